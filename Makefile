@@ -1,0 +1,36 @@
+# Entry points: `make run` and `make test` work on a fresh machine.
+JOBS ?= $(shell nproc)
+BUILD_DEBUG := build/debug
+BUILD_TEST := build/test
+BUILD_RELEASE := build/release
+RUN_ARGS ?=
+
+.PHONY: all deps build test bench run format clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD_DEBUG) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVO_TESTS=OFF
+	cmake --build $(BUILD_DEBUG) -j $(JOBS)
+
+test: deps
+	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVO_SANITIZE=ON -DKORVO_TESTS=ON
+	cmake --build $(BUILD_TEST) -j $(JOBS)
+	cd $(BUILD_TEST) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BUILD_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVO_TESTS=OFF -DKORVO_BENCH=ON
+	cmake --build $(BUILD_RELEASE) -j $(JOBS)
+	@for b in $(BUILD_RELEASE)/bench/bench_*; do echo "== $$b"; $$b; done
+
+run: build
+	bash scripts/run.sh $(BUILD_DEBUG) $(RUN_ARGS)
+
+format:
+	find src tests bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,85 @@
+#pragma once
+// Cancellation: a source cancels, tokens observe. Cancel() only records the request and
+// notifies registrations; a waiting coroutine is resumed later by the scheduler, never inside
+// Cancel(). Main thread only.
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/task/IntrusiveList.h"
+
+namespace engine {
+
+// Thrown out of an await whose token was cancelled.
+class OperationCanceledException : public std::runtime_error {
+public:
+    OperationCanceledException() : std::runtime_error("the operation was canceled") {}
+};
+
+struct CancelState;
+
+// A registration on a token; OnCanceled runs inside Cancel() and must not resume coroutines.
+class CancelHook : public ListHook {
+public:
+    virtual ~CancelHook() = default;
+    virtual void OnCanceled() = 0;
+};
+
+class CancellationToken {
+public:
+    CancellationToken() = default;  // the none token: never cancelled
+    static CancellationToken None() { return {}; }
+
+    bool IsCancellationRequested() const;
+    bool CanBeCanceled() const { return state_ != nullptr; }
+    void ThrowIfCancellationRequested() const;
+
+    // Links `hook` to this token; if the token is already cancelled, OnCanceled runs at once.
+    // The hook unlinks itself when destroyed.
+    void Register(CancelHook& hook) const;
+
+    bool operator==(const CancellationToken& other) const { return state_ == other.state_; }
+
+private:
+    friend class CancellationTokenSource;
+    explicit CancellationToken(std::shared_ptr<CancelState> state) : state_(std::move(state)) {}
+    std::shared_ptr<CancelState> state_;
+};
+
+// A callback registration that is undone when the object goes away.
+class CancellationRegistration : public CancelHook {
+public:
+    CancellationRegistration() = default;
+    CancellationRegistration(const CancellationToken& token, std::function<void()> callback);
+    void OnCanceled() override;
+
+private:
+    std::function<void()> callback_;
+};
+
+class CancellationTokenSource {
+public:
+    CancellationTokenSource();
+    ~CancellationTokenSource();
+    CancellationTokenSource(const CancellationTokenSource&) = delete;
+    CancellationTokenSource& operator=(const CancellationTokenSource&) = delete;
+    CancellationTokenSource(CancellationTokenSource&&) noexcept;
+    CancellationTokenSource& operator=(CancellationTokenSource&&) noexcept;
+
+    // A source that is cancelled when any of the given tokens is.
+    static CancellationTokenSource CreateLinkedTokenSource(std::initializer_list<CancellationToken> tokens);
+    static CancellationTokenSource CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens);
+
+    CancellationToken Token() const { return CancellationToken(state_); }
+    bool IsCancellationRequested() const;
+    void Cancel();
+
+private:
+    struct Link;
+    std::shared_ptr<CancelState> state_;
+    std::vector<std::unique_ptr<Link>> links_;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+namespace {
+int g_captures = 0;
+
+class UnexpectedErrorListener : public testing::EmptyTestEventListener {
+    int id_ = 0;
+    void OnTestStart(const testing::TestInfo&) override {
+        id_ = engine::Debug::AddLogCallback([](const std::string& message, const std::string&, engine::LogType type) {
+            if (g_captures > 0) return;
+            if (type == engine::LogType::Error || type == engine::LogType::Exception ||
+                type == engine::LogType::Assert) {
+                ADD_FAILURE() << "unexpected " << engine::ToString(type) << " log entry: " << message;
+            }
+        });
+    }
+    void OnTestEnd(const testing::TestInfo&) override { engine::Debug::RemoveLogCallback(id_); }
+};
+}  // namespace
+
+LogCapture::LogCapture() {
+    ++g_captures;
+    id_ = engine::Debug::AddLogCallback([this](const std::string& message, const std::string& stack,
+                                               engine::LogType type) { entries_.push_back({message, stack, type}); });
+}
+
+LogCapture::~LogCapture() {
+    engine::Debug::RemoveLogCallback(id_);
+    --g_captures;
+}
+
+std::vector<LogEntry> LogCapture::OfType(engine::LogType type) const {
+    std::vector<LogEntry> out;
+    for (auto& e : entries_)
+        if (e.type == type) out.push_back(e);
+    return out;
+}
+
+bool LogCapture::Contains(engine::LogType type, const std::string& fragment) const {
+    for (auto& e : entries_)
+        if (e.type == type && e.message.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace testsupport
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    engine::Debug::SetEchoToStderr(false);
+    testing::UnitTest::GetInstance()->listeners().Append(new testsupport::UnexpectedErrorListener);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Test-side view of the engine log. Every test runs under a listener that fails the test on an
+// error or exception entry nobody expected; a LogCapture in scope takes those entries instead.
+#include <string>
+#include <vector>
+
+#include "engine/log/Debug.h"
+
+namespace testsupport {
+
+struct LogEntry {
+    std::string message;
+    std::string stack;
+    engine::LogType type;
+};
+
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogEntry>& Entries() const { return entries_; }
+    std::vector<LogEntry> OfType(engine::LogType type) const;
+    bool Contains(engine::LogType type, const std::string& fragment) const;
+    void Clear() { entries_.clear(); }
+
+private:
+    int id_;
+    std::vector<LogEntry> entries_;
+};
+
+}  // namespace testsupport
