@@ -9,13 +9,14 @@ int g_captures = 0;
 class UnexpectedErrorListener : public testing::EmptyTestEventListener {
     int id_ = 0;
     void OnTestStart(const testing::TestInfo&) override {
-        id_ = engine::Debug::AddLogCallback([](const std::string& message, const std::string&, engine::LogType type) {
-            if (g_captures > 0) return;
-            if (type == engine::LogType::Error || type == engine::LogType::Exception ||
-                type == engine::LogType::Assert) {
-                ADD_FAILURE() << "unexpected " << engine::ToString(type) << " log entry: " << message;
-            }
-        });
+        id_ = engine::Debug::AddLogCallback(
+            [](const std::string& message, const std::string&, engine::LogType type) {
+                if (g_captures > 0) return;
+                if (type == engine::LogType::Error || type == engine::LogType::Exception ||
+                    type == engine::LogType::Assert) {
+                    ADD_FAILURE() << "unexpected " << engine::ToString(type) << " log entry: " << message;
+                }
+            });
     }
     void OnTestEnd(const testing::TestInfo&) override { engine::Debug::RemoveLogCallback(id_); }
 };
@@ -23,8 +24,10 @@ class UnexpectedErrorListener : public testing::EmptyTestEventListener {
 
 LogCapture::LogCapture() {
     ++g_captures;
-    id_ = engine::Debug::AddLogCallback([this](const std::string& message, const std::string& stack,
-                                               engine::LogType type) { entries_.push_back({message, stack, type}); });
+    id_ = engine::Debug::AddLogCallback(
+        [this](const std::string& message, const std::string& stack, engine::LogType type) {
+            entries_.push_back({message, stack, type});
+        });
 }
 
 LogCapture::~LogCapture() {

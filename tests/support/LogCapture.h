@@ -15,7 +15,7 @@ struct LogEntry {
 };
 
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -26,7 +26,7 @@ public:
     bool Contains(engine::LogType type, const std::string& fragment) const;
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     int id_;
     std::vector<LogEntry> entries_;
 };

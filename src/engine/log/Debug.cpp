@@ -26,7 +26,8 @@ Sinks& GetSinks() {
 
 std::string Demangle(const char* name) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                               std::free);
     return status == 0 && out ? std::string(out.get()) : std::string(name);
 }
 
@@ -34,11 +35,16 @@ std::string Demangle(const char* name) {
 
 std::string_view ToString(LogType type) {
     switch (type) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Log: return "Log";
-        case LogType::Exception: return "Exception";
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Log:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Log";
 }
@@ -50,18 +56,26 @@ void Debug::Write(LogType type, std::string_view message, std::string_view stack
     {
         std::lock_guard lock(sinks.mutex);
         callbacks.reserve(sinks.callbacks.size());
-        for (auto& [id, cb] : sinks.callbacks) callbacks.push_back(cb);
+        for (auto& [id, cb] : sinks.callbacks)
+            callbacks.push_back(cb);
         echo = sinks.echo;
     }
     const std::string text(message);
     const std::string stackText(stack);
     if (echo) std::fprintf(stderr, "[%s] %s\n", ToString(type).data(), text.c_str());
-    for (auto& cb : callbacks) cb(text, stackText, type);
+    for (auto& cb : callbacks)
+        cb(text, stackText, type);
 }
 
-void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
+void Debug::Log(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogType::Error, message);
+}
 
 void Debug::LogException(const std::exception_ptr& exception) {
     std::string type;

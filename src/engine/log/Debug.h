@@ -16,7 +16,7 @@ std::string_view ToString(LogType type);
 using LogCallback = std::function<void(const std::string& message, const std::string& stack, LogType type)>;
 
 class Debug {
-public:
+  public:
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);

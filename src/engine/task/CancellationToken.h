@@ -13,22 +13,23 @@
 namespace engine {
 
 // Thrown out of an await whose token was cancelled.
-class OperationCanceledException : public std::runtime_error {
-public:
-    OperationCanceledException() : std::runtime_error("the operation was canceled") {}
+// Not a std::runtime_error, so that handlers of ordinary failures do not swallow it.
+class OperationCanceledException : public std::exception {
+  public:
+    const char* what() const noexcept override { return "the operation was canceled"; }
 };
 
 struct CancelState;
 
 // A registration on a token; OnCanceled runs inside Cancel() and must not resume coroutines.
 class CancelHook : public ListHook {
-public:
+  public:
     virtual ~CancelHook() = default;
     virtual void OnCanceled() = 0;
 };
 
 class CancellationToken {
-public:
+  public:
     CancellationToken() = default;  // the none token: never cancelled
     static CancellationToken None() { return {}; }
 
@@ -42,7 +43,7 @@ public:
 
     bool operator==(const CancellationToken& other) const { return state_ == other.state_; }
 
-private:
+  private:
     friend class CancellationTokenSource;
     explicit CancellationToken(std::shared_ptr<CancelState> state) : state_(std::move(state)) {}
     std::shared_ptr<CancelState> state_;
@@ -50,17 +51,17 @@ private:
 
 // A callback registration that is undone when the object goes away.
 class CancellationRegistration : public CancelHook {
-public:
+  public:
     CancellationRegistration() = default;
     CancellationRegistration(const CancellationToken& token, std::function<void()> callback);
     void OnCanceled() override;
 
-private:
+  private:
     std::function<void()> callback_;
 };
 
 class CancellationTokenSource {
-public:
+  public:
     CancellationTokenSource();
     ~CancellationTokenSource();
     CancellationTokenSource(const CancellationTokenSource&) = delete;
@@ -76,7 +77,7 @@ public:
     bool IsCancellationRequested() const;
     void Cancel();
 
-private:
+  private:
     struct Link;
     std::shared_ptr<CancelState> state_;
     std::vector<std::unique_ptr<Link>> links_;

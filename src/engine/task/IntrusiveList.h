@@ -6,7 +6,7 @@
 namespace engine {
 
 class ListHook {
-public:
+  public:
     ListHook() = default;
     ListHook(const ListHook&) = delete;
     ListHook& operator=(const ListHook&) = delete;
@@ -15,7 +15,7 @@ public:
     bool IsLinked() const { return list_ != nullptr; }
     void Unlink();
 
-private:
+  private:
     template <class T>
     friend class IntrusiveList;
     friend class IntrusiveListBase;
@@ -25,7 +25,7 @@ private:
 };
 
 class IntrusiveListBase {
-public:
+  public:
     IntrusiveListBase() = default;
     IntrusiveListBase(const IntrusiveListBase&) = delete;
     IntrusiveListBase& operator=(const IntrusiveListBase&) = delete;
@@ -39,7 +39,10 @@ public:
         hook->list_ = this;
         hook->prev_ = tail_;
         hook->next_ = nullptr;
-        if (tail_) tail_->next_ = hook; else head_ = hook;
+        if (tail_)
+            tail_->next_ = hook;
+        else
+            head_ = hook;
         tail_ = hook;
         ++size_;
     }
@@ -54,12 +57,19 @@ public:
 
     // Moves every node of `other` to the end of this list, keeping their order.
     void SpliceBack(IntrusiveListBase& other) {
-        while (ListHook* h = other.PopFrontHook()) PushBack(h);
+        while (ListHook* h = other.PopFrontHook())
+            PushBack(h);
     }
 
     void Remove(ListHook* hook) {
-        if (hook->prev_) hook->prev_->next_ = hook->next_; else head_ = hook->next_;
-        if (hook->next_) hook->next_->prev_ = hook->prev_; else tail_ = hook->prev_;
+        if (hook->prev_)
+            hook->prev_->next_ = hook->next_;
+        else
+            head_ = hook->next_;
+        if (hook->next_)
+            hook->next_->prev_ = hook->prev_;
+        else
+            tail_ = hook->prev_;
         hook->prev_ = hook->next_ = nullptr;
         hook->list_ = nullptr;
         --size_;
@@ -70,7 +80,7 @@ public:
         }
     }
 
-private:
+  private:
     ListHook* head_ = nullptr;
     ListHook* tail_ = nullptr;
     std::size_t size_ = 0;
@@ -83,7 +93,7 @@ inline void ListHook::Unlink() {
 // T derives from ListHook.
 template <class T>
 class IntrusiveList : public IntrusiveListBase {
-public:
+  public:
     void PushBack(T* node) { IntrusiveListBase::PushBack(node); }
     T* PopFront() { return static_cast<T*>(PopFrontHook()); }
     T* Front() const { return static_cast<T*>(FrontHook()); }

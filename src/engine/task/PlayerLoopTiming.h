@@ -7,7 +7,13 @@ namespace engine {
 // per fixed step FixedUpdate (before FixedUpdate callbacks) and LastFixedUpdate (after the
 // physics step); then Update (before Update callbacks), LateUpdate (before LateUpdate
 // callbacks) and PostLateUpdate (after them, before the end-of-frame destruction).
-enum class PlayerLoopTiming : std::uint8_t { FixedUpdate, LastFixedUpdate, Update, LateUpdate, PostLateUpdate };
+enum class PlayerLoopTiming : std::uint8_t {
+    FixedUpdate,
+    LastFixedUpdate,
+    Update,
+    LateUpdate,
+    PostLateUpdate
+};
 
 inline constexpr int kPlayerLoopTimingCount = 5;
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <coroutine>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -22,7 +23,7 @@ class Scheduler;
 // One suspended coroutine waiting at a loop point. Lives in the coroutine frame (inside an
 // awaiter), so it never outlives the suspension it stands for.
 class WaitNode : public ListHook {
-public:
+  public:
     WaitNode() = default;
     WaitNode(const WaitNode&) = delete;
     WaitNode& operator=(const WaitNode&) = delete;
@@ -35,12 +36,17 @@ public:
     // Throws OperationCanceledException if the wait ended by cancellation.
     void ThrowIfCanceled() const;
 
-protected:
+  protected:
     // Registers the node at `timing`, observing `token`.
     void Suspend(std::coroutine_handle<> handle, PlayerLoopTiming timing, const CancellationToken& token);
+    // Suspends without a loop point: the owner links the node into its own list and calls
+    // ResumeNow when done. A cancelled token still resumes it through the scheduler.
+    void SuspendUnscheduled(std::coroutine_handle<> handle, const CancellationToken& token);
+    void ResumeNow();
 
-private:
+  private:
     friend class Scheduler;
+    void ObserveToken(const CancellationToken& token);
     struct TokenHook : CancelHook {
         WaitNode* owner = nullptr;
         void OnCanceled() override;
@@ -48,10 +54,11 @@ private:
     std::coroutine_handle<> handle_;
     TokenHook tokenHook_;
     bool canceled_ = false;
+    std::exception_ptr error_;
 };
 
 class Scheduler {
-public:
+  public:
     static Scheduler& Main();
 
     // One pass of a loop point: drains cancellations, evaluates the waits of the point
@@ -71,7 +78,7 @@ public:
     // Teardown: cancels every pending wait and resumes them until none is left (bounded).
     void CancelAllPending();
 
-private:
+  private:
     friend class WaitNode;
     void Register(WaitNode* node, PlayerLoopTiming timing);
     void EnqueueCanceled(WaitNode* node);

@@ -1,0 +1,71 @@
+#include <vector>
+
+#include "SchedulerFixture.h"
+#include "engine/task/ReactiveProperty.h"
+#include "engine/task/Subject.h"
+
+using namespace engine;
+using tasktest::SchedulerTest;
+
+TEST_F(SchedulerTest, ReactivePropertyPublishesEveryAssignment) {
+    ReactiveProperty<bool> flag(false);
+    std::vector<bool> seen;
+    Subscription sub = flag.Subscribe([&](bool v) { seen.push_back(v); });
+    EXPECT_TRUE(seen.empty()) << "Subscribe does not replay the current value";
+    flag = true;
+    flag = true;
+    flag = false;
+    EXPECT_EQ(seen, (std::vector<bool>{true, true, false}));
+    sub.Dispose();
+    flag = true;
+    EXPECT_EQ(seen.size(), 3u);
+
+    std::vector<bool> withCurrent;
+    Subscription sub2 = flag.SubscribeWithCurrent([&](bool v) { withCurrent.push_back(v); });
+    EXPECT_EQ(withCurrent, (std::vector<bool>{true}));
+    flag.Dispose();
+    flag = false;
+    EXPECT_EQ(withCurrent.size(), 1u) << "Dispose ends every subscription";
+}
+
+TEST_F(SchedulerTest, SubjectNotifiesInSubscriptionOrderAndNewObserversHearTheNextValue) {
+    Subject<int> subject;
+    std::vector<int> log;
+    Subscription late;
+    Subscription a = subject.Subscribe([&](int v) {
+        log.push_back(v);
+        if (v == 1) late = subject.Subscribe([&](int w) { log.push_back(100 + w); });
+    });
+    Subscription b = subject.Subscribe([&](int v) { log.push_back(10 + v); });
+    subject.OnNext(1);
+    EXPECT_EQ(log, (std::vector<int>{1, 11}));
+    subject.OnNext(2);
+    EXPECT_EQ(log, (std::vector<int>{1, 11, 2, 12, 102}));
+
+    bool completed = false;
+    Subscription c = subject.Subscribe([](int) {}, [&] { completed = true; });
+    subject.OnCompleted();
+    EXPECT_TRUE(completed);
+    subject.OnNext(3);
+    EXPECT_EQ(log.size(), 5u);
+}
+
+TEST_F(SchedulerTest, ASubscriptionOutlivingItsSourceIsHarmless) {
+    Subscription sub;
+    {
+        Subject<int> subject;
+        sub = subject.Subscribe([](int) {});
+    }
+    sub.Dispose();
+    SUCCEED();
+}
+
+TEST_F(SchedulerTest, WaitAsyncGetsTheNextAssignment) {
+    ReactiveProperty<int> value(0);
+    int got = -1;
+    auto waiter = [&]() -> Task<void> { got = co_await value.WaitAsync(); };
+    Task<void> task = waiter();
+    EXPECT_EQ(got, -1);
+    value = 5;
+    EXPECT_EQ(got, 5);
+}

@@ -1,0 +1,184 @@
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "LogCapture.h"
+#include "SchedulerFixture.h"
+#include "engine/task/CompletionSource.h"
+#include "engine/task/Task.h"
+#include "engine/task/ThreadSwitch.h"
+#include "engine/task/Waits.h"
+
+using namespace engine;
+using tasktest::SchedulerTest;
+
+namespace {
+Task<int> AddLater(int a, int b) {
+    co_await Yield();
+    co_return a + b;
+}
+Task<int> Immediate(int v) {
+    co_return v;
+}
+}  // namespace
+
+TEST_F(SchedulerTest, TasksAreHotAndAwaitable) {
+    bool started = false;
+    auto body = [&]() -> Task<int> {
+        started = true;
+        int x = co_await AddLater(2, 3);
+        int y = co_await Immediate(10);
+        co_return x + y;
+    };
+    Task<int> task = body();
+    EXPECT_TRUE(started) << "a task runs up to its first suspension at once";
+    EXPECT_FALSE(task.IsCompleted());
+    Pass(PlayerLoopTiming::Update);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.GetResult(), 15);
+    EXPECT_TRUE(CompletedTask().IsCompleted());
+}
+
+TEST_F(SchedulerTest, ExceptionsPropagateToTheAwaiter) {
+    auto failing = []() -> Task<int> {
+        co_await Yield();
+        throw std::runtime_error("boom");
+    };
+    std::string caught;
+    auto outer = [&]() -> Task<void> {
+        try {
+            co_await failing();
+        } catch (const std::runtime_error& e) {
+            caught = e.what();
+        }
+    };
+    Task<void> task = outer();
+    Pass(PlayerLoopTiming::Update);
+    EXPECT_EQ(caught, "boom");
+    EXPECT_TRUE(task.IsCompleted());
+}
+
+TEST_F(SchedulerTest, AForgottenTaskReportsItsFailureToTheLogAsAnExceptionEntry) {
+    struct Case {
+        const char* name;
+        bool throwCancellation;
+        bool completeSynchronously;
+        size_t expectedEntries;
+    };
+    const Case cases[] = {
+        {"failure after a wait", false, false, 1},
+        {"failure before the first wait", false, true, 1},
+        {"cancellation is quiet", true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log;
+        auto body = [](bool cancel, bool sync) -> Task<void> {
+            if (!sync) co_await Yield();
+            if (cancel) throw OperationCanceledException();
+            throw std::runtime_error("lost in the background");
+        };
+        body(c.throwCancellation, c.completeSynchronously).Forget();
+        Pass(PlayerLoopTiming::Update);
+        auto entries = log.OfType(LogType::Exception);
+        ASSERT_EQ(entries.size(), c.expectedEntries);
+        if (c.expectedEntries) {
+            EXPECT_NE(entries[0].message.find("lost in the background"), std::string::npos);
+            EXPECT_NE(entries[0].message.find("runtime_error"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(SchedulerTest, ADroppedTaskKeepsRunningToItsEnd) {
+    int steps = 0;
+    auto body = [&]() -> Task<void> {
+        for (int i = 0; i < 3; ++i) {
+            co_await Yield();
+            ++steps;
+        }
+    };
+    { Task<void> dropped = body(); }
+    for (int i = 0; i < 3; ++i)
+        Pass(PlayerLoopTiming::Update);
+    EXPECT_EQ(steps, 3);
+}
+
+TEST_F(SchedulerTest, CompletionSourceResumesItsAwaitersInOrder) {
+    CompletionSource<int> source;
+    std::vector<int> got;
+    auto waiter = [&](int tag) -> Task<void> {
+        int v = co_await source.Wait();
+        got.push_back(tag * 100 + v);
+    };
+    Task<void> a = waiter(1);
+    Task<void> b = waiter(2);
+    EXPECT_TRUE(got.empty());
+    EXPECT_TRUE(source.TrySetResult(7));
+    EXPECT_FALSE(source.TrySetResult(8));
+    EXPECT_EQ(got, (std::vector<int>{107, 207}));
+    // A late awaiter sees the result at once.
+    Task<void> c = waiter(3);
+    EXPECT_EQ(got.back(), 307);
+}
+
+TEST_F(SchedulerTest, CompletionSourceOutcomes) {
+    struct Case {
+        const char* name;
+        std::function<void(CompletionSource<void>&, CancellationTokenSource&)> act;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"result", [](auto& s, auto&) { s.TrySetResult(); }, "ok"},
+        {"exception",
+         [](auto& s, auto&) { s.TrySetException(std::make_exception_ptr(std::logic_error("x"))); },
+         "logic_error"},
+        {"canceled source", [](auto& s, auto&) { s.TrySetCanceled(); }, "canceled"},
+        {"canceled awaiter token",
+         [](auto&, auto& t) {
+             t.Cancel();
+             Scheduler::Main().DrainCanceled();
+         },
+         "canceled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CompletionSource<void> source;
+        CancellationTokenSource token;
+        std::string outcome = "pending";
+        auto waiter = [&]() -> Task<void> {
+            try {
+                co_await source.Wait(token.Token());
+                outcome = "ok";
+            } catch (const OperationCanceledException&) {
+                outcome = "canceled";
+            } catch (const std::logic_error&) {
+                outcome = "logic_error";
+            }
+        };
+        Task<void> task = waiter();
+        c.act(source, token);
+        EXPECT_EQ(outcome, c.expected);
+    }
+}
+
+TEST_F(SchedulerTest, SwitchToThreadPoolAndBack) {
+    const auto mainId = std::this_thread::get_id();
+    SetMainThread(mainId);
+    std::atomic<bool> ranOnWorker{false};
+    std::thread::id after;
+    auto body = [&]() -> Task<void> {
+        co_await SwitchToThreadPool();
+        ranOnWorker = std::this_thread::get_id() != mainId;
+        co_await SwitchToMainThread();
+        after = std::this_thread::get_id();
+    };
+    Task<void> task = body();
+    // Bounded wait for the worker; the pump then resumes the task on this thread.
+    for (int i = 0; i < 2000 && !task.IsCompleted(); ++i) {
+        Scheduler::Main().PumpMainThreadQueue();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(ranOnWorker);
+    EXPECT_EQ(after, mainId);
+}

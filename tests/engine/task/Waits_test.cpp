@@ -1,0 +1,217 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SchedulerFixture.h"
+#include "engine/task/Task.h"
+#include "engine/task/Waits.h"
+
+using namespace engine;
+using tasktest::SchedulerTest;
+
+namespace {
+
+using WaitFactory = std::function<Task<void>(PlayerLoopTiming, int& resumed)>;
+
+struct WaitCase {
+    std::string name;
+    WaitFactory start;
+};
+
+template <class MakeWait>
+WaitFactory Waiting(MakeWait make) {
+    return [make](PlayerLoopTiming timing, int& resumed) -> Task<void> {
+        co_await make(timing);
+        ++resumed;
+    };
+}
+
+std::vector<WaitCase> AllWaits() {
+    return {
+        {"Yield", Waiting([](PlayerLoopTiming t) { return Yield(t); })},
+        {"DelayFrame0", Waiting([](PlayerLoopTiming t) { return DelayFrame(0, t); })},
+        {"DelayFrame1", Waiting([](PlayerLoopTiming t) { return DelayFrame(1, t); })},
+        {"Delay0", Waiting([](PlayerLoopTiming t) { return Delay(0.0f, false, t); })},
+        {"WaitUntilTrue", Waiting([](PlayerLoopTiming t) { return WaitUntil([] { return true; }, t); })},
+        {"WaitWhileFalse", Waiting([](PlayerLoopTiming t) { return WaitWhile([] { return false; }, t); })},
+    };
+}
+
+const PlayerLoopTiming kTimings[] = {PlayerLoopTiming::FixedUpdate, PlayerLoopTiming::LastFixedUpdate,
+                                     PlayerLoopTiming::Update, PlayerLoopTiming::LateUpdate,
+                                     PlayerLoopTiming::PostLateUpdate};
+
+}  // namespace
+
+TEST_F(SchedulerTest, EveryWaitResumesAtTheNextPassOfItsOwnPointAndNeverInsideTheCall) {
+    for (const WaitCase& c : AllWaits()) {
+        for (PlayerLoopTiming own : kTimings) {
+            SCOPED_TRACE(c.name + " at point " + std::to_string(static_cast<int>(own)));
+            int resumed = 0;
+            Task<void> task = c.start(own, resumed);
+            EXPECT_EQ(resumed, 0) << "completed inside the call";
+            for (PlayerLoopTiming other : kTimings)
+                if (other != own) Pass(other);
+            EXPECT_EQ(resumed, 0) << "resumed at another point";
+            Pass(own);
+            EXPECT_EQ(resumed, 1);
+            EXPECT_TRUE(task.IsCompleted());
+        }
+    }
+}
+
+TEST_F(SchedulerTest, AWaitRegisteredDuringAPassWaitsForTheNextPassOfThatPoint) {
+    for (PlayerLoopTiming own : kTimings) {
+        std::vector<long> resumedAt;
+        auto loop = [&]() -> Task<void> {
+            for (int i = 0; i < 3; ++i) {
+                co_await Yield(own);
+                resumedAt.push_back(frame_);
+            }
+        };
+        Task<void> task = loop();
+        Pass(own);
+        long first = frame_;
+        Pass(own);
+        Pass(own);
+        ASSERT_EQ(resumedAt.size(), 3u);
+        EXPECT_EQ(resumedAt[0], first);
+        EXPECT_EQ(resumedAt[1], first + 1);
+        EXPECT_EQ(resumedAt[2], first + 2);
+        EXPECT_TRUE(task.IsCompleted());
+    }
+}
+
+TEST_F(SchedulerTest, DelayFrameCompletesAtThePassItNames) {
+    struct Case {
+        int frames;
+        int completesAtPass;
+    };
+    for (Case c : {Case{0, 1}, Case{1, 1}, Case{2, 2}, Case{5, 5}, Case{-3, 1}}) {
+        SCOPED_TRACE(c.frames);
+        int resumed = 0;
+        auto wait = [&]() -> Task<void> {
+            co_await DelayFrame(c.frames);
+            ++resumed;
+        };
+        Task<void> task = wait();
+        int pass = 0;
+        while (resumed == 0 && pass < 10) {
+            Pass(PlayerLoopTiming::Update);
+            ++pass;
+        }
+        EXPECT_EQ(pass, c.completesAtPass);
+    }
+}
+
+TEST_F(SchedulerTest, DelayCountsScaledOrUnscaledSeconds) {
+    struct Case {
+        const char* name;
+        bool ignoreTimeScale;
+        float scaled, unscaled;
+        int expectedPasses;  // 0: never within 10 passes
+    };
+    const Case cases[] = {
+        {"scaled", false, 0.1f, 0.1f, 3},
+        {"scaled at time scale 0", false, 0.0f, 0.1f, 0},
+        {"unscaled at time scale 0", true, 0.0f, 0.1f, 3},
+        {"scaled at double speed", false, 0.2f, 0.1f, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int resumed = 0;
+        auto wait = [&]() -> Task<void> {
+            co_await Delay(0.25f, c.ignoreTimeScale);
+            ++resumed;
+        };
+        Task<void> task = wait();
+        int passes = 0;
+        while (resumed == 0 && passes < 10) {
+            Pass(PlayerLoopTiming::Update, c.scaled, c.unscaled);
+            ++passes;
+        }
+        EXPECT_EQ(resumed == 0 ? 0 : passes, c.expectedPasses);
+        Scheduler::Main().CancelAllPending();
+    }
+}
+
+TEST_F(SchedulerTest, WaitUntilIsFirstEvaluatedAtTheNextPass) {
+    int evaluations = 0;
+    bool ready = false;
+    bool done = false;
+    auto wait = [&]() -> Task<void> {
+        co_await WaitUntil([&] {
+            ++evaluations;
+            return ready;
+        });
+        done = true;
+    };
+    Task<void> task = wait();
+    EXPECT_EQ(evaluations, 0);
+    Pass(PlayerLoopTiming::Update);
+    Pass(PlayerLoopTiming::Update);
+    EXPECT_EQ(evaluations, 2);
+    EXPECT_FALSE(done);
+    ready = true;
+    Pass(PlayerLoopTiming::Update);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(SchedulerTest, APredicateThatThrowsEndsTheWaitWithItsException) {
+    std::string caught;
+    auto wait = [&]() -> Task<void> {
+        try {
+            co_await WaitUntil([]() -> bool { throw std::runtime_error("bad predicate"); });
+        } catch (const std::runtime_error& e) {
+            caught = e.what();
+        }
+    };
+    Task<void> task = wait();
+    Pass(PlayerLoopTiming::Update);
+    EXPECT_EQ(caught, "bad predicate");
+}
+
+TEST_F(SchedulerTest, ACancelledWaitResumesOnTheSchedulerNotInsideCancel) {
+    struct Case {
+        const char* name;
+        bool cancelBeforeAwait;
+    };
+    for (Case c : {Case{"cancelled while waiting", false}, Case{"cancelled before the await", true}}) {
+        SCOPED_TRACE(c.name);
+        CancellationTokenSource source;
+        if (c.cancelBeforeAwait) source.Cancel();
+        bool canceled = false;
+        bool resumedNormally = false;
+        auto wait = [&]() -> Task<void> {
+            try {
+                co_await DelayFrame(100, PlayerLoopTiming::Update, source.Token());
+                resumedNormally = true;
+            } catch (const OperationCanceledException&) {
+                canceled = true;
+            }
+        };
+        Task<void> task = wait();
+        EXPECT_FALSE(canceled);
+        source.Cancel();
+        EXPECT_FALSE(canceled) << "resumed inside Cancel()";
+        Scheduler::Main().DrainCanceled();
+        EXPECT_TRUE(canceled);
+        EXPECT_FALSE(resumedNormally);
+        EXPECT_EQ(Scheduler::Main().PendingCount(), 0u);
+    }
+}
+
+TEST_F(SchedulerTest, LinkedTokensFollowTheirParentsOnly) {
+    CancellationTokenSource parent;
+    CancellationTokenSource other;
+    auto linked = CancellationTokenSource::CreateLinkedTokenSource({parent.Token(), other.Token()});
+    auto child = CancellationTokenSource::CreateLinkedTokenSource({linked.Token()});
+    child.Cancel();
+    EXPECT_FALSE(linked.IsCancellationRequested());
+    EXPECT_FALSE(parent.IsCancellationRequested());
+    other.Cancel();
+    EXPECT_TRUE(linked.IsCancellationRequested());
+    EXPECT_FALSE(parent.IsCancellationRequested());
+
+    EXPECT_FALSE(CancellationToken::None().IsCancellationRequested());
+}
