@@ -1,0 +1,17 @@
+#pragma once
+// Row classes of the tables of items, random rewards and select boxes.
+#include "masterdata/columns/MasterItemColumns.h"
+#include "masterdata/columns/MasterItemUseColumns.h"
+#include "masterdata/columns/MasterRandomItemColumns.h"
+#include "masterdata/columns/MasterRandomItemDetailColumns.h"
+#include "masterdata/columns/MasterSelectBoxDetailColumns.h"
+
+namespace KorvoMasterData {
+
+class MasterItem : public MasterItemColumns {};
+class MasterItemUse : public MasterItemUseColumns {};
+class MasterSelectBoxDetail : public MasterSelectBoxDetailColumns {};
+class MasterRandomItem : public MasterRandomItemColumns {};
+class MasterRandomItemDetail : public MasterRandomItemDetailColumns {};
+
+}  // namespace KorvoMasterData
