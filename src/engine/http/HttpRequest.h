@@ -1,0 +1,46 @@
+#pragma once
+// What to send: method, URL, headers, body, timeouts and an optional streaming download handler.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/http/HttpHeader.h"
+
+namespace engine {
+
+class DownloadHandler;
+
+enum class HttpMethod : std::uint8_t { Get, Post, Put, Delete, Head };
+
+std::string_view ToString(HttpMethod method);
+
+struct HttpRequest {
+    static constexpr std::chrono::milliseconds kDefaultConnectTimeout{10'000};
+    static constexpr std::chrono::seconds kDefaultStallTimeout{30};
+
+    HttpMethod method = HttpMethod::Get;
+    // http:// or https:// only; other schemes are refused.
+    std::string url;
+    // Sent in this order. Values are never logged nor copied into error texts.
+    HttpHeaders headers;
+    // Request body (any bytes). Sent for POST and PUT (also when empty), and for DELETE when not empty.
+    std::string body;
+    // Time allowed to establish the connection (TCP and TLS). Zero or less means the default.
+    std::chrono::milliseconds connectTimeout = kDefaultConnectTimeout;
+    // The transfer fails when no byte moves for this long. Whole seconds; zero or less means the default.
+    std::chrono::seconds stallTimeout = kDefaultStallTimeout;
+    // Limit on the whole request, redirects included. Zero means none (the stall timeout still applies).
+    std::chrono::milliseconds totalTimeout{0};
+    // Largest chunk handed to the body path at once, in bytes; 0 keeps libcurl's default (16 KiB).
+    std::size_t receiveBufferSize = 0;
+    // When set, the body of a response below 400 streams to it and is not kept in the response.
+    std::shared_ptr<DownloadHandler> downloadHandler;
+
+    // Sets a header, replacing an earlier one of the same name (case-insensitive).
+    void SetHeader(std::string_view name, std::string_view value) { engine::SetHeader(headers, name, value); }
+};
+
+}  // namespace engine
