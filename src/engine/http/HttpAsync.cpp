@@ -1,0 +1,17 @@
+#include "engine/http/HttpAsync.h"
+
+#include "engine/task/CompletionSource.h"
+
+namespace engine {
+
+Task<HttpResponse> SendAsync(HttpClient& client, HttpRequest request, CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    CompletionSource<HttpResponse> done;
+    RequestId id = client.Send(std::move(request),
+                               [done](const HttpResponse& response) mutable { done.TrySetResult(response); });
+    // Cancel only stops the transfer; the await itself ends through its own token.
+    CancellationRegistration stop(token, [&client, id] { client.Cancel(id); });
+    co_return co_await done.Wait(token);
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+// co_await SendAsync(client, request, token): the response of one request. The client must be
+// polled (the frame loop does it once per frame). A cancelled token stops the transfer and ends
+// the await with OperationCanceledException at the scheduler's next pass.
+#include "engine/http/HttpClient.h"
+#include "engine/task/CancellationToken.h"
+#include "engine/task/Task.h"
+
+namespace engine {
+
+Task<HttpResponse> SendAsync(HttpClient& client, HttpRequest request, CancellationToken token = {});
+
+}  // namespace engine
