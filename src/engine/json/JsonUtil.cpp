@@ -1,0 +1,34 @@
+#include "engine/json/JsonUtil.h"
+
+namespace engine::json {
+
+JsonFieldError::JsonFieldError(std::string_view key, const std::string& reason)
+    : std::runtime_error("JSON field \"" + std::string(key) + "\": " + reason), key_(key) {}
+
+bool IsNoValue(const Json& value) {
+    return value.is_null() || value.is_discarded();
+}
+
+const Json* FindValue(const Json& object, std::string_view key) {
+    if (!object.is_object()) return nullptr;
+    auto found = object.find(key);
+    if (found == object.end() || IsNoValue(*found)) return nullptr;
+    return &*found;
+}
+
+namespace detail {
+void ThrowFieldError(std::string_view key, const std::exception& error) {
+    throw JsonFieldError(key, error.what());
+}
+}  // namespace detail
+
+std::optional<Json> TryParse(std::string_view text, std::string* error) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& failure) {
+        if (error != nullptr) *error = failure.what();
+        return std::nullopt;
+    }
+}
+
+}  // namespace engine::json

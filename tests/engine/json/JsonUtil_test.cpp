@@ -1,0 +1,139 @@
+#include "engine/json/JsonUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::json::FindValue;
+using engine::json::GetOptional;
+using engine::json::GetOr;
+using engine::json::IsNoValue;
+using engine::json::Json;
+using engine::json::JsonFieldError;
+using engine::json::ParseOptional;
+using engine::json::ReadTo;
+using engine::json::ToOptional;
+using engine::json::TryParse;
+
+// A record read the way the game's records are: members keep their defaults for absent fields.
+struct Bucket {
+    std::string projectID = "none";
+    int retries = 3;
+    std::vector<int> ids;
+};
+
+void from_json(const Json& j, Bucket& bucket) {
+    ReadTo(j, "projectID", bucket.projectID);
+    bucket.retries = GetOr(j, "retries", bucket.retries);
+    ReadTo(j, "ids", bucket.ids);
+}
+
+TEST(JsonUtil, FieldsKeepTheDefaultWhenMissingOrNull) {
+    struct FieldCase {
+        const char* json;
+        std::string name;
+        int count;
+    };
+    const FieldCase kCases[] = {
+        {R"({"name": "A", "count": 7})", "A", 7},
+        {R"({})", "def", -1},
+        {R"({"name": null, "count": null})", "def", -1},
+        {R"({"other": 1, "count": 0})", "def", 0},
+        {R"({"name": ""})", "", -1},
+        {R"(["name", "count"])", "def", -1},  // not an object
+        {R"(null)", "def", -1},
+        {R"("text")", "def", -1},
+    };
+    for (const FieldCase& c : kCases) {
+        SCOPED_TRACE(c.json);
+        Json j = Json::parse(c.json);
+        EXPECT_EQ(GetOr(j, "name", "def"), c.name);
+        EXPECT_EQ(GetOr(j, "count", -1), c.count);
+        EXPECT_EQ(GetOptional<int>(j, "count").value_or(-1), c.count);
+        EXPECT_EQ(GetOptional<int>(j, "count").has_value(), c.count != -1);
+        std::string target = "def";
+        EXPECT_EQ(ReadTo(j, "name", target), c.name != "def");
+        EXPECT_EQ(target, c.name);
+    }
+}
+
+TEST(JsonUtil, APresentFieldOfTheWrongKindIsAnErrorNamingTheKey) {
+    Json j = Json::parse(R"({"count": "seven", "name": 5, "ids": {"a": 1}})");
+    try {
+        GetOr(j, "count", 0);
+        FAIL() << "no error";
+    } catch (const JsonFieldError& error) {
+        EXPECT_EQ(error.Key(), "count");
+        EXPECT_NE(std::string(error.what()).find("\"count\""), std::string::npos) << error.what();
+    }
+    std::string name;
+    EXPECT_THROW(ReadTo(j, "name", name), JsonFieldError);
+    EXPECT_THROW(GetOptional<std::vector<int>>(j, "ids"), JsonFieldError);
+}
+
+TEST(JsonUtil, RecordConverterKeepsMemberDefaults) {
+    Bucket full = Json::parse(R"({"projectID": "p1", "retries": 5, "ids": [1, 2]})").get<Bucket>();
+    EXPECT_EQ(full.projectID, "p1");
+    EXPECT_EQ(full.retries, 5);
+    EXPECT_EQ(full.ids, (std::vector<int>{1, 2}));
+    Bucket sparse = Json::parse(R"({"projectID": null, "extra": true})").get<Bucket>();
+    EXPECT_EQ(sparse.projectID, "none");
+    EXPECT_EQ(sparse.retries, 3);
+    EXPECT_TRUE(sparse.ids.empty());
+}
+
+TEST(JsonUtil, TryParseReportsFailureWithAMessage) {
+    const char* const kInvalid[] = {"", "{", "[1,]", "{'a': 1}", "nul", "1 2"};
+    for (const char* text : kInvalid) {
+        SCOPED_TRACE(text);
+        std::string error;
+        EXPECT_FALSE(TryParse(text, &error).has_value());
+        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(TryParse(text).has_value());
+    }
+    std::string error;
+    std::optional<Json> parsed = TryParse(R"( {"a": [1, "\u00e9"]} )", &error);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_TRUE(error.empty());
+    EXPECT_EQ((*parsed)["a"][1].get<std::string>(), "\xC3\xA9");
+    ASSERT_TRUE(TryParse("null").has_value());
+    EXPECT_TRUE(IsNoValue(*TryParse("null")));
+}
+
+TEST(JsonUtil, NullBodyReadsAsNoValue) {
+    struct BodyCase {
+        const char* text;
+        bool hasValue;
+        bool hasError;
+    };
+    const BodyCase kCases[] = {
+        {"null", false, false},
+        {" null\n", false, false},
+        {R"({"projectID": "p2"})", true, false},
+        {"{}", true, false},
+        {"{", false, true},
+        {"", false, true},
+        {R"({"retries": "many"})", false, true},  // present field of the wrong kind
+    };
+    for (const BodyCase& c : kCases) {
+        SCOPED_TRACE(c.text);
+        std::string error = "stale";
+        std::optional<Bucket> body = ParseOptional<Bucket>(c.text, &error);
+        EXPECT_EQ(body.has_value(), c.hasValue);
+        EXPECT_EQ(!error.empty(), c.hasError) << error;
+    }
+    EXPECT_EQ(ParseOptional<Bucket>(R"({"projectID": "p2"})")->projectID, "p2");
+
+    EXPECT_FALSE(ToOptional<int>(Json()).has_value());
+    EXPECT_FALSE(ToOptional<int>(Json::parse("null")).has_value());
+    EXPECT_EQ(ToOptional<int>(Json(0)), 0);
+    EXPECT_TRUE(IsNoValue(Json()));
+    EXPECT_TRUE(IsNoValue(Json::parse("x", nullptr, false)));  // discarded
+    EXPECT_FALSE(IsNoValue(Json::parse("0")));
+    EXPECT_EQ(FindValue(Json::parse(R"({"a": null})"), "a"), nullptr);
+}
+
+}  // namespace
