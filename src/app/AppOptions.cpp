@@ -1,0 +1,84 @@
+#include "AppOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+bool ParseFrameCount(std::string_view text, long long& out) {
+    if (text.empty() || text.front() == '+' || text.front() == '-') return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string AppUsage() {
+    return "Usage: korvo [options]\n"
+           "  --headless        run without a window\n"
+           "  --frames N        run N frames (paced at the target frame rate), then exit\n"
+           "  --data-dir DIR    keep persistent data in DIR\n"
+           "  --help            show this text and exit\n";
+}
+
+AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
+    AppOptionsParse result;
+    AppOptions& options = result.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        std::string_view name = argument;
+        std::optional<std::string_view> inlineValue;
+        if (const std::size_t eq = argument.find('=');
+            argument.starts_with("--") && eq != std::string_view::npos) {
+            name = argument.substr(0, eq);
+            inlineValue = argument.substr(eq + 1);
+        }
+        auto takeValue = [&](std::string_view& value) {
+            if (inlineValue) {
+                value = *inlineValue;
+                return true;
+            }
+            if (i + 1 >= arguments.size()) return false;
+            value = arguments[++i];
+            return true;
+        };
+        auto flagOnly = [&]() {
+            if (!inlineValue) return true;
+            result.error = "korvo: option '" + std::string(name) + "' takes no value (see --help)";
+            return false;
+        };
+
+        if (name == "--headless") {
+            if (!flagOnly()) return result;
+            options.headless = true;
+        } else if (name == "--help") {
+            if (!flagOnly()) return result;
+            options.help = true;
+        } else if (name == "--frames") {
+            std::string_view value;
+            if (!takeValue(value)) {
+                result.error = "korvo: option '--frames' needs a value: a number of frames, 0 or more";
+                return result;
+            }
+            long long frames = 0;
+            if (!ParseFrameCount(value, frames)) {
+                result.error = "korvo: bad value '" + std::string(value) +
+                               "' for '--frames': expected a number of frames, 0 or more";
+                return result;
+            }
+            options.frames = frames;
+        } else if (name == "--data-dir") {
+            std::string_view value;
+            if (!takeValue(value) || value.empty()) {
+                result.error = "korvo: option '--data-dir' needs a folder";
+                return result;
+            }
+            options.dataDir = std::string(value);
+        } else {
+            result.error = "korvo: unknown option '" + std::string(argument) + "' (see --help)";
+            return result;
+        }
+    }
+    return result;
+}

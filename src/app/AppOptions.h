@@ -1,0 +1,26 @@
+#pragma once
+// Command line of the korvo executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    bool headless = false;
+    // Frames to run before exiting; none runs until interrupted.
+    std::optional<long long> frames;
+    // Folder for persistent data; empty keeps the default.
+    std::string dataDir;
+    bool help = false;
+};
+
+struct AppOptionsParse {
+    AppOptions options;
+    // One line describing the first bad argument; empty when the command line is valid.
+    std::string error;
+};
+
+// Accepts "--name value" and "--name=value". Stops at the first bad argument.
+AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments);
+
+// The --help text.
+std::string AppUsage();

@@ -1,0 +1,239 @@
+#include "engine/loop/PlayerLoop.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "engine/log/Debug.h"
+#include "engine/loop/Time.h"
+#include "engine/object/BehaviourRunner.h"
+#include "engine/object/DestroyQueue.h"
+#include "engine/object/ExecutionOrder.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/task/Scheduler.h"
+
+namespace engine {
+namespace {
+
+// Ordered callbacks that tolerate additions and removals while they run.
+class HookList {
+  public:
+    int Add(PlayerLoop::Hook hook) {
+        const int id = nextId_++;
+        hooks_.push_back(Entry{id, std::move(hook)});
+        return id;
+    }
+    void Remove(int id) {
+        for (Entry& entry : hooks_)
+            if (entry.id == id) entry.hook = nullptr;
+        if (running_ == 0) Compact();
+    }
+    void Run() {
+        ++running_;
+        const std::size_t count = hooks_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            // Copied: the hook may add others (reallocating the list) while it runs.
+            PlayerLoop::Hook hook = hooks_[i].hook;
+            if (!hook) continue;
+            try {
+                hook();
+            } catch (...) {
+                Debug::LogException(std::current_exception());
+            }
+        }
+        if (--running_ == 0) Compact();
+    }
+    void Clear() { hooks_.clear(); }
+
+  private:
+    struct Entry {
+        int id;
+        PlayerLoop::Hook hook;
+    };
+    void Compact() {
+        std::erase_if(hooks_, [](const Entry& e) { return !e.hook; });
+    }
+    std::vector<Entry> hooks_;
+    int nextId_ = 1;
+    int running_ = 0;
+};
+
+// A fixed step runs when the accumulator is within this of a whole step.
+constexpr double kFixedStepTolerance = 1e-6;
+
+struct LoopState {
+    std::unique_ptr<Clock> clock;
+    double clockOrigin = 0.0;
+    double lastFrameAt = 0.0;
+    double accumulator = 0.0;
+    int lastFrameFixedSteps = 0;
+    bool runningFrame = false;
+    bool applicationPaused = false;
+    HookList physicsSteps;
+    HookList endOfFrame;
+};
+
+LoopState& State() {
+    static LoopState& state = *new LoopState;
+    return state;
+}
+
+Clock& EnsureClock() {
+    LoopState& state = State();
+    if (!state.clock) {
+        state.clock = std::make_unique<RealClock>();
+        state.clockOrigin = state.lastFrameAt = state.clock->Now();
+    }
+    return *state.clock;
+}
+
+void Pass(PlayerLoopTiming timing, float deltaTime, float unscaledDeltaTime) {
+    LoopPass pass;
+    pass.timing = timing;
+    pass.deltaTime = deltaTime;
+    pass.unscaledDeltaTime = unscaledDeltaTime;
+    pass.frameCount = Time::frameCount();
+    Scheduler::Main().RunPass(pass);
+}
+
+}  // namespace
+
+void PlayerLoop::RunFrame() {
+    LoopState& state = State();
+    if (state.runningFrame) {
+        Debug::LogError("[Loop] RunFrame refused: a frame is already running (called from a callback?).");
+        return;
+    }
+    state.runningFrame = true;
+    Scheduler& scheduler = Scheduler::Main();
+
+    // 1. Time.
+    const double now = EnsureClock().Now();
+    const double measured = std::max(0.0, now - state.lastFrameAt);
+    state.lastFrameAt = now;
+    Time::BeginFrame(measured);
+
+    // 2. Starts.
+    BehaviourRunner::RunPendingStarts();
+
+    // 3. Fixed steps.
+    state.accumulator += static_cast<double>(Time::deltaTime());
+    int steps = 0;
+    while (true) {
+        const double step = Time::fixedDeltaTime();
+        if (state.accumulator < step - kFixedStepTolerance) break;
+        state.accumulator -= step;
+        ++steps;
+        Time::BeginFixedStep();
+        Pass(PlayerLoopTiming::FixedUpdate, Time::fixedDeltaTime(), Time::fixedUnscaledDeltaTime());
+        BehaviourRunner::RunPendingStarts();
+        BehaviourRunner::RunFixedUpdate();
+        state.physicsSteps.Run();
+        Pass(PlayerLoopTiming::LastFixedUpdate, Time::fixedDeltaTime(), Time::fixedUnscaledDeltaTime());
+        Time::EndFixedStep();
+    }
+    state.accumulator = std::max(0.0, state.accumulator);
+    state.lastFrameFixedSteps = steps;
+
+    // 4. Continuations from other threads.
+    scheduler.PumpMainThreadQueue();
+
+    // 5. Frame callbacks.
+    const float delta = Time::deltaTime();
+    const float unscaled = Time::unscaledDeltaTime();
+    Pass(PlayerLoopTiming::Update, delta, unscaled);
+    BehaviourRunner::RunPendingStarts();
+    BehaviourRunner::RunUpdate();
+    Pass(PlayerLoopTiming::LateUpdate, delta, unscaled);
+    BehaviourRunner::RunLateUpdate();
+    Pass(PlayerLoopTiming::PostLateUpdate, delta, unscaled);
+
+    // 6. End of frame.
+    DestroyQueue::Flush();
+    SceneManager::ProcessPendingUnloads();
+    DestroyQueue::Flush();
+    state.endOfFrame.Run();
+
+    state.runningFrame = false;
+}
+
+int PlayerLoop::lastFrameFixedSteps() {
+    return State().lastFrameFixedSteps;
+}
+
+bool PlayerLoop::isRunningFrame() {
+    return State().runningFrame;
+}
+
+void PlayerLoop::SetClock(std::unique_ptr<Clock> clock) {
+    LoopState& state = State();
+    if (!clock) clock = std::make_unique<RealClock>();
+    state.clock = std::move(clock);
+    state.clockOrigin = state.lastFrameAt = state.clock->Now();
+}
+
+Clock& PlayerLoop::clock() {
+    return EnsureClock();
+}
+
+ManualClock& PlayerLoop::UseManualClock() {
+    auto clock = std::make_unique<ManualClock>();
+    ManualClock& manual = *clock;
+    SetClock(std::move(clock));
+    return manual;
+}
+
+double PlayerLoop::RealtimeSinceStartup() {
+    Clock& clock = EnsureClock();
+    return clock.Now() - State().clockOrigin;
+}
+
+int PlayerLoop::AddPhysicsStep(Hook hook) {
+    return State().physicsSteps.Add(std::move(hook));
+}
+
+void PlayerLoop::RemovePhysicsStep(int id) {
+    State().physicsSteps.Remove(id);
+}
+
+int PlayerLoop::AddEndOfFrame(Hook hook) {
+    return State().endOfFrame.Add(std::move(hook));
+}
+
+void PlayerLoop::RemoveEndOfFrame(int id) {
+    State().endOfFrame.Remove(id);
+}
+
+void PlayerLoop::SetApplicationPause(bool paused) {
+    LoopState& state = State();
+    if (state.applicationPaused == paused) return;
+    state.applicationPaused = paused;
+    BehaviourRunner::SendApplicationPause(paused);
+}
+
+bool PlayerLoop::isApplicationPaused() {
+    return State().applicationPaused;
+}
+
+void PlayerLoop::Shutdown() {
+    SceneManager::DestroyAllScenes();
+    DestroyQueue::Flush();
+    Scheduler::Main().CancelAllPending();
+}
+
+ManualClock& PlayerLoop::ResetForTests() {
+    Shutdown();
+    SceneManager::ResetForTests();
+    ExecutionOrder::Clear();
+    LoopState& state = State();
+    state.physicsSteps.Clear();
+    state.endOfFrame.Clear();
+    state.accumulator = 0.0;
+    state.lastFrameFixedSteps = 0;
+    state.applicationPaused = false;
+    Time::ResetDefaults();
+    return UseManualClock();
+}
+
+}  // namespace engine

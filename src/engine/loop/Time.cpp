@@ -1,0 +1,151 @@
+#include "engine/loop/Time.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/log/Debug.h"
+#include "engine/loop/PlayerLoop.h"
+
+namespace engine {
+namespace {
+
+struct TimeState {
+    float fixedDeltaTime = Time::kDefaultFixedDeltaTime;
+    float maximumDeltaTime = Time::kDefaultMaximumDeltaTime;
+    float timeScale = 1.0f;
+    int targetFrameRate = Time::kDefaultTargetFrameRate;
+    float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    long frameCount = 0;
+    double time = 0.0;
+    double unscaledTime = 0.0;
+    double fixedTime = 0.0;
+    bool inFixedTimeStep = false;
+};
+
+TimeState& State() {
+    static TimeState state;
+    return state;
+}
+
+}  // namespace
+
+float Time::deltaTime() {
+    const TimeState& s = State();
+    return s.inFixedTimeStep ? s.fixedDeltaTime : s.deltaTime;
+}
+
+float Time::unscaledDeltaTime() {
+    const TimeState& s = State();
+    return s.inFixedTimeStep ? fixedUnscaledDeltaTime() : s.unscaledDeltaTime;
+}
+
+float Time::fixedDeltaTime() {
+    return State().fixedDeltaTime;
+}
+
+float Time::fixedUnscaledDeltaTime() {
+    const TimeState& s = State();
+    return s.timeScale > 0.0f ? s.fixedDeltaTime / s.timeScale : s.fixedDeltaTime;
+}
+
+float Time::maximumDeltaTime() {
+    return State().maximumDeltaTime;
+}
+
+float Time::timeScale() {
+    return State().timeScale;
+}
+
+long Time::frameCount() {
+    return State().frameCount;
+}
+
+float Time::time() {
+    return static_cast<float>(timeAsDouble());
+}
+
+double Time::timeAsDouble() {
+    const TimeState& s = State();
+    return s.inFixedTimeStep ? s.fixedTime : s.time;
+}
+
+float Time::unscaledTime() {
+    return static_cast<float>(State().unscaledTime);
+}
+
+float Time::fixedTime() {
+    return static_cast<float>(State().fixedTime);
+}
+
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(realtimeSinceStartupAsDouble());
+}
+
+double Time::realtimeSinceStartupAsDouble() {
+    return PlayerLoop::RealtimeSinceStartup();
+}
+
+bool Time::inFixedTimeStep() {
+    return State().inFixedTimeStep;
+}
+
+int Time::targetFrameRate() {
+    return State().targetFrameRate;
+}
+
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = framesPerSecond;
+}
+
+void Time::SetTimeScale(float scale) {
+    if (!(scale >= 0.0f)) {
+        Debug::LogError("[Time] SetTimeScale(" + std::to_string(scale) +
+                        ") refused: the time scale is 0 (stopped) or more.");
+        return;
+    }
+    State().timeScale = scale;
+}
+
+void Time::SetFixedDeltaTime(float seconds) {
+    if (!(seconds > 0.0f)) {
+        Debug::LogError("[Time] SetFixedDeltaTime(" + std::to_string(seconds) +
+                        ") refused: a fixed step lasts more than 0 seconds.");
+        return;
+    }
+    State().fixedDeltaTime = seconds;
+}
+
+void Time::SetMaximumDeltaTime(float seconds) {
+    if (!(seconds > 0.0f)) {
+        Debug::LogError("[Time] SetMaximumDeltaTime(" + std::to_string(seconds) +
+                        ") refused: the cap on a frame's delta is more than 0 seconds.");
+        return;
+    }
+    State().maximumDeltaTime = seconds;
+}
+
+void Time::ResetDefaults() {
+    State() = TimeState{};
+}
+
+void Time::BeginFrame(double unscaledSeconds) {
+    TimeState& s = State();
+    ++s.frameCount;
+    s.unscaledDeltaTime = static_cast<float>(unscaledSeconds);
+    s.deltaTime = std::min(s.unscaledDeltaTime, s.maximumDeltaTime) * s.timeScale;
+    s.time += s.deltaTime;
+    s.unscaledTime += unscaledSeconds;
+}
+
+void Time::BeginFixedStep() {
+    TimeState& s = State();
+    s.inFixedTimeStep = true;
+    s.fixedTime += s.fixedDeltaTime;
+}
+
+void Time::EndFixedStep() {
+    State().inFixedTimeStep = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#include "engine/object/BehaviourRunner.h"
+
+#include <algorithm>
+#include <typeindex>
+#include <vector>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/ExecutionOrder.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectHost.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
+
+struct RunnerState {
+    // Enabled behaviours in execution order; a removed one leaves a null until the next settle.
+    std::vector<Behaviour*> list;
+    // Enabled since the last settle; they join `list` between phases.
+    std::vector<Behaviour*> pending;
+    std::vector<Behaviour*> starts;
+    // The batch RunPendingStarts is walking (entries of freed behaviours are nulled).
+    std::vector<Behaviour*> runningStarts;
+    int iterating = 0;
+    bool dirty = false;
+    std::uint64_t orderVersion = 0;
+};
+
+RunnerState& State() {
+    static RunnerState& state = *new RunnerState;
+    return state;
+}
+
+void CollectPauseTargets(GameObject* object, std::vector<Behaviour*>& out) {
+    if (!object->activeInHierarchy() || object->IsBeingDestroyed()) return;
+    for (int i = 0; i < object->componentCount(); ++i) {
+        Behaviour* behaviour = object->GetComponentAt(i)->AsBehaviour();
+        if (behaviour && behaviour->HasAwoken() && !behaviour->IsDestroyed()) out.push_back(behaviour);
+    }
+    Transform* transform = object->transform();
+    for (int i = 0; i < transform->childCount(); ++i)
+        CollectPauseTargets(transform->GetChild(i)->gameObject(), out);
+}
+
+}  // namespace
+
+bool BehaviourRunner::Before(const Behaviour* a, const Behaviour* b) {
+    if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+    return a->creationSequence() < b->creationSequence();
+}
+
+void BehaviourRunner::RefreshOrder(Behaviour* behaviour) {
+    const std::uint64_t version = ExecutionOrder::version();
+    if (behaviour->orderVersion_ == version) return;
+    behaviour->executionOrder_ = ExecutionOrder::Get(std::type_index(typeid(*behaviour)));
+    behaviour->orderVersion_ = version;
+}
+
+void BehaviourRunner::Settle() {
+    RunnerState& state = State();
+    if (state.iterating > 0) return;
+    const std::uint64_t version = ExecutionOrder::version();
+    const bool reorder = version != state.orderVersion;
+    if (!state.dirty && !reorder) return;
+    std::erase(state.list, nullptr);
+    for (Behaviour* behaviour : state.pending) {
+        behaviour->pendingAdd_ = false;
+        state.list.push_back(behaviour);
+    }
+    state.pending.clear();
+    for (Behaviour* behaviour : state.list)
+        RefreshOrder(behaviour);
+    std::stable_sort(state.list.begin(), state.list.end(), Before);
+    for (std::size_t i = 0; i < state.list.size(); ++i)
+        state.list[i]->runnerIndex_ = i;
+    state.dirty = false;
+    state.orderVersion = version;
+}
+
+void BehaviourRunner::Add(Behaviour* behaviour) {
+    RunnerState& state = State();
+    if (behaviour->pendingAdd_ || behaviour->runnerIndex_ != kNoIndex) return;
+    behaviour->pendingAdd_ = true;
+    state.pending.push_back(behaviour);
+    state.dirty = true;
+}
+
+void BehaviourRunner::Remove(Behaviour* behaviour) {
+    RunnerState& state = State();
+    if (behaviour->pendingAdd_) {
+        behaviour->pendingAdd_ = false;
+        std::erase(state.pending, behaviour);
+    }
+    if (behaviour->runnerIndex_ != kNoIndex) {
+        state.list[behaviour->runnerIndex_] = nullptr;
+        behaviour->runnerIndex_ = kNoIndex;
+        state.dirty = true;
+    }
+}
+
+void BehaviourRunner::QueueStart(Behaviour* behaviour) {
+    if (behaviour->startQueued_) return;
+    behaviour->startQueued_ = true;
+    State().starts.push_back(behaviour);
+}
+
+void BehaviourRunner::Forget(Behaviour* behaviour) {
+    Remove(behaviour);
+    RunnerState& state = State();
+    if (behaviour->startQueued_) {
+        behaviour->startQueued_ = false;
+        std::erase(state.starts, behaviour);
+    }
+    std::replace(state.runningStarts.begin(), state.runningStarts.end(), behaviour,
+                 static_cast<Behaviour*>(nullptr));
+}
+
+void BehaviourRunner::RunPendingStarts() {
+    RunnerState& state = State();
+    if (state.starts.empty() || !state.runningStarts.empty()) return;
+    state.runningStarts.swap(state.starts);
+    for (Behaviour* behaviour : state.runningStarts) {
+        behaviour->startQueued_ = false;
+        RefreshOrder(behaviour);
+    }
+    std::stable_sort(state.runningStarts.begin(), state.runningStarts.end(), Before);
+    // Starts that enable new behaviours queue them for the next call.
+    for (std::size_t i = 0; i < state.runningStarts.size(); ++i) {
+        Behaviour* behaviour = state.runningStarts[i];
+        if (!behaviour || behaviour->started_ || !behaviour->enabledNotified_) continue;
+        behaviour->started_ = true;
+        behaviour->Call(&Behaviour::Start);
+    }
+    state.runningStarts.clear();
+}
+
+void BehaviourRunner::RunPhase(void (Behaviour::*hook)()) {
+    RunnerState& state = State();
+    Settle();
+    ++state.iterating;
+    const std::size_t count = state.list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = state.list[i];
+        if (behaviour && behaviour->started_) behaviour->Call(hook);
+    }
+    --state.iterating;
+    Settle();
+}
+
+void BehaviourRunner::RunFixedUpdate() {
+    RunPhase(&Behaviour::FixedUpdate);
+}
+
+void BehaviourRunner::RunUpdate() {
+    RunPhase(&Behaviour::Update);
+}
+
+void BehaviourRunner::RunLateUpdate() {
+    RunPhase(&Behaviour::LateUpdate);
+}
+
+void BehaviourRunner::SendApplicationPause(bool paused) {
+    std::vector<Behaviour*> targets;
+    for (ObjectHost* host : ObjectHost::All())
+        for (GameObject* root : host->roots())
+            CollectPauseTargets(root, targets);
+    for (Behaviour* behaviour : targets)
+        RefreshOrder(behaviour);
+    std::stable_sort(targets.begin(), targets.end(), Before);
+    for (Behaviour* behaviour : targets)
+        behaviour->CallApplicationPause(paused);
+}
+
+std::size_t BehaviourRunner::enabledCount() {
+    const RunnerState& state = State();
+    return static_cast<std::size_t>(std::count_if(state.list.begin(), state.list.end(),
+                                                  [](const Behaviour* b) { return b != nullptr; })) +
+           state.pending.size();
+}
+
+std::size_t BehaviourRunner::pendingStartCount() {
+    return State().starts.size();
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// A part of a game object. Components are created only by GameObject::AddComponent, are owned
+// by their game object and die with it (or alone, through Destroy(component)). The lookup
+// templates below are defined in GameObject.h.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object/Object.h"
+#include "engine/task/CancellationToken.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Behaviour;
+
+class Component : public Object {
+  public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    // The name and tag of the game object.
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+    // The token of the game object, cancelled when the object is destroyed.
+    CancellationToken GetCancellationTokenOnDestroy() const;
+
+    // Creation order of all components of the process (ties of the execution order).
+    std::uint64_t creationSequence() const { return sequence_; }
+
+    virtual Behaviour* AsBehaviour() { return nullptr; }
+
+  protected:
+    Component();
+    void DestroyNow() override;
+    // Runs when the component is destroyed, before it is freed (behaviours: OnDisable, OnDestroy).
+    // `wholeObject` is true when its game object is destroyed with it.
+    virtual void OnComponentDestroying(bool wholeObject) {}
+
+  private:
+    friend class GameObject;
+    GameObject* gameObject_ = nullptr;
+    std::uint64_t sequence_;
+};
+
+}  // namespace engine

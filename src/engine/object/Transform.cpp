@@ -1,0 +1,255 @@
+#include "engine/object/Transform.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectHost.h"
+
+namespace engine {
+namespace {
+
+bool IsZero(const Quaternion& q) {
+    return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 0.0f;
+}
+
+float SafeDivide(float value, float by) {
+    return by == 0.0f ? 0.0f : value / by;
+}
+
+Vector3 InverseScale(Vector3 v, Vector3 scale) {
+    return Vector3(SafeDivide(v.x, scale.x), SafeDivide(v.y, scale.y), SafeDivide(v.z, scale.z));
+}
+
+std::string Quoted(const std::string& name) {
+    return "'" + name + "'";
+}
+
+}  // namespace
+
+Transform::Transform() = default;
+Transform::~Transform() = default;
+
+bool Transform::CanDestroy() const {
+    Debug::LogError("[Object] Destroying the Transform of " + Quoted(name()) +
+                    " is not allowed: destroy its GameObject instead (Destroy(transform->gameObject())).");
+    return false;
+}
+
+void Transform::TakeOver(Transform& from) {
+    parent_ = from.parent_;
+    children_ = std::move(from.children_);
+    localPosition_ = from.localPosition_;
+    localRotation_ = from.localRotation_;
+    localScale_ = from.localScale_;
+    if (parent_) std::replace(parent_->children_.begin(), parent_->children_.end(), &from, this);
+    for (Transform* child : children_)
+        child->parent_ = this;
+    from.parent_ = nullptr;
+    from.children_.clear();
+}
+
+// --- hierarchy ---
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parent_)
+        t = t->parent_;
+    return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == ancestor) return true;
+    return false;
+}
+
+bool Transform::CanReparent(Transform* parent) const {
+    const GameObject* object = gameObject();
+    std::string refused = "[Object] SetParent of " + Quoted(name()) + " to " +
+                          (parent ? Quoted(parent->name()) : std::string("the scene root")) + " refused: ";
+    if (object->IsBeingDestroyed() || IsDestroyed()) {
+        Debug::LogError(refused + "the object is being destroyed.");
+        return false;
+    }
+    if (parent && (parent->gameObject()->IsBeingDestroyed() || parent->IsDestroyed())) {
+        Debug::LogError(refused + "the new parent is being destroyed.");
+        return false;
+    }
+    if (parent && parent->IsChildOf(this)) {
+        Debug::LogError(refused + "the new parent is the object itself or one of its children.");
+        return false;
+    }
+    if (object->IsBeingActivated() || (parent && parent->gameObject()->IsBeingActivated())) {
+        Debug::LogError(refused +
+                        "the hierarchy is being activated or deactivated. Make the change later, e.g. in "
+                        "Start or Update.");
+        return false;
+    }
+    return true;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (!CanReparent(parent)) return;
+    GameObject* object = gameObject();
+    const bool parentActive = parent ? parent->gameObject()->activeInHierarchy() : true;
+    std::vector<GameObject*> changed;
+    object->CollectActivationChanges(object->activeSelf() && parentActive, changed);
+    for (GameObject* o : changed) {
+        if (o->IsBeingActivated()) {
+            Debug::LogError("[Object] SetParent of " + Quoted(name()) + " refused: its child " +
+                            Quoted(o->name()) + " is being activated or deactivated. Make the change later.");
+            return;
+        }
+    }
+
+    const Vector3 worldPosition = position();
+    const Quaternion worldRotation = rotation();
+    const Vector3 worldScale = lossyScale();
+
+    if (parent_) {
+        std::erase(parent_->children_, this);
+    } else {
+        object->host_->RemoveRoot(object);
+    }
+    parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(this);
+        ObjectHost* target = parent->gameObject()->host_;
+        if (target != object->host_) {
+            std::vector<GameObject*> subtree;
+            object->CollectSubtree(subtree);
+            for (GameObject* moved : subtree)
+                target->TakeFrom(moved);
+        }
+    } else {
+        object->host_->InsertRoot(object, -1);
+    }
+
+    if (worldPositionStays) {
+        if (parent) {
+            localPosition_ = parent->InverseTransformPoint(worldPosition);
+            localRotation_ = Quaternion::Inverse(parent->rotation()) * worldRotation;
+            localScale_ = InverseScale(worldScale, parent->lossyScale());
+        } else {
+            localPosition_ = worldPosition;
+            localRotation_ = worldRotation;
+            localScale_ = worldScale;
+        }
+    }
+    object->ApplyActivation(changed);
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) {
+        Debug::LogError("[Object] GetChild(" + std::to_string(index) + ") on " + Quoted(name()) +
+                        " is out of range: it has " + std::to_string(childCount()) + " children.");
+        return nullptr;
+    }
+    return children_[static_cast<std::size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    if (parent_) {
+        auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+        return static_cast<int>(it - parent_->children_.begin());
+    }
+    return gameObject()->host_->RootIndex(gameObject());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    GameObject* object = gameObject();
+    if (parent_) {
+        std::vector<Transform*>& siblings = parent_->children_;
+        std::erase(siblings, this);
+        index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+        siblings.insert(siblings.begin() + index, this);
+    } else {
+        ObjectHost* host = object->host_;
+        host->RemoveRoot(object);
+        host->InsertRoot(object, std::clamp(index, 0, host->rootCount()));
+    }
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(parent_ ? parent_->childCount() : gameObject()->host_->rootCount());
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (true) {
+        const std::size_t slash = path.find('/');
+        const std::string_view segment = path.substr(0, slash);
+        if (segment.empty()) return nullptr;
+        const Transform* next = nullptr;
+        for (const Transform* child : current->children_) {
+            if (child->name() == segment) {
+                next = child;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        if (slash == std::string_view::npos) return const_cast<Transform*>(next);
+        current = next;
+        path.remove_prefix(slash + 1);
+    }
+}
+
+// --- placement ---
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+    localRotation_ = IsZero(rotation) ? Quaternion::identity : rotation;
+}
+
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 position) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::rotation() const {
+    Quaternion result = localRotation_;
+    for (const Transform* t = parent_; t; t = t->parent_)
+        result = t->localRotation_ * result;
+    return result;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    if (IsZero(rotation)) rotation = Quaternion::identity;
+    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation;
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 scale = localScale_;
+    for (const Transform* t = parent_; t; t = t->parent_)
+        scale = Vector3::Scale(t->localScale_, scale);
+    return scale;
+}
+
+Vector3 Transform::TransformPoint(Vector3 point) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        point = t->localRotation_ * Vector3::Scale(t->localScale_, point) + t->localPosition_;
+    return point;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 point) const {
+    std::vector<const Transform*> chain;
+    for (const Transform* t = this; t; t = t->parent_)
+        chain.push_back(t);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Transform* t = *it;
+        point = InverseScale(Quaternion::Inverse(t->localRotation_) * (point - t->localPosition_),
+                             t->localScale_);
+    }
+    return point;
+}
+
+Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
+    return Quaternion::Inverse(rotation()) * direction;
+}
+
+}  // namespace engine

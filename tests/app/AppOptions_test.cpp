@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AppOptions.h"
+
+namespace {
+
+AppOptions Options(bool headless, std::optional<long long> frames, std::string dataDir, bool help) {
+    AppOptions options;
+    options.headless = headless;
+    options.frames = frames;
+    options.dataDir = std::move(dataDir);
+    options.help = help;
+    return options;
+}
+
+struct OptionsCase {
+    std::vector<std::string> arguments;
+    bool valid;
+    AppOptions expected = AppOptions();
+};
+
+std::string Joined(const std::vector<std::string>& arguments) {
+    std::string text;
+    for (const std::string& a : arguments)
+        text += "[" + a + "]";
+    return text;
+}
+
+}  // namespace
+
+TEST(AppOptionsTest, ParsesTheOptionsAndRejectsUnknownOnesAndBadValues) {
+    const std::vector<OptionsCase> cases = {
+        {{}, true, AppOptions()},
+        {{"--headless", "--frames", "3"}, true, Options(true, 3, "", false)},
+        {{"--frames=0"}, true, Options(false, 0, "", false)},
+        {{"--frames", "9000000000"}, true, Options(false, 9000000000LL, "", false)},
+        {{"--data-dir", "/tmp/korvo data"}, true, Options(false, std::nullopt, "/tmp/korvo data", false)},
+        {{"--data-dir=rel/dir", "--help"}, true, Options(false, std::nullopt, "rel/dir", true)},
+        {{"--frames", "x"}, false, AppOptions()},
+        {{"--frames", "-1"}, false, AppOptions()},
+        {{"--frames", "+3"}, false, AppOptions()},
+        {{"--frames", "3x"}, false, AppOptions()},
+        {{"--frames", ""}, false, AppOptions()},
+        {{"--frames", "99999999999999999999"}, false, AppOptions()},
+        {{"--frames"}, false, AppOptions()},
+        {{"--data-dir"}, false, AppOptions()},
+        {{"--data-dir="}, false, AppOptions()},
+        {{"--headless=yes"}, false, AppOptions()},
+        {{"--bogus"}, false, AppOptions()},
+        {{"-h"}, false, AppOptions()},
+        {{"frames"}, false, AppOptions()},
+    };
+    for (const OptionsCase& c : cases) {
+        SCOPED_TRACE(Joined(c.arguments));
+        const AppOptionsParse parsed = ParseAppOptions(c.arguments);
+        if (!c.valid) {
+            EXPECT_FALSE(parsed.error.empty());
+            EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << "one line";
+            continue;
+        }
+        EXPECT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.options.headless, c.expected.headless);
+        EXPECT_EQ(parsed.options.frames, c.expected.frames);
+        EXPECT_EQ(parsed.options.dataDir, c.expected.dataDir);
+        EXPECT_EQ(parsed.options.help, c.expected.help);
+    }
+}
+
+TEST(AppOptionsTest, TheErrorNamesTheOffendingArgument) {
+    EXPECT_NE(ParseAppOptions({"--bogus"}).error.find("'--bogus'"), std::string::npos);
+    EXPECT_NE(ParseAppOptions({"--frames", "x"}).error.find("'x'"), std::string::npos);
+    EXPECT_NE(AppUsage().find("--frames N"), std::string::npos);
+}

@@ -1,0 +1,141 @@
+// Runs the built korvo executable as a user would.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;  // -1 when the process did not exit normally
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(int fd) {
+    std::string text;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(fd);
+    return text;
+}
+
+// Starts korvo with its stdout and stderr on pipes.
+pid_t Spawn(const std::vector<std::string>& arguments, int& outFd, int& errFd) {
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, err[0]);
+    std::vector<std::string> all{KORVO_BINARY};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : all)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, KORVO_BINARY, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    close(err[1]);
+    outFd = out[0];
+    errFd = err[0];
+    return pid;
+}
+
+int Wait(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+RunResult RunKorvo(const std::vector<std::string>& arguments) {
+    RunResult run;
+    int outFd = -1, errFd = -1;
+    const pid_t pid = Spawn(arguments, outFd, errFd);
+    if (pid < 0) return run;
+    run.err = ReadAll(errFd);
+    run.out = ReadAll(outFd);
+    run.exitCode = Wait(pid);
+    return run;
+}
+
+int CountLines(const std::string& text) {
+    int lines = 0;
+    for (char c : text)
+        lines += c == '\n';
+    return lines;
+}
+
+struct BinaryCase {
+    std::vector<std::string> arguments;
+    int exitCode;
+    bool oneErrorLine;
+};
+
+}  // namespace
+
+TEST(KorvoBinaryTest, ExitCodesAndErrorLinesFollowTheCommandLine) {
+    const std::vector<BinaryCase> cases = {
+        {{"--headless", "--frames", "3"}, 0, false},
+        {{"--headless", "--frames", "0", "--data-dir", "/tmp/korvo-binary-test"}, 0, false},
+        {{"--help"}, 0, false},
+        {{"--frames", "x"}, 2, true},
+        {{"--frames", "-1"}, 2, true},
+        {{"--frames"}, 2, true},
+        {{"--bogus"}, 2, true},
+    };
+    for (const BinaryCase& c : cases) {
+        std::string joined;
+        for (const std::string& a : c.arguments)
+            joined += a + " ";
+        SCOPED_TRACE(joined);
+        const RunResult run = RunKorvo(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        if (c.oneErrorLine) {
+            EXPECT_EQ(CountLines(run.err), 1) << run.err;
+            EXPECT_EQ(run.err.rfind("korvo: ", 0), 0u) << run.err;
+            EXPECT_TRUE(run.out.empty());
+        } else {
+            EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+        }
+    }
+}
+
+TEST(KorvoBinaryTest, HelpListsEveryOption) {
+    const RunResult run = RunKorvo({"--help"});
+    for (const char* option : {"--headless", "--frames", "--data-dir", "--help"})
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+TEST(KorvoBinaryTest, WithoutAFrameCountItRunsUntilSigintOrSigtermAndThenExitsCleanly) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        int outFd = -1, errFd = -1;
+        const pid_t pid = Spawn({"--headless"}, outFd, errFd);
+        ASSERT_GT(pid, 0);
+        // The start line comes after the signal handlers are in place.
+        std::string err;
+        char c;
+        while (err.find("Running in scene \"GameMain\"") == std::string::npos && read(errFd, &c, 1) == 1)
+            err.push_back(c);
+        ASSERT_NE(err.find("Running in scene \"GameMain\""), std::string::npos) << err;
+        kill(pid, signal);
+        err += ReadAll(errFd);
+        ReadAll(outFd);
+        EXPECT_EQ(Wait(pid), 0) << err;
+    }
+}

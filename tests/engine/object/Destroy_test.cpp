@@ -1,0 +1,188 @@
+#include <string>
+#include <vector>
+
+#include "LogCapture.h"
+#include "engine/loop/LoopFixture.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectRef.h"
+#include "engine/object/Probe.h"
+#include "engine/task/Task.h"
+#include "engine/task/Waits.h"
+
+using namespace engine;
+using looptest::LoopTest;
+using objecttest::Journal;
+using objecttest::Probe;
+using Entries = std::vector<std::string>;
+
+namespace {
+
+class DestroyTest : public LoopTest {
+  protected:
+    Journal journal;
+};
+
+}  // namespace
+
+TEST_F(DestroyTest, DestroyWaitsForTheEndOfTheFrameThenHandlesReadNone) {
+    Probe* probe = GameObject::Create("o")->AddComponent<Probe>(&journal, "p");
+    ObjectRef<GameObject> objectRef(probe->gameObject());
+    ObjectRef<Probe> probeRef(probe);
+    Frame();
+    probe->actions["Update"] = [&] { Destroy(probe->gameObject()); };
+    probe->actions["LateUpdate"] = [&] {
+        EXPECT_EQ(objectRef.Get(), probe->gameObject()) << "still there until the end of the frame";
+        EXPECT_TRUE(probe->gameObject()->IsDestroyPending());
+    };
+    journal.Clear();
+    Frame();
+    EXPECT_EQ(journal.entries,
+              (Entries{"p.FixedUpdate", "p.Update", "p.LateUpdate", "p.OnDisable", "p.OnDestroy"}));
+    EXPECT_EQ(objectRef, nullptr);
+    EXPECT_EQ(probeRef, nullptr);
+    EXPECT_FALSE(objectRef);
+    EXPECT_EQ(scene_->objectCount(), 0u);
+}
+
+TEST_F(DestroyTest, HandlesAlreadyReadNoneInsideOnDestroyWhileTheObjectIsStillThere) {
+    Probe* probe = GameObject::Create("o")->AddComponent<Probe>(&journal, "p");
+    ObjectRef<Probe> ref(probe);
+    bool checked = false;
+    probe->actions["OnDestroy"] = [&] {
+        EXPECT_EQ(ref.Get(), nullptr);
+        EXPECT_EQ(probe->label(), "p");
+        EXPECT_TRUE(probe->gameObject()->IsBeingDestroyed());
+        checked = true;
+    };
+    Destroy(probe->gameObject());
+    Frame();
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(DestroyTest, RenewHandleInvalidatesOldHandlesOnlyAndTheObjectCanStillBeDestroyed) {
+    GameObject* object = GameObject::Create("pooled");
+    ObjectRef<GameObject> before(object);
+    object->RenewHandle();
+    ObjectRef<GameObject> after(object);
+    EXPECT_EQ(before.Get(), nullptr);
+    EXPECT_EQ(after.Get(), object);
+    EXPECT_NE(before, after);
+
+    Destroy(object);
+    object->RenewHandle();  // a pool returning an object already queued for destruction
+    ObjectRef<GameObject> renewedAgain(object);
+    Frame();
+    EXPECT_EQ(after.Get(), nullptr);
+    EXPECT_EQ(renewedAgain.Get(), nullptr);
+    EXPECT_EQ(scene_->objectCount(), 0u);
+}
+
+TEST_F(DestroyTest, ChildrenGoWithTheirParentParentsFirst) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", root->transform());
+    GameObject* grandchild = GameObject::Create("grandchild", child->transform());
+    GameObject* sibling = GameObject::Create("sibling", root->transform());
+    for (GameObject* o : {root, child, grandchild, sibling})
+        o->AddComponent<Probe>(&journal, o->name());
+    std::vector<ObjectRef<GameObject>> refs{root, child, grandchild, sibling};
+    Destroy(grandchild);  // queued on its own as well: destroyed once
+    Destroy(root);
+    journal.Clear();
+    Frame();
+    EXPECT_EQ(journal.Labels("OnDestroy"), (Entries{"grandchild", "root", "child", "sibling"}));
+    for (const auto& ref : refs)
+        EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(scene_->objectCount(), 0u);
+}
+
+TEST_F(DestroyTest, DestroyingAComponentAloneKeepsItsObject) {
+    GameObject* object = GameObject::Create("o");
+    Probe* probe = object->AddComponent<Probe>(&journal, "p");
+    ObjectRef<Probe> ref(probe);
+    Destroy(probe);
+    Frame();
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(object->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(object->componentCount(), 1);
+    EXPECT_EQ(journal.entries, (Entries{"p.Awake", "p.OnEnable", "p.Start", "p.FixedUpdate", "p.Update",
+                                        "p.LateUpdate", "p.OnDisable", "p.OnDestroy"}))
+        << "a component queued for destruction takes part in the rest of the frame";
+}
+
+TEST_F(DestroyTest, TheTransformCannotBeDestroyedAlone) {
+    GameObject* object = GameObject::Create("o");
+    testsupport::LogCapture log;
+    Destroy(object->transform());
+    Frame();
+    EXPECT_TRUE(log.Contains(LogType::Error, "destroy its GameObject instead"));
+    EXPECT_EQ(object->transform()->gameObject(), object);
+    EXPECT_EQ(scene_->objectCount(), 1u);
+}
+
+namespace {
+
+Task<void> WaitUntilDestroyed(Probe* probe, Journal* journal) {
+    try {
+        while (true)
+            co_await Yield(PlayerLoopTiming::Update, probe->GetCancellationTokenOnDestroy());
+    } catch (const OperationCanceledException&) {
+        // The probe must still be alive here (ASan checks the read).
+        journal->Add("task.canceled:" + probe->label());
+    }
+}
+
+}  // namespace
+
+TEST_F(DestroyTest, DestroyingTheObjectCancelsItsTokenBeforeOnDisableAndOnDestroy) {
+    Probe* probe = GameObject::Create("o")->AddComponent<Probe>(&journal, "p");
+    CancellationToken token = probe->gameObject()->GetCancellationTokenOnDestroy();
+    WaitUntilDestroyed(probe, &journal).Forget();
+    Frame();
+    EXPECT_FALSE(token.IsCancellationRequested());
+    journal.Clear();
+    Destroy(probe->gameObject());
+    Frame();
+    EXPECT_TRUE(token.IsCancellationRequested());
+    EXPECT_EQ(journal.entries, (Entries{"p.FixedUpdate", "p.Update", "p.LateUpdate", "task.canceled:p",
+                                        "p.OnDisable", "p.OnDestroy"}));
+    EXPECT_EQ(Scheduler::Main().PendingCount(), 0u);
+}
+
+TEST_F(DestroyTest, DestructionsRequestedByOnDestroyHappenInTheSameFrame) {
+    Probe* first = GameObject::Create("first")->AddComponent<Probe>(&journal, "a");
+    GameObject* second = GameObject::Create("second");
+    second->AddComponent<Probe>(&journal, "b");
+    ObjectRef<GameObject> secondRef(second);
+    first->actions["OnDestroy"] = [second] { Destroy(second); };
+    Destroy(first->gameObject());
+    Frame();
+    EXPECT_EQ(secondRef.Get(), nullptr);
+    EXPECT_EQ(journal.Labels("OnDestroy"), (Entries{"a", "b"}));
+}
+
+TEST_F(DestroyTest, EditsOfAnObjectBeingDestroyedAreRefusedWithAnError) {
+    GameObject* other = GameObject::Create("other");
+    Probe* probe = GameObject::Create("dying")->AddComponent<Probe>(&journal, "p");
+    GameObject* child = GameObject::Create("child", probe->transform());
+    bool attempted = false;
+    Probe* added = nullptr;
+    GameObject* createdUnder = nullptr;
+    testsupport::LogCapture log;
+    probe->actions["OnDestroy"] = [&] {
+        attempted = true;
+        added = probe->gameObject()->AddComponent<Probe>(&journal, "late");
+        child->transform()->SetParent(other->transform());
+        other->transform()->SetParent(probe->transform());
+        createdUnder = GameObject::Create("orphan", probe->transform());
+    };
+    Destroy(probe->gameObject());
+    Frame();
+    EXPECT_TRUE(attempted);
+    EXPECT_EQ(added, nullptr);
+    EXPECT_EQ(other->transform()->parent(), nullptr);
+    ASSERT_NE(createdUnder, nullptr);
+    EXPECT_EQ(createdUnder->transform()->parent(), nullptr) << "created at the root instead";
+    EXPECT_EQ(log.OfType(LogType::Error).size(), 4u);
+    EXPECT_TRUE(log.Contains(LogType::Error, "being destroyed"));
+    EXPECT_EQ(scene_->objectCount(), 2u) << "other and orphan stay";
+}
