@@ -1,6 +1,9 @@
 #pragma once
 // Compile-time constants and enumerations of the game.
 #include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 class ProjectDefinition {
@@ -87,4 +90,27 @@ class ProjectDefinition {
 
     // The screen-resolution scale of each image-quality setting.
     static const std::map<ImageQualityType, float> ResolutionRateDictionary;
+
+    // The project configuration, read at start-up from the enciphered resource "ProjectConfig".
+    struct ProjectConfigData {
+        std::string KeyDeviceID;              // key name of the stored device id
+        std::string PublicKeyString;          // RSA public key (PEM) of the login token
+        std::string Password;                 // password of the master-data database
+        std::string CheckDestinationJsonURL;  // address of the review configuration
+
+        const std::string& GetDeviceIDKey() const { return KeyDeviceID; }
+    };
+
+    // The loaded record; null until LoadProjectConfig succeeds.
+    static std::shared_ptr<const ProjectConfigData> ProjectConfig;
+
+    // Loads "ProjectConfig" from the built-in resources, deciphers it with the local cipher and
+    // parses its JSON. Throws ProjectConfigException when the resource is missing, does not
+    // decipher or is not the expected JSON; ProjectConfig is then left as it was.
+    static void LoadProjectConfig();
+};
+
+class ProjectConfigException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };

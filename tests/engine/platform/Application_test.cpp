@@ -14,7 +14,7 @@
 namespace {
 
 using engine::Application;
-using platformtest::TempDirectory;
+using testsupport::TempDirectory;
 namespace fs = std::filesystem;
 
 // Sets an environment variable for the scope of a test and puts the old value back.
@@ -112,7 +112,7 @@ TEST_F(ApplicationTest, TemporaryCachePathIsACreatedFolderInsideTheDataFolder) {
 }
 
 TEST_F(ApplicationTest, DataFolderThatCannotBeCreatedIsReportedOnce) {
-    platformtest::WriteRaw(temp_ / "file", "x");
+    testsupport::WriteRaw(temp_ / "file", "x");
     Application::SetPersistentDataPath(temp_ / "file/data");
     testsupport::LogCapture log;
 

@@ -15,9 +15,9 @@ namespace {
 
 using engine::AtomicFileWriter;
 using engine::FileUtil;
-using platformtest::ListNames;
-using platformtest::TempDirectory;
-using platformtest::WriteRaw;
+using testsupport::ListNames;
+using testsupport::TempDirectory;
+using testsupport::WriteRaw;
 namespace fs = std::filesystem;
 
 enum class Finish { Commit, Abort, Destroy };

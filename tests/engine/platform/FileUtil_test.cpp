@@ -10,9 +10,9 @@
 namespace {
 
 using engine::FileUtil;
-using platformtest::ListNames;
-using platformtest::TempDirectory;
-using platformtest::WriteRaw;
+using testsupport::ListNames;
+using testsupport::TempDirectory;
+using testsupport::WriteRaw;
 namespace fs = std::filesystem;
 
 class FileUtilTest : public testing::Test {

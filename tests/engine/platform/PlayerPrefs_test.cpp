@@ -22,9 +22,9 @@ using engine::Application;
 using engine::FileUtil;
 using engine::LogType;
 using engine::PlayerPrefs;
-using platformtest::ListNames;
-using platformtest::TempDirectory;
-using platformtest::WriteRaw;
+using testsupport::ListNames;
+using testsupport::TempDirectory;
+using testsupport::WriteRaw;
 using DateTime = PlayerPrefs::DateTime;
 using namespace std::chrono_literals;
 

@@ -15,8 +15,8 @@ namespace {
 using engine::Application;
 using engine::FileUtil;
 using engine::SystemInfo;
-using platformtest::TempDirectory;
-using platformtest::WriteRaw;
+using testsupport::TempDirectory;
+using testsupport::WriteRaw;
 
 bool IsLowerHexDigest(const std::string& id) {
     return id.size() == 64 && std::all_of(id.begin(), id.end(), [](char c) {

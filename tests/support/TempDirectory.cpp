@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-namespace platformtest {
+namespace testsupport {
 
 TempDirectory::TempDirectory() {
-    std::string pattern = std::filesystem::temp_directory_path().string() + "/korvo-platform-XXXXXX";
+    std::string pattern = std::filesystem::temp_directory_path().string() + "/korvo-test-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed for " << pattern;
     path_ = pattern;
 }
@@ -35,4 +35,4 @@ std::vector<std::string> ListNames(const std::string& folder) {
     return names;
 }
 
-}  // namespace platformtest
+}  // namespace testsupport

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace platformtest {
+namespace testsupport {
 
 class TempDirectory {
   public:
@@ -24,4 +24,4 @@ void WriteRaw(const std::string& path, const std::string& bytes);
 // Names in a folder, sorted.
 std::vector<std::string> ListNames(const std::string& folder);
 
-}  // namespace platformtest
+}  // namespace testsupport
