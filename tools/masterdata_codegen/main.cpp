@@ -126,7 +126,9 @@ std::string ColumnsHeader(const Table& t) {
         if (c.fileOnly) continue;
         o << "    " << CppType(c.type) << " " << c.name << (c.type == "string" ? ";\n" : "{};\n");
     }
-    o << "\n    static const TableSchema& Schema();\n"
+    o << "\n    // The struct the bindings of Schema() write to, as named from a row class.\n"
+      << "    using Columns = " << t.rowClass << "Columns;\n"
+      << "    static const TableSchema& Schema();\n"
       << "    std::string ToString() const override;\n};\n\n}  // namespace KorvoMasterData\n";
     return o.str();
 }

@@ -160,17 +160,6 @@ int HttpTestServer::HeldArrivals() const {
     return heldArrivals_;
 }
 
-bool PollUntil(engine::HttpClient& client, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        client.Poll();
-        if (done()) break;
-        client.Wait(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
 RefusingEndpoint::RefusingEndpoint() {
     socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
     if (socket_ < 0) throw std::runtime_error("socket() failed");

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "LoopbackServer.h"
 #include "engine/http/HttpClient.h"
 
 namespace testsupport {
@@ -69,9 +70,6 @@ class HttpTestServer {
     std::vector<RecordedRequest> recorded_;
 };
 
-// Polls the client (waiting on its sockets between polls) until `done` holds. The deadline only
-// keeps a broken test from hanging; it measures nothing. Returns whether `done` came true.
-bool PollUntil(engine::HttpClient& client, const std::function<bool()>& done);
 
 // A loopback URL on which nothing listens: the port stays bound, never listening, for the object's life.
 class RefusingEndpoint {

@@ -1,0 +1,30 @@
+#pragma once
+// The remote-asset context: the cache folder, the asset badge (release label; none until the
+// asset system sets it) and the request URL and authorization of the asset bucket of the active
+// configuration.
+#include <optional>
+#include <string>
+#include <utility>
+
+class AssetCrateConfigContext {
+  public:
+    // The preference that, when not empty, replaces the built location URL.
+    static constexpr const char* kFetchableLocationKey = "fetchablelocation";
+
+    // cacheDirectory = the persistent data folder + "/RemoteAssets".
+    AssetCrateConfigContext();
+
+    void SetVersion(std::string version) { badge = std::move(version); }
+    const std::optional<std::string>& GetVersion() const { return badge; }
+    const std::string& GetCacheDirectory() const { return cacheDirectory; }
+
+    // "Basic " + Base64(":" + the asset bucket's access token).
+    std::string GetAuthorizedKey() const;
+    // The "fetchablelocation" preference when it is not empty; otherwise the asset bucket's release
+    // under the badge + "/entry_by_path/content/?path=" (each file's path is appended to it).
+    std::string GetLocationUri() const;
+
+  private:
+    std::string cacheDirectory;
+    std::optional<std::string> badge;
+};

@@ -1,0 +1,8 @@
+#pragma once
+// The asset bucket per platform.
+#include "core/ContentDeliverySettings.h"
+
+struct AssetCrateSettings {
+    ContentDeliverySettings iOS;
+    ContentDeliverySettings android;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// The master-data bucket of the content-delivery service: URLs and authorization from the
+// master-data config context, and the metadata request that yields a file's content hash.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "engine/task/Task.h"
+#include "masterdata/RequestTimeouts.h"
+
+namespace Orvex {
+
+class ContentDeliveryManager : public ::Singleton<ContentDeliveryManager> {
+  public:
+    // The metadata record of an entry. Only ContentHash is read; a missing or null key is empty.
+    struct MasterHashDataResponse {
+        std::string Entryid;
+        std::string CurrentVersionid;
+        std::string Path;
+        std::optional<std::string> ContentHash;
+        std::int32_t ContentSize = 0;
+        std::string ContentType;
+        std::vector<std::string> Labels;
+        std::string ContentLink;
+        std::string Link;
+        std::string LastModified;
+        std::string UpdatedAt;
+
+        // None for the JSON null. Raises std::runtime_error for text that is not JSON or not such a
+        // record (the message quotes no part of the body).
+        static std::optional<MasterHashDataResponse> Parse(std::string_view body);
+    };
+
+    // Raise std::runtime_error when the start-up hook has not stored a MasterDataConfigContext.
+    std::string GetMasterHashUrl(std::string_view fileName) const;
+    std::string GetMasterDataUrl(std::string_view fileName) const;
+    std::string GetAuthorizedKey() const;
+
+    // The content hash in the metadata at url; empty when the service reports none (no hash, or a
+    // JSON null body). A failed request (no connection, a timeout, a status of 400 or above, a body
+    // cut short) or a body that is not a metadata record raises std::runtime_error.
+    engine::Task<std::string> GetMasterDataHash(std::string url, RequestTimeouts timeouts = {});
+};
+
+}  // namespace Orvex

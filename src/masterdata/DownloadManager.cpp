@@ -1,0 +1,45 @@
+#include "masterdata/DownloadManager.h"
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/http/HttpRequest.h"
+#include "engine/http/HttpResult.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/FileUtil.h"
+#include "masterdata/FileDownloadHandler.h"
+#include "masterdata/PolledHttp.h"
+
+namespace Orvex {
+
+engine::Task<void> DownloadManager::DownloadFile(std::string url, std::string file, std::string authorizedKey,
+                                                 RequestTimeouts timeouts) {
+    engine::FileUtil::RemoveStaleTemporaries(file);
+    auto handler = std::make_shared<FileDownloadHandler>(file, kReceiveBufferSize);
+    if (!handler->Error().empty())
+        throw std::runtime_error("[DownloadManager] cannot write the download: " + handler->Error());
+
+    engine::HttpRequest request;
+    request.url = std::move(url);
+    request.downloadHandler = handler;
+    request.receiveBufferSize = kReceiveBufferSize;
+    request.connectTimeout = timeouts.connect;
+    request.stallTimeout = timeouts.stall;
+    if (!authorizedKey.empty()) request.SetHeader("Authorization", authorizedKey);
+
+    // The token ends the download with the manager's object; nothing of the manager is read after this.
+    const engine::HttpResponse response =
+        co_await SendPolledAsync(std::move(request), gameObject()->GetCancellationTokenOnDestroy());
+    if (!response.Succeeded()) {
+        throw std::runtime_error(
+            "[DownloadManager] the download failed: " + std::string(engine::ToString(response.result)) +
+            (response.statusCode ? " (status " + std::to_string(response.statusCode) + ")" : "") +
+            (response.error.empty() ? "" : ": " + response.error));
+    }
+    if (!handler->IsCompleted())
+        throw std::runtime_error("[DownloadManager] the download could not be put in place: " +
+                                 handler->Error());
+}
+
+}  // namespace Orvex

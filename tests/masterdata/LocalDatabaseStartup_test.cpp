@@ -1,0 +1,317 @@
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ContentServer.h"
+#include "LogCapture.h"
+#include "MasterDataTestSupport.h"
+#include "core/ApplicationConfig.h"
+#include "core/ApplicationConfigManager.h"
+#include "core/ConfigContextInitializer.h"
+#include "core/SaveDataManager.h"
+#include "engine/crypto/Digest.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectFind.h"
+#include "engine/scene/SceneManager.h"
+#include "masterdata/DownloadManager.h"
+#include "masterdata/LocalDatabaseManager.h"
+#include "masterdata/tables/AppTables.h"
+
+using namespace KorvoMasterData;
+using localserver::ContentFault;
+using localserver::MetadataFault;
+using Orvex::LocalDatabaseManager;
+using Orvex::SaveDataManager;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPassword = "startup-password";
+const std::string kFile(LocalDatabaseManager::MasterFileName);
+
+std::string Rows(const std::string& version) {
+    return "INSERT INTO versions (id, type, version) VALUES (1, 'masterdata', '" + version + "');";
+}
+
+// The real start-up: a content server on 127.0.0.1 serving the database file, a scene with the
+// configuration and download managers, the config contexts, and a fresh data folder.
+class LocalDatabaseStartup : public testing::Test {
+  protected:
+    void SetUp() override {
+        engine::PlayerLoop::ResetForTests();
+        engine::SceneManager::RegisterSceneBuilder("Root", [](engine::Scene&) {});
+        engine::SceneManager::LoadScene("Root");
+
+        Publish("A");
+        localserver::ContentServerOptions options;
+        options.contentDirectory = cdn;
+        options.environment = "test-env";
+        options.bucket = "test-bucket";
+        options.token = "test-token";
+        server = std::make_unique<localserver::ContentServer>(options);
+        std::string error;
+        ASSERT_TRUE(server->Start(&error)) << error;
+
+        ApplicationConfig config;
+        config.contentDeliveryBaseUrl = server->BaseUrl();
+        config.masterDataSettings.storageSettings = {"test-project", "test-bucket", "test-env", "test-token"};
+        engine::GameObject* managers = engine::GameObject::Create("Managers");
+        managers->AddComponent<ApplicationConfigManager>("")->SetConfigs(config, config);
+        managers->AddComponent<Orvex::DownloadManager>();
+        ConfigContextInitializer::Initialize();
+    }
+    void TearDown() override {
+        engine::PlayerLoop::ResetForTests();
+        if (server) server->Stop();
+    }
+
+    // Replaces the file the server publishes with a database whose version row reads `version`.
+    void Publish(const std::string& version) {
+        masterdatatest::BuildDatabase(cdn + "/" + kFile, Rows(version), kPassword);
+        published[version] = masterdatatest::ReadFile(cdn + "/" + kFile);
+    }
+    std::string HashOf(const std::string& version) {
+        return engine::crypto::Sha256HexLower(published[version]);
+    }
+
+    std::unique_ptr<LocalDatabaseManager> NewManager(std::chrono::seconds stall = std::chrono::seconds(0)) {
+        Orvex::LocalDatabaseOptions options;
+        options.password = kPassword;
+        options.timeouts.stall = stall;
+        return std::make_unique<LocalDatabaseManager>(options);
+    }
+
+    // Runs the frame loop until the task has ended. The deadline only keeps a broken test from hanging.
+    template <class T>
+    static bool Drive(engine::Task<T>& task) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+            engine::PlayerLoop::RunFrame();
+            std::this_thread::yield();
+        }
+        return task.IsCompleted();
+    }
+
+    // Runs InitializeAsync to its end; rethrows its error.
+    void Initialize(LocalDatabaseManager& db) {
+        engine::Task<void> task = db.InitializeAsync();
+        ASSERT_TRUE(Drive(task)) << "the start-up did not end";
+        task.GetResult();
+    }
+
+    // The message of the error InitializeAsync ends with; empty when it succeeds.
+    std::string InitializeError(LocalDatabaseManager& db) {
+        try {
+            Initialize(db);
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return {};
+    }
+
+    // The version row read through the open connection, or "(none)".
+    static std::string OpenVersion(LocalDatabaseManager& db) {
+        const auto rows = db.GetList<MasterVersions>("versions");
+        return rows && !rows->empty() ? rows->front().version : "(none)";
+    }
+
+    std::string LocalFile() const { return engine::Application::persistentDataPath() + "/" + kFile; }
+    std::string SavedHash() const { return SaveDataManager::Instance()->GetData(kFile); }
+    int Downloads() const { return server->ContentRequestCount(kFile); }
+
+    // A completed first start: file A downloaded, its hash saved.
+    void StartOnce() {
+        auto db = NewManager();
+        ASSERT_NO_FATAL_FAILURE(Initialize(*db));
+        ASSERT_EQ(OpenVersion(*db), "A");
+        db->SQLiteClose();
+    }
+
+    masterdatatest::TempDataDirectory dir;
+    std::string cdn = dir / "cdn";
+    std::map<std::string, std::string> published;
+    std::unique_ptr<localserver::ContentServer> server;
+};
+
+}  // namespace
+
+TEST_F(LocalDatabaseStartup, TheFirstStartDownloadsOpensAndSavesTheHash) {
+    ASSERT_FALSE(fs::exists(LocalFile()));
+    ASSERT_EQ(SavedHash(), "");
+    auto db = NewManager();
+    Initialize(*db);
+    EXPECT_EQ(server->MetadataRequestCount(kFile), 1);
+    EXPECT_EQ(Downloads(), 1);
+    EXPECT_TRUE(db->IsConnected());
+    EXPECT_EQ(OpenVersion(*db), "A");
+    EXPECT_EQ(masterdatatest::ReadFile(LocalFile()), published["A"]);
+    EXPECT_EQ(SavedHash(), HashOf("A"));
+    EXPECT_EQ(db->RemoteMasterHash(), HashOf("A"));
+}
+
+TEST_F(LocalDatabaseStartup, AnUnchangedHashOpensTheFileWithoutDownloading) {
+    StartOnce();
+    auto db = NewManager();
+    Initialize(*db);
+    EXPECT_EQ(server->MetadataRequestCount(kFile), 2);
+    EXPECT_EQ(Downloads(), 1);
+    EXPECT_EQ(OpenVersion(*db), "A");
+    EXPECT_EQ(SavedHash(), HashOf("A"));
+}
+
+TEST_F(LocalDatabaseStartup, AChangedHashOrAMissingFileDownloadsAgain) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::string version;  // published and expected open afterwards
+    };
+    const std::vector<Case> cases = {
+        {"new content", [this] { Publish("B"); }, "B"},
+        {"saved hash differs only in letter case",
+         [this] {
+             std::string upper = HashOf("A");
+             for (char& c : upper)
+                 c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+             ASSERT_NE(upper, HashOf("A"));
+             SaveDataManager::Instance()->SaveData(kFile, upper);
+         },
+         "A"},
+        {"file deleted by the clear-cache action", [this] { NewManager()->DeleteDownloadFile(); }, "A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Publish("A");
+        StartOnce();
+        const int before = Downloads();
+        c.change();
+        auto db = NewManager();
+        Initialize(*db);
+        EXPECT_EQ(Downloads(), before + 1);
+        EXPECT_EQ(OpenVersion(*db), c.version);
+        EXPECT_EQ(masterdatatest::ReadFile(LocalFile()), published[c.version]);
+        EXPECT_EQ(SavedHash(), HashOf(c.version));
+    }
+}
+
+TEST_F(LocalDatabaseStartup, AFailedMetadataRequestFailsTheStartUpAndChangesNothing) {
+    StartOnce();
+    Publish("B");
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"error status", [this] { server->SetMetadataFault(kFile, MetadataFault::ErrorStatus, 500); },
+         "status 500"},
+        {"not found", [this] { server->SetMetadataFault(kFile, MetadataFault::ErrorStatus, 404); },
+         "status 404"},
+        {"invalid JSON", [this] { server->SetMetadataFault(kFile, MetadataFault::InvalidJson); }, "not JSON"},
+        {"wrong token",
+         [this] {
+             ApplicationConfig config = *ApplicationConfigManager::Instance()->ApplicationConfig();
+             config.masterDataSettings.storageSettings.bucketAccessToken = "other-token";
+             ApplicationConfigManager::Instance()->SetConfigs(config, config);
+         },
+         "status 401"},
+        {"no server", [this] { server->Stop(); }, "ConnectionError"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.fault();
+        auto db = NewManager();
+        const std::string error = InitializeError(*db);
+        EXPECT_NE(error.find("metadata"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_FALSE(db->IsConnected());
+        EXPECT_EQ(Downloads(), 1);
+        EXPECT_EQ(masterdatatest::ReadFile(LocalFile()), published["A"]);
+        EXPECT_EQ(SavedHash(), HashOf("A"));
+        server->ClearFaults();
+    }
+}
+
+TEST_F(LocalDatabaseStartup, AReplyWithoutAHashOpensTheExistingFile) {
+    StartOnce();
+    Publish("B");
+    for (MetadataFault fault : {MetadataFault::NoContentHash, MetadataFault::NullBody}) {
+        server->SetMetadataFault(kFile, fault);
+        auto db = NewManager();
+        Initialize(*db);
+        EXPECT_EQ(Downloads(), 1);
+        EXPECT_EQ(OpenVersion(*db), "A");
+        EXPECT_FALSE(db->RemoteMasterHash().has_value());
+        EXPECT_EQ(SavedHash(), HashOf("A"));
+    }
+}
+
+TEST_F(LocalDatabaseStartup, AReplyWithoutAHashAndNoLocalFileDownloadsAndSavesAnEmptyHash) {
+    server->SetMetadataFault(kFile, MetadataFault::NullBody);
+    SaveDataManager::Instance()->SaveData(kFile, "old-hash");
+    auto db = NewManager();
+    Initialize(*db);
+    EXPECT_EQ(Downloads(), 1);
+    EXPECT_EQ(OpenVersion(*db), "A");
+    EXPECT_EQ(SavedHash(), "");
+}
+
+TEST_F(LocalDatabaseStartup, AFailedDownloadKeepsThePreviousFileAndHash) {
+    StartOnce();
+    Publish("B");
+    struct Case {
+        ContentFault fault;
+        int status;
+        const char* error;
+    };
+    for (Case c : {Case{ContentFault::Cut, 0, "DataProcessingError"},
+                   Case{ContentFault::ErrorStatus, 503, "status 503"}}) {
+        server->SetContentFault(kFile, c.fault, c.status);
+        auto db = NewManager();
+        const std::string error = InitializeError(*db);
+        EXPECT_NE(error.find("download failed"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_FALSE(db->IsConnected());
+        EXPECT_EQ(masterdatatest::ReadFile(LocalFile()), published["A"]);
+        EXPECT_EQ(SavedHash(), HashOf("A"));
+        // Nothing but the kept file is left in the data folder, and it still opens.
+        for (const auto& entry : fs::directory_iterator(fs::path(LocalFile()).parent_path()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with(kFile + ".tmp")) << entry.path();
+        db->SQLiteConnection(LocalFile(), kPassword);
+        EXPECT_EQ(OpenVersion(*db), "A");
+    }
+    // The next start-up with a working download gets the new file.
+    server->ClearFaults();
+    auto db = NewManager();
+    Initialize(*db);
+    EXPECT_EQ(OpenVersion(*db), "B");
+    EXPECT_EQ(SavedHash(), HashOf("B"));
+}
+
+TEST_F(LocalDatabaseStartup, AStalledMetadataRequestFailsAtItsStallTimeout) {
+    StartOnce();
+    server->SetMetadataFault(kFile, MetadataFault::Stall);
+    auto db = NewManager(std::chrono::seconds(1));
+    const std::string error = InitializeError(*db);
+    EXPECT_NE(error.find("ConnectionError"), std::string::npos) << error;
+    EXPECT_FALSE(db->IsConnected());
+    EXPECT_EQ(SavedHash(), HashOf("A"));
+}
+
+TEST_F(LocalDatabaseStartup, WithoutADownloadManagerTheDownloadFails) {
+    for (auto* manager : engine::FindObjectsByType<Orvex::DownloadManager>())
+        engine::Destroy(manager);
+    engine::PlayerLoop::RunFrame();
+    auto db = NewManager();
+    EXPECT_NE(InitializeError(*db).find("no DownloadManager"), std::string::npos);
+    EXPECT_FALSE(fs::exists(LocalFile()));
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The local content-delivery server: serves the files of one content folder the way the client's
+// content-delivery service does, on 127.0.0.1 only.
+//   <prefix>/entry_by_path/?path=F          the entry's metadata as JSON (content_hash: SHA-256 hex)
+//   <prefix>/entry_by_path/content/?path=F  the file's bytes
+// with <prefix> = /client_api/v1/environments/<environment>/buckets/<bucket>/release_by_badge/<badge>
+// (any badge). A request without the header Authorization: "Basic " + Base64(":" + token) gets 401;
+// a path that does not name a file inside the content folder gets 404.
+// Test hooks make a file's metadata or content fail in the ways a real service can.
+#include <memory>
+#include <string>
+
+namespace localserver {
+
+struct ContentServerOptions {
+    std::string contentDirectory;
+    std::string environment = "development";
+    std::string bucket = "masterdata";
+    // The bucket access token the Authorization header must carry. Never printed.
+    std::string token;
+    // 0: a free port, chosen at Start().
+    int port = 0;
+};
+
+enum class MetadataFault {
+    None,
+    ErrorStatus,    // answers with the fault's status code
+    InvalidJson,    // a body that is not JSON
+    NullBody,       // the JSON null
+    NoContentHash,  // the record without "content_hash"
+    Stall,          // announces a body and sends nothing until Stop()
+};
+
+enum class ContentFault {
+    None,
+    ErrorStatus,  // answers with the fault's status code
+    Cut,          // announces the full Content-Length, sends the first half, then closes
+};
+
+class ContentServer {
+  public:
+    explicit ContentServer(ContentServerOptions options);
+    ~ContentServer();
+    ContentServer(const ContentServer&) = delete;
+    ContentServer& operator=(const ContentServer&) = delete;
+
+    // Binds 127.0.0.1 and serves on a thread of its own. False (and why) when the port cannot be bound.
+    bool Start(std::string* error = nullptr);
+    // Releases stalled responses, stops serving and joins the thread. Safe to call twice.
+    void Stop();
+
+    int Port() const;
+    // "http://127.0.0.1:PORT"
+    std::string BaseUrl() const;
+    // The path prefix of the configured environment and bucket for a badge.
+    std::string ReleasePrefix(const std::string& badge) const;
+
+    // Test hooks, by file path as requested (F above). Thread-safe.
+    void SetMetadataFault(const std::string& path, MetadataFault fault, int status = 500);
+    void SetContentFault(const std::string& path, ContentFault fault, int status = 500);
+    void ClearFaults();
+
+    // Requests that reached the route for a path with valid authorization (faults included).
+    int MetadataRequestCount(const std::string& path) const;
+    int ContentRequestCount(const std::string& path) const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace localserver
