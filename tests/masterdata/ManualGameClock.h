@@ -1,0 +1,34 @@
+#pragma once
+// The JST game clock held still at a chosen unix time for a test's life: real time stands still
+// and each Set stamps the clock as a server response would.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+#include "core/DateTimeContext.h"
+#include "core/DateTimeContextProvider.h"
+#include "core/TimeUtility.h"
+
+namespace masterdatatest {
+
+class ManualGameClock {
+  public:
+    explicit ManualGameClock(std::int64_t unixTime = 0) {
+        DateTimeContext::SetRealtimeSource([] { return 100.0; });
+        DateTimeContextProvider::Set(std::make_shared<DateTimeContext>());
+        Set(unixTime);
+    }
+    ~ManualGameClock() {
+        DateTimeContextProvider::Set(nullptr);
+        DateTimeContext::SetRealtimeSource({});
+    }
+    ManualGameClock(const ManualGameClock&) = delete;
+    ManualGameClock& operator=(const ManualGameClock&) = delete;
+
+    // The game clock now reads `unixTime` (seconds since 1970-01-01 UTC).
+    void Set(std::int64_t unixTime) {
+        DateTimeContextProvider::Get().UpdateServerTime(TimeUtility::GetJst(unixTime));
+    }
+};
+
+}  // namespace masterdatatest
