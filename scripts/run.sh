@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the client from a build folder; headless when there is no display.
+# Runs the client from a build folder beside the local content server (the bundled sample
+# content on 127.0.0.1:8090); headless when there is no display.
 set -euo pipefail
 build=$1; shift
 args=("$@")
@@ -7,4 +8,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "no display: running headless for 600 frames"
   args=(--headless --frames 600 "${args[@]}")
 fi
-exec "$build/src/app/korvo" "${args[@]}"
+
+"$build/tools/localserver/korvo-server" --content "$build/content" --port 8090 \
+  --environment development --bucket masterdata --token local-masterdata-token &
+server=$!
+trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
+
+"$build/src/app/korvo" --data-dir "$build/run-data" "${args[@]}"
