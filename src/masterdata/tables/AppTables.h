@@ -1,5 +1,11 @@
 #pragma once
 // Row classes of the tables of application settings, features, profile, audio and UI.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2Int.h"
+#include "masterdata/MasterDataManager.h"
 #include "masterdata/columns/MasterAppCommonColumns.h"
 #include "masterdata/columns/MasterAppSettingColumns.h"
 #include "masterdata/columns/MasterDebugUserColumns.h"
@@ -19,6 +25,9 @@
 #include "masterdata/columns/MasterStaminaRecoverColumns.h"
 #include "masterdata/columns/MasterVersionsColumns.h"
 #include "masterdata/columns/MasterWebViewURLColumns.h"
+#include "masterdata/definitions/AudioManager.h"
+#include "masterdata/definitions/InGameCharacterVoice.h"
+#include "masterdata/definitions/InGameStamp.h"
 
 namespace KorvoMasterData {
 
@@ -30,16 +39,98 @@ class MasterFeatureOpenCondition : public MasterFeatureOpenConditionColumns {};
 class MasterPlayerRank : public MasterPlayerRankColumns {};
 class MasterStaminaRecover : public MasterStaminaRecoverColumns {};
 class MasterProfileIcon : public MasterProfileIconColumns {};
-class MasterProfileIconFrame : public MasterProfileIconFrameColumns {};
+
+class MasterProfileIconFrame : public MasterProfileIconFrameColumns {
+  public:
+    // The frame is listed even when the player does not own it.
+    bool IsShowNotOwnd() const { return is_show_not_owned > 0; }
+};
+
 class MasterHomeBanner : public MasterHomeBannerColumns {};
 class MasterWebViewURL : public MasterWebViewURLColumns {};
-class MasterMyRoomFurniture : public MasterMyRoomFurnitureColumns {};
-class MasterOutGameBGM : public MasterOutGameBGMColumns {};
-class MasterOutGameSound : public MasterOutGameSoundColumns {};
-class MasterOutGameVoice : public MasterOutGameVoiceColumns {};
-class MasterInGameBGM : public MasterInGameBGMColumns {};
-class MasterInGameSound : public MasterInGameSoundColumns {};
-class MasterInGameVoice : public MasterInGameVoiceColumns {};
+
+class MasterMyRoomFurniture : public MasterMyRoomFurnitureColumns {
+  public:
+    // The cells the furniture blocks, relative to its own cell (column, row): the ":"-separated
+    // items of `blocks` that are exactly two decimal digits. None when is_passable is not 0.
+    std::vector<engine::Vector2Int> BlockedCellOffsets() const;
+};
+
+// Audio rows: volume_rate is a rate x 10000 and cool_time seconds x 10000.
+
+class MasterOutGameBGM : public MasterOutGameBGMColumns {
+  public:
+    bool IsLoopPlay() const { return is_loop_play == 1; }
+    float VolumeRate() const { return MasterDataManager::GetFloatByInt10000(volume_rate); }
+    const std::string& FolderName() const { return folder_name; }
+    const std::string& FileTitle() const { return file_title; }
+};
+
+class MasterOutGameSound : public MasterOutGameSoundColumns {
+  public:
+    std::uint8_t MaxSimultaneous() const { return static_cast<std::uint8_t>(max_simultaneous); }
+    float VolumeRate() const { return MasterDataManager::GetFloatByInt10000(volume_rate); }
+    float CoolTimeSec() const { return MasterDataManager::GetFloatByInt10000(cool_time); }
+    float CoolTimeFrame() const { return CoolTimeSec() * 60.0f; }
+    const std::string& FolderName() const { return folder_name; }
+    const std::string& FileTitle() const { return file_title; }
+};
+
+class MasterOutGameVoice : public MasterOutGameVoiceColumns {
+  public:
+    int CharacterID() const { return chara_id; }
+    float VolumeRate() const { return MasterDataManager::GetFloatByInt10000(volume_rate); }
+    float CoolTimeSec() const { return MasterDataManager::GetFloatByInt10000(cool_time); }
+    float CoolTimeFrame() const { return CoolTimeSec() * 60.0f; }
+    const std::string& FolderName() const { return folder_name; }
+    const std::string& FileTitle() const { return file_title; }
+    KorvoAudioDefinition::AudioManager::OutGameVoicePlayTiming PlayTiming() const {
+        return static_cast<KorvoAudioDefinition::AudioManager::OutGameVoicePlayTiming>(play_timing);
+    }
+};
+
+class MasterInGameBGM : public MasterInGameBGMColumns {
+  public:
+    bool IsLoopPlay() const { return is_loop_play == 1; }
+    float VolumeRate() const { return MasterDataManager::GetFloatByInt10000(volume_rate); }
+    const std::string& FolderName() const { return folder_name; }
+    const std::string& SubFolderName() const { return sub_folder_name; }
+    const std::string& FileTitle() const { return file_title; }
+};
+
+class MasterInGameSound : public MasterInGameSoundColumns {
+  public:
+    std::uint8_t MaxSimultaneous() const { return static_cast<std::uint8_t>(max_simultaneous); }
+    float VolumeRate() const { return MasterDataManager::GetFloatByInt10000(volume_rate); }
+    float CoolTimeSec() const { return MasterDataManager::GetFloatByInt10000(cool_time); }
+    float CoolTimeFrame() const { return CoolTimeSec() * 60.0f; }
+    const std::string& FolderName() const { return folder_name; }
+    const std::string& SubFolderName() const { return sub_folder_name; }
+    const std::string& FileTitle() const { return file_title; }
+    int EnemyRaceID() const { return enemy_race_id; }
+};
+
+// An in-game character voice; the load indexes the rows by (CharacterID, PlayTiming, StampId).
+class MasterInGameVoice : public MasterInGameVoiceColumns {
+  public:
+    KorvoAudioDefinition::InGameCharacterVoice::Kind Kind() const {
+        return static_cast<KorvoAudioDefinition::InGameCharacterVoice::Kind>(id);
+    }
+    int CharacterID() const { return chara_id; }
+    float VolumeRate() const { return MasterDataManager::GetFloatByInt10000(volume_rate); }
+    float CoolTimeSec() const { return MasterDataManager::GetFloatByInt10000(cool_time); }
+    float CoolTimeFrame() const { return CoolTimeSec() * 60.0f; }
+    const std::string& FolderName() const { return folder_name; }
+    const std::string& FileTitle() const { return file_title; }
+    KorvoAudioDefinition::AudioManager::InGameVoicePlayTiming PlayTiming() const {
+        return static_cast<KorvoAudioDefinition::AudioManager::InGameVoicePlayTiming>(play_timing);
+    }
+    // The low 8 bits of stamp_id.
+    InGameStamp::Id StampId() const {
+        return static_cast<InGameStamp::Id>(static_cast<std::uint8_t>(stamp_id));
+    }
+};
+
 class MasterDebugUser : public MasterDebugUserColumns {};
 
 }  // namespace KorvoMasterData

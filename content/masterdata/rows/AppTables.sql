@@ -1,0 +1,138 @@
+-- Application settings, features, ranks, profile, home, web pages, my room and audio.
+
+-- One row per global setting (AppSetting); the value is text.
+INSERT INTO master_app_settings (id, key, name, value) VALUES
+    (1, 'DateChangeTime', 'Daily change time', '04:00:00'),
+    (2, 'WeekStartNum', 'First day of the week', '1'),
+    (3, 'StaminaRechargeInterval', 'Minutes per stamina point', '5.0'),
+    (4, 'StaminaRechargeValue', 'Stamina per refill', '1'),
+    (5, 'ReviewStartStageId', 'Quest after which the review prompt starts', '3'),
+    (6, 'ReviewCancelLimit', 'Review prompts a player may decline', '3'),
+    (7, 'ReviewRepostDays', 'Days before a declined review prompt returns', '7');
+
+-- Stamina recovery for gems (system_type 2); rows 1 and 2 are in master_app_commons.sql.
+INSERT INTO master_app_commons (id, enable, system_type, publish, item_use_type, unit_type, item_id, amount, free_limit) VALUES
+    (3, 1, 2, 1, 0, 0, 0, 30, 0);
+
+-- The lockable features (FeatureType 1 to 20).
+INSERT INTO master_feature_types (id, key, name) VALUES
+    (1, 'Chara', 'Characters'),
+    (2, 'Deck', 'Party'),
+    (3, 'Equipment', 'Equipment'),
+    (4, 'Expedition', 'Expedition'),
+    (5, 'Shop', 'Shop'),
+    (6, 'Item', 'Items'),
+    (7, 'MonthryPass', 'Monthly pass'),
+    (8, 'GoodDealShop', 'Good-deal shop'),
+    (9, 'RankUpBonus', 'Rank-up bonus'),
+    (10, 'Multi', 'Multiplayer'),
+    (11, 'Treasure', 'Treasures'),
+    (12, 'Friend', 'Friends'),
+    (13, 'Collection', 'Collection'),
+    (14, 'MissionPass', 'Mission pass'),
+    (15, 'UnlockAssistSlot1', 'Assist slot 1'),
+    (16, 'UnlockAssistSlot2', 'Assist slot 2'),
+    (17, 'UnlockAssistSlot3', 'Assist slot 3'),
+    (18, 'UnlockAssistSlot4', 'Assist slot 4'),
+    (19, 'UnlockAssistSlot5', 'Assist slot 5'),
+    (20, 'UnlockAssistSlot6', 'Assist slot 6');
+
+-- Unlock conditions (QuestClear 1, QuestDone 2) naming quest ids 1 to 3. The table is read whole,
+-- so the disabled row still gives the treasures their condition.
+INSERT INTO master_feature_open_conditions (id, enable, generation, feature_type, condition_type, condition_value) VALUES
+    (1, 1, 'g1', 3, 1, 1),
+    (2, 1, 'g1', 4, 1, 2),
+    (3, 1, 'g1', 10, 1, 3),
+    (4, 0, 'g1', 11, 2, 3);
+
+-- Player ranks by cumulative experience, with the stamina and gems shown for reaching each.
+INSERT INTO master_player_ranks (id, enable, generation, del_flg, total_experience, stamina, gem) VALUES
+    (1, 1, 'g1', 0, 0, 0, 0),
+    (2, 1, 'g1', 0, 100, 5, 10),
+    (3, 1, 'g1', 0, 300, 5, 10),
+    (4, 1, 'g1', 0, 600, 10, 20),
+    (5, 1, 'g1', 0, 1000, 10, 50);
+
+-- Ways to recover stamina: advert, gems, friend.
+INSERT INTO master_stamina_recovers (id, enable, generation, del_flg, stamina_recover_type, stamina, day_limit) VALUES
+    (1, 1, 'g1', 0, 1, 30, 3),
+    (2, 1, 'g1', 0, 2, 60, 5),
+    (3, 1, 'g1', 0, 3, 10, 1);
+
+-- Profile icons, known by their item ids.
+INSERT INTO master_profile_icons (id, enable, generation, del_flg, item_id, image) VALUES
+    (1, 1, 'g1', 0, 300001, 'ProfileIcon_Elsk'),
+    (2, 1, 'g1', 0, 300002, 'ProfileIcon_Gavro');
+
+-- Profile frames; the gold frame is listed only once owned.
+INSERT INTO master_profile_icon_frames (id, enable, generation, del_flg, label, item_id, frame_image, background_image, is_show_not_owned) VALUES
+    (1, 1, 'g1', 0, 'Standard', 310001, 'Frame_Standard', 'FrameBack_Standard', 1),
+    (2, 1, 'g1', 0, 'Gold', 310002, 'Frame_Gold', 'FrameBack_Gold', 0);
+
+-- Home carousel banners, shown from 2025-01-01 to 2100-01-01 (unix seconds).
+INSERT INTO master_home_banners (id, enable, generation, del_flg, image, display_order, click_action_type, click_action_param, start_time, end_time) VALUES
+    (1, 1, 'g1', 0, 'Banner_Welcome', 1, 1, 'https://korvo.example/news', 1735689600, 4102444800),
+    (2, 1, 'g1', 0, 'Banner_Shop', 2, 2, '1', 1735689600, 4102444800);
+
+-- The pages of the web-view popup (WebViewType 1 to 11).
+INSERT INTO master_web_view_urls (id, enable, type, url_string) VALUES
+    (1, 1, 1, 'https://korvo.example/money-law'),
+    (2, 1, 2, 'https://korvo.example/trade-law'),
+    (3, 1, 3, 'https://korvo.example/info'),
+    (4, 1, 4, 'https://korvo.example/help'),
+    (5, 1, 5, 'https://korvo.example/terms-of-service'),
+    (6, 1, 6, 'https://korvo.example/privacy-policy'),
+    (7, 1, 7, 'https://korvo.example/copyright'),
+    (8, 1, 8, 'https://korvo.example/support'),
+    (9, 1, 9, 'https://korvo.example/nft-assist'),
+    (10, 1, 10, 'https://korvo.example/end-support'),
+    (11, 1, 11, 'https://korvo.example/closure-information');
+
+-- My-room furniture; blocks lists the blocked cells as two digits (column, row) each.
+INSERT INTO master_my_room_furnitures (id, enable, generation, del_flg, name, image_name, is_passable, blocks) VALUES
+    (1, 1, 'g1', 0, 'Table', 'Furniture_Table', 0, '00:10'),
+    (2, 1, 'g1', 0, 'Rug', 'Furniture_Rug', 1, ''),
+    (3, 1, 'g1', 0, 'Shelf', 'Furniture_Shelf', 0, '00:01:10:11');
+
+-- Out-game music (OutGameBGM kinds) and one jingle.
+INSERT INTO master_out_game_bgms (id, enable, is_loop_play, volume_rate, folder_name, file_title) VALUES
+    (1, 1, 0, 8000, 'BGM', 'OpeningMovie'),
+    (2, 1, 1, 8000, 'BGM', 'Home'),
+    (4, 1, 1, 8000, 'BGM', 'HomeMyRoom'),
+    (9001, 1, 0, 10000, 'Jingle', 'RankUp');
+
+-- Out-game sounds (OutGameSound kinds).
+INSERT INTO master_out_game_sounds (id, enable, max_simultaneous, volume_rate, cool_time, folder_name, file_title) VALUES
+    (2000, 1, 2, 10000, 1000, 'SE', 'CharaLevelUp'),
+    (3000, 1, 4, 10000, 500, 'SE', 'GoldAcquisition'),
+    (10000, 1, 1, 10000, 0, 'SE', 'GoQuest');
+
+-- Out-game voices (OutGameCharacterVoice kinds) of character 1.
+INSERT INTO master_out_game_voices (id, enable, generation, chara_id, folder_name, file_title, volume_rate, cool_time, play_timing) VALUES
+    (1, 1, 'g1', 1, 'Voice/Elsk', 'PressTapToStart_Elsk', 10000, 0, 1),
+    (2, 1, 'g1', 1, 'Voice/Elsk', 'CharaTapRandom1_Elsk', 10000, 20000, 5);
+
+-- In-game music and jingles (InGameBGM and InGameJingle kinds).
+INSERT INTO master_in_game_bgms (id, enable, generation, is_loop_play, volume_rate, folder_name, sub_folder_name, file_title) VALUES
+    (400, 1, 'g1', 1, 7000, 'BGM', 'Boss', 'BossBattle1'),
+    (1000, 1, 'g1', 1, 7000, 'BGM', 'Map', 'ForestMap'),
+    (300, 1, 'g1', 0, 9000, 'Jingle', '', 'BattleVictory');
+
+-- In-game sounds: common ones and those of the red-cap boss (race 51).
+INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
+    (100000, 1, 'g1', 1, 10000, 5000, 'SE', 'Common', 'LevelUpDirection', 0),
+    (200005, 1, 'g1', 8, 8000, 500, 'SE', 'Common', 'GenericHitEnemy', 0),
+    (220310, 1, 'g1', 2, 10000, 0, 'SE', 'Enemy', 'SteeltitanSlash', 51),
+    (220300, 1, 'g1', 2, 10000, 0, 'SE', 'Enemy', 'SteeltitanCircleSlash', 51),
+    (220600, 1, 'g1', 2, 10000, 0, 'SE', 'Enemy', 'AssassinDash', 51),
+    (220100, 1, 'g1', 2, 10000, 0, 'SE', 'Enemy', 'BeamSoldierBeam', 51);
+
+-- In-game voices (InGameCharacterVoice kinds) of characters 1 and 2; the stamp voices carry
+-- timing Stamp 11 and their stamp id.
+INSERT INTO master_in_game_voices (id, enable, generation, chara_id, folder_name, file_title, volume_rate, cool_time, play_timing, stamp_id) VALUES
+    (1, 1, 'g1', 1, 'Voice/Elsk', 'InGameStart_Elsk', 10000, 0, 1, 0),
+    (10, 1, 'g1', 1, 'Voice/Elsk', 'TapSkill_Elsk', 10000, 30000, 2, 0),
+    (37, 1, 'g1', 1, 'Voice/Elsk', 'Dead_Elsk', 10000, 0, 5, 0),
+    (131, 1, 'g1', 1, 'Voice/Elsk', 'Stamp1_Elsk', 10000, 0, 11, 1),
+    (2, 1, 'g1', 2, 'Voice/Gavro', 'InGameStart_Gavro', 10000, 0, 1, 0),
+    (143, 1, 'g1', 2, 'Voice/Gavro', 'Stamp1_Gavro', 10000, 0, 11, 4);

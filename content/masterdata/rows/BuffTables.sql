@@ -1,0 +1,73 @@
+-- In-game buffs with their effects and presentation, buff skills with their effect modes, and the
+-- buff objects.
+
+-- In-game buffs (InGameBuff.Kind): attack up, poison, burned, stun, slow floor and the power-up
+-- drink; seconds and chances x 10000.
+INSERT INTO master_in_game_buffs (id, enable, generation, name_label, duration_time, cooltime_second, percentage, buff_debuff, override_interval_time, enable_popup_on_override) VALUES
+    (1, 1, 'g1', 'Attack Up', 100000, 0, 10000, 1, 10000, 1),
+    (5, 1, 'g1', 'Poison', 50000, 0, 5000, 2, 10000, 0),
+    (7, 1, 'g1', 'Burned', 30000, 0, 10000, 2, 5000, 0),
+    (9, 1, 'g1', 'Stun', 15000, 30000, 2500, 2, 0, 0),
+    (21, 1, 'g1', 'Slowed', 10000, 0, 10000, 2, 5000, 0),
+    (37, 1, 'g1', 'Power Up', 300000, 0, 10000, 1, 0, 1);
+
+-- The effects of each buff (InGameBuffEffectDetail.Kind), values x 10000; poison and burn act
+-- every 1 s and 0.5 s.
+INSERT INTO master_in_game_buff_effect_sets (id, enable, generation, in_game_buff_id, buff_kind, effect_value, effect_value2, interval_time) VALUES
+    (1, 1, 'g1', 1, 1, 13000, 0, 0),
+    (2, 1, 'g1', 5, 5, 300, 0, 10000),
+    (3, 1, 'g1', 7, 6, 200, 0, 5000),
+    (4, 1, 'g1', 9, 8, 0, 0, 0),
+    (5, 1, 'g1', 21, 11, 7000, 0, 0),
+    (6, 1, 'g1', 37, 17, 2000, 0, 0),
+    (7, 1, 'g1', 37, 18, 300, 0, 0);
+
+-- Presentation of every effect kind 1 to 25: buff or debuff and the tint (x 10000).
+INSERT INTO master_in_game_buff_effect_details (id, key, name, enable, generation, buff_debuff, use_debuff_color, debuff_color_r, debuff_color_g, debuff_color_b) VALUES
+    (1, 'AttackPowerUp', 'AttackPowerUp', 1, 'g1', 1, 0, 0, 0, 0),
+    (2, 'HpUp', 'HpUp', 1, 'g1', 1, 0, 0, 0, 0),
+    (3, 'ReduceCT', 'ReduceCT', 1, 'g1', 1, 0, 0, 0, 0),
+    (4, 'MoveSpeedUp', 'MoveSpeedUp', 1, 'g1', 1, 0, 0, 0, 0),
+    (5, 'Poison', 'Poison', 1, 'g1', 2, 2, 6000, 2000, 10000),
+    (6, 'Burn', 'Burn', 1, 'g1', 2, 1, 10000, 5000, 0),
+    (7, 'DamageDown', 'DamageDown', 1, 'g1', 2, 0, 0, 0, 0),
+    (8, 'Stun', 'Stun', 1, 'g1', 2, 0, 0, 0, 0),
+    (9, 'TimeStop', 'TimeStop', 1, 'g1', 2, 0, 0, 0, 0),
+    (10, 'Restraint', 'Restraint', 1, 'g1', 2, 0, 0, 0, 0),
+    (11, 'MoveSpeedDown', 'MoveSpeedDown', 1, 'g1', 2, 2, 5000, 5000, 10000),
+    (12, 'DamageUp', 'DamageUp', 1, 'g1', 1, 0, 0, 0, 0),
+    (13, 'MarkOfThunder', 'MarkOfThunder', 1, 'g1', 2, 0, 0, 0, 0),
+    (14, 'Dogify', 'Dogify', 1, 'g1', 2, 2, 10000, 10000, 10000),
+    (15, 'AttackPowerDown', 'AttackPowerDown', 1, 'g1', 2, 0, 0, 0, 0),
+    (16, 'Regeneration', 'Regeneration', 1, 'g1', 1, 0, 0, 0, 0),
+    (17, 'OverwriteHP', 'OverwriteHP', 1, 'g1', 1, 0, 0, 0, 0),
+    (18, 'OverwriteAttackPower', 'OverwriteAttackPower', 1, 'g1', 1, 0, 0, 0, 0),
+    (19, 'BulletDamageDown', 'BulletDamageDown', 1, 'g1', 1, 0, 0, 0, 0),
+    (20, 'Frozen', 'Frozen', 1, 'g1', 2, 2, 5000, 8000, 10000),
+    (21, 'CriticalChanceUp', 'CriticalChanceUp', 1, 'g1', 1, 0, 0, 0, 0),
+    (22, 'OverwriteDirectDamageRateDown', 'OverwriteDirectDamageRateDown', 1, 'g1', 1, 0, 0, 0, 0),
+    (23, 'OverwriteBulletDamageRateDown', 'OverwriteBulletDamageRateDown', 1, 'g1', 1, 0, 0, 0, 0),
+    (24, 'OverwriteDirectDamageValueDown', 'OverwriteDirectDamageValueDown', 1, 'g1', 1, 0, 0, 0, 0),
+    (25, 'OverwriteBulletDamageValueDown', 'OverwriteBulletDamageValueDown', 1, 'g1', 1, 0, 0, 0, 0);
+
+-- Effect modes (BuffSkillEffectMode) with the index of the value that carries the effect and of its cap.
+INSERT INTO master_buff_skill_effect_modes (id, key, name, enable, indirect_effect_mode, effect_param_index, limit_check_param_index) VALUES
+    (1, 'AttackPowerUp', 'Attack power up', 1, 0, 1, 0),
+    (2, 'HpUp', 'HP up', 1, 0, 1, 0),
+    (6, 'CriticalRateUp', 'Critical rate up', 1, 0, 1, 2),
+    (10, 'PlayerMoveSpeedUp', 'Move speed up', 1, 0, 1, 0),
+    (17, 'AttackPowerUpSpecifiedSecond', 'Attack power up for seconds', 1, 1, 2, 0),
+    (60, 'HpAboveSpecifiedPercentAttackPowerUp', 'Attack power up above an HP rate', 1, 1, 2, 0);
+
+-- Buff skills granted by characters, equipment and treasures (ids 1001 to 1006).
+INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode, type, description, sub_description, effect_mode, gain_type, value_format1, value_format2, value_format3, target, check_timing, battle_timing) VALUES
+    (1001, 1, 'g1', 0, 1, 3, 'Attack power +{0}', '', 1, 1, 1, 0, 0, 1, 0, 0),
+    (1002, 1, 'g1', 0, 1, 3, 'Max HP +{0}', '', 2, 2, 2, 0, 0, 2, 0, 0),
+    (1003, 1, 'g1', 0, 1, 3, 'Critical rate +{0}, up to {1}', '', 6, 1, 1, 1, 0, 1, 0, 0),
+    (1004, 1, 'g1', 0, 1, 3, 'Move speed +{0}', '', 10, 1, 1, 0, 0, 3, 0, 0),
+    (1005, 1, 'g1', 0, 2, 3, 'Attack power +{1} for {0} s at the start', '', 17, 1, 2, 1, 0, 1, 1, 1),
+    (1006, 1, 'g1', 0, 5, 3, 'Attack power +{1} while HP is above {0}', '', 60, 1, 1, 1, 0, 1, 2, 0);
+
+-- The slow-down floor (Skill.Kind 98) is a buff object.
+INSERT INTO master_buff_skill_objects (id, enable) VALUES
+    (98, 1);

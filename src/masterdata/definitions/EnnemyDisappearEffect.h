@@ -1,0 +1,12 @@
+#pragma once
+// Effects played when an enemy dies.
+
+namespace EnnemyDisappearEffect {
+
+enum class EffectType : int {
+    None = 0,
+    Robo = 1,
+    GeneralPurpose = 2,
+};
+
+}  // namespace EnnemyDisappearEffect

@@ -1,0 +1,42 @@
+#include "masterdata/tables/BuffTables.h"
+
+#include <string>
+
+#include "core/StandardErrors.h"
+
+namespace KorvoMasterData {
+
+void MasterInGameBuffEffectSet::Initialize() {
+    EffectiveRate = MasterDataManager::GetFloatByInt10000(effect_value);
+    EffectiveRate2 = MasterDataManager::GetFloatByInt10000(effect_value2);
+    IntervalActionFrame = MasterDataManager::GetFloatByInt10000(interval_time) * 60.0f;
+}
+
+void MasterInGameBuffEffectDetail::Initialize() {
+    DebuffColor = engine::Color(MasterDataManager::GetFloatByInt10000(debuff_color_r),
+                                MasterDataManager::GetFloatByInt10000(debuff_color_g),
+                                MasterDataManager::GetFloatByInt10000(debuff_color_b), 1.0f);
+}
+
+void MasterBuffSkill::Initialize(
+    const MasterDictionary<int, MasterBuffSkillEffectMode>& effectModeDictionary) {
+    const auto found = effectModeDictionary.find(effect_mode);
+    if (found == effectModeDictionary.end())
+        throw KeyNotFoundException("buff skill " + std::to_string(id) + ": effect mode " +
+                                   std::to_string(effect_mode) + " is not an enabled effect mode");
+    effectMode_ = found->second;
+}
+
+BuffSkillGainType MasterBuffSkill::EffectGainType() const {
+    const int index = effectMode_ != nullptr ? effectMode_->effect_param_index : 0;
+    switch (index) {
+        case 2:
+            return static_cast<BuffSkillGainType>(value_format2);
+        case 3:
+            return static_cast<BuffSkillGainType>(value_format3);
+        default:
+            return static_cast<BuffSkillGainType>(value_format1);
+    }
+}
+
+}  // namespace KorvoMasterData
