@@ -3,6 +3,7 @@
 // of MasterDataManager for the life of the process, so indexes hold pointers to them.
 #include <cstddef>
 #include <functional>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -19,7 +20,12 @@ struct PairKeyHash {
 };
 
 template <class Key>
-using MasterKeyHash = std::conditional_t<requires { typename Key::first_type; }, PairKeyHash, std::hash<Key>>;
+struct IsPairKey : std::false_type {};
+template <class A, class B>
+struct IsPairKey<std::pair<A, B>> : std::true_type {};
+
+template <class Key>
+using MasterKeyHash = std::conditional_t<IsPairKey<Key>::value, PairKeyHash, std::hash<Key>>;
 
 // One row per key; a repeated key fails the load.
 template <class Key, class Row>

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SampleTableReader.h"
+
 #include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/MasterIndex.h"
 #include "masterdata/tables/AppTables.h"
@@ -14,20 +16,6 @@
 using namespace KorvoMasterData;
 using KorvoAudioDefinition::AudioManager::InGameVoicePlayTiming;
 using KorvoAudioDefinition::AudioManager::OutGameVoicePlayTiming;
-
-namespace {
-
-template <class Row>
-MasterList<Row> ReadSample(const char* table, bool enabledOnly = true) {
-    Orvex::LocalDatabaseManager db;
-    db.SQLiteConnection(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
-    std::optional<MasterList<Row>> rows =
-        enabledOnly ? db.GetListWithoutDisabled<Row>(table) : db.GetList<Row>(table);
-    EXPECT_TRUE(rows.has_value()) << table;
-    return rows.value_or(MasterList<Row>{});
-}
-
-}  // namespace
 
 TEST(MasterProfileIconFrame, ShowsNotOwnedFramesAboveZero) {
     for (int value : {-1, 0, 1, 2}) {
@@ -130,7 +118,7 @@ TEST(InGameCharacterVoiceKinds, FollowTheTimingAndStampBlocksOfEachCharacter) {
 // stamp and the others none.
 TEST(SampleAppTables, VoicesAreUniquePerCharacterTimingAndStamp) {
     std::set<std::tuple<int, int, int>> keys;
-    const auto voices = ReadSample<MasterInGameVoice>("master_in_game_voices");
+    const auto voices = masterdatatest::ReadSampleTable<MasterInGameVoice>("master_in_game_voices");
     ASSERT_FALSE(voices.empty());
     for (const MasterInGameVoice& voice : voices) {
         const bool stamp = voice.PlayTiming() == InGameVoicePlayTiming::Stamp;
@@ -140,9 +128,11 @@ TEST(SampleAppTables, VoicesAreUniquePerCharacterTimingAndStamp) {
             << voice.id;
     }
     // The unlock conditions are read whole: a disabled row still counts.
-    const auto conditions = ReadSample<MasterFeatureOpenCondition>("master_feature_open_conditions", false);
+    const auto conditions =
+        masterdatatest::ReadSampleTable<MasterFeatureOpenCondition>("master_feature_open_conditions", false);
     std::set<int> features;
-    for (const MasterFeatureType& row : ReadSample<MasterFeatureType>("master_feature_types", false))
+    for (const MasterFeatureType& row :
+         masterdatatest::ReadSampleTable<MasterFeatureType>("master_feature_types", false))
         features.insert(row.id);
     EXPECT_EQ(features.size(), 20u);
     bool disabledRead = false;
@@ -152,7 +142,8 @@ TEST(SampleAppTables, VoicesAreUniquePerCharacterTimingAndStamp) {
     }
     EXPECT_TRUE(disabledRead);
     std::set<int> settings;
-    for (const MasterAppSetting& row : ReadSample<MasterAppSetting>("master_app_settings", false))
+    for (const MasterAppSetting& row :
+         masterdatatest::ReadSampleTable<MasterAppSetting>("master_app_settings", false))
         settings.insert(row.id);
     EXPECT_EQ(settings, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SampleTableReader.h"
+
 #include "core/StandardErrors.h"
 #include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/tables/BuffTables.h"
@@ -17,22 +19,6 @@ MasterBuffSkillEffectMode Mode(int id, int effectParamIndex) {
     row.id = id;
     row.effect_param_index = effectParamIndex;
     return row;
-}
-
-MasterDictionary<int, MasterBuffSkillEffectMode> ById(const MasterList<MasterBuffSkillEffectMode>& rows) {
-    MasterDictionary<int, MasterBuffSkillEffectMode> index;
-    for (const MasterBuffSkillEffectMode& row : rows)
-        EXPECT_TRUE(index.emplace(row.id, &row).second) << row.id;
-    return index;
-}
-
-template <class Row>
-MasterList<Row> ReadSample(const char* table) {
-    Orvex::LocalDatabaseManager db;
-    db.SQLiteConnection(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
-    std::optional<MasterList<Row>> rows = db.GetListWithoutDisabled<Row>(table);
-    EXPECT_TRUE(rows.has_value()) << table;
-    return rows.value_or(MasterList<Row>{});
 }
 
 }  // namespace
@@ -118,7 +104,7 @@ TEST(MasterInGameBuffEffectDetail, InitializeStoresTheTintWithFullAlpha) {
 TEST(MasterBuffSkill, EffectGainTypeIsTheFormatOfTheValueThatCarriesTheEffect) {
     const MasterList<MasterBuffSkillEffectMode> modes = {Mode(1, 1), Mode(2, 2), Mode(3, 3), Mode(4, 0),
                                                          Mode(5, 7)};
-    const auto index = ById(modes);
+    const auto index = masterdatatest::IndexById(modes);
     struct Case {
         int effectMode;
         BuffSkillGainType expected;
@@ -143,25 +129,27 @@ TEST(MasterBuffSkill, AnEffectModeThatNamesNoModeFailsTheInitialize) {
     const MasterList<MasterBuffSkillEffectMode> modes = {Mode(1, 1)};
     MasterBuffSkill row;
     row.effect_mode = 2;
-    EXPECT_THROW(row.Initialize(ById(modes)), KeyNotFoundException);
+    EXPECT_THROW(row.Initialize(masterdatatest::IndexById(modes)), KeyNotFoundException);
     EXPECT_EQ(row.EffectMode(), nullptr);
 }
 
 // Every sample buff skill finds its effect mode, every in-game buff has effects whose effect
 // kinds have detail rows, and every effect belongs to a buff.
 TEST(SampleBuffs, ReferToRowsThatExist) {
-    const auto modes = ReadSample<MasterBuffSkillEffectMode>("master_buff_skill_effect_modes");
-    const auto modeIndex = ById(modes);
-    MasterList<MasterBuffSkill> skills = ReadSample<MasterBuffSkill>("master_buff_skills");
+    const auto modes =
+        masterdatatest::ReadSampleTable<MasterBuffSkillEffectMode>("master_buff_skill_effect_modes");
+    const auto modeIndex = masterdatatest::IndexById(modes);
+    MasterList<MasterBuffSkill> skills =
+        masterdatatest::ReadSampleTable<MasterBuffSkill>("master_buff_skills");
     ASSERT_FALSE(skills.empty());
     for (MasterBuffSkill& skill : skills)
         EXPECT_NO_THROW(skill.Initialize(modeIndex)) << skill.id;
 
-    const auto buffs = ReadSample<MasterInGameBuff>("master_in_game_buffs");
+    const auto buffs = masterdatatest::ReadSampleTable<MasterInGameBuff>("master_in_game_buffs");
     MasterList<MasterInGameBuffEffectSet> sets =
-        ReadSample<MasterInGameBuffEffectSet>("master_in_game_buff_effect_sets");
+        masterdatatest::ReadSampleTable<MasterInGameBuffEffectSet>("master_in_game_buff_effect_sets");
     MasterList<MasterInGameBuffEffectDetail> details =
-        ReadSample<MasterInGameBuffEffectDetail>("master_in_game_buff_effect_details");
+        masterdatatest::ReadSampleTable<MasterInGameBuffEffectDetail>("master_in_game_buff_effect_details");
     std::set<int> buffIds, detailIds, buffsWithEffects;
     for (const MasterInGameBuff& buff : buffs)
         buffIds.insert(buff.id);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SampleTableReader.h"
+
 #include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/MasterIndex.h"
 #include "masterdata/tables/DropTables.h"
@@ -44,15 +46,6 @@ std::set<int> WinnersOverAllDraws(const std::vector<const MasterTapItemLottery*>
     for (int draw = 0; draw < (total > 0 ? total : 1); ++draw)
         winners.insert(MasterTapItemLottery::Pick(entries, draw)->id);
     return winners;
-}
-
-template <class Row>
-MasterList<Row> ReadSample(const char* table) {
-    Orvex::LocalDatabaseManager db;
-    db.SQLiteConnection(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
-    std::optional<MasterList<Row>> rows = db.GetListWithoutDisabled<Row>(table);
-    EXPECT_TRUE(rows.has_value()) << table;
-    return rows.value_or(MasterList<Row>{});
 }
 
 }  // namespace
@@ -121,13 +114,15 @@ TEST(MasterTapItem, IdIsTheSkillKind) {
 // items and every experience-piece kind has a row.
 TEST(SampleDrops, ReferToRowsThatExist) {
     std::unordered_map<int, int> recovery;
-    for (const MasterRecoveryHpItem& row : ReadSample<MasterRecoveryHpItem>("master_recovery_hp_items"))
+    for (const MasterRecoveryHpItem& row :
+         masterdatatest::ReadSampleTable<MasterRecoveryHpItem>("master_recovery_hp_items"))
         EXPECT_TRUE(recovery.emplace(row.id, row.recovery_value).second) << row.id;
     std::set<int> tapItems;
-    for (const MasterTapItem& row : ReadSample<MasterTapItem>("master_tap_items"))
+    for (const MasterTapItem& row : masterdatatest::ReadSampleTable<MasterTapItem>("master_tap_items"))
         tapItems.insert(row.id);
 
-    MasterList<MasterDropItemLottery> drops = ReadSample<MasterDropItemLottery>("master_drop_item_lotteries");
+    MasterList<MasterDropItemLottery> drops =
+        masterdatatest::ReadSampleTable<MasterDropItemLottery>("master_drop_item_lotteries");
     ASSERT_FALSE(drops.empty());
     for (MasterDropItemLottery& drop : drops) {
         drop.Initialize(recovery);
@@ -136,10 +131,11 @@ TEST(SampleDrops, ReferToRowsThatExist) {
         if (drop.Kind() == DropItemObject::Kind::TapItem)
             EXPECT_TRUE(tapItems.count(drop.item_id)) << drop.id;
     }
-    for (const MasterTapItemLottery& entry : ReadSample<MasterTapItemLottery>("master_tap_item_lotteries"))
+    for (const MasterTapItemLottery& entry :
+         masterdatatest::ReadSampleTable<MasterTapItemLottery>("master_tap_item_lotteries"))
         EXPECT_TRUE(tapItems.count(entry.tap_item_id)) << entry.id;
     std::set<int> pieces;
-    for (const MasterExpPiece& row : ReadSample<MasterExpPiece>("master_exp_pieces"))
+    for (const MasterExpPiece& row : masterdatatest::ReadSampleTable<MasterExpPiece>("master_exp_pieces"))
         pieces.insert(row.id);
     EXPECT_EQ(pieces, (std::set<int>{1, 2, 3, 4, 5, 6}));
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SampleTableReader.h"
+
 #include "core/StandardErrors.h"
 #include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/tables/EnemyAttackTables.h"
@@ -17,22 +19,6 @@ MasterEnemyAttack Attack(int id, std::string subAttackIds = "") {
     row.id = id;
     row.sub_attack_ids = std::move(subAttackIds);
     return row;
-}
-
-MasterDictionary<int, MasterEnemyAttack> ById(const MasterList<MasterEnemyAttack>& rows) {
-    MasterDictionary<int, MasterEnemyAttack> index;
-    for (const MasterEnemyAttack& row : rows)
-        EXPECT_TRUE(index.emplace(row.id, &row).second) << row.id;
-    return index;
-}
-
-template <class Row>
-MasterList<Row> ReadSample(const char* table) {
-    Orvex::LocalDatabaseManager db;
-    db.SQLiteConnection(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
-    std::optional<MasterList<Row>> rows = db.GetListWithoutDisabled<Row>(table);
-    EXPECT_TRUE(rows.has_value()) << table;
-    return rows.value_or(MasterList<Row>{});
 }
 
 }  // namespace
@@ -69,7 +55,7 @@ TEST(MasterEnemyAttack, NpcDamageAdjustRatesOfZeroMeanOne) {
         row.npc_damage_adjust_rate = c.stored;
         row.autoplaying_npc_damage_adjust_rate = c.stored;
         const MasterList<MasterEnemyAttack> none;
-        row.Initialize(ById(none));
+        row.Initialize(masterdatatest::IndexById(none));
         EXPECT_FLOAT_EQ(row.NpcDamageAdjustRate(), c.expected) << c.stored;
         EXPECT_FLOAT_EQ(row.AutoPlayingNpcDamageAdjustRate(), c.expected) << c.stored;
     }
@@ -77,7 +63,7 @@ TEST(MasterEnemyAttack, NpcDamageAdjustRatesOfZeroMeanOne) {
 
 TEST(MasterEnemyAttack, SubAttacksAreLookedUpInOrderAnywhereInTheTable) {
     MasterList<MasterEnemyAttack> rows = {Attack(12), Attack(4, "12:15"), Attack(15), Attack(20, "")};
-    const auto index = ById(rows);
+    const auto index = masterdatatest::IndexById(rows);
     for (MasterEnemyAttack& row : rows)
         row.Initialize(index);
 
@@ -97,7 +83,7 @@ TEST(MasterEnemyAttack, SubAttacksAreLookedUpInOrderAnywhereInTheTable) {
 TEST(MasterEnemyAttack, ASubAttackThatNamesNoAttackFailsTheInitialize) {
     for (const char* ids : {"99", "12:x", "12:"}) {  // a text that is not a number names attack 0
         MasterList<MasterEnemyAttack> rows = {Attack(12), Attack(4, ids)};
-        const auto index = ById(rows);
+        const auto index = masterdatatest::IndexById(rows);
         EXPECT_THROW(rows[1].Initialize(index), KeyNotFoundException) << ids;
         EXPECT_THROW(MasterEnemyAttack::GetSubAttackMasters(rows[1], index), KeyNotFoundException) << ids;
     }
@@ -128,7 +114,7 @@ TEST(MasterEnemyAttack, AssetAndSoundNamesAreParsedExactlyOrAsNumbers) {
         row.attack_asset_id = c.asset;
         row.attack_se_kind = c.sound;
         const MasterList<MasterEnemyAttack> none;
-        row.Initialize(ById(none));
+        row.Initialize(masterdatatest::IndexById(none));
         EXPECT_EQ(row.AttackAssetId(), c.expectedAsset) << c.asset;
         EXPECT_EQ(row.AttackSoundKind(), c.expectedSound) << c.sound;
     }
@@ -230,9 +216,10 @@ TEST(MasterKnockback, InitializeStoresTheTypeAndTheRates) {
 // Every sample attack initialises against the index of all attacks, and every blow-up damage type
 // names a blow-up row.
 TEST(SampleEnemyAttacks, InitializeAndReferToRowsThatExist) {
-    MasterList<MasterEnemyAttack> attacks = ReadSample<MasterEnemyAttack>("master_enemy_attacks");
+    MasterList<MasterEnemyAttack> attacks =
+        masterdatatest::ReadSampleTable<MasterEnemyAttack>("master_enemy_attacks");
     ASSERT_FALSE(attacks.empty());
-    const auto index = ById(attacks);
+    const auto index = masterdatatest::IndexById(attacks);
     int subAttacks = 0;
     for (MasterEnemyAttack& attack : attacks) {
         ASSERT_NO_THROW(attack.Initialize(index)) << attack.id;
@@ -247,9 +234,9 @@ TEST(SampleEnemyAttacks, InitializeAndReferToRowsThatExist) {
     EXPECT_GT(subAttacks, 0);
 
     const MasterList<MasterEnemyBlowupParam> blowups =
-        ReadSample<MasterEnemyBlowupParam>("master_enemy_blowup_params");
+        masterdatatest::ReadSampleTable<MasterEnemyBlowupParam>("master_enemy_blowup_params");
     MasterList<MasterEnemyDamageType> damageTypes =
-        ReadSample<MasterEnemyDamageType>("master_enemy_damage_types");
+        masterdatatest::ReadSampleTable<MasterEnemyDamageType>("master_enemy_damage_types");
     for (MasterEnemyDamageType& type : damageTypes) {
         type.Initialize();
         if (!type.IsBlowUpDamage()) continue;
@@ -258,6 +245,7 @@ TEST(SampleEnemyAttacks, InitializeAndReferToRowsThatExist) {
             found = found || blowup.BlowUpParamID() == type.BlowUpParamID();
         EXPECT_TRUE(found) << "damage type " << type.id;
     }
-    MasterList<MasterKnockback> knockbacks = ReadSample<MasterKnockback>("master_knockbacks");
+    MasterList<MasterKnockback> knockbacks =
+        masterdatatest::ReadSampleTable<MasterKnockback>("master_knockbacks");
     EXPECT_EQ(knockbacks.size(), 4u);
 }

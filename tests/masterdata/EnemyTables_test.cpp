@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SampleTableReader.h"
+
 #include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 #include "masterdata/tables/EnemyTables.h"
@@ -18,15 +20,6 @@ namespace {
 MasterEnemy Initialized(MasterEnemy row) {
     row.Initialize();
     return row;
-}
-
-template <class Row>
-MasterList<Row> ReadSample(const char* table) {
-    Orvex::LocalDatabaseManager db;
-    db.SQLiteConnection(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
-    std::optional<MasterList<Row>> rows = db.GetListWithoutDisabled<Row>(table);
-    EXPECT_TRUE(rows.has_value()) << table;
-    return rows.value_or(MasterList<Row>{});
 }
 
 }  // namespace
@@ -212,10 +205,13 @@ TEST(MasterEnemy, KindsReadTheirColumns) {
 
 // The sample enemies refer to races, attacks and boss rows that exist, and their boss texts read.
 TEST(SampleEnemies, ReferToRowsThatExist) {
-    MasterList<MasterEnemy> enemies = ReadSample<MasterEnemy>("master_enemies");
-    const MasterList<MasterEnemyRace> races = ReadSample<MasterEnemyRace>("master_enemy_races");
-    const MasterList<MasterBossEnemy> bosses = ReadSample<MasterBossEnemy>("master_boss_enemies");
-    const MasterList<MasterEnemyAttack> attacks = ReadSample<MasterEnemyAttack>("master_enemy_attacks");
+    MasterList<MasterEnemy> enemies = masterdatatest::ReadSampleTable<MasterEnemy>("master_enemies");
+    const MasterList<MasterEnemyRace> races =
+        masterdatatest::ReadSampleTable<MasterEnemyRace>("master_enemy_races");
+    const MasterList<MasterBossEnemy> bosses =
+        masterdatatest::ReadSampleTable<MasterBossEnemy>("master_boss_enemies");
+    const MasterList<MasterEnemyAttack> attacks =
+        masterdatatest::ReadSampleTable<MasterEnemyAttack>("master_enemy_attacks");
     ASSERT_FALSE(enemies.empty());
 
     std::unordered_map<int, const MasterEnemyRace*> raceById;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SampleTableReader.h"
+
 #include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/tables/InGameConstantTables.h"
 
@@ -38,15 +40,6 @@ MasterList<MasterInGamePlayerLevel> Levels(std::vector<int> totalExps) {
         row.total_exp = totalExps[i];
     }
     return rows;
-}
-
-template <class Row>
-MasterList<Row> ReadSample(const char* table) {
-    Orvex::LocalDatabaseManager db;
-    db.SQLiteConnection(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
-    std::optional<MasterList<Row>> rows = db.GetListWithoutDisabled<Row>(table);
-    EXPECT_TRUE(rows.has_value()) << table;
-    return rows.value_or(MasterList<Row>{});
 }
 
 }  // namespace
@@ -200,7 +193,8 @@ TEST(MasterTapSkill, ChargeIsInWholeSecondsAndSlowMotionInTenThousandths) {
 
 // The sample holds every constant the battles read, and its party levels rise with experience.
 TEST(SampleInGameConstants, HoldEveryRequiredConstant) {
-    MasterList<MasterInGameCommon> commons = ReadSample<MasterInGameCommon>("master_in_game_commons");
+    MasterList<MasterInGameCommon> commons =
+        masterdatatest::ReadSampleTable<MasterInGameCommon>("master_in_game_commons");
     for (MasterInGameCommon& row : commons)
         row.Initialize();
     EXPECT_TRUE(MasterInGameCommon::FindMissingRequiredParameters(commons).empty());
@@ -208,7 +202,7 @@ TEST(SampleInGameConstants, HoldEveryRequiredConstant) {
     EXPECT_TRUE(MasterInGameCommon::LowImageQualityThresholdFrameTime(index).has_value());
 
     const MasterList<MasterInGamePlayerLevel> levels =
-        ReadSample<MasterInGamePlayerLevel>("master_in_game_player_levels");
+        masterdatatest::ReadSampleTable<MasterInGamePlayerLevel>("master_in_game_player_levels");
     ASSERT_FALSE(levels.empty());
     for (std::size_t i = 1; i < levels.size(); ++i)
         EXPECT_GT(levels[i].total_exp, levels[i - 1].total_exp);

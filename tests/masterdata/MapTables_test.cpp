@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SampleTableReader.h"
+
 #include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/tables/MapTables.h"
 
@@ -18,15 +20,6 @@ MasterMapStartPosition Start(int id, int map, int x, int y) {
     row.x = x;
     row.y = y;
     return row;
-}
-
-template <class Row>
-MasterList<Row> ReadSample(const char* table) {
-    Orvex::LocalDatabaseManager db;
-    db.SQLiteConnection(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
-    std::optional<MasterList<Row>> rows = db.GetListWithoutDisabled<Row>(table);
-    EXPECT_TRUE(rows.has_value()) << table;
-    return rows.value_or(MasterList<Row>{});
 }
 
 }  // namespace
@@ -72,25 +65,29 @@ TEST(MasterMapStartPosition, AreasStartAtTheCentreOfTheMapsFirstStartCell) {
 
 // The sample map has a start position, and its placements and lotteries agree.
 TEST(SampleMap, PlacementsReferToTheMapAndItsLotteries) {
-    const auto starts = ReadSample<MasterMapStartPosition>("master_map_start_positions");
+    const auto starts = masterdatatest::ReadSampleTable<MasterMapStartPosition>("master_map_start_positions");
     ASSERT_FALSE(starts.empty());
     const int map = starts.front().map_resource_id;
     const engine::Vector2 start = MasterMapStartPosition::FindAreaStartPoint(starts, map);
     EXPECT_FLOAT_EQ(start.x, starts.front().StartPoint().x);
 
-    for (const MasterMapWarpZone& row : ReadSample<MasterMapWarpZone>("master_map_warp_zones"))
+    for (const MasterMapWarpZone& row :
+         masterdatatest::ReadSampleTable<MasterMapWarpZone>("master_map_warp_zones"))
         EXPECT_EQ(row.map_resource_id, map) << row.id;
     std::set<int> lots;
-    for (const auto& row : ReadSample<MasterSupportSkillItemLottery>("master_support_skill_item_lotteries"))
+    for (const auto& row : masterdatatest::ReadSampleTable<MasterSupportSkillItemLottery>(
+             "master_support_skill_item_lotteries"))
         lots.insert(row.lot_id);
-    const auto placements =
-        ReadSample<MasterSupportSkillItemPlacement>("master_support_skill_item_placements");
+    const auto placements = masterdatatest::ReadSampleTable<MasterSupportSkillItemPlacement>(
+        "master_support_skill_item_placements");
     ASSERT_FALSE(placements.empty());
     for (const MasterSupportSkillItemPlacement& row : placements) {
         EXPECT_EQ(row.map_resource_id, map) << row.id;
         EXPECT_TRUE(lots.count(row.lot_id)) << row.id;
     }
-    EXPECT_FALSE(ReadSample<MasterMapLight>("master_map_lights").empty());
-    EXPECT_FALSE(ReadSample<MasterCoinItemPlacement>("master_coin_item_placements").empty());
-    EXPECT_FALSE(ReadSample<MasterHealItemPlacement>("master_heal_item_placements").empty());
+    EXPECT_FALSE(masterdatatest::ReadSampleTable<MasterMapLight>("master_map_lights").empty());
+    EXPECT_FALSE(
+        masterdatatest::ReadSampleTable<MasterCoinItemPlacement>("master_coin_item_placements").empty());
+    EXPECT_FALSE(
+        masterdatatest::ReadSampleTable<MasterHealItemPlacement>("master_heal_item_placements").empty());
 }

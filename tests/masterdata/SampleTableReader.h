@@ -1,6 +1,6 @@
 #pragma once
-// Reads one table of the build's sample master-data database as the load reads it: only the rows
-// whose enable is 1, or the whole table.
+// Test access to master rows: one table of the build's sample master-data database read as the
+// load reads it (only the rows whose enable is 1, or the whole table), and an index by id.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +18,15 @@ KorvoMasterData::MasterList<Row> ReadSampleTable(const std::string& table, bool 
     db.SQLiteClose();
     EXPECT_TRUE(rows.has_value()) << table;
     return rows ? std::move(*rows) : KorvoMasterData::MasterList<Row>{};
+}
+
+// Rows by id; a repeated id fails the test.
+template <class Row>
+KorvoMasterData::MasterDictionary<int, Row> IndexById(const KorvoMasterData::MasterList<Row>& rows) {
+    KorvoMasterData::MasterDictionary<int, Row> index;
+    for (const Row& row : rows)
+        EXPECT_TRUE(index.emplace(row.id, &row).second) << row.id;
+    return index;
 }
 
 }  // namespace masterdatatest

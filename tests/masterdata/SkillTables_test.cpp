@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SampleTableReader.h"
+
 #include "core/StandardErrors.h"
 #include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/tables/BuffTables.h"
@@ -46,13 +48,6 @@ MasterSkillEffect EffectRow(int id, int skillId, int level = 1, std::string subE
     return row;
 }
 
-MasterDictionary<int, MasterSkillEffect> ById(const MasterList<MasterSkillEffect>& rows) {
-    MasterDictionary<int, MasterSkillEffect> index;
-    for (const MasterSkillEffect& row : rows)
-        EXPECT_TRUE(index.emplace(row.id, &row).second) << row.id;
-    return index;
-}
-
 // The tables whose kinds decide an effect's category.
 struct OtherTables {
     MasterList<MasterSkill> skills;
@@ -78,15 +73,6 @@ Row WithId(int id) {
     Row row;
     row.id = id;
     return row;
-}
-
-template <class Row>
-MasterList<Row> ReadSample(const char* table) {
-    Orvex::LocalDatabaseManager db;
-    db.SQLiteConnection(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
-    std::optional<MasterList<Row>> rows = db.GetListWithoutDisabled<Row>(table);
-    EXPECT_TRUE(rows.has_value()) << table;
-    return rows.value_or(MasterList<Row>{});
 }
 
 }  // namespace
@@ -232,7 +218,7 @@ TEST(MasterSkillEffect, CategoryFollowsTheFirstTableThatHoldsTheKind) {
              Case{77, Category::Skill, Skill::Type::None, false},  // names no skill: nothing fails
          }) {
         MasterList<MasterSkillEffect> effects = {EffectRow(1, c.skillId)};
-        tables.Initialize(effects[0], ById(effects));
+        tables.Initialize(effects[0], masterdatatest::IndexById(effects));
         EXPECT_EQ(effects[0].Category(), c.category) << c.skillId;
         EXPECT_EQ(effects[0].SkillType(), c.type) << c.skillId;
         EXPECT_EQ(effects[0].SkillMaster() != nullptr, c.hasSkillMaster) << c.skillId;
@@ -246,7 +232,7 @@ TEST(MasterSkillEffect, SubEffectsAreLookedUpInOrder) {
     OtherTables tables;
     MasterList<MasterSkillEffect> effects = {EffectRow(3101, 31, 1, "3150:3151"),
                                              EffectRow(3151, 31, 1, "", 1), EffectRow(3150, 31, 1, "", 1)};
-    const auto index = ById(effects);
+    const auto index = masterdatatest::IndexById(effects);
     for (MasterSkillEffect& effect : effects)
         tables.Initialize(effect, index);
 
@@ -268,7 +254,7 @@ TEST(MasterSkillEffect, ASubEffectThatNamesNoEffectOrIsNamedTwiceFailsTheInitial
          {Case{"99", false}, Case{"3150:abc", false}, Case{"3150:", false}, Case{"3150:3150", true}}) {
         MasterList<MasterSkillEffect> effects = {EffectRow(3101, 31, 1, c.ids),
                                                  EffectRow(3150, 31, 1, "", 1)};
-        const auto index = ById(effects);
+        const auto index = masterdatatest::IndexById(effects);
         if (c.duplicate)
             EXPECT_THROW(tables.Initialize(effects[0], index), ArgumentException) << c.ids;
         else
@@ -346,7 +332,7 @@ TEST(MasterSkillEffect, VersatileParamsExistOnlyForAText) {
     OtherTables tables;
     MasterList<MasterSkillEffect> effects = {EffectRow(1, 5), EffectRow(2, 5, 2)};
     effects[1].versatile_string_value = "6:120000";
-    const auto index = ById(effects);
+    const auto index = masterdatatest::IndexById(effects);
     for (MasterSkillEffect& effect : effects)
         tables.Initialize(effect, index);
     EXPECT_FALSE(effects[0].VersatileParams().has_value());
@@ -357,13 +343,15 @@ TEST(MasterSkillEffect, VersatileParamsExistOnlyForAText) {
 // The sample skills and effects initialise in load order; every skill has one main effect for
 // each level up to its maximum, and every effect of the other kinds has its category.
 TEST(SampleSkills, HaveAMainEffectForEveryLevelAndInitialize) {
-    MasterList<MasterSkill> skills = ReadSample<MasterSkill>("master_skills");
-    MasterList<MasterSkillEffect> effects = ReadSample<MasterSkillEffect>("master_skill_effects");
-    const auto tapSkills = ReadSample<MasterTapSkill>("master_tap_skills");
-    const auto tapItems = ReadSample<MasterTapItem>("master_tap_items");
-    const auto buffObjects = ReadSample<MasterBuffSkillObject>("master_buff_skill_objects");
-    const auto bursts = ReadSample<MasterBurstAttack>("master_burst_attacks");
-    const auto drops = ReadSample<MasterDropItemLottery>("master_drop_item_lotteries");
+    MasterList<MasterSkill> skills = masterdatatest::ReadSampleTable<MasterSkill>("master_skills");
+    MasterList<MasterSkillEffect> effects =
+        masterdatatest::ReadSampleTable<MasterSkillEffect>("master_skill_effects");
+    const auto tapSkills = masterdatatest::ReadSampleTable<MasterTapSkill>("master_tap_skills");
+    const auto tapItems = masterdatatest::ReadSampleTable<MasterTapItem>("master_tap_items");
+    const auto buffObjects =
+        masterdatatest::ReadSampleTable<MasterBuffSkillObject>("master_buff_skill_objects");
+    const auto bursts = masterdatatest::ReadSampleTable<MasterBurstAttack>("master_burst_attacks");
+    const auto drops = masterdatatest::ReadSampleTable<MasterDropItemLottery>("master_drop_item_lotteries");
     ASSERT_FALSE(skills.empty());
     ASSERT_FALSE(effects.empty());
 
@@ -374,7 +362,7 @@ TEST(SampleSkills, HaveAMainEffectForEveryLevelAndInitialize) {
     MasterGroups<int, MasterDropItemLottery> dropsByLottery;
     for (const MasterDropItemLottery& drop : drops)
         dropsByLottery[drop.lottery_id].push_back(&drop);
-    const auto effectsById = ById(effects);
+    const auto effectsById = masterdatatest::IndexById(effects);
     std::map<std::pair<int, int>, const MasterSkillEffect*> mainEffects;
     for (MasterSkillEffect& effect : effects) {
         ASSERT_NO_THROW(
