@@ -1,14 +1,29 @@
 #pragma once
 // Row classes of the tables of bots and battle balance.
+#include "masterdata/MasterIndex.h"
 #include "masterdata/columns/MasterAdjustBattleBalanceColumns.h"
 #include "masterdata/columns/MasterBotEquipmentColumns.h"
 #include "masterdata/columns/MasterBotTreasureColumns.h"
 #include "masterdata/columns/MasterBotUserColumns.h"
 #include "masterdata/columns/MasterQuestBotColumns.h"
+#include "masterdata/definitions/ClassType.h"
 
 namespace KorvoMasterData {
 
-class MasterQuestBot : public MasterQuestBotColumns {};
+class MasterCharacter;
+class MasterBotUser;
+
+// A bot that may join a quest.
+class MasterQuestBot : public MasterQuestBotColumns {
+  public:
+    // The class of the bot's character; Common when the bot user or its character has no row.
+    // Set by Initialize.
+    ::ClassType ClassType = ::ClassType::Common;
+
+    void Initialize(const MasterList<MasterCharacter>& characterList,
+                    const MasterList<MasterBotUser>& botUserList);
+};
+
 class MasterBotUser : public MasterBotUserColumns {};
 class MasterBotEquipment : public MasterBotEquipmentColumns {};
 class MasterBotTreasure : public MasterBotTreasureColumns {};

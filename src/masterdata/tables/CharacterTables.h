@@ -1,5 +1,8 @@
 #pragma once
 // Row classes of the tables of characters.
+#include <vector>
+
+#include "masterdata/MasterIndex.h"
 #include "masterdata/columns/MasterCharacterColumns.h"
 #include "masterdata/columns/MasterCharacterEvolutionBuffSkillColumns.h"
 #include "masterdata/columns/MasterCharacterEvolutionColumns.h"
@@ -9,13 +12,74 @@
 #include "masterdata/columns/MasterCharacterLevelStatusColumns.h"
 #include "masterdata/columns/MasterCharacterStandingSpineOffsetColumns.h"
 #include "masterdata/columns/MasterClassTypeColumns.h"
+#include "masterdata/definitions/ClassType.h"
+#include "masterdata/definitions/Element.h"
+#include "masterdata/definitions/Skill.h"
 
 namespace KorvoMasterData {
 
-class MasterCharacter : public MasterCharacterColumns {};
-class MasterCharacterLevel : public MasterCharacterLevelColumns {};
-class MasterCharacterLevelMaterial : public MasterCharacterLevelMaterialColumns {};
-class MasterCharacterLevelStatus : public MasterCharacterLevelStatusColumns {};
+class MasterCharacterLevelStatus;
+
+// One playable character.
+class MasterCharacter : public MasterCharacterColumns {
+  public:
+    int Id() const { return id; }
+    ::ClassType ClassType() const { return static_cast<::ClassType>(class_type); }
+    Element::Type ElementType() const { return static_cast<Element::Type>(element); }
+    Skill::Kind TapSkillId() const { return static_cast<Skill::Kind>(tap_skill_id); }
+    int BaseDefencePower() const { return defence; }
+    float MoveSpeed() const;
+    float ShotDamageReduceRate() const;
+    float DirectDamageReduceRate() const;
+    float InGameCriticalHitRate() const;
+    float BaseShieldDamageRate() const;
+
+    // The skills the character can be offered in battle, from ingame_use_skill_ids and
+    // ingame_use_support_skill_ids in their order (None for a piece that is not an integer). Set
+    // by Initialize.
+    std::vector<Skill::Kind> InGamePossibleAttackSkills;
+    std::vector<Skill::Kind> InGamePossibleSupportSkills;
+
+    void Initialize();
+
+    // HP and attack at a level: the base value plus total_hp / total_attack of the level-status
+    // row of this character's curve (level_status_type) at that level; the base value alone when
+    // the curve has no row at the level.
+    int HpAtLevel(const MasterList<MasterCharacterLevelStatus>& statuses, int level) const;
+    int AttackAtLevel(const MasterList<MasterCharacterLevelStatus>& statuses, int level) const;
+};
+
+class MasterCharacterLevelMaterial;
+
+// One level-up step (id is the level it reaches); the same steps serve every character.
+class MasterCharacterLevel : public MasterCharacterLevelColumns {
+  public:
+    // The materials of this step, in table order.
+    std::vector<const MasterCharacterLevelMaterial*> GetAllMaterial(
+        const MasterList<MasterCharacterLevelMaterial>& materials) const;
+    // The materials of this step that a character consumes: those for all characters, then those
+    // for its element, then those for its class, each in table order. Empty for a character id
+    // without a row.
+    std::vector<const MasterCharacterLevelMaterial*> GetUseMaterial(
+        int characterId, const MasterDictionary<int, MasterCharacter>& charactersById,
+        const MasterList<MasterCharacterLevelMaterial>& materials) const;
+};
+
+class MasterCharacterLevelMaterial : public MasterCharacterLevelMaterialColumns {
+  public:
+    // material_type values.
+    static constexpr int MaterialTypeClass = 1;
+    static constexpr int MaterialTypeElement = 2;
+    static constexpr int MaterialTypeAll = 99;
+};
+
+class MasterCharacterLevelStatus : public MasterCharacterLevelStatusColumns {
+  public:
+    // The first row of the curve `type` at `level`, or null.
+    static const MasterCharacterLevelStatus* Find(const MasterList<MasterCharacterLevelStatus>& statuses,
+                                                  int type, int level);
+};
+
 class MasterCharacterLevelBuffSkill : public MasterCharacterLevelBuffSkillColumns {};
 class MasterCharacterEvolution : public MasterCharacterEvolutionColumns {};
 class MasterCharacterEvolutionBuffSkill : public MasterCharacterEvolutionBuffSkillColumns {};

@@ -8,7 +8,11 @@
 
 namespace KorvoMasterData {
 
-class MasterItem : public MasterItemColumns {};
+class MasterItem : public MasterItemColumns {
+  public:
+    // The revival item offered by the continue after a failed quest.
+    static constexpr int RevivalFeatherId = 161000;
+};
 class MasterItemUse : public MasterItemUseColumns {};
 class MasterSelectBoxDetail : public MasterSelectBoxDetailColumns {};
 class MasterRandomItem : public MasterRandomItemColumns {};
