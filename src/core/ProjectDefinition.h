@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/StoreType.h"
+
 class ProjectDefinition {
   public:
     enum class StoreDeviceType : int {
@@ -82,6 +84,7 @@ class ProjectDefinition {
         true;                                         // the bulk download runs once the tutorial has begun
     static constexpr int ChanceLotterySetCount = 10;  // draws of one chance-lottery set
     static constexpr StoreDeviceType CurrentStoreDeviceType = StoreDeviceType::Android;
+    static constexpr StoreType CurrentStoreType = StoreType::Google;  // sent with every back-end request
     static constexpr int KiloDisplayLimit = 10000;                 // smallest count shown in thousands ("K")
     static constexpr int MegaDisplayLimit = 10000000;              // smallest count shown in millions ("M")
     static constexpr int CountDisplayMax = 999999999;              // largest count shown

@@ -1,13 +1,7 @@
 #pragma once
-// Enumerations of products and shops, numbered as the back end numbers them.
-
-// The app store a product row is for.
-enum class StoreType : int {
-    Apple = 1,
-    Google = 2,
-    All = 3,
-    None = 99,
-};
+// Enumerations of products and shops, numbered as the back end numbers them. The app store a
+// product row is for is StoreType.
+#include "core/StoreType.h"
 
 enum class ProductCategory : int {
     ChapterPack = 1,
