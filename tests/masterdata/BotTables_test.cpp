@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SampleTableReader.h"
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -13,17 +15,6 @@
 using namespace KorvoMasterData;
 
 namespace {
-
-// The enabled rows of a table of the sample database.
-template <class Row>
-MasterList<Row> SampleRows(const char* table) {
-    Orvex::LocalDatabaseManager db;
-    db.SQLiteConnection(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
-    std::optional<MasterList<Row>> rows = db.GetListWithoutDisabled<Row>(table);
-    db.SQLiteClose();
-    EXPECT_TRUE(rows.has_value()) << table;
-    return rows.value_or(MasterList<Row>{});
-}
 
 MasterCharacter Character(int id, int classType) {
     MasterCharacter character;
@@ -65,12 +56,15 @@ TEST(MasterQuestBot, TheClassIsTheBotCharactersOrCommon) {
 }
 
 TEST(MasterQuestBot, TheSampleBotsOfTheForestQuestCoverEveryClassWithTheirWeapons) {
-    const MasterList<MasterCharacter> characters = SampleRows<MasterCharacter>("master_characters");
-    const MasterList<MasterBotUser> botUsers = SampleRows<MasterBotUser>("master_bot_users");
-    const MasterList<MasterEquipment> equipments = SampleRows<MasterEquipment>("master_equipments");
+    const MasterList<MasterCharacter> characters =
+        masterdatatest::ReadSampleTable<MasterCharacter>("master_characters");
+    const MasterList<MasterBotUser> botUsers =
+        masterdatatest::ReadSampleTable<MasterBotUser>("master_bot_users");
+    const MasterList<MasterEquipment> equipments =
+        masterdatatest::ReadSampleTable<MasterEquipment>("master_equipments");
     const MasterList<MasterBotEquipment> botEquipments =
-        SampleRows<MasterBotEquipment>("master_bot_equipments");
-    MasterList<MasterQuestBot> bots = SampleRows<MasterQuestBot>("master_quest_bots");
+        masterdatatest::ReadSampleTable<MasterBotEquipment>("master_bot_equipments");
+    MasterList<MasterQuestBot> bots = masterdatatest::ReadSampleTable<MasterQuestBot>("master_quest_bots");
     std::vector<ClassType> classes;
     for (MasterQuestBot& bot : bots) {
         bot.Initialize(characters, botUsers);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SampleTableReader.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -15,17 +17,6 @@
 using namespace KorvoMasterData;
 
 namespace {
-
-// The enabled rows of a table of the sample database.
-template <class Row>
-MasterList<Row> SampleRows(const char* table) {
-    Orvex::LocalDatabaseManager db;
-    db.SQLiteConnection(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
-    std::optional<MasterList<Row>> rows = db.GetListWithoutDisabled<Row>(table);
-    db.SQLiteClose();
-    EXPECT_TRUE(rows.has_value()) << table;
-    return rows.value_or(MasterList<Row>{});
-}
 
 MasterCharacter Character(int id, int element, int classType) {
     MasterCharacter character;
@@ -148,9 +139,11 @@ TEST(MasterCharacter, HpAndAttackAtALevelAddTheCurvesTotals) {
 }
 
 TEST(MasterCharacter, TheSampleCharactersOfferSampleSkillsAndEachClassHasItsDefaultWeapon) {
-    const MasterList<MasterSkill> skills = SampleRows<MasterSkill>("master_skills");
-    const MasterList<MasterEquipment> equipments = SampleRows<MasterEquipment>("master_equipments");
-    MasterList<MasterCharacter> characters = SampleRows<MasterCharacter>("master_characters");
+    const MasterList<MasterSkill> skills = masterdatatest::ReadSampleTable<MasterSkill>("master_skills");
+    const MasterList<MasterEquipment> equipments =
+        masterdatatest::ReadSampleTable<MasterEquipment>("master_equipments");
+    MasterList<MasterCharacter> characters =
+        masterdatatest::ReadSampleTable<MasterCharacter>("master_characters");
     ASSERT_EQ(characters.size(), 3u);
     const auto hasSkill = [&](Skill::Kind kind) {
         return std::any_of(skills.begin(), skills.end(),

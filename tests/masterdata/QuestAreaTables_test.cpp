@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SampleTableReader.h"
+
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
@@ -18,17 +20,6 @@ using Direction = Area::CameraClipDirection;
 using Piece = EnemyManager::ExpPieceKind;
 
 namespace {
-
-// The enabled rows of a table of the sample database.
-template <class Row>
-MasterList<Row> SampleRows(const char* table) {
-    Orvex::LocalDatabaseManager db;
-    db.SQLiteConnection(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
-    std::optional<MasterList<Row>> rows = db.GetListWithoutDisabled<Row>(table);
-    db.SQLiteClose();
-    EXPECT_TRUE(rows.has_value()) << table;
-    return rows.value_or(MasterList<Row>{});
-}
 
 // Player levels 1..12 and 30, each level's total experience 100 x level.
 class PlayerLevelTable {
@@ -413,12 +404,12 @@ TEST(MasterQuestAreaResource, WellFormedTextsPassTheCheck) {
 
 TEST(MasterQuestAreaResource, TheSampleAreasInitializeWithTheSampleLevelsAndBelongToSampleQuests) {
     const MasterList<MasterInGamePlayerLevel> levels =
-        SampleRows<MasterInGamePlayerLevel>("master_in_game_player_levels");
+        masterdatatest::ReadSampleTable<MasterInGamePlayerLevel>("master_in_game_player_levels");
     Area::PlayerLevels byLevel;
     for (const MasterInGamePlayerLevel& level : levels)
         byLevel[level.id] = &level;
-    const MasterList<MasterQuest> quests = SampleRows<MasterQuest>("master_quests");
-    MasterList<Area> areas = SampleRows<Area>("master_quest_area_resources");
+    const MasterList<MasterQuest> quests = masterdatatest::ReadSampleTable<MasterQuest>("master_quests");
+    MasterList<Area> areas = masterdatatest::ReadSampleTable<Area>("master_quest_area_resources");
     ASSERT_FALSE(areas.empty());
     for (Area& area : areas) {
         EXPECT_EQ(area.CheckTextColumns(byLevel), std::nullopt);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SampleTableReader.h"
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -15,17 +17,6 @@ using namespace KorvoMasterData;
 using Spawner = MasterEnemySpawner;
 
 namespace {
-
-// The enabled rows of a table of the sample database.
-template <class Row>
-MasterList<Row> SampleRows(const char* table) {
-    Orvex::LocalDatabaseManager db;
-    db.SQLiteConnection(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
-    std::optional<MasterList<Row>> rows = db.GetListWithoutDisabled<Row>(table);
-    db.SQLiteClose();
-    EXPECT_TRUE(rows.has_value()) << table;
-    return rows.value_or(MasterList<Row>{});
-}
 
 Spawner Initialized(Spawner spawner) {
     spawner.Initialize();
@@ -275,10 +266,10 @@ TEST(MasterBreakableObjectSpawner, TheKindIsTheKindColumn) {
 }
 
 TEST(MasterEnemySpawner, TheSampleSpawnersSpawnSampleEnemiesInSampleAreaWaves) {
-    const MasterList<MasterEnemy> enemies = SampleRows<MasterEnemy>("master_enemies");
+    const MasterList<MasterEnemy> enemies = masterdatatest::ReadSampleTable<MasterEnemy>("master_enemies");
     const MasterList<MasterQuestAreaResource> areas =
-        SampleRows<MasterQuestAreaResource>("master_quest_area_resources");
-    MasterList<Spawner> spawners = SampleRows<Spawner>("master_enemy_spawners");
+        masterdatatest::ReadSampleTable<MasterQuestAreaResource>("master_quest_area_resources");
+    MasterList<Spawner> spawners = masterdatatest::ReadSampleTable<Spawner>("master_enemy_spawners");
     ASSERT_FALSE(spawners.empty());
     for (Spawner& spawner : spawners) {
         spawner.Initialize();
