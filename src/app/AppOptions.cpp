@@ -19,6 +19,8 @@ std::string AppUsage() {
            "  --headless        run without a window\n"
            "  --frames N        run N frames (paced at the target frame rate), then exit\n"
            "  --data-dir DIR    keep persistent data in DIR\n"
+           "  --screenshot FILE write the last frame as PNG to FILE (needs --frames)\n"
+           "  --font FILE       draw text with the font FILE\n"
            "  --help            show this text and exit\n";
 }
 
@@ -75,10 +77,19 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.dataDir = std::string(value);
+        } else if (name == "--screenshot" || name == "--font") {
+            std::string_view value;
+            if (!takeValue(value) || value.empty()) {
+                result.error = "korvo: option '" + std::string(name) + "' needs a file";
+                return result;
+            }
+            (name == "--font" ? options.font : options.screenshot) = std::string(value);
         } else {
             result.error = "korvo: unknown option '" + std::string(argument) + "' (see --help)";
             return result;
         }
     }
+    if (!options.screenshot.empty() && !options.frames && !options.help)
+        result.error = "korvo: option '--screenshot' needs '--frames N' (the frame to capture)";
     return result;
 }

@@ -10,6 +10,10 @@ struct AppOptions {
     std::optional<long long> frames;
     // Folder for persistent data; empty keeps the default.
     std::string dataDir;
+    // PNG file the last frame is written to (needs frames).
+    std::string screenshot;
+    // Font file for text; empty keeps the default.
+    std::string font;
     bool help = false;
 };
 

@@ -51,6 +51,9 @@ TEST(AppOptionsTest, ParsesTheOptionsAndRejectsUnknownOnesAndBadValues) {
         {{"--data-dir="}, false, AppOptions()},
         {{"--headless=yes"}, false, AppOptions()},
         {{"--bogus"}, false, AppOptions()},
+        {{"--screenshot", "a.png"}, false, AppOptions()},
+        {{"--screenshot="}, false, AppOptions()},
+        {{"--font"}, false, AppOptions()},
         {{"-h"}, false, AppOptions()},
         {{"frames"}, false, AppOptions()},
     };
@@ -68,6 +71,15 @@ TEST(AppOptionsTest, ParsesTheOptionsAndRejectsUnknownOnesAndBadValues) {
         EXPECT_EQ(parsed.options.dataDir, c.expected.dataDir);
         EXPECT_EQ(parsed.options.help, c.expected.help);
     }
+}
+
+TEST(AppOptionsTest, ScreenshotAndFontTakeAFileAndTheScreenshotNeedsAFrameCount) {
+    const AppOptionsParse parsed =
+        ParseAppOptions({"--frames", "3", "--screenshot", "out.png", "--font=/f.ttf"});
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    EXPECT_EQ(parsed.options.screenshot, "out.png");
+    EXPECT_EQ(parsed.options.font, "/f.ttf");
+    EXPECT_NE(ParseAppOptions({"--screenshot", "out.png"}).error.find("'--frames N'"), std::string::npos);
 }
 
 TEST(AppOptionsTest, TheErrorNamesTheOffendingArgument) {

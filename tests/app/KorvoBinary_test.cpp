@@ -7,8 +7,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "TempDirectory.h"
+#include "engine/render/PngFile.h"
 
 extern char** environ;
 
@@ -97,6 +101,8 @@ TEST(KorvoBinaryTest, ExitCodesAndErrorLinesFollowTheCommandLine) {
         {{"--frames", "-1"}, 2, true},
         {{"--frames"}, 2, true},
         {{"--bogus"}, 2, true},
+        {{"--headless", "--screenshot", "out.png"}, 2, true},
+        {{"--headless", "--frames", "1", "--screenshot"}, 2, true},
     };
     for (const BinaryCase& c : cases) {
         std::string joined;
@@ -115,9 +121,28 @@ TEST(KorvoBinaryTest, ExitCodesAndErrorLinesFollowTheCommandLine) {
     }
 }
 
+TEST(KorvoBinaryTest, HeadlessScreenshotWritesTheWelcomeCanvasAsAPngOfTheWindowSize) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "out.png";
+    const RunResult run = RunKorvo({"--headless", "--frames", "3", "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, 540);
+    EXPECT_EQ(image->height, 1100);
+    // The labels are near-white on a dark blue: count bright pixels in the middle band.
+    int bright = 0;
+    for (int y = 450; y < 650; ++y)
+        for (int x = 0; x < image->width; ++x)
+            if (image->pixel(x, y)[0] > 200 && image->pixel(x, y)[1] > 200) ++bright;
+    EXPECT_GT(bright, 500);
+    // Above the band only the background.
+    EXPECT_EQ(image->pixel(10, 10)[0], image->pixel(500, 300)[0]);
+}
+
 TEST(KorvoBinaryTest, HelpListsEveryOption) {
     const RunResult run = RunKorvo({"--help"});
-    for (const char* option : {"--headless", "--frames", "--data-dir", "--help"})
+    for (const char* option : {"--headless", "--frames", "--data-dir", "--help", "--screenshot", "--font"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

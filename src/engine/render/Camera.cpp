@@ -1,0 +1,78 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/RenderServer.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Camera*>& Enabled() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+// One pre-render hook publishes the main camera's view while any camera is enabled.
+int publishHook = 0;
+
+void Publish() {
+    if (Camera* camera = Camera::main()) RenderServer::SetView(camera->view());
+}
+
+}  // namespace
+
+Camera::~Camera() {
+    std::erase(Enabled(), this);
+}
+
+Camera* Camera::main() {
+    for (Camera* camera : Enabled())
+        if (camera->CompareTag(kMainCameraTag)) return camera;
+    return Enabled().empty() ? nullptr : Enabled().front();
+}
+
+const std::vector<Camera*>& Camera::allCameras() {
+    return Enabled();
+}
+
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
+
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
+
+float Camera::aspect() const {
+    const Rect pixels = pixelRect();
+    return pixels.height > 0.0f ? pixels.width / pixels.height : 0.0f;
+}
+
+CameraView Camera::view() const {
+    CameraView view;
+    view.position = transform()->position();
+    view.orthographicSize = orthographicSize_;
+    view.viewport = viewport_;
+    view.backgroundColor = backgroundColor_;
+    view.output = RenderServer::outputSize();
+    return view;
+}
+
+void Camera::OnEnable() {
+    Enabled().push_back(this);
+    // The server drops its hooks when it is reinstalled; a stale id is harmless to remove.
+    RenderServer::RemovePreRender(publishHook);
+    publishHook = RenderServer::AddPreRender(Publish);
+}
+
+void Camera::OnDisable() {
+    std::erase(Enabled(), this);
+    if (Enabled().empty()) {
+        RenderServer::RemovePreRender(publishHook);
+        publishHook = 0;
+    }
+}
+
+}  // namespace engine

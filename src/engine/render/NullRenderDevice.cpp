@@ -1,0 +1,63 @@
+#include "engine/render/NullRenderDevice.h"
+
+#include <cstdint>
+
+#include "engine/log/Debug.h"
+#include "engine/platform/FileUtil.h"
+
+namespace engine {
+
+namespace {
+
+class NullTexture final : public Texture {
+  public:
+    NullTexture(int width, int height) : Texture(width, height) {}
+};
+
+std::uint32_t ReadBigEndian32(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value = (value << 8) | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> NullRenderDevice::CreateTexture(const PixelBuffer& pixels) {
+    return std::make_shared<NullTexture>(pixels.width, pixels.height);
+}
+
+std::shared_ptr<Texture> NullRenderDevice::LoadTexture(const std::string& pngPath) {
+    auto bytes = FileUtil::ReadAllBytes(pngPath);
+    if (!bytes) {
+        Debug::LogError("[Render] Cannot read the image \"" + pngPath + "\"");
+        return nullptr;
+    }
+    return LoadTextureFromMemory(*bytes);
+}
+
+std::shared_ptr<Texture> NullRenderDevice::LoadTextureFromMemory(std::string_view encodedImage) {
+    static constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+    // Signature, IHDR length and type, then width and height.
+    if (encodedImage.size() < 24 || encodedImage.substr(0, 8) != kSignature ||
+        encodedImage.substr(12, 4) != "IHDR") {
+        Debug::LogError("[Render] The image is not a PNG");
+        return nullptr;
+    }
+    return std::make_shared<NullTexture>(static_cast<int>(ReadBigEndian32(encodedImage, 16)),
+                                         static_cast<int>(ReadBigEndian32(encodedImage, 20)));
+}
+
+void NullRenderDevice::BeginFrame(Color clearColor) {
+    current_.clear();
+    clear_ = clearColor;
+}
+
+void NullRenderDevice::Present() {
+    last_ = std::move(current_);
+    current_.clear();
+    lastClear_ = clear_;
+    ++presented_;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// A render device that draws nothing and records the draw calls of each frame (tests, and runs
+// without any drawing). Textures keep their size only.
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+class NullRenderDevice final : public RenderDevice {
+  public:
+    explicit NullRenderDevice(Vector2Int size = Vector2Int(1080, 1920)) : size_(size) {}
+
+    Vector2Int outputSize() const override { return size_; }
+    void SetOutputSize(Vector2Int size) { size_ = size; }
+
+    std::shared_ptr<Texture> CreateTexture(const PixelBuffer& pixels) override;
+    // Reads the PNG header for the size; the pixels are not kept.
+    std::shared_ptr<Texture> LoadTexture(const std::string& pngPath) override;
+    std::shared_ptr<Texture> LoadTextureFromMemory(std::string_view encodedImage) override;
+
+    void BeginFrame(Color clearColor) override;
+    void Draw(const DrawCommand& command) override { current_.push_back(command); }
+    void Present() override;
+    PixelBuffer ReadFrame() const override { return {}; }
+
+    // Draw calls of the last presented frame, in order.
+    const std::vector<DrawCommand>& lastFrame() const { return last_; }
+    Color lastClearColor() const { return lastClear_; }
+    int presentedFrames() const { return presented_; }
+
+  private:
+    Vector2Int size_;
+    std::vector<DrawCommand> current_;
+    std::vector<DrawCommand> last_;
+    Color clear_;
+    Color lastClear_;
+    int presented_ = 0;
+};
+
+}  // namespace engine

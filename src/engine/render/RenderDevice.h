@@ -1,0 +1,49 @@
+#pragma once
+// What the renderer needs of a drawing back end. Coordinates are device pixels, origin at the
+// top left, y down (the render server converts from screen space, whose origin is bottom left).
+// A frame is BeginFrame, any number of Draw calls in back-to-front order, then Present.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2Int.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+struct DrawCommand {
+    // nullptr fills `destination` with `color`.
+    const Texture* texture = nullptr;
+    // Part of the texture in its pixels (origin top left); zero size: the whole texture.
+    Rect source;
+    // Device pixels.
+    Rect destination;
+    // Multiplies the texture (straight alpha, blended over the frame).
+    Color color = Color::white;
+    bool flipX = false;
+    bool flipY = false;
+};
+
+class RenderDevice {
+  public:
+    virtual ~RenderDevice() = default;
+
+    // Size of the drawing surface in pixels.
+    virtual Vector2Int outputSize() const = 0;
+
+    // Textures; nullptr (and an error logged) when the image cannot be read.
+    virtual std::shared_ptr<Texture> CreateTexture(const PixelBuffer& pixels) = 0;
+    virtual std::shared_ptr<Texture> LoadTexture(const std::string& pngPath) = 0;
+    virtual std::shared_ptr<Texture> LoadTextureFromMemory(std::string_view encodedImage) = 0;
+
+    virtual void BeginFrame(Color clearColor) = 0;
+    virtual void Draw(const DrawCommand& command) = 0;
+    virtual void Present() = 0;
+
+    // The last presented frame; empty when nothing was presented (or the back end keeps no pixels).
+    virtual PixelBuffer ReadFrame() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/render/RenderServer.h"
+
+#include <cmath>
+
+#include "engine/log/Debug.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/HookList.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/TextRasterizer.h"
+
+namespace engine {
+
+namespace {
+
+struct State {
+    std::unique_ptr<RenderDevice> device;
+    int endOfFrameHook = 0;
+    bool viewSet = false;
+    CameraView view;
+    HookList<> preRender;
+    HookList<SpriteDrawList&> worldSubmitters;
+    HookList<RenderDevice&> overlayPasses;
+    SpriteDrawList drawList;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+void RenderServer::Install(std::unique_ptr<RenderDevice> device) {
+    State& s = S();
+    if (s.endOfFrameHook) PlayerLoop::RemoveEndOfFrame(s.endOfFrameHook);
+    TextRasterizer::ClearCache();
+    s.device = std::move(device);
+    s.endOfFrameHook = PlayerLoop::AddEndOfFrame([] { RenderFrame(); });
+}
+
+void RenderServer::Uninstall() {
+    State& s = S();
+    if (s.endOfFrameHook) PlayerLoop::RemoveEndOfFrame(s.endOfFrameHook);
+    s.endOfFrameHook = 0;
+    TextRasterizer::CloseFonts();
+    s.device.reset();
+    s.viewSet = false;
+    s.view = CameraView();
+    s.preRender.Clear();
+    s.worldSubmitters.Clear();
+    s.overlayPasses.Clear();
+    s.drawList.Clear();
+}
+
+RenderDevice* RenderServer::device() {
+    return S().device.get();
+}
+
+Vector2Int RenderServer::outputSize() {
+    if (S().device) return S().device->outputSize();
+    return Vector2Int(Screen::width(), Screen::height());
+}
+
+void RenderServer::SetView(const CameraView& view) {
+    S().view = view;
+    S().viewSet = true;
+}
+
+CameraView RenderServer::view() {
+    CameraView view = S().view;
+    view.output = outputSize();
+    return view;
+}
+
+int RenderServer::AddPreRender(std::function<void()> hook) {
+    return S().preRender.Add(std::move(hook));
+}
+void RenderServer::RemovePreRender(int id) {
+    S().preRender.Remove(id);
+}
+int RenderServer::AddWorldSubmitter(std::function<void(SpriteDrawList&)> submitter) {
+    return S().worldSubmitters.Add(std::move(submitter));
+}
+void RenderServer::RemoveWorldSubmitter(int id) {
+    S().worldSubmitters.Remove(id);
+}
+int RenderServer::AddOverlayPass(std::function<void(RenderDevice&)> pass) {
+    return S().overlayPasses.Add(std::move(pass));
+}
+void RenderServer::RemoveOverlayPass(int id) {
+    S().overlayPasses.Remove(id);
+}
+
+void RenderServer::DrawSprite(RenderDevice& device, const CameraView& view, const SpriteDrawItem& item) {
+    if (!item.sprite || !item.sprite->texture) return;
+    const Sprite& sprite = *item.sprite;
+    const Vector2 size = sprite.worldSize();
+    const float width = size.x * std::fabs(item.scale.x), height = size.y * std::fabs(item.scale.y);
+    const float left = item.position.x - sprite.pivot.x * width;
+    const float bottom = item.position.y - sprite.pivot.y * height;
+    const Vector3 min = view.WorldToScreenPoint(Vector3(left, bottom, item.position.z));
+    const Vector3 max = view.WorldToScreenPoint(Vector3(left + width, bottom + height, item.position.z));
+    DrawCommand command;
+    command.texture = sprite.texture.get();
+    command.source = sprite.rect;
+    command.destination =
+        Rect(min.x, static_cast<float>(view.output.y) - max.y, max.x - min.x, max.y - min.y);
+    command.color = item.color;
+    // A negative scale mirrors like a flip.
+    command.flipX = item.flipX != (item.scale.x < 0.0f);
+    command.flipY = item.flipY != (item.scale.y < 0.0f);
+    device.Draw(command);
+}
+
+void RenderServer::RenderFrame() {
+    State& s = S();
+    if (!s.device) return;
+    RenderDevice& device = *s.device;
+    s.preRender.Run();
+    const CameraView current = view();
+    device.BeginFrame(s.viewSet ? current.backgroundColor : Color::black);
+    s.drawList.Clear();
+    s.worldSubmitters.Run(s.drawList);
+    if (s.viewSet)
+        for (const SpriteDrawItem* item : s.drawList.Sorted())
+            DrawSprite(device, current, *item);
+    s.overlayPasses.Run(device);
+    device.Present();
+}
+
+bool RenderServer::CaptureFramePng(const std::string& path) {
+    if (!S().device) {
+        Debug::LogError("[Render] No frame to capture: no render device is installed");
+        return false;
+    }
+    const PixelBuffer frame = S().device->ReadFrame();
+    if (frame.empty()) {
+        Debug::LogError(
+            "[Render] No frame to capture: run a frame first (a window keeps frames only with retainFrames)");
+        return false;
+    }
+    std::string error;
+    if (!PngFile::Write(path, frame, &error)) {
+        Debug::LogError("[Render] Cannot write the frame to \"" + path + "\": " + error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// The frame's drawing. Components forward to it; it knows nothing of game objects. Install puts a
+// device in place and registers RenderFrame at the frame loop's end of frame. A frame:
+//   1. pre-render hooks (cameras publish their view, canvases lay out);
+//   2. clear to the view's background colour;
+//   3. world sprites from the world submitters, sorted (SpriteDrawList), through the view;
+//   4. overlay passes in the order added (the UI draws its canvases there);
+//   5. present.
+// Without a device nothing is drawn and the hooks do not run. Main thread only.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/math/Vector2Int.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SpriteDrawList.h"
+
+namespace engine {
+
+class RenderServer {
+  public:
+    // Replaces the device (the previous one is released) and hooks the frame loop's end of frame.
+    static void Install(std::unique_ptr<RenderDevice> device);
+    // Releases the device, unhooks the frame loop, drops every hook, the view and the text cache.
+    static void Uninstall();
+    static RenderDevice* device();
+
+    // The device's output size, or the screen's size without a device.
+    static Vector2Int outputSize();
+
+    // The view world sprites are drawn through (the main camera's); a default view until set.
+    // The output size is filled in by the server.
+    static void SetView(const CameraView& view);
+    static CameraView view();
+
+    static int AddPreRender(std::function<void()> hook);
+    static void RemovePreRender(int id);
+    static int AddWorldSubmitter(std::function<void(SpriteDrawList&)> submitter);
+    static void RemoveWorldSubmitter(int id);
+    static int AddOverlayPass(std::function<void(RenderDevice&)> pass);
+    static void RemoveOverlayPass(int id);
+
+    // Draws and presents one frame now (the end-of-frame hook calls it).
+    static void RenderFrame();
+    // Draws one world sprite item through a view (also used by overlay passes).
+    static void DrawSprite(RenderDevice& device, const CameraView& view, const SpriteDrawItem& item);
+
+    // Writes the last presented frame as a PNG (atomically). false, with an error logged, when no
+    // frame was presented or the file cannot be written.
+    static bool CaptureFramePng(const std::string& path);
+};
+
+}  // namespace engine

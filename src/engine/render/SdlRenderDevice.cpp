@@ -1,0 +1,198 @@
+#include "engine/render/SdlRenderDevice.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/log/Debug.h"
+
+namespace engine {
+
+struct SdlRenderDevice::Context {
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;  // headless target
+    SDL_Renderer* renderer = nullptr;
+    bool videoInitialised = false;
+
+    ~Context() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        if (window) SDL_DestroyWindow(window);
+        if (videoInitialised) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+namespace {
+
+class SdlTexture final : public Texture {
+  public:
+    SdlTexture(std::shared_ptr<SdlRenderDevice::Context> context, SDL_Texture* texture, int width, int height)
+        : Texture(width, height), context_(std::move(context)), texture_(texture) {}
+    ~SdlTexture() override { SDL_DestroyTexture(texture_); }
+    SDL_Texture* get() const { return texture_; }
+
+  private:
+    std::shared_ptr<SdlRenderDevice::Context> context_;
+    SDL_Texture* texture_;
+};
+
+Uint8 ToByte(float channel) {
+    if (channel <= 0.0f) return 0;
+    if (channel >= 1.0f) return 255;
+    return static_cast<Uint8>(channel * 255.0f + 0.5f);
+}
+
+std::shared_ptr<Texture> FromSurface(const std::shared_ptr<SdlRenderDevice::Context>& context,
+                                     SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(context->renderer, surface);
+    const int width = surface->w;
+    const int height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        Debug::LogError(std::string("[Render] Cannot create a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return std::make_shared<SdlTexture>(context, texture, width, height);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const SdlRenderDeviceParams& params) {
+    std::unique_ptr<SdlRenderDevice> device(new SdlRenderDevice());
+    auto context = std::make_shared<Context>();
+    if (params.width < 1 || params.height < 1) {
+        Debug::LogError("[Render] The drawing surface needs a positive size");
+        return nullptr;
+    }
+    if (params.headless) {
+        context->surface =
+            SDL_CreateRGBSurfaceWithFormat(0, params.width, params.height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (context->surface) context->renderer = SDL_CreateSoftwareRenderer(context->surface);
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Debug::LogError(std::string("[Render] Cannot start SDL video (try --headless): ") +
+                            SDL_GetError());
+            return nullptr;
+        }
+        context->videoInitialised = true;
+        context->window =
+            SDL_CreateWindow(params.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             params.width, params.height, SDL_WINDOW_SHOWN);
+        if (context->window) {
+            context->renderer = SDL_CreateRenderer(context->window, -1, SDL_RENDERER_PRESENTVSYNC);
+            if (!context->renderer)
+                context->renderer = SDL_CreateRenderer(context->window, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (!context->renderer) {
+        Debug::LogError(std::string("[Render] Cannot create the renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(context->renderer, SDL_BLENDMODE_BLEND);
+    device->context_ = std::move(context);
+    device->retainFrames_ = params.retainFrames;
+    return device;
+}
+
+SdlRenderDevice::~SdlRenderDevice() = default;
+
+Vector2Int SdlRenderDevice::outputSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(context_->renderer, &width, &height);
+    return Vector2Int(width, height);
+}
+
+std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(const PixelBuffer& pixels) {
+    if (pixels.empty()) return nullptr;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Debug::LogError(std::string("[Render] Cannot create a surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    for (int y = 0; y < pixels.height; ++y)
+        std::memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
+                    pixels.pixel(0, y), static_cast<std::size_t>(pixels.width) * 4);
+    return FromSurface(context_, surface);
+}
+
+std::shared_ptr<Texture> SdlRenderDevice::LoadTexture(const std::string& pngPath) {
+    SDL_Surface* surface = IMG_Load(pngPath.c_str());
+    if (!surface) {
+        Debug::LogError("[Render] Cannot read the image \"" + pngPath + "\": " + IMG_GetError());
+        return nullptr;
+    }
+    return FromSurface(context_, surface);
+}
+
+std::shared_ptr<Texture> SdlRenderDevice::LoadTextureFromMemory(std::string_view encodedImage) {
+    SDL_RWops* rw = SDL_RWFromConstMem(encodedImage.data(), static_cast<int>(encodedImage.size()));
+    SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!surface) {
+        Debug::LogError(std::string("[Render] Cannot decode the image: ") + IMG_GetError());
+        return nullptr;
+    }
+    return FromSurface(context_, surface);
+}
+
+void SdlRenderDevice::BeginFrame(Color clearColor) {
+    SDL_SetRenderDrawColor(context_->renderer, ToByte(clearColor.r), ToByte(clearColor.g),
+                           ToByte(clearColor.b), ToByte(clearColor.a));
+    SDL_RenderClear(context_->renderer);
+}
+
+void SdlRenderDevice::Draw(const DrawCommand& command) {
+    SDL_Renderer* renderer = context_->renderer;
+    const SDL_FRect destination{command.destination.x, command.destination.y, command.destination.width,
+                                command.destination.height};
+    const Uint8 r = ToByte(command.color.r), g = ToByte(command.color.g), b = ToByte(command.color.b),
+                a = ToByte(command.color.a);
+    if (!command.texture) {
+        SDL_SetRenderDrawColor(renderer, r, g, b, a);
+        SDL_RenderFillRectF(renderer, &destination);
+        return;
+    }
+    SDL_Texture* texture = static_cast<const SdlTexture*>(command.texture)->get();
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    SDL_Rect source{static_cast<int>(command.source.x), static_cast<int>(command.source.y),
+                    static_cast<int>(command.source.width), static_cast<int>(command.source.height)};
+    const bool whole = command.source.width <= 0 || command.source.height <= 0;
+    const int flip = (command.flipX ? SDL_FLIP_HORIZONTAL : 0) | (command.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer, texture, whole ? nullptr : &source, &destination, 0.0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderDevice::Present() {
+    if (context_->surface) {
+        SDL_RenderPresent(context_->renderer);
+    } else {
+        if (retainFrames_) {
+            const Vector2Int size = outputSize();
+            PixelBuffer frame(size.x, size.y);
+            if (SDL_RenderReadPixels(context_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(),
+                                     size.x * 4) == 0)
+                lastFrame_ = std::move(frame);
+        }
+        SDL_RenderPresent(context_->renderer);
+    }
+    presented_ = true;
+}
+
+PixelBuffer SdlRenderDevice::ReadFrame() const {
+    if (!presented_) return {};
+    if (!context_->surface) return lastFrame_;
+    SDL_Surface* surface = context_->surface;
+    PixelBuffer frame(surface->w, surface->h);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y)
+        std::memcpy(frame.pixel(0, y),
+                    static_cast<const Uint8*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
+                    static_cast<std::size_t>(surface->w) * 4);
+    SDL_UnlockSurface(surface);
+    return frame;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// The world sprites of one frame, drawn back to front: by sorting layer value, then order in
+// layer, then submission order.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+struct SpriteDrawItem {
+    std::shared_ptr<const Sprite> sprite;
+    // World position of the pivot and world scale (rotation is not drawn).
+    Vector3 position;
+    Vector2 scale{1.0f, 1.0f};
+    Color color = Color::white;
+    bool flipX = false;
+    bool flipY = false;
+    int sortingLayerValue = 0;
+    int sortingOrder = 0;
+};
+
+class SpriteDrawList {
+  public:
+    void Add(SpriteDrawItem item);
+    void Clear() { items_.clear(); }
+    int size() const { return static_cast<int>(items_.size()); }
+    // The items in draw order (back first).
+    std::vector<const SpriteDrawItem*> Sorted() const;
+
+  private:
+    std::vector<SpriteDrawItem> items_;
+};
+
+}  // namespace engine

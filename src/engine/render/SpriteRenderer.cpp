@@ -1,0 +1,34 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/render/RenderServer.h"
+#include "engine/render/SortingLayer.h"
+
+namespace engine {
+
+SpriteRenderer::~SpriteRenderer() {
+    if (submitter_) RenderServer::RemoveWorldSubmitter(submitter_);
+}
+
+void SpriteRenderer::OnEnable() {
+    submitter_ = RenderServer::AddWorldSubmitter([this](SpriteDrawList& list) {
+        if (!sprite_) return;
+        SpriteDrawItem item;
+        item.sprite = sprite_;
+        item.position = transform()->position();
+        const Vector3 scale = transform()->lossyScale();
+        item.scale = Vector2(scale.x, scale.y);
+        item.color = color_;
+        item.flipX = flipX_;
+        item.flipY = flipY_;
+        item.sortingLayerValue = SortingLayer::GetLayerValueFromName(sortingLayerName_);
+        item.sortingOrder = sortingOrder_;
+        list.Add(std::move(item));
+    });
+}
+
+void SpriteRenderer::OnDisable() {
+    RenderServer::RemoveWorldSubmitter(submitter_);
+    submitter_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// Draws a sprite at its object's world position (rotation is not drawn), tinted by `color`,
+// mirrored by the flips, sorted by sorting layer, then order in layer, then submission. Forwards
+// to the render server while enabled on an active object.
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/object/Behaviour.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class SpriteRenderer : public Behaviour {
+  public:
+    ~SpriteRenderer() override;
+
+    const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
+    Color color() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+    bool flipX() const { return flipX_; }
+    void SetFlipX(bool flip) { flipX_ = flip; }
+    bool flipY() const { return flipY_; }
+    void SetFlipY(bool flip) { flipY_ = flip; }
+    // An unknown layer name draws in "Default".
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    std::shared_ptr<const Sprite> sprite_;
+    Color color_ = Color::white;
+    bool flipX_ = false;
+    bool flipY_ = false;
+    std::string sortingLayerName_ = "Default";
+    int sortingOrder_ = 0;
+    int submitter_ = 0;
+};
+
+}  // namespace engine

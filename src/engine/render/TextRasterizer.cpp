@@ -1,0 +1,203 @@
+#include "engine/render/TextRasterizer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+
+#include "engine/log/Debug.h"
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+namespace {
+
+// Entries beyond this drop the whole cache (labels whose text changes every frame).
+constexpr std::size_t kMaxCachedTextures = 512;
+
+struct Fonts {
+    std::string defaultPath = TextRasterizer::kBuiltInFontPath;
+    std::map<std::pair<std::string, int>, TTF_Font*> open;
+    std::set<std::string> reported;
+};
+
+Fonts& F() {
+    static Fonts fonts;
+    return fonts;
+}
+
+// Font path, size, alignment and the runs (colour bytes, length, text), as one string.
+using CacheKey = std::string;
+
+CacheKey MakeKey(const std::string& fontPath, const TextRasterParams& params,
+                 const std::vector<TextRun>& runs) {
+    CacheKey key = fontPath;
+    key += '\0' + std::to_string(params.pixelSize) + '\0' + std::to_string(params.horizontalAlignment) + '\0';
+    for (const TextRun& run : runs) {
+        key += {static_cast<char>(run.color.r), static_cast<char>(run.color.g),
+                static_cast<char>(run.color.b), static_cast<char>(run.color.a)};
+        key += std::to_string(run.text.size()) + ':' + run.text;
+    }
+    return key;
+}
+
+std::map<CacheKey, std::shared_ptr<Texture>>& Cache() {
+    static std::map<CacheKey, std::shared_ptr<Texture>> cache;
+    return cache;
+}
+
+TTF_Font* OpenFont(const TextRasterParams& params) {
+    Fonts& fonts = F();
+    const std::string path = params.fontPath.empty() ? fonts.defaultPath : params.fontPath;
+    const int size = std::max(1, params.pixelSize);
+    const auto key = std::make_pair(path, size);
+    if (auto it = fonts.open.find(key); it != fonts.open.end()) return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Debug::LogError(std::string("[Text] Cannot start SDL_ttf: ") + TTF_GetError());
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    if (!font) {
+        if (fonts.reported.insert(path).second)
+            Debug::LogError("[Text] Cannot open the font \"" + path + "\": " + TTF_GetError() +
+                            ". Install fonts-ipafont-gothic or set another font path.");
+        return nullptr;
+    }
+    fonts.open.emplace(key, font);
+    return font;
+}
+
+struct Segment {
+    std::string text;
+    Color32 color;
+};
+
+// Copies an SDL surface (any format) into `target` at (x, y).
+void Blit(SDL_Surface* source, PixelBuffer& target, int x, int y, Uint8 alpha) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return;
+    SDL_LockSurface(rgba);
+    for (int row = 0; row < rgba->h && y + row < target.height; ++row) {
+        if (y + row < 0) continue;
+        const int width = std::min(rgba->w, target.width - x);
+        if (width <= 0) break;
+        std::memcpy(target.pixel(x, y + row),
+                    static_cast<const Uint8*>(rgba->pixels) + static_cast<std::size_t>(row) * rgba->pitch,
+                    static_cast<std::size_t>(width) * 4);
+        if (alpha != 255)
+            for (int column = 0; column < width; ++column) {
+                std::uint8_t* a = target.pixel(x + column, y + row) + 3;
+                *a = static_cast<std::uint8_t>(*a * alpha / 255);
+            }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+}
+
+}  // namespace
+
+const std::string& TextRasterizer::defaultFontPath() {
+    return F().defaultPath;
+}
+
+void TextRasterizer::SetDefaultFontPath(std::string path) {
+    F().defaultPath = path.empty() ? std::string(kBuiltInFontPath) : std::move(path);
+    ClearCache();
+}
+
+int TextRasterizer::LineHeight(const TextRasterParams& params) {
+    TTF_Font* font = OpenFont(params);
+    return font ? TTF_FontLineSkip(font) : 0;
+}
+
+std::optional<PixelBuffer> TextRasterizer::Rasterize(const std::vector<TextRun>& runs,
+                                                     const TextRasterParams& params) {
+    TTF_Font* font = OpenFont(params);
+    if (!font) return std::nullopt;
+
+    std::vector<std::vector<Segment>> lines(1);
+    for (const TextRun& run : runs) {
+        std::size_t start = 0;
+        while (start <= run.text.size()) {
+            const std::size_t end = run.text.find('\n', start);
+            const std::string lineText =
+                run.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            if (!lineText.empty()) lines.back().push_back({lineText, run.color});
+            if (end == std::string::npos) break;
+            lines.emplace_back();
+            start = end + 1;
+        }
+    }
+    const bool anyText =
+        std::any_of(lines.begin(), lines.end(), [](const auto& line) { return !line.empty(); });
+    if (!anyText) return PixelBuffer();
+
+    // Render the segments, measure the lines.
+    struct Rendered {
+        std::vector<SDL_Surface*> surfaces;
+        std::vector<Uint8> alphas;  // the run's alpha scales the glyph coverage
+        int width = 0;
+    };
+    std::vector<Rendered> rendered(lines.size());
+    int blockWidth = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (const Segment& segment : lines[i]) {
+            const SDL_Color color{segment.color.r, segment.color.g, segment.color.b, segment.color.a};
+            SDL_Surface* surface = TTF_RenderUTF8_Blended(font, segment.text.c_str(), color);
+            if (!surface) continue;
+            rendered[i].surfaces.push_back(surface);
+            rendered[i].alphas.push_back(segment.color.a);
+            rendered[i].width += surface->w;
+        }
+        blockWidth = std::max(blockWidth, rendered[i].width);
+    }
+    const int lineHeight = TTF_FontLineSkip(font);
+    PixelBuffer block(std::max(1, blockWidth), lineHeight * static_cast<int>(lines.size()));
+    const float align = std::clamp(params.horizontalAlignment, 0.0f, 1.0f);
+    for (std::size_t i = 0; i < rendered.size(); ++i) {
+        int x = static_cast<int>(std::lround((blockWidth - rendered[i].width) * align));
+        for (std::size_t j = 0; j < rendered[i].surfaces.size(); ++j) {
+            SDL_Surface* surface = rendered[i].surfaces[j];
+            Blit(surface, block, x, static_cast<int>(i) * lineHeight, rendered[i].alphas[j]);
+            x += surface->w;
+            SDL_FreeSurface(surface);
+        }
+    }
+    return block;
+}
+
+std::shared_ptr<Texture> TextRasterizer::GetTexture(RenderDevice& device, const std::vector<TextRun>& runs,
+                                                    const TextRasterParams& params) {
+    auto& cache = Cache();
+    CacheKey key = MakeKey(params.fontPath.empty() ? F().defaultPath : params.fontPath, params, runs);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    const std::optional<PixelBuffer> pixels = Rasterize(runs, params);
+    if (!pixels || pixels->empty()) return nullptr;
+    std::shared_ptr<Texture> texture = device.CreateTexture(*pixels);
+    if (!texture) return nullptr;
+    if (cache.size() >= kMaxCachedTextures) cache.clear();
+    cache.emplace(std::move(key), texture);
+    return texture;
+}
+
+void TextRasterizer::ClearCache() {
+    Cache().clear();
+}
+
+void TextRasterizer::CloseFonts() {
+    ClearCache();
+    for (auto& [key, font] : F().open)
+        TTF_CloseFont(font);
+    F().open.clear();
+    if (TTF_WasInit()) TTF_Quit();
+}
+
+int TextRasterizer::cacheSize() {
+    return static_cast<int>(Cache().size());
+}
+
+}  // namespace engine

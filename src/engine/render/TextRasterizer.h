@@ -1,0 +1,57 @@
+#pragma once
+// Text to pixels with SDL2_ttf (UTF-8; the default face, IPA P Gothic, covers Latin and
+// Japanese). Runs carry their own colours; '\n' starts a new line. Textures made from rasterised
+// text are cached by font, size, alignment and runs. Main thread only.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class RenderDevice;
+
+struct TextRun {
+    std::string text;
+    Color32 color{255, 255, 255, 255};
+    friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+struct TextRasterParams {
+    // Empty: the default font.
+    std::string fontPath;
+    // Font size in pixels.
+    int pixelSize = 32;
+    // Where shorter lines sit in the block: 0 left, 0.5 centred, 1 right.
+    float horizontalAlignment = 0.0f;
+};
+
+class TextRasterizer {
+  public:
+    static constexpr const char* kBuiltInFontPath = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";
+
+    // The font used when none is named: kBuiltInFontPath unless set.
+    static const std::string& defaultFontPath();
+    static void SetDefaultFontPath(std::string path);
+
+    // The text block; nullopt (error logged once per font) when the font cannot be opened. An
+    // empty text gives an empty buffer.
+    static std::optional<PixelBuffer> Rasterize(const std::vector<TextRun>& runs,
+                                                const TextRasterParams& params);
+    // Height in pixels of one line of the font at that size; 0 without the font.
+    static int LineHeight(const TextRasterParams& params);
+
+    // A texture of the rasterised text made by `device`, from the cache when the same text was
+    // made before; nullptr for empty text or a missing font.
+    static std::shared_ptr<Texture> GetTexture(RenderDevice& device, const std::vector<TextRun>& runs,
+                                               const TextRasterParams& params);
+    static void ClearCache();
+    static int cacheSize();
+    // Clears the cache and closes the open fonts (they reopen on the next use).
+    static void CloseFonts();
+};
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/HookList.h"
+#include "engine/render/RenderServer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace engine {
+
+namespace {
+
+struct UiState {
+    std::vector<Canvas*> canvases;
+    HookList<> willRender;
+    int preRenderHook = 0;
+    int drawPass = 0;
+};
+
+UiState& U() {
+    static UiState state;
+    return state;
+}
+
+void DrawSubtree(RenderDevice& device, const Canvas& canvas, Transform* transform, float outputHeight) {
+    GameObject* object = transform->gameObject();
+    if (!object->activeInHierarchy()) return;
+    for (Graphic* graphic : object->GetComponents<Graphic>()) {
+        if (!graphic->isActiveAndEnabled() || !graphic->rectTransform()) continue;
+        GraphicDrawContext context{
+            device, canvas,
+            RectTransformUtility::ScreenRect(graphic->rectTransform(), canvas.drawingCamera()), outputHeight,
+            CanvasGroup::EffectiveAlpha(transform)};
+        graphic->Draw(context);
+    }
+    for (int i = 0; i < transform->childCount(); ++i)
+        DrawSubtree(device, canvas, transform->GetChild(i), outputHeight);
+}
+
+void DrawCanvases(RenderDevice& device) {
+    const float outputHeight = static_cast<float>(device.outputSize().y);
+    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder())
+        DrawSubtree(device, *canvas, canvas->transform(), outputHeight);
+}
+
+void Hook() {
+    UiState& s = U();
+    // The server drops its hooks when reinstalled; removing a stale id is harmless.
+    RenderServer::RemovePreRender(s.preRenderHook);
+    RenderServer::RemoveOverlayPass(s.drawPass);
+    s.preRenderHook = RenderServer::AddPreRender([] { Canvas::ForceUpdateCanvases(); });
+    s.drawPass = RenderServer::AddOverlayPass(DrawCanvases);
+}
+
+void Unhook() {
+    UiState& s = U();
+    RenderServer::RemovePreRender(s.preRenderHook);
+    RenderServer::RemoveOverlayPass(s.drawPass);
+    s.preRenderHook = s.drawPass = 0;
+}
+
+}  // namespace
+
+Canvas::~Canvas() {
+    std::erase(U().canvases, this);
+}
+
+Camera* Canvas::worldCamera() const {
+    return worldCamera_.Get();
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    worldCamera_ = camera;
+}
+
+void Canvas::SetScaleFactor(float factor) {
+    if (factor > 0.0f) scaleFactor_ = factor;
+}
+
+bool Canvas::isRootCanvas() const {
+    for (const Transform* t = transform()->parent(); t; t = t->parent())
+        for (Canvas* canvas : t->gameObject()->GetComponents<Canvas>())
+            if (canvas->isActiveAndEnabled()) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (const Transform* t = transform()->parent(); t; t = t->parent())
+        for (Canvas* canvas : t->gameObject()->GetComponents<Canvas>())
+            if (canvas->isActiveAndEnabled()) root = canvas;
+    return root;
+}
+
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
+
+Camera* Canvas::drawingCamera() const {
+    switch (renderMode_) {
+        case RenderMode::ScreenSpaceOverlay:
+            return nullptr;
+        case RenderMode::ScreenSpaceCamera:
+            if (Camera* camera = worldCamera_.Get()) return camera;
+            return nullptr;
+        case RenderMode::WorldSpace:
+            if (Camera* camera = worldCamera_.Get()) return camera;
+            return Camera::main();
+    }
+    return nullptr;
+}
+
+Vector2 Canvas::renderingDisplaySize() const {
+    if (renderMode_ == RenderMode::ScreenSpaceCamera)
+        if (Camera* camera = drawingCamera()) return camera->pixelRect().size();
+    return RenderServer::outputSize();
+}
+
+Vector3 Canvas::WorldToScreenPoint(Vector3 world) const {
+    if (Camera* camera = drawingCamera()) return camera->WorldToScreenPoint(world);
+    return world;
+}
+
+Vector3 Canvas::ScreenToWorldPoint(Vector2 screen) const {
+    const float z = transform()->position().z;
+    if (Camera* camera = drawingCamera()) {
+        Vector3 world = camera->ScreenToWorldPoint(Vector3(screen.x, screen.y, 0.0f));
+        world.z = z;
+        return world;
+    }
+    return Vector3(screen.x, screen.y, z);
+}
+
+void Canvas::Place() {
+    RectTransform* rect = rectTransform();
+    if (!rect || renderMode_ == RenderMode::WorldSpace) return;
+    const Vector2 pixels = renderingDisplaySize();
+    const float k = scaleFactor_;
+    Vector2 centre = pixels / 2.0f;
+    float worldPerPixel = 1.0f;
+    Camera* camera = renderMode_ == RenderMode::ScreenSpaceCamera ? drawingCamera() : nullptr;
+    if (camera) {
+        const Vector3 at = camera->transform()->position();
+        centre = Vector2(at.x, at.y);
+        const float ppu = camera->view().pixelsPerUnit();
+        worldPerPixel = ppu > 0.0f ? 1.0f / ppu : 1.0f;
+    }
+    rect->SetAnchorMin(Vector2::zero);
+    rect->SetAnchorMax(Vector2::zero);
+    rect->SetPivot(Vector2(0.5f, 0.5f));
+    rect->SetSizeDelta(pixels / k);
+    if (rect->parent()) {
+        rect->SetAnchoredPosition(Vector2::zero);
+        rect->SetPosition(Vector3(centre.x, centre.y, rect->position().z));
+    } else {
+        rect->SetAnchoredPosition(centre);
+    }
+    const float scale = k * worldPerPixel;
+    rect->SetLocalScale(Vector3(scale, scale, scale));
+}
+
+const std::vector<Canvas*>& Canvas::allCanvases() {
+    return U().canvases;
+}
+
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : U().canvases)
+        if (canvas->isRootCanvas()) roots.push_back(canvas);
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+        return a->creationSequence() < b->creationSequence();
+    });
+    return roots;
+}
+
+int Canvas::AddWillRenderCanvases(std::function<void()> listener) {
+    return U().willRender.Add(std::move(listener));
+}
+
+void Canvas::RemoveWillRenderCanvases(int id) {
+    U().willRender.Remove(id);
+}
+
+void Canvas::ForceUpdateCanvases() {
+    U().willRender.Run();
+    for (Canvas* canvas : RootCanvasesInDrawOrder()) {
+        canvas->Place();
+        if (RectTransform* rect = canvas->rectTransform()) rect->ForceUpdateRectTransforms();
+    }
+    LayoutRebuilder::Flush();
+}
+
+void Canvas::OnEnable() {
+    if (!rectTransform())
+        Debug::LogWarning("[UI] The canvas on \"" + name() +
+                          "\" has no RectTransform: add one before the canvas");
+    if (U().canvases.empty()) Hook();
+    U().canvases.push_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(U().canvases, this);
+    if (U().canvases.empty()) Unhook();
+}
+
+}  // namespace engine

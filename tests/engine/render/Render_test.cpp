@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "LogCapture.h"
+#include "RenderFixture.h"
+#include "TempDirectory.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/SpriteDrawList.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRasterizer.h"
+
+namespace {
+
+using namespace engine;
+using rendertest::RenderTest;
+
+TEST(SpriteDrawListTest, SortsByLayerThenOrderThenSubmission) {
+    struct Item {
+        int layer, order;
+    };
+    const std::vector<Item> submitted = {{1, 0}, {0, 5}, {0, -2}, {1, -9}, {0, 5}, {2, -100}, {0, -2}};
+    // Expected draw order as submission indices.
+    const std::vector<int> expected = {2, 6, 1, 4, 3, 0, 5};
+    SpriteDrawList list;
+    for (const Item& item : submitted) {
+        SpriteDrawItem drawItem;
+        drawItem.sortingLayerValue = item.layer;
+        drawItem.sortingOrder = item.order;
+        drawItem.position.x = static_cast<float>(list.size());  // tags the submission index
+        list.Add(drawItem);
+    }
+    std::vector<int> order;
+    for (const SpriteDrawItem* item : list.Sorted())
+        order.push_back(static_cast<int>(item->position.x));
+    EXPECT_EQ(order, expected);
+}
+
+TEST(CameraViewTest, WorldAndScreenPointsRoundTripForViewportsAndSizes) {
+    struct Case {
+        Vector3 cameraAt;
+        float size;
+        Rect viewport;
+        Vector3 world;
+        Vector3 screen;
+    };
+    // Output 400 x 800.
+    const std::vector<Case> cases = {
+        {{0, 0, -10}, 5.0f, {0, 0, 1, 1}, {0, 0, 0}, {200, 400, 10}},
+        {{0, 0, -10}, 5.0f, {0, 0, 1, 1}, {5, -5, 0}, {600, 0, 10}},  // 80 px per unit
+        {{3, 1, 0}, 10.0f, {0, 0, 1, 1}, {3, 11, 0}, {200, 800, 0}},
+        {{0, 0, 0}, 5.0f, {0.5f, 0.5f, 0.5f, 0.5f}, {0, 0, 0}, {300, 600, 0}},
+    };
+    for (const Case& c : cases) {
+        CameraView view;
+        view.position = c.cameraAt;
+        view.orthographicSize = c.size;
+        view.viewport = c.viewport;
+        view.output = Vector2Int(400, 800);
+        const Vector3 screen = view.WorldToScreenPoint(c.world);
+        EXPECT_EQ(screen, c.screen);
+        const Vector3 back = view.ScreenToWorldPoint(Vector3(screen.x, screen.y, 0.0f));
+        EXPECT_FLOAT_EQ(back.x, c.world.x);
+        EXPECT_FLOAT_EQ(back.y, c.world.y);
+    }
+}
+
+TEST_F(RenderTest, MainCameraIsTheTaggedOneAndFollowsItsTransform) {
+    GameObject* plain = GameObject::Create("Plain");
+    plain->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), plain->GetComponent<Camera>());
+    GameObject* tagged = GameObject::Create("Tagged");
+    tagged->SetTag(Camera::kMainCameraTag);
+    Camera* main = tagged->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), main);
+    tagged->transform()->SetPosition(Vector3(2, 0, 0));
+    EXPECT_EQ(main->WorldToScreenPoint(Vector3(2, 0, 0)), Vector3(200, 400, 0));
+    tagged->SetActive(false);
+    EXPECT_EQ(Camera::main(), plain->GetComponent<Camera>());
+}
+
+TEST_F(RenderTest, SpriteRenderersDrawSortedThroughTheMainCameraWithTintAndFlip) {
+    GameObject::Create("Camera")->AddComponent<Camera>()->SetBackgroundColor(Color::green);
+    SortingLayer::Add("Front");
+    PixelBuffer pixels(40, 20);
+    auto sprite = Sprite::Create(null_->CreateTexture(pixels), 20.0f);  // 2 x 1 units
+    struct Placement {
+        const char* layer;
+        int order;
+        float x;
+    };
+    const std::vector<Placement> placements = {{"Front", 0, 1.0f}, {"Default", 3, 2.0f}, {"Default", -1, 3.0f}};
+    for (const Placement& placed : placements) {
+        GameObject* object = GameObject::Create("Sprite");
+        object->transform()->SetPosition(Vector3(placed.x, 0, 0));
+        auto* renderer = object->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(sprite);
+        renderer->SetSortingLayerName(placed.layer);
+        renderer->SetSortingOrder(placed.order);
+        renderer->SetColor(Color::red);
+        renderer->SetFlipX(placed.x == 2.0f);
+    }
+    Frame();
+    ASSERT_EQ(null_->lastFrame().size(), 3u);
+    EXPECT_EQ(null_->lastClearColor(), Color::green);
+    // 80 px per unit, centre (200, 400): x = 3 -> left edge at 200 + (3 - 1) * 80.
+    const std::vector<float> lefts = {360.0f, 280.0f, 200.0f};
+    for (std::size_t i = 0; i < lefts.size(); ++i) {
+        const DrawCommand& command = null_->lastFrame()[i];
+        EXPECT_FLOAT_EQ(command.destination.x, lefts[i]);
+        EXPECT_FLOAT_EQ(command.destination.y, 360.0f);  // top edge: y = 0.5 units up, device y down
+        EXPECT_FLOAT_EQ(command.destination.width, 160.0f);
+        EXPECT_EQ(command.color, Color::red);
+        EXPECT_EQ(command.flipX, i == 1);
+    }
+}
+
+TEST_F(RenderTest, JapaneseTextRasterisesToVisiblePixelsInItsRunColours) {
+    const std::vector<TextRun> runs = {{"コルヴォ", Color32(255, 0, 0, 255)},
+                                       {"へようこそ", Color32(0, 0, 255, 255)}};
+    TextRasterParams params;
+    params.pixelSize = 40;
+    const auto pixels = TextRasterizer::Rasterize(runs, params);
+    ASSERT_TRUE(pixels.has_value());
+    ASSERT_FALSE(pixels->empty());
+    EXPECT_GT(pixels->width, 9 * 30);  // nine full-width glyphs
+    int red = 0, blue = 0;
+    for (int y = 0; y < pixels->height; ++y)
+        for (int x = 0; x < pixels->width; ++x) {
+            const std::uint8_t* p = pixels->pixel(x, y);
+            if (p[3] > 128 && p[0] > 200 && p[2] < 50) ++red;
+            if (p[3] > 128 && p[2] > 200 && p[0] < 50) ++blue;
+        }
+    EXPECT_GT(red, 100);
+    EXPECT_GT(blue, 100);
+    // The empty text gives no pixels; two lines are two line heights tall.
+    EXPECT_TRUE(TextRasterizer::Rasterize({}, params)->empty());
+    EXPECT_EQ(TextRasterizer::Rasterize({{"a\nb", Color32(255, 255, 255, 255)}}, params)->height,
+              2 * TextRasterizer::LineHeight(params));
+}
+
+TEST_F(RenderTest, TextTexturesAreCachedByFontSizeAndText) {
+    TextRasterParams params;
+    params.pixelSize = 20;
+    auto first = TextRasterizer::GetTexture(*null_, {{"abc", Color32(255, 255, 255, 255)}}, params);
+    auto again = TextRasterizer::GetTexture(*null_, {{"abc", Color32(255, 255, 255, 255)}}, params);
+    params.pixelSize = 30;
+    auto bigger = TextRasterizer::GetTexture(*null_, {{"abc", Color32(255, 255, 255, 255)}}, params);
+    EXPECT_EQ(first, again);
+    EXPECT_NE(first, bigger);
+    EXPECT_GT(bigger->height(), first->height());
+    EXPECT_EQ(TextRasterizer::cacheSize(), 2);
+}
+
+TEST_F(RenderTest, CaptureWritesTheOffscreenFrameAsAReadablePngWithTheTextPixels) {
+    UseOffscreen(320, 200);
+    testsupport::TempDirectory folder;
+    {
+        testsupport::LogCapture capture;
+        EXPECT_FALSE(RenderServer::CaptureFramePng(folder / "none.png"));  // nothing presented yet
+    }
+    GameObject::Create("Camera")->AddComponent<Camera>()->SetBackgroundColor(Color::black);
+    RenderServer::AddOverlayPass([](RenderDevice& device) {
+        TextRasterParams params;
+        params.pixelSize = 48;
+        auto texture =
+            TextRasterizer::GetTexture(device, {{"ようこそ", Color32(255, 255, 255, 255)}}, params);
+        ASSERT_TRUE(texture);
+        DrawCommand command;
+        command.texture = texture.get();
+        command.destination =
+            Rect(10, 10, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+        device.Draw(command);
+    });
+    Frame();
+    const std::string path = folder / "frame.png";
+    ASSERT_TRUE(RenderServer::CaptureFramePng(path));
+    const auto image = PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, 320);
+    EXPECT_EQ(image->height, 200);
+    int lit = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x)
+            if (image->pixel(x, y)[0] > 128) ++lit;
+    EXPECT_GT(lit, 200);
+    EXPECT_EQ(image->pixel(300, 190)[0], 0);  // outside the text: background
+}
+
+}  // namespace

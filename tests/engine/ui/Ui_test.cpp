@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/loop/LoopFixture.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderServer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/RichText.h"
+
+namespace {
+
+using namespace engine;
+
+class UiTest : public looptest::LoopTest {
+  protected:
+    void SetUp() override {
+        looptest::LoopTest::SetUp();
+        Input::ResetForTests();
+        LayoutRebuilder::ResetForTests();
+        auto device = std::make_unique<NullRenderDevice>(Vector2Int(400, 800));
+        null_ = device.get();
+        RenderServer::Install(std::move(device));
+    }
+    void TearDown() override {
+        PlayerLoop::ResetForTests();
+        RenderServer::Uninstall();
+        Input::ResetForTests();
+    }
+    static RectTransform* Rect(GameObject* object) {
+        return static_cast<RectTransform*>(object->transform());
+    }
+    static GameObject* Ui(const char* name, Transform* parent) {
+        GameObject* object = GameObject::Create(name, parent);
+        object->AddComponent<RectTransform>();
+        return object;
+    }
+    GameObject* MakeCanvas(int sortingOrder = 0) {
+        GameObject* object = Ui("Canvas", nullptr);
+        object->AddComponent<Canvas>()->SetSortingOrder(sortingOrder);
+        return object;
+    }
+    // A full-canvas-width image placed by its rect in canvas units.
+    static Image* Box(const char* name, Transform* parent, engine::Rect area) {
+        GameObject* object = Ui(name, parent);
+        RectTransform* rect = Rect(object);
+        rect->SetAnchorMin(Vector2::zero);
+        rect->SetAnchorMax(Vector2::zero);
+        rect->SetPivot(Vector2::zero);
+        rect->SetAnchoredPosition(area.position());
+        rect->SetSizeDelta(area.size());
+        return object->AddComponent<Image>();
+    }
+    std::vector<std::string> HitNames(Vector2 point) {
+        Canvas::ForceUpdateCanvases();
+        std::vector<std::string> names;
+        for (const RaycastResult& hit : GraphicRaycaster::RaycastAll(point))
+            names.push_back(hit.gameObject->name());
+        return names;
+    }
+    NullRenderDevice* null_ = nullptr;
+};
+
+TEST_F(UiTest, RectFollowsAnchorsPivotAndSizeInTheParentRect) {
+    struct Case {
+        Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        engine::Rect rect;      // local
+        Vector2 localPosition;  // in the parent (parent rect 200 x 100, pivot centre)
+    };
+    const std::vector<Case> cases = {
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 20}, {-20, -10, 40, 20}, {0, 0}},
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {-100, -50, 200, 100}, {0, 0}},
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {-90, -45, 180, 90}, {0, 0}},
+        {{0, 0}, {0, 0}, {0, 0}, {10, 5}, {30, 30}, {0, 0, 30, 30}, {-90, -45}},
+        {{1, 1}, {1, 1}, {1, 1}, {-5, -5}, {50, 10}, {-50, -10, 50, 10}, {95, 45}},
+        {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 40}, {-100, -40, 200, 40}, {0, 50}},
+    };
+    GameObject* parent = Ui("Parent", nullptr);
+    Rect(parent)->SetSizeDelta(Vector2(200, 100));
+    for (const Case& c : cases) {
+        GameObject* child = Ui("Child", parent->transform());
+        RectTransform* rect = Rect(child);
+        rect->SetAnchorMin(c.anchorMin);
+        rect->SetAnchorMax(c.anchorMax);
+        rect->SetPivot(c.pivot);
+        rect->SetAnchoredPosition(c.anchoredPosition);
+        rect->SetSizeDelta(c.sizeDelta);
+        EXPECT_EQ(rect->rect(), c.rect);
+        EXPECT_EQ(Vector2(rect->localPosition().x, rect->localPosition().y), c.localPosition);
+        // Offsets describe the same rect from the anchors.
+        const Vector2 offsetMin = rect->offsetMin(), offsetMax = rect->offsetMax();
+        rect->SetOffsetMin(offsetMin);
+        rect->SetOffsetMax(offsetMax);
+        EXPECT_EQ(rect->rect(), c.rect);
+    }
+}
+
+TEST_F(UiTest, WorldCornersAndScreenToLocalFollowTheParentsScale) {
+    GameObject* canvas = MakeCanvas();
+    canvas->GetComponent<Canvas>()->SetScaleFactor(2.0f);  // 200 x 400 units over 400 x 800 pixels
+    Image* box = Box("Box", canvas->transform(), engine::Rect(10, 20, 30, 40));
+    Canvas::ForceUpdateCanvases();
+    const auto corners = box->rectTransform()->GetWorldCorners();
+    EXPECT_EQ(corners[0], Vector3(20, 40, 0));
+    EXPECT_EQ(corners[1], Vector3(20, 120, 0));
+    EXPECT_EQ(corners[2], Vector3(80, 120, 0));
+    EXPECT_EQ(corners[3], Vector3(80, 40, 0));
+    const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(box->rectTransform(),
+                                                                                Vector2(50, 80), nullptr);
+    ASSERT_TRUE(local.has_value());
+    EXPECT_EQ(*local, Vector2(15, 20));
+    EXPECT_TRUE(
+        RectTransformUtility::RectangleContainsScreenPoint(box->rectTransform(), Vector2(21, 41), nullptr));
+    EXPECT_FALSE(
+        RectTransformUtility::RectangleContainsScreenPoint(box->rectTransform(), Vector2(19, 41), nullptr));
+}
+
+TEST_F(UiTest, ASizeChangeTellsListenersAndMarksTheLayout) {
+    GameObject* object = Ui("Panel", nullptr);
+    int told = 0;
+    Rect(object)->AddDimensionsChangedListener([&told] { ++told; });
+    LayoutRebuilder::ResetForTests();
+    Rect(object)->SetSizeDelta(Vector2(10, 10));
+    Rect(object)->SetAnchoredPosition(Vector2(5, 5));  // a move is no size change
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(LayoutRebuilder::pendingCount(), 1);
+}
+
+TEST_F(UiTest, HitTestReturnsTopmostFirstAndRespectsTargetsAndGroups) {
+    GameObject* back = MakeCanvas(1);
+    GameObject* front = MakeCanvas(2);
+    Box("BackA", back->transform(), engine::Rect(0, 0, 100, 100));
+    Box("BackB", back->transform(), engine::Rect(0, 0, 100, 100));
+    Image* frontBox = Box("Front", front->transform(), engine::Rect(0, 0, 50, 50));
+    EXPECT_EQ(HitNames(Vector2(10, 10)), (std::vector<std::string>{"Front", "BackB", "BackA"}));
+    EXPECT_EQ(HitNames(Vector2(70, 70)), (std::vector<std::string>{"BackB", "BackA"}));
+
+    frontBox->SetRaycastTarget(false);
+    EXPECT_EQ(HitNames(Vector2(10, 10)), (std::vector<std::string>{"BackB", "BackA"}));
+    frontBox->SetRaycastTarget(true);
+
+    // A group that lets raycasts through, and a nested group that ignores it.
+    auto* group = back->AddComponent<CanvasGroup>();
+    group->SetBlocksRaycasts(false);
+    EXPECT_EQ(HitNames(Vector2(10, 10)), (std::vector<std::string>{"Front"}));
+    back->transform()->Find("BackA")->gameObject()->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+    EXPECT_EQ(HitNames(Vector2(10, 10)), (std::vector<std::string>{"Front", "BackA"}));
+    group->SetEnabled(false);
+    EXPECT_EQ(HitNames(Vector2(10, 10)), (std::vector<std::string>{"Front", "BackB", "BackA"}));
+}
+
+TEST_F(UiTest, CanvasGroupAlphasMultiplyDownTheTreeUnlessIgnored) {
+    GameObject* canvas = MakeCanvas();
+    canvas->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Image* outer = Box("Outer", canvas->transform(), engine::Rect(0, 0, 10, 10));
+    outer->SetColor(Color(1, 1, 1, 0.8f));
+    outer->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Image* inner = Box("Inner", outer->transform(), engine::Rect(0, 0, 10, 10));
+    Image* alone = Box("Alone", outer->transform(), engine::Rect(0, 0, 10, 10));
+    auto* ignoring = alone->gameObject()->AddComponent<CanvasGroup>();
+    ignoring->SetAlpha(0.9f);
+    ignoring->SetIgnoreParentGroups(true);
+    Frame();
+    ASSERT_EQ(null_->lastFrame().size(), 3u);
+    EXPECT_FLOAT_EQ(null_->lastFrame()[0].color.a, 0.8f * 0.25f);
+    EXPECT_FLOAT_EQ(null_->lastFrame()[1].color.a, 0.25f);
+    EXPECT_FLOAT_EQ(null_->lastFrame()[2].color.a, 0.9f);
+    // Overlay canvas: the 10 x 10 box at the bottom left, in device pixels (y down).
+    EXPECT_EQ(null_->lastFrame()[1].destination, engine::Rect(0, 790, 10, 10));
+    (void)inner;
+}
+
+struct Recorder : Behaviour,
+                  IPointerDownHandler,
+                  IPointerUpHandler,
+                  IPointerClickHandler,
+                  IBeginDragHandler,
+                  IDragHandler,
+                  IEndDragHandler {
+    std::vector<std::string> events;
+    void OnPointerDown(PointerEventData&) override { events.push_back("down"); }
+    void OnPointerUp(PointerEventData&) override { events.push_back("up"); }
+    void OnPointerClick(PointerEventData&) override { events.push_back("click"); }
+    void OnBeginDrag(PointerEventData&) override { events.push_back("begin"); }
+    void OnDrag(PointerEventData& data) override {
+        events.push_back("drag " + std::to_string(static_cast<int>(data.delta.x)));
+    }
+    void OnEndDrag(PointerEventData&) override { events.push_back("end"); }
+};
+
+TEST_F(UiTest, ShortMovesClickAndLongerOnesDragOnTheTopmostHandler) {
+    struct Case {
+        float moveX;
+        bool interactable;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {0, true, {"down", "up", "click"}},
+        {9, true, {"down", "up", "click"}},  // below the 10-pixel threshold
+        {10, true, {"down", "begin", "drag 10", "drag 5", "up", "end"}},
+        {30, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moveX);
+        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+        GameObject* canvas = MakeCanvas();
+        Image* under = Box("Under", canvas->transform(), engine::Rect(0, 0, 200, 200));
+        Image* button = Box("Button", canvas->transform(), engine::Rect(0, 0, 200, 200));
+        auto* underRecorder = under->gameObject()->AddComponent<Recorder>();
+        auto* recorder = button->gameObject()->AddComponent<Recorder>();
+        button->gameObject()->AddComponent<CanvasGroup>()->SetInteractable(c.interactable);
+        Frame();
+        Input::BeginTouch(1, Vector2(50, 50));
+        Frame();
+        if (c.moveX > 0) {
+            Input::MoveTouch(1, Vector2(50 + c.moveX, 50));
+            Frame();
+            if (c.moveX >= 10) {
+                Input::MoveTouch(1, Vector2(55 + c.moveX, 50));
+                Frame();
+            }
+        }
+        Input::EndTouch(1, Vector2(55 + c.moveX, 50));
+        Frame();
+        EXPECT_EQ(recorder->events, c.events);
+        EXPECT_TRUE(underRecorder->events.empty());  // the button above catches the pointer
+        Object::Destroy(canvas);
+        Object::Destroy(EventSystem::current()->gameObject());
+        Frame();
+    }
+}
+
+TEST_F(UiTest, TouchesGoThroughTheirPhasesWithLowestFreeFingerIds) {
+    auto phases = [] {
+        std::string text;
+        for (const Touch& touch : Input::touches())
+            text +=
+                std::to_string(touch.fingerId) + ":" + std::to_string(static_cast<int>(touch.phase)) + " ";
+        return text;
+    };
+    EXPECT_EQ(Input::BeginTouch(100, Vector2(1, 1)), 0);
+    EXPECT_EQ(Input::BeginTouch(200, Vector2(5, 5)), 1);
+    Frame();
+    EXPECT_EQ(phases(), "0:0 1:0 ");  // Began
+    Input::MoveTouch(100, Vector2(4, 1));
+    Frame();
+    EXPECT_EQ(phases(), "0:1 1:2 ");  // Moved, Stationary
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(3, 0));
+    Input::EndTouch(100, Vector2(4, 1));
+    Input::EndTouch(200, Vector2(5, 5), true);
+    Frame();
+    EXPECT_EQ(phases(), "0:3 1:4 ");  // Ended, Canceled
+    Frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    // A tap between two frames still shows Began, then Ended.
+    Input::BeginTouch(300, Vector2(0, 0));
+    Input::EndTouch(300, Vector2(0, 0));
+    Frame();
+    EXPECT_EQ(phases(), "0:0 ");
+    Frame();
+    EXPECT_EQ(phases(), "0:3 ");
+}
+
+TEST_F(UiTest, EscapeReadsDownForOneFrameAndHeldUntilReleased) {
+    Input::PressKey(KeyCode::Escape);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    Frame();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    Input::ReleaseKey(KeyCode::Escape);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Return));
+}
+
+TEST(RichTextTest, ColourTagsSplitTheTextIntoRuns) {
+    const Color32 base(1, 2, 3, 255);
+    struct Case {
+        std::string text;
+        std::vector<TextRun> runs;
+    };
+    const std::vector<Case> cases = {
+        {"plain", {{"plain", base}}},
+        {"a<color=#FF0000>b</color>c", {{"a", base}, {"b", Color32(255, 0, 0, 255)}, {"c", base}}},
+        {"<color=#00ff0080>x<color=#0000FF>y</color>z</color>",
+         {{"x", Color32(0, 255, 0, 128)}, {"y", Color32(0, 0, 255, 255)}, {"z", Color32(0, 255, 0, 128)}}},
+        {"<color=#GG0000>x</color>", {{"<color=#GG0000>x</color>", base}}},
+        {"a</color>", {{"a</color>", base}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RichText::Parse(c.text, base), c.runs) << c.text;
+}
+
+}  // namespace
