@@ -2,9 +2,19 @@
 
 #include <charconv>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <optional>
 #include <stdexcept>
+
+#include "core/ProjectDefinition.h"
+#include "core/StandardErrors.h"
+#include "engine/log/Debug.h"
+#include "engine/object/ObjectRef.h"
+#include "engine/task/Task.h"
+#include "masterdata/LocalDatabaseManager.h"
+#include "masterdata/MasterDataLoad.h"
+#include "masterdata/MasterDataTables.h"
 
 namespace {
 
@@ -70,7 +80,140 @@ std::optional<int> ParseInt(std::string_view text) {
     return static_cast<int>(value);
 }
 
+constexpr std::string_view kTag = "[MasterDataManager] ";
+
+// The database options of the real start-up: the password of the project configuration.
+Orvex::LocalDatabaseOptions ProjectDatabaseOptions() {
+    if (!ProjectDefinition::ProjectConfig) ProjectDefinition::LoadProjectConfig();
+    Orvex::LocalDatabaseOptions options;
+    options.password = ProjectDefinition::ProjectConfig->Password;
+    return options;
+}
+
+void LogLoadFailure(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(std::string(kTag) + "the load failed: " + error.what());
+    } catch (...) {
+        engine::Debug::LogError(std::string(kTag) + "the load failed with an unknown error");
+    }
+}
+
+const KorvoMasterData::MasterVersions* FirstVersionOfType(const KorvoMasterData::MasterDataTables& tables,
+                                                          std::string_view type) {
+    if (!tables.masterVersions) return nullptr;
+    for (const KorvoMasterData::MasterVersions& row : *tables.masterVersions)
+        if (row.type == type) return &row;
+    return nullptr;
+}
+
 }  // namespace
+
+MasterDataManager::MasterDataManager() {
+    loads_.push_back(std::make_unique<KorvoMasterData::MasterDataTables>());
+}
+
+MasterDataManager::~MasterDataManager() = default;
+
+engine::Task<void> MasterDataManager::InitializeAsync() {
+    status = Status::Setup;
+    Orvex::LocalDatabaseOptions options;
+    try {
+        options = ProjectDatabaseOptions();
+    } catch (...) {
+        LogLoadFailure(std::current_exception());
+        throw;
+    }
+    co_await InitializeAsync(std::move(options));
+}
+
+engine::Task<void> MasterDataManager::InitializeAsync(Orvex::LocalDatabaseOptions options) {
+    status = Status::Setup;
+    const engine::ObjectRef<MasterDataManager> self(this);
+    // The coroutine keeps the accessor alive even if the manager goes away while it waits.
+    const auto accessor = std::make_shared<Orvex::LocalDatabaseManager>(std::move(options));
+    sqlite3Accessor = accessor;
+
+    std::exception_ptr failure;
+    try {
+        co_await accessor->InitializeAsync();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self.Get()) {
+        accessor->SQLiteClose();
+        if (failure) std::rethrow_exception(failure);
+        throw std::runtime_error(std::string(kTag) + "the manager was destroyed during its load");
+    }
+    if (!failure) {
+        try {
+            FetchData();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    accessor->SQLiteClose();
+    if (failure) {
+        LogLoadFailure(failure);
+        std::rethrow_exception(failure);
+    }
+    status = Status::Stable;
+}
+
+void MasterDataManager::FetchData() {
+    if (!sqlite3Accessor)
+        throw std::logic_error(std::string(kTag) + "FetchData needs the database of a load");
+    loads_.push_back(std::make_unique<KorvoMasterData::MasterDataTables>());
+    KorvoMasterData::FetchMasterTables(*sqlite3Accessor, *loads_.back());
+}
+
+const KorvoMasterData::MasterVersions* MasterDataManager::GetAssetVersion() const {
+    return FirstVersionOfType(Tables(), "android_asset");
+}
+
+const KorvoMasterData::MasterVersions* MasterDataManager::GetMasterDataVersion() const {
+    return FirstVersionOfType(Tables(), "masterdata");
+}
+
+std::string MasterDataManager::DeleteTypeSpecificationLine(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    int lineFeeds = 0;
+    for (char c : text) {
+        if (c == '\n') ++lineFeeds;
+        if (lineFeeds != 1) result.push_back(c);
+    }
+    return result;
+}
+
+std::vector<std::pair<int, int>> MasterDataManager::ParsePairParams(std::string_view paramString) {
+    if (paramString.empty()) throw ArgumentException("GetPairParamList: the text is empty", "paramString");
+    std::vector<std::pair<int, int>> pairs;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = paramString.find('/', start);
+        const std::string_view piece = Trim(paramString.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        if (piece.empty())
+            throw ArgumentException("GetPairParamList: an empty pair in \"" + std::string(paramString) + "\"",
+                                    "paramString");
+        const std::size_t colon = piece.find(':');
+        if (colon == std::string_view::npos)
+            throw ArgumentException("GetPairParamList: no ':' in \"" + std::string(piece) + "\"",
+                                    "paramString");
+        const std::string_view rest = piece.substr(colon + 1);
+        const std::optional<int> key = ParseInt(piece.substr(0, colon));
+        const std::optional<int> value = ParseInt(rest.substr(0, rest.find(':')));
+        if (!key || !value)
+            throw ArgumentException(
+                "GetPairParamList: not a pair of integers: \"" + std::string(piece) + "\"", "paramString");
+        pairs.emplace_back(*key, *value);
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return pairs;
+}
 
 float MasterDataManager::GetFloatByInt10000(int v) {
     return static_cast<float>(v) / 10000.0f;

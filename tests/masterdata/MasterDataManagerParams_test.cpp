@@ -1,10 +1,13 @@
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/StandardErrors.h"
 #include "masterdata/MasterDataManager.h"
+#include "masterdata/definitions/Skill.h"
 
 using Parser = MasterDataManager::ColonParamsParser;
 
@@ -112,4 +115,54 @@ TEST(ColonParamsParser, AnIndexOutsideTheParametersIsAnError) {
         EXPECT_THROW(two.GetFloatRate(index), std::out_of_range) << index;
     }
     EXPECT_THROW(empty.GetInt(0), std::out_of_range);
+}
+
+TEST(GetPairParamList, ReadsTrimmedIntegerPairsInTextOrder) {
+    using Pairs = std::vector<std::pair<int, int>>;
+    struct Case {
+        std::string text;
+        Pairs pairs;
+    };
+    const std::vector<Case> cases = {
+        {"1:100/2:200", {{1, 100}, {2, 200}}},
+        {" 1:100 / 2:200 ", {{1, 100}, {2, 200}}},
+        {"1 : 100/\t2:200", {{1, 100}, {2, 200}}},
+        {"1:100/1:50", {{1, 100}, {1, 50}}},
+        {"-1:+2", {{-1, 2}}},
+        {"3:4:5", {{3, 4}}},
+        {"2147483647:-2147483648", {{2147483647, -2147483647 - 1}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ((MasterDataManager::GetPairParamList<int, int>(c.text)), c.pairs) << c.text;
+
+    const auto kinds = MasterDataManager::GetPairParamList<Skill::Kind, int>("5:1/30:2");
+    ASSERT_EQ(kinds.size(), 2u);
+    EXPECT_EQ(kinds[0], std::pair(Skill::Kind::Thunder, 1));
+    EXPECT_EQ(kinds[1], std::pair(Skill::Kind::Rock, 2));
+}
+
+TEST(GetPairParamList, FailsOnAnEmptyTextOrPieceAMissingColonOrANonInteger) {
+    for (const char* text : {"", " ", "1:100/", "/1:100", "1:2//3:4", "1", "1:100/2", "1:", ":1", "x:1",
+                             "1:x", "1.5:2", "1:2147483648"})
+        EXPECT_THROW((MasterDataManager::GetPairParamList<int, int>(text)), ArgumentException) << text;
+}
+
+TEST(DeleteTypeSpecificationLine, DropsTheSecondLine) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"a\nb\nc", "a\nc"},
+        {"name\ntype\nrow1\nrow2", "name\nrow1\nrow2"},
+        {"abc", "abc"},
+        {"a\nb", "a"},
+        {"a\n", "a"},
+        {"", ""},
+        {"a\n\nc", "a\nc"},
+        {"\nb\nc", "\nc"},
+        {"a\r\nb\r\nc", "a\r\nc"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MasterDataManager::DeleteTypeSpecificationLine(c.text), c.expected) << c.text;
 }
