@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -248,6 +249,14 @@ const std::vector<TableLoad>& Loads() {
             t.masterInGameCommonsByKind =
                 DictionaryOf(rows, &MasterInGameCommon::Kind, "masterInGameCommonsByKind");
             InitializeRows(rows, r);
+            // Battles read these without a presence test: a missing one fails here, not mid-battle.
+            const auto missing = MasterInGameCommon::FindMissingRequiredParameters(rows);
+            if (!missing.empty()) {
+                std::string ids;
+                for (auto id : missing)
+                    ids += (ids.empty() ? "" : ", ") + std::to_string(static_cast<int>(id));
+                throw std::runtime_error("required in-game constants are missing: " + ids);
+            }
         }),
         Load<&T::masterKnockbacks>([](auto& rows, T& t, Report& r) {
             InitializeRows(rows, r);

@@ -14,8 +14,16 @@ using masterdatatest::MasterDataStartup;
 
 namespace {
 
+// Every in-game constant the load requires; 3, 23 and 24 are optional and absent.
+const std::string kRequiredConstants =
+    "INSERT INTO master_in_game_commons (id, enable, parameter) VALUES (1, 1, '10000'), (2, 1, '10000'), (4, "
+    "1, '10000'), (5, 1, '10000'), (6, 1, '300'), (7, 1, '10000'), (8, 1, '10000'), (9, 1, '10000'), (10, 1, "
+    "'10000'), (11, 1, '10000'), (12, 1, '10000'), (13, 1, '10000'), (14, 1, '12000'), (15, 1, '10000'), "
+    "(16, 1, '10000'), (17, 1, '10000'), (18, 1, '10000'), (19, 1, '10000'), (20, 1, '10000'), (21, 1, "
+    "'10000'), (22, 1, '10000'), (25, 1, '10000'), (26, 1, '10000'), (27, 1, '10000'), (28, 1, '10000');\n";
+
 // A small consistent database: each keyed lookup has rows for some keys and none for others.
-const char* const kRows = R"SQL(
+const std::string kRows = kRequiredConstants + R"SQL(
 INSERT INTO master_skills (id, enable, type, max_level) VALUES (5, 1, 1, 5), (30, 1, 1, 5), (31, 0, 1, 5);
 INSERT INTO master_skill_effects (id, enable, skill_id, level, is_sub_effect, sub_effect_ids) VALUES
     (501, 1, 5, 1, 0, ''), (502, 1, 5, 2, 0, '503'), (503, 1, 5, 3, 1, ''), (504, 0, 5, 4, 0, '');
@@ -31,7 +39,6 @@ INSERT INTO master_equipments (id, enable) VALUES (10000, 1);
 INSERT INTO master_enemy_attacks (id, enable) VALUES (1, 1);
 INSERT INTO master_boss_enemies (id, enable, kind) VALUES (1, 1, 160);
 INSERT INTO master_tap_item_lotteries (id, enable, tap_item_lottery_id) VALUES (1, 1, 1), (2, 1, 2), (3, 1, 1);
-INSERT INTO master_in_game_commons (id, enable, parameter) VALUES (6, 1, '300'), (14, 1, '12000');
 INSERT INTO master_knockbacks (id, enable) VALUES (1, 1);
 INSERT INTO master_quest_area_resources (id, enable, quest_id) VALUES (1, 1, 10001);
 INSERT INTO master_recovery_hp_items (id, enable, recovery_value) VALUES (1, 1, 50);
@@ -136,12 +143,12 @@ const std::vector<LookupCase>& Cases() {
         {"GetMasterInGameCommon", WhenMissing::Throws,
          [](const MasterDataManager& m, bool with) {
              return m.GetMasterInGameCommon(with ? Common::MaxInGameMapEnemies
-                                                 : Common::MaxinGameMapExpObjects)
+                                                 : Common::BossSpecialAttackHpRate)
                         .id == 6;
          }},
         {"HasMasterInGameCommon", WhenMissing::False,
          [](const MasterDataManager& m, bool with) {
-             return m.HasMasterInGameCommon(with ? Common::PlayerScale : Common::ReviveInvincibleSec);
+             return m.HasMasterInGameCommon(with ? Common::PlayerScale : Common::LowImageQualityThresholdFps);
          }},
         {"GetMasterKnockback", WhenMissing::Throws,
          [](const MasterDataManager& m, bool with) {
@@ -283,7 +290,8 @@ TEST_F(MasterDataLookups, TheVersionLookupsGiveTheFirstRowOfTheirTypeOrNone) {
     ASSERT_NE(manager->GetMasterDataVersion(), nullptr);
     EXPECT_EQ(manager->GetMasterDataVersion()->version, "7");
 
-    PublishRows("INSERT INTO versions (id, type, version) VALUES (1, 'masterdata', '8');");
+    PublishRows(kRequiredConstants +
+                "INSERT INTO versions (id, type, version) VALUES (1, 'masterdata', '8');");
     ASSERT_FALSE(Load());
     EXPECT_EQ(manager->GetAssetVersion(), nullptr);
     EXPECT_EQ(manager->GetMasterDataVersion()->version, "8");
@@ -295,6 +303,7 @@ TEST_F(MasterDataLookups, AReloadReplacesListsAndIndexesAndKeepsRowsHandedOutBef
     const std::vector<const MasterActorAIScript*>* scriptBefore = manager->GetActorAIScript(1);
 
     PublishRows(
+        kRequiredConstants +
         "INSERT INTO master_enemies (id, enable, name) VALUES (1001, 1, 'second load'), (1003, 1, 'new');");
     ASSERT_FALSE(Load());
     EXPECT_EQ(manager->GetEnemy(1001).name, "second load");
