@@ -217,6 +217,8 @@ void GameObject::DestroyNow() {
     for (GameObject* object : subtree)
         for (std::size_t i = 0; i < object->components_.size(); ++i)
             object->components_[i]->OnComponentDestroying(true);
+    // Waits those callbacks began on the cancelled tokens end too before the memory goes.
+    Scheduler::Main().DrainCanceled();
     // 5. Free, children first; `this` goes last.
     if (Transform* parent = transform_->parent_) {
         std::erase(parent->children_, transform_);

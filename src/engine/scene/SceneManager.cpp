@@ -230,6 +230,13 @@ void SceneManager::ProcessPendingUnloads() {
         scene->loaded_ = false;
         if (state.active == scene) PickActiveInstead(scene);
         scene->DestroyAllObjects();
+        // A request made for this scene by its own OnDestroy code joins this unload.
+        std::erase_if(state.unloads, [&pending](PendingUnload& again) {
+            if (again.scene != pending.scene) return false;
+            for (auto& callback : again.callbacks)
+                pending.callbacks.push_back(std::move(callback));
+            return true;
+        });
         std::erase_if(state.scenes, [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
         for (const auto& callback : pending.callbacks)
             RunCallback(callback);
@@ -249,6 +256,8 @@ void SceneManager::DestroyAllScenes() {
         scene->DestroyAllObjects();
         std::erase_if(state.scenes, [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
     }
+    // Requests made by OnDestroy code name scenes that are gone now.
+    state.unloads.clear();
     ObjectHost::DestroyFallback();
 }
 

@@ -79,7 +79,8 @@ bool CancellationTokenSource::IsCancellationRequested() const {
 }
 
 void CancellationTokenSource::Cancel() {
-    if (state_) state_->Cancel();
+    // A callback may free this source; the state stays alive until every hook has run.
+    if (std::shared_ptr<CancelState> state = state_) state->Cancel();
 }
 
 }  // namespace engine

@@ -17,7 +17,9 @@ class ReactiveProperty {
     const T& Value() const { return value_; }
     void SetValue(T value) {
         value_ = std::move(value);
-        subject_.OnNext(value_);
+        // A copy: an observer that assigns again must not change what the others hear.
+        const T published = value_;
+        subject_.OnNext(published);
     }
     ReactiveProperty& operator=(T value) {
         SetValue(std::move(value));

@@ -32,37 +32,48 @@ class Subject {
         std::weak_ptr<Core> weak = core_;
         return Subscription([weak, id] {
             if (auto core = weak.lock())
-                std::erase_if(core->observers, [id](auto& o) { return o.first == id; });
+                std::erase_if(core->observers, [id](auto& o) {
+                    if (o.first != id) return false;
+                    o.second->removed = true;  // a notification under way skips it
+                    return true;
+                });
         });
     }
 
+    // An observer may dispose others, or free this subject: `core` keeps the state alive.
     void OnNext(const T& value) {
-        if (core_->disposed || core_->completed) return;
-        auto snapshot = core_->observers;
-        for (auto& [id, entry] : snapshot)
-            if (entry->onNext) entry->onNext(value);
-        auto waiters = std::move(core_->nextWaiters);
-        core_->nextWaiters.clear();
+        std::shared_ptr<Core> core = core_;
+        if (core->disposed || core->completed) return;
+        auto snapshot = core->observers;
+        for (auto& [id, entry] : snapshot) {
+            if (core->disposed) return;
+            if (!entry->removed && entry->onNext) entry->onNext(value);
+        }
+        auto waiters = std::move(core->nextWaiters);
+        core->nextWaiters.clear();
         for (auto& waiter : waiters)
             waiter.TrySetResult(value);
     }
 
     void OnCompleted() {
-        if (core_->disposed || core_->completed) return;
-        core_->completed = true;
-        auto snapshot = std::move(core_->observers);
-        core_->observers.clear();
+        std::shared_ptr<Core> core = core_;
+        if (core->disposed || core->completed) return;
+        core->completed = true;
+        auto snapshot = core->observers;  // kept listed while they run, so disposals mark them
         for (auto& [id, entry] : snapshot)
-            if (entry->onCompleted) entry->onCompleted();
-        CancelWaiters();
+            if (!entry->removed && entry->onCompleted) entry->onCompleted();
+        core->observers.clear();
+        CancelWaiters(*core);
     }
 
     // Drops every observer; later calls do nothing.
     void Dispose() {
         if (core_->disposed) return;
         core_->disposed = true;
+        for (auto& [id, entry] : core_->observers)
+            entry->removed = true;
         core_->observers.clear();
-        CancelWaiters();
+        CancelWaiters(*core_);
     }
 
     bool HasObservers() const { return !core_->observers.empty(); }
@@ -78,6 +89,7 @@ class Subject {
     struct Entry {
         Observer onNext;
         std::function<void()> onCompleted;
+        bool removed = false;
     };
     struct Core {
         std::vector<std::pair<int, std::shared_ptr<Entry>>> observers;
@@ -86,9 +98,9 @@ class Subject {
         bool completed = false;
         bool disposed = false;
     };
-    void CancelWaiters() {
-        auto waiters = std::move(core_->nextWaiters);
-        core_->nextWaiters.clear();
+    static void CancelWaiters(Core& core) {
+        auto waiters = std::move(core.nextWaiters);
+        core.nextWaiters.clear();
         for (auto& waiter : waiters)
             waiter.TrySetCanceled();
     }

@@ -186,3 +186,25 @@ TEST_F(DestroyTest, EditsOfAnObjectBeingDestroyedAreRefusedWithAnError) {
     EXPECT_TRUE(log.Contains(LogType::Error, "being destroyed"));
     EXPECT_EQ(scene_->objectCount(), 2u) << "other and orphan stay";
 }
+
+TEST_F(DestroyTest, AWaitStartedInOnDestroyOnTheObjectsTokenEndsBeforeTheObjectIsFreed) {
+    Probe* probe = GameObject::Create("o")->AddComponent<Probe>(&journal, "p");
+    std::string endedWith;
+    Task<void> task;
+    probe->actions["OnDestroy"] = [&] {
+        // The token is already cancelled here; the wait must still end while `probe` is alive.
+        auto body = [](Probe* owner, std::string* out) -> Task<void> {
+            try {
+                co_await Yield(PlayerLoopTiming::Update, owner->GetCancellationTokenOnDestroy());
+            } catch (const OperationCanceledException&) {
+                *out = owner->label() + " canceled";
+            }
+        };
+        task = body(probe, &endedWith);
+    };
+    Destroy(probe->gameObject());
+    Frame();
+    EXPECT_EQ(endedWith, "p canceled");
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_EQ(scene_->objectCount(), 0u);
+}

@@ -177,3 +177,34 @@ TEST_F(SceneManagerTest, ABuilderThatThrowsIsLoggedAndTheSceneKeepsWhatWasBuilt)
     EXPECT_EQ(RootNames(broken), (Names{"before"}));
     EXPECT_EQ(GameObject::Create("next")->scene(), scene_);
 }
+
+TEST_F(SceneManagerTest, AnUnloadRequestedByOnDestroyDuringThatScenesUnloadJoinsIt) {
+    Scene* title = SceneManager::LoadScene("Title");
+    Probe* menu = title->roots().back()->GetComponent<Probe>();
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::string> calls;
+    menu->actions["OnDestroy"] = [&] {
+        EXPECT_TRUE(SceneManager::UnloadScene(title, [&] { calls.push_back("again"); }));
+    };
+    ASSERT_TRUE(SceneManager::UnloadScene(title, [&] { calls.push_back("first"); }));
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "again"}));
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    Frame();  // nothing of the freed scene is left pending
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(SceneManagerTest, AnUnloadRequestedWhileEveryOtherSceneIsDestroyedLeavesNothingPending) {
+    Scene* title = SceneManager::LoadScene("Title");
+    Probe* menu = title->roots().back()->GetComponent<Probe>();
+    Scene* test = scene_;
+    bool unloaded = false;
+    menu->actions["OnDestroy"] = [&] { SceneManager::UnloadScene(test, [&] { unloaded = true; }); };
+    SceneManager::DestroyAllScenes();
+    EXPECT_EQ(SceneManager::sceneCount(), 0);
+    scene_ = SceneManager::LoadScene("Test");
+    Frame();
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(SceneManager::GetSceneAt(0), scene_);
+    EXPECT_FALSE(unloaded) << "a request dropped with the teardown does not run later";
+}

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "SchedulerFixture.h"
@@ -68,4 +71,73 @@ TEST_F(SchedulerTest, WaitAsyncGetsTheNextAssignment) {
     EXPECT_EQ(got, -1);
     value = 5;
     EXPECT_EQ(got, 5);
+}
+
+TEST_F(SchedulerTest, AnObserverDisposedDuringANotificationIsNotCalledAfterwards) {
+    Subject<int> subject;
+    std::vector<std::string> log;
+    Subscription second;
+    auto heard = std::make_unique<int>(0);  // state the second observer points at
+    Subscription first = subject.Subscribe([&](int) {
+        log.push_back("first");
+        second.Dispose();
+        heard.reset();  // what the disposed observer used is gone
+    });
+    second = subject.Subscribe([&, target = heard.get()](int v) {
+        log.push_back("second");
+        *target += v;
+    });
+    subject.OnNext(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+
+    Subject<int> completing;
+    std::vector<std::string> completions;
+    Subscription b;
+    Subscription a = completing.Subscribe([](int) {},
+                                          [&] {
+                                              completions.push_back("a");
+                                              b.Dispose();
+                                          });
+    b = completing.Subscribe([](int) {}, [&] { completions.push_back("b"); });
+    completing.OnCompleted();
+    EXPECT_EQ(completions, (std::vector<std::string>{"a"}));
+}
+
+TEST_F(SchedulerTest, ASubjectFreedByItsObserverDuringANotificationIsHarmless) {
+    auto subject = std::make_unique<Subject<int>>();
+    int calls = 0;
+    Subscription first = subject->Subscribe([&](int) {
+        ++calls;
+        subject.reset();
+    });
+    Subscription second = subject->Subscribe([&](int) { ++calls; });
+    bool canceled = false;
+    auto waiter = [&]() -> Task<void> {
+        try {
+            co_await subject->WaitNextAsync();
+        } catch (const OperationCanceledException&) {
+            canceled = true;
+        }
+    };
+    Task<void> task = waiter();
+    subject->OnNext(7);
+    EXPECT_EQ(subject, nullptr);
+    EXPECT_EQ(calls, 1) << "a disposed subject calls no further observer";
+    EXPECT_TRUE(canceled) << "a subject freed before delivering the value cancels its waiters";
+}
+
+TEST_F(SchedulerTest, AnAssignmentFromInsideANotificationReachesEveryObserverOnceWithItsOwnValue) {
+    ReactiveProperty<int> property(0);
+    std::vector<int> first;
+    std::vector<int> second;
+    Subscription a = property.Subscribe([&](int v) {
+        first.push_back(v);
+        if (v == 1) property = 2;
+    });
+    Subscription b = property.Subscribe([&](int v) { second.push_back(v); });
+    property = 1;
+    EXPECT_EQ(property.Value(), 2);
+    EXPECT_EQ(first, (std::vector<int>{1, 2}));
+    std::sort(second.begin(), second.end());
+    EXPECT_EQ(second, (std::vector<int>{1, 2})) << "each assigned value is heard once, none twice";
 }

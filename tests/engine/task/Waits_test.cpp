@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -214,4 +215,18 @@ TEST_F(SchedulerTest, LinkedTokensFollowTheirParentsOnly) {
     EXPECT_FALSE(parent.IsCancellationRequested());
 
     EXPECT_FALSE(CancellationToken::None().IsCancellationRequested());
+}
+
+TEST_F(SchedulerTest, ACancelCallbackMayFreeTheSourceThatIsCancelling) {
+    // Only the source holds its state here: the registrations keep no token.
+    auto source = std::make_unique<CancellationTokenSource>();
+    std::vector<std::string> calls;
+    CancellationRegistration first(source->Token(), [&] {
+        calls.push_back("first");
+        source.reset();  // the owner goes away from inside its own Cancel()
+    });
+    CancellationRegistration second(source->Token(), [&] { calls.push_back("second"); });
+    source->Cancel();
+    EXPECT_EQ(source, nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
 }
