@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include <algorithm>
+
 #include "core/DateTimeContext.h"
 #include "core/DateTimeContextProvider.h"
 #include "core/ExceptionHandler.h"
@@ -47,7 +49,11 @@ LocalDateTime TimeUtility::JstToLocal(JstDateTime jstDateTime) {
 }
 
 JstDateTime TimeUtility::GetJst(std::int64_t unixTime) {
-    return UtcToJst(UnixEpochUtc + seconds(unixTime));
+    // Unix seconds of 0001-01-01 00:00:00 and 9999-12-31 23:59:59 UTC: the range of the date-time
+    // kinds. Far-off sentinels stop there instead of overflowing the microsecond count.
+    constexpr std::int64_t kFirst = -62135596800;
+    constexpr std::int64_t kLast = 253402300799;
+    return UtcToJst(UnixEpochUtc + seconds(std::clamp(unixTime, kFirst, kLast)));
 }
 
 std::int64_t TimeUtility::GetUnixTime(UtcDateTime dateTime) {

@@ -28,7 +28,8 @@ class TimeUtility {
     // A JST clock time as a clock time of the device's zone.
     static LocalDateTime JstToLocal(JstDateTime jstDateTime);
 
-    // The JST clock time `unixTime` seconds after UnixEpochUtc.
+    // The JST clock time `unixTime` seconds after UnixEpochUtc; values outside years 1 to 9999
+    // (UTC) give the first or last second of that range.
     static JstDateTime GetJst(std::int64_t unixTime);
     // Whole seconds from UnixEpochUtc to the instant, truncated toward zero.
     static std::int64_t GetUnixTime(UtcDateTime dateTime);

@@ -57,11 +57,21 @@ engine::Task<void> LocalDatabaseManager::InitializeAsync() {
     const bool changed = co_await CheckMasterDataDownloadNow();
     if (!changed && engine::FileUtil::IsFile(path)) {
         SQLiteConnection(path, options_.password);
-        co_return;
+        if (_connection->CheckReadable(&error)) co_return;
+        // A damaged local copy would otherwise be kept for as long as the remote hash stays the same.
+        engine::Debug::LogWarning(std::string(kTag) + "the local master-data file does not read (" + error +
+                                  "); downloading it again");
     }
     SQLiteClose();
     co_await DownloadMasterToStorage();
     SQLiteConnection(path, options_.password);
+    if (!_connection->CheckReadable(&error)) {
+        // Left open so that the load fails at its first table as for any broken file, but the hash
+        // is not recorded: the next start-up fetches the file again.
+        engine::Debug::LogWarning(std::string(kTag) + "the downloaded master-data file does not read (" +
+                                  error + "); its hash is not saved");
+        co_return;
+    }
     SaveDataManager::Instance()->SaveData(MasterFileName, _remoteMasterHash.value_or(""));
 }
 

@@ -43,10 +43,11 @@ class LocalDatabaseManager {
     // The persistent data folder + "/korvo-master-data.client.sqlite".
     std::string downloadPath() const;
 
-    // Makes the local file current and opens it: downloads it when the remote hash changed or no
-    // file exists, then saves the remote hash. A failed metadata request or download reaches the
-    // caller and leaves the file and the saved hash as they were. The awaitable operations use
-    // this object until they end: keep it alive until then.
+    // Makes the local file current and opens it: downloads it when the remote hash changed, no file
+    // exists or the file does not read as the database, then saves the remote hash. The hash of a
+    // download that does not read as the database is not saved (it is opened all the same). A failed metadata
+    // request or download reaches the caller and leaves the file and the saved hash as they were. The
+    // awaitable operations use this object until they end: keep it alive until then.
     engine::Task<void> InitializeAsync();
     // True when the service reports a non-empty content hash that differs (exactly) from the saved one.
     engine::Task<bool> CheckMasterDataDownloadNow();

@@ -152,6 +152,20 @@ void SqlCipherDatabase::Close() {
     db_ = nullptr;
 }
 
+bool SqlCipherDatabase::CheckReadable(std::string* error) {
+    if (!db_) {
+        SetError(error, "the database is not open");
+        return false;
+    }
+    char* message = nullptr;
+    if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, &message) != SQLITE_OK) {
+        SetError(error, message ? message : DatabaseMessage(db_));
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
 bool SqlCipherDatabase::ExecuteScript(std::string_view script, std::string* error) {
     if (!db_) {
         SetError(error, "the database is not open");

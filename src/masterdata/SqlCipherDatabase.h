@@ -38,6 +38,8 @@ class SqlCipherDatabase {
               OpenMode mode, std::string* error = nullptr);
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
+    // Reads the schema: false (and why) when the file is not a database under this key.
+    bool CheckReadable(std::string* error = nullptr);
 
     // Runs every statement of `script` in order and stops at the first failure; the error then
     // names the statement and its line in the script.

@@ -6,6 +6,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -165,6 +166,22 @@ TEST_F(TimeUtilityTest, UnixSecondsConvertToJstAndBackTruncatingTowardZero) {
     realtime += 2.7;
     EXPECT_EQ(TimeUtility::GetUnixTimeNow(), 1714575602);
     EXPECT_EQ(JstClock::now(), TimeUtility::JstNow());
+}
+
+TEST_F(TimeUtilityTest, UnixSecondsBeyondTheDateRangeStopAtItsEndsWithoutOverflow) {
+    // Far-off sentinels in period columns (no end, since always) must not wrap around.
+    const JstDateTime first = TimeUtility::UtcToJst(UtcDateTime(sys_days{year{1} / January / 1}));
+    const JstDateTime last =
+        TimeUtility::UtcToJst(UtcDateTime(sys_days{year{9999} / December / 31} + 23h + 59min + 59s));
+    EXPECT_EQ(TimeUtility::GetJst(std::numeric_limits<std::int64_t>::max()), last);
+    EXPECT_EQ(TimeUtility::GetJst(std::numeric_limits<std::int64_t>::min()), first);
+    EXPECT_EQ(TimeUtility::GetJst(253402300799), last);
+    EXPECT_EQ(TimeUtility::GetJst(-62135596800), first);
+
+    Sync(TimeUtility::GetJst(1714575600));
+    EXPECT_TRUE(TimeUtility::CheckExpired(0, std::numeric_limits<std::int64_t>::max()));
+    EXPECT_TRUE(TimeUtility::CheckExpired(std::numeric_limits<std::int64_t>::min(), 1714575601));
+    EXPECT_FALSE(TimeUtility::CheckExpired(1714575601, std::numeric_limits<std::int64_t>::max()));
 }
 
 TEST_F(TimeUtilityTest, JstAndUtcAreNineHoursApartAcrossADateLine) {

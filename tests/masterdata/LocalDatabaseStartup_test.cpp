@@ -297,6 +297,34 @@ TEST_F(LocalDatabaseStartup, AFailedDownloadKeepsThePreviousFileAndHash) {
     EXPECT_EQ(SavedHash(), HashOf("B"));
 }
 
+TEST_F(LocalDatabaseStartup, ADownloadThatIsNotTheDatabaseIsNotRecordedAndIsFetchedAgain) {
+    StartOnce();
+    masterdatatest::WriteFile(cdn + "/" + kFile, "<html>service page, not a database</html>");
+    for (int start = 1; start <= 2; ++start) {
+        auto db = NewManager();
+        Initialize(*db);
+        EXPECT_EQ(Downloads(), 1 + start);
+        EXPECT_EQ(OpenVersion(*db), "(none)");
+        EXPECT_EQ(SavedHash(), HashOf("A"));
+    }
+
+    Publish("B");
+    auto next = NewManager();
+    Initialize(*next);
+    EXPECT_EQ(OpenVersion(*next), "B");
+    EXPECT_EQ(SavedHash(), HashOf("B"));
+}
+
+TEST_F(LocalDatabaseStartup, ADamagedLocalFileWithAnUnchangedHashIsDownloadedAgain) {
+    StartOnce();
+    masterdatatest::WriteFile(LocalFile(), std::string(4096, '\x5a'));
+    auto db = NewManager();
+    Initialize(*db);
+    EXPECT_EQ(Downloads(), 2);
+    EXPECT_EQ(OpenVersion(*db), "A");
+    EXPECT_EQ(SavedHash(), HashOf("A"));
+}
+
 TEST_F(LocalDatabaseStartup, AStalledMetadataRequestFailsAtItsStallTimeout) {
     StartOnce();
     server->SetMetadataFault(kFile, MetadataFault::Stall);
