@@ -1,0 +1,10 @@
+#include "engine/anim/Material.h"
+
+namespace engine {
+
+Color Material::GetColor(const std::string& property) const {
+    auto found = colors_.find(property);
+    return found == colors_.end() ? Color::white : found->second;
+}
+
+}  // namespace engine

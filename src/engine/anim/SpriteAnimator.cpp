@@ -1,0 +1,103 @@
+#include "engine/anim/SpriteAnimator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Debug.h"
+#include "engine/loop/Time.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+void SpriteAnimator::AddState(State state) {
+    if (defaultState_.empty()) defaultState_ = state.name;
+    std::string name = state.name;
+    states_[name] = std::move(state);
+}
+
+void SpriteAnimator::AddTrigger(std::string trigger, std::string stateName) {
+    triggers_[std::move(trigger)] = std::move(stateName);
+}
+
+bool SpriteAnimator::HasState(const std::string& stateName) const {
+    return Find(stateName) != nullptr;
+}
+
+const SpriteAnimator::State* SpriteAnimator::Find(const std::string& name) const {
+    auto found = states_.find(name);
+    return found == states_.end() ? nullptr : &found->second;
+}
+
+void SpriteAnimator::Play(const std::string& stateName, int layer, float normalizedTime) {
+    const State* state = Find(stateName);
+    if (!state) {
+        Debug::LogWarning("[SpriteAnimator] " + name() + " has no state '" + stateName + "'");
+        return;
+    }
+    layers_[layer] = Layer{stateName, normalizedTime * state->length};
+    Show();
+}
+
+void SpriteAnimator::SetTrigger(const std::string& trigger) {
+    auto found = triggers_.find(trigger);
+    if (found == triggers_.end()) {
+        Debug::LogWarning("[SpriteAnimator] " + name() + " has no trigger '" + trigger + "'");
+        return;
+    }
+    if (layers_.empty()) layers_[0] = Layer{};
+    for (auto& [index, layer] : layers_)
+        layer = Layer{found->second, 0};
+    Show();
+}
+
+AnimatorStateInfo SpriteAnimator::GetCurrentAnimatorStateInfo(int layer) const {
+    std::string current = defaultState_;
+    float time = 0;
+    if (auto found = layers_.find(layer); found != layers_.end()) {
+        current = found->second.state;
+        time = found->second.time;
+    } else if (layer != 0) {
+        return {};
+    }
+    const State* state = Find(current);
+    if (!state) return {};
+    AnimatorStateInfo info;
+    info.name = state->name;
+    info.length = state->length;
+    info.loop = state->loop;
+    info.normalizedTime = state->length > 0 ? time / state->length : 1.0f;
+    return info;
+}
+
+std::shared_ptr<const Sprite> SpriteAnimator::CurrentFrame(int layer) const {
+    const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(layer);
+    const State* state = Find(info.name);
+    if (!state || state->frames.empty()) return nullptr;
+    float progress = info.normalizedTime;
+    progress = state->loop ? progress - std::floor(progress) : std::min(progress, 1.0f);
+    const auto count = static_cast<int>(state->frames.size());
+    const int index = std::clamp(static_cast<int>(progress * static_cast<float>(count)), 0, count - 1);
+    return state->frames[static_cast<std::size_t>(index)];
+}
+
+void SpriteAnimator::Advance(float seconds) {
+    if (layers_.empty() && !defaultState_.empty()) layers_[0] = Layer{defaultState_, 0};
+    for (auto& [index, layer] : layers_) {
+        const State* state = Find(layer.state);
+        if (!state) continue;
+        layer.time += seconds * speed;
+        if (!state->loop) layer.time = std::min(layer.time, state->length);
+    }
+    Show();
+}
+
+void SpriteAnimator::Update() {
+    Advance(Time::deltaTime());
+}
+
+void SpriteAnimator::Show() {
+    if (auto* renderer = GetComponent<SpriteRenderer>())
+        if (auto frame = CurrentFrame(0)) renderer->SetSprite(frame);
+}
+
+}  // namespace engine

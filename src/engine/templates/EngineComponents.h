@@ -1,0 +1,10 @@
+#pragma once
+// Registers the engine's own component types for templates: Transform, RectTransform, Camera,
+// SpriteRenderer, Canvas, CanvasGroup, Image, Text.
+namespace engine {
+
+class ComponentRegistry;
+
+void RegisterEngineComponents(ComponentRegistry& registry);
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/templates/FieldReader.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/object/GameObject.h"
+#include "engine/templates/ComponentRegistry.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+FieldReader::FieldReader(const json& fields, GameObject* root, const ComponentRegistry& registry,
+                         std::string where)
+    : fields_(fields), root_(root), registry_(registry), where_(std::move(where)) {}
+
+const json* FieldReader::Field(std::string_view name) const {
+    read_.insert(std::string(name));
+    if (!fields_.is_object()) return nullptr;
+    auto found = fields_.find(name);
+    if (found == fields_.end() || found->is_null()) return nullptr;
+    return &*found;
+}
+
+void FieldReader::Fail(std::string_view name, const std::string& why) const {
+    throw TemplateError(where_ + ": field '" + std::string(name) + "' " + why);
+}
+
+bool FieldReader::Has(std::string_view name) const {
+    return Field(name) != nullptr;
+}
+
+bool FieldReader::Bool(std::string_view name, bool fallback) const {
+    const json* value = Field(name);
+    if (!value) return fallback;
+    if (!value->is_boolean()) Fail(name, "is not true or false");
+    return value->get<bool>();
+}
+
+int FieldReader::Int(std::string_view name, int fallback) const {
+    const json* value = Field(name);
+    if (!value) return fallback;
+    if (!value->is_number_integer()) Fail(name, "is not an integer");
+    return value->get<int>();
+}
+
+float FieldReader::Float(std::string_view name, float fallback) const {
+    const json* value = Field(name);
+    if (!value) return fallback;
+    if (!value->is_number()) Fail(name, "is not a number");
+    return value->get<float>();
+}
+
+std::string FieldReader::String(std::string_view name, std::string fallback) const {
+    const json* value = Field(name);
+    if (!value) return fallback;
+    if (!value->is_string()) Fail(name, "is not a string");
+    return value->get<std::string>();
+}
+
+namespace {
+bool IsNumbers(const json& value, std::size_t min, std::size_t max) {
+    if (!value.is_array() || value.size() < min || value.size() > max) return false;
+    for (const auto& item : value)
+        if (!item.is_number()) return false;
+    return true;
+}
+}  // namespace
+
+Vector2 FieldReader::Vec2(std::string_view name, Vector2 fallback) const {
+    const json* value = Field(name);
+    if (!value) return fallback;
+    if (!IsNumbers(*value, 2, 2)) Fail(name, "is not [x, y]");
+    return Vector2((*value)[0].get<float>(), (*value)[1].get<float>());
+}
+
+Vector3 FieldReader::Vec3(std::string_view name, Vector3 fallback) const {
+    const json* value = Field(name);
+    if (!value) return fallback;
+    if (!IsNumbers(*value, 2, 3)) Fail(name, "is not [x, y, z]");
+    return Vector3((*value)[0].get<float>(), (*value)[1].get<float>(),
+                   value->size() == 3 ? (*value)[2].get<float>() : 0.0f);
+}
+
+Color FieldReader::ColorValue(std::string_view name, Color fallback) const {
+    const json* value = Field(name);
+    if (!value) return fallback;
+    if (!IsNumbers(*value, 3, 4)) Fail(name, "is not [r, g, b, a]");
+    return Color((*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>(),
+                 value->size() == 4 ? (*value)[3].get<float>() : 1.0f);
+}
+
+Rect FieldReader::RectValue(std::string_view name, Rect fallback) const {
+    const json* value = Field(name);
+    if (!value) return fallback;
+    if (!IsNumbers(*value, 4, 4)) Fail(name, "is not [x, y, width, height]");
+    return Rect((*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>(),
+                (*value)[3].get<float>());
+}
+
+GameObject* FieldReader::ObjectRef(std::string_view name) const {
+    const json* value = Field(name);
+    if (!value) return nullptr;
+    if (!value->is_object() || !value->contains("ref") || !(*value)["ref"].is_string())
+        Fail(name, "is not a reference {\"ref\": \"path\"}");
+    const std::string path = (*value)["ref"].get<std::string>();
+    if (path.empty()) return root_;
+    Transform* found = root_->transform()->Find(path);
+    if (!found) Fail(name, "refers to '" + path + "', which the template does not hold");
+    return found->gameObject();
+}
+
+Component* FieldReader::ComponentRef(std::string_view name) const {
+    GameObject* object = ObjectRef(name);
+    if (!object) return nullptr;
+    const json& value = *Field(name);
+    if (!value.contains("component") || !value["component"].is_string())
+        Fail(name, "needs a \"component\" type name");
+    const std::string typeName = value["component"].get<std::string>();
+    const ComponentRegistry::Entry* entry = registry_.Find(typeName);
+    if (!entry) Fail(name, "names the unknown component type '" + typeName + "'");
+    for (int i = 0; i < object->componentCount(); ++i)
+        if (Component* component = object->GetComponentAt(i); component && entry->is(*component))
+            return component;
+    Fail(name, "refers to '" + object->name() + "', which has no " + typeName);
+}
+
+std::set<std::string> FieldReader::Unread() const {
+    std::set<std::string> unread;
+    if (!fields_.is_object()) return unread;
+    for (const auto& [key, value] : fields_.items())
+        if (!read_.count(key)) unread.insert(key);
+    return unread;
+}
+
+}  // namespace engine
