@@ -5,12 +5,18 @@
 #include "engine/http/HttpAsync.h"
 #include "engine/log/Debug.h"
 
-engine::Task<ReviewConfigurationCheck::Outcome> ReviewConfigurationCheck::RunAsync(
-    engine::HttpClient& client, std::string url, std::string applicationVersion, ApplicationConfigManager& manager,
-    engine::CancellationToken token) {
+engine::HttpRequest ReviewConfigurationCheck::BuildRequest(std::string url) {
     engine::HttpRequest request;
     request.url = std::move(url);
-    const engine::HttpResponse response = co_await engine::SendAsync(client, std::move(request), token);
+    request.totalTimeout = kRequestTotalTimeout;
+    return request;
+}
+
+engine::Task<ReviewConfigurationCheck::Outcome> ReviewConfigurationCheck::RunAsync(
+    engine::HttpClient& client, std::string url, std::string applicationVersion,
+    ApplicationConfigManager& manager, engine::CancellationToken token) {
+    const engine::HttpResponse response =
+        co_await engine::SendAsync(client, BuildRequest(std::move(url)), token);
     if (response.result != engine::HttpResult::Success || response.body.empty()) {
         engine::Debug::LogWarning("[ReviewConfig] the review configuration could not be fetched: " +
                                   std::string(engine::ToString(response.result)));
@@ -23,7 +29,8 @@ engine::Task<ReviewConfigurationCheck::Outcome> ReviewConfigurationCheck::RunAsy
         comparison = CommonUtility::CompareVersions(applicationVersion, record.appVersion);
     } catch (const std::exception& e) {
         // A malformed record or version is never applied.
-        engine::Debug::LogWarning(std::string("[ReviewConfig] the review configuration is not usable: ") + e.what());
+        engine::Debug::LogWarning(std::string("[ReviewConfig] the review configuration is not usable: ") +
+                                  e.what());
         co_return Outcome::Invalid;
     }
     if (comparison < 0) co_return Outcome::OlderVersion;

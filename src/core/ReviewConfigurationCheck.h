@@ -2,6 +2,7 @@
 // The start-up check for a review configuration: the record at the project configuration's
 // address is applied (ApplicationConfigManager::SetReviewConfig) when the running version is at
 // or above the version it names. Any failure leaves the built configuration active.
+#include <chrono>
 #include <string>
 
 #include "engine/task/CancellationToken.h"
@@ -9,11 +10,15 @@
 
 namespace engine {
 class HttpClient;
-}
+struct HttpRequest;
+}  // namespace engine
 class ApplicationConfigManager;
 
 class ReviewConfigurationCheck {
-public:
+  public:
+    // Limit on the whole request: the record is small, so a trickling server cannot hold the start-up.
+    static constexpr std::chrono::seconds kRequestTotalTimeout{60};
+
     enum class Outcome {
         Applied,        // the review configuration is now the active one
         OlderVersion,   // the running version is below the record's: nothing changed
@@ -21,6 +26,10 @@ public:
         Invalid,        // not the record's JSON, or a version that cannot be compared: nothing changed
     };
 
-    static engine::Task<Outcome> RunAsync(engine::HttpClient& client, std::string url, std::string applicationVersion,
-                                          ApplicationConfigManager& manager, engine::CancellationToken token = {});
+    static engine::Task<Outcome> RunAsync(engine::HttpClient& client, std::string url,
+                                          std::string applicationVersion, ApplicationConfigManager& manager,
+                                          engine::CancellationToken token = {});
+
+    // The request RunAsync sends: GET url, bounded by kRequestTotalTimeout.
+    static engine::HttpRequest BuildRequest(std::string url);
 };

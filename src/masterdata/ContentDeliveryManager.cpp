@@ -7,6 +7,7 @@
 
 #include "core/ConfigContextProvider.h"
 #include "core/MasterDataConfigContext.h"
+#include "engine/http/HttpRequest.h"
 #include "engine/http/HttpResult.h"
 #include "engine/json/JsonUtil.h"
 #include "masterdata/PolledHttp.h"
@@ -63,13 +64,21 @@ std::string ContentDeliveryManager::GetAuthorizedKey() const {
     return Context().GetAuthorizedKey();
 }
 
-engine::Task<std::string> ContentDeliveryManager::GetMasterDataHash(std::string url,
-                                                                    RequestTimeouts timeouts) {
+engine::HttpRequest ContentDeliveryManager::BuildMasterDataHashRequest(std::string url,
+                                                                       std::string_view authorizedKey,
+                                                                       RequestTimeouts timeouts) {
     engine::HttpRequest request;
     request.url = std::move(url);
-    request.SetHeader("Authorization", GetAuthorizedKey());
+    request.SetHeader("Authorization", authorizedKey);
     request.connectTimeout = timeouts.connect;
     request.stallTimeout = timeouts.stall;
+    request.totalTimeout = kMetadataTotalTimeout;
+    return request;
+}
+
+engine::Task<std::string> ContentDeliveryManager::GetMasterDataHash(std::string url,
+                                                                    RequestTimeouts timeouts) {
+    engine::HttpRequest request = BuildMasterDataHashRequest(std::move(url), GetAuthorizedKey(), timeouts);
     const engine::HttpResponse response = co_await SendPolledAsync(std::move(request));
     if (!response.Succeeded()) {
         throw std::runtime_error(

@@ -1,6 +1,7 @@
 #pragma once
 // The master-data bucket of the content-delivery service: URLs and authorization from the
 // master-data config context, and the metadata request that yields a file's content hash.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,10 +12,18 @@
 #include "engine/task/Task.h"
 #include "masterdata/RequestTimeouts.h"
 
+namespace engine {
+struct HttpRequest;
+}
+
 namespace Orvex {
 
 class ContentDeliveryManager : public ::Singleton<ContentDeliveryManager> {
   public:
+    // Limit on the whole metadata request: its answer is small, so a trickling server cannot hold
+    // the start-up for long.
+    static constexpr std::chrono::seconds kMetadataTotalTimeout{60};
+
     // The metadata record of an entry. Only ContentHash is read; a missing or null key is empty.
     struct MasterHashDataResponse {
         std::string Entryid;
@@ -43,6 +52,11 @@ class ContentDeliveryManager : public ::Singleton<ContentDeliveryManager> {
     // JSON null body). A failed request (no connection, a timeout, a status of 400 or above, a body
     // cut short) or a body that is not a metadata record raises std::runtime_error.
     engine::Task<std::string> GetMasterDataHash(std::string url, RequestTimeouts timeouts = {});
+
+    // The request GetMasterDataHash sends: GET url with the authorization, the given connect and
+    // stall limits, and kMetadataTotalTimeout.
+    static engine::HttpRequest BuildMasterDataHashRequest(std::string url, std::string_view authorizedKey,
+                                                          RequestTimeouts timeouts);
 };
 
 }  // namespace Orvex

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "core/ApplicationConfigManager.h"
 #include "core/ReviewConfigurationCheck.h"
 #include "engine/http/HttpClient.h"
+#include "engine/http/HttpRequest.h"
 #include "engine/loop/LoopFixture.h"
 #include "engine/object/GameObject.h"
 
@@ -16,7 +18,7 @@ using Outcome = ReviewConfigurationCheck::Outcome;
 namespace {
 
 class ReviewConfigurationCheckTest : public looptest::LoopTest {
-protected:
+  protected:
     void SetUp() override {
         LoopTest::SetUp();
         server_.server().Get("/review.json", [this](const httplib::Request&, httplib::Response& res) {
@@ -24,7 +26,8 @@ protected:
             res.set_content(body_, "application/json");
         });
         server_.Start();
-        manager_ = engine::GameObject::Create("ApplicationConfigManager")->AddComponent<ApplicationConfigManager>("");
+        manager_ = engine::GameObject::Create("ApplicationConfigManager")
+                       ->AddComponent<ApplicationConfigManager>("");
         ApplicationConfig build;
         build.backendUrl = "https://built.example/api/";
         ApplicationConfig review;
@@ -39,8 +42,8 @@ protected:
     Outcome Run(const std::string& appVersion) {
         std::optional<Outcome> outcome;
         auto check = [&]() -> engine::Task<void> {
-            outcome = co_await ReviewConfigurationCheck::RunAsync(client_, server_.Url("/review.json"), appVersion,
-                                                                  *manager_);
+            outcome = co_await ReviewConfigurationCheck::RunAsync(client_, server_.Url("/review.json"),
+                                                                  appVersion, *manager_);
         };
         engine::Task<void> task = check();
         EXPECT_TRUE(testsupport::PollUntil(client_, [&] { return outcome.has_value(); }));
@@ -67,14 +70,14 @@ TEST_F(ReviewConfigurationCheckTest, TheReviewConfigurationIsAppliedOnlyAtOrAbov
     const Case cases[] = {
         {"same version", 200, R"({"appVersion":"1.2.0","backendUrl":"https://review.example/api/"})", "1.2.0",
          Outcome::Applied},
-        {"newer application", 200, R"({"appVersion":"1.2.0","backendUrl":"https://review.example/api/"})", "1.10.0",
-         Outcome::Applied},
-        {"older application", 200, R"({"appVersion":"1.3","backendUrl":"https://review.example/api/"})", "1.2.9",
-         Outcome::OlderVersion},
-        {"letters in the named version", 200, R"({"appVersion":"1.x","backendUrl":"https://review.example/api/"})",
+        {"newer application", 200, R"({"appVersion":"1.2.0","backendUrl":"https://review.example/api/"})",
+         "1.10.0", Outcome::Applied},
+        {"older application", 200, R"({"appVersion":"1.3","backendUrl":"https://review.example/api/"})",
+         "1.2.9", Outcome::OlderVersion},
+        {"letters in the named version", 200,
+         R"({"appVersion":"1.x","backendUrl":"https://review.example/api/"})", "1.2.0", Outcome::Invalid},
+        {"one-component version", 200, R"({"appVersion":"2","backendUrl":"https://review.example/api/"})",
          "1.2.0", Outcome::Invalid},
-        {"one-component version", 200, R"({"appVersion":"2","backendUrl":"https://review.example/api/"})", "1.2.0",
-         Outcome::Invalid},
         {"not JSON", 200, "<html>", "1.2.0", Outcome::Invalid},
         {"error status", 500, R"({"appVersion":"1.0"})", "1.2.0", Outcome::RequestFailed},
         {"empty body", 200, "", "1.2.0", Outcome::RequestFailed},
@@ -93,4 +96,15 @@ TEST_F(ReviewConfigurationCheckTest, TheReviewConfigurationIsAppliedOnlyAtOrAbov
                   applied ? "https://review.example/api/" : "https://built.example/api/");
         EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 0u);
     }
+}
+
+TEST(ReviewConfigurationCheckRequest, IsAGetOfTheAddressBoundedToAMinuteInTotal) {
+    const engine::HttpRequest request =
+        ReviewConfigurationCheck::BuildRequest("http://127.0.0.1:1/review.json");
+    EXPECT_EQ(request.method, engine::HttpMethod::Get);
+    EXPECT_EQ(request.url, "http://127.0.0.1:1/review.json");
+    EXPECT_EQ(request.totalTimeout, std::chrono::seconds(60));
+    // The connect and stall limits stay the client's defaults.
+    EXPECT_EQ(request.connectTimeout, engine::HttpRequest::kDefaultConnectTimeout);
+    EXPECT_EQ(request.stallTimeout, engine::HttpRequest::kDefaultStallTimeout);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Receives a response body chunk by chunk instead of the response keeping it in memory.
 // Every call comes from HttpClient::Poll on the thread that polls. Only bodies of responses below
-// 400 reach a handler; an error status keeps its (small) body in HttpResponse::body.
+// 400 reach a handler; an error status keeps its body in HttpResponse::body (up to
+// HttpRequest::maxBodyBytes).
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <exception>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -88,6 +89,8 @@ struct HttpClient::Transfer {
     bool bodyToHandler = false;
     bool lengthDelivered = false;
     bool handlerRefused = false;
+    std::string overLimit;  // set when the response outgrew a bound: the error text
+    std::size_t headerBytes = 0;
 
     Transfer() = default;
     Transfer(const Transfer&) = delete;
@@ -123,6 +126,18 @@ struct HttpClient::Transfer {
         return true;
     }
 
+    // Stops the transfer because the response is larger than allowed; the kept body is released.
+    size_t Exceed(std::string what) {
+        overLimit = std::move(what);
+        std::string().swap(response.body);
+        return 0;  // libcurl aborts with CURLE_WRITE_ERROR
+    }
+
+    size_t ExceedHeaders(std::string what) {
+        HttpHeaders().swap(response.headers);
+        return Exceed(std::move(what));
+    }
+
     void Fail(HttpResult result, std::string error) {
         response.result = result;
         response.error = std::move(error);
@@ -138,18 +153,31 @@ struct HttpClient::Transfer {
         if (line.starts_with("HTTP/")) {
             // A new response begins (after a redirect or an interim 1xx): keep only the last one's headers.
             headers.clear();
+            self->headerBytes = 0;
             return length;
         }
         if (line.front() == ' ' || line.front() == '\t') {
             // Folded continuation of the previous header.
             std::string_view more = Trim(line);
+            self->headerBytes += more.size() + 1;
+            if (self->headerBytes > HttpRequest::kMaxResponseHeaderBytes)
+                return self->ExceedHeaders("response headers too large (more than " +
+                                           std::to_string(HttpRequest::kMaxResponseHeaderBytes) + " bytes)");
             if (!headers.empty() && !more.empty()) headers.back().value.append(" ").append(more);
             return length;
         }
         const size_t colon = line.find(':');
         if (colon == std::string_view::npos) return length;  // the blank line ending a header block
-        headers.push_back(
-            {std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1)))});
+        HttpHeader header{std::string(Trim(line.substr(0, colon))),
+                          std::string(Trim(line.substr(colon + 1)))};
+        self->headerBytes += header.name.size() + header.value.size();
+        if (headers.size() >= HttpRequest::kMaxResponseHeaderCount)
+            return self->ExceedHeaders("too many response headers (more than " +
+                                       std::to_string(HttpRequest::kMaxResponseHeaderCount) + ")");
+        if (self->headerBytes > HttpRequest::kMaxResponseHeaderBytes)
+            return self->ExceedHeaders("response headers too large (more than " +
+                                       std::to_string(HttpRequest::kMaxResponseHeaderBytes) + " bytes)");
+        headers.push_back(std::move(header));
         return length;
     }
 
@@ -163,6 +191,10 @@ struct HttpClient::Transfer {
             if (self->bodyToHandler && !self->DeliverLength()) return self->Refuse();
         }
         if (!self->bodyToHandler) {
+            const std::size_t limit = self->request.maxBodyBytes;
+            if (length > limit || self->response.body.size() > limit - length)
+                return self->Exceed("response body too large (more than " + std::to_string(limit) +
+                                    " bytes)");
             self->response.body.append(data, length);
             return length;
         }
@@ -331,6 +363,9 @@ struct HttpClient::Impl {
                 response.result = HttpResult::DataProcessingError;
                 response.error = "download handler refused the data";
             }
+        } else if (!t.overLimit.empty()) {
+            response.result = HttpResult::DataProcessingError;
+            response.error = std::move(t.overLimit);
         } else if (t.handlerRefused) {
             response.result = HttpResult::DataProcessingError;
             response.error = "download handler refused the data";
@@ -459,9 +494,11 @@ void HttpClient::Wait(std::chrono::milliseconds maxWait) {
     if (!s.multi || s.polling || s.transfers.empty() || !s.finished.empty()) return;
     s.AttachPending();
     if (!s.finished.empty()) return;
+    // libcurl takes an int of milliseconds: longer waits are cut to the largest it can hold.
+    const auto waitMs =
+        std::clamp<std::chrono::milliseconds::rep>(maxWait.count(), 0, std::numeric_limits<int>::max());
     int events = 0;
-    curl_multi_poll(s.multi, nullptr, 0,
-                    static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, maxWait.count())), &events);
+    curl_multi_poll(s.multi, nullptr, 0, static_cast<int>(waitMs), &events);
 }
 
 std::size_t HttpClient::ActiveCount() const {

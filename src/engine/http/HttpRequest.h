@@ -20,6 +20,11 @@ std::string_view ToString(HttpMethod method);
 struct HttpRequest {
     static constexpr std::chrono::milliseconds kDefaultConnectTimeout{10'000};
     static constexpr std::chrono::seconds kDefaultStallTimeout{30};
+    static constexpr std::size_t kDefaultMaxBodyBytes = 64u << 20;
+    // Bounds on the headers kept from one response: their number, and the bytes of their names and
+    // values (folded lines included). Beyond either the request ends with DataProcessingError.
+    static constexpr std::size_t kMaxResponseHeaderCount = 200;
+    static constexpr std::size_t kMaxResponseHeaderBytes = 256u << 10;
 
     HttpMethod method = HttpMethod::Get;
     // http:// or https:// only; other schemes are refused.
@@ -36,6 +41,9 @@ struct HttpRequest {
     std::chrono::milliseconds totalTimeout{0};
     // Largest chunk handed to the body path at once, in bytes; 0 keeps libcurl's default (16 KiB).
     std::size_t receiveBufferSize = 0;
+    // Largest body kept in the response, in bytes (bodies streamed to the download handler are not
+    // bounded by it). A longer body ends the request with DataProcessingError and is dropped.
+    std::size_t maxBodyBytes = kDefaultMaxBodyBytes;
     // When set, the body of a response below 400 streams to it and is not kept in the response.
     std::shared_ptr<DownloadHandler> downloadHandler;
 

@@ -14,7 +14,8 @@ enum class HttpResult : std::uint8_t {
     // The server answered with an error status (400 and above); the status code is in the response.
     ProtocolError,
     // The body could not be received whole: fewer bytes than the announced Content-Length,
-    // a broken content encoding, or a download handler that refused the data.
+    // a broken content encoding, a download handler that refused the data, or a kept body or
+    // response headers beyond the request's bounds.
     DataProcessingError,
 };
 

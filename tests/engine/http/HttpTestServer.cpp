@@ -110,6 +110,13 @@ void HttpTestServer::Start() {
                 return sink.write(piece.data(), piece.size());
             });
     });
+    server_.Get("/headers", [](const httplib::Request& req, httplib::Response& res) {
+        const int count = std::stoi(req.get_param_value("count"));
+        const std::string value(std::stoul(req.get_param_value("size")), 'v');
+        for (int i = 0; i < count; ++i)
+            res.set_header("X-Extra-" + std::to_string(i), value);
+        res.set_content("with headers", "text/plain");
+    });
     auto echo = [this](const httplib::Request& req, httplib::Response& res) {
         RecordedRequest record{req.method, req.path, req.body, {}};
         for (const auto& [name, value] : req.headers)

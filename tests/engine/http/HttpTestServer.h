@@ -45,6 +45,7 @@ class HttpTestServer {
     //   GET /hold           waits until Stop() before answering; counted in HeldArrivals()
     //   GET /stream         kStreamSize bytes of StreamByte(i) with Content-Length
     //   GET /stream-chunked the same bytes, chunked (no length)
+    //   GET /headers?count=N&size=M  200 with headers X-Extra-0 .. X-Extra-(N-1), each of M bytes 'v'
     //   * /echo             records the request; answers "<METHOD> <body>"
     void Start();
     // Releases held requests, then stops the server and joins its thread.
@@ -69,7 +70,6 @@ class HttpTestServer {
     int heldArrivals_ = 0;
     std::vector<RecordedRequest> recorded_;
 };
-
 
 // A loopback URL on which nothing listens: the port stays bound, never listening, for the object's life.
 class RefusingEndpoint {
