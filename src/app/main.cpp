@@ -19,17 +19,20 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/EngineComponents.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/SdlInput.h"
 #include "engine/ui/Text.h"
+#include "outgame/ui/GameTextStringExtensions.h"
+#include "outgame/ui/OutGameUiComponents.h"
 
 namespace {
 
 constexpr const char* kRootScene = "GameMain";
+constexpr const char* kWelcomeTemplate = "DemoScreen";
+constexpr const char* kWelcomeTextPath = "SafeArea/Panel/WelcomeText";
 // A portrait phone window at half the reference size.
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 1100;
@@ -48,28 +51,6 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-engine::GameObject* CreateUiObject(const char* name, engine::Transform* parent) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent);
-    object->AddComponent<engine::RectTransform>();
-    return object;
-}
-
-// A label stretched across its parent, its pivot `height` units tall at `y` from the centre.
-void AddLabel(engine::Transform* parent, const char* name, const char* text, int fontSize, float y,
-              engine::Color color) {
-    engine::GameObject* object = CreateUiObject(name, parent);
-    auto* rect = static_cast<engine::RectTransform*>(object->transform());
-    rect->SetAnchorMin(engine::Vector2(0.0f, 0.5f));
-    rect->SetAnchorMax(engine::Vector2(1.0f, 0.5f));
-    rect->SetSizeDelta(engine::Vector2(-80.0f, fontSize * 1.6f));
-    rect->SetAnchoredPosition(engine::Vector2(0.0f, y));
-    auto* label = object->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetColor(color);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-}
-
 // The welcome screen shown until the title screen exists.
 void BuildWelcome(engine::Scene&) {
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
@@ -79,29 +60,20 @@ void BuildWelcome(engine::Scene&) {
 
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
-    engine::GameObject* canvasObject = CreateUiObject("Canvas", nullptr);
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetReferenceResolution(engine::Vector2(1080.0f, 2200.0f));
-    scaler->SetMatchWidthOrHeight(0.5f);
+    engine::ComponentRegistry registry;
+    engine::RegisterEngineComponents(registry);
+    RegisterOutGameUiComponents(registry);
+    engine::GameObject* screen = engine::ObjectTemplate::Load(kWelcomeTemplate).Instantiate(registry);
 
-    engine::GameObject* background = CreateUiObject("Background", canvasObject->transform());
-    auto* backgroundRect = static_cast<engine::RectTransform*>(background->transform());
-    backgroundRect->SetAnchorMin(engine::Vector2::zero);
-    backgroundRect->SetAnchorMax(engine::Vector2::one);
-    backgroundRect->SetSizeDelta(engine::Vector2::zero);
-    background->AddComponent<engine::Image>()->SetColor(engine::Color(0.11f, 0.16f, 0.29f, 1.0f));
-
-    engine::GameObject* band = CreateUiObject("Band", canvasObject->transform());
-    auto* bandRect = static_cast<engine::RectTransform*>(band->transform());
-    bandRect->SetAnchorMin(engine::Vector2(0.0f, 0.5f));
-    bandRect->SetAnchorMax(engine::Vector2(1.0f, 0.5f));
-    bandRect->SetSizeDelta(engine::Vector2(0.0f, 360.0f));
-    band->AddComponent<engine::Image>()->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.12f));
-
-    AddLabel(canvasObject->transform(), "WelcomeText", "コルヴォへようこそ", 84, 60.0f, engine::Color::white);
-    AddLabel(canvasObject->transform(), "WelcomeTextEnglish", "Welcome to <color=#FFC83D>Korvo</color>", 56,
-             -80.0f, engine::Color(0.85f, 0.88f, 0.95f, 1.0f));
+    engine::Transform* welcome = screen->transform()->Find(kWelcomeTextPath);
+    engine::Text* label = welcome ? welcome->gameObject()->GetComponent<engine::Text>() : nullptr;
+    if (!label) {
+        engine::Debug::LogError(std::string("[App] The template \"") + kWelcomeTemplate +
+                                "\" has no text at \"" + kWelcomeTextPath +
+                                "\"; the welcome text is not shown.");
+        return;
+    }
+    label->SetText(GameTextStringExtensions::GetOutGameLocalizedString("KEY_APP_WELCOME"));
 }
 
 // Scenes built into the application.

@@ -121,7 +121,7 @@ TEST(KorvoBinaryTest, ExitCodesAndErrorLinesFollowTheCommandLine) {
     }
 }
 
-TEST(KorvoBinaryTest, HeadlessScreenshotWritesTheWelcomeCanvasAsAPngOfTheWindowSize) {
+TEST(KorvoBinaryTest, HeadlessScreenshotWritesTheWelcomeScreenWithItsTextOnThePanelAsAPngOfTheWindowSize) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "out.png";
     const RunResult run = RunKorvo({"--headless", "--frames", "3", "--screenshot", path});
@@ -130,14 +130,25 @@ TEST(KorvoBinaryTest, HeadlessScreenshotWritesTheWelcomeCanvasAsAPngOfTheWindowS
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->width, 540);
     EXPECT_EQ(image->height, 1100);
-    // The labels are near-white on a dark blue: count bright pixels in the middle band.
-    int bright = 0;
-    for (int y = 450; y < 650; ++y)
-        for (int x = 0; x < image->width; ++x)
-            if (image->pixel(x, y)[0] > 200 && image->pixel(x, y)[1] > 200) ++bright;
-    EXPECT_GT(bright, 500);
-    // Above the band only the background.
-    EXPECT_EQ(image->pixel(10, 10)[0], image->pixel(500, 300)[0]);
+    // The welcome text is dark on the light panel in the middle of the screen (480 x 300 pixels at
+    // half the reference size); the panel's top strip holds no text.
+    const auto panelLight = [&](int x, int y) {
+        return image->pixel(x, y)[0] > 200 && image->pixel(x, y)[1] > 200;
+    };
+    const auto textDark = [&](int x, int y) {
+        return image->pixel(x, y)[0] < 100 && image->pixel(x, y)[1] < 100 && image->pixel(x, y)[2] < 120;
+    };
+    EXPECT_TRUE(panelLight(40, 410));
+    EXPECT_TRUE(panelLight(500, 690));
+    int dark = 0, darkInTopStrip = 0;
+    for (int y = 410; y < 690; ++y)
+        for (int x = 40; x < 500; ++x)
+            if (textDark(x, y)) (y < 470 ? darkInTopStrip : dark) += 1;
+    EXPECT_GT(dark, 500);
+    EXPECT_EQ(darkInTopStrip, 0);
+    // Outside the panel and the header only the background.
+    EXPECT_FALSE(panelLight(10, 300));
+    EXPECT_EQ(image->pixel(10, 300)[0], image->pixel(500, 800)[0]);
 }
 
 TEST(KorvoBinaryTest, HelpListsEveryOption) {
