@@ -1,6 +1,7 @@
 #include "engine/object/Component.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/task/Scheduler.h"
 
 namespace engine {
 namespace {
@@ -33,13 +34,32 @@ bool Component::CompareTag(std::string_view tag) const {
 }
 
 CancellationToken Component::GetCancellationTokenOnDestroy() const {
-    return gameObject_->GetCancellationTokenOnDestroy();
+    if (!destroyCancellation_) {
+        // Linked: the object's destruction cancels it with the object's own token.
+        destroyCancellation_ = std::make_unique<CancellationTokenSource>(
+            gameObject_ ? CancellationTokenSource::CreateLinkedTokenSource(
+                              {gameObject_->GetCancellationTokenOnDestroy()})
+                        : CancellationTokenSource());
+        // Asked for during its own destruction (e.g. in OnDestroy): already cancelled.
+        if (IsDestroyed()) destroyCancellation_->Cancel();
+    }
+    return destroyCancellation_->Token();
+}
+
+void Component::CancelDestroyToken() {
+    if (!destroyCancellation_) return;
+    destroyCancellation_->Cancel();
+    Scheduler::Main().DrainCanceled();
 }
 
 void Component::DestroyNow() {
     // Destroy(component) alone; a whole object goes through GameObject::DestroyNow.
     MarkDestroyed();
+    // Coroutines waiting on the component's token end now, while it is still alive.
+    CancelDestroyToken();
     OnComponentDestroying(false);
+    // Waits those callbacks began on the cancelled token end too before the memory goes.
+    Scheduler::Main().DrainCanceled();
     gameObject_->RemoveComponent(this);
 }
 

@@ -3,6 +3,7 @@
 // by their game object and die with it (or alone, through Destroy(component)). The lookup
 // templates below are defined in GameObject.h.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,8 @@ class Component : public Object {
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
-    // The token of the game object, cancelled when the object is destroyed.
+    // The component's own token: cancelled at the start of its destruction, alone or with its
+    // game object (then together with the object's token), before OnDisable and OnDestroy.
     CancellationToken GetCancellationTokenOnDestroy() const;
 
     // Creation order of all components of the process (ties of the execution order).
@@ -52,9 +54,14 @@ class Component : public Object {
     virtual void OnComponentDestroying(bool wholeObject) {}
 
   private:
+    // Cancels the component's token and ends the waits on it while the component is alive.
+    void CancelDestroyToken();
+
     friend class GameObject;
     GameObject* gameObject_ = nullptr;
     std::uint64_t sequence_;
+    // Made on the first request, linked to the game object's token.
+    mutable std::unique_ptr<CancellationTokenSource> destroyCancellation_;
 };
 
 }  // namespace engine

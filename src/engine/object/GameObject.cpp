@@ -179,6 +179,9 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
     if (RefuseEdit("Replacing the transform")) return nullptr;
     transform->gameObject_ = this;
     transform->TakeOver(*transform_);
+    // The replaced transform is freed below: the waits on its token end first.
+    transform_->MarkDestroyed();
+    transform_->CancelDestroyToken();
     Transform* added = transform.get();
     components_[0] = std::move(transform);
     transform_ = added;

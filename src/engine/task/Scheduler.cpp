@@ -20,6 +20,7 @@ void WaitNode::Suspend(std::coroutine_handle<> handle, PlayerLoopTiming timing,
 void WaitNode::SuspendUnscheduled(std::coroutine_handle<> handle, const CancellationToken& token) {
     handle_ = handle;
     canceled_ = false;
+    Scheduler::Main().RegisterUnscheduled(this);
     ObserveToken(token);
 }
 
@@ -47,13 +48,21 @@ void Scheduler::Register(WaitNode* node, PlayerLoopTiming timing) {
     waits_[static_cast<int>(timing)].PushBack(node);
 }
 
+void Scheduler::RegisterUnscheduled(WaitNode* node) {
+    node->unscheduledHook_.owner = node;
+    unscheduled_.PushBack(&node->unscheduledHook_);
+}
+
 void Scheduler::EnqueueCanceled(WaitNode* node) {
+    // Leaves the point or owner list it is in; from here on only canceled_ holds it.
+    node->unscheduledHook_.Unlink();
     canceled_.PushBack(node);
 }
 
 void Scheduler::Resume(WaitNode* node) {
     node->Unlink();
     node->tokenHook_.Unlink();
+    node->unscheduledHook_.Unlink();
     std::coroutine_handle<> handle = node->handle_;
     node->handle_ = nullptr;
     // The node lives in the coroutine frame: it must not be touched after this call.
@@ -112,7 +121,7 @@ std::size_t Scheduler::PendingCount(PlayerLoopTiming timing) const {
 }
 
 std::size_t Scheduler::PendingCount() const {
-    std::size_t total = canceled_.Size();
+    std::size_t total = canceled_.Size() + unscheduled_.Size();
     for (auto& list : waits_)
         total += list.Size();
     return total;
@@ -125,9 +134,15 @@ void Scheduler::CancelAllPending() {
         for (auto& list : waits_) {
             while (WaitNode* node = list.PopFront()) {
                 node->canceled_ = true;
-                canceled_.PushBack(node);
+                EnqueueCanceled(node);
                 any = true;
             }
+        }
+        // E.g. awaiters of a completion source that was dropped while pending.
+        while (WaitNode::UnscheduledHook* hook = unscheduled_.PopFront()) {
+            hook->owner->canceled_ = true;
+            EnqueueCanceled(hook->owner);
+            any = true;
         }
         any = any || !canceled_.Empty();
         DrainCanceled();

@@ -40,7 +40,8 @@ class WaitNode : public ListHook {
     // Registers the node at `timing`, observing `token`.
     void Suspend(std::coroutine_handle<> handle, PlayerLoopTiming timing, const CancellationToken& token);
     // Suspends without a loop point: the owner links the node into its own list and calls
-    // ResumeNow when done. A cancelled token still resumes it through the scheduler.
+    // ResumeNow when done. A cancelled token still resumes it through the scheduler, and so does
+    // CancelAllPending, even if the owner has gone away meanwhile.
     void SuspendUnscheduled(std::coroutine_handle<> handle, const CancellationToken& token);
     void ResumeNow();
 
@@ -51,8 +52,13 @@ class WaitNode : public ListHook {
         WaitNode* owner = nullptr;
         void OnCanceled() override;
     };
+    // Links an unscheduled wait into the scheduler, beside the owner's own list.
+    struct UnscheduledHook : ListHook {
+        WaitNode* owner = nullptr;
+    };
     std::coroutine_handle<> handle_;
     TokenHook tokenHook_;
+    UnscheduledHook unscheduledHook_;
     bool canceled_ = false;
     std::exception_ptr error_;
 };
@@ -73,18 +79,22 @@ class Scheduler {
 
     // Number of waits registered at a point (for diagnostics and tests).
     std::size_t PendingCount(PlayerLoopTiming timing) const;
+    // All suspended waits: at loop points, unscheduled ones and cancelled ones not yet resumed.
     std::size_t PendingCount() const;
 
-    // Teardown: cancels every pending wait and resumes them until none is left (bounded).
+    // Teardown: cancels every pending wait (unscheduled ones included) and resumes them through
+    // DrainCanceled until none is left (bounded).
     void CancelAllPending();
 
   private:
     friend class WaitNode;
     void Register(WaitNode* node, PlayerLoopTiming timing);
+    void RegisterUnscheduled(WaitNode* node);
     void EnqueueCanceled(WaitNode* node);
     void Resume(WaitNode* node);
 
     std::array<IntrusiveList<WaitNode>, kPlayerLoopTimingCount> waits_;
+    IntrusiveList<WaitNode::UnscheduledHook> unscheduled_;
     IntrusiveList<WaitNode> canceled_;
     std::mutex postedMutex_;
     std::vector<std::coroutine_handle<>> posted_;

@@ -148,6 +148,40 @@ TEST_F(DestroyTest, DestroyingTheObjectCancelsItsTokenBeforeOnDisableAndOnDestro
     EXPECT_EQ(Scheduler::Main().PendingCount(), 0u);
 }
 
+TEST_F(DestroyTest, AComponentDestroyedAloneCancelsItsOwnTokenOnlyBeforeItIsFreed) {
+    GameObject* object = GameObject::Create("o");
+    Probe* doomed = object->AddComponent<Probe>(&journal, "a");
+    Probe* kept = object->AddComponent<Probe>(&journal, "b");
+    CancellationToken doomedToken = doomed->GetCancellationTokenOnDestroy();
+    CancellationToken keptToken = kept->GetCancellationTokenOnDestroy();
+    EXPECT_NE(doomedToken, object->GetCancellationTokenOnDestroy()) << "each component has its own token";
+    WaitUntilDestroyed(doomed, &journal).Forget();
+    WaitUntilDestroyed(kept, &journal).Forget();
+    Frame();
+    journal.Clear();
+    Destroy(doomed);
+    Frame();
+    EXPECT_TRUE(doomedToken.IsCancellationRequested());
+    EXPECT_FALSE(keptToken.IsCancellationRequested());
+    EXPECT_FALSE(object->GetCancellationTokenOnDestroy().IsCancellationRequested());
+    EXPECT_EQ(journal.entries,
+              (Entries{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate",
+                       "b.LateUpdate", "task.canceled:a", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(Scheduler::Main().PendingCount(PlayerLoopTiming::Update), 1u) << "b's coroutine still waits";
+    journal.Clear();
+    Frame();
+    EXPECT_EQ(journal.entries, (Entries{"b.FixedUpdate", "b.Update", "b.LateUpdate"}));
+
+    // The survivor's token still follows the object.
+    Destroy(object);
+    journal.Clear();
+    Frame();
+    EXPECT_TRUE(keptToken.IsCancellationRequested());
+    EXPECT_EQ(journal.entries, (Entries{"b.FixedUpdate", "b.Update", "b.LateUpdate", "task.canceled:b",
+                                        "b.OnDisable", "b.OnDestroy"}));
+    EXPECT_EQ(Scheduler::Main().PendingCount(), 0u);
+}
+
 TEST_F(DestroyTest, DestructionsRequestedByOnDestroyHappenInTheSameFrame) {
     Probe* first = GameObject::Create("first")->AddComponent<Probe>(&journal, "a");
     GameObject* second = GameObject::Create("second");
@@ -187,24 +221,38 @@ TEST_F(DestroyTest, EditsOfAnObjectBeingDestroyedAreRefusedWithAnError) {
     EXPECT_EQ(scene_->objectCount(), 2u) << "other and orphan stay";
 }
 
-TEST_F(DestroyTest, AWaitStartedInOnDestroyOnTheObjectsTokenEndsBeforeTheObjectIsFreed) {
-    Probe* probe = GameObject::Create("o")->AddComponent<Probe>(&journal, "p");
-    std::string endedWith;
-    Task<void> task;
-    probe->actions["OnDestroy"] = [&] {
-        // The token is already cancelled here; the wait must still end while `probe` is alive.
-        auto body = [](Probe* owner, std::string* out) -> Task<void> {
-            try {
-                co_await Yield(PlayerLoopTiming::Update, owner->GetCancellationTokenOnDestroy());
-            } catch (const OperationCanceledException&) {
-                *out = owner->label() + " canceled";
-            }
-        };
-        task = body(probe, &endedWith);
+TEST_F(DestroyTest, AWaitStartedInOnDestroyOnTheComponentsTokenEndsBeforeTheComponentIsFreed) {
+    struct Case {
+        const char* name;
+        bool componentAlone;
     };
-    Destroy(probe->gameObject());
-    Frame();
-    EXPECT_EQ(endedWith, "p canceled");
-    EXPECT_TRUE(task.IsCompleted());
-    EXPECT_EQ(scene_->objectCount(), 0u);
+    for (Case c : {Case{"destroyed with its object", false}, Case{"destroyed alone", true}}) {
+        SCOPED_TRACE(c.name);
+        Probe* probe = GameObject::Create("o")->AddComponent<Probe>(&journal, "p");
+        GameObject* object = probe->gameObject();
+        std::string endedWith;
+        Task<void> task;
+        probe->actions["OnDestroy"] = [&] {
+            // The token is first asked for here and is already cancelled; the wait must still end
+            // while `probe` is alive.
+            auto body = [](Probe* owner, std::string* out) -> Task<void> {
+                try {
+                    co_await Yield(PlayerLoopTiming::Update, owner->GetCancellationTokenOnDestroy());
+                } catch (const OperationCanceledException&) {
+                    *out = owner->label() + " canceled";
+                }
+            };
+            task = body(probe, &endedWith);
+        };
+        Destroy(c.componentAlone ? static_cast<Object*>(probe) : object);
+        Frame();
+        EXPECT_EQ(endedWith, "p canceled");
+        EXPECT_TRUE(task.IsCompleted());
+        EXPECT_EQ(scene_->objectCount(), c.componentAlone ? 1u : 0u);
+        if (c.componentAlone) {
+            EXPECT_EQ(object->componentCount(), 1);
+            Destroy(object);
+            Frame();
+        }
+    }
 }

@@ -1,3 +1,4 @@
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -19,6 +20,19 @@ Task<int> AddLater(int a, int b) {
 }
 Task<int> Immediate(int v) {
     co_return v;
+}
+// `source` is read only up to the first suspension; `frameAlive` lives as long as the frame.
+Task<void> AwaitOnce(const CompletionSource<int>& source, bool viaTask, CancellationToken token,
+                     std::string* outcome, std::shared_ptr<int> frameAlive) {
+    try {
+        if (viaTask)
+            co_await source.GetTask(token);
+        else
+            co_await source.Wait(token);
+        *outcome = "completed";
+    } catch (const OperationCanceledException&) {
+        *outcome = "canceled";
+    }
 }
 }  // namespace
 
@@ -159,6 +173,57 @@ TEST_F(SchedulerTest, CompletionSourceOutcomes) {
         c.act(source, token);
         EXPECT_EQ(outcome, c.expected);
     }
+}
+
+TEST_F(SchedulerTest, AnAwaiterOfASourceDroppedWhilePendingIsCanceledAtTeardownAndFreed) {
+    struct Case {
+        const char* name;
+        bool viaTask;
+        bool withToken;
+    };
+    const Case cases[] = {
+        {"Wait()", false, false},
+        {"GetTask()", true, false},
+        {"Wait() with a token never cancelled", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CancellationTokenSource never;
+        std::string outcome = "pending";
+        std::weak_ptr<int> frame;
+        {
+            CompletionSource<int> source;
+            auto alive = std::make_shared<int>(0);
+            frame = alive;
+            AwaitOnce(source, c.viaTask, c.withToken ? never.Token() : CancellationToken{}, &outcome,
+                      std::move(alive))
+                .Forget();
+        }
+        Frame();
+        Scheduler::Main().DrainCanceled();
+        EXPECT_EQ(outcome, "pending") << "nothing but the teardown ends this wait";
+        EXPECT_EQ(Scheduler::Main().PendingCount(), 1u);
+        Scheduler::Main().CancelAllPending();
+        EXPECT_EQ(outcome, "canceled");
+        EXPECT_TRUE(frame.expired()) << "the coroutine frame was not freed";
+        EXPECT_EQ(Scheduler::Main().PendingCount(), 0u);
+    }
+}
+
+TEST_F(SchedulerTest, ACompletedSourceLeavesNothingForTheTeardown) {
+    CompletionSource<int> source;
+    std::string outcome = "pending";
+    std::weak_ptr<int> frame;
+    {
+        auto alive = std::make_shared<int>(0);
+        frame = alive;
+        AwaitOnce(source, false, {}, &outcome, std::move(alive)).Forget();
+    }
+    EXPECT_EQ(Scheduler::Main().PendingCount(), 1u);
+    source.TrySetResult(1);
+    EXPECT_EQ(outcome, "completed");
+    EXPECT_TRUE(frame.expired());
+    EXPECT_EQ(Scheduler::Main().PendingCount(), 0u) << "the completed wait left the scheduler's list";
 }
 
 TEST_F(SchedulerTest, SwitchToThreadPoolAndBack) {
