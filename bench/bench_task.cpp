@@ -41,7 +41,8 @@ void BM_ResumeWaitingCoroutinesInOneFrame(benchmark::State& state) {
         long resumed = 0;
         std::vector<Task<void>> tasks;
         tasks.reserve(count);
-        for (long i = 0; i < count; ++i) tasks.push_back(WaitOnce(resumed));
+        for (long i = 0; i < count; ++i)
+            tasks.push_back(WaitOnce(resumed));
         state.ResumeTiming();
         RunUpdatePass(++frame);
         benchmark::DoNotOptimize(resumed);
@@ -58,7 +59,8 @@ void BM_YieldRoundTrip(benchmark::State& state) {
     long resumed = 0;
     long frame = 0;
     Task<void> task = YieldForever(resumed);
-    for (auto _ : state) RunUpdatePass(++frame);
+    for (auto _ : state)
+        RunUpdatePass(++frame);
     benchmark::DoNotOptimize(resumed);
     Scheduler::Main().CancelAllPending();
 }

@@ -29,7 +29,8 @@ void ProjectDefinition::LoadProjectConfig() {
     auto read = [&json](const char* key, std::string& into) {
         auto it = json.find(key);
         if (it == json.end() || it->is_null()) return;
-        if (!it->is_string()) throw ProjectConfigException(std::string("ProjectConfig: ") + key + " is not a text");
+        if (!it->is_string())
+            throw ProjectConfigException(std::string("ProjectConfig: ") + key + " is not a text");
         into = it->get<std::string>();
     };
     read("KeyDeviceID", config->KeyDeviceID);

@@ -114,6 +114,6 @@ class ProjectDefinition {
 };
 
 class ProjectConfigException : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };

@@ -13,7 +13,7 @@
 namespace {
 
 class ProjectConfigTest : public testing::Test {
-protected:
+  protected:
     void TearDown() override {
         engine::Resources::SetRoot("");
         ProjectDefinition::ProjectConfig.reset();
@@ -37,8 +37,9 @@ TEST_F(ProjectConfigTest, TheBundledResourceDeciphersIntoAUsableConfiguration) {
 }
 
 TEST_F(ProjectConfigTest, AFixtureIsReadFieldByFieldAndMissingKeysStayEmpty) {
-    testsupport::WriteRaw(dir_ / "ProjectConfig.txt",
-                          Encipher(R"({"KeyDeviceID":"dev","Password":"pw","CheckDestinationJsonURL":"http://x/r.json"})"));
+    testsupport::WriteRaw(
+        dir_ / "ProjectConfig.txt",
+        Encipher(R"({"KeyDeviceID":"dev","Password":"pw","CheckDestinationJsonURL":"http://x/r.json"})"));
     engine::Resources::SetRoot(dir_.Path());
     ProjectDefinition::LoadProjectConfig();
     const auto& config = *ProjectDefinition::ProjectConfig;
@@ -78,7 +79,8 @@ TEST_F(ProjectConfigTest, ABrokenResourceFailsCleanlyAndKeepsThePreviousConfigur
 TEST_F(ProjectConfigTest, ResourceNamesCannotLeaveTheRoot) {
     testsupport::WriteRaw(dir_ / "inside.txt", "in");
     engine::Resources::SetRoot(dir_.Path() + "/sub");
-    for (const char* name : {"../inside", "/etc/hostname", ""}) EXPECT_FALSE(engine::Resources::LoadText(name)) << name;
+    for (const char* name : {"../inside", "/etc/hostname", ""})
+        EXPECT_FALSE(engine::Resources::LoadText(name)) << name;
     engine::Resources::SetRoot(dir_.Path());
     EXPECT_EQ(engine::Resources::LoadText("inside"), "in");
 }

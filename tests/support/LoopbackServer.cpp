@@ -16,7 +16,8 @@ void LoopbackServer::Start() {
     // stop() on a server that is not running yet is ignored: wait until it runs.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!server_.is_running()) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the loopback server did not start");
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("the loopback server did not start");
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }

@@ -15,7 +15,7 @@ class HttpClient;
 namespace testsupport {
 
 class LoopbackServer {
-public:
+  public:
     LoopbackServer() = default;
     ~LoopbackServer() { Stop(); }
     LoopbackServer(const LoopbackServer&) = delete;
@@ -28,7 +28,7 @@ public:
     int Port() const { return port_; }
     std::string Url(std::string_view path) const;
 
-private:
+  private:
     httplib::Server server_;
     std::thread thread_;
     int port_ = -1;

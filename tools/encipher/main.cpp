@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     try {
         const auto settings = Orvex::LocalCipherSettings::Current();
-        std::cout << (decipher ? Orvex::AuthUtil::Decrypt(input, settings) : Orvex::AuthUtil::Encrypt(input, settings));
+        std::cout << (decipher ? Orvex::AuthUtil::Decrypt(input, settings)
+                               : Orvex::AuthUtil::Encrypt(input, settings));
     } catch (const std::exception& e) {
         std::cerr << "korvo-encipher: " << e.what() << "\n";
         return 1;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Resources {
-public:
+  public:
     // The text of resource `name`: the first of <root>/<name>.txt, <root>/<name>.json and
     // <root>/<name> that exists; none when there is no such file or it cannot be read. A name
     // that would leave the root (absolute, or with a ".." part) finds nothing.

@@ -89,7 +89,8 @@ TEST_F(RenderTest, SpriteRenderersDrawSortedThroughTheMainCameraWithTintAndFlip)
         int order;
         float x;
     };
-    const std::vector<Placement> placements = {{"Front", 0, 1.0f}, {"Default", 3, 2.0f}, {"Default", -1, 3.0f}};
+    const std::vector<Placement> placements = {
+        {"Front", 0, 1.0f}, {"Default", 3, 2.0f}, {"Default", -1, 3.0f}};
     for (const Placement& placed : placements) {
         GameObject* object = GameObject::Create("Sprite");
         object->transform()->SetPosition(Vector3(placed.x, 0, 0));
