@@ -2,8 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
-#include "outgame/ui/AspectAdjuster.h"
-#include "outgame/ui/AspectKeeper.h"
+#include "outgame/ui/ScreenRatioFitters.h"
 #include "outgame/ui/KorvoCanvasScaler.h"
 #include "outgame/ui/RectTransformScaler.h"
 #include "outgame/ui/SafeAreaAdjuster.h"
