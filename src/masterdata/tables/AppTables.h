@@ -58,70 +58,61 @@ class MasterMyRoomFurniture : public MasterMyRoomFurnitureColumns {
 
 // Audio rows: volume_rate is a rate x 10000 and cool_time seconds x 10000.
 
-class MasterOutGameBGM : public MasterOutGameBGMColumns {
+// The members every audio row derives the same way from its columns.
+template <class RowColumns>
+class AudioClipRow : public RowColumns {
+  public:
+    float VolumeRate() const { return MasterDataManager::GetFloatByInt10000(this->volume_rate); }
+    const std::string& FolderName() const { return this->folder_name; }
+    const std::string& FileTitle() const { return this->file_title; }
+};
+
+// An audio row with a cool time between two plays.
+template <class RowColumns>
+class CooledAudioClipRow : public AudioClipRow<RowColumns> {
+  public:
+    float CoolTimeSec() const { return MasterDataManager::GetFloatByInt10000(this->cool_time); }
+    float CoolTimeFrame() const { return CoolTimeSec() * 60.0f; }
+};
+
+class MasterOutGameBGM : public AudioClipRow<MasterOutGameBGMColumns> {
   public:
     bool IsLoopPlay() const { return is_loop_play == 1; }
-    float VolumeRate() const { return MasterDataManager::GetFloatByInt10000(volume_rate); }
-    const std::string& FolderName() const { return folder_name; }
-    const std::string& FileTitle() const { return file_title; }
 };
 
-class MasterOutGameSound : public MasterOutGameSoundColumns {
+class MasterOutGameSound : public CooledAudioClipRow<MasterOutGameSoundColumns> {
   public:
     std::uint8_t MaxSimultaneous() const { return static_cast<std::uint8_t>(max_simultaneous); }
-    float VolumeRate() const { return MasterDataManager::GetFloatByInt10000(volume_rate); }
-    float CoolTimeSec() const { return MasterDataManager::GetFloatByInt10000(cool_time); }
-    float CoolTimeFrame() const { return CoolTimeSec() * 60.0f; }
-    const std::string& FolderName() const { return folder_name; }
-    const std::string& FileTitle() const { return file_title; }
 };
 
-class MasterOutGameVoice : public MasterOutGameVoiceColumns {
+class MasterOutGameVoice : public CooledAudioClipRow<MasterOutGameVoiceColumns> {
   public:
     int CharacterID() const { return chara_id; }
-    float VolumeRate() const { return MasterDataManager::GetFloatByInt10000(volume_rate); }
-    float CoolTimeSec() const { return MasterDataManager::GetFloatByInt10000(cool_time); }
-    float CoolTimeFrame() const { return CoolTimeSec() * 60.0f; }
-    const std::string& FolderName() const { return folder_name; }
-    const std::string& FileTitle() const { return file_title; }
     KorvoAudioDefinition::AudioManager::OutGameVoicePlayTiming PlayTiming() const {
         return static_cast<KorvoAudioDefinition::AudioManager::OutGameVoicePlayTiming>(play_timing);
     }
 };
 
-class MasterInGameBGM : public MasterInGameBGMColumns {
+class MasterInGameBGM : public AudioClipRow<MasterInGameBGMColumns> {
   public:
     bool IsLoopPlay() const { return is_loop_play == 1; }
-    float VolumeRate() const { return MasterDataManager::GetFloatByInt10000(volume_rate); }
-    const std::string& FolderName() const { return folder_name; }
     const std::string& SubFolderName() const { return sub_folder_name; }
-    const std::string& FileTitle() const { return file_title; }
 };
 
-class MasterInGameSound : public MasterInGameSoundColumns {
+class MasterInGameSound : public CooledAudioClipRow<MasterInGameSoundColumns> {
   public:
     std::uint8_t MaxSimultaneous() const { return static_cast<std::uint8_t>(max_simultaneous); }
-    float VolumeRate() const { return MasterDataManager::GetFloatByInt10000(volume_rate); }
-    float CoolTimeSec() const { return MasterDataManager::GetFloatByInt10000(cool_time); }
-    float CoolTimeFrame() const { return CoolTimeSec() * 60.0f; }
-    const std::string& FolderName() const { return folder_name; }
     const std::string& SubFolderName() const { return sub_folder_name; }
-    const std::string& FileTitle() const { return file_title; }
     int EnemyRaceID() const { return enemy_race_id; }
 };
 
 // An in-game character voice; the load indexes the rows by (CharacterID, PlayTiming, StampId).
-class MasterInGameVoice : public MasterInGameVoiceColumns {
+class MasterInGameVoice : public CooledAudioClipRow<MasterInGameVoiceColumns> {
   public:
     KorvoAudioDefinition::InGameCharacterVoice::Kind Kind() const {
         return static_cast<KorvoAudioDefinition::InGameCharacterVoice::Kind>(id);
     }
     int CharacterID() const { return chara_id; }
-    float VolumeRate() const { return MasterDataManager::GetFloatByInt10000(volume_rate); }
-    float CoolTimeSec() const { return MasterDataManager::GetFloatByInt10000(cool_time); }
-    float CoolTimeFrame() const { return CoolTimeSec() * 60.0f; }
-    const std::string& FolderName() const { return folder_name; }
-    const std::string& FileTitle() const { return file_title; }
     KorvoAudioDefinition::AudioManager::InGameVoicePlayTiming PlayTiming() const {
         return static_cast<KorvoAudioDefinition::AudioManager::InGameVoicePlayTiming>(play_timing);
     }
