@@ -6,28 +6,42 @@ namespace testsupport {
 namespace {
 int g_captures = 0;
 
+bool IsErrorType(engine::LogType type) {
+    return type == engine::LogType::Error || type == engine::LogType::Exception ||
+           type == engine::LogType::Assert;
+}
+
+void FailUnexpected(const std::string& message, engine::LogType type) {
+    ADD_FAILURE() << "unexpected " << engine::ToString(type) << " log entry: " << message;
+}
+
 class UnexpectedErrorListener : public testing::EmptyTestEventListener {
     int id_ = 0;
     void OnTestStart(const testing::TestInfo&) override {
         id_ = engine::Debug::AddLogCallback(
             [](const std::string& message, const std::string&, engine::LogType type) {
-                if (g_captures > 0) return;
-                if (type == engine::LogType::Error || type == engine::LogType::Exception ||
-                    type == engine::LogType::Assert) {
-                    ADD_FAILURE() << "unexpected " << engine::ToString(type) << " log entry: " << message;
-                }
+                if (g_captures == 0 && IsErrorType(type)) FailUnexpected(message, type);
             });
     }
     void OnTestEnd(const testing::TestInfo&) override { engine::Debug::RemoveLogCallback(id_); }
 };
 }  // namespace
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture() : LogCapture(std::vector<std::string>{}) { strict_ = false; }
+
+LogCapture::LogCapture(std::vector<std::string> expected) : strict_(true), expected_(std::move(expected)) {
     ++g_captures;
     id_ = engine::Debug::AddLogCallback(
         [this](const std::string& message, const std::string& stack, engine::LogType type) {
             entries_.push_back({message, stack, type});
+            if (strict_ && IsErrorType(type) && !IsExpected(message)) FailUnexpected(message, type);
         });
+}
+
+bool LogCapture::IsExpected(const std::string& message) const {
+    for (auto& fragment : expected_)
+        if (message.find(fragment) != std::string::npos) return true;
+    return false;
 }
 
 LogCapture::~LogCapture() {

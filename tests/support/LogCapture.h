@@ -1,6 +1,7 @@
 #pragma once
 // Test-side view of the engine log. Every test runs under a listener that fails the test on an
-// error or exception entry nobody expected; a LogCapture in scope takes those entries instead.
+// error or exception entry nobody expected. A LogCapture built with the fragments it expects
+// takes the error entries that contain one of them and fails the test on any other.
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct LogEntry {
 class LogCapture {
   public:
     LogCapture();
+    explicit LogCapture(std::vector<std::string> expected);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -27,7 +29,11 @@ class LogCapture {
     void Clear() { entries_.clear(); }
 
   private:
+    bool IsExpected(const std::string& message) const;
+
     int id_;
+    bool strict_ = false;
+    std::vector<std::string> expected_;
     std::vector<LogEntry> entries_;
 };
 
