@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "engine/task/Scheduler.h"
-#include "engine/task/ThreadPool.h"
+#include "engine/jobs/ThreadPool.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/task/ThreadPool.h"
+#include "engine/jobs/ThreadPool.h"
 
 #include <algorithm>
 
