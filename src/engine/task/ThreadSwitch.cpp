@@ -2,8 +2,8 @@
 
 #include <atomic>
 
-#include "engine/task/Scheduler.h"
 #include "engine/jobs/ThreadPool.h"
+#include "engine/task/Scheduler.h"
 
 namespace engine {
 namespace {
