@@ -126,7 +126,9 @@ ShapeFrame2D Collider2D::ComputeFrame() const {
     const Vector3 position = t->position();
     const Quaternion rotation = t->rotation();
     const Vector3 scale = t->lossyScale();
-    const b2Transform& body = body_->GetTransform();
+    // Relative to the body's pose as its Transform shows it: a body moved through its setters is
+    // written to the Transforms only after the next step.
+    const b2Transform body = attachedRigidbody_ ? attachedRigidbody_->SyncedPose() : body_->GetTransform();
     ShapeFrame2D frame;
     frame.xAxis = FromB2(b2MulT(body.q, ToB2(XY(rotation * Vector3(scale.x, 0.0f, 0.0f)))));
     frame.yAxis = FromB2(b2MulT(body.q, ToB2(XY(rotation * Vector3(0.0f, scale.y, 0.0f)))));
@@ -201,6 +203,7 @@ void Collider2D::PrepareStep() {
         filteredLayer_ = layer;
         for (b2Fixture* fixture : fixtures_)
             fixture->Refilter();
+        PhysicsWorld2D::Existing()->Refiltered();
     }
 }
 

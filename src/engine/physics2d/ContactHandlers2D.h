@@ -5,12 +5,20 @@
 // one) that are active in hierarchy and not being destroyed; a handler's own enabled flag does
 // not matter, so a disabled behaviour can enable itself on a contact.
 //
-// Per pair of colliders, step by step: the step the pair starts touching gives Enter; each
-// later step it still touches gives Stay (triggers only); the step it stops gives Exit. A pair
-// with a trigger on either side gives trigger events; two solid colliders give collision events.
+// Per pair of colliders, step by step: the first step that finds the pair touching gives Enter;
+// each later step that still finds it touching gives Stay (triggers only); the first step that
+// finds it apart gives Exit. Contacts are evaluated at the start of a step against where the
+// previous step left the bodies, so shapes brought together by step n are found by step n + 1; a
+// collider that appears over another is found by its first step. A pair with a trigger on either
+// side gives trigger events; two solid colliders give collision events.
+//
+// The events of a step are decided when it ends and delivered pair by pair, in the order the
+// pairs first touched, both sides of a pair in turn (the side of the older collider first). A
+// pair that a callback ends before its turn is skipped (an Enter skipped owes no Exit).
 // A collider that leaves the simulation (disabled, its object deactivated) ends its pairs: their
 // Exit comes at the next step. A collider destroyed before then delivers those Exits, and those
-// of its touching pairs, during its destruction, to the other side only.
+// of its touching pairs, during its destruction, to the other side only. An exception thrown by
+// a handler is logged and delivery goes on.
 #include <array>
 
 #include "engine/math/Vector2.h"

@@ -7,8 +7,8 @@
 //   3. bodies write their position and rotation back to their Transforms;
 //   4. contact events (ContactHandlers2D.h).
 // Queries see the world as the last step and the Rigidbody2D/Collider2D setters left it; a
-// Transform moved since the last step is seen after the next one. Queries hit triggers. Main
-// thread only.
+// Transform moved since the last step is seen after the next one. Queries hit triggers. Bodies
+// never sleep. Main thread only.
 #include <span>
 
 #include "engine/math/Mathf.h"

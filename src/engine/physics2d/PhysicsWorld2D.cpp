@@ -58,6 +58,8 @@ PhysicsWorld2D::PhysicsWorld2D()
       contacts_(std::make_unique<ContactTracker2D>()) {
     world_->SetContactListener(contacts_.get());
     world_->SetContactFilter(contacts_.get());
+    // A sleeping body would miss static colliders that appear or move onto it.
+    world_->SetAllowSleeping(false);
     stepHook_ = PlayerLoop::AddPhysicsStep([] {
         if (PhysicsWorld2D* world = Existing()) world->Step();
     });
@@ -102,6 +104,11 @@ void PhysicsWorld2D::RefilterAll() {
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
         for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
             fixture->Refilter();
+    refiltered_ = true;
+}
+
+void PhysicsWorld2D::Refiltered() {
+    refiltered_ = true;
 }
 
 void PhysicsWorld2D::Step() {
@@ -111,6 +118,11 @@ void PhysicsWorld2D::Step() {
         body->PrepareStep(deltaTime);
     for (Collider2D* collider : colliders_)
         collider->PrepareStep();
+    if (refiltered_) {
+        // Pairs a new filter allows are made now, so the step already finds them touching.
+        const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+        refiltered_ = false;
+    }
     world_->Step(deltaTime, kVelocityIterations, kPositionIterations);
     for (Rigidbody2D* body : bodies_)
         body->FinishStep();

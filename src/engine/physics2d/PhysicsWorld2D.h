@@ -39,6 +39,8 @@ class PhysicsWorld2D {
 
     // After the collision matrix changed.
     void RefilterAll();
+    // After fixtures were filtered again (a layer change).
+    void Refiltered();
 
   private:
     PhysicsWorld2D();
@@ -57,6 +59,7 @@ class PhysicsWorld2D {
     std::vector<Collider2D*> colliders_;
     int stepHook_ = 0;
     bool stepping_ = false;
+    bool refiltered_ = false;
 };
 
 }  // namespace engine

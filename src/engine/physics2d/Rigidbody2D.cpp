@@ -87,6 +87,11 @@ void Rigidbody2D::GatherColliders() {
 void Rigidbody2D::RecordTransform() {
     syncedPosition_ = transform()->position();
     syncedRotation_ = transform()->rotation();
+    syncedAngle_ = body_->GetAngle();
+}
+
+b2Transform Rigidbody2D::SyncedPose() const {
+    return b2Transform(b2Vec2(syncedPosition_.x, syncedPosition_.y), b2Rot(syncedAngle_));
 }
 
 void Rigidbody2D::ApplyMass() {
@@ -129,7 +134,6 @@ void Rigidbody2D::SetPosition(Vector2 position) {
         return;
     }
     body_->SetTransform(ToB2(position), body_->GetAngle());
-    body_->SetAwake(true);
 }
 
 float Rigidbody2D::rotation() const {
@@ -143,7 +147,6 @@ void Rigidbody2D::SetRotation(float degrees) {
         return;
     }
     body_->SetTransform(body_->GetPosition(), degrees * Mathf::Deg2Rad);
-    body_->SetAwake(true);
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) {
@@ -227,17 +230,17 @@ void Rigidbody2D::PrepareStep(float deltaTime) {
     const Quaternion rotation = t->rotation();
     if (!SameExactly(position, syncedPosition_) || !SameExactly(rotation, syncedRotation_)) {
         body_->SetTransform(ToB2(XY(position)), BodyAngleOf(rotation));
-        body_->SetAwake(true);
         syncedPosition_ = position;
         syncedRotation_ = rotation;
+        syncedAngle_ = body_->GetAngle();
     }
     stepStartPosition_ = FromB2(body_->GetPosition());
-    stepStartAngle_ = body_->GetAngle();
     if (movePosition_ && type_ != RigidbodyType2D::Static) {
         velocityBeforeMove_ = FromB2(body_->GetLinearVelocity());
         body_->SetLinearVelocity(ToB2((*movePosition_ - stepStartPosition_) / deltaTime));
     }
     movePosition_.reset();
+    if (HasConstraint(constraints_, RigidbodyConstraints2D::FreezeRotation)) body_->SetAngularVelocity(0.0f);
     const bool freezeX = HasConstraint(constraints_, RigidbodyConstraints2D::FreezePositionX);
     const bool freezeY = HasConstraint(constraints_, RigidbodyConstraints2D::FreezePositionY);
     if (freezeX || freezeY) {
@@ -264,14 +267,15 @@ void Rigidbody2D::FinishStep() {
         body_->SetLinearVelocity(ToB2(*velocityBeforeMove_));
         velocityBeforeMove_.reset();
     }
+    // Moves of this step and those made through the setters since the last one.
     const Vector2 position = FromB2(body_->GetPosition());
     const float angle = body_->GetAngle();
-    const bool moved = !position.Equals(stepStartPosition_);
-    const bool turned = angle != stepStartAngle_;
+    const bool moved = position.x != syncedPosition_.x || position.y != syncedPosition_.y;
+    const bool turned = angle != syncedAngle_;
     if (!moved && !turned) return;
     Transform* t = transform();
     if (moved) t->SetPosition(Vector3(position.x, position.y, syncedPosition_.z));
-    if (turned) t->SetRotation(Quaternion::Euler(0.0f, 0.0f, (angle - stepStartAngle_) * Mathf::Rad2Deg) * syncedRotation_);
+    if (turned) t->SetRotation(Quaternion::Euler(0.0f, 0.0f, (angle - syncedAngle_) * Mathf::Rad2Deg) * syncedRotation_);
     RecordTransform();
 }
 

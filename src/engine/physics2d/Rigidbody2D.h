@@ -4,7 +4,8 @@
 // between steps carries the body with it at the next step. The colliders of the object and of
 // its children (down to the next body) move with it. The body takes part in the simulation while
 // enabled on an object active in hierarchy ("simulated"); its state is kept while it is not.
-// Units: world units, seconds, degrees; velocities per second. Main thread only.
+// Units: world units, seconds, degrees; velocities per second. A body moves at most 2 units a
+// step (120 units/s at 60 steps a second); bodies never sleep. Main thread only.
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/physics2d/PhysicsTypes2D.h"
 
 class b2Body;
+struct b2Transform;
 
 namespace engine {
 
@@ -35,7 +37,8 @@ class Rigidbody2D : public Behaviour {
     float rotation() const;
     void SetRotation(float degrees);
     // Moves the body to `position` during the next step, at the velocity that takes it there in
-    // one step (so contacts on the way count); its velocity is restored after that step.
+    // one step (so contacts on the way count; at most 2 units); its velocity is restored after
+    // that step.
     void MovePosition(Vector2 position);
 
     Vector2 velocity() const;
@@ -86,6 +89,8 @@ class Rigidbody2D : public Behaviour {
     // Colliders in the object and its children whose nearest body this is.
     void GatherColliders();
     void RecordTransform();
+    // The body pose its Transform stands for (what the colliders are placed against).
+    b2Transform SyncedPose() const;
 
     b2Body* body_ = nullptr;
     std::vector<Collider2D*> colliders_;
@@ -103,12 +108,13 @@ class Rigidbody2D : public Behaviour {
     RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
     std::optional<PhysicsMaterial2D> material_;
 
-    // The Transform placement last written or read, to see moves made between steps.
+    // The Transform placement last written or read (to see moves made between steps) and the
+    // body angle it stands for.
     Vector3 syncedPosition_;
     Quaternion syncedRotation_;
-    // Placement at the start of the step (freezes, the turn written back).
+    float syncedAngle_ = 0.0f;
+    // Position at the start of the step (frozen axes go back to it).
     Vector2 stepStartPosition_;
-    float stepStartAngle_ = 0.0f;
     std::optional<Vector2> movePosition_;
     std::optional<Vector2> velocityBeforeMove_;
 };
