@@ -51,11 +51,18 @@ bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     return Side(a, b, p) >= 0 && Side(b, c, p) >= 0 && Side(c, a, p) >= 0;
 }
 
-// Consecutive welded points and flat corners (collinear points, zero-width spikes) removed.
+// Consecutive welded points and flat corners (collinear points, zero-width spikes) removed; a
+// point welded to an earlier one (the two ends of a seam) takes its exact place.
 std::vector<Vector2> Clean(std::span<const Vector2> path) {
     std::vector<Vector2> points;
-    for (Vector2 p : path)
+    for (Vector2 p : path) {
+        for (Vector2 earlier : points)
+            if (Welded(earlier, p)) {
+                p = earlier;
+                break;
+            }
         if (points.empty() || !Welded(points.back(), p)) points.push_back(p);
+    }
     while (points.size() > 1 && Welded(points.back(), points.front()))
         points.pop_back();
     bool changed = true;
@@ -223,16 +230,16 @@ PolygonDecomposition::Result PolygonDecomposition::Decompose(std::span<const Vec
             return result;
         }
     std::vector<Vector2> points = Clean(path);
+    if (points.size() >= 3 && CrossesItself(points)) {
+        result.error = "the path crosses itself";
+        return result;
+    }
     const float area = points.size() >= 3 ? SignedArea(points) : 0.0f;
     if (std::fabs(area) < kMinArea) {
         result.error = "the points enclose no area";
         return result;
     }
     if (area < 0.0f) std::reverse(points.begin(), points.end());
-    if (CrossesItself(points)) {
-        result.error = "the path crosses itself";
-        return result;
-    }
 
     std::vector<int> ring(points.size());
     for (std::size_t i = 0; i < points.size(); ++i)
