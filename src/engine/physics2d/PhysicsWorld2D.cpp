@@ -60,6 +60,9 @@ PhysicsWorld2D::PhysicsWorld2D()
     world_->SetContactFilter(contacts_.get());
     // A sleeping body would miss static colliders that appear or move onto it.
     world_->SetAllowSleeping(false);
+    // Discrete collision detection: a body is tested where each step leaves it (no time of
+    // impact sweeps), so one faster than its size per step can pass through a thin collider.
+    world_->SetContinuousPhysics(false);
     stepHook_ = PlayerLoop::AddPhysicsStep([] {
         if (PhysicsWorld2D* world = Existing()) world->Step();
     });

@@ -194,8 +194,12 @@ bool PolygonDecomposition::ConvexHull(std::span<const Vector2> points, ColliderS
         if (!welded) unique[count++] = p;
     }
     if (count < 3) return false;
-    std::sort(unique.begin(), unique.begin() + count,
-              [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    // Sorted by x, then y (insertion sort: at most kMaxPoints points).
+    for (int i = 1; i < count; ++i)
+        for (int j = i; j > 0 && (unique[j].x < unique[j - 1].x ||
+                                  (unique[j].x == unique[j - 1].x && unique[j].y < unique[j - 1].y));
+             --j)
+            std::swap(unique[j], unique[j - 1]);
     // Monotone chain; a turn that is not strictly left drops the middle point.
     std::array<Vector2, 2 * ColliderShape2D::kMaxPoints> chain{};
     int size = 0;

@@ -5,7 +5,9 @@
 // its children (down to the next body) move with it. The body takes part in the simulation while
 // enabled on an object active in hierarchy ("simulated"); its state is kept while it is not.
 // Units: world units, seconds, degrees; velocities per second. A body moves at most 2 units a
-// step (120 units/s at 60 steps a second); bodies never sleep. Main thread only.
+// step (120 units/s at 60 steps a second); bodies never sleep; collisions are detected where each
+// step leaves the bodies (discrete), so a body faster than its size per step can pass through a
+// thin collider. Main thread only.
 #include <cstddef>
 #include <optional>
 #include <vector>
