@@ -42,6 +42,10 @@ void Collect(Component* component, std::vector<std::pair<Component*, Handler*>>&
 
 Collider2D::~Collider2D() = default;
 
+bool Collider2D::isSimulated() const {
+    return body_ && body_->IsEnabled();
+}
+
 void Collider2D::SetIsTrigger(bool isTrigger) {
     if (isTrigger_ == isTrigger) return;
     isTrigger_ = isTrigger;

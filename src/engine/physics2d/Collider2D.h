@@ -42,8 +42,8 @@ class Collider2D : public Behaviour {
 
     // The body the collider moves with; nullptr for a static collider.
     Rigidbody2D* attachedRigidbody() const { return attachedRigidbody_; }
-    // True while the collider takes part in the simulation.
-    bool isSimulated() const { return body_ != nullptr; }
+    // True while the collider takes part in the simulation (on a body that does).
+    bool isSimulated() const;
 
   protected:
     Collider2D() = default;

@@ -17,8 +17,8 @@
 // pair that a callback ends before its turn is skipped (an Enter skipped owes no Exit).
 // A collider that leaves the simulation (disabled, its object deactivated) ends its pairs: their
 // Exit comes at the next step. A collider destroyed before then delivers those Exits, and those
-// of its touching pairs, during its destruction, to the other side only. An exception thrown by
-// a handler is logged and delivery goes on.
+// of its touching pairs, during its destruction (objects being destroyed hear nothing). An
+// exception thrown by a handler is logged and delivery goes on.
 #include <array>
 
 #include "engine/math/Vector2.h"

@@ -130,13 +130,15 @@ void ContactTracker2D::ColliderLeaving(Collider2D& collider) {
     std::vector<ContactPair2D*> pairs = std::move(collider.pairs_);
     collider.pairs_.clear();
     for (ContactPair2D* pair : pairs) {
-        const bool otherIsA = pair->b == &collider;
-        Collider2D& other = otherIsA ? *pair->a : *pair->b;
+        Collider2D& other = pair->a == &collider ? *pair->b : *pair->a;
         std::erase(other.pairs_, pair);
         const bool owed = pair->entered;
         pair->entered = false;
         pair->dead = true;
-        if (owed && !other.IsDestroyed()) Deliver(Phase::Exit, pair->trigger, other, collider, *pair, otherIsA);
+        if (!owed || other.IsDestroyed()) continue;
+        // Objects being destroyed (the collider's own, when it goes with it) hear nothing.
+        Deliver(Phase::Exit, pair->trigger, *pair->a, *pair->b, *pair, true);
+        Deliver(Phase::Exit, pair->trigger, *pair->b, *pair->a, *pair, false);
     }
 }
 

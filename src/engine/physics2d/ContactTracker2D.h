@@ -51,7 +51,7 @@ class ContactTracker2D final : public b2ContactListener, public b2ContactFilter 
     // After the world's step: decides this step's events, then delivers them.
     void DeliverStep();
     // A collider leaves the simulation: its pairs end. A destroyed one delivers the Exits it owes
-    // to the other side now and forgets its pairs.
+    // now and forgets its pairs.
     void ColliderLeaving(Collider2D& collider);
 
   private:

@@ -79,7 +79,7 @@ void Rigidbody2D::OnDestroy() {
 
 void Rigidbody2D::GatherColliders() {
     for (Collider2D* collider : gameObject()->GetComponentsInChildren<Collider2D>()) {
-        if (!collider->isSimulated() || collider->attachedRigidbody_ == this) continue;
+        if (!collider->body_ || collider->attachedRigidbody_ == this) continue;
         if (collider->GetComponentInParent<Rigidbody2D>(true) == this) collider->Reattach();
     }
 }

@@ -99,8 +99,7 @@ class Rigidbody2D : public Behaviour {
     std::size_t worldIndex_ = 0;
 
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
-    Vector2 position_;
-    float rotation_ = 0.0f;
+    // Given to the body when it is made (the object's first activation).
     Vector2 velocity_;
     float angularVelocity_ = 0.0f;
     float drag_ = 0.0f;

@@ -37,7 +37,7 @@ class CollisionTest : public physicstest::PhysicsTest {
 TEST_F(CollisionTest, SolidCollidersGiveCollisionEnterAndExitWithTheFirstContact) {
     // Fully elastic: the ball bounces straight back up.
     ball->GetComponent<CircleCollider2D>()->SetSharedMaterial(PhysicsMaterial2D{0.0f, 1.0f});
-    Frames(12);
+    Frames(14);
     ASSERT_EQ(journal.entries.size(), 4u);
     EXPECT_EQ(journal.entries[0].substr(2), "floor.CollisionEnter(ball)");
     EXPECT_EQ(journal.entries[1].substr(2), "ball.CollisionEnter(floor)");

@@ -155,6 +155,23 @@ TEST_F(TriggerTest, ObjectsDestroyedFromACallbackAreSafeAndTheSurvivorHearsTheEx
     EXPECT_TRUE(journal.entries.empty());
 }
 
+TEST_F(TriggerTest, AColliderDestroyedAloneDeliversItsExitDuringItsDestruction) {
+    Frames(5);
+    journal.Clear();
+    Destroy(wallBox);
+    Frame();
+    // The wall's object stays: its probe hears the Exit too.
+    EXPECT_EQ(journal.entries, (Entries{
+                                   "6 wall.TriggerStay(bullet)",
+                                   "6 bullet.TriggerStay(wall)",
+                                   "6 wall.TriggerExit(bullet)",
+                                   "6 bullet.TriggerExit(wall)",
+                               }));
+    journal.Clear();
+    Frames(3);
+    EXPECT_TRUE(journal.entries.empty());
+}
+
 TEST_F(TriggerTest, AnObjectDestroyingItselfInItsCallbackLetsTheStepFinish) {
     wallProbe->actions["TriggerEnter"] = [&](Collider2D&) { Destroy(wall); };
     Frames(6);
