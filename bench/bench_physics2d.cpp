@@ -90,14 +90,16 @@ void BM_PhysicsFixedStep(benchmark::State& state) {
     long events = 0;
     auto* wrap = GameObject::Create("Arena")->AddComponent<ArenaWrap>();
     for (int i = 0; i < kBodies; ++i) {
-        Rigidbody2D* body = Spawn("Enemy", kEnemyLayer, 0.4f, {place(random), place(random)}, {speed(random), speed(random)});
+        Rigidbody2D* body =
+            Spawn("Enemy", kEnemyLayer, 0.4f, {place(random), place(random)}, {speed(random), speed(random)});
         body->gameObject()->AddComponent<HitCounter>(&events);
         wrap->bodies.push_back(body);
     }
     for (int i = 0; i < kBullets; ++i)
-        wrap->bodies.push_back(
-            Spawn("Bullet", kBulletLayer, 0.08f, {place(random), place(random)}, {speed(random) * 2.0f, speed(random) * 2.0f}));
-    PlayerLoop::AddPhysicsStep([&] { stepSeconds += std::chrono::duration<double>(Clock::now() - stepStart).count(); });
+        wrap->bodies.push_back(Spawn("Bullet", kBulletLayer, 0.08f, {place(random), place(random)},
+                                     {speed(random) * 2.0f, speed(random) * 2.0f}));
+    PlayerLoop::AddPhysicsStep(
+        [&] { stepSeconds += std::chrono::duration<double>(Clock::now() - stepStart).count(); });
 
     for (int i = 0; i < 30; ++i) {  // settle: every contact of the start found
         clock.Advance(1.0 / 60.0);
@@ -112,7 +114,8 @@ void BM_PhysicsFixedStep(benchmark::State& state) {
         steps += PlayerLoop::lastFrameFixedSteps();
     }
     state.counters["step_ms"] = steps ? stepSeconds * 1000.0 / static_cast<double>(steps) : 0.0;
-    state.counters["events_per_step"] = steps ? static_cast<double>(events) / static_cast<double>(steps) : 0.0;
+    state.counters["events_per_step"] =
+        steps ? static_cast<double>(events) / static_cast<double>(steps) : 0.0;
     state.counters["frame_budget_ms"] = 1000.0 / 60.0;
     PlayerLoop::ResetForTests();
     Physics2D::ResetForTests();

@@ -47,7 +47,8 @@ class ConstantSpeed final : public Behaviour {
     void FixedUpdate() override {
         if (!body_) return;
         const Vector2 velocity = body_->velocity();
-        if (velocity.sqrMagnitude() > Vector2::kEpsilon * Vector2::kEpsilon) direction_ = velocity.normalized();
+        if (velocity.sqrMagnitude() > Vector2::kEpsilon * Vector2::kEpsilon)
+            direction_ = velocity.normalized();
         body_->SetVelocity(direction_ * speed_);
     }
 
@@ -97,7 +98,8 @@ std::shared_ptr<const Sprite> MakeSprite(bool disc) {
             const float dx = (x + 0.5f) / kSize - 0.5f;
             const float dy = (y + 0.5f) / kSize - 0.5f;
             // Anti-aliased edge one pixel wide.
-            const float coverage = disc ? Mathf::Clamp01((0.5f - std::sqrt(dx * dx + dy * dy)) * kSize + 0.5f) : 1.0f;
+            const float coverage =
+                disc ? Mathf::Clamp01((0.5f - std::sqrt(dx * dx + dy * dy)) * kSize + 0.5f) : 1.0f;
             std::uint8_t* p = pixels.pixel(x, y);
             p[0] = p[1] = p[2] = 255;
             p[3] = static_cast<std::uint8_t>(coverage * 255.0f);

@@ -141,7 +141,8 @@ int main(int argc, char** argv) {
     const std::string rootScene = RegisterScenes(devScene);
     engine::PlayerLoop::SetClock(std::make_unique<engine::RealClock>());
     engine::SceneManager::LoadScene(rootScene);
-    engine::Debug::Log("[App] Running in scene \"" + rootScene + "\"" + (options.headless ? " (headless)" : ""));
+    engine::Debug::Log("[App] Running in scene \"" + rootScene + "\"" +
+                       (options.headless ? " (headless)" : ""));
 
     engine::FramePacer pacer;
     long long frame = 0;

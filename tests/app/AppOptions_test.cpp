@@ -86,7 +86,8 @@ TEST(AppOptionsTest, DevSceneTakesAName) {
     EXPECT_EQ(ParseAppOptions({"--dev-scene", "PhysicsSandbox"}).options.devScene, "PhysicsSandbox");
     EXPECT_EQ(ParseAppOptions({"--dev-scene=PhysicsSandbox"}).options.devScene, "PhysicsSandbox");
     EXPECT_EQ(ParseAppOptions({}).options.devScene, "");
-    EXPECT_NE(ParseAppOptions({"--dev-scene"}).error.find("'--dev-scene' needs a scene name"), std::string::npos);
+    EXPECT_NE(ParseAppOptions({"--dev-scene"}).error.find("'--dev-scene' needs a scene name"),
+              std::string::npos);
     EXPECT_FALSE(ParseAppOptions({"--dev-scene="}).error.empty());
 }
 

@@ -6,8 +6,8 @@
 
 #include <csignal>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -159,7 +159,8 @@ TEST(KorvoBinaryTest, HeadlessScreenshotWritesTheWelcomeScreenWithItsTextOnThePa
 TEST(KorvoBinaryTest, ThePhysicsSandboxDrawsWallsBallsAndTheTriggerZoneWithItsCount) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "sandbox.png";
-    const RunResult run = RunKorvo({"--headless", "--frames", "60", "--dev-scene", "PhysicsSandbox", "--screenshot", path});
+    const RunResult run =
+        RunKorvo({"--headless", "--frames", "60", "--dev-scene", "PhysicsSandbox", "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("Running in scene \"PhysicsSandbox\""), std::string::npos) << run.err;
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
@@ -183,7 +184,8 @@ TEST(KorvoBinaryTest, ThePhysicsSandboxDrawsWallsBallsAndTheTriggerZoneWithItsCo
             const bool inZone = x > 150 && x < 390 && y > 450 && y < 650;
             // Green over the background whether a ball is inside (lit) or not (dim).
             if (inZone && p[1] > p[0] + 20 && p[1] > p[2] + 10) ++zoneGreen;
-            if (!inZone && y > 110 && y < 990 && x > 30 && x < 510 && (p[0] > 150 || p[1] > 150 || p[2] > 150))
+            if (!inZone && y > 110 && y < 990 && x > 30 && x < 510 &&
+                (p[0] > 150 || p[1] > 150 || p[2] > 150))
                 ++coloured;
             if (y < 80 && p[0] > 200 && p[1] > 200 && p[2] > 200) ++labelBright;
         }

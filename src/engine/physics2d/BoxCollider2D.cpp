@@ -9,8 +9,8 @@ namespace engine {
 
 void BoxCollider2D::SetSize(Vector2 size) {
     if (!std::isfinite(size.x) || !std::isfinite(size.y) || size.x < 0.0f || size.y < 0.0f) {
-        Debug::LogError("[Physics2D] BoxCollider2D of '" + name() + "': size (" + std::to_string(size.x) + ", " +
-                        std::to_string(size.y) + ") refused (each side 0 or more); the size is kept.");
+        Debug::LogError("[Physics2D] BoxCollider2D of '" + name() + "': size (" + std::to_string(size.x) +
+                        ", " + std::to_string(size.y) + ") refused (each side 0 or more); the size is kept.");
         return;
     }
     size_ = size;

@@ -142,7 +142,8 @@ ShapeFrame2D Collider2D::ComputeFrame() const {
 
 PhysicsMaterial2D Collider2D::EffectiveMaterial() const {
     if (material_) return *material_;
-    if (attachedRigidbody_ && attachedRigidbody_->sharedMaterial()) return *attachedRigidbody_->sharedMaterial();
+    if (attachedRigidbody_ && attachedRigidbody_->sharedMaterial())
+        return *attachedRigidbody_->sharedMaterial();
     return PhysicsMaterial2D{};
 }
 

@@ -149,7 +149,8 @@ void ContactTracker2D::DeliverStep() {
         ContactPair2D& pair = *pairs_[i];
         if (pair.dead || pair.ended || pair.touching == 0) {
             if (!pair.dead) {
-                if (pair.entered) events_.push_back(Event{Phase::Exit, pair.trigger, pair.a, pair.b, nullptr, pair});
+                if (pair.entered)
+                    events_.push_back(Event{Phase::Exit, pair.trigger, pair.a, pair.b, nullptr, pair});
                 Forget(pair);
             }
             continue;
@@ -190,8 +191,8 @@ void ContactTracker2D::Deliver(Phase phase, bool trigger, Collider2D& self, Coll
             collision.relativeVelocity = selfIsA ? data.relativeVelocity : -data.relativeVelocity;
             collision.contactCount = data.pointCount;
             for (int i = 0; i < data.pointCount; ++i)
-                collision.contacts[i] = ContactPoint2D{data.points[i], selfIsA ? -data.normal : data.normal,
-                                                       data.separations[i]};
+                collision.contacts[i] =
+                    ContactPoint2D{data.points[i], selfIsA ? -data.normal : data.normal, data.separations[i]};
         }
     }
 
@@ -205,7 +206,8 @@ void ContactTracker2D::Deliver(Phase phase, bool trigger, Collider2D& self, Coll
         switch (phase) {
             case Phase::Enter:
                 if (trigger) {
-                    CallEach(handlers.triggerEnter, [&](ITriggerEnter2DHandler& h) { h.OnTriggerEnter2D(other); });
+                    CallEach(handlers.triggerEnter,
+                             [&](ITriggerEnter2DHandler& h) { h.OnTriggerEnter2D(other); });
                 } else {
                     CallEach(handlers.collisionEnter,
                              [&](ICollisionEnter2DHandler& h) { h.OnCollisionEnter2D(collision); });
@@ -216,7 +218,8 @@ void ContactTracker2D::Deliver(Phase phase, bool trigger, Collider2D& self, Coll
                 break;
             case Phase::Exit:
                 if (trigger) {
-                    CallEach(handlers.triggerExit, [&](ITriggerExit2DHandler& h) { h.OnTriggerExit2D(other); });
+                    CallEach(handlers.triggerExit,
+                             [&](ITriggerExit2DHandler& h) { h.OnTriggerExit2D(other); });
                 } else {
                     CallEach(handlers.collisionExit,
                              [&](ICollisionExit2DHandler& h) { h.OnCollisionExit2D(collision); });

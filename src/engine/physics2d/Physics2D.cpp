@@ -31,7 +31,8 @@ bool ValidLayer(int layer) {
 class ClosestRayHit final : public b2RayCastCallback {
   public:
     explicit ClosestRayHit(int layerMask) : layerMask_(layerMask) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
         Collider2D* collider = ColliderOf(fixture);
         if (!collider || !OnMask(*collider, layerMask_)) return -1.0f;
         hit.collider = collider;
@@ -119,8 +120,8 @@ void Physics2D::SetGravity(Vector2 gravity) {
 
 void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (!ValidLayer(layer1) || !ValidLayer(layer2)) {
-        Debug::LogError("[Physics2D] IgnoreLayerCollision(" + std::to_string(layer1) + ", " + std::to_string(layer2) +
-                        ") refused: layers are 0..31.");
+        Debug::LogError("[Physics2D] IgnoreLayerCollision(" + std::to_string(layer1) + ", " +
+                        std::to_string(layer2) + ") refused: layers are 0..31.");
         return;
     }
     PhysicsSettings2D& settings = PhysicsSettings2D::Get();
@@ -183,7 +184,8 @@ int Physics2D::OverlapCircle(Vector2 point, float radius, std::span<Collider2D*>
     return Overlap(circle, results, layerMask);
 }
 
-int Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, std::span<Collider2D*> results, int layerMask) {
+int Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, std::span<Collider2D*> results,
+                          int layerMask) {
     if (!(size.x > 0.0f) || !(size.y > 0.0f) || !std::isfinite(size.x) || !std::isfinite(size.y)) return 0;
     b2PolygonShape box;
     box.SetAsBox(size.x * 0.5f, size.y * 0.5f, ToB2(point), angle * Mathf::Deg2Rad);

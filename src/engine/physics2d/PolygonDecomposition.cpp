@@ -142,7 +142,8 @@ void MergePieces(const std::vector<Vector2>& p, std::vector<std::vector<int>>& p
                     const std::vector<int>& b = pieces[y];
                     const auto at = std::find(b.begin(), b.end(), to);
                     if (at == b.end() || b[(at - b.begin() + 1) % b.size()] != from) continue;
-                    if (a.size() + b.size() - 2 > static_cast<std::size_t>(ColliderShape2D::kMaxPoints)) continue;
+                    if (a.size() + b.size() - 2 > static_cast<std::size_t>(ColliderShape2D::kMaxPoints))
+                        continue;
                     // a from `to` round to `from`, then b's points strictly between `from` and `to`.
                     std::vector<int> joined;
                     for (std::size_t i = 0; i < a.size(); ++i)

@@ -20,7 +20,8 @@ Vector2 XY(Vector3 v) {
 
 bool Refused(bool ok, const Rigidbody2D& body, const std::string& what) {
     if (!ok)
-        Debug::LogError("[Physics2D] Rigidbody2D of '" + body.name() + "': " + what + " refused; the value is kept.");
+        Debug::LogError("[Physics2D] Rigidbody2D of '" + body.name() + "': " + what +
+                        " refused; the value is kept.");
     return !ok;
 }
 
@@ -187,7 +188,8 @@ void Rigidbody2D::SetAngularDrag(float angularDrag) {
 }
 
 void Rigidbody2D::SetMass(float mass) {
-    if (Refused(std::isfinite(mass) && mass > 0.0f, *this, "mass " + std::to_string(mass) + " (above 0)")) return;
+    if (Refused(std::isfinite(mass) && mass > 0.0f, *this, "mass " + std::to_string(mass) + " (above 0)"))
+        return;
     mass_ = mass;
     ApplyMass();
 }
@@ -260,7 +262,8 @@ void Rigidbody2D::FinishStep() {
         b2Vec2 v = body_->GetLinearVelocity();
         if (freezeX) p.x = stepStartPosition_.x, v.x = 0.0f;
         if (freezeY) p.y = stepStartPosition_.y, v.y = 0.0f;
-        if (p.x != body_->GetPosition().x || p.y != body_->GetPosition().y) body_->SetTransform(p, body_->GetAngle());
+        if (p.x != body_->GetPosition().x || p.y != body_->GetPosition().y)
+            body_->SetTransform(p, body_->GetAngle());
         body_->SetLinearVelocity(v);
     }
     if (velocityBeforeMove_) {
@@ -275,7 +278,9 @@ void Rigidbody2D::FinishStep() {
     if (!moved && !turned) return;
     Transform* t = transform();
     if (moved) t->SetPosition(Vector3(position.x, position.y, syncedPosition_.z));
-    if (turned) t->SetRotation(Quaternion::Euler(0.0f, 0.0f, (angle - syncedAngle_) * Mathf::Rad2Deg) * syncedRotation_);
+    if (turned)
+        t->SetRotation(Quaternion::Euler(0.0f, 0.0f, (angle - syncedAngle_) * Mathf::Rad2Deg) *
+                       syncedRotation_);
     RecordTransform();
 }
 

@@ -48,8 +48,8 @@ class ContactProbe : public engine::Behaviour,
 
   private:
     void Record(const std::string& kind, engine::Collider2D& other) {
-        journal_->entries.push_back(std::to_string(engine::Time::frameCount()) + " " + label_ + "." + kind + "(" +
-                                    other.name() + ")");
+        journal_->entries.push_back(std::to_string(engine::Time::frameCount()) + " " + label_ + "." + kind +
+                                    "(" + other.name() + ")");
         auto it = actions.find(kind);
         if (it == actions.end() || !it->second) return;
         const auto action = it->second;

@@ -47,7 +47,8 @@ class PhysicsTest : public looptest::LoopTest {
         circle->SetIsTrigger(trigger);
         return circle;
     }
-    static engine::BoxCollider2D* Box(engine::GameObject* object, engine::Vector2 size, bool trigger = false) {
+    static engine::BoxCollider2D* Box(engine::GameObject* object, engine::Vector2 size,
+                                      bool trigger = false) {
         auto* box = object->AddComponent<engine::BoxCollider2D>();
         box->SetSize(size);
         box->SetIsTrigger(trigger);

@@ -175,10 +175,11 @@ TEST_F(PolygonTest, RandomPathsEitherFailCleanlyOrMakeShapesTheWorldTakes) {
                 a = turn(random);
             std::sort(angles.begin(), angles.end());
             for (std::size_t i = 0; i < path.size(); ++i)
-                path[i] = Vector2(std::cos(angles[i] * Mathf::Deg2Rad), std::sin(angles[i] * Mathf::Deg2Rad)) *
-                          std::fabs(coordinate(random));
+                path[i] =
+                    Vector2(std::cos(angles[i] * Mathf::Deg2Rad), std::sin(angles[i] * Mathf::Deg2Rad)) *
+                    std::fabs(coordinate(random));
         }
-        if (round % 7 == 0) path[1] = path[0];  // duplicates
+        if (round % 7 == 0) path[1] = path[0];                      // duplicates
         if (round % 11 == 0) path[2] = (path[0] + path[1]) * 0.5f;  // collinear
         const std::size_t before = log.OfType(LogType::Error).size();
         polygon->SetPoints(path);

@@ -71,7 +71,8 @@ TEST_F(QueryTest, OverlapCircleFillsTheCallersBufferUpToItsSize) {
     const int found = Physics2D::OverlapCircle({2.0f, 0.0f}, 1.5f, buffer, 1 << kEnemy);
     EXPECT_EQ(found, 3) << "enemies 1, 2 and 3; 0 and 4 are 0.2 units out of reach";
     std::array<Collider2D*, 2> small{};
-    EXPECT_EQ(Physics2D::OverlapCircle({2.0f, 0.0f}, 3.0f, small, 1 << kEnemy), 2) << "a full buffer stops the query";
+    EXPECT_EQ(Physics2D::OverlapCircle({2.0f, 0.0f}, 3.0f, small, 1 << kEnemy), 2)
+        << "a full buffer stops the query";
     EXPECT_NE(small[0], small[1]);
     EXPECT_EQ(Physics2D::OverlapCircle({2.0f, 0.0f}, 3.0f, std::span<Collider2D*>(), 1 << kEnemy), 0);
     EXPECT_EQ(Physics2D::OverlapCircle({0.0f, 0.0f}, 0.1f, buffer, 1 << kWall), 1);

@@ -64,8 +64,9 @@ TEST_F(RigidbodyTest, GravityTimesTheScaleAcceleratesDynamicBodiesOnly) {
         float gravityScale;
         float velocityAfterOneSecond;
     };
-    for (const Case& c : {Case{RigidbodyType2D::Dynamic, 1.0f, -10.0f}, Case{RigidbodyType2D::Dynamic, 0.5f, -5.0f},
-                          Case{RigidbodyType2D::Dynamic, 0.0f, 0.0f}, Case{RigidbodyType2D::Kinematic, 1.0f, 0.0f}}) {
+    for (const Case& c :
+         {Case{RigidbodyType2D::Dynamic, 1.0f, -10.0f}, Case{RigidbodyType2D::Dynamic, 0.5f, -5.0f},
+          Case{RigidbodyType2D::Dynamic, 0.0f, 0.0f}, Case{RigidbodyType2D::Kinematic, 1.0f, 0.0f}}) {
         SCOPED_TRACE(c.gravityScale);
         Rigidbody2D* body = Ball();
         body->SetBodyType(c.type);

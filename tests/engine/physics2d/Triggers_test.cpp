@@ -251,7 +251,8 @@ TEST_F(TriggerTest, ATriggerOnAKinematicBodyNeverMeetsAStaticCollider) {
         float gravityScale;
         bool meets;
     };
-    for (const Case& c : {Case{RigidbodyType2D::Dynamic, 0.0f, true}, Case{RigidbodyType2D::Kinematic, 1.0f, false}}) {
+    for (const Case& c :
+         {Case{RigidbodyType2D::Dynamic, 0.0f, true}, Case{RigidbodyType2D::Kinematic, 1.0f, false}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         journal.Clear();
         bullet->transform()->SetPosition(Vector3(-2.0f, 0.0f, 0.0f));
