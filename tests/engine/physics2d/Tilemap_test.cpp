@@ -1,4 +1,7 @@
 #include <array>
+#include <random>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "LogCapture.h"
@@ -39,6 +42,31 @@ TEST_F(TilemapTest, CellsAreUnitSquaresAtTheirCoordinates) {
     tiles->SetCellSize({2.0f, 0.5f});
     EXPECT_EQ(Physics2D::OverlapCircle({13.5f, 0.25f}, 0.1f, buffer), 1);
     EXPECT_EQ(Physics2D::OverlapCircle({10.5f, 1.5f}, 0.1f, buffer), 0);
+}
+
+TEST_F(TilemapTest, MergedPiecesCoverExactlyTheOccupiedCells) {
+    std::mt19937 random(99u);
+    std::bernoulli_distribution occupied(0.6);
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<Vector2Int> cells;
+        std::set<std::pair<int, int>> set;
+        for (int y = -4; y < 8; ++y)
+            for (int x = -6; x < 6; ++x)
+                if (occupied(random)) {
+                    cells.push_back({x, y});
+                    set.insert({x, y});
+                }
+        TilemapCollider2D* tiles = Tiles(cells);
+        std::array<Collider2D*, 1> buffer{};
+        for (int y = -5; y < 9; ++y)
+            for (int x = -7; x < 7; ++x)
+                EXPECT_EQ(Physics2D::OverlapCircle({x + 0.5f, y + 0.5f}, 0.05f, buffer),
+                          set.count({x, y}) ? 1 : 0)
+                    << x << ", " << y;
+        Destroy(tiles->gameObject());
+        Frame();
+    }
 }
 
 TEST_F(TilemapTest, ABodySlidesOverAFloorOfCellsAtAnEvenSpeed) {
