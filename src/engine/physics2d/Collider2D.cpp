@@ -1,6 +1,7 @@
 #include "engine/physics2d/Collider2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
@@ -18,10 +19,6 @@ namespace {
 
 // Placement changes smaller than this (world units, or axis scale) keep the built shape.
 constexpr float kFrameTolerance = 1e-4f;
-
-Vector2 XY(Vector3 v) {
-    return Vector2(v.x, v.y);
-}
 
 // Components of the object: count and the sum of their creation numbers. Creation numbers only
 // grow, so any addition or removal changes the pair.
@@ -88,8 +85,10 @@ void Collider2D::Attach() {
         const Transform* t = transform();
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position = ToB2(XY(t->position()));
-        def.angle = BodyAngleOf(t->rotation());
+        if (UsablePlacement(*this, t->position(), t->rotation(), placementReported_)) {
+            def.position = ToB2(Vector2(t->position()));
+            def.angle = BodyAngleOf(t->rotation());
+        }
         ownBody_ = world.CreateBody(def);
         body_ = ownBody_;
         ownSyncedPosition_ = t->position();
@@ -134,9 +133,9 @@ ShapeFrame2D Collider2D::ComputeFrame() const {
     // written to the Transforms only after the next step.
     const b2Transform body = attachedRigidbody_ ? attachedRigidbody_->SyncedPose() : body_->GetTransform();
     ShapeFrame2D frame;
-    frame.xAxis = FromB2(b2MulT(body.q, ToB2(XY(rotation * Vector3(scale.x, 0.0f, 0.0f)))));
-    frame.yAxis = FromB2(b2MulT(body.q, ToB2(XY(rotation * Vector3(0.0f, scale.y, 0.0f)))));
-    frame.origin = FromB2(b2MulT(body, ToB2(XY(position))));
+    frame.xAxis = FromB2(b2MulT(body.q, ToB2(Vector2(rotation * Vector3(scale.x, 0.0f, 0.0f)))));
+    frame.yAxis = FromB2(b2MulT(body.q, ToB2(Vector2(rotation * Vector3(0.0f, scale.y, 0.0f)))));
+    frame.origin = FromB2(b2MulT(body, ToB2(Vector2(position))));
     return frame;
 }
 
@@ -171,7 +170,8 @@ void Collider2D::BuildFixtures() {
             b2CircleShape circle;
             circle.m_p = ToB2(frame_.Apply(shape.center + offset_));
             circle.m_radius = shape.radius * frame_.MaxScale();
-            if (!(circle.m_radius > 0.0f)) continue;
+            if (!(circle.m_radius > 0.0f) || !std::isfinite(circle.m_radius) || !circle.m_p.IsValid())
+                continue;
             def.shape = &circle;
             fixtures_.push_back(body_->CreateFixture(&def));
             continue;
@@ -197,8 +197,9 @@ void Collider2D::PrepareStep() {
         const Transform* t = transform();
         const Vector3 position = t->position();
         const Quaternion rotation = t->rotation();
-        if (!SameExactly(position, ownSyncedPosition_) || !SameExactly(rotation, ownSyncedRotation_)) {
-            ownBody_->SetTransform(ToB2(XY(position)), BodyAngleOf(rotation));
+        if ((!SameExactly(position, ownSyncedPosition_) || !SameExactly(rotation, ownSyncedRotation_)) &&
+            UsablePlacement(*this, position, rotation, placementReported_)) {
+            ownBody_->SetTransform(ToB2(Vector2(position)), BodyAngleOf(rotation));
             ownSyncedPosition_ = position;
             ownSyncedRotation_ = rotation;
         }

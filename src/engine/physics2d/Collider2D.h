@@ -101,6 +101,7 @@ class Collider2D : public Behaviour {
     // The Transform placement the own static body was last put at.
     Vector3 ownSyncedPosition_;
     Quaternion ownSyncedRotation_;
+    bool placementReported_ = false;
     // Pairs this collider is part of (the contact tracker's).
     std::vector<ContactPair2D*> pairs_;
     std::size_t worldIndex_ = 0;

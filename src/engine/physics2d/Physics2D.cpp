@@ -150,7 +150,8 @@ bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
     PhysicsWorld2D* world = PhysicsWorld2D::Existing();
     const Vector2 unit = direction.normalized();
-    if (!world || !(distance >= 0.0f) || unit.sqrMagnitude() == 0.0f) return {};
+    if (!world || !Finite(origin) || !Finite(unit) || !(distance >= 0.0f) || unit.sqrMagnitude() == 0.0f)
+        return {};
 
     // A ray that starts inside a collider hits it where it starts.
     const b2Vec2 start = ToB2(origin);
@@ -177,7 +178,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 }
 
 int Physics2D::OverlapCircle(Vector2 point, float radius, std::span<Collider2D*> results, int layerMask) {
-    if (!(radius >= 0.0f) || !std::isfinite(radius)) return 0;
+    if (!Finite(point) || !(radius >= 0.0f) || !std::isfinite(radius)) return 0;
     b2CircleShape circle;
     circle.m_p = ToB2(point);
     circle.m_radius = radius;
@@ -186,7 +187,8 @@ int Physics2D::OverlapCircle(Vector2 point, float radius, std::span<Collider2D*>
 
 int Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, std::span<Collider2D*> results,
                           int layerMask) {
-    if (!(size.x > 0.0f) || !(size.y > 0.0f) || !std::isfinite(size.x) || !std::isfinite(size.y)) return 0;
+    if (!Finite(point) || !Finite(size) || !std::isfinite(angle) || !(size.x > 0.0f) || !(size.y > 0.0f))
+        return 0;
     b2PolygonShape box;
     box.SetAsBox(size.x * 0.5f, size.y * 0.5f, ToB2(point), angle * Mathf::Deg2Rad);
     box.m_radius = 0.0f;  // no skin: the box is exactly the size asked for

@@ -36,14 +36,14 @@ class Physics2D {
 
     // The closest collider on layerMask that the ray from origin along direction meets within
     // distance (world units; an infinite distance searches kMaxRayDistance). No hit for a zero
-    // direction or a negative distance.
+    // direction, a negative distance or a point that is not finite.
     static constexpr float kMaxRayDistance = 100000.0f;
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Mathf::Infinity,
                                 int layerMask = kDefaultRaycastLayers);
     // Colliders on layerMask that overlap the circle or the box (size in world units, rotated
     // by angle degrees) written to results, each once, at most results.size() of them, in the
     // world's query order; returns how many were written. Nothing is allocated. A negative
-    // radius or a box without area finds nothing.
+    // radius, a box without area or a value that is not finite finds nothing.
     static int OverlapCircle(Vector2 point, float radius, std::span<Collider2D*> results,
                              int layerMask = kDefaultRaycastLayers);
     static int OverlapBox(Vector2 point, Vector2 size, float angle, std::span<Collider2D*> results,

@@ -14,10 +14,6 @@
 namespace engine {
 namespace {
 
-Vector2 XY(Vector3 v) {
-    return Vector2(v.x, v.y);
-}
-
 bool Refused(bool ok, const Rigidbody2D& body, const std::string& what) {
     if (!ok)
         Debug::LogError("[Physics2D] Rigidbody2D of '" + body.name() + "': " + what +
@@ -33,8 +29,10 @@ void Rigidbody2D::Awake() {
     const Transform* t = transform();
     b2BodyDef def;
     def.type = ToB2(type_);
-    def.position = ToB2(XY(t->position()));
-    def.angle = BodyAngleOf(t->rotation());
+    if (UsablePlacement(*this, t->position(), t->rotation(), placementReported_)) {
+        def.position = ToB2(Vector2(t->position()));
+        def.angle = BodyAngleOf(t->rotation());
+    }
     def.linearVelocity = ToB2(velocity_);
     def.angularVelocity = angularVelocity_ * Mathf::Deg2Rad;
     def.linearDamping = drag_;
@@ -52,7 +50,8 @@ void Rigidbody2D::Awake() {
 void Rigidbody2D::OnEnable() {
     // The Transform may have moved while the body was out of the simulation.
     const Transform* t = transform();
-    body_->SetTransform(ToB2(XY(t->position())), BodyAngleOf(t->rotation()));
+    if (UsablePlacement(*this, t->position(), t->rotation(), placementReported_))
+        body_->SetTransform(ToB2(Vector2(t->position())), BodyAngleOf(t->rotation()));
     RecordTransform();
     body_->SetEnabled(true);
     PhysicsWorld2D::Existing()->Add(this);
@@ -125,10 +124,11 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 }
 
 Vector2 Rigidbody2D::position() const {
-    return body_ ? FromB2(body_->GetPosition()) : XY(transform()->position());
+    return body_ ? FromB2(body_->GetPosition()) : Vector2(transform()->position());
 }
 
 void Rigidbody2D::SetPosition(Vector2 position) {
+    if (Refused(Finite(position), *this, "a position that is not finite")) return;
     if (!body_) {
         const Vector3 current = transform()->position();
         transform()->SetPosition(Vector3(position.x, position.y, current.z));
@@ -142,6 +142,7 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
+    if (Refused(std::isfinite(degrees), *this, "a rotation that is not finite")) return;
     if (!body_) {
         const Vector3 euler = transform()->eulerAngles();
         transform()->SetEulerAngles(Vector3(euler.x, euler.y, degrees));
@@ -151,6 +152,7 @@ void Rigidbody2D::SetRotation(float degrees) {
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) {
+    if (Refused(Finite(position), *this, "a move to a position that is not finite")) return;
     movePosition_ = position;
 }
 
@@ -159,6 +161,7 @@ Vector2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
+    if (Refused(Finite(velocity), *this, "a velocity that is not finite")) return;
     velocity_ = velocity;
     if (body_) body_->SetLinearVelocity(ToB2(velocity));
 }
@@ -168,6 +171,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    if (Refused(std::isfinite(degreesPerSecond), *this, "an angular velocity that is not finite")) return;
     angularVelocity_ = degreesPerSecond;
     if (body_) body_->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
 }
@@ -213,6 +217,7 @@ void Rigidbody2D::SetSharedMaterial(std::optional<PhysicsMaterial2D> material) {
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
+    if (Refused(Finite(force), *this, "a force that is not finite")) return;
     if (!body_ || type_ != RigidbodyType2D::Dynamic) return;
     if (mode == ForceMode2D::Impulse) {
         body_->ApplyLinearImpulseToCenter(ToB2(force), true);
@@ -230,8 +235,9 @@ void Rigidbody2D::PrepareStep(float deltaTime) {
     const Transform* t = transform();
     const Vector3 position = t->position();
     const Quaternion rotation = t->rotation();
-    if (!SameExactly(position, syncedPosition_) || !SameExactly(rotation, syncedRotation_)) {
-        body_->SetTransform(ToB2(XY(position)), BodyAngleOf(rotation));
+    if ((!SameExactly(position, syncedPosition_) || !SameExactly(rotation, syncedRotation_)) &&
+        UsablePlacement(*this, position, rotation, placementReported_)) {
+        body_->SetTransform(ToB2(Vector2(position)), BodyAngleOf(rotation));
         syncedPosition_ = position;
         syncedRotation_ = rotation;
         syncedAngle_ = body_->GetAngle();

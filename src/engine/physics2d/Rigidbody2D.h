@@ -7,7 +7,8 @@
 // Units: world units, seconds, degrees; velocities per second. A body moves at most 2 units a
 // step (120 units/s at 60 steps a second); bodies never sleep; collisions are detected where each
 // step leaves the bodies (discrete), so a body faster than its size per step can pass through a
-// thin collider. Main thread only.
+// thin collider. Values that are not finite are refused with an error; a Transform that is not
+// finite is reported once and not followed. Main thread only.
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -118,6 +119,7 @@ class Rigidbody2D : public Behaviour {
     Vector2 stepStartPosition_;
     std::optional<Vector2> movePosition_;
     std::optional<Vector2> velocityBeforeMove_;
+    bool placementReported_ = false;
 };
 
 }  // namespace engine

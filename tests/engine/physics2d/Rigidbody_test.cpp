@@ -220,6 +220,35 @@ TEST_F(RigidbodyTest, ABodyOutOfTheSimulationKeepsItsStateAndFollowsItsTransform
     EXPECT_NEAR(body->position().x, 0.1f, 1e-4f) << "not simulated while disabled";
 }
 
+TEST_F(RigidbodyTest, ValuesThatAreNotFiniteAreRefusedAndATransformThatIsNotIsNotFollowed) {
+    testsupport::LogCapture log({"not finite"});
+    Rigidbody2D* body = Ball({1.0f, 1.0f});
+    body->SetVelocity({NAN, 0.0f});
+    body->SetPosition({INFINITY, 0.0f});
+    body->SetRotation(NAN);
+    body->MovePosition({0.0f, NAN});
+    body->SetAngularVelocity(INFINITY);
+    body->AddForce({NAN, NAN}, ForceMode2D::Impulse);
+    EXPECT_EQ(log.OfType(LogType::Error).size(), 6u);
+    EXPECT_TRUE(body->velocity().Equals(Vector2::zero));
+
+    body->SetVelocity({6.0f, 0.0f});
+    body->transform()->SetPosition(Vector3(NAN, 0.0f, 0.0f));
+    Frames(3);
+    EXPECT_EQ(log.OfType(LogType::Error).size(), 7u) << "reported once";
+    EXPECT_NEAR(body->position().x, 1.3f, 1e-4f) << "the body goes on from where it was";
+    body->transform()->SetPosition(Vector3(5.0f, 5.0f, 0.0f));
+    Frame();
+    EXPECT_NEAR(body->position().x, 5.1f, 1e-4f);
+
+    std::array<Collider2D*, 1> buffer{};
+    EXPECT_FALSE(Physics2D::Raycast({NAN, 0.0f}, {1.0f, 0.0f}));
+    EXPECT_FALSE(Physics2D::Raycast(Vector2::zero, {NAN, 1.0f}));
+    EXPECT_EQ(Physics2D::OverlapCircle({5.1f, 5.0f}, NAN, buffer), 0);
+    EXPECT_EQ(Physics2D::OverlapBox({INFINITY, 0.0f}, {1.0f, 1.0f}, 0.0f, buffer), 0);
+    EXPECT_EQ(Physics2D::OverlapBox({5.1f, 5.0f}, {1.0f, 1.0f}, NAN, buffer), 0);
+}
+
 TEST_F(RigidbodyTest, BadValuesAreRefusedAndTheOldOnesKept) {
     testsupport::LogCapture log({"refused"});
     Rigidbody2D* body = Ball();
