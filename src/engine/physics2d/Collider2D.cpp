@@ -17,6 +17,8 @@
 namespace engine {
 namespace {
 
+static_assert(ColliderShape2D::kMaxPoints == b2_maxPolygonVertices, "pieces must fit a Box2D polygon");
+
 // Placement changes smaller than this (world units, or axis scale) keep the built shape.
 constexpr float kFrameTolerance = 1e-4f;
 
