@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "PhysicsSandbox.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/FramePacer.h"
@@ -76,10 +77,28 @@ void BuildWelcome(engine::Scene&) {
     label->SetText(GameTextStringExtensions::GetOutGameLocalizedString("KEY_APP_WELCOME"));
 }
 
-// Scenes built into the application.
-void RegisterScenes() {
-    engine::SceneManager::RegisterSceneBuilder(kRootScene, BuildWelcome);
-    engine::SceneManager::SetRootScene(kRootScene);
+struct DevScene {
+    const char* name;
+    void (*build)(engine::Scene&);
+};
+
+// Developer scenes: --dev-scene NAME runs one as the root scene instead of the application's.
+constexpr DevScene kDevScenes[] = {
+    {"PhysicsSandbox", BuildPhysicsSandbox},
+};
+
+const DevScene* FindDevScene(const std::string& name) {
+    for (const DevScene& scene : kDevScenes)
+        if (name == scene.name) return &scene;
+    return nullptr;
+}
+
+// Scenes built into the application; returns the root scene's name.
+std::string RegisterScenes(const DevScene* devScene) {
+    const std::string root = devScene ? devScene->name : kRootScene;
+    engine::SceneManager::RegisterSceneBuilder(root, devScene ? devScene->build : BuildWelcome);
+    engine::SceneManager::SetRootScene(root);
+    return root;
 }
 
 }  // namespace
@@ -94,6 +113,15 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(AppUsage().c_str(), stdout);
         return 0;
+    }
+    const DevScene* devScene = nullptr;
+    if (!options.devScene.empty() && !(devScene = FindDevScene(options.devScene))) {
+        std::string known;
+        for (const DevScene& scene : kDevScenes)
+            known += std::string(known.empty() ? "" : ", ") + scene.name;
+        std::fprintf(stderr, "korvo: unknown developer scene '%s' (known: %s)\n", options.devScene.c_str(),
+                     known.c_str());
+        return 2;
     }
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
 
@@ -110,10 +138,10 @@ int main(int argc, char** argv) {
     engine::RenderServer::Install(std::move(device));
 
     InstallStopHandlers();
-    RegisterScenes();
+    const std::string rootScene = RegisterScenes(devScene);
     engine::PlayerLoop::SetClock(std::make_unique<engine::RealClock>());
-    engine::SceneManager::LoadScene(kRootScene);
-    engine::Debug::Log(std::string("[App] Running in scene \"") + kRootScene + "\"" +
+    engine::SceneManager::LoadScene(rootScene);
+    engine::Debug::Log("[App] Running in scene \"" + rootScene + "\"" +
                        (options.headless ? " (headless)" : ""));
 
     engine::FramePacer pacer;

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -103,6 +105,9 @@ TEST(KorvoBinaryTest, ExitCodesAndErrorLinesFollowTheCommandLine) {
         {{"--bogus"}, 2, true},
         {{"--headless", "--screenshot", "out.png"}, 2, true},
         {{"--headless", "--frames", "1", "--screenshot"}, 2, true},
+        {{"--headless", "--frames", "3", "--dev-scene", "PhysicsSandbox"}, 0, false},
+        {{"--headless", "--frames", "3", "--dev-scene", "Nowhere"}, 2, true},
+        {{"--dev-scene"}, 2, true},
     };
     for (const BinaryCase& c : cases) {
         std::string joined;
@@ -151,9 +156,48 @@ TEST(KorvoBinaryTest, HeadlessScreenshotWritesTheWelcomeScreenWithItsTextOnThePa
     EXPECT_EQ(image->pixel(10, 300)[0], image->pixel(500, 800)[0]);
 }
 
+TEST(KorvoBinaryTest, ThePhysicsSandboxDrawsWallsBallsAndTheTriggerZoneWithItsCount) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "sandbox.png";
+    const RunResult run =
+        RunKorvo({"--headless", "--frames", "60", "--dev-scene", "PhysicsSandbox", "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("Running in scene \"PhysicsSandbox\""), std::string::npos) << run.err;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, 540);
+    ASSERT_EQ(image->height, 1100);
+    // 100 pixels a world unit around the centre: walls 0.3 thick just inside the edges, the
+    // zone 2.4 x 2.0 in the middle.
+    const auto grey = [&](int x, int y) {
+        const std::uint8_t* p = image->pixel(x, y);
+        return p[0] > 120 && std::abs(p[0] - p[2]) < 40 && std::abs(p[0] - p[1]) < 40;
+    };
+    EXPECT_TRUE(grey(15, 550)) << "left wall";
+    EXPECT_TRUE(grey(525, 550)) << "right wall";
+    EXPECT_TRUE(grey(270, 95)) << "top wall";
+    EXPECT_TRUE(grey(270, 1005)) << "bottom wall";
+    int zoneGreen = 0, coloured = 0, labelBright = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const std::uint8_t* p = image->pixel(x, y);
+            const bool inZone = x > 150 && x < 390 && y > 450 && y < 650;
+            // Green over the background whether a ball is inside (lit) or not (dim).
+            if (inZone && p[1] > p[0] + 20 && p[1] > p[2] + 10) ++zoneGreen;
+            if (!inZone && y > 110 && y < 990 && x > 30 && x < 510 &&
+                (p[0] > 150 || p[1] > 150 || p[2] > 150))
+                ++coloured;
+            if (y < 80 && p[0] > 200 && p[1] > 200 && p[2] > 200) ++labelBright;
+        }
+    EXPECT_GT(zoneGreen, 20000) << "the zone covers 240 x 200 pixels";
+    EXPECT_GT(coloured, 1500) << "balls of 50 pixels across";
+    EXPECT_GT(labelBright, 200) << "the count at the top";
+}
+
 TEST(KorvoBinaryTest, HelpListsEveryOption) {
     const RunResult run = RunKorvo({"--help"});
-    for (const char* option : {"--headless", "--frames", "--data-dir", "--help", "--screenshot", "--font"})
+    for (const char* option :
+         {"--headless", "--frames", "--data-dir", "--help", "--screenshot", "--font", "--dev-scene"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
