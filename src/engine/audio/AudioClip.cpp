@@ -1,0 +1,99 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+
+#include <climits>
+#include <mutex>
+
+#include "engine/platform/FileUtil.h"
+
+#ifndef KORVO_DEFAULT_SOUND_ROOT
+#define KORVO_DEFAULT_SOUND_ROOT "sounds"
+#endif
+
+namespace engine {
+namespace {
+
+std::mutex g_rootMutex;
+std::string g_root;
+
+// Frees SDL's buffers on every path out of Decode.
+struct WavBuffer {
+    Uint8* data = nullptr;
+    ~WavBuffer() { SDL_FreeWAV(data); }
+};
+struct StreamHandle {
+    SDL_AudioStream* stream = nullptr;
+    ~StreamHandle() { SDL_FreeAudioStream(stream); }
+};
+
+std::string Quoted(const std::string& name) {
+    return "\"" + name + "\"";
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples)
+    : name_(std::move(name)), samples_(std::move(samples)) {}
+
+std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, std::vector<float> samples) {
+    samples.resize(samples.size() - samples.size() % kChannels);
+    return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), std::move(samples)));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Decode(std::string name, std::string_view fileBytes) {
+    if (fileBytes.size() > static_cast<std::size_t>(INT_MAX))
+        throw AudioClipError("The sound " + Quoted(name) + " is too large to read");
+    SDL_RWops* input = SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size()));
+    if (!input) throw AudioClipError("The sound " + Quoted(name) + " cannot be read: " + SDL_GetError());
+    SDL_AudioSpec spec{};
+    WavBuffer wav;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(input, 1, &spec, &wav.data, &length))
+        throw AudioClipError("The sound " + Quoted(name) + " is not a readable WAV file: " + SDL_GetError());
+
+    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    if (frameBytes <= 0 || spec.freq <= 0)
+        throw AudioClipError("The sound " + Quoted(name) + " has no usable sample format");
+    length -= length % static_cast<Uint32>(frameBytes);
+    const double seconds = static_cast<double>(length / static_cast<Uint32>(frameBytes)) / spec.freq;
+    if (seconds > kMaximumSeconds)
+        throw AudioClipError("The sound " + Quoted(name) + " is longer than " +
+                             std::to_string(static_cast<int>(kMaximumSeconds)) + " seconds");
+
+    StreamHandle converter;
+    converter.stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kChannels, kFrequency);
+    if (!converter.stream)
+        throw AudioClipError("The sound " + Quoted(name) + " cannot be converted: " + SDL_GetError());
+    if (SDL_AudioStreamPut(converter.stream, wav.data, static_cast<int>(length)) != 0 ||
+        SDL_AudioStreamFlush(converter.stream) != 0)
+        throw AudioClipError("The sound " + Quoted(name) + " cannot be converted: " + SDL_GetError());
+    const int available = SDL_AudioStreamAvailable(converter.stream);
+    std::vector<float> samples(static_cast<std::size_t>(available) / sizeof(float));
+    const int got = SDL_AudioStreamGet(converter.stream, samples.data(), available);
+    if (got < 0) throw AudioClipError("The sound " + Quoted(name) + " cannot be converted: " + SDL_GetError());
+    samples.resize(static_cast<std::size_t>(got) / sizeof(float));
+    return Create(std::move(name), std::move(samples));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view name) {
+    const std::string text(name);
+    if (!FileUtil::IsNameInsideFolder(name)) throw AudioClipError(Quoted(text) + " is not a sound name");
+    const std::string path = Root() + "/" + text + ".wav";
+    std::string error;
+    const auto bytes = FileUtil::ReadAllBytes(path, &error);
+    if (!bytes) throw AudioClipError("The sound file \"" + path + "\" cannot be read: " + error);
+    return Decode(text, *bytes);
+}
+
+void AudioClip::SetRoot(const std::string& path) {
+    std::lock_guard lock(g_rootMutex);
+    g_root = path;
+}
+
+std::string AudioClip::Root() {
+    std::lock_guard lock(g_rootMutex);
+    return g_root.empty() ? std::string(KORVO_DEFAULT_SOUND_ROOT) : g_root;
+}
+
+}  // namespace engine
