@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <mutex>
 
 #include "engine/platform/FileUtil.h"
@@ -13,6 +15,9 @@
 
 namespace engine {
 namespace {
+
+// Silence fed after a sound so that the resampler gives out all of it.
+constexpr int kPaddingFrames = 4096;
 
 std::mutex g_rootMutex;
 std::string g_root;
@@ -65,14 +70,20 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string name, std::string
     converter.stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kChannels, kFrequency);
     if (!converter.stream)
         throw AudioClipError("The sound " + Quoted(name) + " cannot be converted: " + SDL_GetError());
+    // The resampler holds back the last frames even when flushed: silence after the sound pushes
+    // them out, and the result is cut to the sound's own length.
+    const std::vector<Uint8> padding(static_cast<std::size_t>(kPaddingFrames) * frameBytes,
+                                     SDL_AUDIO_ISSIGNED(spec.format) ? 0 : 0x80);
     if (SDL_AudioStreamPut(converter.stream, wav.data, static_cast<int>(length)) != 0 ||
+        SDL_AudioStreamPut(converter.stream, padding.data(), static_cast<int>(padding.size())) != 0 ||
         SDL_AudioStreamFlush(converter.stream) != 0)
         throw AudioClipError("The sound " + Quoted(name) + " cannot be converted: " + SDL_GetError());
     const int available = SDL_AudioStreamAvailable(converter.stream);
     std::vector<float> samples(static_cast<std::size_t>(available) / sizeof(float));
     const int got = SDL_AudioStreamGet(converter.stream, samples.data(), available);
     if (got < 0) throw AudioClipError("The sound " + Quoted(name) + " cannot be converted: " + SDL_GetError());
-    samples.resize(static_cast<std::size_t>(got) / sizeof(float));
+    const auto frames = static_cast<std::size_t>(std::llround(seconds * kFrequency));
+    samples.resize(std::min(static_cast<std::size_t>(got) / sizeof(float), frames * kChannels));
     return Create(std::move(name), std::move(samples));
 }
 
