@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <mutex>
 
@@ -36,6 +37,36 @@ std::string Quoted(const std::string& name) {
     return "\"" + name + "\"";
 }
 
+std::uint32_t ReadLittleEndian32(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+// SDL allocates what a chunk header claims before it reads: a chunk that claims more than the
+// file holds is refused here, so that a few bytes cannot ask for gigabytes.
+void CheckChunkSizes(const std::string& name, std::string_view bytes) {
+    constexpr std::size_t kChunkHeader = 8;
+    // SDL also reads a file whose RIFF header is missing and that starts at its "WAVE" tag.
+    std::size_t first;
+    if (bytes.starts_with("RIFF") && bytes.size() >= 12 && bytes.substr(8, 4) == "WAVE") {
+        first = 12;
+    } else if (bytes.starts_with("WAVE")) {
+        first = 4;
+    } else {
+        return;
+    }
+    for (std::size_t at = first; at + kChunkHeader <= bytes.size();) {
+        const std::uint32_t size = ReadLittleEndian32(bytes, at + 4);
+        const std::size_t remaining = bytes.size() - at - kChunkHeader;
+        if (size > remaining)
+            throw AudioClipError("The sound " + Quoted(name) + " is cut short: a chunk claims " + std::to_string(size) +
+                                 " bytes where " + std::to_string(remaining) + " remain");
+        at += kChunkHeader + size + (size & 1u);
+    }
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples)
@@ -49,6 +80,7 @@ std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, std::vector
 std::shared_ptr<const AudioClip> AudioClip::Decode(std::string name, std::string_view fileBytes) {
     if (fileBytes.size() > static_cast<std::size_t>(INT_MAX))
         throw AudioClipError("The sound " + Quoted(name) + " is too large to read");
+    CheckChunkSizes(name, fileBytes);
     SDL_RWops* input = SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size()));
     if (!input) throw AudioClipError("The sound " + Quoted(name) + " cannot be read: " + SDL_GetError());
     SDL_AudioSpec spec{};
@@ -58,8 +90,13 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string name, std::string
         throw AudioClipError("The sound " + Quoted(name) + " is not a readable WAV file: " + SDL_GetError());
 
     const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0)
+    if (frameBytes <= 0 || spec.channels > kMaximumFileChannels)
         throw AudioClipError("The sound " + Quoted(name) + " has no usable sample format");
+    // SDL's converter misbehaves far outside the rates sound files use.
+    if (spec.freq < kMinimumFileFrequency || spec.freq > kMaximumFileFrequency)
+        throw AudioClipError("The sound " + Quoted(name) + " has a sample rate of " + std::to_string(spec.freq) +
+                             " Hz, outside " + std::to_string(kMinimumFileFrequency) + " ... " +
+                             std::to_string(kMaximumFileFrequency));
     length -= length % static_cast<Uint32>(frameBytes);
     const double seconds = static_cast<double>(length / static_cast<Uint32>(frameBytes)) / spec.freq;
     if (seconds > kMaximumSeconds)

@@ -2,7 +2,7 @@
 // A sound held in memory in the output format: interleaved stereo float samples at
 // AudioClip::kFrequency. Clips are immutable once made and shared by the sources that play
 // them (std::shared_ptr). Decoding accepts WAV files (PCM, IEEE float, ADPCM as SDL reads them)
-// at any rate and channel count and converts them once.
+// at 1 to 384 kHz with up to eight channels and converts them once.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -23,6 +23,10 @@ class AudioClip {
     static constexpr int kChannels = 2;
     // Longest sound a clip holds (a guard against files that claim hours of audio).
     static constexpr double kMaximumSeconds = 15 * 60;
+    // Sample rates and channel counts a file may have.
+    static constexpr int kMinimumFileFrequency = 1000;
+    static constexpr int kMaximumFileFrequency = 384000;
+    static constexpr int kMaximumFileChannels = 8;
 
     // A clip of `samples` (interleaved stereo at kFrequency; an odd trailing value is dropped).
     static std::shared_ptr<const AudioClip> Create(std::string name, std::vector<float> samples);

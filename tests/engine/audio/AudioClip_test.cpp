@@ -86,6 +86,11 @@ TEST(AudioClipTest, BytesThatAreNoReadableSoundAreRefusedNamingTheClip) {
         {"an unknown encoding", Wav(0x55, 1, 22050, 16, Pcm16(100, 1000))},
         {"no channels", Wav(1, 0, 22050, 16, Pcm16(100, 1000))},
         {"no sample rate", Wav(1, 1, 0, 16, Pcm16(100, 1000))},
+        {"a rate far too low", Wav(1, 1, 999, 16, Pcm16(100, 1000))},
+        {"a rate far too high", Wav(1, 1, 15751808, 16, Pcm16(100, 1000))},
+        {"nine channels", Wav(1, 9, 22050, 16, Pcm16(900, 1000))},
+        {"a data chunk that claims gigabytes", good.substr(0, 40) + std::string("\x00\x00\xff\xff", 4) + good.substr(44)},
+        {"the same without its RIFF header", good.substr(8, 32) + std::string("\x00\x00\xff\xff", 4) + good.substr(44)},
         {"text", "this is not a sound at all, only words"},
     };
     for (const auto& c : cases) {
