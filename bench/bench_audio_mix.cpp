@@ -25,8 +25,9 @@ std::shared_ptr<const engine::AudioClip> Tone(double seconds, double hz) {
     const auto frames = static_cast<std::size_t>(seconds * engine::AudioClip::kFrequency);
     std::vector<float> samples(frames * 2);
     for (std::size_t i = 0; i < frames; ++i)
-        samples[2 * i] = samples[2 * i + 1] = static_cast<float>(
-            0.01 * std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / engine::AudioClip::kFrequency));
+        samples[2 * i] = samples[2 * i + 1] =
+            static_cast<float>(0.01 * std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) /
+                                               engine::AudioClip::kFrequency));
     return engine::AudioClip::Create("tone", std::move(samples));
 }
 
@@ -61,8 +62,8 @@ void BM_MixSixtyFourOneShotsForTenSeconds(benchmark::State& state) {
         for (engine::AudioSource* source : sources)
             source->Stop();
     }
-    state.counters["cost_per_audio_second"] =
-        benchmark::Counter(kSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["cost_per_audio_second"] = benchmark::Counter(
+        kSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     engine::PlayerLoop::ResetForTests();
 }
 BENCHMARK(BM_MixSixtyFourOneShotsForTenSeconds)->Unit(benchmark::kMillisecond);

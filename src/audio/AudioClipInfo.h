@@ -21,7 +21,8 @@ class AudioClipInfo {
   public:
     // Kind 0, no clip, not looping, volume 0, one player, no cool time.
     AudioClipInfo();
-    AudioClipInfo(int audioClipId, bool isLoopPlay, float baseVolume, std::uint8_t maxSimultaneous, float coolTime);
+    AudioClipInfo(int audioClipId, bool isLoopPlay, float baseVolume, std::uint8_t maxSimultaneous,
+                  float coolTime);
     virtual ~AudioClipInfo() = default;
     AudioClipInfo(const AudioClipInfo&) = delete;
     AudioClipInfo& operator=(const AudioClipInfo&) = delete;
@@ -76,7 +77,9 @@ class AudioClipInfo {
 
 // Keys of descriptor dictionaries: shared descriptors compared with Equals and GetHashCode.
 struct AudioClipInfoHash {
-    std::size_t operator()(const std::shared_ptr<AudioClipInfo>& info) const { return info ? info->GetHashCode() : 0; }
+    std::size_t operator()(const std::shared_ptr<AudioClipInfo>& info) const {
+        return info ? info->GetHashCode() : 0;
+    }
 };
 struct AudioClipInfoEqual {
     bool operator()(const std::shared_ptr<AudioClipInfo>& a, const std::shared_ptr<AudioClipInfo>& b) const {

@@ -27,7 +27,8 @@ float VolumeLevel(float volumeRate) {
 // The threshold of a ducking rate: DECIBEL_MUTE at the minimum, else up to 0 dB.
 float DuckingLevel(float duckingRate) {
     const float rate = LimitedRate(duckingRate);
-    return rate <= AudioManager::VOLUME_MIN ? AudioManager::DECIBEL_MUTE : std::min(20.0f * std::log10(rate), 0.0f);
+    return rate <= AudioManager::VOLUME_MIN ? AudioManager::DECIBEL_MUTE
+                                            : std::min(20.0f * std::log10(rate), 0.0f);
 }
 
 }  // namespace
@@ -51,18 +52,22 @@ const AudioManager::ChannelRule* AudioManager::RuleOf(AudioMixerChannel channel)
         {AudioMixerChannel::Master, Master_Volume, &AudioManager::currentMasterVolumeRate_, nullptr, {}},
         {AudioMixerChannel::OutGameSound, OutGameSE_Volume, &AudioManager::currentOutGameSoundVolumeRate_,
          &AudioManager::audioMixerGroupOutGameSE_, MainAudioMixer::OutGameSE},
-        {AudioMixerChannel::CharacterVoice, CharacterVoice_Volume, &AudioManager::currentCharaVoiceVolumeRate_,
-         &AudioManager::audioMixerGroupCharacterVoice_, MainAudioMixer::CharacterVoice},
+        {AudioMixerChannel::CharacterVoice, CharacterVoice_Volume,
+         &AudioManager::currentCharaVoiceVolumeRate_, &AudioManager::audioMixerGroupCharacterVoice_,
+         MainAudioMixer::CharacterVoice},
         {AudioMixerChannel::Jingle, Jingle_Volume, &AudioManager::currentJingleVolumeRate_,
          &AudioManager::audioMixerGroupJingle_, MainAudioMixer::Jingle},
-        {AudioMixerChannel::BGM, BGM_Volume, &AudioManager::currentBgmVolumeRate_, &AudioManager::audioMixerGroupBGM_,
-         MainAudioMixer::BGM},
-        {AudioMixerChannel::InGameCommonSE, InGameCommonSE_Volume, &AudioManager::currentInGameCommonSoundVolumeRate_,
-         &AudioManager::audioMixerGroupInGameCommonSE_, MainAudioMixer::InGameCommonSE},
-        {AudioMixerChannel::InGamePlayerSE, InGamePlayerSE_Volume, &AudioManager::currentInGamePlayerSoundVolumeRate_,
-         &AudioManager::audioMixerGroupInGamePlayerSE_, MainAudioMixer::InGamePlayerSE},
-        {AudioMixerChannel::InGameEnemySE, InGameEnemySE_Volume, &AudioManager::currentInGameEnemySoundVolumeRate_,
-         &AudioManager::audioMixerGroupInGameEnemySE_, MainAudioMixer::InGameEnemySE},
+        {AudioMixerChannel::BGM, BGM_Volume, &AudioManager::currentBgmVolumeRate_,
+         &AudioManager::audioMixerGroupBGM_, MainAudioMixer::BGM},
+        {AudioMixerChannel::InGameCommonSE, InGameCommonSE_Volume,
+         &AudioManager::currentInGameCommonSoundVolumeRate_, &AudioManager::audioMixerGroupInGameCommonSE_,
+         MainAudioMixer::InGameCommonSE},
+        {AudioMixerChannel::InGamePlayerSE, InGamePlayerSE_Volume,
+         &AudioManager::currentInGamePlayerSoundVolumeRate_, &AudioManager::audioMixerGroupInGamePlayerSE_,
+         MainAudioMixer::InGamePlayerSE},
+        {AudioMixerChannel::InGameEnemySE, InGameEnemySE_Volume,
+         &AudioManager::currentInGameEnemySoundVolumeRate_, &AudioManager::audioMixerGroupInGameEnemySE_,
+         MainAudioMixer::InGameEnemySE},
     };
     for (const ChannelRule& rule : rules)
         if (rule.channel == channel) return &rule;
@@ -84,19 +89,21 @@ void AudioManager::SetMainAudioMixer(std::shared_ptr<engine::AudioMixer> mixer) 
 void AudioManager::WriteMixerParameter(std::string_view parameter, float value) {
     if (!mainAudioMixer_) {
         if (!reportedNoMixer_)
-            engine::Debug::LogError("[Audio] AudioManager has no mixer; set it before the volumes are applied.");
+            engine::Debug::LogError(
+                "[Audio] AudioManager has no mixer; set it before the volumes are applied.");
         reportedNoMixer_ = true;
         return;
     }
     if (!mainAudioMixer_->SetFloat(parameter, value))
-        engine::Debug::LogError("[Audio] The mixer \"" + mainAudioMixer_->name() + "\" exposes no parameter \"" +
-                                std::string(parameter) + "\".");
+        engine::Debug::LogError("[Audio] The mixer \"" + mainAudioMixer_->name() +
+                                "\" exposes no parameter \"" + std::string(parameter) + "\".");
 }
 
 void AudioManager::SetChannelVolumeRate(AudioMixerChannel channel, float volumeRate) {
     const ChannelRule* rule = RuleOf(channel);
     if (!rule) return;
-    if (!muteStateChannels_.contains(channel)) WriteMixerParameter(rule->volumeParameter, VolumeLevel(volumeRate));
+    if (!muteStateChannels_.contains(channel))
+        WriteMixerParameter(rule->volumeParameter, VolumeLevel(volumeRate));
     this->*rule->rate = volumeRate;
 }
 
@@ -187,15 +194,16 @@ bool AudioManager::GetMuteStateAudioMixerChannel(AudioMixerChannel targetChannel
     return muteStateChannels_.contains(targetChannel);
 }
 
-std::shared_ptr<engine::AudioMixerGroup> AudioManager::GetAudioMixerGroup(AudioMixerChannel audioMixerChannel) const {
+std::shared_ptr<engine::AudioMixerGroup> AudioManager::GetAudioMixerGroup(
+    AudioMixerChannel audioMixerChannel) const {
     const ChannelRule* rule = RuleOf(audioMixerChannel);
     return rule && rule->group ? this->*rule->group : nullptr;
 }
 
 template <class Kind>
-AudioPlayerGroup* AudioManager::FindBgmGroup(const std::unordered_map<Kind, std::shared_ptr<AudioClipInfo>>& loaded,
-                                             const engine::ObjectRef<AudioPlayerListContainer>& container,
-                                             Kind kind) const {
+AudioPlayerGroup* AudioManager::FindBgmGroup(
+    const std::unordered_map<Kind, std::shared_ptr<AudioClipInfo>>& loaded,
+    const engine::ObjectRef<AudioPlayerListContainer>& container, Kind kind) const {
     if (kind == Kind::None) return nullptr;
     const auto found = loaded.find(kind);
     if (found == loaded.end()) return nullptr;
@@ -222,12 +230,14 @@ void AudioManager::SetInGameBgmPlayPitch(InGameBGM::Kind targetKind, float playP
 }
 
 float AudioManager::GetOutGameBgmPlayPitch(OutGameBGM::Kind targetKind) const {
-    const AudioPlayerGroup* group = FindBgmGroup(outGameBgmKindToAudioClipInfo_, outGameBgmPlayerListContainer_, targetKind);
+    const AudioPlayerGroup* group =
+        FindBgmGroup(outGameBgmKindToAudioClipInfo_, outGameBgmPlayerListContainer_, targetKind);
     return group ? group->GetPlayPitch() : -1.0f;
 }
 
 float AudioManager::GetInGameBgmPlayPitch(InGameBGM::Kind targetKind) const {
-    const AudioPlayerGroup* group = FindBgmGroup(inGameBgmKindToAudioClipInfo_, inGameBgmPlayerListContainer_, targetKind);
+    const AudioPlayerGroup* group =
+        FindBgmGroup(inGameBgmKindToAudioClipInfo_, inGameBgmPlayerListContainer_, targetKind);
     return group ? group->GetPlayPitch() : -1.0f;
 }
 
@@ -243,10 +253,12 @@ void AudioManager::SetDuckBgmVolumeWhenJinglePlayed(float duckingRate) {
     SetDuckingRate({&AudioManager::bgmDuckingRateWhenJinglePlayed_, BGM_DuckVolume_Threshold}, duckingRate);
 }
 void AudioManager::SetDuckInGamePlayerSoundVolume(float duckingRate) {
-    SetDuckingRate({&AudioManager::inGamePlayerSoundDuckingRate_, InGame_PlayerSE_DuckVolume_Threshold}, duckingRate);
+    SetDuckingRate({&AudioManager::inGamePlayerSoundDuckingRate_, InGame_PlayerSE_DuckVolume_Threshold},
+                   duckingRate);
 }
 void AudioManager::SetDuckInGameEnemySoundVolume(float duckingRate) {
-    SetDuckingRate({&AudioManager::inGameEnemySoundDuckingRate_, InGame_EnemySE_DuckVolume_Threshold}, duckingRate);
+    SetDuckingRate({&AudioManager::inGameEnemySoundDuckingRate_, InGame_EnemySE_DuckVolume_Threshold},
+                   duckingRate);
 }
 
 void AudioManager::InitializeVolumeParameter() {
@@ -269,13 +281,15 @@ void AudioManager::InitialzieAudio() {
     using Key = KorvoLocalSaveKey;
     LocalSaveManager* save = LocalSaveManager::Instance();
     if (!save) {
-        engine::Debug::LogError("[Audio] InitialzieAudio needs the LocalSaveManager in a loaded scene; the saved "
-                                "volumes are not applied.");
+        engine::Debug::LogError(
+            "[Audio] InitialzieAudio needs the LocalSaveManager in a loaded scene; the saved "
+            "volumes are not applied.");
         return;
     }
     if (save->GetFloat(Key::MasterVolumeRate, -1.0f) == -1.0f) {
         save->SetFloat(Key::MasterVolumeRate, DefaultMasterVolumeRate, true);
-        for (Key key : {Key::BgmVolumeRate, Key::JingleVolumeRate, Key::SoundVolumeRate, Key::VoiceVolumeRate})
+        for (Key key :
+             {Key::BgmVolumeRate, Key::JingleVolumeRate, Key::SoundVolumeRate, Key::VoiceVolumeRate})
             save->SetFloat(key, 1.0f, true);
         // A fresh install starts with every channel audible.
         for (Key key : {Key::IsMuteBgmChannel, Key::IsMuteSoundChannel, Key::IsMuteVoiceChannel})
@@ -310,8 +324,9 @@ float AudioManager::FromDecibel(float decibel) {
 
 void AudioManager::OnDestroy() {
     for (const auto* container :
-         {&outGameBgmPlayerListContainer_, &outGameJinglePlayerListContainer_, &outGameSoundPlayerListContainer_,
-          &outGameVoicePlayerListContainer_, &inGameBgmPlayerListContainer_, &inGameJinglePlayerListContainer_,
+         {&outGameBgmPlayerListContainer_, &outGameJinglePlayerListContainer_,
+          &outGameSoundPlayerListContainer_, &outGameVoicePlayerListContainer_,
+          &inGameBgmPlayerListContainer_, &inGameJinglePlayerListContainer_,
           &inGameCommonSoundPlayerListContainer_, &inGamePlayerSoundPlayerListContainer_,
           &inGameEnemySoundPlayerListContainer_, &inGameVoicePlayerListContainer_})
         if (AudioPlayerListContainer* existing = container->Get()) existing->Dispose();

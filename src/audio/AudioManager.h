@@ -52,8 +52,10 @@ class AudioManager : public SingletonScenode<AudioManager> {
     static constexpr std::string_view InGamePlayerSE_Volume = "InGamePlayerSE Volume";
     static constexpr std::string_view InGameEnemySE_Volume = "InGameEnemySE Volume";
     static constexpr std::string_view BGM_DuckVolume_Threshold = "BGM DuckVolume Threshold";
-    static constexpr std::string_view InGame_PlayerSE_DuckVolume_Threshold = "InGame PlayerSE DuckVolume Threshold";
-    static constexpr std::string_view InGame_EnemySE_DuckVolume_Threshold = "InGame EnemySE DuckVolume Threshold";
+    static constexpr std::string_view InGame_PlayerSE_DuckVolume_Threshold =
+        "InGame PlayerSE DuckVolume Threshold";
+    static constexpr std::string_view InGame_EnemySE_DuckVolume_Threshold =
+        "InGame EnemySE DuckVolume Threshold";
     static constexpr std::string_view BGM_Pitch = "BGM Pitch";
 
     AudioManager() = default;
@@ -158,7 +160,8 @@ class AudioManager : public SingletonScenode<AudioManager> {
     void SetDuckingRate(const DuckRule& rule, float duckingRate);
     template <class Kind>
     AudioPlayerGroup* FindBgmGroup(const std::unordered_map<Kind, std::shared_ptr<AudioClipInfo>>& loaded,
-                                   const engine::ObjectRef<AudioPlayerListContainer>& container, Kind kind) const;
+                                   const engine::ObjectRef<AudioPlayerListContainer>& container,
+                                   Kind kind) const;
     void SetBgmPlayPitch(AudioPlayerGroup* group, float playPitchRate);
     void WriteMixerParameter(std::string_view parameter, float value);
 

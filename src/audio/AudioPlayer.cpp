@@ -27,14 +27,17 @@ CancellationToken AudioPlayer::Cancellation() const {
     return cancellation_ ? cancellation_->Token() : GetCancellationTokenOnDestroy();
 }
 
-void AudioPlayer::SetUp(std::uint16_t audioPlayerListIndex, std::shared_ptr<engine::AudioMixerGroup> mixerGroup,
+void AudioPlayer::SetUp(std::uint16_t audioPlayerListIndex,
+                        std::shared_ptr<engine::AudioMixerGroup> mixerGroup,
                         std::shared_ptr<AudioClipInfo> audioClipInfo) {
     audioClipInfo_ = std::move(audioClipInfo);
     audioPlayerListIndex_ = audioPlayerListIndex;
     // Tasks of an earlier set-up end with it.
     if (cancellation_) cancellation_->Cancel();
-    cancellation_ = std::make_unique<engine::CancellationTokenSource>(engine::CancellationTokenSource::CreateLinkedTokenSource(
-        {audioClipInfo_ ? audioClipInfo_->cancellationToken() : CancellationToken(), GetCancellationTokenOnDestroy()}));
+    cancellation_ = std::make_unique<engine::CancellationTokenSource>(
+        engine::CancellationTokenSource::CreateLinkedTokenSource(
+            {audioClipInfo_ ? audioClipInfo_->cancellationToken() : CancellationToken(),
+             GetCancellationTokenOnDestroy()}));
     if (engine::AudioSource* source = audioSource_.Get()) {
         source->SetOutputAudioMixerGroup(std::move(mixerGroup));
         source->SetClip(audioClipInfo_ ? audioClipInfo_->audioClip() : nullptr);
@@ -51,7 +54,8 @@ Task<> AudioPlayer::PlayScheduledAsync(double delaySecond, float fadeInSecond, S
     return PlayFromAsync(fadeInSecond, std::move(onStopped), delaySecond);
 }
 
-Task<> AudioPlayer::PlayFromAsync(float fadeInSecond, StoppedCallback onStopped, std::optional<double> delaySecond) {
+Task<> AudioPlayer::PlayFromAsync(float fadeInSecond, StoppedCallback onStopped,
+                                  std::optional<double> delaySecond) {
     if (!isValid() || currentStatus_ == Status::CoolDown) co_return;
     const CancellationToken cancellation = Cancellation();
     const std::shared_ptr<AudioClipInfo> info = audioClipInfo_;
@@ -118,7 +122,8 @@ Task<> AudioPlayer::FadeInAsync(float fadeInSecond, CancellationToken cancellati
     float elapsed = 0.0f;
     while (elapsed <= fadeInSecond) {
         elapsed += engine::Time::deltaTime();
-        if (engine::AudioSource* source = audioSource_.Get()) source->SetVolume(elapsed / fadeInSecond * info->baseVolume());
+        if (engine::AudioSource* source = audioSource_.Get())
+            source->SetVolume(elapsed / fadeInSecond * info->baseVolume());
         co_await FadeStepAsync(cancellation);
     }
     currentStatus_ = Status::Playing;
@@ -147,7 +152,8 @@ Task<> AudioPlayer::FadeStepAsync(CancellationToken cancellation) {
 Task<> AudioPlayer::CheckPlayingStateAsync(StoppedCallback onStopped, CancellationToken cancellation) {
     const engine::AudioSource* source = audioSource_.Get();
     if (!source || !source->isPlaying()) co_return;
-    co_await engine::WaitWhile([this] { return CheckPlayingState(); }, PlayerLoopTiming::Update, cancellation);
+    co_await engine::WaitWhile([this] { return CheckPlayingState(); }, PlayerLoopTiming::Update,
+                               cancellation);
     if (audioClipInfo_) {
         currentStatus_ = Status::Ready;
         if (audioClipInfo_->HasCoolTime()) {

@@ -69,7 +69,8 @@ class AudioPlayer : public engine::Component {
     virtual void Dispose();
 
   private:
-    engine::Task<> PlayFromAsync(float fadeInSecond, StoppedCallback onStopped, std::optional<double> delaySecond);
+    engine::Task<> PlayFromAsync(float fadeInSecond, StoppedCallback onStopped,
+                                 std::optional<double> delaySecond);
     engine::Task<> FadeInAsync(float fadeInSecond, engine::CancellationToken cancellation);
     engine::Task<> FadeOutAsync(float fadeOutSecond, engine::CancellationToken cancellation);
     // A fade's wait for the next step: pause-aware during a battle.

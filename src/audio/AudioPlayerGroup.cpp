@@ -11,22 +11,24 @@ namespace KorvoAudioDefinition {
 
 using engine::Task;
 
-AudioPlayerGroup* AudioPlayerGroup::CreateInstance(engine::Transform* parent, const std::string& gameObjectName) {
+AudioPlayerGroup* AudioPlayerGroup::CreateInstance(engine::Transform* parent,
+                                                   const std::string& gameObjectName) {
     engine::GameObject* object = engine::GameObject::Create(gameObjectName, parent);
     object->transform()->SetLocalPosition(engine::Vector3::zero);
     return object->AddComponent<AudioPlayerGroup>();
 }
 
 void AudioPlayerGroup::Setup(std::shared_ptr<engine::AudioMixerGroup> mixerGroup,
-                             const AudioPlayerPrefab& auioPlayerPrefab, std::shared_ptr<AudioClipInfo> audioClipInfo) {
+                             const AudioPlayerPrefab& auioPlayerPrefab,
+                             std::shared_ptr<AudioClipInfo> audioClipInfo) {
     if (!audioClipInfo || audioClipInfo->maxSimultaneous() == 0) return;
     audioClipInfo_ = std::move(audioClipInfo);
     audioPlayers_.clear();
     isPossiblePlaySound_ = true;
     const auto refuse = [&](const std::string& why) {
         engine::Debug::LogError("[Audio] The player template \"" + auioPlayerPrefab.name() + "\" " + why +
-                                "; the group of clip " + std::to_string(audioClipInfo_->audioClipId()) + " has " +
-                                std::to_string(audioPlayers_.size()) + " players.");
+                                "; the group of clip " + std::to_string(audioClipInfo_->audioClipId()) +
+                                " has " + std::to_string(audioPlayers_.size()) + " players.");
     };
     if (!auioPlayerPrefab) return refuse("is missing");
     for (int i = 0; i < audioClipInfo_->maxSimultaneous(); ++i) {

@@ -36,9 +36,11 @@ class AudioPlayerGroup : public engine::Component {
     // Plays on the player whose turn it is: that player's index, or -1 when nothing started
     // (window open, or the player not Ready). onStartPlay gets the same value, except when the
     // window refused the call.
-    engine::Task<int> PlayAsync(float fadeInSecond, AudioPlayer::StoppedCallback onStopped, StartCallback onStartPlay);
+    engine::Task<int> PlayAsync(float fadeInSecond, AudioPlayer::StoppedCallback onStopped,
+                                StartCallback onStartPlay);
     // The same through the players' scheduled start, without a start callback.
-    engine::Task<int> PlayScheduledAsync(double delaySecond, float fadeInSecond, AudioPlayer::StoppedCallback onStopped);
+    engine::Task<int> PlayScheduledAsync(double delaySecond, float fadeInSecond,
+                                         AudioPlayer::StoppedCallback onStopped);
     // A one-shot on the player whose turn it is; never refused.
     void PlayOneShot();
     // Stops one player, only if it is exactly Playing.

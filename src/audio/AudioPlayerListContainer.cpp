@@ -20,7 +20,8 @@ void AudioPlayerListContainer::Setup(std::shared_ptr<engine::AudioMixerGroup> au
 }
 
 void AudioPlayerListContainer::AddAudioPlayerList(const std::shared_ptr<AudioClipInfo>& audioClipInfo) {
-    if (!audioClipInfo || !audioPlayerPrefab_ || audioClipToAudioPlayerGroupDict_.contains(audioClipInfo)) return;
+    if (!audioClipInfo || !audioPlayerPrefab_ || audioClipToAudioPlayerGroupDict_.contains(audioClipInfo))
+        return;
     AudioPlayerGroup* group = AudioPlayerGroup::CreateInstance(transform(), "AudioPlayerList");
     group->Setup(audioMixerGroup_, audioPlayerPrefab_, audioClipInfo);
     audioClipToAudioPlayerGroupDict_.emplace(audioClipInfo, group);
@@ -34,7 +35,8 @@ void AudioPlayerListContainer::RemoveAudioPlayerList(const std::shared_ptr<Audio
     audioClipToAudioPlayerGroupDict_.erase(found);
 }
 
-AudioPlayerGroup* AudioPlayerListContainer::GetAudioPlayerList(const std::shared_ptr<AudioClipInfo>& audioClipInfo) const {
+AudioPlayerGroup* AudioPlayerListContainer::GetAudioPlayerList(
+    const std::shared_ptr<AudioClipInfo>& audioClipInfo) const {
     if (!audioClipInfo) return nullptr;
     const auto found = audioClipToAudioPlayerGroupDict_.find(audioClipInfo);
     return found == audioClipToAudioPlayerGroupDict_.end() ? nullptr : found->second.Get();

@@ -18,7 +18,8 @@ namespace KorvoAudioDefinition {
 class AudioPlayerListContainer : public engine::Component {
   public:
     // A new object named `gameObjectName` under `parent` (at its origin) carrying a new container.
-    static AudioPlayerListContainer* CreateInstance(engine::Transform* parent, const std::string& gameObjectName);
+    static AudioPlayerListContainer* CreateInstance(engine::Transform* parent,
+                                                    const std::string& gameObjectName);
 
     void Setup(std::shared_ptr<engine::AudioMixerGroup> audioMixerGroup, AudioPlayerPrefab audioPlayerPrefab);
     // Creates the descriptor's group, unless the descriptor is missing or already has one, or the

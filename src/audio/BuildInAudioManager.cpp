@@ -36,7 +36,8 @@ void BuildInAudioManager::Play(VOICE voice, std::function<void()> onStopped) {
     if (!manager || voice != VOICE::START_VOICE) return;
     const ObjectRef<AudioSource> source = manager->source(Source::tapStartVoice);
     if (AudioSource* startVoice = source.Get()) startVoice->Play();
-    manager->CheckPlayingStateAsync(source, std::move(onStopped), manager->GetCancellationTokenOnDestroy()).Forget();
+    manager->CheckPlayingStateAsync(source, std::move(onStopped), manager->GetCancellationTokenOnDestroy())
+        .Forget();
 }
 
 void BuildInAudioManager::Play(BGM bgm, float volumeRate) {
@@ -76,7 +77,8 @@ ObjectRef<AudioSource> BuildInAudioManager::SourceOf(BGM bgm) const {
     }
 }
 
-Task<> BuildInAudioManager::CheckPlayingStateAsync(ObjectRef<AudioSource> audioSource, std::function<void()> onStopped,
+Task<> BuildInAudioManager::CheckPlayingStateAsync(ObjectRef<AudioSource> audioSource,
+                                                   std::function<void()> onStopped,
                                                    CancellationToken cancellation) {
     if (onStopped && CheckPlayingState(audioSource))
         co_await engine::WaitWhile([this, audioSource] { return CheckPlayingState(audioSource); },

@@ -44,12 +44,15 @@ class BuildInAudioManager : public SingletonScenode<BuildInAudioManager> {
     // Fades the music out to volume 0 and leaves it running there; `c` is not used.
     static engine::Task<> Stop(BGM bgm, float fadeOutSecond, engine::CancellationToken c = {});
 
-    void SetSource(Source slot, engine::AudioSource* source) { sources_[static_cast<std::size_t>(slot)] = source; }
+    void SetSource(Source slot, engine::AudioSource* source) {
+        sources_[static_cast<std::size_t>(slot)] = source;
+    }
     engine::AudioSource* source(Source slot) const { return sources_[static_cast<std::size_t>(slot)].Get(); }
 
     // Calls onStopped once the source has stopped playing; at once when it is not playing.
     engine::Task<> CheckPlayingStateAsync(engine::ObjectRef<engine::AudioSource> audioSource,
-                                          std::function<void()> onStopped, engine::CancellationToken cancellation);
+                                          std::function<void()> onStopped,
+                                          engine::CancellationToken cancellation);
     // False for a missing source.
     bool CheckPlayingState(const engine::ObjectRef<engine::AudioSource>& audioSource) const;
     // Lowers the volume linearly to 0 over fadeOutSecond of frame time (at once for 0 or less).

@@ -37,7 +37,8 @@ std::shared_ptr<engine::AudioMixer> MainAudioMixer::Create() {
 
     engine::AudioMixerGroupParams bgm = Group(BGM, Manager::BGM_Volume);
     bgm.pitchParameter = Manager::BGM_Pitch;
-    bgm.duck = Duck(Manager::BGM_DuckVolume_Threshold, {std::string(CharacterVoice), std::string(Jingle)}, 4.0f);
+    bgm.duck =
+        Duck(Manager::BGM_DuckVolume_Threshold, {std::string(CharacterVoice), std::string(Jingle)}, 4.0f);
 
     engine::AudioMixerGroupParams player = Group(InGamePlayerSE, Manager::InGamePlayerSE_Volume);
     player.duck = Duck(Manager::InGame_PlayerSE_DuckVolume_Threshold,
@@ -47,16 +48,17 @@ std::shared_ptr<engine::AudioMixer> MainAudioMixer::Create() {
     enemy.duck = Duck(Manager::InGame_EnemySE_DuckVolume_Threshold,
                       {std::string(InGamePlayerSE), std::string(CharacterVoice)}, 2.0f);
 
-    return engine::AudioMixer::Create(std::string(Name), {
-                                                             master,
-                                                             Group(OutGameSE, Manager::OutGameSE_Volume),
-                                                             Group(CharacterVoice, Manager::CharacterVoice_Volume),
-                                                             bgm,
-                                                             Group(Jingle, Manager::Jingle_Volume),
-                                                             Group(InGameCommonSE, Manager::InGameCommonSE_Volume),
-                                                             player,
-                                                             enemy,
-                                                         });
+    return engine::AudioMixer::Create(std::string(Name),
+                                      {
+                                          master,
+                                          Group(OutGameSE, Manager::OutGameSE_Volume),
+                                          Group(CharacterVoice, Manager::CharacterVoice_Volume),
+                                          bgm,
+                                          Group(Jingle, Manager::Jingle_Volume),
+                                          Group(InGameCommonSE, Manager::InGameCommonSE_Volume),
+                                          player,
+                                          enemy,
+                                      });
 }
 
 }  // namespace KorvoAudioDefinition

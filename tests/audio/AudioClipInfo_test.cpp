@@ -61,7 +61,8 @@ TEST(AudioClipInfoTest, DescriptorsAreEqualAndHashAlikeWithTheSameKindAndTheSame
 }
 
 TEST(AudioClipInfoTest, HasCoolTimeIsFalseOnlyForExactlyZero) {
-    for (const auto& [coolTime, has] : {std::pair{0.0f, false}, {-0.0f, false}, {0.0001f, true}, {2.0f, true}, {-1.0f, true}}) {
+    for (const auto& [coolTime, has] :
+         {std::pair{0.0f, false}, {-0.0f, false}, {0.0001f, true}, {2.0f, true}, {-1.0f, true}}) {
         SCOPED_TRACE(coolTime);
         EXPECT_EQ(AudioClipInfo(1, false, 1, 1, coolTime).HasCoolTime(), has);
     }

@@ -30,7 +30,8 @@ class TestAudioManager : public AudioManager {
   public:
     AudioPlayerListContainer* MakeContainers(const KorvoAudioDefinition::AudioPlayerPrefab& prefab) {
         for (auto* field : AllContainers()) {
-            AudioPlayerListContainer* container = AudioPlayerListContainer::CreateInstance(nullptr, "Container");
+            AudioPlayerListContainer* container =
+                AudioPlayerListContainer::CreateInstance(nullptr, "Container");
             container->Setup(GetAudioMixerGroup(Channel::BGM), prefab);
             *field = container;
         }
@@ -48,9 +49,9 @@ class TestAudioManager : public AudioManager {
         return outGameBgmPlayerListContainer_->GetAudioPlayerList(outGameBgmKindToAudioClipInfo_[kind]);
     }
     std::vector<engine::ObjectRef<AudioPlayerListContainer>*> AllContainers() {
-        return {&outGameBgmPlayerListContainer_,      &outGameJinglePlayerListContainer_,
-                &outGameSoundPlayerListContainer_,    &outGameVoicePlayerListContainer_,
-                &inGameBgmPlayerListContainer_,       &inGameJinglePlayerListContainer_,
+        return {&outGameBgmPlayerListContainer_,        &outGameJinglePlayerListContainer_,
+                &outGameSoundPlayerListContainer_,      &outGameVoicePlayerListContainer_,
+                &inGameBgmPlayerListContainer_,         &inGameJinglePlayerListContainer_,
                 &inGameCommonSoundPlayerListContainer_, &inGamePlayerSoundPlayerListContainer_,
                 &inGameEnemySoundPlayerListContainer_,  &inGameVoicePlayerListContainer_};
     }
@@ -104,8 +105,8 @@ TEST_F(AudioManagerTest, AVolumeRateBecomesItsDecibelLevelWithinMinusEightyToZer
     const struct {
         float rate;
         float level;
-    } cases[] = {{0.0f, -80.0f}, {0.5f, -6.0206f}, {1.0f, 0.0f},     {1.5f, 0.0f},      {0.0001f, -80.0f},
-                 {0.001f, -60.0f}, {0.1f, -20.0f}, {-2.0f, -80.0f}, {0.00005f, -80.0f}, {0.9f, -0.91515f}};
+    } cases[] = {{0.0f, -80.0f},   {0.5f, -6.0206f}, {1.0f, 0.0f},    {1.5f, 0.0f},       {0.0001f, -80.0f},
+                 {0.001f, -60.0f}, {0.1f, -20.0f},   {-2.0f, -80.0f}, {0.00005f, -80.0f}, {0.9f, -0.91515f}};
     for (const auto& channel : kChannels) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << channel.parameter << " at " << c.rate);
@@ -147,13 +148,15 @@ TEST_F(AudioManagerTest, TheDecibelRuleAndItsInverse) {
     const struct {
         float rate;
         float decibels;
-    } toDecibel[] = {{0.0001f, -800.0f}, {0.001f, -60.0f}, {0.5f, -6.0206f}, {1.0f, 0.0f}, {2.0f, 0.0f}, {-1.0f, -800.0f}};
+    } toDecibel[] = {{0.0001f, -800.0f}, {0.001f, -60.0f}, {0.5f, -6.0206f},
+                     {1.0f, 0.0f},       {2.0f, 0.0f},     {-1.0f, -800.0f}};
     for (const auto& c : toDecibel)
         EXPECT_NEAR(AudioManager::ToDecibel(c.rate), c.decibels, 1e-3f) << c.rate;
     const struct {
         float decibels;
         float rate;
-    } fromDecibel[] = {{-80.0f, 0.0f}, {-6.0206f, 0.5f}, {0.0f, 1.0f}, {-800.0f, 0.0f}, {-79.0f, 1.1220e-4f}, {6.0206f, 2.0f}};
+    } fromDecibel[] = {{-80.0f, 0.0f},  {-6.0206f, 0.5f},     {0.0f, 1.0f},
+                       {-800.0f, 0.0f}, {-79.0f, 1.1220e-4f}, {6.0206f, 2.0f}};
     for (const auto& c : fromDecibel)
         EXPECT_NEAR(AudioManager::FromDecibel(c.decibels), c.rate, c.rate * 1e-3f + 1e-7f) << c.decibels;
 }
@@ -162,8 +165,8 @@ TEST_F(AudioManagerTest, ADuckingRateBecomesItsThresholdWithoutTheMinusEightyFlo
     const struct {
         float rate;
         float threshold;
-    } cases[] = {{0.0f, -800.0f}, {0.0001f, -800.0f}, {0.5f, -6.0206f}, {0.7f, -3.098f}, {1.0f, 0.0f},
-                 {2.0f, 0.0f},    {0.001f, -60.0f},   {0.00001f, -800.0f}};
+    } cases[] = {{0.0f, -800.0f}, {0.0001f, -800.0f}, {0.5f, -6.0206f}, {0.7f, -3.098f},
+                 {1.0f, 0.0f},    {2.0f, 0.0f},       {0.001f, -60.0f}, {0.00001f, -800.0f}};
     struct DuckSetter {
         std::function<void(AudioManager&, float)> set;
         std::function<float(const AudioManager&)> get;
@@ -171,9 +174,11 @@ TEST_F(AudioManagerTest, ADuckingRateBecomesItsThresholdWithoutTheMinusEightyFlo
     };
     const DuckSetter setters[] = {
         {[](AudioManager& m, float r) { m.SetDuckBgmVolumeWhenVoicePlayed(r); },
-         [](const AudioManager& m) { return m.bgmDuckingRateWhenVoicePlayed(); }, AudioManager::BGM_DuckVolume_Threshold},
+         [](const AudioManager& m) { return m.bgmDuckingRateWhenVoicePlayed(); },
+         AudioManager::BGM_DuckVolume_Threshold},
         {[](AudioManager& m, float r) { m.SetDuckBgmVolumeWhenJinglePlayed(r); },
-         [](const AudioManager& m) { return m.bgmDuckingRateWhenJinglePlayed(); }, AudioManager::BGM_DuckVolume_Threshold},
+         [](const AudioManager& m) { return m.bgmDuckingRateWhenJinglePlayed(); },
+         AudioManager::BGM_DuckVolume_Threshold},
         {[](AudioManager& m, float r) { m.SetDuckInGamePlayerSoundVolume(r); },
          [](const AudioManager& m) { return m.inGamePlayerSoundDuckingRate(); },
          AudioManager::InGame_PlayerSE_DuckVolume_Threshold},
@@ -337,7 +342,8 @@ TEST_F(AudioManagerTest, ALoadedBgmsPitchGoesToItsSourcesWithinHalfToDoubleAndTh
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rate);
         manager_->SetOutGameBgmPlayPitch(OutGameBGM::Kind::Home, c.rate);
-        EXPECT_EQ(manager_->OutGameBgmGroup(OutGameBGM::Kind::Home)->player(0)->audioSource()->pitch(), c.sourcePitch);
+        EXPECT_EQ(manager_->OutGameBgmGroup(OutGameBGM::Kind::Home)->player(0)->audioSource()->pitch(),
+                  c.sourcePitch);
         EXPECT_FLOAT_EQ(Level(AudioManager::BGM_Pitch), c.mixerPitch);
         EXPECT_EQ(manager_->GetOutGameBgmPlayPitch(OutGameBGM::Kind::Home), c.rate);
     }
@@ -418,10 +424,18 @@ TEST_F(AudioManagerTest, WhenTheApplicationQuitsEveryContainerIsDisposed) {
 }
 
 TEST_F(AudioManagerTest, TheGamesMixerExposesEveryParameterTheManagerWrites) {
-    const std::vector<std::string> expected = {
-        "BGM DuckVolume Threshold", "BGM Pitch", "BGM Volume", "CharacterVoice Volume", "InGame EnemySE DuckVolume Threshold",
-        "InGame PlayerSE DuckVolume Threshold", "InGameCommonSE Volume", "InGameEnemySE Volume", "InGamePlayerSE Volume",
-        "Jingle Volume", "Master Volume", "OutGameSE Volume"};
+    const std::vector<std::string> expected = {"BGM DuckVolume Threshold",
+                                               "BGM Pitch",
+                                               "BGM Volume",
+                                               "CharacterVoice Volume",
+                                               "InGame EnemySE DuckVolume Threshold",
+                                               "InGame PlayerSE DuckVolume Threshold",
+                                               "InGameCommonSE Volume",
+                                               "InGameEnemySE Volume",
+                                               "InGamePlayerSE Volume",
+                                               "Jingle Volume",
+                                               "Master Volume",
+                                               "OutGameSE Volume"};
     EXPECT_EQ(mixer_->ExposedParameters(), expected);
 }
 

@@ -15,7 +15,8 @@ class AudioPlayerGroupTest : public AudioGameTest {
   protected:
     // Starts a play and returns its result once it completed (no fade: at once).
     int Play(AudioPlayerGroup* group) {
-        engine::Task<int> play = group->PlayAsync(0.0f, nullptr, [this](int index) { starts_.push_back(index); });
+        engine::Task<int> play =
+            group->PlayAsync(0.0f, nullptr, [this](int index) { starts_.push_back(index); });
         EXPECT_TRUE(play.IsCompleted());
         return play.IsCompleted() ? play.GetResult() : -2;
     }
@@ -188,10 +189,11 @@ TEST_F(AudioPlayerGroupTest, PlayersAreChildrenAtTheGroupsOriginAndDisposeRemove
 
 TEST_F(AudioPlayerGroupTest, ATemplateWithoutAPlayerLeavesTheGroupEmptyAndSaysSo) {
     testsupport::LogCapture log({"has no AudioPlayer"});
-    auto bare = std::make_shared<engine::ObjectTemplate>(
-        engine::ObjectTemplate::Parse("Bare", R"({"root": {"name": "Bare", "components": [{"type": "AudioSource"}]}})"));
+    auto bare = std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::Parse(
+        "Bare", R"({"root": {"name": "Bare", "components": [{"type": "AudioSource"}]}})"));
     AudioPlayerGroup* group = AudioPlayerGroup::CreateInstance(nullptr, "Group");
-    group->Setup(mixer_->master(), KorvoAudioDefinition::AudioPlayerPrefab(bare, registry_), Descriptor(1.0, 1.0f, 2));
+    group->Setup(mixer_->master(), KorvoAudioDefinition::AudioPlayerPrefab(bare, registry_),
+                 Descriptor(1.0, 1.0f, 2));
     EXPECT_EQ(group->playerCount(), 0);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"Bare\""));
     EXPECT_EQ(Play(group), -1);

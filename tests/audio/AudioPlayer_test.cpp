@@ -59,7 +59,9 @@ TEST_F(AudioPlayerTest, AFadeInRaisesTheVolumeLinearlyFromTheFirstStepAndMayOver
         EXPECT_EQ(player->CurrentStatus(), Status::Playing);
         ASSERT_EQ(static_cast<int>(volumes.size()), c.steps);
         for (std::size_t i = 0; i + 1 < volumes.size(); ++i)
-            EXPECT_FLOAT_EQ(volumes[i], std::min(1.0f, static_cast<float>((i + 1) * c.frame / c.fade) * c.base)) << i;
+            EXPECT_FLOAT_EQ(volumes[i],
+                            std::min(1.0f, static_cast<float>((i + 1) * c.frame / c.fade) * c.base))
+                << i;
         EXPECT_FLOAT_EQ(volumes.back(), c.last);
         EXPECT_TRUE(player->audioSource()->isPlaying());
         engine::Destroy(player->gameObject());
@@ -105,7 +107,8 @@ TEST_F(AudioPlayerTest, AFadeOutLowersTheVolumeLinearlyBelowZeroThenStopsAndTheW
         EXPECT_FALSE(player->audioSource()->isPlaying());
         ASSERT_EQ(static_cast<int>(volumes.size()), c.steps);
         for (std::size_t i = 0; i < volumes.size(); ++i)
-            EXPECT_FLOAT_EQ(volumes[i], std::max(0.0f, (1.0f - static_cast<float>((i + 1) * c.frame / c.fade)) * c.base))
+            EXPECT_FLOAT_EQ(volumes[i],
+                            std::max(0.0f, (1.0f - static_cast<float>((i + 1) * c.frame / c.fade)) * c.base))
                 << i;
         EXPECT_EQ(volumes.back(), 0.0f);
         engine::Destroy(player->gameObject());

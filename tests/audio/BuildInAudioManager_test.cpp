@@ -37,9 +37,12 @@ TEST_F(BuildInAudioManagerTest, ItsTemplateGivesEachOfTheSixSourcesItsBuiltInCli
         const char* clip;
         bool loop;
     } sources[] = {
-        {Slot::tapStartSound, "BuiltIn/TapStartSound", false},   {Slot::tapStartVoice, "BuiltIn/TapStartVoice", false},
-        {Slot::openningMovieBgm, "BuiltIn/OpenningBgm", true},   {Slot::titleBgm, "BuiltIn/TitleBgm", true},
-        {Slot::buttonTapSound, "BuiltIn/ButtonTapSound", false}, {Slot::buttonCancelSound, "BuiltIn/ButtonCancelSound", false},
+        {Slot::tapStartSound, "BuiltIn/TapStartSound", false},
+        {Slot::tapStartVoice, "BuiltIn/TapStartVoice", false},
+        {Slot::openningMovieBgm, "BuiltIn/OpenningBgm", true},
+        {Slot::titleBgm, "BuiltIn/TitleBgm", true},
+        {Slot::buttonTapSound, "BuiltIn/ButtonTapSound", false},
+        {Slot::buttonCancelSound, "BuiltIn/ButtonCancelSound", false},
     };
     for (const auto& s : sources) {
         SCOPED_TRACE(s.clip);

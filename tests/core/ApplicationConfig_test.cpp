@@ -19,8 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The committed configuration files of this source tree.
-const fs::path kContent = fs::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+// The committed configuration files of this source tree (not found from __FILE__, which a compiler
+// cache may make relative to the build folder).
+const fs::path kContent = KORVO_CONTENT_DIR;
 
 constexpr const char* kFullConfig = R"json({
   "packegeID": "pkg",

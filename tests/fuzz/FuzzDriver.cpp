@@ -51,7 +51,8 @@ Bytes Mutate(const std::vector<Bytes>& seeds, std::mt19937& random) {
                 break;
             case 4: {
                 const std::size_t length = std::min<std::size_t>(input.size() - at, 1 + random() % 64);
-                const Bytes run(input.begin() + static_cast<long>(at), input.begin() + static_cast<long>(at + length));
+                const Bytes run(input.begin() + static_cast<long>(at),
+                                input.begin() + static_cast<long>(at + length));
                 input.insert(input.begin() + static_cast<long>(at), run.begin(), run.end());
                 break;
             }

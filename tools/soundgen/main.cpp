@@ -48,8 +48,9 @@ void AddNote(std::vector<double>& mix, int rate, const Note& note) {
         const double progress = t / note.seconds;
         const double hz = note.slideToHz > 0 ? note.hz + (note.slideToHz - note.hz) * progress : note.hz;
         phase += 2 * std::numbers::pi * hz / rate;
-        const double envelope =
-            t < note.attack ? t / note.attack : std::pow(1.0 - (t - note.attack) / (note.seconds - note.attack), 2.0);
+        const double envelope = t < note.attack
+                                    ? t / note.attack
+                                    : std::pow(1.0 - (t - note.attack) / (note.seconds - note.attack), 2.0);
         double value = 0;
         for (std::size_t h = 0; h < note.harmonics.size(); ++h)
             value += note.harmonics[h] * std::sin(phase * static_cast<double>(h + 1));
@@ -83,7 +84,8 @@ bool WriteWav(const std::filesystem::path& path, int rate, const std::vector<dou
     out.write("data", 4);
     Put32(out, dataBytes);
     for (double value : mix)
-        Put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0, 1.0) * 32767))));
+        Put16(out, static_cast<std::uint16_t>(
+                       static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0, 1.0) * 32767))));
     return static_cast<bool>(out);
 }
 
@@ -100,7 +102,8 @@ int main(int argc, char** argv) {
         const int rate = recipe.at("sampleRate").get<int>();
         for (const nlohmann::json& sound : recipe.at("sounds")) {
             const std::string name = sound.at("name").get<std::string>();
-            std::vector<double> mix(static_cast<std::size_t>(std::lround(sound.at("seconds").get<double>() * rate)), 0.0);
+            std::vector<double> mix(
+                static_cast<std::size_t>(std::lround(sound.at("seconds").get<double>() * rate)), 0.0);
             for (const nlohmann::json& note : sound.at("notes"))
                 AddNote(mix, rate, ReadNote(note));
             if (!WriteWav(std::filesystem::path(argv[2]) / (name + ".wav"), rate, mix)) {

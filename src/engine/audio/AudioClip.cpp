@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <mutex>
 
 #include "engine/platform/FileUtil.h"
@@ -61,8 +61,9 @@ void CheckChunkSizes(const std::string& name, std::string_view bytes) {
         const std::uint32_t size = ReadLittleEndian32(bytes, at + 4);
         const std::size_t remaining = bytes.size() - at - kChunkHeader;
         if (size > remaining)
-            throw AudioClipError("The sound " + Quoted(name) + " is cut short: a chunk claims " + std::to_string(size) +
-                                 " bytes where " + std::to_string(remaining) + " remain");
+            throw AudioClipError("The sound " + Quoted(name) + " is cut short: a chunk claims " +
+                                 std::to_string(size) + " bytes where " + std::to_string(remaining) +
+                                 " remain");
         at += kChunkHeader + size + (size & 1u);
     }
 }
@@ -94,8 +95,9 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string name, std::string
         throw AudioClipError("The sound " + Quoted(name) + " has no usable sample format");
     // SDL's converter misbehaves far outside the rates sound files use.
     if (spec.freq < kMinimumFileFrequency || spec.freq > kMaximumFileFrequency)
-        throw AudioClipError("The sound " + Quoted(name) + " has a sample rate of " + std::to_string(spec.freq) +
-                             " Hz, outside " + std::to_string(kMinimumFileFrequency) + " ... " +
+        throw AudioClipError("The sound " + Quoted(name) + " has a sample rate of " +
+                             std::to_string(spec.freq) + " Hz, outside " +
+                             std::to_string(kMinimumFileFrequency) + " ... " +
                              std::to_string(kMaximumFileFrequency));
     length -= length % static_cast<Uint32>(frameBytes);
     const double seconds = static_cast<double>(length / static_cast<Uint32>(frameBytes)) / spec.freq;
@@ -104,7 +106,8 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string name, std::string
                              std::to_string(static_cast<int>(kMaximumSeconds)) + " seconds");
 
     StreamHandle converter;
-    converter.stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kChannels, kFrequency);
+    converter.stream =
+        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kChannels, kFrequency);
     if (!converter.stream)
         throw AudioClipError("The sound " + Quoted(name) + " cannot be converted: " + SDL_GetError());
     // The resampler holds back the last frames even when flushed: silence after the sound pushes
@@ -118,7 +121,8 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string name, std::string
     const int available = SDL_AudioStreamAvailable(converter.stream);
     std::vector<float> samples(static_cast<std::size_t>(available) / sizeof(float));
     const int got = SDL_AudioStreamGet(converter.stream, samples.data(), available);
-    if (got < 0) throw AudioClipError("The sound " + Quoted(name) + " cannot be converted: " + SDL_GetError());
+    if (got < 0)
+        throw AudioClipError("The sound " + Quoted(name) + " cannot be converted: " + SDL_GetError());
     const auto frames = static_cast<std::size_t>(std::llround(seconds * kFrequency));
     samples.resize(std::min(static_cast<std::size_t>(got) / sizeof(float), frames * kChannels));
     return Create(std::move(name), std::move(samples));

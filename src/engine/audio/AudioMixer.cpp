@@ -23,11 +23,13 @@ float AudioMixer::GainOfDecibels(float decibels) {
     return std::pow(10.0f, decibels / 20.0f);
 }
 
-std::shared_ptr<AudioMixer> AudioMixer::Create(std::string name, const std::vector<AudioMixerGroupParams>& groups) {
+std::shared_ptr<AudioMixer> AudioMixer::Create(std::string name,
+                                               const std::vector<AudioMixerGroupParams>& groups) {
     const auto fail = [&name](const std::string& why) {
         throw std::invalid_argument("The mixer \"" + name + "\" " + why);
     };
-    if (groups.empty() || !groups.front().parent.empty()) fail("needs a master group first, without a parent");
+    if (groups.empty() || !groups.front().parent.empty())
+        fail("needs a master group first, without a parent");
     std::shared_ptr<AudioMixer> mixer(new AudioMixer(name));
     const auto indexOf = [&mixer](std::string_view group) {
         for (std::size_t i = 0; i < mixer->groups_.size(); ++i)
@@ -44,7 +46,8 @@ std::shared_ptr<AudioMixer> AudioMixer::Create(std::string name, const std::vect
             fail("has an unnamed group or two groups named \"" + params.name + "\"");
         const int parent = params.parent.empty() ? -1 : indexOf(params.parent);
         if (!mixer->groups_.empty() && parent < 0)
-            fail("has a group \"" + params.name + "\" whose parent \"" + params.parent + "\" is not an earlier group");
+            fail("has a group \"" + params.name + "\" whose parent \"" + params.parent +
+                 "\" is not an earlier group");
         auto group = std::shared_ptr<AudioMixerGroup>(new AudioMixerGroup(mixer.get(), params.name));
         group->parent_ = parent;
         group->bus_.assign(static_cast<std::size_t>(AudioServer::kBlockFrames) * AudioClip::kChannels, 0.0f);
@@ -68,7 +71,8 @@ std::shared_ptr<AudioMixer> AudioMixer::Create(std::string name, const std::vect
         for (const std::string& sidechain : groups[i].duck.sidechains) {
             const int index = indexOf(sidechain);
             if (index < 0 || index == static_cast<int>(i))
-                fail("has a duck on \"" + groups[i].name + "\" driven by \"" + sidechain + "\", which is no other group");
+                fail("has a duck on \"" + groups[i].name + "\" driven by \"" + sidechain +
+                     "\", which is no other group");
             mixer->groups_[i]->sidechains_.push_back(index);
         }
     }
@@ -154,7 +158,8 @@ void AudioMixer::FinishBlock(float* output, int frames) {
                 sidechain = std::max(sidechain, previousPeaks_[static_cast<std::size_t>(index)]);
             target *= std::pow(10.0f, -group.duck_->Advance(LevelDb(sidechain), seconds) / 20.0f);
         }
-        float* destination = group.parent_ >= 0 ? groups_[static_cast<std::size_t>(group.parent_)]->bus_.data() : output;
+        float* destination =
+            group.parent_ >= 0 ? groups_[static_cast<std::size_t>(group.parent_)]->bus_.data() : output;
         const float start = group.appliedGain_;
         const float step = (target - start) / static_cast<float>(frames);
         float peak = 0.0f;

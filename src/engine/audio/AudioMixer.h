@@ -77,7 +77,8 @@ class AudioMixer {
     // Builds the tree and registers it with the audio server. Throws std::invalid_argument when
     // the description is inconsistent (no master, a parent or sidechain that is not an earlier or
     // known group, a name or parameter used twice).
-    static std::shared_ptr<AudioMixer> Create(std::string name, const std::vector<AudioMixerGroupParams>& groups);
+    static std::shared_ptr<AudioMixer> Create(std::string name,
+                                              const std::vector<AudioMixerGroupParams>& groups);
     ~AudioMixer();
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;

@@ -174,7 +174,8 @@ void AudioSource::RenderVoice(Voice& voice, bool loop, float* destination, int f
         for (int c = 0; c < AudioClip::kChannels; ++c) {
             const float a = data[static_cast<std::size_t>(index) * AudioClip::kChannels + c];
             const float b = data[static_cast<std::size_t>(next) * AudioClip::kChannels + c];
-            destination[static_cast<std::size_t>(f) * AudioClip::kChannels + c] += (a + (b - a) * fraction) * gain;
+            destination[static_cast<std::size_t>(f) * AudioClip::kChannels + c] +=
+                (a + (b - a) * fraction) * gain;
         }
         voice.position += pitch_;
         if (voice.position >= length) {

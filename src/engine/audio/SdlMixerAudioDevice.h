@@ -21,7 +21,8 @@ struct SdlMixerAudioDeviceParams {
 class SdlMixerAudioDevice final : public AudioDevice {
   public:
     // nullptr, with the reason in `error`, when no device opens.
-    static std::unique_ptr<SdlMixerAudioDevice> Create(const SdlMixerAudioDeviceParams& params, std::string* error);
+    static std::unique_ptr<SdlMixerAudioDevice> Create(const SdlMixerAudioDeviceParams& params,
+                                                       std::string* error);
     ~SdlMixerAudioDevice() override;
 
     const std::string& driverName() const { return driverName_; }

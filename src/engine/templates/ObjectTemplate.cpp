@@ -92,7 +92,8 @@ ObjectTemplate ObjectTemplate::LoadFile(const std::string& path) {
 }
 
 ObjectTemplate ObjectTemplate::Load(std::string_view name) {
-    if (!FileUtil::IsNameInsideFolder(name)) throw TemplateError("'" + std::string(name) + "' is not a template name");
+    if (!FileUtil::IsNameInsideFolder(name))
+        throw TemplateError("'" + std::string(name) + "' is not a template name");
     return LoadFile(Root() + "/" + std::string(name) + ".json");
 }
 

@@ -89,8 +89,10 @@ TEST(AudioClipTest, BytesThatAreNoReadableSoundAreRefusedNamingTheClip) {
         {"a rate far too low", Wav(1, 1, 999, 16, Pcm16(100, 1000))},
         {"a rate far too high", Wav(1, 1, 15751808, 16, Pcm16(100, 1000))},
         {"nine channels", Wav(1, 9, 22050, 16, Pcm16(900, 1000))},
-        {"a data chunk that claims gigabytes", good.substr(0, 40) + std::string("\x00\x00\xff\xff", 4) + good.substr(44)},
-        {"the same without its RIFF header", good.substr(8, 32) + std::string("\x00\x00\xff\xff", 4) + good.substr(44)},
+        {"a data chunk that claims gigabytes",
+         good.substr(0, 40) + std::string("\x00\x00\xff\xff", 4) + good.substr(44)},
+        {"the same without its RIFF header",
+         good.substr(8, 32) + std::string("\x00\x00\xff\xff", 4) + good.substr(44)},
         {"text", "this is not a sound at all, only words"},
     };
     for (const auto& c : cases) {
@@ -132,8 +134,9 @@ TEST(AudioClipTest, TheBuiltInSoundsAreGeneratedAndAudible) {
         const char* name;
         float seconds;
     } sounds[] = {
-        {"BuiltIn/TitleBgm", 4.0f},       {"BuiltIn/OpenningBgm", 6.0f},     {"BuiltIn/TapStartSound", 0.52f},
-        {"BuiltIn/TapStartVoice", 0.8f},  {"BuiltIn/ButtonTapSound", 0.07f}, {"BuiltIn/ButtonCancelSound", 0.13f},
+        {"BuiltIn/TitleBgm", 4.0f},        {"BuiltIn/OpenningBgm", 6.0f},
+        {"BuiltIn/TapStartSound", 0.52f},  {"BuiltIn/TapStartVoice", 0.8f},
+        {"BuiltIn/ButtonTapSound", 0.07f}, {"BuiltIn/ButtonCancelSound", 0.13f},
     };
     for (const auto& sound : sounds) {
         SCOPED_TRACE(sound.name);

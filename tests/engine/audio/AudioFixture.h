@@ -29,8 +29,9 @@ inline std::shared_ptr<const engine::AudioClip> ToneClip(double seconds, double 
     const auto frames = static_cast<std::size_t>(std::lround(seconds * engine::AudioClip::kFrequency));
     std::vector<float> samples(frames * 2);
     for (std::size_t i = 0; i < frames; ++i)
-        samples[2 * i] = samples[2 * i + 1] = static_cast<float>(
-            amplitude * std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / engine::AudioClip::kFrequency));
+        samples[2 * i] = samples[2 * i + 1] =
+            static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) /
+                                                    engine::AudioClip::kFrequency));
     return engine::AudioClip::Create("tone", std::move(samples));
 }
 

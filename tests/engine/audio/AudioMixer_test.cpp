@@ -54,8 +54,8 @@ TEST_F(AudioMixerTest, AFaderScalesItsGroupByItsDecibelsAndIsSilentAtMinusEighty
     const struct {
         float decibels;
         float gain;
-    } cases[] = {{0.0f, 1.0f},    {-6.0206f, 0.5f}, {-20.0f, 0.1f}, {-79.9f, 1.0116e-4f},
-                 {-80.0f, 0.0f},  {-800.0f, 0.0f},  {6.0206f, 2.0f}, {40.0f, 10.0f} /* limited to +20 */};
+    } cases[] = {{0.0f, 1.0f},   {-6.0206f, 0.5f}, {-20.0f, 0.1f},  {-79.9f, 1.0116e-4f},
+                 {-80.0f, 0.0f}, {-800.0f, 0.0f},  {6.0206f, 2.0f}, {40.0f, 10.0f} /* limited to +20 */};
     const auto mixer = TestMixer();
     SourceIn(mixer, "Music", ConstantClip(1.0, 0.05f));
     for (const auto& c : cases) {
@@ -63,7 +63,8 @@ TEST_F(AudioMixerTest, AFaderScalesItsGroupByItsDecibelsAndIsSilentAtMinusEighty
         ASSERT_TRUE(mixer->SetFloat("Music Volume", c.decibels));
         Frames(2);
         EXPECT_NEAR(device_->lastFrame().back(), 0.05f * c.gain, 1e-6f);
-        EXPECT_NEAR(AudioMixer::GainOfDecibels(c.decibels), c.decibels > 20 ? 100.0f : c.gain, c.gain * 1e-3f + 1e-7f);
+        EXPECT_NEAR(AudioMixer::GainOfDecibels(c.decibels), c.decibels > 20 ? 100.0f : c.gain,
+                    c.gain * 1e-3f + 1e-7f);
     }
 }
 
@@ -93,12 +94,13 @@ TEST_F(AudioMixerTest, TheDuckLowersItsGroupByTheRuleWhileTheSidechainIsAboveThe
         float voice;
         float reductionDb;
     } cases[] = {
-        {-10.0f, 2.0f, 0.5f, 1.9897f}, {-10.0f, 4.0f, 0.5f, 2.9846f}, {-30.0f, 2.0f, 0.5f, 11.9897f},
+        {-10.0f, 2.0f, 0.5f, 1.9897f}, {-10.0f, 4.0f, 0.5f, 2.9846f},  {-30.0f, 2.0f, 0.5f, 11.9897f},
         {0.0f, 2.0f, 0.5f, 0.0f},      {-3.098f, 4.0f, 0.5f, 0.0f},    {-10.0f, 1.0f, 0.5f, 0.0f},
         {-10.0f, 2.0f, 0.0f, 0.0f},    {-800.0f, 2.0f, 0.5f, 396.99f},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "threshold " << c.threshold << " ratio " << c.ratio << " voice " << c.voice);
+        SCOPED_TRACE(testing::Message()
+                     << "threshold " << c.threshold << " ratio " << c.ratio << " voice " << c.voice);
         const auto mixer = TestMixer(c.ratio);
         ASSERT_TRUE(mixer->SetFloat("Music Duck", c.threshold));
         engine::AudioSource* music = SourceIn(mixer, "Music", ConstantClip(1.0, 0.25f));
@@ -139,7 +141,8 @@ TEST_F(AudioMixerTest, ThePitchShifterMovesTheToneByItsRatioAndPassesItUnchanged
         double gone;
         double minimumRms;
         double maximumRms;
-    } cases[] = {{0.5f, 220.0, 440.0, 0.6 * toneRms, toneRms}, {2.0f, 880.0, 440.0, 0.6 * toneRms, toneRms},
+    } cases[] = {{0.5f, 220.0, 440.0, 0.6 * toneRms, toneRms},
+                 {2.0f, 880.0, 440.0, 0.6 * toneRms, toneRms},
                  {1.0f, 440.0, 220.0, toneRms - 1e-3, toneRms + 1e-3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ratio);
@@ -159,7 +162,8 @@ TEST_F(AudioMixerTest, ThePitchShifterMovesTheToneByItsRatioAndPassesItUnchanged
 TEST_F(AudioMixerTest, ParametersAreSetAndReadByTheirExposedNamesOnly) {
     const auto mixer = TestMixer();
     EXPECT_EQ(mixer->ExposedParameters(),
-              (std::vector<std::string>{"Master Volume", "Music Duck", "Music Pitch", "Music Volume", "Voice Volume"}));
+              (std::vector<std::string>{"Master Volume", "Music Duck", "Music Pitch", "Music Volume",
+                                        "Voice Volume"}));
     float value = 0.0f;
     ASSERT_TRUE(mixer->GetFloat("Music Volume", value));
     EXPECT_EQ(value, 0.0f);

@@ -21,11 +21,15 @@ TEST_F(AudioSourceTest, AClipSoundsForItsLengthAtItsPitchAndALoopNeverEnds) {
         bool loop;
         std::optional<int> framesUntilSilent;
     } cases[] = {
-        {0.1, 1.0f, false, 6},  {0.1, 2.0f, false, 3},          {0.1, 0.5f, false, 12},
-        {0.1, 1.0f, true, {}},  {1.0, 3.5f, false, 20} /* pitch is limited to 3 */,
+        {0.1, 1.0f, false, 6},
+        {0.1, 2.0f, false, 3},
+        {0.1, 0.5f, false, 12},
+        {0.1, 1.0f, true, {}},
+        {1.0, 3.5f, false, 20} /* pitch is limited to 3 */,
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.seconds << " s at pitch " << c.pitch << (c.loop ? " looping" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << c.seconds << " s at pitch " << c.pitch << (c.loop ? " looping" : ""));
         engine::AudioSource* source = NewSource(ConstantClip(c.seconds, 0.5f));
         source->SetPitch(c.pitch);
         source->SetLoop(c.loop);
@@ -48,7 +52,7 @@ TEST_F(AudioSourceTest, TheOutputCarriesTheClipAtTheSourceVolumeLimitedToZeroToO
         bool mute;
         float expected;
     } cases[] = {
-        {1.0f, false, 0.8f}, {0.5f, false, 0.4f}, {0.0f, false, 0.0f},
+        {1.0f, false, 0.8f}, {0.5f, false, 0.4f},  {0.0f, false, 0.0f},
         {1.5f, false, 0.8f}, {-1.0f, false, 0.0f}, {1.0f, true, 0.0f},
     };
     for (const auto& c : cases) {
