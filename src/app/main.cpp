@@ -6,6 +6,11 @@
 
 #include "AppOptions.h"
 #include "PhysicsSandbox.h"
+#include "audio/AudioComponents.h"
+#include "audio/BuildInAudioManager.h"
+#include "engine/audio/AudioServer.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/audio/SdlMixerAudioDevice.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/FramePacer.h"
@@ -33,6 +38,9 @@ namespace {
 
 constexpr const char* kRootScene = "GameMain";
 constexpr const char* kWelcomeTemplate = "DemoScreen";
+constexpr const char* kBuildInAudioTemplate = "BuildInAudioManager";
+// The welcome screen plays the title music at this volume rate.
+constexpr float kTitleMusicVolumeRate = 0.3f;
 constexpr const char* kWelcomeTextPath = "SafeArea/Panel/WelcomeText";
 // A portrait phone window at half the reference size.
 constexpr int kWindowWidth = 540;
@@ -64,6 +72,10 @@ void BuildWelcome(engine::Scene&) {
     engine::ComponentRegistry registry;
     engine::RegisterEngineComponents(registry);
     RegisterOutGameUiComponents(registry);
+    RegisterAudioComponents(registry);
+    engine::ObjectTemplate::Load(kBuildInAudioTemplate).Instantiate(registry);
+    BuildInAudioManager::Play(BuildInAudioManager::BGM::TITLE, kTitleMusicVolumeRate);
+
     engine::GameObject* screen = engine::ObjectTemplate::Load(kWelcomeTemplate).Instantiate(registry);
 
     engine::Transform* welcome = screen->transform()->Find(kWelcomeTextPath);
@@ -101,6 +113,22 @@ std::string RegisterScenes(const DevScene* devScene) {
     return root;
 }
 
+// The sound card, or silence when none opens. Headless runs take SDL's dummy driver unless
+// SDL_AUDIODRIVER names another (e.g. "disk").
+void InstallAudio(bool headless) {
+    engine::SdlMixerAudioDeviceParams params;
+    if (headless) params.fallbackDriver = "dummy";
+    std::string error;
+    std::unique_ptr<engine::SdlMixerAudioDevice> device = engine::SdlMixerAudioDevice::Create(params, &error);
+    if (!device) {
+        engine::Debug::LogWarning("[App] " + error + "; the game runs without sound.");
+        engine::AudioServer::Install(std::make_unique<engine::NullAudioDevice>());
+        return;
+    }
+    engine::Debug::Log("[App] Sound through the \"" + device->driverName() + "\" audio driver");
+    engine::AudioServer::Install(std::move(device));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,6 +164,7 @@ int main(int argc, char** argv) {
     if (!device) return 1;
     engine::Screen::SetResolution(kWindowWidth, kWindowHeight, engine::FullScreenMode::Windowed, 60, 1);
     engine::RenderServer::Install(std::move(device));
+    InstallAudio(options.headless);
 
     InstallStopHandlers();
     const std::string rootScene = RegisterScenes(devScene);
@@ -162,6 +191,7 @@ int main(int argc, char** argv) {
         }
     }
     engine::PlayerLoop::Shutdown();
+    engine::AudioServer::Uninstall();
     engine::RenderServer::Uninstall();
     return exitCode;
 }

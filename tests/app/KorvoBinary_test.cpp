@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +16,8 @@
 #include <vector>
 
 #include "TempDirectory.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/platform/FileUtil.h"
 #include "engine/render/PngFile.h"
 
 extern char** environ;
@@ -36,8 +40,9 @@ std::string ReadAll(int fd) {
     return text;
 }
 
-// Starts korvo with its stdout and stderr on pipes.
-pid_t Spawn(const std::vector<std::string>& arguments, int& outFd, int& errFd) {
+// Starts korvo with its stdout and stderr on pipes, in this environment plus `environment`.
+pid_t Spawn(const std::vector<std::string>& arguments, int& outFd, int& errFd,
+            std::vector<std::string> environment = {}) {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return -1;
     posix_spawn_file_actions_t actions;
@@ -52,8 +57,14 @@ pid_t Spawn(const std::vector<std::string>& arguments, int& outFd, int& errFd) {
     for (std::string& a : all)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** entry = environ; *entry; ++entry)
+        envp.push_back(*entry);
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
     pid_t pid = -1;
-    if (posix_spawn(&pid, KORVO_BINARY, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    if (posix_spawn(&pid, KORVO_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);
@@ -68,10 +79,10 @@ int Wait(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-RunResult RunKorvo(const std::vector<std::string>& arguments) {
+RunResult RunKorvo(const std::vector<std::string>& arguments, std::vector<std::string> environment = {}) {
     RunResult run;
     int outFd = -1, errFd = -1;
-    const pid_t pid = Spawn(arguments, outFd, errFd);
+    const pid_t pid = Spawn(arguments, outFd, errFd, std::move(environment));
     if (pid < 0) return run;
     run.err = ReadAll(errFd);
     run.out = ReadAll(outFd);
@@ -218,4 +229,37 @@ TEST(KorvoBinaryTest, WithoutAFrameCountItRunsUntilSigintOrSigtermAndThenExitsCl
         ReadAll(outFd);
         EXPECT_EQ(Wait(pid), 0) << err;
     }
+}
+
+TEST(KorvoBinaryTest, AHeadlessRunOnTheDiskAudioDriverWritesTheTitleMusicAtItsVolumeRate) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "sound.raw";
+    const RunResult run =
+        RunKorvo({"--headless", "--frames", "240"}, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("\"disk\" audio driver"), std::string::npos) << run.err;
+
+    // The raw output: stereo float at 48 kHz, four seconds for 240 frames at 60 a second.
+    const std::optional<std::string> bytes = engine::FileUtil::ReadAllBytes(path);
+    ASSERT_TRUE(bytes.has_value());
+    std::vector<float> samples(bytes->size() / sizeof(float));
+    std::memcpy(samples.data(), bytes->data(), samples.size() * sizeof(float));
+    const double seconds = static_cast<double>(samples.size()) / 2 / engine::AudioClip::kFrequency;
+    EXPECT_GT(seconds, 3.0);
+    EXPECT_LT(seconds, 6.0);
+    float peak = 0.0f;
+    double sum = 0.0;
+    for (float s : samples) {
+        ASSERT_TRUE(std::isfinite(s));
+        peak = std::max(peak, std::fabs(s));
+        sum += static_cast<double>(s) * s;
+    }
+    const double rms = std::sqrt(sum / static_cast<double>(samples.size()));
+    // Not silent: the title music, whose loop of four seconds is heard once, at 0.3 of its level.
+    const auto title = engine::AudioClip::Load("BuiltIn/TitleBgm");
+    float titlePeak = 0.0f;
+    for (int i = 0; i < title->frames() * 2; ++i)
+        titlePeak = std::max(titlePeak, std::fabs(title->data()[i]));
+    EXPECT_NEAR(peak, 0.3f * titlePeak, 0.02f);
+    EXPECT_GT(rms, 0.01);
 }

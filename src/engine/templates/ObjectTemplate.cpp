@@ -92,11 +92,8 @@ ObjectTemplate ObjectTemplate::LoadFile(const std::string& path) {
 }
 
 ObjectTemplate ObjectTemplate::Load(std::string_view name) {
-    std::filesystem::path relative{std::string(name)};
-    bool safe = !name.empty() && !relative.is_absolute();
-    for (const auto& part : relative)
-        if (part == "..") safe = false;
-    if (!safe) throw TemplateError("'" + std::string(name) + "' is not a template name");
+    if (!FileUtil::IsNameInsideFolder(name))
+        throw TemplateError("'" + std::string(name) + "' is not a template name");
     return LoadFile(Root() + "/" + std::string(name) + ".json");
 }
 
