@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "WelcomeScreen.h"
+#include "assets/AssetCrateManager.h"
+#include "engine/assets/AssetSystem.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/FramePacer.h"
@@ -21,18 +24,13 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
-#include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SdlInput.h"
-#include "engine/ui/Text.h"
-#include "outgame/ui/GameTextStringExtensions.h"
 #include "outgame/ui/OutGameUiComponents.h"
 
 namespace {
 
 constexpr const char* kRootScene = "GameMain";
-constexpr const char* kWelcomeTemplate = "DemoScreen";
-constexpr const char* kWelcomeTextPath = "SafeArea/Panel/WelcomeText";
 // A portrait phone window at half the reference size.
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 1100;
@@ -51,34 +49,27 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-// The welcome screen shown until the title screen exists.
-void BuildWelcome(engine::Scene&) {
+// Component types of templates, registered once for the run.
+engine::ComponentRegistry& Registry() {
+    static engine::ComponentRegistry registry;
+    return registry;
+}
+
+// The root scene: camera, event system, the asset facade and the welcome screen.
+void BuildRoot(engine::Scene&) {
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag(engine::Camera::kMainCameraTag);
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetBackgroundColor(engine::Color::black);
 
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-
-    engine::ComponentRegistry registry;
-    engine::RegisterEngineComponents(registry);
-    RegisterOutGameUiComponents(registry);
-    engine::GameObject* screen = engine::ObjectTemplate::Load(kWelcomeTemplate).Instantiate(registry);
-
-    engine::Transform* welcome = screen->transform()->Find(kWelcomeTextPath);
-    engine::Text* label = welcome ? welcome->gameObject()->GetComponent<engine::Text>() : nullptr;
-    if (!label) {
-        engine::Debug::LogError(std::string("[App] The template \"") + kWelcomeTemplate +
-                                "\" has no text at \"" + kWelcomeTextPath +
-                                "\"; the welcome text is not shown.");
-        return;
-    }
-    label->SetText(GameTextStringExtensions::GetOutGameLocalizedString("KEY_APP_WELCOME"));
+    engine::GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
+    engine::GameObject::Create("WelcomeScreen")->AddComponent<WelcomeScreen>(Registry());
 }
 
 // Scenes built into the application.
 void RegisterScenes() {
-    engine::SceneManager::RegisterSceneBuilder(kRootScene, BuildWelcome);
+    engine::SceneManager::RegisterSceneBuilder(kRootScene, BuildRoot);
     engine::SceneManager::SetRootScene(kRootScene);
 }
 
@@ -108,6 +99,16 @@ int main(int argc, char** argv) {
     if (!device) return 1;
     engine::Screen::SetResolution(kWindowWidth, kWindowHeight, engine::FullScreenMode::Windowed, 60, 1);
     engine::RenderServer::Install(std::move(device));
+
+    try {
+        engine::AssetSystem::AddBuiltInCatalogue();
+    } catch (const engine::AssetCatalogueError& error) {
+        std::fprintf(stderr, "korvo: %s\n", error.what());
+        return 1;
+    }
+    engine::RegisterEngineComponents(Registry());
+    RegisterOutGameUiComponents(Registry());
+    engine::AssetSystem::SetComponentRegistry(&Registry());
 
     InstallStopHandlers();
     RegisterScenes();
