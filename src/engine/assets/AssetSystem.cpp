@@ -321,8 +321,8 @@ AssetHandle AssetSystem::StartAssetLoad(const std::type_info& resultType, AssetT
             return FailedHandle(resultType, "No asset is listed at the address " + Quoted(keys.front()) +
                                                 " in the catalogues");
         if (location->type != type)
-            return FailedHandle(resultType, "The asset at " + Quoted(keys.front()) + " is a " +
-                                                std::string(AssetTypeName(location->type)) + ", not a " + typeName);
+            return FailedHandle(resultType, "The asset at " + Quoted(keys.front()) + " is of type " +
+                                                std::string(AssetTypeName(location->type)) + ", not " + typeName);
         return StartLocationsLoad(resultType, type, {location}, makeResult);
     }
     ResourceLocationList locations = Locate(keys, type);
