@@ -27,7 +27,6 @@ namespace detail {
 // One asset, loaded once for every handle that asks for it.
 struct AssetRecord {
     std::shared_ptr<const ResourceLocation> location;
-    std::string key;
     int references = 0;
     // Still in the system's table (a failed or dropped record is not).
     bool listed = true;
@@ -48,7 +47,8 @@ using detail::AssetRecord;
 struct SystemState {
     // Oldest first; searched newest first.
     std::vector<std::shared_ptr<ResourceLocator>> locators;
-    std::unordered_map<std::string, std::shared_ptr<AssetRecord>> records;
+    // By location: a record keeps its location alive.
+    std::unordered_map<const ResourceLocation*, std::shared_ptr<AssetRecord>> records;
     std::map<AssetType, AssetLoader> installedLoaders;
     const ComponentRegistry* registry = nullptr;
     std::string builtInCatalogue;
@@ -96,7 +96,7 @@ const AssetLoader* FindLoader(const SystemState& state, AssetType type) {
 void Unlist(SystemState& state, AssetRecord& record) {
     if (!record.listed) return;
     record.listed = false;
-    auto it = state.records.find(record.key);
+    auto it = state.records.find(record.location.get());
     if (it != state.records.end() && it->second.get() == &record) state.records.erase(it);
 }
 
@@ -150,16 +150,14 @@ Task<void> LoadRecord(std::shared_ptr<SystemState> state, std::shared_ptr<AssetR
 
 std::shared_ptr<AssetRecord> Acquire(const std::shared_ptr<SystemState>& state,
                                      const std::shared_ptr<const ResourceLocation>& location) {
-    std::string key = location->address + '\n' + location->sha256;
-    if (auto it = state->records.find(key); it != state->records.end()) {
+    if (auto it = state->records.find(location.get()); it != state->records.end()) {
         ++it->second->references;
         return it->second;
     }
     auto record = std::make_shared<AssetRecord>();
     record->location = location;
-    record->key = key;
     record->references = 1;
-    state->records.emplace(std::move(key), record);
+    state->records.emplace(location.get(), record);
     // Dependency chains are bounded by the catalogue.
     for (const auto& dependency : location->dependencies)
         record->dependencies.push_back(Acquire(state, dependency));

@@ -79,12 +79,12 @@ ObjectTemplate ObjectTemplate::Parse(std::string name, std::string_view text) {
     if (document.is_discarded()) throw TemplateError("Template '" + name + "' is not valid JSON");
     if (!document.is_object() || !document.contains("root"))
         throw TemplateError("Template '" + name + "' needs a \"root\" object");
-    return FromNode(std::move(name), document["root"]);
+    return FromNode(std::move(name), std::move(document["root"]));
 }
 
-ObjectTemplate ObjectTemplate::FromNode(std::string name, const json& node) {
+ObjectTemplate ObjectTemplate::FromNode(std::string name, json node) {
     CheckNode(name, node, node.is_object() ? node.value("name", "?") : "?");
-    return ObjectTemplate(std::move(name), std::make_unique<json>(node));
+    return ObjectTemplate(std::move(name), std::make_unique<json>(std::move(node)));
 }
 
 ObjectTemplate ObjectTemplate::LoadFile(const std::string& path) {
