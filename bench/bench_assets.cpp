@@ -60,7 +60,8 @@ void LoadAndRelease(benchmark::State& state, std::shared_ptr<engine::AssetProvid
     loads.reserve(kAssets);
     for (auto _ : state) {
         for (const std::string& address : addresses)
-            loads.push_back(manager->LoadAssetAsync<engine::ObjectTemplate>(address, AssetCrateReleaseLabel::Outgame));
+            loads.push_back(
+                manager->LoadAssetAsync<engine::ObjectTemplate>(address, AssetCrateReleaseLabel::Outgame));
         engine::PlayerLoop::RunFrame();
         for (auto& load : loads)
             if (!load.IsCompleted() || !load.GetResult()) state.SkipWithError("a load did not complete");
@@ -76,7 +77,8 @@ void BM_LoadAndRelease10000FromAFolder(benchmark::State& state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "korvo-bench-assets";
     std::filesystem::remove_all(folder);
     for (int i = 0; i < kAssets; ++i)
-        engine::FileUtil::WriteFileAtomically((folder / ("Item" + std::to_string(i) + ".prefab")).string(), Content(i));
+        engine::FileUtil::WriteFileAtomically((folder / ("Item" + std::to_string(i) + ".prefab")).string(),
+                                              Content(i));
     LoadAndRelease(state, std::make_shared<engine::LocalFolderAssetProvider>(folder.string()));
     std::filesystem::remove_all(folder);
 }

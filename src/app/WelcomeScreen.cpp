@@ -34,7 +34,8 @@ void WelcomeScreen::Start() {
 engine::Task<void> WelcomeScreen::ShowAsync() {
     AssetCrateManager* assets = AssetCrateManager::Instance();
     if (!assets) {
-        engine::Debug::LogError("[App] No AssetCrateManager in the loaded scenes; the welcome screen is not shown.");
+        engine::Debug::LogError(
+            "[App] No AssetCrateManager in the loaded scenes; the welcome screen is not shown.");
         co_return;
     }
     const std::string screenAddress = FetchablesKeys::GetOutGamePrefabAddress(kScreenName);
@@ -60,13 +61,14 @@ engine::Task<void> WelcomeScreen::ShowAsync() {
     auto* label = FindIn<engine::Text>(root, kWelcomeTextPath);
     auto* image = FindIn<engine::Image>(root, kEmblemPath);
     if (!label || !image || !emblem) {
-        engine::Debug::LogError(std::string("[App] The welcome screen lacks its text at \"") + kWelcomeTextPath +
-                                "\", its image at \"" + kEmblemPath + "\" or the sprite \"" + kEmblemSprite +
-                                "\" of \"" + atlasAddress + "\".");
+        engine::Debug::LogError(std::string("[App] The welcome screen lacks its text at \"") +
+                                kWelcomeTextPath + "\", its image at \"" + kEmblemPath +
+                                "\" or the sprite \"" + kEmblemSprite + "\" of \"" + atlasAddress + "\".");
         co_return;
     }
     label->SetText(GameTextStringExtensions::GetOutGameLocalizedString("KEY_APP_WELCOME"));
     image->SetSprite(std::move(emblem));
-    engine::Debug::Log("[App] Welcome screen from \"" + screenAddress + "\" with the sprite \"" + kEmblemSprite +
-                       "\" of \"" + atlasAddress + "\", loaded under the label \"" + ReleaseLabelName(kLabel) + "\"");
+    engine::Debug::Log("[App] Welcome screen from \"" + screenAddress + "\" with the sprite \"" +
+                       kEmblemSprite + "\" of \"" + atlasAddress + "\", loaded under the label \"" +
+                       ReleaseLabelName(kLabel) + "\"");
 }

@@ -2,8 +2,9 @@
 
 engine::Task<engine::SceneInstance> AssetCrateManager::LoadSceneAsync(const std::string& loadSceneName,
                                                                       AssetCrateReleaseLabel releaseLabel) {
-    return resourceManager.LoadSceneAsync(FetchablesKeys::GetSceneName(loadSceneName), ReleaseLabelName(releaseLabel),
-                                          engine::LoadSceneMode::Additive, GetCancellationTokenOnDestroy());
+    return resourceManager.LoadSceneAsync(FetchablesKeys::GetSceneName(loadSceneName),
+                                          ReleaseLabelName(releaseLabel), engine::LoadSceneMode::Additive,
+                                          GetCancellationTokenOnDestroy());
 }
 
 void AssetCrateManager::ReleaseAssetCrate(AssetCrateReleaseLabel releaseLabel) {
@@ -16,7 +17,8 @@ engine::Task<void> AssetCrateManager::ReleaseSceneAsync(AssetCrateReleaseLabel r
     return resourceManager.ReleaseSceneAsync(ReleaseLabelName(releaseLabel));
 }
 
-void AssetCrateManager::AddSpriteAtlasCacheProvider(const std::string& key, AssetCrateReleaseLabel releaseLabel,
+void AssetCrateManager::AddSpriteAtlasCacheProvider(const std::string& key,
+                                                    AssetCrateReleaseLabel releaseLabel,
                                                     const std::shared_ptr<engine::SpriteAtlas>& spriteAtlas) {
     spriteAtlasCacheProviderGroupManager.Add(key, ReleaseLabelName(releaseLabel), spriteAtlas);
 }

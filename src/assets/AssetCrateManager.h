@@ -26,18 +26,19 @@ class AssetCrateManager : public SingletonScenode<AssetCrateManager> {
                                                     engine::CancellationToken token = {});
     // The assets at the addresses, each under its own address.
     template <engine::LoadableAsset T>
-    engine::Task<std::map<std::string, std::shared_ptr<T>>> LoadAssetsAsync(std::vector<std::string> paths,
-                                                                            AssetCrateReleaseLabel releaseLabel,
-                                                                            engine::CancellationToken token = {}) {
-        return ByAddress<T>(resourceManager.LoadAssetsAsync<T>(std::move(paths), ReleaseLabelName(releaseLabel),
-                                                               std::move(token)));
+    engine::Task<std::map<std::string, std::shared_ptr<T>>> LoadAssetsAsync(
+        std::vector<std::string> paths, AssetCrateReleaseLabel releaseLabel,
+        engine::CancellationToken token = {}) {
+        return ByAddress<T>(resourceManager.LoadAssetsAsync<T>(
+            std::move(paths), ReleaseLabelName(releaseLabel), std::move(token)));
     }
     // Every asset of type T under the key (an address or a label of the content build).
     template <engine::LoadableAsset T>
-    engine::Task<std::vector<std::shared_ptr<T>>> LoadAssetsAsync(std::string key, AssetCrateReleaseLabel releaseLabel,
+    engine::Task<std::vector<std::shared_ptr<T>>> LoadAssetsAsync(std::string key,
+                                                                  AssetCrateReleaseLabel releaseLabel,
                                                                   engine::CancellationToken token = {}) {
-        return AssetsOf<T>(
-            resourceManager.LoadAssetsAsync<T>(std::move(key), ReleaseLabelName(releaseLabel), std::move(token)));
+        return AssetsOf<T>(resourceManager.LoadAssetsAsync<T>(std::move(key), ReleaseLabelName(releaseLabel),
+                                                              std::move(token)));
     }
 
     // Loads the scene of that name (no folder, no extension) additively under the label; every
@@ -54,12 +55,13 @@ class AssetCrateManager : public SingletonScenode<AssetCrateManager> {
     void AddSpriteAtlasCacheProvider(const std::string& key, AssetCrateReleaseLabel releaseLabel,
                                      const std::shared_ptr<engine::SpriteAtlas>& spriteAtlas);
     // The cached atlas of the type under the label, or nullptr; never loads.
-    std::shared_ptr<IReadOnlySpriteAtlasCacheProvider> GetSpriteAtlasByType(FetchablesKeys::AtlasType atlasType,
-                                                                            AssetCrateReleaseLabel releaseLabel);
+    std::shared_ptr<IReadOnlySpriteAtlasCacheProvider> GetSpriteAtlasByType(
+        FetchablesKeys::AtlasType atlasType, AssetCrateReleaseLabel releaseLabel);
 
   private:
     template <class T>
-    static engine::Task<std::map<std::string, std::shared_ptr<T>>> ByAddress(engine::Task<engine::AssetList<T>> load) {
+    static engine::Task<std::map<std::string, std::shared_ptr<T>>> ByAddress(
+        engine::Task<engine::AssetList<T>> load) {
         engine::AssetList<T> list = co_await load;
         std::map<std::string, std::shared_ptr<T>> byAddress;
         for (std::size_t i = 0; i < list.size(); ++i)
@@ -77,13 +79,15 @@ class AssetCrateManager : public SingletonScenode<AssetCrateManager> {
 };
 
 template <engine::LoadableAsset T>
-engine::Task<std::shared_ptr<T>> AssetCrateManager::LoadAssetAsync(std::string key, AssetCrateReleaseLabel releaseLabel,
+engine::Task<std::shared_ptr<T>> AssetCrateManager::LoadAssetAsync(std::string key,
+                                                                   AssetCrateReleaseLabel releaseLabel,
                                                                    engine::CancellationToken token) {
     // The atlas registration after the wait touches this manager: the wait also ends with it.
     engine::CancellationTokenSource linked =
         engine::CancellationTokenSource::CreateLinkedTokenSource({token, GetCancellationTokenOnDestroy()});
-    std::shared_ptr<T> asset = co_await resourceManager.LoadAssetAsync<T>(key, ReleaseLabelName(releaseLabel),
-                                                                          linked.Token());
-    if constexpr (std::is_same_v<T, engine::SpriteAtlas>) AddSpriteAtlasCacheProvider(key, releaseLabel, asset);
+    std::shared_ptr<T> asset =
+        co_await resourceManager.LoadAssetAsync<T>(key, ReleaseLabelName(releaseLabel), linked.Token());
+    if constexpr (std::is_same_v<T, engine::SpriteAtlas>)
+        AddSpriteAtlasCacheProvider(key, releaseLabel, asset);
     co_return asset;
 }

@@ -35,14 +35,16 @@ void FetchablesCacheProvider::Dispose() {
         engine::AssetSystem::Release(handle);
 }
 
-IFetchablesCacheProvider& FetchablesCacheProviderGroup::GetOrCreateCacheProvider(const std::string& releaseLabel) {
+IFetchablesCacheProvider& FetchablesCacheProviderGroup::GetOrCreateCacheProvider(
+    const std::string& releaseLabel) {
     auto it = cacheProviders.find(releaseLabel);
     if (it == cacheProviders.end())
         it = cacheProviders.emplace(releaseLabel, std::make_unique<FetchablesCacheProvider>()).first;
     return *it->second;
 }
 
-FetchablesCacheProvider* FetchablesCacheProviderGroup::TryGetCacheProvider(std::string_view releaseLabel) const {
+FetchablesCacheProvider* FetchablesCacheProviderGroup::TryGetCacheProvider(
+    std::string_view releaseLabel) const {
     auto it = cacheProviders.find(releaseLabel);
     return it == cacheProviders.end() ? nullptr : it->second.get();
 }

@@ -39,7 +39,8 @@ void FetchablesDownloadProgressHandler::RemoveEvent(const Listener& handleProgre
     });
 }
 
-void FetchablesDownloadProgressHandler::Publish(std::int64_t expectedTotalDownloadBytes, std::int64_t downloadedBytes) {
+void FetchablesDownloadProgressHandler::Publish(std::int64_t expectedTotalDownloadBytes,
+                                                std::int64_t downloadedBytes) {
     const std::shared_ptr<const Listeners> listeners = HandleProgressEvent().load();
     for (const Listener& listener : *listeners)
         (*listener)(expectedTotalDownloadBytes, downloadedBytes);

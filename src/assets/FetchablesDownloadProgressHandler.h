@@ -10,7 +10,8 @@
 
 class FetchablesDownloadProgressHandler {
   public:
-    using HandleProgress = std::function<void(std::int64_t expectedTotalDownloadBytes, std::int64_t downloadedBytes)>;
+    using HandleProgress =
+        std::function<void(std::int64_t expectedTotalDownloadBytes, std::int64_t downloadedBytes)>;
     // A subscribed listener is known by this pointer; the same one subscribed twice is called twice.
     using Listener = std::shared_ptr<const HandleProgress>;
 

@@ -135,12 +135,14 @@ std::string FetchablesKeys::GetSpineStandAddress(int characterId) {
     return Join(GetSpineStandDirectory(), GetSpineStandPrefabName(characterId), PREFAB_EXTESIONS);
 }
 std::string FetchablesKeys::GetSpineAssistCharacterStandAddress(int characterId) {
-    return Join(GetSpineAssistCharacterStandDirectory(), GetSpineStandPrefabName(characterId), PREFAB_EXTESIONS);
+    return Join(GetSpineAssistCharacterStandDirectory(), GetSpineStandPrefabName(characterId),
+                PREFAB_EXTESIONS);
 }
 std::string FetchablesKeys::GetCharacterReleaseAddress(std::optional<int> characterId) {
-    return Join(GetCharacterReleaseDirectory(),
-                Join("CharacterReleasePrefab/CharacterRelease", characterId ? std::to_string(*characterId) : ""),
-                PREFAB_EXTESIONS);
+    return Join(
+        GetCharacterReleaseDirectory(),
+        Join("CharacterReleasePrefab/CharacterRelease", characterId ? std::to_string(*characterId) : ""),
+        PREFAB_EXTESIONS);
 }
 std::string FetchablesKeys::GetOutGamePrefabAddress(std::string_view assetName) {
     return Join(OUTGAME_RESOURCES_PATH, assetName, PREFAB_EXTESIONS);

@@ -53,12 +53,15 @@ class FetchablesKeys {
     static constexpr std::string_view EX_GACHA_INFO_PREFIX_NAME = "EXGachaInfo";
     static constexpr std::string_view FETCHABLES_LABEL_BULK_DOWNLOAD = "BulkDownload";
     static constexpr std::string_view LOGIN_BONUS_ASSET_DIR = "Assets/Project/ArtAsset/IMAGES/loginBonus/";
-    static constexpr std::string_view OUTGAME_BACKGROUND_ASSET_DIR = "Assets/Project/ArtAsset/IMAGES/outgameBackground/";
+    static constexpr std::string_view OUTGAME_BACKGROUND_ASSET_DIR =
+        "Assets/Project/ArtAsset/IMAGES/outgameBackground/";
     static constexpr std::string_view QUEST_MAP_ASSET_DIR = "Assets/Project/ArtAsset/IMAGES/quest_map_image/";
-    static constexpr std::string_view POPUP_INFO_ASSET_DIR = "Assets/Project/ArtAsset/IMAGES/fullframe_image/";
+    static constexpr std::string_view POPUP_INFO_ASSET_DIR =
+        "Assets/Project/ArtAsset/IMAGES/fullframe_image/";
     static constexpr std::string_view MISSION_PASS_ASSET_DIR = "Assets/Project/ArtAsset/IMAGES/missionPass/";
     static constexpr std::string_view BANNER_ICON_ASSET_DIR = "Assets/Project/ArtAsset/IMAGES/bannerIcon/";
-    static constexpr std::string_view TUTORIAL_IMAGE_ASSET_DIR = "Assets/Project/ArtAsset/IMAGES/tutorial_image/";
+    static constexpr std::string_view TUTORIAL_IMAGE_ASSET_DIR =
+        "Assets/Project/ArtAsset/IMAGES/tutorial_image/";
 
     // Folders.
     static std::string GetSpineSDDirectory();

@@ -9,7 +9,8 @@ FetchablesResourceManager::~FetchablesResourceManager() {
     engine::Scheduler::Main().DrainCanceled();
 }
 
-engine::CancellationTokenSource FetchablesResourceManager::Linked(const engine::CancellationToken& token) const {
+engine::CancellationTokenSource FetchablesResourceManager::Linked(
+    const engine::CancellationToken& token) const {
     return engine::CancellationTokenSource::CreateLinkedTokenSource({token, lifetime_.Token()});
 }
 
@@ -21,10 +22,9 @@ void FetchablesResourceManager::ForgetIfFailed(const std::string& key, const std
     engine::AssetSystem::Release(handle);
 }
 
-engine::Task<engine::SceneInstance> FetchablesResourceManager::LoadSceneAsync(std::string key,
-                                                                              std::string releaseLabel,
-                                                                              engine::LoadSceneMode loadSceneMode,
-                                                                              engine::CancellationToken cancellationToken) {
+engine::Task<engine::SceneInstance> FetchablesResourceManager::LoadSceneAsync(
+    std::string key, std::string releaseLabel, engine::LoadSceneMode loadSceneMode,
+    engine::CancellationToken cancellationToken) {
     engine::AssetHandle handle = engine::AssetSystem::LoadSceneAsync(key, loadSceneMode);
     sceneCacheProviderGroup.Add(key, releaseLabel, handle);
     engine::CancellationTokenSource linked = Linked(cancellationToken);

@@ -40,12 +40,14 @@ class FetchablesResourceManager {
     template <engine::LoadableAsset T>
     engine::Task<engine::AssetList<T>> LoadAssetsAsync(std::string key, std::string releaseLabel,
                                                        engine::CancellationToken token) {
-        return LoadThroughCache<engine::AssetList<T>>(std::move(key), std::move(releaseLabel), std::move(token),
+        return LoadThroughCache<engine::AssetList<T>>(std::move(key), std::move(releaseLabel),
+                                                      std::move(token),
                                                       &engine::AssetSystem::LoadAssetsAsync<T>);
     }
     // Every asset of type T at the union of the keys' locations.
     template <engine::LoadableAsset T>
-    engine::Task<engine::AssetList<T>> LoadAssetsAsync(std::vector<std::string> keys, std::string releaseLabel,
+    engine::Task<engine::AssetList<T>> LoadAssetsAsync(std::vector<std::string> keys,
+                                                       std::string releaseLabel,
                                                        engine::CancellationToken token);
 
     void Release(const std::string& releaseLabel) { cacheProviderGroup.Release(releaseLabel); }
@@ -68,7 +70,8 @@ class FetchablesResourceManager {
     // Finds a usable cached handle: succeeded or still running. A failed one is taken out and
     // released.
     template <class R>
-    bool LookUp(const std::string& key, const std::string& releaseLabel, engine::TypedAssetHandle<R>& cached) {
+    bool LookUp(const std::string& key, const std::string& releaseLabel,
+                engine::TypedAssetHandle<R>& cached) {
         if (!cacheProviderGroup.TryGet<R>(key, releaseLabel, cached)) return false;
         if (cached.Status() != engine::AsyncOperationStatus::Failed) return true;
         ForgetIfFailed(key, releaseLabel);
@@ -78,7 +81,8 @@ class FetchablesResourceManager {
     engine::CancellationTokenSource Linked(const engine::CancellationToken& token) const;
 
     template <class R>
-    engine::Task<R> LoadThroughCache(std::string key, std::string releaseLabel, engine::CancellationToken token,
+    engine::Task<R> LoadThroughCache(std::string key, std::string releaseLabel,
+                                     engine::CancellationToken token,
                                      engine::AssetHandle (*start)(const std::string&));
 
     engine::CancellationTokenSource lifetime_;
@@ -87,9 +91,9 @@ class FetchablesResourceManager {
 };
 
 template <class R>
-engine::Task<R> FetchablesResourceManager::LoadThroughCache(std::string key, std::string releaseLabel,
-                                                            engine::CancellationToken token,
-                                                            engine::AssetHandle (*start)(const std::string&)) {
+engine::Task<R> FetchablesResourceManager::LoadThroughCache(
+    std::string key, std::string releaseLabel, engine::CancellationToken token,
+    engine::AssetHandle (*start)(const std::string&)) {
     // Outside the failure handling: a handle of another type fails the call and changes nothing.
     engine::TypedAssetHandle<R> cached;
     if (LookUp<R>(key, releaseLabel, cached)) co_return co_await cached.WaitAsync(lifetime_.Token());
@@ -108,13 +112,13 @@ engine::Task<R> FetchablesResourceManager::LoadThroughCache(std::string key, std
 }
 
 template <engine::LoadableAsset T>
-engine::Task<engine::AssetList<T>> FetchablesResourceManager::LoadAssetsAsync(std::vector<std::string> keys,
-                                                                               std::string releaseLabel,
-                                                                               engine::CancellationToken token) {
+engine::Task<engine::AssetList<T>> FetchablesResourceManager::LoadAssetsAsync(
+    std::vector<std::string> keys, std::string releaseLabel, engine::CancellationToken token) {
     using Result = engine::AssetList<T>;
     const std::string cacheKey = SequenceCacheKey(keys);
     engine::TypedAssetHandle<Result> cached;
-    if (LookUp<Result>(cacheKey, releaseLabel, cached)) co_return co_await cached.WaitAsync(lifetime_.Token());
+    if (LookUp<Result>(cacheKey, releaseLabel, cached))
+        co_return co_await cached.WaitAsync(lifetime_.Token());
     engine::AssetHandle locations;
     engine::AssetHandle list;
     try {

@@ -15,12 +15,14 @@ void FetchablesSceneCacheProvider::Add(const std::string& key, engine::AssetHand
 }
 
 bool FetchablesSceneCacheProvider::TryGet(std::string_view key, engine::AssetHandle& handle) const {
-    auto it = std::find_if(loadHandles.begin(), loadHandles.end(), [&](const auto& entry) { return entry.first == key; });
+    auto it = std::find_if(loadHandles.begin(), loadHandles.end(),
+                           [&](const auto& entry) { return entry.first == key; });
     handle = it == loadHandles.end() ? engine::AssetHandle() : it->second;
     return it != loadHandles.end();
 }
 
-engine::Task<void> FetchablesSceneCacheProvider::UnloadSceneAsync(const std::string& key, engine::AssetHandle handle) {
+engine::Task<void> FetchablesSceneCacheProvider::UnloadSceneAsync(const std::string& key,
+                                                                  engine::AssetHandle handle) {
     return engine::AssetSystem::UnloadSceneAsync(std::move(handle)).WaitAsync(lifetime_);
 }
 
@@ -41,7 +43,8 @@ IFetchablesSceneCacheProvider& FetchablesSceneCacheProviderGroup::GetOrCreateCac
     const std::string& releaseLabel) {
     auto it = cacheProviders.find(releaseLabel);
     if (it == cacheProviders.end())
-        it = cacheProviders.emplace(releaseLabel, std::make_unique<FetchablesSceneCacheProvider>(lifetime_)).first;
+        it = cacheProviders.emplace(releaseLabel, std::make_unique<FetchablesSceneCacheProvider>(lifetime_))
+                 .first;
     return *it->second;
 }
 

@@ -27,7 +27,8 @@ class IFetchablesSceneCacheProvider {
 
 class FetchablesSceneCacheProvider final : public IFetchablesSceneCacheProvider {
   public:
-    explicit FetchablesSceneCacheProvider(engine::CancellationToken lifetime) : lifetime_(std::move(lifetime)) {}
+    explicit FetchablesSceneCacheProvider(engine::CancellationToken lifetime)
+        : lifetime_(std::move(lifetime)) {}
     FetchablesSceneCacheProvider(const FetchablesSceneCacheProvider&) = delete;
     FetchablesSceneCacheProvider& operator=(const FetchablesSceneCacheProvider&) = delete;
     // Releases the handles left; their scenes stay as they are.
@@ -50,7 +51,8 @@ class FetchablesSceneCacheProvider final : public IFetchablesSceneCacheProvider 
 
 class FetchablesSceneCacheProviderGroup {
   public:
-    explicit FetchablesSceneCacheProviderGroup(engine::CancellationToken lifetime) : lifetime_(std::move(lifetime)) {}
+    explicit FetchablesSceneCacheProviderGroup(engine::CancellationToken lifetime)
+        : lifetime_(std::move(lifetime)) {}
 
     IFetchablesSceneCacheProvider& GetOrCreateCacheProvider(const std::string& releaseLabel);
     void Add(const std::string& key, const std::string& releaseLabel, engine::AssetHandle handle);

@@ -6,8 +6,8 @@ constexpr const char* kOutGameResources = "OutGameResources";
 constexpr const char* kBulkDownload = "BulkDownload";
 
 KorvoFetchablesGroup OutGameGroup(std::string name, std::vector<std::string> directories) {
-    return KorvoFetchablesGroup(std::move(name), std::move(directories), {kOutGameResources, kBulkDownload}, false,
-                                false, false);
+    return KorvoFetchablesGroup(std::move(name), std::move(directories), {kOutGameResources, kBulkDownload},
+                                false, false, false);
 }
 
 }  // namespace
@@ -36,9 +36,10 @@ KorvoFetchablesGroup KorvoFetchablesGroup::CharacterRelease() {
     return OutGameGroup("CharacterRelease", {"Assets/ProjectAssets/OutGame/UI/CharacterRelease/"});
 }
 KorvoFetchablesGroup KorvoFetchablesGroup::ShopItems() {
-    return KorvoFetchablesGroup("ShopItems",
-                                {"Assets/ProjectAssets/OutGame/UI/ShopItems/", "Assets/Project/ArtAsset/IMAGES/shopIcon/"},
-                                {kOutGameResources, "TempShopItems", kBulkDownload}, false, false, false);
+    return KorvoFetchablesGroup(
+        "ShopItems",
+        {"Assets/ProjectAssets/OutGame/UI/ShopItems/", "Assets/Project/ArtAsset/IMAGES/shopIcon/"},
+        {kOutGameResources, "TempShopItems", kBulkDownload}, false, false, false);
 }
 KorvoFetchablesGroup KorvoFetchablesGroup::QuestMapImages() {
     return OutGameGroup("QuestMapImages", {"Assets/Project/ArtAsset/IMAGES/quest_map_image/"});
@@ -50,19 +51,20 @@ KorvoFetchablesGroup KorvoFetchablesGroup::OutGameUI() {
     return OutGameGroup("OutGame-UI", {"Assets/ProjectAssets/OutGame/UI/"});
 }
 KorvoFetchablesGroup KorvoFetchablesGroup::Atlases() {
-    return KorvoFetchablesGroup("Atlases", {"Assets/ProjectAssets/Images/Atlas/"}, {"Atlas", kBulkDownload}, false,
-                                false, false);
-}
-KorvoFetchablesGroup KorvoFetchablesGroup::ArtAssetMaps() {
-    return KorvoFetchablesGroup("ArtAsset-Maps", {"Assets/Project/ArtAsset/MAPS"}, {kBulkDownload}, false, false,
-                                false);
-}
-KorvoFetchablesGroup KorvoFetchablesGroup::ArtAssetOtherIcons() {
-    return KorvoFetchablesGroup("ArtAsset-OtherIcons", {"Assets/Project/ArtAsset/IMAGES/otherIcon"}, {kBulkDownload},
+    return KorvoFetchablesGroup("Atlases", {"Assets/ProjectAssets/Images/Atlas/"}, {"Atlas", kBulkDownload},
                                 false, false, false);
 }
+KorvoFetchablesGroup KorvoFetchablesGroup::ArtAssetMaps() {
+    return KorvoFetchablesGroup("ArtAsset-Maps", {"Assets/Project/ArtAsset/MAPS"}, {kBulkDownload}, false,
+                                false, false);
+}
+KorvoFetchablesGroup KorvoFetchablesGroup::ArtAssetOtherIcons() {
+    return KorvoFetchablesGroup("ArtAsset-OtherIcons", {"Assets/Project/ArtAsset/IMAGES/otherIcon"},
+                                {kBulkDownload}, false, false, false);
+}
 KorvoFetchablesGroup KorvoFetchablesGroup::ArtAssetPrefabs() {
-    return KorvoFetchablesGroup("ArtAsset-Prefabs", {"Assets/Project/ArtAsset/PREFABS/"}, {}, false, false, false);
+    return KorvoFetchablesGroup("ArtAsset-Prefabs", {"Assets/Project/ArtAsset/PREFABS/"}, {}, false, false,
+                                false);
 }
 KorvoFetchablesGroup KorvoFetchablesGroup::LoginBonus() {
     return OutGameGroup("LoginBonus", {"Assets/Project/ArtAsset/IMAGES/loginBonus/"});
@@ -77,43 +79,64 @@ KorvoFetchablesGroup KorvoFetchablesGroup::TutorialImage() {
     return OutGameGroup("TutorialImage", {"Assets/Project/ArtAsset/IMAGES/tutorial_image/"});
 }
 KorvoFetchablesGroup KorvoFetchablesGroup::InGameMap() {
-    return KorvoFetchablesGroup("InGameMap", {"Assets/ProjectAssets/Map/"}, {kBulkDownload}, false, true, true);
-}
-KorvoFetchablesGroup KorvoFetchablesGroup::InGameEnemy() {
-    return KorvoFetchablesGroup("InGameEnemy", {"Assets/ProjectAssets/InGame/Enemy/"}, {kBulkDownload}, false, true,
+    return KorvoFetchablesGroup("InGameMap", {"Assets/ProjectAssets/Map/"}, {kBulkDownload}, false, true,
                                 true);
 }
+KorvoFetchablesGroup KorvoFetchablesGroup::InGameEnemy() {
+    return KorvoFetchablesGroup("InGameEnemy", {"Assets/ProjectAssets/InGame/Enemy/"}, {kBulkDownload}, false,
+                                true, true);
+}
 KorvoFetchablesGroup KorvoFetchablesGroup::InGamePlayer() {
-    return KorvoFetchablesGroup("InGamePlayer", {"Assets/ProjectAssets/InGame/Spine/PlayerSD/"}, {kBulkDownload},
-                                false, true, true);
+    return KorvoFetchablesGroup("InGamePlayer", {"Assets/ProjectAssets/InGame/Spine/PlayerSD/"},
+                                {kBulkDownload}, false, true, true);
 }
 KorvoFetchablesGroup KorvoFetchablesGroup::Sounds() {
-    return KorvoFetchablesGroup("Sounds", {"Assets/ProjectAssets/Sounds/"}, {kBulkDownload}, false, true, false);
+    return KorvoFetchablesGroup("Sounds", {"Assets/ProjectAssets/Sounds/"}, {kBulkDownload}, false, true,
+                                false);
 }
 KorvoFetchablesGroup KorvoFetchablesGroup::InGameTutorial() {
-    return KorvoFetchablesGroup("InGameTutorial", {"Assets/ProjectAssets/InGame/Tutorial/"}, {""}, false, true, false);
+    return KorvoFetchablesGroup("InGameTutorial", {"Assets/ProjectAssets/InGame/Tutorial/"}, {""}, false,
+                                true, false);
 }
 KorvoFetchablesGroup KorvoFetchablesGroup::BannerIcon() {
-    return KorvoFetchablesGroup("BannerIcon", {"Assets/Project/ArtAsset/IMAGES/bannerIcon/"}, {kBulkDownload}, false,
-                                true, false);
+    return KorvoFetchablesGroup("BannerIcon", {"Assets/Project/ArtAsset/IMAGES/bannerIcon/"}, {kBulkDownload},
+                                false, true, false);
 }
 KorvoFetchablesGroup KorvoFetchablesGroup::RequiredTutorialAssets() {
     return KorvoFetchablesGroup("RequiredTutorialAssets", {}, {}, false, true, false);
 }
 KorvoFetchablesGroup KorvoFetchablesGroup::RequiredTutorialSounds() {
-    return KorvoFetchablesGroup("RequiredTutorialSounds", {"Assets/ProjectAssets/Sounds/"}, {kBulkDownload}, false,
-                                true, false);
+    return KorvoFetchablesGroup("RequiredTutorialSounds", {"Assets/ProjectAssets/Sounds/"}, {kBulkDownload},
+                                false, true, false);
 }
 KorvoFetchablesGroup KorvoFetchablesGroup::ItemIcons() {
-    return KorvoFetchablesGroup("ItemIcons", {"Assets/Project/ArtAsset/IMAGES/itemIcon/"}, {kBulkDownload}, false,
-                                false, false);
+    return KorvoFetchablesGroup("ItemIcons", {"Assets/Project/ArtAsset/IMAGES/itemIcon/"}, {kBulkDownload},
+                                false, false, false);
 }
 
 std::vector<KorvoFetchablesGroup> KorvoFetchablesGroup::All() {
-    return {SpineSD(),      SpineStand(),         CharacterRelease(),  ShopItems(),
-            QuestMapImages(), PopupInfoImages(),  OutGameUI(),         Atlases(),
-            ArtAssetMaps(), ArtAssetOtherIcons(), ArtAssetPrefabs(),   LoginBonus(),
-            OutGameBackGround(), MissionPass(),   TutorialImage(),     InGameMap(),
-            InGameEnemy(),  InGamePlayer(),       Sounds(),            InGameTutorial(),
-            BannerIcon(),   RequiredTutorialAssets(), RequiredTutorialSounds(), ItemIcons()};
+    return {SpineSD(),
+            SpineStand(),
+            CharacterRelease(),
+            ShopItems(),
+            QuestMapImages(),
+            PopupInfoImages(),
+            OutGameUI(),
+            Atlases(),
+            ArtAssetMaps(),
+            ArtAssetOtherIcons(),
+            ArtAssetPrefabs(),
+            LoginBonus(),
+            OutGameBackGround(),
+            MissionPass(),
+            TutorialImage(),
+            InGameMap(),
+            InGameEnemy(),
+            InGamePlayer(),
+            Sounds(),
+            InGameTutorial(),
+            BannerIcon(),
+            RequiredTutorialAssets(),
+            RequiredTutorialSounds(),
+            ItemIcons()};
 }

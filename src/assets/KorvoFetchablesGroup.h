@@ -14,8 +14,9 @@ struct KorvoFetchablesGroup {
     bool ExcludeExtensionForAddress = false;
     bool PrefixGroupNameWithAddress = false;
 
-    KorvoFetchablesGroup(std::string groupName, std::vector<std::string> directories, std::vector<std::string> labels,
-                         bool excludePath, bool excludeExt, bool prefixGroupName);
+    KorvoFetchablesGroup(std::string groupName, std::vector<std::string> directories,
+                         std::vector<std::string> labels, bool excludePath, bool excludeExt,
+                         bool prefixGroupName);
 
     static KorvoFetchablesGroup SpineSD();
     static KorvoFetchablesGroup SpineStand();

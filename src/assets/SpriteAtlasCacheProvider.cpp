@@ -34,20 +34,23 @@ void SpriteAtlasCacheProviderGroup::Release() {
     cacheProviders.clear();
 }
 
-SpriteAtlasCacheProviderGroup& SpriteAtlasCacheProviderGroupManager::GetOrCreate(const std::string& releaseLabel) {
+SpriteAtlasCacheProviderGroup& SpriteAtlasCacheProviderGroupManager::GetOrCreate(
+    const std::string& releaseLabel) {
     return cacheProviderGroups[releaseLabel];
 }
 
 std::shared_ptr<SpriteAtlasCacheProvider> SpriteAtlasCacheProviderGroupManager::Add(
-    const std::string& key, const std::string& releaseLabel, const std::shared_ptr<engine::SpriteAtlas>& spriteAtlas) {
+    const std::string& key, const std::string& releaseLabel,
+    const std::shared_ptr<engine::SpriteAtlas>& spriteAtlas) {
     return GetOrCreate(releaseLabel).Add(key, spriteAtlas);
 }
 
-std::shared_ptr<SpriteAtlasCacheProvider> SpriteAtlasCacheProviderGroupManager::TryGet(std::string_view key,
-                                                                                      const std::string& releaseLabel) {
+std::shared_ptr<SpriteAtlasCacheProvider> SpriteAtlasCacheProviderGroupManager::TryGet(
+    std::string_view key, const std::string& releaseLabel) {
     return GetOrCreate(releaseLabel).TryGet(key);
 }
 
 void SpriteAtlasCacheProviderGroupManager::Release(std::string_view releaseLabel) {
-    if (auto it = cacheProviderGroups.find(releaseLabel); it != cacheProviderGroups.end()) it->second.Release();
+    if (auto it = cacheProviderGroups.find(releaseLabel); it != cacheProviderGroups.end())
+        it->second.Release();
 }

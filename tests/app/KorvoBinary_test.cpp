@@ -158,9 +158,10 @@ TEST(KorvoBinaryTest, HeadlessScreenshotWritesTheWelcomeScreenWithItsTextOnThePa
     EXPECT_EQ(rgb(228, 270), (std::vector<int>{240, 170, 40}));
     EXPECT_EQ(rgb(270, 228), (std::vector<int>{240, 170, 40}));
     // The log names what was loaded and under which label.
-    EXPECT_NE(run.err.find("Welcome screen from \"Assets/ProjectAssets/OutGame/UI/DemoScreen.prefab\" with the sprite "
-                           "\"Emblem\" of \"Assets/ProjectAssets/Images/Atlas/OutGameCommon.spriteatlas\", loaded "
-                           "under the label \"GameMain\""),
+    EXPECT_NE(run.err.find(
+                  "Welcome screen from \"Assets/ProjectAssets/OutGame/UI/DemoScreen.prefab\" with the sprite "
+                  "\"Emblem\" of \"Assets/ProjectAssets/Images/Atlas/OutGameCommon.spriteatlas\", loaded "
+                  "under the label \"GameMain\""),
               std::string::npos)
         << run.err;
 }

@@ -33,7 +33,8 @@ class AssetCrateTest : public AssetTest {
                      std::move(labels));
     }
     engine::AssetEntry SceneFile(const std::string& address) {
-        return Entry(address, engine::AssetType::SceneTemplate, SceneText(engine::AssetName(address) + "Root"));
+        return Entry(address, engine::AssetType::SceneTemplate,
+                     SceneText(engine::AssetName(address) + "Root"));
     }
 
     // The exception a completed task ended with (nullptr when it succeeded).

@@ -38,7 +38,9 @@ class AssetCrateManagerTest : public assettest::AssetCrateTest {
         Write(address, table);
         Write(std::string(FetchablesKeys::ATLAS_ASSET_DIR) + name + ".png", Png(32, 16));
     }
-    void WriteTemplate(const std::string& address) { Write(address, assettest::TemplateText(AssetName(address))); }
+    void WriteTemplate(const std::string& address) {
+        Write(address, assettest::TemplateText(AssetName(address)));
+    }
     // The content folder packed as the content build does, with a group for scenes.
     void PackContent() {
         std::vector<KorvoFetchablesGroup> groups = KorvoFetchablesGroup::All();
@@ -176,8 +178,8 @@ TEST_F(AssetCrateManagerTest, EveryLoadOfASceneLoadsItAgainAndTheLabelsReleaseUn
 
 TEST_F(AssetCrateManagerTest, AFailedLoadReachesTheCallerAsItIs) {
     PackContent();
-    Task<std::shared_ptr<ObjectTemplate>> load =
-        manager_->LoadAssetAsync<ObjectTemplate>(FetchablesKeys::GetOutGamePrefabAddress("None"), Label::Outgame);
+    Task<std::shared_ptr<ObjectTemplate>> load = manager_->LoadAssetAsync<ObjectTemplate>(
+        FetchablesKeys::GetOutGamePrefabAddress("None"), Label::Outgame);
     ASSERT_TRUE(load.IsCompleted());
     EXPECT_TRUE(FailedWith<AssetLoadError>(load));
 }
@@ -185,8 +187,8 @@ TEST_F(AssetCrateManagerTest, AFailedLoadReachesTheCallerAsItIs) {
 TEST_F(AssetCrateManagerTest, DestroyingTheManagerEndsTheWaitsOfItsCallers) {
     WriteAtlas(Atlas::OutGameCommon);
     PackContent();
-    Task<std::shared_ptr<SpriteAtlas>> load =
-        manager_->LoadAssetAsync<SpriteAtlas>(FetchablesKeys::GetSpriteAtlasAddress(Atlas::OutGameCommon), Label::Outgame);
+    Task<std::shared_ptr<SpriteAtlas>> load = manager_->LoadAssetAsync<SpriteAtlas>(
+        FetchablesKeys::GetSpriteAtlasAddress(Atlas::OutGameCommon), Label::Outgame);
     Object::Destroy(object_);
     DestroyQueue::Flush();
     ASSERT_TRUE(load.IsCompleted());

@@ -13,7 +13,8 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kAtlas = R"({"texture": "Icons.png", "sprites": [{"name": "A", "rect": [0, 0, 1, 1]}]})";
+constexpr const char* kAtlas =
+    R"({"texture": "Icons.png", "sprites": [{"name": "A", "rect": [0, 0, 1, 1]}]})";
 
 class AssetPackerTest : public testing::Test {
   protected:
@@ -46,13 +47,17 @@ TEST_F(AssetPackerTest, EveryFileTakesTheAddressLabelsTypeAndHashOfItsGroup) {
     };
     const std::vector<Expected> expected = {
         {popup, AssetType::ObjectTemplate, {"OutGameResources", "BulkDownload"}},
-        {FetchablesKeys::GetSpineSDAddress(1001), AssetType::ObjectTemplate, {"OutGameResources", "BulkDownload"}},
+        {FetchablesKeys::GetSpineSDAddress(1001),
+         AssetType::ObjectTemplate,
+         {"OutGameResources", "BulkDownload"}},
         {"Title", AssetType::AudioClip, {"BulkDownload"}},
         {"InGameMap/Field1", AssetType::ObjectTemplate, {"BulkDownload"}},
         {"Step1", AssetType::ObjectTemplate, {}},
         {"Assets/Project/ArtAsset/MAPS/Town.png", AssetType::Texture, {"BulkDownload"}},
         {"Assets/ProjectAssets/Images/Atlas/Icons.png", AssetType::Texture, {"Atlas", "BulkDownload"}},
-        {"Assets/ProjectAssets/Images/Atlas/Icons.spriteatlas", AssetType::SpriteAtlas, {"Atlas", "BulkDownload"}},
+        {"Assets/ProjectAssets/Images/Atlas/Icons.spriteatlas",
+         AssetType::SpriteAtlas,
+         {"Atlas", "BulkDownload"}},
     };
     ASSERT_EQ(catalogue.entries().size(), expected.size());
     for (const Expected& e : expected) {
@@ -80,7 +85,8 @@ TEST_F(AssetPackerTest, FilesItCannotPlaceAreRefusedByName) {
     };
     const std::vector<Case> cases = {
         {"no group", [&] { Write("Other/Thing.png", "png"); }, "'Other/Thing.png' lies in no group's folder"},
-        {"no type", [&] { Write("Assets/ProjectAssets/OutGame/UI/Notes.txt", ""); }, "'Assets/ProjectAssets/OutGame/UI/Notes.txt' has an extension"},
+        {"no type", [&] { Write("Assets/ProjectAssets/OutGame/UI/Notes.txt", ""); },
+         "'Assets/ProjectAssets/OutGame/UI/Notes.txt' has an extension"},
         {"missing texture", [&] { Write("Assets/ProjectAssets/Images/Atlas/Icons.spriteatlas", kAtlas); },
          "names the texture 'Icons.png', which is no PNG file beside it"},
         {"texture elsewhere",
@@ -90,7 +96,8 @@ TEST_F(AssetPackerTest, FilesItCannotPlaceAreRefusedByName) {
              Write("Assets/ProjectAssets/Images/Atlas/Sub/Icons.png", "png");
          },
          "which is no PNG file beside it"},
-        {"bad table", [&] { Write("Assets/ProjectAssets/Images/Atlas/Icons.spriteatlas", "{"); }, "is not valid JSON"},
+        {"bad table", [&] { Write("Assets/ProjectAssets/Images/Atlas/Icons.spriteatlas", "{"); },
+         "is not valid JSON"},
         {"one address twice",
          [&] {
              Write("Assets/ProjectAssets/Sounds/A/Click.wav", "1");
@@ -119,8 +126,9 @@ TEST_F(AssetPackerTest, AFailedPackLeavesTheCatalogueFileAsItWas) {
     ASSERT_TRUE(before);
     EXPECT_EQ(AssetCatalogue::Parse(*before, "written").entries().size(), 1u);
     Write("Stray/File.png", "png");
-    EXPECT_THROW(AssetPacker::PackToFile(content_.Path(), KorvoFetchablesGroup::All(), out / "catalogue.json"),
-                 std::runtime_error);
+    EXPECT_THROW(
+        AssetPacker::PackToFile(content_.Path(), KorvoFetchablesGroup::All(), out / "catalogue.json"),
+        std::runtime_error);
     EXPECT_EQ(FileUtil::ReadAllBytes(out / "catalogue.json"), before);
     EXPECT_EQ(testsupport::ListNames(out.Path()), std::vector<std::string>{"catalogue.json"});
 }

@@ -41,8 +41,8 @@ TEST(FetchablesDownloadProgressHandlerTest, PublishCallsTheListenersOfThatMoment
 
 TEST(FetchablesDownloadProgressHandlerTest, AThrowingListenerStopsThePublication) {
     std::vector<std::string> calls;
-    const Hub::Listener thrower =
-        std::make_shared<const Hub::HandleProgress>([](std::int64_t, std::int64_t) { throw std::runtime_error("gauge"); });
+    const Hub::Listener thrower = std::make_shared<const Hub::HandleProgress>(
+        [](std::int64_t, std::int64_t) { throw std::runtime_error("gauge"); });
     const Hub::Listener after = Recorder(calls, "after");
     Hub::RaiseEvent(thrower);
     Hub::RaiseEvent(after);

@@ -32,13 +32,16 @@ TEST(FetchablesKeysTest, AddressesAreTheContentBuildsPathsLetterForLetter) {
          "Assets/ProjectAssets/Images/Atlas/SDWeapnImages.spriteatlas"},
         {FetchablesKeys::GetSpriteAtlasAddress(Atlas::OutGameMyRoomImage),
          "Assets/ProjectAssets/Images/Atlas/OutGameMyRoomImage.spriteatlas"},
-        {FetchablesKeys::GetSpriteAtlasAddress("Custom"), "Assets/ProjectAssets/Images/Atlas/Custom.spriteatlas"},
+        {FetchablesKeys::GetSpriteAtlasAddress("Custom"),
+         "Assets/ProjectAssets/Images/Atlas/Custom.spriteatlas"},
         {FetchablesKeys::GetSpineSDPrefabName(1001), "spine_sd_1001"},
         {FetchablesKeys::GetSpineStandPrefabName(7), "spine_stand_7"},
-        {FetchablesKeys::GetSpineSDAddress(1001), "Assets/ProjectAssets/OutGame/UI/Spines/SD/spine_sd_1001.prefab"},
+        {FetchablesKeys::GetSpineSDAddress(1001),
+         "Assets/ProjectAssets/OutGame/UI/Spines/SD/spine_sd_1001.prefab"},
         {FetchablesKeys::GetSpineAssistCharacterSDAddress(5),
          "Assets/ProjectAssets/OutGame/UI/Spines/AssistCharacterSDSpine/spine_sd_5.prefab"},
-        {FetchablesKeys::GetSpineStandAddress(5), "Assets/ProjectAssets/OutGame/UI/Spines/StandSpine/spine_stand_5.prefab"},
+        {FetchablesKeys::GetSpineStandAddress(5),
+         "Assets/ProjectAssets/OutGame/UI/Spines/StandSpine/spine_stand_5.prefab"},
         {FetchablesKeys::GetSpineAssistCharacterStandAddress(5),
          "Assets/ProjectAssets/OutGame/UI/Spines/AssistCharacterStandSpine/spine_stand_5.prefab"},
         {FetchablesKeys::GetCharacterReleaseAddress(),
@@ -55,11 +58,15 @@ TEST(FetchablesKeysTest, AddressesAreTheContentBuildsPathsLetterForLetter) {
          "Assets/ProjectAssets/OutGame/UI/UINotification/Toast.prefab"},
         {FetchablesKeys::GetArtAssetPrefabAddress("Fx"), "Assets/Project/ArtAsset/PREFABS/Fx.prefab"},
         {FetchablesKeys::GetLoginBonusAssetAddress("day1"), "Assets/Project/ArtAsset/IMAGES/loginBonus/day1"},
-        {FetchablesKeys::GetTutorialImageAssetAddress("t1"), "Assets/Project/ArtAsset/IMAGES/tutorial_image/t1"},
-        {FetchablesKeys::GetOutGameBackGroundAssetAddress("bg"), "Assets/Project/ArtAsset/IMAGES/outgameBackground/bg"},
+        {FetchablesKeys::GetTutorialImageAssetAddress("t1"),
+         "Assets/Project/ArtAsset/IMAGES/tutorial_image/t1"},
+        {FetchablesKeys::GetOutGameBackGroundAssetAddress("bg"),
+         "Assets/Project/ArtAsset/IMAGES/outgameBackground/bg"},
         {FetchablesKeys::GetMissionPassAssetAddress("mp"), "Assets/Project/ArtAsset/IMAGES/missionPass/mp"},
-        {FetchablesKeys::GetQuestMapAssetAddress("q1"), "Assets/Project/ArtAsset/IMAGES/quest_map_image/q1.png"},
-        {FetchablesKeys::GetPopupInfoAssetAddress("p1"), "Assets/Project/ArtAsset/IMAGES/fullframe_image/p1.png"},
+        {FetchablesKeys::GetQuestMapAssetAddress("q1"),
+         "Assets/Project/ArtAsset/IMAGES/quest_map_image/q1.png"},
+        {FetchablesKeys::GetPopupInfoAssetAddress("p1"),
+         "Assets/Project/ArtAsset/IMAGES/fullframe_image/p1.png"},
         {FetchablesKeys::GetShopIcons("s1"), "Assets/Project/ArtAsset/IMAGES/shopIcon/s1.png"},
         {FetchablesKeys::GetSceneName("Ingame"), "Assets/ProjectAssets/Scenes/Ingame.ostrel"},
         {FetchablesKeys::GetInGameBGMJingleDirectory(), "Assets/ProjectAssets/Sounds/InGameBGM/Jingle/"},
@@ -96,7 +103,8 @@ TEST(KorvoFetchablesGroupTest, AGroupDropsTheFolderFromItsAddressesExactlyWhenIt
     EXPECT_TRUE(map.ExcludeDirectoryPathFromAddress && map.PrefixGroupNameWithAddress);
     EXPECT_EQ(KorvoFetchablesGroup::ShopItems().Labels,
               (std::vector<std::string>{"OutGameResources", "TempShopItems", "BulkDownload"}));
-    EXPECT_EQ(KorvoFetchablesGroup::ArtAssetMaps().Directories, std::vector<std::string>{"Assets/Project/ArtAsset/MAPS"});
+    EXPECT_EQ(KorvoFetchablesGroup::ArtAssetMaps().Directories,
+              std::vector<std::string>{"Assets/Project/ArtAsset/MAPS"});
     EXPECT_EQ(KorvoFetchablesGroup::InGameTutorial().Labels, std::vector<std::string>{""});
     EXPECT_TRUE(KorvoFetchablesGroup::ArtAssetPrefabs().Labels.empty());
     EXPECT_TRUE(KorvoFetchablesGroup::RequiredTutorialAssets().Directories.empty());

@@ -27,7 +27,8 @@ class FetchablesResourceManagerTest : public assettest::AssetCrateTest {
     std::optional<FetchablesResourceManager> manager_{std::in_place};
 };
 
-TEST_F(FetchablesResourceManagerTest, LoadsOfOneAddressUnderOneLabelShareOneHandleAndALoadedOneAnswersAtOnce) {
+TEST_F(FetchablesResourceManagerTest,
+       LoadsOfOneAddressUnderOneLabelShareOneHandleAndALoadedOneAnswersAtOnce) {
     Publish({Template(kPopup)});
     Task<std::shared_ptr<ObjectTemplate>> first = Load(kPopup, "Outgame");
     Task<std::shared_ptr<ObjectTemplate>> second = Load(kPopup, "Outgame");
@@ -97,7 +98,8 @@ TEST_F(FetchablesResourceManagerTest, AFailedLoadFailsEveryoneWhoJoinedItAndTheN
     EXPECT_EQ(FailureOf(next), nullptr);
 }
 
-TEST_F(FetchablesResourceManagerTest, ALoadWhoseStarterWasCancelledAndThatLaterFailsIsTakenOutSoTheNextStartsAgain) {
+TEST_F(FetchablesResourceManagerTest,
+       ALoadWhoseStarterWasCancelledAndThatLaterFailsIsTakenOutSoTheNextStartsAgain) {
     Publish({Template(kPopup)});
     CancellationTokenSource cancel;
     Task<std::shared_ptr<ObjectTemplate>> cancelled = Load(kPopup, "Outgame", cancel.Token());
@@ -132,17 +134,22 @@ TEST_F(FetchablesResourceManagerTest, ALookupOfAnotherShapeFailsAndLeavesTheEntr
 
 TEST_F(FetchablesResourceManagerTest, KeySequencesMeetOnlyWhenTheirKeysAreTheSame) {
     Publish({Template("ab"), Template("c"), Template("a"), Template("bc")});
-    EXPECT_NE(FetchablesResourceManager::SequenceCacheKey({"ab", "c"}), FetchablesResourceManager::SequenceCacheKey({"a", "bc"}));
-    EXPECT_NE(FetchablesResourceManager::SequenceCacheKey({"abc"}), FetchablesResourceManager::SequenceCacheKey({"abc", ""}));
-    Task<AssetList<ObjectTemplate>> first = manager_->LoadAssetsAsync<ObjectTemplate>(Keys{"ab", "c"}, "Outgame", {});
+    EXPECT_NE(FetchablesResourceManager::SequenceCacheKey({"ab", "c"}),
+              FetchablesResourceManager::SequenceCacheKey({"a", "bc"}));
+    EXPECT_NE(FetchablesResourceManager::SequenceCacheKey({"abc"}),
+              FetchablesResourceManager::SequenceCacheKey({"abc", ""}));
+    Task<AssetList<ObjectTemplate>> first =
+        manager_->LoadAssetsAsync<ObjectTemplate>(Keys{"ab", "c"}, "Outgame", {});
     Frame();
-    Task<AssetList<ObjectTemplate>> second = manager_->LoadAssetsAsync<ObjectTemplate>(Keys{"a", "bc"}, "Outgame", {});
+    Task<AssetList<ObjectTemplate>> second =
+        manager_->LoadAssetsAsync<ObjectTemplate>(Keys{"a", "bc"}, "Outgame", {});
     Frame();
     ASSERT_TRUE(first.IsCompleted() && second.IsCompleted());
     EXPECT_EQ(first.GetResult().addresses, (std::vector<std::string>{"ab", "c"}));
     EXPECT_EQ(second.GetResult().addresses, (std::vector<std::string>{"a", "bc"}));
     // The same sequence again is a hit.
-    Task<AssetList<ObjectTemplate>> again = manager_->LoadAssetsAsync<ObjectTemplate>(Keys{"ab", "c"}, "Outgame", {});
+    Task<AssetList<ObjectTemplate>> again =
+        manager_->LoadAssetsAsync<ObjectTemplate>(Keys{"ab", "c"}, "Outgame", {});
     EXPECT_TRUE(again.IsCompleted());
     EXPECT_EQ(AssetSystem::ReferenceCount("ab"), 1);
 }
@@ -150,13 +157,15 @@ TEST_F(FetchablesResourceManagerTest, KeySequencesMeetOnlyWhenTheirKeysAreTheSam
 TEST_F(FetchablesResourceManagerTest, ASequenceLoadReleasesItsHandlesOnEveryErrorPath) {
     Publish({Template("ab"), Template("c")});
     Delete("c");
-    Task<AssetList<ObjectTemplate>> failing = manager_->LoadAssetsAsync<ObjectTemplate>(Keys{"ab", "c"}, "Outgame", {});
+    Task<AssetList<ObjectTemplate>> failing =
+        manager_->LoadAssetsAsync<ObjectTemplate>(Keys{"ab", "c"}, "Outgame", {});
     Frame();
     ASSERT_TRUE(failing.IsCompleted());
     EXPECT_TRUE(FailedWith<AssetLoadError>(failing));
     EXPECT_EQ(AssetSystem::LoadedCount(), 0u);
 
-    Task<AssetList<ObjectTemplate>> nothing = manager_->LoadAssetsAsync<ObjectTemplate>(Keys{"x", "y"}, "Outgame", {});
+    Task<AssetList<ObjectTemplate>> nothing =
+        manager_->LoadAssetsAsync<ObjectTemplate>(Keys{"x", "y"}, "Outgame", {});
     ASSERT_TRUE(nothing.IsCompleted());
     EXPECT_TRUE(FailedWith<AssetLoadError>(nothing));
 
@@ -169,15 +178,18 @@ TEST_F(FetchablesResourceManagerTest, ASequenceLoadReleasesItsHandlesOnEveryErro
     EXPECT_TRUE(FailedWith<OperationCanceledException>(cancelled));
     EXPECT_EQ(AssetSystem::LoadedCount(), 0u);
     // Nothing was stored: the next load starts again.
-    Task<AssetList<ObjectTemplate>> next = manager_->LoadAssetsAsync<ObjectTemplate>(Keys{"ab", "c"}, "Outgame", {});
+    Task<AssetList<ObjectTemplate>> next =
+        manager_->LoadAssetsAsync<ObjectTemplate>(Keys{"ab", "c"}, "Outgame", {});
     Frame();
     EXPECT_EQ(next.GetResult().size(), 2u);
 }
 
 TEST_F(FetchablesResourceManagerTest, TwoSequenceLoadsOfTheSameKeysAtOnceKeepOneHandle) {
     Publish({Template("ab"), Template("c")});
-    Task<AssetList<ObjectTemplate>> first = manager_->LoadAssetsAsync<ObjectTemplate>(Keys{"ab", "c"}, "Outgame", {});
-    Task<AssetList<ObjectTemplate>> second = manager_->LoadAssetsAsync<ObjectTemplate>(Keys{"ab", "c"}, "Outgame", {});
+    Task<AssetList<ObjectTemplate>> first =
+        manager_->LoadAssetsAsync<ObjectTemplate>(Keys{"ab", "c"}, "Outgame", {});
+    Task<AssetList<ObjectTemplate>> second =
+        manager_->LoadAssetsAsync<ObjectTemplate>(Keys{"ab", "c"}, "Outgame", {});
     EXPECT_EQ(AssetSystem::ReferenceCount("ab"), 2);
     Frame();
     EXPECT_EQ(first.GetResult().assets, second.GetResult().assets);
@@ -194,7 +206,8 @@ class FetchablesSceneCacheTest : public FetchablesResourceManagerTest {
     int ScenesNamed(const std::string& name) {
         int count = 0;
         for (int i = 0; i < SceneManager::sceneCount(); ++i)
-            count += SceneManager::GetSceneAt(i)->name() == name && !SceneManager::GetSceneAt(i)->isUnloading();
+            count +=
+                SceneManager::GetSceneAt(i)->name() == name && !SceneManager::GetSceneAt(i)->isUnloading();
         return count;
     }
 };

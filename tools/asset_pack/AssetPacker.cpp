@@ -40,7 +40,8 @@ std::string AsFolder(std::string directory) {
 }
 
 // The group whose folder holds the file most closely; the first on a tie.
-const KorvoFetchablesGroup* GroupOf(const std::string& path, const std::vector<KorvoFetchablesGroup>& groups) {
+const KorvoFetchablesGroup* GroupOf(const std::string& path,
+                                    const std::vector<KorvoFetchablesGroup>& groups) {
     const KorvoFetchablesGroup* best = nullptr;
     std::size_t bestLength = 0;
     for (const KorvoFetchablesGroup& group : groups) {
@@ -74,10 +75,13 @@ engine::AssetCatalogue AssetPacker::Pack(const std::string& contentRoot,
                                          const std::vector<KorvoFetchablesGroup>& groups) {
     const fs::path root(contentRoot);
     std::error_code error;
-    if (!fs::is_directory(root, error)) throw std::runtime_error("The content folder '" + contentRoot + "' is missing");
+    if (!fs::is_directory(root, error))
+        throw std::runtime_error("The content folder '" + contentRoot + "' is missing");
     std::map<std::string, PackedFile> files;  // by path under the root
     for (fs::recursive_directory_iterator it(root, error), end; it != end; it.increment(error)) {
-        if (error) throw std::runtime_error("The content folder '" + contentRoot + "' cannot be read: " + error.message());
+        if (error)
+            throw std::runtime_error("The content folder '" + contentRoot +
+                                     "' cannot be read: " + error.message());
         if (it->path().filename().string().starts_with(".")) {
             if (it->is_directory()) it.disable_recursion_pending();
             continue;
@@ -85,7 +89,8 @@ engine::AssetCatalogue AssetPacker::Pack(const std::string& contentRoot,
         if (!it->is_regular_file()) continue;
         const std::string path = fs::relative(it->path(), root).generic_string();
         const std::optional<engine::AssetType> type = TypeOf(path);
-        if (!type) throw std::runtime_error("The content file '" + path + "' has an extension no asset type uses");
+        if (!type)
+            throw std::runtime_error("The content file '" + path + "' has an extension no asset type uses");
         const KorvoFetchablesGroup* group = GroupOf(path, groups);
         if (!group)
             throw std::runtime_error("The content file '" + path +
@@ -130,7 +135,8 @@ engine::AssetCatalogue AssetPacker::Pack(const std::string& contentRoot,
     try {
         return engine::AssetCatalogue(std::move(entries));
     } catch (const engine::AssetCatalogueError& failure) {
-        throw std::runtime_error(std::string("The content of '") + contentRoot + "' makes no catalogue: " + failure.what());
+        throw std::runtime_error(std::string("The content of '") + contentRoot +
+                                 "' makes no catalogue: " + failure.what());
     }
 }
 

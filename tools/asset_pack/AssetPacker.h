@@ -17,7 +17,8 @@ class AssetPacker {
   public:
     // Throws std::runtime_error naming the file when a file has no group or no type, an atlas's
     // texture is missing, or two files get one address.
-    static engine::AssetCatalogue Pack(const std::string& contentRoot, const std::vector<KorvoFetchablesGroup>& groups);
+    static engine::AssetCatalogue Pack(const std::string& contentRoot,
+                                       const std::vector<KorvoFetchablesGroup>& groups);
     // Pack, then writes the catalogue atomically. Throws as Pack, or when the file cannot be written.
     static void PackToFile(const std::string& contentRoot, const std::vector<KorvoFetchablesGroup>& groups,
                            const std::string& cataloguePath);

@@ -21,7 +21,8 @@ bool HasControlCharacter(std::string_view text) {
 
 // A relative path of named parts that stays under its root.
 bool IsSafeFile(std::string_view file) {
-    if (file.empty() || file.front() == '/' || HasControlCharacter(file) || file.find('\\') != std::string_view::npos)
+    if (file.empty() || file.front() == '/' || HasControlCharacter(file) ||
+        file.find('\\') != std::string_view::npos)
         return false;
     std::size_t start = 0;
     while (start <= file.size()) {
@@ -64,7 +65,8 @@ void CheckNoCycle(const std::vector<AssetEntry>& entries,
             const std::vector<std::string>& dependencies = entries[frame.entry].dependencies;
             if (frame.next == dependencies.size()) {
                 for (const std::string& dependency : dependencies)
-                    depths[frame.entry] = std::max(depths[frame.entry], depths[byAddress.find(dependency)->second] + 1);
+                    depths[frame.entry] =
+                        std::max(depths[frame.entry], depths[byAddress.find(dependency)->second] + 1);
                 if (depths[frame.entry] > AssetCatalogue::kMaxDependencyDepth)
                     throw AssetCatalogueError("Asset " + Quoted(entries[frame.entry].address) +
                                               " has dependencies nested more than " +
@@ -92,7 +94,8 @@ std::vector<std::string> ReadNames(const json& entry, const char* key, const std
     const json& list = entry[key];
     if (!list.is_array()) throw AssetCatalogueError(where + ": \"" + key + "\" is not a list");
     for (const json& name : list) {
-        if (!name.is_string()) throw AssetCatalogueError(where + ": \"" + key + "\" holds a value that is no text");
+        if (!name.is_string())
+            throw AssetCatalogueError(where + ": \"" + key + "\" holds a value that is no text");
         names.push_back(name.get<std::string>());
     }
     return names;
@@ -101,10 +104,11 @@ std::vector<std::string> ReadNames(const json& entry, const char* key, const std
 AssetEntry ReadEntry(const json& node, std::size_t index, const std::string& sourceName) {
     std::string where = sourceName + ", entry " + std::to_string(index);
     if (!node.is_object()) throw AssetCatalogueError(where + " is not an object");
-    static const std::set<std::string, std::less<>> kKeys = {"address", "type", "file", "labels",
-                                                            "dependencies", "size", "sha256"};
+    static const std::set<std::string, std::less<>> kKeys = {"address",      "type", "file",  "labels",
+                                                             "dependencies", "size", "sha256"};
     for (const auto& item : node.items())
-        if (!kKeys.count(item.key())) throw AssetCatalogueError(where + ": unknown key " + Quoted(item.key()));
+        if (!kKeys.count(item.key()))
+            throw AssetCatalogueError(where + ": unknown key " + Quoted(item.key()));
     for (const char* key : {"address", "type", "file", "sha256"})
         if (!node.contains(key) || !node[key].is_string())
             throw AssetCatalogueError(where + " needs a \"" + key + "\" text");
@@ -153,8 +157,8 @@ AssetCatalogue::AssetCatalogue(std::vector<AssetEntry> entries) : entries_(std::
     for (const AssetEntry& entry : entries_) {
         for (const std::string& dependency : entry.dependencies)
             if (!byAddress_.count(dependency))
-                throw AssetCatalogueError("Asset " + Quoted(entry.address) + " depends on " + Quoted(dependency) +
-                                          ", which the catalogue does not list");
+                throw AssetCatalogueError("Asset " + Quoted(entry.address) + " depends on " +
+                                          Quoted(dependency) + ", which the catalogue does not list");
     }
     for (const auto& [label, holders] : byLabel_)
         if (byAddress_.count(label))
@@ -165,11 +169,14 @@ AssetCatalogue::AssetCatalogue(std::vector<AssetEntry> entries) : entries_(std::
 
 AssetCatalogue AssetCatalogue::Parse(std::string_view text, const std::string& sourceName) {
     const json document = json::parse(text, nullptr, false);
-    if (document.is_discarded()) throw AssetCatalogueError("Asset catalogue " + sourceName + " is not valid JSON");
-    if (!document.is_object()) throw AssetCatalogueError("Asset catalogue " + sourceName + " is not an object");
+    if (document.is_discarded())
+        throw AssetCatalogueError("Asset catalogue " + sourceName + " is not valid JSON");
+    if (!document.is_object())
+        throw AssetCatalogueError("Asset catalogue " + sourceName + " is not an object");
     for (const auto& item : document.items())
         if (item.key() != "version" && item.key() != "entries")
-            throw AssetCatalogueError("Asset catalogue " + sourceName + ": unknown key " + Quoted(item.key()));
+            throw AssetCatalogueError("Asset catalogue " + sourceName + ": unknown key " +
+                                      Quoted(item.key()));
     if (!document.contains("version") || !document["version"].is_number_integer() ||
         document["version"].get<std::int64_t>() != kVersion)
         throw AssetCatalogueError("Asset catalogue " + sourceName + " needs \"version\": " +
@@ -197,12 +204,8 @@ AssetCatalogue AssetCatalogue::LoadFile(const std::string& path) {
 std::string AssetCatalogue::ToJson() const {
     json list = json::array();
     for (const AssetEntry& entry : entries_) {
-        json node = {{"address", entry.address},
-                     {"type", AssetTypeName(entry.type)},
-                     {"file", entry.file},
-                     {"labels", entry.labels},
-                     {"dependencies", entry.dependencies},
-                     {"size", entry.size},
+        json node = {{"address", entry.address}, {"type", AssetTypeName(entry.type)},  {"file", entry.file},
+                     {"labels", entry.labels},   {"dependencies", entry.dependencies}, {"size", entry.size},
                      {"sha256", entry.sha256}};
         list.push_back(std::move(node));
     }

@@ -108,8 +108,9 @@ class TypedAssetHandle {
 template <class R>
 TypedAssetHandle<R> AssetHandle::Convert() const {
     if (state_ && *state_->resultType != typeid(R))
-        throw InvalidAssetCastError("An asset handle started for " + detail::DescribeType(*state_->resultType) +
-                                    " cannot be viewed as " + detail::DescribeType(typeid(R)));
+        throw InvalidAssetCastError("An asset handle started for " +
+                                    detail::DescribeType(*state_->resultType) + " cannot be viewed as " +
+                                    detail::DescribeType(typeid(R)));
     return TypedAssetHandle<R>(*this);
 }
 

@@ -44,12 +44,14 @@ std::shared_ptr<void> LoadSpriteAtlas(const ResourceLocation& location, std::str
     for (std::size_t i = 0; i < location.dependencies.size(); ++i) {
         if (location.dependencies[i]->type != AssetType::Texture) continue;
         if (texture)
-            throw AssetLoadError("The sprite atlas '" + location.address + "' depends on more than one texture");
+            throw AssetLoadError("The sprite atlas '" + location.address +
+                                 "' depends on more than one texture");
         texture = std::static_pointer_cast<Texture>(dependencies[i]);
     }
     if (!texture)
-        throw AssetLoadError("The sprite atlas '" + location.address +
-                             "' has no texture among its dependencies; rebuild the catalogue with the packer");
+        throw AssetLoadError(
+            "The sprite atlas '" + location.address +
+            "' has no texture among its dependencies; rebuild the catalogue with the packer");
     try {
         return std::make_shared<SpriteAtlas>(name, std::move(texture), std::move(table.sprites));
     } catch (const std::invalid_argument& error) {

@@ -12,8 +12,9 @@
 
 namespace engine {
 
-using AssetLoader = std::function<std::shared_ptr<void>(
-    const ResourceLocation& location, std::string bytes, const std::vector<std::shared_ptr<void>>& dependencies)>;
+using AssetLoader =
+    std::function<std::shared_ptr<void>(const ResourceLocation& location, std::string bytes,
+                                        const std::vector<std::shared_ptr<void>>& dependencies)>;
 
 // The loader of one of the engine's types; nullptr for AudioClip, whose loader the audio module
 // installs.

@@ -110,13 +110,15 @@ void ReleaseRecord(SystemState& state, const std::shared_ptr<AssetRecord>& recor
 
 void Verify(const ResourceLocation& location, const std::string& bytes) {
     if (bytes.size() != location.size)
-        throw AssetLoadError("The file of asset " + Quoted(location.address) + " holds " + std::to_string(bytes.size()) +
-                             " bytes where the catalogue lists " + std::to_string(location.size) +
+        throw AssetLoadError("The file of asset " + Quoted(location.address) + " holds " +
+                             std::to_string(bytes.size()) + " bytes where the catalogue lists " +
+                             std::to_string(location.size) +
                              "; rebuild the catalogue or fetch the content again");
     if (crypto::Sha256HexLower(bytes) != location.sha256)
-        throw AssetLoadError("The file of asset " + Quoted(location.address) +
-                             " does not match the SHA-256 of the catalogue; rebuild the catalogue or fetch the "
-                             "content again");
+        throw AssetLoadError(
+            "The file of asset " + Quoted(location.address) +
+            " does not match the SHA-256 of the catalogue; rebuild the catalogue or fetch the "
+            "content again");
 }
 
 Task<void> LoadRecord(std::shared_ptr<SystemState> state, std::shared_ptr<AssetRecord> record) {
@@ -128,15 +130,16 @@ Task<void> LoadRecord(std::shared_ptr<SystemState> state, std::shared_ptr<AssetR
         for (const auto& dependency : record->dependencies) {
             co_await dependency->done.Wait();
             if (dependency->status == AsyncOperationStatus::Failed)
-                throw AssetLoadError("The asset " + Quoted(location.address) + " cannot load: its dependency " +
-                                     Quoted(dependency->location->address) +
+                throw AssetLoadError("The asset " + Quoted(location.address) +
+                                     " cannot load: its dependency " + Quoted(dependency->location->address) +
                                      " failed: " + DescribeException(dependency->error));
             dependencies.push_back(dependency->object);
         }
         const AssetLoader* loader = FindLoader(*state, location.type);
         if (!loader)
             throw AssetLoadError("No loader is installed for assets of type " +
-                                 std::string(AssetTypeName(location.type)) + " (" + Quoted(location.address) + ")");
+                                 std::string(AssetTypeName(location.type)) + " (" + Quoted(location.address) +
+                                 ")");
         record->object = (*loader)(location, std::move(bytes), dependencies);
         record->status = AsyncOperationStatus::Succeeded;
     } catch (...) {
@@ -165,9 +168,10 @@ std::shared_ptr<AssetRecord> Acquire(const std::shared_ptr<SystemState>& state,
     return record;
 }
 
-Task<void> DriveLoad(std::shared_ptr<AssetHandleState> handle, std::vector<std::shared_ptr<AssetRecord>> records,
-                     std::vector<std::string> addresses, std::any (*makeResult)(const std::vector<std::shared_ptr<void>>&,
-                                                                                const std::vector<std::string>&)) {
+Task<void> DriveLoad(std::shared_ptr<AssetHandleState> handle,
+                     std::vector<std::shared_ptr<AssetRecord>> records, std::vector<std::string> addresses,
+                     std::any (*makeResult)(const std::vector<std::shared_ptr<void>>&,
+                                            const std::vector<std::string>&)) {
     std::vector<std::shared_ptr<void>> objects;
     objects.reserve(records.size());
     try {
@@ -200,8 +204,9 @@ Task<void> DriveSceneLoad(std::shared_ptr<SystemState> state, std::shared_ptr<As
         const auto sceneTemplate = std::static_pointer_cast<SceneTemplate>(record->object);
         const ComponentRegistry* registry = state->registry;
         if (!registry)
-            throw AssetLoadError("The scene " + Quoted(record->location->address) +
-                                 " needs a component registry; set one with AssetSystem::SetComponentRegistry");
+            throw AssetLoadError(
+                "The scene " + Quoted(record->location->address) +
+                " needs a component registry; set one with AssetSystem::SetComponentRegistry");
         if (mode == LoadSceneMode::Single) UnloadOtherScenes();
         std::exception_ptr buildError;
         Scene* scene = SceneManager::LoadScene(sceneTemplate->name(), [&](Scene&) {
@@ -276,7 +281,8 @@ void AssetSystem::InstallLoader(AssetType type, AssetLoader loader) {
     Current()->installedLoaders[type] = std::move(loader);
 }
 
-ResourceLocationList AssetSystem::Locate(const std::vector<std::string>& keys, std::optional<AssetType> type) {
+ResourceLocationList AssetSystem::Locate(const std::vector<std::string>& keys,
+                                         std::optional<AssetType> type) {
     const SystemState& state = *Current();
     ResourceLocationList found;
     std::set<std::string, std::less<>> seen;
@@ -302,7 +308,8 @@ AssetHandle AssetSystem::LoadResourceLocationsAsync(const std::vector<std::strin
         for (const std::string& key : keys)
             names += (names.empty() ? "" : ", ") + Quoted(key);
         return FailedHandle(typeid(ResourceLocationList),
-                            "No asset" + (type ? " of type " + std::string(AssetTypeName(*type)) : std::string()) +
+                            "No asset" +
+                                (type ? " of type " + std::string(AssetTypeName(*type)) : std::string()) +
                                 " is listed under " + (names.empty() ? std::string("no key") : names));
     }
     auto handle = std::make_shared<AssetHandleState>(typeid(ResourceLocationList));
@@ -320,12 +327,14 @@ AssetHandle AssetSystem::StartAssetLoad(const std::type_info& resultType, AssetT
                                                 " in the catalogues");
         if (location->type != type)
             return FailedHandle(resultType, "The asset at " + Quoted(keys.front()) + " is of type " +
-                                                std::string(AssetTypeName(location->type)) + ", not " + typeName);
+                                                std::string(AssetTypeName(location->type)) + ", not " +
+                                                typeName);
         return StartLocationsLoad(resultType, type, {location}, makeResult);
     }
     ResourceLocationList locations = Locate(keys, type);
     if (locations.empty())
-        return FailedHandle(resultType, "No asset of type " + typeName + " is listed under " + Quoted(keys.front()));
+        return FailedHandle(resultType,
+                            "No asset of type " + typeName + " is listed under " + Quoted(keys.front()));
     return StartLocationsLoad(resultType, type, locations, makeResult);
 }
 
@@ -333,8 +342,9 @@ AssetHandle AssetSystem::StartLocationsLoad(const std::type_info& resultType, As
                                             const ResourceLocationList& locations, ResultMaker makeResult) {
     for (const auto& location : locations)
         if (!location || location->type != type)
-            return FailedHandle(resultType, "A location of another type than " + std::string(AssetTypeName(type)) +
-                                                " was given to load as " + std::string(AssetTypeName(type)));
+            return FailedHandle(resultType, "A location of another type than " +
+                                                std::string(AssetTypeName(type)) + " was given to load as " +
+                                                std::string(AssetTypeName(type)));
     const std::shared_ptr<SystemState>& state = Current();
     auto handle = std::make_shared<AssetHandleState>(resultType);
     std::vector<std::string> addresses;
@@ -351,8 +361,8 @@ AssetHandle AssetSystem::LoadSceneAsync(const std::string& address, LoadSceneMod
     const std::shared_ptr<SystemState>& state = Current();
     const auto location = FindAddress(*state, address);
     if (!location || location->type != AssetType::SceneTemplate)
-        return FailedHandle(typeid(SceneInstance),
-                            "No scene template is listed at the address " + Quoted(address) + " in the catalogues");
+        return FailedHandle(typeid(SceneInstance), "No scene template is listed at the address " +
+                                                       Quoted(address) + " in the catalogues");
     auto handle = std::make_shared<AssetHandleState>(typeid(SceneInstance));
     handle->records.push_back(Acquire(state, location));
     DriveSceneLoad(state, handle, handle->records.front(), mode).Forget();

@@ -51,12 +51,14 @@ class AssetSystem {
     // one type only.
     static ResourceLocationList Locate(const std::vector<std::string>& keys, std::optional<AssetType> type);
     // The same as an operation (result: ResourceLocationList); it fails when no location is found.
-    static AssetHandle LoadResourceLocationsAsync(const std::vector<std::string>& keys, std::optional<AssetType> type);
+    static AssetHandle LoadResourceLocationsAsync(const std::vector<std::string>& keys,
+                                                  std::optional<AssetType> type);
 
     // One asset by address (result: std::shared_ptr<T>).
     template <LoadableAsset T>
     static AssetHandle LoadAssetAsync(const std::string& address) {
-        return StartAssetLoad(typeid(std::shared_ptr<T>), AssetTraits<T>::type, {address}, false, SingleResult<T>);
+        return StartAssetLoad(typeid(std::shared_ptr<T>), AssetTraits<T>::type, {address}, false,
+                              SingleResult<T>);
     }
     // Every asset of type T under a key (result: AssetList<T>): the asset at an address, or those
     // carrying a label.
@@ -94,7 +96,8 @@ class AssetSystem {
                                      const std::vector<std::string>& addresses);
 
     template <class T>
-    static std::any SingleResult(const std::vector<std::shared_ptr<void>>& objects, const std::vector<std::string>&) {
+    static std::any SingleResult(const std::vector<std::shared_ptr<void>>& objects,
+                                 const std::vector<std::string>&) {
         return std::static_pointer_cast<T>(objects.front());
     }
     template <class T>
@@ -108,8 +111,8 @@ class AssetSystem {
         return list;
     }
 
-    static AssetHandle StartAssetLoad(const std::type_info& resultType, AssetType type, std::vector<std::string> keys,
-                                      bool list, ResultMaker makeResult);
+    static AssetHandle StartAssetLoad(const std::type_info& resultType, AssetType type,
+                                      std::vector<std::string> keys, bool list, ResultMaker makeResult);
     static AssetHandle StartLocationsLoad(const std::type_info& resultType, AssetType type,
                                           const ResourceLocationList& locations, ResultMaker makeResult);
 };

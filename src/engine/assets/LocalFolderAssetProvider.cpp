@@ -10,7 +10,8 @@ std::string LocalFolderAssetProvider::ReadNow(const ResourceLocation& location) 
     std::string error;
     std::optional<std::string> bytes = FileUtil::ReadAllBytes(path, &error);
     if (!bytes)
-        throw AssetLoadError("The file '" + path + "' of asset '" + location.address + "' cannot be read: " + error);
+        throw AssetLoadError("The file '" + path + "' of asset '" + location.address +
+                             "' cannot be read: " + error);
     return std::move(*bytes);
 }
 

@@ -11,7 +11,8 @@ using LocationMap = std::map<std::string, std::shared_ptr<const ResourceLocation
 // Builds the location of an entry after those of its dependencies, without recursion (the
 // catalogue has no cycle, but a chain may be long).
 std::shared_ptr<const ResourceLocation> Build(const AssetCatalogue& catalogue, const AssetEntry& root,
-                                              const std::shared_ptr<AssetProvider>& provider, LocationMap& built) {
+                                              const std::shared_ptr<AssetProvider>& provider,
+                                              LocationMap& built) {
     std::vector<const AssetEntry*> stack{&root};
     while (!stack.empty()) {
         const AssetEntry& entry = *stack.back();

@@ -32,9 +32,11 @@ float ToFloat(const json& number, const std::string& where) {
 SpriteAtlas::Entry ReadSprite(const json& node, const std::string& where) {
     if (!node.is_object()) throw AssetLoadError(where + " is not an object");
     for (const auto& item : node.items())
-        if (item.key() != "name" && item.key() != "rect" && item.key() != "pivot" && item.key() != "pixelsPerUnit")
+        if (item.key() != "name" && item.key() != "rect" && item.key() != "pivot" &&
+            item.key() != "pixelsPerUnit")
             throw AssetLoadError(where + ": unknown key '" + item.key() + "'");
-    if (!node.contains("name") || !node["name"].is_string()) throw AssetLoadError(where + " needs a \"name\" text");
+    if (!node.contains("name") || !node["name"].is_string())
+        throw AssetLoadError(where + " needs a \"name\" text");
     if (!node.contains("rect") || !IsNumbers(node["rect"], 4))
         throw AssetLoadError(where + " needs a \"rect\" of four numbers [x, y, width, height]");
     SpriteAtlas::Entry entry;
@@ -47,7 +49,8 @@ SpriteAtlas::Entry ReadSprite(const json& node, const std::string& where) {
         entry.pivot = Vector2(ToFloat(node["pivot"][0], where), ToFloat(node["pivot"][1], where));
     }
     if (node.contains("pixelsPerUnit")) {
-        if (!node["pixelsPerUnit"].is_number()) throw AssetLoadError(where + ": \"pixelsPerUnit\" is not a number");
+        if (!node["pixelsPerUnit"].is_number())
+            throw AssetLoadError(where + ": \"pixelsPerUnit\" is not a number");
         entry.pixelsPerUnit = ToFloat(node["pixelsPerUnit"], where);
     }
     return entry;

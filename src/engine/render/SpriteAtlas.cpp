@@ -30,8 +30,8 @@ SpriteAtlas::SpriteAtlas(std::string name, std::shared_ptr<Texture> texture, std
         const Rect& r = entry.rect;
         if (!IsFinite(r) || r.width <= 0 || r.height <= 0 || r.x < 0 || r.y < 0 || r.xMax() > width ||
             r.yMax() > height)
-            fail(sprite + "has a rect that is empty or leaves the " + std::to_string(texture_->width()) + "x" +
-                 std::to_string(texture_->height()) + " texture");
+            fail(sprite + "has a rect that is empty or leaves the " + std::to_string(texture_->width()) +
+                 "x" + std::to_string(texture_->height()) + " texture");
         if (!std::isfinite(entry.pixelsPerUnit) || entry.pixelsPerUnit <= 0)
             fail(sprite + "needs a positive pixelsPerUnit");
         if (!std::isfinite(entry.pivot.x) || !std::isfinite(entry.pivot.y)) fail(sprite + "has a bad pivot");

@@ -30,8 +30,13 @@ AssetEntry MakeEntry(std::string address, std::vector<std::string> labels = {},
 
 // A catalogue of one entry of the file format with one field set to a JSON value (none drops it).
 std::string WithField(const std::string& key, const char* value) {
-    nlohmann::json entry = {{"address", "A/b.png"}, {"type", "Texture"}, {"file", "A/b.png"}, {"labels", {"L"}},
-                            {"dependencies", nlohmann::json::array()}, {"size", 4}, {"sha256", kHash}};
+    nlohmann::json entry = {{"address", "A/b.png"},
+                            {"type", "Texture"},
+                            {"file", "A/b.png"},
+                            {"labels", {"L"}},
+                            {"dependencies", nlohmann::json::array()},
+                            {"size", 4},
+                            {"sha256", kHash}};
     if (value)
         entry[key] = nlohmann::json::parse(value);
     else
@@ -69,7 +74,8 @@ TEST(AssetCatalogueTest, LoadFileReadsTheFileAndNamesItWhenItCannot) {
         AssetCatalogue::LoadFile(folder / "missing.json");
         FAIL() << "a missing file was read";
     } catch (const AssetCatalogueError& error) {
-        EXPECT_NE(std::string(error.what()).find("missing.json' cannot be read"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("missing.json' cannot be read"), std::string::npos)
+            << error.what();
     }
 }
 
@@ -93,13 +99,16 @@ TEST(AssetCatalogueTest, EveryRuleOfTheFormatIsCheckedAndNamedInTheError) {
         {"negative size", WithField("size", "-1"), "needs a \"size\" of zero or more bytes"},
         {"fractional size", WithField("size", "1.5"), "needs a \"size\" of zero or more bytes"},
         {"short hash", WithField("sha256", "\"abc\""), "64 lower-case hexadecimal digits"},
-        {"upper-case hash", WithField("sha256", "\"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\""), "64 lower-case"},
+        {"upper-case hash",
+         WithField("sha256", "\"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\""),
+         "64 lower-case"},
         {"labels not a list", WithField("labels", "\"L\""), "\"labels\" is not a list"},
         {"label not text", WithField("labels", "[1]"), "\"labels\" holds a value that is no text"},
         {"empty label", WithField("labels", "[\"\"]"), "has an empty label"},
         {"label twice", WithField("labels", R"(["L", "M", "L"])"), "carries the label 'L' twice"},
         {"label is an address", WithField("labels", "[\"A/b.png\"]"), "is also an address"},
-        {"unknown dependency", WithField("dependencies", "[\"A/c.png\"]"), "which the catalogue does not list"},
+        {"unknown dependency", WithField("dependencies", "[\"A/c.png\"]"),
+         "which the catalogue does not list"},
         {"own dependency", WithField("dependencies", "[\"A/b.png\"]"), "dependency cycle"},
         {"parent folder", WithField("file", "\"../b.png\""), "is not a relative path"},
         {"inner parent", WithField("file", "\"A/../../b.png\""), "is not a relative path"},
@@ -128,13 +137,16 @@ TEST(AssetCatalogueTest, CatalogueRulesHoldForEntriesMadeInCodeToo) {
     };
     std::vector<AssetEntry> chain;
     for (int i = 0; i <= AssetCatalogue::kMaxDependencyDepth + 1; ++i)
-        chain.push_back(MakeEntry("C/" + std::to_string(i), {}, i ? std::vector<std::string>{"C/" + std::to_string(i - 1)}
-                                                                 : std::vector<std::string>{}));
+        chain.push_back(MakeEntry(
+            "C/" + std::to_string(i), {},
+            i ? std::vector<std::string>{"C/" + std::to_string(i - 1)} : std::vector<std::string>{}));
     std::vector<AssetEntry> allowed(chain.begin(), chain.end() - 1);
     const std::vector<Case> cases = {
         {"twice", {MakeEntry("A"), MakeEntry("A")}, "'A' is listed twice"},
         {"empty address", {MakeEntry("")}, "needs an address"},
-        {"cycle", {MakeEntry("A", {}, {"B"}), MakeEntry("B", {}, {"C"}), MakeEntry("C", {}, {"A"})}, "dependency cycle"},
+        {"cycle",
+         {MakeEntry("A", {}, {"B"}), MakeEntry("B", {}, {"C"}), MakeEntry("C", {}, {"A"})},
+         "dependency cycle"},
         {"too deep", chain, "nested more than 16 deep"},
     };
     for (const Case& c : cases) {

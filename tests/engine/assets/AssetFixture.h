@@ -37,7 +37,8 @@ class AssetTest : public looptest::LoopTest {
 
     // Writes the file of an asset (its file is its address) and returns its catalogue entry.
     engine::AssetEntry Entry(const std::string& address, engine::AssetType type, const std::string& bytes,
-                             std::vector<std::string> labels = {}, std::vector<std::string> dependencies = {}) {
+                             std::vector<std::string> labels = {},
+                             std::vector<std::string> dependencies = {}) {
         Write(address, bytes);
         engine::AssetEntry entry;
         entry.address = address;

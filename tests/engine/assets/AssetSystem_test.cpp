@@ -141,7 +141,8 @@ TEST_F(AssetSystemTest, AFileThatDoesNotMatchTheCatalogueFailsTheLoadAndIsReadAg
     altered[10] = 'X';
     const std::vector<Case> cases = {
         {"altered", altered, "does not match the SHA-256"},
-        {"longer", good + " ", "holds " + std::to_string(good.size() + 1) + " bytes where the catalogue lists"},
+        {"longer", good + " ",
+         "holds " + std::to_string(good.size() + 1) + " bytes where the catalogue lists"},
         {"missing", "", "cannot be read"},
     };
     Publish({Entry("UI/Popup.prefab", AssetType::ObjectTemplate, good)});
@@ -175,14 +176,19 @@ TEST_F(AssetSystemTest, KeysThatNameNothingFailAtOnce) {
         const char* fragment;
     };
     const std::vector<Case> cases = {
-        {"unknown address", AssetSystem::LoadAssetAsync<ObjectTemplate>("UI/None.prefab"), "No asset is listed at"},
-        {"wrong type", AssetSystem::LoadAssetAsync<Texture>("UI/Popup.prefab"), "is of type ObjectTemplate, not Texture"},
+        {"unknown address", AssetSystem::LoadAssetAsync<ObjectTemplate>("UI/None.prefab"),
+         "No asset is listed at"},
+        {"wrong type", AssetSystem::LoadAssetAsync<Texture>("UI/Popup.prefab"),
+         "is of type ObjectTemplate, not Texture"},
         {"label as address", AssetSystem::LoadAssetAsync<ObjectTemplate>("Popups"), "No asset is listed at"},
-        {"unknown label", AssetSystem::LoadAssetsAsync<ObjectTemplate>("Nothing"), "No asset of type ObjectTemplate"},
-        {"label of another type", AssetSystem::LoadAssetsAsync<Texture>("Popups"), "No asset of type Texture"},
+        {"unknown label", AssetSystem::LoadAssetsAsync<ObjectTemplate>("Nothing"),
+         "No asset of type ObjectTemplate"},
+        {"label of another type", AssetSystem::LoadAssetsAsync<Texture>("Popups"),
+         "No asset of type Texture"},
         {"no location", AssetSystem::LoadResourceLocationsAsync({"Nothing", "Else"}, std::nullopt),
          "listed under 'Nothing', 'Else'"},
-        {"scene", AssetSystem::LoadSceneAsync("UI/Popup.prefab", LoadSceneMode::Additive), "No scene template"},
+        {"scene", AssetSystem::LoadSceneAsync("UI/Popup.prefab", LoadSceneMode::Additive),
+         "No scene template"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,7 +209,8 @@ TEST_F(AssetSystemTest, ListLoadsFollowTheCatalogueOrderWithTheirAddressesAndThe
     ASSERT_EQ(templates.size(), 2u);
     EXPECT_EQ(templates.addresses, (std::vector<std::string>{"UI/A.prefab", "UI/C.prefab"}));
     EXPECT_EQ(templates.assets[1]->name(), "C");
-    EXPECT_EQ(one.Convert<AssetList<ObjectTemplate>>().Result().addresses, std::vector<std::string>{"UI/C.prefab"});
+    EXPECT_EQ(one.Convert<AssetList<ObjectTemplate>>().Result().addresses,
+              std::vector<std::string>{"UI/C.prefab"});
 
     // The union of keys names each address once.
     const ResourceLocationList locations = AssetSystem::Locate({"UI/C.prefab", "Popups"}, std::nullopt);
@@ -261,10 +268,15 @@ TEST_F(AssetSystemTest, AnAtlasFailsOnABadTableOrTextureNamingTheAtlas) {
     };
     const std::vector<Case> cases = {
         {"rect leaves the texture",
-         [&] { return AtlasEntries(R"({"texture": "Icons.png", "sprites": [{"name": "Big", "rect": [40, 0, 32, 32]}]})"); },
+         [&] {
+             return AtlasEntries(
+                 R"({"texture": "Icons.png", "sprites": [{"name": "Big", "rect": [40, 0, 32, 32]}]})");
+         },
          "sprite 'Big' has a rect that is empty or leaves the 64x32 texture"},
         {"no texture dependency",
-         [&] { return std::vector<AssetEntry>{Entry("Atlas/Icons.spriteatlas", AssetType::SpriteAtlas, kAtlas)}; },
+         [&] {
+             return std::vector<AssetEntry>{Entry("Atlas/Icons.spriteatlas", AssetType::SpriteAtlas, kAtlas)};
+         },
          "has no texture among its dependencies"},
         {"not a table", [&] { return AtlasEntries(R"({"texture": "Icons.png", "sprites": {}})"); },
          "needs a \"sprites\" list"},
@@ -294,10 +306,10 @@ TEST_F(AssetSystemTest, AudioClipsLoadOnceTheAudioModuleInstallsTheirLoader) {
     ASSERT_EQ(before.Status(), AsyncOperationStatus::Failed);
     EXPECT_NE(Message(before).find("No loader is installed for assets of type AudioClip"), std::string::npos);
 
-    AssetSystem::InstallLoader(AssetType::AudioClip,
-                               [](const ResourceLocation&, std::string bytes, const std::vector<std::shared_ptr<void>>&) {
-                                   return std::make_shared<TestClip>(TestClip{std::move(bytes)});
-                               });
+    AssetSystem::InstallLoader(AssetType::AudioClip, [](const ResourceLocation&, std::string bytes,
+                                                        const std::vector<std::shared_ptr<void>>&) {
+        return std::make_shared<TestClip>(TestClip{std::move(bytes)});
+    });
     AssetHandle after = AssetSystem::LoadAssetAsync<TestClip>("Sounds/Click.wav");
     Frame();
     ASSERT_EQ(after.Status(), AsyncOperationStatus::Succeeded) << Message(after);
@@ -369,7 +381,8 @@ TEST_F(AssetSceneTest, ASceneThatCannotBeBuiltFailsAndLeavesNoScene) {
     AssetHandle handle = AssetSystem::LoadSceneAsync("Scenes/Broken.ostrel", LoadSceneMode::Additive);
     Frame();
     ASSERT_EQ(handle.Status(), AsyncOperationStatus::Failed);
-    EXPECT_NE(Message(handle).find("unknown component type 'Nonsense'"), std::string::npos) << Message(handle);
+    EXPECT_NE(Message(handle).find("unknown component type 'Nonsense'"), std::string::npos)
+        << Message(handle);
     EXPECT_EQ(SceneManager::sceneCount(), scenes);
     // Its unload only releases it.
     AssetHandle unload = AssetSystem::UnloadSceneAsync(handle);

@@ -43,13 +43,16 @@ TEST(SpriteAtlasTableTest, MalformedTablesAreRefusedNamingTheAtlas) {
         {R"({"texture": "a.png", "sprites": [], "more": 1})", "unknown key 'more'"},
         {R"({"texture": "a.png", "sprites": [1]})", "sprite 0 is not an object"},
         {R"({"texture": "a.png", "sprites": [{"rect": [0, 0, 1, 1]}]})", "needs a \"name\" text"},
-        {R"({"texture": "a.png", "sprites": [{"name": "A", "rect": [0, 0, 1]}]})", "needs a \"rect\" of four numbers"},
+        {R"({"texture": "a.png", "sprites": [{"name": "A", "rect": [0, 0, 1]}]})",
+         "needs a \"rect\" of four numbers"},
         {R"({"texture": "a.png", "sprites": [{"name": "A", "rect": [0, 0, 1, "1"]}]})", "four numbers"},
         {R"({"texture": "a.png", "sprites": [{"name": "A", "rect": [0, 0, 1, 1e300]}]})", "out of range"},
-        {R"({"texture": "a.png", "sprites": [{"name": "A", "rect": [0, 0, 1, 1], "pivot": [0]}]})", "two numbers"},
+        {R"({"texture": "a.png", "sprites": [{"name": "A", "rect": [0, 0, 1, 1], "pivot": [0]}]})",
+         "two numbers"},
         {R"({"texture": "a.png", "sprites": [{"name": "A", "rect": [0, 0, 1, 1], "pixelsPerUnit": "x"}]})",
          "\"pixelsPerUnit\" is not a number"},
-        {R"({"texture": "a.png", "sprites": [{"name": "A", "rect": [0, 0, 1, 1], "tint": 1}]})", "unknown key 'tint'"},
+        {R"({"texture": "a.png", "sprites": [{"name": "A", "rect": [0, 0, 1, 1], "tint": 1}]})",
+         "unknown key 'tint'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -58,7 +61,8 @@ TEST(SpriteAtlasTableTest, MalformedTablesAreRefusedNamingTheAtlas) {
             ADD_FAILURE() << "accepted";
         } catch (const AssetLoadError& error) {
             EXPECT_NE(std::string(error.what()).find(c.fragment), std::string::npos) << error.what();
-            EXPECT_NE(std::string(error.what()).find("Sprite atlas 'Icons'"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("Sprite atlas 'Icons'"), std::string::npos)
+                << error.what();
         }
     }
 }

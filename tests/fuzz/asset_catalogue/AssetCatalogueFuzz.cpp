@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
         const engine::AssetCatalogue catalogue = engine::AssetCatalogue::Parse(text, "fuzz");
-        const engine::AssetCatalogue again = engine::AssetCatalogue::Parse(catalogue.ToJson(), "fuzz round trip");
+        const engine::AssetCatalogue again =
+            engine::AssetCatalogue::Parse(catalogue.ToJson(), "fuzz round trip");
         if (again.ToJson() != catalogue.ToJson()) std::abort();
         const engine::ResourceLocator locator(catalogue, nullptr);
         for (const engine::AssetEntry& entry : catalogue.entries()) {

@@ -26,7 +26,8 @@ TEST_F(DemoScreenTemplateTest, HoldsEveryWidgetItsControllerFindsByName) {
     RegisterEngineComponents(registry);
     RegisterOutGameUiComponents(registry);
     GameObject* root =
-        ObjectTemplate::LoadFile(KORVO_SOURCE_DIR "/content/assets/Assets/ProjectAssets/OutGame/UI/DemoScreen.prefab")
+        ObjectTemplate::LoadFile(KORVO_SOURCE_DIR
+                                 "/content/assets/Assets/ProjectAssets/OutGame/UI/DemoScreen.prefab")
             .Instantiate(registry);
     Transform* screen = root->transform();
 
