@@ -6,11 +6,14 @@
 
 #include "AppOptions.h"
 #include "PhysicsSandbox.h"
+#include "WelcomeScreen.h"
+#include "assets/AssetCrateManager.h"
 #include "audio/AudioComponents.h"
 #include "audio/BuildInAudioManager.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SdlMixerAudioDevice.h"
+#include "engine/assets/AssetSystem.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/FramePacer.h"
@@ -30,18 +33,14 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SdlInput.h"
-#include "engine/ui/Text.h"
-#include "outgame/ui/GameTextStringExtensions.h"
 #include "outgame/ui/OutGameUiComponents.h"
 
 namespace {
 
 constexpr const char* kRootScene = "GameMain";
-constexpr const char* kWelcomeTemplate = "DemoScreen";
 constexpr const char* kBuildInAudioTemplate = "BuildInAudioManager";
 // The welcome screen plays the title music at this volume rate.
 constexpr float kTitleMusicVolumeRate = 0.3f;
-constexpr const char* kWelcomeTextPath = "SafeArea/Panel/WelcomeText";
 // A portrait phone window at half the reference size.
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 1100;
@@ -60,33 +59,24 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-// The welcome screen shown until the title screen exists.
-void BuildWelcome(engine::Scene&) {
+// Component types of templates, registered once for the run.
+engine::ComponentRegistry& Registry() {
+    static engine::ComponentRegistry registry;
+    return registry;
+}
+
+// The root scene: camera, event system, the asset facade and the welcome screen.
+void BuildRoot(engine::Scene&) {
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag(engine::Camera::kMainCameraTag);
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetBackgroundColor(engine::Color::black);
 
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-
-    engine::ComponentRegistry registry;
-    engine::RegisterEngineComponents(registry);
-    RegisterOutGameUiComponents(registry);
-    RegisterAudioComponents(registry);
-    engine::ObjectTemplate::Load(kBuildInAudioTemplate).Instantiate(registry);
+    engine::GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
+    engine::GameObject::Create("WelcomeScreen")->AddComponent<WelcomeScreen>(Registry());
+    engine::ObjectTemplate::Load(kBuildInAudioTemplate).Instantiate(Registry());
     BuildInAudioManager::Play(BuildInAudioManager::BGM::TITLE, kTitleMusicVolumeRate);
-
-    engine::GameObject* screen = engine::ObjectTemplate::Load(kWelcomeTemplate).Instantiate(registry);
-
-    engine::Transform* welcome = screen->transform()->Find(kWelcomeTextPath);
-    engine::Text* label = welcome ? welcome->gameObject()->GetComponent<engine::Text>() : nullptr;
-    if (!label) {
-        engine::Debug::LogError(std::string("[App] The template \"") + kWelcomeTemplate +
-                                "\" has no text at \"" + kWelcomeTextPath +
-                                "\"; the welcome text is not shown.");
-        return;
-    }
-    label->SetText(GameTextStringExtensions::GetOutGameLocalizedString("KEY_APP_WELCOME"));
 }
 
 struct DevScene {
@@ -108,7 +98,7 @@ const DevScene* FindDevScene(const std::string& name) {
 // Scenes built into the application; returns the root scene's name.
 std::string RegisterScenes(const DevScene* devScene) {
     const std::string root = devScene ? devScene->name : kRootScene;
-    engine::SceneManager::RegisterSceneBuilder(root, devScene ? devScene->build : BuildWelcome);
+    engine::SceneManager::RegisterSceneBuilder(root, devScene ? devScene->build : BuildRoot);
     engine::SceneManager::SetRootScene(root);
     return root;
 }
@@ -165,6 +155,17 @@ int main(int argc, char** argv) {
     engine::Screen::SetResolution(kWindowWidth, kWindowHeight, engine::FullScreenMode::Windowed, 60, 1);
     engine::RenderServer::Install(std::move(device));
     InstallAudio(options.headless);
+
+    try {
+        engine::AssetSystem::AddBuiltInCatalogue();
+    } catch (const engine::AssetCatalogueError& error) {
+        std::fprintf(stderr, "korvo: %s\n", error.what());
+        return 1;
+    }
+    engine::RegisterEngineComponents(Registry());
+    RegisterOutGameUiComponents(Registry());
+    RegisterAudioComponents(Registry());
+    engine::AssetSystem::SetComponentRegistry(&Registry());
 
     InstallStopHandlers();
     const std::string rootScene = RegisterScenes(devScene);

@@ -165,6 +165,21 @@ TEST(KorvoBinaryTest, HeadlessScreenshotWritesTheWelcomeScreenWithItsTextOnThePa
     // Outside the panel and the header only the background.
     EXPECT_FALSE(panelLight(10, 300));
     EXPECT_EQ(image->pixel(10, 300)[0], image->pixel(500, 800)[0]);
+    // The emblem of the common atlas above the panel: its white middle inside a gold ring.
+    const auto rgb = [&](int x, int y) {
+        const std::uint8_t* p = image->pixel(x, y);
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(rgb(270, 270), (std::vector<int>{255, 255, 255}));
+    EXPECT_EQ(rgb(228, 270), (std::vector<int>{240, 170, 40}));
+    EXPECT_EQ(rgb(270, 228), (std::vector<int>{240, 170, 40}));
+    // The log names what was loaded and under which label.
+    EXPECT_NE(run.err.find(
+                  "Welcome screen from \"Assets/ProjectAssets/OutGame/UI/DemoScreen.prefab\" with the sprite "
+                  "\"Emblem\" of \"Assets/ProjectAssets/Images/Atlas/OutGameCommon.spriteatlas\", loaded "
+                  "under the label \"GameMain\""),
+              std::string::npos)
+        << run.err;
 }
 
 TEST(KorvoBinaryTest, ThePhysicsSandboxDrawsWallsBallsAndTheTriggerZoneWithItsCount) {
