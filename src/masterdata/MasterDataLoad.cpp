@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/StandardErrors.h"
+#include "core/errors/StandardErrors.h"
 #include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/MasterDataLoadException.h"
 #include "masterdata/MasterDataTables.h"

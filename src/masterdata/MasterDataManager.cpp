@@ -7,8 +7,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/ProjectDefinition.h"
-#include "core/StandardErrors.h"
+#include "core/configuration/ProjectDefinition.h"
+#include "core/errors/StandardErrors.h"
 #include "engine/log/Debug.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/task/Task.h"

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/SingletonScenode.h"
+#include "core/singletons/SingletonScenode.h"
 #include "masterdata/MasterIndex.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "core/StandardErrors.h"
+#include "core/errors/StandardErrors.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/MasterDataTables.h"
 

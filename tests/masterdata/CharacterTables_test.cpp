@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ProjectDefinition.h"
+#include "core/configuration/ProjectDefinition.h"
 #include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/tables/EquipmentTables.h"
 #include "masterdata/tables/SkillTables.h"

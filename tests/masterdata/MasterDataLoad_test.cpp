@@ -9,7 +9,7 @@
 #include "LogCapture.h"
 #include "MasterDataLoadSupport.h"
 #include "SampleTableReader.h"
-#include "core/ProjectDefinition.h"
+#include "core/configuration/ProjectDefinition.h"
 #include "masterdata/ColumnBinding.h"
 #include "masterdata/MasterDataLoad.h"
 #include "masterdata/MasterDataLoadException.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MasterDataLoadSupport.h"
-#include "core/StandardErrors.h"
+#include "core/errors/StandardErrors.h"
 #include "masterdata/MasterDataTables.h"
 
 using namespace KorvoMasterData;

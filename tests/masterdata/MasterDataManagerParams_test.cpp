@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/StandardErrors.h"
+#include "core/errors/StandardErrors.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/definitions/Skill.h"
 

@@ -9,7 +9,7 @@
 
 #include "SampleTableReader.h"
 
-#include "core/StandardErrors.h"
+#include "core/errors/StandardErrors.h"
 #include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/tables/BuffTables.h"
 #include "masterdata/tables/DropTables.h"

@@ -2,7 +2,7 @@
 // Enemy sound kinds. Enemy attack rows name their sound by the member name, so the names are
 // listed for EnumExtensions and must stay spelled as they are.
 #include <span>
-#include "core/EnumExtensions.h"
+#include "core/utility/EnumExtensions.h"
 
 namespace KorvoAudioDefinition::InGameEnemySound {
 

@@ -5,7 +5,7 @@
 // name so far are declared here, the other values read as plain numbers.
 #include <span>
 
-#include "core/EnumExtensions.h"
+#include "core/utility/EnumExtensions.h"
 
 namespace IngameManager {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/StandardErrors.h"
+#include "core/errors/StandardErrors.h"
 
 namespace KorvoMasterData {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/TimeUtility.h"
+#include "core/time/TimeUtility.h"
 #include "engine/loop/Time.h"
 #include "masterdata/MasterDataManager.h"
 

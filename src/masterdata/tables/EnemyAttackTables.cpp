@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/StandardErrors.h"
+#include "core/errors/StandardErrors.h"
 
 namespace KorvoMasterData {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ProjectDefinition.h"
+#include "core/configuration/ProjectDefinition.h"
 #include "masterdata/MasterDataManager.h"
 
 namespace KorvoMasterData {

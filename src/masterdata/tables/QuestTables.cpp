@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/KorvoLocalSaveKey.h"
-#include "core/LocalSaveManagerExtension.h"
+#include "core/save/KorvoLocalSaveKey.h"
+#include "core/save/LocalSaveManagerExtension.h"
 #include "masterdata/MasterDataManager.h"
 
 namespace KorvoMasterData {

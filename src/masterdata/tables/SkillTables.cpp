@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/StandardErrors.h"
+#include "core/errors/StandardErrors.h"
 #include "masterdata/tables/BuffTables.h"
 #include "masterdata/tables/DropTables.h"
 #include "masterdata/tables/InGameConstantTables.h"

@@ -3,7 +3,7 @@
 // moves 0.025 per unit (a full fade is 40 frames at 60 fps, 20 at 30 fps), scaled by the frame's
 // length. Fading out it blocks taps; fully faded in it lets them through. A new fade replaces a
 // running one and continues from the current alpha.
-#include "core/SingletonScenode.h"
+#include "core/singletons/SingletonScenode.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"

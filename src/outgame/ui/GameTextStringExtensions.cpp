@@ -1,6 +1,6 @@
 #include "outgame/ui/GameTextStringExtensions.h"
 
-#include "core/ProjectDefinition.h"
+#include "core/configuration/ProjectDefinition.h"
 #include "engine/localization/LocalizationSettings.h"
 
 using engine::LocalizationSettings;

@@ -2,7 +2,7 @@
 // Texts derived from the enumerations of ProjectDefinition.
 #include <string>
 
-#include "core/ProjectDefinition.h"
+#include "core/configuration/ProjectDefinition.h"
 
 class ProjectDefinitionExtension {
   public:

@@ -1,6 +1,6 @@
 #include "outgame/ui/SafeAreaInsets.h"
 
-#include "core/ScreenUtility.h"
+#include "core/extensions/ScreenUtility.h"
 #include "engine/platform/Screen.h"
 
 SafeAreaInsets SafeAreaInsets::Measure(float k) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ProjectDefinition.h"
+#include "core/configuration/ProjectDefinition.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
