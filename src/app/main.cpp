@@ -25,8 +25,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SdlInput.h"
 #include "engine/ui/Text.h"
-#include "outgame/ui/GameTextStringExtensions.h"
 #include "outgame/ui/OutGameUiComponents.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 
 namespace {
 

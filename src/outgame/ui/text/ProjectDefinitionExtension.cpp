@@ -1,6 +1,6 @@
-#include "outgame/ui/ProjectDefinitionExtension.h"
+#include "outgame/ui/text/ProjectDefinitionExtension.h"
 
-#include "outgame/ui/GameTextStringExtensions.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "outgame/ui/CanvasGroupFader.h"
-#include "outgame/ui/FadePanel.h"
+#include "outgame/ui/UiFixture.h"
+#include "outgame/ui/fades/CanvasGroupFader.h"
+#include "outgame/ui/fades/FadePanel.h"
 
 using namespace engine;
 

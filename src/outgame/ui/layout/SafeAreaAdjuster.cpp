@@ -1,9 +1,9 @@
-#include "outgame/ui/SafeAreaAdjuster.h"
+#include "outgame/ui/layout/SafeAreaAdjuster.h"
 
 #include <algorithm>
 
 #include "engine/ui/RectTransform.h"
-#include "outgame/ui/SafeAreaInsets.h"
+#include "outgame/ui/layout/SafeAreaInsets.h"
 
 using engine::Vector2;
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
 #include "engine/render/Camera.h"
-#include "outgame/ui/ScreenRatioFitters.h"
-#include "outgame/ui/KorvoCanvasScaler.h"
-#include "outgame/ui/RectTransformScaler.h"
-#include "outgame/ui/SafeAreaAdjuster.h"
-#include "outgame/ui/SafeAreaPaddingAdjuster.h"
+#include "outgame/ui/UiFixture.h"
+#include "outgame/ui/layout/KorvoCanvasScaler.h"
+#include "outgame/ui/layout/RectTransformScaler.h"
+#include "outgame/ui/layout/SafeAreaAdjuster.h"
+#include "outgame/ui/layout/SafeAreaPaddingAdjuster.h"
+#include "outgame/ui/layout/ScreenRatioFitters.h"
 
 using namespace engine;
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/localization/LocalizationSettings.h"
-#include "outgame/ui/GameTextBase.h"
-#include "outgame/ui/GameTextStringExtensions.h"
+#include "outgame/ui/text/GameTextBase.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 

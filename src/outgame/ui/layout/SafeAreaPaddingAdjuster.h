@@ -2,7 +2,7 @@
 // A full-width strip at the top or bottom of its parent, as tall as the unsafe band there, the
 // corner allowance or minHeight, whichever is largest. Same triggers as SafeAreaAdjuster. A
 // canvas above it is required; without one it does nothing.
-#include "outgame/ui/SafeAreaLayoutBase.h"
+#include "outgame/ui/layout/SafeAreaLayoutBase.h"
 
 class SafeAreaPaddingAdjuster : public SafeAreaLayoutBase {
   public:

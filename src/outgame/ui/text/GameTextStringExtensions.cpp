@@ -1,4 +1,4 @@
-#include "outgame/ui/GameTextStringExtensions.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 
 #include "core/configuration/ProjectDefinition.h"
 #include "engine/localization/LocalizationSettings.h"

@@ -1,4 +1,4 @@
-#include "outgame/ui/CanvasGroupFader.h"
+#include "outgame/ui/fades/CanvasGroupFader.h"
 
 #include "engine/ui/CanvasGroup.h"
 

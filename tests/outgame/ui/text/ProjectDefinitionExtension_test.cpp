@@ -1,4 +1,4 @@
-#include "outgame/ui/ProjectDefinitionExtension.h"
+#include "outgame/ui/text/ProjectDefinitionExtension.h"
 
 #include <gtest/gtest.h>
 

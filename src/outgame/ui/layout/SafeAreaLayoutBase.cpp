@@ -1,8 +1,8 @@
-#include "outgame/ui/SafeAreaLayoutBase.h"
+#include "outgame/ui/layout/SafeAreaLayoutBase.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "outgame/ui/SafeAreaInsets.h"
+#include "outgame/ui/layout/SafeAreaInsets.h"
 
 void SafeAreaLayoutBase::Resize() {
     auto* rect = dynamic_cast<engine::RectTransform*>(transform());

@@ -1,9 +1,9 @@
-#include "outgame/ui/SafeAreaPaddingAdjuster.h"
+#include "outgame/ui/layout/SafeAreaPaddingAdjuster.h"
 
 #include <algorithm>
 
 #include "engine/ui/RectTransform.h"
-#include "outgame/ui/SafeAreaInsets.h"
+#include "outgame/ui/layout/SafeAreaInsets.h"
 
 using engine::Vector2;
 

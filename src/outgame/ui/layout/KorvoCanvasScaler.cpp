@@ -1,4 +1,4 @@
-#include "outgame/ui/KorvoCanvasScaler.h"
+#include "outgame/ui/layout/KorvoCanvasScaler.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "outgame/ui/MasterFeatureTypeText.h"
+#include "outgame/ui/text/MasterFeatureTypeText.h"
 
 #include <gtest/gtest.h>
 

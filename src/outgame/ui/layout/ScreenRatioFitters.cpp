@@ -1,4 +1,4 @@
-#include "outgame/ui/ScreenRatioFitters.h"
+#include "outgame/ui/layout/ScreenRatioFitters.h"
 
 #include <algorithm>
 #include <cmath>

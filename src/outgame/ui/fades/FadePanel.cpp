@@ -1,4 +1,4 @@
-#include "outgame/ui/FadePanel.h"
+#include "outgame/ui/fades/FadePanel.h"
 
 #include "engine/loop/Time.h"
 #include "engine/task/Waits.h"

@@ -1,4 +1,4 @@
-#include "outgame/ui/RectTransformScaler.h"
+#include "outgame/ui/layout/RectTransformScaler.h"
 
 #include <algorithm>
 

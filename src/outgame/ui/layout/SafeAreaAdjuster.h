@@ -3,7 +3,7 @@
 // with applyTop and the bottom with applyBottom (each at least the corner allowance and
 // minPaddingY). Runs on activation and in both layout passes; a change of its rect size marks the
 // layout for rebuilding.
-#include "outgame/ui/SafeAreaLayoutBase.h"
+#include "outgame/ui/layout/SafeAreaLayoutBase.h"
 
 class SafeAreaAdjuster : public SafeAreaLayoutBase {
   public:

@@ -1,4 +1,4 @@
-#include "outgame/ui/SafeAreaInsets.h"
+#include "outgame/ui/layout/SafeAreaInsets.h"
 
 #include "core/extensions/ScreenUtility.h"
 #include "engine/platform/Screen.h"

@@ -1,4 +1,4 @@
-#include "outgame/ui/GameTextBase.h"
+#include "outgame/ui/text/GameTextBase.h"
 
 #include "core/configuration/ProjectDefinition.h"
 #include "engine/localization/LocalizationSettings.h"

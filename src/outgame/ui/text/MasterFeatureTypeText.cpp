@@ -1,7 +1,7 @@
-#include "outgame/ui/MasterFeatureTypeText.h"
+#include "outgame/ui/text/MasterFeatureTypeText.h"
 
 #include "masterdata/MasterDataExtensions.h"
-#include "outgame/ui/GameTextStringExtensions.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 
 namespace KorvoMasterData {
 
