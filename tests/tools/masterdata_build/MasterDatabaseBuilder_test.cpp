@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "MasterDataTestSupport.h"
 #include "MasterDatabaseBuilder.h"
 #include "masterdata/LocalDatabaseManager.h"
+#include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/tables/AppTables.h"
 
 using namespace KorvoMasterData;

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "ContentServer.h"
-#include "MasterDataTestSupport.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Digest.h"
+#include "masterdata/MasterDataTestSupport.h"
 
 using localserver::ContentFault;
 using localserver::ContentServer;
