@@ -5,7 +5,7 @@ BUILD_TEST := build/test
 BUILD_RELEASE := build/release
 RUN_ARGS ?=
 
-.PHONY: all deps build test bench run format clean
+.PHONY: all deps build test bench run format definitions-check clean
 
 all: build
 
@@ -31,6 +31,10 @@ run: build
 
 format:
 	find src tests bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+# Enumerations of master data live in <Owner>Defs namespaces (docs/architecture.md, Definitions).
+definitions-check:
+	python3 scripts/check-definitions.py
 
 clean:
 	rm -rf build

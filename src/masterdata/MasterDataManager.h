@@ -26,22 +26,22 @@ class LocalDatabaseManager;
 struct LocalDatabaseOptions;
 }  // namespace Orvex
 
-namespace Skill {
+namespace SkillDefs {
 enum class Kind : int;
 }
-namespace Enemy {
+namespace EnemyDefs {
 enum class Kind : int;
 }
-namespace EnemyObject {
+namespace EnemyObjectDefs {
 enum class KnockbackType : int;
 }
-namespace InGameBuff {
+namespace InGameBuffDefs {
 enum class Kind : int;
 }
-namespace InGameStamp {
+namespace InGameStampDefs {
 enum class Id : std::uint8_t;
 }
-namespace KorvoAudioDefinition::AudioManager {
+namespace KorvoAudioDefinition::AudioManagerDefs {
 enum class InGameVoicePlayTiming : int;
 }
 
@@ -264,9 +264,9 @@ class MasterDataManager : public SingletonScenode<MasterDataManager> {
     // does not hold; the ones returning a pointer give null; the grouped ones give an empty list.
 
     // allowNull: null for a kind without a row; otherwise KeyNotFoundException.
-    const KorvoMasterData::MasterSkill* GetSkill(Skill::Kind kind, bool allowNull) const;
+    const KorvoMasterData::MasterSkill* GetSkill(SkillDefs::Kind kind, bool allowNull) const;
     // The main (not sub) effect of the kind at the level.
-    const KorvoMasterData::MasterSkillEffect& GetSkillMainEffect(Skill::Kind kind, int level) const;
+    const KorvoMasterData::MasterSkillEffect& GetSkillMainEffect(SkillDefs::Kind kind, int level) const;
     const KorvoMasterData::MasterEnemy& GetEnemy(int id) const;
     const KorvoMasterData::MasterCharacter* GetCharacter(int characterId) const;
     // The party level row whose id is the level.
@@ -282,7 +282,7 @@ class MasterDataManager : public SingletonScenode<MasterDataManager> {
     // The equipment row whose id is weaponId.
     const KorvoMasterData::MasterEquipment* GetEquipmentByWeaponID(int weaponId) const;
     const KorvoMasterData::MasterEnemyAttack& GetEnemyAttack(int id) const;
-    const KorvoMasterData::MasterBossEnemy* GetMasterBossEnemy(Enemy::Kind kind) const;
+    const KorvoMasterData::MasterBossEnemy* GetMasterBossEnemy(EnemyDefs::Kind kind) const;
     RowGroup<KorvoMasterData::MasterTapItemLottery> GetTapItemLotteries(int tapItemLotteryId) const;
     // kind: a MasterInGameCommon::CommonParameter. (Templates only because that enumeration is
     // declared inside its row class, whose header includes this one.)
@@ -292,21 +292,21 @@ class MasterDataManager : public SingletonScenode<MasterDataManager> {
     template <class CommonParameter>
     requires std::is_enum_v<CommonParameter>
     bool HasMasterInGameCommon(CommonParameter kind) const;
-    const KorvoMasterData::MasterKnockback& GetMasterKnockback(EnemyObject::KnockbackType type) const;
+    const KorvoMasterData::MasterKnockback& GetMasterKnockback(EnemyObjectDefs::KnockbackType type) const;
     RowGroup<KorvoMasterData::MasterQuestAreaResource> GetMasterQuestAreaResources(int questId) const;
     RowGroup<KorvoMasterData::MasterDropItemLottery> GetMasterDropItemLotteries(int lotteryId) const;
     // Recovery-item id to its recovery_value.
     const std::unordered_map<int, int>& GetRecoveryHpItemDictionary() const;
     RowGroup<KorvoMasterData::MasterInGameBuffEffectSet> GetMasterInGameBuffEffectSetsByBuffId(
-        InGameBuff::Kind kind) const;
+        InGameBuffDefs::Kind kind) const;
     const KorvoMasterData::MasterAssistCharacterEvolutionBuffSkill*
     GetMasterAssistCharacterEvolutionBuffSkill(int characterId, int awakening) const;
     // The ordinary voice of the character at the timing (never a stamp voice).
     const KorvoMasterData::MasterInGameVoice* GetMasterInGameVoice(
-        int characterId, KorvoAudioDefinition::AudioManager::InGameVoicePlayTiming timing) const;
+        int characterId, KorvoAudioDefinition::AudioManagerDefs::InGameVoicePlayTiming timing) const;
     // The voice of the character for the stamp (timing Stamp).
     const KorvoMasterData::MasterInGameVoice* GetMasterInGameStampVoice(int characterId,
-                                                                        InGameStamp::Id stampId) const;
+                                                                        InGameStampDefs::Id stampId) const;
     // The stored script lines of the group in table order; null for a group without lines.
     const std::vector<const KorvoMasterData::MasterActorAIScript*>* GetActorAIScript(int targetGroupNo) const;
     const KorvoMasterData::MasterNpcAutoStamp* GetNpcAutoStamp(int autoStampTimingId) const;

@@ -5,7 +5,7 @@
 #include "masterdata/MasterDataTables.h"
 
 using namespace KorvoMasterData;
-using KorvoAudioDefinition::AudioManager::InGameVoicePlayTiming;
+using KorvoAudioDefinition::AudioManagerDefs::InGameVoicePlayTiming;
 
 namespace {
 
@@ -40,12 +40,12 @@ std::vector<const Row*> GroupCopy(const MasterGroups<Key, Row>& groups, const Ke
 
 }  // namespace
 
-const MasterSkill* MasterDataManager::GetSkill(Skill::Kind kind, bool allowNull) const {
+const MasterSkill* MasterDataManager::GetSkill(SkillDefs::Kind kind, bool allowNull) const {
     if (allowNull) return Find(Tables().skillsByKind, kind);
     return &Get(Tables().skillsByKind, kind, "skillsByKind");
 }
 
-const MasterSkillEffect& MasterDataManager::GetSkillMainEffect(Skill::Kind kind, int level) const {
+const MasterSkillEffect& MasterDataManager::GetSkillMainEffect(SkillDefs::Kind kind, int level) const {
     return Get(Tables().masterDataSkillMainEffectsByKindAndLevel, std::pair(kind, level),
                "masterDataSkillMainEffectsByKindAndLevel");
 }
@@ -93,7 +93,7 @@ const MasterEnemyAttack& MasterDataManager::GetEnemyAttack(int id) const {
     return Get(Tables().enemyAttacksById, id, "enemyAttacksById");
 }
 
-const MasterBossEnemy* MasterDataManager::GetMasterBossEnemy(Enemy::Kind kind) const {
+const MasterBossEnemy* MasterDataManager::GetMasterBossEnemy(EnemyDefs::Kind kind) const {
     return Find(Tables().masterBossEnemyByKind, kind);
 }
 
@@ -117,7 +117,7 @@ template const MasterInGameCommon& MasterDataManager::GetMasterInGameCommon(
     MasterInGameCommon::CommonParameter) const;
 template bool MasterDataManager::HasMasterInGameCommon(MasterInGameCommon::CommonParameter) const;
 
-const MasterKnockback& MasterDataManager::GetMasterKnockback(EnemyObject::KnockbackType type) const {
+const MasterKnockback& MasterDataManager::GetMasterKnockback(EnemyObjectDefs::KnockbackType type) const {
     return Get(Tables().masterKnockbacksByType, type, "masterKnockbacksByType");
 }
 
@@ -135,7 +135,7 @@ const std::unordered_map<int, int>& MasterDataManager::GetRecoveryHpItemDictiona
 }
 
 std::vector<const MasterInGameBuffEffectSet*> MasterDataManager::GetMasterInGameBuffEffectSetsByBuffId(
-    InGameBuff::Kind kind) const {
+    InGameBuffDefs::Kind kind) const {
     return GroupCopy(Tables().masterInGameBuffEffectSetsByBuffId, kind);
 }
 
@@ -148,11 +148,11 @@ const MasterAssistCharacterEvolutionBuffSkill* MasterDataManager::GetMasterAssis
 const MasterInGameVoice* MasterDataManager::GetMasterInGameVoice(int characterId,
                                                                  InGameVoicePlayTiming timing) const {
     return Find(Tables().masterInGameVoicesByCharacterIdAndTiming,
-                InGameVoiceKey{characterId, timing, InGameStamp::Id::None});
+                InGameVoiceKey{characterId, timing, InGameStampDefs::Id::None});
 }
 
 const MasterInGameVoice* MasterDataManager::GetMasterInGameStampVoice(int characterId,
-                                                                      InGameStamp::Id stampId) const {
+                                                                      InGameStampDefs::Id stampId) const {
     return Find(Tables().masterInGameVoicesByCharacterIdAndTiming,
                 InGameVoiceKey{characterId, InGameVoicePlayTiming::Stamp, stampId});
 }

@@ -11,12 +11,12 @@
 #include <utility>
 
 #include "masterdata/MasterIndex.h"
-#include "masterdata/definitions/AudioManager.h"
-#include "masterdata/definitions/Enemy.h"
-#include "masterdata/definitions/EnemyObject.h"
-#include "masterdata/definitions/InGameBuff.h"
-#include "masterdata/definitions/InGameStamp.h"
-#include "masterdata/definitions/Skill.h"
+#include "masterdata/definitions/AudioManagerDefs.h"
+#include "masterdata/definitions/EnemyDefs.h"
+#include "masterdata/definitions/EnemyObjectDefs.h"
+#include "masterdata/definitions/InGameBuffDefs.h"
+#include "masterdata/definitions/InGameStampDefs.h"
+#include "masterdata/definitions/SkillDefs.h"
 #include "masterdata/tables/AppTables.h"
 #include "masterdata/tables/AssistCharacterTables.h"
 #include "masterdata/tables/BotTables.h"
@@ -51,8 +51,8 @@ namespace KorvoMasterData {
 // stamp None, stamp voices under timing Stamp.
 struct InGameVoiceKey {
     int characterId = 0;
-    KorvoAudioDefinition::AudioManager::InGameVoicePlayTiming timing{};
-    InGameStamp::Id stampId{};
+    KorvoAudioDefinition::AudioManagerDefs::InGameVoicePlayTiming timing{};
+    InGameStampDefs::Id stampId{};
 
     bool operator==(const InGameVoiceKey&) const = default;
 };
@@ -241,11 +241,12 @@ struct MasterDataTables {
 
     // Indexes, in the order the load builds them.
     MasterDictionary<int, MasterTapItem> masterTapItemsById;
-    MasterDictionary<Skill::Kind, MasterSkill> skillsByKind;
+    MasterDictionary<SkillDefs::Kind, MasterSkill> skillsByKind;
     std::unordered_map<int, int> masterRecoveryValuesById;
     MasterGroups<int, MasterDropItemLottery> masterDropItemLotteriesByLotteryId;
     MasterDictionary<int, MasterSkillEffect> masterDataSkillEffectsById;
-    MasterDictionary<std::pair<Skill::Kind, int>, MasterSkillEffect> masterDataSkillMainEffectsByKindAndLevel;
+    MasterDictionary<std::pair<SkillDefs::Kind, int>, MasterSkillEffect>
+        masterDataSkillMainEffectsByKindAndLevel;
     MasterDictionary<int, MasterEnemy> masterDataEnemiesById;
     MasterDictionary<int, MasterCharacter> masterCharacterByCharacterID;
     MasterDictionary<int, MasterInGamePlayerLevel> masterDataInGamePlayerLevelsByLevel;
@@ -255,12 +256,12 @@ struct MasterDataTables {
         equipmentRarityBuffSkillsByEquipmentIdAndRarity;
     MasterDictionary<int, MasterEquipment> masterEquipmentByWeaponID;
     MasterDictionary<int, MasterEnemyAttack> enemyAttacksById;
-    MasterDictionary<Enemy::Kind, MasterBossEnemy> masterBossEnemyByKind;
+    MasterDictionary<EnemyDefs::Kind, MasterBossEnemy> masterBossEnemyByKind;
     MasterGroups<int, MasterTapItemLottery> masterTapItemLotteriesByTapItemLotteryId;
     MasterDictionary<MasterInGameCommon::CommonParameter, MasterInGameCommon> masterInGameCommonsByKind;
-    MasterDictionary<EnemyObject::KnockbackType, MasterKnockback> masterKnockbacksByType;
+    MasterDictionary<EnemyObjectDefs::KnockbackType, MasterKnockback> masterKnockbacksByType;
     MasterGroups<int, MasterQuestAreaResource> masterQuestAreaResourcesByQuestId;
-    MasterGroups<InGameBuff::Kind, MasterInGameBuffEffectSet> masterInGameBuffEffectSetsByBuffId;
+    MasterGroups<InGameBuffDefs::Kind, MasterInGameBuffEffectSet> masterInGameBuffEffectSetsByBuffId;
     MasterDictionary<std::pair<int, int>, MasterAssistCharacterEvolutionBuffSkill>
         assistEvolutionBuffSkillsByCharacterIdAndAwakening;
     MasterDictionary<InGameVoiceKey, MasterInGameVoice> masterInGameVoicesByCharacterIdAndTiming;

@@ -14,8 +14,8 @@
 #include "masterdata/tables/AppTables.h"
 
 using namespace KorvoMasterData;
-using KorvoAudioDefinition::AudioManager::InGameVoicePlayTiming;
-using KorvoAudioDefinition::AudioManager::OutGameVoicePlayTiming;
+using KorvoAudioDefinition::AudioManagerDefs::InGameVoicePlayTiming;
+using KorvoAudioDefinition::AudioManagerDefs::OutGameVoicePlayTiming;
 
 TEST(MasterProfileIconFrame, ShowsNotOwnedFramesAboveZero) {
     for (int value : {-1, 0, 1, 2}) {
@@ -89,9 +89,9 @@ TEST(AudioRows, VoicesReadTheirKindTimingAndStamp) {
     voice.stamp_id = 256 + 3;
     voice.volume_rate = 10000;
     voice.cool_time = 30000;
-    EXPECT_EQ(voice.Kind(), KorvoAudioDefinition::InGameCharacterVoice::Kind::Stamp1_Elsk);
+    EXPECT_EQ(voice.Kind(), KorvoAudioDefinition::InGameCharacterVoiceDefs::Kind::Stamp1_Elsk);
     EXPECT_EQ(voice.PlayTiming(), InGameVoicePlayTiming::Stamp);
-    EXPECT_EQ(voice.StampId(), InGameStamp::Id::Fennic_DidIt);  // the low 8 bits
+    EXPECT_EQ(voice.StampId(), InGameStampDefs::Id::Fennic_DidIt);  // the low 8 bits
     EXPECT_EQ(voice.CharacterID(), 1);
     EXPECT_FLOAT_EQ(voice.CoolTimeFrame(), 180.0f);
 
@@ -103,7 +103,7 @@ TEST(AudioRows, VoicesReadTheirKindTimingAndStamp) {
 }
 
 TEST(InGameCharacterVoiceKinds, FollowTheTimingAndStampBlocksOfEachCharacter) {
-    using Kind = KorvoAudioDefinition::InGameCharacterVoice::Kind;
+    using Kind = KorvoAudioDefinition::InGameCharacterVoiceDefs::Kind;
     struct Case {
         Kind kind;
         int value;
@@ -122,7 +122,7 @@ TEST(SampleAppTables, VoicesAreUniquePerCharacterTimingAndStamp) {
     ASSERT_FALSE(voices.empty());
     for (const MasterInGameVoice& voice : voices) {
         const bool stamp = voice.PlayTiming() == InGameVoicePlayTiming::Stamp;
-        EXPECT_EQ(voice.StampId() != InGameStamp::Id::None, stamp) << voice.id;
+        EXPECT_EQ(voice.StampId() != InGameStampDefs::Id::None, stamp) << voice.id;
         EXPECT_TRUE(
             keys.emplace(voice.CharacterID(), voice.play_timing, static_cast<int>(voice.StampId())).second)
             << voice.id;

@@ -25,9 +25,9 @@
 #include "masterdata/columns/MasterStaminaRecoverColumns.h"
 #include "masterdata/columns/MasterVersionsColumns.h"
 #include "masterdata/columns/MasterWebViewURLColumns.h"
-#include "masterdata/definitions/AudioManager.h"
-#include "masterdata/definitions/InGameCharacterVoice.h"
-#include "masterdata/definitions/InGameStamp.h"
+#include "masterdata/definitions/AudioManagerDefs.h"
+#include "masterdata/definitions/InGameCharacterVoiceDefs.h"
+#include "masterdata/definitions/InGameStampDefs.h"
 
 namespace KorvoMasterData {
 
@@ -88,8 +88,8 @@ class MasterOutGameSound : public CooledAudioClipRow<MasterOutGameSoundColumns> 
 class MasterOutGameVoice : public CooledAudioClipRow<MasterOutGameVoiceColumns> {
   public:
     int CharacterID() const { return chara_id; }
-    KorvoAudioDefinition::AudioManager::OutGameVoicePlayTiming PlayTiming() const {
-        return static_cast<KorvoAudioDefinition::AudioManager::OutGameVoicePlayTiming>(play_timing);
+    KorvoAudioDefinition::AudioManagerDefs::OutGameVoicePlayTiming PlayTiming() const {
+        return static_cast<KorvoAudioDefinition::AudioManagerDefs::OutGameVoicePlayTiming>(play_timing);
     }
 };
 
@@ -109,16 +109,16 @@ class MasterInGameSound : public CooledAudioClipRow<MasterInGameSoundColumns> {
 // An in-game character voice; the load indexes the rows by (CharacterID, PlayTiming, StampId).
 class MasterInGameVoice : public CooledAudioClipRow<MasterInGameVoiceColumns> {
   public:
-    KorvoAudioDefinition::InGameCharacterVoice::Kind Kind() const {
-        return static_cast<KorvoAudioDefinition::InGameCharacterVoice::Kind>(id);
+    KorvoAudioDefinition::InGameCharacterVoiceDefs::Kind Kind() const {
+        return static_cast<KorvoAudioDefinition::InGameCharacterVoiceDefs::Kind>(id);
     }
     int CharacterID() const { return chara_id; }
-    KorvoAudioDefinition::AudioManager::InGameVoicePlayTiming PlayTiming() const {
-        return static_cast<KorvoAudioDefinition::AudioManager::InGameVoicePlayTiming>(play_timing);
+    KorvoAudioDefinition::AudioManagerDefs::InGameVoicePlayTiming PlayTiming() const {
+        return static_cast<KorvoAudioDefinition::AudioManagerDefs::InGameVoicePlayTiming>(play_timing);
     }
     // The low 8 bits of stamp_id.
-    InGameStamp::Id StampId() const {
-        return static_cast<InGameStamp::Id>(static_cast<std::uint8_t>(stamp_id));
+    InGameStampDefs::Id StampId() const {
+        return static_cast<InGameStampDefs::Id>(static_cast<std::uint8_t>(stamp_id));
     }
 };
 

@@ -12,7 +12,7 @@
 #include "masterdata/columns/MasterAssistCharacterLevelStatusColumns.h"
 #include "masterdata/columns/MasterAssistCharacterStandingSpineOffsetColumns.h"
 #include "masterdata/columns/MasterAssistUnlockRandomVoiceColumns.h"
-#include "masterdata/definitions/AssistDefine.h"
+#include "masterdata/definitions/AssistDefineDefs.h"
 
 namespace KorvoMasterData {
 
@@ -21,7 +21,7 @@ class MasterAssistUnlockRandomVoice;
 // One assist character.
 class MasterAssistCharacter : public MasterAssistCharacterColumns {
   public:
-    AssistDefine::Rarity Rarity() const { return static_cast<AssistDefine::Rarity>(rarity); }
+    AssistDefineDefs::Rarity Rarity() const { return static_cast<AssistDefineDefs::Rarity>(rarity); }
 
     // The first assist of the list with the id, or null.
     static const MasterAssistCharacter* Get(const MasterList<MasterAssistCharacter>& assists, int assistId);

@@ -11,15 +11,15 @@
 #include "masterdata/columns/MasterInGameBuffEffectSetColumns.h"
 #include "masterdata/definitions/BuffSkillGainType.h"
 #include "masterdata/definitions/BuffSkillTarget.h"
-#include "masterdata/definitions/InGameBuff.h"
-#include "masterdata/definitions/InGameBuffEffectDetail.h"
+#include "masterdata/definitions/InGameBuffDefs.h"
+#include "masterdata/definitions/InGameBuffEffectDetailDefs.h"
 
 namespace KorvoMasterData {
 
 // A timed buff or debuff of a battle. Seconds are stored x 10000 and read as 60 Hz frames.
 class MasterInGameBuff : public MasterInGameBuffColumns {
   public:
-    InGameBuff::Kind ID() const { return static_cast<InGameBuff::Kind>(id); }
+    InGameBuffDefs::Kind ID() const { return static_cast<InGameBuffDefs::Kind>(id); }
     float DurationFrame() const { return MasterDataManager::GetFloatByInt10000(duration_time) * 60.0f; }
     float CoolTimeFrame() const { return MasterDataManager::GetFloatByInt10000(cooltime_second) * 60.0f; }
     float OverrideIntervalTime() const {
@@ -38,9 +38,9 @@ class MasterInGameBuffEffectSet : public MasterInGameBuffEffectSetColumns {
   public:
     void Initialize();
 
-    InGameBuff::Kind InGameBuffKind() const { return static_cast<InGameBuff::Kind>(in_game_buff_id); }
-    InGameBuffEffectDetail::Kind InGameBuffDetailKind() const {
-        return static_cast<InGameBuffEffectDetail::Kind>(buff_kind);
+    InGameBuffDefs::Kind InGameBuffKind() const { return static_cast<InGameBuffDefs::Kind>(in_game_buff_id); }
+    InGameBuffEffectDetailDefs::Kind InGameBuffDetailKind() const {
+        return static_cast<InGameBuffEffectDetailDefs::Kind>(buff_kind);
     }
     // A repeated action (damage or heal over time) runs when interval_time is above 0.
     bool EnableIntervalAction() const { return interval_time > 0; }
@@ -58,7 +58,9 @@ class MasterInGameBuffEffectDetail : public MasterInGameBuffEffectDetailColumns 
 
     void Initialize();
 
-    InGameBuffEffectDetail::Kind Kind() const { return static_cast<InGameBuffEffectDetail::Kind>(id); }
+    InGameBuffEffectDetailDefs::Kind Kind() const {
+        return static_cast<InGameBuffEffectDetailDefs::Kind>(id);
+    }
     bool IsBuff() const { return buff_debuff == 1; }
     bool IsDebuff() const { return buff_debuff == 2; }
     DebuffColorChangeType ColorChangeType() const {

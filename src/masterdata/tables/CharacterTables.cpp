@@ -6,12 +6,12 @@ namespace KorvoMasterData {
 
 namespace {
 
-std::vector<Skill::Kind> SkillKinds(const std::string& text) {
+std::vector<SkillDefs::Kind> SkillKinds(const std::string& text) {
     const MasterDataManager::ColonParamsParser parser(text);
-    std::vector<Skill::Kind> kinds;
+    std::vector<SkillDefs::Kind> kinds;
     kinds.reserve(static_cast<std::size_t>(parser.Count));
     for (int i = 0; i < parser.Count; ++i)
-        kinds.push_back(static_cast<Skill::Kind>(parser.GetInt(i)));
+        kinds.push_back(static_cast<SkillDefs::Kind>(parser.GetInt(i)));
     return kinds;
 }
 

@@ -39,8 +39,8 @@ float RateOrOne(int v) {
 }  // namespace
 
 void MasterEnemyAttack::Initialize(const MasterDictionary<int, MasterEnemyAttack>& enemyAttacksById) {
-    attackAssetId_ = ParseMemberName<IngameManager::LoadedObjects>(attack_asset_id);
-    attackSoundKind_ = ParseMemberName<KorvoAudioDefinition::InGameEnemySound::Kind>(attack_se_kind);
+    attackAssetId_ = ParseMemberName<IngameManagerDefs::LoadedObjects>(attack_asset_id);
+    attackSoundKind_ = ParseMemberName<KorvoAudioDefinition::InGameEnemySoundDefs::Kind>(attack_se_kind);
 
     versatileParser_.reset();
     if (!versatile_string_value.empty()) versatileParser_.emplace(versatile_string_value);
@@ -76,7 +76,7 @@ void MasterEnemyDamageType::Initialize() {
 }
 
 void MasterKnockback::Initialize() {
-    knockbackType_ = static_cast<EnemyObject::KnockbackType>(id);
+    knockbackType_ = static_cast<EnemyObjectDefs::KnockbackType>(id);
     time_ = MasterDataManager::GetFloatByInt10000(time);
     speed_ = MasterDataManager::GetFloatByInt10000(speed);
     decSpeed_ = MasterDataManager::GetFloatByInt10000(dec_speed);

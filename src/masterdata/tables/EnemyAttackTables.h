@@ -11,16 +11,16 @@
 #include "masterdata/columns/MasterEnemyDamageTypeColumns.h"
 #include "masterdata/columns/MasterKnockbackColumns.h"
 #include "masterdata/columns/MasterPlayerDamageTypeColumns.h"
-#include "masterdata/definitions/Damage.h"
-#include "masterdata/definitions/Element.h"
-#include "masterdata/definitions/Enemy.h"
-#include "masterdata/definitions/EnemyAIDefinition.h"
-#include "masterdata/definitions/EnemyAttack.h"
-#include "masterdata/definitions/EnemyObject.h"
-#include "masterdata/definitions/EnemyZakoProcess.h"
-#include "masterdata/definitions/InGameBuff.h"
-#include "masterdata/definitions/InGameEnemySound.h"
-#include "masterdata/definitions/IngameManager.h"
+#include "masterdata/definitions/DamageDefs.h"
+#include "masterdata/definitions/ElementDefs.h"
+#include "masterdata/definitions/EnemyAIDefinitionDefs.h"
+#include "masterdata/definitions/EnemyAttackDefs.h"
+#include "masterdata/definitions/EnemyDefs.h"
+#include "masterdata/definitions/EnemyObjectDefs.h"
+#include "masterdata/definitions/EnemyZakoProcessDefs.h"
+#include "masterdata/definitions/InGameBuffDefs.h"
+#include "masterdata/definitions/InGameEnemySoundDefs.h"
+#include "masterdata/definitions/IngameManagerDefs.h"
 
 namespace KorvoMasterData {
 
@@ -36,16 +36,18 @@ class MasterEnemyAttack : public MasterEnemyAttackColumns {
     // attack (an entry that is not a number names id 0).
     void Initialize(const MasterDictionary<int, MasterEnemyAttack>& enemyAttacksById);
 
-    Enemy::Kind EnemyKind() const { return static_cast<Enemy::Kind>(enemy_kind); }
-    EnemyZakoProcess::Kind ZakoAIKind() const { return static_cast<EnemyZakoProcess::Kind>(zako_ai_kind); }
-    EnemyAttack::Kind AttackKind() const { return static_cast<EnemyAttack::Kind>(attack_kind); }
-    ProcessType AttackProcessType() const { return static_cast<ProcessType>(process_type); }
-    EnemyAIDefinition::MoveAIType AttackAIType() const {
-        return static_cast<EnemyAIDefinition::MoveAIType>(ai_type);
+    EnemyDefs::Kind EnemyKind() const { return static_cast<EnemyDefs::Kind>(enemy_kind); }
+    EnemyZakoProcessDefs::Kind ZakoAIKind() const {
+        return static_cast<EnemyZakoProcessDefs::Kind>(zako_ai_kind);
     }
-    Element::Type ElementType() const { return static_cast<Element::Type>(element); }
+    EnemyAttackDefs::Kind AttackKind() const { return static_cast<EnemyAttackDefs::Kind>(attack_kind); }
+    ProcessType AttackProcessType() const { return static_cast<ProcessType>(process_type); }
+    EnemyAIDefinitionDefs::MoveAIType AttackAIType() const {
+        return static_cast<EnemyAIDefinitionDefs::MoveAIType>(ai_type);
+    }
+    ElementDefs::Type ElementType() const { return static_cast<ElementDefs::Type>(element); }
     WallAction BulletWallAction() const { return static_cast<WallAction>(bullet_wall_action); }
-    InGameBuff::Kind InGameBuffId() const { return static_cast<InGameBuff::Kind>(in_game_buff_id); }
+    InGameBuffDefs::Kind InGameBuffId() const { return static_cast<InGameBuffDefs::Kind>(in_game_buff_id); }
     int Num() const { return num; }
     int EraseEnemyBulletSetting() const { return erase_enemy_bullet_setting; }
     int Versatile1() const { return versatile_value1; }
@@ -71,8 +73,8 @@ class MasterEnemyAttack : public MasterEnemyAttackColumns {
     float AutoPlayingNpcDamageAdjustRate() const { return autoPlayingNpcDamageAdjustRate_; }
     // The member named by attack_asset_id / attack_se_kind (or its number); None when the text
     // names none.
-    IngameManager::LoadedObjects AttackAssetId() const { return attackAssetId_; }
-    KorvoAudioDefinition::InGameEnemySound::Kind AttackSoundKind() const { return attackSoundKind_; }
+    IngameManagerDefs::LoadedObjects AttackAssetId() const { return attackAssetId_; }
+    KorvoAudioDefinition::InGameEnemySoundDefs::Kind AttackSoundKind() const { return attackSoundKind_; }
     // Absent when versatile_string_value is empty.
     const std::optional<MasterDataManager::ColonParamsParser>& VersatileParser() const {
         return versatileParser_;
@@ -89,9 +91,9 @@ class MasterEnemyAttack : public MasterEnemyAttackColumns {
         const MasterDictionary<int, MasterEnemyAttack>& enemyAttacksById);
 
   private:
-    IngameManager::LoadedObjects attackAssetId_ = IngameManager::LoadedObjects::None;
-    KorvoAudioDefinition::InGameEnemySound::Kind attackSoundKind_ =
-        KorvoAudioDefinition::InGameEnemySound::Kind::None;
+    IngameManagerDefs::LoadedObjects attackAssetId_ = IngameManagerDefs::LoadedObjects::None;
+    KorvoAudioDefinition::InGameEnemySoundDefs::Kind attackSoundKind_ =
+        KorvoAudioDefinition::InGameEnemySoundDefs::Kind::None;
     std::optional<MasterDataManager::ColonParamsParser> versatileParser_;
     std::vector<const MasterEnemyAttack*> subMasters_;
     float npcDamageAdjustRate_ = 1.0f;
@@ -103,9 +105,11 @@ class MasterEnemyDamageType : public MasterEnemyDamageTypeColumns {
   public:
     void Initialize();
 
-    Damage::Enemy DamageType() const { return static_cast<Damage::Enemy>(id); }
+    DamageDefs::Enemy DamageType() const { return static_cast<DamageDefs::Enemy>(id); }
     // The type whose reaction this one plays; None: its own.
-    Damage::Enemy ReferenceDamageType() const { return static_cast<Damage::Enemy>(reference_damage_type); }
+    DamageDefs::Enemy ReferenceDamageType() const {
+        return static_cast<DamageDefs::Enemy>(reference_damage_type);
+    }
     int BlowUpParamID() const { return blowup_param_id; }
     bool AllowOverrideDamageReaction() const { return allow_override_damage_reaction == 1; }
     bool IsBlowUpDamage() const { return blowup_param_id != 0; }
@@ -143,13 +147,13 @@ class MasterKnockback : public MasterKnockbackColumns {
   public:
     void Initialize();
 
-    EnemyObject::KnockbackType KnockbackType() const { return knockbackType_; }
+    EnemyObjectDefs::KnockbackType KnockbackType() const { return knockbackType_; }
     float Time() const { return time_; }
     float Speed() const { return speed_; }
     float DecSpeed() const { return decSpeed_; }
 
   private:
-    EnemyObject::KnockbackType knockbackType_ = EnemyObject::KnockbackType::None;
+    EnemyObjectDefs::KnockbackType knockbackType_ = EnemyObjectDefs::KnockbackType::None;
     float time_ = 0.0f;
     float speed_ = 0.0f;
     float decSpeed_ = 0.0f;

@@ -11,7 +11,7 @@
 #include "masterdata/columns/MasterInGamePlayerLevelColumns.h"
 #include "masterdata/columns/MasterTapSkillColumns.h"
 #include "masterdata/definitions/ClassType.h"
-#include "masterdata/definitions/Skill.h"
+#include "masterdata/definitions/SkillDefs.h"
 
 namespace KorvoMasterData {
 
@@ -100,7 +100,7 @@ class MasterInGamePlayerLevel : public MasterInGamePlayerLevelColumns {
 // Charge and slow motion of a tap skill. charge_second is in whole seconds.
 class MasterTapSkill : public MasterTapSkillColumns {
   public:
-    Skill::Kind Id() const { return static_cast<Skill::Kind>(id); }
+    SkillDefs::Kind Id() const { return static_cast<SkillDefs::Kind>(id); }
     float ChargeFrame() const { return static_cast<float>(charge_second) * 60.0f; }
     float SlowFrame() const { return MasterDataManager::GetFloatByInt10000(slow_time) * 60.0f; }
     float SlowSpeedRate() const { return MasterDataManager::GetFloatByInt10000(slow_speed); }

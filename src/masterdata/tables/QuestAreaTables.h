@@ -10,8 +10,8 @@
 
 #include "masterdata/MasterIndex.h"
 #include "masterdata/columns/MasterQuestAreaResourceColumns.h"
-#include "masterdata/definitions/Enemy.h"
-#include "masterdata/definitions/EnemyManager.h"
+#include "masterdata/definitions/EnemyDefs.h"
+#include "masterdata/definitions/EnemyManagerDefs.h"
 
 namespace KorvoMasterData {
 
@@ -80,13 +80,13 @@ class MasterQuestAreaResource : public MasterQuestAreaResourceColumns {
     };
 
     // The weights of the experience-piece lottery of one wave, in text order.
-    using ExpPieceWeights = std::vector<std::pair<EnemyManager::ExpPieceKind, int>>;
+    using ExpPieceWeights = std::vector<std::pair<EnemyManagerDefs::ExpPieceKind, int>>;
     // Draws an index into the weights (the in-game lottery by weights, on the engine's generator).
     using WeightLottery = std::function<int(const std::vector<float>& weights)>;
     // The in-game player levels by level.
     using PlayerLevels = MasterDictionary<int, MasterInGamePlayerLevel>;
 
-    Enemy::GroundKind GroundKind() const { return static_cast<Enemy::GroundKind>(ground_kind); }
+    EnemyDefs::GroundKind GroundKind() const { return static_cast<EnemyDefs::GroundKind>(ground_kind); }
     bool IsExistLich() const { return lich_id != 0; }
     bool EnableWipeoutWaveClearCheck() const { return enable_wipeout_wave_clear == 1; }
 
@@ -129,8 +129,8 @@ class MasterQuestAreaResource : public MasterQuestAreaResourceColumns {
     int CameraClipValue(CameraClipDirection dir) const;
 
     // The piece kind drawn by the wave's weights; Blue for a wave without weights.
-    EnemyManager::ExpPieceKind LotoExpPieceByAutoSetting(int waveNo,
-                                                         const WeightLottery& lotteryByWeights) const;
+    EnemyManagerDefs::ExpPieceKind LotoExpPieceByAutoSetting(int waveNo,
+                                                             const WeightLottery& lotteryByWeights) const;
 
     // The attack rates of a damage-ranking battle at a battle step (its wave) and second. A step
     // without a time adjuster has time rate 0; a step beyond num_wave has wave rate 1.0.
@@ -156,7 +156,7 @@ class MasterQuestAreaResource : public MasterQuestAreaResourceColumns {
     static std::pair<int, int> ParseLevelAndSec(const std::string& text);
     static std::optional<std::map<int, ExpPieceWeights>> ParseAutoExpLotoSettings(const std::string& text);
     // "kind:weight" as (kind, weight).
-    static std::pair<EnemyManager::ExpPieceKind, int> ParseExpKindAndWaight(const std::string& text);
+    static std::pair<EnemyManagerDefs::ExpPieceKind, int> ParseExpKindAndWaight(const std::string& text);
     static std::map<int, AttackAdjusterByTime> ParseAttackAdjustersByTime(const std::string& text);
     // None unless the group is four integers separated by '/'.
     static std::optional<AttackAdjusterByTime> ParseAttackAdjusterByTime(const std::string& group);

@@ -9,12 +9,12 @@
 #include "masterdata/MasterIndex.h"
 #include "masterdata/columns/MasterSkillColumns.h"
 #include "masterdata/columns/MasterSkillEffectColumns.h"
-#include "masterdata/definitions/AttackSkillObject.h"
-#include "masterdata/definitions/Damage.h"
-#include "masterdata/definitions/Element.h"
-#include "masterdata/definitions/Enemy.h"
-#include "masterdata/definitions/EnemyObject.h"
-#include "masterdata/definitions/Skill.h"
+#include "masterdata/definitions/AttackSkillObjectDefs.h"
+#include "masterdata/definitions/DamageDefs.h"
+#include "masterdata/definitions/ElementDefs.h"
+#include "masterdata/definitions/EnemyDefs.h"
+#include "masterdata/definitions/EnemyObjectDefs.h"
+#include "masterdata/definitions/SkillDefs.h"
 
 namespace KorvoMasterData {
 
@@ -30,21 +30,21 @@ class MasterSkill : public MasterSkillColumns {
     // Called once per row with the index of all enabled skills by kind. The rows of the index
     // live in one list, so their address order is the table order. Throws KeyNotFoundException
     // when an evolution column names no enabled skill.
-    void Initialize(const MasterDictionary<Skill::Kind, MasterSkill>& skillTable);
+    void Initialize(const MasterDictionary<SkillDefs::Kind, MasterSkill>& skillTable);
 
-    Skill::Kind Kind() const { return static_cast<Skill::Kind>(id); }
-    Skill::Type SkillType() const { return static_cast<Skill::Type>(type); }
+    SkillDefs::Kind Kind() const { return static_cast<SkillDefs::Kind>(id); }
+    SkillDefs::Type SkillType() const { return static_cast<SkillDefs::Type>(type); }
 
-    static bool IsNormalEvolivedSKill(Skill::Type type);
-    static bool IsAssistEvolivedSKill(Skill::Type type);
-    static bool IsEvolvedAny(Skill::Type type);
-    static bool IsGrowthAttackSkill(Skill::Type type);
-    static bool IsSupportSkill(Skill::Type type);
-    static bool IsEquipmentSkill(Skill::Type type);
-    static bool IsSubSkill(Skill::Type type);
-    static bool IsEquipmentBuffSkill(Skill::Type type);
-    static bool IsResonanceWeaponCartridge(Skill::Type type);
-    static bool IsMainOrSub(Skill::Type type);
+    static bool IsNormalEvolivedSKill(SkillDefs::Type type);
+    static bool IsAssistEvolivedSKill(SkillDefs::Type type);
+    static bool IsEvolvedAny(SkillDefs::Type type);
+    static bool IsGrowthAttackSkill(SkillDefs::Type type);
+    static bool IsSupportSkill(SkillDefs::Type type);
+    static bool IsEquipmentSkill(SkillDefs::Type type);
+    static bool IsSubSkill(SkillDefs::Type type);
+    static bool IsEquipmentBuffSkill(SkillDefs::Type type);
+    static bool IsResonanceWeaponCartridge(SkillDefs::Type type);
+    static bool IsMainOrSub(SkillDefs::Type type);
 
     bool IsNormalEvolved() const { return IsNormalEvolivedSKill(SkillType()); }
     bool IsAssistEvolved() const { return IsAssistEvolivedSKill(SkillType()); }
@@ -57,9 +57,11 @@ class MasterSkill : public MasterSkillColumns {
     bool IsResonanceCartridge() const { return IsResonanceWeaponCartridge(SkillType()); }
     bool IsMainOrSub() const { return IsMainOrSub(SkillType()); }
 
-    Skill::Kind EvolvedSkillKind() const { return static_cast<Skill::Kind>(evolove_skill_id); }
-    Skill::Kind NeededEvolutionSkillKind() const { return static_cast<Skill::Kind>(evolution); }
-    Skill::Kind AssistEvolvedSkillKind() const { return static_cast<Skill::Kind>(assist_evolove_skill_id); }
+    SkillDefs::Kind EvolvedSkillKind() const { return static_cast<SkillDefs::Kind>(evolove_skill_id); }
+    SkillDefs::Kind NeededEvolutionSkillKind() const { return static_cast<SkillDefs::Kind>(evolution); }
+    SkillDefs::Kind AssistEvolvedSkillKind() const {
+        return static_cast<SkillDefs::Kind>(assist_evolove_skill_id);
+    }
     bool HasEvolvedSkill() const { return evolove_skill_id != 0; }
     bool HasNeededEvolvedSkill() const { return evolution != 0; }
     bool HasAssistEvolvedSkill() const { return assist_evolove_skill_id != 0; }
@@ -104,18 +106,18 @@ class MasterSkillEffect : public MasterSkillEffectColumns {
                     const MasterList<MasterBurstAttack>& burstAttacks,
                     const MasterGroups<int, MasterDropItemLottery>& masterDropItemLotteriesByLotteryId);
 
-    Skill::Kind SkillId() const { return static_cast<Skill::Kind>(skill_id); }
-    Damage::Enemy DamageType() const { return static_cast<Damage::Enemy>(damage_type); }
-    Element::Type ElementType() const { return static_cast<Element::Type>(element); }
-    Skill::EffectKind EffectKind() const { return static_cast<Skill::EffectKind>(effect_kind); }
-    Skill::RangeType RangeType() const { return static_cast<Skill::RangeType>(range_category); }
+    SkillDefs::Kind SkillId() const { return static_cast<SkillDefs::Kind>(skill_id); }
+    DamageDefs::Enemy DamageType() const { return static_cast<DamageDefs::Enemy>(damage_type); }
+    ElementDefs::Type ElementType() const { return static_cast<ElementDefs::Type>(element); }
+    SkillDefs::EffectKind EffectKind() const { return static_cast<SkillDefs::EffectKind>(effect_kind); }
+    SkillDefs::RangeType RangeType() const { return static_cast<SkillDefs::RangeType>(range_category); }
     int RangeSetting() const { return range_setting; }
-    AttackSkillObject::DamageAngleType DamageAngleType() const {
-        return static_cast<AttackSkillObject::DamageAngleType>(damage_angle_type);
+    AttackSkillObjectDefs::DamageAngleType DamageAngleType() const {
+        return static_cast<AttackSkillObjectDefs::DamageAngleType>(damage_angle_type);
     }
-    Enemy::Category KnockbackTarget() const { return static_cast<Enemy::Category>(knockback_target); }
-    EnemyObject::KnockbackType KnockbackType() const {
-        return static_cast<EnemyObject::KnockbackType>(knockback_type);
+    EnemyDefs::Category KnockbackTarget() const { return static_cast<EnemyDefs::Category>(knockback_target); }
+    EnemyObjectDefs::KnockbackType KnockbackType() const {
+        return static_cast<EnemyObjectDefs::KnockbackType>(knockback_type);
     }
     int EraseEnemyBulletSetting() const { return erase_enemy_bullet_setting; }
     std::uint16_t InGameBuffId() const { return static_cast<std::uint16_t>(in_game_buff_id); }
@@ -148,7 +150,7 @@ class MasterSkillEffect : public MasterSkillEffectColumns {
     // Set by Initialize. SkillType and SkillMaster come from the skill row of skill_id for the
     // Skill category only (None and null otherwise, and when no skill row has that kind).
     SkillCategory Category() const { return category_; }
-    Skill::Type SkillType() const { return skillType_; }
+    SkillDefs::Type SkillType() const { return skillType_; }
     const MasterSkill* SkillMaster() const { return skillMaster_; }
     bool IsTapSkill() const { return category_ == SkillCategory::TapSkill; }
     bool IsTapItem() const { return category_ == SkillCategory::TapItem; }
@@ -165,7 +167,7 @@ class MasterSkillEffect : public MasterSkillEffectColumns {
 
   private:
     SkillCategory category_ = SkillCategory::None;
-    Skill::Type skillType_ = Skill::Type::None;
+    SkillDefs::Type skillType_ = SkillDefs::Type::None;
     const MasterSkill* skillMaster_ = nullptr;
     std::optional<MasterDataManager::ColonParamsParser> versatileParams_;
     std::vector<std::pair<int, const MasterSkillEffect*>> subMastersById_;

@@ -1,7 +1,7 @@
 #pragma once
 // In-game buff kinds: the timed states put on players and enemies in a battle.
 
-namespace InGameBuff {
+namespace InGameBuffDefs {
 
 // The id of an in-game buff row (no kinds 31 to 35).
 enum class Kind : int {
@@ -52,4 +52,4 @@ enum class Kind : int {
     PowerUpDrink_OverwriteBulletDamageDown = 49,
 };
 
-}  // namespace InGameBuff
+}  // namespace InGameBuffDefs

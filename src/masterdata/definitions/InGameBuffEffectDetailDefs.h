@@ -1,7 +1,7 @@
 #pragma once
 // The effect kinds of in-game buffs.
 
-namespace InGameBuffEffectDetail {
+namespace InGameBuffEffectDetailDefs {
 
 // The id of an effect-detail row; the buff_kind of an effect-set row.
 enum class Kind : int {
@@ -33,4 +33,4 @@ enum class Kind : int {
     OverwriteBulletDamageValueDown = 25,
 };
 
-}  // namespace InGameBuffEffectDetail
+}  // namespace InGameBuffEffectDetailDefs

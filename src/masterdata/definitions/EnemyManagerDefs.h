@@ -1,6 +1,6 @@
 #pragma once
-// Enumerations of the enemy core that master rows hold; the enemy core extends this namespace.
-namespace EnemyManager {
+// Enumerations of the enemy core that master rows hold; EnemyManager brings them in with `using`.
+namespace EnemyManagerDefs {
 
 // The experience pieces enemies drop, smallest first (exp_piece, the ids of master_exp_pieces and
 // the kinds of the experience-piece lottery).
@@ -27,4 +27,4 @@ enum class SpawnerActivateType : int {
     SpecifiedSpawnerAllClear = 7,
 };
 
-}  // namespace EnemyManager
+}  // namespace EnemyManagerDefs

@@ -1,7 +1,7 @@
 #pragma once
 // The enumerations that identify and classify enemies; master rows store them as integers.
 
-namespace Enemy {
+namespace EnemyDefs {
 
 // One enemy body: its template, its pool and the key of its boss rows.
 enum class Kind : int {
@@ -473,4 +473,4 @@ enum class FavouriteFood : int {
     NumFood = 2,
 };
 
-}  // namespace Enemy
+}  // namespace EnemyDefs

@@ -1,7 +1,7 @@
 #pragma once
 // Items that act at once when picked up: healing items and the experience magnet.
 
-namespace BattleItem {
+namespace BattleItemDefs {
 
 enum class Kind : int {
     None = 0,
@@ -13,4 +13,4 @@ enum class Kind : int {
     NumItems = 6,
 };
 
-}  // namespace BattleItem
+}  // namespace BattleItemDefs

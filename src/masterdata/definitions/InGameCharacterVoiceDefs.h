@@ -1,7 +1,7 @@
 #pragma once
 // The in-game voice kinds: ten timings and twelve stamps for each character.
 
-namespace KorvoAudioDefinition::InGameCharacterVoice {
+namespace KorvoAudioDefinition::InGameCharacterVoiceDefs {
 
 // The id of an in-game voice row.
 enum class Kind : int {
@@ -360,4 +360,4 @@ enum class Kind : int {
     Stamp12_Velun = 352,
 };
 
-}  // namespace KorvoAudioDefinition::InGameCharacterVoice
+}  // namespace KorvoAudioDefinition::InGameCharacterVoiceDefs

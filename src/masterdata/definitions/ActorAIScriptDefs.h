@@ -1,7 +1,7 @@
 #pragma once
-// The codes of partner-AI script lines (master_actor_ai_scripts); the script runner extends this
-// namespace.
-namespace ActorAIScript {
+// The codes of partner-AI script lines (master_actor_ai_scripts); the script runner's ActorAIScript
+// brings them in with `using`.
+namespace ActorAIScriptDefs {
 
 // The action of a line (action_id).
 enum class ActionID : int {
@@ -82,4 +82,4 @@ enum class InequalitySign : int {
     GreaterThan = 6,
 };
 
-}  // namespace ActorAIScript
+}  // namespace ActorAIScriptDefs

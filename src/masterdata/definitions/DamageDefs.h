@@ -1,7 +1,7 @@
 #pragma once
 // Damage types dealt to enemies and to players.
 
-namespace Damage {
+namespace DamageDefs {
 
 // A damage type dealt to enemies; the id of its enemy damage-type row.
 enum class Enemy : int {
@@ -33,4 +33,4 @@ enum class Player : int {
     Shot = 2,
 };
 
-}  // namespace Damage
+}  // namespace DamageDefs

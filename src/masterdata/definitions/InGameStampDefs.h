@@ -2,7 +2,7 @@
 // The in-game chat stamps.
 #include <cstdint>
 
-namespace InGameStamp {
+namespace InGameStampDefs {
 
 enum class Id : std::uint8_t {
     None = 0,
@@ -20,4 +20,4 @@ enum class Id : std::uint8_t {
     Tavri_Victory = 12,
 };
 
-}  // namespace InGameStamp
+}  // namespace InGameStampDefs

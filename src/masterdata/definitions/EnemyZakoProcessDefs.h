@@ -1,7 +1,7 @@
 #pragma once
 // Behaviour kinds of regular monsters.
 
-namespace EnemyZakoProcess {
+namespace EnemyZakoProcessDefs {
 
 enum class Kind : int {
     None = 0,
@@ -49,4 +49,4 @@ enum class Kind : int {
     LuckyMonster = 42,
 };
 
-}  // namespace EnemyZakoProcess
+}  // namespace EnemyZakoProcessDefs

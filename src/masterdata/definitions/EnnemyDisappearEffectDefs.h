@@ -1,7 +1,7 @@
 #pragma once
 // Effects played when an enemy dies.
 
-namespace EnnemyDisappearEffect {
+namespace EnnemyDisappearEffectDefs {
 
 enum class EffectType : int {
     None = 0,
@@ -9,4 +9,4 @@ enum class EffectType : int {
     GeneralPurpose = 2,
 };
 
-}  // namespace EnnemyDisappearEffect
+}  // namespace EnnemyDisappearEffectDefs

@@ -7,7 +7,7 @@
 
 #include "core/utility/EnumExtensions.h"
 
-namespace IngameManager {
+namespace IngameManagerDefs {
 
 enum class LoadedObjects : int {
     None = 0,
@@ -34,12 +34,12 @@ enum class LoadedObjects : int {
     NumLoadedObjects = 705,
 };
 
-}  // namespace IngameManager
+}  // namespace IngameManagerDefs
 
 template <>
-struct EnumMembers<IngameManager::LoadedObjects> {
-    static std::span<const EnumMember<IngameManager::LoadedObjects>> List() {
-        using Kind = IngameManager::LoadedObjects;
+struct EnumMembers<IngameManagerDefs::LoadedObjects> {
+    static std::span<const EnumMember<IngameManagerDefs::LoadedObjects>> List() {
+        using Kind = IngameManagerDefs::LoadedObjects;
         static constexpr EnumMember<Kind> members[] = {
             {Kind::None, "None"},
             {Kind::TapItemMapObject, "TapItemMapObject"},

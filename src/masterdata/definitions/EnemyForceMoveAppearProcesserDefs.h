@@ -1,7 +1,7 @@
 #pragma once
 // The direction of the forced move with which a spawned enemy enters (appear_direction); the
-// enemy core's entry processer extends this namespace.
-namespace EnemyForceMoveAppearProcesser {
+// enemy core's EnemyForceMoveAppearProcesser brings it in with `using`.
+namespace EnemyForceMoveAppearProcesserDefs {
 
 enum class DirectionKind : int {
     None = 0,
@@ -13,4 +13,4 @@ enum class DirectionKind : int {
     AutoSetting = 6,
 };
 
-}  // namespace EnemyForceMoveAppearProcesser
+}  // namespace EnemyForceMoveAppearProcesserDefs

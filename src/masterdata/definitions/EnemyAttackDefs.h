@@ -2,7 +2,7 @@
 // Enemy attack kinds: the attack process and bullet pool an attack row uses (no kinds 9 to 12,
 // 14 and 56 to 59).
 
-namespace EnemyAttack {
+namespace EnemyAttackDefs {
 
 enum class Kind : int {
     None = 0,
@@ -77,4 +77,4 @@ enum class Kind : int {
     PandaBossJumpAndCrossTire = 78,
 };
 
-}  // namespace EnemyAttack
+}  // namespace EnemyAttackDefs

@@ -4,7 +4,7 @@
 #include <span>
 #include "core/utility/EnumExtensions.h"
 
-namespace KorvoAudioDefinition::InGameEnemySound {
+namespace KorvoAudioDefinition::InGameEnemySoundDefs {
 
 enum class Kind : int {
     None = 0,
@@ -145,12 +145,12 @@ enum class Kind : int {
     DungeonBossTentacleAfterRestraintAttack = 230720,
 };
 
-}  // namespace KorvoAudioDefinition::InGameEnemySound
+}  // namespace KorvoAudioDefinition::InGameEnemySoundDefs
 
 template <>
-struct EnumMembers<KorvoAudioDefinition::InGameEnemySound::Kind> {
-    static std::span<const EnumMember<KorvoAudioDefinition::InGameEnemySound::Kind>> List() {
-        using Kind = KorvoAudioDefinition::InGameEnemySound::Kind;
+struct EnumMembers<KorvoAudioDefinition::InGameEnemySoundDefs::Kind> {
+    static std::span<const EnumMember<KorvoAudioDefinition::InGameEnemySoundDefs::Kind>> List() {
+        using Kind = KorvoAudioDefinition::InGameEnemySoundDefs::Kind;
         static constexpr EnumMember<Kind> members[] = {
             {Kind::None, "None"},
             {Kind::GrowEggHatching, "GrowEggHatching"},

@@ -2,7 +2,7 @@
 // Movement of a boss during an attack.
 #include <cstdint>
 
-namespace EnemyAIDefinition {
+namespace EnemyAIDefinitionDefs {
 
 enum class MoveAIType : std::uint8_t {
     None = 0,
@@ -14,4 +14,4 @@ enum class MoveAIType : std::uint8_t {
     F = 6,
 };
 
-}  // namespace EnemyAIDefinition
+}  // namespace EnemyAIDefinitionDefs

@@ -1,7 +1,7 @@
 #pragma once
 // What a drop-lottery entry drops.
 
-namespace DropItemObject {
+namespace DropItemObjectDefs {
 
 enum class Kind : int {
     BattleItem = 1,
@@ -9,4 +9,4 @@ enum class Kind : int {
     SkillEffectable = 3,
 };
 
-}  // namespace DropItemObject
+}  // namespace DropItemObjectDefs

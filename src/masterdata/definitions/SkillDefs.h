@@ -2,7 +2,7 @@
 // Skill kinds and the small enumerations of skill rows. One numbering of kinds serves skills,
 // tap skills, tap items, buff objects, item skills and burst attacks.
 
-namespace Skill {
+namespace SkillDefs {
 
 // The kind of a skill-like thing; the id of its rows in the skill and skill-effect tables.
 enum class Kind : int {
@@ -216,4 +216,4 @@ enum class RangeType : int {
     Long = 3,
 };
 
-}  // namespace Skill
+}  // namespace SkillDefs

@@ -1,7 +1,7 @@
 #pragma once
 // How the direction of a skill hit is taken.
 
-namespace AttackSkillObject {
+namespace AttackSkillObjectDefs {
 
 enum class DamageAngleType : int {
     UseVariables = 0,
@@ -9,4 +9,4 @@ enum class DamageAngleType : int {
     CalcFromPlayer = 2,
 };
 
-}  // namespace AttackSkillObject
+}  // namespace AttackSkillObjectDefs

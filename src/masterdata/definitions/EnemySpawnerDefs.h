@@ -1,6 +1,7 @@
 #pragma once
-// Enumerations of enemy spawners (master_enemy_spawners); the map's spawner extends this namespace.
-namespace EnemySpawner {
+// Enumerations of enemy spawners (master_enemy_spawners); the map's EnemySpawner brings them in
+// with `using`.
+namespace EnemySpawnerDefs {
 
 // The shape of the area in which a spawner's enemies appear (appear_area_type).
 enum class AppearAreaType : int {
@@ -22,4 +23,4 @@ enum class TargetType : int {
     CurrentPlayerOnSoloQuest = 5,
 };
 
-}  // namespace EnemySpawner
+}  // namespace EnemySpawnerDefs

@@ -1,7 +1,7 @@
 #pragma once
 // Knockback types of enemies.
 
-namespace EnemyObject {
+namespace EnemyObjectDefs {
 
 // The id of a knockback row. BuffKnockbackMax is a second name for Large.
 enum class KnockbackType : int {
@@ -13,4 +13,4 @@ enum class KnockbackType : int {
     BuffKnockbackMax = 3,
 };
 
-}  // namespace EnemyObject
+}  // namespace EnemyObjectDefs

@@ -1,7 +1,7 @@
 #pragma once
 // The cases of damage against enemy shields.
 
-namespace EnemyShield {
+namespace EnemyShieldDefs {
 
 // The id of a shield damage-rate row.
 enum class DamageRateType : int {
@@ -11,4 +11,4 @@ enum class DamageRateType : int {
     ShiledReduceRate = 4,
 };
 
-}  // namespace EnemyShield
+}  // namespace EnemyShieldDefs

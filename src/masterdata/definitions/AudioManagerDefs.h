@@ -1,7 +1,7 @@
 #pragma once
 // When character voices play.
 
-namespace KorvoAudioDefinition::AudioManager {
+namespace KorvoAudioDefinition::AudioManagerDefs {
 
 enum class InGameVoicePlayTiming : int {
     None = 0,
@@ -34,4 +34,4 @@ enum class OutGameVoicePlayTiming : int {
     GetAssistCharacter = 12,
 };
 
-}  // namespace KorvoAudioDefinition::AudioManager
+}  // namespace KorvoAudioDefinition::AudioManagerDefs

@@ -1,7 +1,7 @@
 #pragma once
 // Elements of characters, enemies, attacks, skill effects and equipment.
 
-namespace Element {
+namespace ElementDefs {
 
 enum class Type : int {
     None = 0,
@@ -10,4 +10,4 @@ enum class Type : int {
     Wood = 3,
 };
 
-}  // namespace Element
+}  // namespace ElementDefs

@@ -1,6 +1,6 @@
 #pragma once
-// Enumerations of the NPC partner AI; the partner AI extends this namespace.
-namespace ActorAI {
+// Enumerations of the NPC partner AI; the partner AI's ActorAI brings them in with `using`.
+namespace ActorAIDefs {
 
 // The moments at which partners may send a stamp by themselves (master_npc_auto_stamps.id).
 enum class AutoStampTiming : int {
@@ -13,4 +13,4 @@ enum class AutoStampTiming : int {
     Dead = 6,
 };
 
-}  // namespace ActorAI
+}  // namespace ActorAIDefs

@@ -1,7 +1,7 @@
 #pragma once
-// Enumerations of the time-limited events; the event helpers of the out-game screens extend this
-// namespace.
-namespace EventUtility {
+// Enumerations of the time-limited events; the out-game screens' EventUtility brings them in with
+// `using`.
+namespace EventUtilityDefs {
 
 // Where the JST game clock stands in a chance lottery's periods.
 enum class TimeRemainType : int {
@@ -10,4 +10,4 @@ enum class TimeRemainType : int {
     RewardExchangePeriod = 2,  // exchange only: from the end to before the end of the exchange period
 };
 
-}  // namespace EventUtility
+}  // namespace EventUtilityDefs
