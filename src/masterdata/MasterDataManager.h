@@ -2,8 +2,9 @@
 // The scene manager that holds every master table in memory for the life of the process: one load
 // at start-up (InitializeAsync) reads all tables of the master-data database in a fixed order, builds
 // the indexes the lookups serve and lets the row classes derive their own values; afterwards every
-// subsystem reads master data through the lookups below. It also offers the readers of the stored
-// parameter forms (fixed-point rates, colon lists, pair lists), which need no loaded data.
+// subsystem reads master data through the lookups below. The readers of the stored parameter forms
+// (fixed-point rates, colon lists, pair lists), which need no loaded data, come from
+// MasterDataParamReaders.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "core/singletons/SingletonScenode.h"
+#include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/MasterIndex.h"
 
 namespace engine {
@@ -212,7 +214,7 @@ class MasterMyRoomFurniture;
 class MasterVersions;
 }  // namespace KorvoMasterData
 
-class MasterDataManager : public SingletonScenode<MasterDataManager> {
+class MasterDataManager : public SingletonScenode<MasterDataManager>, public MasterDataParamReaders {
   public:
     enum class Status : int {
         None = 0,    // not loaded
@@ -499,53 +501,7 @@ class MasterDataManager : public SingletonScenode<MasterDataManager> {
     const TableList<KorvoMasterData::MasterEventShop>* GetMasterEventShops() const;
     const TableList<KorvoMasterData::MasterEventShopSchedule>* GetMasterEventShopSchedules() const;
 
-    // A fixed-point rate as a float: (float)v / 10000 in single precision (10000 -> 1.0).
-    static float GetFloatByInt10000(int v);
-
-    // The pairs of a text such as "1:100/2:200", in text order: split at every '/', each piece
-    // trimmed and split at ':', the first two parts read as 32-bit integers (white space and a
-    // leading sign allowed; further parts ignored). Repeated keys stay separate pairs. Throws
-    // ArgumentException for an empty text or piece, a piece without ':' and a part that is not an
-    // integer. T1 and T2: integers or enumerations stored as integers.
-    template <class T1, class T2>
-    static std::vector<std::pair<T1, T2>> GetPairParamList(std::string_view paramString) {
-        static_assert(
-            (std::is_integral_v<T1> || std::is_enum_v<T1>)&&(std::is_integral_v<T2> || std::is_enum_v<T2>));
-        std::vector<std::pair<T1, T2>> pairs;
-        for (const auto& [key, value] : ParsePairParams(paramString))
-            pairs.emplace_back(static_cast<T1>(key), static_cast<T2>(value));
-        return pairs;
-    }
-
-    // The parameters of a text such as "10:20:30": split at every ':' (empty pieces kept), each
-    // trimmed of white space at both ends. An empty text has no parameters.
-    class ColonParamsParser {
-      public:
-        explicit ColonParamsParser(std::string_view paramsStr);
-
-        // The parameter as stored (trimmed). Throws std::out_of_range outside 0 .. Count - 1.
-        const std::string& GetString(int index) const;
-        // The parameter as a 32-bit integer; 0 when it is not one. Throws std::out_of_range
-        // outside 0 .. Count - 1.
-        int GetInt(int index) const;
-        // The parameter as an integer divided by 10000 (single precision); 0 when it is not an
-        // integer. Throws std::out_of_range outside 0 .. Count - 1.
-        float GetFloatRate(int index) const;
-        // True when index lies in 0 .. Count - 1 and the parameter there is an integer.
-        bool CanUseIndex(int index) const;
-
-        // The parameters; empty when Count is 0.
-        std::vector<std::string> values;
-        int Count = 0;
-
-      private:
-        const std::string& At(int index) const;
-    };
-
   private:
-    // The pairs of GetPairParamList as integers.
-    static std::vector<std::pair<int, int>> ParsePairParams(std::string_view paramString);
-
     Status status = Status::None;
     // The database access of the current load; open only while the load runs.
     std::shared_ptr<Orvex::LocalDatabaseManager> sqlite3Accessor;

@@ -10,6 +10,7 @@
 #include "SampleTableReader.h"
 
 #include "masterdata/LocalDatabaseManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 #include "masterdata/tables/EnemyTables.h"
 
@@ -239,7 +240,8 @@ TEST(SampleEnemies, ReferToRowsThatExist) {
         if (!boss) continue;
         EXPECT_TRUE(enemy.SpecialAttackActivateHpRates().has_value()) << "enemy " << enemy.id;
         EXPECT_TRUE(hasAttack(enemy.boss_special_attack)) << "enemy " << enemy.id;
-        for (const std::string& step : MasterDataManager::ColonParamsParser(enemy.boss_attack_order).values) {
+        for (const std::string& step :
+             MasterDataParamReaders::ColonParamsParser(enemy.boss_attack_order).values) {
             std::size_t start = 0;
             while (start <= step.size()) {
                 const std::size_t slash = std::min(step.find('/', start), step.size());

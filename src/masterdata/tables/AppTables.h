@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/Vector2Int.h"
-#include "masterdata/MasterDataManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/columns/MasterAppCommonColumns.h"
 #include "masterdata/columns/MasterAppSettingColumns.h"
 #include "masterdata/columns/MasterDebugUserColumns.h"
@@ -62,7 +62,7 @@ class MasterMyRoomFurniture : public MasterMyRoomFurnitureColumns {
 template <class RowColumns>
 class AudioClipRow : public RowColumns {
   public:
-    float VolumeRate() const { return MasterDataManager::GetFloatByInt10000(this->volume_rate); }
+    float VolumeRate() const { return MasterDataParamReaders::GetFloatByInt10000(this->volume_rate); }
     const std::string& FolderName() const { return this->folder_name; }
     const std::string& FileTitle() const { return this->file_title; }
 };
@@ -71,7 +71,7 @@ class AudioClipRow : public RowColumns {
 template <class RowColumns>
 class CooledAudioClipRow : public AudioClipRow<RowColumns> {
   public:
-    float CoolTimeSec() const { return MasterDataManager::GetFloatByInt10000(this->cool_time); }
+    float CoolTimeSec() const { return MasterDataParamReaders::GetFloatByInt10000(this->cool_time); }
     float CoolTimeFrame() const { return CoolTimeSec() * 60.0f; }
 };
 

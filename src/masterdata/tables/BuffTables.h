@@ -1,7 +1,7 @@
 #pragma once
 // Row classes of the tables of buffs.
 #include "engine/math/Color.h"
-#include "masterdata/MasterDataManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/MasterIndex.h"
 #include "masterdata/columns/MasterBuffSkillColumns.h"
 #include "masterdata/columns/MasterBuffSkillEffectModeColumns.h"
@@ -20,10 +20,12 @@ namespace KorvoMasterData {
 class MasterInGameBuff : public MasterInGameBuffColumns {
   public:
     InGameBuffDefs::Kind ID() const { return static_cast<InGameBuffDefs::Kind>(id); }
-    float DurationFrame() const { return MasterDataManager::GetFloatByInt10000(duration_time) * 60.0f; }
-    float CoolTimeFrame() const { return MasterDataManager::GetFloatByInt10000(cooltime_second) * 60.0f; }
+    float DurationFrame() const { return MasterDataParamReaders::GetFloatByInt10000(duration_time) * 60.0f; }
+    float CoolTimeFrame() const {
+        return MasterDataParamReaders::GetFloatByInt10000(cooltime_second) * 60.0f;
+    }
     float OverrideIntervalTime() const {
-        return MasterDataManager::GetFloatByInt10000(override_interval_time) * 60.0f;
+        return MasterDataParamReaders::GetFloatByInt10000(override_interval_time) * 60.0f;
     }
     bool IsBuff() const { return buff_debuff == 1; }
     bool IsDebuff() const { return buff_debuff == 2; }

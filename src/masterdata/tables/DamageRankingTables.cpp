@@ -5,13 +5,13 @@
 
 #include "core/time/TimeUtility.h"
 #include "engine/loop/Time.h"
-#include "masterdata/MasterDataManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 
 namespace KorvoMasterData {
 
 namespace {
 
-using Parser = MasterDataManager::ColonParamsParser;
+using Parser = MasterDataParamReaders::ColonParamsParser;
 
 // The parser of a per-slot column, checked to hold a value for every slot.
 Parser SlotParser(const MasterEventDamageRanking& row, const char* column, const std::string& text) {
@@ -100,7 +100,7 @@ void MasterEventDamageRanking::Initialize() {
     InGameBGMIds = AllInts(ingame_bgm);
     StatusEffects = AllInts(boss_status);
 
-    EnemyDamageAdjustRate = MasterDataManager::GetFloatByInt10000(enemy_damage_adjust_rate);
+    EnemyDamageAdjustRate = MasterDataParamReaders::GetFloatByInt10000(enemy_damage_adjust_rate);
 }
 
 const MasterEventDamageRanking* MasterEventDamageRanking::GetHomeButtonCurrentEvent(

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "masterdata/MasterDataManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/MasterIndex.h"
 #include "masterdata/columns/MasterEnemyAttackColumns.h"
 #include "masterdata/columns/MasterEnemyBlowupParamColumns.h"
@@ -54,17 +54,17 @@ class MasterEnemyAttack : public MasterEnemyAttackColumns {
     int Versatile2() const { return versatile_value2; }
     int Versatile3() const { return versatile_value3; }
 
-    float AttackDistance() const { return MasterDataManager::GetFloatByInt10000(attack_distance); }
-    float AttackRate() const { return MasterDataManager::GetFloatByInt10000(attack_rate); }
-    float Speed() const { return MasterDataManager::GetFloatByInt10000(speed); }
-    float Scale() const { return MasterDataManager::GetFloatByInt10000(scale); }
-    float HitRepeatSec() const { return MasterDataManager::GetFloatByInt10000(hit_repeat_sec); }
-    float LifeSec() const { return MasterDataManager::GetFloatByInt10000(life_time); }
-    float VersatileRate1() const { return MasterDataManager::GetFloatByInt10000(versatile_value1); }
-    float VersatileRate2() const { return MasterDataManager::GetFloatByInt10000(versatile_value2); }
-    float VersatileRate3() const { return MasterDataManager::GetFloatByInt10000(versatile_value3); }
-    float SignFrame() const { return MasterDataManager::GetFloatByInt10000(sign_sec) * 60.0f; }
-    float LifeFrame() const { return MasterDataManager::GetFloatByInt10000(life_time) * 60.0f; }
+    float AttackDistance() const { return MasterDataParamReaders::GetFloatByInt10000(attack_distance); }
+    float AttackRate() const { return MasterDataParamReaders::GetFloatByInt10000(attack_rate); }
+    float Speed() const { return MasterDataParamReaders::GetFloatByInt10000(speed); }
+    float Scale() const { return MasterDataParamReaders::GetFloatByInt10000(scale); }
+    float HitRepeatSec() const { return MasterDataParamReaders::GetFloatByInt10000(hit_repeat_sec); }
+    float LifeSec() const { return MasterDataParamReaders::GetFloatByInt10000(life_time); }
+    float VersatileRate1() const { return MasterDataParamReaders::GetFloatByInt10000(versatile_value1); }
+    float VersatileRate2() const { return MasterDataParamReaders::GetFloatByInt10000(versatile_value2); }
+    float VersatileRate3() const { return MasterDataParamReaders::GetFloatByInt10000(versatile_value3); }
+    float SignFrame() const { return MasterDataParamReaders::GetFloatByInt10000(sign_sec) * 60.0f; }
+    float LifeFrame() const { return MasterDataParamReaders::GetFloatByInt10000(life_time) * 60.0f; }
     bool CanPenetrate() const { return bullet_penetration == 1; }
     bool DisappearInBarrier() const { return disappear_in_barrier == 1; }
 
@@ -76,7 +76,7 @@ class MasterEnemyAttack : public MasterEnemyAttackColumns {
     IngameManagerDefs::LoadedObjects AttackAssetId() const { return attackAssetId_; }
     KorvoAudioDefinition::InGameEnemySoundDefs::Kind AttackSoundKind() const { return attackSoundKind_; }
     // Absent when versatile_string_value is empty.
-    const std::optional<MasterDataManager::ColonParamsParser>& VersatileParser() const {
+    const std::optional<MasterDataParamReaders::ColonParamsParser>& VersatileParser() const {
         return versatileParser_;
     }
 
@@ -94,7 +94,7 @@ class MasterEnemyAttack : public MasterEnemyAttackColumns {
     IngameManagerDefs::LoadedObjects attackAssetId_ = IngameManagerDefs::LoadedObjects::None;
     KorvoAudioDefinition::InGameEnemySoundDefs::Kind attackSoundKind_ =
         KorvoAudioDefinition::InGameEnemySoundDefs::Kind::None;
-    std::optional<MasterDataManager::ColonParamsParser> versatileParser_;
+    std::optional<MasterDataParamReaders::ColonParamsParser> versatileParser_;
     std::vector<const MasterEnemyAttack*> subMasters_;
     float npcDamageAdjustRate_ = 1.0f;
     float autoPlayingNpcDamageAdjustRate_ = 1.0f;
@@ -116,16 +116,16 @@ class MasterEnemyDamageType : public MasterEnemyDamageTypeColumns {
     int Versatile1() const { return versatile_value1; }
     int Versatile2() const { return versatile_value2; }
     int Versatile3() const { return versatile_value3; }
-    float VersatileRate1() const { return MasterDataManager::GetFloatByInt10000(versatile_value1); }
-    float VersatileRate2() const { return MasterDataManager::GetFloatByInt10000(versatile_value2); }
-    float VersatileRate3() const { return MasterDataManager::GetFloatByInt10000(versatile_value3); }
+    float VersatileRate1() const { return MasterDataParamReaders::GetFloatByInt10000(versatile_value1); }
+    float VersatileRate2() const { return MasterDataParamReaders::GetFloatByInt10000(versatile_value2); }
+    float VersatileRate3() const { return MasterDataParamReaders::GetFloatByInt10000(versatile_value3); }
     // Absent when versatile_string_value is empty.
-    const std::optional<MasterDataManager::ColonParamsParser>& VersatileParser() const {
+    const std::optional<MasterDataParamReaders::ColonParamsParser>& VersatileParser() const {
         return versatileParser_;
     }
 
   private:
-    std::optional<MasterDataManager::ColonParamsParser> versatileParser_;
+    std::optional<MasterDataParamReaders::ColonParamsParser> versatileParser_;
 };
 
 // The flight of an enemy that is blown up. jump_frame is already in frames.
@@ -133,10 +133,12 @@ class MasterEnemyBlowupParam : public MasterEnemyBlowupParamColumns {
   public:
     int BlowUpParamID() const { return id; }
     float JumpFrame() const { return static_cast<float>(jump_frame); }
-    float JumpHeight() const { return MasterDataManager::GetFloatByInt10000(jump_height); }
-    float MoveDistance() const { return MasterDataManager::GetFloatByInt10000(move_distance); }
-    float RotationSpeed() const { return MasterDataManager::GetFloatByInt10000(rot_speed); }
-    float FinishWaitFrame() const { return MasterDataManager::GetFloatByInt10000(fisnish_wait_sec) * 60.0f; }
+    float JumpHeight() const { return MasterDataParamReaders::GetFloatByInt10000(jump_height); }
+    float MoveDistance() const { return MasterDataParamReaders::GetFloatByInt10000(move_distance); }
+    float RotationSpeed() const { return MasterDataParamReaders::GetFloatByInt10000(rot_speed); }
+    float FinishWaitFrame() const {
+        return MasterDataParamReaders::GetFloatByInt10000(fisnish_wait_sec) * 60.0f;
+    }
     std::uint16_t InGameBuffId() const { return static_cast<std::uint16_t>(in_game_buff_id); }
     // 0: no limit.
     std::uint16_t LimitCount() const { return static_cast<std::uint16_t>(limit_count); }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/MasterDataManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/columns/MasterBossEnemyColumns.h"
 #include "masterdata/columns/MasterEnemyColumns.h"
 #include "masterdata/columns/MasterEnemyRaceColumns.h"
@@ -62,7 +62,7 @@ class MasterEnemy : public MasterEnemyColumns {
     float VersatileRate2() const { return versatileRate2_; }
     float VersatileRate3() const { return versatileRate3_; }
     // Absent when versatile_string_value is empty.
-    const std::optional<MasterDataManager::ColonParamsParser>& VersatileParser() const {
+    const std::optional<MasterDataParamReaders::ColonParamsParser>& VersatileParser() const {
         return versatileParser_;
     }
 
@@ -117,7 +117,7 @@ class MasterEnemy : public MasterEnemyColumns {
     float linearDrag_ = 0.0f;
     float touchingDamageRateToNpc_ = 0.0f;
     float touchingDamageRateToAutoPlayingNpc_ = 0.0f;
-    std::optional<MasterDataManager::ColonParamsParser> versatileParser_;
+    std::optional<MasterDataParamReaders::ColonParamsParser> versatileParser_;
     std::optional<std::vector<float>> specialAttackActivateHpRates_;
     std::optional<std::vector<std::uint16_t>> ignoreBuffIdArray_;
 };

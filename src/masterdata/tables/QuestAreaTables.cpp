@@ -7,14 +7,14 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "masterdata/MasterDataManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/tables/InGameConstantTables.h"
 
 namespace KorvoMasterData {
 
 namespace {
 
-using Parser = MasterDataManager::ColonParamsParser;
+using Parser = MasterDataParamReaders::ColonParamsParser;
 constexpr int kWaveEndSec = INT_MAX;
 
 bool IsSpace(char c) {
@@ -149,8 +149,8 @@ void MasterQuestAreaResource::Initialize(const PlayerLevels& playerLevelMastersB
             cameraClipValueDictionary_[static_cast<CameraClipDirection>(d)] = margins.GetInt(d);
     }
 
-    AreaAttackAdjusterRate = MasterDataManager::GetFloatByInt10000(ap_adjust_rate);
-    AreaHpAdjusterRate = MasterDataManager::GetFloatByInt10000(hp_adjust_rate);
+    AreaAttackAdjusterRate = MasterDataParamReaders::GetFloatByInt10000(ap_adjust_rate);
+    AreaHpAdjusterRate = MasterDataParamReaders::GetFloatByInt10000(hp_adjust_rate);
     waveHpAdjusterRateList_ = WaveRates(hp_adjust_rate_for_waves, num_wave);
     waveAttackAdjusterRateList_ = WaveRates(ap_adjust_rate_for_waves, num_wave);
 
@@ -374,7 +374,7 @@ MasterQuestAreaResource::ParseAttackAdjusterByTime(const std::string& group) {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::optional<int> value = ReadInt(parts[i]);
         if (!value) return std::nullopt;
-        values[i] = MasterDataManager::GetFloatByInt10000(*value);
+        values[i] = MasterDataParamReaders::GetFloatByInt10000(*value);
     }
     return AttackAdjusterByTime{values[0], values[1], values[2], values[3]};
 }

@@ -93,7 +93,7 @@ void MasterSkillEffect::Initialize(
     const MasterList<MasterBuffSkillObject>& buffSkillObjects,
     const MasterList<MasterBurstAttack>& burstAttacks,
     const MasterGroups<int, MasterDropItemLottery>& masterDropItemLotteriesByLotteryId) {
-    const MasterDataManager::ColonParamsParser subIds(sub_effect_ids);
+    const MasterDataParamReaders::ColonParamsParser subIds(sub_effect_ids);
     subMastersById_.clear();
     for (int i = 0; i < subIds.Count; ++i) {
         const int subId = subIds.GetInt(i);

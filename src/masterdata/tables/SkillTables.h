@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "masterdata/MasterDataManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/MasterIndex.h"
 #include "masterdata/columns/MasterSkillColumns.h"
 #include "masterdata/columns/MasterSkillEffectColumns.h"
@@ -123,25 +123,25 @@ class MasterSkillEffect : public MasterSkillEffectColumns {
     std::uint16_t InGameBuffId() const { return static_cast<std::uint16_t>(in_game_buff_id); }
     std::uint16_t PlayerInGameBuffId() const { return static_cast<std::uint16_t>(player_in_game_buff_id); }
 
-    float EffectiveRate() const { return MasterDataManager::GetFloatByInt10000(effective_rate); }
-    float SpeedRate() const { return MasterDataManager::GetFloatByInt10000(speed_rate); }
-    float RangeRate() const { return MasterDataManager::GetFloatByInt10000(range_rate); }
-    float ScaleRate() const { return MasterDataManager::GetFloatByInt10000(scale_rate); }
-    float WallHitSizeRate() const { return MasterDataManager::GetFloatByInt10000(wall_hit_size_rate); }
+    float EffectiveRate() const { return MasterDataParamReaders::GetFloatByInt10000(effective_rate); }
+    float SpeedRate() const { return MasterDataParamReaders::GetFloatByInt10000(speed_rate); }
+    float RangeRate() const { return MasterDataParamReaders::GetFloatByInt10000(range_rate); }
+    float ScaleRate() const { return MasterDataParamReaders::GetFloatByInt10000(scale_rate); }
+    float WallHitSizeRate() const { return MasterDataParamReaders::GetFloatByInt10000(wall_hit_size_rate); }
     float ForwardPositionOffset() const {
-        return MasterDataManager::GetFloatByInt10000(forward_position_offset);
+        return MasterDataParamReaders::GetFloatByInt10000(forward_position_offset);
     }
-    float HitStopSecond() const { return MasterDataManager::GetFloatByInt10000(hit_stop_second); }
-    float SupportEffectRate() const { return MasterDataManager::GetFloatByInt10000(support_effect); }
-    float CoolTimeSec() const { return MasterDataManager::GetFloatByInt10000(cool_time); }
-    float RepeatTimeSec() const { return MasterDataManager::GetFloatByInt10000(repeat_time); }
+    float HitStopSecond() const { return MasterDataParamReaders::GetFloatByInt10000(hit_stop_second); }
+    float SupportEffectRate() const { return MasterDataParamReaders::GetFloatByInt10000(support_effect); }
+    float CoolTimeSec() const { return MasterDataParamReaders::GetFloatByInt10000(cool_time); }
+    float RepeatTimeSec() const { return MasterDataParamReaders::GetFloatByInt10000(repeat_time); }
     // In frames.
     float CoolTime() const { return CoolTimeSec() * 60.0f; }
-    float LifeTime() const { return MasterDataManager::GetFloatByInt10000(life_time) * 60.0f; }
+    float LifeTime() const { return MasterDataParamReaders::GetFloatByInt10000(life_time) * 60.0f; }
     float RepeatTime() const { return RepeatTimeSec() * 60.0f; }
     // hit_repeat_sec in frames, truncated toward zero.
     int RepeatHitFrame() const {
-        return static_cast<int>(MasterDataManager::GetFloatByInt10000(hit_repeat_sec) * 60.0f);
+        return static_cast<int>(MasterDataParamReaders::GetFloatByInt10000(hit_repeat_sec) * 60.0f);
     }
     bool IncreaseSkillNumByBuff() const { return increase_skill_num_by_buff == 1; }
     bool CanReceiveKnockbackBuff() const { return can_receive_knockback_buff == 1; }
@@ -155,7 +155,7 @@ class MasterSkillEffect : public MasterSkillEffectColumns {
     bool IsTapSkill() const { return category_ == SkillCategory::TapSkill; }
     bool IsTapItem() const { return category_ == SkillCategory::TapItem; }
     // Absent when versatile_string_value is empty.
-    const std::optional<MasterDataManager::ColonParamsParser>& VersatileParams() const {
+    const std::optional<MasterDataParamReaders::ColonParamsParser>& VersatileParams() const {
         return versatileParams_;
     }
     // The sub-effects by id, in the order of sub_effect_ids.
@@ -169,7 +169,7 @@ class MasterSkillEffect : public MasterSkillEffectColumns {
     SkillCategory category_ = SkillCategory::None;
     SkillDefs::Type skillType_ = SkillDefs::Type::None;
     const MasterSkill* skillMaster_ = nullptr;
-    std::optional<MasterDataManager::ColonParamsParser> versatileParams_;
+    std::optional<MasterDataParamReaders::ColonParamsParser> versatileParams_;
     std::vector<std::pair<int, const MasterSkillEffect*>> subMastersById_;
 };
 

@@ -1,14 +1,14 @@
 #include "masterdata/tables/SpawnerTables.h"
 
 #include "engine/loop/Time.h"
-#include "masterdata/MasterDataManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 
 namespace KorvoMasterData {
 
 namespace {
 
 float Rate(int v) {
-    return MasterDataManager::GetFloatByInt10000(v);
+    return MasterDataParamReaders::GetFloatByInt10000(v);
 }
 
 // Seconds in 1/10000 as 60 Hz frames.
@@ -46,7 +46,7 @@ void MasterEnemySpawner::Initialize() {
     AppearPosition = engine::Vector3(Rate(appear_x) + 0.5f, Rate(appear_y) + 0.5f, 0.0f);
     LineTerminusPosition = engine::Vector3(Rate(terminus_x), Rate(terminus_y), 0.0f);
 
-    const MasterDataManager::ColonParamsParser targets(spawn_target_quest_area_uids);
+    const MasterDataParamReaders::ColonParamsParser targets(spawn_target_quest_area_uids);
     if (targets.Count == 0) {
         SpawnTargetQuestAreaUIDs.reset();
     } else {
