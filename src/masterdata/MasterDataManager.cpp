@@ -100,6 +100,10 @@ void MasterDataManager::FetchData() {
     KorvoMasterData::FetchMasterTables(*sqlite3Accessor, *loads_.back());
 }
 
+const KorvoMasterData::MasterDataLists& MasterDataManager::Lists() const {
+    return Tables();
+}
+
 const KorvoMasterData::MasterVersions* MasterDataManager::GetAssetVersion() const {
     return FirstVersionOfType(Tables(), "android_asset");
 }

@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterAssistCharacterColumns.h"
-#include "masterdata/columns/MasterAssistCharacterEvolutionBuffSkillColumns.h"
-#include "masterdata/columns/MasterAssistCharacterEvolutionColumns.h"
-#include "masterdata/columns/MasterAssistCharacterGachaExpColumns.h"
-#include "masterdata/columns/MasterAssistCharacterLevelColumns.h"
-#include "masterdata/columns/MasterAssistCharacterLevelMaterialColumns.h"
-#include "masterdata/columns/MasterAssistCharacterLevelStatusColumns.h"
-#include "masterdata/columns/MasterAssistCharacterStandingSpineOffsetColumns.h"
-#include "masterdata/columns/MasterAssistUnlockRandomVoiceColumns.h"
+#include "masterdata/columns/MasterAssistCharacterColumns.gen.h"
+#include "masterdata/columns/MasterAssistCharacterEvolutionBuffSkillColumns.gen.h"
+#include "masterdata/columns/MasterAssistCharacterEvolutionColumns.gen.h"
+#include "masterdata/columns/MasterAssistCharacterGachaExpColumns.gen.h"
+#include "masterdata/columns/MasterAssistCharacterLevelColumns.gen.h"
+#include "masterdata/columns/MasterAssistCharacterLevelMaterialColumns.gen.h"
+#include "masterdata/columns/MasterAssistCharacterLevelStatusColumns.gen.h"
+#include "masterdata/columns/MasterAssistCharacterStandingSpineOffsetColumns.gen.h"
+#include "masterdata/columns/MasterAssistUnlockRandomVoiceColumns.gen.h"
 #include "masterdata/definitions/AssistDefineDefs.h"
 
 namespace KorvoMasterData {

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterChanceLotteryColumns.h"
-#include "masterdata/columns/MasterChanceLotteryExchangeColumns.h"
-#include "masterdata/columns/MasterChanceLotteryGachaColumns.h"
-#include "masterdata/columns/MasterChanceLotteryGachaCountRewardColumns.h"
-#include "masterdata/columns/MasterChanceLotteryGachaPremiumColumns.h"
+#include "masterdata/columns/MasterChanceLotteryColumns.gen.h"
+#include "masterdata/columns/MasterChanceLotteryExchangeColumns.gen.h"
+#include "masterdata/columns/MasterChanceLotteryGachaColumns.gen.h"
+#include "masterdata/columns/MasterChanceLotteryGachaCountRewardColumns.gen.h"
+#include "masterdata/columns/MasterChanceLotteryGachaPremiumColumns.gen.h"
 #include "masterdata/definitions/EventUtilityDefs.h"
 
 namespace KorvoMasterData {

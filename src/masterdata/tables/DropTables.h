@@ -3,11 +3,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "masterdata/columns/MasterDropItemLotteryColumns.h"
-#include "masterdata/columns/MasterExpPieceColumns.h"
-#include "masterdata/columns/MasterRecoveryHpItemColumns.h"
-#include "masterdata/columns/MasterTapItemColumns.h"
-#include "masterdata/columns/MasterTapItemLotteryColumns.h"
+#include "masterdata/columns/MasterDropItemLotteryColumns.gen.h"
+#include "masterdata/columns/MasterExpPieceColumns.gen.h"
+#include "masterdata/columns/MasterRecoveryHpItemColumns.gen.h"
+#include "masterdata/columns/MasterTapItemColumns.gen.h"
+#include "masterdata/columns/MasterTapItemLotteryColumns.gen.h"
 #include "masterdata/definitions/BattleItemDefs.h"
 #include "masterdata/definitions/DropItemObjectDefs.h"
 #include "masterdata/definitions/SkillDefs.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "masterdata/MasterDataParamReaders.h"
-#include "masterdata/columns/MasterBossEnemyColumns.h"
-#include "masterdata/columns/MasterEnemyColumns.h"
-#include "masterdata/columns/MasterEnemyRaceColumns.h"
-#include "masterdata/columns/MasterEnemyShieldDamageRateColumns.h"
-#include "masterdata/columns/MasterEnemyShieldLevelColumns.h"
+#include "masterdata/columns/MasterBossEnemyColumns.gen.h"
+#include "masterdata/columns/MasterEnemyColumns.gen.h"
+#include "masterdata/columns/MasterEnemyRaceColumns.gen.h"
+#include "masterdata/columns/MasterEnemyShieldDamageRateColumns.gen.h"
+#include "masterdata/columns/MasterEnemyShieldLevelColumns.gen.h"
 #include "masterdata/definitions/ElementDefs.h"
 #include "masterdata/definitions/EnemyDefs.h"
 #include "masterdata/definitions/EnemyZakoProcessDefs.h"

@@ -6,10 +6,10 @@
 
 #include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterBurstAttackColumns.h"
-#include "masterdata/columns/MasterInGameCommonColumns.h"
-#include "masterdata/columns/MasterInGamePlayerLevelColumns.h"
-#include "masterdata/columns/MasterTapSkillColumns.h"
+#include "masterdata/columns/MasterBurstAttackColumns.gen.h"
+#include "masterdata/columns/MasterInGameCommonColumns.gen.h"
+#include "masterdata/columns/MasterInGamePlayerLevelColumns.gen.h"
+#include "masterdata/columns/MasterTapSkillColumns.gen.h"
 #include "masterdata/definitions/ClassType.h"
 #include "masterdata/definitions/SkillDefs.h"
 

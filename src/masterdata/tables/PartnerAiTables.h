@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterActorAIScriptColumns.h"
-#include "masterdata/columns/MasterNpcAutoStampColumns.h"
+#include "masterdata/columns/MasterActorAIScriptColumns.gen.h"
+#include "masterdata/columns/MasterNpcAutoStampColumns.gen.h"
 #include "masterdata/definitions/ActorAIDefs.h"
 #include "masterdata/definitions/ActorAIScriptDefs.h"
 #include "masterdata/definitions/InGameStampDefs.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterQuestAreaResourceColumns.h"
+#include "masterdata/columns/MasterQuestAreaResourceColumns.gen.h"
 #include "masterdata/definitions/EnemyDefs.h"
 #include "masterdata/definitions/EnemyManagerDefs.h"
 

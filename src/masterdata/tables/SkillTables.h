@@ -7,8 +7,8 @@
 
 #include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterSkillColumns.h"
-#include "masterdata/columns/MasterSkillEffectColumns.h"
+#include "masterdata/columns/MasterSkillColumns.gen.h"
+#include "masterdata/columns/MasterSkillEffectColumns.gen.h"
 #include "masterdata/definitions/AttackSkillObjectDefs.h"
 #include "masterdata/definitions/DamageDefs.h"
 #include "masterdata/definitions/ElementDefs.h"

@@ -6,9 +6,9 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "masterdata/columns/MasterBreakableObjectSpawnerColumns.h"
-#include "masterdata/columns/MasterEnemySpawnerColumns.h"
-#include "masterdata/columns/MasterStrongEnemyColumns.h"
+#include "masterdata/columns/MasterBreakableObjectSpawnerColumns.gen.h"
+#include "masterdata/columns/MasterEnemySpawnerColumns.gen.h"
+#include "masterdata/columns/MasterStrongEnemyColumns.gen.h"
 #include "masterdata/definitions/EnemyForceMoveAppearProcesserDefs.h"
 #include "masterdata/definitions/EnemyManagerDefs.h"
 #include "masterdata/definitions/EnemySpawnerDefs.h"
