@@ -1,5 +1,7 @@
 #include "masterdata/tables/AppTables.h"
 
+#include "masterdata/MasterDataParamReaders.h"
+
 namespace KorvoMasterData {
 
 namespace {

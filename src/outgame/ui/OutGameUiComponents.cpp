@@ -6,11 +6,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "outgame/ui/fades/CanvasGroupFader.h"
 #include "outgame/ui/fades/FadePanel.h"
+#include "outgame/ui/layout/AspectAdjuster.h"
+#include "outgame/ui/layout/AspectKeeper.h"
 #include "outgame/ui/layout/KorvoCanvasScaler.h"
 #include "outgame/ui/layout/RectTransformScaler.h"
 #include "outgame/ui/layout/SafeAreaAdjuster.h"
 #include "outgame/ui/layout/SafeAreaPaddingAdjuster.h"
-#include "outgame/ui/layout/ScreenRatioFitters.h"
 
 using engine::FieldReader;
 

@@ -1,12 +1,10 @@
 #pragma once
-// The two components that fit camera-drawn content to the screen's proportions.
-#include "engine/math/Rect.h"
+// Fits camera-drawn content to the screen's proportions by scaling its rect.
 #include "engine/math/Vector2.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
 
 namespace engine {
-class Camera;
 class Canvas;
 class RectTransform;
 }  // namespace engine
@@ -35,18 +33,4 @@ class AspectAdjuster : public engine::Behaviour {
     float m_width = -1.0f;
     float m_height = -1.0f;
     float m_matchWidthOrHeight = 0.0f;
-};
-
-// Letterboxes a camera to a fixed aspect (aspectVec: width, height) every frame: bars left and
-// right on a screen wider than the target, above and below otherwise.
-class AspectKeeper : public engine::Behaviour {
-  public:
-    engine::ObjectRef<engine::Camera> targetCamera;
-    engine::Vector2 aspectVec{9.0f, 16.0f};
-
-    // The viewport for a target aspect on a screen aspect (both width / height).
-    static engine::Rect ViewportFor(float targetAspect, float screenAspect);
-
-  protected:
-    void Update() override;
 };
