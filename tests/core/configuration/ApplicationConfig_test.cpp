@@ -155,7 +155,7 @@ TEST_F(WithConfigManager, TheManagerLoadsBothConfigurationsFromTheContentFolderA
 TEST_F(WithConfigManager, AMissingConfigurationIsOneErrorAndKeepsTheDefaults) {
     TempFolder content;
     content.Write("config/application_config.json", R"({"backendUrl": "https://built/"})");
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"[ApplicationConfigManager] cannot read"});
     ApplicationConfigManager* manager = AddManager(content.Path());
     ASSERT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "application_config_review.json"));

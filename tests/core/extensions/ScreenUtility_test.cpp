@@ -149,7 +149,7 @@ TEST_F(ScreenUtilityTest, EachCornerAsksThePlatformForItsOwnCornerOnceAndIsCache
 TEST_F(ScreenUtilityTest, WithoutTheLocalSaveManagerTheStandardRateIsUsedAndAnErrorLogged) {
     SetQuality(2);
     engine::SceneManager::ResetForTests();
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"no LocalSaveManager in the loaded scenes"});
     EXPECT_EQ(ScreenUtility::GetResolutionRate(), 0.75f);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "no LocalSaveManager"));
 }

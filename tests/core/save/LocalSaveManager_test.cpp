@@ -254,7 +254,7 @@ TEST_F(LocalSaveManagerTest, TheUserIdIsKeptUnderLastUserId) {
 TEST_F(LocalSaveManagerTest, WithoutAManagerTheTypedFaceLogsAnErrorAndTouchesNothing) {
     engine::SceneManager::ResetForTests();
     ASSERT_EQ(LocalSaveManager::Instance(), nullptr);
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"no LocalSaveManager in the loaded scenes"});
     Ext::Set(Key::ImageQuality, 2);
     EXPECT_EQ(Ext::Get(Key::ImageQuality, 1), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("ImageQuality"));
