@@ -1,6 +1,6 @@
 #pragma once
 // The direction of the forced move with which a spawned enemy enters (appear_direction); the
-// enemy core's EnemyForceMoveAppearProcesser brings it in with `using`.
+// enemy core's EnemyForceMoveAppearProcesser (the system's spelling) brings it in with `using`.
 namespace EnemyForceMoveAppearProcesserDefs {
 
 enum class DirectionKind : int {

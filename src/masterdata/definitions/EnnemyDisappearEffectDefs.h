@@ -1,5 +1,5 @@
 #pragma once
-// Effects played when an enemy dies.
+// Effects played when an enemy dies. "Ennemy" is the system's spelling of the owner, kept on purpose.
 
 namespace EnnemyDisappearEffectDefs {
 

@@ -31,7 +31,7 @@ class MasterProfileIcon : public MasterProfileIconColumns {};
 
 class MasterProfileIconFrame : public MasterProfileIconFrameColumns {
   public:
-    // The frame is listed even when the player does not own it.
+    // The frame is listed even when the player does not own it. ("Ownd": the system's spelling.)
     bool IsShowNotOwnd() const { return is_show_not_owned > 0; }
 };
 

@@ -46,6 +46,7 @@ const MasterEventDamageRanking* EarliestStarting(const MasterList<MasterEventDam
 
 }  // namespace
 
+// Whole seconds (not 1/10000) times the target frame rate (not a fixed 60): both on purpose.
 float MasterEventDamageRanking::CharacterChangeCoolTimeFrame() const {
     return static_cast<float>(character_change_cooltime_second) *
            static_cast<float>(engine::Time::targetFrameRate());

@@ -128,7 +128,8 @@ class MasterEnemyDamageType : public MasterEnemyDamageTypeColumns {
     std::optional<MasterDataParamReaders::ColonParamsParser> versatileParser_;
 };
 
-// The flight of an enemy that is blown up. jump_frame is already in frames.
+// The flight of an enemy that is blown up. jump_frame is already in frames (deliberately read
+// as stored).
 class MasterEnemyBlowupParam : public MasterEnemyBlowupParamColumns {
   public:
     int BlowUpParamID() const { return id; }

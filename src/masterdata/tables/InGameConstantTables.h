@@ -97,7 +97,8 @@ class MasterInGamePlayerLevel : public MasterInGamePlayerLevelColumns {
     static int GetMaxLevel(const MasterList<MasterInGamePlayerLevel>& levels);
 };
 
-// Charge and slow motion of a tap skill. charge_second is in whole seconds.
+// Charge and slow motion of a tap skill. charge_second is in whole seconds, deliberately not in
+// 1/10000 like slow_time.
 class MasterTapSkill : public MasterTapSkillColumns {
   public:
     SkillDefs::Kind Id() const { return static_cast<SkillDefs::Kind>(id); }

@@ -31,6 +31,7 @@ class MasterInGamePlayerLevel;
 //   auto_exp_loto_settings     one group per wave separated by '>': "kind:weight/kind:weight"
 //   ap_adjust_rate_by_seconds  one group per wave separated by ':': "base/interval/begin/end", each
 //                              in 1/10000 (rates and seconds)
+// "Reguration" is the file's spelling of regulation; the derived names keep it on purpose.
 class MasterQuestAreaResource : public MasterQuestAreaResourceColumns {
   public:
     enum class CameraClipDirection : int {

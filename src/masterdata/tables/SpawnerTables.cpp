@@ -39,6 +39,7 @@ void MasterEnemySpawner::Initialize() {
     AppearMoveSpeed = Rate(appear_move_speed);
     AppearTargetPosition =
         engine::Vector2(Rate(appear_force_move_target_x), Rate(appear_force_move_target_y));
+    // Deliberately the target frame rate, not the 60 of Frames(): the stun follows the frame rate.
     StunFrame = Rate(stun_time) * static_cast<float>(engine::Time::targetFrameRate());
     TargetPos = engine::Vector3(Rate(target_x), Rate(target_y), 0.0f);
     LifeTimeFrame = Frames(life_time_second);

@@ -51,6 +51,7 @@ class MasterEnemySpawner : public MasterEnemySpawnerColumns {
     float MoveSpeedRate = 0.0f;
     float KeepEnemyCountFrame = 0.0f;
     float EnemyAppearSignDisplayFrame = 0.0f;
+    // "Apepar" as the system spells these two members; callers use the names as they are.
     float ApeparAreaLimitAngle = 0.0f;
     float ApeparAreaLimitRange = 0.0f;
     float WakeUpDistance = 0.0f;
