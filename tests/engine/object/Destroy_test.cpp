@@ -201,7 +201,9 @@ TEST_F(DestroyTest, EditsOfAnObjectBeingDestroyedAreRefusedWithAnError) {
     bool attempted = false;
     Probe* added = nullptr;
     GameObject* createdUnder = nullptr;
-    testsupport::LogCapture log({"AddComponent on 'dying' refused", "cannot be created under 'dying'", "SetParent of 'child' to 'other' refused", "SetParent of 'other' to 'dying' refused"});
+    testsupport::LogCapture log({"AddComponent on 'dying' refused", "cannot be created under 'dying'",
+                                 "SetParent of 'child' to 'other' refused",
+                                 "SetParent of 'other' to 'dying' refused"});
     probe->actions["OnDestroy"] = [&] {
         attempted = true;
         added = probe->gameObject()->AddComponent<Probe>(&journal, "late");

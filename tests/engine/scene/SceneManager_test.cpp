@@ -112,7 +112,8 @@ TEST_F(SceneManagerTest, UnloadingTheActiveSceneHandsActivityToTheRootSceneAtOnc
 TEST_F(SceneManagerTest, TheRootSceneUnknownScenesAndUnloadedScenesAreRefusedWithAnError) {
     SceneManager::SetRootScene("GameMain");
     Scene* root = SceneManager::LoadScene("GameMain");
-    testsupport::LogCapture log({"LoadScene('Nowhere') refused", "SetActiveScene refused", "UnloadScene('GameMain') refused", "UnloadScene('Nowhere') refused"});
+    testsupport::LogCapture log({"LoadScene('Nowhere') refused", "SetActiveScene refused",
+                                 "UnloadScene('GameMain') refused", "UnloadScene('Nowhere') refused"});
     EXPECT_FALSE(SceneManager::UnloadScene(root));
     EXPECT_FALSE(SceneManager::UnloadScene("GameMain"));
     EXPECT_EQ(log.OfType(LogType::Error).size(), 2u);
