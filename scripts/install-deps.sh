@@ -8,6 +8,7 @@ packages=(
   libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libcpp-httplib-dev
   libsqlcipher-dev sqlcipher libfmt-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-ipafont-gothic
+  clang-format python3
 )
 
 missing=()
