@@ -159,6 +159,9 @@ class MasterDataManager : public SingletonScenode<MasterDataManager>,
     // ignoreStableCheck changes nothing.
     const TableList<KorvoMasterData::MasterWebViewURL>* GetMasterWebViewURLList(bool ignoreStableCheck) const;
 
+    // The list lookups of the tables (GetAppCommons, GetSkills, ...) come from MasterDataListLookups,
+    // generated from the get= names of content/masterdata/schema.tables.
+
   private:
     const KorvoMasterData::MasterDataLists& Lists() const override;
 
