@@ -9,6 +9,7 @@ packages=(
   libsqlcipher-dev sqlcipher libfmt-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-ipafont-gothic
   libbox2d-dev
+  clang-format python3
 )
 
 missing=()

@@ -19,7 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "outgame/ui/GameTextStringExtensions.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 
 using namespace engine;
 

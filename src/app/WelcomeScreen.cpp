@@ -8,7 +8,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "outgame/ui/GameTextStringExtensions.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioComponents.h"
 #include "audio/BuildInAudioManager.h"
+#include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SdlMixerAudioDevice.h"
-#include "engine/assets/AssetSystem.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/FramePacer.h"
@@ -34,6 +34,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SdlInput.h"
 #include "outgame/ui/OutGameUiComponents.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "assets/FetchablesKeys.h"
 #include "assets/FetchablesResourceManager.h"
 #include "assets/SpriteAtlasCacheProvider.h"
-#include "core/SingletonScenode.h"
+#include "core/singletons/SingletonScenode.h"
 #include "engine/render/SpriteAtlas.h"
 
 class AssetCrateManager : public SingletonScenode<AssetCrateManager> {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "core/EnumExtensions.h"
+#include "core/utility/EnumExtensions.h"
 
 enum class AssetCrateReleaseLabel : std::int32_t {
     Title = 0,

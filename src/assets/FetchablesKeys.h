@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/EnumExtensions.h"
+#include "core/utility/EnumExtensions.h"
 
 class FetchablesKeys {
   public:

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "audio/MainAudioMixer.h"
-#include "core/KorvoLocalSaveKey.h"
-#include "core/LocalSaveManager.h"
+#include "core/save/KorvoLocalSaveKey.h"
+#include "core/save/LocalSaveManager.h"
 #include "engine/log/Debug.h"
 
 namespace KorvoAudioDefinition {
@@ -219,23 +219,23 @@ void AudioManager::SetBgmPlayPitch(AudioPlayerGroup* group, float playPitchRate)
     WriteMixerParameter(BGM_Pitch, 1.0f / sourcePitch);
 }
 
-void AudioManager::SetOutGameBgmPlayPitch(OutGameBGM::Kind targetKind, float playPitchRate) {
+void AudioManager::SetOutGameBgmPlayPitch(OutGameBGMDefs::Kind targetKind, float playPitchRate) {
     SetBgmPlayPitch(FindBgmGroup(outGameBgmKindToAudioClipInfo_, outGameBgmPlayerListContainer_, targetKind),
                     playPitchRate);
 }
 
-void AudioManager::SetInGameBgmPlayPitch(InGameBGM::Kind targetKind, float playPitchRate) {
+void AudioManager::SetInGameBgmPlayPitch(InGameBGMDefs::Kind targetKind, float playPitchRate) {
     SetBgmPlayPitch(FindBgmGroup(inGameBgmKindToAudioClipInfo_, inGameBgmPlayerListContainer_, targetKind),
                     playPitchRate);
 }
 
-float AudioManager::GetOutGameBgmPlayPitch(OutGameBGM::Kind targetKind) const {
+float AudioManager::GetOutGameBgmPlayPitch(OutGameBGMDefs::Kind targetKind) const {
     const AudioPlayerGroup* group =
         FindBgmGroup(outGameBgmKindToAudioClipInfo_, outGameBgmPlayerListContainer_, targetKind);
     return group ? group->GetPlayPitch() : -1.0f;
 }
 
-float AudioManager::GetInGameBgmPlayPitch(InGameBGM::Kind targetKind) const {
+float AudioManager::GetInGameBgmPlayPitch(InGameBGMDefs::Kind targetKind) const {
     const AudioPlayerGroup* group =
         FindBgmGroup(inGameBgmKindToAudioClipInfo_, inGameBgmPlayerListContainer_, targetKind);
     return group ? group->GetPlayPitch() : -1.0f;

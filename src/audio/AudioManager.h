@@ -15,11 +15,11 @@
 #include "audio/AudioClipInfo.h"
 #include "audio/AudioPlayerGroup.h"
 #include "audio/AudioPlayerListContainer.h"
-#include "core/SingletonScenode.h"
+#include "core/singletons/SingletonScenode.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/object/ObjectRef.h"
-#include "masterdata/definitions/InGameBGM.h"
-#include "masterdata/definitions/OutGameBGM.h"
+#include "masterdata/definitions/InGameBGMDefs.h"
+#include "masterdata/definitions/OutGameBGMDefs.h"
 
 namespace KorvoAudioDefinition {
 
@@ -97,11 +97,11 @@ class AudioManager : public SingletonScenode<AudioManager> {
 
     // Pitch of a loaded BGM: its sources take the rate limited to 0.5 ... 2, "BGM Pitch" the
     // reciprocal, so that only the tempo changes. Nothing for None or a kind not loaded.
-    void SetOutGameBgmPlayPitch(OutGameBGM::Kind targetKind, float playPitchRate);
-    void SetInGameBgmPlayPitch(InGameBGM::Kind targetKind, float playPitchRate);
+    void SetOutGameBgmPlayPitch(OutGameBGMDefs::Kind targetKind, float playPitchRate);
+    void SetInGameBgmPlayPitch(InGameBGMDefs::Kind targetKind, float playPitchRate);
     // The last rate set (1 before), or -1 for None or a kind not loaded.
-    float GetOutGameBgmPlayPitch(OutGameBGM::Kind targetKind) const;
-    float GetInGameBgmPlayPitch(InGameBGM::Kind targetKind) const;
+    float GetOutGameBgmPlayPitch(OutGameBGMDefs::Kind targetKind) const;
+    float GetInGameBgmPlayPitch(InGameBGMDefs::Kind targetKind) const;
 
     // Ducking setters: store the rate unclamped and write its threshold (no -80 floor).
     void SetDuckBgmVolumeWhenVoicePlayed(float duckingRate);
@@ -137,8 +137,8 @@ class AudioManager : public SingletonScenode<AudioManager> {
     void OnDestroy() override;
 
     // Filled by the set-up and loading of the sound banks.
-    std::unordered_map<OutGameBGM::Kind, std::shared_ptr<AudioClipInfo>> outGameBgmKindToAudioClipInfo_;
-    std::unordered_map<InGameBGM::Kind, std::shared_ptr<AudioClipInfo>> inGameBgmKindToAudioClipInfo_;
+    std::unordered_map<OutGameBGMDefs::Kind, std::shared_ptr<AudioClipInfo>> outGameBgmKindToAudioClipInfo_;
+    std::unordered_map<InGameBGMDefs::Kind, std::shared_ptr<AudioClipInfo>> inGameBgmKindToAudioClipInfo_;
     engine::ObjectRef<AudioPlayerListContainer> outGameBgmPlayerListContainer_;
     engine::ObjectRef<AudioPlayerListContainer> outGameJinglePlayerListContainer_;
     engine::ObjectRef<AudioPlayerListContainer> outGameSoundPlayerListContainer_;

@@ -9,7 +9,7 @@
 #include <array>
 #include <functional>
 
-#include "core/SingletonScenode.h"
+#include "core/singletons/SingletonScenode.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/task/CancellationToken.h"

@@ -10,7 +10,7 @@
 #include "AudioGameFixture.h"
 #include "LogCapture.h"
 #include "TempDirectory.h"
-#include "core/LocalSaveManager.h"
+#include "core/save/LocalSaveManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 
@@ -19,9 +19,9 @@ namespace {
 using namespace audiogametest;
 using KorvoAudioDefinition::AudioManager;
 using KorvoAudioDefinition::AudioPlayerListContainer;
-namespace InGameBGM = KorvoAudioDefinition::InGameBGM;
+namespace InGameBGMDefs = KorvoAudioDefinition::InGameBGMDefs;
 using KorvoAudioDefinition::MainAudioMixer;
-namespace OutGameBGM = KorvoAudioDefinition::OutGameBGM;
+namespace OutGameBGMDefs = KorvoAudioDefinition::OutGameBGMDefs;
 using Channel = AudioManager::AudioMixerChannel;
 using Key = KorvoLocalSaveKey;
 
@@ -37,15 +37,15 @@ class TestAudioManager : public AudioManager {
         }
         return outGameBgmPlayerListContainer_.Get();
     }
-    void LoadOutGameBgm(OutGameBGM::Kind kind, std::shared_ptr<AudioClipInfo> info) {
+    void LoadOutGameBgm(OutGameBGMDefs::Kind kind, std::shared_ptr<AudioClipInfo> info) {
         outGameBgmKindToAudioClipInfo_[kind] = info;
         outGameBgmPlayerListContainer_->AddAudioPlayerList(info);
     }
-    void LoadInGameBgm(InGameBGM::Kind kind, std::shared_ptr<AudioClipInfo> info) {
+    void LoadInGameBgm(InGameBGMDefs::Kind kind, std::shared_ptr<AudioClipInfo> info) {
         inGameBgmKindToAudioClipInfo_[kind] = info;
         inGameBgmPlayerListContainer_->AddAudioPlayerList(info);
     }
-    AudioPlayerGroup* OutGameBgmGroup(OutGameBGM::Kind kind) {
+    AudioPlayerGroup* OutGameBgmGroup(OutGameBGMDefs::Kind kind) {
         return outGameBgmPlayerListContainer_->GetAudioPlayerList(outGameBgmKindToAudioClipInfo_[kind]);
     }
     std::vector<engine::ObjectRef<AudioPlayerListContainer>*> AllContainers() {
@@ -332,8 +332,8 @@ TEST_F(AudioManagerTest, WithoutTheLocalPreferencesInitialisationSaysSoAndChange
 
 TEST_F(AudioManagerTest, ALoadedBgmsPitchGoesToItsSourcesWithinHalfToDoubleAndTheMixerTakesTheReciprocal) {
     manager_->MakeContainers(prefab_);
-    manager_->LoadOutGameBgm(OutGameBGM::Kind::Home, Descriptor(10.0, 1.0f, 1, 0.0f, true, 2));
-    EXPECT_EQ(manager_->GetOutGameBgmPlayPitch(OutGameBGM::Kind::Home), 1.0f);
+    manager_->LoadOutGameBgm(OutGameBGMDefs::Kind::Home, Descriptor(10.0, 1.0f, 1, 0.0f, true, 2));
+    EXPECT_EQ(manager_->GetOutGameBgmPlayPitch(OutGameBGMDefs::Kind::Home), 1.0f);
     const struct {
         float rate;
         float sourcePitch;
@@ -341,34 +341,34 @@ TEST_F(AudioManagerTest, ALoadedBgmsPitchGoesToItsSourcesWithinHalfToDoubleAndTh
     } cases[] = {{3.0f, 2.0f, 0.5f}, {0.25f, 0.5f, 2.0f}, {1.5f, 1.5f, 1.0f / 1.5f}, {1.0f, 1.0f, 1.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rate);
-        manager_->SetOutGameBgmPlayPitch(OutGameBGM::Kind::Home, c.rate);
-        EXPECT_EQ(manager_->OutGameBgmGroup(OutGameBGM::Kind::Home)->player(0)->audioSource()->pitch(),
+        manager_->SetOutGameBgmPlayPitch(OutGameBGMDefs::Kind::Home, c.rate);
+        EXPECT_EQ(manager_->OutGameBgmGroup(OutGameBGMDefs::Kind::Home)->player(0)->audioSource()->pitch(),
                   c.sourcePitch);
         EXPECT_FLOAT_EQ(Level(AudioManager::BGM_Pitch), c.mixerPitch);
-        EXPECT_EQ(manager_->GetOutGameBgmPlayPitch(OutGameBGM::Kind::Home), c.rate);
+        EXPECT_EQ(manager_->GetOutGameBgmPlayPitch(OutGameBGMDefs::Kind::Home), c.rate);
     }
     // None, or a kind that is not loaded: nothing happens and the getter answers -1.
-    manager_->SetOutGameBgmPlayPitch(OutGameBGM::Kind::None, 2.0f);
-    manager_->SetOutGameBgmPlayPitch(OutGameBGM::Kind::AssistGacha, 2.0f);
+    manager_->SetOutGameBgmPlayPitch(OutGameBGMDefs::Kind::None, 2.0f);
+    manager_->SetOutGameBgmPlayPitch(OutGameBGMDefs::Kind::AssistGacha, 2.0f);
     EXPECT_EQ(Level(AudioManager::BGM_Pitch), 1.0f);
-    EXPECT_EQ(manager_->GetOutGameBgmPlayPitch(OutGameBGM::Kind::None), -1.0f);
-    EXPECT_EQ(manager_->GetOutGameBgmPlayPitch(OutGameBGM::Kind::AssistGacha), -1.0f);
+    EXPECT_EQ(manager_->GetOutGameBgmPlayPitch(OutGameBGMDefs::Kind::None), -1.0f);
+    EXPECT_EQ(manager_->GetOutGameBgmPlayPitch(OutGameBGMDefs::Kind::AssistGacha), -1.0f);
 
-    manager_->LoadInGameBgm(InGameBGM::Kind::ForestMap, Descriptor(10.0, 1.0f, 1, 0.0f, true, 1000));
-    manager_->SetInGameBgmPlayPitch(InGameBGM::Kind::ForestMap, 1.25f);
+    manager_->LoadInGameBgm(InGameBGMDefs::Kind::ForestMap, Descriptor(10.0, 1.0f, 1, 0.0f, true, 1000));
+    manager_->SetInGameBgmPlayPitch(InGameBGMDefs::Kind::ForestMap, 1.25f);
     EXPECT_FLOAT_EQ(Level(AudioManager::BGM_Pitch), 0.8f);
-    EXPECT_EQ(manager_->GetInGameBgmPlayPitch(InGameBGM::Kind::ForestMap), 1.25f);
-    EXPECT_EQ(manager_->GetInGameBgmPlayPitch(InGameBGM::Kind::CoastMap), -1.0f);
-    EXPECT_EQ(manager_->GetOutGameBgmPlayPitch(OutGameBGM::Kind::Home), 1.0f);
+    EXPECT_EQ(manager_->GetInGameBgmPlayPitch(InGameBGMDefs::Kind::ForestMap), 1.25f);
+    EXPECT_EQ(manager_->GetInGameBgmPlayPitch(InGameBGMDefs::Kind::CoastMap), -1.0f);
+    EXPECT_EQ(manager_->GetOutGameBgmPlayPitch(OutGameBGMDefs::Kind::Home), 1.0f);
 }
 
 TEST_F(AudioManagerTest, ABgmPitchChangesTheTempoButNotThePitchThatIsHeard) {
     manager_->MakeContainers(prefab_);
     auto info = std::make_shared<AudioClipInfo>(2, false, 1.0f, 1, 0.0f);
     info->RegisterLoadedAudio(audiotest::ToneClip(1.0, 440.0, 0.5f));
-    manager_->LoadOutGameBgm(OutGameBGM::Kind::Home, info);
-    manager_->SetOutGameBgmPlayPitch(OutGameBGM::Kind::Home, 2.0f);
-    AudioPlayerGroup* group = manager_->OutGameBgmGroup(OutGameBGM::Kind::Home);
+    manager_->LoadOutGameBgm(OutGameBGMDefs::Kind::Home, info);
+    manager_->SetOutGameBgmPlayPitch(OutGameBGMDefs::Kind::Home, 2.0f);
+    AudioPlayerGroup* group = manager_->OutGameBgmGroup(OutGameBGMDefs::Kind::Home);
     group->PlayAsync(0.0f, nullptr, nullptr).Forget();
     Frames(6);
     const std::vector<float> heard = Capture(18);
@@ -411,11 +411,11 @@ TEST_F(AudioManagerTest, BgmIsLoweredUnderAVoiceByTheThresholdOfItsDuckingRate) 
 
 TEST_F(AudioManagerTest, WhenTheApplicationQuitsEveryContainerIsDisposed) {
     manager_->MakeContainers(prefab_);
-    manager_->LoadOutGameBgm(OutGameBGM::Kind::Home, Descriptor(10.0));
+    manager_->LoadOutGameBgm(OutGameBGMDefs::Kind::Home, Descriptor(10.0));
     std::vector<engine::ObjectRef<AudioPlayerListContainer>> containers;
     for (auto* field : manager_->AllContainers())
         containers.push_back(*field);
-    const engine::ObjectRef<AudioPlayerGroup> group = manager_->OutGameBgmGroup(OutGameBGM::Kind::Home);
+    const engine::ObjectRef<AudioPlayerGroup> group = manager_->OutGameBgmGroup(OutGameBGMDefs::Kind::Home);
     engine::Destroy(manager_);
     Frame();
     for (const auto& container : containers)

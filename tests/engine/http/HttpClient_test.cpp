@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HttpClientInvalidRequest, testing::ValuesIn(kInv
 using HttpClientCallbacks = testsupport::WithHttpServer<>;
 
 TEST_F(HttpClientCallbacks, AThrowingCallbackIsLoggedAndTheOtherRequestsStillComplete) {
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"callback failure"});
     HttpRequest request;
     request.url = server.Url("/hello");
     int completed = 0;

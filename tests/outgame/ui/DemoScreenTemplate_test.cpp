@@ -7,12 +7,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "outgame/ui/CanvasGroupFader.h"
-#include "outgame/ui/FadePanel.h"
-#include "outgame/ui/KorvoCanvasScaler.h"
 #include "outgame/ui/OutGameUiComponents.h"
-#include "outgame/ui/SafeAreaAdjuster.h"
-#include "outgame/ui/SafeAreaPaddingAdjuster.h"
+#include "outgame/ui/fades/CanvasGroupFader.h"
+#include "outgame/ui/fades/FadePanel.h"
+#include "outgame/ui/layout/KorvoCanvasScaler.h"
+#include "outgame/ui/layout/SafeAreaAdjuster.h"
+#include "outgame/ui/layout/SafeAreaPaddingAdjuster.h"
 
 using namespace engine;
 
