@@ -12,40 +12,37 @@
 #include "outgame/ui/layout/SafeAreaPaddingAdjuster.h"
 #include "outgame/ui/layout/ScreenRatioFitters.h"
 
-using engine::FieldReader;
+using engine::ComponentFields;
 
 void RegisterOutGameUiComponents(engine::ComponentRegistry& registry) {
-    registry.Register<CanvasGroupFader>("CanvasGroupFader", [](CanvasGroupFader& c, const FieldReader& f) {
-        c.canvasGroup = f.ComponentRef<engine::CanvasGroup>("canvasGroup");
-    });
-    registry.Register<RectTransformScaler>(
-        "RectTransformScaler", [](RectTransformScaler& c, const FieldReader& f) {
-            c.referenceWidth = f.Float("referenceWidth", c.referenceWidth);
-            c.referenceHeight = f.Float("referenceHeight", c.referenceHeight);
-        });
-    registry.Register<KorvoCanvasScaler>("KorvoCanvasScaler", [](KorvoCanvasScaler& c, const FieldReader& f) {
-        c.SetReferenceResolution(f.Vec2("referenceResolution", c.referenceResolution()));
-        c.SetReferencePixelsPerUnit(f.Float("referencePixelsPerUnit", c.referencePixelsPerUnit()));
-    });
-    registry.Register<SafeAreaAdjuster>("SafeAreaAdjuster", [](SafeAreaAdjuster& c, const FieldReader& f) {
-        c.applyTop = f.Bool("applyTop", c.applyTop);
-        c.applyBottom = f.Bool("applyBottom", c.applyBottom);
-        c.minPaddingY = f.Float("minPaddingY", c.minPaddingY);
-    });
-    registry.Register<SafeAreaPaddingAdjuster>(
-        "SafeAreaPaddingAdjuster", [](SafeAreaPaddingAdjuster& c, const FieldReader& f) {
-            c.anchorType = static_cast<SafeAreaPaddingAdjuster::AnchorType>(
-                f.Int("anchorType", static_cast<int>(c.anchorType)));
-            c.minHeight = f.Float("minHeight", c.minHeight);
-        });
-    registry.Register<AspectAdjuster>("AspectAdjuster", [](AspectAdjuster& c, const FieldReader& f) {
-        c.referenceResolution = f.Vec2("referenceResolution", c.referenceResolution);
-        c.matchWidthOrHeight = f.Float("matchWidthOrHeight", c.matchWidthOrHeight);
-        c.canvas = f.ComponentRef<engine::Canvas>("canvas");
-    });
-    registry.Register<AspectKeeper>("AspectKeeper", [](AspectKeeper& c, const FieldReader& f) {
-        c.targetCamera = f.ComponentRef<engine::Camera>("targetCamera");
-        c.aspectVec = f.Vec2("aspectVec", c.aspectVec);
-    });
-    registry.Register<FadePanel>("FadePanel", nullptr);
+    registry.Register<CanvasGroupFader>(
+        "CanvasGroupFader", ComponentFields<CanvasGroupFader>().Field("canvasGroup", &CanvasGroupFader::canvasGroup));
+    registry.Register<RectTransformScaler>("RectTransformScaler",
+                                           ComponentFields<RectTransformScaler>()
+                                               .Field("referenceWidth", &RectTransformScaler::referenceWidth)
+                                               .Field("referenceHeight", &RectTransformScaler::referenceHeight));
+    registry.Register<KorvoCanvasScaler>(
+        "KorvoCanvasScaler",
+        ComponentFields<KorvoCanvasScaler>()
+            .Property("referenceResolution", &KorvoCanvasScaler::referenceResolution,
+                      &KorvoCanvasScaler::SetReferenceResolution)
+            .Property("referencePixelsPerUnit", &KorvoCanvasScaler::referencePixelsPerUnit,
+                      &KorvoCanvasScaler::SetReferencePixelsPerUnit));
+    registry.Register<SafeAreaAdjuster>("SafeAreaAdjuster", ComponentFields<SafeAreaAdjuster>()
+                                                                .Field("applyTop", &SafeAreaAdjuster::applyTop)
+                                                                .Field("applyBottom", &SafeAreaAdjuster::applyBottom)
+                                                                .Field("minPaddingY", &SafeAreaAdjuster::minPaddingY));
+    registry.Register<SafeAreaPaddingAdjuster>("SafeAreaPaddingAdjuster",
+                                               ComponentFields<SafeAreaPaddingAdjuster>()
+                                                   .Field("anchorType", &SafeAreaPaddingAdjuster::anchorType)
+                                                   .Field("minHeight", &SafeAreaPaddingAdjuster::minHeight));
+    registry.Register<AspectAdjuster>("AspectAdjuster",
+                                      ComponentFields<AspectAdjuster>()
+                                          .Field("referenceResolution", &AspectAdjuster::referenceResolution)
+                                          .Field("matchWidthOrHeight", &AspectAdjuster::matchWidthOrHeight)
+                                          .Field("canvas", &AspectAdjuster::canvas));
+    registry.Register<AspectKeeper>("AspectKeeper", ComponentFields<AspectKeeper>()
+                                                        .Field("targetCamera", &AspectKeeper::targetCamera)
+                                                        .Field("aspectVec", &AspectKeeper::aspectVec));
+    registry.Register<FadePanel>("FadePanel");
 }
