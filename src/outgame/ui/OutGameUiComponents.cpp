@@ -4,6 +4,10 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "outgame/ui/fades/CanvasGroupFader.h"
 #include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/layout/KorvoCanvasScaler.h"
@@ -11,8 +15,49 @@
 #include "outgame/ui/layout/SafeAreaAdjuster.h"
 #include "outgame/ui/layout/SafeAreaPaddingAdjuster.h"
 #include "outgame/ui/layout/ScreenRatioFitters.h"
+#include "outgame/ui/buttons/KorvoButton.h"
+#include "outgame/ui/loading/LoadingGauge.h"
+#include "outgame/ui/loading/TipsPanel.h"
+#include "outgame/ui/tabs/KorvoTab.h"
+#include "outgame/ui/tabs/KorvoTabContent.h"
+#include "outgame/ui/tabs/KorvoTabContentController.h"
+#include "outgame/ui/tabs/KorvoTabController.h"
+#include "outgame/ui/tabs/KorvoTabGroupController.h"
+#include "outgame/ui/toggles/KorvoToggleButton.h"
+#include "outgame/ui/toggles/ToggleGroupController.h"
+#include "engine/templates/EngineComponents.h"
 
 using engine::ComponentFields;
+
+ComponentFields<KorvoButton> KorvoButtonFields() {
+    return ComponentFields<KorvoButton>()
+        .Field("buttonCanvasGroup", &KorvoButton::buttonCanvasGroup)
+        .Field("partsList", &KorvoButton::partsList)
+        .Field("onHoldColor", &KorvoButton::onHoldColor)
+        .Field("onUpColor", &KorvoButton::onUpColor)
+        .Field("buttonInvalidColor", &KorvoButton::buttonInvalidColor)
+        .Field("tapActionDuration", &KorvoButton::tapActionDuration)
+        .Field("tapScale", &KorvoButton::tapScale)
+        .Field("ignoreCheckInterval", &KorvoButton::ignoreCheckInterval)
+        .Field("buttonDisabledObject", &KorvoButton::buttonDisabledObject)
+        .Field("ignoreOriginalColor", &KorvoButton::ignoreOriginalColor)
+        .Field("longTapDelayMilliSecond", &KorvoButton::longTapDelayMilliSecond)
+        .Field("ClickSe", &KorvoButton::ClickSe)
+        .Field("LongTapSe", &KorvoButton::LongTapSe)
+        .Field("LongTapRepeatSe", &KorvoButton::LongTapRepeatSe);
+}
+
+ComponentFields<KorvoTabContent> KorvoTabContentFields() {
+    return ComponentFields<KorvoTabContent>()
+        .Field("contentCanvasGroup", &KorvoTabContent::contentCanvasGroup)
+        .Field("index", &KorvoTabContent::index);
+}
+
+ComponentFields<KorvoTabController> KorvoTabControllerFields() {
+    return ComponentFields<KorvoTabController>()
+        .Field("tabGroupController", &KorvoTabController::tabGroupController)
+        .Field("contentController", &KorvoTabController::contentController);
+}
 
 void RegisterOutGameUiComponents(engine::ComponentRegistry& registry) {
     registry.Register<CanvasGroupFader>(
@@ -45,4 +90,52 @@ void RegisterOutGameUiComponents(engine::ComponentRegistry& registry) {
                                                         .Field("targetCamera", &AspectKeeper::targetCamera)
                                                         .Field("aspectVec", &AspectKeeper::aspectVec));
     registry.Register<FadePanel>("FadePanel");
+
+    registry.Register<KorvoButton>("KorvoButton", KorvoButtonFields());
+    registry.Register<KorvoTab>("KorvoTab", ComponentFields<KorvoTab>()
+                                                .Field("tabIndex", &KorvoTab::tabIndex)
+                                                .Field("tabOnImage", &KorvoTab::tabOnImage)
+                                                .Field("tabOffImage", &KorvoTab::tabOffImage)
+                                                .Field("lockObject", &KorvoTab::lockObject)
+                                                .Field("badgeObject", &KorvoTab::badgeObject)
+                                                .Field("tabText", &KorvoTab::tabText)
+                                                .Field("skipButtonIntervalCheck", &KorvoTab::skipButtonIntervalCheck)
+                                                .Field("onTextColor", &KorvoTab::onTextColor)
+                                                .Field("offTextColor", &KorvoTab::offTextColor));
+    registry.Register<KorvoTabGroupController>(
+        "KorvoTabGroupController", ComponentFields<KorvoTabGroupController>()
+                                       .Field("korvoTabs", &KorvoTabGroupController::korvoTabs)
+                                       .Field("defaultSelectIndex", &KorvoTabGroupController::defaultSelectIndex));
+    registry.Register<KorvoTabContent>("KorvoTabContent", KorvoTabContentFields());
+    registry.Register<KorvoTabContentController>(
+        "KorvoTabContentController",
+        ComponentFields<KorvoTabContentController>()
+            .Field("canvasGroup", &KorvoTabContentController::canvasGroup)
+            .Field("displayContentList", &KorvoTabContentController::displayContentList));
+    registry.Register<KorvoTabController>("KorvoTabController", KorvoTabControllerFields());
+    registry.Register<KorvoToggleButton>("KorvoToggleButton",
+                                         ComponentFields<KorvoToggleButton>()
+                                             .Include(engine::ToggleFields())
+                                             .Field("toggleButtonText", &KorvoToggleButton::toggleButtonText)
+                                             .Field("isOnGroup", &KorvoToggleButton::isOnGroup));
+    registry.Register<ToggleGroupController>("ToggleGroupController",
+                                             ComponentFields<ToggleGroupController>()
+                                                 .Field("toggleGroup", &ToggleGroupController::toggleGroup)
+                                                 .Field("toggles", &ToggleGroupController::toggles));
+    registry.Register<LoadingGauge>("LoadingGauge", ComponentFields<LoadingGauge>()
+                                                        .Field("initializePhaseText", &LoadingGauge::initializePhaseText)
+                                                        .Field("progressText", &LoadingGauge::progressText)
+                                                        .Field("progressGauge", &LoadingGauge::progressGauge)
+                                                        .Field("minRange", &LoadingGauge::minRange)
+                                                        .Field("maxRange", &LoadingGauge::maxRange));
+    registry.Register<TipsPanel>(
+        "TipsPanel",
+        ComponentFields<TipsPanel>()
+            .Field("tipImage", &TipsPanel::tipImage)
+            .Field("description", &TipsPanel::description)
+            .Field("displayIntervalSec", &TipsPanel::displayIntervalSec)
+            .Copied([](const TipsPanel& p) { return p.tipSprites; },
+                    [](TipsPanel& p, std::vector<std::shared_ptr<const engine::Sprite>> v) { p.tipSprites = std::move(v); })
+            .Copied([](const TipsPanel& p) { return p.descriptionStrings; },
+                    [](TipsPanel& p, std::vector<engine::LocalizedString> v) { p.descriptionStrings = std::move(v); }));
 }
