@@ -43,6 +43,7 @@ void KorvoButton::OnDestroy() {
 void KorvoButton::OnPointerDown(engine::PointerEventData& eventData) {
     shouldForceClick = true;
     isForceClicked = false;
+    longTapRecognised = false;
     pointerDownPos = eventData.position;
     isPointerDown = true;
     ScaleTo(tapScale);
@@ -69,9 +70,9 @@ void KorvoButton::OnPointerUp(bool shouldInvokeCallback) {
 }
 
 void KorvoButton::OnPointerClick(engine::PointerEventData&) {
-    // The UI layer's click after a click on release is ignored before the interval is asked (the
-    // interval would refuse it too, leaving nothing changed).
-    if (IsSwitchedOff() || isForceClicked) return;
+    // The UI layer's click after a click on release, or at the end of a long press, is ignored
+    // before the interval is asked (after a click the interval would refuse it too).
+    if (IsSwitchedOff() || isForceClicked || longTapRecognised) return;
     if (!ignoreCheckInterval && TouchIntervalManager::CheckSharedInterval()) return;
     shouldForceClick = false;
     PlayButtonSE(ClickSe);
@@ -106,6 +107,7 @@ engine::Task<void> KorvoButton::DetectLongPress(engine::CancellationToken token)
     co_await engine::Delay(kLongTapSeconds, false, engine::PlayerLoopTiming::Update, token);
     PlayButtonSE(LongTapSe);
     shouldForceClick = false;
+    longTapRecognised = true;
     if (CustomOnLongTapCallBack) CustomOnLongTapCallBack();
     if (longTapDelayMilliSecond <= 0) co_return;
     const float interval = static_cast<float>(longTapDelayMilliSecond) / 1000.0f;

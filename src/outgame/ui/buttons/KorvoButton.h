@@ -8,8 +8,9 @@
 //   click    refused within the shared tap interval (unless ignoreCheckInterval; such a button
 //            neither asks nor restarts it); plays ClickSe, calls CustomOnClickCallBack
 //   hold     with CustomOnLongTapCallBack set, after 0.5 s of game time: LongTapSe, the callback,
-//            no click on release; with longTapDelayMilliSecond > 0 the repeat callback at once
-//            and then every interval (LongTapRepeatSe before each), until the release
+//            and no click at the release (neither on release nor from the UI layer); with
+//            longTapDelayMilliSecond > 0 the repeat callback at once and then every interval
+//            (LongTapRepeatSe before each), until the release
 //
 // Tints multiply each part's base colour (recorded at first use; ignoreOriginalColor: replace).
 // SetButtonEnable switches the button: a button switched off refuses clicks and long presses, its
@@ -126,6 +127,8 @@ class KorvoButton : public engine::Behaviour,
     bool isDragged = false;
     bool shouldForceClick = false;
     bool isForceClicked = false;
+    // This press was recognised as a long press: the UI layer's click at its release is ignored.
+    bool longTapRecognised = false;
     std::unique_ptr<engine::CancellationTokenSource> cts;
     std::optional<std::vector<engine::ObjectRef<engine::Graphic>>> parts_;
     // Recorded base colours; none until first recorded.
