@@ -21,6 +21,7 @@ std::string AppUsage() {
            "  --data-dir DIR    keep persistent data in DIR\n"
            "  --screenshot FILE write the last frame as PNG to FILE (needs --frames)\n"
            "  --font FILE       draw text with the font FILE\n"
+           "  --input FILE      feed the timed touches and keys of the script FILE (see README)\n"
            "  --help            show this text and exit\n";
 }
 
@@ -77,13 +78,14 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.dataDir = std::string(value);
-        } else if (name == "--screenshot" || name == "--font") {
+        } else if (name == "--screenshot" || name == "--font" || name == "--input") {
             std::string_view value;
             if (!takeValue(value) || value.empty()) {
                 result.error = "korvo: option '" + std::string(name) + "' needs a file";
                 return result;
             }
-            (name == "--font" ? options.font : options.screenshot) = std::string(value);
+            std::string& file = name == "--font" ? options.font : name == "--input" ? options.input : options.screenshot;
+            file = std::string(value);
         } else {
             result.error = "korvo: unknown option '" + std::string(argument) + "' (see --help)";
             return result;

@@ -14,6 +14,8 @@ struct AppOptions {
     std::string screenshot;
     // Font file for text; empty keeps the default.
     std::string font;
+    // Input script fed frame by frame (see engine/ui/InputScript.h); empty: none.
+    std::string input;
     bool help = false;
 };
 

@@ -1,10 +1,13 @@
 // korvo: the game client.
 #include <csignal>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "AppOptions.h"
+#include "KitDemo.h"
+#include "core/CoreComponents.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/FramePacer.h"
@@ -23,6 +26,7 @@
 #include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputScript.h"
 #include "engine/ui/SdlInput.h"
 #include "engine/ui/Text.h"
 #include "outgame/ui/OutGameUiComponents.h"
@@ -31,6 +35,7 @@
 namespace {
 
 constexpr const char* kRootScene = "GameMain";
+constexpr const char* kManagersTemplate = "Managers";
 constexpr const char* kWelcomeTemplate = "DemoScreen";
 constexpr const char* kWelcomeTextPath = "SafeArea/Panel/WelcomeText";
 // A portrait phone window at half the reference size.
@@ -51,7 +56,19 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-// The welcome screen shown until the title screen exists.
+// Every component type templates and clones may name, built once.
+const engine::ComponentRegistry& Registry() {
+    static const engine::ComponentRegistry registry = [] {
+        engine::ComponentRegistry made;
+        engine::RegisterEngineComponents(made);
+        RegisterCoreComponents(made);
+        RegisterOutGameUiComponents(made);
+        return made;
+    }();
+    return registry;
+}
+
+// The scene managers and the welcome screen shown until the title screen exists.
 void BuildWelcome(engine::Scene&) {
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag(engine::Camera::kMainCameraTag);
@@ -60,10 +77,9 @@ void BuildWelcome(engine::Scene&) {
 
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
-    engine::ComponentRegistry registry;
-    engine::RegisterEngineComponents(registry);
-    RegisterOutGameUiComponents(registry);
-    engine::GameObject* screen = engine::ObjectTemplate::Load(kWelcomeTemplate).Instantiate(registry);
+    engine::ObjectTemplate::Load(kManagersTemplate).Instantiate(Registry());
+    engine::GameObject* screen = engine::ObjectTemplate::Load(kWelcomeTemplate).Instantiate(Registry());
+    SetUpKitDemo(*screen);
 
     engine::Transform* welcome = screen->transform()->Find(kWelcomeTextPath);
     engine::Text* label = welcome ? welcome->gameObject()->GetComponent<engine::Text>() : nullptr;
@@ -99,6 +115,17 @@ int main(int argc, char** argv) {
 
     if (!options.font.empty()) engine::TextRasterizer::SetDefaultFontPath(options.font);
 
+    std::optional<engine::InputScriptPlayer> inputScript;
+    if (!options.input.empty()) {
+        engine::InputScript::Parsed parsed = engine::InputScript::Load(options.input);
+        if (!parsed.script) {
+            std::fprintf(stderr, "korvo: bad input script: %s\n", parsed.error.c_str());
+            return 2;
+        }
+        inputScript.emplace(std::move(*parsed.script));
+    }
+    engine::ComponentRegistry::SetMain(&Registry());
+
     engine::SdlRenderDeviceParams deviceParams;
     deviceParams.width = kWindowWidth;
     deviceParams.height = kWindowHeight;
@@ -118,8 +145,9 @@ int main(int argc, char** argv) {
 
     engine::FramePacer pacer;
     long long frame = 0;
-    while (!stopRequested && (!options.frames || frame < *options.frames)) {
+    while (!stopRequested && !engine::Application::isQuitRequested() && (!options.frames || frame < *options.frames)) {
         if (!engine::SdlInput::Pump()) break;
+        if (inputScript) inputScript->FeedUpTo(frame + 1);
         engine::PlayerLoop::RunFrame();
         ++frame;
         pacer.Wait();

@@ -153,7 +153,7 @@ TEST(KorvoBinaryTest, HeadlessScreenshotWritesTheWelcomeScreenWithItsTextOnThePa
 
 TEST(KorvoBinaryTest, HelpListsEveryOption) {
     const RunResult run = RunKorvo({"--help"});
-    for (const char* option : {"--headless", "--frames", "--data-dir", "--help", "--screenshot", "--font"})
+    for (const char* option : {"--headless", "--frames", "--data-dir", "--help", "--screenshot", "--font", "--input"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
@@ -174,4 +174,45 @@ TEST(KorvoBinaryTest, WithoutAFrameCountItRunsUntilSigintOrSigtermAndThenExitsCl
         ReadAll(outFd);
         EXPECT_EQ(Wait(pid), 0) << err;
     }
+}
+
+TEST(KorvoBinaryTest, TheDemoInputScriptHoldsAButtonTapsTwiceAndShowsTheGauge) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "kit.png";
+    const RunResult run =
+        RunKorvo({"--headless", "--frames", "90", "--input", KORVO_DEMO_INPUT, "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The first tap clicks, the second comes within the tap interval; the hold repeats.
+    EXPECT_NE(run.err.find("[Demo] TAP clicked"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("[Demo] TAP clicked"), run.err.rfind("[Demo] TAP clicked")) << run.err;
+    EXPECT_NE(run.err.find("[TouchInterval] Tap refused"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("[Demo] HOLD long press"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("[Demo] HOLD long-press repeat 3"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("[Demo] HOLD released"), std::string::npos) << run.err;
+
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    const auto near = [&](int x, int y, int r, int g, int b) {
+        const std::uint8_t* p = image->pixel(x, y);
+        return std::abs(p[0] - r) <= 3 && std::abs(p[1] - g) <= 3 && std::abs(p[2] - b) <= 3;
+    };
+    // TAP at rest in its own colour; HOLD pressed: at 0.8 of its size around its centre
+    // (360, 760) and tinted by half.
+    EXPECT_TRUE(near(60, 740, 242, 158, 56));
+    EXPECT_TRUE(near(300, 745, 121, 79, 28));
+    const std::uint8_t* background = image->pixel(10, 300);
+    EXPECT_TRUE(near(270, 733, background[0], background[1], background[2]));
+    // The gauge's bar is half full: green up to x 270 of its track from 40 to 500.
+    EXPECT_GT(image->pixel(250, 968)[1], 150);
+    EXPECT_LT(image->pixel(290, 968)[1], 40);
+}
+
+TEST(KorvoBinaryTest, ABadInputScriptIsRefusedWithTheLineAtFault) {
+    testsupport::TempDirectory folder;
+    const std::string script = folder / "bad.txt";
+    testsupport::WriteRaw(script, "10 down 0 1 1\n11 hop 0 1 1\n");
+    const RunResult run = RunKorvo({"--headless", "--frames", "3", "--input", script});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(CountLines(run.err), 1) << run.err;
+    EXPECT_NE(run.err.find("line 2: unknown event 'hop'"), std::string::npos) << run.err;
 }
