@@ -84,7 +84,9 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 result.error = "korvo: option '" + std::string(name) + "' needs a file";
                 return result;
             }
-            std::string& file = name == "--font" ? options.font : name == "--input" ? options.input : options.screenshot;
+            std::string& file = name == "--font"    ? options.font
+                                : name == "--input" ? options.input
+                                                    : options.screenshot;
             file = std::string(value);
         } else {
             result.error = "korvo: unknown option '" + std::string(argument) + "' (see --help)";

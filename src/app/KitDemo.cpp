@@ -36,7 +36,8 @@ template <class T>
 T* Find(engine::GameObject& screen, const char* path) {
     engine::Transform* found = screen.transform()->Find(path);
     T* component = found ? found->gameObject()->GetComponent<T>() : nullptr;
-    if (!component) engine::Debug::LogError(std::string("[App] The welcome screen has no widget at \"") + path + "\".");
+    if (!component)
+        engine::Debug::LogError(std::string("[App] The welcome screen has no widget at \"") + path + "\".");
     return component;
 }
 
@@ -47,11 +48,14 @@ void Say(const std::string& what) {
 }  // namespace
 
 void SetUpKitDemo(engine::GameObject& screen) {
-    if (KorvoButton* tap = Find<KorvoButton>(screen, kTapButton)) tap->CustomOnClickCallBack = [] { Say("TAP clicked"); };
+    if (KorvoButton* tap = Find<KorvoButton>(screen, kTapButton))
+        tap->CustomOnClickCallBack = [] { Say("TAP clicked"); };
     if (KorvoButton* hold = Find<KorvoButton>(screen, kHoldButton)) {
         hold->CustomOnClickCallBack = [] { Say("HOLD clicked"); };
         hold->CustomOnLongTapCallBack = [] { Say("HOLD long press"); };
-        hold->CustomOnLongTapRepeatCallBack = [count = 0]() mutable { Say("HOLD long-press repeat " + std::to_string(++count)); };
+        hold->CustomOnLongTapRepeatCallBack = [count = 0]() mutable {
+            Say("HOLD long-press repeat " + std::to_string(++count));
+        };
         hold->CustomOnLongTapStopCallBack = [] { Say("HOLD released"); };
     }
     if (LoadingGauge* gauge = Find<LoadingGauge>(screen, kGauge)) {

@@ -1,7 +1,7 @@
 // korvo: the game client.
 #include <csignal>
-#include <optional>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,7 +145,8 @@ int main(int argc, char** argv) {
 
     engine::FramePacer pacer;
     long long frame = 0;
-    while (!stopRequested && !engine::Application::isQuitRequested() && (!options.frames || frame < *options.frames)) {
+    while (!stopRequested && !engine::Application::isQuitRequested() &&
+           (!options.frames || frame < *options.frames)) {
         if (!engine::SdlInput::Pump()) break;
         if (inputScript) inputScript->FeedUpTo(frame + 1);
         engine::PlayerLoop::RunFrame();

@@ -11,8 +11,8 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<TouchGuardManager>(
         "TouchGuardManager",
         ComponentFields<TouchGuardManager>().Field("graphicRaycaster", &TouchGuardManager::graphicRaycaster));
-    registry.Register<TouchIntervalManager>(
-        "TouchIntervalManager",
-        ComponentFields<TouchIntervalManager>().Field("onClickInterval", &TouchIntervalManager::onClickInterval));
+    registry.Register<TouchIntervalManager>("TouchIntervalManager",
+                                            ComponentFields<TouchIntervalManager>().Field(
+                                                "onClickInterval", &TouchIntervalManager::onClickInterval));
     registry.Register<AndroidBackKeyManager>("AndroidBackKeyManager");
 }

@@ -153,7 +153,8 @@ TEST(KorvoBinaryTest, HeadlessScreenshotWritesTheWelcomeScreenWithItsTextOnThePa
 
 TEST(KorvoBinaryTest, HelpListsEveryOption) {
     const RunResult run = RunKorvo({"--help"});
-    for (const char* option : {"--headless", "--frames", "--data-dir", "--help", "--screenshot", "--font", "--input"})
+    for (const char* option :
+         {"--headless", "--frames", "--data-dir", "--help", "--screenshot", "--font", "--input"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

@@ -5,8 +5,8 @@
 #include "engine/ui/Input.h"
 
 void AndroidBackKeyManager::Start() {
-    for (BlockFlag* flag : {&isTouchGuardEnable, &isLoginInProgress, &isChangeSceneInProgress, &isRequestInProgress,
-                            &isPopupInitialiseInProgress, &isGachaInProgress})
+    for (BlockFlag* flag : {&isTouchGuardEnable, &isLoginInProgress, &isChangeSceneInProgress,
+                            &isRequestInProgress, &isPopupInitialiseInProgress, &isGachaInProgress})
         flag->Clear();
 }
 

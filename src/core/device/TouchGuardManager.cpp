@@ -10,7 +10,8 @@ void TouchGuardManager::Awake() {
 void TouchGuardManager::SetTouchGuardEnabled(bool enabled) {
     guard_.Set(enabled);
     Apply();
-    if (AndroidBackKeyManager* backKey = AndroidBackKeyManager::Instance()) backKey->isTouchGuardEnable.Set(enabled);
+    if (AndroidBackKeyManager* backKey = AndroidBackKeyManager::Instance())
+        backKey->isTouchGuardEnable.Set(enabled);
 }
 
 void TouchGuardManager::Apply() {

@@ -11,8 +11,9 @@ bool TouchIntervalManager::CheckInterval() {
         lastTouchTime = now;
         return false;
     }
-    engine::Debug::Log(fmt::format("[TouchInterval] Tap refused: {:.3f} s after the last accepted tap (interval {} s)",
-                                   now - lastTouchTime, onClickInterval));
+    engine::Debug::Log(
+        fmt::format("[TouchInterval] Tap refused: {:.3f} s after the last accepted tap (interval {} s)",
+                    now - lastTouchTime, onClickInterval));
     return true;
 }
 
@@ -21,7 +22,8 @@ bool TouchIntervalManager::CheckSharedInterval() {
     static bool warned = false;
     if (!warned) {
         warned = true;
-        engine::Debug::LogWarning("[TouchInterval] No TouchIntervalManager in the loaded scenes; taps are not spaced.");
+        engine::Debug::LogWarning(
+            "[TouchInterval] No TouchIntervalManager in the loaded scenes; taps are not spaced.");
     }
     return false;
 }

@@ -84,7 +84,8 @@ std::vector<std::vector<Segment>> SplitLines(const std::vector<TextRun>& runs) {
         std::size_t start = 0;
         while (start <= text.size()) {
             const std::size_t end = text.find('\n', start);
-            std::string lineText = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            std::string lineText =
+                text.substr(start, end == std::string::npos ? std::string::npos : end - start);
             if (!lineText.empty()) lines.back().push_back({std::move(lineText), r});
             if (end == std::string::npos) break;
             lines.emplace_back();
@@ -118,7 +119,8 @@ TextLayout Place(TTF_Font* font, const std::vector<std::vector<Segment>>& lines,
     for (std::size_t i = 0; i < lines.size(); ++i) {
         int x = static_cast<int>(std::lround((layout.width - lineWidths[i]) * align));
         for (std::size_t j = 0; j < lines[i].size(); ++j) {
-            layout.pieces.push_back({lines[i][j].run, x, static_cast<int>(i) * lineHeight, widths[i][j], lineHeight});
+            layout.pieces.push_back(
+                {lines[i][j].run, x, static_cast<int>(i) * lineHeight, widths[i][j], lineHeight});
             x += widths[i][j];
         }
     }
@@ -163,7 +165,8 @@ int TextRasterizer::LineHeight(const TextRasterParams& params) {
     return font ? TTF_FontLineSkip(font) : 0;
 }
 
-std::optional<TextLayout> TextRasterizer::Layout(const std::vector<TextRun>& runs, const TextRasterParams& params) {
+std::optional<TextLayout> TextRasterizer::Layout(const std::vector<TextRun>& runs,
+                                                 const TextRasterParams& params) {
     TTF_Font* font = OpenFont(params);
     if (!font) return std::nullopt;
     TextLayout layout = Place(font, SplitLines(runs), params.horizontalAlignment);
@@ -185,8 +188,8 @@ std::optional<PixelBuffer> TextRasterizer::Rasterize(const std::vector<TextRun>&
         for (const Segment& segment : line) {
             const TextLayout::Piece& place = layout.pieces[piece++];
             const Color32 color = runs[segment.run].color;
-            SDL_Surface* surface =
-                TTF_RenderUTF8_Blended(font, segment.text.c_str(), SDL_Color{color.r, color.g, color.b, color.a});
+            SDL_Surface* surface = TTF_RenderUTF8_Blended(font, segment.text.c_str(),
+                                                          SDL_Color{color.r, color.g, color.b, color.a});
             if (!surface) continue;
             // The run's alpha scales the glyph coverage.
             Blit(surface, block, place.x, place.y, color.a);

@@ -134,12 +134,11 @@ class ComponentFields {
     template <class Base>
     requires std::is_base_of_v<Base, T> ComponentFields& Include(const ComponentFields<Base>& base) {
         for (const auto& entry : base.entries_)
-            entries_.push_back({[read = entry.read](T& c, const FieldReader& f) {
-                                    if (read) read(c, f);
-                                },
-                                [copy = entry.copy](const T& from, T& to, const CloneMap& map) {
-                                    copy(from, to, map);
-                                }});
+            entries_.push_back(
+                {[read = entry.read](T& c, const FieldReader& f) {
+                     if (read) read(c, f);
+                 },
+                 [copy = entry.copy](const T& from, T& to, const CloneMap& map) { copy(from, to, map); }});
         return *this;
     }
 

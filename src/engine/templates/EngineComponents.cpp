@@ -42,7 +42,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
                       transformFields->Read(static_cast<Transform&>(c), f);
                   },
                   [transformFields](const Component& from, Component& to, const CloneMap& map) {
-                      transformFields->Copy(static_cast<const Transform&>(from), static_cast<Transform&>(to), map);
+                      transformFields->Copy(static_cast<const Transform&>(from), static_cast<Transform&>(to),
+                                            map);
                   },
                   [](const Component& c) { return dynamic_cast<const Transform*>(&c) != nullptr; },
                   typeid(Transform)});
@@ -67,22 +68,24 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
             .Property("color", &SpriteRenderer::color, &SpriteRenderer::SetColor)
             .Property("flipX", &SpriteRenderer::flipX, &SpriteRenderer::SetFlipX)
             .Property("flipY", &SpriteRenderer::flipY, &SpriteRenderer::SetFlipY)
-            .Property("sortingLayerName", &SpriteRenderer::sortingLayerName, &SpriteRenderer::SetSortingLayerName)
+            .Property("sortingLayerName", &SpriteRenderer::sortingLayerName,
+                      &SpriteRenderer::SetSortingLayerName)
             .Property("sortingOrder", &SpriteRenderer::sortingOrder, &SpriteRenderer::SetSortingOrder)
             .Copied(&SpriteRenderer::sprite, &SpriteRenderer::SetSprite));
-    registry.Register<Canvas>("Canvas",
-                              ComponentFields<Canvas>()
-                                  .Property("renderMode", &Canvas::renderMode, &Canvas::SetRenderMode)
-                                  .Property("sortingOrder", &Canvas::sortingOrder, &Canvas::SetSortingOrder)
-                                  .Property("targetDisplay", &Canvas::targetDisplay, &Canvas::SetTargetDisplay)
-                                  .Property("worldCamera", &Canvas::worldCamera, &Canvas::SetWorldCamera));
+    registry.Register<Canvas>(
+        "Canvas", ComponentFields<Canvas>()
+                      .Property("renderMode", &Canvas::renderMode, &Canvas::SetRenderMode)
+                      .Property("sortingOrder", &Canvas::sortingOrder, &Canvas::SetSortingOrder)
+                      .Property("targetDisplay", &Canvas::targetDisplay, &Canvas::SetTargetDisplay)
+                      .Property("worldCamera", &Canvas::worldCamera, &Canvas::SetWorldCamera));
     registry.Register<CanvasGroup>(
         "CanvasGroup",
         ComponentFields<CanvasGroup>()
             .Property("alpha", &CanvasGroup::alpha, &CanvasGroup::SetAlpha)
             .Property("interactable", &CanvasGroup::interactable, &CanvasGroup::SetInteractable)
             .Property("blocksRaycasts", &CanvasGroup::blocksRaycasts, &CanvasGroup::SetBlocksRaycasts)
-            .Property("ignoreParentGroups", &CanvasGroup::ignoreParentGroups, &CanvasGroup::SetIgnoreParentGroups));
+            .Property("ignoreParentGroups", &CanvasGroup::ignoreParentGroups,
+                      &CanvasGroup::SetIgnoreParentGroups));
     registry.Register<GraphicRaycaster>("GraphicRaycaster");
     registry.Register<Image>(
         "Image", ComponentFields<Image>().Include(GraphicFields()).Copied(&Image::sprite, &Image::SetSprite));
@@ -99,9 +102,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
                     .Property("fontSizeMax", &Text::fontSizeMax, &Text::SetFontSizeMax));
     registry.Register<EventTrigger>("EventTrigger");
     registry.Register<ToggleGroup>(
-        "ToggleGroup",
-        ComponentFields<ToggleGroup>().Property("allowSwitchOff", &ToggleGroup::allowSwitchOff,
-                                                &ToggleGroup::SetAllowSwitchOff));
+        "ToggleGroup", ComponentFields<ToggleGroup>().Property("allowSwitchOff", &ToggleGroup::allowSwitchOff,
+                                                               &ToggleGroup::SetAllowSwitchOff));
     registry.Register<Toggle>("Toggle", ToggleFields());
 }
 

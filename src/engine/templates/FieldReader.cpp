@@ -47,7 +47,8 @@ std::size_t FieldReader::Count(std::string_view name) const {
 
 FieldReader FieldReader::Item(std::string_view name, std::size_t index) const {
     const json* value = Field(name);
-    if (!value || !value->is_array() || index >= value->size()) Fail(name, "has no value " + std::to_string(index));
+    if (!value || !value->is_array() || index >= value->size())
+        Fail(name, "has no value " + std::to_string(index));
     const std::string where =
         item_ ? where_ + " value " + std::to_string(index)
               : where_ + ": field '" + std::string(name) + "' value " + std::to_string(index);

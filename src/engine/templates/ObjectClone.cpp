@@ -23,8 +23,8 @@ struct Pair {
 
 std::string TypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && demangled ? demangled.get() : type.name();
 }
 
@@ -50,8 +50,8 @@ GameObject* ObjectClone::Instantiate(const ComponentRegistry& registry, const Ga
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             Pair& pair = pairs[i];
             if (i > 0)
-                pair.copy = GameObject::Create(pair.original->name(),
-                                               pairs[static_cast<std::size_t>(pair.parent)].copy->transform());
+                pair.copy = GameObject::Create(
+                    pair.original->name(), pairs[static_cast<std::size_t>(pair.parent)].copy->transform());
             else
                 pair.copy = root;
             pair.copy->SetTag(pair.original->tag());

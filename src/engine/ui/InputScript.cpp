@@ -31,9 +31,11 @@ std::vector<std::string_view> Fields(std::string_view line) {
     std::vector<std::string_view> fields;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
         const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+            ++i;
         if (i > start) fields.push_back(line.substr(start, i - start));
     }
     return fields;
@@ -57,11 +59,13 @@ std::string Quote(std::string_view field) {
 }
 
 // One line's event, or a message of what is wrong with it.
-std::optional<InputScriptEvent> ParseLine(const std::vector<std::string_view>& fields, int line, std::string& error) {
+std::optional<InputScriptEvent> ParseLine(const std::vector<std::string_view>& fields, int line,
+                                          std::string& error) {
     InputScriptEvent event;
     event.line = line;
     if (!ParseNumber(fields[0], event.frame) || event.frame < 1 || event.frame > InputScript::kMaxFrame) {
-        error = "the frame " + Quote(fields[0]) + " is not a number from 1 to " + std::to_string(InputScript::kMaxFrame);
+        error = "the frame " + Quote(fields[0]) + " is not a number from 1 to " +
+                std::to_string(InputScript::kMaxFrame);
         return std::nullopt;
     }
     if (fields.size() < 2) {
@@ -99,12 +103,14 @@ std::optional<InputScriptEvent> ParseLine(const std::vector<std::string_view>& f
         return std::nullopt;
     }
     if (!ParseNumber(fields[2], event.finger) || event.finger < 0 || event.finger > InputScript::kMaxFinger) {
-        error = "the finger " + Quote(fields[2]) + " is not a number from 0 to " + std::to_string(InputScript::kMaxFinger);
+        error = "the finger " + Quote(fields[2]) + " is not a number from 0 to " +
+                std::to_string(InputScript::kMaxFinger);
         return std::nullopt;
     }
     float x = 0.0f, y = 0.0f;
     for (auto [text, value] : {std::pair{fields[3], &x}, std::pair{fields[4], &y}}) {
-        if (!ParseNumber(text, *value) || !std::isfinite(*value) || std::fabs(*value) > InputScript::kMaxCoordinate) {
+        if (!ParseNumber(text, *value) || !std::isfinite(*value) ||
+            std::fabs(*value) > InputScript::kMaxCoordinate) {
             error = "the coordinate " + Quote(text) + " is not a number from -100000 to 100000";
             return std::nullopt;
         }
@@ -119,13 +125,15 @@ std::string CheckFingers(const std::vector<InputScriptEvent>& events) {
     for (const InputScriptEvent& event : events) {
         if (event.kind == InputScriptEvent::Kind::Key) continue;
         bool& isDown = down[static_cast<std::size_t>(event.finger)];
-        const std::string where = "line " + std::to_string(event.line) + ": finger " + std::to_string(event.finger);
+        const std::string where =
+            "line " + std::to_string(event.line) + ": finger " + std::to_string(event.finger);
         if (event.kind == InputScriptEvent::Kind::Down) {
             if (isDown) return where + " goes down again before it is up";
             isDown = true;
         } else {
-            if (!isDown) return where + (event.kind == InputScriptEvent::Kind::Move ? " moves" : " lifts") +
-                                " while it is not down";
+            if (!isDown)
+                return where + (event.kind == InputScriptEvent::Kind::Move ? " moves" : " lifts") +
+                       " while it is not down";
             if (event.kind == InputScriptEvent::Kind::Up) isDown = false;
         }
     }

@@ -72,13 +72,14 @@ void Text::Draw(const GraphicDrawContext& context) {
     if (context.alpha <= 0.0f) return;
     const auto placed = Place(context.canvas, context.screenRect);
     if (!placed) return;
-    const std::shared_ptr<Texture> texture = TextRasterizer::GetTexture(context.device, placed->runs, placed->params);
+    const std::shared_ptr<Texture> texture =
+        TextRasterizer::GetTexture(context.device, placed->runs, placed->params);
     if (!texture) return;
     DrawCommand command;
     command.texture = texture.get();
-    command.destination = context.ToDevice(Rect(placed->origin.x, placed->origin.y,
-                                                static_cast<float>(texture->width()),
-                                                static_cast<float>(texture->height())));
+    command.destination =
+        context.ToDevice(Rect(placed->origin.x, placed->origin.y, static_cast<float>(texture->width()),
+                              static_cast<float>(texture->height())));
     command.color = Color(1.0f, 1.0f, 1.0f, context.alpha);
     context.device.Draw(command);
 }
@@ -94,7 +95,8 @@ std::string Text::FindLinkAt(Vector2 screenPoint) const {
     const float y = placed->origin.y + static_cast<float>(placed->height) - screenPoint.y;
     for (const TextLayout::Piece& piece : placed->pieces) {
         const std::string& link = placed->runs[piece.run].link;
-        if (!link.empty() && x >= piece.x && x < piece.x + piece.width && y >= piece.y && y < piece.y + piece.height)
+        if (!link.empty() && x >= piece.x && x < piece.x + piece.width && y >= piece.y &&
+            y < piece.y + piece.height)
             return link;
     }
     return {};

@@ -38,7 +38,8 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
 
 void ToggleGroup::RegisterToggle(Toggle* toggle) {
     std::erase_if(toggles_, [](const ObjectRef<Toggle>& ref) { return !ref; });
-    if (std::none_of(toggles_.begin(), toggles_.end(), [toggle](const auto& ref) { return ref.Get() == toggle; }))
+    if (std::none_of(toggles_.begin(), toggles_.end(),
+                     [toggle](const auto& ref) { return ref.Get() == toggle; }))
         toggles_.emplace_back(toggle);
 }
 

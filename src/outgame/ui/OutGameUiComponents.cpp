@@ -2,12 +2,14 @@
 
 #include "engine/render/Camera.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/EngineComponents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/fades/CanvasGroupFader.h"
 #include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/layout/KorvoCanvasScaler.h"
@@ -15,7 +17,6 @@
 #include "outgame/ui/layout/SafeAreaAdjuster.h"
 #include "outgame/ui/layout/SafeAreaPaddingAdjuster.h"
 #include "outgame/ui/layout/ScreenRatioFitters.h"
-#include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/loading/LoadingGauge.h"
 #include "outgame/ui/loading/TipsPanel.h"
 #include "outgame/ui/tabs/KorvoTab.h"
@@ -25,7 +26,6 @@
 #include "outgame/ui/tabs/KorvoTabGroupController.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
 #include "outgame/ui/toggles/ToggleGroupController.h"
-#include "engine/templates/EngineComponents.h"
 
 using engine::ComponentFields;
 
@@ -61,11 +61,12 @@ ComponentFields<KorvoTabController> KorvoTabControllerFields() {
 
 void RegisterOutGameUiComponents(engine::ComponentRegistry& registry) {
     registry.Register<CanvasGroupFader>(
-        "CanvasGroupFader", ComponentFields<CanvasGroupFader>().Field("canvasGroup", &CanvasGroupFader::canvasGroup));
-    registry.Register<RectTransformScaler>("RectTransformScaler",
-                                           ComponentFields<RectTransformScaler>()
-                                               .Field("referenceWidth", &RectTransformScaler::referenceWidth)
-                                               .Field("referenceHeight", &RectTransformScaler::referenceHeight));
+        "CanvasGroupFader",
+        ComponentFields<CanvasGroupFader>().Field("canvasGroup", &CanvasGroupFader::canvasGroup));
+    registry.Register<RectTransformScaler>(
+        "RectTransformScaler", ComponentFields<RectTransformScaler>()
+                                   .Field("referenceWidth", &RectTransformScaler::referenceWidth)
+                                   .Field("referenceHeight", &RectTransformScaler::referenceHeight));
     registry.Register<KorvoCanvasScaler>(
         "KorvoCanvasScaler",
         ComponentFields<KorvoCanvasScaler>()
@@ -73,10 +74,11 @@ void RegisterOutGameUiComponents(engine::ComponentRegistry& registry) {
                       &KorvoCanvasScaler::SetReferenceResolution)
             .Property("referencePixelsPerUnit", &KorvoCanvasScaler::referencePixelsPerUnit,
                       &KorvoCanvasScaler::SetReferencePixelsPerUnit));
-    registry.Register<SafeAreaAdjuster>("SafeAreaAdjuster", ComponentFields<SafeAreaAdjuster>()
-                                                                .Field("applyTop", &SafeAreaAdjuster::applyTop)
-                                                                .Field("applyBottom", &SafeAreaAdjuster::applyBottom)
-                                                                .Field("minPaddingY", &SafeAreaAdjuster::minPaddingY));
+    registry.Register<SafeAreaAdjuster>("SafeAreaAdjuster",
+                                        ComponentFields<SafeAreaAdjuster>()
+                                            .Field("applyTop", &SafeAreaAdjuster::applyTop)
+                                            .Field("applyBottom", &SafeAreaAdjuster::applyBottom)
+                                            .Field("minPaddingY", &SafeAreaAdjuster::minPaddingY));
     registry.Register<SafeAreaPaddingAdjuster>("SafeAreaPaddingAdjuster",
                                                ComponentFields<SafeAreaPaddingAdjuster>()
                                                    .Field("anchorType", &SafeAreaPaddingAdjuster::anchorType)
@@ -92,20 +94,22 @@ void RegisterOutGameUiComponents(engine::ComponentRegistry& registry) {
     registry.Register<FadePanel>("FadePanel");
 
     registry.Register<KorvoButton>("KorvoButton", KorvoButtonFields());
-    registry.Register<KorvoTab>("KorvoTab", ComponentFields<KorvoTab>()
-                                                .Field("tabIndex", &KorvoTab::tabIndex)
-                                                .Field("tabOnImage", &KorvoTab::tabOnImage)
-                                                .Field("tabOffImage", &KorvoTab::tabOffImage)
-                                                .Field("lockObject", &KorvoTab::lockObject)
-                                                .Field("badgeObject", &KorvoTab::badgeObject)
-                                                .Field("tabText", &KorvoTab::tabText)
-                                                .Field("skipButtonIntervalCheck", &KorvoTab::skipButtonIntervalCheck)
-                                                .Field("onTextColor", &KorvoTab::onTextColor)
-                                                .Field("offTextColor", &KorvoTab::offTextColor));
+    registry.Register<KorvoTab>("KorvoTab",
+                                ComponentFields<KorvoTab>()
+                                    .Field("tabIndex", &KorvoTab::tabIndex)
+                                    .Field("tabOnImage", &KorvoTab::tabOnImage)
+                                    .Field("tabOffImage", &KorvoTab::tabOffImage)
+                                    .Field("lockObject", &KorvoTab::lockObject)
+                                    .Field("badgeObject", &KorvoTab::badgeObject)
+                                    .Field("tabText", &KorvoTab::tabText)
+                                    .Field("skipButtonIntervalCheck", &KorvoTab::skipButtonIntervalCheck)
+                                    .Field("onTextColor", &KorvoTab::onTextColor)
+                                    .Field("offTextColor", &KorvoTab::offTextColor));
     registry.Register<KorvoTabGroupController>(
-        "KorvoTabGroupController", ComponentFields<KorvoTabGroupController>()
-                                       .Field("korvoTabs", &KorvoTabGroupController::korvoTabs)
-                                       .Field("defaultSelectIndex", &KorvoTabGroupController::defaultSelectIndex));
+        "KorvoTabGroupController",
+        ComponentFields<KorvoTabGroupController>()
+            .Field("korvoTabs", &KorvoTabGroupController::korvoTabs)
+            .Field("defaultSelectIndex", &KorvoTabGroupController::defaultSelectIndex));
     registry.Register<KorvoTabContent>("KorvoTabContent", KorvoTabContentFields());
     registry.Register<KorvoTabContentController>(
         "KorvoTabContentController",
@@ -122,20 +126,24 @@ void RegisterOutGameUiComponents(engine::ComponentRegistry& registry) {
                                              ComponentFields<ToggleGroupController>()
                                                  .Field("toggleGroup", &ToggleGroupController::toggleGroup)
                                                  .Field("toggles", &ToggleGroupController::toggles));
-    registry.Register<LoadingGauge>("LoadingGauge", ComponentFields<LoadingGauge>()
-                                                        .Field("initializePhaseText", &LoadingGauge::initializePhaseText)
-                                                        .Field("progressText", &LoadingGauge::progressText)
-                                                        .Field("progressGauge", &LoadingGauge::progressGauge)
-                                                        .Field("minRange", &LoadingGauge::minRange)
-                                                        .Field("maxRange", &LoadingGauge::maxRange));
+    registry.Register<LoadingGauge>("LoadingGauge",
+                                    ComponentFields<LoadingGauge>()
+                                        .Field("initializePhaseText", &LoadingGauge::initializePhaseText)
+                                        .Field("progressText", &LoadingGauge::progressText)
+                                        .Field("progressGauge", &LoadingGauge::progressGauge)
+                                        .Field("minRange", &LoadingGauge::minRange)
+                                        .Field("maxRange", &LoadingGauge::maxRange));
     registry.Register<TipsPanel>(
-        "TipsPanel",
-        ComponentFields<TipsPanel>()
-            .Field("tipImage", &TipsPanel::tipImage)
-            .Field("description", &TipsPanel::description)
-            .Field("displayIntervalSec", &TipsPanel::displayIntervalSec)
-            .Copied([](const TipsPanel& p) { return p.tipSprites; },
-                    [](TipsPanel& p, std::vector<std::shared_ptr<const engine::Sprite>> v) { p.tipSprites = std::move(v); })
-            .Copied([](const TipsPanel& p) { return p.descriptionStrings; },
-                    [](TipsPanel& p, std::vector<engine::LocalizedString> v) { p.descriptionStrings = std::move(v); }));
+        "TipsPanel", ComponentFields<TipsPanel>()
+                         .Field("tipImage", &TipsPanel::tipImage)
+                         .Field("description", &TipsPanel::description)
+                         .Field("displayIntervalSec", &TipsPanel::displayIntervalSec)
+                         .Copied([](const TipsPanel& p) { return p.tipSprites; },
+                                 [](TipsPanel& p, std::vector<std::shared_ptr<const engine::Sprite>> v) {
+                                     p.tipSprites = std::move(v);
+                                 })
+                         .Copied([](const TipsPanel& p) { return p.descriptionStrings; },
+                                 [](TipsPanel& p, std::vector<engine::LocalizedString> v) {
+                                     p.descriptionStrings = std::move(v);
+                                 }));
 }

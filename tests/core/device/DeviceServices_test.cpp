@@ -94,7 +94,8 @@ class FakeTargets : public IBackKeyTargets, public IBackKeyPopup {
     bool IsFirstQuestTutorialRunning() const override { return firstQuestTutorial; }
     ScreenKind CurrentScreen() const override { return screen; }
     void ReturnToHome() override { calls.push_back("home"); }
-    void OpenConfirmation(const std::string& titleKey, const std::string&, std::function<void()> onYes) override {
+    void OpenConfirmation(const std::string& titleKey, const std::string&,
+                          std::function<void()> onYes) override {
         calls.push_back(titleKey);
         lastYes = std::move(onYes);
     }
@@ -115,8 +116,15 @@ TEST_F(DeviceServicesTest, TheBackKeyGoesToThePopupThenTheScreenByScene) {
         std::vector<std::string> sounds;
     };
     const std::vector<Case> cases = {
-        {"home screen", Scene::Outgame, Screen::Home, false, true, false, false,
-         {"KEY_BACK_TO_TITLE_CONFIRM_TITLE"}, {"TAP_CANCEL"}},
+        {"home screen",
+         Scene::Outgame,
+         Screen::Home,
+         false,
+         true,
+         false,
+         false,
+         {"KEY_BACK_TO_TITLE_CONFIRM_TITLE"},
+         {"TAP_CANCEL"}},
         {"other screen", Scene::Outgame, Screen::Other, false, true, false, false, {"home"}, {"TAP_CANCEL"}},
         {"matching screen", Scene::Outgame, Screen::NoBackKey, false, true, false, false, {}, {}},
         {"first-quest tutorial", Scene::Outgame, Screen::Other, false, true, false, true, {}, {}},
@@ -125,7 +133,14 @@ TEST_F(DeviceServicesTest, TheBackKeyGoesToThePopupThenTheScreenByScene) {
         {"popup refusing the key", Scene::Outgame, Screen::Other, true, false, false, false, {}, {}},
         {"battle popup", Scene::Ingame, Screen::Other, true, true, false, false, {"popup"}, {"TAP_CANCEL"}},
         {"battle without popup", Scene::Ingame, Screen::Other, false, true, false, false, {}, {}},
-        {"title", Scene::Title, Screen::Other, false, true, false, false, {"KEY_APPLICATION_QUIT_CONFIRM_TITLE"},
+        {"title",
+         Scene::Title,
+         Screen::Other,
+         false,
+         true,
+         false,
+         false,
+         {"KEY_APPLICATION_QUIT_CONFIRM_TITLE"},
          {"TAP_CANCEL"}},
         {"title popup", Scene::Title, Screen::Other, true, true, false, false, {"popup"}, {"TAP_CANCEL"}},
         {"another scene", Scene::Other, Screen::Home, true, true, false, false, {}, {}},

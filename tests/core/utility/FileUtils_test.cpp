@@ -15,13 +15,10 @@ TEST(FileUtilsTest, SizesAreDividedWhileAboveTheStandardUpToGigabytes) {
         std::string text;
     };
     const std::vector<Case> cases = {
-        {0, 0, "0.00 B"},
-        {1024, 0, "1024.00 B"},
-        {1025, 0, "1.00 KB"},
-        {1572864, 0, "1.50 MB"},
-        {3145728, 0, "3.00 MB"},
-        {5.0 * 1024 * 1024 * 1024 * 1024, 0, "5120.00 GB"},  // no unit above GB
-        {2048, 1, "2.00 MB"},                                // counted from KB
+        {0, 0, "0.00 B"},        {1024, 0, "1024.00 B"},
+        {1025, 0, "1.00 KB"},    {1572864, 0, "1.50 MB"},
+        {3145728, 0, "3.00 MB"}, {5.0 * 1024 * 1024 * 1024 * 1024, 0, "5120.00 GB"},  // no unit above GB
+        {2048, 1, "2.00 MB"},                                                         // counted from KB
         {2048, 3, "2048.00 GB"},
     };
     for (const Case& c : cases)

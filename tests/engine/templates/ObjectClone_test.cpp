@@ -179,8 +179,8 @@ TEST_F(ObjectCloneTest, ListFieldsReadFromTemplatesWithTheirElementsChecked) {
     };
     for (const auto& c : bad) {
         const std::string json =
-            std::string(R"({"root": {"name": "Root", "components": [{"type": "Holder", "fields": )") + c.fields +
-            "}]}}";
+            std::string(R"({"root": {"name": "Root", "components": [{"type": "Holder", "fields": )") +
+            c.fields + "}]}}";
         try {
             ObjectTemplate::Parse("Bad", json).Instantiate(registry_);
             ADD_FAILURE() << "no error for " << c.fields;

@@ -31,7 +31,9 @@ class WidgetTest : public enginetest::UiTest {
         toggle->SetGraphic(mark);
         toggle->SetIsOnWithoutNotify(on);
         toggle->SetGroup(group);
-        toggle->onValueChanged.Add([this, name](bool value) { changes_.push_back(std::string(name) + "=" + (value ? "on" : "off")); });
+        toggle->onValueChanged.Add([this, name](bool value) {
+            changes_.push_back(std::string(name) + "=" + (value ? "on" : "off"));
+        });
         return toggle;
     }
     GameObject* canvas_ = nullptr;
@@ -89,10 +91,14 @@ TEST_F(WidgetTest, AnEventTriggerPassesEachKindOfEventToItsCallbacks) {
     Image* area = Box("Area", canvas_->transform(), engine::Rect(0, 0, 200, 200));
     auto* trigger = area->gameObject()->AddComponent<EventTrigger>();
     std::vector<std::string> seen;
-    for (auto [type, name] : {std::pair{EventTriggerType::PointerDown, "down"}, {EventTriggerType::PointerUp, "up"},
-                              {EventTriggerType::PointerClick, "click"}, {EventTriggerType::BeginDrag, "begin"},
-                              {EventTriggerType::Drag, "drag"}, {EventTriggerType::EndDrag, "end"}})
-        trigger->AddListener(type, [&seen, name = std::string(name)](PointerEventData&) { seen.push_back(name); });
+    for (auto [type, name] : {std::pair{EventTriggerType::PointerDown, "down"},
+                              {EventTriggerType::PointerUp, "up"},
+                              {EventTriggerType::PointerClick, "click"},
+                              {EventTriggerType::BeginDrag, "begin"},
+                              {EventTriggerType::Drag, "drag"},
+                              {EventTriggerType::EndDrag, "end"}})
+        trigger->AddListener(type,
+                             [&seen, name = std::string(name)](PointerEventData&) { seen.push_back(name); });
     const int second = trigger->AddListener(EventTriggerType::PointerClick,
                                             [&seen](PointerEventData&) { seen.push_back("click again"); });
     Frame();

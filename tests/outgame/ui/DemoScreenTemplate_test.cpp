@@ -1,25 +1,25 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "engine/templates/ComponentRegistry.h"
-#include "engine/templates/EngineComponents.h"
-#include "engine/templates/ObjectTemplate.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "core/CoreComponents.h"
 #include "core/device/AndroidBackKeyManager.h"
 #include "core/device/TouchGuardManager.h"
 #include "core/device/TouchIntervalManager.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/EngineComponents.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/buttons/KorvoButton.h"
-#include "outgame/ui/loading/LoadingGauge.h"
 #include "outgame/ui/fades/CanvasGroupFader.h"
 #include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/layout/KorvoCanvasScaler.h"
 #include "outgame/ui/layout/SafeAreaAdjuster.h"
 #include "outgame/ui/layout/SafeAreaPaddingAdjuster.h"
+#include "outgame/ui/loading/LoadingGauge.h"
 
 using namespace engine;
 
@@ -81,16 +81,22 @@ TEST_F(DemoScreenTemplateTest, HoldsTheKitDemoWidgetsWithTheirParts) {
         EXPECT_EQ(button->partsList[0].Get(), object->gameObject());
         EXPECT_EQ(button->partsList[1].Get(), object->Find("Label")->gameObject());
     }
-    EXPECT_EQ(root->transform()->Find("SafeArea/KitDemo/HoldButton")->gameObject()->GetComponent<KorvoButton>()
+    EXPECT_EQ(root->transform()
+                  ->Find("SafeArea/KitDemo/HoldButton")
+                  ->gameObject()
+                  ->GetComponent<KorvoButton>()
                   ->longTapDelayMilliSecond,
               100);
     Transform* gaugeObject = root->transform()->Find("SafeArea/KitDemo/Gauge");
     ASSERT_NE(gaugeObject, nullptr);
     auto* gauge = gaugeObject->gameObject()->GetComponent<LoadingGauge>();
     ASSERT_NE(gauge, nullptr);
-    EXPECT_EQ(gauge->progressGauge.Get(), gaugeObject->Find("Track/Bar")->gameObject()->GetComponent<Image>());
-    EXPECT_EQ(gauge->progressText.Get(), gaugeObject->Find("ProgressText")->gameObject()->GetComponent<Text>());
-    EXPECT_EQ(gauge->initializePhaseText.Get(), gaugeObject->Find("PhaseText")->gameObject()->GetComponent<Text>());
+    EXPECT_EQ(gauge->progressGauge.Get(),
+              gaugeObject->Find("Track/Bar")->gameObject()->GetComponent<Image>());
+    EXPECT_EQ(gauge->progressText.Get(),
+              gaugeObject->Find("ProgressText")->gameObject()->GetComponent<Text>());
+    EXPECT_EQ(gauge->initializePhaseText.Get(),
+              gaugeObject->Find("PhaseText")->gameObject()->GetComponent<Text>());
     EXPECT_EQ(gauge->progressText->text(), "0.0%");  // set when it woke
 }
 

@@ -34,7 +34,8 @@ class KitTest : public UiTest {
         UiTest::SetUp();
         engine::Input::ResetForTests();
         SetScreen(kWidth, kHeight);
-        engine::RenderServer::Install(std::make_unique<engine::NullRenderDevice>(engine::Vector2Int(kWidth, kHeight)));
+        engine::RenderServer::Install(
+            std::make_unique<engine::NullRenderDevice>(engine::Vector2Int(kWidth, kHeight)));
         engine::RegisterEngineComponents(registry_);
         RegisterCoreComponents(registry_);
         RegisterOutGameUiComponents(registry_);
@@ -66,8 +67,8 @@ class KitTest : public UiTest {
             rect->SetAnchorMax(engine::Vector2::zero);
             rect->SetPivot(engine::Vector2(0.5f, 0.5f));
             rect->SetSizeDelta(area.size());
-            rect->SetAnchoredPosition(
-                engine::Vector2(area.x + area.width / 2.0f, static_cast<float>(kHeight) - area.y - area.height / 2.0f));
+            rect->SetAnchoredPosition(engine::Vector2(
+                area.x + area.width / 2.0f, static_cast<float>(kHeight) - area.y - area.height / 2.0f));
         }
         object->AddComponent<engine::Image>();
         return object;

@@ -136,7 +136,8 @@ void KorvoButton::RefreshPartsOriginalColor() {
     graphicOriginalColors.emplace();
     if (ignoreOriginalColor) return;
     for (const auto& part : *parts_)
-        if (engine::Graphic* graphic = part.Get()) graphicOriginalColors->emplace_back(part, graphic->color());
+        if (engine::Graphic* graphic = part.Get())
+            graphicOriginalColors->emplace_back(part, graphic->color());
 }
 
 void KorvoButton::Tint(Color color) {
@@ -177,7 +178,8 @@ void KorvoButton::ApplyRaycastBlocking() {
     group->SetBlocksRaycasts(isButtonEnabled || (overlay && overlay->gameObject()->activeSelf()));
 }
 
-void KorvoButton::SetCustomOnDisabledClickCallBack(std::function<void()> onClick, std::function<void()> onLongTap) {
+void KorvoButton::SetCustomOnDisabledClickCallBack(std::function<void()> onClick,
+                                                   std::function<void()> onLongTap) {
     if (!onClick) return;
     if (!disabledClickButton) MakeDisabledClickButton();
     KorvoButton* overlay = disabledClickButton.Get();
@@ -189,17 +191,18 @@ void KorvoButton::SetCustomOnDisabledClickCallBack(std::function<void()> onClick
 void KorvoButton::MakeDisabledClickButton() {
     const engine::ComponentRegistry* registry = engine::ComponentRegistry::Main();
     if (!registry) {
-        engine::Debug::LogError("[KorvoButton] '" + name() +
-                                "' cannot copy itself for its disabled taps: no component registry is installed "
-                                "(ComponentRegistry::SetMain at start-up).");
+        engine::Debug::LogError(
+            "[KorvoButton] '" + name() +
+            "' cannot copy itself for its disabled taps: no component registry is installed "
+            "(ComponentRegistry::SetMain at start-up).");
         return;
     }
     engine::GameObject* copy = nullptr;
     try {
         copy = engine::ObjectClone::Instantiate(*registry, *gameObject(), transform());
     } catch (const engine::TemplateError& error) {
-        engine::Debug::LogError("[KorvoButton] '" + name() + "' cannot copy itself for its disabled taps: " +
-                                error.what());
+        engine::Debug::LogError("[KorvoButton] '" + name() +
+                                "' cannot copy itself for its disabled taps: " + error.what());
         return;
     }
     auto* group = copy->GetComponent<engine::CanvasGroup>();

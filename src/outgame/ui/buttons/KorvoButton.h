@@ -132,7 +132,8 @@ class KorvoButton : public engine::Behaviour,
     std::unique_ptr<engine::CancellationTokenSource> cts;
     std::optional<std::vector<engine::ObjectRef<engine::Graphic>>> parts_;
     // Recorded base colours; none until first recorded.
-    std::optional<std::vector<std::pair<engine::ObjectRef<engine::Graphic>, engine::Color>>> graphicOriginalColors;
+    std::optional<std::vector<std::pair<engine::ObjectRef<engine::Graphic>, engine::Color>>>
+        graphicOriginalColors;
     bool isButtonEnabled = false;
     bool enableSet_ = false;
     bool isButtonColorEnabled = true;

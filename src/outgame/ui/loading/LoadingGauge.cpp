@@ -34,7 +34,8 @@ void LoadingGauge::SetProgress(std::int64_t now, std::int64_t max) {
 void LoadingGauge::Show(float position, const std::string& text) {
     currentProgress = position;
     if (engine::Text* label = progressText.Get()) label->SetText(text);
-    if (engine::Image* bar = progressGauge.Get()) bar->transform()->SetLocalScale(engine::Vector3(position, 1.0f, 1.0f));
+    if (engine::Image* bar = progressGauge.Get())
+        bar->transform()->SetLocalScale(engine::Vector3(position, 1.0f, 1.0f));
 }
 
 void LoadingGauge::ShowProgressText() {
@@ -49,8 +50,8 @@ void LoadingGauge::ShowInitializePhaseText() {
 
 engine::Task<void> LoadingGauge::StartDummyProgress(float targetProgress, float progressPerSec,
                                                     engine::CancellationToken cancellation) {
-    engine::CancellationTokenSource lifetime =
-        engine::CancellationTokenSource::CreateLinkedTokenSource({cancellation, GetCancellationTokenOnDestroy()});
+    engine::CancellationTokenSource lifetime = engine::CancellationTokenSource::CreateLinkedTokenSource(
+        {cancellation, GetCancellationTokenOnDestroy()});
     try {
         float d = currentProgress;
         while (d < targetProgress && currentProgress < targetProgress) {

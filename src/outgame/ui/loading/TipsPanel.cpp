@@ -11,9 +11,10 @@
 
 void TipsPanel::Start() {
     if (tipSprites.empty() || tipSprites.size() != descriptionStrings.size()) {
-        engine::Debug::LogError("[TipsPanel] '" + name() + "' has " + std::to_string(tipSprites.size()) +
-                                " tip images and " + std::to_string(descriptionStrings.size()) +
-                                " tip texts; it needs at least one of each, as many texts as images. No tip is shown.");
+        engine::Debug::LogError(
+            "[TipsPanel] '" + name() + "' has " + std::to_string(tipSprites.size()) + " tip images and " +
+            std::to_string(descriptionStrings.size()) +
+            " tip texts; it needs at least one of each, as many texts as images. No tip is shown.");
         return;
     }
     std::vector<int> indices(tipSprites.size());
@@ -22,11 +23,12 @@ void TipsPanel::Start() {
     StartDisplay(order_, GetCancellationTokenOnDestroy()).Forget();
 }
 
-engine::Task<void> TipsPanel::StartDisplay(std::vector<int> orderIndexes, engine::CancellationToken cancellation) {
+engine::Task<void> TipsPanel::StartDisplay(std::vector<int> orderIndexes,
+                                           engine::CancellationToken cancellation) {
     if (orderIndexes.empty()) co_return;
     // Bound to the panel as well as to the caller's token.
-    engine::CancellationTokenSource lifetime =
-        engine::CancellationTokenSource::CreateLinkedTokenSource({cancellation, GetCancellationTokenOnDestroy()});
+    engine::CancellationTokenSource lifetime = engine::CancellationTokenSource::CreateLinkedTokenSource(
+        {cancellation, GetCancellationTokenOnDestroy()});
     std::size_t i = 0;
     while (!lifetime.IsCancellationRequested()) {
         ChangeDisplay(orderIndexes[i]);

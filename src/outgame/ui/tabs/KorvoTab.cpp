@@ -7,8 +7,10 @@
 
 void KorvoTab::SetSelected(bool setIsSelected) {
     isSelected = setIsSelected;
-    if (engine::Image* on = tabOnImage.Get()) on->SetColor(isSelected ? engine::Color::white : engine::Color::clear);
-    if (engine::Image* off = tabOffImage.Get()) off->SetColor(isSelected ? engine::Color::clear : engine::Color::white);
+    if (engine::Image* on = tabOnImage.Get())
+        on->SetColor(isSelected ? engine::Color::white : engine::Color::clear);
+    if (engine::Image* off = tabOffImage.Get())
+        off->SetColor(isSelected ? engine::Color::clear : engine::Color::white);
     if (engine::Text* caption = tabText.Get()) caption->SetColor(isSelected ? onTextColor : offTextColor);
 }
 

@@ -12,7 +12,8 @@ std::vector<KorvoTabContent*> KorvoTabContentController::DisplayContentList() co
     return panels;
 }
 
-void KorvoTabContentController::ParamSetUpAll(const std::vector<std::shared_ptr<KorvoTabContentParam>>& setParamList) {
+void KorvoTabContentController::ParamSetUpAll(
+    const std::vector<std::shared_ptr<KorvoTabContentParam>>& setParamList) {
     for (const auto& param : setParamList)
         ParamSetUpSingle(param);
 }

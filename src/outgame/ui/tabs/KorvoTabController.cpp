@@ -13,7 +13,8 @@ void KorvoTabController::Initialize() {
     group->Initialize();
 }
 
-void KorvoTabController::ContentSetUp(const std::vector<std::shared_ptr<KorvoTabContentParam>>& contentParamList) {
+void KorvoTabController::ContentSetUp(
+    const std::vector<std::shared_ptr<KorvoTabContentParam>>& contentParamList) {
     KorvoTabContentController* content = contentController.Get();
     KorvoTabGroupController* group = tabGroupController.Get();
     if (!content || !group) return;
@@ -24,5 +25,6 @@ void KorvoTabController::ContentSetUp(const std::vector<std::shared_ptr<KorvoTab
 void KorvoTabController::RefreshTabContents(
     const std::function<void(const std::vector<KorvoTabContent*>&)>& refreshAction) {
     if (!refreshAction) return;
-    if (KorvoTabContentController* content = contentController.Get()) refreshAction(content->DisplayContentList());
+    if (KorvoTabContentController* content = contentController.Get())
+        refreshAction(content->DisplayContentList());
 }

@@ -14,7 +14,8 @@ class Text;
 
 struct KorvoToggleButtonParam {
     KorvoToggleButtonParam(std::string toggleButtonText, std::function<void(bool)> onValueChangedCallBack)
-        : ToggleButtonText(std::move(toggleButtonText)), OnValueChangedCallBack(std::move(onValueChangedCallBack)) {}
+        : ToggleButtonText(std::move(toggleButtonText)),
+          OnValueChangedCallBack(std::move(onValueChangedCallBack)) {}
     std::string ToggleButtonText;
     std::function<void(bool)> OnValueChangedCallBack;
 };

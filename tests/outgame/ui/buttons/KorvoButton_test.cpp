@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/loop/Time.h"
-#include "engine/ui/EventTrigger.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
 #include "outgame/ui/KitFixture.h"
 
 using namespace engine;
@@ -43,7 +43,7 @@ class KorvoButtonTest : public outgameuitest::KitTest {
 TEST_F(KorvoButtonTest, AHeldButtonShrinksAndTintsThenClicksOnceOnRelease) {
     KorvoButton* a = MakeButton("A", 100, 250, Color(1, 0, 0, 1));
     Script("1 down 0 200 300\n21 up 0 203 300\n");  // released within the 5.4-pixel threshold
-    Run(20);  // held for 0.33 s
+    Run(20);                                        // held for 0.33 s
     EXPECT_TRUE(a->IsPointerDown());
     EXPECT_FLOAT_EQ(Scale(a), 0.8f);
     EXPECT_EQ(PartColor(a), Color(0.5f, 0, 0, 1));  // the hold tint times the part's own colour

@@ -81,8 +81,8 @@ class TabsTest : public outgameuitest::KitTest {
             group_->korvoTabs.emplace_back(tab);
             tabs_.push_back(tab);
 
-            GameObject* panelObject = Panel(("Panel" + std::to_string(i)).c_str(),
-                                            engine::Rect(0, 300, 1080, 1500), screen);
+            GameObject* panelObject =
+                Panel(("Panel" + std::to_string(i)).c_str(), engine::Rect(0, 300, 1080, 1500), screen);
             auto* panel = panelObject->AddComponent<SlowPanel>();
             panel->index = i;
             panel->journal = &journal_;
@@ -93,11 +93,13 @@ class TabsTest : public outgameuitest::KitTest {
         controller_ = screen->AddComponent<ScreenTabs>();
         controller_->tabGroupController = group_;
         controller_->contentController = content_;
-        content_->OnSwitchContent.Add([this](int index) { journal_.push_back("switch " + std::to_string(index)); });
+        content_->OnSwitchContent.Add(
+            [this](int index) { journal_.push_back("switch " + std::to_string(index)); });
     }
     static std::string TapTab(int tab, int frame) {
         const std::string at = std::to_string(200 * tab) + " 100";
-        return std::to_string(frame) + " down 0 " + at + "\n" + std::to_string(frame + 1) + " up 0 " + at + "\n";
+        return std::to_string(frame) + " down 0 " + at + "\n" + std::to_string(frame + 1) + " up 0 " + at +
+               "\n";
     }
     bool Selected(int tab) const {
         const KorvoTab* t = tabs_[static_cast<std::size_t>(tab - 1)];
@@ -107,7 +109,9 @@ class TabsTest : public outgameuitest::KitTest {
         EXPECT_EQ(t->tabText->color(), selected ? t->onTextColor : t->offTextColor);
         return selected;
     }
-    float Alpha(int panel) const { return panels_[static_cast<std::size_t>(panel - 1)]->contentCanvasGroup->alpha(); }
+    float Alpha(int panel) const {
+        return panels_[static_cast<std::size_t>(panel - 1)]->contentCanvasGroup->alpha();
+    }
 
     KorvoTabGroupController* group_ = nullptr;
     KorvoTabContentController* content_ = nullptr;
@@ -119,8 +123,8 @@ class TabsTest : public outgameuitest::KitTest {
 
 TEST_F(TabsTest, ATapSelectsTheTabAndSwitchesThePanels) {
     controller_->Initialize();  // default tab index 1
-    EXPECT_EQ(journal_, (std::vector<std::string>{"setup 1", "setup 2", "setup 3", "switch 1", "1 entry", "2 hidden",
-                                                  "3 hidden"}));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"setup 1", "setup 2", "setup 3", "switch 1", "1 entry",
+                                                  "2 hidden", "3 hidden"}));
     Run(2);  // the entry of panel 1 ends
     EXPECT_TRUE(contentGroup_->blocksRaycasts());
     journal_.clear();
@@ -166,7 +170,8 @@ TEST_F(TabsTest, ATapDuringAnEntryShowsInTheBarAtOnceAndSwitchesWhenTheEntryEnds
     EXPECT_EQ(group_->CurrentTabIndex(), 2);
     EXPECT_TRUE(journal_.empty());  // panel 1 still opening
     Run(30);
-    EXPECT_EQ(journal_, (std::vector<std::string>{"1 entry end", "1 hidden", "switch 2", "2 shown", "3 hidden"}));
+    EXPECT_EQ(journal_,
+              (std::vector<std::string>{"1 entry end", "1 hidden", "switch 2", "2 shown", "3 hidden"}));
 }
 
 TEST_F(TabsTest, SelectionByCodeChangesTheBarOnly) {

@@ -23,8 +23,8 @@ class TogglesTest : public outgameuitest::KitTest {
         controller_ = row->AddComponent<ToggleGroupController>();
         controller_->toggleGroup = group_;
         for (int i = 0; i < 3; ++i) {
-            GameObject* object =
-                Panel(("Toggle" + std::to_string(i)).c_str(), engine::Rect(150.0f + 300 * i, 450, 100, 100), row);
+            GameObject* object = Panel(("Toggle" + std::to_string(i)).c_str(),
+                                       engine::Rect(150.0f + 300 * i, 450, 100, 100), row);
             object->SetActive(false);
             GameObject* caption = UiObject("Caption", object);
             GameObject* on = UiObject("On", object);
@@ -40,7 +40,8 @@ class TogglesTest : public outgameuitest::KitTest {
     }
     static std::string Tap(int toggle, int frame) {
         const std::string at = std::to_string(200 + 300 * toggle) + " 500";
-        return std::to_string(frame) + " down 0 " + at + "\n" + std::to_string(frame + 1) + " up 0 " + at + "\n";
+        return std::to_string(frame) + " down 0 " + at + "\n" + std::to_string(frame + 1) + " up 0 " + at +
+               "\n";
     }
     ToggleGroup* group_ = nullptr;
     ToggleGroupController* controller_ = nullptr;
