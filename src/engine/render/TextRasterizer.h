@@ -18,7 +18,7 @@ struct TextRun {
     std::string text;
     Color32 color{255, 255, 255, 255};
     // The id of the link the run belongs to; empty outside links. Links do not change the pixels.
-    std::string link;
+    std::string link{};
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 

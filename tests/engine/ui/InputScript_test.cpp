@@ -59,7 +59,7 @@ TEST(InputScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
         {"5 up 0 1 1", "line 1: finger 0 lifts while it is not down"},
         {"5 down 1 1 1\n4 move 1 1 1", "line 2: finger 1 moves while it is not down"},
         {"5 down 1 1 1\n6 down 1 2 2", "line 2: finger 1 goes down again before it is up"},
-        {"5 key \x01\x02", "line 1: unknown key '??'"},
+        {"5 key \x01\x02", "line 1: unknown key '?" "?'"},
     };
     for (const auto& c : cases) {
         const auto parsed = InputScript::Parse(c.text);

@@ -84,8 +84,8 @@ TEST_F(KorvoButtonTest, AReleaseFartherThanTheThresholdIsADragAndDoesNotClick) {
 }
 
 TEST_F(KorvoButtonTest, GuardedTapsWithinTheIntervalAreRefusedAndUnguardedOnesDoNotCount) {
-    KorvoButton* a = MakeButton("A", 100);
-    KorvoButton* b = MakeButton("B", 500);
+    MakeButton("A", 100);
+    MakeButton("B", 500);
     KorvoButton* free = MakeButton("Free", 700, 650);  // centre (800, 700)
     free->ignoreCheckInterval = true;
     // A at 0, B 0.5 s later (refused), Free twice in between, A 1.1 s after the first.
@@ -94,7 +94,6 @@ TEST_F(KorvoButtonTest, GuardedTapsWithinTheIntervalAreRefusedAndUnguardedOnesDo
          70);
     EXPECT_EQ(journal_, (std::vector<std::string>{"A click", "Free click", "Free click", "A click"}));
     EXPECT_EQ(sounds_.played.size(), 4u);
-    (void)b;
 }
 
 TEST_F(KorvoButtonTest, LongPressesFireTheirCallbacksAndRepeatAtTheirInterval) {
