@@ -22,6 +22,7 @@ std::string AppUsage() {
            "  --screenshot FILE write the last frame as PNG to FILE (needs --frames)\n"
            "  --font FILE       draw text with the font FILE\n"
            "  --dev-scene NAME  run the developer scene NAME (PhysicsSandbox)\n"
+           "  --input FILE      feed the timed touches and keys of the script FILE (see README)\n"
            "  --help            show this text and exit\n";
 }
 
@@ -78,13 +79,16 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.dataDir = std::string(value);
-        } else if (name == "--screenshot" || name == "--font") {
+        } else if (name == "--screenshot" || name == "--font" || name == "--input") {
             std::string_view value;
             if (!takeValue(value) || value.empty()) {
                 result.error = "korvo: option '" + std::string(name) + "' needs a file";
                 return result;
             }
-            (name == "--font" ? options.font : options.screenshot) = std::string(value);
+            std::string& file = name == "--font"    ? options.font
+                                : name == "--input" ? options.input
+                                                    : options.screenshot;
+            file = std::string(value);
         } else if (name == "--dev-scene") {
             std::string_view value;
             if (!takeValue(value) || value.empty()) {

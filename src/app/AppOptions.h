@@ -16,6 +16,8 @@ struct AppOptions {
     std::string font;
     // Developer scene to run instead of the application's own; empty runs the application.
     std::string devScene;
+    // Input script fed frame by frame (see engine/ui/InputScript.h); empty: none.
+    std::string input;
     bool help = false;
 };
 

@@ -54,6 +54,8 @@ TEST(AppOptionsTest, ParsesTheOptionsAndRejectsUnknownOnesAndBadValues) {
         {{"--screenshot", "a.png"}, false, AppOptions()},
         {{"--screenshot="}, false, AppOptions()},
         {{"--font"}, false, AppOptions()},
+        {{"--input"}, false, AppOptions()},
+        {{"--input="}, false, AppOptions()},
         {{"-h"}, false, AppOptions()},
         {{"frames"}, false, AppOptions()},
     };
@@ -73,12 +75,13 @@ TEST(AppOptionsTest, ParsesTheOptionsAndRejectsUnknownOnesAndBadValues) {
     }
 }
 
-TEST(AppOptionsTest, ScreenshotAndFontTakeAFileAndTheScreenshotNeedsAFrameCount) {
+TEST(AppOptionsTest, ScreenshotFontAndInputTakeAFileAndTheScreenshotNeedsAFrameCount) {
     const AppOptionsParse parsed =
-        ParseAppOptions({"--frames", "3", "--screenshot", "out.png", "--font=/f.ttf"});
+        ParseAppOptions({"--frames", "3", "--screenshot", "out.png", "--font=/f.ttf", "--input", "demo.txt"});
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     EXPECT_EQ(parsed.options.screenshot, "out.png");
     EXPECT_EQ(parsed.options.font, "/f.ttf");
+    EXPECT_EQ(parsed.options.input, "demo.txt");
     EXPECT_NE(ParseAppOptions({"--screenshot", "out.png"}).error.find("'--frames N'"), std::string::npos);
 }
 

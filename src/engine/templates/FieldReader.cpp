@@ -13,7 +13,19 @@ FieldReader::FieldReader(const json& fields, GameObject* root, const ComponentRe
                          std::string where)
     : fields_(fields), root_(root), registry_(registry), where_(std::move(where)) {}
 
+namespace {
+const json& NoFields() {
+    static const json none = json::object();
+    return none;
+}
+}  // namespace
+
+FieldReader::FieldReader(const json* item, GameObject* root, const ComponentRegistry& registry,
+                         std::string where)
+    : fields_(NoFields()), item_(item), root_(root), registry_(registry), where_(std::move(where)) {}
+
 const json* FieldReader::Field(std::string_view name) const {
+    if (item_) return item_->is_null() ? nullptr : item_;
     read_.insert(std::string(name));
     if (!fields_.is_object()) return nullptr;
     auto found = fields_.find(name);
@@ -22,7 +34,25 @@ const json* FieldReader::Field(std::string_view name) const {
 }
 
 void FieldReader::Fail(std::string_view name, const std::string& why) const {
+    if (item_) throw TemplateError(where_ + " " + why);
     throw TemplateError(where_ + ": field '" + std::string(name) + "' " + why);
+}
+
+std::size_t FieldReader::Count(std::string_view name) const {
+    const json* value = Field(name);
+    if (!value) return 0;
+    if (!value->is_array()) Fail(name, "is not a list");
+    return value->size();
+}
+
+FieldReader FieldReader::Item(std::string_view name, std::size_t index) const {
+    const json* value = Field(name);
+    if (!value || !value->is_array() || index >= value->size())
+        Fail(name, "has no value " + std::to_string(index));
+    const std::string where =
+        item_ ? where_ + " value " + std::to_string(index)
+              : where_ + ": field '" + std::string(name) + "' value " + std::to_string(index);
+    return FieldReader(&(*value)[index], root_, registry_, where);
 }
 
 bool FieldReader::Has(std::string_view name) const {

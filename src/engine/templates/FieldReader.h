@@ -3,7 +3,8 @@
 // that is absent keeps the default given; a field of the wrong kind raises TemplateError naming
 // the template, object, component and field. References name an object by its path below the
 // template's root: {"ref": "Panel/Title"} for the object, {"ref": "Panel/Title", "component":
-// "Text"} for one of its components ("" is the root).
+// "Text"} for one of its components ("" is the root). A list field holds values of one kind, each
+// read through Item as a field of its own.
 #include <nlohmann/json_fwd.hpp>
 
 #include <set>
@@ -56,6 +57,11 @@ class FieldReader {
         return typed;
     }
 
+    // The number of values in a list field; 0 when absent or null.
+    std::size_t Count(std::string_view name) const;
+    // Value `index` of a list field, read through the returned reader under any field name.
+    FieldReader Item(std::string_view name, std::size_t index) const;
+
     // Field names present in the template that no reader call asked for.
     std::set<std::string> Unread() const;
 
@@ -63,7 +69,12 @@ class FieldReader {
     const nlohmann::json* Field(std::string_view name) const;
     [[noreturn]] void Fail(std::string_view name, const std::string& why) const;
 
+    // A reader of one list value (Item).
+    FieldReader(const nlohmann::json* item, GameObject* root, const ComponentRegistry& registry,
+                std::string where);
+
     const nlohmann::json& fields_;
+    const nlohmann::json* item_ = nullptr;
     GameObject* root_;
     const ComponentRegistry& registry_;
     std::string where_;

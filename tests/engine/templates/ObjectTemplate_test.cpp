@@ -53,11 +53,10 @@ class ObjectTemplateTest : public looptest::LoopTest {
     void SetUp() override {
         LoopTest::SetUp();
         RegisterEngineComponents(registry_);
-        registry_.Register<Probe>("Probe", [](Probe& p, const FieldReader& f) {
-            p.speed = f.Int("speed", 0);
-            p.target = f.ObjectRef("target");
-            p.label = f.ComponentRef<Text>("label");
-        });
+        registry_.Register<Probe>("Probe", ComponentFields<Probe>()
+                                               .Field("speed", &Probe::speed)
+                                               .Field("target", &Probe::target)
+                                               .Field("label", &Probe::label));
     }
     ComponentRegistry registry_;
     testsupport::TempDirectory dir_;
@@ -145,7 +144,7 @@ TEST_F(ObjectTemplateTest, RefusesBadTemplatesNamingWhatIsWrong) {
         }
     }
     EXPECT_THROW(ObjectTemplate::Load("../secret"), TemplateError);
-    EXPECT_THROW(registry_.Register<Probe>("Probe", nullptr), TemplateError);
+    EXPECT_THROW(registry_.Register<Probe>("Probe"), TemplateError);
 }
 
 }  // namespace
