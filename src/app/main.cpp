@@ -12,6 +12,7 @@
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioComponents.h"
 #include "audio/BuildInAudioManager.h"
+#include "audio/UiSoundPlayer.h"
 #include "core/CoreComponents.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioServer.h"
@@ -170,6 +171,8 @@ int main(int argc, char** argv) {
         inputScript.emplace(std::move(*parsed.script));
     }
     engine::ComponentRegistry::SetMain(&Registry());
+    static UiSoundPlayer uiSound;
+    UiSound::SetPlayer(&uiSound);
 
     engine::SdlRenderDeviceParams deviceParams;
     deviceParams.width = kWindowWidth;
