@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/localization/StringTable.h"
+#include "support/Fifo.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -55,6 +56,14 @@ TEST_F(LocalizationSettingsTest, ReportsAMalformedTableFileByName) {
     testsupport::LogCapture log;
     EXPECT_EQ(LocalizationSettings::GetTable("Broken"), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Broken"));
+}
+
+TEST_F(LocalizationSettingsTest, RefusesATableFileThatIsAFifoWithoutWaitingForAWriter) {
+    const testsupport::Fifo fifo(dir_ / "Pipe.json");
+    testsupport::LogCapture log({"string table 'Pipe' cannot be read"});
+    EXPECT_TRUE(
+        fifo.ReturnsWithoutAWriter([] { EXPECT_EQ(LocalizationSettings::GetTable("Pipe"), nullptr); }));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "not a regular file"));
 }
 
 TEST(BundledStringTables, HoldJapaneseAndEnglishForEveryKey) {
