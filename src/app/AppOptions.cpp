@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/text/Utf8.h"
+
 namespace {
 
 bool ParseFrameCount(std::string_view text, long long& out) {
@@ -65,7 +67,7 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
             }
             long long frames = 0;
             if (!ParseFrameCount(value, frames)) {
-                result.error = "korvo: bad value '" + std::string(value) +
+                result.error = "korvo: bad value '" + engine::text::Printable(value) +
                                "' for '--frames': expected a number of frames, 0 or more";
                 return result;
             }
@@ -85,7 +87,7 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
             }
             (name == "--font" ? options.font : options.screenshot) = std::string(value);
         } else {
-            result.error = "korvo: unknown option '" + std::string(argument) + "' (see --help)";
+            result.error = "korvo: unknown option '" + engine::text::Printable(argument) + "' (see --help)";
             return result;
         }
     }
