@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The committed configuration files of this source tree.
-const fs::path kContent = fs::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+const fs::path kContent = fs::path(KORVO_SOURCE_DIR) / "content";
 
 constexpr const char* kFullConfig = R"json({
   "packegeID": "pkg",
