@@ -233,6 +233,9 @@ struct LoadVariant {
     bool truncate = false;                             // the file loses its second half
 };
 
+// The start-up refuses the download before any table is read.
+const std::string kRefusedDownload = "(download)";
+const std::string kNotTheDatabase = "not the expected file";
 const std::string kRepeated = "same key";
 const std::string kDangling = "990002";
 const std::string kUnreadable = "could not be read";
@@ -282,8 +285,8 @@ std::vector<LoadVariant> Variants() {
         {"a constant nothing requires may be absent", "DELETE FROM master_in_game_commons WHERE id = 3;\n",
          "", ""},
         {"a missing table", "DROP TABLE master_map_lights;\n", "master_map_lights", kUnreadable},
-        {"a wrong key", "", "master_app_commons", kUnreadable, "not-the-password"},
-        {"a truncated file", "", "?", kUnreadable, KORVO_MASTERDATA_PASSWORD, true},
+        {"a wrong key", "", kRefusedDownload, kNotTheDatabase, "not-the-password"},
+        {"a truncated file", "", kRefusedDownload, kNotTheDatabase, KORVO_MASTERDATA_PASSWORD, true},
     };
 }
 
@@ -313,15 +316,15 @@ TEST_F(MasterDataLoad, ABrokenDatabaseLeavesTheManagerNotStableAndTheNextGoodLoa
             try {
                 std::rethrow_exception(error);
             } catch (const MasterDataLoadException& failure) {
-                if (variant.failsAt != "?") {
-                    EXPECT_EQ(failure.Table(), variant.failsAt) << failure.what();
-                }
+                EXPECT_EQ(failure.Table(), variant.failsAt) << failure.what();
                 EXPECT_NE(std::string(failure.what()).find(variant.because), std::string::npos)
                     << failure.what();
                 EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"" + failure.Table() + "\""))
                     << failure.what();
             } catch (const std::exception& other) {
-                ADD_FAILURE() << "not a MasterDataLoadException: " << other.what();
+                EXPECT_EQ(variant.failsAt, kRefusedDownload)
+                    << "not a MasterDataLoadException: " << other.what();
+                EXPECT_NE(std::string(other.what()).find(variant.because), std::string::npos) << other.what();
             }
         }
         PublishSample();
