@@ -233,6 +233,10 @@ MasterDataManager::ColonParamsParser::ColonParamsParser(std::string_view paramsS
     Count = static_cast<int>(values.size());
 }
 
+std::string_view MasterDataManager::ColonParamsParser::Trim(std::string_view text) {
+    return ::Trim(text);
+}
+
 const std::string& MasterDataManager::ColonParamsParser::At(int index) const {
     if (index < 0 || index >= Count)
         throw std::out_of_range("ColonParamsParser: index " + std::to_string(index) + " outside 0.." +
