@@ -37,6 +37,11 @@ float MasterCharacter::BaseShieldDamageRate() const {
     return MasterDataManager::GetFloatByInt10000(ingame_shiled_attack_rate);
 }
 
+const MasterCharacter* MasterCharacter::Get(int characterId) {
+    const MasterDataManager* manager = MasterDataManager::Instance();
+    return manager ? manager->GetCharacter(characterId) : nullptr;
+}
+
 void MasterCharacter::Initialize() {
     InGamePossibleAttackSkills = SkillKinds(ingame_use_skill_ids);
     InGamePossibleSupportSkills = SkillKinds(ingame_use_support_skill_ids);
