@@ -10,6 +10,11 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-ipafont-gothic
 )
 
+# `install-deps.sh fuzz`: also clang and its libFuzzer runtime, for `make fuzz`.
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
