@@ -31,8 +31,8 @@ std::optional<FileHashCache::Entry> FileHashCache::Get(const std::filesystem::pa
     const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
-    const bool settled = now - stamp.modified >
-                         std::chrono::duration_cast<std::chrono::nanoseconds>(kSettled).count();
+    const bool settled =
+        now - stamp.modified > std::chrono::duration_cast<std::chrono::nanoseconds>(kSettled).count();
 
     std::promise<std::optional<Entry>> promise;
     std::shared_future<std::optional<Entry>> result;
