@@ -9,8 +9,9 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   args=(--headless --frames 600 "${args[@]}")
 fi
 
-"$build/tools/localserver/korvo-server" --content "$build/content" --port 8090 \
-  --environment development --bucket masterdata --token local-masterdata-token &
+# The token goes through the environment: a command line is visible to every user.
+KORVO_SERVER_TOKEN=local-masterdata-token "$build/tools/localserver/korvo-server" --content "$build/content" \
+  --port 8090 --environment development --bucket masterdata &
 server=$!
 trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/text/Utf8.h"
+
 namespace {
 
 bool ParseFrameCount(std::string_view text, long long& out) {
@@ -67,7 +69,7 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
             }
             long long frames = 0;
             if (!ParseFrameCount(value, frames)) {
-                result.error = "korvo: bad value '" + std::string(value) +
+                result.error = "korvo: bad value '" + engine::text::Printable(value) +
                                "' for '--frames': expected a number of frames, 0 or more";
                 return result;
             }
@@ -97,7 +99,7 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
             }
             options.devScene = std::string(value);
         } else {
-            result.error = "korvo: unknown option '" + std::string(argument) + "' (see --help)";
+            result.error = "korvo: unknown option '" + engine::text::Printable(argument) + "' (see --help)";
             return result;
         }
     }

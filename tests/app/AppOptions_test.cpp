@@ -99,3 +99,14 @@ TEST(AppOptionsTest, TheErrorNamesTheOffendingArgument) {
     EXPECT_NE(ParseAppOptions({"--frames", "x"}).error.find("'x'"), std::string::npos);
     EXPECT_NE(AppUsage().find("--frames N"), std::string::npos);
 }
+
+TEST(AppOptionsTest, TheErrorShowsControlBytesOfTheArgumentEscaped) {
+    const std::string unknown = ParseAppOptions({"--x\x1b]0;owned\x07\xff"}).error;
+    EXPECT_NE(unknown.find("'--x\\x1B]0;owned\\x07\\xFF'"), std::string::npos) << unknown;
+    const std::string badValue = ParseAppOptions({"--frames", "1\r\n2"}).error;
+    EXPECT_NE(badValue.find("'1\\x0D\\x0A2'"), std::string::npos) << badValue;
+    for (const std::string& error : {unknown, badValue})
+        for (char c : error)
+            EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F)
+                << static_cast<int>(static_cast<unsigned char>(c));
+}

@@ -1,8 +1,5 @@
 // Runs the built korvo executable as a user would.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,12 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "TempDirectory.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/render/PngFile.h"
-
-extern char** environ;
 
 namespace {
 
@@ -30,63 +26,13 @@ struct RunResult {
     std::string err;
 };
 
-std::string ReadAll(int fd) {
-    std::string text;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(fd, buffer, sizeof buffer)) > 0)
-        text.append(buffer, static_cast<std::size_t>(n));
-    close(fd);
-    return text;
-}
-
-// Starts korvo with its stdout and stderr on pipes, in this environment plus `environment`.
-pid_t Spawn(const std::vector<std::string>& arguments, int& outFd, int& errFd,
-            std::vector<std::string> environment = {}) {
-    int out[2], err[2];
-    if (pipe(out) != 0 || pipe(err) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, err[0]);
-    std::vector<std::string> all{KORVO_BINARY};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& a : all)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (char** entry = environ; *entry; ++entry)
-        envp.push_back(*entry);
-    for (std::string& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, KORVO_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    close(err[1]);
-    outFd = out[0];
-    errFd = err[0];
-    return pid;
-}
-
-int Wait(pid_t pid) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-RunResult RunKorvo(const std::vector<std::string>& arguments, std::vector<std::string> environment = {}) {
+RunResult RunKorvo(const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& environment = {}) {
+    testsupport::ChildProcess korvo(KORVO_BINARY, arguments, environment);
     RunResult run;
-    int outFd = -1, errFd = -1;
-    const pid_t pid = Spawn(arguments, outFd, errFd, std::move(environment));
-    if (pid < 0) return run;
-    run.err = ReadAll(errFd);
-    run.out = ReadAll(outFd);
-    run.exitCode = Wait(pid);
+    run.exitCode = korvo.Wait();
+    run.out = korvo.Output();
+    run.err = korvo.Error();
     return run;
 }
 
@@ -230,19 +176,13 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
 TEST(KorvoBinaryTest, WithoutAFrameCountItRunsUntilSigintOrSigtermAndThenExitsCleanly) {
     for (int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(strsignal(signal));
-        int outFd = -1, errFd = -1;
-        const pid_t pid = Spawn({"--headless"}, outFd, errFd);
-        ASSERT_GT(pid, 0);
+        testsupport::ChildProcess korvo(KORVO_BINARY, {"--headless"});
+        ASSERT_TRUE(korvo.Started());
         // The start line comes after the signal handlers are in place.
-        std::string err;
-        char c;
-        while (err.find("Running in scene \"GameMain\"") == std::string::npos && read(errFd, &c, 1) == 1)
-            err.push_back(c);
+        const std::string& err = korvo.ReadErrorUntil("Running in scene \"GameMain\"");
         ASSERT_NE(err.find("Running in scene \"GameMain\""), std::string::npos) << err;
-        kill(pid, signal);
-        err += ReadAll(errFd);
-        ReadAll(outFd);
-        EXPECT_EQ(Wait(pid), 0) << err;
+        korvo.Signal(signal);
+        EXPECT_EQ(korvo.Wait(), 0) << korvo.Error();
     }
 }
 

@@ -67,6 +67,8 @@ class FieldReader {
 
   private:
     const nlohmann::json* Field(std::string_view name) const;
+    // A number of the field as a float; TemplateError when no float holds it.
+    float FloatAt(std::string_view name, const nlohmann::json& number) const;
     [[noreturn]] void Fail(std::string_view name, const std::string& why) const;
 
     // A reader of one list value (Item).

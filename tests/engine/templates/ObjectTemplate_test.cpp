@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/Fifo.h"
 #include "support/TempDirectory.h"
 
 using namespace engine;
@@ -114,6 +115,46 @@ TEST_F(ObjectTemplateTest, InstantiatesUnderAParent) {
     EXPECT_EQ(holder->transform()->Find("Popup/Body/Title")->gameObject()->name(), "Title");
 }
 
+// A template whose objects nest `depth` levels: Level1/Level2/...
+std::string NestedTemplate(int depth) {
+    std::string text = R"({"root": )";
+    for (int level = 1; level <= depth; ++level)
+        text += R"({"name": "Level)" + std::to_string(level) + R"(", "children": [)";
+    for (int level = 1; level <= depth; ++level)
+        text += "]}";
+    return text + "}";
+}
+
+TEST_F(ObjectTemplateTest, RefusesATemplateFileThatIsAFifoWithoutWaitingForAWriter) {
+    const testsupport::Fifo fifo(dir_ / "Pipe.json");
+    EXPECT_TRUE(fifo.ReturnsWithoutAWriter([&] {
+        try {
+            ObjectTemplate::LoadFile(fifo.Path());
+            ADD_FAILURE() << "no error";
+        } catch (const TemplateError& e) {
+            EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+        }
+    }));
+}
+
+TEST_F(ObjectTemplateTest, NestingIsLimitedWithAClearError) {
+    GameObject* deepest =
+        ObjectTemplate::Parse("Deep", NestedTemplate(ObjectTemplate::kMaxDepth)).Instantiate(registry_);
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_NE(deepest->transform()->Find("Level2/Level3"), nullptr);
+    for (int depth : {ObjectTemplate::kMaxDepth + 1, 6000}) {
+        SCOPED_TRACE(depth);
+        try {
+            ObjectTemplate::Parse("Deep", NestedTemplate(depth));
+            ADD_FAILURE() << "no error";
+        } catch (const TemplateError& e) {
+            EXPECT_NE(std::string(e.what()).find("Template 'Deep'"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("nest deeper than 100 levels"), std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 TEST_F(ObjectTemplateTest, RefusesBadTemplatesNamingWhatIsWrong) {
     struct Case {
         const char* json;
@@ -131,6 +172,15 @@ TEST_F(ObjectTemplateTest, RefusesBadTemplatesNamingWhatIsWrong) {
               "fields": {"label": {"ref": "", "component": "Text"}}}]}})",
          "has no Text"},
         {R"({"root": {"components": []}})", "needs a \"name\""},
+        {R"({"root": {"name": "A", "children": [{"name": 5}]}})", "object 'A/?': needs a \"name\""},
+        {R"({"root": {"name": "A", "layer": 32}})", "\"layer\" is not an integer from 0 to 31"},
+        {R"({"root": {"name": "A", "layer": 4294967301}})", "\"layer\" is not an integer from 0 to 31"},
+        {R"({"root": {"name": "A", "components": [{"type": "Probe", "fields": {"speed": 4294967301}}]}})",
+         "'speed' is out of the range of an integer"},
+        {R"({"root": {"name": "A", "components": [{"type": "CanvasGroup", "fields": {"alpha": 1e39}}]}})",
+         "'alpha' holds a number out of the range of a float"},
+        {R"({"root": {"name": "A", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [1, -1e39]}}]}})",
+         "'sizeDelta' holds a number out of the range of a float"},
         {R"({"nothing": 1})", "needs a \"root\""},
         {R"(not json)", "not valid JSON"},
     };
