@@ -1,8 +1,14 @@
-// Scheduler costs: one pass resuming many waiting coroutines, and one Yield round trip.
+// Scheduler costs: one pass resuming many waiting coroutines, one Yield round trip, and the end of
+// many waits when their owner is destroyed.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "engine/loop/PlayerLoop.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/DestroyQueue.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 
@@ -28,6 +34,28 @@ Task<void> YieldForever(long& resumed) {
         co_await Yield();
         ++resumed;
     }
+}
+
+// A component whose coroutines wait far longer than the benchmark runs.
+class Waiter : public Behaviour {
+  public:
+    // The wait observes the component's token: its destruction ends the wait by an exception.
+    void StartTokenWaits(long count) {
+        for (long i = 0; i < count; ++i)
+            WaitWithToken(GetCancellationTokenOnDestroy()).Forget();
+    }
+
+  private:
+    static Task<void> WaitWithToken(CancellationToken token) {
+        co_await DelayFrame(1 << 30, PlayerLoopTiming::Update, token);
+    }
+};
+
+// One scene to hold the objects; a manual clock.
+void FreshWorld() {
+    PlayerLoop::ResetForTests();
+    SceneManager::RegisterSceneBuilder("Bench", [](Scene&) {});
+    SceneManager::LoadScene("Bench");
 }
 
 }  // namespace
@@ -65,3 +93,20 @@ void BM_YieldRoundTrip(benchmark::State& state) {
     Scheduler::Main().CancelAllPending();
 }
 BENCHMARK(BM_YieldRoundTrip);
+
+// 100 000 fire-and-forget waits of one component, ended by destroying it (timed: the destruction).
+void BM_DestroyOwnerOfWaitsOnItsToken(benchmark::State& state) {
+    const long count = state.range(0);
+    FreshWorld();
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameObject* object = GameObject::Create("owner");
+        object->AddComponent<Waiter>()->StartTokenWaits(count);
+        state.ResumeTiming();
+        Destroy(object);
+        DestroyQueue::Flush();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    PlayerLoop::ResetForTests();
+}
+BENCHMARK(BM_DestroyOwnerOfWaitsOnItsToken)->Arg(100000)->Unit(benchmark::kMillisecond);
