@@ -59,11 +59,15 @@ class Behaviour : public Component {
     int executionOrder_ = 0;
     std::uint64_t orderVersion_ = 0;
     std::size_t runnerIndex_ = static_cast<std::size_t>(-1);
+    std::size_t pendingIndex_ = 0;
+    std::size_t startIndex_ = 0;
+    std::size_t runningStartIndex_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledNotified_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    bool inRunningStarts_ = false;
     bool pendingAdd_ = false;
 };
 

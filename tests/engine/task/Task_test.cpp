@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -175,7 +176,7 @@ TEST_F(SchedulerTest, CompletionSourceOutcomes) {
     }
 }
 
-TEST_F(SchedulerTest, AnAwaiterOfASourceDroppedWhilePendingIsCanceledAtTeardownAndFreed) {
+TEST_F(SchedulerTest, AnAwaiterOfASourceDroppedWhilePendingIsCanceledAtTheNextDrainAndFreed) {
     struct Case {
         const char* name;
         bool viaTask;
@@ -191,8 +192,10 @@ TEST_F(SchedulerTest, AnAwaiterOfASourceDroppedWhilePendingIsCanceledAtTeardownA
         CancellationTokenSource never;
         std::string outcome = "pending";
         std::weak_ptr<int> frame;
+        std::optional<CompletionSource<int>> copy;
         {
             CompletionSource<int> source;
+            copy.emplace(source);
             auto alive = std::make_shared<int>(0);
             frame = alive;
             AwaitOnce(source, c.viaTask, c.withToken ? never.Token() : CancellationToken{}, &outcome,
@@ -200,10 +203,10 @@ TEST_F(SchedulerTest, AnAwaiterOfASourceDroppedWhilePendingIsCanceledAtTeardownA
                 .Forget();
         }
         Frame();
+        EXPECT_EQ(outcome, "pending") << "a copy of the source can still complete it";
+        copy.reset();
+        EXPECT_EQ(outcome, "pending") << "resumed inside the destructor of the last copy";
         Scheduler::Main().DrainCanceled();
-        EXPECT_EQ(outcome, "pending") << "nothing but the teardown ends this wait";
-        EXPECT_EQ(Scheduler::Main().PendingCount(), 1u);
-        Scheduler::Main().CancelAllPending();
         EXPECT_EQ(outcome, "canceled");
         EXPECT_TRUE(frame.expired()) << "the coroutine frame was not freed";
         EXPECT_EQ(Scheduler::Main().PendingCount(), 0u);
