@@ -45,10 +45,26 @@ class Waiter : public Behaviour {
             WaitWithToken(GetCancellationTokenOnDestroy()).Forget();
     }
 
+    // The same wait in its non-throwing form: it answers cancelled.
+    void StartNonThrowingTokenWaits(long count) {
+        for (long i = 0; i < count; ++i)
+            WaitWithTokenOrCanceled(GetCancellationTokenOnDestroy()).Forget();
+    }
+    // Member coroutines without a token: bound to the component, ended with it.
+    void StartBoundWaits(long count) {
+        for (long i = 0; i < count; ++i)
+            WaitBound().Forget();
+    }
+
   private:
     static Task<void> WaitWithToken(CancellationToken token) {
         co_await DelayFrame(1 << 30, PlayerLoopTiming::Update, token);
     }
+    static Task<void> WaitWithTokenOrCanceled(CancellationToken token) {
+        const WaitResult result = co_await DelayFrame(1 << 30, PlayerLoopTiming::Update, token).OrCanceled();
+        benchmark::DoNotOptimize(result);
+    }
+    Task<void> WaitBound() { co_await DelayFrame(1 << 30, PlayerLoopTiming::Update); }
 };
 
 // One scene to hold the objects; a manual clock.
@@ -94,14 +110,16 @@ void BM_YieldRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_YieldRoundTrip);
 
-// 100 000 fire-and-forget waits of one component, ended by destroying it (timed: the destruction).
-void BM_DestroyOwnerOfWaitsOnItsToken(benchmark::State& state) {
+// 100 000 fire-and-forget waits of one component, ended by destroying it (timed: the destruction):
+// waits on its token through OperationCanceledException, the same in their non-throwing form, and
+// waits without a token bound to the component.
+void DestroyOwnerOfWaits(benchmark::State& state, void (Waiter::*start)(long)) {
     const long count = state.range(0);
     FreshWorld();
     for (auto _ : state) {
         state.PauseTiming();
         GameObject* object = GameObject::Create("owner");
-        object->AddComponent<Waiter>()->StartTokenWaits(count);
+        (object->AddComponent<Waiter>()->*start)(count);
         state.ResumeTiming();
         Destroy(object);
         DestroyQueue::Flush();
@@ -109,4 +127,15 @@ void BM_DestroyOwnerOfWaitsOnItsToken(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
     PlayerLoop::ResetForTests();
 }
+void BM_DestroyOwnerOfWaitsOnItsToken(benchmark::State& state) {
+    DestroyOwnerOfWaits(state, &Waiter::StartTokenWaits);
+}
+void BM_DestroyOwnerOfNonThrowingWaitsOnItsToken(benchmark::State& state) {
+    DestroyOwnerOfWaits(state, &Waiter::StartNonThrowingTokenWaits);
+}
+void BM_DestroyOwnerOfBoundWaits(benchmark::State& state) {
+    DestroyOwnerOfWaits(state, &Waiter::StartBoundWaits);
+}
 BENCHMARK(BM_DestroyOwnerOfWaitsOnItsToken)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyOwnerOfNonThrowingWaitsOnItsToken)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyOwnerOfBoundWaits)->Arg(100000)->Unit(benchmark::kMillisecond);

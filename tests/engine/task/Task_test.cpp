@@ -1,8 +1,12 @@
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "LogCapture.h"
 #include "SchedulerFixture.h"
@@ -249,4 +253,95 @@ TEST_F(SchedulerTest, SwitchToThreadPoolAndBack) {
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_TRUE(ranOnWorker);
     EXPECT_EQ(after, mainId);
+}
+
+TEST_F(SchedulerTest, ACompletedSourceRefusesEveryLaterOutcomeAndKeepsItsOwn) {
+    using Source = CompletionSource<int>;
+    using Act = std::function<bool(Source&)>;
+    const Act setResult = [](Source& s) { return s.TrySetResult(9); };
+    const Act setException = [](Source& s) {
+        return s.TrySetException(std::make_exception_ptr(std::logic_error("late")));
+    };
+    const Act setCanceled = [](Source& s) { return s.TrySetCanceled(); };
+    struct Case {
+        const char* name;
+        Act first;
+        Source::Status status;
+        std::string outcome;
+    };
+    const Case cases[] = {
+        {"result", [](Source& s) { return s.TrySetResult(1); }, Source::Status::Succeeded, "1"},
+        {"exception",
+         [](Source& s) { return s.TrySetException(std::make_exception_ptr(std::runtime_error("first"))); },
+         Source::Status::Faulted, "first"},
+        {"cancellation", setCanceled, Source::Status::Canceled, "canceled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Source source;
+        ASSERT_TRUE(c.first(source));
+        for (const Act& late : {setResult, setException, setCanceled})
+            EXPECT_FALSE(late(source));
+        EXPECT_EQ(source.GetStatus(), c.status);
+        std::string outcome;
+        auto read = [&]() -> Task<void> {
+            try {
+                outcome = std::to_string(co_await source.Wait());
+            } catch (const OperationCanceledException&) {
+                outcome = "canceled";
+            } catch (const std::exception& e) {
+                outcome = e.what();
+            }
+        };
+        Task<void> task = read();
+        EXPECT_EQ(outcome, c.outcome);
+    }
+}
+
+TEST_F(SchedulerTest, AFailureAfterSwitchingToTheThreadPoolReachesTheLogOnTheMainThread) {
+    const auto mainId = std::this_thread::get_id();
+    SetMainThread(mainId);
+    std::atomic<bool> failed{false};
+    std::vector<std::thread::id> loggedOn;
+    const int callback = Debug::AddLogCallback([&](const std::string& message, const std::string&, LogType) {
+        if (message.find("failed on a worker") != std::string::npos)
+            loggedOn.push_back(std::this_thread::get_id());
+    });
+    testsupport::LogCapture log({"failed on a worker"});
+    auto body = [](std::atomic<bool>* done) -> Task<void> {
+        co_await SwitchToThreadPool();
+        done->store(true);
+        throw std::runtime_error("failed on a worker");
+    };
+    body(&failed).Forget();
+    for (int i = 0; i < 2000 && loggedOn.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (failed) Scheduler::Main().PumpMainThreadQueue();
+    }
+    Debug::RemoveLogCallback(callback);
+    ASSERT_EQ(loggedOn.size(), 1u);
+    EXPECT_EQ(loggedOn[0], mainId);
+}
+
+TEST_F(SchedulerTest, AnAwaiterOfATaskThatFinishesOnAWorkerGoesOnOnTheMainThread) {
+    const auto mainId = std::this_thread::get_id();
+    SetMainThread(mainId);
+    auto onThePool = []() -> Task<int> {
+        co_await SwitchToThreadPool();
+        co_return 7;
+    };
+    std::thread::id resumedOn;
+    int value = 0;
+    auto awaiter = [&]() -> Task<void> {
+        value = co_await onThePool();
+        resumedOn = std::this_thread::get_id();
+    };
+    Task<void> task = awaiter();
+    for (int i = 0; i < 2000 && !task.IsCompleted(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Scheduler::Main().PumpMainThreadQueue();
+    }
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(resumedOn, mainId);
 }
