@@ -87,7 +87,7 @@ TEST_F(DestroyTest, RenewHandleInvalidatesOldHandlesOnlyAndTheObjectCanStillBeDe
 
 TEST_F(DestroyTest, AHandleOfADestroyedObjectReadsNoneWhenItsSlotServesANewObject) {
     GameObject* doomed = GameObject::Create("doomed");
-    const ObjectRef<GameObject> stale(doomed);
+    const ObjectRef<Object> stale(doomed);
     Destroy(doomed);
     Frame();
     // Objects and components take slots; make objects until one takes the freed slot again.
