@@ -46,10 +46,9 @@ GameObject::~GameObject() {
     MarkDestroyed();
     // Freed without its destruction steps (a host going away): its coroutines still end while
     // the components are whole.
-    bool bound = HasBoundTasks();
-    for (const auto& component : components_)
-        bound = bound || component->HasBoundTasks();
-    if (bound) EndTasks();
+    if (HasBoundTasks() || std::any_of(components_.begin(), components_.end(),
+                                       [](const auto& component) { return component->HasBoundTasks(); }))
+        EndTasks();
     // The transform (first) goes last.
     while (!components_.empty())
         components_.pop_back();

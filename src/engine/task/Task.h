@@ -100,30 +100,31 @@ class [[nodiscard]] Task : private detail::TaskHolder {
     // Result of a completed task (rethrows its exception). For code outside coroutines.
     T GetResult() {
         if (!IsCompleted()) throw std::logic_error("Task::GetResult on a task that has not completed");
-        return Result();
+        return Result(Typed(), ended_);
     }
 
     // Waits for the task; a bound awaiter binds the task to its owner.
     class Awaiter final : public WaitNode {
       public:
-        explicit Awaiter(const Task* task) : task_(task) {}
-        bool await_ready() const noexcept { return task_->IsCompleted(); }
+        Awaiter(Handle task, bool ended) : task_(task), ended_(ended) {}
+        bool await_ready() const noexcept { return !task_ || task_.promise().IsCompleted(); }
         template <class P>
         bool await_suspend(std::coroutine_handle<P> continuation) {
-            return SuspendAwaiting(continuation, task_->Typed().promise());
+            return SuspendAwaiting(continuation, task_.promise());
         }
         T await_resume() {
             Unpark();
-            if (WasCanceled() || task_->ended_) throw OperationCanceledException();
-            return const_cast<Task*>(task_)->Result();
+            // Cancelled: the task was ended by its owner while this waited.
+            return Result(task_, ended_ || WasCanceled());
         }
         bool Poll(const LoopPass&) override { return false; }
 
       private:
-        const Task* task_;
+        Handle task_;
+        bool ended_;
     };
-    Awaiter operator co_await() const& noexcept { return Awaiter(this); }
-    Awaiter operator co_await() const&& noexcept { return Awaiter(this); }
+    Awaiter operator co_await() const& noexcept { return Awaiter(Typed(), ended_); }
+    Awaiter operator co_await() const&& noexcept { return Awaiter(Typed(), ended_); }
 
   private:
     Handle Typed() const noexcept { return Handle::from_address(frame_.address()); }
@@ -141,13 +142,13 @@ class [[nodiscard]] Task : private detail::TaskHolder {
         frame_ = {};
         if (handle.promise().Detach()) handle.destroy();
     }
-    T Result() {
-        if (ended_) throw OperationCanceledException();
+    static T Result(Handle handle, bool ended) {
+        if (ended) throw OperationCanceledException();
         if constexpr (std::is_void_v<T>) {
-            if (frame_) Typed().promise().TakeResult();
+            if (handle) handle.promise().TakeResult();
         } else {
-            if (!frame_) throw std::logic_error("the result of an empty task");
-            return Typed().promise().TakeResult();
+            if (!handle) throw std::logic_error("the result of an empty task");
+            return handle.promise().TakeResult();
         }
     }
 };

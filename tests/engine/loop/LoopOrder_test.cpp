@@ -119,7 +119,7 @@ TEST_F(LoopOrderTest, ABehaviourEnabledInAFixedStepTakesPartInTheNextStepOfTheSa
 
 TEST_F(LoopOrderTest, HookChangesDuringARunApplyFromTheNextRun) {
     int removable = 0;
-    int removableId = 0;
+    CallbackId removableId = 0;
     int late = 0;
     PlayerLoop::AddEndOfFrame([&] {
         PlayerLoop::RemoveEndOfFrame(removableId);
@@ -133,7 +133,7 @@ TEST_F(LoopOrderTest, HookChangesDuringARunApplyFromTheNextRun) {
     EXPECT_EQ(late, 1);
 
     int physics = 0;
-    const int id = PlayerLoop::AddPhysicsStep([&] { ++physics; });
+    const CallbackId id = PlayerLoop::AddPhysicsStep([&] { ++physics; });
     Frame(1.0 / 30);
     PlayerLoop::RemovePhysicsStep(id);
     Frame(1.0 / 30);
