@@ -214,16 +214,6 @@ void GameObject::EndTasks() {
     Scheduler::Main().DrainCanceled();
 }
 
-void GameObject::RenewHandle() {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(subtree);
-    for (GameObject* object : subtree) {
-        object->Object::RenewHandle();
-        for (const auto& component : object->components_)
-            component->RenewHandle();
-    }
-}
-
 void GameObject::DestroyNow() {
     std::vector<GameObject*> subtree;
     CollectSubtree(subtree);

@@ -118,10 +118,6 @@ class GameObject final : public Object {
     // above), while the object is still alive.
     CancellationWait OnDestroyAsync() const { return WaitUntilCanceled(GetCancellationTokenOnDestroy()); }
 
-    // Renews the handles of the object, of its components and of its children, ending the
-    // coroutines bound to any of them (Object::RenewHandle).
-    void RenewHandle() override;
-
     // The first object active in hierarchy with the tag, among loaded scenes; nullptr if none.
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);

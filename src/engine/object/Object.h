@@ -29,9 +29,9 @@ class Object : public TaskOwner {
     HandleId handle() const;
     // Bumps the generation of the handle: every handle taken before reads as none, while the
     // object itself stays alive, and the coroutines bound to it end (TaskOwner::EndBoundTasks).
-    // A game object renews its components and its children with it. Pools call it when an
-    // object is returned.
-    virtual void RenewHandle();
+    // Only this object: its game object, components or children keep theirs. Pools call it when
+    // an object is returned.
+    void RenewHandle();
 
     // True once the end-of-frame destruction has begun on this object (handles read none).
     bool IsDestroyed() const { return destroyed_; }

@@ -63,18 +63,12 @@ TEST_F(DestroyTest, HandlesAlreadyReadNoneInsideOnDestroyWhileTheObjectIsStillTh
 
 TEST_F(DestroyTest, RenewHandleInvalidatesOldHandlesOnlyAndTheObjectCanStillBeDestroyed) {
     GameObject* object = GameObject::Create("pooled");
-    GameObject* child = GameObject::Create("child", object->transform());
-    Probe* probe = object->AddComponent<Probe>(&journal, "p");
     ObjectRef<GameObject> before(object);
-    const std::vector<ObjectRef<Object>> partsBefore{child, probe, object->transform(), child->transform()};
     object->RenewHandle();
     ObjectRef<GameObject> after(object);
     EXPECT_EQ(before.Get(), nullptr);
     EXPECT_EQ(after.Get(), object);
     EXPECT_NE(before, after);
-    for (const ObjectRef<Object>& part : partsBefore)
-        EXPECT_EQ(part.Get(), nullptr) << "the components and children of a returned object renew with it";
-    EXPECT_EQ(ObjectRef<Probe>(probe).Get(), probe);
 
     Destroy(object);
     object->RenewHandle();  // a pool returning an object already queued for destruction

@@ -130,8 +130,9 @@ TEST_F(LifetimeTest, ALoopBoundToAComponentNeverResumesAfterItsDestruction) {
 }
 
 TEST_F(LifetimeTest, APooledObjectReturnedAndReLentInOneFixedStepRunsOnlyItsNewLoop) {
-    // Returns the pooled object (deactivate, renew its handles) and lends it again (activate,
-    // start its loop) from its FixedUpdate of the 5th step, right after the old loop has ticked.
+    // Returns the pooled component (deactivate its object, renew its handle, as a pool of
+    // components does) and lends it again (activate, start its loop) from its FixedUpdate of the
+    // 5th step, right after the old loop has ticked.
     class Pool : public Behaviour {
       public:
         GameObject* pooled = nullptr;
@@ -143,7 +144,7 @@ TEST_F(LifetimeTest, APooledObjectReturnedAndReLentInOneFixedStepRunsOnlyItsNewL
         void FixedUpdate() override {
             if (++step != 5) return;
             pooled->SetActive(false);
-            pooled->RenewHandle();
+            ticker->RenewHandle();
             pooled->SetActive(true);
             ticker->hp = 100;
             auto alive = std::make_shared<int>(0);
