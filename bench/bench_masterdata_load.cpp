@@ -1,9 +1,14 @@
 // The whole master-data read: a generated database of 100 000 rows spread evenly over every table
 // (built by the real builder from the generated schema, enciphered with SQLCipher's default
 // settings) is opened and every table is read in load order with its indexes and row initialisers.
+// Beside it, in the same run, the raw read of the same file: open and key it with SQLCipher and
+// step every row of every table, reading each column once. The load reports its time as a multiple
+// of that raw read (counter x_raw_read), measured in the same iterations.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,7 +22,12 @@
 #include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/MasterDataLoad.h"
 #include "masterdata/MasterDataTables.h"
+#include "masterdata/SqlCipherSettings.h"
 #include "masterdata/TableSchema.h"
+
+// The SQLCipher header declares sqlite3_key only with the codec switch on.
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
 
 namespace {
 
@@ -126,24 +136,94 @@ const GeneratedDatabase& Database() {
     return database;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// The raw read: open and key the file as the client does, then for every table in load order step
+// every row and read each column by its declared type. Returns a checksum of what was read.
+std::int64_t RawRead(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + path);
+    const Orvex::SqlCipherSettings cipher;
+    const std::string pragmas = "PRAGMA cipher_page_size = " + std::to_string(cipher.pageSize) +
+                                "; PRAGMA kdf_iter = " + std::to_string(cipher.kdfIterations) +
+                                "; PRAGMA cipher_use_hmac = " + (cipher.useHmac ? "ON" : "OFF") + ";";
+    if (sqlite3_key(db, kPassword, static_cast<int>(std::string(kPassword).size())) != SQLITE_OK ||
+        sqlite3_exec(db, pragmas.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot key " + path);
+    }
+    std::int64_t sum = 0;
+    for (const KorvoMasterData::TableSchema* schema : KorvoMasterData::AllTableSchemas()) {
+        const std::string sql = "SELECT * FROM \"" + std::string(schema->table) + "\"";
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            throw std::runtime_error("cannot read " + std::string(schema->table));
+        }
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            for (int c = 0; c < static_cast<int>(schema->columns.size()); ++c) {
+                switch (schema->columns[c].type) {
+                    case KorvoMasterData::ColumnType::Int:
+                        sum += sqlite3_column_int(stmt, c);
+                        break;
+                    case KorvoMasterData::ColumnType::Long:
+                        sum += sqlite3_column_int64(stmt, c);
+                        break;
+                    case KorvoMasterData::ColumnType::String:
+                        sum += sqlite3_column_text(stmt, c) ? sqlite3_column_bytes(stmt, c) : 0;
+                        break;
+                }
+            }
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return sum;
+}
+
+void BM_MasterDataRawRead(benchmark::State& state) {
+    const std::string path = Database().Path();
+    Clock::duration spent{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(RawRead(path));
+        spent += Clock::now() - start;
+    }
+    state.counters["rows/s"] =
+        benchmark::Counter(static_cast<double>(kTotalRows) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MasterDataRawRead)->Unit(benchmark::kMillisecond);
+
 // Open (key derivation included), read every table with its indexes and initialisers, close.
+// Each iteration also runs the raw read, untimed, so that x_raw_read compares the two under the
+// same load of the machine.
 void BM_MasterDataLoad(benchmark::State& state) {
     const std::string path = Database().Path();
+    Clock::duration loading{};
+    Clock::duration rawReading{};
     for (auto _ : state) {
+        const auto start = Clock::now();
         auto tables = std::make_unique<KorvoMasterData::MasterDataTables>();
         Orvex::LocalDatabaseManager db;
         db.SQLiteConnection(path, kPassword);
         KorvoMasterData::FetchMasterTables(db, *tables);
         db.SQLiteClose();
         benchmark::DoNotOptimize(tables.get());
+        loading += Clock::now() - start;
         state.PauseTiming();
         tables.reset();
+        const auto rawStart = Clock::now();
+        benchmark::DoNotOptimize(RawRead(path));
+        rawReading += Clock::now() - rawStart;
         state.ResumeTiming();
     }
     state.counters["tables"] = static_cast<double>(KorvoMasterData::AllTableSchemas().size());
     state.counters["rows"] = kTotalRows;
     state.counters["rows/s"] =
         benchmark::Counter(static_cast<double>(kTotalRows) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["x_raw_read"] =
+        std::chrono::duration<double>(loading).count() / std::chrono::duration<double>(rawReading).count();
 }
 BENCHMARK(BM_MasterDataLoad)->Unit(benchmark::kMillisecond);
 

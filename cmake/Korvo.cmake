@@ -22,3 +22,18 @@ function(korvo_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} korvo_testsupport GTest::gtest GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
+
+# korvo_masterdata_test(<name> SOURCES ...)
+# A test program over the sample master-data database with the real builder and content server:
+# it reads the build's outputs, named by compile definitions.
+function(korvo_masterdata_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  korvo_test(${name} SOURCES ${ARG_SOURCES}
+    DEPS masterdata korvo_masterdata_builder korvo_localserver httplib::httplib)
+  target_compile_definitions(${name} PRIVATE
+    KORVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    KORVO_MASTERDATA_SCHEMA_SQL="${MASTERDATA_SCHEMA_SQL}"
+    KORVO_MASTERDATA_DATABASE="${MASTERDATA_DATABASE}"
+    KORVO_MASTERDATA_PASSWORD="${KORVO_MASTERDATA_PASSWORD}")
+  add_dependencies(${name} masterdata_database)
+endfunction()

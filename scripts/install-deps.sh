@@ -7,7 +7,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libcpp-httplib-dev
   libsqlcipher-dev sqlcipher libfmt-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-ipafont-gothic
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-ipafont-gothic
+  libbox2d-dev
+  clang-format python3
 )
 
 missing=()

@@ -21,6 +21,7 @@ std::string AppUsage() {
            "  --data-dir DIR    keep persistent data in DIR\n"
            "  --screenshot FILE write the last frame as PNG to FILE (needs --frames)\n"
            "  --font FILE       draw text with the font FILE\n"
+           "  --dev-scene NAME  run the developer scene NAME (PhysicsSandbox)\n"
            "  --help            show this text and exit\n";
 }
 
@@ -84,6 +85,13 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             (name == "--font" ? options.font : options.screenshot) = std::string(value);
+        } else if (name == "--dev-scene") {
+            std::string_view value;
+            if (!takeValue(value) || value.empty()) {
+                result.error = "korvo: option '--dev-scene' needs a scene name";
+                return result;
+            }
+            options.devScene = std::string(value);
         } else {
             result.error = "korvo: unknown option '" + std::string(argument) + "' (see --help)";
             return result;

@@ -14,6 +14,8 @@ struct AppOptions {
     std::string screenshot;
     // Font file for text; empty keeps the default.
     std::string font;
+    // Developer scene to run instead of the application's own; empty runs the application.
+    std::string devScene;
     bool help = false;
 };
 

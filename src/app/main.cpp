@@ -5,6 +5,15 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "PhysicsSandbox.h"
+#include "WelcomeScreen.h"
+#include "assets/AssetCrateManager.h"
+#include "audio/AudioComponents.h"
+#include "audio/BuildInAudioManager.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/audio/AudioServer.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/audio/SdlMixerAudioDevice.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/FramePacer.h"
@@ -24,15 +33,15 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SdlInput.h"
-#include "engine/ui/Text.h"
-#include "outgame/ui/GameTextStringExtensions.h"
 #include "outgame/ui/OutGameUiComponents.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 
 namespace {
 
 constexpr const char* kRootScene = "GameMain";
-constexpr const char* kWelcomeTemplate = "DemoScreen";
-constexpr const char* kWelcomeTextPath = "SafeArea/Panel/WelcomeText";
+constexpr const char* kBuildInAudioTemplate = "BuildInAudioManager";
+// The welcome screen plays the title music at this volume rate.
+constexpr float kTitleMusicVolumeRate = 0.3f;
 // A portrait phone window at half the reference size.
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 1100;
@@ -51,35 +60,64 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-// The welcome screen shown until the title screen exists.
-void BuildWelcome(engine::Scene&) {
+// Component types of templates, registered once for the run.
+engine::ComponentRegistry& Registry() {
+    static engine::ComponentRegistry registry;
+    return registry;
+}
+
+// The root scene: camera, event system, the asset facade and the welcome screen.
+void BuildRoot(engine::Scene&) {
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag(engine::Camera::kMainCameraTag);
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetBackgroundColor(engine::Color::black);
 
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-
-    engine::ComponentRegistry registry;
-    engine::RegisterEngineComponents(registry);
-    RegisterOutGameUiComponents(registry);
-    engine::GameObject* screen = engine::ObjectTemplate::Load(kWelcomeTemplate).Instantiate(registry);
-
-    engine::Transform* welcome = screen->transform()->Find(kWelcomeTextPath);
-    engine::Text* label = welcome ? welcome->gameObject()->GetComponent<engine::Text>() : nullptr;
-    if (!label) {
-        engine::Debug::LogError(std::string("[App] The template \"") + kWelcomeTemplate +
-                                "\" has no text at \"" + kWelcomeTextPath +
-                                "\"; the welcome text is not shown.");
-        return;
-    }
-    label->SetText(GameTextStringExtensions::GetOutGameLocalizedString("KEY_APP_WELCOME"));
+    engine::GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
+    engine::GameObject::Create("WelcomeScreen")->AddComponent<WelcomeScreen>(Registry());
+    engine::ObjectTemplate::Load(kBuildInAudioTemplate).Instantiate(Registry());
+    BuildInAudioManager::Play(BuildInAudioManager::BGM::TITLE, kTitleMusicVolumeRate);
 }
 
-// Scenes built into the application.
-void RegisterScenes() {
-    engine::SceneManager::RegisterSceneBuilder(kRootScene, BuildWelcome);
-    engine::SceneManager::SetRootScene(kRootScene);
+struct DevScene {
+    const char* name;
+    void (*build)(engine::Scene&);
+};
+
+// Developer scenes: --dev-scene NAME runs one as the root scene instead of the application's.
+constexpr DevScene kDevScenes[] = {
+    {"PhysicsSandbox", BuildPhysicsSandbox},
+};
+
+const DevScene* FindDevScene(const std::string& name) {
+    for (const DevScene& scene : kDevScenes)
+        if (name == scene.name) return &scene;
+    return nullptr;
+}
+
+// Scenes built into the application; returns the root scene's name.
+std::string RegisterScenes(const DevScene* devScene) {
+    const std::string root = devScene ? devScene->name : kRootScene;
+    engine::SceneManager::RegisterSceneBuilder(root, devScene ? devScene->build : BuildRoot);
+    engine::SceneManager::SetRootScene(root);
+    return root;
+}
+
+// The sound card, or silence when none opens. Headless runs take SDL's dummy driver unless
+// SDL_AUDIODRIVER names another (e.g. "disk").
+void InstallAudio(bool headless) {
+    engine::SdlMixerAudioDeviceParams params;
+    if (headless) params.fallbackDriver = "dummy";
+    std::string error;
+    std::unique_ptr<engine::SdlMixerAudioDevice> device = engine::SdlMixerAudioDevice::Create(params, &error);
+    if (!device) {
+        engine::Debug::LogWarning("[App] " + error + "; the game runs without sound.");
+        engine::AudioServer::Install(std::make_unique<engine::NullAudioDevice>());
+        return;
+    }
+    engine::Debug::Log("[App] Sound through the \"" + device->driverName() + "\" audio driver");
+    engine::AudioServer::Install(std::move(device));
 }
 
 }  // namespace
@@ -95,6 +133,15 @@ int main(int argc, char** argv) {
         std::fputs(AppUsage().c_str(), stdout);
         return 0;
     }
+    const DevScene* devScene = nullptr;
+    if (!options.devScene.empty() && !(devScene = FindDevScene(options.devScene))) {
+        std::string known;
+        for (const DevScene& scene : kDevScenes)
+            known += std::string(known.empty() ? "" : ", ") + scene.name;
+        std::fprintf(stderr, "korvo: unknown developer scene '%s' (known: %s)\n", options.devScene.c_str(),
+                     known.c_str());
+        return 2;
+    }
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
 
     if (!options.font.empty()) engine::TextRasterizer::SetDefaultFontPath(options.font);
@@ -108,12 +155,24 @@ int main(int argc, char** argv) {
     if (!device) return 1;
     engine::Screen::SetResolution(kWindowWidth, kWindowHeight, engine::FullScreenMode::Windowed, 60, 1);
     engine::RenderServer::Install(std::move(device));
+    InstallAudio(options.headless);
+
+    try {
+        engine::AssetSystem::AddBuiltInCatalogue();
+    } catch (const engine::AssetCatalogueError& error) {
+        std::fprintf(stderr, "korvo: %s\n", error.what());
+        return 1;
+    }
+    engine::RegisterEngineComponents(Registry());
+    RegisterOutGameUiComponents(Registry());
+    RegisterAudioComponents(Registry());
+    engine::AssetSystem::SetComponentRegistry(&Registry());
 
     InstallStopHandlers();
-    RegisterScenes();
+    const std::string rootScene = RegisterScenes(devScene);
     engine::PlayerLoop::SetClock(std::make_unique<engine::RealClock>());
-    engine::SceneManager::LoadScene(kRootScene);
-    engine::Debug::Log(std::string("[App] Running in scene \"") + kRootScene + "\"" +
+    engine::SceneManager::LoadScene(rootScene);
+    engine::Debug::Log("[App] Running in scene \"" + rootScene + "\"" +
                        (options.headless ? " (headless)" : ""));
 
     engine::FramePacer pacer;
@@ -134,6 +193,7 @@ int main(int argc, char** argv) {
         }
     }
     engine::PlayerLoop::Shutdown();
+    engine::AudioServer::Uninstall();
     engine::RenderServer::Uninstall();
     return exitCode;
 }

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/ConfigContextProvider.h"
-#include "core/MasterDataConfigContext.h"
+#include "core/configuration/ConfigContextProvider.h"
+#include "core/configuration/MasterDataConfigContext.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/http/HttpResult.h"
 #include "engine/json/JsonUtil.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "core/singletons/Singleton.h"
 #include "engine/task/Task.h"
 #include "masterdata/RequestTimeouts.h"
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "core/SingletonScenode.h"
+#include "core/singletons/SingletonScenode.h"
 #include "engine/task/Task.h"
 #include "masterdata/RequestTimeouts.h"
 

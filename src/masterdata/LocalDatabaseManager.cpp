@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/SaveDataManager.h"
+#include "core/save/SaveDataManager.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtil.h"

@@ -1,6 +1,6 @@
 #include "masterdata/MasterDataExtensions.h"
 
-#include "core/TimeUtility.h"
+#include "core/time/TimeUtility.h"
 #include "masterdata/tables/AppTables.h"
 #include "masterdata/tables/QuestTables.h"
 

@@ -39,4 +39,8 @@ using MasterGroups = std::unordered_map<Key, std::vector<const Row*>, MasterKeyH
 template <class Row>
 using MasterList = std::vector<Row>;
 
+// A list of list fields (pointers to members), such as the load order of the tables.
+template <auto... Fields>
+struct ListFields {};
+
 }  // namespace KorvoMasterData

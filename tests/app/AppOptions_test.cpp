@@ -82,6 +82,15 @@ TEST(AppOptionsTest, ScreenshotAndFontTakeAFileAndTheScreenshotNeedsAFrameCount)
     EXPECT_NE(ParseAppOptions({"--screenshot", "out.png"}).error.find("'--frames N'"), std::string::npos);
 }
 
+TEST(AppOptionsTest, DevSceneTakesAName) {
+    EXPECT_EQ(ParseAppOptions({"--dev-scene", "PhysicsSandbox"}).options.devScene, "PhysicsSandbox");
+    EXPECT_EQ(ParseAppOptions({"--dev-scene=PhysicsSandbox"}).options.devScene, "PhysicsSandbox");
+    EXPECT_EQ(ParseAppOptions({}).options.devScene, "");
+    EXPECT_NE(ParseAppOptions({"--dev-scene"}).error.find("'--dev-scene' needs a scene name"),
+              std::string::npos);
+    EXPECT_FALSE(ParseAppOptions({"--dev-scene="}).error.empty());
+}
+
 TEST(AppOptionsTest, TheErrorNamesTheOffendingArgument) {
     EXPECT_NE(ParseAppOptions({"--bogus"}).error.find("'--bogus'"), std::string::npos);
     EXPECT_NE(ParseAppOptions({"--frames", "x"}).error.find("'x'"), std::string::npos);

@@ -4,14 +4,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "TempDirectory.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/platform/FileUtil.h"
 #include "engine/render/PngFile.h"
 
 extern char** environ;
@@ -34,8 +40,9 @@ std::string ReadAll(int fd) {
     return text;
 }
 
-// Starts korvo with its stdout and stderr on pipes.
-pid_t Spawn(const std::vector<std::string>& arguments, int& outFd, int& errFd) {
+// Starts korvo with its stdout and stderr on pipes, in this environment plus `environment`.
+pid_t Spawn(const std::vector<std::string>& arguments, int& outFd, int& errFd,
+            std::vector<std::string> environment = {}) {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return -1;
     posix_spawn_file_actions_t actions;
@@ -50,8 +57,14 @@ pid_t Spawn(const std::vector<std::string>& arguments, int& outFd, int& errFd) {
     for (std::string& a : all)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** entry = environ; *entry; ++entry)
+        envp.push_back(*entry);
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
     pid_t pid = -1;
-    if (posix_spawn(&pid, KORVO_BINARY, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    if (posix_spawn(&pid, KORVO_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);
@@ -66,10 +79,10 @@ int Wait(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-RunResult RunKorvo(const std::vector<std::string>& arguments) {
+RunResult RunKorvo(const std::vector<std::string>& arguments, std::vector<std::string> environment = {}) {
     RunResult run;
     int outFd = -1, errFd = -1;
-    const pid_t pid = Spawn(arguments, outFd, errFd);
+    const pid_t pid = Spawn(arguments, outFd, errFd, std::move(environment));
     if (pid < 0) return run;
     run.err = ReadAll(errFd);
     run.out = ReadAll(outFd);
@@ -103,6 +116,9 @@ TEST(KorvoBinaryTest, ExitCodesAndErrorLinesFollowTheCommandLine) {
         {{"--bogus"}, 2, true},
         {{"--headless", "--screenshot", "out.png"}, 2, true},
         {{"--headless", "--frames", "1", "--screenshot"}, 2, true},
+        {{"--headless", "--frames", "3", "--dev-scene", "PhysicsSandbox"}, 0, false},
+        {{"--headless", "--frames", "3", "--dev-scene", "Nowhere"}, 2, true},
+        {{"--dev-scene"}, 2, true},
     };
     for (const BinaryCase& c : cases) {
         std::string joined;
@@ -149,11 +165,65 @@ TEST(KorvoBinaryTest, HeadlessScreenshotWritesTheWelcomeScreenWithItsTextOnThePa
     // Outside the panel and the header only the background.
     EXPECT_FALSE(panelLight(10, 300));
     EXPECT_EQ(image->pixel(10, 300)[0], image->pixel(500, 800)[0]);
+    // The emblem of the common atlas above the panel: its white middle inside a gold ring.
+    const auto rgb = [&](int x, int y) {
+        const std::uint8_t* p = image->pixel(x, y);
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(rgb(270, 270), (std::vector<int>{255, 255, 255}));
+    EXPECT_EQ(rgb(228, 270), (std::vector<int>{240, 170, 40}));
+    EXPECT_EQ(rgb(270, 228), (std::vector<int>{240, 170, 40}));
+    // The log names what was loaded and under which label.
+    EXPECT_NE(run.err.find(
+                  "Welcome screen from \"Assets/ProjectAssets/OutGame/UI/DemoScreen.prefab\" with the sprite "
+                  "\"Emblem\" of \"Assets/ProjectAssets/Images/Atlas/OutGameCommon.spriteatlas\", loaded "
+                  "under the label \"GameMain\""),
+              std::string::npos)
+        << run.err;
+}
+
+TEST(KorvoBinaryTest, ThePhysicsSandboxDrawsWallsBallsAndTheTriggerZoneWithItsCount) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "sandbox.png";
+    const RunResult run =
+        RunKorvo({"--headless", "--frames", "60", "--dev-scene", "PhysicsSandbox", "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("Running in scene \"PhysicsSandbox\""), std::string::npos) << run.err;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, 540);
+    ASSERT_EQ(image->height, 1100);
+    // 100 pixels a world unit around the centre: walls 0.3 thick just inside the edges, the
+    // zone 2.4 x 2.0 in the middle.
+    const auto grey = [&](int x, int y) {
+        const std::uint8_t* p = image->pixel(x, y);
+        return p[0] > 120 && std::abs(p[0] - p[2]) < 40 && std::abs(p[0] - p[1]) < 40;
+    };
+    EXPECT_TRUE(grey(15, 550)) << "left wall";
+    EXPECT_TRUE(grey(525, 550)) << "right wall";
+    EXPECT_TRUE(grey(270, 95)) << "top wall";
+    EXPECT_TRUE(grey(270, 1005)) << "bottom wall";
+    int zoneGreen = 0, coloured = 0, labelBright = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const std::uint8_t* p = image->pixel(x, y);
+            const bool inZone = x > 150 && x < 390 && y > 450 && y < 650;
+            // Green over the background whether a ball is inside (lit) or not (dim).
+            if (inZone && p[1] > p[0] + 20 && p[1] > p[2] + 10) ++zoneGreen;
+            if (!inZone && y > 110 && y < 990 && x > 30 && x < 510 &&
+                (p[0] > 150 || p[1] > 150 || p[2] > 150))
+                ++coloured;
+            if (y < 80 && p[0] > 200 && p[1] > 200 && p[2] > 200) ++labelBright;
+        }
+    EXPECT_GT(zoneGreen, 20000) << "the zone covers 240 x 200 pixels";
+    EXPECT_GT(coloured, 1500) << "balls of 50 pixels across";
+    EXPECT_GT(labelBright, 200) << "the count at the top";
 }
 
 TEST(KorvoBinaryTest, HelpListsEveryOption) {
     const RunResult run = RunKorvo({"--help"});
-    for (const char* option : {"--headless", "--frames", "--data-dir", "--help", "--screenshot", "--font"})
+    for (const char* option :
+         {"--headless", "--frames", "--data-dir", "--help", "--screenshot", "--font", "--dev-scene"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
@@ -174,4 +244,37 @@ TEST(KorvoBinaryTest, WithoutAFrameCountItRunsUntilSigintOrSigtermAndThenExitsCl
         ReadAll(outFd);
         EXPECT_EQ(Wait(pid), 0) << err;
     }
+}
+
+TEST(KorvoBinaryTest, AHeadlessRunOnTheDiskAudioDriverWritesTheTitleMusicAtItsVolumeRate) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "sound.raw";
+    const RunResult run =
+        RunKorvo({"--headless", "--frames", "240"}, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("\"disk\" audio driver"), std::string::npos) << run.err;
+
+    // The raw output: stereo float at 48 kHz, four seconds for 240 frames at 60 a second.
+    const std::optional<std::string> bytes = engine::FileUtil::ReadAllBytes(path);
+    ASSERT_TRUE(bytes.has_value());
+    std::vector<float> samples(bytes->size() / sizeof(float));
+    std::memcpy(samples.data(), bytes->data(), samples.size() * sizeof(float));
+    const double seconds = static_cast<double>(samples.size()) / 2 / engine::AudioClip::kFrequency;
+    EXPECT_GT(seconds, 3.0);
+    EXPECT_LT(seconds, 6.0);
+    float peak = 0.0f;
+    double sum = 0.0;
+    for (float s : samples) {
+        ASSERT_TRUE(std::isfinite(s));
+        peak = std::max(peak, std::fabs(s));
+        sum += static_cast<double>(s) * s;
+    }
+    const double rms = std::sqrt(sum / static_cast<double>(samples.size()));
+    // Not silent: the title music, whose loop of four seconds is heard once, at 0.3 of its level.
+    const auto title = engine::AudioClip::Load("BuiltIn/TitleBgm");
+    float titlePeak = 0.0f;
+    for (int i = 0; i < title->frames() * 2; ++i)
+        titlePeak = std::max(titlePeak, std::fabs(title->data()[i]));
+    EXPECT_NEAR(peak, 0.3f * titlePeak, 0.02f);
+    EXPECT_GT(rms, 0.01);
 }

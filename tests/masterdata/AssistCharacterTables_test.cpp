@@ -128,6 +128,6 @@ TEST(MasterAssistCharacterLevel, AStepsMaterialsAreThoseForAllThenTheAssistsRari
 TEST(MasterAssistCharacter, GetFindsTheFirstAssistWithTheId) {
     const MasterList<MasterAssistCharacter> assists = {Assist(1, 2), Assist(2, 3), Assist(2, 1)};
     ASSERT_NE(MasterAssistCharacter::Get(assists, 2), nullptr);
-    EXPECT_EQ(MasterAssistCharacter::Get(assists, 2)->Rarity(), AssistDefine::Rarity::SS);
+    EXPECT_EQ(MasterAssistCharacter::Get(assists, 2)->Rarity(), AssistDefineDefs::Rarity::SS);
     EXPECT_EQ(MasterAssistCharacter::Get(assists, 3), nullptr);
 }

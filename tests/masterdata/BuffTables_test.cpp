@@ -6,7 +6,7 @@
 
 #include "SampleTableReader.h"
 
-#include "core/StandardErrors.h"
+#include "core/errors/StandardErrors.h"
 #include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/tables/BuffTables.h"
 
@@ -32,7 +32,7 @@ TEST(MasterInGameBuff, ConvertsSecondsToFramesAndTellsBuffsFromDebuffs) {
     EXPECT_FLOAT_EQ(row.DurationFrame(), 90.0f);
     EXPECT_FLOAT_EQ(row.CoolTimeFrame(), 180.0f);
     EXPECT_FLOAT_EQ(row.OverrideIntervalTime(), 30.0f);
-    EXPECT_EQ(row.ID(), InGameBuff::Kind::Stun);
+    EXPECT_EQ(row.ID(), InGameBuffDefs::Kind::Stun);
     for (int value : {0, 1, 2, 3}) {
         row.buff_debuff = value;
         row.enable_popup_on_override = value;
@@ -75,8 +75,8 @@ TEST(MasterInGameBuffEffectSet, InitializeStoresRatesAndTheIntervalInFrames) {
         EXPECT_FLOAT_EQ(row.IntervalActionFrame, c.frames) << c.interval;
         EXPECT_FLOAT_EQ(row.EffectiveRate, 1.3f);
         EXPECT_FLOAT_EQ(row.EffectiveRate2, -0.25f);
-        EXPECT_EQ(row.InGameBuffKind(), InGameBuff::Kind::Poison);
-        EXPECT_EQ(row.InGameBuffDetailKind(), InGameBuffEffectDetail::Kind::Poison);
+        EXPECT_EQ(row.InGameBuffKind(), InGameBuffDefs::Kind::Poison);
+        EXPECT_EQ(row.InGameBuffDetailKind(), InGameBuffEffectDetailDefs::Kind::Poison);
     }
 }
 
@@ -93,7 +93,7 @@ TEST(MasterInGameBuffEffectDetail, InitializeStoresTheTintWithFullAlpha) {
     EXPECT_FLOAT_EQ(row.DebuffColor.g, 0.5f);
     EXPECT_FLOAT_EQ(row.DebuffColor.b, 0.0f);
     EXPECT_FLOAT_EQ(row.DebuffColor.a, 1.0f);
-    EXPECT_EQ(row.Kind(), InGameBuffEffectDetail::Kind::Burn);
+    EXPECT_EQ(row.Kind(), InGameBuffEffectDetailDefs::Kind::Burn);
     EXPECT_EQ(row.ColorChangeType(), MasterInGameBuffEffectDetail::DebuffColorChangeType::TimeBaseSwitch);
     EXPECT_TRUE(row.IsDebuff());
     EXPECT_FALSE(row.IsBuff());

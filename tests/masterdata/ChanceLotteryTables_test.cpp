@@ -9,7 +9,7 @@
 
 using namespace KorvoMasterData;
 using masterdatatest::ManualGameClock;
-using Phase = EventUtility::TimeRemainType;
+using Phase = EventUtilityDefs::TimeRemainType;
 
 TEST(MasterChanceLottery, ThePhaseFollowsTheHalfOpenDrawingAndExchangePeriods) {
     MasterChanceLottery lottery;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ProjectDefinition.h"
+#include "core/configuration/ProjectDefinition.h"
 #include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/tables/EquipmentTables.h"
 #include "masterdata/tables/SkillTables.h"
@@ -43,9 +43,9 @@ std::vector<int> Ids(const std::vector<const MasterCharacterLevelMaterial*>& mat
     return ids;
 }
 
-std::vector<int> Numbers(const std::vector<Skill::Kind>& kinds) {
+std::vector<int> Numbers(const std::vector<SkillDefs::Kind>& kinds) {
     std::vector<int> numbers;
-    for (Skill::Kind kind : kinds)
+    for (SkillDefs::Kind kind : kinds)
         numbers.push_back(static_cast<int>(kind));
     return numbers;
 }
@@ -85,9 +85,9 @@ TEST(MasterCharacter, RatesAreInTenThousandthsAndKindsAreTheirColumns) {
     character.tap_skill_id = 17;
     character.defence = 40;
     EXPECT_EQ(character.Id(), 3);
-    EXPECT_EQ(character.ElementType(), Element::Type::Fire);
+    EXPECT_EQ(character.ElementType(), ElementDefs::Type::Fire);
     EXPECT_EQ(character.ClassType(), ClassType::Attacker);
-    EXPECT_EQ(character.TapSkillId(), Skill::Kind::ForceField);
+    EXPECT_EQ(character.TapSkillId(), SkillDefs::Kind::ForceField);
     EXPECT_EQ(character.BaseDefencePower(), 40);
     EXPECT_FLOAT_EQ(character.MoveSpeed(), 1.25f);
     EXPECT_FLOAT_EQ(character.ShotDamageReduceRate(), 0.1f);
@@ -145,16 +145,16 @@ TEST(MasterCharacter, TheSampleCharactersOfferSampleSkillsAndEachClassHasItsDefa
     MasterList<MasterCharacter> characters =
         masterdatatest::ReadSampleTable<MasterCharacter>("master_characters");
     ASSERT_EQ(characters.size(), 3u);
-    const auto hasSkill = [&](Skill::Kind kind) {
+    const auto hasSkill = [&](SkillDefs::Kind kind) {
         return std::any_of(skills.begin(), skills.end(),
                            [&](const MasterSkill& s) { return s.id == static_cast<int>(kind); });
     };
     for (MasterCharacter& character : characters) {
         character.Initialize();
         EXPECT_FALSE(character.InGamePossibleAttackSkills.empty()) << character.id;
-        for (Skill::Kind kind : character.InGamePossibleAttackSkills)
+        for (SkillDefs::Kind kind : character.InGamePossibleAttackSkills)
             EXPECT_TRUE(hasSkill(kind)) << character.id;
-        for (Skill::Kind kind : character.InGamePossibleSupportSkills)
+        for (SkillDefs::Kind kind : character.InGamePossibleSupportSkills)
             EXPECT_TRUE(hasSkill(kind)) << character.id;
     }
     struct Case {
@@ -169,6 +169,6 @@ TEST(MasterCharacter, TheSampleCharactersOfferSampleSkillsAndEachClassHasItsDefa
         ASSERT_NE(weapon, equipments.end()) << c.weaponId;
         EXPECT_EQ(weapon->equipment_type, 1) << c.weaponId;
         EXPECT_EQ(weapon->class_type, static_cast<int>(c.classType)) << c.weaponId;
-        EXPECT_TRUE(hasSkill(static_cast<Skill::Kind>(weapon->in_game_skill_kind))) << c.weaponId;
+        EXPECT_TRUE(hasSkill(static_cast<SkillDefs::Kind>(weapon->in_game_skill_kind))) << c.weaponId;
     }
 }

@@ -77,8 +77,8 @@ TEST(MasterDropItemLottery, HealingAndMagnetFollowTheItemIdAlone) {
         EXPECT_EQ(static_cast<int>(row.SkillKind()), c.itemId);
         EXPECT_EQ(static_cast<int>(row.BattleItemKind()), c.itemId);
     }
-    EXPECT_TRUE(MasterDropItemLottery::IsExpMagnetItem(BattleItem::Kind::ExpMagnet));
-    EXPECT_FALSE(MasterDropItemLottery::IsExpMagnetItem(BattleItem::Kind::HealingDrink));
+    EXPECT_TRUE(MasterDropItemLottery::IsExpMagnetItem(BattleItemDefs::Kind::ExpMagnet));
+    EXPECT_FALSE(MasterDropItemLottery::IsExpMagnetItem(BattleItemDefs::Kind::HealingDrink));
 }
 
 TEST(MasterTapItemLottery, EntriesWinInProportionToTheirRates) {
@@ -106,7 +106,7 @@ TEST(MasterTapItem, IdIsTheSkillKind) {
     MasterTapItem row;
     row.id = 93;
     row.initial_fixed_damage_value = 500;
-    EXPECT_EQ(row.Id(), Skill::Kind::TapItemTatsumaki);
+    EXPECT_EQ(row.Id(), SkillDefs::Kind::TapItemTatsumaki);
     EXPECT_EQ(row.InitalFixedDamageValue(), 500);
 }
 
@@ -126,9 +126,9 @@ TEST(SampleDrops, ReferToRowsThatExist) {
     ASSERT_FALSE(drops.empty());
     for (MasterDropItemLottery& drop : drops) {
         drop.Initialize(recovery);
-        if (drop.Kind() == DropItemObject::Kind::BattleItem)
+        if (drop.Kind() == DropItemObjectDefs::Kind::BattleItem)
             EXPECT_TRUE(drop.IsHealingBattleItem() || drop.IsExpMagnet()) << drop.id;
-        if (drop.Kind() == DropItemObject::Kind::TapItem)
+        if (drop.Kind() == DropItemObjectDefs::Kind::TapItem)
             EXPECT_TRUE(tapItems.count(drop.item_id)) << drop.id;
     }
     for (const MasterTapItemLottery& entry :

@@ -6,7 +6,7 @@
 
 #include "SampleTableReader.h"
 
-#include "core/StandardErrors.h"
+#include "core/errors/StandardErrors.h"
 #include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 
@@ -90,8 +90,8 @@ TEST(MasterEnemyAttack, ASubAttackThatNamesNoAttackFailsTheInitialize) {
 }
 
 TEST(MasterEnemyAttack, AssetAndSoundNamesAreParsedExactlyOrAsNumbers) {
-    using Sound = KorvoAudioDefinition::InGameEnemySound::Kind;
-    using Object = IngameManager::LoadedObjects;
+    using Sound = KorvoAudioDefinition::InGameEnemySoundDefs::Kind;
+    using Object = IngameManagerDefs::LoadedObjects;
     struct Case {
         std::string asset;
         Object expectedAsset;
@@ -134,13 +134,13 @@ TEST(MasterEnemyAttack, KindsAndSwitchesReadTheirColumns) {
     row.bullet_penetration = 1;
     row.disappear_in_barrier = 2;
     EXPECT_EQ(row.AttackProcessType(), MasterEnemyAttack::ProcessType::Boss);
-    EXPECT_EQ(row.EnemyKind(), Enemy::Kind::BossFireRedCap);
-    EXPECT_EQ(row.ZakoAIKind(), EnemyZakoProcess::Kind::PoisonCobra);
-    EXPECT_EQ(row.AttackKind(), EnemyAttack::Kind::StraightBeam);
-    EXPECT_EQ(row.AttackAIType(), EnemyAIDefinition::MoveAIType::C);
-    EXPECT_EQ(row.ElementType(), Element::Type::Water);
+    EXPECT_EQ(row.EnemyKind(), EnemyDefs::Kind::BossFireRedCap);
+    EXPECT_EQ(row.ZakoAIKind(), EnemyZakoProcessDefs::Kind::PoisonCobra);
+    EXPECT_EQ(row.AttackKind(), EnemyAttackDefs::Kind::StraightBeam);
+    EXPECT_EQ(row.AttackAIType(), EnemyAIDefinitionDefs::MoveAIType::C);
+    EXPECT_EQ(row.ElementType(), ElementDefs::Type::Water);
     EXPECT_EQ(row.BulletWallAction(), MasterEnemyAttack::WallAction::Bound);
-    EXPECT_EQ(row.InGameBuffId(), InGameBuff::Kind::Burned);
+    EXPECT_EQ(row.InGameBuffId(), InGameBuffDefs::Kind::Burned);
     EXPECT_EQ(row.Num(), 5);
     EXPECT_TRUE(row.CanPenetrate());
     EXPECT_FALSE(row.DisappearInBarrier());
@@ -171,8 +171,8 @@ TEST(MasterEnemyDamageType, InitializeStoresTheParserOfAText) {
     row.versatile_value1 = 6;
     row.Initialize();
     EXPECT_FALSE(row.VersatileParser().has_value());
-    EXPECT_EQ(row.DamageType(), Damage::Enemy::HitStop);
-    EXPECT_EQ(row.ReferenceDamageType(), Damage::Enemy::BlowUpByBomb);
+    EXPECT_EQ(row.DamageType(), DamageDefs::Enemy::HitStop);
+    EXPECT_EQ(row.ReferenceDamageType(), DamageDefs::Enemy::BlowUpByBomb);
     EXPECT_FLOAT_EQ(row.VersatileRate1(), 0.0006f);
     row.versatile_string_value = "6:10000";
     row.Initialize();
@@ -207,7 +207,7 @@ TEST(MasterKnockback, InitializeStoresTheTypeAndTheRates) {
     row.speed = 150000;
     row.dec_speed = 500000;
     row.Initialize();
-    EXPECT_EQ(row.KnockbackType(), EnemyObject::KnockbackType::KnockbackByBomb);
+    EXPECT_EQ(row.KnockbackType(), EnemyObjectDefs::KnockbackType::KnockbackByBomb);
     EXPECT_FLOAT_EQ(row.Time(), 0.3f);
     EXPECT_FLOAT_EQ(row.Speed(), 15.0f);
     EXPECT_FLOAT_EQ(row.DecSpeed(), 50.0f);
@@ -224,9 +224,9 @@ TEST(SampleEnemyAttacks, InitializeAndReferToRowsThatExist) {
     for (MasterEnemyAttack& attack : attacks) {
         ASSERT_NO_THROW(attack.Initialize(index)) << attack.id;
         if (!attack.attack_asset_id.empty())
-            EXPECT_NE(attack.AttackAssetId(), IngameManager::LoadedObjects::None) << attack.id;
+            EXPECT_NE(attack.AttackAssetId(), IngameManagerDefs::LoadedObjects::None) << attack.id;
         if (!attack.attack_se_kind.empty())
-            EXPECT_NE(attack.AttackSoundKind(), KorvoAudioDefinition::InGameEnemySound::Kind::None)
+            EXPECT_NE(attack.AttackSoundKind(), KorvoAudioDefinition::InGameEnemySoundDefs::Kind::None)
                 << attack.id;
         for (int i = 0; i < attack.SubAttackCount(); ++i, ++subAttacks)
             EXPECT_EQ(attack.GetSubAttackMaster(i)->is_sub_attack, 1) << attack.id;

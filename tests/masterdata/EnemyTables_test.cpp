@@ -10,6 +10,7 @@
 #include "SampleTableReader.h"
 
 #include "masterdata/LocalDatabaseManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 #include "masterdata/tables/EnemyTables.h"
 
@@ -188,19 +189,19 @@ TEST(MasterEnemy, KindsReadTheirColumns) {
     row.element = 3;
     row.zako_ai_kind = 16;
     row.disappearing_effect_type = 1;
-    EXPECT_EQ(row.EnemyKind(), Enemy::Kind::BossFireRedCap);
-    EXPECT_EQ(row.EnemyRace(), Enemy::EnemyRace::MiddleBossRedCap);
-    EXPECT_EQ(row.RaceID(), Enemy::EnemyRace::MiddleBossRedCap);
-    EXPECT_EQ(row.Category(), Enemy::Category::MiddleBoss);
-    EXPECT_EQ(row.Element(), Element::Type::Wood);
-    EXPECT_EQ(row.ZakoAIKind(), EnemyZakoProcess::Kind::PoisonCobra);
-    EXPECT_EQ(row.DisappearingEffectType(), EnnemyDisappearEffect::EffectType::Robo);
+    EXPECT_EQ(row.EnemyKind(), EnemyDefs::Kind::BossFireRedCap);
+    EXPECT_EQ(row.EnemyRace(), EnemyDefs::EnemyRace::MiddleBossRedCap);
+    EXPECT_EQ(row.RaceID(), EnemyDefs::EnemyRace::MiddleBossRedCap);
+    EXPECT_EQ(row.Category(), EnemyDefs::Category::MiddleBoss);
+    EXPECT_EQ(row.Element(), ElementDefs::Type::Wood);
+    EXPECT_EQ(row.ZakoAIKind(), EnemyZakoProcessDefs::Kind::PoisonCobra);
+    EXPECT_EQ(row.DisappearingEffectType(), EnnemyDisappearEffectDefs::EffectType::Robo);
 
     MasterEnemyRace race;
     race.movement_kind = 2;
     race.appear_kind = 2;
-    EXPECT_EQ(race.MovementKind(), Enemy::MovementKind::Air);
-    EXPECT_EQ(race.AppearKind(), Enemy::AppearKind::Fall);
+    EXPECT_EQ(race.MovementKind(), EnemyDefs::MovementKind::Air);
+    EXPECT_EQ(race.AppearKind(), EnemyDefs::AppearKind::Fall);
 }
 
 // The sample enemies refer to races, attacks and boss rows that exist, and their boss texts read.
@@ -217,15 +218,15 @@ TEST(SampleEnemies, ReferToRowsThatExist) {
     std::unordered_map<int, const MasterEnemyRace*> raceById;
     for (const MasterEnemyRace& race : races)
         EXPECT_TRUE(raceById.emplace(race.id, &race).second) << race.id;
-    std::unordered_map<Enemy::Kind, const MasterBossEnemy*> bossByKind;
+    std::unordered_map<EnemyDefs::Kind, const MasterBossEnemy*> bossByKind;
     for (const MasterBossEnemy& boss : bosses)
         EXPECT_TRUE(bossByKind.emplace(boss.EnemyKind(), &boss).second) << boss.kind;
 
     for (MasterEnemy& enemy : enemies) {
         enemy.Initialize();
         EXPECT_TRUE(raceById.count(enemy.race_id)) << "enemy " << enemy.id << " race " << enemy.race_id;
-        const bool boss =
-            enemy.Category() == Enemy::Category::MiddleBoss || enemy.Category() == Enemy::Category::MapBoss;
+        const bool boss = enemy.Category() == EnemyDefs::Category::MiddleBoss ||
+                          enemy.Category() == EnemyDefs::Category::MapBoss;
         EXPECT_EQ(bossByKind.count(enemy.EnemyKind()), boss ? 1u : 0u) << "enemy " << enemy.id;
         auto hasAttack = [&](int actionId) {
             for (const MasterEnemyAttack& attack : attacks) {
@@ -239,7 +240,8 @@ TEST(SampleEnemies, ReferToRowsThatExist) {
         if (!boss) continue;
         EXPECT_TRUE(enemy.SpecialAttackActivateHpRates().has_value()) << "enemy " << enemy.id;
         EXPECT_TRUE(hasAttack(enemy.boss_special_attack)) << "enemy " << enemy.id;
-        for (const std::string& step : MasterDataManager::ColonParamsParser(enemy.boss_attack_order).values) {
+        for (const std::string& step :
+             MasterDataParamReaders::ColonParamsParser(enemy.boss_attack_order).values) {
             std::size_t start = 0;
             while (start <= step.size()) {
                 const std::size_t slash = std::min(step.find('/', start), step.size());

@@ -188,7 +188,7 @@ TEST(MasterTapSkill, ChargeIsInWholeSecondsAndSlowMotionInTenThousandths) {
     EXPECT_EQ(row.InitalFixedDamageValue(), 300);
     EXPECT_TRUE(row.ProhibitDuplicateLaunch());
     EXPECT_FALSE(row.NpcActivateImmediately());
-    EXPECT_EQ(row.Id(), Skill::Kind::TapSkillShout);
+    EXPECT_EQ(row.Id(), SkillDefs::Kind::TapSkillShout);
 }
 
 // The sample holds every constant the battles read, and its party levels rise with experience.

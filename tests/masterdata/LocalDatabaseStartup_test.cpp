@@ -12,16 +12,14 @@
 
 #include "ContentServer.h"
 #include "LogCapture.h"
+#include "MasterDataLoadSupport.h"
 #include "MasterDataTestSupport.h"
-#include "core/ApplicationConfig.h"
-#include "core/ApplicationConfigManager.h"
-#include "core/ConfigContextInitializer.h"
-#include "core/SaveDataManager.h"
+#include "core/configuration/ApplicationConfig.h"
+#include "core/configuration/ApplicationConfigManager.h"
+#include "core/save/SaveDataManager.h"
 #include "engine/crypto/Digest.h"
 #include "engine/loop/PlayerLoop.h"
-#include "engine/object/GameObject.h"
 #include "engine/object/ObjectFind.h"
-#include "engine/scene/SceneManager.h"
 #include "masterdata/DownloadManager.h"
 #include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/tables/AppTables.h"
@@ -43,42 +41,19 @@ std::string Rows(const std::string& version) {
     return "INSERT INTO versions (id, type, version) VALUES (1, 'masterdata', '" + version + "');";
 }
 
-// The real start-up: a content server on 127.0.0.1 serving the database file, a scene with the
-// configuration and download managers, the config contexts, and a fresh data folder.
-class LocalDatabaseStartup : public testing::Test {
+// The shared start-up (content server, managers, config contexts, data folder) publishing
+// database A, for the database manager alone.
+class LocalDatabaseStartup : public masterdatatest::MasterDataStartup {
   protected:
     void SetUp() override {
-        engine::PlayerLoop::ResetForTests();
-        engine::SceneManager::RegisterSceneBuilder("Root", [](engine::Scene&) {});
-        engine::SceneManager::LoadScene("Root");
-
+        ASSERT_NO_FATAL_FAILURE(MasterDataStartup::SetUp());
         Publish("A");
-        localserver::ContentServerOptions options;
-        options.contentDirectory = cdn;
-        options.environment = "test-env";
-        options.bucket = "test-bucket";
-        options.token = "test-token";
-        server = std::make_unique<localserver::ContentServer>(options);
-        std::string error;
-        ASSERT_TRUE(server->Start(&error)) << error;
-
-        ApplicationConfig config;
-        config.contentDeliveryBaseUrl = server->BaseUrl();
-        config.masterDataSettings.storageSettings = {"test-project", "test-bucket", "test-env", "test-token"};
-        engine::GameObject* managers = engine::GameObject::Create("Managers");
-        managers->AddComponent<ApplicationConfigManager>("")->SetConfigs(config, config);
-        managers->AddComponent<Orvex::DownloadManager>();
-        ConfigContextInitializer::Initialize();
-    }
-    void TearDown() override {
-        engine::PlayerLoop::ResetForTests();
-        if (server) server->Stop();
     }
 
     // Replaces the file the server publishes with a database whose version row reads `version`.
     void Publish(const std::string& version) {
-        masterdatatest::BuildDatabase(cdn + "/" + kFile, Rows(version), kPassword);
-        published[version] = masterdatatest::ReadFile(cdn + "/" + kFile);
+        PublishRows(Rows(version), kPassword);
+        published[version] = masterdatatest::ReadFile(PublishedPath());
     }
     std::string HashOf(const std::string& version) {
         return engine::crypto::Sha256HexLower(published[version]);
@@ -89,17 +64,6 @@ class LocalDatabaseStartup : public testing::Test {
         options.password = kPassword;
         options.timeouts.stall = stall;
         return std::make_unique<LocalDatabaseManager>(options);
-    }
-
-    // Runs the frame loop until the task has ended. The deadline only keeps a broken test from hanging.
-    template <class T>
-    static bool Drive(engine::Task<T>& task) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
-            engine::PlayerLoop::RunFrame();
-            std::this_thread::yield();
-        }
-        return task.IsCompleted();
     }
 
     // Runs InitializeAsync to its end; rethrows its error.
@@ -125,7 +89,6 @@ class LocalDatabaseStartup : public testing::Test {
         return rows && !rows->empty() ? rows->front().version : "(none)";
     }
 
-    std::string LocalFile() const { return engine::Application::persistentDataPath() + "/" + kFile; }
     std::string SavedHash() const { return SaveDataManager::Instance()->GetData(kFile); }
     int Downloads() const { return server->ContentRequestCount(kFile); }
 
@@ -137,10 +100,7 @@ class LocalDatabaseStartup : public testing::Test {
         db->SQLiteClose();
     }
 
-    masterdatatest::TempDataDirectory dir;
-    std::string cdn = dir / "cdn";
     std::map<std::string, std::string> published;
-    std::unique_ptr<localserver::ContentServer> server;
 };
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/DateTimeContext.h"
-#include "core/DateTimeContextProvider.h"
-#include "core/TimeUtility.h"
+#include "core/time/DateTimeContext.h"
+#include "core/time/DateTimeContextProvider.h"
+#include "core/time/TimeUtility.h"
 
 namespace masterdatatest {
 

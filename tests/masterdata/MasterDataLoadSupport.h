@@ -17,9 +17,9 @@
 #include "ContentServer.h"
 #include "MasterDataTestSupport.h"
 #include "MasterDatabaseBuilder.h"
-#include "core/ApplicationConfig.h"
-#include "core/ApplicationConfigManager.h"
-#include "core/ConfigContextInitializer.h"
+#include "core/configuration/ApplicationConfig.h"
+#include "core/configuration/ApplicationConfigManager.h"
+#include "core/configuration/ConfigContextInitializer.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -98,6 +98,17 @@ class MasterDataStartup : public testing::Test {
     }
     void PublishBytes(const std::string& bytes) { WriteFile(PublishedPath(), bytes); }
 
+    // Runs the frame loop until the task has ended. The deadline only keeps a broken test from hanging.
+    template <class T>
+    static bool Drive(engine::Task<T>& task) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+            engine::PlayerLoop::RunFrame();
+            std::this_thread::yield();
+        }
+        return task.IsCompleted();
+    }
+
     // Runs the load to its end (through the database options when given, else the real path);
     // the error it ended with, or null.
     std::exception_ptr Load(std::optional<std::string> password = KORVO_MASTERDATA_PASSWORD) {
@@ -109,13 +120,7 @@ class MasterDataStartup : public testing::Test {
         } else {
             task.emplace(manager->InitializeAsync());
         }
-        // The deadline only keeps a broken test from hanging.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!task->IsCompleted() && std::chrono::steady_clock::now() < deadline) {
-            engine::PlayerLoop::RunFrame();
-            std::this_thread::yield();
-        }
-        EXPECT_TRUE(task->IsCompleted()) << "the load did not end";
+        EXPECT_TRUE(Drive(*task)) << "the load did not end";
         if (!task->IsCompleted()) return std::make_exception_ptr(std::runtime_error("the load did not end"));
         try {
             task->GetResult();

@@ -9,7 +9,7 @@
 #include "LogCapture.h"
 #include "MasterDataLoadSupport.h"
 #include "SampleTableReader.h"
-#include "core/ProjectDefinition.h"
+#include "core/configuration/ProjectDefinition.h"
 #include "masterdata/ColumnBinding.h"
 #include "masterdata/MasterDataLoad.h"
 #include "masterdata/MasterDataLoadException.h"
@@ -298,7 +298,7 @@ TEST_F(MasterDataLoad, ABrokenDatabaseLeavesTheManagerNotStableAndTheNextGoodLoa
             PublishBytes(bytes.substr(0, bytes.size() / 2));
         }
         {
-            testsupport::LogCapture log;
+            testsupport::LogCapture log({"[MasterDataManager] the load failed"});
             const std::exception_ptr error = Load();
             EXPECT_EQ(OpenDescriptorsOn(LocalFile()), 0) << "the database stays open after the load";
             if (variant.failsAt.empty()) {
@@ -334,7 +334,7 @@ TEST_F(MasterDataLoad, ABrokenDatabaseLeavesTheManagerNotStableAndTheNextGoodLoa
 
 TEST_F(MasterDataLoad, AMissingTableStopsTheLoadThereAndKeepsTheTablesReadBefore) {
     PublishSample("DROP TABLE master_map_lights;\n");
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"the load failed: master-data load failed at table \"master_map_lights\""});
     ASSERT_TRUE(Load());
     EXPECT_TRUE(manager->GetMapWarpZones()) << "read before the missing table";
     EXPECT_FALSE(manager->GetMasterMapLights());
@@ -345,7 +345,7 @@ TEST_F(MasterDataLoad, AMissingTableStopsTheLoadThereAndKeepsTheTablesReadBefore
 TEST_F(MasterDataLoad, AFailedDatabaseStepReachesTheCallerAndNothingIsRead) {
     PublishSample();
     server->SetMetadataFault(masterdatatest::kMasterFile, localserver::MetadataFault::ErrorStatus, 500);
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"the metadata request failed"});
     const std::exception_ptr error = Load();
     ASSERT_TRUE(error);
     EXPECT_NE(Message(error).find("status 500"), std::string::npos) << Message(error);

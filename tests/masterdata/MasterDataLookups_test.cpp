@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "MasterDataLoadSupport.h"
-#include "core/StandardErrors.h"
+#include "core/errors/StandardErrors.h"
 #include "masterdata/MasterDataTables.h"
 
 using namespace KorvoMasterData;
-using KorvoAudioDefinition::AudioManager::InGameVoicePlayTiming;
+using KorvoAudioDefinition::AudioManagerDefs::InGameVoicePlayTiming;
 using masterdatatest::MasterDataStartup;
 
 namespace {
@@ -84,20 +84,20 @@ const std::vector<LookupCase>& Cases() {
     static const std::vector<LookupCase> cases = {
         {"GetSkill, no row allowed", WhenMissing::NoRow,
          [](const MasterDataManager& m, bool with) {
-             const MasterSkill* row = m.GetSkill(As<Skill::Kind>(with ? 30 : 31), true);
+             const MasterSkill* row = m.GetSkill(As<SkillDefs::Kind>(with ? 30 : 31), true);
              return row && row->id == 30;
          }},
         {"GetSkill, a row required", WhenMissing::Throws,
          [](const MasterDataManager& m, bool with) {
-             return m.GetSkill(As<Skill::Kind>(with ? 30 : 31), false)->id == 30;
+             return m.GetSkill(As<SkillDefs::Kind>(with ? 30 : 31), false)->id == 30;
          }},
         {"GetSkillMainEffect at another level", WhenMissing::Throws,
          [](const MasterDataManager& m, bool with) {
-             return m.GetSkillMainEffect(As<Skill::Kind>(5), with ? 2 : 4).id == 502;
+             return m.GetSkillMainEffect(As<SkillDefs::Kind>(5), with ? 2 : 4).id == 502;
          }},
         {"GetSkillMainEffect of a sub-effect", WhenMissing::Throws,
          [](const MasterDataManager& m, bool with) {
-             return m.GetSkillMainEffect(As<Skill::Kind>(5), with ? 1 : 3).id == 501;
+             return m.GetSkillMainEffect(As<SkillDefs::Kind>(5), with ? 1 : 3).id == 501;
          }},
         {"GetEnemy", WhenMissing::Throws,
          [](const MasterDataManager& m, bool with) { return m.GetEnemy(with ? 1001 : 1002).id == 1001; }},
@@ -133,7 +133,7 @@ const std::vector<LookupCase>& Cases() {
          [](const MasterDataManager& m, bool with) { return m.GetEnemyAttack(with ? 1 : 2).id == 1; }},
         {"GetMasterBossEnemy", WhenMissing::NoRow,
          [](const MasterDataManager& m, bool with) {
-             const MasterBossEnemy* row = m.GetMasterBossEnemy(As<Enemy::Kind>(with ? 160 : 161));
+             const MasterBossEnemy* row = m.GetMasterBossEnemy(As<EnemyDefs::Kind>(with ? 160 : 161));
              return row && row->id == 1;
          }},
         {"GetTapItemLotteries", WhenMissing::EmptyList,
@@ -152,7 +152,7 @@ const std::vector<LookupCase>& Cases() {
          }},
         {"GetMasterKnockback", WhenMissing::Throws,
          [](const MasterDataManager& m, bool with) {
-             return m.GetMasterKnockback(As<EnemyObject::KnockbackType>(with ? 1 : 2)).id == 1;
+             return m.GetMasterKnockback(As<EnemyObjectDefs::KnockbackType>(with ? 1 : 2)).id == 1;
          }},
         {"GetMasterQuestAreaResources", WhenMissing::EmptyList,
          [](const MasterDataManager& m, bool with) {
@@ -164,7 +164,7 @@ const std::vector<LookupCase>& Cases() {
          }},
         {"GetMasterInGameBuffEffectSetsByBuffId", WhenMissing::EmptyList,
          [](const MasterDataManager& m, bool with) {
-             return Ids(m.GetMasterInGameBuffEffectSetsByBuffId(As<InGameBuff::Kind>(with ? 3 : 4))) ==
+             return Ids(m.GetMasterInGameBuffEffectSetsByBuffId(As<InGameBuffDefs::Kind>(with ? 3 : 4))) ==
                     std::vector<int>{1, 2};
          }},
         {"GetMasterAssistCharacterEvolutionBuffSkill", WhenMissing::NoRow,
@@ -186,17 +186,17 @@ const std::vector<LookupCase>& Cases() {
          }},
         {"GetMasterInGameStampVoice", WhenMissing::NoRow,
          [](const MasterDataManager& m, bool with) {
-             const auto* row = m.GetMasterInGameStampVoice(1, As<InGameStamp::Id>(with ? 3 : 4));
+             const auto* row = m.GetMasterInGameStampVoice(1, As<InGameStampDefs::Id>(with ? 3 : 4));
              return row && row->id == 2;
          }},
         {"GetMasterInGameStampVoice by the stamp id's low 8 bits", WhenMissing::NoRow,
          [](const MasterDataManager& m, bool with) {
-             const auto* row = m.GetMasterInGameStampVoice(2, As<InGameStamp::Id>(with ? 3 : 2));
+             const auto* row = m.GetMasterInGameStampVoice(2, As<InGameStampDefs::Id>(with ? 3 : 2));
              return row && row->id == 3;
          }},
         {"GetMasterInGameStampVoice never gives an ordinary voice", WhenMissing::NoRow,
          [](const MasterDataManager& m, bool with) {
-             const auto* row = m.GetMasterInGameStampVoice(1, As<InGameStamp::Id>(with ? 3 : 0));
+             const auto* row = m.GetMasterInGameStampVoice(1, As<InGameStampDefs::Id>(with ? 3 : 0));
              return row && row->id == 2;
          }},
         {"GetActorAIScript", WhenMissing::NoRow,

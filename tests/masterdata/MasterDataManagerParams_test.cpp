@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/StandardErrors.h"
+#include "core/errors/StandardErrors.h"
 #include "masterdata/MasterDataManager.h"
-#include "masterdata/definitions/Skill.h"
+#include "masterdata/definitions/SkillDefs.h"
 
 using Parser = MasterDataManager::ColonParamsParser;
 
@@ -135,10 +135,10 @@ TEST(GetPairParamList, ReadsTrimmedIntegerPairsInTextOrder) {
     for (const Case& c : cases)
         EXPECT_EQ((MasterDataManager::GetPairParamList<int, int>(c.text)), c.pairs) << c.text;
 
-    const auto kinds = MasterDataManager::GetPairParamList<Skill::Kind, int>("5:1/30:2");
+    const auto kinds = MasterDataManager::GetPairParamList<SkillDefs::Kind, int>("5:1/30:2");
     ASSERT_EQ(kinds.size(), 2u);
-    EXPECT_EQ(kinds[0], std::pair(Skill::Kind::Thunder, 1));
-    EXPECT_EQ(kinds[1], std::pair(Skill::Kind::Rock, 2));
+    EXPECT_EQ(kinds[0], std::pair(SkillDefs::Kind::Thunder, 1));
+    EXPECT_EQ(kinds[1], std::pair(SkillDefs::Kind::Rock, 2));
 }
 
 TEST(GetPairParamList, FailsOnAnEmptyTextOrPieceAMissingColonOrANonInteger) {

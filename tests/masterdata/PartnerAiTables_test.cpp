@@ -51,20 +51,20 @@ TEST(MasterActorAIScript, ParametersReadUnsignedAndCodesAsTheirEnumerations) {
     line.condition_id4 = 0;
     line.cond_parameter4 = 2147483647;
     EXPECT_TRUE(line.IsEanble());
-    EXPECT_EQ(line.ActionID(), ActorAIScript::ActionID::Attack);
+    EXPECT_EQ(line.ActionID(), ActorAIScriptDefs::ActionID::Attack);
     EXPECT_EQ(line.ActionParameter1(), 4294967295u);
     EXPECT_EQ(line.ActionParameter2(), 300u);
-    EXPECT_EQ(line.ConditionID1(), ActorAIScript::ConditionID::RemainRatio_CurrentHP);
+    EXPECT_EQ(line.ConditionID1(), ActorAIScriptDefs::ConditionID::RemainRatio_CurrentHP);
     EXPECT_EQ(line.ConditionParameter1(), 50u);
-    EXPECT_EQ(line.InequalitySign1(), ActorAIScript::InequalitySign::OrLess);
-    EXPECT_EQ(line.ConditionID2(), ActorAIScript::ConditionID::DistanceFromPlayer);
+    EXPECT_EQ(line.InequalitySign1(), ActorAIScriptDefs::InequalitySign::OrLess);
+    EXPECT_EQ(line.ConditionID2(), ActorAIScriptDefs::ConditionID::DistanceFromPlayer);
     EXPECT_EQ(line.ConditionParameter2(), 4294967294u);
-    EXPECT_EQ(line.InequalitySign2(), ActorAIScript::InequalitySign::GreaterThan);
-    EXPECT_EQ(line.ConditionID3(), ActorAIScript::ConditionID::IsActivateImmediatelyTapSkill);
-    EXPECT_EQ(line.InequalitySign3(), ActorAIScript::InequalitySign::Equal);
-    EXPECT_EQ(line.ConditionID4(), ActorAIScript::ConditionID::None);
+    EXPECT_EQ(line.InequalitySign2(), ActorAIScriptDefs::InequalitySign::GreaterThan);
+    EXPECT_EQ(line.ConditionID3(), ActorAIScriptDefs::ConditionID::IsActivateImmediatelyTapSkill);
+    EXPECT_EQ(line.InequalitySign3(), ActorAIScriptDefs::InequalitySign::Equal);
+    EXPECT_EQ(line.ConditionID4(), ActorAIScriptDefs::ConditionID::None);
     EXPECT_EQ(line.ConditionParameter4(), 2147483647u);
-    EXPECT_EQ(line.InequalitySign4(), ActorAIScript::InequalitySign::None);
+    EXPECT_EQ(line.InequalitySign4(), ActorAIScriptDefs::InequalitySign::None);
 
     line.enable = 0;
     EXPECT_FALSE(line.IsEanble());
@@ -78,12 +78,12 @@ TEST(MasterNpcAutoStamp, DelaysAreSecondsAndStampsTheLowByte) {
         int stampB;
         float delaySec;
         float coolTimeSec;
-        InGameStamp::Id a;
-        InGameStamp::Id b;
+        InGameStampDefs::Id a;
+        InGameStampDefs::Id b;
     };
     const Case cases[] = {
-        {15000, 0, 1, 12, 1.5f, 0.0f, InGameStamp::Id::Elsk_Greeting, InGameStamp::Id::Tavri_Victory},
-        {0, 45000, 257, 0, 0.0f, 4.5f, InGameStamp::Id::Elsk_Greeting, InGameStamp::Id::None},
+        {15000, 0, 1, 12, 1.5f, 0.0f, InGameStampDefs::Id::Elsk_Greeting, InGameStampDefs::Id::Tavri_Victory},
+        {0, 45000, 257, 0, 0.0f, 4.5f, InGameStampDefs::Id::Elsk_Greeting, InGameStampDefs::Id::None},
     };
     for (const Case& c : cases) {
         MasterNpcAutoStamp stamp;
@@ -92,7 +92,7 @@ TEST(MasterNpcAutoStamp, DelaysAreSecondsAndStampsTheLowByte) {
         stamp.cool_time = c.coolTime;
         stamp.stamp_id_a = c.stampA;
         stamp.stamp_id_b = c.stampB;
-        EXPECT_EQ(stamp.AutoStampTiming(), ActorAI::AutoStampTiming::DefeatedBoss);
+        EXPECT_EQ(stamp.AutoStampTiming(), ActorAIDefs::AutoStampTiming::DefeatedBoss);
         EXPECT_FLOAT_EQ(stamp.StampStartDelaySec(), c.delaySec);
         EXPECT_FLOAT_EQ(stamp.CoolTime(), c.coolTimeSec);
         EXPECT_EQ(stamp.StampId_PatternA(), c.a);

@@ -17,7 +17,7 @@
 using namespace KorvoMasterData;
 using Area = MasterQuestAreaResource;
 using Direction = Area::CameraClipDirection;
-using Piece = EnemyManager::ExpPieceKind;
+using Piece = EnemyManagerDefs::ExpPieceKind;
 
 namespace {
 
@@ -129,7 +129,7 @@ TEST(MasterQuestAreaResource, AreaRatesLichSecondsAndFlagsComeFromTheirColumns) 
     EXPECT_FLOAT_EQ(area.AreaAttackAdjusterRate, 0.8f);
     EXPECT_TRUE(area.IsExistLich());
     EXPECT_EQ(area.LichAppearSecondAtLastWaveList(), (std::vector<int>{30, 0, 60}));
-    EXPECT_EQ(area.GroundKind(), Enemy::GroundKind::Snow);
+    EXPECT_EQ(area.GroundKind(), EnemyDefs::GroundKind::Snow);
     EXPECT_TRUE(area.EnableWipeoutWaveClearCheck());
 
     const Area plain = Initialized(Area());

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "MasterDataTestSupport.h"
-#include "core/KorvoLocalSaveKey.h"
-#include "core/LocalSaveManager.h"
-#include "core/LocalSaveManagerExtension.h"
+#include "core/save/KorvoLocalSaveKey.h"
+#include "core/save/LocalSaveManager.h"
+#include "core/save/LocalSaveManagerExtension.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
 

@@ -9,7 +9,7 @@
 
 #include "SampleTableReader.h"
 
-#include "core/StandardErrors.h"
+#include "core/errors/StandardErrors.h"
 #include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/tables/BuffTables.h"
 #include "masterdata/tables/DropTables.h"
@@ -30,8 +30,8 @@ MasterSkill SkillRow(int id, int type, int evolve = 0, int needed = 0, int assis
     return row;
 }
 
-MasterDictionary<Skill::Kind, MasterSkill> ByKind(const MasterList<MasterSkill>& rows) {
-    MasterDictionary<Skill::Kind, MasterSkill> index;
+MasterDictionary<SkillDefs::Kind, MasterSkill> ByKind(const MasterList<MasterSkill>& rows) {
+    MasterDictionary<SkillDefs::Kind, MasterSkill> index;
     for (const MasterSkill& row : rows)
         EXPECT_TRUE(index.emplace(row.Kind(), &row).second) << row.id;
     return index;
@@ -97,7 +97,7 @@ TEST(MasterSkill, TypeTestsFollowTheSkillType) {
              Case{9, false, false, false, false, false, false, false, false, false, false},
          }) {
         const MasterSkill row = SkillRow(5, c.type);
-        const auto type = static_cast<Skill::Type>(c.type);
+        const auto type = static_cast<SkillDefs::Type>(c.type);
         EXPECT_EQ(row.IsNormalEvolved(), c.normal) << c.type;
         EXPECT_EQ(row.IsAssistEvolved(), c.assist) << c.type;
         EXPECT_EQ(row.IsEvolvedAny(), c.any) << c.type;
@@ -133,10 +133,10 @@ TEST(MasterSkill, InitializeLinksTheEvolutionRows) {
     EXPECT_TRUE(rows[0].HasEvolvedSkill());
     EXPECT_TRUE(rows[0].HasNeededEvolvedSkill());
     EXPECT_FALSE(rows[0].HasAssistEvolvedSkill());
-    EXPECT_EQ(rows[0].EvolvedSkillKind(), Skill::Kind::EvolvedBigRock);
-    EXPECT_EQ(rows[0].NeededEvolutionSkillKind(), Skill::Kind::SupportSkillAttackPowerUp);
+    EXPECT_EQ(rows[0].EvolvedSkillKind(), SkillDefs::Kind::EvolvedBigRock);
+    EXPECT_EQ(rows[0].NeededEvolutionSkillKind(), SkillDefs::Kind::SupportSkillAttackPowerUp);
     EXPECT_EQ(rows[3].AssistEvolvedSkillMaster(), &rows[4]);
-    EXPECT_EQ(rows[3].AssistEvolvedSkillKind(), Skill::Kind::AssistEvolvedThunder);
+    EXPECT_EQ(rows[3].AssistEvolvedSkillKind(), SkillDefs::Kind::AssistEvolvedThunder);
     EXPECT_EQ(rows[3].EvolvedSkillMaster(), nullptr);
 
     EXPECT_EQ(rows[1].RootMaster(), &rows[0]);
@@ -202,20 +202,21 @@ TEST(MasterSkillEffect, CategoryFollowsTheFirstTableThatHoldsTheKind) {
     struct Case {
         int skillId;
         Category category;
-        Skill::Type type;
+        SkillDefs::Type type;
         bool hasSkillMaster;
     };
     for (Case c : {
-             Case{84, Category::TapSkill, Skill::Type::None, false},  // also a burst skill and a skill row
-             Case{50, Category::TapSkill, Skill::Type::None, false},  // also a tap item
-             Case{94, Category::TapItem, Skill::Type::None, false},   // also a buff object and a skill row
-             Case{98, Category::BuffSkillObject, Skill::Type::None, false},
-             Case{102, Category::BurstAttack, Skill::Type::None, false},
-             Case{1, Category::Skill, Skill::Type::None, false},  // a burst's id is its class
-             Case{179, Category::SkillEffectableDropItem, Skill::Type::None, false},
-             Case{97, Category::Skill, Skill::Type::None, false},
-             Case{5, Category::Skill, Skill::Type::Attack, true},
-             Case{77, Category::Skill, Skill::Type::None, false},  // names no skill: nothing fails
+             Case{84, Category::TapSkill, SkillDefs::Type::None,
+                  false},  // also a burst skill and a skill row
+             Case{50, Category::TapSkill, SkillDefs::Type::None, false},  // also a tap item
+             Case{94, Category::TapItem, SkillDefs::Type::None, false},  // also a buff object and a skill row
+             Case{98, Category::BuffSkillObject, SkillDefs::Type::None, false},
+             Case{102, Category::BurstAttack, SkillDefs::Type::None, false},
+             Case{1, Category::Skill, SkillDefs::Type::None, false},  // a burst's id is its class
+             Case{179, Category::SkillEffectableDropItem, SkillDefs::Type::None, false},
+             Case{97, Category::Skill, SkillDefs::Type::None, false},
+             Case{5, Category::Skill, SkillDefs::Type::Attack, true},
+             Case{77, Category::Skill, SkillDefs::Type::None, false},  // names no skill: nothing fails
          }) {
         MasterList<MasterSkillEffect> effects = {EffectRow(1, c.skillId)};
         tables.Initialize(effects[0], masterdatatest::IndexById(effects));
@@ -313,14 +314,14 @@ TEST(MasterSkillEffect, KindsFlagsAndBuffIdsReadTheirColumns) {
     row.can_self_hit = 1;
     row.increase_skill_num_by_buff = 2;
     row.can_receive_knockback_buff = 1;
-    EXPECT_EQ(row.SkillId(), Skill::Kind::Thunder);
-    EXPECT_EQ(row.DamageType(), Damage::Enemy::BlowUpByRock);
-    EXPECT_EQ(row.ElementType(), Element::Type::Wood);
-    EXPECT_EQ(row.EffectKind(), Skill::EffectKind::Heal);
-    EXPECT_EQ(row.RangeType(), Skill::RangeType::Long);
-    EXPECT_EQ(row.DamageAngleType(), AttackSkillObject::DamageAngleType::CalcFromPlayer);
-    EXPECT_EQ(row.KnockbackTarget(), Enemy::Category::EliteZako);
-    EXPECT_EQ(row.KnockbackType(), EnemyObject::KnockbackType::Large);
+    EXPECT_EQ(row.SkillId(), SkillDefs::Kind::Thunder);
+    EXPECT_EQ(row.DamageType(), DamageDefs::Enemy::BlowUpByRock);
+    EXPECT_EQ(row.ElementType(), ElementDefs::Type::Wood);
+    EXPECT_EQ(row.EffectKind(), SkillDefs::EffectKind::Heal);
+    EXPECT_EQ(row.RangeType(), SkillDefs::RangeType::Long);
+    EXPECT_EQ(row.DamageAngleType(), AttackSkillObjectDefs::DamageAngleType::CalcFromPlayer);
+    EXPECT_EQ(row.KnockbackTarget(), EnemyDefs::Category::EliteZako);
+    EXPECT_EQ(row.KnockbackType(), EnemyObjectDefs::KnockbackType::Large);
     EXPECT_EQ(row.InGameBuffId(), 9);  // cut to 16 bits
     EXPECT_EQ(row.PlayerInGameBuffId(), 37);
     EXPECT_TRUE(row.CanSelfHit());

@@ -160,10 +160,10 @@ TEST(MasterEnemySpawner, InitializeTurnsRatesSecondsAndCellsIntoValues) {
     EXPECT_TRUE(s.AppearPosition.Equals(engine::Vector3(2.5f, 3.5f, 0.0f)));
     EXPECT_TRUE(s.LineTerminusPosition.Equals(engine::Vector3(2.5f, 7.5f, 0.0f)));
     EXPECT_TRUE(s.IsForceTargetSoloPlayer());
-    EXPECT_EQ(s.TargetType(), EnemySpawner::TargetType::CurrentPlayerOnSoloQuest);
-    EXPECT_EQ(s.AappearAreaType(), EnemySpawner::AppearAreaType::nLine);
-    EXPECT_EQ(s.AppearDirection(), EnemyForceMoveAppearProcesser::DirectionKind::TargetPos);
-    EXPECT_EQ(s.ExpPieceKind(), EnemyManager::ExpPieceKind::Purple);
+    EXPECT_EQ(s.TargetType(), EnemySpawnerDefs::TargetType::CurrentPlayerOnSoloQuest);
+    EXPECT_EQ(s.AappearAreaType(), EnemySpawnerDefs::AppearAreaType::nLine);
+    EXPECT_EQ(s.AppearDirection(), EnemyForceMoveAppearProcesserDefs::DirectionKind::TargetPos);
+    EXPECT_EQ(s.ExpPieceKind(), EnemyManagerDefs::ExpPieceKind::Purple);
     EXPECT_EQ(s.NumSkillRoulette(), 2);
     EXPECT_EQ(s.DamageRannkingAuraEffectId(), 7);
 
@@ -231,17 +231,17 @@ TEST(MasterEnemySpawner, TheLastWaveEnemySpawnerWarnsAtItsSecondAndSpawnsThreeSe
     EXPECT_EQ(lich.warning_time, 400000);
     EXPECT_EQ(lich.start_time, 430000);
     EXPECT_EQ(lich.work_time, 0);
-    EXPECT_EQ(lich.activate_type, static_cast<int>(EnemyManager::SpawnerActivateType::WaveProgress));
+    EXPECT_EQ(lich.activate_type, static_cast<int>(EnemyManagerDefs::SpawnerActivateType::WaveProgress));
     EXPECT_EQ(lich.appear_type, 1);
-    EXPECT_EQ(lich.AappearAreaType(), EnemySpawner::AppearAreaType::nCircle);
+    EXPECT_EQ(lich.AappearAreaType(), EnemySpawnerDefs::AppearAreaType::nCircle);
     EXPECT_EQ(lich.appear_min_r, 0);
     EXPECT_EQ(lich.appear_max_r, 10);
     EXPECT_EQ(lich.appear_x, 20000);   // truncated toward zero
     EXPECT_EQ(lich.appear_y, -20000);  // truncated toward zero, not down
-    EXPECT_EQ(lich.TargetType(), EnemySpawner::TargetType::NearPlayer);
+    EXPECT_EQ(lich.TargetType(), EnemySpawnerDefs::TargetType::NearPlayer);
     EXPECT_EQ(lich.exponential, 10000);
     EXPECT_EQ(lich.effective_area_r, 1000000);
-    EXPECT_EQ(lich.ExpPieceKind(), EnemyManager::ExpPieceKind::Blue);
+    EXPECT_EQ(lich.ExpPieceKind(), EnemyManagerDefs::ExpPieceKind::Blue);
     EXPECT_EQ(lich.repeat_count, 1);
     EXPECT_EQ(lich.num_min_enemy, 1);
     EXPECT_EQ(lich.num_max_enemy, 1);

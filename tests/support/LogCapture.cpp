@@ -27,14 +27,14 @@ class UnexpectedErrorListener : public testing::EmptyTestEventListener {
 };
 }  // namespace
 
-LogCapture::LogCapture() : LogCapture(std::vector<std::string>{}) { strict_ = false; }
+LogCapture::LogCapture() : LogCapture(std::vector<std::string>{}) {}
 
-LogCapture::LogCapture(std::vector<std::string> expected) : strict_(true), expected_(std::move(expected)) {
+LogCapture::LogCapture(std::vector<std::string> expected) : expected_(std::move(expected)) {
     ++g_captures;
     id_ = engine::Debug::AddLogCallback(
         [this](const std::string& message, const std::string& stack, engine::LogType type) {
             entries_.push_back({message, stack, type});
-            if (strict_ && IsErrorType(type) && !IsExpected(message)) FailUnexpected(message, type);
+            if (IsErrorType(type) && !IsExpected(message)) FailUnexpected(message, type);
         });
 }
 

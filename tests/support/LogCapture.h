@@ -1,7 +1,8 @@
 #pragma once
 // Test-side view of the engine log. Every test runs under a listener that fails the test on an
-// error or exception entry nobody expected. A LogCapture built with the fragments it expects
-// takes the error entries that contain one of them and fails the test on any other.
+// error or exception entry nobody expected. A LogCapture records every entry while in scope; built
+// with the fragments it expects, it takes the error entries that contain one of them and fails the
+// test on any other. Built without fragments it expects no error at all (it only records).
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@ struct LogEntry {
 
 class LogCapture {
   public:
+    // Records the entries and expects no error entry.
     LogCapture();
+    // Records the entries and expects only error entries that contain one of `expected`.
     explicit LogCapture(std::vector<std::string> expected);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -32,7 +35,6 @@ class LogCapture {
     bool IsExpected(const std::string& message) const;
 
     int id_;
-    bool strict_ = false;
     std::vector<std::string> expected_;
     std::vector<LogEntry> entries_;
 };

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <string>
 
-#include "core/AuthUtil.h"
-#include "core/LocalCipherSettings.h"
+#include "core/save/AuthUtil.h"
+#include "core/save/LocalCipherSettings.h"
 
 int main(int argc, char** argv) {
     const bool decipher = argc == 2 && std::string(argv[1]) == "-d";

@@ -1,8 +1,11 @@
-// Generates the master-data column code from content/masterdata/schema.tables:
-//   <out>/masterdata/columns/<RowClass>Columns.h  one struct per table with a member per column
-//   <out>/masterdata/TableSchemas.cpp            the column bindings and the list in load order
-//   <out>/masterdata/schema.sql                  CREATE TABLE statements for the sample database
+// Generates the master-data code that follows from content/masterdata/schema.tables:
+//   <out>/masterdata/columns/<RowClass>Columns.gen.h  one struct per table with a member per column
+//   <out>/masterdata/TableSchemas.gen.cpp             the column bindings and the list in load order
+//   <out>/masterdata/MasterDataLists.gen.h            the list field of every table and the load order
+//   <out>/masterdata/MasterDataListLookups.gen.h/.cpp the manager's list lookups
+//   <out>/masterdata/schema.sql                       CREATE TABLE statements for the sample database
 // A file is rewritten only when its content changes, so unchanged tables do not rebuild.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,8 +28,24 @@ struct Table {
     std::string name;
     std::string rowClass;
     bool enableFilter = false;
+    std::string family;                // header src/masterdata/tables/<family>.h
+    std::string listField;             // field of MasterDataLists
+    std::vector<std::string> getters;  // list lookups of the manager
     std::vector<Column> columns;
 };
+
+// "key=value" of a table line: the value, or empty when the word has another key.
+std::string Attribute(const std::string& word, const std::string& key) {
+    return word.rfind(key + "=", 0) == 0 ? word.substr(key.size() + 1) : std::string();
+}
+
+std::vector<std::string> SplitCommas(const std::string& text) {
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, ',');)
+        parts.push_back(part);
+    return parts;
+}
 
 [[noreturn]] void Fail(const std::string& path, int line, const std::string& message) {
     std::cerr << path << ":" << line << ": " << message << "\n";
@@ -55,12 +74,35 @@ std::vector<Table> Parse(const std::string& path) {
             w.push_back(s);
         if (w.empty()) continue;
         if (line[0] != ' ') {
-            if (w.size() != 4 || w[0] != "table" || (w[3] != "enable" && w[3] != "all"))
-                Fail(path, number, "expected: table <name> <RowClass> enable|all");
+            if (w.size() < 6 || w[0] != "table" || (w[3] != "enable" && w[3] != "all"))
+                Fail(path, number,
+                     "expected: table <name> <RowClass> enable|all in=<Family> list=<field> "
+                     "[get=<Getter>,...]");
             if (!IsIdentifier(w[1]) || !IsIdentifier(w[2])) Fail(path, number, "bad table or class name");
-            for (const Table& t : tables)
-                if (t.name == w[1] || t.rowClass == w[2]) Fail(path, number, "table or class declared twice");
-            tables.push_back({w[1], w[2], w[3] == "enable", {}});
+            Table table{w[1], w[2], w[3] == "enable", {}, {}, {}, {}};
+            for (size_t i = 4; i < w.size(); ++i) {
+                if (std::string v = Attribute(w[i], "in"); !v.empty() && table.family.empty())
+                    table.family = v;
+                else if (std::string v = Attribute(w[i], "list"); !v.empty() && table.listField.empty())
+                    table.listField = v;
+                else if (std::string v = Attribute(w[i], "get"); !v.empty() && table.getters.empty())
+                    table.getters = SplitCommas(v);
+                else
+                    Fail(path, number, "unknown or repeated attribute " + w[i]);
+            }
+            if (!IsIdentifier(table.family) || !IsIdentifier(table.listField))
+                Fail(path, number, "a table needs in=<Family> and list=<field>");
+            for (const std::string& getter : table.getters)
+                if (!IsIdentifier(getter)) Fail(path, number, "bad getter name " + getter);
+            for (const Table& t : tables) {
+                if (t.name == table.name || t.rowClass == table.rowClass)
+                    Fail(path, number, "table or class declared twice");
+                if (t.listField == table.listField) Fail(path, number, "list field declared twice");
+                for (const std::string& getter : table.getters)
+                    for (const std::string& other : t.getters)
+                        if (getter == other) Fail(path, number, "getter declared twice: " + getter);
+            }
+            tables.push_back(std::move(table));
             continue;
         }
         if (tables.empty()) Fail(path, number, "column before the first table");
@@ -99,6 +141,8 @@ void WriteIfChanged(const fs::path& path, const std::string& content) {
     }
 }
 
+constexpr const char* kGenerated = "// Generated from content/masterdata/schema.tables; do not edit.\n";
+
 std::string CppType(const std::string& type) {
     if (type == "int") return "int";
     if (type == "long") return "long long";
@@ -117,8 +161,7 @@ std::string SqlType(const std::string& type) {
 
 std::string ColumnsHeader(const Table& t) {
     std::ostringstream o;
-    o << "// Generated from content/masterdata/schema.tables; do not edit.\n#pragma once\n#include "
-         "<string>\n\n"
+    o << kGenerated << "#pragma once\n#include <string>\n\n"
       << "#include \"masterdata/IDBData.h\"\n\nnamespace KorvoMasterData {\n\n"
       << "// Columns of \"" << t.name << "\" in file order.\n"
       << "struct " << t.rowClass << "Columns : public Orvex::IDBData {\n";
@@ -135,9 +178,9 @@ std::string ColumnsHeader(const Table& t) {
 
 std::string SchemasSource(const std::vector<Table>& tables) {
     std::ostringstream o;
-    o << "// Generated from content/masterdata/schema.tables; do not edit.\n";
+    o << kGenerated;
     for (const Table& t : tables)
-        o << "#include \"masterdata/columns/" << t.rowClass << "Columns.h\"\n";
+        o << "#include \"masterdata/columns/" << t.rowClass << "Columns.gen.h\"\n";
     o << "#include \"masterdata/ColumnBinding.h\"\n\nnamespace KorvoMasterData {\n\n";
     for (const Table& t : tables) {
         const std::string s = t.rowClass + "Columns";
@@ -159,6 +202,63 @@ std::string SchemasSource(const std::vector<Table>& tables) {
     for (const Table& t : tables)
         o << "        &" << t.rowClass << "Columns::Schema(),\n";
     o << "    };\n    return all;\n}\n\n}  // namespace KorvoMasterData\n";
+    return o.str();
+}
+
+// The list field of every table and the load order, for MasterDataTables and the load.
+std::string ListsHeader(const std::vector<Table>& tables) {
+    std::ostringstream o;
+    o << kGenerated << "#pragma once\n#include <optional>\n\n#include \"masterdata/MasterIndex.h\"\n";
+    std::vector<std::string> families;
+    for (const Table& t : tables)
+        if (std::find(families.begin(), families.end(), t.family) == families.end())
+            families.push_back(t.family);
+    std::sort(families.begin(), families.end());
+    for (const std::string& family : families)
+        o << "#include \"masterdata/tables/" << family << ".h\"\n";
+    o << "\nnamespace KorvoMasterData {\n\n"
+      << "// The rows of every table of one load, in load order; a list is absent when its table was not "
+         "read.\n"
+      << "struct MasterDataLists {\n";
+    for (const Table& t : tables)
+        o << "    std::optional<MasterList<" << t.rowClass << ">> " << t.listField << ";\n";
+    o << "};\n\n// The list fields in load order.\nusing MasterDataLoadOrder = ListFields<\n";
+    for (size_t i = 0; i < tables.size(); ++i)
+        o << "    &MasterDataLists::" << tables[i].listField << (i + 1 < tables.size() ? ",\n" : ">;\n");
+    o << "\n}  // namespace KorvoMasterData\n";
+    return o.str();
+}
+
+// The base of MasterDataManager with one list lookup per declared getter.
+std::string LookupsHeader(const std::vector<Table>& tables) {
+    std::ostringstream o;
+    o << kGenerated
+      << "#pragma once\n#include \"masterdata/MasterIndex.h\"\n\nnamespace KorvoMasterData {\n\n";
+    for (const Table& t : tables)
+        o << "class " << t.rowClass << ";\n";
+    o << "struct MasterDataLists;\n\n"
+      << "// List lookups: a table's rows as loaded, shared and never copied; null when the table was not\n"
+      << "// read.\n"
+      << "class MasterDataListLookups {\n  public:\n";
+    for (const Table& t : tables)
+        for (const std::string& getter : t.getters)
+            o << "    const MasterList<" << t.rowClass << ">* " << getter << "() const;\n";
+    o << "\n  protected:\n    ~MasterDataListLookups() = default;\n"
+      << "    // The lists of the latest load.\n"
+      << "    virtual const MasterDataLists& Lists() const = 0;\n};\n\n}  // namespace KorvoMasterData\n";
+    return o.str();
+}
+
+std::string LookupsSource(const std::vector<Table>& tables) {
+    std::ostringstream o;
+    o << kGenerated << "#include \"masterdata/MasterDataListLookups.gen.h\"\n\n"
+      << "#include \"masterdata/MasterDataLists.gen.h\"\n\nnamespace KorvoMasterData {\n\n";
+    for (const Table& t : tables)
+        for (const std::string& getter : t.getters)
+            o << "const MasterList<" << t.rowClass << ">* MasterDataListLookups::" << getter << "() const {\n"
+              << "    return Lists()." << t.listField << " ? &*Lists()." << t.listField
+              << " : nullptr;\n}\n\n";
+    o << "}  // namespace KorvoMasterData\n";
     return o.str();
 }
 
@@ -184,8 +284,11 @@ int main(int argc, char** argv) {
     const std::vector<Table> tables = Parse(argv[1]);
     const fs::path out = fs::path(argv[2]) / "masterdata";
     for (const Table& t : tables)
-        WriteIfChanged(out / "columns" / (t.rowClass + "Columns.h"), ColumnsHeader(t));
-    WriteIfChanged(out / "TableSchemas.cpp", SchemasSource(tables));
+        WriteIfChanged(out / "columns" / (t.rowClass + "Columns.gen.h"), ColumnsHeader(t));
+    WriteIfChanged(out / "TableSchemas.gen.cpp", SchemasSource(tables));
+    WriteIfChanged(out / "MasterDataLists.gen.h", ListsHeader(tables));
+    WriteIfChanged(out / "MasterDataListLookups.gen.h", LookupsHeader(tables));
+    WriteIfChanged(out / "MasterDataListLookups.gen.cpp", LookupsSource(tables));
     WriteIfChanged(out / "schema.sql", SchemaSql(tables));
     return 0;
 }

@@ -31,6 +31,15 @@ bool FileUtil::Exists(const std::string& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
+bool FileUtil::IsNameInsideFolder(std::string_view name) {
+    if (name.empty()) return false;
+    const std::filesystem::path path{std::string(name)};
+    if (path.is_absolute()) return false;
+    for (const auto& part : path)
+        if (part == "..") return false;
+    return true;
+}
+
 bool FileUtil::IsFile(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);

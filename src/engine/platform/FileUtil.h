@@ -15,6 +15,10 @@ class FileUtil {
     static bool IsDirectory(const std::string& path);
     static std::optional<std::uint64_t> FileSize(const std::string& path);
 
+    // True for a non-empty relative path without ".." parts: a name that stays inside whatever
+    // folder it is joined to.
+    static bool IsNameInsideFolder(std::string_view name);
+
     // Creates the folder and its missing parents; true when the folder exists afterwards.
     static bool CreateDirectories(const std::string& path, std::string* error = nullptr);
 

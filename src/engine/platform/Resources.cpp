@@ -15,15 +15,6 @@ namespace {
 std::mutex g_mutex;
 std::string g_root;
 
-bool IsSafeName(std::string_view name) {
-    if (name.empty()) return false;
-    std::filesystem::path path{std::string(name)};
-    if (path.is_absolute()) return false;
-    for (const auto& part : path)
-        if (part == "..") return false;
-    return true;
-}
-
 }  // namespace
 
 std::string Resources::Root() {
@@ -37,7 +28,7 @@ void Resources::SetRoot(const std::string& path) {
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view name) {
-    if (!IsSafeName(name)) return std::nullopt;
+    if (!FileUtil::IsNameInsideFolder(name)) return std::nullopt;
     const std::filesystem::path root = Root();
     for (const char* extension : {".txt", ".json", ""}) {
         const std::filesystem::path candidate = root / (std::string(name) + extension);

@@ -105,6 +105,11 @@ Scene* SceneManager::LoadScene(std::string_view name) {
         return nullptr;
     }
     const SceneBuilder builder = it->second;  // the builder may register others while it runs
+    return LoadScene(name, builder);
+}
+
+Scene* SceneManager::LoadScene(std::string_view name, const SceneBuilder& builder) {
+    SceneState& state = State();
     const bool root = !state.rootName.empty() && name == state.rootName;
     std::unique_ptr<Scene> owned(new Scene(std::string(name), state.nextHandle++, root));
     Scene* scene = owned.get();

@@ -27,6 +27,8 @@ class SceneManager {
     // Builds and adds the scene now (the same name may be loaded twice). The first scene
     // loaded becomes the active one. nullptr, with an error, when no builder is registered.
     static Scene* LoadScene(std::string_view name);
+    // Builds and adds a scene of that name with `builder`, registering nothing.
+    static Scene* LoadScene(std::string_view name, const SceneBuilder& builder);
     // Requests the unload of a loaded scene; at the end of the frame its objects are destroyed
     // (with their callbacks), the scene is removed, then `onUnloaded` runs. Refused (false,
     // with an error) for the root scene and for a scene that is not loaded. A second request

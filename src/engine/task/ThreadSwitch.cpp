@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "engine/task/ThreadPool.h"
+#include "engine/jobs/ThreadPool.h"
 
 namespace engine {
 namespace {

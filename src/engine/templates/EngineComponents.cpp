@@ -1,5 +1,7 @@
 #include "engine/templates/EngineComponents.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -17,6 +19,22 @@ void ReadTransform(Transform& t, const FieldReader& f) {
     t.SetLocalPosition(f.Vec3("localPosition", t.localPosition()));
     if (f.Has("localEulerAngles")) t.SetLocalEulerAngles(f.Vec3("localEulerAngles", {}));
     t.SetLocalScale(f.Vec3("localScale", t.localScale()));
+}
+
+// A clip that cannot be loaded leaves the source without one (it then plays nothing).
+void ReadAudioSource(AudioSource& s, const FieldReader& f) {
+    if (f.Has("clip")) {
+        try {
+            s.SetClip(AudioClip::Load(f.String("clip")));
+        } catch (const AudioClipError& error) {
+            Debug::LogError(std::string("[Audio] ") + error.what() + "; the source \"" + s.name() +
+                            "\" has no clip.");
+        }
+    }
+    s.SetVolume(f.Float("volume", s.volume()));
+    s.SetPitch(f.Float("pitch", s.pitch()));
+    s.SetLoop(f.Bool("loop", s.loop()));
+    s.SetMute(f.Bool("mute", s.mute()));
 }
 
 void ReadGraphic(Graphic& g, const FieldReader& f) {
@@ -64,6 +82,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
         g.SetBlocksRaycasts(f.Bool("blocksRaycasts", g.blocksRaycasts()));
         g.SetIgnoreParentGroups(f.Bool("ignoreParentGroups", g.ignoreParentGroups()));
     });
+    registry.Register<AudioSource>("AudioSource", ReadAudioSource);
     registry.Register<Image>("Image", [](Image& i, const FieldReader& f) { ReadGraphic(i, f); });
     registry.Register<Text>("Text", [](Text& t, const FieldReader& f) {
         ReadGraphic(t, f);

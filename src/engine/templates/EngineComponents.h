@@ -1,6 +1,6 @@
 #pragma once
 // Registers the engine's own component types for templates: Transform, RectTransform, Camera,
-// SpriteRenderer, Canvas, CanvasGroup, Image, Text.
+// SpriteRenderer, Canvas, CanvasGroup, Image, Text, AudioSource.
 namespace engine {
 
 class ComponentRegistry;

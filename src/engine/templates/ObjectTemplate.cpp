@@ -79,9 +79,12 @@ ObjectTemplate ObjectTemplate::Parse(std::string name, std::string_view text) {
     if (document.is_discarded()) throw TemplateError("Template '" + name + "' is not valid JSON");
     if (!document.is_object() || !document.contains("root"))
         throw TemplateError("Template '" + name + "' needs a \"root\" object");
-    CheckNode(name, document["root"],
-              document["root"].is_object() ? document["root"].value("name", "?") : "?");
-    return ObjectTemplate(std::move(name), std::make_unique<json>(std::move(document["root"])));
+    return FromNode(std::move(name), std::move(document["root"]));
+}
+
+ObjectTemplate ObjectTemplate::FromNode(std::string name, json node) {
+    CheckNode(name, node, node.is_object() ? node.value("name", "?") : "?");
+    return ObjectTemplate(std::move(name), std::make_unique<json>(std::move(node)));
 }
 
 ObjectTemplate ObjectTemplate::LoadFile(const std::string& path) {
@@ -92,11 +95,8 @@ ObjectTemplate ObjectTemplate::LoadFile(const std::string& path) {
 }
 
 ObjectTemplate ObjectTemplate::Load(std::string_view name) {
-    std::filesystem::path relative{std::string(name)};
-    bool safe = !name.empty() && !relative.is_absolute();
-    for (const auto& part : relative)
-        if (part == "..") safe = false;
-    if (!safe) throw TemplateError("'" + std::string(name) + "' is not a template name");
+    if (!FileUtil::IsNameInsideFolder(name))
+        throw TemplateError("'" + std::string(name) + "' is not a template name");
     return LoadFile(Root() + "/" + std::string(name) + ".json");
 }
 

@@ -28,6 +28,8 @@ class ObjectTemplate {
 
     // Throw TemplateError naming the template when the text is not a template of that form.
     static ObjectTemplate Parse(std::string name, std::string_view json);
+    // A template of one object node of the form above (the value of "root").
+    static ObjectTemplate FromNode(std::string name, nlohmann::json node);
     static ObjectTemplate LoadFile(const std::string& path);
     // <root>/<name>.json; names that leave the folder are refused.
     static ObjectTemplate Load(std::string_view name);

@@ -1,7 +1,7 @@
 #pragma once
 // Enumerations of products and shops, numbered as the back end numbers them. The app store a
 // product row is for is StoreType.
-#include "core/StoreType.h"
+#include "core/configuration/StoreType.h"
 
 enum class ProductCategory : int {
     ChapterPack = 1,

@@ -1,5 +1,7 @@
 #include "masterdata/tables/AppTables.h"
 
+#include "masterdata/MasterDataParamReaders.h"
+
 namespace KorvoMasterData {
 
 namespace {
@@ -13,7 +15,7 @@ bool IsDigit(char c) {
 std::vector<engine::Vector2Int> MasterMyRoomFurniture::BlockedCellOffsets() const {
     std::vector<engine::Vector2Int> cells;
     if (is_passable != 0) return cells;
-    const MasterDataManager::ColonParamsParser items(blocks);
+    const MasterDataParamReaders::ColonParamsParser items(blocks);
     for (const std::string& item : items.values)
         if (item.size() == 2 && IsDigit(item[0]) && IsDigit(item[1]))
             cells.emplace_back(item[0] - '0', item[1] - '0');

@@ -1,33 +1,22 @@
 #pragma once
-// Row classes of the tables of application settings, features, profile, audio and UI.
-#include <cstdint>
+// Row classes of the tables of application settings, features, profile and UI.
 #include <string>
 #include <vector>
 
 #include "engine/math/Vector2Int.h"
-#include "masterdata/MasterDataManager.h"
-#include "masterdata/columns/MasterAppCommonColumns.h"
-#include "masterdata/columns/MasterAppSettingColumns.h"
-#include "masterdata/columns/MasterDebugUserColumns.h"
-#include "masterdata/columns/MasterFeatureOpenConditionColumns.h"
-#include "masterdata/columns/MasterFeatureTypeColumns.h"
-#include "masterdata/columns/MasterHomeBannerColumns.h"
-#include "masterdata/columns/MasterInGameBGMColumns.h"
-#include "masterdata/columns/MasterInGameSoundColumns.h"
-#include "masterdata/columns/MasterInGameVoiceColumns.h"
-#include "masterdata/columns/MasterMyRoomFurnitureColumns.h"
-#include "masterdata/columns/MasterOutGameBGMColumns.h"
-#include "masterdata/columns/MasterOutGameSoundColumns.h"
-#include "masterdata/columns/MasterOutGameVoiceColumns.h"
-#include "masterdata/columns/MasterPlayerRankColumns.h"
-#include "masterdata/columns/MasterProfileIconColumns.h"
-#include "masterdata/columns/MasterProfileIconFrameColumns.h"
-#include "masterdata/columns/MasterStaminaRecoverColumns.h"
-#include "masterdata/columns/MasterVersionsColumns.h"
-#include "masterdata/columns/MasterWebViewURLColumns.h"
-#include "masterdata/definitions/AudioManager.h"
-#include "masterdata/definitions/InGameCharacterVoice.h"
-#include "masterdata/definitions/InGameStamp.h"
+#include "masterdata/columns/MasterAppCommonColumns.gen.h"
+#include "masterdata/columns/MasterAppSettingColumns.gen.h"
+#include "masterdata/columns/MasterDebugUserColumns.gen.h"
+#include "masterdata/columns/MasterFeatureOpenConditionColumns.gen.h"
+#include "masterdata/columns/MasterFeatureTypeColumns.gen.h"
+#include "masterdata/columns/MasterHomeBannerColumns.gen.h"
+#include "masterdata/columns/MasterMyRoomFurnitureColumns.gen.h"
+#include "masterdata/columns/MasterPlayerRankColumns.gen.h"
+#include "masterdata/columns/MasterProfileIconColumns.gen.h"
+#include "masterdata/columns/MasterProfileIconFrameColumns.gen.h"
+#include "masterdata/columns/MasterStaminaRecoverColumns.gen.h"
+#include "masterdata/columns/MasterVersionsColumns.gen.h"
+#include "masterdata/columns/MasterWebViewURLColumns.gen.h"
 
 namespace KorvoMasterData {
 
@@ -42,7 +31,7 @@ class MasterProfileIcon : public MasterProfileIconColumns {};
 
 class MasterProfileIconFrame : public MasterProfileIconFrameColumns {
   public:
-    // The frame is listed even when the player does not own it.
+    // The frame is listed even when the player does not own it. ("Ownd": the system's spelling.)
     bool IsShowNotOwnd() const { return is_show_not_owned > 0; }
 };
 
@@ -54,72 +43,6 @@ class MasterMyRoomFurniture : public MasterMyRoomFurnitureColumns {
     // The cells the furniture blocks, relative to its own cell (column, row): the ":"-separated
     // items of `blocks` that are exactly two decimal digits. None when is_passable is not 0.
     std::vector<engine::Vector2Int> BlockedCellOffsets() const;
-};
-
-// Audio rows: volume_rate is a rate x 10000 and cool_time seconds x 10000.
-
-// The members every audio row derives the same way from its columns.
-template <class RowColumns>
-class AudioClipRow : public RowColumns {
-  public:
-    float VolumeRate() const { return MasterDataManager::GetFloatByInt10000(this->volume_rate); }
-    const std::string& FolderName() const { return this->folder_name; }
-    const std::string& FileTitle() const { return this->file_title; }
-};
-
-// An audio row with a cool time between two plays.
-template <class RowColumns>
-class CooledAudioClipRow : public AudioClipRow<RowColumns> {
-  public:
-    float CoolTimeSec() const { return MasterDataManager::GetFloatByInt10000(this->cool_time); }
-    float CoolTimeFrame() const { return CoolTimeSec() * 60.0f; }
-};
-
-class MasterOutGameBGM : public AudioClipRow<MasterOutGameBGMColumns> {
-  public:
-    bool IsLoopPlay() const { return is_loop_play == 1; }
-};
-
-class MasterOutGameSound : public CooledAudioClipRow<MasterOutGameSoundColumns> {
-  public:
-    std::uint8_t MaxSimultaneous() const { return static_cast<std::uint8_t>(max_simultaneous); }
-};
-
-class MasterOutGameVoice : public CooledAudioClipRow<MasterOutGameVoiceColumns> {
-  public:
-    int CharacterID() const { return chara_id; }
-    KorvoAudioDefinition::AudioManager::OutGameVoicePlayTiming PlayTiming() const {
-        return static_cast<KorvoAudioDefinition::AudioManager::OutGameVoicePlayTiming>(play_timing);
-    }
-};
-
-class MasterInGameBGM : public AudioClipRow<MasterInGameBGMColumns> {
-  public:
-    bool IsLoopPlay() const { return is_loop_play == 1; }
-    const std::string& SubFolderName() const { return sub_folder_name; }
-};
-
-class MasterInGameSound : public CooledAudioClipRow<MasterInGameSoundColumns> {
-  public:
-    std::uint8_t MaxSimultaneous() const { return static_cast<std::uint8_t>(max_simultaneous); }
-    const std::string& SubFolderName() const { return sub_folder_name; }
-    int EnemyRaceID() const { return enemy_race_id; }
-};
-
-// An in-game character voice; the load indexes the rows by (CharacterID, PlayTiming, StampId).
-class MasterInGameVoice : public CooledAudioClipRow<MasterInGameVoiceColumns> {
-  public:
-    KorvoAudioDefinition::InGameCharacterVoice::Kind Kind() const {
-        return static_cast<KorvoAudioDefinition::InGameCharacterVoice::Kind>(id);
-    }
-    int CharacterID() const { return chara_id; }
-    KorvoAudioDefinition::AudioManager::InGameVoicePlayTiming PlayTiming() const {
-        return static_cast<KorvoAudioDefinition::AudioManager::InGameVoicePlayTiming>(play_timing);
-    }
-    // The low 8 bits of stamp_id.
-    InGameStamp::Id StampId() const {
-        return static_cast<InGameStamp::Id>(static_cast<std::uint8_t>(stamp_id));
-    }
 };
 
 class MasterDebugUser : public MasterDebugUserColumns {};

@@ -3,16 +3,16 @@
 #include <vector>
 
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterAssistCharacterColumns.h"
-#include "masterdata/columns/MasterAssistCharacterEvolutionBuffSkillColumns.h"
-#include "masterdata/columns/MasterAssistCharacterEvolutionColumns.h"
-#include "masterdata/columns/MasterAssistCharacterGachaExpColumns.h"
-#include "masterdata/columns/MasterAssistCharacterLevelColumns.h"
-#include "masterdata/columns/MasterAssistCharacterLevelMaterialColumns.h"
-#include "masterdata/columns/MasterAssistCharacterLevelStatusColumns.h"
-#include "masterdata/columns/MasterAssistCharacterStandingSpineOffsetColumns.h"
-#include "masterdata/columns/MasterAssistUnlockRandomVoiceColumns.h"
-#include "masterdata/definitions/AssistDefine.h"
+#include "masterdata/columns/MasterAssistCharacterColumns.gen.h"
+#include "masterdata/columns/MasterAssistCharacterEvolutionBuffSkillColumns.gen.h"
+#include "masterdata/columns/MasterAssistCharacterEvolutionColumns.gen.h"
+#include "masterdata/columns/MasterAssistCharacterGachaExpColumns.gen.h"
+#include "masterdata/columns/MasterAssistCharacterLevelColumns.gen.h"
+#include "masterdata/columns/MasterAssistCharacterLevelMaterialColumns.gen.h"
+#include "masterdata/columns/MasterAssistCharacterLevelStatusColumns.gen.h"
+#include "masterdata/columns/MasterAssistCharacterStandingSpineOffsetColumns.gen.h"
+#include "masterdata/columns/MasterAssistUnlockRandomVoiceColumns.gen.h"
+#include "masterdata/definitions/AssistDefineDefs.h"
 
 namespace KorvoMasterData {
 
@@ -21,7 +21,7 @@ class MasterAssistUnlockRandomVoice;
 // One assist character.
 class MasterAssistCharacter : public MasterAssistCharacterColumns {
   public:
-    AssistDefine::Rarity Rarity() const { return static_cast<AssistDefine::Rarity>(rarity); }
+    AssistDefineDefs::Rarity Rarity() const { return static_cast<AssistDefineDefs::Rarity>(rarity); }
 
     // The first assist of the list with the id, or null.
     static const MasterAssistCharacter* Get(const MasterList<MasterAssistCharacter>& assists, int assistId);

@@ -1,11 +1,11 @@
 #pragma once
 // Row classes of the tables of bots and battle balance.
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterAdjustBattleBalanceColumns.h"
-#include "masterdata/columns/MasterBotEquipmentColumns.h"
-#include "masterdata/columns/MasterBotTreasureColumns.h"
-#include "masterdata/columns/MasterBotUserColumns.h"
-#include "masterdata/columns/MasterQuestBotColumns.h"
+#include "masterdata/columns/MasterAdjustBattleBalanceColumns.gen.h"
+#include "masterdata/columns/MasterBotEquipmentColumns.gen.h"
+#include "masterdata/columns/MasterBotTreasureColumns.gen.h"
+#include "masterdata/columns/MasterBotUserColumns.gen.h"
+#include "masterdata/columns/MasterQuestBotColumns.gen.h"
 #include "masterdata/definitions/ClassType.h"
 
 namespace KorvoMasterData {

@@ -2,20 +2,20 @@
 
 #include <string>
 
-#include "core/StandardErrors.h"
+#include "core/errors/StandardErrors.h"
 
 namespace KorvoMasterData {
 
 void MasterInGameBuffEffectSet::Initialize() {
-    EffectiveRate = MasterDataManager::GetFloatByInt10000(effect_value);
-    EffectiveRate2 = MasterDataManager::GetFloatByInt10000(effect_value2);
-    IntervalActionFrame = MasterDataManager::GetFloatByInt10000(interval_time) * 60.0f;
+    EffectiveRate = MasterDataParamReaders::GetFloatByInt10000(effect_value);
+    EffectiveRate2 = MasterDataParamReaders::GetFloatByInt10000(effect_value2);
+    IntervalActionFrame = MasterDataParamReaders::GetFloatByInt10000(interval_time) * 60.0f;
 }
 
 void MasterInGameBuffEffectDetail::Initialize() {
-    DebuffColor = engine::Color(MasterDataManager::GetFloatByInt10000(debuff_color_r),
-                                MasterDataManager::GetFloatByInt10000(debuff_color_g),
-                                MasterDataManager::GetFloatByInt10000(debuff_color_b), 1.0f);
+    DebuffColor = engine::Color(MasterDataParamReaders::GetFloatByInt10000(debuff_color_r),
+                                MasterDataParamReaders::GetFloatByInt10000(debuff_color_g),
+                                MasterDataParamReaders::GetFloatByInt10000(debuff_color_b), 1.0f);
 }
 
 void MasterBuffSkill::Initialize(

@@ -1,29 +1,31 @@
 #pragma once
 // Row classes of the tables of buffs.
 #include "engine/math/Color.h"
-#include "masterdata/MasterDataManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterBuffSkillColumns.h"
-#include "masterdata/columns/MasterBuffSkillEffectModeColumns.h"
-#include "masterdata/columns/MasterBuffSkillObjectColumns.h"
-#include "masterdata/columns/MasterInGameBuffColumns.h"
-#include "masterdata/columns/MasterInGameBuffEffectDetailColumns.h"
-#include "masterdata/columns/MasterInGameBuffEffectSetColumns.h"
+#include "masterdata/columns/MasterBuffSkillColumns.gen.h"
+#include "masterdata/columns/MasterBuffSkillEffectModeColumns.gen.h"
+#include "masterdata/columns/MasterBuffSkillObjectColumns.gen.h"
+#include "masterdata/columns/MasterInGameBuffColumns.gen.h"
+#include "masterdata/columns/MasterInGameBuffEffectDetailColumns.gen.h"
+#include "masterdata/columns/MasterInGameBuffEffectSetColumns.gen.h"
 #include "masterdata/definitions/BuffSkillGainType.h"
 #include "masterdata/definitions/BuffSkillTarget.h"
-#include "masterdata/definitions/InGameBuff.h"
-#include "masterdata/definitions/InGameBuffEffectDetail.h"
+#include "masterdata/definitions/InGameBuffDefs.h"
+#include "masterdata/definitions/InGameBuffEffectDetailDefs.h"
 
 namespace KorvoMasterData {
 
 // A timed buff or debuff of a battle. Seconds are stored x 10000 and read as 60 Hz frames.
 class MasterInGameBuff : public MasterInGameBuffColumns {
   public:
-    InGameBuff::Kind ID() const { return static_cast<InGameBuff::Kind>(id); }
-    float DurationFrame() const { return MasterDataManager::GetFloatByInt10000(duration_time) * 60.0f; }
-    float CoolTimeFrame() const { return MasterDataManager::GetFloatByInt10000(cooltime_second) * 60.0f; }
+    InGameBuffDefs::Kind ID() const { return static_cast<InGameBuffDefs::Kind>(id); }
+    float DurationFrame() const { return MasterDataParamReaders::GetFloatByInt10000(duration_time) * 60.0f; }
+    float CoolTimeFrame() const {
+        return MasterDataParamReaders::GetFloatByInt10000(cooltime_second) * 60.0f;
+    }
     float OverrideIntervalTime() const {
-        return MasterDataManager::GetFloatByInt10000(override_interval_time) * 60.0f;
+        return MasterDataParamReaders::GetFloatByInt10000(override_interval_time) * 60.0f;
     }
     bool IsBuff() const { return buff_debuff == 1; }
     bool IsDebuff() const { return buff_debuff == 2; }
@@ -38,9 +40,9 @@ class MasterInGameBuffEffectSet : public MasterInGameBuffEffectSetColumns {
   public:
     void Initialize();
 
-    InGameBuff::Kind InGameBuffKind() const { return static_cast<InGameBuff::Kind>(in_game_buff_id); }
-    InGameBuffEffectDetail::Kind InGameBuffDetailKind() const {
-        return static_cast<InGameBuffEffectDetail::Kind>(buff_kind);
+    InGameBuffDefs::Kind InGameBuffKind() const { return static_cast<InGameBuffDefs::Kind>(in_game_buff_id); }
+    InGameBuffEffectDetailDefs::Kind InGameBuffDetailKind() const {
+        return static_cast<InGameBuffEffectDetailDefs::Kind>(buff_kind);
     }
     // A repeated action (damage or heal over time) runs when interval_time is above 0.
     bool EnableIntervalAction() const { return interval_time > 0; }
@@ -58,7 +60,9 @@ class MasterInGameBuffEffectDetail : public MasterInGameBuffEffectDetailColumns 
 
     void Initialize();
 
-    InGameBuffEffectDetail::Kind Kind() const { return static_cast<InGameBuffEffectDetail::Kind>(id); }
+    InGameBuffEffectDetailDefs::Kind Kind() const {
+        return static_cast<InGameBuffEffectDetailDefs::Kind>(id);
+    }
     bool IsBuff() const { return buff_debuff == 1; }
     bool IsDebuff() const { return buff_debuff == 2; }
     DebuffColorChangeType ColorChangeType() const {

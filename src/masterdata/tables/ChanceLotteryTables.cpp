@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
-#include "core/TimeUtility.h"
+#include "core/time/TimeUtility.h"
 
 namespace KorvoMasterData {
 
-EventUtility::TimeRemainType MasterChanceLottery::GetTimeRemainType() const {
+EventUtilityDefs::TimeRemainType MasterChanceLottery::GetTimeRemainType() const {
     const JstDateTime now = TimeUtility::JstNow();  // read once: the three tests see one instant
     const JstDateTime end = TimeUtility::GetJst(end_time);
-    if (TimeUtility::GetJst(start_time) <= now && now < end) return EventUtility::TimeRemainType::EventPeriod;
+    if (TimeUtility::GetJst(start_time) <= now && now < end)
+        return EventUtilityDefs::TimeRemainType::EventPeriod;
     if (end <= now && now < TimeUtility::GetJst(exchange_end_time))
-        return EventUtility::TimeRemainType::RewardExchangePeriod;
-    return EventUtility::TimeRemainType::OutOfPeriod;
+        return EventUtilityDefs::TimeRemainType::RewardExchangePeriod;
+    return EventUtilityDefs::TimeRemainType::OutOfPeriod;
 }
 
 int MasterChanceLottery::GetPurchasableCoinCount(int gems, int coinsBought) const {

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterChanceLotteryColumns.h"
-#include "masterdata/columns/MasterChanceLotteryExchangeColumns.h"
-#include "masterdata/columns/MasterChanceLotteryGachaColumns.h"
-#include "masterdata/columns/MasterChanceLotteryGachaCountRewardColumns.h"
-#include "masterdata/columns/MasterChanceLotteryGachaPremiumColumns.h"
-#include "masterdata/definitions/EventUtility.h"
+#include "masterdata/columns/MasterChanceLotteryColumns.gen.h"
+#include "masterdata/columns/MasterChanceLotteryExchangeColumns.gen.h"
+#include "masterdata/columns/MasterChanceLotteryGachaColumns.gen.h"
+#include "masterdata/columns/MasterChanceLotteryGachaCountRewardColumns.gen.h"
+#include "masterdata/columns/MasterChanceLotteryGachaPremiumColumns.gen.h"
+#include "masterdata/definitions/EventUtilityDefs.h"
 
 namespace KorvoMasterData {
 
@@ -16,7 +16,7 @@ namespace KorvoMasterData {
 // [end_time, exchange_end_time), on the JST game clock.
 class MasterChanceLottery : public MasterChanceLotteryColumns {
   public:
-    EventUtility::TimeRemainType GetTimeRemainType() const;
+    EventUtilityDefs::TimeRemainType GetTimeRemainType() const;
     // The most lottery coins a purchase can offer: the smaller of gems / gacha_coin_price (integer
     // division) and gacha_coin_buy_limit - coinsBought, never below 0. A price of 0 or less offers
     // nothing.

@@ -1,40 +1,40 @@
 #include "masterdata/tables/CharacterTables.h"
 
-#include "masterdata/MasterDataManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 
 namespace KorvoMasterData {
 
 namespace {
 
-std::vector<Skill::Kind> SkillKinds(const std::string& text) {
-    const MasterDataManager::ColonParamsParser parser(text);
-    std::vector<Skill::Kind> kinds;
+std::vector<SkillDefs::Kind> SkillKinds(const std::string& text) {
+    const MasterDataParamReaders::ColonParamsParser parser(text);
+    std::vector<SkillDefs::Kind> kinds;
     kinds.reserve(static_cast<std::size_t>(parser.Count));
     for (int i = 0; i < parser.Count; ++i)
-        kinds.push_back(static_cast<Skill::Kind>(parser.GetInt(i)));
+        kinds.push_back(static_cast<SkillDefs::Kind>(parser.GetInt(i)));
     return kinds;
 }
 
 }  // namespace
 
 float MasterCharacter::MoveSpeed() const {
-    return MasterDataManager::GetFloatByInt10000(move_speed);
+    return MasterDataParamReaders::GetFloatByInt10000(move_speed);
 }
 
 float MasterCharacter::ShotDamageReduceRate() const {
-    return MasterDataManager::GetFloatByInt10000(shot_damage_reduce_rate);
+    return MasterDataParamReaders::GetFloatByInt10000(shot_damage_reduce_rate);
 }
 
 float MasterCharacter::DirectDamageReduceRate() const {
-    return MasterDataManager::GetFloatByInt10000(direct_damage_reduce_rate);
+    return MasterDataParamReaders::GetFloatByInt10000(direct_damage_reduce_rate);
 }
 
 float MasterCharacter::InGameCriticalHitRate() const {
-    return MasterDataManager::GetFloatByInt10000(ingame_critical_hit_rate);
+    return MasterDataParamReaders::GetFloatByInt10000(ingame_critical_hit_rate);
 }
 
 float MasterCharacter::BaseShieldDamageRate() const {
-    return MasterDataManager::GetFloatByInt10000(ingame_shiled_attack_rate);
+    return MasterDataParamReaders::GetFloatByInt10000(ingame_shiled_attack_rate);
 }
 
 void MasterCharacter::Initialize() {

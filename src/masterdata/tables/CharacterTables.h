@@ -3,18 +3,18 @@
 #include <vector>
 
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterCharacterColumns.h"
-#include "masterdata/columns/MasterCharacterEvolutionBuffSkillColumns.h"
-#include "masterdata/columns/MasterCharacterEvolutionColumns.h"
-#include "masterdata/columns/MasterCharacterLevelBuffSkillColumns.h"
-#include "masterdata/columns/MasterCharacterLevelColumns.h"
-#include "masterdata/columns/MasterCharacterLevelMaterialColumns.h"
-#include "masterdata/columns/MasterCharacterLevelStatusColumns.h"
-#include "masterdata/columns/MasterCharacterStandingSpineOffsetColumns.h"
-#include "masterdata/columns/MasterClassTypeColumns.h"
+#include "masterdata/columns/MasterCharacterColumns.gen.h"
+#include "masterdata/columns/MasterCharacterEvolutionBuffSkillColumns.gen.h"
+#include "masterdata/columns/MasterCharacterEvolutionColumns.gen.h"
+#include "masterdata/columns/MasterCharacterLevelBuffSkillColumns.gen.h"
+#include "masterdata/columns/MasterCharacterLevelColumns.gen.h"
+#include "masterdata/columns/MasterCharacterLevelMaterialColumns.gen.h"
+#include "masterdata/columns/MasterCharacterLevelStatusColumns.gen.h"
+#include "masterdata/columns/MasterCharacterStandingSpineOffsetColumns.gen.h"
+#include "masterdata/columns/MasterClassTypeColumns.gen.h"
 #include "masterdata/definitions/ClassType.h"
-#include "masterdata/definitions/Element.h"
-#include "masterdata/definitions/Skill.h"
+#include "masterdata/definitions/ElementDefs.h"
+#include "masterdata/definitions/SkillDefs.h"
 
 namespace KorvoMasterData {
 
@@ -25,8 +25,8 @@ class MasterCharacter : public MasterCharacterColumns {
   public:
     int Id() const { return id; }
     ::ClassType ClassType() const { return static_cast<::ClassType>(class_type); }
-    Element::Type ElementType() const { return static_cast<Element::Type>(element); }
-    Skill::Kind TapSkillId() const { return static_cast<Skill::Kind>(tap_skill_id); }
+    ElementDefs::Type ElementType() const { return static_cast<ElementDefs::Type>(element); }
+    SkillDefs::Kind TapSkillId() const { return static_cast<SkillDefs::Kind>(tap_skill_id); }
     int BaseDefencePower() const { return defence; }
     float MoveSpeed() const;
     float ShotDamageReduceRate() const;
@@ -37,8 +37,8 @@ class MasterCharacter : public MasterCharacterColumns {
     // The skills the character can be offered in battle, from ingame_use_skill_ids and
     // ingame_use_support_skill_ids in their order (None for a piece that is not an integer). Set
     // by Initialize.
-    std::vector<Skill::Kind> InGamePossibleAttackSkills;
-    std::vector<Skill::Kind> InGamePossibleSupportSkills;
+    std::vector<SkillDefs::Kind> InGamePossibleAttackSkills;
+    std::vector<SkillDefs::Kind> InGamePossibleSupportSkills;
 
     void Initialize();
 

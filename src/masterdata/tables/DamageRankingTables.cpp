@@ -3,15 +3,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/TimeUtility.h"
+#include "core/time/TimeUtility.h"
 #include "engine/loop/Time.h"
-#include "masterdata/MasterDataManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 
 namespace KorvoMasterData {
 
 namespace {
 
-using Parser = MasterDataManager::ColonParamsParser;
+using Parser = MasterDataParamReaders::ColonParamsParser;
 
 // The parser of a per-slot column, checked to hold a value for every slot.
 Parser SlotParser(const MasterEventDamageRanking& row, const char* column, const std::string& text) {
@@ -46,6 +46,7 @@ const MasterEventDamageRanking* EarliestStarting(const MasterList<MasterEventDam
 
 }  // namespace
 
+// Whole seconds (not 1/10000) times the target frame rate (not a fixed 60): both on purpose.
 float MasterEventDamageRanking::CharacterChangeCoolTimeFrame() const {
     return static_cast<float>(character_change_cooltime_second) *
            static_cast<float>(engine::Time::targetFrameRate());
@@ -100,7 +101,7 @@ void MasterEventDamageRanking::Initialize() {
     InGameBGMIds = AllInts(ingame_bgm);
     StatusEffects = AllInts(boss_status);
 
-    EnemyDamageAdjustRate = MasterDataManager::GetFloatByInt10000(enemy_damage_adjust_rate);
+    EnemyDamageAdjustRate = MasterDataParamReaders::GetFloatByInt10000(enemy_damage_adjust_rate);
 }
 
 const MasterEventDamageRanking* MasterEventDamageRanking::GetHomeButtonCurrentEvent(

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterEventDamageRankingColumns.h"
-#include "masterdata/columns/MasterEventDamageRankingRewardColumns.h"
-#include "masterdata/columns/MasterEventDamageRankingStatusEffectColumns.h"
+#include "masterdata/columns/MasterEventDamageRankingColumns.gen.h"
+#include "masterdata/columns/MasterEventDamageRankingRewardColumns.gen.h"
+#include "masterdata/columns/MasterEventDamageRankingStatusEffectColumns.gen.h"
 
 namespace KorvoMasterData {
 

@@ -3,14 +3,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "masterdata/columns/MasterDropItemLotteryColumns.h"
-#include "masterdata/columns/MasterExpPieceColumns.h"
-#include "masterdata/columns/MasterRecoveryHpItemColumns.h"
-#include "masterdata/columns/MasterTapItemColumns.h"
-#include "masterdata/columns/MasterTapItemLotteryColumns.h"
-#include "masterdata/definitions/BattleItem.h"
-#include "masterdata/definitions/DropItemObject.h"
-#include "masterdata/definitions/Skill.h"
+#include "masterdata/columns/MasterDropItemLotteryColumns.gen.h"
+#include "masterdata/columns/MasterExpPieceColumns.gen.h"
+#include "masterdata/columns/MasterRecoveryHpItemColumns.gen.h"
+#include "masterdata/columns/MasterTapItemColumns.gen.h"
+#include "masterdata/columns/MasterTapItemLotteryColumns.gen.h"
+#include "masterdata/definitions/BattleItemDefs.h"
+#include "masterdata/definitions/DropItemObjectDefs.h"
+#include "masterdata/definitions/SkillDefs.h"
 
 namespace KorvoMasterData {
 
@@ -22,12 +22,12 @@ class MasterDropItemLottery : public MasterDropItemLotteryColumns {
     // alone, whatever the kind.
     void Initialize(const std::unordered_map<int, int>& masterRecoveryValuesById);
 
-    DropItemObject::Kind Kind() const { return static_cast<DropItemObject::Kind>(kind); }
-    Skill::Kind SkillKind() const { return static_cast<Skill::Kind>(item_id); }
-    BattleItem::Kind BattleItemKind() const { return static_cast<BattleItem::Kind>(item_id); }
-    bool IsPowerupDrink() const { return SkillKind() == Skill::Kind::DropItemPowerUpDrink; }
+    DropItemObjectDefs::Kind Kind() const { return static_cast<DropItemObjectDefs::Kind>(kind); }
+    SkillDefs::Kind SkillKind() const { return static_cast<SkillDefs::Kind>(item_id); }
+    BattleItemDefs::Kind BattleItemKind() const { return static_cast<BattleItemDefs::Kind>(item_id); }
+    bool IsPowerupDrink() const { return SkillKind() == SkillDefs::Kind::DropItemPowerUpDrink; }
     bool IsExpMagnet() const { return IsExpMagnetItem(BattleItemKind()); }
-    static bool IsExpMagnetItem(BattleItem::Kind kind) { return kind == BattleItem::Kind::ExpMagnet; }
+    static bool IsExpMagnetItem(BattleItemDefs::Kind kind) { return kind == BattleItemDefs::Kind::ExpMagnet; }
 
     // Set by Initialize: whether item_id is a healing item, and its heal amount (else 0).
     bool IsHealingBattleItem() const { return isHealingBattleItem_; }
@@ -44,7 +44,7 @@ class MasterRecoveryHpItem : public MasterRecoveryHpItemColumns {};
 // A tap item a player can hold and use (id: its skill kind).
 class MasterTapItem : public MasterTapItemColumns {
   public:
-    Skill::Kind Id() const { return static_cast<Skill::Kind>(id); }
+    SkillDefs::Kind Id() const { return static_cast<SkillDefs::Kind>(id); }
     int InitalFixedDamageValue() const { return initial_fixed_damage_value; }
 };
 

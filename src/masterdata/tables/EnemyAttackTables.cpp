@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/StandardErrors.h"
+#include "core/errors/StandardErrors.h"
 
 namespace KorvoMasterData {
 
@@ -32,20 +32,20 @@ const MasterEnemyAttack* FindAttack(const MasterDictionary<int, MasterEnemyAttac
 }
 
 float RateOrOne(int v) {
-    const float rate = MasterDataManager::GetFloatByInt10000(v);
+    const float rate = MasterDataParamReaders::GetFloatByInt10000(v);
     return rate == 0.0f ? 1.0f : rate;
 }
 
 }  // namespace
 
 void MasterEnemyAttack::Initialize(const MasterDictionary<int, MasterEnemyAttack>& enemyAttacksById) {
-    attackAssetId_ = ParseMemberName<IngameManager::LoadedObjects>(attack_asset_id);
-    attackSoundKind_ = ParseMemberName<KorvoAudioDefinition::InGameEnemySound::Kind>(attack_se_kind);
+    attackAssetId_ = ParseMemberName<IngameManagerDefs::LoadedObjects>(attack_asset_id);
+    attackSoundKind_ = ParseMemberName<KorvoAudioDefinition::InGameEnemySoundDefs::Kind>(attack_se_kind);
 
     versatileParser_.reset();
     if (!versatile_string_value.empty()) versatileParser_.emplace(versatile_string_value);
 
-    const MasterDataManager::ColonParamsParser subIds(sub_attack_ids);
+    const MasterDataParamReaders::ColonParamsParser subIds(sub_attack_ids);
     subMasters_.clear();
     subMasters_.reserve(static_cast<std::size_t>(subIds.Count));
     for (int i = 0; i < subIds.Count; ++i)
@@ -62,7 +62,7 @@ const MasterEnemyAttack* MasterEnemyAttack::GetSubAttackMaster(int index) const 
 
 std::vector<const MasterEnemyAttack*> MasterEnemyAttack::GetSubAttackMasters(
     const MasterEnemyAttack& mainMaster, const MasterDictionary<int, MasterEnemyAttack>& enemyAttacksById) {
-    const MasterDataManager::ColonParamsParser subIds(mainMaster.sub_attack_ids);
+    const MasterDataParamReaders::ColonParamsParser subIds(mainMaster.sub_attack_ids);
     std::vector<const MasterEnemyAttack*> subs;
     subs.reserve(static_cast<std::size_t>(subIds.Count));
     for (int i = 0; i < subIds.Count; ++i)
@@ -76,10 +76,10 @@ void MasterEnemyDamageType::Initialize() {
 }
 
 void MasterKnockback::Initialize() {
-    knockbackType_ = static_cast<EnemyObject::KnockbackType>(id);
-    time_ = MasterDataManager::GetFloatByInt10000(time);
-    speed_ = MasterDataManager::GetFloatByInt10000(speed);
-    decSpeed_ = MasterDataManager::GetFloatByInt10000(dec_speed);
+    knockbackType_ = static_cast<EnemyObjectDefs::KnockbackType>(id);
+    time_ = MasterDataParamReaders::GetFloatByInt10000(time);
+    speed_ = MasterDataParamReaders::GetFloatByInt10000(speed);
+    decSpeed_ = MasterDataParamReaders::GetFloatByInt10000(dec_speed);
 }
 
 }  // namespace KorvoMasterData

@@ -4,23 +4,23 @@
 #include <optional>
 #include <vector>
 
-#include "masterdata/MasterDataManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterEnemyAttackColumns.h"
-#include "masterdata/columns/MasterEnemyBlowupParamColumns.h"
-#include "masterdata/columns/MasterEnemyDamageTypeColumns.h"
-#include "masterdata/columns/MasterKnockbackColumns.h"
-#include "masterdata/columns/MasterPlayerDamageTypeColumns.h"
-#include "masterdata/definitions/Damage.h"
-#include "masterdata/definitions/Element.h"
-#include "masterdata/definitions/Enemy.h"
-#include "masterdata/definitions/EnemyAIDefinition.h"
-#include "masterdata/definitions/EnemyAttack.h"
-#include "masterdata/definitions/EnemyObject.h"
-#include "masterdata/definitions/EnemyZakoProcess.h"
-#include "masterdata/definitions/InGameBuff.h"
-#include "masterdata/definitions/InGameEnemySound.h"
-#include "masterdata/definitions/IngameManager.h"
+#include "masterdata/columns/MasterEnemyAttackColumns.gen.h"
+#include "masterdata/columns/MasterEnemyBlowupParamColumns.gen.h"
+#include "masterdata/columns/MasterEnemyDamageTypeColumns.gen.h"
+#include "masterdata/columns/MasterKnockbackColumns.gen.h"
+#include "masterdata/columns/MasterPlayerDamageTypeColumns.gen.h"
+#include "masterdata/definitions/DamageDefs.h"
+#include "masterdata/definitions/ElementDefs.h"
+#include "masterdata/definitions/EnemyAIDefinitionDefs.h"
+#include "masterdata/definitions/EnemyAttackDefs.h"
+#include "masterdata/definitions/EnemyDefs.h"
+#include "masterdata/definitions/EnemyObjectDefs.h"
+#include "masterdata/definitions/EnemyZakoProcessDefs.h"
+#include "masterdata/definitions/InGameBuffDefs.h"
+#include "masterdata/definitions/InGameEnemySoundDefs.h"
+#include "masterdata/definitions/IngameManagerDefs.h"
 
 namespace KorvoMasterData {
 
@@ -36,33 +36,35 @@ class MasterEnemyAttack : public MasterEnemyAttackColumns {
     // attack (an entry that is not a number names id 0).
     void Initialize(const MasterDictionary<int, MasterEnemyAttack>& enemyAttacksById);
 
-    Enemy::Kind EnemyKind() const { return static_cast<Enemy::Kind>(enemy_kind); }
-    EnemyZakoProcess::Kind ZakoAIKind() const { return static_cast<EnemyZakoProcess::Kind>(zako_ai_kind); }
-    EnemyAttack::Kind AttackKind() const { return static_cast<EnemyAttack::Kind>(attack_kind); }
-    ProcessType AttackProcessType() const { return static_cast<ProcessType>(process_type); }
-    EnemyAIDefinition::MoveAIType AttackAIType() const {
-        return static_cast<EnemyAIDefinition::MoveAIType>(ai_type);
+    EnemyDefs::Kind EnemyKind() const { return static_cast<EnemyDefs::Kind>(enemy_kind); }
+    EnemyZakoProcessDefs::Kind ZakoAIKind() const {
+        return static_cast<EnemyZakoProcessDefs::Kind>(zako_ai_kind);
     }
-    Element::Type ElementType() const { return static_cast<Element::Type>(element); }
+    EnemyAttackDefs::Kind AttackKind() const { return static_cast<EnemyAttackDefs::Kind>(attack_kind); }
+    ProcessType AttackProcessType() const { return static_cast<ProcessType>(process_type); }
+    EnemyAIDefinitionDefs::MoveAIType AttackAIType() const {
+        return static_cast<EnemyAIDefinitionDefs::MoveAIType>(ai_type);
+    }
+    ElementDefs::Type ElementType() const { return static_cast<ElementDefs::Type>(element); }
     WallAction BulletWallAction() const { return static_cast<WallAction>(bullet_wall_action); }
-    InGameBuff::Kind InGameBuffId() const { return static_cast<InGameBuff::Kind>(in_game_buff_id); }
+    InGameBuffDefs::Kind InGameBuffId() const { return static_cast<InGameBuffDefs::Kind>(in_game_buff_id); }
     int Num() const { return num; }
     int EraseEnemyBulletSetting() const { return erase_enemy_bullet_setting; }
     int Versatile1() const { return versatile_value1; }
     int Versatile2() const { return versatile_value2; }
     int Versatile3() const { return versatile_value3; }
 
-    float AttackDistance() const { return MasterDataManager::GetFloatByInt10000(attack_distance); }
-    float AttackRate() const { return MasterDataManager::GetFloatByInt10000(attack_rate); }
-    float Speed() const { return MasterDataManager::GetFloatByInt10000(speed); }
-    float Scale() const { return MasterDataManager::GetFloatByInt10000(scale); }
-    float HitRepeatSec() const { return MasterDataManager::GetFloatByInt10000(hit_repeat_sec); }
-    float LifeSec() const { return MasterDataManager::GetFloatByInt10000(life_time); }
-    float VersatileRate1() const { return MasterDataManager::GetFloatByInt10000(versatile_value1); }
-    float VersatileRate2() const { return MasterDataManager::GetFloatByInt10000(versatile_value2); }
-    float VersatileRate3() const { return MasterDataManager::GetFloatByInt10000(versatile_value3); }
-    float SignFrame() const { return MasterDataManager::GetFloatByInt10000(sign_sec) * 60.0f; }
-    float LifeFrame() const { return MasterDataManager::GetFloatByInt10000(life_time) * 60.0f; }
+    float AttackDistance() const { return MasterDataParamReaders::GetFloatByInt10000(attack_distance); }
+    float AttackRate() const { return MasterDataParamReaders::GetFloatByInt10000(attack_rate); }
+    float Speed() const { return MasterDataParamReaders::GetFloatByInt10000(speed); }
+    float Scale() const { return MasterDataParamReaders::GetFloatByInt10000(scale); }
+    float HitRepeatSec() const { return MasterDataParamReaders::GetFloatByInt10000(hit_repeat_sec); }
+    float LifeSec() const { return MasterDataParamReaders::GetFloatByInt10000(life_time); }
+    float VersatileRate1() const { return MasterDataParamReaders::GetFloatByInt10000(versatile_value1); }
+    float VersatileRate2() const { return MasterDataParamReaders::GetFloatByInt10000(versatile_value2); }
+    float VersatileRate3() const { return MasterDataParamReaders::GetFloatByInt10000(versatile_value3); }
+    float SignFrame() const { return MasterDataParamReaders::GetFloatByInt10000(sign_sec) * 60.0f; }
+    float LifeFrame() const { return MasterDataParamReaders::GetFloatByInt10000(life_time) * 60.0f; }
     bool CanPenetrate() const { return bullet_penetration == 1; }
     bool DisappearInBarrier() const { return disappear_in_barrier == 1; }
 
@@ -71,10 +73,10 @@ class MasterEnemyAttack : public MasterEnemyAttackColumns {
     float AutoPlayingNpcDamageAdjustRate() const { return autoPlayingNpcDamageAdjustRate_; }
     // The member named by attack_asset_id / attack_se_kind (or its number); None when the text
     // names none.
-    IngameManager::LoadedObjects AttackAssetId() const { return attackAssetId_; }
-    KorvoAudioDefinition::InGameEnemySound::Kind AttackSoundKind() const { return attackSoundKind_; }
+    IngameManagerDefs::LoadedObjects AttackAssetId() const { return attackAssetId_; }
+    KorvoAudioDefinition::InGameEnemySoundDefs::Kind AttackSoundKind() const { return attackSoundKind_; }
     // Absent when versatile_string_value is empty.
-    const std::optional<MasterDataManager::ColonParamsParser>& VersatileParser() const {
+    const std::optional<MasterDataParamReaders::ColonParamsParser>& VersatileParser() const {
         return versatileParser_;
     }
 
@@ -89,10 +91,10 @@ class MasterEnemyAttack : public MasterEnemyAttackColumns {
         const MasterDictionary<int, MasterEnemyAttack>& enemyAttacksById);
 
   private:
-    IngameManager::LoadedObjects attackAssetId_ = IngameManager::LoadedObjects::None;
-    KorvoAudioDefinition::InGameEnemySound::Kind attackSoundKind_ =
-        KorvoAudioDefinition::InGameEnemySound::Kind::None;
-    std::optional<MasterDataManager::ColonParamsParser> versatileParser_;
+    IngameManagerDefs::LoadedObjects attackAssetId_ = IngameManagerDefs::LoadedObjects::None;
+    KorvoAudioDefinition::InGameEnemySoundDefs::Kind attackSoundKind_ =
+        KorvoAudioDefinition::InGameEnemySoundDefs::Kind::None;
+    std::optional<MasterDataParamReaders::ColonParamsParser> versatileParser_;
     std::vector<const MasterEnemyAttack*> subMasters_;
     float npcDamageAdjustRate_ = 1.0f;
     float autoPlayingNpcDamageAdjustRate_ = 1.0f;
@@ -103,36 +105,41 @@ class MasterEnemyDamageType : public MasterEnemyDamageTypeColumns {
   public:
     void Initialize();
 
-    Damage::Enemy DamageType() const { return static_cast<Damage::Enemy>(id); }
+    DamageDefs::Enemy DamageType() const { return static_cast<DamageDefs::Enemy>(id); }
     // The type whose reaction this one plays; None: its own.
-    Damage::Enemy ReferenceDamageType() const { return static_cast<Damage::Enemy>(reference_damage_type); }
+    DamageDefs::Enemy ReferenceDamageType() const {
+        return static_cast<DamageDefs::Enemy>(reference_damage_type);
+    }
     int BlowUpParamID() const { return blowup_param_id; }
     bool AllowOverrideDamageReaction() const { return allow_override_damage_reaction == 1; }
     bool IsBlowUpDamage() const { return blowup_param_id != 0; }
     int Versatile1() const { return versatile_value1; }
     int Versatile2() const { return versatile_value2; }
     int Versatile3() const { return versatile_value3; }
-    float VersatileRate1() const { return MasterDataManager::GetFloatByInt10000(versatile_value1); }
-    float VersatileRate2() const { return MasterDataManager::GetFloatByInt10000(versatile_value2); }
-    float VersatileRate3() const { return MasterDataManager::GetFloatByInt10000(versatile_value3); }
+    float VersatileRate1() const { return MasterDataParamReaders::GetFloatByInt10000(versatile_value1); }
+    float VersatileRate2() const { return MasterDataParamReaders::GetFloatByInt10000(versatile_value2); }
+    float VersatileRate3() const { return MasterDataParamReaders::GetFloatByInt10000(versatile_value3); }
     // Absent when versatile_string_value is empty.
-    const std::optional<MasterDataManager::ColonParamsParser>& VersatileParser() const {
+    const std::optional<MasterDataParamReaders::ColonParamsParser>& VersatileParser() const {
         return versatileParser_;
     }
 
   private:
-    std::optional<MasterDataManager::ColonParamsParser> versatileParser_;
+    std::optional<MasterDataParamReaders::ColonParamsParser> versatileParser_;
 };
 
-// The flight of an enemy that is blown up. jump_frame is already in frames.
+// The flight of an enemy that is blown up. jump_frame is already in frames (deliberately read
+// as stored).
 class MasterEnemyBlowupParam : public MasterEnemyBlowupParamColumns {
   public:
     int BlowUpParamID() const { return id; }
     float JumpFrame() const { return static_cast<float>(jump_frame); }
-    float JumpHeight() const { return MasterDataManager::GetFloatByInt10000(jump_height); }
-    float MoveDistance() const { return MasterDataManager::GetFloatByInt10000(move_distance); }
-    float RotationSpeed() const { return MasterDataManager::GetFloatByInt10000(rot_speed); }
-    float FinishWaitFrame() const { return MasterDataManager::GetFloatByInt10000(fisnish_wait_sec) * 60.0f; }
+    float JumpHeight() const { return MasterDataParamReaders::GetFloatByInt10000(jump_height); }
+    float MoveDistance() const { return MasterDataParamReaders::GetFloatByInt10000(move_distance); }
+    float RotationSpeed() const { return MasterDataParamReaders::GetFloatByInt10000(rot_speed); }
+    float FinishWaitFrame() const {
+        return MasterDataParamReaders::GetFloatByInt10000(fisnish_wait_sec) * 60.0f;
+    }
     std::uint16_t InGameBuffId() const { return static_cast<std::uint16_t>(in_game_buff_id); }
     // 0: no limit.
     std::uint16_t LimitCount() const { return static_cast<std::uint16_t>(limit_count); }
@@ -143,13 +150,13 @@ class MasterKnockback : public MasterKnockbackColumns {
   public:
     void Initialize();
 
-    EnemyObject::KnockbackType KnockbackType() const { return knockbackType_; }
+    EnemyObjectDefs::KnockbackType KnockbackType() const { return knockbackType_; }
     float Time() const { return time_; }
     float Speed() const { return speed_; }
     float DecSpeed() const { return decSpeed_; }
 
   private:
-    EnemyObject::KnockbackType knockbackType_ = EnemyObject::KnockbackType::None;
+    EnemyObjectDefs::KnockbackType knockbackType_ = EnemyObjectDefs::KnockbackType::None;
     float time_ = 0.0f;
     float speed_ = 0.0f;
     float decSpeed_ = 0.0f;

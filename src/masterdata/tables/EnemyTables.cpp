@@ -7,11 +7,11 @@ namespace KorvoMasterData {
 namespace {
 
 float Rate(int v) {
-    return MasterDataManager::GetFloatByInt10000(v);
+    return MasterDataParamReaders::GetFloatByInt10000(v);
 }
 
 float Frames(int seconds10000) {
-    return MasterDataManager::GetFloatByInt10000(seconds10000) * 60.0f;
+    return MasterDataParamReaders::GetFloatByInt10000(seconds10000) * 60.0f;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void MasterEnemy::Initialize() {
     // Entries that are 0 or not numbers are dropped.
     specialAttackActivateHpRates_.reset();
     if (!boss_special_attack_hp.empty()) {
-        const MasterDataManager::ColonParamsParser parser(boss_special_attack_hp);
+        const MasterDataParamReaders::ColonParamsParser parser(boss_special_attack_hp);
         std::vector<float>& rates = specialAttackActivateHpRates_.emplace();
         rates.reserve(static_cast<std::size_t>(parser.Count));
         for (int i = 0; i < parser.Count; ++i) {
@@ -51,7 +51,7 @@ void MasterEnemy::Initialize() {
 
     // Entries that are not numbers become buff id 0.
     ignoreBuffIdArray_.reset();
-    const MasterDataManager::ColonParamsParser ignored(ignore_in_game_buff_ids);
+    const MasterDataParamReaders::ColonParamsParser ignored(ignore_in_game_buff_ids);
     if (ignored.Count > 0) {
         std::vector<std::uint16_t>& ids = ignoreBuffIdArray_.emplace();
         ids.reserve(static_cast<std::size_t>(ignored.Count));

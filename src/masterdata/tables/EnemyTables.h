@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/MasterDataManager.h"
-#include "masterdata/columns/MasterBossEnemyColumns.h"
-#include "masterdata/columns/MasterEnemyColumns.h"
-#include "masterdata/columns/MasterEnemyRaceColumns.h"
-#include "masterdata/columns/MasterEnemyShieldDamageRateColumns.h"
-#include "masterdata/columns/MasterEnemyShieldLevelColumns.h"
-#include "masterdata/definitions/Element.h"
-#include "masterdata/definitions/Enemy.h"
-#include "masterdata/definitions/EnemyZakoProcess.h"
-#include "masterdata/definitions/EnnemyDisappearEffect.h"
+#include "masterdata/MasterDataParamReaders.h"
+#include "masterdata/columns/MasterBossEnemyColumns.gen.h"
+#include "masterdata/columns/MasterEnemyColumns.gen.h"
+#include "masterdata/columns/MasterEnemyRaceColumns.gen.h"
+#include "masterdata/columns/MasterEnemyShieldDamageRateColumns.gen.h"
+#include "masterdata/columns/MasterEnemyShieldLevelColumns.gen.h"
+#include "masterdata/definitions/ElementDefs.h"
+#include "masterdata/definitions/EnemyDefs.h"
+#include "masterdata/definitions/EnemyZakoProcessDefs.h"
+#include "masterdata/definitions/EnnemyDisappearEffectDefs.h"
 
 namespace KorvoMasterData {
 
@@ -33,14 +33,16 @@ class MasterEnemy : public MasterEnemyColumns {
 
     void Initialize();
 
-    Enemy::Kind EnemyKind() const { return static_cast<Enemy::Kind>(kind); }
-    Enemy::EnemyRace EnemyRace() const { return static_cast<Enemy::EnemyRace>(race_id); }
-    Enemy::EnemyRace RaceID() const { return static_cast<Enemy::EnemyRace>(race_id); }
-    Enemy::Category Category() const { return static_cast<Enemy::Category>(category); }
-    Element::Type Element() const { return static_cast<Element::Type>(element); }
-    EnemyZakoProcess::Kind ZakoAIKind() const { return static_cast<EnemyZakoProcess::Kind>(zako_ai_kind); }
-    EnnemyDisappearEffect::EffectType DisappearingEffectType() const {
-        return static_cast<EnnemyDisappearEffect::EffectType>(disappearing_effect_type);
+    EnemyDefs::Kind EnemyKind() const { return static_cast<EnemyDefs::Kind>(kind); }
+    EnemyDefs::EnemyRace EnemyRace() const { return static_cast<EnemyDefs::EnemyRace>(race_id); }
+    EnemyDefs::EnemyRace RaceID() const { return static_cast<EnemyDefs::EnemyRace>(race_id); }
+    EnemyDefs::Category Category() const { return static_cast<EnemyDefs::Category>(category); }
+    ElementDefs::Type Element() const { return static_cast<ElementDefs::Type>(element); }
+    EnemyZakoProcessDefs::Kind ZakoAIKind() const {
+        return static_cast<EnemyZakoProcessDefs::Kind>(zako_ai_kind);
+    }
+    EnnemyDisappearEffectDefs::EffectType DisappearingEffectType() const {
+        return static_cast<EnnemyDisappearEffectDefs::EffectType>(disappearing_effect_type);
     }
 
     bool CanMove() const { return move_speed > 0; }
@@ -60,7 +62,7 @@ class MasterEnemy : public MasterEnemyColumns {
     float VersatileRate2() const { return versatileRate2_; }
     float VersatileRate3() const { return versatileRate3_; }
     // Absent when versatile_string_value is empty.
-    const std::optional<MasterDataManager::ColonParamsParser>& VersatileParser() const {
+    const std::optional<MasterDataParamReaders::ColonParamsParser>& VersatileParser() const {
         return versatileParser_;
     }
 
@@ -115,7 +117,7 @@ class MasterEnemy : public MasterEnemyColumns {
     float linearDrag_ = 0.0f;
     float touchingDamageRateToNpc_ = 0.0f;
     float touchingDamageRateToAutoPlayingNpc_ = 0.0f;
-    std::optional<MasterDataManager::ColonParamsParser> versatileParser_;
+    std::optional<MasterDataParamReaders::ColonParamsParser> versatileParser_;
     std::optional<std::vector<float>> specialAttackActivateHpRates_;
     std::optional<std::vector<std::uint16_t>> ignoreBuffIdArray_;
 };
@@ -123,7 +125,7 @@ class MasterEnemy : public MasterEnemyColumns {
 // Presentation data of a boss kind; the load indexes the rows by EnemyKind.
 class MasterBossEnemy : public MasterBossEnemyColumns {
   public:
-    Enemy::Kind EnemyKind() const { return static_cast<Enemy::Kind>(kind); }
+    EnemyDefs::Kind EnemyKind() const { return static_cast<EnemyDefs::Kind>(kind); }
     const std::string& FaceIconName() const { return face_icon_name; }
     const std::string& DamageRanking_FaceIconName() const { return damage_ranking_face_icon_name; }
     const std::string& CutInImageName() const { return cutin_image_name; }
@@ -132,8 +134,10 @@ class MasterBossEnemy : public MasterBossEnemyColumns {
 // How the enemies of a race move and appear.
 class MasterEnemyRace : public MasterEnemyRaceColumns {
   public:
-    Enemy::MovementKind MovementKind() const { return static_cast<Enemy::MovementKind>(movement_kind); }
-    Enemy::AppearKind AppearKind() const { return static_cast<Enemy::AppearKind>(appear_kind); }
+    EnemyDefs::MovementKind MovementKind() const {
+        return static_cast<EnemyDefs::MovementKind>(movement_kind);
+    }
+    EnemyDefs::AppearKind AppearKind() const { return static_cast<EnemyDefs::AppearKind>(appear_kind); }
 };
 
 class MasterEnemyShieldLevel : public MasterEnemyShieldLevelColumns {};

@@ -1,15 +1,15 @@
 #pragma once
 // Row classes of the tables of equipment.
-#include "masterdata/columns/MasterArmorseriesColumns.h"
-#include "masterdata/columns/MasterEquipmentColumns.h"
-#include "masterdata/columns/MasterEquipmentGradeDownColumns.h"
-#include "masterdata/columns/MasterEquipmentLevelColumns.h"
-#include "masterdata/columns/MasterEquipmentLevelStatusColumns.h"
-#include "masterdata/columns/MasterEquipmentRarityBuffSkillColumns.h"
-#include "masterdata/columns/MasterEquipmentRarityLimitColumns.h"
-#include "masterdata/columns/MasterEquipmentResonanceBattlePowerColumns.h"
-#include "masterdata/columns/MasterEquipmentSynthesisColumns.h"
-#include "masterdata/columns/MasterEquipmentTypeColumns.h"
+#include "masterdata/columns/MasterArmorseriesColumns.gen.h"
+#include "masterdata/columns/MasterEquipmentColumns.gen.h"
+#include "masterdata/columns/MasterEquipmentGradeDownColumns.gen.h"
+#include "masterdata/columns/MasterEquipmentLevelColumns.gen.h"
+#include "masterdata/columns/MasterEquipmentLevelStatusColumns.gen.h"
+#include "masterdata/columns/MasterEquipmentRarityBuffSkillColumns.gen.h"
+#include "masterdata/columns/MasterEquipmentRarityLimitColumns.gen.h"
+#include "masterdata/columns/MasterEquipmentResonanceBattlePowerColumns.gen.h"
+#include "masterdata/columns/MasterEquipmentSynthesisColumns.gen.h"
+#include "masterdata/columns/MasterEquipmentTypeColumns.gen.h"
 
 namespace KorvoMasterData {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterEventShopColumns.h"
-#include "masterdata/columns/MasterEventShopScheduleColumns.h"
+#include "masterdata/columns/MasterEventShopColumns.gen.h"
+#include "masterdata/columns/MasterEventShopScheduleColumns.gen.h"
 #include "masterdata/tables/ProductTables.h"
 
 namespace KorvoMasterData {

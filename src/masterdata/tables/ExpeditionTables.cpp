@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/ProjectDefinition.h"
-#include "masterdata/MasterDataManager.h"
+#include "core/configuration/ProjectDefinition.h"
+#include "masterdata/MasterDataParamReaders.h"
 
 namespace KorvoMasterData {
 
@@ -35,13 +35,13 @@ std::vector<const MasterExpeditionQuickReward*> MasterExpeditionQuickReward::Get
 }
 
 std::optional<int> MasterExpeditionTimeSaving::GetStaminaCost() const {
-    const MasterDataManager::ColonParamsParser costs(use_num);
+    const MasterDataParamReaders::ColonParamsParser costs(use_num);
     if (costs.Count == 0) return std::nullopt;
     return costs.GetInt(0);
 }
 
 std::optional<int> MasterExpeditionTimeSaving::GetGemCost(int gemQuickExpeditionsToday) const {
-    const MasterDataManager::ColonParamsParser costs(use_num);
+    const MasterDataParamReaders::ColonParamsParser costs(use_num);
     if (costs.Count == 0) return std::nullopt;
     return costs.GetInt(std::clamp(gemQuickExpeditionsToday, 0, costs.Count - 1));
 }

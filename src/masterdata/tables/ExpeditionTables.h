@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterExpeditionClearQuestColumns.h"
-#include "masterdata/columns/MasterExpeditionColumns.h"
-#include "masterdata/columns/MasterExpeditionQuickRewardColumns.h"
-#include "masterdata/columns/MasterExpeditionRewardColumns.h"
-#include "masterdata/columns/MasterExpeditionTimeSavingColumns.h"
+#include "masterdata/columns/MasterExpeditionClearQuestColumns.gen.h"
+#include "masterdata/columns/MasterExpeditionColumns.gen.h"
+#include "masterdata/columns/MasterExpeditionQuickRewardColumns.gen.h"
+#include "masterdata/columns/MasterExpeditionRewardColumns.gen.h"
+#include "masterdata/columns/MasterExpeditionTimeSavingColumns.gen.h"
 #include "masterdata/definitions/ExpeditionDefinitions.h"
 #include "masterdata/definitions/UnitType.h"
 

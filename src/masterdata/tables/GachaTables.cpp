@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "masterdata/MasterDataManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 
 namespace KorvoMasterData {
 
 namespace {
 
 std::vector<int> AllInts(const std::string& text) {
-    const MasterDataManager::ColonParamsParser parser(text);
+    const MasterDataParamReaders::ColonParamsParser parser(text);
     std::vector<int> values;
     values.reserve(static_cast<std::size_t>(parser.Count));
     for (int i = 0; i < parser.Count; ++i)

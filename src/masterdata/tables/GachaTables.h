@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterAssistGachaEffectColumns.h"
-#include "masterdata/columns/MasterGachaButtonColumns.h"
-#include "masterdata/columns/MasterGachaColumns.h"
-#include "masterdata/columns/MasterGachaRateColumns.h"
-#include "masterdata/columns/MasterGachaResourceColumns.h"
-#include "masterdata/columns/MasterGachaTypeColumns.h"
-#include "masterdata/columns/MasterTreasureGachaColumns.h"
+#include "masterdata/columns/MasterAssistGachaEffectColumns.gen.h"
+#include "masterdata/columns/MasterGachaButtonColumns.gen.h"
+#include "masterdata/columns/MasterGachaColumns.gen.h"
+#include "masterdata/columns/MasterGachaRateColumns.gen.h"
+#include "masterdata/columns/MasterGachaResourceColumns.gen.h"
+#include "masterdata/columns/MasterGachaTypeColumns.gen.h"
+#include "masterdata/columns/MasterTreasureGachaColumns.gen.h"
 
 namespace KorvoMasterData {
 

@@ -43,11 +43,11 @@ const MasterInGameCommon& Get(const MasterInGameCommon::Dictionary& commons, Com
 }  // namespace
 
 void MasterInGameCommon::Initialize() {
-    parser_ = MasterDataManager::ColonParamsParser(parameter);
+    parser_ = MasterDataParamReaders::ColonParamsParser(parameter);
 }
 
-MasterDataManager::ColonParamsParser MasterInGameCommon::GetParser() const {
-    return MasterDataManager::ColonParamsParser(parameter);
+MasterDataParamReaders::ColonParamsParser MasterInGameCommon::GetParser() const {
+    return MasterDataParamReaders::ColonParamsParser(parameter);
 }
 
 std::span<const MasterInGameCommon::CommonParameter> MasterInGameCommon::RequiredParameters() {

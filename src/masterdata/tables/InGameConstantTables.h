@@ -4,14 +4,14 @@
 #include <span>
 #include <vector>
 
-#include "masterdata/MasterDataManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterBurstAttackColumns.h"
-#include "masterdata/columns/MasterInGameCommonColumns.h"
-#include "masterdata/columns/MasterInGamePlayerLevelColumns.h"
-#include "masterdata/columns/MasterTapSkillColumns.h"
+#include "masterdata/columns/MasterBurstAttackColumns.gen.h"
+#include "masterdata/columns/MasterInGameCommonColumns.gen.h"
+#include "masterdata/columns/MasterInGamePlayerLevelColumns.gen.h"
+#include "masterdata/columns/MasterTapSkillColumns.gen.h"
 #include "masterdata/definitions/ClassType.h"
-#include "masterdata/definitions/Skill.h"
+#include "masterdata/definitions/SkillDefs.h"
 
 namespace KorvoMasterData {
 
@@ -56,9 +56,9 @@ class MasterInGameCommon : public MasterInGameCommonColumns {
 
     CommonParameter Kind() const { return static_cast<CommonParameter>(id); }
     // The parser stored by Initialize; without values when `parameter` is empty.
-    const MasterDataManager::ColonParamsParser& Parser() const { return parser_; }
+    const MasterDataParamReaders::ColonParamsParser& Parser() const { return parser_; }
     // A new parser over `parameter` on every call.
-    MasterDataManager::ColonParamsParser GetParser() const;
+    MasterDataParamReaders::ColonParamsParser GetParser() const;
 
     // The first value as a rate, as a whole number, and as a rate x 60 (seconds to frames); 0 when
     // it is not a number. Throw std::out_of_range when `parameter` has no value.
@@ -85,7 +85,7 @@ class MasterInGameCommon : public MasterInGameCommonColumns {
     static std::optional<float> LowImageQualityThresholdFrameTime(const Dictionary& commons);
 
   private:
-    MasterDataManager::ColonParamsParser parser_{""};
+    MasterDataParamReaders::ColonParamsParser parser_{""};
 };
 
 // One party level of a battle; total_exp is the experience needed to reach it.
@@ -97,13 +97,14 @@ class MasterInGamePlayerLevel : public MasterInGamePlayerLevelColumns {
     static int GetMaxLevel(const MasterList<MasterInGamePlayerLevel>& levels);
 };
 
-// Charge and slow motion of a tap skill. charge_second is in whole seconds.
+// Charge and slow motion of a tap skill. charge_second is in whole seconds, deliberately not in
+// 1/10000 like slow_time.
 class MasterTapSkill : public MasterTapSkillColumns {
   public:
-    Skill::Kind Id() const { return static_cast<Skill::Kind>(id); }
+    SkillDefs::Kind Id() const { return static_cast<SkillDefs::Kind>(id); }
     float ChargeFrame() const { return static_cast<float>(charge_second) * 60.0f; }
-    float SlowFrame() const { return MasterDataManager::GetFloatByInt10000(slow_time) * 60.0f; }
-    float SlowSpeedRate() const { return MasterDataManager::GetFloatByInt10000(slow_speed); }
+    float SlowFrame() const { return MasterDataParamReaders::GetFloatByInt10000(slow_time) * 60.0f; }
+    float SlowSpeedRate() const { return MasterDataParamReaders::GetFloatByInt10000(slow_speed); }
     int InitalFixedDamageValue() const { return initial_fixed_damage_value; }
     bool ProhibitDuplicateLaunch() const { return prohibit_duplicate_launch == 1; }
     bool NpcActivateImmediately() const { return npc_activate_immediately == 1; }

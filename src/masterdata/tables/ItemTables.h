@@ -1,10 +1,10 @@
 #pragma once
 // Row classes of the tables of items, random rewards and select boxes.
-#include "masterdata/columns/MasterItemColumns.h"
-#include "masterdata/columns/MasterItemUseColumns.h"
-#include "masterdata/columns/MasterRandomItemColumns.h"
-#include "masterdata/columns/MasterRandomItemDetailColumns.h"
-#include "masterdata/columns/MasterSelectBoxDetailColumns.h"
+#include "masterdata/columns/MasterItemColumns.gen.h"
+#include "masterdata/columns/MasterItemUseColumns.gen.h"
+#include "masterdata/columns/MasterRandomItemColumns.gen.h"
+#include "masterdata/columns/MasterRandomItemDetailColumns.gen.h"
+#include "masterdata/columns/MasterSelectBoxDetailColumns.gen.h"
 
 namespace KorvoMasterData {
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterLoginBonusColumns.h"
-#include "masterdata/columns/MasterLoginBonusConditionColumns.h"
-#include "masterdata/columns/MasterLoginBonusDetailColumns.h"
-#include "masterdata/columns/MasterLoginBonusRewardColumns.h"
-#include "masterdata/columns/MasterTotalLoginBonusColumns.h"
-#include "masterdata/columns/MasterTotalLoginRewardColumns.h"
+#include "masterdata/columns/MasterLoginBonusColumns.gen.h"
+#include "masterdata/columns/MasterLoginBonusConditionColumns.gen.h"
+#include "masterdata/columns/MasterLoginBonusDetailColumns.gen.h"
+#include "masterdata/columns/MasterLoginBonusRewardColumns.gen.h"
+#include "masterdata/columns/MasterTotalLoginBonusColumns.gen.h"
+#include "masterdata/columns/MasterTotalLoginRewardColumns.gen.h"
 
 namespace KorvoMasterData {
 

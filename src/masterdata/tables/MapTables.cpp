@@ -1,13 +1,13 @@
 #include "masterdata/tables/MapTables.h"
 
-#include "masterdata/MasterDataManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 
 namespace KorvoMasterData {
 
 namespace {
 
 float Rate(int v) {
-    return MasterDataManager::GetFloatByInt10000(v);
+    return MasterDataParamReaders::GetFloatByInt10000(v);
 }
 
 }  // namespace

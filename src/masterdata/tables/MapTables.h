@@ -4,13 +4,13 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterCoinItemPlacementColumns.h"
-#include "masterdata/columns/MasterHealItemPlacementColumns.h"
-#include "masterdata/columns/MasterMapLightColumns.h"
-#include "masterdata/columns/MasterMapStartPositionColumns.h"
-#include "masterdata/columns/MasterMapWarpZoneColumns.h"
-#include "masterdata/columns/MasterSupportSkillItemLotteryColumns.h"
-#include "masterdata/columns/MasterSupportSkillItemPlacementColumns.h"
+#include "masterdata/columns/MasterCoinItemPlacementColumns.gen.h"
+#include "masterdata/columns/MasterHealItemPlacementColumns.gen.h"
+#include "masterdata/columns/MasterMapLightColumns.gen.h"
+#include "masterdata/columns/MasterMapStartPositionColumns.gen.h"
+#include "masterdata/columns/MasterMapWarpZoneColumns.gen.h"
+#include "masterdata/columns/MasterSupportSkillItemLotteryColumns.gen.h"
+#include "masterdata/columns/MasterSupportSkillItemPlacementColumns.gen.h"
 
 namespace KorvoMasterData {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/TimeUtility.h"
+#include "core/time/TimeUtility.h"
 #include "masterdata/definitions/ShopDefinitions.h"
 #include "masterdata/tables/ProductTables.h"
 

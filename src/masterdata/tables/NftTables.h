@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterNftRankColumns.h"
-#include "masterdata/columns/MasterNftRankExpColumns.h"
-#include "masterdata/columns/MasterNftStakingWeeklyRewardColumns.h"
-#include "masterdata/columns/MasterStakingLevelColumns.h"
+#include "masterdata/columns/MasterNftRankColumns.gen.h"
+#include "masterdata/columns/MasterNftRankExpColumns.gen.h"
+#include "masterdata/columns/MasterNftStakingWeeklyRewardColumns.gen.h"
+#include "masterdata/columns/MasterStakingLevelColumns.gen.h"
 
 namespace KorvoMasterData {
 

@@ -1,6 +1,6 @@
 #include "masterdata/tables/PartnerAiTables.h"
 
-#include "masterdata/MasterDataManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 
 namespace KorvoMasterData {
 
@@ -13,11 +13,11 @@ std::unordered_map<int, std::vector<const MasterActorAIScript*>> MasterActorAISc
 }
 
 float MasterNpcAutoStamp::StampStartDelaySec() const {
-    return MasterDataManager::GetFloatByInt10000(stamp_start_delay);
+    return MasterDataParamReaders::GetFloatByInt10000(stamp_start_delay);
 }
 
 float MasterNpcAutoStamp::CoolTime() const {
-    return MasterDataManager::GetFloatByInt10000(cool_time);
+    return MasterDataParamReaders::GetFloatByInt10000(cool_time);
 }
 
 }  // namespace KorvoMasterData

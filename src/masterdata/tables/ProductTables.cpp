@@ -1,6 +1,6 @@
 #include "masterdata/tables/ProductTables.h"
 
-#include "core/TimeUtility.h"
+#include "core/time/TimeUtility.h"
 #include "masterdata/definitions/ShopDefinitions.h"
 
 namespace KorvoMasterData {

@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterDailyShopDetailColumns.h"
-#include "masterdata/columns/MasterPeriodChangeStoreTotalRewardColumns.h"
-#include "masterdata/columns/MasterProductCategoryColumns.h"
-#include "masterdata/columns/MasterProductChapterPackColumns.h"
-#include "masterdata/columns/MasterProductColumns.h"
-#include "masterdata/columns/MasterProductRewardItemColumns.h"
-#include "masterdata/columns/MasterSalesBuyCountRewardColumns.h"
-#include "masterdata/columns/MasterShopColumns.h"
-#include "masterdata/columns/MasterShopDetailColumns.h"
-#include "masterdata/columns/MasterShopDetailRewardColumns.h"
-#include "masterdata/columns/MasterShopTypeColumns.h"
+#include "masterdata/columns/MasterDailyShopDetailColumns.gen.h"
+#include "masterdata/columns/MasterPeriodChangeStoreTotalRewardColumns.gen.h"
+#include "masterdata/columns/MasterProductCategoryColumns.gen.h"
+#include "masterdata/columns/MasterProductChapterPackColumns.gen.h"
+#include "masterdata/columns/MasterProductColumns.gen.h"
+#include "masterdata/columns/MasterProductRewardItemColumns.gen.h"
+#include "masterdata/columns/MasterSalesBuyCountRewardColumns.gen.h"
+#include "masterdata/columns/MasterShopColumns.gen.h"
+#include "masterdata/columns/MasterShopDetailColumns.gen.h"
+#include "masterdata/columns/MasterShopDetailRewardColumns.gen.h"
+#include "masterdata/columns/MasterShopTypeColumns.gen.h"
 
 namespace KorvoMasterData {
 

@@ -7,14 +7,14 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "masterdata/MasterDataManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/tables/InGameConstantTables.h"
 
 namespace KorvoMasterData {
 
 namespace {
 
-using Parser = MasterDataManager::ColonParamsParser;
+using Parser = MasterDataParamReaders::ColonParamsParser;
 constexpr int kWaveEndSec = INT_MAX;
 
 bool IsSpace(char c) {
@@ -149,8 +149,8 @@ void MasterQuestAreaResource::Initialize(const PlayerLevels& playerLevelMastersB
             cameraClipValueDictionary_[static_cast<CameraClipDirection>(d)] = margins.GetInt(d);
     }
 
-    AreaAttackAdjusterRate = MasterDataManager::GetFloatByInt10000(ap_adjust_rate);
-    AreaHpAdjusterRate = MasterDataManager::GetFloatByInt10000(hp_adjust_rate);
+    AreaAttackAdjusterRate = MasterDataParamReaders::GetFloatByInt10000(ap_adjust_rate);
+    AreaHpAdjusterRate = MasterDataParamReaders::GetFloatByInt10000(hp_adjust_rate);
     waveHpAdjusterRateList_ = WaveRates(hp_adjust_rate_for_waves, num_wave);
     waveAttackAdjusterRateList_ = WaveRates(ap_adjust_rate_for_waves, num_wave);
 
@@ -179,12 +179,12 @@ int MasterQuestAreaResource::CameraClipValue(CameraClipDirection dir) const {
     return found == values.end() ? 0 : found->second;
 }
 
-EnemyManager::ExpPieceKind MasterQuestAreaResource::LotoExpPieceByAutoSetting(
+EnemyManagerDefs::ExpPieceKind MasterQuestAreaResource::LotoExpPieceByAutoSetting(
     int waveNo, const WeightLottery& lotteryByWeights) const {
-    if (!AutoExpLotoSettingsByWaveNo) return EnemyManager::ExpPieceKind::Blue;
+    if (!AutoExpLotoSettingsByWaveNo) return EnemyManagerDefs::ExpPieceKind::Blue;
     const auto wave = AutoExpLotoSettingsByWaveNo->find(waveNo);
     if (wave == AutoExpLotoSettingsByWaveNo->end() || wave->second.empty())
-        return EnemyManager::ExpPieceKind::Blue;
+        return EnemyManagerDefs::ExpPieceKind::Blue;
     std::vector<float> weights;
     weights.reserve(wave->second.size());
     for (const auto& [kind, weight] : wave->second)
@@ -320,7 +320,7 @@ MasterQuestAreaResource::ParseAutoExpLotoSettings(const std::string& text) {
         const std::string wavePrefix = "wave " + std::to_string(i + 1) + ": ";
         ExpPieceWeights weights;
         for (std::string_view entry : Split(groups[i], '/')) {
-            std::pair<EnemyManager::ExpPieceKind, int> kindAndWeight;
+            std::pair<EnemyManagerDefs::ExpPieceKind, int> kindAndWeight;
             try {
                 kindAndWeight = ParseExpKindAndWaight(std::string(entry));
             } catch (const std::invalid_argument& e) {
@@ -337,12 +337,12 @@ MasterQuestAreaResource::ParseAutoExpLotoSettings(const std::string& text) {
     return waves;
 }
 
-std::pair<EnemyManager::ExpPieceKind, int> MasterQuestAreaResource::ParseExpKindAndWaight(
+std::pair<EnemyManagerDefs::ExpPieceKind, int> MasterQuestAreaResource::ParseExpKindAndWaight(
     const std::string& text) {
     const Parser parser(Trim(text));
     if (parser.Count != 2 || !parser.CanUseIndex(0) || !parser.CanUseIndex(1))
         Malformed("the entry " + Quoted(Trim(text)) + " is not \"kind:weight\" in integers");
-    return {static_cast<EnemyManager::ExpPieceKind>(parser.GetInt(0)), parser.GetInt(1)};
+    return {static_cast<EnemyManagerDefs::ExpPieceKind>(parser.GetInt(0)), parser.GetInt(1)};
 }
 
 std::map<int, MasterQuestAreaResource::AttackAdjusterByTime>
@@ -374,7 +374,7 @@ MasterQuestAreaResource::ParseAttackAdjusterByTime(const std::string& group) {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::optional<int> value = ReadInt(parts[i]);
         if (!value) return std::nullopt;
-        values[i] = MasterDataManager::GetFloatByInt10000(*value);
+        values[i] = MasterDataParamReaders::GetFloatByInt10000(*value);
     }
     return AttackAdjusterByTime{values[0], values[1], values[2], values[3]};
 }

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterQuestAreaResourceColumns.h"
-#include "masterdata/definitions/Enemy.h"
-#include "masterdata/definitions/EnemyManager.h"
+#include "masterdata/columns/MasterQuestAreaResourceColumns.gen.h"
+#include "masterdata/definitions/EnemyDefs.h"
+#include "masterdata/definitions/EnemyManagerDefs.h"
 
 namespace KorvoMasterData {
 
@@ -31,6 +31,7 @@ class MasterInGamePlayerLevel;
 //   auto_exp_loto_settings     one group per wave separated by '>': "kind:weight/kind:weight"
 //   ap_adjust_rate_by_seconds  one group per wave separated by ':': "base/interval/begin/end", each
 //                              in 1/10000 (rates and seconds)
+// "Reguration" is the file's spelling of regulation; the derived names keep it on purpose.
 class MasterQuestAreaResource : public MasterQuestAreaResourceColumns {
   public:
     enum class CameraClipDirection : int {
@@ -80,13 +81,13 @@ class MasterQuestAreaResource : public MasterQuestAreaResourceColumns {
     };
 
     // The weights of the experience-piece lottery of one wave, in text order.
-    using ExpPieceWeights = std::vector<std::pair<EnemyManager::ExpPieceKind, int>>;
+    using ExpPieceWeights = std::vector<std::pair<EnemyManagerDefs::ExpPieceKind, int>>;
     // Draws an index into the weights (the in-game lottery by weights, on the engine's generator).
     using WeightLottery = std::function<int(const std::vector<float>& weights)>;
     // The in-game player levels by level.
     using PlayerLevels = MasterDictionary<int, MasterInGamePlayerLevel>;
 
-    Enemy::GroundKind GroundKind() const { return static_cast<Enemy::GroundKind>(ground_kind); }
+    EnemyDefs::GroundKind GroundKind() const { return static_cast<EnemyDefs::GroundKind>(ground_kind); }
     bool IsExistLich() const { return lich_id != 0; }
     bool EnableWipeoutWaveClearCheck() const { return enable_wipeout_wave_clear == 1; }
 
@@ -129,8 +130,8 @@ class MasterQuestAreaResource : public MasterQuestAreaResourceColumns {
     int CameraClipValue(CameraClipDirection dir) const;
 
     // The piece kind drawn by the wave's weights; Blue for a wave without weights.
-    EnemyManager::ExpPieceKind LotoExpPieceByAutoSetting(int waveNo,
-                                                         const WeightLottery& lotteryByWeights) const;
+    EnemyManagerDefs::ExpPieceKind LotoExpPieceByAutoSetting(int waveNo,
+                                                             const WeightLottery& lotteryByWeights) const;
 
     // The attack rates of a damage-ranking battle at a battle step (its wave) and second. A step
     // without a time adjuster has time rate 0; a step beyond num_wave has wave rate 1.0.
@@ -156,7 +157,7 @@ class MasterQuestAreaResource : public MasterQuestAreaResourceColumns {
     static std::pair<int, int> ParseLevelAndSec(const std::string& text);
     static std::optional<std::map<int, ExpPieceWeights>> ParseAutoExpLotoSettings(const std::string& text);
     // "kind:weight" as (kind, weight).
-    static std::pair<EnemyManager::ExpPieceKind, int> ParseExpKindAndWaight(const std::string& text);
+    static std::pair<EnemyManagerDefs::ExpPieceKind, int> ParseExpKindAndWaight(const std::string& text);
     static std::map<int, AttackAdjusterByTime> ParseAttackAdjustersByTime(const std::string& text);
     // None unless the group is four integers separated by '/'.
     static std::optional<AttackAdjusterByTime> ParseAttackAdjusterByTime(const std::string& group);

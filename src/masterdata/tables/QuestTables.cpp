@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/KorvoLocalSaveKey.h"
-#include "core/LocalSaveManagerExtension.h"
-#include "masterdata/MasterDataManager.h"
+#include "core/save/KorvoLocalSaveKey.h"
+#include "core/save/LocalSaveManagerExtension.h"
+#include "masterdata/MasterDataParamReaders.h"
 
 namespace KorvoMasterData {
 
@@ -67,7 +67,7 @@ std::vector<int> MasterQuest::BoostIds() const {
     while (start <= boost_id.size()) {
         std::size_t comma = boost_id.find(',', start);
         if (comma == std::string::npos) comma = boost_id.size();
-        const MasterDataManager::ColonParamsParser entry(
+        const MasterDataParamReaders::ColonParamsParser entry(
             std::string_view(boost_id).substr(start, comma - start));
         if (entry.Count == 1 && entry.CanUseIndex(0)) ids.push_back(entry.GetInt(0));
         start = comma + 1;

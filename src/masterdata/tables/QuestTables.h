@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterDifficultyLevelColumns.h"
-#include "masterdata/columns/MasterQuestBoostColumns.h"
-#include "masterdata/columns/MasterQuestColumns.h"
-#include "masterdata/columns/MasterQuestRewardColumns.h"
-#include "masterdata/columns/MasterQuestScheduleColumns.h"
+#include "masterdata/columns/MasterDifficultyLevelColumns.gen.h"
+#include "masterdata/columns/MasterQuestBoostColumns.gen.h"
+#include "masterdata/columns/MasterQuestColumns.gen.h"
+#include "masterdata/columns/MasterQuestRewardColumns.gen.h"
+#include "masterdata/columns/MasterQuestScheduleColumns.gen.h"
 #include "masterdata/definitions/QuestDefinitions.h"
 
 namespace KorvoMasterData {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/StandardErrors.h"
+#include "core/errors/StandardErrors.h"
 #include "masterdata/tables/BuffTables.h"
 #include "masterdata/tables/DropTables.h"
 #include "masterdata/tables/InGameConstantTables.h"
@@ -13,63 +13,64 @@ namespace KorvoMasterData {
 
 namespace {
 
-const MasterSkill* FindSkill(const MasterDictionary<Skill::Kind, MasterSkill>& skillTable, int kind, int from,
-                             const char* column) {
-    const auto found = skillTable.find(static_cast<Skill::Kind>(kind));
+const MasterSkill* FindSkill(const MasterDictionary<SkillDefs::Kind, MasterSkill>& skillTable, int kind,
+                             int from, const char* column) {
+    const auto found = skillTable.find(static_cast<SkillDefs::Kind>(kind));
     if (found == skillTable.end())
         throw KeyNotFoundException("skill " + std::to_string(from) + ": " + column + " " +
                                    std::to_string(kind) + " is not an enabled skill");
     return found->second;
 }
 
-bool Is(Skill::Type type, std::initializer_list<Skill::Type> types) {
+bool Is(SkillDefs::Type type, std::initializer_list<SkillDefs::Type> types) {
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
 }  // namespace
 
-bool MasterSkill::IsNormalEvolivedSKill(Skill::Type type) {
-    return Is(type, {Skill::Type::EvolvedEquipment, Skill::Type::EvolvedAttack});
+bool MasterSkill::IsNormalEvolivedSKill(SkillDefs::Type type) {
+    return Is(type, {SkillDefs::Type::EvolvedEquipment, SkillDefs::Type::EvolvedAttack});
 }
 
-bool MasterSkill::IsAssistEvolivedSKill(Skill::Type type) {
-    return type == Skill::Type::AssistEvolvedAttack;
+bool MasterSkill::IsAssistEvolivedSKill(SkillDefs::Type type) {
+    return type == SkillDefs::Type::AssistEvolvedAttack;
 }
 
-bool MasterSkill::IsEvolvedAny(Skill::Type type) {
+bool MasterSkill::IsEvolvedAny(SkillDefs::Type type) {
     return IsNormalEvolivedSKill(type) || IsAssistEvolivedSKill(type);
 }
 
-bool MasterSkill::IsGrowthAttackSkill(Skill::Type type) {
-    return Is(type, {Skill::Type::Attack, Skill::Type::Equipment, Skill::Type::EvolvedEquipment,
-                     Skill::Type::EvolvedAttack, Skill::Type::AssistEvolvedAttack});
+bool MasterSkill::IsGrowthAttackSkill(SkillDefs::Type type) {
+    return Is(type, {SkillDefs::Type::Attack, SkillDefs::Type::Equipment, SkillDefs::Type::EvolvedEquipment,
+                     SkillDefs::Type::EvolvedAttack, SkillDefs::Type::AssistEvolvedAttack});
 }
 
-bool MasterSkill::IsSupportSkill(Skill::Type type) {
-    return type == Skill::Type::Support;
+bool MasterSkill::IsSupportSkill(SkillDefs::Type type) {
+    return type == SkillDefs::Type::Support;
 }
 
-bool MasterSkill::IsEquipmentSkill(Skill::Type type) {
-    return Is(type, {Skill::Type::Equipment, Skill::Type::EvolvedEquipment});
+bool MasterSkill::IsEquipmentSkill(SkillDefs::Type type) {
+    return Is(type, {SkillDefs::Type::Equipment, SkillDefs::Type::EvolvedEquipment});
 }
 
-bool MasterSkill::IsSubSkill(Skill::Type type) {
-    return Is(type, {Skill::Type::Attack, Skill::Type::EvolvedAttack, Skill::Type::AssistEvolvedAttack});
+bool MasterSkill::IsSubSkill(SkillDefs::Type type) {
+    return Is(type, {SkillDefs::Type::Attack, SkillDefs::Type::EvolvedAttack,
+                     SkillDefs::Type::AssistEvolvedAttack});
 }
 
-bool MasterSkill::IsEquipmentBuffSkill(Skill::Type type) {
-    return type == Skill::Type::EquipmentBuff;
+bool MasterSkill::IsEquipmentBuffSkill(SkillDefs::Type type) {
+    return type == SkillDefs::Type::EquipmentBuff;
 }
 
-bool MasterSkill::IsResonanceWeaponCartridge(Skill::Type type) {
-    return type == Skill::Type::ResonanceCartridge;
+bool MasterSkill::IsResonanceWeaponCartridge(SkillDefs::Type type) {
+    return type == SkillDefs::Type::ResonanceCartridge;
 }
 
-bool MasterSkill::IsMainOrSub(Skill::Type type) {
+bool MasterSkill::IsMainOrSub(SkillDefs::Type type) {
     return IsEquipmentSkill(type) || IsSubSkill(type);
 }
 
-void MasterSkill::Initialize(const MasterDictionary<Skill::Kind, MasterSkill>& skillTable) {
+void MasterSkill::Initialize(const MasterDictionary<SkillDefs::Kind, MasterSkill>& skillTable) {
     evolvedSkillMaster_ =
         evolove_skill_id != 0 ? FindSkill(skillTable, evolove_skill_id, id, "evolove_skill_id") : nullptr;
     neededEvolutionSkillMaster_ =
@@ -92,7 +93,7 @@ void MasterSkillEffect::Initialize(
     const MasterList<MasterBuffSkillObject>& buffSkillObjects,
     const MasterList<MasterBurstAttack>& burstAttacks,
     const MasterGroups<int, MasterDropItemLottery>& masterDropItemLotteriesByLotteryId) {
-    const MasterDataManager::ColonParamsParser subIds(sub_effect_ids);
+    const MasterDataParamReaders::ColonParamsParser subIds(sub_effect_ids);
     subMastersById_.clear();
     for (int i = 0; i < subIds.Count; ++i) {
         const int subId = subIds.GetInt(i);
@@ -113,12 +114,12 @@ void MasterSkillEffect::Initialize(
         return std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return idOf(row) == skill_id; });
     };
     auto isDropItem = [this](const MasterDropItemLottery* row) {
-        return row->Kind() == DropItemObject::Kind::SkillEffectable &&
+        return row->Kind() == DropItemObjectDefs::Kind::SkillEffectable &&
                static_cast<int>(row->SkillKind()) == skill_id;
     };
 
     category_ = SkillCategory::Skill;
-    skillType_ = Skill::Type::None;
+    skillType_ = SkillDefs::Type::None;
     skillMaster_ = nullptr;
     if (any(tapSkills, [](const MasterTapSkill& row) { return row.id; })) {
         category_ = SkillCategory::TapSkill;

@@ -5,16 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include "masterdata/MasterDataManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/MasterIndex.h"
-#include "masterdata/columns/MasterSkillColumns.h"
-#include "masterdata/columns/MasterSkillEffectColumns.h"
-#include "masterdata/definitions/AttackSkillObject.h"
-#include "masterdata/definitions/Damage.h"
-#include "masterdata/definitions/Element.h"
-#include "masterdata/definitions/Enemy.h"
-#include "masterdata/definitions/EnemyObject.h"
-#include "masterdata/definitions/Skill.h"
+#include "masterdata/columns/MasterSkillColumns.gen.h"
+#include "masterdata/columns/MasterSkillEffectColumns.gen.h"
+#include "masterdata/definitions/AttackSkillObjectDefs.h"
+#include "masterdata/definitions/DamageDefs.h"
+#include "masterdata/definitions/ElementDefs.h"
+#include "masterdata/definitions/EnemyDefs.h"
+#include "masterdata/definitions/EnemyObjectDefs.h"
+#include "masterdata/definitions/SkillDefs.h"
 
 namespace KorvoMasterData {
 
@@ -30,21 +30,21 @@ class MasterSkill : public MasterSkillColumns {
     // Called once per row with the index of all enabled skills by kind. The rows of the index
     // live in one list, so their address order is the table order. Throws KeyNotFoundException
     // when an evolution column names no enabled skill.
-    void Initialize(const MasterDictionary<Skill::Kind, MasterSkill>& skillTable);
+    void Initialize(const MasterDictionary<SkillDefs::Kind, MasterSkill>& skillTable);
 
-    Skill::Kind Kind() const { return static_cast<Skill::Kind>(id); }
-    Skill::Type SkillType() const { return static_cast<Skill::Type>(type); }
+    SkillDefs::Kind Kind() const { return static_cast<SkillDefs::Kind>(id); }
+    SkillDefs::Type SkillType() const { return static_cast<SkillDefs::Type>(type); }
 
-    static bool IsNormalEvolivedSKill(Skill::Type type);
-    static bool IsAssistEvolivedSKill(Skill::Type type);
-    static bool IsEvolvedAny(Skill::Type type);
-    static bool IsGrowthAttackSkill(Skill::Type type);
-    static bool IsSupportSkill(Skill::Type type);
-    static bool IsEquipmentSkill(Skill::Type type);
-    static bool IsSubSkill(Skill::Type type);
-    static bool IsEquipmentBuffSkill(Skill::Type type);
-    static bool IsResonanceWeaponCartridge(Skill::Type type);
-    static bool IsMainOrSub(Skill::Type type);
+    static bool IsNormalEvolivedSKill(SkillDefs::Type type);
+    static bool IsAssistEvolivedSKill(SkillDefs::Type type);
+    static bool IsEvolvedAny(SkillDefs::Type type);
+    static bool IsGrowthAttackSkill(SkillDefs::Type type);
+    static bool IsSupportSkill(SkillDefs::Type type);
+    static bool IsEquipmentSkill(SkillDefs::Type type);
+    static bool IsSubSkill(SkillDefs::Type type);
+    static bool IsEquipmentBuffSkill(SkillDefs::Type type);
+    static bool IsResonanceWeaponCartridge(SkillDefs::Type type);
+    static bool IsMainOrSub(SkillDefs::Type type);
 
     bool IsNormalEvolved() const { return IsNormalEvolivedSKill(SkillType()); }
     bool IsAssistEvolved() const { return IsAssistEvolivedSKill(SkillType()); }
@@ -57,9 +57,11 @@ class MasterSkill : public MasterSkillColumns {
     bool IsResonanceCartridge() const { return IsResonanceWeaponCartridge(SkillType()); }
     bool IsMainOrSub() const { return IsMainOrSub(SkillType()); }
 
-    Skill::Kind EvolvedSkillKind() const { return static_cast<Skill::Kind>(evolove_skill_id); }
-    Skill::Kind NeededEvolutionSkillKind() const { return static_cast<Skill::Kind>(evolution); }
-    Skill::Kind AssistEvolvedSkillKind() const { return static_cast<Skill::Kind>(assist_evolove_skill_id); }
+    SkillDefs::Kind EvolvedSkillKind() const { return static_cast<SkillDefs::Kind>(evolove_skill_id); }
+    SkillDefs::Kind NeededEvolutionSkillKind() const { return static_cast<SkillDefs::Kind>(evolution); }
+    SkillDefs::Kind AssistEvolvedSkillKind() const {
+        return static_cast<SkillDefs::Kind>(assist_evolove_skill_id);
+    }
     bool HasEvolvedSkill() const { return evolove_skill_id != 0; }
     bool HasNeededEvolvedSkill() const { return evolution != 0; }
     bool HasAssistEvolvedSkill() const { return assist_evolove_skill_id != 0; }
@@ -104,42 +106,42 @@ class MasterSkillEffect : public MasterSkillEffectColumns {
                     const MasterList<MasterBurstAttack>& burstAttacks,
                     const MasterGroups<int, MasterDropItemLottery>& masterDropItemLotteriesByLotteryId);
 
-    Skill::Kind SkillId() const { return static_cast<Skill::Kind>(skill_id); }
-    Damage::Enemy DamageType() const { return static_cast<Damage::Enemy>(damage_type); }
-    Element::Type ElementType() const { return static_cast<Element::Type>(element); }
-    Skill::EffectKind EffectKind() const { return static_cast<Skill::EffectKind>(effect_kind); }
-    Skill::RangeType RangeType() const { return static_cast<Skill::RangeType>(range_category); }
+    SkillDefs::Kind SkillId() const { return static_cast<SkillDefs::Kind>(skill_id); }
+    DamageDefs::Enemy DamageType() const { return static_cast<DamageDefs::Enemy>(damage_type); }
+    ElementDefs::Type ElementType() const { return static_cast<ElementDefs::Type>(element); }
+    SkillDefs::EffectKind EffectKind() const { return static_cast<SkillDefs::EffectKind>(effect_kind); }
+    SkillDefs::RangeType RangeType() const { return static_cast<SkillDefs::RangeType>(range_category); }
     int RangeSetting() const { return range_setting; }
-    AttackSkillObject::DamageAngleType DamageAngleType() const {
-        return static_cast<AttackSkillObject::DamageAngleType>(damage_angle_type);
+    AttackSkillObjectDefs::DamageAngleType DamageAngleType() const {
+        return static_cast<AttackSkillObjectDefs::DamageAngleType>(damage_angle_type);
     }
-    Enemy::Category KnockbackTarget() const { return static_cast<Enemy::Category>(knockback_target); }
-    EnemyObject::KnockbackType KnockbackType() const {
-        return static_cast<EnemyObject::KnockbackType>(knockback_type);
+    EnemyDefs::Category KnockbackTarget() const { return static_cast<EnemyDefs::Category>(knockback_target); }
+    EnemyObjectDefs::KnockbackType KnockbackType() const {
+        return static_cast<EnemyObjectDefs::KnockbackType>(knockback_type);
     }
     int EraseEnemyBulletSetting() const { return erase_enemy_bullet_setting; }
     std::uint16_t InGameBuffId() const { return static_cast<std::uint16_t>(in_game_buff_id); }
     std::uint16_t PlayerInGameBuffId() const { return static_cast<std::uint16_t>(player_in_game_buff_id); }
 
-    float EffectiveRate() const { return MasterDataManager::GetFloatByInt10000(effective_rate); }
-    float SpeedRate() const { return MasterDataManager::GetFloatByInt10000(speed_rate); }
-    float RangeRate() const { return MasterDataManager::GetFloatByInt10000(range_rate); }
-    float ScaleRate() const { return MasterDataManager::GetFloatByInt10000(scale_rate); }
-    float WallHitSizeRate() const { return MasterDataManager::GetFloatByInt10000(wall_hit_size_rate); }
+    float EffectiveRate() const { return MasterDataParamReaders::GetFloatByInt10000(effective_rate); }
+    float SpeedRate() const { return MasterDataParamReaders::GetFloatByInt10000(speed_rate); }
+    float RangeRate() const { return MasterDataParamReaders::GetFloatByInt10000(range_rate); }
+    float ScaleRate() const { return MasterDataParamReaders::GetFloatByInt10000(scale_rate); }
+    float WallHitSizeRate() const { return MasterDataParamReaders::GetFloatByInt10000(wall_hit_size_rate); }
     float ForwardPositionOffset() const {
-        return MasterDataManager::GetFloatByInt10000(forward_position_offset);
+        return MasterDataParamReaders::GetFloatByInt10000(forward_position_offset);
     }
-    float HitStopSecond() const { return MasterDataManager::GetFloatByInt10000(hit_stop_second); }
-    float SupportEffectRate() const { return MasterDataManager::GetFloatByInt10000(support_effect); }
-    float CoolTimeSec() const { return MasterDataManager::GetFloatByInt10000(cool_time); }
-    float RepeatTimeSec() const { return MasterDataManager::GetFloatByInt10000(repeat_time); }
+    float HitStopSecond() const { return MasterDataParamReaders::GetFloatByInt10000(hit_stop_second); }
+    float SupportEffectRate() const { return MasterDataParamReaders::GetFloatByInt10000(support_effect); }
+    float CoolTimeSec() const { return MasterDataParamReaders::GetFloatByInt10000(cool_time); }
+    float RepeatTimeSec() const { return MasterDataParamReaders::GetFloatByInt10000(repeat_time); }
     // In frames.
     float CoolTime() const { return CoolTimeSec() * 60.0f; }
-    float LifeTime() const { return MasterDataManager::GetFloatByInt10000(life_time) * 60.0f; }
+    float LifeTime() const { return MasterDataParamReaders::GetFloatByInt10000(life_time) * 60.0f; }
     float RepeatTime() const { return RepeatTimeSec() * 60.0f; }
     // hit_repeat_sec in frames, truncated toward zero.
     int RepeatHitFrame() const {
-        return static_cast<int>(MasterDataManager::GetFloatByInt10000(hit_repeat_sec) * 60.0f);
+        return static_cast<int>(MasterDataParamReaders::GetFloatByInt10000(hit_repeat_sec) * 60.0f);
     }
     bool IncreaseSkillNumByBuff() const { return increase_skill_num_by_buff == 1; }
     bool CanReceiveKnockbackBuff() const { return can_receive_knockback_buff == 1; }
@@ -148,12 +150,12 @@ class MasterSkillEffect : public MasterSkillEffectColumns {
     // Set by Initialize. SkillType and SkillMaster come from the skill row of skill_id for the
     // Skill category only (None and null otherwise, and when no skill row has that kind).
     SkillCategory Category() const { return category_; }
-    Skill::Type SkillType() const { return skillType_; }
+    SkillDefs::Type SkillType() const { return skillType_; }
     const MasterSkill* SkillMaster() const { return skillMaster_; }
     bool IsTapSkill() const { return category_ == SkillCategory::TapSkill; }
     bool IsTapItem() const { return category_ == SkillCategory::TapItem; }
     // Absent when versatile_string_value is empty.
-    const std::optional<MasterDataManager::ColonParamsParser>& VersatileParams() const {
+    const std::optional<MasterDataParamReaders::ColonParamsParser>& VersatileParams() const {
         return versatileParams_;
     }
     // The sub-effects by id, in the order of sub_effect_ids.
@@ -165,9 +167,9 @@ class MasterSkillEffect : public MasterSkillEffectColumns {
 
   private:
     SkillCategory category_ = SkillCategory::None;
-    Skill::Type skillType_ = Skill::Type::None;
+    SkillDefs::Type skillType_ = SkillDefs::Type::None;
     const MasterSkill* skillMaster_ = nullptr;
-    std::optional<MasterDataManager::ColonParamsParser> versatileParams_;
+    std::optional<MasterDataParamReaders::ColonParamsParser> versatileParams_;
     std::vector<std::pair<int, const MasterSkillEffect*>> subMastersById_;
 };
 

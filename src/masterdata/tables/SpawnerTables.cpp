@@ -1,14 +1,14 @@
 #include "masterdata/tables/SpawnerTables.h"
 
 #include "engine/loop/Time.h"
-#include "masterdata/MasterDataManager.h"
+#include "masterdata/MasterDataParamReaders.h"
 
 namespace KorvoMasterData {
 
 namespace {
 
 float Rate(int v) {
-    return MasterDataManager::GetFloatByInt10000(v);
+    return MasterDataParamReaders::GetFloatByInt10000(v);
 }
 
 // Seconds in 1/10000 as 60 Hz frames.
@@ -19,14 +19,14 @@ float Frames(int v) {
 }  // namespace
 
 int MasterEnemySpawner::StrongEnmeyResourceId() const {
-    return static_cast<EnemyManager::SpawnerActivateType>(activate_type) ==
-                   EnemyManager::SpawnerActivateType::StrongEnemy
+    return static_cast<EnemyManagerDefs::SpawnerActivateType>(activate_type) ==
+                   EnemyManagerDefs::SpawnerActivateType::StrongEnemy
                ? activate_target_id
                : 0;
 }
 
 bool MasterEnemySpawner::IsForceTargetSoloPlayer() const {
-    return TargetType() == EnemySpawner::TargetType::CurrentPlayerOnSoloQuest;
+    return TargetType() == EnemySpawnerDefs::TargetType::CurrentPlayerOnSoloQuest;
 }
 
 void MasterEnemySpawner::Initialize() {
@@ -39,6 +39,7 @@ void MasterEnemySpawner::Initialize() {
     AppearMoveSpeed = Rate(appear_move_speed);
     AppearTargetPosition =
         engine::Vector2(Rate(appear_force_move_target_x), Rate(appear_force_move_target_y));
+    // Deliberately the target frame rate, not the 60 of Frames(): the stun follows the frame rate.
     StunFrame = Rate(stun_time) * static_cast<float>(engine::Time::targetFrameRate());
     TargetPos = engine::Vector3(Rate(target_x), Rate(target_y), 0.0f);
     LifeTimeFrame = Frames(life_time_second);
@@ -46,7 +47,7 @@ void MasterEnemySpawner::Initialize() {
     AppearPosition = engine::Vector3(Rate(appear_x) + 0.5f, Rate(appear_y) + 0.5f, 0.0f);
     LineTerminusPosition = engine::Vector3(Rate(terminus_x), Rate(terminus_y), 0.0f);
 
-    const MasterDataManager::ColonParamsParser targets(spawn_target_quest_area_uids);
+    const MasterDataParamReaders::ColonParamsParser targets(spawn_target_quest_area_uids);
     if (targets.Count == 0) {
         SpawnTargetQuestAreaUIDs.reset();
     } else {
@@ -59,7 +60,7 @@ void MasterEnemySpawner::Initialize() {
 }
 
 int MasterEnemySpawner::SpawnableMaxNum() const {
-    if (AappearAreaType() == EnemySpawner::AppearAreaType::nLine) {
+    if (AappearAreaType() == EnemySpawnerDefs::AppearAreaType::nLine) {
         const float distance = engine::Vector3::Distance(LineTerminusPosition, AppearPosition);
         return repeat_count * (static_cast<int>(distance) + 1);
     }
@@ -81,10 +82,10 @@ MasterEnemySpawner MasterEnemySpawner::CreateEnemySpawnerForLich(int questId, in
     spawner.wave = wave;
     spawner.enemy_id = enemyId;
     spawner.enemy_level = level;
-    spawner.activate_type = static_cast<int>(EnemyManager::SpawnerActivateType::WaveProgress);
+    spawner.activate_type = static_cast<int>(EnemyManagerDefs::SpawnerActivateType::WaveProgress);
     spawner.appear_type = 1;
-    spawner.appear_direction = static_cast<int>(EnemyForceMoveAppearProcesser::DirectionKind::None);
-    spawner.appear_area_type = static_cast<int>(EnemySpawner::AppearAreaType::nCircle);
+    spawner.appear_direction = static_cast<int>(EnemyForceMoveAppearProcesserDefs::DirectionKind::None);
+    spawner.appear_area_type = static_cast<int>(EnemySpawnerDefs::AppearAreaType::nCircle);
     spawner.appear_min_r = 0;
     spawner.appear_max_r = 10;
     spawner.appear_x = static_cast<int>(appearPositon.x * 10000.0f);
@@ -97,10 +98,10 @@ MasterEnemySpawner MasterEnemySpawner::CreateEnemySpawnerForLich(int questId, in
     spawner.num_min_enemy = 1;
     spawner.num_max_enemy = 1;
     spawner.move_speed_rate = 10000;
-    spawner.target_type = static_cast<int>(EnemySpawner::TargetType::NearPlayer);
+    spawner.target_type = static_cast<int>(EnemySpawnerDefs::TargetType::NearPlayer);
     spawner.exponential = 10000;
     spawner.effective_area_r = 1000000;
-    spawner.exp_piece = static_cast<int>(EnemyManager::ExpPieceKind::Blue);
+    spawner.exp_piece = static_cast<int>(EnemyManagerDefs::ExpPieceKind::Blue);
     spawner.Initialize();
     return spawner;
 }

@@ -6,12 +6,12 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "masterdata/columns/MasterBreakableObjectSpawnerColumns.h"
-#include "masterdata/columns/MasterEnemySpawnerColumns.h"
-#include "masterdata/columns/MasterStrongEnemyColumns.h"
-#include "masterdata/definitions/EnemyForceMoveAppearProcesser.h"
-#include "masterdata/definitions/EnemyManager.h"
-#include "masterdata/definitions/EnemySpawner.h"
+#include "masterdata/columns/MasterBreakableObjectSpawnerColumns.gen.h"
+#include "masterdata/columns/MasterEnemySpawnerColumns.gen.h"
+#include "masterdata/columns/MasterStrongEnemyColumns.gen.h"
+#include "masterdata/definitions/EnemyForceMoveAppearProcesserDefs.h"
+#include "masterdata/definitions/EnemyManagerDefs.h"
+#include "masterdata/definitions/EnemySpawnerDefs.h"
 
 namespace KorvoMasterData {
 
@@ -21,15 +21,17 @@ class MasterEnemySpawner : public MasterEnemySpawnerColumns {
     // Draws an integer from min (included) to max (excluded) from a deterministic generator.
     using RandomRange = std::function<int(int min, int max)>;
 
-    EnemySpawner::AppearAreaType AappearAreaType() const {
-        return static_cast<EnemySpawner::AppearAreaType>(appear_area_type);
+    EnemySpawnerDefs::AppearAreaType AappearAreaType() const {
+        return static_cast<EnemySpawnerDefs::AppearAreaType>(appear_area_type);
     }
-    EnemyForceMoveAppearProcesser::DirectionKind AppearDirection() const {
-        return static_cast<EnemyForceMoveAppearProcesser::DirectionKind>(appear_direction);
+    EnemyForceMoveAppearProcesserDefs::DirectionKind AppearDirection() const {
+        return static_cast<EnemyForceMoveAppearProcesserDefs::DirectionKind>(appear_direction);
     }
-    EnemySpawner::TargetType TargetType() const { return static_cast<EnemySpawner::TargetType>(target_type); }
-    EnemyManager::ExpPieceKind ExpPieceKind() const {
-        return static_cast<EnemyManager::ExpPieceKind>(exp_piece);
+    EnemySpawnerDefs::TargetType TargetType() const {
+        return static_cast<EnemySpawnerDefs::TargetType>(target_type);
+    }
+    EnemyManagerDefs::ExpPieceKind ExpPieceKind() const {
+        return static_cast<EnemyManagerDefs::ExpPieceKind>(exp_piece);
     }
     int NumSkillRoulette() const { return num_skill_roulette; }
     int DamageRannkingAuraEffectId() const { return damage_ranking_aura_effect_id; }
@@ -49,6 +51,7 @@ class MasterEnemySpawner : public MasterEnemySpawnerColumns {
     float MoveSpeedRate = 0.0f;
     float KeepEnemyCountFrame = 0.0f;
     float EnemyAppearSignDisplayFrame = 0.0f;
+    // "Apepar" as the system spells these two members; callers use the names as they are.
     float ApeparAreaLimitAngle = 0.0f;
     float ApeparAreaLimitRange = 0.0f;
     float WakeUpDistance = 0.0f;

@@ -1,9 +1,9 @@
 #pragma once
 // Row classes of the tables of treasures.
-#include "masterdata/columns/MasterTreasureBuffSkillColumns.h"
-#include "masterdata/columns/MasterTreasureColumns.h"
-#include "masterdata/columns/MasterTreasureRarityColumns.h"
-#include "masterdata/columns/MasterTreasureSellColumns.h"
+#include "masterdata/columns/MasterTreasureBuffSkillColumns.gen.h"
+#include "masterdata/columns/MasterTreasureColumns.gen.h"
+#include "masterdata/columns/MasterTreasureRarityColumns.gen.h"
+#include "masterdata/columns/MasterTreasureSellColumns.gen.h"
 
 namespace KorvoMasterData {
 

@@ -4,13 +4,14 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "outgame/ui/ScreenRatioFitters.h"
-#include "outgame/ui/CanvasGroupFader.h"
-#include "outgame/ui/FadePanel.h"
-#include "outgame/ui/KorvoCanvasScaler.h"
-#include "outgame/ui/RectTransformScaler.h"
-#include "outgame/ui/SafeAreaAdjuster.h"
-#include "outgame/ui/SafeAreaPaddingAdjuster.h"
+#include "outgame/ui/fades/CanvasGroupFader.h"
+#include "outgame/ui/fades/FadePanel.h"
+#include "outgame/ui/layout/AspectAdjuster.h"
+#include "outgame/ui/layout/AspectKeeper.h"
+#include "outgame/ui/layout/KorvoCanvasScaler.h"
+#include "outgame/ui/layout/RectTransformScaler.h"
+#include "outgame/ui/layout/SafeAreaAdjuster.h"
+#include "outgame/ui/layout/SafeAreaPaddingAdjuster.h"
 
 using engine::FieldReader;
 

@@ -120,7 +120,7 @@ class DownloadHandlerStop
     : public testsupport::WithHttpServer<testing::TestWithParam<RecordingHandler::Stop>> {};
 
 TEST_P(DownloadHandlerStop, AHandlerThatRejectsDataEndsTheRequestWithDataProcessingError) {
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"handler failure"});
     auto handler = std::make_shared<RecordingHandler>();
     handler->stop = GetParam();
     handler->stopAtChunk = 2;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -82,6 +85,32 @@ TEST_P(HttpClientOutcome, ReportsTheResultClassStatusAndBodyWithoutLeakingHeader
 
 INSTANTIATE_TEST_SUITE_P(Cases, HttpClientOutcome, testing::ValuesIn(kOutcomes),
                          [](const testing::TestParamInfo<OutcomeCase>& info) { return info.param.name; });
+
+TEST(HttpClientConnect, AConnectionNeverAnsweredEndsWithAConnectionErrorAtTheConnectTimeout) {
+    testsupport::UnansweredEndpoint silent;
+    HttpClient client;
+    HttpRequest request;
+    request.url = silent.Url();
+    request.connectTimeout = std::chrono::milliseconds(300);
+    std::optional<HttpResponse> response;
+    client.Send(request, [&](const HttpResponse& r) { response = r; });
+    // Far below the 10 s default: only the request's own connect timeout ends it this soon.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!response && std::chrono::steady_clock::now() < deadline) {
+        client.Poll();
+        client.Wait(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(response.has_value()) << "still connecting after 5 s";
+    EXPECT_EQ(response->result, HttpResult::ConnectionError) << response->error;
+    EXPECT_EQ(response->statusCode, 0);
+    // libcurl words it "Timeout was reached", "Connection timeout after ..." or "... timed out".
+    std::string error = response->error;
+    std::transform(error.begin(), error.end(), error.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    const bool timedOut =
+        error.find("timeout") != std::string::npos || error.find("timed out") != std::string::npos;
+    EXPECT_TRUE(timedOut) << response->error;
+}
 
 struct MethodCase {
     const char* name;
@@ -211,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HttpClientInvalidRequest, testing::ValuesIn(kInv
 using HttpClientCallbacks = testsupport::WithHttpServer<>;
 
 TEST_F(HttpClientCallbacks, AThrowingCallbackIsLoggedAndTheOtherRequestsStillComplete) {
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"callback failure"});
     HttpRequest request;
     request.url = server.Url("/hello");
     int completed = 0;

@@ -1,11 +1,13 @@
 #include "HttpTestServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <stdexcept>
 
@@ -188,6 +190,52 @@ RefusingEndpoint::~RefusingEndpoint() {
 }
 
 std::string RefusingEndpoint::Url() const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/hello";
+}
+
+UnansweredEndpoint::UnansweredEndpoint() {
+    socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (socket_ < 0) throw std::runtime_error("socket() failed");
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(address);
+    if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+        ::listen(socket_, 0) != 0) {
+        Close();
+        throw std::runtime_error("could not listen on a loopback port");
+    }
+    port_ = ntohs(address.sin_port);
+    // Connect until one connection stays unanswered: from then on the queue is full.
+    constexpr int kMostConnections = 16;
+    for (int i = 0; i < kMostConnections; ++i) {
+        const int filler = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (filler < 0) break;
+        fillers_.push_back(filler);
+        ::fcntl(filler, F_SETFL, ::fcntl(filler, F_GETFL) | O_NONBLOCK);
+        if (::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) continue;
+        if (errno != EINPROGRESS) break;
+        pollfd connecting{filler, POLLOUT, 0};
+        if (::poll(&connecting, 1, 200) == 0) return;
+    }
+    Close();
+    throw std::runtime_error("could not fill the accept queue of a loopback listener");
+}
+
+UnansweredEndpoint::~UnansweredEndpoint() {
+    Close();
+}
+
+void UnansweredEndpoint::Close() {
+    for (int filler : fillers_)
+        ::close(filler);
+    fillers_.clear();
+    if (socket_ >= 0) ::close(socket_);
+    socket_ = -1;
+}
+
+std::string UnansweredEndpoint::Url() const {
     return "http://127.0.0.1:" + std::to_string(port_) + "/hello";
 }
 

@@ -85,6 +85,23 @@ class RefusingEndpoint {
     int port_ = 0;
 };
 
+// A loopback listener whose accept queue is full (backlog 0, filled with connections of its own that
+// are never accepted): a new connection gets no answer at all, as from a host that drops packets.
+class UnansweredEndpoint {
+  public:
+    UnansweredEndpoint();
+    ~UnansweredEndpoint();
+    UnansweredEndpoint(const UnansweredEndpoint&) = delete;
+    UnansweredEndpoint& operator=(const UnansweredEndpoint&) = delete;
+    std::string Url() const;
+
+  private:
+    void Close();
+    int socket_ = -1;
+    int port_ = 0;
+    std::vector<int> fillers_;
+};
+
 // A one-shot raw HTTP endpoint: accepts one connection, keeps the request head exactly as it came
 // on the wire, answers 204 and closes. For what a parsing server would hide (header order, empty values).
 class RawRequestCapture {

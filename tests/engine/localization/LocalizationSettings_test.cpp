@@ -32,7 +32,7 @@ TEST_F(LocalizationSettingsTest, AnswersInTheSelectedLanguageAndFollowsAChangeAt
 }
 
 TEST_F(LocalizationSettingsTest, AnswersTheMissingEntryTextForAMissingKeyTableOrLanguage) {
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"string table 'Absent' not found"});
     EXPECT_EQ(LocalizationSettings::GetLocalizedString("Menu", "KEY_NONE"),
               "No translation found for 'KEY_NONE' in Menu");
     EXPECT_EQ(LocalizationSettings::GetLocalizedString("Menu", ""), "No translation found for '' in Menu");
@@ -45,14 +45,14 @@ TEST_F(LocalizationSettingsTest, AnswersTheMissingEntryTextForAMissingKeyTableOr
 }
 
 TEST_F(LocalizationSettingsTest, RefusesATableNameThatLeavesTheFolder) {
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"'../Menu' is not a string table name"});
     EXPECT_EQ(LocalizationSettings::GetTable("../Menu"), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "not a string table name"));
 }
 
 TEST_F(LocalizationSettingsTest, ReportsAMalformedTableFileByName) {
     testsupport::WriteRaw(dir_ / "Broken.json", R"({"entries": {"KEY_X": "not an object"}})");
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"entry 'KEY_X' is not an object"});
     EXPECT_EQ(LocalizationSettings::GetTable("Broken"), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Broken"));
 }

@@ -143,7 +143,7 @@ TEST_F(LoopOrderTest, HookChangesDuringARunApplyFromTheNextRun) {
 TEST_F(LoopOrderTest, RunningAFrameFromInsideAFrameIsRefused) {
     Probe* probe = GameObject::Create("p")->AddComponent<Probe>(&journal, "p");
     probe->actions["Update"] = [] { PlayerLoop::RunFrame(); };
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"RunFrame refused: a frame is already running"});
     Frame();
     EXPECT_TRUE(log.Contains(LogType::Error, "already running"));
     EXPECT_EQ(journal.Labels("Update").size(), 1u);

@@ -131,7 +131,7 @@ TEST_F(TimeTest, LoopPassesCarryTheFixedStepAtFixedPointsAndTheFrameDeltaElsewhe
 
 TEST_F(TimeTest, BadSettingsAreRefusedAndResetRestoresTheDefaults) {
     {
-        testsupport::LogCapture log;
+        testsupport::LogCapture log({"SetTimeScale(-1", "SetFixedDeltaTime(0", "SetMaximumDeltaTime(-0.5"});
         Time::SetTimeScale(-1);
         Time::SetFixedDeltaTime(0);
         Time::SetMaximumDeltaTime(-0.5f);

@@ -112,7 +112,8 @@ TEST_F(ActivationTest, ChangingTheActiveStateFromInsideAnActivationIsRefused) {
         grandchild->SetActive(true);  // already active self: no change
         child->transform()->SetParent(nullptr);
     };
-    testsupport::LogCapture log;
+    testsupport::LogCapture log(
+        {"SetActive(true) on 'child' refused", "SetParent of 'child' to the scene root refused"});
     child->SetActive(false);
     EXPECT_FALSE(child->activeSelf());
     EXPECT_EQ(child->transform()->parent(), root->transform());

@@ -140,7 +140,7 @@ TEST_F(DestroyTest, DestroyingAComponentAloneKeepsItsObject) {
 
 TEST_F(DestroyTest, TheTransformCannotBeDestroyedAlone) {
     GameObject* object = GameObject::Create("o");
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"Destroying the Transform of 'o' is not allowed"});
     Destroy(object->transform());
     Frame();
     EXPECT_TRUE(log.Contains(LogType::Error, "destroy its GameObject instead"));
@@ -230,7 +230,9 @@ TEST_F(DestroyTest, EditsOfAnObjectBeingDestroyedAreRefusedWithAnError) {
     bool attempted = false;
     Probe* added = nullptr;
     GameObject* createdUnder = nullptr;
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"AddComponent on 'dying' refused", "cannot be created under 'dying'",
+                                 "SetParent of 'child' to 'other' refused",
+                                 "SetParent of 'other' to 'dying' refused"});
     probe->actions["OnDestroy"] = [&] {
         attempted = true;
         added = probe->gameObject()->AddComponent<Probe>(&journal, "late");

@@ -181,7 +181,7 @@ class Throwing : public Behaviour {
 TEST_F(LifecycleTest, AHookThatThrowsIsLoggedAndTheOthersStillRun) {
     GameObject::Create("bad")->AddComponent<Throwing>();
     GameObject::Create("good")->AddComponent<Probe>(&journal, "p");
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"update failed"});
     Frame();
     EXPECT_TRUE(log.Contains(LogType::Exception, "update failed"));
     EXPECT_EQ(journal.Labels("Update"), (Entries{"p"}));

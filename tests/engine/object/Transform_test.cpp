@@ -153,7 +153,7 @@ TEST_F(TransformTest, SiblingOrderFollowsCreationAndTheSiblingCalls) {
     second->transform()->SetAsFirstSibling();
     EXPECT_EQ(scene_->roots().front(), second);
 
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"GetChild(4) on 'parent' is out of range"});
     EXPECT_EQ(parent->GetChild(4), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "out of range"));
 }
@@ -208,7 +208,7 @@ TEST_F(TransformTest, FindFollowsNamePathsThroughInactiveChildren) {
 TEST_F(TransformTest, AParentCycleIsRefused) {
     Transform* a = GameObject::Create("a")->transform();
     Transform* b = GameObject::Create("b", a)->transform();
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"SetParent of 'a' to 'a' refused", "SetParent of 'a' to 'b' refused"});
     a->SetParent(b);
     a->SetParent(a);
     EXPECT_EQ(a->parent(), nullptr);

@@ -114,7 +114,7 @@ TEST_F(ApplicationTest, TemporaryCachePathIsACreatedFolderInsideTheDataFolder) {
 TEST_F(ApplicationTest, DataFolderThatCannotBeCreatedIsReportedOnce) {
     testsupport::WriteRaw(temp_ / "file", "x");
     Application::SetPersistentDataPath(temp_ / "file/data");
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"cannot create data folder"});
 
     EXPECT_EQ(Application::persistentDataPath(), temp_ / "file/data");
     EXPECT_EQ(Application::persistentDataPath(), temp_ / "file/data");

@@ -267,7 +267,7 @@ TEST_F(PlayerPrefsTest, FailedSaveIsLoggedAndKeepsChangesForTheNextSave) {
     std::filesystem::create_directories(StoreFile());
     PlayerPrefs::SetInt("k", 7);
     {
-        testsupport::LogCapture log;
+        testsupport::LogCapture log({"cannot save preferences"});
         EXPECT_FALSE(PlayerPrefs::Save());
         EXPECT_EQ(log.OfType(LogType::Error).size(), 1u);
         EXPECT_TRUE(log.Contains(LogType::Error, "[PlayerPrefs]"));
@@ -325,7 +325,7 @@ TEST_P(PlayerPrefsCorruptStoreTest, IsMovedAsideWithOneErrorAndTheStoreStartsEmp
     std::filesystem::create_directories(temp_ / "data");
     WriteRaw(StoreFile(), GetParam().bytes);
     {
-        testsupport::LogCapture log;
+        testsupport::LogCapture log({"the preference store"});
         EXPECT_FALSE(PlayerPrefs::HasKey("a"));
         EXPECT_EQ(PlayerPrefs::GetInt("a", -1), -1);
 
@@ -360,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlayerPrefsTest, SecondCorruptStoreIsMovedAsideWithoutReplacingTheFirstCopy) {
     std::filesystem::create_directories(temp_ / "data");
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"the preference store"});
     WriteRaw(StoreFile(), "first");
     EXPECT_FALSE(PlayerPrefs::HasKey("a"));
     PlayerPrefs::ResetForTests();

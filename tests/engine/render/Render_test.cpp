@@ -157,7 +157,7 @@ TEST_F(RenderTest, CaptureWritesTheOffscreenFrameAsAReadablePngWithTheTextPixels
     UseOffscreen(320, 200);
     testsupport::TempDirectory folder;
     {
-        testsupport::LogCapture capture;
+        testsupport::LogCapture capture({"No frame to capture"});
         EXPECT_FALSE(RenderServer::CaptureFramePng(folder / "none.png"));  // nothing presented yet
     }
     GameObject::Create("Camera")->AddComponent<Camera>()->SetBackgroundColor(Color::black);

@@ -73,7 +73,7 @@ TEST_F(SceneManagerTest, UnloadIsCarriedOutAtTheEndOfTheFrameThenTheCallbacksRun
     int unloaded = 0;
     ASSERT_TRUE(SceneManager::UnloadScene(title, [&] { ++unloaded; }));
     {
-        testsupport::LogCapture log;
+        testsupport::LogCapture log({"UnloadScene('Title') refused"});
         EXPECT_FALSE(SceneManager::UnloadScene("Title")) << "an unloading scene is not found by name";
         EXPECT_TRUE(log.Contains(LogType::Error, "no scene of that name"));
     }
@@ -112,7 +112,8 @@ TEST_F(SceneManagerTest, UnloadingTheActiveSceneHandsActivityToTheRootSceneAtOnc
 TEST_F(SceneManagerTest, TheRootSceneUnknownScenesAndUnloadedScenesAreRefusedWithAnError) {
     SceneManager::SetRootScene("GameMain");
     Scene* root = SceneManager::LoadScene("GameMain");
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"LoadScene('Nowhere') refused", "SetActiveScene refused",
+                                 "UnloadScene('GameMain') refused", "UnloadScene('Nowhere') refused"});
     EXPECT_FALSE(SceneManager::UnloadScene(root));
     EXPECT_FALSE(SceneManager::UnloadScene("GameMain"));
     EXPECT_EQ(log.OfType(LogType::Error).size(), 2u);
@@ -159,7 +160,7 @@ TEST_F(SceneManagerTest, ObjectsMovedOutOfAnUnloadedSceneSurviveIt) {
     EXPECT_EQ(menuRef.Get(), menu);
     EXPECT_EQ(RootNames(scene_), (Names{"keeper", "Logo"}));
 
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"Moving 'Menu' to scene 'Test' refused"});
     SceneManager::MoveGameObjectToScene(menu, scene_);
     EXPECT_TRUE(log.Contains(LogType::Error, "only a root object"));
 }
@@ -169,7 +170,7 @@ TEST_F(SceneManagerTest, ABuilderThatThrowsIsLoggedAndTheSceneKeepsWhatWasBuilt)
         GameObject::Create("before");
         throw std::runtime_error("missing template");
     });
-    testsupport::LogCapture log;
+    testsupport::LogCapture log({"The builder of scene 'Broken' threw", "missing template"});
     Scene* broken = SceneManager::LoadScene("Broken");
     ASSERT_NE(broken, nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "'Broken'"));

@@ -91,7 +91,7 @@ TEST_F(SchedulerTest, AForgottenTaskReportsItsFailureToTheLogAsAnExceptionEntry)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::LogCapture log;
+        testsupport::LogCapture log({"lost in the background"});
         auto body = [](bool cancel, bool sync) -> Task<void> {
             if (!sync) co_await Yield();
             if (cancel) throw OperationCanceledException();

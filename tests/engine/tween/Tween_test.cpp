@@ -35,6 +35,34 @@ TEST_F(TweenTest, AdvancesOncePerFrameAndCompletesWithTheEndValue) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(TweenTest, FrameTimesThatSumToTheDurationCompleteItAndAShortfallDoesNot) {
+    struct Case {
+        double frameSeconds;
+        float duration;
+        int framesToComplete;
+    };
+    const Case cases[] = {
+        {0.1, 0.3f, 3},        // the float frame times sum to a hair below the float duration
+        {1.0 / 60, 0.2f, 12},  // ... and here to a hair above it
+        {0.25, 1.0f, 4},       // exactly
+        {0.1, 0.301f, 4},      // a millisecond short after three frames: one more
+        {0.1, 0.2999f, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frameSeconds << " s frames, " << c.duration << " s");
+        float value = -1;
+        Tween tween = Tween::To([&](float v) { value = v; }, 0, 1, c.duration).SetEase(Ease::Linear);
+        int frames = 0;
+        while (tween.IsActive() && frames < 100) {
+            Frame(c.frameSeconds);
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.framesToComplete);
+        EXPECT_TRUE(tween.IsComplete());
+        EXPECT_EQ(value, 1.0f);
+    }
+}
+
 TEST_F(TweenTest, KillStopsWhereItIsAndCompleteJumpsToTheEnd) {
     float a = 0, b = 0;
     int aCompleted = 0, aKilled = 0, bCompleted = 0;

@@ -240,6 +240,59 @@ TEST_F(UiTest, ShortMovesClickAndLongerOnesDragOnTheTopmostHandler) {
     }
 }
 
+struct Clicker : Behaviour, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler {
+    std::vector<std::string> events;
+    void OnPointerDown(PointerEventData&) override { events.push_back("down"); }
+    void OnPointerUp(PointerEventData&) override { events.push_back("up"); }
+    void OnPointerClick(PointerEventData&) override { events.push_back("click"); }
+};
+
+TEST_F(UiTest, AClickGoesOutOnlyWhenThePointerIsReleasedOverTheObjectItWasPressedOn) {
+    struct Case {
+        const char* name;
+        std::vector<Vector2> moves;  // after the press on A at (50, 50)
+        Vector2 release;
+        bool canceled;
+        std::vector<std::string> aEvents;
+    };
+    const std::vector<Case> cases = {
+        {"OverA", {}, Vector2(60, 60), false, {"down", "up", "click"}},
+        {"OverAChildWithoutHandler", {}, Vector2(10, 10), false, {"down", "up", "click"}},
+        {"BackOverAAfterPassingB",
+         {Vector2(200, 50), Vector2(60, 50)},
+         Vector2(60, 50),
+         false,
+         {"down", "up", "click"}},
+        {"OverB", {}, Vector2(200, 50), false, {"down", "up"}},
+        {"OverNothing", {}, Vector2(300, 300), false, {"down", "up"}},
+        {"CanceledOverA", {}, Vector2(60, 60), true, {"down", "up"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+        GameObject* canvas = MakeCanvas();
+        Image* a = Box("A", canvas->transform(), engine::Rect(0, 0, 100, 100));
+        Box("AChild", a->transform(), engine::Rect(0, 0, 50, 50));
+        Image* b = Box("B", canvas->transform(), engine::Rect(150, 0, 100, 100));
+        auto* aClicker = a->gameObject()->AddComponent<Clicker>();
+        auto* bClicker = b->gameObject()->AddComponent<Clicker>();
+        Frame();
+        Input::BeginTouch(1, Vector2(50, 50));
+        Frame();
+        for (Vector2 move : c.moves) {
+            Input::MoveTouch(1, move);
+            Frame();
+        }
+        Input::EndTouch(1, c.release, c.canceled);
+        Frame();
+        EXPECT_EQ(aClicker->events, c.aEvents);
+        EXPECT_TRUE(bClicker->events.empty());
+        Object::Destroy(canvas);
+        Object::Destroy(EventSystem::current()->gameObject());
+        Frame();
+    }
+}
+
 TEST_F(UiTest, TouchesGoThroughTheirPhasesWithLowestFreeFingerIds) {
     auto phases = [] {
         std::string text;

@@ -7,12 +7,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "outgame/ui/CanvasGroupFader.h"
-#include "outgame/ui/FadePanel.h"
-#include "outgame/ui/KorvoCanvasScaler.h"
 #include "outgame/ui/OutGameUiComponents.h"
-#include "outgame/ui/SafeAreaAdjuster.h"
-#include "outgame/ui/SafeAreaPaddingAdjuster.h"
+#include "outgame/ui/fades/CanvasGroupFader.h"
+#include "outgame/ui/fades/FadePanel.h"
+#include "outgame/ui/layout/KorvoCanvasScaler.h"
+#include "outgame/ui/layout/SafeAreaAdjuster.h"
+#include "outgame/ui/layout/SafeAreaPaddingAdjuster.h"
 
 using namespace engine;
 
@@ -25,7 +25,10 @@ TEST_F(DemoScreenTemplateTest, HoldsEveryWidgetItsControllerFindsByName) {
     ComponentRegistry registry;
     RegisterEngineComponents(registry);
     RegisterOutGameUiComponents(registry);
-    GameObject* root = ObjectTemplate::Load("DemoScreen").Instantiate(registry);
+    GameObject* root =
+        ObjectTemplate::LoadFile(KORVO_SOURCE_DIR
+                                 "/content/assets/Assets/ProjectAssets/OutGame/UI/DemoScreen.prefab")
+            .Instantiate(registry);
     Transform* screen = root->transform();
 
     auto* canvas = root->GetComponent<Canvas>();
@@ -43,6 +46,9 @@ TEST_F(DemoScreenTemplateTest, HoldsEveryWidgetItsControllerFindsByName) {
     ASSERT_NE(fader, nullptr);
     EXPECT_EQ(fader->canvasGroup.Get(), safeArea->gameObject()->GetComponent<CanvasGroup>());
 
+    Transform* emblem = screen->Find("SafeArea/Emblem");
+    ASSERT_NE(emblem, nullptr);
+    EXPECT_NE(emblem->gameObject()->GetComponent<Image>(), nullptr);
     for (const char* path : {"SafeArea/Header/TitleText", "SafeArea/Panel/WelcomeText"}) {
         Transform* label = screen->Find(path);
         ASSERT_NE(label, nullptr) << path;

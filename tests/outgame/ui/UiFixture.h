@@ -1,6 +1,6 @@
 #pragma once
 // A clean engine with a screen of a chosen size and safe area, and helpers to build UI objects.
-#include "core/ScreenUtility.h"
+#include "core/extensions/ScreenUtility.h"
 #include "engine/loop/LoopFixture.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Screen.h"

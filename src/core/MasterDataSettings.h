@@ -1,7 +1,0 @@
-#pragma once
-// The master-data bucket.
-#include "core/ContentDeliverySettings.h"
-
-struct MasterDataSettings {
-    ContentDeliverySettings storageSettings;
-};

@@ -1,0 +1,63 @@
+#include "core/configuration/ApplicationConfigContext.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "core/configuration/ApplicationConfigManager.h"
+#include "engine/log/Debug.h"
+
+namespace {
+
+std::string& VersionText() {
+    static std::string version(ApplicationConfigContext::kDefaultVersion);
+    return version;
+}
+
+void LogUrl(const std::string& url) {
+    engine::Debug::Log("[ApplicationConfigContext] open URL: " + url);
+}
+
+ApplicationConfigContext::UrlOpener& Opener() {
+    static ApplicationConfigContext::UrlOpener opener = LogUrl;
+    return opener;
+}
+
+}  // namespace
+
+const std::string& ApplicationConfigContext::Version() {
+    return VersionText();
+}
+
+void ApplicationConfigContext::SetVersion(std::string version) {
+    VersionText() = std::move(version);
+}
+
+const ApplicationConfig* ApplicationConfigContext::ActiveConfig() {
+    ApplicationConfigManager* manager = ApplicationConfigManager::Instance();
+    return manager ? manager->ApplicationConfig().get() : nullptr;
+}
+
+const ApplicationConfig& ApplicationConfigContext::RequireActiveConfig(std::string_view user) {
+    const ApplicationConfig* config = ActiveConfig();
+    if (!config)
+        throw std::runtime_error("[" + std::string(user) + "] no ApplicationConfigManager is loaded");
+    return *config;
+}
+
+std::string ApplicationConfigContext::GetStoreUrl() {
+    const ApplicationConfig* config = ActiveConfig();
+    if (!config) {
+        engine::Debug::LogWarning(
+            "[ApplicationConfigContext] no ApplicationConfigManager is loaded: no store URL");
+        return {};
+    }
+    return config->StoreSettings().StoreUrl();
+}
+
+void ApplicationConfigContext::GoToStore() {
+    Opener()(GetStoreUrl());
+}
+
+void ApplicationConfigContext::SetUrlOpener(UrlOpener opener) {
+    Opener() = opener ? std::move(opener) : UrlOpener(LogUrl);
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The master-data bucket.
+#include "core/configuration/ContentDeliverySettings.h"
+
+struct MasterDataSettings {
+    ContentDeliverySettings storageSettings;
+};

@@ -1,0 +1,120 @@
+#pragma once
+// The asset system: catalogues of content by address and label, loads through the catalogues'
+// providers, and scenes built from scene templates. A load returns at once with a running handle.
+// An asset is loaded once however many handles ask for it: later loads of an address join the
+// running or finished load, its dependencies are loaded with it, and it stays loaded until every
+// handle that asked for it has been released. A load that fails is forgotten, so the next load
+// of that address starts again. Main thread only.
+//
+// Catalogues are searched newest first: an address is answered by the last catalogue added that
+// lists it.
+#include <any>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/assets/AssetHandle.h"
+#include "engine/assets/AssetList.h"
+#include "engine/assets/AssetLoaders.h"
+#include "engine/assets/AssetProvider.h"
+#include "engine/assets/ResourceLocation.h"
+#include "engine/assets/SceneInstance.h"
+
+namespace engine {
+
+class ComponentRegistry;
+
+class AssetSystem {
+  public:
+    // Locations of the catalogue are read through the provider.
+    static void AddCatalogue(const AssetCatalogue& catalogue, std::shared_ptr<AssetProvider> provider);
+    // The catalogue of the content shipped with the client, read from its content folder. Throws
+    // AssetCatalogueError when the catalogue file is missing or malformed.
+    static void AddBuiltInCatalogue();
+    // Paths of the built-in catalogue and its content folder; empty paths return to the defaults
+    // of the build.
+    static void SetBuiltInPaths(const std::string& cataloguePath, const std::string& contentRoot);
+    static std::string BuiltInCataloguePath();
+    static std::string BuiltInContentRoot();
+
+    // The registry scene templates are built with (it must outlive the scene loads).
+    static void SetComponentRegistry(const ComponentRegistry* registry);
+    // Installs the loader of a type (the audio module installs the one of AudioClip).
+    static void InstallLoader(AssetType type, AssetLoader loader);
+
+    // Every location that any key names (an address or a label), each address once, optionally of
+    // one type only.
+    static ResourceLocationList Locate(const std::vector<std::string>& keys, std::optional<AssetType> type);
+    // The same as an operation (result: ResourceLocationList); it fails when no location is found.
+    static AssetHandle LoadResourceLocationsAsync(const std::vector<std::string>& keys,
+                                                  std::optional<AssetType> type);
+
+    // One asset by address (result: std::shared_ptr<T>).
+    template <LoadableAsset T>
+    static AssetHandle LoadAssetAsync(const std::string& address) {
+        return StartAssetLoad(typeid(std::shared_ptr<T>), AssetTraits<T>::type, {address}, false,
+                              SingleResult<T>);
+    }
+    // Every asset of type T under a key (result: AssetList<T>): the asset at an address, or those
+    // carrying a label.
+    template <LoadableAsset T>
+    static AssetHandle LoadAssetsAsync(const std::string& key) {
+        return StartAssetLoad(typeid(AssetList<T>), AssetTraits<T>::type, {key}, true, ListResult<T>);
+    }
+    // The assets at the given locations (result: AssetList<T>).
+    template <LoadableAsset T>
+    static AssetHandle LoadAssetsAsync(const ResourceLocationList& locations) {
+        return StartLocationsLoad(typeid(AssetList<T>), AssetTraits<T>::type, locations, ListResult<T>);
+    }
+
+    // Builds the scene of a scene template (result: SceneInstance). The scene is named after the
+    // template; a template that fails to build leaves no scene behind and fails the handle.
+    static AssetHandle LoadSceneAsync(const std::string& address, LoadSceneMode mode);
+    // Unloads the scene of a scene handle at the end of the frame and then releases the handle
+    // (result: none). A handle still loading is unloaded once it has loaded; a failed handle, or
+    // one whose scene is already gone, is only released.
+    static AssetHandle UnloadSceneAsync(AssetHandle sceneHandle);
+
+    // Gives back the assets the operation holds; a second release does nothing.
+    static void Release(const AssetHandle& handle);
+
+    // Diagnostics and tests: handles holding the address (dependencies count their dependants),
+    // and loaded or loading assets.
+    static int ReferenceCount(std::string_view address);
+    static std::size_t LoadedCount();
+
+    // Forgets every catalogue, loaded asset, loader and the registry; back to the default paths.
+    static void ResetForTests();
+
+  private:
+    using ResultMaker = std::any (*)(const std::vector<std::shared_ptr<void>>& objects,
+                                     const std::vector<std::string>& addresses);
+
+    template <class T>
+    static std::any SingleResult(const std::vector<std::shared_ptr<void>>& objects,
+                                 const std::vector<std::string>&) {
+        return std::static_pointer_cast<T>(objects.front());
+    }
+    template <class T>
+    static std::any ListResult(const std::vector<std::shared_ptr<void>>& objects,
+                               const std::vector<std::string>& addresses) {
+        AssetList<T> list;
+        list.assets.reserve(objects.size());
+        for (const auto& object : objects)
+            list.assets.push_back(std::static_pointer_cast<T>(object));
+        list.addresses = addresses;
+        return list;
+    }
+
+    static AssetHandle StartAssetLoad(const std::type_info& resultType, AssetType type,
+                                      std::vector<std::string> keys, bool list, ResultMaker makeResult);
+    static AssetHandle StartLocationsLoad(const std::type_info& resultType, AssetType type,
+                                          const ResourceLocationList& locations, ResultMaker makeResult);
+};
+
+}  // namespace engine

@@ -1,0 +1,237 @@
+#include "engine/physics2d/Collider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include "engine/physics2d/Box2DConversions.h"
+#include "engine/physics2d/ContactTracker2D.h"
+#include "engine/physics2d/PhysicsWorld2D.h"
+#include "engine/physics2d/PolygonDecomposition.h"
+#include "engine/physics2d/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+static_assert(ColliderShape2D::kMaxPoints == b2_maxPolygonVertices, "pieces must fit a Box2D polygon");
+
+// Placement changes smaller than this (world units, or axis scale) keep the built shape.
+constexpr float kFrameTolerance = 1e-4f;
+
+// Components of the object: count and the sum of their creation numbers. Creation numbers only
+// grow, so any addition or removal changes the pair.
+std::pair<int, std::uint64_t> SignatureOf(const GameObject& object) {
+    std::uint64_t sum = 0;
+    const int count = object.componentCount();
+    for (int i = 0; i < count; ++i)
+        sum += object.GetComponentAt(i)->creationSequence();
+    return {count, sum};
+}
+
+template <class Handler>
+void Collect(Component* component, std::vector<std::pair<Component*, Handler*>>& into) {
+    if (auto* handler = dynamic_cast<Handler*>(component)) into.emplace_back(component, handler);
+}
+
+}  // namespace
+
+Collider2D::~Collider2D() = default;
+
+bool Collider2D::isSimulated() const {
+    return body_ && body_->IsEnabled();
+}
+
+void Collider2D::SetIsTrigger(bool isTrigger) {
+    if (isTrigger_ == isTrigger) return;
+    isTrigger_ = isTrigger;
+    ShapeChanged();
+}
+
+void Collider2D::SetOffset(Vector2 offset) {
+    offset_ = offset;
+    ShapeChanged();
+}
+
+void Collider2D::SetSharedMaterial(std::optional<PhysicsMaterial2D> material) {
+    material_ = material;
+    ShapeChanged();
+}
+
+void Collider2D::ShapeChanged() {
+    if (!body_) return;
+    BuildFixtures();
+    if (attachedRigidbody_) attachedRigidbody_->ApplyMass();
+}
+
+void Collider2D::OnEnable() {
+    Attach();
+}
+
+void Collider2D::OnDisable() {
+    Detach();
+}
+
+void Collider2D::Attach() {
+    if (body_) return;
+    PhysicsWorld2D& world = PhysicsWorld2D::Get();
+    Rigidbody2D* rigidbody = GetComponentInParent<Rigidbody2D>(true);
+    if (rigidbody && rigidbody->body_) {
+        attachedRigidbody_ = rigidbody;
+        body_ = rigidbody->body_;
+        rigidbody->colliders_.push_back(this);
+    } else {
+        const Transform* t = transform();
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        if (UsablePlacement(*this, t->position(), t->rotation(), placementReported_)) {
+            def.position = ToB2(Vector2(t->position()));
+            def.angle = BodyAngleOf(t->rotation());
+        }
+        ownBody_ = world.CreateBody(def);
+        body_ = ownBody_;
+        ownSyncedPosition_ = t->position();
+        ownSyncedRotation_ = t->rotation();
+    }
+    world.Add(this);
+    filteredLayer_ = gameObject()->layer();
+    BuildFixtures();
+    if (attachedRigidbody_) attachedRigidbody_->ApplyMass();
+}
+
+void Collider2D::Detach() {
+    if (!body_) return;
+    PhysicsWorld2D& world = *PhysicsWorld2D::Existing();
+    world.contacts().ColliderLeaving(*this);
+    DestroyFixtures();
+    world.Remove(this);
+    if (attachedRigidbody_) {
+        std::erase(attachedRigidbody_->colliders_, this);
+        attachedRigidbody_->ApplyMass();
+        attachedRigidbody_ = nullptr;
+    }
+    body_ = nullptr;
+    if (ownBody_) {
+        b2Body* own = ownBody_;
+        ownBody_ = nullptr;
+        world.DestroyBody(own);  // may release the world: the last use of it here
+    }
+}
+
+void Collider2D::Reattach() {
+    Detach();
+    Attach();
+}
+
+ShapeFrame2D Collider2D::ComputeFrame() const {
+    const Transform* t = transform();
+    const Vector3 position = t->position();
+    const Quaternion rotation = t->rotation();
+    const Vector3 scale = t->lossyScale();
+    // Relative to the body's pose as its Transform shows it: a body moved through its setters is
+    // written to the Transforms only after the next step.
+    const b2Transform body = attachedRigidbody_ ? attachedRigidbody_->SyncedPose() : body_->GetTransform();
+    ShapeFrame2D frame;
+    frame.xAxis = FromB2(b2MulT(body.q, ToB2(Vector2(rotation * Vector3(scale.x, 0.0f, 0.0f)))));
+    frame.yAxis = FromB2(b2MulT(body.q, ToB2(Vector2(rotation * Vector3(0.0f, scale.y, 0.0f)))));
+    frame.origin = FromB2(b2MulT(body, ToB2(Vector2(position))));
+    return frame;
+}
+
+PhysicsMaterial2D Collider2D::EffectiveMaterial() const {
+    if (material_) return *material_;
+    if (attachedRigidbody_ && attachedRigidbody_->sharedMaterial())
+        return *attachedRigidbody_->sharedMaterial();
+    return PhysicsMaterial2D{};
+}
+
+void Collider2D::DestroyFixtures() {
+    for (b2Fixture* fixture : fixtures_)
+        body_->DestroyFixture(fixture);
+    fixtures_.clear();
+}
+
+void Collider2D::BuildFixtures() {
+    DestroyFixtures();
+    frame_ = ComputeFrame();
+    std::vector<ColliderShape2D> shapes;
+    AppendShapes(shapes);
+
+    const PhysicsMaterial2D material = EffectiveMaterial();
+    b2FixtureDef def;
+    def.density = 1.0f;  // mass comes from the body; density only spreads it for the inertia
+    def.friction = material.friction;
+    def.restitution = material.bounciness;
+    def.isSensor = isTrigger_;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    for (const ColliderShape2D& shape : shapes) {
+        if (shape.kind == ColliderShape2D::Kind::Circle) {
+            b2CircleShape circle;
+            circle.m_p = ToB2(frame_.Apply(shape.center + offset_));
+            circle.m_radius = shape.radius * frame_.MaxScale();
+            if (!(circle.m_radius > 0.0f) || !std::isfinite(circle.m_radius) || !circle.m_p.IsValid())
+                continue;
+            def.shape = &circle;
+            fixtures_.push_back(body_->CreateFixture(&def));
+            continue;
+        }
+        std::array<Vector2, ColliderShape2D::kMaxPoints> placed{};
+        for (int i = 0; i < shape.pointCount; ++i)
+            placed[i] = frame_.Apply(shape.points[i] + offset_);
+        // A piece scaled down to (almost) nothing has no fixture until it grows again.
+        ColliderShape2D hull;
+        if (!PolygonDecomposition::ConvexHull(std::span(placed.data(), shape.pointCount), hull)) continue;
+        b2Vec2 vertices[ColliderShape2D::kMaxPoints];
+        for (int i = 0; i < hull.pointCount; ++i)
+            vertices[i] = ToB2(hull.points[i]);
+        b2PolygonShape polygon;
+        polygon.Set(vertices, hull.pointCount);
+        def.shape = &polygon;
+        fixtures_.push_back(body_->CreateFixture(&def));
+    }
+}
+
+void Collider2D::PrepareStep() {
+    if (ownBody_) {
+        const Transform* t = transform();
+        const Vector3 position = t->position();
+        const Quaternion rotation = t->rotation();
+        if ((!SameExactly(position, ownSyncedPosition_) || !SameExactly(rotation, ownSyncedRotation_)) &&
+            UsablePlacement(*this, position, rotation, placementReported_)) {
+            ownBody_->SetTransform(ToB2(Vector2(position)), BodyAngleOf(rotation));
+            ownSyncedPosition_ = position;
+            ownSyncedRotation_ = rotation;
+        }
+    }
+    if (!ComputeFrame().Near(frame_, kFrameTolerance)) ShapeChanged();
+    if (const int layer = gameObject()->layer(); layer != filteredLayer_) {
+        filteredLayer_ = layer;
+        for (b2Fixture* fixture : fixtures_)
+            fixture->Refilter();
+        PhysicsWorld2D::Existing()->Refiltered();
+    }
+}
+
+const Collider2D::Handlers& Collider2D::HandlersOn(int slot, const GameObject& object) {
+    Handlers& handlers = handlers_[slot];
+    const auto [count, sum] = SignatureOf(object);
+    if (handlers.object == &object && handlers.count == count && handlers.signature == sum) return handlers;
+    handlers = Handlers{};
+    handlers.object = &object;
+    handlers.count = count;
+    handlers.signature = sum;
+    for (int i = 0; i < count; ++i) {
+        Component* component = object.GetComponentAt(i);
+        Collect(component, handlers.triggerEnter);
+        Collect(component, handlers.triggerStay);
+        Collect(component, handlers.triggerExit);
+        Collect(component, handlers.collisionEnter);
+        Collect(component, handlers.collisionExit);
+    }
+    return handlers;
+}
+
+}  // namespace engine

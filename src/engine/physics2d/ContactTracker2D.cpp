@@ -1,0 +1,232 @@
+#include "engine/physics2d/ContactTracker2D.h"
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include "engine/log/Debug.h"
+#include "engine/physics2d/Box2DConversions.h"
+#include "engine/physics2d/PhysicsSettings2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+// Calls every handler whose component is still there; a handler's exception is logged and the
+// others still run.
+template <class Handler, class Call>
+void CallEach(const std::vector<std::pair<Component*, Handler*>>& handlers, Call call) {
+    // By index: a handler may add components, which rebuilds the cache on its next use.
+    for (std::size_t i = 0; i < handlers.size(); ++i) {
+        const auto [component, handler] = handlers[i];
+        if (component->IsDestroyed()) continue;
+        try {
+            call(*handler);
+        } catch (...) {
+            Debug::LogException(std::current_exception());
+        }
+    }
+}
+
+}  // namespace
+
+std::size_t ContactTracker2D::KeyHash::operator()(const Key& key) const {
+    const std::uint64_t packed = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.a)) << 32) |
+                                 static_cast<std::uint32_t>(key.b);
+    return std::hash<std::uint64_t>()(packed) ^ (key.trigger ? 0x9e3779b97f4a7c15ull : 0u);
+}
+
+ContactTracker2D::ContactTracker2D() = default;
+
+ContactTracker2D::~ContactTracker2D() {
+    // Colliders that outlive the world must not keep pointers to its pairs.
+    for (const auto& pair : pairs_) {
+        if (pair->dead) continue;
+        std::erase(pair->a->pairs_, pair.get());
+        std::erase(pair->b->pairs_, pair.get());
+    }
+}
+
+ContactTracker2D::Key ContactTracker2D::KeyOf(const ContactPair2D& pair) {
+    return Key{pair.a->GetInstanceID(), pair.b->GetInstanceID(), pair.trigger};
+}
+
+bool ContactTracker2D::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
+    const Collider2D* a = ColliderOf(fixtureA);
+    const Collider2D* b = ColliderOf(fixtureB);
+    if (!a || !b) return false;
+    return PhysicsSettings2D::Get().LayersCollide(a->gameObject()->layer(), b->gameObject()->layer());
+}
+
+ContactPair2D* ContactTracker2D::Find(b2Contact* contact, Collider2D*& first, Collider2D*& second) {
+    first = ColliderOf(contact->GetFixtureA());
+    second = ColliderOf(contact->GetFixtureB());
+    if (!first || !second) return nullptr;
+    if (first->GetInstanceID() > second->GetInstanceID()) std::swap(first, second);
+    const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    const auto it = live_.find(Key{first->GetInstanceID(), second->GetInstanceID(), trigger});
+    return it == live_.end() ? nullptr : it->second;
+}
+
+void ContactTracker2D::BeginContact(b2Contact* contact) {
+    Collider2D* first = nullptr;
+    Collider2D* second = nullptr;
+    ContactPair2D* pair = Find(contact, first, second);
+    if (!first || !second) return;
+    if (!pair) {
+        auto created = std::make_unique<ContactPair2D>();
+        pair = created.get();
+        pair->a = first;
+        pair->b = second;
+        pair->trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+        pairs_.push_back(std::move(created));
+        live_.emplace(KeyOf(*pair), pair);
+        first->pairs_.push_back(pair);
+        second->pairs_.push_back(pair);
+    }
+    if (pair->touching++ > 0 || pair->trigger || pair->entered) return;
+
+    // The first solid contact of the pair: what the collision events report.
+    const bool flipped = ColliderOf(contact->GetFixtureA()) != pair->a;
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    pair->pointCount = contact->GetManifold()->pointCount;
+    pair->normal = flipped ? -FromB2(manifold.normal) : FromB2(manifold.normal);
+    for (int i = 0; i < pair->pointCount; ++i) {
+        pair->points[i] = FromB2(manifold.points[i]);
+        pair->separations[i] = manifold.separations[i];
+    }
+    const b2Body* bodyA = (flipped ? contact->GetFixtureB() : contact->GetFixtureA())->GetBody();
+    const b2Body* bodyB = (flipped ? contact->GetFixtureA() : contact->GetFixtureB())->GetBody();
+    pair->relativeVelocity = FromB2(bodyA->GetLinearVelocity() - bodyB->GetLinearVelocity());
+}
+
+void ContactTracker2D::EndContact(b2Contact* contact) {
+    Collider2D* first = nullptr;
+    Collider2D* second = nullptr;
+    if (ContactPair2D* pair = Find(contact, first, second); pair && pair->touching > 0) --pair->touching;
+}
+
+void ContactTracker2D::Forget(ContactPair2D& pair) {
+    if (!pair.ended) live_.erase(KeyOf(pair));
+    std::erase(pair.a->pairs_, &pair);
+    std::erase(pair.b->pairs_, &pair);
+}
+
+void ContactTracker2D::ColliderLeaving(Collider2D& collider) {
+    for (ContactPair2D* pair : collider.pairs_) {
+        if (pair->ended) continue;
+        live_.erase(KeyOf(*pair));
+        pair->ended = true;
+    }
+    if (!collider.IsDestroyed()) return;
+
+    // Destroyed: the collider is about to be freed, so the pairs let go of it now.
+    std::vector<ContactPair2D*> pairs = std::move(collider.pairs_);
+    collider.pairs_.clear();
+    for (ContactPair2D* pair : pairs) {
+        Collider2D& other = pair->a == &collider ? *pair->b : *pair->a;
+        std::erase(other.pairs_, pair);
+        const bool owed = pair->entered;
+        pair->entered = false;
+        pair->dead = true;
+        if (!owed || other.IsDestroyed()) continue;
+        // Objects being destroyed (the collider's own, when it goes with it) hear nothing.
+        Deliver(Phase::Exit, pair->trigger, *pair->a, *pair->b, *pair, true);
+        Deliver(Phase::Exit, pair->trigger, *pair->b, *pair->a, *pair, false);
+    }
+}
+
+void ContactTracker2D::DeliverStep() {
+    events_.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        ContactPair2D& pair = *pairs_[i];
+        if (pair.dead || pair.ended || pair.touching == 0) {
+            if (!pair.dead) {
+                if (pair.entered)
+                    events_.push_back(Event{Phase::Exit, pair.trigger, pair.a, pair.b, nullptr, pair});
+                Forget(pair);
+            }
+            continue;
+        }
+        if (!pair.entered) {
+            pair.entered = true;
+            events_.push_back(Event{Phase::Enter, pair.trigger, pair.a, pair.b, &pair, pair});
+        } else if (pair.trigger) {
+            events_.push_back(Event{Phase::Stay, true, pair.a, pair.b, &pair, pair});
+        }
+        pairs_[kept++] = std::move(pairs_[i]);
+    }
+    pairs_.resize(kept);
+
+    for (const Event& event : events_) {
+        if (event.pair && event.pair->ended) {
+            // A collider left during this step's callbacks: no Enter (then no Exit), no Stay.
+            if (event.phase == Phase::Enter) event.pair->entered = false;
+            continue;
+        }
+        Collider2D* a = event.a.Get();
+        Collider2D* b = event.b.Get();
+        if (!a || !b) continue;
+        Deliver(event.phase, event.trigger, *a, *b, event.data, true);
+        Deliver(event.phase, event.trigger, *b, *a, event.data, false);
+    }
+}
+
+void ContactTracker2D::Deliver(Phase phase, bool trigger, Collider2D& self, Collider2D& other,
+                               const ContactPair2D& data, bool selfIsA) {
+    Collision2D collision;
+    if (!trigger) {
+        collision.collider = &other;
+        collision.rigidbody = other.attachedRigidbody();
+        collision.otherCollider = &self;
+        collision.otherRigidbody = self.attachedRigidbody();
+        if (phase == Phase::Enter) {
+            collision.relativeVelocity = selfIsA ? data.relativeVelocity : -data.relativeVelocity;
+            collision.contactCount = data.pointCount;
+            for (int i = 0; i < data.pointCount; ++i)
+                collision.contacts[i] =
+                    ContactPoint2D{data.points[i], selfIsA ? -data.normal : data.normal, data.separations[i]};
+        }
+    }
+
+    GameObject* objects[2] = {self.gameObject(), nullptr};
+    if (Rigidbody2D* body = self.attachedRigidbody(); body && body->gameObject() != objects[0])
+        objects[1] = body->gameObject();
+    for (int slot = 0; slot < 2; ++slot) {
+        GameObject* object = objects[slot];
+        if (!object || !object->activeInHierarchy() || object->IsBeingDestroyed()) continue;
+        const Collider2D::Handlers& handlers = self.HandlersOn(slot, *object);
+        switch (phase) {
+            case Phase::Enter:
+                if (trigger) {
+                    CallEach(handlers.triggerEnter,
+                             [&](ITriggerEnter2DHandler& h) { h.OnTriggerEnter2D(other); });
+                } else {
+                    CallEach(handlers.collisionEnter,
+                             [&](ICollisionEnter2DHandler& h) { h.OnCollisionEnter2D(collision); });
+                }
+                break;
+            case Phase::Stay:
+                CallEach(handlers.triggerStay, [&](ITriggerStay2DHandler& h) { h.OnTriggerStay2D(other); });
+                break;
+            case Phase::Exit:
+                if (trigger) {
+                    CallEach(handlers.triggerExit,
+                             [&](ITriggerExit2DHandler& h) { h.OnTriggerExit2D(other); });
+                } else {
+                    CallEach(handlers.collisionExit,
+                             [&](ICollisionExit2DHandler& h) { h.OnCollisionExit2D(collision); });
+                }
+                break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+// Contact bookkeeping between the Box2D world and the components (internal). Box2D reports
+// fixture contacts inside its step; the tracker only counts them per pair of colliders and kind
+// (trigger or solid), and after the step turns the counts into Enter, Stay and Exit events that
+// it delivers to the handlers (ContactHandlers2D.h). It is also the world's contact filter: the
+// layers of the two colliders' objects decide through the collision matrix.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <box2d/b2_world_callbacks.h>
+
+#include "engine/math/Vector2.h"
+#include "engine/object/ObjectRef.h"
+#include "engine/physics2d/Collider2D.h"
+
+namespace engine {
+
+// Two colliders in contact; `a` has the lower instance id.
+struct ContactPair2D {
+    Collider2D* a = nullptr;
+    Collider2D* b = nullptr;
+    bool trigger = false;
+    // Touching Box2D contacts between the two.
+    int touching = 0;
+    // Enter delivered (an Exit is owed).
+    bool entered = false;
+    // A collider left: the pair is over and no longer found by key.
+    bool ended = false;
+    // A collider was destroyed: its Exit is done, the record only waits to be freed.
+    bool dead = false;
+    // When the first contact began (solid pairs): a's velocity minus b's, the normal from a to
+    // b, the points.
+    Vector2 relativeVelocity;
+    Vector2 normal;
+    int pointCount = 0;
+    Vector2 points[2];
+    float separations[2] = {0.0f, 0.0f};
+};
+
+class ContactTracker2D final : public b2ContactListener, public b2ContactFilter {
+  public:
+    ContactTracker2D();
+    ~ContactTracker2D() override;
+
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+    // After the world's step: decides this step's events, then delivers them.
+    void DeliverStep();
+    // A collider leaves the simulation: its pairs end. A destroyed one delivers the Exits it owes
+    // now and forgets its pairs.
+    void ColliderLeaving(Collider2D& collider);
+
+  private:
+    enum class Phase { Enter, Stay, Exit };
+    struct Event {
+        Phase phase;
+        bool trigger;
+        ObjectRef<Collider2D> a;
+        ObjectRef<Collider2D> b;
+        // Enter and Stay: the live pair (checked for an end during delivery); Exit: nullptr.
+        ContactPair2D* pair;
+        ContactPair2D data;
+    };
+    struct Key {
+        int a;
+        int b;
+        bool trigger;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    static Key KeyOf(const ContactPair2D& pair);
+    ContactPair2D* Find(b2Contact* contact, Collider2D*& first, Collider2D*& second);
+    // Frees a finished pair (removed from both colliders' lists).
+    void Forget(ContactPair2D& pair);
+    // Delivers to the handlers of `self`'s side; `other` is the collider on the other side.
+    static void Deliver(Phase phase, bool trigger, Collider2D& self, Collider2D& other,
+                        const ContactPair2D& data, bool selfIsA);
+
+    std::vector<std::unique_ptr<ContactPair2D>> pairs_;
+    std::unordered_map<Key, ContactPair2D*, KeyHash> live_;
+    std::vector<Event> events_;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// Behaviour kinds of regular monsters.
+
+namespace EnemyZakoProcessDefs {
+
+enum class Kind : int {
+    None = 0,
+    MoveToPlayer = 1,
+    MoveStraight = 2,
+    Boomer = 3,
+    Archer = 4,
+    SlowAndSteadyMoveToPlayer = 5,
+    UpDownMove = 6,
+    Between = 7,
+    ClosedCircle = 8,
+    AcrossGap = 9,
+    Lizardman = 10,
+    WildBoar = 11,
+    Hedgehoge = 12,
+    Treant = 13,
+    StoneGolem = 14,
+    Myconide = 15,
+    PoisonCobra = 16,
+    EvilStar = 17,
+    KillerAnt = 18,
+    HellHound = 19,
+    GrimReaper = 20,
+    GrandDragon = 21,
+    Drake = 22,
+    GiantMummy = 23,
+    LesserArmor = 24,
+    ViciousPudding = 25,
+    FrostPiranha = 26,
+    MoveToPlayerAndPass = 27,
+    Jackalope = 28,
+    Minotaur = 29,
+    TerriblePhysalia = 30,
+    VenomCobra = 31,
+    Cactus = 32,
+    Sphinx = 33,
+    Anemone = 34,
+    EliteScorpion = 35,
+    EliteYeti = 36,
+    Seahorse = 37,
+    EliteMerman = 38,
+    EliteSpider = 39,
+    EliteHammer = 40,
+    EliteCoelacanth = 41,
+    LuckyMonster = 42,
+};
+
+}  // namespace EnemyZakoProcessDefs

@@ -1,0 +1,55 @@
+#pragma once
+// In-game buff kinds: the timed states put on players and enemies in a battle.
+
+namespace InGameBuffDefs {
+
+// The id of an in-game buff row (no kinds 31 to 35).
+enum class Kind : int {
+    None = 0,
+    AttackPowerUp = 1,
+    HpUp = 2,
+    ReduceCoolTime = 3,
+    MoveSpeedUp = 4,
+    Poison = 5,
+    HighlyPosion = 6,
+    Burned = 7,
+    MoveSpeedDown = 8,
+    Stun = 9,
+    TimeStop = 10,
+    Restruct = 11,
+    DamageDown = 12,
+    IvretBuff = 13,
+    MoveSpeedDownL = 14,
+    DungeonBossBuff = 15,
+    MoveSpeedDownDField = 16,
+    StunDesertBoss = 17,
+    TimeStopSnowMt = 18,
+    MoveSpeedDownTatsumakiInhale = 19,
+    MoveSpeedDownTatsumakiBlowUp = 20,
+    MoveSpeedDownSlowFloor = 21,
+    MoveSpeedDownIceFloor = 22,
+    MoveSpeedDownSlowField = 23,
+    MoveSpeedDownSlowFieldL = 24,
+    StunSphinx = 25,
+    TimeStopKessaTapSkill = 26,
+    MarkOfThunder = 27,
+    TimeStopElectricFloor = 28,
+    TimeStopUpgradedElectricFloor = 29,
+    PetRify = 30,
+    DungeonBossDebuff = 36,
+    PowerUpDrink_NearHpFull = 37,
+    PowerUpDrink_NotNearHpFull = 38,
+    BulletDamageDown = 39,
+    Frozen = 40,
+    FrozenLR = 41,
+    PowerUpDrink_OnOverwriteValueNearBaseAp = 42,
+    PowerUpDrink_OnOverwriteValueNearBaseHp = 43,
+    PowerUpDrink_OnOverwriteValueFarBaseAp = 44,
+    PowerUpDrink_OnOverwriteValueFarBaseHp = 45,
+    __reserved = 46,
+    __reserved2 = 47,
+    PowerUpDrink_OverwriteDirectDamageDown = 48,
+    PowerUpDrink_OverwriteBulletDamageDown = 49,
+};
+
+}  // namespace InGameBuffDefs

@@ -1,0 +1,111 @@
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "TempDirectory.h"
+
+namespace {
+
+struct GeneratorRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs the generator on `schema` written to a fresh folder, output into that folder.
+GeneratorRun Generate(const testsupport::TempDirectory& dir, const std::string& schema) {
+    testsupport::WriteRaw(dir / "schema.tables", schema);
+    const std::string command =
+        std::string(KORVO_CODEGEN) + " '" + (dir / "schema.tables") + "' '" + dir.Path() + "' 2>&1";
+    GeneratorRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        run.output += buffer;
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const char* kTwoTables =
+    "# two tables\n"
+    "table master_notes MasterNote enable in=NoteTables list=masterNotes get=GetNotes,GetNoteList\n"
+    "    id int\n"
+    "    enable int\n"
+    "    text string\n"
+    "table master_marks MasterMark all in=MarkTables list=masterMarks\n"
+    "    id int\n"
+    "    weight long file-only\n";
+
+TEST(MasterDataCodegen, GeneratesTheListsTheLoadOrderAndTheLookupsOfEveryTable) {
+    testsupport::TempDirectory dir;
+    const GeneratorRun run = Generate(dir, kTwoTables);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const std::string lists = Read(dir / "masterdata/MasterDataLists.gen.h");
+    EXPECT_NE(lists.find(
+                  "#include \"masterdata/tables/MarkTables.h\"\n#include \"masterdata/tables/NoteTables.h\""),
+              std::string::npos)
+        << lists;
+    EXPECT_NE(lists.find("std::optional<MasterList<MasterNote>> masterNotes;\n"
+                         "    std::optional<MasterList<MasterMark>> masterMarks;"),
+              std::string::npos)
+        << lists;
+    EXPECT_NE(lists.find("&MasterDataLists::masterNotes,\n    &MasterDataLists::masterMarks>;"),
+              std::string::npos)
+        << lists;
+
+    const std::string lookups = Read(dir / "masterdata/MasterDataListLookups.gen.h");
+    EXPECT_NE(lookups.find("const MasterList<MasterNote>* GetNotes() const;"), std::string::npos) << lookups;
+    EXPECT_NE(lookups.find("const MasterList<MasterNote>* GetNoteList() const;"), std::string::npos)
+        << lookups;
+    EXPECT_EQ(lookups.find("MasterList<MasterMark>*"), std::string::npos)
+        << "a table without get= has no lookup";
+    EXPECT_NE(Read(dir / "masterdata/MasterDataListLookups.gen.cpp").find("return Lists().masterNotes"),
+              std::string::npos);
+
+    const std::string columns = Read(dir / "masterdata/columns/MasterMarkColumns.gen.h");
+    EXPECT_NE(columns.find("int id{};"), std::string::npos) << columns;
+    EXPECT_EQ(columns.find("weight"), std::string::npos) << "a file-only column has no member";
+    EXPECT_NE(Read(dir / "masterdata/schema.sql")
+                  .find("CREATE TABLE \"master_marks\" (\"id\" INTEGER, \"weight\" INTEGER);"),
+              std::string::npos);
+}
+
+TEST(MasterDataCodegen, RefusesATableDeclarationItCannotGenerateFrom) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"table t MasterT all", "expected: table <name> <RowClass> enable|all in=<Family> list=<field>"},
+        {"table t MasterT all in=F get=GetT", "a table needs in=<Family> and list=<field>"},
+        {"table t MasterT all in=F list=x-y", "a table needs in=<Family> and list=<field>"},
+        {"table t MasterT all in=F list=ts tint=1", "unknown or repeated attribute tint=1"},
+        {"table t MasterT all in=F list=ts list=us", "unknown or repeated attribute list=us"},
+        {"table t MasterT all in=F list=masterNotes", "list field declared twice"},
+        {"table t MasterT all in=F list=ts get=GetNoteList", "getter declared twice: GetNoteList"},
+        {"table t MasterT all in=F list=ts get=Get(T)", "bad getter name Get(T)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        testsupport::TempDirectory dir;
+        const GeneratorRun run = Generate(dir, std::string(kTwoTables) + c.line + "\n    id int\n");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.output.find("schema.tables:9: " + std::string(c.message)), std::string::npos)
+            << run.output;
+        EXPECT_FALSE(std::ifstream(dir / "masterdata/MasterDataLists.gen.h")) << "nothing is written";
+    }
+}
+
+}  // namespace

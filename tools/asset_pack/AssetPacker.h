@@ -1,0 +1,25 @@
+#pragma once
+// The content packer: turns a content folder into the asset catalogue. Every file (but hidden
+// ones) belongs to the group whose folder holds it most closely (the first such group of the
+// table on a tie), takes its labels, and gets its type from its extension:
+//   .prefab ObjectTemplate  .png Texture  .spriteatlas SpriteAtlas  .stringtable StringTable
+//   .ostrel SceneTemplate   .wav .ogg .mp3 AudioClip
+// Its address is its path under the folder, or, in a group that drops folder and extension, its
+// bare file name (after "<group name>/" in a group that prefixes its name). A sprite atlas depends
+// on the texture its table names, a file beside it.
+#include <string>
+#include <vector>
+
+#include "assets/KorvoFetchablesGroup.h"
+#include "engine/assets/AssetCatalogue.h"
+
+class AssetPacker {
+  public:
+    // Throws std::runtime_error naming the file when a file has no group or no type, an atlas's
+    // texture is missing, or two files get one address.
+    static engine::AssetCatalogue Pack(const std::string& contentRoot,
+                                       const std::vector<KorvoFetchablesGroup>& groups);
+    // Pack, then writes the catalogue atomically. Throws as Pack, or when the file cannot be written.
+    static void PackToFile(const std::string& contentRoot, const std::vector<KorvoFetchablesGroup>& groups,
+                           const std::string& cataloguePath);
+};
