@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
-
 struct RunnerState {
     // Enabled behaviours in execution order; a removed one leaves a null until the next settle.
     std::vector<Behaviour*> list;
@@ -86,16 +84,16 @@ void BehaviourRunner::Settle() {
     }
     state.pending.clear();
     for (std::size_t i = 0; i < state.list.size(); ++i)
-        state.list[i]->runnerIndex_ = i;
+        state.list[i]->runnerIndex_ = static_cast<std::uint32_t>(i);
     state.dirty = false;
     state.orderVersion = version;
 }
 
 void BehaviourRunner::Add(Behaviour* behaviour) {
     RunnerState& state = State();
-    if (behaviour->pendingAdd_ || behaviour->runnerIndex_ != kNoIndex) return;
+    if (behaviour->pendingAdd_ || behaviour->runnerIndex_ != Behaviour::kNotListed) return;
     behaviour->pendingAdd_ = true;
-    behaviour->pendingIndex_ = state.pending.size();
+    behaviour->runnerIndex_ = static_cast<std::uint32_t>(state.pending.size());
     state.pending.push_back(behaviour);
     state.dirty = true;
 }
@@ -104,20 +102,19 @@ void BehaviourRunner::Remove(Behaviour* behaviour) {
     RunnerState& state = State();
     if (behaviour->pendingAdd_) {
         behaviour->pendingAdd_ = false;
-        state.pending[behaviour->pendingIndex_] = nullptr;
-    }
-    if (behaviour->runnerIndex_ != kNoIndex) {
+        state.pending[behaviour->runnerIndex_] = nullptr;
+    } else if (behaviour->runnerIndex_ != Behaviour::kNotListed) {
         state.list[behaviour->runnerIndex_] = nullptr;
-        behaviour->runnerIndex_ = kNoIndex;
         state.dirty = true;
     }
+    behaviour->runnerIndex_ = Behaviour::kNotListed;
 }
 
 void BehaviourRunner::QueueStart(Behaviour* behaviour) {
     if (behaviour->startQueued_) return;
     RunnerState& state = State();
     behaviour->startQueued_ = true;
-    behaviour->startIndex_ = state.starts.size();
+    behaviour->startIndex_ = static_cast<std::uint32_t>(state.starts.size());
     state.starts.push_back(behaviour);
 }
 
@@ -146,7 +143,7 @@ void BehaviourRunner::RunPendingStarts() {
     std::stable_sort(state.runningStarts.begin(), state.runningStarts.end(), Before);
     for (std::size_t i = 0; i < state.runningStarts.size(); ++i) {
         state.runningStarts[i]->inRunningStarts_ = true;
-        state.runningStarts[i]->runningStartIndex_ = i;
+        state.runningStarts[i]->runningStartIndex_ = static_cast<std::uint32_t>(i);
     }
     // Starts that enable new behaviours queue them for the next call.
     for (std::size_t i = 0; i < state.runningStarts.size(); ++i) {

@@ -45,7 +45,7 @@ PromiseBase::~PromiseBase() {
 void PromiseBase::BindTo(TaskOwner* owner) {
     if (!owner || owner_ || IsOrphaned() || !IsMainThread()) return;
     owner_ = owner;
-    owner->bound_.PushBack(&ownerHook_);
+    owner->State().bound.PushBack(&ownerHook_);
 }
 
 void PromiseBase::Orphan() {
@@ -72,7 +72,7 @@ bool PromiseBase::ReturnFromThreadPool() {
             orphaned_.store(true, std::memory_order_release);
             owner_ = nullptr;
         } else {
-            owner_->bound_.PushBack(&ownerHook_);
+            owner_->State().bound.PushBack(&ownerHook_);
         }
         awayLifetime_.reset();
     }
@@ -146,17 +146,24 @@ TaskOwner::~TaskOwner() {
     EndBoundTasks();
 }
 
+detail::OwnerState& TaskOwner::State() {
+    if (!state_) state_ = std::make_unique<detail::OwnerState>();
+    return *state_;
+}
+
 std::shared_ptr<detail::OwnerLifetime> TaskOwner::Lifetime() {
-    if (!lifetime_) lifetime_ = std::make_shared<detail::OwnerLifetime>();
-    return lifetime_;
+    detail::OwnerState& state = State();
+    if (!state.lifetime) state.lifetime = std::make_shared<detail::OwnerLifetime>();
+    return state.lifetime;
 }
 
 void TaskOwner::EndBoundTasks() {
-    if (lifetime_) {
-        lifetime_->ended.store(true, std::memory_order_release);
-        lifetime_.reset();
+    if (!state_) return;
+    if (state_->lifetime) {
+        state_->lifetime->ended.store(true, std::memory_order_release);
+        state_->lifetime.reset();
     }
-    while (detail::BoundFrameHook* hook = bound_.PopFront())
+    while (detail::BoundFrameHook* hook = state_->bound.PopFront())
         hook->frame->Orphan();
 }
 

@@ -25,6 +25,12 @@ struct BoundFrameHook : ListHook {
 struct OwnerLifetime {
     std::atomic<bool> ended{false};
 };
+
+// Made when the first coroutine binds, so that an owner without coroutines costs one pointer.
+struct OwnerState {
+    IntrusiveList<BoundFrameHook> bound;
+    std::shared_ptr<OwnerLifetime> lifetime;
+};
 }  // namespace detail
 
 class TaskOwner {
@@ -33,8 +39,8 @@ class TaskOwner {
     TaskOwner& operator=(const TaskOwner&) = delete;
 
     // Bound coroutines not yet ended (those away on the thread pool are not counted).
-    std::size_t BoundTaskCount() const { return bound_.Size(); }
-    bool HasBoundTasks() const { return !bound_.Empty(); }
+    std::size_t BoundTaskCount() const { return state_ ? state_->bound.Size() : 0; }
+    bool HasBoundTasks() const { return state_ && !state_->bound.Empty(); }
 
   protected:
     TaskOwner() = default;
@@ -48,10 +54,10 @@ class TaskOwner {
 
   private:
     friend class detail::PromiseBase;
+    detail::OwnerState& State();
     std::shared_ptr<detail::OwnerLifetime> Lifetime();
 
-    IntrusiveList<detail::BoundFrameHook> bound_;
-    std::shared_ptr<detail::OwnerLifetime> lifetime_;
+    std::unique_ptr<detail::OwnerState> state_;
 };
 
 }  // namespace engine
