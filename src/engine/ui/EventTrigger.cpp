@@ -2,14 +2,15 @@
 
 namespace engine {
 
-int EventTrigger::AddListener(EventTriggerType type, HookList<PointerEventData&>::Fn callback) {
+CallbackId EventTrigger::AddListener(EventTriggerType type,
+                                     CallbackList<PointerEventData&>::Handler callback) {
     for (Entry& entry : triggers)
         if (entry.eventID == type) return entry.callback.Add(std::move(callback));
     triggers.push_back({type, {}});
     return triggers.back().callback.Add(std::move(callback));
 }
 
-void EventTrigger::RemoveListener(EventTriggerType type, int id) {
+void EventTrigger::RemoveListener(EventTriggerType type, CallbackId id) {
     for (Entry& entry : triggers)
         if (entry.eventID == type) entry.callback.Remove(id);
 }
@@ -17,7 +18,7 @@ void EventTrigger::RemoveListener(EventTriggerType type, int id) {
 void EventTrigger::Execute(EventTriggerType type, PointerEventData& eventData) {
     // Index loop: a callback may add entries.
     for (std::size_t i = 0; i < triggers.size(); ++i)
-        if (triggers[i].eventID == type) triggers[i].callback.Run(eventData);
+        if (triggers[i].eventID == type) triggers[i].callback.Invoke(eventData);
 }
 
 void EventTrigger::OnPointerDown(PointerEventData& eventData) {

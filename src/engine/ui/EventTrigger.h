@@ -6,7 +6,7 @@
 #include <deque>
 
 #include "engine/object/Behaviour.h"
-#include "engine/render/HookList.h"
+#include "engine/task/CallbackList.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace engine {
@@ -30,7 +30,7 @@ class EventTrigger : public Behaviour,
   public:
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;
-        HookList<PointerEventData&> callback;
+        CallbackList<PointerEventData&> callback;
     };
     // In order; every entry of an event's kind runs, in this order (a deque: entries added by a
     // running callback do not move the others).
@@ -38,8 +38,8 @@ class EventTrigger : public Behaviour,
 
     // Adds a callback for `type` to its first entry (a new entry when there is none); the id
     // removes it.
-    int AddListener(EventTriggerType type, HookList<PointerEventData&>::Fn callback);
-    void RemoveListener(EventTriggerType type, int id);
+    CallbackId AddListener(EventTriggerType type, CallbackList<PointerEventData&>::Handler callback);
+    void RemoveListener(EventTriggerType type, CallbackId id);
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;

@@ -49,7 +49,7 @@ void Toggle::Set(bool value, bool notify) {
     isOn_ = value;
     if (grouped && isOn_) group->NotifyToggleOn(this, notify);
     ShowState();
-    if (notify) onValueChanged.Run(isOn_);
+    if (notify) onValueChanged.Invoke(isOn_);
 }
 
 void Toggle::ShowState() {

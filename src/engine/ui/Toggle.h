@@ -6,7 +6,7 @@
 // an active, enabled and interactable toggle (canvas groups may withhold the tap, see
 // EventSystem). Toggles join their group while enabled.
 #include "engine/object/ObjectRef.h"
-#include "engine/render/HookList.h"
+#include "engine/task/CallbackList.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -29,7 +29,7 @@ class Toggle : public UIBehaviour, public IPointerClickHandler {
     // switches the new group's others off.
     void SetGroup(ToggleGroup* group);
 
-    HookList<bool> onValueChanged;
+    CallbackList<bool> onValueChanged;
 
     // Flips the toggle.
     void OnPointerClick(PointerEventData& eventData) override;

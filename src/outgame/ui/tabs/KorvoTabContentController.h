@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/HandlerSlot.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/task/CallbackList.h"
 #include "engine/task/Task.h"
 #include "outgame/ui/tabs/KorvoTabContentParam.h"
 
@@ -28,7 +28,7 @@ class KorvoTabContentController : public engine::Behaviour {
     std::vector<engine::ObjectRef<KorvoTabContent>> displayContentList;
 
     // The index being switched to.
-    HandlerSlot<int> OnSwitchContent;
+    engine::CallbackList<int> OnSwitchContent;
 
     // The panels that still exist, in list order.
     std::vector<KorvoTabContent*> DisplayContentList() const;
