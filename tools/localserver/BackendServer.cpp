@@ -218,30 +218,46 @@ struct BackendServer::Impl {
         if (!body.is_object())
             return refuse(FunctionAnswer::Failure("400", kInvalidRequest, "the body is not a JSON object"));
 
+        FunctionAnswer answer;
+        std::string text;
+        const char* note = "";
+        // The store is held while the call is applied, not while its answer is sent.
+        if (!Apply(*entry, function, req, body, answer, text, note)) text = AnswerText(body, answer);
+        Send(req, res, function, text, answer, fault, note);
+    }
+
+    // Checks the session and the request id and applies the call; false when it was refused
+    // before reaching the store (answer set, text left to the caller).
+    bool Apply(const BackendFunctions::Entry& entry, const std::string& function, const httplib::Request& req,
+               const json& body, FunctionAnswer& answer, std::string& text, const char*& note) {
         std::lock_guard storeLock(storeMutex);
         std::string userId;
-        if (entry->needsSession) {
+        if (entry.needsSession) {
             const std::string token = req.get_header_value("X-Authorization");
             std::optional<std::string> sessionUser;
             try {
                 if (!token.empty()) sessionUser = store.AccountOfSession(BackendFunctions::Hash(token));
             } catch (const StoreError&) {
             }
-            if (!sessionUser) return refuse(FunctionAnswer::Failure("401", kSessionTimeOut, "SessionTimeOut"));
+            if (!sessionUser) {
+                answer = FunctionAnswer::Failure("401", kSessionTimeOut, "SessionTimeOut");
+                return false;
+            }
             userId = *sessionUser;
-            if (const auto it = body.find("userID"); it == body.end() || !it->is_string() || *it != userId)
-                return refuse(FunctionAnswer::Failure("400", kInvalidRequest, "userID is not the session's user"));
+            if (const auto it = body.find("userID"); it == body.end() || !it->is_string() || *it != userId) {
+                answer = FunctionAnswer::Failure("400", kInvalidRequest, "userID is not the session's user");
+                return false;
+            }
         }
 
         const std::string requestId = req.get_header_value("X-Request-Id");
-        const bool keep = entry->replayable && !requestId.empty();
-        if (!requestId.empty() && !RequestIdIsValid(requestId))
-            return refuse(FunctionAnswer::Failure("400", kInvalidRequest, "X-Request-Id is not a request id"));
+        const bool keep = entry.replayable && !requestId.empty();
+        if (!requestId.empty() && !RequestIdIsValid(requestId)) {
+            answer = FunctionAnswer::Failure("400", kInvalidRequest, "X-Request-Id is not a request id");
+            return false;
+        }
         const std::string bodyHash = BackendFunctions::Hash(req.body);
         const std::int64_t now = UnixNow();
-        FunctionAnswer answer;
-        std::string text;
-        const char* note = "";
         try {
             store.Transaction([&] {
                 if (keep) {
@@ -258,15 +274,16 @@ struct BackendServer::Impl {
                         return;
                     }
                 }
-                answer = ((*functions).*(entry->run))(FunctionCall{body, userId, now});
+                answer = ((*functions).*(entry.run))(FunctionCall{body, userId, now});
                 text = AnswerText(body, answer);
                 if (keep) store.StoreAnswer(requestId, StoredAnswer{function, bodyHash, userId, text}, now);
             });
         } catch (const StoreError& error) {
             Log(function + ": " + error.what());
-            return refuse(FunctionAnswer::Failure("500", kInconsistentData, "InconsistentData"));
+            answer = FunctionAnswer::Failure("500", kInconsistentData, "InconsistentData");
+            return false;
         }
-        Send(req, res, function, text, answer, fault, note);
+        return true;
     }
 
     bool Admit(const httplib::Request& req, httplib::Response& res) {
@@ -390,6 +407,10 @@ bool BackendServer::Start(std::string* error) {
         return false;
     }
     impl.thread = std::thread([&impl] { impl.server.listen_after_bind(); });
+    // A stop() before the server runs would be lost: return once it runs.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!impl.server.is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
