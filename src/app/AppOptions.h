@@ -14,6 +14,10 @@ struct AppOptions {
     std::string screenshot;
     // Font file for text; empty keeps the default.
     std::string font;
+    // Developer option: log an account login against the back end, then exit.
+    bool devAccountLogin = false;
+    // Replaces the configured back-end base URL; empty keeps it.
+    std::string backendUrl;
     bool help = false;
 };
 

@@ -5,6 +5,13 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "DevAccountLogin.h"
+#include "backend/core/ServerAccessManager.h"
+#include "core/ApplicationConfig.h"
+#include "core/ApplicationConfigManager.h"
+#include "core/ConfigContextInitializer.h"
+#include "core/LocalSaveManager.h"
+#include "core/ProjectDefinition.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/FramePacer.h"
@@ -76,6 +83,17 @@ void BuildWelcome(engine::Scene&) {
     label->SetText(GameTextStringExtensions::GetOutGameLocalizedString("KEY_APP_WELCOME"));
 }
 
+// The back-end client and the developer login beside it, in the root scene.
+DevAccountLogin* StartDevAccountLogin(const AppOptions& options) {
+    engine::GameObject* backend = engine::GameObject::Create("Backend");
+    ApplicationConfigManager* config = backend->AddComponent<ApplicationConfigManager>(KORVO_CONTENT_DIR);
+    if (!options.backendUrl.empty()) config->ApplicationConfig()->SetBackendUrl(options.backendUrl);
+    ConfigContextInitializer::Initialize();
+    backend->AddComponent<LocalSaveManager>();
+    backend->AddComponent<ServerAccessManager>();
+    return backend->AddComponent<DevAccountLogin>();
+}
+
 // Scenes built into the application.
 void RegisterScenes() {
     engine::SceneManager::RegisterSceneBuilder(kRootScene, BuildWelcome);
@@ -115,10 +133,20 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene(kRootScene);
     engine::Debug::Log(std::string("[App] Running in scene \"") + kRootScene + "\"" +
                        (options.headless ? " (headless)" : ""));
+    DevAccountLogin* devLogin = nullptr;
+    if (options.devAccountLogin) {
+        try {
+            ProjectDefinition::LoadProjectConfig();
+        } catch (const ProjectConfigException& error) {
+            std::fprintf(stderr, "korvo: %s\n", error.what());
+            return 1;
+        }
+        devLogin = StartDevAccountLogin(options);
+    }
 
     engine::FramePacer pacer;
     long long frame = 0;
-    while (!stopRequested && (!options.frames || frame < *options.frames)) {
+    while (!stopRequested && (!options.frames || frame < *options.frames) && !(devLogin && devLogin->Finished())) {
         if (!engine::SdlInput::Pump()) break;
         engine::PlayerLoop::RunFrame();
         ++frame;
