@@ -13,11 +13,13 @@ void DevAccountLogin::Start() {
 engine::Task<void> DevAccountLogin::RunAsync(engine::CancellationToken token) {
     std::string outcome;
     try {
-        const AuthAccessResult<AccountLoginResult> result = co_await AuthAccessManager::Instance()->AccountLogin(token);
+        const AuthAccessResult<AccountLoginResult> result =
+            co_await AuthAccessManager::Instance()->AccountLogin(token);
         if (result.Error) {
             outcome = "failed: " + result.Error->ErrorMessage.value_or("no reason given");
         } else {
-            outcome = AuthAccessManager::Instance()->NewlyCreated() ? "ok, newly created" : "ok, existing account";
+            outcome =
+                AuthAccessManager::Instance()->NewlyCreated() ? "ok, newly created" : "ok, existing account";
         }
     } catch (const engine::OperationCanceledException&) {
         throw;

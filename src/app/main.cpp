@@ -146,7 +146,8 @@ int main(int argc, char** argv) {
 
     engine::FramePacer pacer;
     long long frame = 0;
-    while (!stopRequested && (!options.frames || frame < *options.frames) && !(devLogin && devLogin->Finished())) {
+    while (!stopRequested && (!options.frames || frame < *options.frames) &&
+           !(devLogin && devLogin->Finished())) {
         if (!engine::SdlInput::Pump()) break;
         engine::PlayerLoop::RunFrame();
         ++frame;

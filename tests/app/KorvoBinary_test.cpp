@@ -91,8 +91,8 @@ bool HoldsSecretLikeRun(const std::string& text) {
     int hex = 0, base64 = 0;
     for (char c : text) {
         const bool isHex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-        const bool isBase64 = isHex || (c >= 'g' && c <= 'z') || (c >= 'G' && c <= 'Z') || c == '+' || c == '/' ||
-                              c == '=';
+        const bool isBase64 =
+            isHex || (c >= 'g' && c <= 'z') || (c >= 'G' && c <= 'Z') || c == '+' || c == '/' || c == '=';
         hex = isHex ? hex + 1 : 0;
         base64 = isBase64 ? base64 + 1 : 0;
         if (hex >= 32 || base64 >= 40) return true;
@@ -169,8 +169,8 @@ TEST(KorvoBinaryTest, HeadlessScreenshotWritesTheWelcomeScreenWithItsTextOnThePa
 
 TEST(KorvoBinaryTest, HelpListsEveryOption) {
     const RunResult run = RunKorvo({"--help"});
-    for (const char* option : {"--headless", "--frames", "--data-dir", "--help", "--screenshot", "--font", "--backend-url",
-                               "--dev-account-login"})
+    for (const char* option : {"--headless", "--frames", "--data-dir", "--help", "--screenshot", "--font",
+                               "--backend-url", "--dev-account-login"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
@@ -197,8 +197,8 @@ TEST(KorvoBinaryTest, TheDeveloperLoginLogsAnAccountLoginAgainstTheLocalBackEndW
     testsupport::LocalServerProcess server(KORVO_SERVER_BINARY);
     ASSERT_GT(server.BackendPort(), 0);
     testsupport::TempDirectory data;
-    const RunResult run = RunKorvo({"--headless", "--frames", "1200", "--data-dir", data.Path(), "--dev-account-login",
-                                    "--backend-url", server.BackendUrl()});
+    const RunResult run = RunKorvo({"--headless", "--frames", "1200", "--data-dir", data.Path(),
+                                    "--dev-account-login", "--backend-url", server.BackendUrl()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("[Dev] Account login: ok, newly created"), std::string::npos) << run.err;
     const std::string serverLog = server.Log();
@@ -211,8 +211,8 @@ TEST(KorvoBinaryTest, TheDeveloperLoginLogsAnAccountLoginAgainstTheLocalBackEndW
 
 TEST(KorvoBinaryTest, TheDeveloperLoginReportsAnUnreachableBackEndAsAFailure) {
     testsupport::TempDirectory data;
-    const RunResult run = RunKorvo({"--headless", "--frames", "1200", "--data-dir", data.Path(), "--dev-account-login",
-                                    "--backend-url", "http://127.0.0.1:9/api/"});
+    const RunResult run = RunKorvo({"--headless", "--frames", "1200", "--data-dir", data.Path(),
+                                    "--dev-account-login", "--backend-url", "http://127.0.0.1:9/api/"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("[Dev] Account login: failed"), std::string::npos) << run.err;
 }

@@ -17,12 +17,14 @@ TEST(AnswerDecodingTest, AnErrorAnswerKeepsItsCodeWhenItsDataDoesNotFitTheRespon
         const char* error;
     };
     const std::vector<Case> cases = {
-        {R"({"status":"400","code":700,"error":"in maintenance until 10:00","data":"not a record"})", "400", 700,
-         "in maintenance until 10:00"},
-        {R"({"status":"400","code":504,"error":"banned","data":{"PlayerData":{"ap":"many"}}})", "400", 504, "banned"},
-        {R"({"Status":"400","CODE":501,"Error":"update the app","errorMessage":"long","timestamp":null})", "400", 501,
-         "update the app"},
-        {R"({"status":"500","code":500,"error":"InconsistentData","data":[1,2]})", "500", 500, "InconsistentData"},
+        {R"({"status":"400","code":700,"error":"in maintenance until 10:00","data":"not a record"})", "400",
+         700, "in maintenance until 10:00"},
+        {R"({"status":"400","code":504,"error":"banned","data":{"PlayerData":{"ap":"many"}}})", "400", 504,
+         "banned"},
+        {R"({"Status":"400","CODE":501,"Error":"update the app","errorMessage":"long","timestamp":null})",
+         "400", 501, "update the app"},
+        {R"({"status":"500","code":500,"error":"InconsistentData","data":[1,2]})", "500", 500,
+         "InconsistentData"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
@@ -87,7 +89,8 @@ TEST(AnswerDecodingTest, TheDataVersionMustBeAVersionNameBeforeItCanReachAConten
         SCOPED_TRACE(version);
         EXPECT_TRUE(AnswerDecoding::VersionNameIsValid(version));
         NoneApiResponse response;
-        EXPECT_FALSE(AnswerDecoding::DecodeAnswer(Json{{"status", "200"}, {"dataVersion", version}}.dump(), response));
+        EXPECT_FALSE(
+            AnswerDecoding::DecodeAnswer(Json{{"status", "200"}, {"dataVersion", version}}.dump(), response));
     }
     const std::string tooLong(AnswerDecoding::kMaxVersionNameLength + 1, 'a');
     for (const std::string& version :
@@ -96,7 +99,8 @@ TEST(AnswerDecodingTest, TheDataVersionMustBeAVersionNameBeforeItCanReachAConten
         SCOPED_TRACE(version);
         EXPECT_FALSE(AnswerDecoding::VersionNameIsValid(version));
         NoneApiResponse response;
-        const auto error = AnswerDecoding::DecodeAnswer(Json{{"status", "200"}, {"dataVersion", version}}.dump(), response);
+        const auto error =
+            AnswerDecoding::DecodeAnswer(Json{{"status", "200"}, {"dataVersion", version}}.dump(), response);
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->Error, "DeserializeError");
     }
@@ -107,8 +111,8 @@ TEST(AnswerDecodingTest, TheDataVersionMustBeAVersionNameBeforeItCanReachAConten
 }
 
 TEST(AnswerDecodingTest, ErrorTextsHoldNoTokenOrIdAndAreShortened) {
-    const std::vector<std::string> secrets = {"tok-93a1", "auth-5521", "dev-7310", "id-4432", "code-8871",
-                                              "hdr-0022", "raw-1234"};
+    const std::vector<std::string> secrets = {"tok-93a1",  "auth-5521", "dev-7310", "id-4432",
+                                              "code-8871", "hdr-0022",  "raw-1234"};
     const std::vector<std::string> bodies = {
         R"({"status":"200","data":{"userId":"u","sessionToken":"tok-93a1","newlyCreated":"x"}})",
         R"({"status":"200","data":{"SESSIONTOKEN" : "tok-93a1",  "authToken":"auth-5521"}, broken)",
@@ -132,7 +136,9 @@ TEST(AnswerDecodingTest, ErrorTextsHoldNoTokenOrIdAndAreShortened) {
     const std::string shortened = AnswerDecoding::RedactAnswerText(longBody);
     EXPECT_LT(shortened.size(), AnswerDecoding::kMaxQuotedBytes + 40);
     EXPECT_NE(shortened.find("more bytes"), std::string::npos);
-    EXPECT_EQ(AnswerDecoding::RedactAnswerText("a\nb\x01" "c"), "a b c");
+    EXPECT_EQ(AnswerDecoding::RedactAnswerText("a\nb\x01"
+                                               "c"),
+              "a b c");
     // Names of secrets as values are left alone; members that only resemble them too.
     EXPECT_EQ(AnswerDecoding::RedactAnswerText(R"({"error":"sessionToken","sessionTokens":"v"})"),
               R"({"error":"sessionToken","sessionTokens":"v"})");

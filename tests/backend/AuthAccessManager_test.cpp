@@ -65,9 +65,8 @@ class AuthAccessManagerTest : public backendtest::BackendClientTest {
         return seen_;
     }
 
-    engine::Task<AuthAccessManager::ExecuteFunctionResult<NoneApiResponse>> Call(std::string function,
-                                                                                 int maxRetryCount = 3,
-                                                                                 engine::CancellationToken token = {}) {
+    engine::Task<AuthAccessManager::ExecuteFunctionResult<NoneApiResponse>> Call(
+        std::string function, int maxRetryCount = 3, engine::CancellationToken token = {}) {
         BaseApiRequest request;
         request.appVersion = "9.8.7";
         request.dataVersion = "latest";
@@ -87,8 +86,8 @@ const std::string kStatus500 = R"({"status":"500","code":500,"error":"Inconsiste
 }  // namespace
 
 TEST_F(AuthAccessManagerTest, ACallPostsItsJsonToTheBaseUrlFollowedByTheFunctionNameAsWritten) {
-    for (std::string_view function : {AuthAccessConfig::DeckInfo, AuthAccessConfig::SetMovieWatched,
-                                      AuthAccessConfig::GetMissionPass}) {
+    for (std::string_view function :
+         {AuthAccessConfig::DeckInfo, AuthAccessConfig::SetMovieWatched, AuthAccessConfig::GetMissionPass}) {
         auto call = Call(std::string(function));
         ASSERT_TRUE(Finish(call));
         EXPECT_TRUE(call.GetResult().IsSucceeded);
@@ -166,8 +165,8 @@ TEST_F(AuthAccessManagerTest, RedirectsAreNotFollowed) {
 }
 
 TEST_F(AuthAccessManagerTest, AMissingOrMalformedBaseUrlIsAConfigurationFailureAndSendsNothing) {
-    for (const char* url : {"", "ftp://127.0.0.1/api/", "127.0.0.1:80/api/", "http:///api/", "http://:80/api/",
-                            "http://host name/api/", "https://\n/api/"}) {
+    for (const char* url : {"", "ftp://127.0.0.1/api/", "127.0.0.1:80/api/", "http:///api/",
+                            "http://:80/api/", "http://host name/api/", "https://\n/api/"}) {
         SCOPED_TRACE(url);
         SetBackendUrl(url);
         auto call = Call("Home");
@@ -202,7 +201,8 @@ TEST_F(AuthAccessManagerTest, EverySendOfOneCallCarriesTheSameRequestIdAndEveryC
     EXPECT_EQ(seen[0].requestId, seen[1].requestId);
     EXPECT_EQ(seen[0].requestId, seen[2].requestId);
     EXPECT_NE(seen[3].requestId, seen[0].requestId);
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "SetTermsConfirmed answered status 500; retry 2 of 3 in 4 s"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Warning, "SetTermsConfirmed answered status 500; retry 2 of 3 in 4 s"));
 }
 
 TEST_F(AuthAccessManagerTest, ACriticalCodeRaisesItsExceptionBeforeAnyRefresh) {

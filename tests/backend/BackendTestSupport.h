@@ -69,7 +69,9 @@ class RecordingIndicator final : public IRequestIndicator {
 
 class RecordingMaintenance final : public IMaintenanceSchedule {
   public:
-    void UpdateMaintenanceTime(std::int64_t maintenanceUnixTime) override { times.push_back(maintenanceUnixTime); }
+    void UpdateMaintenanceTime(std::int64_t maintenanceUnixTime) override {
+        times.push_back(maintenanceUnixTime);
+    }
     std::vector<std::int64_t> times;
 };
 

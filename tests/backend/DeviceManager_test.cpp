@@ -59,7 +59,8 @@ TEST_F(DeviceManagerTest, SavingBeforeAnyIdIsKnownStoresNothing) {
 
 TEST_F(DeviceManagerTest, AnEmptyStoredIdCountsAsNone) {
     // The cipher maps the empty text to the empty text.
-    engine::PlayerPrefs::SetString(StoreKey(), Orvex::AuthUtil::Encrypt("", Orvex::LocalCipherSettings::Current()));
+    engine::PlayerPrefs::SetString(StoreKey(),
+                                   Orvex::AuthUtil::Encrypt("", Orvex::LocalCipherSettings::Current()));
     const std::string id = DeviceManager::Instance()->GetDeviceID();
     EXPECT_TRUE(IsLowerHex64(id)) << id;
     EXPECT_EQ(DeviceManager::Instance()->GetDeviceID(), id);

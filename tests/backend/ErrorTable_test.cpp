@@ -69,7 +69,8 @@ TEST_F(ErrorTableTest, Status500ThreeTimesThenSuccessWaitsOneFourAndNineSecondsO
     auto call = Start(probe);
     for (int retry = 1; retry <= 3; ++retry) {
         SCOPED_TRACE(retry);
-        const std::string note = "retry " + std::to_string(retry) + " of 3 in " + std::to_string(retry * retry) + " s";
+        const std::string note =
+            "retry " + std::to_string(retry) + " of 3 in " + std::to_string(retry * retry) + " s";
         ASSERT_TRUE(FramesUntil([&] { return log.Contains(engine::LogType::Warning, note); }));
         ASSERT_EQ(server_->Calls("LoginPlayer"), retry);
         // Up to shortly before the wait ends nothing is sent, however much real time passes.
@@ -119,9 +120,12 @@ TEST_F(ErrorTableTest, CriticalCodesRaiseTheirExceptionsAndTheFacadeAnswersFalse
         const std::type_info& type;
     };
     const std::vector<Case> cases = {
-        {501, typeid(NotAllowedApplicationVersionException)}, {502, typeid(NotAllowedMasterDataVersionException)},
-        {503, typeid(InvalidVersionFormatException)},         {504, typeid(KorvoPlayerBannedException)},
-        {601, typeid(ChangedDateException)},                  {700, typeid(KorvoMaintenanceException)},
+        {501, typeid(NotAllowedApplicationVersionException)},
+        {502, typeid(NotAllowedMasterDataVersionException)},
+        {503, typeid(InvalidVersionFormatException)},
+        {504, typeid(KorvoPlayerBannedException)},
+        {601, typeid(ChangedDateException)},
+        {700, typeid(KorvoMaintenanceException)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -142,7 +146,8 @@ TEST_F(ErrorTableTest, CriticalCodesRaiseTheirExceptionsAndTheFacadeAnswersFalse
     }
     // Another code is an ordinary failure of the endpoint's error handling.
     Published().clear();
-    server_->AddFault({{"function", "LoginPlayer"}, {"kind", "code"}, {"code", 800}, {"error", "UnknownAccount"}});
+    server_->AddFault(
+        {{"function", "LoginPlayer"}, {"kind", "code"}, {"code", 800}, {"error", "UnknownAccount"}});
     LoginPlayerProbe probe("LoginPlayer");
     probe.letErrorsThrough = true;
     auto call = Start(probe);

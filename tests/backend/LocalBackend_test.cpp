@@ -22,7 +22,8 @@ using nlohmann::json;
 namespace {
 
 std::int64_t Now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -43,7 +44,8 @@ class LocalBackendTest : public testing::Test {
 
     // The login token of the client for a device: the plain text encrypted under the bundled key.
     static std::string TokenOf(const std::string& plain) {
-        const auto key = engine::crypto::RsaPublicKey::FromPem(ProjectDefinition::ProjectConfig->PublicKeyString);
+        const auto key =
+            engine::crypto::RsaPublicKey::FromPem(ProjectDefinition::ProjectConfig->PublicKeyString);
         return engine::crypto::Base64Encode(key.EncryptPkcs1v15(engine::crypto::AsBytes(plain)));
     }
     static std::string Token(const std::string& deviceId, std::int64_t timestamp = Now()) {
@@ -215,13 +217,14 @@ TEST_F(LocalBackendTest, PlayerStateIsKeptInTheDatabaseFileAcrossRestartsOfTheSe
 
 TEST_F(LocalBackendTest, ATransferBindsThisDeviceAndADeletionIsConfirmedWithCode820) {
     const std::string userId = server_->Seed({{"deviceId", "old-phone"}, {"platformAccountId", "maker-77"}});
-    const Answer transfer = Post("AccountTransfer", json{{"authId", "new-phone"}, {"platform", 2},
-                                                         {"platformAccountId", "maker-77"}});
+    const Answer transfer = Post(
+        "AccountTransfer", json{{"authId", "new-phone"}, {"platform", 2}, {"platformAccountId", "maker-77"}});
     ASSERT_EQ(Status(transfer), "200") << transfer.text;
     const Session session = Login("new-phone");
     EXPECT_EQ(session.userId, userId);
     EXPECT_FALSE(session.newlyCreated);
-    EXPECT_EQ(Code(Post("AccountTransfer", json{{"authId", "x"}, {"platform", 2}, {"platformAccountId", "nobody"}})),
+    EXPECT_EQ(Code(Post("AccountTransfer",
+                        json{{"authId", "x"}, {"platform", 2}, {"platformAccountId", "nobody"}})),
               800);
 
     const Answer deletion = Call(session, "AccountDelete");
@@ -236,7 +239,8 @@ TEST_F(LocalBackendTest, ScriptedFaultsAnswerOnceEachInTheOrderSet) {
     const std::string userId = server_->Seed({{"deviceId", "device-f"}, {"pendingQuest", {{"stageId", 3}}}});
     const Session session = Login("device-f");
     server_->AddFault({{"function", "QuestRestart"}, {"kind", "status500"}, {"count", 2}});
-    server_->AddFault({{"function", "QuestRestart"}, {"kind", "code"}, {"code", 700}, {"error", "back at ten"}});
+    server_->AddFault(
+        {{"function", "QuestRestart"}, {"kind", "code"}, {"code", 700}, {"error", "back at ten"}});
     server_->AddFault({{"function", "QuestRestart"}, {"kind", "cut"}});
     server_->AddFault({{"function", "QuestRestart"}, {"kind", "slow"}, {"delayMs", 200}});
     const json restart = {{"stageId", 3}, {"restartType", 1}};
@@ -262,7 +266,8 @@ TEST_F(LocalBackendTest, AdminRoutesNeedTheServersToken) {
     for (const httplib::Headers& headers :
          {httplib::Headers{}, httplib::Headers{{"X-Admin-Token", "wrong"}},
           httplib::Headers{{"X-Admin-Token", server_->AdminToken() + "x"}}}) {
-        httplib::Result result = client.Post("/admin/seed", headers, R"({"deviceId":"d"})", "application/json");
+        httplib::Result result =
+            client.Post("/admin/seed", headers, R"({"deviceId":"d"})", "application/json");
         ASSERT_TRUE(result);
         EXPECT_EQ(result->status, 401);
     }

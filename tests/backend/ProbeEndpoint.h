@@ -11,7 +11,8 @@
 
 namespace backendtest {
 
-template <class TRequest = KorvoFunctionApp::BaseApiRequest, class TResponse = KorvoFunctionApp::NoneApiResponse>
+template <class TRequest = KorvoFunctionApp::BaseApiRequest,
+          class TResponse = KorvoFunctionApp::NoneApiResponse>
 class ProbeEndpoint final : public Requester {
   public:
     explicit ProbeEndpoint(std::string function, TRequest request = {}, bool enableRetry = true)
@@ -23,7 +24,8 @@ class ProbeEndpoint final : public Requester {
                                                                 std::move(token), enableRetry_);
     }
 
-    void HandleApiError(std::string_view functionName, const AuthAccessErrorResponse& errorResponse) override {
+    void HandleApiError(std::string_view functionName,
+                        const AuthAccessErrorResponse& errorResponse) override {
         handled.push_back(errorResponse);
         if (!letErrorsThrough) Requester::HandleApiError(functionName, errorResponse);
     }

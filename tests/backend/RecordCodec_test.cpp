@@ -32,9 +32,11 @@ ReadThenWrite Via() {
 // so a case names only what it is about).
 ::testing::AssertionResult Contains(const Json& actual, const Json& expected, const std::string& path = "") {
     if (expected.is_object()) {
-        if (!actual.is_object()) return ::testing::AssertionFailure() << path << " is not an object: " << actual;
+        if (!actual.is_object())
+            return ::testing::AssertionFailure() << path << " is not an object: " << actual;
         for (auto it = expected.begin(); it != expected.end(); ++it) {
-            if (!actual.contains(it.key())) return ::testing::AssertionFailure() << path << "." << it.key() << " is missing";
+            if (!actual.contains(it.key()))
+                return ::testing::AssertionFailure() << path << "." << it.key() << " is missing";
             auto inner = Contains(actual[it.key()], it.value(), path + "." + it.key());
             if (!inner) return inner;
         }
@@ -68,7 +70,8 @@ TEST(RecordCodecTest, TheStartUpResponsesAreReadByExactNameThenIgnoringCaseWithT
         {"account login, names in other cases", Via<AccountLoginApiResponse>(),
          R"({"STATUS":"200","Data":{"UserId":"u1","SESSIONTOKEN":"s1","newlycreated":true}})",
          R"({"status":"200","data":{"userId":"u1","sessionToken":"s1","newlyCreated":true}})"},
-        {"account login, missing members keep their defaults", Via<AccountLoginApiResponse>(), R"({"data":{}})",
+        {"account login, missing members keep their defaults", Via<AccountLoginApiResponse>(),
+         R"({"data":{}})",
          R"({"status":null,"maintenanceStartTime":0,"data":{"userId":null,"sessionToken":null,"newlyCreated":false}})"},
         {"login player, the capitalised keys", Via<LoginPlayerApiResponse>(),
          R"({"data":{"QuestContinueData":{"continueType":1,"questId":5,"countByDay":1,"continueLimitCount":3,
@@ -119,19 +122,21 @@ TEST(RecordCodecTest, TheStartUpResponsesAreReadByExactNameThenIgnoringCaseWithT
                      "presentData":{"page":1,"totalCount":0,"presentBoxData":[]},
                      "equipmentList":null}})"},
         {"quest restart, a stamina boost", Via<QuestRestartApiResponse>(),
-         R"({"data":{"questStartData":{"apBoostType":1}}})", R"({"data":{"questStartData":{"apBoostType":1}}})"},
+         R"({"data":{"questStartData":{"apBoostType":1}}})",
+         R"({"data":{"questStartData":{"apBoostType":1}}})"},
         {"movie watched, its string", Via<SetMovieWatchedApiResponse>(), R"({"status":"200","data":"ok"})",
          R"({"status":"200","data":"ok"})"},
         {"terms confirmed, no string", Via<SetTermsConfirmedApiResponse>(), R"({"status":"200"})",
          R"({"status":"200","data":null})"},
         {"account transfer, an envelope-shaped payload", Via<AccountTransferApiResponse>(),
-         R"({"data":{"status":"200","dataVersion":"v1"}})", R"({"data":{"status":"200","dataVersion":"v1"}})"},
+         R"({"data":{"status":"200","dataVersion":"v1"}})",
+         R"({"data":{"status":"200","dataVersion":"v1"}})"},
         {"the envelope, unknown members ignored", Via<NoneApiResponse>(),
          R"({"status":"200","dataVersion":"v2","maintenanceStartTime":1700000000,"extra":{"deep":[1,2]},
              "appVersion":"1.2.3"})",
          R"({"status":"200","dataVersion":"v2","maintenanceStartTime":1700000000,"appVersion":"1.2.3"})"},
-        {"the envelope, a timestamp in UTC", Via<NoneApiResponse>(), R"({"timestamp":"2024-01-01T00:00:00Z"})",
-         R"({"timestamp":"2024-01-01T09:00:00+09:00"})"},
+        {"the envelope, a timestamp in UTC", Via<NoneApiResponse>(),
+         R"({"timestamp":"2024-01-01T00:00:00Z"})", R"({"timestamp":"2024-01-01T09:00:00+09:00"})"},
         {"the envelope, the same instant at +09:00", Via<NoneApiResponse>(),
          R"({"timestamp":"2024-01-01T09:00:00+09:00"})", R"({"timestamp":"2024-01-01T09:00:00+09:00"})"},
         {"the envelope, a timestamp without zone is JST", Via<NoneApiResponse>(),
@@ -159,8 +164,9 @@ TEST(RecordCodecTest, RequestsWriteEveryMemberWithNullsAndTheEnvelope) {
 
     RegisterPlayerRequest registration;
     registration.deviceID = "d";
-    EXPECT_EQ(WriteRecord(registration),
-              Json::parse(R"({"appVersion":null,"storeType":2,"dataVersion":null,"userID":null,"deviceID":"d"})"));
+    EXPECT_EQ(
+        WriteRecord(registration),
+        Json::parse(R"({"appVersion":null,"storeType":2,"dataVersion":null,"userID":null,"deviceID":"d"})"));
 
     QuestRestartRequest restart;
     restart.userID = "u";
@@ -170,12 +176,14 @@ TEST(RecordCodecTest, RequestsWriteEveryMemberWithNullsAndTheEnvelope) {
                                                      "userID":"u","stageId":5,"restartType":2})"));
 
     const std::vector<std::pair<Json, const char*>> others = {
-        {WriteRecord(LoginPlayerRequest{}), R"({"appVersion":null,"storeType":2,"dataVersion":null,"userID":null})"},
+        {WriteRecord(LoginPlayerRequest{}),
+         R"({"appVersion":null,"storeType":2,"dataVersion":null,"userID":null})"},
         {WriteRecord(SetTermsConfirmedRequest{}),
          R"({"appVersion":null,"storeType":2,"dataVersion":null,"userID":null})"},
         {WriteRecord(SetMovieWatchedRequest{}),
          R"({"appVersion":null,"storeType":2,"dataVersion":null,"userID":null,"flagType":0})"},
-        {WriteRecord(AccountDeleteRequest{}), R"({"appVersion":null,"storeType":2,"dataVersion":null,"userID":null})"},
+        {WriteRecord(AccountDeleteRequest{}),
+         R"({"appVersion":null,"storeType":2,"dataVersion":null,"userID":null})"},
         {WriteRecord(AccountTransferRequest{}),
          R"({"appVersion":null,"storeType":2,"dataVersion":null,"authId":null,"platform":0,"platformAccountId":null})"},
     };
@@ -217,7 +225,8 @@ TEST(RecordCodecTest, AValueOfTheWrongKindNamesItsPathAndNeverQuotesTheValue) {
         const char* path;
     };
     const std::vector<Nested> nested = {
-        {R"({"data":{"PlayerData":{"userInfo":{"userLevel":2147483648}}}})", "data.PlayerData.userInfo.userLevel"},
+        {R"({"data":{"PlayerData":{"userInfo":{"userLevel":2147483648}}}})",
+         "data.PlayerData.userInfo.userLevel"},
         {R"({"data":{"PlayerData":{"loginData":{"dailyBonusRewardIDs":[1,null]}}}})",
          "data.PlayerData.loginData.dailyBonusRewardIDs[1]"},
         {R"({"data":{"PlayerData":{"loginData":{"loginDayInfos":[{"loginDay":1},{"loginDay":"x"}]}}}})",
@@ -252,7 +261,8 @@ TEST(RecordCodecTest, OptionalDateTimesAcceptNullWhileRequiredOnesRefuseIt) {
     ASSERT_TRUE(record.orNull.has_value());
     EXPECT_EQ(FormatJstIsoDateTime(*record.orNull), "2024-05-01T10:30:00+09:00");
     EXPECT_THROW(ReadRecord(Json::parse(R"({"required":null})"), record), RecordReadError);
-    EXPECT_EQ(WriteRecord(WithDates{}), Json::parse(R"({"required":"0001-01-01T00:00:00+09:00","orNull":null})"));
+    EXPECT_EQ(WriteRecord(WithDates{}),
+              Json::parse(R"({"required":"0001-01-01T00:00:00+09:00","orNull":null})"));
 }
 
 TEST(IsoDateTimeTest, ZonedTimesBecomeJstAndZonelessOnesAreJstAlready) {

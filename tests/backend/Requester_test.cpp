@@ -38,8 +38,10 @@ class RequesterTest : public backendtest::BackendClientTest {
     }
     // Runs the endpoint's Request to its end.
     template <class Endpoint>
-    engine::Task<void> Run(Endpoint& endpoint, FailedAction failedAction = {}, engine::CancellationToken token = {}) {
-        auto task = endpoint.Request(std::move(failedAction), EmptyRequestParameter::Default, std::move(token));
+    engine::Task<void> Run(Endpoint& endpoint, FailedAction failedAction = {},
+                           engine::CancellationToken token = {}) {
+        auto task =
+            endpoint.Request(std::move(failedAction), EmptyRequestParameter::Default, std::move(token));
         EXPECT_TRUE(Finish(task));
         return task;
     }
@@ -96,7 +98,8 @@ TEST_F(RequesterTest, AnOverrideThatReturnsMakesAnOrdinaryFailureForTheCallback)
     ProbeEndpoint<> deletion("AccountDelete");
     deletion.letErrorsThrough = true;
     std::vector<int> codes;
-    auto task = Run(deletion, [&codes](const AuthAccessErrorResponse* error) { codes.push_back(error->Code); });
+    auto task =
+        Run(deletion, [&codes](const AuthAccessErrorResponse* error) { codes.push_back(error->Code); });
     EXPECT_NO_THROW(task.GetResult());
     EXPECT_FALSE(deletion.IsSuccess());
     EXPECT_TRUE(deletion.IsError());
@@ -110,9 +113,12 @@ TEST_F(RequesterTest, CriticalCodesArePublishedWithTheirOwnClassAndRaisedWithout
         const std::type_info& type;
     };
     const std::vector<Case> cases = {
-        {501, typeid(NotAllowedApplicationVersionException)}, {502, typeid(NotAllowedMasterDataVersionException)},
-        {503, typeid(InvalidVersionFormatException)},         {504, typeid(KorvoPlayerBannedException)},
-        {601, typeid(ChangedDateException)},                  {700, typeid(KorvoMaintenanceException)},
+        {501, typeid(NotAllowedApplicationVersionException)},
+        {502, typeid(NotAllowedMasterDataVersionException)},
+        {503, typeid(InvalidVersionFormatException)},
+        {504, typeid(KorvoPlayerBannedException)},
+        {601, typeid(ChangedDateException)},
+        {700, typeid(KorvoMaintenanceException)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

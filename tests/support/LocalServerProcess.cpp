@@ -36,8 +36,8 @@ LocalServerProcess::LocalServerProcess(std::string binary, std::string dataDirec
       adminToken_(RandomToken()) {
     const std::string content = folder_ / "content";
     std::filesystem::create_directories(content);
-    std::vector<std::string> arguments = {binary,         "--content",        content, "--backend-data",
-                                          dataDirectory_, "--backend-admin-token", adminToken_};
+    std::vector<std::string> arguments = {
+        binary, "--content", content, "--backend-data", dataDirectory_, "--backend-admin-token", adminToken_};
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments)
@@ -124,8 +124,9 @@ nlohmann::json LocalServerProcess::Admin(const std::string& method, const std::s
                                          const nlohmann::json& body) {
     httplib::Client client("127.0.0.1", backendPort_);
     const httplib::Headers headers = {{"X-Admin-Token", adminToken_}};
-    httplib::Result result = method == "GET" ? client.Get(path.c_str(), headers)
-                                             : client.Post(path.c_str(), headers, body.dump(), "application/json");
+    httplib::Result result = method == "GET"
+                                 ? client.Get(path.c_str(), headers)
+                                 : client.Post(path.c_str(), headers, body.dump(), "application/json");
     if (!result || result->status != 200) {
         ADD_FAILURE() << "admin " << path << " failed: " << (result ? result->body : "no answer");
         return nullptr;

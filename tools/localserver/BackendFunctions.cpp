@@ -81,7 +81,8 @@ constexpr std::array<BackendFunctions::Entry, 8> kFunctions = {{
 
 }  // namespace
 
-BackendFunctions::BackendFunctions(BackendStore& store, LoginTokenDecoder decoder, std::chrono::seconds tokenMaxAge)
+BackendFunctions::BackendFunctions(BackendStore& store, LoginTokenDecoder decoder,
+                                   std::chrono::seconds tokenMaxAge)
     : store_(store), decoder_(std::move(decoder)), tokenMaxAge_(tokenMaxAge) {}
 
 const BackendFunctions::Entry* BackendFunctions::Find(std::string_view name) {
@@ -105,8 +106,9 @@ PlayerRecord BackendFunctions::NewPlayer(const std::string& userId) {
 
 json BackendFunctions::PlayerDataJson(const PlayerRecord& player) {
     json badges = json::object();
-    for (const char* name : {"mailBox", "presentBox", "setting", "bag", "itembox", "infomation", "missionPass", "shop",
-                             "periodChangeStore", "mission", "eventMission", "expedition", "soloQuest", "multiQuest"})
+    for (const char* name :
+         {"mailBox", "presentBox", "setting", "bag", "itembox", "infomation", "missionPass", "shop",
+          "periodChangeStore", "mission", "eventMission", "expedition", "soloQuest", "multiQuest"})
         badges[name] = 0;
     return {
         {"userID", player.userId},
@@ -121,7 +123,8 @@ json BackendFunctions::PlayerDataJson(const PlayerRecord& player) {
         {"isPickupGachaImageWatched", false},
         {"isAssistCharacterPickupGachaImageWatched", false},
         {"periodShopChangeType", 0},
-        {"virtualCurrency", {{"stonePaid", player.stonePaid}, {"stoneUnpaid", player.stoneUnpaid}, {"gold", player.gold}}},
+        {"virtualCurrency",
+         {{"stonePaid", player.stonePaid}, {"stoneUnpaid", player.stoneUnpaid}, {"gold", player.gold}}},
         {"badgeData", badges},
         {"userInfo",
          {{"saveDataVersion", 1},
@@ -187,7 +190,8 @@ FunctionAnswer BackendFunctions::AccountLogin(const FunctionCall& call) {
     store_.AddSession(Hash(sessionToken), userId, call.now);
     // An account without a player is still new: its registration has not happened yet.
     const bool newlyCreated = !store_.Player(userId).has_value();
-    return FunctionAnswer::Success({{"userId", userId}, {"sessionToken", sessionToken}, {"newlyCreated", newlyCreated}});
+    return FunctionAnswer::Success(
+        {{"userId", userId}, {"sessionToken", sessionToken}, {"newlyCreated", newlyCreated}});
 }
 
 FunctionAnswer BackendFunctions::RegisterPlayer(const FunctionCall& call) {
@@ -243,7 +247,10 @@ FunctionAnswer BackendFunctions::QuestRestart(const FunctionCall& call) {
         ++quest->countByDay;
         store_.SetPendingQuest(call.userId, *quest);
     }
-    json stage = {{"stageId", quest->stageId}, {"playCount", 1}, {"clearCount", 0}, {"isOpen", true},
+    json stage = {{"stageId", quest->stageId},
+                  {"playCount", 1},
+                  {"clearCount", 0},
+                  {"isOpen", true},
                   {"isFirstRewardReceived", false}};
     json questStartData = {
         {"questStartDate", UtcIso(quest->startedAt)},
@@ -280,7 +287,8 @@ FunctionAnswer BackendFunctions::QuestRestart(const FunctionCall& call) {
 FunctionAnswer BackendFunctions::AccountTransfer(const FunctionCall& call) {
     const std::optional<std::string> authId = StringMember(call.body, "authId");
     const std::optional<std::string> platformAccountId = StringMember(call.body, "platformAccountId");
-    if (!authId || authId->empty() || !platformAccountId || IntegerMember(call.body, "platform") != kPlatformAndroid)
+    if (!authId || authId->empty() || !platformAccountId ||
+        IntegerMember(call.body, "platform") != kPlatformAndroid)
         return Invalid("authId, platform and platformAccountId are required");
     const std::optional<std::string> userId = store_.AccountOfPlatformId(*platformAccountId);
     if (!userId) return FunctionAnswer::Failure("400", kUnknownAccount, "UnknownAccount");
@@ -335,8 +343,8 @@ json BackendFunctions::PlayerState(const std::string& userId) {
             {"tutorialProgress", player ? player->tutorialProgress : 0},
             {"termsConfirmed", store_.Flag(userId, kTermsFlag)},
             {"openingMovieWatched", store_.Flag(userId, kOpeningMovieFlag)},
-            {"pendingQuest", quest ? json{{"stageId", quest->stageId}, {"countByDay", quest->countByDay}}
-                                   : json(nullptr)}};
+            {"pendingQuest",
+             quest ? json{{"stageId", quest->stageId}, {"countByDay", quest->countByDay}} : json(nullptr)}};
 }
 
 }  // namespace localserver

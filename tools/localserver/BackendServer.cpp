@@ -35,7 +35,8 @@ constexpr int kInconsistentData = 500;
 constexpr std::size_t kMaxRequestIdLength = 64;
 
 std::int64_t UnixNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -51,7 +52,8 @@ std::string UtcIsoNow() {
 bool RequestIdIsValid(const std::string& id) {
     if (id.empty() || id.size() > kMaxRequestIdLength) return false;
     for (char c : id)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-')) return false;
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-'))
+            return false;
     return true;
 }
 
@@ -77,7 +79,8 @@ bool CutConnection(const httplib::Request& req, int port) {
         if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 ||
             getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0)
             continue;
-        if (local.sin_family != AF_INET || ntohs(local.sin_port) != port || ntohs(peer.sin_port) != req.remote_port)
+        if (local.sin_family != AF_INET || ntohs(local.sin_port) != port ||
+            ntohs(peer.sin_port) != req.remote_port)
             continue;
         ::shutdown(fd, SHUT_RDWR);
         return true;
@@ -212,7 +215,8 @@ struct BackendServer::Impl {
             Send(req, res, function, AnswerText(body, answer), answer, fault, note);
         };
         if (fault && fault->kind == BackendFaultKind::Status500)
-            return refuse(FunctionAnswer::Failure("500", kInconsistentData, "InconsistentData"), " (scripted)");
+            return refuse(FunctionAnswer::Failure("500", kInconsistentData, "InconsistentData"),
+                          " (scripted)");
         if (fault && fault->kind == BackendFaultKind::Code)
             return refuse(FunctionAnswer::Failure("400", fault->code, fault->error), " (scripted)");
         if (!body.is_object())
@@ -262,13 +266,16 @@ struct BackendServer::Impl {
             store.Transaction([&] {
                 if (keep) {
                     if (std::optional<StoredAnswer> stored = store.Answer(requestId)) {
-                        if (stored->function != function || stored->bodyHash != bodyHash || stored->userId != userId) {
-                            answer = FunctionAnswer::Failure("400", kInvalidRequest, "request id used by another call");
+                        if (stored->function != function || stored->bodyHash != bodyHash ||
+                            stored->userId != userId) {
+                            answer = FunctionAnswer::Failure("400", kInvalidRequest,
+                                                             "request id used by another call");
                             text = AnswerText(body, answer);
                             return;
                         }
                         const json first = json::parse(stored->answer, nullptr, false);
-                        answer = FunctionAnswer::Failure(first.value("status", ""), first.value("code", 0), "");
+                        answer =
+                            FunctionAnswer::Failure(first.value("status", ""), first.value("code", 0), "");
                         text = stored->answer;
                         note = " (the first answer of a repeated request id)";
                         return;
@@ -349,19 +356,22 @@ struct BackendServer::Impl {
             std::lock_guard lock(mutex);
             if (const auto it = spec.find("dataVersion"); it != spec.end() && it->is_string())
                 dataVersion = it->get<std::string>();
-            if (const auto it = spec.find("maintenanceStartTime"); it != spec.end() && it->is_number_integer())
+            if (const auto it = spec.find("maintenanceStartTime");
+                it != spec.end() && it->is_number_integer())
                 maintenanceStartTime = it->get<std::int64_t>();
             res.set_content("{}", "application/json");
         });
         server.Get("/admin/calls", [this](const httplib::Request& req, httplib::Response& res) {
             if (!Admit(req, res)) return;
-            res.set_content(json{{"count", CallCount(req.get_param_value("function"))}}.dump(), "application/json");
+            res.set_content(json{{"count", CallCount(req.get_param_value("function"))}}.dump(),
+                            "application/json");
         });
         server.Get("/admin/player", [this](const httplib::Request& req, httplib::Response& res) {
             if (!Admit(req, res)) return;
             std::lock_guard storeLock(storeMutex);
             try {
-                res.set_content(functions->PlayerState(req.get_param_value("userId")).dump(), "application/json");
+                res.set_content(functions->PlayerState(req.get_param_value("userId")).dump(),
+                                "application/json");
             } catch (const StoreError& error) {
                 AdminError(res, error.what());
             }
@@ -384,7 +394,8 @@ bool BackendServer::Start(std::string* error) {
         if (error) *error = "the back end needs a data folder";
         return false;
     }
-    std::optional<LoginTokenDecoder> decoder = LoginTokenDecoder::FromPemFile(impl.options.privateKeyPath, error);
+    std::optional<LoginTokenDecoder> decoder =
+        LoginTokenDecoder::FromPemFile(impl.options.privateKeyPath, error);
     if (!decoder) return false;
     if (!impl.store.Open(impl.options.dataDirectory, error)) return false;
     impl.functions.emplace(impl.store, std::move(*decoder), impl.options.tokenMaxAge);
@@ -392,8 +403,9 @@ bool BackendServer::Start(std::string* error) {
     // One request per connection: an idle keep-alive connection would hold Stop() back.
     impl.server.set_keep_alive_max_count(1);
     impl.server.set_payload_max_length(kMaxBodyBytes);
-    impl.server.Post(impl.options.basePath + "([A-Za-z0-9]+)",
-                     [&impl](const httplib::Request& req, httplib::Response& res) { impl.ServeFunction(req, res); });
+    impl.server.Post(
+        impl.options.basePath + "([A-Za-z0-9]+)",
+        [&impl](const httplib::Request& req, httplib::Response& res) { impl.ServeFunction(req, res); });
     if (!impl.options.adminToken.empty()) impl.RegisterAdminRoutes();
 
     if (impl.options.port == 0) {

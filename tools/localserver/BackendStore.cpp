@@ -77,10 +77,11 @@ class Statement {
         if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK) Fail();
         int index = 1;
         for (const Value& parameter : parameters) {
-            const int rc = std::holds_alternative<std::int64_t>(parameter)
-                               ? sqlite3_bind_int64(statement_, index, std::get<std::int64_t>(parameter))
-                               : sqlite3_bind_text(statement_, index, std::get<std::string>(parameter).c_str(), -1,
-                                                   SQLITE_TRANSIENT);
+            const int rc =
+                std::holds_alternative<std::int64_t>(parameter)
+                    ? sqlite3_bind_int64(statement_, index, std::get<std::int64_t>(parameter))
+                    : sqlite3_bind_text(statement_, index, std::get<std::string>(parameter).c_str(), -1,
+                                        SQLITE_TRANSIENT);
             if (rc != SQLITE_OK) Fail();
             ++index;
         }
@@ -136,7 +137,8 @@ bool BackendStore::Open(const std::string& folder, std::string* error) {
         return false;
     }
     const std::string path = (std::filesystem::path(folder) / kFileName).string();
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+    if (sqlite3_open_v2(path.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         if (error) *error = "cannot open the back-end database " + path + ": " + sqlite3_errmsg(db_);
         Close();
@@ -155,7 +157,8 @@ bool BackendStore::Open(const std::string& folder, std::string* error) {
         } else if (found != kSchemaVersion) {
             if (error)
                 *error = "the back-end database " + path + " has schema version " + std::to_string(found) +
-                         ", not " + std::to_string(kSchemaVersion) + "; remove the data folder to start afresh";
+                         ", not " + std::to_string(kSchemaVersion) +
+                         "; remove the data folder to start afresh";
             Close();
             return false;
         }
@@ -225,7 +228,8 @@ void BackendStore::LinkPlatformAccount(const std::string& userId, const std::str
 }
 
 void BackendStore::AddSession(const std::string& tokenHash, const std::string& userId, std::int64_t now) {
-    Run(db_, "INSERT INTO sessions (token_hash, user_id, created_at) VALUES (?, ?, ?)", {tokenHash, userId, now});
+    Run(db_, "INSERT INTO sessions (token_hash, user_id, created_at) VALUES (?, ?, ?)",
+        {tokenHash, userId, now});
 }
 
 void BackendStore::DeleteAccount(const std::string& userId) {
@@ -233,10 +237,11 @@ void BackendStore::DeleteAccount(const std::string& userId) {
 }
 
 std::optional<PlayerRecord> BackendStore::Player(const std::string& userId) {
-    Statement statement(db_,
-                        "SELECT name, transfer_code, ap, max_ap, user_level, user_experience, tutorial_progress, "
-                        "stone_paid, stone_unpaid, gold FROM players WHERE user_id = ?",
-                        {userId});
+    Statement statement(
+        db_,
+        "SELECT name, transfer_code, ap, max_ap, user_level, user_experience, tutorial_progress, "
+        "stone_paid, stone_unpaid, gold FROM players WHERE user_id = ?",
+        {userId});
     if (!statement.Step()) return std::nullopt;
     PlayerRecord player;
     player.userId = userId;
@@ -258,12 +263,14 @@ void BackendStore::CreatePlayer(const PlayerRecord& player) {
         "INSERT INTO players (user_id, name, transfer_code, ap, max_ap, user_level, user_experience, "
         "tutorial_progress, stone_paid, stone_unpaid, gold) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {player.userId, player.name, player.transferCode, std::int64_t{player.ap}, std::int64_t{player.maxAp},
-         std::int64_t{player.userLevel}, std::int64_t{player.userExperience}, std::int64_t{player.tutorialProgress},
-         std::int64_t{player.stonePaid}, std::int64_t{player.stoneUnpaid}, std::int64_t{player.gold}});
+         std::int64_t{player.userLevel}, std::int64_t{player.userExperience},
+         std::int64_t{player.tutorialProgress}, std::int64_t{player.stonePaid},
+         std::int64_t{player.stoneUnpaid}, std::int64_t{player.gold}});
 }
 
 bool BackendStore::Flag(const std::string& userId, const std::string& flag) {
-    return FirstText(db_, "SELECT value FROM player_flags WHERE user_id = ? AND flag = ?", {userId, flag}) == "1";
+    return FirstText(db_, "SELECT value FROM player_flags WHERE user_id = ? AND flag = ?", {userId, flag}) ==
+           "1";
 }
 
 void BackendStore::SetFlag(const std::string& userId, const std::string& flag, bool value) {
@@ -292,8 +299,9 @@ void BackendStore::SetPendingQuest(const std::string& userId, const PendingQuest
     Run(db_,
         "INSERT OR REPLACE INTO pending_quests (user_id, stage_id, continue_type, deck_number, started_at, "
         "expires_at, count_by_day, continue_limit_count) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-        {userId, std::int64_t{quest.stageId}, std::int64_t{quest.continueType}, std::int64_t{quest.deckNumber},
-         quest.startedAt, quest.expiresAt, std::int64_t{quest.countByDay}, std::int64_t{quest.continueLimitCount}});
+        {userId, std::int64_t{quest.stageId}, std::int64_t{quest.continueType},
+         std::int64_t{quest.deckNumber}, quest.startedAt, quest.expiresAt, std::int64_t{quest.countByDay},
+         std::int64_t{quest.continueLimitCount}});
 }
 
 void BackendStore::ClearPendingQuest(const std::string& userId) {

@@ -45,11 +45,11 @@ std::optional<LoginToken> LoginTokenDecoder::Decode(std::string_view base64Token
     if (!context) return fail("the key cannot decrypt");
     std::vector<unsigned char> plain;
     std::size_t length = 0;
-    const bool decrypted = EVP_PKEY_decrypt_init(context) > 0 &&
-                           EVP_PKEY_CTX_set_rsa_padding(context, RSA_PKCS1_PADDING) > 0 &&
-                           EVP_PKEY_decrypt(context, nullptr, &length, cipher->data(), cipher->size()) > 0 &&
-                           (plain.resize(length), true) &&
-                           EVP_PKEY_decrypt(context, plain.data(), &length, cipher->data(), cipher->size()) > 0;
+    const bool decrypted =
+        EVP_PKEY_decrypt_init(context) > 0 && EVP_PKEY_CTX_set_rsa_padding(context, RSA_PKCS1_PADDING) > 0 &&
+        EVP_PKEY_decrypt(context, nullptr, &length, cipher->data(), cipher->size()) > 0 &&
+        (plain.resize(length), true) &&
+        EVP_PKEY_decrypt(context, plain.data(), &length, cipher->data(), cipher->size()) > 0;
     EVP_PKEY_CTX_free(context);
     if (!decrypted) return fail("the token does not decrypt under the login key");
     const nlohmann::json json = nlohmann::json::parse(plain.begin(), plain.begin() + length, nullptr, false);

@@ -11,8 +11,8 @@ using KorvoFunctionApp::Field;
 using KorvoFunctionApp::Json;
 
 // Members whose values never appear in an error text.
-constexpr std::array<std::string_view, 6> kSecretMembers = {"sessionToken", "authToken",    "deviceID",
-                                                            "authId",       "transferCode", "X-Authorization"};
+constexpr std::array<std::string_view, 6> kSecretMembers = {
+    "sessionToken", "authToken", "deviceID", "authId", "transferCode", "X-Authorization"};
 
 bool IsSecretMember(std::string_view name) {
     for (std::string_view secret : kSecretMembers)
@@ -51,7 +51,8 @@ struct ErrorAnswer {
     std::optional<std::string> errorMessage;
     static constexpr auto Fields() {
         return std::tuple{Field{"status", &ErrorAnswer::status}, Field{"code", &ErrorAnswer::code},
-                          Field{"error", &ErrorAnswer::error}, Field{"errorMessage", &ErrorAnswer::errorMessage}};
+                          Field{"error", &ErrorAnswer::error},
+                          Field{"errorMessage", &ErrorAnswer::errorMessage}};
     }
 };
 

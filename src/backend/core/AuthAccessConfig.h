@@ -101,6 +101,7 @@ struct AuthAccessConfig {
     static constexpr std::string_view MatchingStandby = "MatchingStandby";
     static constexpr std::string_view MatchingDisconnection = "MatchingDisconnection";
     static constexpr std::string_view SetPickupGachaImageWatched = "SetPickupGachaImageWatched";
-    static constexpr std::string_view SetAssistCharacterPickupGachaImageWatched = "SetAssistCharacterPickupGachaImageWatched";
+    static constexpr std::string_view SetAssistCharacterPickupGachaImageWatched =
+        "SetAssistCharacterPickupGachaImageWatched";
     static constexpr std::string_view FakeTimeDebug = "FakeTimeDebug";
 };

@@ -33,7 +33,8 @@ std::string NewRequestId() {
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && KorvoFunctionApp::EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
+    return text.size() >= prefix.size() &&
+           KorvoFunctionApp::EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
 // The base URL of the active configuration, checked: an http or https URL with a host and no
@@ -41,9 +42,11 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 std::string CheckedBaseUrl() {
     ApplicationConfigManager* manager = ApplicationConfigManager::Instance();
     if (manager == nullptr)
-        throw BackendConfigurationException("no application configuration is loaded; the back-end base URL is unknown");
+        throw BackendConfigurationException(
+            "no application configuration is loaded; the back-end base URL is unknown");
     const std::string& url = manager->ApplicationConfig()->BackendUrl();
-    if (url.empty()) throw BackendConfigurationException("the back-end base URL (backendUrl) is not configured");
+    if (url.empty())
+        throw BackendConfigurationException("the back-end base URL (backendUrl) is not configured");
     std::size_t hostStart = 0;
     if (StartsWithIgnoringCase(url, "http://")) {
         hostStart = 7;
@@ -54,7 +57,8 @@ std::string CheckedBaseUrl() {
     }
     for (char c : url)
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f)
-            throw BackendConfigurationException("the back-end base URL (backendUrl) holds blanks or control characters");
+            throw BackendConfigurationException(
+                "the back-end base URL (backendUrl) holds blanks or control characters");
     if (hostStart >= url.size() || url[hostStart] == '/' || url[hostStart] == ':' || url[hostStart] == '?')
         throw BackendConfigurationException("the back-end base URL (backendUrl) names no host");
     return url;
@@ -65,7 +69,7 @@ HttpRequestResult OutcomeOf(const engine::HttpResponse& response) {
         case engine::HttpResult::Success:
             // A redirect or other answer outside 2xx is no answer of the back end.
             return response.statusCode >= 200 && response.statusCode < 300 ? HttpRequestResult::Success
-                                                                            : HttpRequestResult::ProtocolError;
+                                                                           : HttpRequestResult::ProtocolError;
         case engine::HttpResult::ProtocolError:
             return HttpRequestResult::ProtocolError;
         case engine::HttpResult::DataProcessingError:
@@ -113,16 +117,18 @@ engine::Task<std::optional<AuthAccessManager::ErrorResponse>> AuthAccessManager:
     const std::string requestId = NewRequestId();
     int retryCount = 0;
     for (;;) {
-        std::optional<ErrorResponse> error = co_await ExecuteFunctionCore(exchange, functionName, requestId, token);
+        std::optional<ErrorResponse> error =
+            co_await ExecuteFunctionCore(exchange, functionName, requestId, token);
         if (!error) co_return std::nullopt;
         if (error->Status == AuthAccessFunctionResultStatus::Retryable) {
             ++retryCount;
             if (retryCount > maxRetryCount) co_return error;
             const int waitSeconds = retryCount * retryCount;
             engine::Debug::LogWarning(std::string(kLogTag) + functionName + " answered status 500; retry " +
-                                      std::to_string(retryCount) + " of " + std::to_string(maxRetryCount) + " in " +
-                                      std::to_string(waitSeconds) + " s");
-            co_await engine::Delay(static_cast<float>(waitSeconds), true, engine::PlayerLoopTiming::Update, token);
+                                      std::to_string(retryCount) + " of " + std::to_string(maxRetryCount) +
+                                      " in " + std::to_string(waitSeconds) + " s");
+            co_await engine::Delay(static_cast<float>(waitSeconds), true, engine::PlayerLoopTiming::Update,
+                                   token);
             continue;
         }
         if (error->Result == HttpRequestResult::ConnectionError) {
@@ -233,9 +239,11 @@ void AuthAccessManager::UpdateMasterDataVersion(const std::optional<std::string>
         context->SetVersion(*badge);
 }
 
-engine::Task<AuthAccessResult<AccountLoginResult>> AuthAccessManager::AccountLogin(engine::CancellationToken token) {
+engine::Task<AuthAccessResult<AccountLoginResult>> AuthAccessManager::AccountLogin(
+    engine::CancellationToken token) {
     ServerAccessManager* facade = ServerAccessManager::Instance();
-    if (facade == nullptr) throw std::logic_error("the account login needs a ServerAccessManager in a loaded scene");
+    if (facade == nullptr)
+        throw std::logic_error("the account login needs a ServerAccessManager in a loaded scene");
     AuthAccessResult<AccountLoginResult> result = co_await facade->AccountLoginAsync(token);
     const std::shared_ptr<KorvoFunctionApp::AccountLoginApiResponse>& response = result.Result.response;
     const bool usable = !result.Error && response && response->data && response->data->userId &&

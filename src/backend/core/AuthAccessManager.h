@@ -68,9 +68,9 @@ class AuthAccessManager : public Singleton<AuthAccessManager> {
 
     template <KorvoFunctionApp::Record TRequest, KorvoFunctionApp::Record TResponse>
     engine::Task<ExecuteFunctionResult<TResponse>> ExecuteFunctionWithRetry(TRequest requestParameter,
-                                                                             std::string functionName,
-                                                                             int maxRetryCount,
-                                                                             engine::CancellationToken token);
+                                                                            std::string functionName,
+                                                                            int maxRetryCount,
+                                                                            engine::CancellationToken token);
 
     // Raises the critical exception of a critical code; returns otherwise.
     static void VerifyErrorResponseCode(const ErrorResponse& errorResponse);
@@ -100,7 +100,8 @@ class AuthAccessManager : public Singleton<AuthAccessManager> {
     class TypedExchange;
 
     engine::Task<std::optional<ErrorResponse>> ExecuteWithRetry(Exchange& exchange, std::string functionName,
-                                                                int maxRetryCount, engine::CancellationToken token);
+                                                                int maxRetryCount,
+                                                                engine::CancellationToken token);
     engine::Task<std::optional<ErrorResponse>> ExecuteFunctionCore(Exchange& exchange,
                                                                    const std::string& functionName,
                                                                    const std::string& requestId,

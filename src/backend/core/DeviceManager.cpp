@@ -26,7 +26,8 @@ std::string DeviceManager::GetDeviceID() {
 
 void DeviceManager::SaveDeviceId() {
     if (deviceId.empty()) return;
-    engine::PlayerPrefs::SetString(StoreKey(), Orvex::AuthUtil::Encrypt(deviceId, Orvex::LocalCipherSettings::Current()));
+    engine::PlayerPrefs::SetString(StoreKey(),
+                                   Orvex::AuthUtil::Encrypt(deviceId, Orvex::LocalCipherSettings::Current()));
     engine::PlayerPrefs::Save();
 }
 
@@ -40,7 +41,8 @@ void DeviceManager::CleanUpDeviceID() {
     if (LocalSaveManager* localSave = LocalSaveManager::Instance()) {
         localSave->DeleteKey(KorvoLocalSaveKey::LastUserId);
     } else {
-        engine::Debug::LogWarning("[DeviceManager] No LocalSaveManager is loaded; LastUserId was not deleted.");
+        engine::Debug::LogWarning(
+            "[DeviceManager] No LocalSaveManager is loaded; LastUserId was not deleted.");
     }
 }
 
@@ -49,8 +51,10 @@ std::string DeviceManager::ComputeSha256Hash(std::string_view rawData) {
 }
 
 std::string DeviceManager::StoreKey() {
-    const std::shared_ptr<const ProjectDefinition::ProjectConfigData>& config = ProjectDefinition::ProjectConfig;
-    if (!config) throw std::runtime_error("the device id needs the project configuration, which is not loaded");
+    const std::shared_ptr<const ProjectDefinition::ProjectConfigData>& config =
+        ProjectDefinition::ProjectConfig;
+    if (!config)
+        throw std::runtime_error("the device id needs the project configuration, which is not loaded");
     return ComputeSha256Hash(config->KeyDeviceID);
 }
 
@@ -59,6 +63,6 @@ std::string DeviceManager::NewGuid() {
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0f) | 0x40);  // version 4
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3f) | 0x80);  // RFC 4122 variant
     const std::string hex = engine::crypto::ToHexLower(bytes);
-    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
-           hex.substr(20);
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) +
+           "-" + hex.substr(20);
 }

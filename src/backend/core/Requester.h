@@ -31,10 +31,9 @@ class Requester : public IRequestAPI {
 
   protected:
     template <KorvoFunctionApp::Record TRequest, KorvoFunctionApp::Record TResponse>
-    engine::Task<ExecuteFunctionResult<TResponse>> RequestCoreAsync(TRequest requestParameter, std::string functionName,
-                                                                    FailedAction failedAction,
-                                                                    engine::CancellationToken cancellationToken,
-                                                                    bool enableRetry = true);
+    engine::Task<ExecuteFunctionResult<TResponse>> RequestCoreAsync(
+        TRequest requestParameter, std::string functionName, FailedAction failedAction,
+        engine::CancellationToken cancellationToken, bool enableRetry = true);
 
     // The last request of this endpoint failed.
     bool isError = false;
@@ -44,16 +43,14 @@ class Requester : public IRequestAPI {
 };
 
 template <KorvoFunctionApp::Record TRequest, KorvoFunctionApp::Record TResponse>
-engine::Task<ExecuteFunctionResult<TResponse>> Requester::RequestCoreAsync(TRequest requestParameter,
-                                                                           std::string functionName,
-                                                                           FailedAction failedAction,
-                                                                           engine::CancellationToken cancellationToken,
-                                                                           bool enableRetry) {
+engine::Task<ExecuteFunctionResult<TResponse>> Requester::RequestCoreAsync(
+    TRequest requestParameter, std::string functionName, FailedAction failedAction,
+    engine::CancellationToken cancellationToken, bool enableRetry) {
     isError = false;
     std::exception_ptr critical;
     try {
         StampEnvelope(requestParameter);
-        if constexpr (requires(TRequest& record) { record.userID; })
+        if constexpr (requires(TRequest & record) { record.userID; })
             requestParameter.userID = AuthAccessManager::Instance()->UserId();
         ExecuteFunctionResult<TResponse> result =
             co_await AuthAccessManager::Instance()->ExecuteFunctionWithRetry<TRequest, TResponse>(

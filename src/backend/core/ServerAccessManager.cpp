@@ -14,8 +14,8 @@ ServerAccessManager::~ServerAccessManager() = default;
 engine::Task<bool> ServerAccessManager::RequestAsync(IRequestAPI& apiClass, FailedAction failedAction,
                                                      bool isContinuedNowLoading,
                                                      engine::CancellationToken cancellationToken) {
-    return RequestAsync(apiClass, EmptyRequestParameter::Default, std::move(failedAction), isContinuedNowLoading,
-                        std::move(cancellationToken));
+    return RequestAsync(apiClass, EmptyRequestParameter::Default, std::move(failedAction),
+                        isContinuedNowLoading, std::move(cancellationToken));
 }
 
 engine::Task<bool> ServerAccessManager::RequestAsync(IRequestAPI& apiClass, const IRequestParameter& param,
@@ -24,8 +24,8 @@ engine::Task<bool> ServerAccessManager::RequestAsync(IRequestAPI& apiClass, cons
     SetNowLoading(true);
     if (!failedAction) failedAction = DefaultErrorAction;
     // The call also ends when this manager is destroyed, so it never resumes into a freed manager.
-    engine::CancellationTokenSource bound =
-        engine::CancellationTokenSource::CreateLinkedTokenSource({cancellationToken, GetCancellationTokenOnDestroy()});
+    engine::CancellationTokenSource bound = engine::CancellationTokenSource::CreateLinkedTokenSource(
+        {cancellationToken, GetCancellationTokenOnDestroy()});
     bool succeeded = false;
     std::exception_ptr failure;
     try {
@@ -77,7 +77,8 @@ engine::Task<AuthAccessResult<AccountLoginResult>> ServerAccessManager::AccountL
     SetNowLoading(false);
     AuthAccessResult<AccountLoginResult> result;
     result.Result.response = accountLogin.accountLoginResponse();
-    if (!isLogin_) result.Error = AuthAccessError{AuthAccessErrorCode::AccountLoginError, "the account login failed"};
+    if (!isLogin_)
+        result.Error = AuthAccessError{AuthAccessErrorCode::AccountLoginError, "the account login failed"};
     co_return result;
 }
 

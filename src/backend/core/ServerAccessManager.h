@@ -54,7 +54,8 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager> {
 
     // Runs the AccountLogin endpoint with the indicator held for its time. The result's Error is
     // set when the login did not succeed.
-    engine::Task<AuthAccessResult<AccountLoginResult>> AccountLoginAsync(engine::CancellationToken cancellationToken);
+    engine::Task<AuthAccessResult<AccountLoginResult>> AccountLoginAsync(
+        engine::CancellationToken cancellationToken);
 
     // The overlay and back key the facade drives; none: nothing is shown.
     void SetRequestIndicator(std::shared_ptr<IRequestIndicator> indicator);

@@ -28,7 +28,8 @@ std::string RegionOf(std::string_view locale) {
     const std::size_t separator = locale.find('_');
     if (separator == std::string_view::npos || separator + 3 > locale.size()) return {};
     const std::string_view region = locale.substr(separator + 1, 2);
-    const bool ends = separator + 3 == locale.size() || locale[separator + 3] == '.' || locale[separator + 3] == '@';
+    const bool ends =
+        separator + 3 == locale.size() || locale[separator + 3] == '.' || locale[separator + 3] == '@';
     if (!ends || !IsUpper(region[0]) || !IsUpper(region[1])) return {};
     return std::string(region);
 }
@@ -60,10 +61,12 @@ std::string AccountLogin::TokenText(const TokenFormat& token) {
 
 std::string AccountLogin::GetEncryptedToken(const std::string& customId) {
     try {
-        const std::shared_ptr<const ProjectDefinition::ProjectConfigData>& config = ProjectDefinition::ProjectConfig;
+        const std::shared_ptr<const ProjectDefinition::ProjectConfigData>& config =
+            ProjectDefinition::ProjectConfig;
         if (!config) return {};
         const std::string plain = TokenText({customId, TimeUtility::GetUnixTimeNow()});
-        const engine::crypto::RsaPublicKey key = engine::crypto::RsaPublicKey::FromPem(config->PublicKeyString);
+        const engine::crypto::RsaPublicKey key =
+            engine::crypto::RsaPublicKey::FromPem(config->PublicKeyString);
         return engine::crypto::Base64Encode(key.EncryptPkcs1v15(engine::crypto::AsBytes(plain)));
     } catch (const std::exception&) {
         return {};

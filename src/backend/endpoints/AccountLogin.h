@@ -24,7 +24,9 @@ class AccountLogin : public ::Requester {
                                engine::CancellationToken cancellationToken) override;
 
     // The answer of a successful login; null otherwise.
-    const std::shared_ptr<AccountLoginApiResponse>& accountLoginResponse() const { return accountLoginResponse_; }
+    const std::shared_ptr<AccountLoginApiResponse>& accountLoginResponse() const {
+        return accountLoginResponse_;
+    }
 
     // The compact JSON {"id":...,"timestamp":...}, members in that order, no blanks.
     static std::string TokenText(const TokenFormat& token);

@@ -20,10 +20,11 @@ struct AccountTransferRequest : BaseApiRequest {
     std::optional<std::string> platformAccountId;
 
     static constexpr auto Fields() {
-        return std::tuple_cat(BaseApiRequest::Fields(),
-                              std::tuple{Field{"authId", &AccountTransferRequest::authId},
-                                         Field{"platform", &AccountTransferRequest::platform},
-                                         Field{"platformAccountId", &AccountTransferRequest::platformAccountId}});
+        return std::tuple_cat(
+            BaseApiRequest::Fields(),
+            std::tuple{Field{"authId", &AccountTransferRequest::authId},
+                       Field{"platform", &AccountTransferRequest::platform},
+                       Field{"platformAccountId", &AccountTransferRequest::platformAccountId}});
     }
 };
 
@@ -42,7 +43,8 @@ struct AccountDeleteRequest : BaseApiRequest {
     std::optional<std::string> userID;
 
     static constexpr auto Fields() {
-        return std::tuple_cat(BaseApiRequest::Fields(), std::tuple{Field{"userID", &AccountDeleteRequest::userID}});
+        return std::tuple_cat(BaseApiRequest::Fields(),
+                              std::tuple{Field{"userID", &AccountDeleteRequest::userID}});
     }
 };
 

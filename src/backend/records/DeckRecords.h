@@ -18,7 +18,8 @@ struct skillPosition {
     std::int32_t skillId = 0;
 
     static constexpr auto Fields() {
-        return std::tuple{Field{"skillPos", &skillPosition::skillPos}, Field{"skillId", &skillPosition::skillId}};
+        return std::tuple{Field{"skillPos", &skillPosition::skillPos},
+                          Field{"skillId", &skillPosition::skillId}};
     }
 };
 
@@ -97,11 +98,10 @@ struct ResDeckData {
     std::optional<std::vector<ResDeckAssistCharacterData>> deckAssistChara;
 
     static constexpr auto Fields() {
-        return std::tuple{Field{"deckNumber", &ResDeckData::deckNumber},
-                          Field{"totalPower", &ResDeckData::totalPower},
-                          Field{"deckName", &ResDeckData::deckName},
-                          Field{"deckChara", &ResDeckData::deckChara},
-                          Field{"deckAssistChara", &ResDeckData::deckAssistChara}};
+        return std::tuple{
+            Field{"deckNumber", &ResDeckData::deckNumber}, Field{"totalPower", &ResDeckData::totalPower},
+            Field{"deckName", &ResDeckData::deckName}, Field{"deckChara", &ResDeckData::deckChara},
+            Field{"deckAssistChara", &ResDeckData::deckAssistChara}};
     }
 };
 

@@ -52,7 +52,9 @@ struct EquipmentData {
 struct EquipmentList {
     std::optional<std::vector<EquipmentData>> equipmentDatas;
 
-    static constexpr auto Fields() { return std::tuple{Field{"equipmentDatas", &EquipmentList::equipmentDatas}}; }
+    static constexpr auto Fields() {
+        return std::tuple{Field{"equipmentDatas", &EquipmentList::equipmentDatas}};
+    }
 };
 
 // The itemInstanceId placed in each resonance slot; null or empty means empty.
@@ -62,7 +64,8 @@ struct ResonanceSlotData {
     std::optional<std::string> slot3;
 
     static constexpr auto Fields() {
-        return std::tuple{Field{"slot1", &ResonanceSlotData::slot1}, Field{"slot2", &ResonanceSlotData::slot2},
+        return std::tuple{Field{"slot1", &ResonanceSlotData::slot1},
+                          Field{"slot2", &ResonanceSlotData::slot2},
                           Field{"slot3", &ResonanceSlotData::slot3}};
     }
 };

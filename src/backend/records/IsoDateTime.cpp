@@ -99,7 +99,8 @@ std::string FormatJstIsoDateTime(JstDateTime value) {
     char text[40];
     std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02lld:%02lld:%02lld", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<long long>(time.hours().count()), static_cast<long long>(time.minutes().count()),
+                  static_cast<long long>(time.hours().count()),
+                  static_cast<long long>(time.minutes().count()),
                   static_cast<long long>(time.seconds().count()));
     std::string result = text;
     if (const long long micros = time.subseconds().count(); micros != 0) {

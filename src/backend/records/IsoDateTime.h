@@ -15,7 +15,8 @@
 namespace KorvoFunctionApp {
 
 // Year 1, January 1, 00:00: the value of a date-time member that no answer has set.
-inline const JstDateTime kUnsetDateTime{std::chrono::local_days{std::chrono::year{1} / 1 / 1}.time_since_epoch()};
+inline const JstDateTime kUnsetDateTime{
+    std::chrono::local_days{std::chrono::year{1} / 1 / 1}.time_since_epoch()};
 
 std::optional<JstDateTime> ParseIsoDateTimeAsJst(std::string_view text);
 

@@ -31,9 +31,10 @@ struct PresentItemData {
     std::int32_t num = 0;
 
     static constexpr auto Fields() {
-        return std::tuple{Field{"unitType", &PresentItemData::unitType}, Field{"itemId", &PresentItemData::itemId},
-                          Field{"rarity", &PresentItemData::rarity},     Field{"level", &PresentItemData::level},
-                          Field{"awakened", &PresentItemData::awakened}, Field{"num", &PresentItemData::num}};
+        return std::tuple{
+            Field{"unitType", &PresentItemData::unitType}, Field{"itemId", &PresentItemData::itemId},
+            Field{"rarity", &PresentItemData::rarity},     Field{"level", &PresentItemData::level},
+            Field{"awakened", &PresentItemData::awakened}, Field{"num", &PresentItemData::num}};
     }
 };
 

@@ -24,13 +24,13 @@ struct AccountLoginRequest : BaseApiRequest {
     std::optional<std::string> language;
 
     static constexpr auto Fields() {
-        return std::tuple_cat(BaseApiRequest::Fields(),
-                              std::tuple{Field{"authToken", &AccountLoginRequest::authToken},
-                                         Field{"platform", &AccountLoginRequest::platform},
-                                         Field{"deviceModel", &AccountLoginRequest::deviceModel},
-                                         Field{"os", &AccountLoginRequest::os},
-                                         Field{"country", &AccountLoginRequest::country},
-                                         Field{"language", &AccountLoginRequest::language}});
+        return std::tuple_cat(
+            BaseApiRequest::Fields(),
+            std::tuple{Field{"authToken", &AccountLoginRequest::authToken},
+                       Field{"platform", &AccountLoginRequest::platform},
+                       Field{"deviceModel", &AccountLoginRequest::deviceModel},
+                       Field{"os", &AccountLoginRequest::os}, Field{"country", &AccountLoginRequest::country},
+                       Field{"language", &AccountLoginRequest::language}});
     }
 };
 
@@ -51,7 +51,8 @@ struct AccountLoginApiResponse : BaseApiResponse {
     std::shared_ptr<AccountLoginResponse> data;
 
     static constexpr auto Fields() {
-        return std::tuple_cat(BaseApiResponse::Fields(), std::tuple{Field{"data", &AccountLoginApiResponse::data}});
+        return std::tuple_cat(BaseApiResponse::Fields(),
+                              std::tuple{Field{"data", &AccountLoginApiResponse::data}});
     }
 };
 
@@ -61,8 +62,9 @@ struct RegisterPlayerRequest : BaseApiRequest {
     std::optional<std::string> deviceID;
 
     static constexpr auto Fields() {
-        return std::tuple_cat(BaseApiRequest::Fields(), std::tuple{Field{"userID", &RegisterPlayerRequest::userID},
-                                                                   Field{"deviceID", &RegisterPlayerRequest::deviceID}});
+        return std::tuple_cat(BaseApiRequest::Fields(),
+                              std::tuple{Field{"userID", &RegisterPlayerRequest::userID},
+                                         Field{"deviceID", &RegisterPlayerRequest::deviceID}});
     }
 };
 
@@ -70,7 +72,8 @@ struct RegisterPlayerApiResponse : BaseApiResponse {
     std::shared_ptr<PlayerData> data;
 
     static constexpr auto Fields() {
-        return std::tuple_cat(BaseApiResponse::Fields(), std::tuple{Field{"data", &RegisterPlayerApiResponse::data}});
+        return std::tuple_cat(BaseApiResponse::Fields(),
+                              std::tuple{Field{"data", &RegisterPlayerApiResponse::data}});
     }
 };
 
@@ -79,7 +82,8 @@ struct LoginPlayerRequest : BaseApiRequest {
     std::optional<std::string> userID;
 
     static constexpr auto Fields() {
-        return std::tuple_cat(BaseApiRequest::Fields(), std::tuple{Field{"userID", &LoginPlayerRequest::userID}});
+        return std::tuple_cat(BaseApiRequest::Fields(),
+                              std::tuple{Field{"userID", &LoginPlayerRequest::userID}});
     }
 };
 
@@ -88,7 +92,9 @@ struct WatchedFlagList {
     // While false the client plays the opening movie after login.
     bool openingMovie = false;
 
-    static constexpr auto Fields() { return std::tuple{Field{"openingMovie", &WatchedFlagList::openingMovie}}; }
+    static constexpr auto Fields() {
+        return std::tuple{Field{"openingMovie", &WatchedFlagList::openingMovie}};
+    }
 };
 
 // Its keys begin with capital letters.
@@ -110,7 +116,8 @@ struct LoginPlayerApiResponse : BaseApiResponse {
     std::shared_ptr<LoginResponse> data;
 
     static constexpr auto Fields() {
-        return std::tuple_cat(BaseApiResponse::Fields(), std::tuple{Field{"data", &LoginPlayerApiResponse::data}});
+        return std::tuple_cat(BaseApiResponse::Fields(),
+                              std::tuple{Field{"data", &LoginPlayerApiResponse::data}});
     }
 };
 

@@ -93,7 +93,8 @@ struct NftData {
     std::optional<std::string> accountId;
 
     static constexpr auto Fields() {
-        return std::tuple{Field{"accountName", &NftData::accountName}, Field{"accountId", &NftData::accountId}};
+        return std::tuple{Field{"accountName", &NftData::accountName},
+                          Field{"accountId", &NftData::accountId}};
     }
 };
 
@@ -158,15 +159,15 @@ struct PurchaseData {
     std::int32_t continueCountMonthlyVipPass = 0;
 
     static constexpr auto Fields() {
-        return std::tuple{Field{"timestampToBuyMonthlyPass", &PurchaseData::timestampToBuyMonthlyPass},
-                          Field{"timestampToBuyMonthlyPassExpire", &PurchaseData::timestampToBuyMonthlyPassExpire},
-                          Field{"claimMonthlyPassReward", &PurchaseData::claimMonthlyPassReward},
-                          Field{"continueCountMonthlyPass", &PurchaseData::continueCountMonthlyPass},
-                          Field{"timestampToBuyMonthlyVipPass", &PurchaseData::timestampToBuyMonthlyVipPass},
-                          Field{"timestampToBuyMonthlyVipPassExpire",
-                                &PurchaseData::timestampToBuyMonthlyVipPassExpire},
-                          Field{"claimMonthlyVipPassReward", &PurchaseData::claimMonthlyVipPassReward},
-                          Field{"continueCountMonthlyVipPass", &PurchaseData::continueCountMonthlyVipPass}};
+        return std::tuple{
+            Field{"timestampToBuyMonthlyPass", &PurchaseData::timestampToBuyMonthlyPass},
+            Field{"timestampToBuyMonthlyPassExpire", &PurchaseData::timestampToBuyMonthlyPassExpire},
+            Field{"claimMonthlyPassReward", &PurchaseData::claimMonthlyPassReward},
+            Field{"continueCountMonthlyPass", &PurchaseData::continueCountMonthlyPass},
+            Field{"timestampToBuyMonthlyVipPass", &PurchaseData::timestampToBuyMonthlyVipPass},
+            Field{"timestampToBuyMonthlyVipPassExpire", &PurchaseData::timestampToBuyMonthlyVipPassExpire},
+            Field{"claimMonthlyVipPassReward", &PurchaseData::claimMonthlyVipPassReward},
+            Field{"continueCountMonthlyVipPass", &PurchaseData::continueCountMonthlyVipPass}};
     }
 };
 
@@ -193,26 +194,27 @@ struct PlayerData {
     std::shared_ptr<MissionAchievementData> missionAchievementData;
 
     static constexpr auto Fields() {
-        return std::tuple{Field{"userID", &PlayerData::userID},
-                          Field{"name", &PlayerData::name},
-                          Field{"transferCode", &PlayerData::transferCode},
-                          Field{"ap", &PlayerData::ap},
-                          Field{"maxAp", &PlayerData::maxAp},
-                          Field{"isTreasureImageWatched", &PlayerData::isTreasureImageWatched},
-                          Field{"isDeckImageWatched", &PlayerData::isDeckImageWatched},
-                          Field{"isEquipmentGradeupImageWatched", &PlayerData::isEquipmentGradeupImageWatched},
-                          Field{"isMultiQuestImageWatched", &PlayerData::isMultiQuestImageWatched},
-                          Field{"isPickupGachaImageWatched", &PlayerData::isPickupGachaImageWatched},
-                          Field{"isAssistCharacterPickupGachaImageWatched",
-                                &PlayerData::isAssistCharacterPickupGachaImageWatched},
-                          Field{"periodShopChangeType", &PlayerData::periodShopChangeType},
-                          Field{"virtualCurrency", &PlayerData::virtualCurrency},
-                          Field{"badgeData", &PlayerData::badgeData},
-                          Field{"userInfo", &PlayerData::userInfo},
-                          Field{"nftData", &PlayerData::nftData},
-                          Field{"loginData", &PlayerData::loginData},
-                          Field{"purchaseData", &PlayerData::purchaseData},
-                          Field{"missionAchievementData", &PlayerData::missionAchievementData}};
+        return std::tuple{
+            Field{"userID", &PlayerData::userID},
+            Field{"name", &PlayerData::name},
+            Field{"transferCode", &PlayerData::transferCode},
+            Field{"ap", &PlayerData::ap},
+            Field{"maxAp", &PlayerData::maxAp},
+            Field{"isTreasureImageWatched", &PlayerData::isTreasureImageWatched},
+            Field{"isDeckImageWatched", &PlayerData::isDeckImageWatched},
+            Field{"isEquipmentGradeupImageWatched", &PlayerData::isEquipmentGradeupImageWatched},
+            Field{"isMultiQuestImageWatched", &PlayerData::isMultiQuestImageWatched},
+            Field{"isPickupGachaImageWatched", &PlayerData::isPickupGachaImageWatched},
+            Field{"isAssistCharacterPickupGachaImageWatched",
+                  &PlayerData::isAssistCharacterPickupGachaImageWatched},
+            Field{"periodShopChangeType", &PlayerData::periodShopChangeType},
+            Field{"virtualCurrency", &PlayerData::virtualCurrency},
+            Field{"badgeData", &PlayerData::badgeData},
+            Field{"userInfo", &PlayerData::userInfo},
+            Field{"nftData", &PlayerData::nftData},
+            Field{"loginData", &PlayerData::loginData},
+            Field{"purchaseData", &PlayerData::purchaseData},
+            Field{"missionAchievementData", &PlayerData::missionAchievementData}};
     }
 };
 

@@ -18,8 +18,9 @@ struct SetMovieWatchedRequest : BaseApiRequest {
     std::int32_t flagType = 0;
 
     static constexpr auto Fields() {
-        return std::tuple_cat(BaseApiRequest::Fields(), std::tuple{Field{"userID", &SetMovieWatchedRequest::userID},
-                                                                   Field{"flagType", &SetMovieWatchedRequest::flagType}});
+        return std::tuple_cat(BaseApiRequest::Fields(),
+                              std::tuple{Field{"userID", &SetMovieWatchedRequest::userID},
+                                         Field{"flagType", &SetMovieWatchedRequest::flagType}});
     }
 };
 

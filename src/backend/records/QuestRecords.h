@@ -53,7 +53,8 @@ struct AreaQuestDropItem {
     std::optional<std::vector<DropItem>> itemDatas;
 
     static constexpr auto Fields() {
-        return std::tuple{Field{"area", &AreaQuestDropItem::area}, Field{"itemDatas", &AreaQuestDropItem::itemDatas}};
+        return std::tuple{Field{"area", &AreaQuestDropItem::area},
+                          Field{"itemDatas", &AreaQuestDropItem::itemDatas}};
     }
 };
 

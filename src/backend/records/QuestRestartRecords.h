@@ -67,7 +67,8 @@ struct QuestRestartApiResponse : BaseApiResponse {
     std::shared_ptr<QuestRestartInfo> data;
 
     static constexpr auto Fields() {
-        return std::tuple_cat(BaseApiResponse::Fields(), std::tuple{Field{"data", &QuestRestartApiResponse::data}});
+        return std::tuple_cat(BaseApiResponse::Fields(),
+                              std::tuple{Field{"data", &QuestRestartApiResponse::data}});
     }
 };
 

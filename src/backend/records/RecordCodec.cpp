@@ -58,7 +58,8 @@ void ReadValue(const Json& json, std::int32_t& value) {
 }
 
 void ReadValue(const Json& json, std::int64_t& value) {
-    value = ReadInteger(json, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+    value =
+        ReadInteger(json, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
 }
 
 void ReadValue(const Json& json, std::optional<std::string>& value) {

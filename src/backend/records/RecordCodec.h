@@ -49,7 +49,9 @@ template <class Owner, class Member>
 Field(const char*, Member Owner::*) -> Field<Owner, Member>;
 
 template <class T>
-concept Record = requires { T::Fields(); };
+concept Record = requires {
+    T::Fields();
+};
 
 // A JSON value that does not fit the record. Path: the members from the record read down to the
 // offending value ("data.PlayerData.ap", "items[2].num"); empty for the record itself.
@@ -126,7 +128,9 @@ template <class T>
 bool ReadMember(const std::string& key, const Json& json, T& record) {
     constexpr auto fields = T::Fields();
     const bool exact = std::apply(
-        [&](const auto&... field) { return ((field.name == key && (ReadField(field, json, record), true)) || ...); },
+        [&](const auto&... field) {
+            return ((field.name == key && (ReadField(field, json, record), true)) || ...);
+        },
         fields);
     if (exact) return true;
     return std::apply(
@@ -188,8 +192,11 @@ requires std::is_enum_v<E> Json WriteValue(E value) {
 template <Record R>
 Json WriteValue(const R& value) {
     Json json = Json::object();
-    std::apply([&](const auto&... field) { ((json[std::string(field.name)] = WriteValue(value.*(field.member))), ...); },
-               R::Fields());
+    std::apply(
+        [&](const auto&... field) {
+            ((json[std::string(field.name)] = WriteValue(value.*(field.member))), ...);
+        },
+        R::Fields());
     return json;
 }
 

@@ -17,7 +17,8 @@ struct BaseTreasureInfo {
 
     static constexpr auto Fields() {
         return std::tuple{Field{"treasureId", &BaseTreasureInfo::treasureId},
-                          Field{"rarity", &BaseTreasureInfo::rarity}, Field{"level", &BaseTreasureInfo::level}};
+                          Field{"rarity", &BaseTreasureInfo::rarity},
+                          Field{"level", &BaseTreasureInfo::level}};
     }
 };
 
