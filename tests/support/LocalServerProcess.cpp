@@ -142,8 +142,8 @@ void LocalServerProcess::ClearFaults() {
     Admin("POST", "/admin/clear-faults", nlohmann::json::object());
 }
 
-std::string LocalServerProcess::Seed(const nlohmann::json& spec) {
-    const nlohmann::json answer = Admin("POST", "/admin/seed", spec);
+std::string LocalServerProcess::Seed(const nlohmann::json& seed) {
+    const nlohmann::json answer = Admin("POST", "/admin/seed", seed);
     return answer.is_object() ? answer.value("userId", "") : "";
 }
 

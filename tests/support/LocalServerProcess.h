@@ -39,7 +39,7 @@ class LocalServerProcess {
     // Admin calls; each fails the test when the server refuses it.
     void AddFault(const nlohmann::json& fault);
     void ClearFaults();
-    std::string Seed(const nlohmann::json& spec);
+    std::string Seed(const nlohmann::json& seed);
     void Settings(const nlohmann::json& settings);
     int Calls(const std::string& function);
     nlohmann::json Player(const std::string& userId);

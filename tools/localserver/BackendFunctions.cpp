@@ -302,25 +302,25 @@ FunctionAnswer BackendFunctions::AccountDelete(const FunctionCall& call) {
     return FunctionAnswer::Failure("400", kUserAccountDelete, "UserAccountDelete");
 }
 
-std::string BackendFunctions::Seed(const json& spec, std::int64_t now) {
-    if (!spec.is_object()) throw std::invalid_argument("the seed is not a JSON object");
-    const std::optional<std::string> deviceId = StringMember(spec, "deviceId");
+std::string BackendFunctions::Seed(const json& seed, std::int64_t now) {
+    if (!seed.is_object()) throw std::invalid_argument("the seed is not a JSON object");
+    const std::optional<std::string> deviceId = StringMember(seed, "deviceId");
     if (!deviceId || deviceId->empty()) throw std::invalid_argument("the seed needs a deviceId");
     const std::string deviceHash = Hash(*deviceId);
     if (store_.AccountOfDevice(deviceHash)) throw std::invalid_argument("that device has an account already");
 
     const std::string userId = RandomHex(16);
     PlayerRecord player = NewPlayer(userId);
-    player.name = StringMember(spec, "name").value_or("");
-    player.tutorialProgress = static_cast<int>(IntegerMember(spec, "tutorialProgress").value_or(0));
+    player.name = StringMember(seed, "name").value_or("");
+    player.tutorialProgress = static_cast<int>(IntegerMember(seed, "tutorialProgress").value_or(0));
     store_.CreateAccount(userId, now);
     store_.BindDevice(deviceHash, userId);
     store_.CreatePlayer(player);
-    if (std::optional<std::string> platformAccountId = StringMember(spec, "platformAccountId"))
+    if (std::optional<std::string> platformAccountId = StringMember(seed, "platformAccountId"))
         store_.LinkPlatformAccount(userId, *platformAccountId);
-    store_.SetFlag(userId, kTermsFlag, spec.value("termsConfirmed", false));
-    store_.SetFlag(userId, kOpeningMovieFlag, spec.value("openingMovieWatched", false));
-    if (const auto it = spec.find("pendingQuest"); it != spec.end() && it->is_object()) {
+    store_.SetFlag(userId, kTermsFlag, seed.value("termsConfirmed", false));
+    store_.SetFlag(userId, kOpeningMovieFlag, seed.value("openingMovieWatched", false));
+    if (const auto it = seed.find("pendingQuest"); it != seed.end() && it->is_object()) {
         PendingQuest quest;
         quest.stageId = static_cast<int>(IntegerMember(*it, "stageId").value_or(0));
         if (quest.stageId <= 0) throw std::invalid_argument("the pending quest needs a stageId");

@@ -66,11 +66,11 @@ class BackendFunctions {
     FunctionAnswer AccountTransfer(const FunctionCall& call);
     FunctionAnswer AccountDelete(const FunctionCall& call);
 
-    // Admin: creates an account bound to spec.deviceId with a player, and optionally its flags
+    // Admin: creates an account bound to seed.deviceId with a player, and optionally its flags
     // (termsConfirmed, openingMovieWatched), tutorialProgress, a pendingQuest {stageId,
     // continueType, expiresInSeconds, continueLimitCount, countByDay} and a platformAccountId.
-    // Returns the user id; raises std::invalid_argument for a spec out of form.
-    std::string Seed(const nlohmann::json& spec, std::int64_t now);
+    // Returns the user id; raises std::invalid_argument for a seed out of form.
+    std::string Seed(const nlohmann::json& seed, std::int64_t now);
     // Admin: the player's state as JSON (null when there is no such account).
     nlohmann::json PlayerState(const std::string& userId);
 

@@ -308,24 +308,24 @@ struct BackendServer::Impl {
     void RegisterAdminRoutes() {
         server.Post("/admin/fault", [this](const httplib::Request& req, httplib::Response& res) {
             if (!Admit(req, res)) return;
-            const json spec = json::parse(req.body, nullptr, false);
-            if (!spec.is_object() || !spec.contains("function") || !spec["function"].is_string() ||
-                !spec.contains("kind") || !spec["kind"].is_string())
+            const json request = json::parse(req.body, nullptr, false);
+            if (!request.is_object() || !request.contains("function") || !request["function"].is_string() ||
+                !request.contains("kind") || !request["kind"].is_string())
                 return AdminError(res, "a fault needs a function and a kind");
-            const std::optional<BackendFaultKind> kind = FaultKindNamed(spec["kind"].get<std::string>());
+            const std::optional<BackendFaultKind> kind = FaultKindNamed(request["kind"].get<std::string>());
             if (!kind) return AdminError(res, "kinds: status500, code, cut, slow");
             BackendFault fault;
             fault.kind = *kind;
             try {
-                fault.count = spec.value("count", 1);
-                fault.code = spec.value("code", 0);
-                fault.error = spec.value("error", "");
-                fault.delay = std::chrono::milliseconds(spec.value("delayMs", 0));
+                fault.count = request.value("count", 1);
+                fault.code = request.value("code", 0);
+                fault.error = request.value("error", "");
+                fault.delay = std::chrono::milliseconds(request.value("delayMs", 0));
             } catch (const json::exception&) {
                 return AdminError(res, "count, code and delayMs are numbers, error a text");
             }
             if (fault.count < 1) return AdminError(res, "count must be at least 1");
-            AddFault(spec["function"].get<std::string>(), std::move(fault));
+            AddFault(request["function"].get<std::string>(), std::move(fault));
             res.set_content("{}", "application/json");
         });
         server.Post("/admin/clear-faults", [this](const httplib::Request& req, httplib::Response& res) {
@@ -335,11 +335,11 @@ struct BackendServer::Impl {
         });
         server.Post("/admin/seed", [this](const httplib::Request& req, httplib::Response& res) {
             if (!Admit(req, res)) return;
-            const json spec = json::parse(req.body, nullptr, false);
+            const json request = json::parse(req.body, nullptr, false);
             std::lock_guard storeLock(storeMutex);
             try {
                 std::string userId;
-                store.Transaction([&] { userId = functions->Seed(spec, UnixNow()); });
+                store.Transaction([&] { userId = functions->Seed(request, UnixNow()); });
                 res.set_content(json{{"userId", userId}}.dump(), "application/json");
             } catch (const std::invalid_argument& error) {
                 AdminError(res, error.what());
@@ -351,13 +351,13 @@ struct BackendServer::Impl {
         });
         server.Post("/admin/settings", [this](const httplib::Request& req, httplib::Response& res) {
             if (!Admit(req, res)) return;
-            const json spec = json::parse(req.body, nullptr, false);
-            if (!spec.is_object()) return AdminError(res, "settings are a JSON object");
+            const json request = json::parse(req.body, nullptr, false);
+            if (!request.is_object()) return AdminError(res, "settings are a JSON object");
             std::lock_guard lock(mutex);
-            if (const auto it = spec.find("dataVersion"); it != spec.end() && it->is_string())
+            if (const auto it = request.find("dataVersion"); it != request.end() && it->is_string())
                 dataVersion = it->get<std::string>();
-            if (const auto it = spec.find("maintenanceStartTime");
-                it != spec.end() && it->is_number_integer())
+            if (const auto it = request.find("maintenanceStartTime");
+                it != request.end() && it->is_number_integer())
                 maintenanceStartTime = it->get<std::int64_t>();
             res.set_content("{}", "application/json");
         });
