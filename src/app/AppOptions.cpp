@@ -25,6 +25,9 @@ std::string AppUsage() {
            "  --font FILE       draw text with the font FILE\n"
            "  --dev-scene NAME  run the developer scene NAME (PhysicsSandbox)\n"
            "  --input FILE      feed the timed touches and keys of the script FILE (see README)\n"
+           "  --backend-url URL use URL as the back-end base URL\n"
+           "  --dev-account-login\n"
+           "                    log an account login against the back end, then exit\n"
            "  --help            show this text and exit\n";
 }
 
@@ -61,6 +64,16 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--help") {
             if (!flagOnly()) return result;
             options.help = true;
+        } else if (name == "--dev-account-login") {
+            if (!flagOnly()) return result;
+            options.devAccountLogin = true;
+        } else if (name == "--backend-url") {
+            std::string_view value;
+            if (!takeValue(value) || value.empty()) {
+                result.error = "korvo: option '--backend-url' needs a URL";
+                return result;
+            }
+            options.backendUrl = std::string(value);
         } else if (name == "--frames") {
             std::string_view value;
             if (!takeValue(value)) {

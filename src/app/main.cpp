@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "DevAccountLogin.h"
 #include "KitDemo.h"
 #include "PhysicsSandbox.h"
 #include "WelcomeScreen.h"
@@ -13,7 +14,13 @@
 #include "audio/AudioComponents.h"
 #include "audio/BuildInAudioManager.h"
 #include "audio/UiSoundPlayer.h"
+#include "backend/core/ServerAccessManager.h"
 #include "core/CoreComponents.h"
+#include "core/configuration/ApplicationConfig.h"
+#include "core/configuration/ApplicationConfigManager.h"
+#include "core/configuration/ConfigContextInitializer.h"
+#include "core/configuration/ProjectDefinition.h"
+#include "core/save/LocalSaveManager.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -135,6 +142,17 @@ void InstallAudio(bool headless) {
     engine::AudioServer::Install(std::move(device));
 }
 
+// The back-end client and the developer login beside it, in the root scene.
+DevAccountLogin* StartDevAccountLogin(const AppOptions& options) {
+    engine::GameObject* backend = engine::GameObject::Create("Backend");
+    ApplicationConfigManager* config = backend->AddComponent<ApplicationConfigManager>(KORVO_CONTENT_DIR);
+    if (!options.backendUrl.empty()) config->ApplicationConfig()->SetBackendUrl(options.backendUrl);
+    ConfigContextInitializer::Initialize();
+    backend->AddComponent<LocalSaveManager>();
+    backend->AddComponent<ServerAccessManager>();
+    return backend->AddComponent<DevAccountLogin>();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -199,11 +217,21 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene(rootScene);
     engine::Debug::Log("[App] Running in scene \"" + rootScene + "\"" +
                        (options.headless ? " (headless)" : ""));
+    DevAccountLogin* devLogin = nullptr;
+    if (options.devAccountLogin) {
+        try {
+            ProjectDefinition::LoadProjectConfig();
+        } catch (const ProjectConfigException& error) {
+            std::fprintf(stderr, "korvo: %s\n", error.what());
+            return 1;
+        }
+        devLogin = StartDevAccountLogin(options);
+    }
 
     engine::FramePacer pacer;
     long long frame = 0;
     while (!stopRequested && !engine::Application::isQuitRequested() &&
-           (!options.frames || frame < *options.frames)) {
+           (!options.frames || frame < *options.frames) && !(devLogin && devLogin->Finished())) {
         if (!engine::SdlInput::Pump()) break;
         if (inputScript) inputScript->FeedUpTo(frame + 1);
         engine::PlayerLoop::RunFrame();

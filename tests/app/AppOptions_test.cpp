@@ -57,6 +57,9 @@ TEST(AppOptionsTest, ParsesTheOptionsAndRejectsUnknownOnesAndBadValues) {
         {{"--input"}, false, AppOptions()},
         {{"--input="}, false, AppOptions()},
         {{"-h"}, false, AppOptions()},
+        {{"--dev-account-login=1"}, false, AppOptions()},
+        {{"--backend-url"}, false, AppOptions()},
+        {{"--backend-url="}, false, AppOptions()},
         {{"frames"}, false, AppOptions()},
     };
     for (const OptionsCase& c : cases) {
@@ -73,6 +76,15 @@ TEST(AppOptionsTest, ParsesTheOptionsAndRejectsUnknownOnesAndBadValues) {
         EXPECT_EQ(parsed.options.dataDir, c.expected.dataDir);
         EXPECT_EQ(parsed.options.help, c.expected.help);
     }
+}
+
+TEST(AppOptionsTest, TheDeveloperLoginIsAFlagAndTheBackendUrlTakesAValue) {
+    const AppOptionsParse parsed =
+        ParseAppOptions({"--dev-account-login", "--backend-url", "http://127.0.0.1:9/api/", "--headless"});
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    EXPECT_TRUE(parsed.options.devAccountLogin);
+    EXPECT_EQ(parsed.options.backendUrl, "http://127.0.0.1:9/api/");
+    EXPECT_FALSE(ParseAppOptions({}).options.devAccountLogin);
 }
 
 TEST(AppOptionsTest, ScreenshotFontAndInputTakeAFileAndTheScreenshotNeedsAFrameCount) {

@@ -10,9 +10,11 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "LocalServerProcess.h"
 #include "TempDirectory.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/FileUtil.h"
@@ -41,6 +43,31 @@ int CountLines(const std::string& text) {
     for (char c : text)
         lines += c == '\n';
     return lines;
+}
+
+// A run of characters that looks like a token, an id or a login body: 32 or more hexadecimal
+// digits, or 40 or more Base64 characters.
+// Lines of the application's own start-up ("[App] ...": asset addresses) are left out.
+bool HoldsSecretLikeRun(const std::string& log) {
+    std::string text;
+    std::size_t start = 0;
+    while (start < log.size()) {
+        std::size_t end = log.find('\n', start);
+        if (end == std::string::npos) end = log.size();
+        const std::string_view line(log.data() + start, end - start);
+        if (line.find("[App] ") == std::string_view::npos) text.append(line).push_back('\n');
+        start = end + 1;
+    }
+    int hex = 0, base64 = 0;
+    for (char c : text) {
+        const bool isHex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        const bool isBase64 =
+            isHex || (c >= 'g' && c <= 'z') || (c >= 'G' && c <= 'Z') || c == '+' || c == '/' || c == '=';
+        hex = isHex ? hex + 1 : 0;
+        base64 = isBase64 ? base64 + 1 : 0;
+        if (hex >= 32 || base64 >= 40) return true;
+    }
+    return false;
 }
 
 struct BinaryCase {
@@ -169,7 +196,7 @@ TEST(KorvoBinaryTest, ThePhysicsSandboxDrawsWallsBallsAndTheTriggerZoneWithItsCo
 TEST(KorvoBinaryTest, HelpListsEveryOption) {
     const RunResult run = RunKorvo({"--help"});
     for (const char* option : {"--headless", "--frames", "--data-dir", "--help", "--screenshot", "--font",
-                               "--dev-scene", "--input"})
+                               "--dev-scene", "--input", "--backend-url", "--dev-account-login"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
@@ -259,4 +286,28 @@ TEST(KorvoBinaryTest, ABadInputScriptIsRefusedWithTheLineAtFault) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(CountLines(run.err), 1) << run.err;
     EXPECT_NE(run.err.find("line 2: unknown event 'hop'"), std::string::npos) << run.err;
+}
+
+TEST(KorvoBinaryTest, TheDeveloperLoginLogsAnAccountLoginAgainstTheLocalBackEndWithoutAnyToken) {
+    testsupport::LocalServerProcess server(KORVO_SERVER_BINARY);
+    ASSERT_GT(server.BackendPort(), 0);
+    testsupport::TempDirectory data;
+    const RunResult run = RunKorvo({"--headless", "--frames", "1200", "--data-dir", data.Path(),
+                                    "--dev-account-login", "--backend-url", server.BackendUrl()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("[Dev] Account login: ok, newly created"), std::string::npos) << run.err;
+    const std::string serverLog = server.Log();
+    EXPECT_NE(serverLog.find("[backend] AccountLogin -> 200"), std::string::npos) << serverLog;
+    EXPECT_FALSE(HoldsSecretLikeRun(run.err)) << run.err;
+    EXPECT_FALSE(HoldsSecretLikeRun(run.out)) << run.out;
+    EXPECT_FALSE(HoldsSecretLikeRun(serverLog)) << serverLog;
+    EXPECT_TRUE(HoldsSecretLikeRun("token 3f786850e387550fdab836ed7e6dc881de23001b"));
+}
+
+TEST(KorvoBinaryTest, TheDeveloperLoginReportsAnUnreachableBackEndAsAFailure) {
+    testsupport::TempDirectory data;
+    const RunResult run = RunKorvo({"--headless", "--frames", "1200", "--data-dir", data.Path(),
+                                    "--dev-account-login", "--backend-url", "http://127.0.0.1:9/api/"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("[Dev] Account login: failed"), std::string::npos) << run.err;
 }

@@ -1,9 +1,11 @@
-// korvo-server: the local content-delivery server for `make run` and manual tests.
+// korvo-server: the local content-delivery server and back end for `make run` and manual tests.
 //   korvo-server --content DIR [--port N] [--environment E] [--bucket B] [--token-file FILE]
+//                [--backend-data DIR ...] (the back-end options: BackendOptions.h)
 // The bucket access token comes from FILE (its first line) or else from the environment variable
 // KORVO_SERVER_TOKEN, never from the command line, which every user of the machine can read; the
 // server does not start without one. --port 0 (the default) takes a free port. Prints
-// "listening on 127.0.0.1:PORT" once serving; runs until SIGINT or SIGTERM.
+// "listening on 127.0.0.1:PORT" once serving, and "backend listening on 127.0.0.1:PORT" once the
+// back end serves too; runs until SIGINT or SIGTERM.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,18 +14,24 @@
 #include <string>
 #include <string_view>
 
+#include "BackendOptions.h"
+#include "BackendServer.h"
 #include "ContentServer.h"
 #include "engine/platform/FileUtil.h"
 
 namespace {
 
 constexpr const char* kTokenVariable = "KORVO_SERVER_TOKEN";
+// The back end's admin routes exist only when this variable names their token.
+constexpr const char* kAdminTokenVariable = "KORVO_BACKEND_ADMIN_TOKEN";
 
 int Usage() {
     std::cerr << "usage: korvo-server --content DIR [--port N] [--environment E] [--bucket B] "
                  "[--token-file FILE]\n"
+                 "                    [--backend-data DIR] [--backend-port N] [--backend-key FILE]\n"
+                 "                    [--backend-data-version V]\n"
                  "  the token is read from FILE, or else from "
-              << kTokenVariable << "\n";
+              << kTokenVariable << "; the back end's admin token from " << kAdminTokenVariable << "\n";
     return 2;
 }
 
@@ -41,6 +49,7 @@ std::optional<std::string> ReadToken(const std::string& path, std::string& error
 int main(int argc, char** argv) {
     localserver::ContentServerOptions options;
     std::string tokenFile;
+    localserver::BackendServerOptions backendOptions = localserver::DefaultBackendOptions();
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--token") {
@@ -67,6 +76,8 @@ int main(int argc, char** argv) {
             options.bucket = value;
         } else if (arg == "--token-file") {
             tokenFile = value;
+        } else if (localserver::IsBackendOption(arg)) {
+            if (!localserver::ParseBackendOption(arg, value, backendOptions)) return Usage();
         } else {
             return Usage();
         }
@@ -83,6 +94,7 @@ int main(int argc, char** argv) {
     } else if (const char* token = std::getenv(kTokenVariable)) {
         options.token = token;
     }
+    if (const char* adminToken = std::getenv(kAdminTokenVariable)) backendOptions.adminToken = adminToken;
 
     // Block the stop signals before the server threads start, so that only sigwait sees them.
     sigset_t signals;
@@ -98,9 +110,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cout << "listening on 127.0.0.1:" << server.Port() << std::endl;
+    localserver::BackendServer backend(backendOptions);
+    if (!backendOptions.dataDirectory.empty()) {
+        if (!backend.Start(&error)) {
+            std::cerr << "korvo-server: " << error << "\n";
+            return 1;
+        }
+        std::cout << "backend listening on 127.0.0.1:" << backend.Port() << std::endl;
+    }
 
     int received = 0;
     sigwait(&signals, &received);
+    backend.Stop();
     server.Stop();
     return 0;
 }
