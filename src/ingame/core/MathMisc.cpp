@@ -46,3 +46,8 @@ bool MathMisc::IsCrossing(engine::Vector2 startPoint1, engine::Vector2 endPoint1
 float MathMisc::Cross(engine::Vector2 vector1, engine::Vector2 vector2) {
     return vector1.x * vector2.y - vector1.y * vector2.x;
 }
+
+engine::Vector3 MathMisc::AngleToDirection(float degrees) {
+    const float radians = degrees * engine::Mathf::Deg2Rad;
+    return engine::Vector3(engine::Mathf::Cos(radians), engine::Mathf::Sin(radians), 0.0f);
+}

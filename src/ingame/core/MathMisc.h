@@ -17,6 +17,8 @@ class MathMisc {
     static bool IsCrossing(engine::Vector2 startPoint1, engine::Vector2 endPoint1,
                            engine::Vector2 startPoint2, engine::Vector2 endPoint2);
     static float Cross(engine::Vector2 vector1, engine::Vector2 vector2);
+    // The unit vector (cos, sin, 0) of an angle in degrees.
+    static engine::Vector3 AngleToDirection(float degrees);
 
   private:
     static constexpr float kRad2Deg = 57.29578f;
