@@ -10,7 +10,7 @@ class AcceleratorWatch {
   public:
     // Bound to the body: ends when it is destroyed.
     static engine::Task<void> ObserveAccelOff(engine::Rigidbody2D* body,
-                                              std::shared_ptr<Accelerator::State> state) {
+                                              std::shared_ptr<IngameUtility::Accelerator::State> state) {
         for (;;) {
             const engine::WaitResult result =
                 co_await engine::Yield(engine::PlayerLoopTiming::LastFixedUpdate,
@@ -23,12 +23,12 @@ class AcceleratorWatch {
     }
 };
 
-Accelerator::Accelerator(engine::Rigidbody2D& rigidbody2d)
+IngameUtility::Accelerator::Accelerator(engine::Rigidbody2D& rigidbody2d)
     : rigidbody2d_(rigidbody2d), state_(std::make_shared<State>()) {
     AcceleratorWatch::ObserveAccelOff(&rigidbody2d, state_).Forget();
 }
 
-void Accelerator::AccelerateByEachFrame(engine::Vector3 targetVelocity, float dt) {
+void IngameUtility::Accelerator::AccelerateByEachFrame(engine::Vector3 targetVelocity, float dt) {
     const float k = 1.0f / (rigidbody2d_.drag() * dt + 1.0f);
     const engine::Vector2 target(targetVelocity.x, targetVelocity.y);
     if (state_->accelerationDeltaTime < accelerationSec) {
@@ -43,11 +43,11 @@ void Accelerator::AccelerateByEachFrame(engine::Vector3 targetVelocity, float dt
     state_->accelerationDeltaTime += dt;
 }
 
-void Accelerator::AccelByEachFrame(float angle, float targetUnitPerSec) {
+void IngameUtility::Accelerator::AccelByEachFrame(float angle, float targetUnitPerSec) {
     AccelerateByEachFrame(MathMisc::AngleToDirection(angle) * targetUnitPerSec,
                           engine::Time::fixedDeltaTime());
 }
 
-void Accelerator::Reset() {
+void IngameUtility::Accelerator::Reset() {
     state_->accelerationDeltaTime = 0.0f;
 }

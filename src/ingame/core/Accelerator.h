@@ -5,12 +5,13 @@
 #include <memory>
 
 #include "engine/math/Vector3.h"
+#include "ingame/core/IngameUtility.h"
 
 namespace engine {
 class Rigidbody2D;
 }
 
-class Accelerator {
+class IngameUtility::Accelerator {
   public:
     static constexpr float accelerationSec = 0.1f;
 

@@ -2,12 +2,13 @@
 // Drives a 2D body towards a wanted velocity against its linear drag. The rates are taken from
 // the body's drag and mass and the fixed step at construction; later changes are not seen.
 #include "engine/math/Vector3.h"
+#include "ingame/core/IngameUtility.h"
 
 namespace engine {
 class Rigidbody2D;
 }
 
-class AcceleratorLight {
+class IngameUtility::AcceleratorLight {
   public:
     explicit AcceleratorLight(engine::Rigidbody2D& rigidbody2d);
 

@@ -12,6 +12,11 @@ class MyRandom;
 
 class IngameUtility {
   public:
+    // Nested families, each in a header of its own.
+    class AcceleratorLight;  // AcceleratorLight.h
+    class Accelerator;       // Accelerator.h
+    class Coordinate;        // Coordinate.h
+
     static const engine::Vector3 Vector3One;
     static const engine::Vector3 Vector3Zero;
     static const engine::Vector2 Vector2One;

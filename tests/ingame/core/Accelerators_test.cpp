@@ -6,6 +6,8 @@
 #include "ingame/core/Accelerator.h"
 #include "ingame/core/AcceleratorLight.h"
 
+using Accelerator = IngameUtility::Accelerator;
+using AcceleratorLight = IngameUtility::AcceleratorLight;
 using engine::Rigidbody2D;
 using engine::Time;
 using engine::Vector2;
