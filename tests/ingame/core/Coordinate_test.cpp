@@ -160,9 +160,9 @@ TEST(Coordinate, ScatterIsPushedOffFixedAndEarlierPoints) {
     const std::vector<Coordinate::PolerCoordinate> pairs{{0, 0.5f}, {0, 0.5f}, {90, 10}};
     const auto points = Coordinate::AdjustToAvoidedPositions(pairs, Vector3(), fixed, 0.5f);
     ASSERT_EQ(points.size(), 3u);
-    ExpectNear(points[0], Vector3(0, 0, 0));  // 0.5 apart, pushed by the overlap of 0.5
+    ExpectNear(points[0], Vector3(0, 0, 0));     // 0.5 apart, pushed by the overlap of 0.5
     ExpectNear(points[1], Vector3(0.5f, 0, 0));  // pushed from both sides alike: it stays
-    ExpectNear(points[2], Vector3(0, 10, 0));  // touches nothing
+    ExpectNear(points[2], Vector3(0, 10, 0));    // touches nothing
     EXPECT_EQ(fixed.size(), 1u);
     // Coincident candidates without fixed points have no direction to be pushed in.
     const auto same = Coordinate::AdjustToAvoidedPositions({{30, 2}, {30, 2}}, Vector3(), {}, 1);
