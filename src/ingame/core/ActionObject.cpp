@@ -28,8 +28,8 @@ ActionObject::ActionObject() : updation_(std::make_unique<FixedUpdation>()) {}
 void ActionObject::Awake() {
     myTransform_ = transform();
     myGameObject_ = gameObject();
-    gameManager_ = GameManager::Instance();
-    GameManager* game = gameManager_.Get();
+    managerHolder_.emplace();
+    GameManager* game = managerHolder_->GameManager();
     if (!game) {
         engine::Debug::LogError(
             "ActionObject '" + name() +
@@ -63,7 +63,7 @@ void ActionObject::SetUpdation(bool isFixedUpdate) {
 }
 
 float ActionObject::GetActionDT() {
-    const GameManager* game = Game();
+    const GameManager* game = managerHolder_ ? managerHolder_->GameManager() : nullptr;
     return game ? game->actionFixedDT : 0.0f;
 }
 
@@ -72,7 +72,7 @@ void ActionObject::RegisterLoaded(IngameManagerDefs::LoadedObjects loadedObjects
 }
 
 bool ActionObject::IsPause() {
-    const GameManager* game = Game();
+    const GameManager* game = managerHolder_ ? managerHolder_->GameManager() : nullptr;
     return game && game->IsActionPause();
 }
 

@@ -3,20 +3,19 @@
 // waits counted in frame units that freeze while the battle is paused. The waits are member
 // coroutines, so they end with the actor (see the lifetime rule).
 //
-// Hooks: Awake caches the references and subscribes to the pause flag (an override calls
-// ActionObject::Awake first); PauseIn/PauseOut run inside the fixed step where the flag changes,
-// only while the actor's own object is active, never for the value at subscription.
+// Hooks: Awake caches the references, makes the actor's ManagerHolder and subscribes to the pause flag (an
+// override calls ActionObject::Awake first); PauseIn/PauseOut run inside the fixed step where the flag
+// changes, only while the actor's own object is active, never for the value at subscription.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/object/Behaviour.h"
-#include "engine/object/ObjectRef.h"
 #include "engine/task/Subscription.h"
 #include "engine/task/Task.h"
+#include "ingame/core/ManagerHolder.h"
 #include "ingame/core/Updation.h"
 #include "masterdata/definitions/IngameManagerDefs.h"
-
-class GameManager;
 
 class ActionObject : public engine::Behaviour {
   public:
@@ -61,7 +60,8 @@ class ActionObject : public engine::Behaviour {
   protected:
     void Awake() override;
     void OnDestroy() override;
-    GameManager* Game() const { return gameManager_.Get(); }
+    // The managers found when the actor was created; none before its Awake.
+    const ManagerHolder* GetManagerHolder() const { return managerHolder_ ? &*managerHolder_ : nullptr; }
 
   private:
     class FrameWait;
@@ -70,6 +70,6 @@ class ActionObject : public engine::Behaviour {
     engine::GameObject* myGameObject_ = nullptr;
     IngameManagerDefs::LoadedObjects loadedObjects_ = IngameManagerDefs::LoadedObjects::None;
     std::unique_ptr<IUpdation> updation_;
-    engine::ObjectRef<GameManager> gameManager_;
+    std::optional<ManagerHolder> managerHolder_;
     engine::Subscription pauseSubscription_;
 };

@@ -1,16 +1,16 @@
 #pragma once
 // An actor's update timing: the loop point its waits are evaluated at, whether it works in the
-// fixed step, and the clock delta that matches.
+// fixed step, and the clock delta that matches (0 without a GameManager).
 #include "engine/task/PlayerLoopTiming.h"
 
-class GameManager;
+class ManagerHolder;
 
 class IUpdation {
   public:
     virtual ~IUpdation() = default;
     virtual bool IsFixed() const = 0;
     virtual engine::PlayerLoopTiming LoopTiming() const = 0;
-    virtual float GetActionDt(const GameManager& gameManager) const = 0;
+    virtual float GetActionDt(const ManagerHolder& managerHolder) const = 0;
 };
 
 // Per-frame timing: waits at Update, actionDT.
@@ -18,7 +18,7 @@ class Updation final : public IUpdation {
   public:
     bool IsFixed() const override { return false; }
     engine::PlayerLoopTiming LoopTiming() const override { return engine::PlayerLoopTiming::Update; }
-    float GetActionDt(const GameManager& gameManager) const override;
+    float GetActionDt(const ManagerHolder& managerHolder) const override;
 };
 
 // Fixed-step timing: waits at FixedUpdate, actionFixedDT.
@@ -26,5 +26,5 @@ class FixedUpdation final : public IUpdation {
   public:
     bool IsFixed() const override { return true; }
     engine::PlayerLoopTiming LoopTiming() const override { return engine::PlayerLoopTiming::FixedUpdate; }
-    float GetActionDt(const GameManager& gameManager) const override;
+    float GetActionDt(const ManagerHolder& managerHolder) const override;
 };
