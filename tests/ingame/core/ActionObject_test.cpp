@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
+#include "engine/loop/LoopFixture.h"
 #include "engine/task/CancellationToken.h"
 #include "ingame/core/InGameFixture.h"
 
@@ -183,6 +185,19 @@ TEST_F(ActionObjectTest, CachesItsReferencesAndPoolKind) {
     EXPECT_EQ(actor->MyTransform(), actor->transform());
     actor->RegisterLoaded(IngameManagerDefs::LoadedObjects::EnemyArrow);
     EXPECT_EQ(actor->LoadedObjects(), IngameManagerDefs::LoadedObjects::EnemyArrow);
+}
+
+// Without a scene controller an actor says so and its clock stands still.
+class ActorWithoutGame : public looptest::LoopTest {};
+
+TEST_F(ActorWithoutGame, ReportsTheMissingControllerAndNeverCountsTime) {
+    testsupport::LogCapture log({"found no GameManager"});
+    Actor* actor = GameObject::Create("Actor")->AddComponent<Actor>();
+    EXPECT_FALSE(actor->IsPause());
+    EXPECT_EQ(actor->GetActionDT(), 0.0f);
+    Task<void> wait = actor->DelayFrameByActionDeltaTime(1.0f);
+    Frames(5);
+    EXPECT_FALSE(wait.IsCompleted());
 }
 
 }  // namespace
