@@ -6,7 +6,16 @@
 
 namespace {
 constexpr std::uint32_t kSeedMultiplier = 0xC2B2AE3Du;
+
+// Truncation toward zero, saturated at the int range (NaN gives 0): a bound out of range must not
+// be undefined behaviour.
+int TruncateToInt(float value) {
+    if (!(value == value)) return 0;
+    if (value >= 2147483648.0f) return INT_MAX;
+    if (value <= -2147483648.0f) return INT_MIN;
+    return static_cast<int>(value);
 }
+}  // namespace
 
 MyRandom::MyRandom() : MyRandom(static_cast<std::uint32_t>(engine::Random::Range(INT_MIN, INT_MAX))) {}
 
@@ -46,7 +55,7 @@ int MyRandom::Range(int min, int max) {
 float MyRandom::Rangef1000(float min, float max) {
     const float a = min * 1000.0f;
     const float b = max * 1000.0f;
-    const auto ia = static_cast<int>(a);
-    const auto ib = static_cast<int>(b) + 1;
+    const int ia = TruncateToInt(a);
+    const int ib = static_cast<int>(static_cast<std::uint32_t>(TruncateToInt(b)) + 1u);
     return static_cast<float>(Range(ia, ib)) / 1000.0f;
 }

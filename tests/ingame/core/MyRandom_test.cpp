@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -88,6 +90,13 @@ TEST(MyRandom, RangeAndRangef1000StayWithinTheirBoundsAndReachThem) {
         one |= value == 1.0f;
     }
     EXPECT_TRUE(half && one);
+}
+
+TEST(MyRandom, BoundsBeyondTheIntegerGridSaturate) {
+    MyRandom random(8);
+    const float huge = random.Rangef1000(1e9f, 1e9f);  // both bounds saturate: an empty span
+    EXPECT_FLOAT_EQ(huge, static_cast<float>(INT_MAX) / 1000.0f);
+    EXPECT_EQ(random.Rangef1000(std::nanf(""), std::nanf("")), 0.0f);
 }
 
 TEST(MyRandom, EachRangeWithASpanTakesExactlyOneStep) {
