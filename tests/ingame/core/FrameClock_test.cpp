@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "audio/ActionPauseSource.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
@@ -124,6 +125,19 @@ TEST_F(FrameClock, ADisabledFrameClockStopsTheClock) {
     Frame(1.0 / 30);
     EXPECT_FALSE(game_->IsActionPause());
     EXPECT_EQ(game_->GetElapsedTime(), 0.0f);
+}
+
+TEST_F(FrameClock, TheAudioPlayersSeeThePauseWhileTheControllerLives) {
+    using KorvoAudioDefinition::ActionPauseSource;
+    ASSERT_TRUE(ActionPauseSource::Exists());
+    game_->RequestPauseStatus(true);
+    EXPECT_FALSE(ActionPauseSource::IsActionPause());
+    Step();
+    EXPECT_TRUE(ActionPauseSource::IsActionPause());
+    engine::Destroy(game_->gameObject());
+    Step();
+    EXPECT_FALSE(ActionPauseSource::Exists());
+    EXPECT_FALSE(ActionPauseSource::IsActionPause());
 }
 
 }  // namespace
