@@ -97,6 +97,30 @@ Rect FieldReader::RectValue(std::string_view name, Rect fallback) const {
                 (*value)[3].get<float>());
 }
 
+std::vector<std::string> FieldReader::Strings(std::string_view name) const {
+    const json* value = Field(name);
+    std::vector<std::string> strings;
+    if (!value) return strings;
+    if (!value->is_array()) Fail(name, "is not a list of strings");
+    for (const auto& item : *value) {
+        if (!item.is_string()) Fail(name, "is not a list of strings");
+        strings.push_back(item.get<std::string>());
+    }
+    return strings;
+}
+
+std::map<std::string, std::string> FieldReader::StringMap(std::string_view name) const {
+    const json* value = Field(name);
+    std::map<std::string, std::string> map;
+    if (!value) return map;
+    if (!value->is_object()) Fail(name, "is not an object of strings");
+    for (const auto& [key, item] : value->items()) {
+        if (!item.is_string()) Fail(name, "is not an object of strings");
+        map.emplace(key, item.get<std::string>());
+    }
+    return map;
+}
+
 GameObject* FieldReader::ObjectRef(std::string_view name) const {
     const json* value = Field(name);
     if (!value) return nullptr;

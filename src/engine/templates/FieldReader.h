@@ -6,10 +6,12 @@
 // "Text"} for one of its components ("" is the root).
 #include <nlohmann/json_fwd.hpp>
 
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -45,6 +47,10 @@ class FieldReader {
     Color ColorValue(std::string_view name, Color fallback) const;
     // [x, y, width, height].
     Rect RectValue(std::string_view name, Rect fallback) const;
+    // ["a", "b", ...]; empty when absent.
+    std::vector<std::string> Strings(std::string_view name) const;
+    // {"key": "value", ...}; empty when absent.
+    std::map<std::string, std::string> StringMap(std::string_view name) const;
     // nullptr when absent or null; TemplateError when the path or component is not found.
     GameObject* ObjectRef(std::string_view name) const;
     Component* ComponentRef(std::string_view name) const;
@@ -59,9 +65,11 @@ class FieldReader {
     // Field names present in the template that no reader call asked for.
     std::set<std::string> Unread() const;
 
+    // Raises the TemplateError of a field whose value the reader refuses, saying why.
+    [[noreturn]] void Fail(std::string_view name, const std::string& why) const;
+
   private:
     const nlohmann::json* Field(std::string_view name) const;
-    [[noreturn]] void Fail(std::string_view name, const std::string& why) const;
 
     const nlohmann::json& fields_;
     GameObject* root_;

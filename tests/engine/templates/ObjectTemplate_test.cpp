@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/loop/LoopFixture.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
@@ -23,6 +27,8 @@ class Probe : public Behaviour {
     GameObject* target = nullptr;
     Text* label = nullptr;
     int speedAtAwake = -1;
+    std::vector<std::string> names;
+    std::map<std::string, std::string> tags;
 
   protected:
     void Awake() override { speedAtAwake = speed; }
@@ -34,7 +40,8 @@ constexpr const char* kTemplate = R"({"root": {
     {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
     {"type": "Canvas", "fields": {"sortingOrder": 3}},
     {"type": "Probe", "fields": {"speed": 7, "target": {"ref": "Body/Title"},
-                                 "label": {"ref": "Body/Title", "component": "Text"}}}
+                                 "label": {"ref": "Body/Title", "component": "Text"},
+                                 "names": ["b", "a", "b"], "tags": {"x": "1", "y": ""}}}
   ],
   "children": [
     {"name": "Body", "tag": "Panel",
@@ -57,6 +64,8 @@ class ObjectTemplateTest : public looptest::LoopTest {
             p.speed = f.Int("speed", 0);
             p.target = f.ObjectRef("target");
             p.label = f.ComponentRef<Text>("label");
+            p.names = f.Strings("names");
+            p.tags = f.StringMap("tags");
         });
     }
     ComponentRegistry registry_;
@@ -106,6 +115,8 @@ TEST_F(ObjectTemplateTest, ARoundTripBuildsTheTreeWithItsFieldsAndReferences) {
     EXPECT_EQ(probe->target, title->gameObject());
     EXPECT_EQ(probe->label, text);
     EXPECT_EQ(probe->speedAtAwake, 7);  // fields are read before Awake
+    EXPECT_EQ(probe->names, (std::vector<std::string>{"b", "a", "b"}));
+    EXPECT_EQ(probe->tags, (std::map<std::string, std::string>{{"x", "1"}, {"y", ""}}));
 }
 
 TEST_F(ObjectTemplateTest, InstantiatesUnderAParent) {
@@ -131,6 +142,14 @@ TEST_F(ObjectTemplateTest, RefusesBadTemplatesNamingWhatIsWrong) {
         {R"({"root": {"name": "A", "components": [{"type": "Probe",
               "fields": {"label": {"ref": "", "component": "Text"}}}]}})",
          "has no Text"},
+        {R"({"root": {"name": "A", "components": [{"type": "Probe", "fields": {"names": "a"}}]}})",
+         "'names' is not a list of strings"},
+        {R"({"root": {"name": "A", "components": [{"type": "Probe", "fields": {"names": ["a", 1]}}]}})",
+         "'names' is not a list of strings"},
+        {R"({"root": {"name": "A", "components": [{"type": "Probe", "fields": {"tags": ["a"]}}]}})",
+         "'tags' is not an object of strings"},
+        {R"({"root": {"name": "A", "components": [{"type": "Probe", "fields": {"tags": {"a": 2}}}]}})",
+         "'tags' is not an object of strings"},
         {R"({"root": {"components": []}})", "needs a \"name\""},
         {R"({"nothing": 1})", "needs a \"root\""},
         {R"(not json)", "not valid JSON"},
