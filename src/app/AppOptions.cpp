@@ -21,7 +21,7 @@ std::string AppUsage() {
            "  --data-dir DIR    keep persistent data in DIR\n"
            "  --screenshot FILE write the last frame as PNG to FILE (needs --frames)\n"
            "  --font FILE       draw text with the font FILE\n"
-           "  --dev-scene NAME  run the developer scene NAME (PhysicsSandbox)\n"
+           "  --dev-scene NAME  run the developer scene NAME (PhysicsSandbox, MapViewer)\n"
            "  --help            show this text and exit\n";
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "MapViewer.h"
 #include "PhysicsSandbox.h"
 #include "WelcomeScreen.h"
 #include "assets/AssetCrateManager.h"
@@ -31,6 +32,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "engine/tilemap/TilemapComponents.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SdlInput.h"
 #include "outgame/ui/OutGameUiComponents.h"
@@ -88,6 +90,7 @@ struct DevScene {
 // Developer scenes: --dev-scene NAME runs one as the root scene instead of the application's.
 constexpr DevScene kDevScenes[] = {
     {"PhysicsSandbox", BuildPhysicsSandbox},
+    {"MapViewer", [](engine::Scene& scene) { BuildMapViewer(scene, Registry()); }},
 };
 
 const DevScene* FindDevScene(const std::string& name) {
@@ -164,6 +167,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::RegisterEngineComponents(Registry());
+    engine::RegisterTilemapComponents(Registry());
     RegisterOutGameUiComponents(Registry());
     RegisterAudioComponents(Registry());
     engine::AssetSystem::SetComponentRegistry(&Registry());
