@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
+#include "engine/tilemap/Tilemap.h"
 #include "engine/tilemap/TilemapComponents.h"
 #include "ingame/map/MapAnalyzer.h"
 
@@ -89,4 +90,29 @@ TEST_F(MapViewerTest, TheSampleMapIsDrawnCellByCellWithAPlayerRouteOverWalkableG
         previous = cell;
     }
     EXPECT_EQ(previous, std::make_pair(30, 20));
+}
+
+TEST_F(MapViewerTest, TheSampleMapHoldsThePlacesOfTheSampleRowsOnGroundPlayersWalkOn) {
+    Frames(3);
+    GameObject* map = nullptr;
+    for (Tilemap* tilemap : FindObjectsByType<Tilemap>())
+        if (tilemap->name() == "wall") map = tilemap->transform()->parent()->gameObject();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->name(), "Map00001");
+    MapAnalyzer analyzer;
+    analyzer.Setup(*map);
+    const auto walkable = [&](float x, float y) {
+        return analyzer.IsWalkablePosition(map->transform()->position() + Vector3(x, y, 0.0f),
+                                           MapAnalyzer::WallKind::WallAndDitch);
+    };
+    // content/masterdata/rows/MapTables.sql: start positions, warp zones, and the coin, healing
+    // and support-skill placements of map resource 1.
+    for (const Vector2 place :
+         {Vector2(12.0f, 4.0f), Vector2(2.0f, 2.0f), Vector2(30.0f, 20.0f), Vector2(5.0f, 25.0f)})
+        EXPECT_TRUE(walkable(place.x, place.y)) << place;
+    const struct { int x, y, width, height; } placements[] = {{10, 10, 5, 5}, {20, 15, 3, 3}, {15, 5, 4, 4}};
+    for (const auto& area : placements)
+        for (int x = area.x; x < area.x + area.width; ++x)
+            for (int y = area.y; y < area.y + area.height; ++y)
+                EXPECT_TRUE(walkable(x + 0.5f, y + 0.5f)) << x << ", " << y;
 }
