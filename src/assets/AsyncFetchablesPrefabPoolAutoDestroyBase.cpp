@@ -7,10 +7,11 @@ std::uint64_t AsyncFetchablesPrefabPoolAutoDestroyBase::Key(engine::HandleId han
 }
 
 void AsyncFetchablesPrefabPoolAutoDestroyBase::OnParked(engine::Component& instance) {
+    if (!(DestroyTime() > 0.0f)) return;
     // Linked with the pool's own token: no timer outlives the pool.
     engine::CancellationTokenSource& source = destroyDelays[Key(instance.handle())] =
         engine::CancellationTokenSource::CreateLinkedTokenSource({GetCancellationTokenOnDestroy()});
-    if (DestroyTime() > 0.0f) ScheduleDestroyIfUnused(instance.handle(), source.Token()).Forget();
+    ScheduleDestroyIfUnused(instance.handle(), source.Token()).Forget();
 }
 
 void AsyncFetchablesPrefabPoolAutoDestroyBase::OnLeavingQueue(engine::Component& instance) {
@@ -29,7 +30,8 @@ void AsyncFetchablesPrefabPoolAutoDestroyBase::OnPoolDestroying() {
 engine::Task<void> AsyncFetchablesPrefabPoolAutoDestroyBase::ScheduleDestroyIfUnused(
     engine::HandleId obj, engine::CancellationToken token) {
     co_await engine::Delay(DestroyTime(), false, engine::PlayerLoopTiming::Update, token);
-    if (!RemoveParked(obj)) co_return;
+    // Also when the instance left the queue destroyed by someone else: its entry goes.
     destroyDelays.erase(Key(obj));
+    if (!RemoveParked(obj)) co_return;
     if (engine::Component* instance = Resolve(obj)) engine::Object::Destroy(instance->gameObject());
 }
