@@ -3,9 +3,13 @@ JOBS ?= $(shell nproc)
 BUILD_DEBUG := build/debug
 BUILD_TEST := build/test
 BUILD_RELEASE := build/release
+BUILD_FUZZ := build/fuzz
 RUN_ARGS ?=
+# Seconds each fuzz target runs under `make fuzz`.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := $(notdir $(patsubst %/,%,$(wildcard tests/fuzz/*/)))
 
-.PHONY: all deps build configure-test test bench run format format-check layer-check definitions-check clean
+.PHONY: all deps build configure-test test bench run format format-check layer-check definitions-check fuzz clean
 
 all: build
 
@@ -27,6 +31,19 @@ bench: deps
 	cmake -S . -B $(BUILD_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVO_TESTS=OFF -DKORVO_BENCH=ON
 	cmake --build $(BUILD_RELEASE) -j $(JOBS)
 	@for b in $(BUILD_RELEASE)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Each target runs for FUZZ_SECONDS from its seed corpus (tests/fuzz/NAME/corpus); what it finds
+# new goes to build/fuzz/corpus/NAME, a crashing input to build/fuzz/crash-NAME-*.
+fuzz: deps
+	@bash scripts/install-deps.sh fuzz
+	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DKORVO_FUZZ=ON -DKORVO_TESTS=OFF
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets
+	@failed=""; for t in $(FUZZ_TARGETS); do \
+	  echo "== fuzz_$$t ($(FUZZ_SECONDS) s)"; mkdir -p $(BUILD_FUZZ)/corpus/$$t; \
+	  $(BUILD_FUZZ)/tests/fuzz/$$t/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(BUILD_FUZZ)/crash-$$t- $(BUILD_FUZZ)/corpus/$$t tests/fuzz/$$t/corpus || failed="$$failed $$t"; \
+	done; if [ -n "$$failed" ]; then echo "crashed:$$failed"; exit 1; fi
 
 run: build
 	bash scripts/run.sh $(BUILD_DEBUG) $(RUN_ARGS)

@@ -1,8 +1,14 @@
-// Scheduler costs: one pass resuming many waiting coroutines, and one Yield round trip.
+// Scheduler costs: one pass resuming many waiting coroutines, one Yield round trip, and the end of
+// many waits when their owner is destroyed.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "engine/loop/PlayerLoop.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/DestroyQueue.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 
@@ -28,6 +34,44 @@ Task<void> YieldForever(long& resumed) {
         co_await Yield();
         ++resumed;
     }
+}
+
+// A component whose coroutines wait far longer than the benchmark runs.
+class Waiter : public Behaviour {
+  public:
+    // The wait observes the component's token: its destruction ends the wait by an exception.
+    void StartTokenWaits(long count) {
+        for (long i = 0; i < count; ++i)
+            WaitWithToken(GetCancellationTokenOnDestroy()).Forget();
+    }
+
+    // The same wait in its non-throwing form: it answers cancelled.
+    void StartNonThrowingTokenWaits(long count) {
+        for (long i = 0; i < count; ++i)
+            WaitWithTokenOrCanceled(GetCancellationTokenOnDestroy()).Forget();
+    }
+    // Member coroutines without a token: bound to the component, ended with it.
+    void StartBoundWaits(long count) {
+        for (long i = 0; i < count; ++i)
+            WaitBound().Forget();
+    }
+
+  private:
+    static Task<void> WaitWithToken(CancellationToken token) {
+        co_await DelayFrame(1 << 30, PlayerLoopTiming::Update, token);
+    }
+    static Task<void> WaitWithTokenOrCanceled(CancellationToken token) {
+        const WaitResult result = co_await DelayFrame(1 << 30, PlayerLoopTiming::Update, token).OrCanceled();
+        benchmark::DoNotOptimize(result);
+    }
+    Task<void> WaitBound() { co_await DelayFrame(1 << 30, PlayerLoopTiming::Update); }
+};
+
+// One scene to hold the objects; a manual clock.
+void FreshWorld() {
+    PlayerLoop::ResetForTests();
+    SceneManager::RegisterSceneBuilder("Bench", [](Scene&) {});
+    SceneManager::LoadScene("Bench");
 }
 
 }  // namespace
@@ -65,3 +109,33 @@ void BM_YieldRoundTrip(benchmark::State& state) {
     Scheduler::Main().CancelAllPending();
 }
 BENCHMARK(BM_YieldRoundTrip);
+
+// 100 000 fire-and-forget waits of one component, ended by destroying it (timed: the destruction):
+// waits on its token through OperationCanceledException, the same in their non-throwing form, and
+// waits without a token bound to the component.
+void DestroyOwnerOfWaits(benchmark::State& state, void (Waiter::*start)(long)) {
+    const long count = state.range(0);
+    FreshWorld();
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameObject* object = GameObject::Create("owner");
+        (object->AddComponent<Waiter>()->*start)(count);
+        state.ResumeTiming();
+        Destroy(object);
+        DestroyQueue::Flush();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    PlayerLoop::ResetForTests();
+}
+void BM_DestroyOwnerOfWaitsOnItsToken(benchmark::State& state) {
+    DestroyOwnerOfWaits(state, &Waiter::StartTokenWaits);
+}
+void BM_DestroyOwnerOfNonThrowingWaitsOnItsToken(benchmark::State& state) {
+    DestroyOwnerOfWaits(state, &Waiter::StartNonThrowingTokenWaits);
+}
+void BM_DestroyOwnerOfBoundWaits(benchmark::State& state) {
+    DestroyOwnerOfWaits(state, &Waiter::StartBoundWaits);
+}
+BENCHMARK(BM_DestroyOwnerOfWaitsOnItsToken)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyOwnerOfNonThrowingWaitsOnItsToken)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyOwnerOfBoundWaits)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -29,11 +29,12 @@ endfunction()
 function(korvo_masterdata_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
   korvo_test(${name} SOURCES ${ARG_SOURCES}
-    DEPS masterdata korvo_masterdata_builder korvo_localserver httplib::httplib)
+    DEPS masterdata korvo_masterdata_builder korvo_localserver korvo_testsupport_http httplib::httplib)
   target_compile_definitions(${name} PRIVATE
     KORVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     KORVO_MASTERDATA_SCHEMA_SQL="${MASTERDATA_SCHEMA_SQL}"
     KORVO_MASTERDATA_DATABASE="${MASTERDATA_DATABASE}"
-    KORVO_MASTERDATA_PASSWORD="${KORVO_MASTERDATA_PASSWORD}")
-  add_dependencies(${name} masterdata_database)
+    KORVO_MASTERDATA_PASSWORD="${KORVO_MASTERDATA_PASSWORD}"
+    KORVO_SERVER_BINARY="$<TARGET_FILE:korvo-server>")
+  add_dependencies(${name} masterdata_database korvo-server)
 endfunction()

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/text/Utf8.h"
+
 namespace {
 
 bool ParseFrameCount(std::string_view text, long long& out) {
@@ -22,6 +24,10 @@ std::string AppUsage() {
            "  --screenshot FILE write the last frame as PNG to FILE (needs --frames)\n"
            "  --font FILE       draw text with the font FILE\n"
            "  --dev-scene NAME  run the developer scene NAME (PhysicsSandbox, MapViewer)\n"
+           "  --input FILE      feed the timed touches and keys of the script FILE (see README)\n"
+           "  --backend-url URL use URL as the back-end base URL\n"
+           "  --dev-account-login\n"
+           "                    log an account login against the back end, then exit\n"
            "  --help            show this text and exit\n";
 }
 
@@ -58,6 +64,16 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--help") {
             if (!flagOnly()) return result;
             options.help = true;
+        } else if (name == "--dev-account-login") {
+            if (!flagOnly()) return result;
+            options.devAccountLogin = true;
+        } else if (name == "--backend-url") {
+            std::string_view value;
+            if (!takeValue(value) || value.empty()) {
+                result.error = "korvo: option '--backend-url' needs a URL";
+                return result;
+            }
+            options.backendUrl = std::string(value);
         } else if (name == "--frames") {
             std::string_view value;
             if (!takeValue(value)) {
@@ -66,7 +82,7 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
             }
             long long frames = 0;
             if (!ParseFrameCount(value, frames)) {
-                result.error = "korvo: bad value '" + std::string(value) +
+                result.error = "korvo: bad value '" + engine::text::Printable(value) +
                                "' for '--frames': expected a number of frames, 0 or more";
                 return result;
             }
@@ -78,13 +94,16 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.dataDir = std::string(value);
-        } else if (name == "--screenshot" || name == "--font") {
+        } else if (name == "--screenshot" || name == "--font" || name == "--input") {
             std::string_view value;
             if (!takeValue(value) || value.empty()) {
                 result.error = "korvo: option '" + std::string(name) + "' needs a file";
                 return result;
             }
-            (name == "--font" ? options.font : options.screenshot) = std::string(value);
+            std::string& file = name == "--font"    ? options.font
+                                : name == "--input" ? options.input
+                                                    : options.screenshot;
+            file = std::string(value);
         } else if (name == "--dev-scene") {
             std::string_view value;
             if (!takeValue(value) || value.empty()) {
@@ -93,7 +112,7 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
             }
             options.devScene = std::string(value);
         } else {
-            result.error = "korvo: unknown option '" + std::string(argument) + "' (see --help)";
+            result.error = "korvo: unknown option '" + engine::text::Printable(argument) + "' (see --help)";
             return result;
         }
     }

@@ -16,6 +16,12 @@ struct AppOptions {
     std::string font;
     // Developer scene to run instead of the application's own; empty runs the application.
     std::string devScene;
+    // Input script fed frame by frame (see engine/ui/InputScript.h); empty: none.
+    std::string input;
+    // Developer option: log an account login against the back end, then exit.
+    bool devAccountLogin = false;
+    // Replaces the configured back-end base URL; empty keeps it.
+    std::string backendUrl;
     bool help = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "KitDemo.h"
 #include "assets/AssetCrateManager.h"
 #include "engine/log/Debug.h"
 #include "engine/task/CancellationToken.h"
@@ -68,6 +69,7 @@ engine::Task<void> WelcomeScreen::ShowAsync() {
     }
     label->SetText(GameTextStringExtensions::GetOutGameLocalizedString("KEY_APP_WELCOME"));
     image->SetSprite(std::move(emblem));
+    SetUpKitDemo(*root);
     engine::Debug::Log("[App] Welcome screen from \"" + screenAddress + "\" with the sprite \"" +
                        kEmblemSprite + "\" of \"" + atlasAddress + "\", loaded under the label \"" +
                        ReleaseLabelName(kLabel) + "\"");

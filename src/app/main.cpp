@@ -1,16 +1,27 @@
 // korvo: the game client.
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "AppOptions.h"
+#include "DevAccountLogin.h"
+#include "KitDemo.h"
 #include "MapViewer.h"
 #include "PhysicsSandbox.h"
 #include "WelcomeScreen.h"
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioComponents.h"
 #include "audio/BuildInAudioManager.h"
+#include "audio/UiSoundPlayer.h"
+#include "backend/core/ServerAccessManager.h"
+#include "core/CoreComponents.h"
+#include "core/configuration/ApplicationConfig.h"
+#include "core/configuration/ApplicationConfigManager.h"
+#include "core/configuration/ConfigContextInitializer.h"
+#include "core/configuration/ProjectDefinition.h"
+#include "core/save/LocalSaveManager.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -34,6 +45,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/tilemap/TilemapComponents.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputScript.h"
 #include "engine/ui/SdlInput.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
@@ -44,6 +56,7 @@ constexpr const char* kRootScene = "GameMain";
 constexpr const char* kBuildInAudioTemplate = "BuildInAudioManager";
 // The welcome screen plays the title music at this volume rate.
 constexpr float kTitleMusicVolumeRate = 0.3f;
+constexpr const char* kManagersTemplate = "Managers";
 // A portrait phone window at half the reference size.
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 1100;
@@ -62,13 +75,22 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-// Component types of templates, registered once for the run.
-engine::ComponentRegistry& Registry() {
-    static engine::ComponentRegistry registry;
+// Every component type templates and clones may name, built once.
+const engine::ComponentRegistry& Registry() {
+    static const engine::ComponentRegistry registry = [] {
+        engine::ComponentRegistry made;
+        engine::RegisterEngineComponents(made);
+        RegisterCoreComponents(made);
+        RegisterOutGameUiComponents(made);
+        RegisterAudioComponents(made);
+        engine::RegisterTilemapComponents(made);
+        return made;
+    }();
     return registry;
 }
 
-// The root scene: camera, event system, the asset facade and the welcome screen.
+// The root scene: camera, event system, the scene managers, the asset facade, the welcome screen
+// and the built-in sounds.
 void BuildRoot(engine::Scene&) {
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag(engine::Camera::kMainCameraTag);
@@ -76,6 +98,7 @@ void BuildRoot(engine::Scene&) {
     camera->SetBackgroundColor(engine::Color::black);
 
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::ObjectTemplate::Load(kManagersTemplate).Instantiate(Registry());
     engine::GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
     engine::GameObject::Create("WelcomeScreen")->AddComponent<WelcomeScreen>(Registry());
     engine::ObjectTemplate::Load(kBuildInAudioTemplate).Instantiate(Registry());
@@ -123,6 +146,17 @@ void InstallAudio(bool headless) {
     engine::AudioServer::Install(std::move(device));
 }
 
+// The back-end client and the developer login beside it, in the root scene.
+DevAccountLogin* StartDevAccountLogin(const AppOptions& options) {
+    engine::GameObject* backend = engine::GameObject::Create("Backend");
+    ApplicationConfigManager* config = backend->AddComponent<ApplicationConfigManager>(KORVO_CONTENT_DIR);
+    if (!options.backendUrl.empty()) config->ApplicationConfig()->SetBackendUrl(options.backendUrl);
+    ConfigContextInitializer::Initialize();
+    backend->AddComponent<LocalSaveManager>();
+    backend->AddComponent<ServerAccessManager>();
+    return backend->AddComponent<DevAccountLogin>();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,6 +183,19 @@ int main(int argc, char** argv) {
 
     if (!options.font.empty()) engine::TextRasterizer::SetDefaultFontPath(options.font);
 
+    std::optional<engine::InputScriptPlayer> inputScript;
+    if (!options.input.empty()) {
+        engine::InputScript::Parsed parsed = engine::InputScript::Load(options.input);
+        if (!parsed.script) {
+            std::fprintf(stderr, "korvo: bad input script: %s\n", parsed.error.c_str());
+            return 2;
+        }
+        inputScript.emplace(std::move(*parsed.script));
+    }
+    engine::ComponentRegistry::SetMain(&Registry());
+    static UiSoundPlayer uiSound;
+    UiSound::SetPlayer(&uiSound);
+
     engine::SdlRenderDeviceParams deviceParams;
     deviceParams.width = kWindowWidth;
     deviceParams.height = kWindowHeight;
@@ -166,10 +213,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "korvo: %s\n", error.what());
         return 1;
     }
-    engine::RegisterEngineComponents(Registry());
-    engine::RegisterTilemapComponents(Registry());
-    RegisterOutGameUiComponents(Registry());
-    RegisterAudioComponents(Registry());
     engine::AssetSystem::SetComponentRegistry(&Registry());
 
     InstallStopHandlers();
@@ -178,11 +221,23 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene(rootScene);
     engine::Debug::Log("[App] Running in scene \"" + rootScene + "\"" +
                        (options.headless ? " (headless)" : ""));
+    DevAccountLogin* devLogin = nullptr;
+    if (options.devAccountLogin) {
+        try {
+            ProjectDefinition::LoadProjectConfig();
+        } catch (const ProjectConfigException& error) {
+            std::fprintf(stderr, "korvo: %s\n", error.what());
+            return 1;
+        }
+        devLogin = StartDevAccountLogin(options);
+    }
 
     engine::FramePacer pacer;
     long long frame = 0;
-    while (!stopRequested && (!options.frames || frame < *options.frames)) {
+    while (!stopRequested && !engine::Application::isQuitRequested() &&
+           (!options.frames || frame < *options.frames) && !(devLogin && devLogin->Finished())) {
         if (!engine::SdlInput::Pump()) break;
+        if (inputScript) inputScript->FeedUpTo(frame + 1);
         engine::PlayerLoop::RunFrame();
         ++frame;
         pacer.Wait();

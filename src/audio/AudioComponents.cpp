@@ -1,9 +1,11 @@
 #include "audio/AudioComponents.h"
 
+#include <string>
 #include <string_view>
 
 #include "audio/AudioPlayer.h"
 #include "audio/BuildInAudioManager.h"
+#include "engine/templates/ComponentFields.h"
 #include "engine/templates/ComponentRegistry.h"
 
 namespace {
@@ -27,12 +29,16 @@ static_assert(std::size(kBuildInSourceFields) == BuildInAudioManager::SourceCoun
 }  // namespace
 
 void RegisterAudioComponents(engine::ComponentRegistry& registry) {
-    registry.Register<AudioPlayer>("AudioPlayer", [](AudioPlayer& player, const engine::FieldReader& fields) {
-        player.SetAudioSource(fields.ComponentRef<engine::AudioSource>("audioSource"));
-    });
-    registry.Register<BuildInAudioManager>(
-        "BuildInAudioManager", [](BuildInAudioManager& manager, const engine::FieldReader& fields) {
-            for (const BuildInSourceField& field : kBuildInSourceFields)
-                manager.SetSource(field.slot, fields.ComponentRef<engine::AudioSource>(field.name));
-        });
+    registry.Register<AudioPlayer>(
+        "AudioPlayer", engine::ComponentFields<AudioPlayer>().Property(
+                           "audioSource", &AudioPlayer::audioSource, &AudioPlayer::SetAudioSource));
+    engine::ComponentFields<BuildInAudioManager> manager;
+    for (const BuildInSourceField& field : kBuildInSourceFields)
+        manager.Property(
+            std::string(field.name),
+            [slot = field.slot](const BuildInAudioManager& m) { return m.source(slot); },
+            [slot = field.slot](BuildInAudioManager& m, engine::AudioSource* source) {
+                m.SetSource(slot, source);
+            });
+    registry.Register<BuildInAudioManager>("BuildInAudioManager", std::move(manager));
 }

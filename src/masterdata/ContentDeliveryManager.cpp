@@ -72,12 +72,19 @@ engine::HttpRequest ContentDeliveryManager::BuildMasterDataHashRequest(std::stri
     request.SetHeader("Authorization", authorizedKey);
     request.connectTimeout = timeouts.connect;
     request.stallTimeout = timeouts.stall;
-    request.totalTimeout = kMetadataTotalTimeout;
+    request.totalTimeout = timeouts.total.count() > 0 ? timeouts.total : kMetadataTotalTimeout;
     return request;
 }
 
 engine::Task<std::string> ContentDeliveryManager::GetMasterDataHash(std::string url,
                                                                     RequestTimeouts timeouts) {
+    const std::optional<MasterHashDataResponse> record =
+        co_await GetMasterDataEntry(std::move(url), timeouts);
+    co_return record ? record->ContentHash.value_or("") : std::string();
+}
+
+engine::Task<std::optional<ContentDeliveryManager::MasterHashDataResponse>>
+ContentDeliveryManager::GetMasterDataEntry(std::string url, RequestTimeouts timeouts) {
     engine::HttpRequest request = BuildMasterDataHashRequest(std::move(url), GetAuthorizedKey(), timeouts);
     const engine::HttpResponse response = co_await SendPolledAsync(std::move(request));
     if (!response.Succeeded()) {
@@ -87,8 +94,7 @@ engine::Task<std::string> ContentDeliveryManager::GetMasterDataHash(std::string 
             (response.statusCode ? " (status " + std::to_string(response.statusCode) + ")" : "") +
             (response.error.empty() ? "" : ": " + response.error));
     }
-    const std::optional<MasterHashDataResponse> record = MasterHashDataResponse::Parse(response.body);
-    co_return record ? record->ContentHash.value_or("") : std::string();
+    co_return MasterHashDataResponse::Parse(response.body);
 }
 
 }  // namespace Orvex

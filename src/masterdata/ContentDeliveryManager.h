@@ -24,7 +24,8 @@ class ContentDeliveryManager : public ::Singleton<ContentDeliveryManager> {
     // the start-up for long.
     static constexpr std::chrono::seconds kMetadataTotalTimeout{60};
 
-    // The metadata record of an entry. Only ContentHash is read; a missing or null key is empty.
+    // The metadata record of an entry. ContentHash and ContentSize are read (the size to check
+    // the download against); a missing or null key is empty.
     struct MasterHashDataResponse {
         std::string Entryid;
         std::string CurrentVersionid;
@@ -48,13 +49,17 @@ class ContentDeliveryManager : public ::Singleton<ContentDeliveryManager> {
     std::string GetMasterDataUrl(std::string_view fileName) const;
     std::string GetAuthorizedKey() const;
 
+    // The metadata record at url; none for a JSON null body. A failed request (no connection, a
+    // timeout, a status of 400 or above, a body cut short) or a body that is not a metadata record
+    // raises std::runtime_error.
+    engine::Task<std::optional<MasterHashDataResponse>> GetMasterDataEntry(std::string url,
+                                                                           RequestTimeouts timeouts = {});
     // The content hash in the metadata at url; empty when the service reports none (no hash, or a
-    // JSON null body). A failed request (no connection, a timeout, a status of 400 or above, a body
-    // cut short) or a body that is not a metadata record raises std::runtime_error.
+    // JSON null body). Fails as GetMasterDataEntry does.
     engine::Task<std::string> GetMasterDataHash(std::string url, RequestTimeouts timeouts = {});
 
-    // The request GetMasterDataHash sends: GET url with the authorization, the given connect and
-    // stall limits, and kMetadataTotalTimeout.
+    // The request the metadata operations send: GET url with the authorization, the given connect
+    // and stall limits, and the given total limit or else kMetadataTotalTimeout.
     static engine::HttpRequest BuildMasterDataHashRequest(std::string url, std::string_view authorizedKey,
                                                           RequestTimeouts timeouts);
 };

@@ -14,9 +14,9 @@
 namespace Orvex {
 
 engine::Task<void> DownloadManager::DownloadFile(std::string url, std::string file, std::string authorizedKey,
-                                                 RequestTimeouts timeouts) {
+                                                 RequestTimeouts timeouts, DownloadChecks checks) {
     engine::FileUtil::RemoveStaleTemporaries(file);
-    auto handler = std::make_shared<FileDownloadHandler>(file, kReceiveBufferSize);
+    auto handler = std::make_shared<FileDownloadHandler>(file, kReceiveBufferSize, std::move(checks));
     if (!handler->Error().empty())
         throw std::runtime_error("[DownloadManager] cannot write the download: " + handler->Error());
 
@@ -26,16 +26,19 @@ engine::Task<void> DownloadManager::DownloadFile(std::string url, std::string fi
     request.receiveBufferSize = kReceiveBufferSize;
     request.connectTimeout = timeouts.connect;
     request.stallTimeout = timeouts.stall;
+    request.totalTimeout = timeouts.total;
     if (!authorizedKey.empty()) request.SetHeader("Authorization", authorizedKey);
 
     // The token ends the download with the manager's object; nothing of the manager is read after this.
     const engine::HttpResponse response =
         co_await SendPolledAsync(std::move(request), gameObject()->GetCancellationTokenOnDestroy());
     if (!response.Succeeded()) {
+        // The handler says why it refused the body, the response only that it was refused.
+        const std::string& why = handler->Error().empty() ? response.error : handler->Error();
         throw std::runtime_error(
             "[DownloadManager] the download failed: " + std::string(engine::ToString(response.result)) +
             (response.statusCode ? " (status " + std::to_string(response.statusCode) + ")" : "") +
-            (response.error.empty() ? "" : ": " + response.error));
+            (why.empty() ? "" : ": " + why));
     }
     if (!handler->IsCompleted())
         throw std::runtime_error("[DownloadManager] the download could not be put in place: " +

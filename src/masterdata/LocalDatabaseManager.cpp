@@ -1,5 +1,6 @@
 #include "masterdata/LocalDatabaseManager.h"
 
+#include <cctype>
 #include <stdexcept>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "masterdata/ContentDeliveryManager.h"
 #include "masterdata/DownloadManager.h"
 #include "masterdata/SqlCipherDatabase.h"
+#include "masterdata/tables/AppTables.h"
 
 namespace Orvex {
 
@@ -32,6 +34,14 @@ std::string FirstInvalid(std::initializer_list<std::string_view> names) {
     for (std::string_view name : names)
         if (!IsIdentifier(name)) return "not a table or column name: \"" + std::string(name) + "\"";
     return {};
+}
+
+// 64 hexadecimal digits: a SHA-256 written out.
+bool IsSha256Hex(std::string_view hash) {
+    if (hash.size() != 64) return false;
+    for (char c : hash)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
 }
 
 const char* Order(bool asc) {
@@ -65,20 +75,17 @@ engine::Task<void> LocalDatabaseManager::InitializeAsync() {
     SQLiteClose();
     co_await DownloadMasterToStorage();
     SQLiteConnection(path, options_.password);
-    if (!_connection->CheckReadable(&error)) {
-        // Left open so that the load fails at its first table as for any broken file, but the hash
-        // is not recorded: the next start-up fetches the file again.
-        engine::Debug::LogWarning(std::string(kTag) + "the downloaded master-data file does not read (" +
-                                  error + "); its hash is not saved");
-        co_return;
-    }
     SaveDataManager::Instance()->SaveData(MasterFileName, _remoteMasterHash.value_or(""));
 }
 
 engine::Task<bool> LocalDatabaseManager::CheckMasterDataDownloadNow() {
     const std::shared_ptr<ContentDeliveryManager> delivery = ContentDeliveryManager::Instance();
     const std::string url = delivery->GetMasterHashUrl(MasterFileName);
-    const std::string remote = co_await delivery->GetMasterDataHash(url, options_.timeouts);
+    const std::optional<ContentDeliveryManager::MasterHashDataResponse> record =
+        co_await delivery->GetMasterDataEntry(url, options_.timeouts);
+    if (record && record->ContentSize > 0)
+        remoteContentSize_ = static_cast<std::uint64_t>(record->ContentSize);
+    const std::string remote = record ? record->ContentHash.value_or("") : std::string();
     if (remote.empty()) co_return false;
     _remoteMasterHash = remote;
     const std::string saved = SaveDataManager::Instance()->GetData(MasterFileName);
@@ -91,7 +98,30 @@ engine::Task<void> LocalDatabaseManager::DownloadMasterToStorage() {
     std::string key = delivery->GetAuthorizedKey();
     DownloadManager* downloads = DownloadManager::Instance();
     if (!downloads) throw std::runtime_error(std::string(kTag) + "no DownloadManager is loaded");
-    co_await downloads->DownloadFile(std::move(url), downloadPath(), std::move(key), options_.timeouts);
+
+    DownloadChecks checks;
+    checks.size = remoteContentSize_;
+    if (_remoteMasterHash && IsSha256Hex(*_remoteMasterHash)) checks.sha256 = _remoteMasterHash;
+    checks.maxBytes = options_.downloadMaxBytes;
+    checks.verify = [this](const std::string& temporary, std::string* error) {
+        return ReadsAsTheDatabase(temporary, error);
+    };
+    RequestTimeouts timeouts = options_.timeouts;
+    timeouts.total = options_.downloadTimeLimit;
+    co_await downloads->DownloadFile(std::move(url), downloadPath(), std::move(key), timeouts,
+                                     std::move(checks));
+}
+
+bool LocalDatabaseManager::ReadsAsTheDatabase(const std::string& path, std::string* error) const {
+    SqlCipherDatabase database;
+    if (!database.Open(path, options_.password, options_.cipher, SqlCipherDatabase::OpenMode::ReadOnly,
+                       error) ||
+        !database.CheckReadable(error))
+        return false;
+    KorvoMasterData::MasterVersions row;
+    return database.Select(
+        "SELECT * FROM versions", {}, KorvoMasterData::MasterVersions::Schema(),
+        [&row]() -> void* { return static_cast<KorvoMasterData::MasterVersions::Columns*>(&row); }, error);
 }
 
 void LocalDatabaseManager::SQLiteConnection(const std::string& path, const std::string& password) {

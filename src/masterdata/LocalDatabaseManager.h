@@ -2,6 +2,8 @@
 // The local copy of the master-data database: kept current against the content-delivery service
 // at start-up (InitializeAsync), opened with SQLCipher, read through SELECT operations generic
 // over the row class. Created anew by each master-data load, then closed.
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,11 +24,20 @@ namespace Orvex {
 class SqlCipherDatabase;
 
 struct LocalDatabaseOptions {
+    static constexpr std::uint64_t kDefaultDownloadMaxBytes = 256u << 20;
+    static constexpr std::chrono::seconds kDefaultDownloadTimeLimit{600};
+
     // The database password (the project configuration's Password). Empty: the file is not enciphered.
     std::string password;
     SqlCipherSettings cipher;
-    // Limits of the metadata request and of the download.
+    // Connect and stall limits of the metadata request and of the download; the total limit of the
+    // metadata request.
     RequestTimeouts timeouts;
+    // Most bytes downloaded when the metadata announces no content size (with one, the announced
+    // size is the limit).
+    std::uint64_t downloadMaxBytes = kDefaultDownloadMaxBytes;
+    // Limit on the whole download.
+    std::chrono::seconds downloadTimeLimit = kDefaultDownloadTimeLimit;
 };
 
 class LocalDatabaseManager {
@@ -44,14 +55,19 @@ class LocalDatabaseManager {
     std::string downloadPath() const;
 
     // Makes the local file current and opens it: downloads it when the remote hash changed, no file
-    // exists or the file does not read as the database, then saves the remote hash. The hash of a
-    // download that does not read as the database is not saved (it is opened all the same). A failed metadata
-    // request or download reaches the caller and leaves the file and the saved hash as they were. The
-    // awaitable operations use this object until they end: keep it alive until then.
+    // exists or the file does not read as the database, then saves the remote hash. A failed
+    // metadata request or download, or a download that is not the database (see
+    // DownloadMasterToStorage), reaches the caller and leaves the file and the saved hash as they
+    // were. The awaitable operations use this object until they end: keep it alive until then.
     engine::Task<void> InitializeAsync();
-    // True when the service reports a non-empty content hash that differs (exactly) from the saved one.
+    // True when the service reports a non-empty content hash that differs (exactly) from the saved
+    // one. Records the reported hash and content size.
     engine::Task<bool> CheckMasterDataDownloadNow();
-    // Downloads the file to downloadPath(); the old file is replaced only by a complete download.
+    // Downloads the file to downloadPath(). The old file is replaced only by a complete download
+    // that has the announced content size (when announced), the SHA-256 of the content hash (when
+    // the hash is 64 hexadecimal digits: the form the local server reports; other forms are
+    // opaque), stays within the size and time limits, and opens with the database password with a
+    // readable "versions" table. Anything else raises std::runtime_error saying why.
     engine::Task<void> DownloadMasterToStorage();
 
     // Opens the database at path (an empty password: unencrypted). Throws std::runtime_error when
@@ -64,6 +80,8 @@ class LocalDatabaseManager {
 
     // The hash the service reported in this start-up; none when it reported none.
     const std::optional<std::string>& RemoteMasterHash() const { return _remoteMasterHash; }
+    // The content size the service reported in this start-up; none when it reported none (or 0).
+    const std::optional<std::uint64_t>& RemoteContentSize() const { return remoteContentSize_; }
 
     // Query operations. Each runs one SELECT and returns its rows as T objects in database order,
     // each result column set on the member of the same name; none on any failure (logged once).
@@ -147,8 +165,13 @@ class LocalDatabaseManager {
         return rows;
     }
 
+    // Whether the file at path opens with the options' password and cipher and its "versions" table
+    // reads; why not in *error.
+    bool ReadsAsTheDatabase(const std::string& path, std::string* error) const;
+
     std::unique_ptr<SqlCipherDatabase> _connection;
     std::optional<std::string> _remoteMasterHash;
+    std::optional<std::uint64_t> remoteContentSize_;
     LocalDatabaseOptions options_;
 };
 

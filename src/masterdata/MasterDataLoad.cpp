@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -23,8 +24,8 @@ using Report = MasterDataLoadReport;
 // One table of the load: read into its list field, then the work that follows it.
 struct TableLoad {
     const TableSchema* schema;
-    // False when the table could not be read; the work after it throws on failure.
-    std::function<bool(Orvex::LocalDatabaseManager&, T&, Report&)> run;
+    // The rows read; none when the table could not be read. The work after it throws on failure.
+    std::function<std::optional<std::size_t>(Orvex::LocalDatabaseManager&, T&, Report&)> run;
 };
 
 template <class Field>
@@ -41,14 +42,15 @@ void AfterRead(MasterList<Row>& rows, T& tables, Report& report);
 template <auto Field>
 TableLoad Load() {
     using Row = typename ListFieldRow<decltype(Field)>::type;
-    return {&Row::Schema(), [](Orvex::LocalDatabaseManager& db, T& tables, Report& report) {
+    return {&Row::Schema(),
+            [](Orvex::LocalDatabaseManager& db, T& tables, Report& report) -> std::optional<std::size_t> {
                 const TableSchema& schema = Row::Schema();
                 auto rows = schema.enableFilter ? db.GetListWithoutDisabled<Row>(schema.table)
                                                 : db.GetList<Row>(schema.table);
-                if (!rows) return false;
+                if (!rows) return std::nullopt;
                 tables.*Field = std::move(rows);
                 AfterRead<Row>(*(tables.*Field), tables, report);
-                return true;
+                return (tables.*Field)->size();
             }};
 }
 
@@ -315,7 +317,7 @@ void FetchMasterTables(Orvex::LocalDatabaseManager& db, MasterDataTables& tables
     Report& out = report ? *report : ignored;
     for (const TableLoad& load : Loads()) {
         const char* table = load.schema->table;
-        bool read = false;
+        std::optional<std::size_t> read;
         try {
             read = load.run(db, tables, out);
         } catch (const std::exception& error) {
@@ -325,6 +327,7 @@ void FetchMasterTables(Orvex::LocalDatabaseManager& db, MasterDataTables& tables
         }
         if (!read) throw MasterDataLoadException(table, "the table could not be read");
         out.tablesRead.push_back(table);
+        out.rowsRead.push_back(*read);
     }
 }
 

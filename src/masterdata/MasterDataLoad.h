@@ -2,6 +2,7 @@
 // Reading every master table into one MasterDataTables: the tables in load order, each read with
 // its filter (the enabled rows or the whole table), then the work that follows it at once (its
 // indexes and its rows' initialisers) before the next table is read.
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct MasterDataTables;
 struct MasterDataLoadReport {
     // Every table read, in order.
     std::vector<std::string_view> tablesRead;
+    // The rows read from each of tablesRead, index for index.
+    std::vector<std::size_t> rowsRead;
     // The tables whose rows' initialiser ran.
     std::vector<std::string_view> tablesInitialized;
     // The tables whose rows the load initialises but whose row class has no initialiser taking the

@@ -119,6 +119,10 @@ MasterDataParamReaders::ColonParamsParser::ColonParamsParser(std::string_view pa
     Count = static_cast<int>(values.size());
 }
 
+std::string_view MasterDataParamReaders::ColonParamsParser::Trim(std::string_view text) {
+    return ::Trim(text);
+}
+
 const std::string& MasterDataParamReaders::ColonParamsParser::At(int index) const {
     if (index < 0 || index >= Count)
         throw std::out_of_range("ColonParamsParser: index " + std::to_string(index) + " outside 0.." +

@@ -34,6 +34,10 @@ class MasterDataParamReaders {
       public:
         explicit ColonParamsParser(std::string_view paramsStr);
 
+        // The text without the white space around it, as each parameter is trimmed (ASCII and
+        // Unicode spaces).
+        static std::string_view Trim(std::string_view text);
+
         // The parameter as stored (trimmed). Throws std::out_of_range outside 0 .. Count - 1.
         const std::string& GetString(int index) const;
         // The parameter as a 32-bit integer; 0 when it is not one. Throws std::out_of_range

@@ -1,6 +1,7 @@
 #pragma once
-// Limits of one content-delivery request. Zero keeps HttpRequest's defaults: a connect and a
-// stall limit always apply, so a request never hangs.
+// Limits of one content-delivery request. Zero keeps the defaults: HttpRequest's connect and stall
+// limits always apply, so a request never hangs; the whole-request limit defaults to the request's
+// own (ContentDeliveryManager::kMetadataTotalTimeout for the metadata, none for a download).
 #include <chrono>
 
 namespace Orvex {
@@ -8,6 +9,7 @@ namespace Orvex {
 struct RequestTimeouts {
     std::chrono::milliseconds connect{0};
     std::chrono::seconds stall{0};
+    std::chrono::seconds total{0};
 };
 
 }  // namespace Orvex

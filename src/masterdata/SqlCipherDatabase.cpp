@@ -118,7 +118,9 @@ SqlCipherDatabase& SqlCipherDatabase::operator=(SqlCipherDatabase&& other) noexc
 bool SqlCipherDatabase::Open(const std::string& path, std::string_view password,
                              const SqlCipherSettings& cipher, OpenMode mode, std::string* error) {
     Close();
-    const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
+                      : mode == OpenMode::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                 : SQLITE_OPEN_READWRITE;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         SetError(error, "cannot open " + path + ": " + DatabaseMessage(db));

@@ -20,6 +20,7 @@ namespace Orvex {
 class SqlCipherDatabase {
   public:
     enum class OpenMode {
+        ReadOnly,   // an existing file, never written
         ReadWrite,  // an existing file only
         Create,     // created when missing
     };
@@ -31,7 +32,7 @@ class SqlCipherDatabase {
     SqlCipherDatabase(const SqlCipherDatabase&) = delete;
     SqlCipherDatabase& operator=(const SqlCipherDatabase&) = delete;
 
-    // Opens the file read-write. A non-empty password keys the connection (sqlite3_key, then the
+    // Opens the file as the mode says. A non-empty password keys the connection (sqlite3_key, then the
     // cipher settings); an empty one opens the file unencrypted. The file is not read here: a wrong
     // key or a damaged file shows at the first statement. Closes an earlier connection first.
     bool Open(const std::string& path, std::string_view password, const SqlCipherSettings& cipher,

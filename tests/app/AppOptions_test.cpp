@@ -54,7 +54,12 @@ TEST(AppOptionsTest, ParsesTheOptionsAndRejectsUnknownOnesAndBadValues) {
         {{"--screenshot", "a.png"}, false, AppOptions()},
         {{"--screenshot="}, false, AppOptions()},
         {{"--font"}, false, AppOptions()},
+        {{"--input"}, false, AppOptions()},
+        {{"--input="}, false, AppOptions()},
         {{"-h"}, false, AppOptions()},
+        {{"--dev-account-login=1"}, false, AppOptions()},
+        {{"--backend-url"}, false, AppOptions()},
+        {{"--backend-url="}, false, AppOptions()},
         {{"frames"}, false, AppOptions()},
     };
     for (const OptionsCase& c : cases) {
@@ -73,12 +78,22 @@ TEST(AppOptionsTest, ParsesTheOptionsAndRejectsUnknownOnesAndBadValues) {
     }
 }
 
-TEST(AppOptionsTest, ScreenshotAndFontTakeAFileAndTheScreenshotNeedsAFrameCount) {
+TEST(AppOptionsTest, TheDeveloperLoginIsAFlagAndTheBackendUrlTakesAValue) {
     const AppOptionsParse parsed =
-        ParseAppOptions({"--frames", "3", "--screenshot", "out.png", "--font=/f.ttf"});
+        ParseAppOptions({"--dev-account-login", "--backend-url", "http://127.0.0.1:9/api/", "--headless"});
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    EXPECT_TRUE(parsed.options.devAccountLogin);
+    EXPECT_EQ(parsed.options.backendUrl, "http://127.0.0.1:9/api/");
+    EXPECT_FALSE(ParseAppOptions({}).options.devAccountLogin);
+}
+
+TEST(AppOptionsTest, ScreenshotFontAndInputTakeAFileAndTheScreenshotNeedsAFrameCount) {
+    const AppOptionsParse parsed =
+        ParseAppOptions({"--frames", "3", "--screenshot", "out.png", "--font=/f.ttf", "--input", "demo.txt"});
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     EXPECT_EQ(parsed.options.screenshot, "out.png");
     EXPECT_EQ(parsed.options.font, "/f.ttf");
+    EXPECT_EQ(parsed.options.input, "demo.txt");
     EXPECT_NE(ParseAppOptions({"--screenshot", "out.png"}).error.find("'--frames N'"), std::string::npos);
 }
 
@@ -95,4 +110,15 @@ TEST(AppOptionsTest, TheErrorNamesTheOffendingArgument) {
     EXPECT_NE(ParseAppOptions({"--bogus"}).error.find("'--bogus'"), std::string::npos);
     EXPECT_NE(ParseAppOptions({"--frames", "x"}).error.find("'x'"), std::string::npos);
     EXPECT_NE(AppUsage().find("--frames N"), std::string::npos);
+}
+
+TEST(AppOptionsTest, TheErrorShowsControlBytesOfTheArgumentEscaped) {
+    const std::string unknown = ParseAppOptions({"--x\x1b]0;owned\x07\xff"}).error;
+    EXPECT_NE(unknown.find("'--x\\x1B]0;owned\\x07\\xFF'"), std::string::npos) << unknown;
+    const std::string badValue = ParseAppOptions({"--frames", "1\r\n2"}).error;
+    EXPECT_NE(badValue.find("'1\\x0D\\x0A2'"), std::string::npos) << badValue;
+    for (const std::string& error : {unknown, badValue})
+        for (char c : error)
+            EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F)
+                << static_cast<int>(static_cast<unsigned char>(c));
 }

@@ -52,7 +52,7 @@ class PrefabPoolTest : public assettest::AssetCrateTest {
   protected:
     void SetUp() override {
         AssetCrateTest::SetUp();
-        registry_.Register<PoolItem>("PoolItem", nullptr);
+        registry_.Register<PoolItem>("PoolItem");
         Publish({Entry(kAddress, AssetType::ObjectTemplate,
                        R"({"root": {"name": "Item", "components": [
                              {"type": "Transform", "fields": {"localPosition": [1, 2, 0]}}, {"type": "PoolItem"}]}})")});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AudioGameFixture.h"
+#include "audio/UiSoundPlayer.h"
 
 namespace {
 
@@ -73,6 +74,26 @@ TEST_F(BuildInAudioManagerTest, EachSoundEffectStartsItsOwnSourceAndOtherValuesS
         for (int i = 0; i < Manager::SourceCount; ++i)
             manager_->source(static_cast<Slot>(i))->Stop();
     }
+}
+
+TEST_F(BuildInAudioManagerTest, TheUiSoundsOfTheKitPlayTheirBuiltInSources) {
+    UiSoundPlayer player;
+    UiSound::SetPlayer(&player);
+    const struct {
+        UiSound::BuiltInSound sound;
+        Slot slot;
+    } cases[] = {
+        {UiSound::BuiltInSound::START, Slot::tapStartSound},
+        {UiSound::BuiltInSound::TAP, Slot::buttonTapSound},
+        {UiSound::BuiltInSound::TAP_CANCEL, Slot::buttonCancelSound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.sound));
+        UiSound::Play(c.sound);
+        EXPECT_EQ(Playing(), std::vector<Slot>{c.slot});
+        manager_->source(c.slot)->Stop();
+    }
+    UiSound::SetPlayer(nullptr);
 }
 
 TEST_F(BuildInAudioManagerTest, TheStartVoiceCallsBackOnceWhenItHasFinished) {

@@ -8,13 +8,16 @@
 using Orvex::ContentDeliveryManager;
 using Orvex::RequestTimeouts;
 
-TEST(MasterDataHashRequest, CarriesTheAuthorizationTheGivenLimitsAndAMinuteInTotal) {
+TEST(MasterDataHashRequest, CarriesTheAuthorizationTheGivenLimitsAndAMinuteInTotalByDefault) {
     struct Case {
         RequestTimeouts timeouts;
+        std::chrono::milliseconds total;
     };
     const Case cases[] = {
-        {{}},
-        {{std::chrono::milliseconds(2500), std::chrono::seconds(7)}},
+        {{}, std::chrono::seconds(60)},
+        {{std::chrono::milliseconds(2500), std::chrono::seconds(7)}, std::chrono::seconds(60)},
+        {{std::chrono::milliseconds(2500), std::chrono::seconds(7), std::chrono::seconds(5)},
+         std::chrono::seconds(5)},
     };
     for (const Case& c : cases) {
         const engine::HttpRequest request = ContentDeliveryManager::BuildMasterDataHashRequest(
@@ -25,6 +28,6 @@ TEST(MasterDataHashRequest, CarriesTheAuthorizationTheGivenLimitsAndAMinuteInTot
         EXPECT_EQ(engine::FindHeader(request.headers, "Authorization")->value, "Bearer key-1");
         EXPECT_EQ(request.connectTimeout, c.timeouts.connect);
         EXPECT_EQ(request.stallTimeout, c.timeouts.stall);
-        EXPECT_EQ(request.totalTimeout, std::chrono::seconds(60));
+        EXPECT_EQ(request.totalTimeout, c.total);
     }
 }

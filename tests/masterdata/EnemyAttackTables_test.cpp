@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LogCapture.h"
 #include "SampleTableReader.h"
 
 #include "core/errors/StandardErrors.h"
@@ -118,6 +119,35 @@ TEST(MasterEnemyAttack, AssetAndSoundNamesAreParsedExactlyOrAsNumbers) {
         EXPECT_EQ(row.AttackAssetId(), c.expectedAsset) << c.asset;
         EXPECT_EQ(row.AttackSoundKind(), c.expectedSound) << c.sound;
     }
+}
+
+TEST(MasterEnemyAttack, ANameThatNamesNoMemberIsNoneWithAWarningNamingTheRow) {
+    MasterEnemyAttack row;
+    row.id = 7;
+    row.attack_asset_id = "NoSuchObject";
+    row.attack_se_kind = "Bad\x1bName";
+    testsupport::LogCapture log(std::vector<std::string>{});  // no error expected
+    const MasterList<MasterEnemyAttack> none;
+    row.Initialize(masterdatatest::IndexById(none));
+    EXPECT_EQ(row.AttackAssetId(), IngameManagerDefs::LoadedObjects::None);
+    const auto warnings = log.OfType(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].message.find("master_enemy_attacks id 7: attack_asset_id \"NoSuchObject\""),
+              std::string::npos)
+        << warnings[0].message;
+    EXPECT_NE(warnings[1].message.find("id 7: attack_se_kind \"Bad\\x1BName\""), std::string::npos)
+        << warnings[1].message;
+
+    log.Clear();
+    MasterEnemyAttack named;
+    named.attack_asset_id = "EnemyArrow";
+    named.attack_se_kind = "";
+    named.Initialize(masterdatatest::IndexById(none));
+    EXPECT_TRUE(log.OfType(engine::LogType::Warning).empty()) << "a member or an empty text is no fault";
+}
+
+TEST(MasterEnemyAttack, WithoutAManagerTheSubAttacksCannotBeLookedUp) {
+    EXPECT_THROW(MasterEnemyAttack::GetSubAttackMasters(Attack(4, "12")), InvalidOperationException);
 }
 
 TEST(MasterEnemyAttack, KindsAndSwitchesReadTheirColumns) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "MasterDataTestSupport.h"
+#include "engine/crypto/Digest.h"
 #include "masterdata/FileDownloadHandler.h"
 
 using Orvex::FileDownloadHandler;
@@ -95,6 +96,74 @@ TEST(FileDownloadHandler, AFailedOrCancelledTransferLeavesTheTargetAndNoPartialF
         }
         EXPECT_FALSE(handler.IsCompleted());
         EXPECT_EQ(masterdatatest::ReadFile(target), "first");
+        EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"file.bin"}));
+    }
+}
+
+TEST(FileDownloadHandler, TheChecksDecideWhetherTheBodyReplacesTheTarget) {
+    const std::string body = "second";
+    const std::string sha256 = engine::crypto::Sha256HexUpper(body);
+    struct Case {
+        const char* name;
+        Orvex::DownloadChecks checks;
+        std::uint64_t announced;  // Content-Length; 0: none
+        bool dataAccepted;
+        const char* error;  // empty: the target is replaced
+    };
+    const auto verifyFails = [](const std::string&, std::string* error) {
+        *error = "no versions table";
+        return false;
+    };
+    const std::vector<Case> cases = {
+        {"size and hash", {6, sha256}, 6, true, ""},
+        {"a shorter body", {7, std::nullopt}, 0, true, "received 6 bytes, the announced content size is 7"},
+        {"a longer body", {5, std::nullopt}, 0, false, "longer than 5 bytes (the announced content size)"},
+        {"a Content-Length other than the size",
+         {5, std::nullopt},
+         6,
+         false,
+         "the response announces 6 bytes, the content size is 5"},
+        {"another hash",
+         {std::nullopt, engine::crypto::Sha256HexLower("first")},
+         0,
+         true,
+         "SHA-256 of the body"},
+        {"over the limit",
+         {std::nullopt, std::nullopt, 4},
+         0,
+         false,
+         "longer than 4 bytes (the download limit)"},
+        {"a Content-Length over the limit",
+         {std::nullopt, std::nullopt, 4},
+         6,
+         false,
+         "more than the limit of 4"},
+        {"a failed verification",
+         {std::nullopt, std::nullopt, 100, verifyFails},
+         6,
+         true,
+         "not the expected file: no versions table"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        masterdatatest::TempDataDirectory dir;
+        const std::string target = dir / "file.bin";
+        masterdatatest::WriteFile(target, "first");
+        std::string verified;
+        Orvex::DownloadChecks checks = c.checks;
+        if (!checks.verify)
+            checks.verify = [&verified](const std::string& temporary, std::string*) {
+                verified = masterdatatest::ReadFile(temporary);
+                return true;
+            };
+        FileDownloadHandler handler(target, 1024, checks);
+        if (c.announced) handler.OnContentLength(c.announced);
+        EXPECT_EQ(handler.OnData(Bytes(body)), c.dataAccepted);
+        handler.OnComplete(engine::HttpResult::Success);
+        EXPECT_EQ(handler.IsCompleted(), std::string(c.error).empty());
+        EXPECT_NE(handler.Error().find(c.error), std::string::npos) << handler.Error();
+        EXPECT_EQ(masterdatatest::ReadFile(target), handler.IsCompleted() ? body : "first");
+        if (handler.IsCompleted()) EXPECT_EQ(verified, body) << "verified before the replace";
         EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"file.bin"}));
     }
 }

@@ -257,15 +257,41 @@ TEST_F(LocalDatabaseStartup, AFailedDownloadKeepsThePreviousFileAndHash) {
     EXPECT_EQ(SavedHash(), HashOf("B"));
 }
 
-TEST_F(LocalDatabaseStartup, ADownloadThatIsNotTheDatabaseIsNotRecordedAndIsFetchedAgain) {
+TEST_F(LocalDatabaseStartup, APublishedFileThatIsNotTheDatabaseFailsTheStartUpAndKeepsThePreviousFile) {
     StartOnce();
-    masterdatatest::WriteFile(cdn + "/" + kFile, "<html>service page, not a database</html>");
-    for (int start = 1; start <= 2; ++start) {
+    // The server announces the hash and size of what it serves: only reading the file tells.
+    struct Case {
+        const char* name;
+        std::function<void()> publish;
+    };
+    const std::vector<Case> cases = {
+        {"a service page",
+         [this] {
+             masterdatatest::WriteFile(cdn + "/" + kFile, "<html>service page, not a database</html>");
+         }},
+        {"garbage", [this] { masterdatatest::WriteFile(cdn + "/" + kFile, std::string(8192, '\x5a')); }},
+        {"the first half of a database",
+         [this] {
+             Publish("B");
+             masterdatatest::WriteFile(cdn + "/" + kFile,
+                                       published["B"].substr(0, published["B"].size() / 2));
+         }},
+        {"a database under another password",
+         [this] { masterdatatest::BuildDatabase(cdn + "/" + kFile, Rows("B"), "other-password"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.publish();
+        const int before = Downloads();
         auto db = NewManager();
-        Initialize(*db);
-        EXPECT_EQ(Downloads(), 1 + start);
-        EXPECT_EQ(OpenVersion(*db), "(none)");
+        const std::string error = InitializeError(*db);
+        EXPECT_NE(error.find("not the expected file"), std::string::npos) << error;
+        EXPECT_EQ(Downloads(), before + 1);
+        EXPECT_FALSE(db->IsConnected());
+        EXPECT_EQ(masterdatatest::ReadFile(LocalFile()), published["A"]);
         EXPECT_EQ(SavedHash(), HashOf("A"));
+        for (const auto& entry : fs::directory_iterator(fs::path(LocalFile()).parent_path()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with(kFile + ".tmp")) << entry.path();
     }
 
     Publish("B");
@@ -273,6 +299,14 @@ TEST_F(LocalDatabaseStartup, ADownloadThatIsNotTheDatabaseIsNotRecordedAndIsFetc
     Initialize(*next);
     EXPECT_EQ(OpenVersion(*next), "B");
     EXPECT_EQ(SavedHash(), HashOf("B"));
+}
+
+TEST_F(LocalDatabaseStartup, AFirstStartWhoseDownloadIsNotTheDatabaseLeavesNoFile) {
+    masterdatatest::WriteFile(cdn + "/" + kFile, "<html>service page, not a database</html>");
+    auto db = NewManager();
+    EXPECT_NE(InitializeError(*db).find("not the expected file"), std::string::npos);
+    EXPECT_FALSE(fs::exists(LocalFile()));
+    EXPECT_EQ(SavedHash(), "");
 }
 
 TEST_F(LocalDatabaseStartup, ADamagedLocalFileWithAnUnchangedHashIsDownloadedAgain) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,19 @@ struct NameRow : Orvex::IDBData {
     static const TableSchema& Schema() {
         static const ColumnBinding columns[] = {Bind<&NameRow::name>("name")};
         static const TableSchema schema{"sqlite_master", "NameRow", false, columns};
+        return schema;
+    }
+    std::string ToString() const override { return DescribeRow(Schema(), this); }
+};
+
+// One count column.
+struct CountRow : Orvex::IDBData {
+    using Columns = CountRow;
+    long long n = -1;
+
+    static const TableSchema& Schema() {
+        static const ColumnBinding columns[] = {Bind<&CountRow::n>("n")};
+        static const TableSchema schema{"", "CountRow", false, columns};
         return schema;
     }
     std::string ToString() const override { return DescribeRow(Schema(), this); }
@@ -171,6 +185,59 @@ TEST_F(MasterDataLoad, TheSampleDatabaseIsReadTableByTableInTheDeclaredOrderWith
         << "row classes without the initialiser the load calls: " << missing;
 }
 
+TEST_F(MasterDataLoad, EveryTableReadWithTheEnableFilterLeavesOutADisabledRowPlantedInIt) {
+    // The tables the load reads whole; it reads every other table with the enable filter. Written
+    // here, not taken from the schema, so that a wrong filter in the schema fails this test.
+    const std::set<std::string_view> wholeTables = {
+        "master_class_types",
+        "master_equipment_types",
+        "master_armorseries",
+        "master_equipment_resonance_battle_powers",
+        "master_product_categories",
+        "master_shop_types",
+        "master_gacha_types",
+        "master_mission_challenges",
+        "master_difficulty_levels",
+        "master_treasure_rarities",
+        "master_feature_types",
+        "master_feature_open_conditions",
+        "master_mission_pass_tiers",
+        "master_app_settings",
+        "master_event_damage_ranking_status_effects",
+        "versions",
+    };
+    std::string patch;
+    std::size_t filtered = 0;
+    for (const TableSchema* schema : AllTableSchemas()) {
+        if (wholeTables.count(schema->table)) continue;
+        patch += std::string("INSERT INTO ") + schema->table + " (id, enable) VALUES (987650, 0);\n";
+        ++filtered;
+    }
+    EXPECT_EQ(filtered + wholeTables.size(), AllTableSchemas().size());
+    EXPECT_EQ(filtered, 147u);
+    const std::string database = dir / "planted.sqlite";
+    masterdatatest::BuildWithRows(database, masterdatatest::SampleRowFiles(), patch,
+                                  KORVO_MASTERDATA_PASSWORD);
+
+    Orvex::LocalDatabaseManager db;
+    db.SQLiteConnection(database, KORVO_MASTERDATA_PASSWORD);
+    MasterDataTables tables;
+    MasterDataLoadReport report;
+    ASSERT_NO_THROW(FetchMasterTables(db, tables, &report));
+    ASSERT_EQ(report.rowsRead.size(), report.tablesRead.size());
+    for (std::size_t i = 0; i < report.tablesRead.size(); ++i) {
+        const std::string table(report.tablesRead[i]);
+        SCOPED_TRACE(table);
+        const bool whole = wholeTables.count(table) != 0;
+        const auto count =
+            db.Query<CountRow>("SELECT COUNT(*) AS n FROM " + table + (whole ? "" : " WHERE enable = 1"));
+        ASSERT_TRUE(count && count->size() == 1);
+        EXPECT_EQ(static_cast<long long>(report.rowsRead[i]), count->front().n)
+            << (whole ? "the whole table" : "the enabled rows") << " must be read";
+    }
+    db.SQLiteClose();
+}
+
 TEST_F(MasterDataLoad, TheSampleDatabaseKeepsRowsInInsertionOrder) {
     // Rowid tables without a secondary index: a full scan returns the rows as inserted.
     Orvex::LocalDatabaseManager db;
@@ -233,6 +300,9 @@ struct LoadVariant {
     bool truncate = false;                             // the file loses its second half
 };
 
+// The start-up refuses the download before any table is read.
+const std::string kRefusedDownload = "(download)";
+const std::string kNotTheDatabase = "not the expected file";
 const std::string kRepeated = "same key";
 const std::string kDangling = "990002";
 const std::string kUnreadable = "could not be read";
@@ -282,8 +352,8 @@ std::vector<LoadVariant> Variants() {
         {"a constant nothing requires may be absent", "DELETE FROM master_in_game_commons WHERE id = 3;\n",
          "", ""},
         {"a missing table", "DROP TABLE master_map_lights;\n", "master_map_lights", kUnreadable},
-        {"a wrong key", "", "master_app_commons", kUnreadable, "not-the-password"},
-        {"a truncated file", "", "?", kUnreadable, KORVO_MASTERDATA_PASSWORD, true},
+        {"a wrong key", "", kRefusedDownload, kNotTheDatabase, "not-the-password"},
+        {"a truncated file", "", kRefusedDownload, kNotTheDatabase, KORVO_MASTERDATA_PASSWORD, true},
     };
 }
 
@@ -313,15 +383,15 @@ TEST_F(MasterDataLoad, ABrokenDatabaseLeavesTheManagerNotStableAndTheNextGoodLoa
             try {
                 std::rethrow_exception(error);
             } catch (const MasterDataLoadException& failure) {
-                if (variant.failsAt != "?") {
-                    EXPECT_EQ(failure.Table(), variant.failsAt) << failure.what();
-                }
+                EXPECT_EQ(failure.Table(), variant.failsAt) << failure.what();
                 EXPECT_NE(std::string(failure.what()).find(variant.because), std::string::npos)
                     << failure.what();
                 EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"" + failure.Table() + "\""))
                     << failure.what();
             } catch (const std::exception& other) {
-                ADD_FAILURE() << "not a MasterDataLoadException: " << other.what();
+                EXPECT_EQ(variant.failsAt, kRefusedDownload)
+                    << "not a MasterDataLoadException: " << other.what();
+                EXPECT_NE(std::string(other.what()).find(variant.because), std::string::npos) << other.what();
             }
         }
         PublishSample();

@@ -36,7 +36,7 @@ INSERT INTO master_equipment_rarity_buff_skills (id, enable, equipment_id, rarit
     (1, 1, 10000, 1), (2, 1, 10001, 2);
 INSERT INTO master_buff_skill_effect_modes (id, enable) VALUES (1, 1);
 INSERT INTO master_equipments (id, enable) VALUES (10000, 1);
-INSERT INTO master_enemy_attacks (id, enable) VALUES (1, 1);
+INSERT INTO master_enemy_attacks (id, enable, sub_attack_ids) VALUES (1, 1, ''), (5, 1, '1:1');
 INSERT INTO master_boss_enemies (id, enable, kind) VALUES (1, 1, 160);
 INSERT INTO master_tap_item_lotteries (id, enable, tap_item_lottery_id) VALUES (1, 1, 1), (2, 1, 2), (3, 1, 1);
 INSERT INTO master_knockbacks (id, enable) VALUES (1, 1);
@@ -242,6 +242,16 @@ TEST_F(MasterDataLookups, EachKeyedLookupGivesItsRowAndFollowsItsRuleForAMissing
     }
 }
 
+TEST_F(MasterDataLookups, RowClassLookupsGoThroughTheLoadedManager) {
+    EXPECT_EQ(MasterCharacter::Get(1), manager->GetCharacter(1));
+    ASSERT_NE(MasterCharacter::Get(1), nullptr);
+    EXPECT_EQ(MasterCharacter::Get(2), nullptr);
+    const MasterEnemyAttack* first = &manager->GetEnemyAttack(1);
+    EXPECT_EQ(MasterEnemyAttack::GetSubAttackMasters(manager->GetEnemyAttack(5)),
+              (std::vector<const MasterEnemyAttack*>{first, first}));
+    EXPECT_TRUE(MasterEnemyAttack::GetSubAttackMasters(*first).empty());
+}
+
 TEST_F(MasterDataLookups, HasMasterInGameCommonIsFalseExactlyWhenTheLookupThrows) {
     for (int kind = -1; kind <= 30; ++kind) {
         SCOPED_TRACE(kind);
@@ -327,6 +337,7 @@ TEST(MasterDataLookupsBeforeALoad, GiveNoListsAndMissingKeys) {
     EXPECT_EQ(manager->GetSkills(), nullptr);
     EXPECT_EQ(manager->GetAssetVersion(), nullptr);
     EXPECT_EQ(manager->GetCharacter(1), nullptr);
+    EXPECT_EQ(MasterCharacter::Get(1), nullptr);
     EXPECT_THROW(manager->GetEnemy(1), KeyNotFoundException);
     EXPECT_TRUE(manager->GetTapItemLotteries(1).empty());
     EXPECT_THROW(manager->FetchData(), std::logic_error);

@@ -358,8 +358,6 @@ TEST(MasterQuestAreaResource, MalformedTextsFailTheRowNamingTableRowAndColumn) {
         {"exp_regurations", &Area::exp_regurations, "10>>12"},
         {"exp_regurations", &Area::exp_regurations, "10>"},
         {"exp_regurations", &Area::exp_regurations, "12|11-30"},
-        {"exp_regurations", &Area::exp_regurations, "12|11:30:5"},
-        {"exp_regurations", &Area::exp_regurations, "12|11:30|5"},
         {"exp_regurations", &Area::exp_regurations, "12|"},
         {"auto_exp_loto_settings", &Area::auto_exp_loto_settings, "1:5/3"},
         {"auto_exp_loto_settings", &Area::auto_exp_loto_settings, "1:5/1:3"},
@@ -388,6 +386,49 @@ TEST(MasterQuestAreaResource, MalformedTextsFailTheRowNamingTableRowAndColumn) {
         } catch (const std::runtime_error& e) {
             EXPECT_EQ(std::string(e.what()), *error);
         }
+    }
+}
+
+TEST(MasterQuestAreaResource, PartsAfterTheSecondOfASplitAreIgnored) {
+    const PlayerLevelTable levels;
+    for (const char* text : {"12|11:30:5", "12|11:30|5", "12|11:30:x|y"}) {
+        SCOPED_TRACE(text);
+        Area row;
+        row.exp_regurations = text;
+        row.auto_exp_loto_settings = "1:5:9/3:2:x";
+        ASSERT_NO_THROW(row = Initialized(row, levels));
+        ASSERT_TRUE(row.ExpRegurationsByWave);
+        const auto& points = row.ExpRegurationsByWave->at(1).RegurationsBySec();
+        ASSERT_EQ(points.size(), 2u);
+        EXPECT_EQ(points.at(30).level, 11);
+        EXPECT_EQ(points.at(30).exp, 1100);
+        EXPECT_EQ(row.ExpRegurationsByWave->at(1).WaveEnd().level, 12);
+        ASSERT_TRUE(row.AutoExpLotoSettingsByWaveNo);
+        EXPECT_EQ(row.AutoExpLotoSettingsByWaveNo->at(1),
+                  (Area::ExpPieceWeights{{static_cast<Piece>(1), 5}, {static_cast<Piece>(3), 2}}));
+    }
+}
+
+TEST(MasterQuestAreaResource, AWhiteSpaceOnlyTextIsEmptyInEveryColumn) {
+    const PlayerLevelTable levels;
+    for (const char* blank : {" ", " \t\r\n", "\u3000", "\xC2\xA0 "}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(blank)));
+        Area row = WithWaves(2, blank, blank);
+        for (std::string Area::*column :
+             {&Area::random_quest_id, &Area::lich_appear_second, &Area::camera_clip_values,
+              &Area::exp_regurations, &Area::auto_exp_loto_settings, &Area::ap_adjust_rate_by_seconds})
+            row.*column = blank;
+        ASSERT_EQ(row.CheckTextColumns(levels.ByLevel()), std::nullopt);
+        row = Initialized(row, levels);
+        EXPECT_TRUE(row.RandomAreaQuestIdList.empty());
+        EXPECT_TRUE(row.RandomAreaWeightList.empty());
+        EXPECT_TRUE(row.LichAppearSecondAtLastWaveList().empty());
+        EXPECT_EQ(row.CameraClipValue(Direction::Up), 8);
+        EXPECT_EQ(row.WaveHpAdjusterRateList(), (std::vector<float>{1.0f, 1.0f}));
+        EXPECT_EQ(row.WaveAttackAdjusterRateList(), (std::vector<float>{1.0f, 1.0f}));
+        EXPECT_FALSE(row.HasExpReguration());
+        EXPECT_FALSE(row.HasAutoExpLotoSetting());
+        EXPECT_TRUE(row.AttackRateTimeAdjustersByWave.empty());
     }
 }
 

@@ -15,9 +15,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BoundedHttpServer.h"
+#include "FileHashCache.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Digest.h"
-#include "engine/platform/FileUtil.h"
 
 namespace localserver {
 
@@ -66,7 +67,8 @@ std::string IsoTime(fs::file_time_type time) {
 struct ContentServer::Impl {
     ContentServerOptions options;
     fs::path root;
-    httplib::Server server;
+    BoundedHttpServer server{kMaxHeaderCount, kMaxHeadBytes};
+    FileHashCache hashes;
     std::thread thread;
     int port = -1;
 
@@ -142,13 +144,13 @@ struct ContentServer::Impl {
             res.set_content("{\"error\":\"entry not found\"}", "application/json");
             return;
         }
-        const std::optional<std::string> bytes = engine::FileUtil::ReadAllBytes(file->string());
-        if (!bytes) {
+        const std::optional<FileHashCache::Entry> entry = hashes.Get(*file);
+        if (!entry) {
             res.status = 500;
             res.set_content("{\"error\":\"unreadable\"}", "application/json");
             return;
         }
-        const std::string hash = engine::crypto::Sha256HexLower(*bytes);
+        const std::string& hash = entry->sha256;
         std::error_code ec;
         const std::string modified = IsoTime(fs::last_write_time(*file, ec));
         const std::string prefix = req.path;  // .../entry_by_path/
@@ -157,7 +159,7 @@ struct ContentServer::Impl {
             {"current_versionid", hash.substr(0, 32)},
             {"path", path},
             {"content_hash", hash},
-            {"content_size", static_cast<std::int32_t>(bytes->size())},
+            {"content_size", static_cast<std::int32_t>(entry->size)},
             {"content_type", "application/octet-stream"},
             {"labels", nlohmann::json::array()},
             {"content_link", "http://127.0.0.1:" + std::to_string(port) + prefix + "content/?path=" + path},
@@ -217,6 +219,10 @@ ContentServer::~ContentServer() {
 
 bool ContentServer::Start(std::string* error) {
     Impl& impl = *impl_;
+    if (impl.options.token.empty()) {
+        if (error) *error = "no bucket access token: every request would pass";
+        return false;
+    }
     std::error_code ec;
     impl.root = fs::canonical(impl.options.contentDirectory, ec);
     if (ec || !fs::is_directory(impl.root, ec)) {
@@ -225,6 +231,7 @@ bool ContentServer::Start(std::string* error) {
     }
     // One request per connection: an idle keep-alive connection would hold Stop() back.
     impl.server.set_keep_alive_max_count(1);
+    impl.server.set_payload_max_length(kMaxRequestBodyBytes);
     impl.server.Get(
         std::string(kRoute) + "content/",
         [&impl](const httplib::Request& req, httplib::Response& res) { impl.ServeContent(req, res); });
@@ -289,6 +296,10 @@ int ContentServer::MetadataRequestCount(const std::string& path) const {
     std::lock_guard lock(impl_->mutex);
     auto it = impl_->metadataCounts.find(path);
     return it == impl_->metadataCounts.end() ? 0 : it->second;
+}
+
+int ContentServer::HashComputationCount() const {
+    return impl_->hashes.Computations();
 }
 
 int ContentServer::ContentRequestCount(const std::string& path) const {

@@ -6,7 +6,11 @@
 // with <prefix> = /client_api/v1/environments/<environment>/buckets/<bucket>/release_by_badge/<badge>
 // (any badge). A request without the header Authorization: "Basic " + Base64(":" + token) gets 401;
 // a path that does not name a file inside the content folder gets 404.
+// A request whose head holds more than kMaxHeaderCount headers or kMaxHeadBytes bytes gets 400, one
+// whose body is longer than kMaxRequestBodyBytes gets 413. A file is hashed once per change (its
+// size, times and inode), not per request, and never read into memory whole.
 // Test hooks make a file's metadata or content fail in the ways a real service can.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -39,12 +43,17 @@ enum class ContentFault {
 
 class ContentServer {
   public:
+    static constexpr std::size_t kMaxHeaderCount = 100;
+    static constexpr std::size_t kMaxHeadBytes = 64 * 1024;
+    static constexpr std::size_t kMaxRequestBodyBytes = 64 * 1024;
+
     explicit ContentServer(ContentServerOptions options);
     ~ContentServer();
     ContentServer(const ContentServer&) = delete;
     ContentServer& operator=(const ContentServer&) = delete;
 
-    // Binds 127.0.0.1 and serves on a thread of its own. False (and why) when the port cannot be bound.
+    // Binds 127.0.0.1 and serves on a thread of its own. False (and why) without a token, or when
+    // the port cannot be bound.
     bool Start(std::string* error = nullptr);
     // Releases stalled responses, stops serving and joins the thread. Safe to call twice.
     void Stop();
@@ -63,6 +72,8 @@ class ContentServer {
     // Requests that reached the route for a path with valid authorization (faults included).
     int MetadataRequestCount(const std::string& path) const;
     int ContentRequestCount(const std::string& path) const;
+    // Times a file's content was read to hash it.
+    int HashComputationCount() const;
 
   private:
     struct Impl;

@@ -1,28 +1,63 @@
-// korvo-server: the local content-delivery server for `make run` and manual tests.
-//   korvo-server --content DIR [--port N] [--environment E] [--bucket B] [--token T]
-// --port 0 (the default) takes a free port. Prints "listening on 127.0.0.1:PORT" once serving;
-// runs until SIGINT or SIGTERM.
+// korvo-server: the local content-delivery server and back end for `make run` and manual tests.
+//   korvo-server --content DIR [--port N] [--environment E] [--bucket B] [--token-file FILE]
+//                [--backend-data DIR ...] (the back-end options: BackendOptions.h)
+// The bucket access token comes from FILE (its first line) or else from the environment variable
+// KORVO_SERVER_TOKEN, never from the command line, which every user of the machine can read; the
+// server does not start without one. --port 0 (the default) takes a free port. Prints
+// "listening on 127.0.0.1:PORT" once serving, and "backend listening on 127.0.0.1:PORT" once the
+// back end serves too; runs until SIGINT or SIGTERM.
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "BackendOptions.h"
+#include "BackendServer.h"
 #include "ContentServer.h"
+#include "engine/platform/FileUtil.h"
 
 namespace {
 
+constexpr const char* kTokenVariable = "KORVO_SERVER_TOKEN";
+// The back end's admin routes exist only when this variable names their token.
+constexpr const char* kAdminTokenVariable = "KORVO_BACKEND_ADMIN_TOKEN";
+
 int Usage() {
-    std::cerr << "usage: korvo-server --content DIR [--port N] [--environment E] [--bucket B] [--token T]\n";
+    std::cerr << "usage: korvo-server --content DIR [--port N] [--environment E] [--bucket B] "
+                 "[--token-file FILE]\n"
+                 "                    [--backend-data DIR] [--backend-port N] [--backend-key FILE]\n"
+                 "                    [--backend-data-version V]\n"
+                 "  the token is read from FILE, or else from "
+              << kTokenVariable << "; the back end's admin token from " << kAdminTokenVariable << "\n";
     return 2;
+}
+
+// The first line of the file, without its line end; none when the file cannot be read.
+std::optional<std::string> ReadToken(const std::string& path, std::string& error) {
+    std::optional<std::string> text = engine::FileUtil::ReadAllBytes(path, &error);
+    if (!text) return std::nullopt;
+    const std::size_t end = text->find_first_of("\r\n");
+    if (end != std::string::npos) text->resize(end);
+    return text;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     localserver::ContentServerOptions options;
+    std::string tokenFile;
+    localserver::BackendServerOptions backendOptions = localserver::DefaultBackendOptions();
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--token") {
+            std::cerr << "korvo-server: --token is not taken: a command line is visible to every user; "
+                         "use --token-file or "
+                      << kTokenVariable << "\n";
+            return 2;
+        }
         if (i + 1 >= argc) return Usage();
         const std::string value = argv[++i];
         if (arg == "--content") {
@@ -39,13 +74,27 @@ int main(int argc, char** argv) {
             options.environment = value;
         } else if (arg == "--bucket") {
             options.bucket = value;
-        } else if (arg == "--token") {
-            options.token = value;
+        } else if (arg == "--token-file") {
+            tokenFile = value;
+        } else if (localserver::IsBackendOption(arg)) {
+            if (!localserver::ParseBackendOption(arg, value, backendOptions)) return Usage();
         } else {
             return Usage();
         }
     }
     if (options.contentDirectory.empty()) return Usage();
+    if (!tokenFile.empty()) {
+        std::string error;
+        std::optional<std::string> token = ReadToken(tokenFile, error);
+        if (!token) {
+            std::cerr << "korvo-server: cannot read the token file: " << error << "\n";
+            return 1;
+        }
+        options.token = std::move(*token);
+    } else if (const char* token = std::getenv(kTokenVariable)) {
+        options.token = token;
+    }
+    if (const char* adminToken = std::getenv(kAdminTokenVariable)) backendOptions.adminToken = adminToken;
 
     // Block the stop signals before the server threads start, so that only sigwait sees them.
     sigset_t signals;
@@ -61,9 +110,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cout << "listening on 127.0.0.1:" << server.Port() << std::endl;
+    localserver::BackendServer backend(backendOptions);
+    if (!backendOptions.dataDirectory.empty()) {
+        if (!backend.Start(&error)) {
+            std::cerr << "korvo-server: " << error << "\n";
+            return 1;
+        }
+        std::cout << "backend listening on 127.0.0.1:" << backend.Port() << std::endl;
+    }
 
     int received = 0;
     sigwait(&signals, &received);
+    backend.Stop();
     server.Stop();
     return 0;
 }

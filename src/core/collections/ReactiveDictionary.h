@@ -16,8 +16,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "core/HandlerSlot.h"
 #include "core/errors/StandardErrors.h"
+#include "engine/task/CallbackList.h"
 
 template <class TKey, class TValue>
 class ReactiveDictionary {
@@ -139,9 +139,9 @@ class ReactiveDictionary {
         TValue OldValue;
     };
     using OptionalPair = std::optional<KeyValuePair>;
-    using CollectionChangedSlot = HandlerSlot<const OptionalPair&, const OptionalPair&>;
-    using ValueChangedSlot = HandlerSlot<const std::pair<TKey, ValueChange>&>;
-    using CollectionClearedSlot = HandlerSlot<>;
+    using CollectionChangedSlot = engine::CallbackList<const OptionalPair&, const OptionalPair&>;
+    using ValueChangedSlot = engine::CallbackList<const std::pair<TKey, ValueChange>&>;
+    using CollectionClearedSlot = engine::CallbackList<>;
 
     // (added pair, removed pair); exactly one is present.
     CollectionChangedSlot OnCollectionChanged;
@@ -175,7 +175,7 @@ class ReactiveDictionary {
         found->second = value;
         ++dic->version;
         if (OnValueChanged)
-            OnValueChanged.Invoke(
+            OnValueChanged.InvokeOrThrow(
                 std::pair<TKey, ValueChange>(key, ValueChange{std::move(value), std::move(oldValue)}));
     }
 
@@ -188,7 +188,7 @@ class ReactiveDictionary {
         if (!dic->map.try_emplace(key, value).second) throw ArgumentException(DuplicateKeyMessage(), "key");
         ++dic->version;
         if (OnCollectionChanged)
-            OnCollectionChanged.Invoke(KeyValuePair(key, std::move(value)), std::nullopt);
+            OnCollectionChanged.InvokeOrThrow(KeyValuePair(key, std::move(value)), std::nullopt);
     }
     void Add(const KeyValuePair& pair) { Add(pair.first, pair.second); }
 
@@ -199,7 +199,7 @@ class ReactiveDictionary {
         KeyValuePair removed(found->first, std::move(found->second));
         dic->map.erase(found);
         ++dic->version;
-        if (OnCollectionChanged) OnCollectionChanged.Invoke(std::nullopt, removed);
+        if (OnCollectionChanged) OnCollectionChanged.InvokeOrThrow(std::nullopt, removed);
         return true;
     }
     // Removes the key only when it holds the pair's value; notifies (none, pair).
@@ -208,7 +208,7 @@ class ReactiveDictionary {
         if (found == dic->map.end() || !(found->second == pair.second)) return false;
         dic->map.erase(found);
         ++dic->version;
-        if (OnCollectionChanged) OnCollectionChanged.Invoke(std::nullopt, pair);
+        if (OnCollectionChanged) OnCollectionChanged.InvokeOrThrow(std::nullopt, pair);
         return true;
     }
 
@@ -220,7 +220,7 @@ class ReactiveDictionary {
 
     // Notifies OnCollectionCleared first, then empties the map. No per-entry notification.
     void Clear() {
-        if (OnCollectionCleared) OnCollectionCleared.Invoke();
+        if (OnCollectionCleared) OnCollectionCleared.InvokeOrThrow();
         dic->map.clear();
         ++dic->version;
     }

@@ -7,7 +7,10 @@
 //   OnCollectionCleared()                Clear is about to empty the dictionary; it is sent on
 //                                        every Clear, before the change, so handlers still see
 //                                        the old content and an exception from them leaves it.
-// A failing operation notifies nothing; an exception from a handler reaches the caller. Ordered
+// The slots are engine::CallbackLists, notified with InvokeOrThrow: a failing operation notifies
+// nothing; an exception from a handler stops the notification and reaches the caller; a handler
+// added during a notification is first called by the next one, one removed meanwhile is not
+// called any more. Ordered
 // reads keep the snapshot semantics of OrderedDictionary. The dictionary is shared by reference
 // (not copyable); observers remove their own callbacks when they stop following it.
 // Get, Set, Values, ToReadOnly and the two keyed Add forms may be overridden.
@@ -17,8 +20,8 @@
 #include <span>
 #include <utility>
 
-#include "core/HandlerSlot.h"
 #include "core/collections/OrderedDictionary.h"
+#include "engine/task/CallbackList.h"
 
 template <class TKey, class TValue>
 class ReactiveOrderedDictionary {
@@ -40,9 +43,9 @@ class ReactiveOrderedDictionary {
         TValue OldValue;
     };
     using OptionalPair = std::optional<KeyValuePair>;
-    using CollectionChangedSlot = HandlerSlot<const OptionalPair&, const OptionalPair&>;
-    using ValueChangedSlot = HandlerSlot<const std::pair<TKey, ValueChange>&>;
-    using CollectionClearedSlot = HandlerSlot<>;
+    using CollectionChangedSlot = engine::CallbackList<const OptionalPair&, const OptionalPair&>;
+    using ValueChangedSlot = engine::CallbackList<const std::pair<TKey, ValueChange>&>;
+    using CollectionClearedSlot = engine::CallbackList<>;
 
     // (added pair, removed pair).
     CollectionChangedSlot OnCollectionChanged;
@@ -74,7 +77,7 @@ class ReactiveOrderedDictionary {
         TValue oldValue = dic.Get(key);
         dic.Set(key, value);
         if (OnValueChanged)
-            OnValueChanged.Invoke(
+            OnValueChanged.InvokeOrThrow(
                 std::pair<TKey, ValueChange>(key, ValueChange{std::move(value), std::move(oldValue)}));
     }
 
@@ -121,7 +124,7 @@ class ReactiveOrderedDictionary {
     // Notifies OnCollectionCleared first, then empties the dictionary and restarts its order
     // numbers at 0. No per-entry notification.
     void Clear() {
-        if (OnCollectionCleared) OnCollectionCleared.Invoke();
+        if (OnCollectionCleared) OnCollectionCleared.InvokeOrThrow();
         dic.Clear();
     }
 
@@ -140,9 +143,9 @@ class ReactiveOrderedDictionary {
 
   private:
     void NotifyAdded(const KeyValuePair& added) {
-        if (OnCollectionChanged) OnCollectionChanged.Invoke(added, std::nullopt);
+        if (OnCollectionChanged) OnCollectionChanged.InvokeOrThrow(added, std::nullopt);
     }
     void NotifyRemoved(const KeyValuePair& removed) {
-        if (OnCollectionChanged) OnCollectionChanged.Invoke(std::nullopt, removed);
+        if (OnCollectionChanged) OnCollectionChanged.InvokeOrThrow(std::nullopt, removed);
     }
 };

@@ -26,9 +26,11 @@ void ProjectDefinition::LoadProjectConfig() {
     nlohmann::json json = nlohmann::json::parse(plain, nullptr, false);
     if (!json.is_object()) throw ProjectConfigException("the resource ProjectConfig is not a JSON object");
     auto config = std::make_shared<ProjectConfigData>();
+    // Every field is required: a record without one (an enciphered {}) is not a configuration.
     auto read = [&json](const char* key, std::string& into) {
         auto it = json.find(key);
-        if (it == json.end() || it->is_null()) return;
+        if (it == json.end() || it->is_null())
+            throw ProjectConfigException(std::string("ProjectConfig: ") + key + " is missing");
         if (!it->is_string())
             throw ProjectConfigException(std::string("ProjectConfig: ") + key + " is not a text");
         into = it->get<std::string>();

@@ -108,8 +108,9 @@ class ProjectDefinition {
     static std::shared_ptr<const ProjectConfigData> ProjectConfig;
 
     // Loads "ProjectConfig" from the built-in resources, deciphers it with the local cipher and
-    // parses its JSON. Throws ProjectConfigException when the resource is missing, does not
-    // decipher or is not the expected JSON; ProjectConfig is then left as it was.
+    // parses its JSON, which must hold the four fields as texts (a text may be empty). Throws
+    // ProjectConfigException when the resource is missing, does not decipher, is not the expected
+    // JSON or lacks a field; ProjectConfig is then left as it was.
     static void LoadProjectConfig();
 };
 

@@ -9,6 +9,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/CryptoError.h"
 #include "engine/crypto/PasswordKey.h"
+#include "engine/text/Utf8.h"
 
 namespace Orvex {
 
@@ -74,11 +75,17 @@ std::string AuthUtil::Decrypt(std::string_view CipherText, std::string_view Pass
     CipherKey key = MakeKey(Password, Salt, HashAlgorithm, PasswordIterations, InitialVector, KeySize);
     std::optional<Bytes> cipher = engine::crypto::TryBase64Decode(CipherText);
     if (!cipher) throw CipherException("cipher text is not valid Base64");
+    std::string plain;
     try {
-        return engine::crypto::ToText(engine::crypto::AesCbcDecrypt(key.key, key.iv, *cipher));
+        plain = engine::crypto::ToText(engine::crypto::AesCbcDecrypt(key.key, key.iv, *cipher));
     } catch (const engine::crypto::CryptoError& error) {
         throw CipherException(std::string("cipher text does not decrypt: ") + error.what());
     }
+    // CBC has no integrity check: a changed cipher text deciphers to other bytes, which are rarely
+    // UTF-8 text. Those at least are refused.
+    if (!engine::text::IsValidUtf8(plain))
+        throw CipherException("cipher text deciphers to bytes that are not text");
+    return plain;
 }
 
 std::string AuthUtil::Encrypt(std::string_view PlainText, const LocalCipherSettings& settings) {

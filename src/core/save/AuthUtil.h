@@ -5,7 +5,8 @@
 //
 // Argument faults (unknown hash name: "SHA1" and "SHA256" are known; an IV that is not 16 bytes;
 // a key size other than 128, 192 or 256 bits; fewer than one iteration) raise ArgumentException.
-// Decrypt raises CipherException for cipher text that is not Base64 or does not decrypt.
+// Decrypt raises CipherException for cipher text that is not Base64, does not decrypt, or
+// deciphers to bytes that are not UTF-8 text.
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,8 +15,9 @@ namespace Orvex {
 
 struct LocalCipherSettings;
 
-// Cipher text that cannot be deciphered: not Base64, not whole blocks, or a padding that does not
-// check out (damaged, or written under other parameters). The message holds no secret and no data.
+// Cipher text that cannot be deciphered: not Base64, not whole blocks, a padding that does not
+// check out, or a result that is not UTF-8 (damaged, or written under other parameters). The
+// message holds no secret and no data.
 class CipherException : public std::runtime_error {
   public:
     explicit CipherException(const std::string& message) : std::runtime_error(message) {}

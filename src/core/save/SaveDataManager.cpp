@@ -19,9 +19,9 @@ std::string SaveDataManager::GetData(std::string_view key) {
     if (stored.empty()) return {};
     try {
         return AuthUtil::Decrypt(stored, LocalCipherSettings::Current());
-    } catch (const CipherException&) {
-        engine::Debug::LogWarning("[SaveDataManager] the saved entry of key \"" + std::string(key) +
-                                  "\" does not decipher with the current settings; it reads as empty");
+    } catch (const CipherException& error) {
+        engine::Debug::LogError("[SaveDataManager] the saved entry of key \"" + std::string(key) +
+                                "\" is damaged (" + error.what() + "); it reads as empty");
         return {};
     }
 }

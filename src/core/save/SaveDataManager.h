@@ -4,8 +4,10 @@
 // (AuthUtil with LocalCipherSettings::Current()). Holds no state; nothing is cached. Main thread.
 //
 // An entry that no longer deciphers (damaged, or written under other cipher settings) reads as
-// absent, an empty text, with one warning, so that it cannot block every start-up; the next
-// SaveData of its key replaces it. To remove an entry, delete the preference named
+// absent, an empty text, with one error logged, so that it cannot block every start-up; the next
+// SaveData of its key replaces it. The stored form carries no check of its own (AES-CBC without a
+// MAC): a damaged entry is caught when its padding is wrong or it deciphers to bytes that are not
+// UTF-8, which covers most changes but not all. To remove an entry, delete the preference named
 // GetStringSha256Hash(key) and save the preference store.
 #include <string>
 #include <string_view>

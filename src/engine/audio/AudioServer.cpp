@@ -15,7 +15,7 @@ namespace {
 struct ServerState {
     std::mutex mutex;
     std::unique_ptr<AudioDevice> device;
-    int endOfFrameHook = 0;
+    CallbackId endOfFrameHook = 0;
     std::vector<AudioSource*> sources;
     std::vector<AudioMixer*> mixers;
     std::atomic<std::int64_t> dspFrame{0};

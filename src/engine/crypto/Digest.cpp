@@ -2,7 +2,7 @@
 
 #include <openssl/evp.h>
 
-#include <memory>
+#include <utility>
 
 #include "engine/crypto/CryptoError.h"
 
@@ -36,17 +36,49 @@ std::size_t DigestSize(HashAlgorithm algorithm) {
     return static_cast<std::size_t>(EVP_MD_get_size(Md(algorithm)));
 }
 
-Bytes Hash(HashAlgorithm algorithm, ByteView data) {
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    Bytes digest(EVP_MAX_MD_SIZE);
-    unsigned int length = 0;
-    if (!context || EVP_DigestInit_ex(context.get(), Md(algorithm), nullptr) != 1 ||
-        EVP_DigestUpdate(context.get(), data.data(), data.size()) != 1 ||
-        EVP_DigestFinal_ex(context.get(), digest.data(), &length) != 1) {
+IncrementalHash::IncrementalHash(HashAlgorithm algorithm)
+    : algorithm_(algorithm), context_(EVP_MD_CTX_new()) {
+    if (!context_ || EVP_DigestInit_ex(context_, Md(algorithm_), nullptr) != 1) {
+        EVP_MD_CTX_free(context_);
         throw CryptoError("digest failed");
     }
+}
+
+IncrementalHash::~IncrementalHash() {
+    EVP_MD_CTX_free(context_);
+}
+
+IncrementalHash::IncrementalHash(IncrementalHash&& other) noexcept
+    : algorithm_(other.algorithm_), context_(std::exchange(other.context_, nullptr)) {}
+
+IncrementalHash& IncrementalHash::operator=(IncrementalHash&& other) noexcept {
+    if (this != &other) {
+        EVP_MD_CTX_free(context_);
+        algorithm_ = other.algorithm_;
+        context_ = std::exchange(other.context_, nullptr);
+    }
+    return *this;
+}
+
+void IncrementalHash::Update(ByteView data) {
+    if (!context_ || EVP_DigestUpdate(context_, data.data(), data.size()) != 1)
+        throw CryptoError("digest failed");
+}
+
+Bytes IncrementalHash::Final() {
+    Bytes digest(EVP_MAX_MD_SIZE);
+    unsigned int length = 0;
+    if (!context_ || EVP_DigestFinal_ex(context_, digest.data(), &length) != 1 ||
+        EVP_DigestInit_ex(context_, Md(algorithm_), nullptr) != 1)
+        throw CryptoError("digest failed");
     digest.resize(length);
     return digest;
+}
+
+Bytes Hash(HashAlgorithm algorithm, ByteView data) {
+    IncrementalHash hash(algorithm);
+    hash.Update(data);
+    return hash.Final();
 }
 
 Bytes Sha1(ByteView data) {

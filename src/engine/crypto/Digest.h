@@ -5,12 +5,33 @@
 
 #include "engine/crypto/Bytes.h"
 
+struct evp_md_ctx_st;
+
 namespace engine::crypto {
 
 enum class HashAlgorithm { Sha1, Sha256 };
 
 // Digest length in bytes: 20 for SHA-1, 32 for SHA-256.
 std::size_t DigestSize(HashAlgorithm algorithm);
+
+// A digest computed piece by piece, for data that is never held whole (a download, a large file).
+class IncrementalHash {
+  public:
+    explicit IncrementalHash(HashAlgorithm algorithm);
+    ~IncrementalHash();
+    IncrementalHash(IncrementalHash&& other) noexcept;
+    IncrementalHash& operator=(IncrementalHash&& other) noexcept;
+    IncrementalHash(const IncrementalHash&) = delete;
+    IncrementalHash& operator=(const IncrementalHash&) = delete;
+
+    void Update(ByteView data);
+    // The digest of everything given so far; the object then starts again, empty.
+    Bytes Final();
+
+  private:
+    HashAlgorithm algorithm_;
+    evp_md_ctx_st* context_;
+};
 
 Bytes Hash(HashAlgorithm algorithm, ByteView data);
 Bytes Sha1(ByteView data);

@@ -258,7 +258,7 @@ struct HttpClient::Impl {
         check(curl_easy_setopt(e, CURLOPT_URL, r.url.c_str()));
         check(curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https"));
         check(curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
-        check(curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L));
+        check(curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.followRedirects ? 1L : 0L));
         check(curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects));
         check(curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L));
         check(curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L));

@@ -37,6 +37,9 @@ struct HttpRequest {
     std::chrono::milliseconds connectTimeout = kDefaultConnectTimeout;
     // The transfer fails when no byte moves for this long. Whole seconds; zero or less means the default.
     std::chrono::seconds stallTimeout = kDefaultStallTimeout;
+    // Whether redirects are followed (http and https only, a bounded number). When not, a 3xx
+    // response is the final one: Success with that status.
+    bool followRedirects = true;
     // Limit on the whole request, redirects included. Zero means none (the stall timeout still applies).
     std::chrono::milliseconds totalTimeout{0};
     // Largest chunk handed to the body path at once, in bytes; 0 keeps libcurl's default (16 KiB).

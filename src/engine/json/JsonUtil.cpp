@@ -3,7 +3,10 @@
 namespace engine::json {
 
 JsonFieldError::JsonFieldError(std::string_view key, const std::string& reason)
-    : std::runtime_error("JSON field \"" + std::string(key) + "\": " + reason), key_(key) {}
+    : std::runtime_error(
+          (key.empty() ? std::string("JSON value") : "JSON field \"" + std::string(key) + "\"") + ": " +
+          reason),
+      key_(key) {}
 
 bool IsNoValue(const Json& value) {
     return value.is_null() || value.is_discarded();
@@ -20,12 +23,15 @@ namespace detail {
 void ThrowFieldError(std::string_view key, const std::exception& error) {
     throw JsonFieldError(key, error.what());
 }
+void ThrowFieldError(std::string_view key, const std::string& reason) {
+    throw JsonFieldError(key, reason);
+}
 }  // namespace detail
 
 std::optional<Json> TryParse(std::string_view text, std::string* error) {
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& failure) {
+    } catch (const Json::exception& failure) {  // parse_error, or out_of_range for a number such as 1e400
         if (error != nullptr) *error = failure.what();
         return std::nullopt;
     }

@@ -2,7 +2,8 @@
 // Small helpers over nlohmann::json for reading records: fields that keep a default when the key
 // is missing or null, parsing that reports failure instead of raising, and JSON null read as
 // "no value". A present field of the wrong kind is still an error (JsonFieldError naming the key):
-// it means the data is not what the reader expects.
+// it means the data is not what the reader expects. So is a number the field's type cannot hold
+// (1e300 for an int, -1 for an unsigned, 1e39 for a float).
 //
 // In an adl_serializer / from_json:
 //   void from_json(const nlohmann::json& j, Settings& s) {
@@ -11,15 +12,21 @@
 //   }
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace engine::json {
 
 using Json = nlohmann::json;
 
+// key: the field's name; empty for a value read on its own.
 class JsonFieldError : public std::runtime_error {
   public:
     JsonFieldError(std::string_view key, const std::string& reason);
@@ -35,15 +42,79 @@ bool IsNoValue(const Json& value);
 // The value of `key` in an object; nullptr when `object` is no object, lacks the key or holds null there.
 const Json* FindValue(const Json& object, std::string_view key);
 
+// A JSON number as T (an arithmetic type other than bool); none when the value is no number or T
+// cannot hold it. An integer type takes a real number truncated toward zero when the result fits.
+template <class T>
+requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) std::optional<T> ToNumber(const Json& value) {
+    using Limits = std::numeric_limits<T>;
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        if constexpr (std::is_integral_v<T>) {
+            if (!std::in_range<T>(n)) return std::nullopt;
+        }
+        return static_cast<T>(n);  // every 64-bit integer is below the largest float
+    }
+    if (value.is_number_integer()) {
+        const auto n = value.get<std::int64_t>();
+        if constexpr (std::is_integral_v<T>) {
+            if (!std::in_range<T>(n)) return std::nullopt;
+        }
+        return static_cast<T>(n);
+    }
+    if (!value.is_number_float()) return std::nullopt;
+    const double d = value.get<double>();
+    if (!std::isfinite(d)) return std::nullopt;
+    if constexpr (std::is_integral_v<T>) {
+        // [lowest, max + 1) as doubles: both bounds are powers of two, exact in a double.
+        const double upper = std::ldexp(1.0, Limits::digits);
+        const double lower = std::is_signed_v<T> ? -upper : 0.0;
+        const double whole = std::trunc(d);
+        if (!(whole >= lower && whole < upper)) return std::nullopt;
+        return static_cast<T>(whole);
+    } else {
+        if (std::fabs(d) > static_cast<double>(Limits::max())) return std::nullopt;
+        return static_cast<T>(d);
+    }
+}
+
 namespace detail {
 [[noreturn]] void ThrowFieldError(std::string_view key, const std::exception& error);
+[[noreturn]] void ThrowFieldError(std::string_view key, const std::string& reason);
+
+template <class T>
+inline constexpr bool kIsNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+
+template <class T>
+struct IsNumberList : std::false_type {};
+template <class E, class A>
+struct IsNumberList<std::vector<E, A>> : std::bool_constant<kIsNumber<E>> {};
+
+template <class T>
+T ConvertNumber(const Json& value, std::string_view key) {
+    if (value.is_number()) {
+        if (std::optional<T> number = ToNumber<T>(value)) return *number;
+        ThrowFieldError(key, "the number " + value.dump() + " is out of range");
+    }
+    ThrowFieldError(key, std::string("is ") + value.type_name() + ", not a number");
+}
 
 template <class T>
 T ConvertField(const Json& value, std::string_view key) {
-    try {
-        return value.get<T>();
-    } catch (const Json::exception& error) {
-        ThrowFieldError(key, error);
+    if constexpr (kIsNumber<T>) {
+        return ConvertNumber<T>(value, key);
+    } else if constexpr (IsNumberList<T>::value) {
+        if (!value.is_array()) ThrowFieldError(key, std::string("is ") + value.type_name() + ", not a list");
+        T list;
+        list.reserve(value.size());
+        for (const Json& item : value)
+            list.push_back(ConvertNumber<typename T::value_type>(item, key));
+        return list;
+    } else {
+        try {
+            return value.get<T>();
+        } catch (const Json::exception& error) {
+            ThrowFieldError(key, error);
+        }
     }
 }
 }  // namespace detail
@@ -80,10 +151,11 @@ std::optional<T> GetOptional(const Json& object, std::string_view key) {
 template <class T>
 std::optional<T> ToOptional(const Json& value) {
     if (IsNoValue(value)) return std::nullopt;
-    return value.get<T>();
+    return detail::ConvertField<T>(value, "");
 }
 
-// Parses text; none when it is not JSON, with the parser's message in *error when given.
+// Parses text; none when it is not JSON (or holds a number no double can hold), with the parser's
+// message in *error when given.
 std::optional<Json> TryParse(std::string_view text, std::string* error = nullptr);
 
 // Parses a body in which JSON null stands for "no value". None for null (error left empty), and
@@ -94,7 +166,7 @@ std::optional<T> ParseOptional(std::string_view text, std::string* error = nullp
     std::optional<Json> parsed = TryParse(text, error);
     if (!parsed || IsNoValue(*parsed)) return std::nullopt;
     try {
-        return parsed->get<T>();
+        return detail::ConvertField<T>(*parsed, "");
     } catch (const std::exception& conversion) {  // Json::exception or JsonFieldError
         if (error != nullptr) *error = conversion.what();
         return std::nullopt;

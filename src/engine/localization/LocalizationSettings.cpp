@@ -75,7 +75,8 @@ const StringTable* LocalizationSettings::GetTable(std::string_view tableName) {
                 Debug::LogError(fmt::format("[Localization] {} ({})", e.what(), path));
             }
         } else {
-            Debug::LogError(fmt::format("[Localization] string table '{}' not found at {}", tableName, path));
+            Debug::LogError(
+                fmt::format("[Localization] string table '{}' cannot be read: {}", tableName, error));
         }
     }
     const StringTable* result = table.get();

@@ -71,8 +71,11 @@ std::optional<std::string> Apply(const LocalizeArgument& argument, std::string_v
             return GroupThousands(fmt::format("{:.{}f}", *number, precision < 0 ? 2 : precision));
         case 'D':
         case 'd': {
-            auto value = static_cast<long long>(std::llround(*number));
-            std::string digits = std::to_string(value < 0 ? -value : value);
+            // Rounded half away from zero and written from the double itself, so that any finite
+            // value has its digits (no integer type holds 1e300); NaN and infinity have none.
+            if (!std::isfinite(*number)) return std::nullopt;
+            const double value = std::round(*number);
+            std::string digits = fmt::format("{:.0f}", std::fabs(value));
             if (precision > 0 && static_cast<int>(digits.size()) < precision)
                 digits.insert(0, static_cast<std::size_t>(precision) - digits.size(), '0');
             return value < 0 ? "-" + digits : digits;

@@ -1,9 +1,8 @@
 #include "engine/loop/PlayerLoop.h"
 
 #include <algorithm>
-#include <exception>
+#include <array>
 #include <utility>
-#include <vector>
 
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
@@ -11,53 +10,11 @@
 #include "engine/object/DestroyQueue.h"
 #include "engine/object/ExecutionOrder.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/task/CallbackList.h"
 #include "engine/task/Scheduler.h"
 
 namespace engine {
 namespace {
-
-// Ordered callbacks that tolerate additions and removals while they run.
-class HookList {
-  public:
-    int Add(PlayerLoop::Hook hook) {
-        const int id = nextId_++;
-        hooks_.push_back(Entry{id, std::move(hook)});
-        return id;
-    }
-    void Remove(int id) {
-        for (Entry& entry : hooks_)
-            if (entry.id == id) entry.hook = nullptr;
-        if (running_ == 0) Compact();
-    }
-    void Run() {
-        ++running_;
-        const std::size_t count = hooks_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            // Copied: the hook may add others (reallocating the list) while it runs.
-            PlayerLoop::Hook hook = hooks_[i].hook;
-            if (!hook) continue;
-            try {
-                hook();
-            } catch (...) {
-                Debug::LogException(std::current_exception());
-            }
-        }
-        if (--running_ == 0) Compact();
-    }
-    void Clear() { hooks_.clear(); }
-
-  private:
-    struct Entry {
-        int id;
-        PlayerLoop::Hook hook;
-    };
-    void Compact() {
-        std::erase_if(hooks_, [](const Entry& e) { return !e.hook; });
-    }
-    std::vector<Entry> hooks_;
-    int nextId_ = 1;
-    int running_ = 0;
-};
 
 // A fixed step runs when the accumulator is within this of a whole step.
 constexpr double kFixedStepTolerance = 1e-6;
@@ -70,8 +27,9 @@ struct LoopState {
     int lastFrameFixedSteps = 0;
     bool runningFrame = false;
     bool applicationPaused = false;
-    HookList physicsSteps;
-    HookList endOfFrame;
+    std::array<CallbackList<>, kPlayerLoopTimingCount> beforeWaits;
+    CallbackList<> physicsSteps;
+    CallbackList<> endOfFrame;
 };
 
 LoopState& State() {
@@ -88,7 +46,9 @@ Clock& EnsureClock() {
     return *state.clock;
 }
 
+// The hooks of the point, then its waits.
 void Pass(PlayerLoopTiming timing, float deltaTime, float unscaledDeltaTime) {
+    State().beforeWaits[static_cast<int>(timing)].Invoke();
     LoopPass pass;
     pass.timing = timing;
     pass.deltaTime = deltaTime;
@@ -106,6 +66,10 @@ void PlayerLoop::RunFrame() {
         return;
     }
     state.runningFrame = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{state.runningFrame};
     Scheduler& scheduler = Scheduler::Main();
 
     // 1. Time.
@@ -129,7 +93,7 @@ void PlayerLoop::RunFrame() {
         Pass(PlayerLoopTiming::FixedUpdate, Time::fixedDeltaTime(), Time::fixedUnscaledDeltaTime());
         BehaviourRunner::RunPendingStarts();
         BehaviourRunner::RunFixedUpdate();
-        state.physicsSteps.Run();
+        state.physicsSteps.Invoke();
         Pass(PlayerLoopTiming::LastFixedUpdate, Time::fixedDeltaTime(), Time::fixedUnscaledDeltaTime());
         Time::EndFixedStep();
     }
@@ -153,9 +117,7 @@ void PlayerLoop::RunFrame() {
     DestroyQueue::Flush();
     SceneManager::ProcessPendingUnloads();
     DestroyQueue::Flush();
-    state.endOfFrame.Run();
-
-    state.runningFrame = false;
+    state.endOfFrame.Invoke();
 }
 
 int PlayerLoop::lastFrameFixedSteps() {
@@ -189,19 +151,27 @@ double PlayerLoop::RealtimeSinceStartup() {
     return clock.Now() - State().clockOrigin;
 }
 
-int PlayerLoop::AddPhysicsStep(Hook hook) {
+CallbackId PlayerLoop::AddBeforeWaits(PlayerLoopTiming timing, Hook hook) {
+    return State().beforeWaits[static_cast<int>(timing)].Add(std::move(hook));
+}
+
+void PlayerLoop::RemoveBeforeWaits(PlayerLoopTiming timing, CallbackId id) {
+    State().beforeWaits[static_cast<int>(timing)].Remove(id);
+}
+
+CallbackId PlayerLoop::AddPhysicsStep(Hook hook) {
     return State().physicsSteps.Add(std::move(hook));
 }
 
-void PlayerLoop::RemovePhysicsStep(int id) {
+void PlayerLoop::RemovePhysicsStep(CallbackId id) {
     State().physicsSteps.Remove(id);
 }
 
-int PlayerLoop::AddEndOfFrame(Hook hook) {
+CallbackId PlayerLoop::AddEndOfFrame(Hook hook) {
     return State().endOfFrame.Add(std::move(hook));
 }
 
-void PlayerLoop::RemoveEndOfFrame(int id) {
+void PlayerLoop::RemoveEndOfFrame(CallbackId id) {
     State().endOfFrame.Remove(id);
 }
 
@@ -217,6 +187,9 @@ bool PlayerLoop::isApplicationPaused() {
 }
 
 void PlayerLoop::Shutdown() {
+    // Waiting coroutines end while everything they may touch is still alive; then the objects go
+    // with their callbacks, and the waits those began end too.
+    Scheduler::Main().CancelAllPending();
     SceneManager::DestroyAllScenes();
     DestroyQueue::Flush();
     Scheduler::Main().CancelAllPending();
@@ -227,6 +200,8 @@ ManualClock& PlayerLoop::ResetForTests() {
     SceneManager::ResetForTests();
     ExecutionOrder::Clear();
     LoopState& state = State();
+    for (CallbackList<>& hooks : state.beforeWaits)
+        hooks.Clear();
     state.physicsSteps.Clear();
     state.endOfFrame.Clear();
     state.accumulator = 0.0;

@@ -4,18 +4,21 @@
 //   2. Start of behaviours enabled since the last frame;
 //   3. 0..n fixed steps: the scaled delta accumulates (in double) and a step runs while the
 //      accumulator holds a whole fixedDeltaTime (tolerance 1e-6 s, so that 1/30 s at 1/60 s is
-//      exactly two steps). Each step: scheduler pass FixedUpdate, pending Starts, FixedUpdate
-//      callbacks, physics-step hooks, scheduler pass LastFixedUpdate;
+//      exactly two steps; at time scale 0 none runs). Each step: scheduler pass FixedUpdate,
+//      pending Starts, FixedUpdate callbacks, physics-step hooks, scheduler pass LastFixedUpdate;
 //   4. main-thread continuations posted from other threads;
 //   5. scheduler pass Update, pending Starts, Update callbacks; pass LateUpdate, LateUpdate
 //      callbacks; pass PostLateUpdate;
 //   6. end of frame: deferred destructions, scene unloads, then end-of-frame hooks (render,
 //      audio).
-// Main thread only.
+// Every scheduler pass first runs the before-wait hooks of its point (a frame clock that the
+// waits of the point read), then the waits. Main thread only.
 #include <functional>
 #include <memory>
 
 #include "engine/loop/Clock.h"
+#include "engine/task/CallbackList.h"
+#include "engine/task/PlayerLoopTiming.h"
 
 namespace engine {
 
@@ -38,20 +41,26 @@ class PlayerLoop {
     // Seconds on the clock since it was installed.
     static double RealtimeSinceStartup();
 
-    // Hooks run after the FixedUpdate callbacks of each fixed step (physics), and at the end of
-    // each frame after destructions (render, audio). They run in the order added; one added while
-    // its list runs first runs next time. Returns an id for the Remove call.
-    static int AddPhysicsStep(Hook hook);
-    static void RemovePhysicsStep(int id);
-    static int AddEndOfFrame(Hook hook);
-    static void RemoveEndOfFrame(int id);
+    // Hooks run at the start of each pass of a loop point, before its waits are evaluated (the
+    // in-game frame clock: the waits of the point read the clock of this step), after the
+    // FixedUpdate callbacks of each fixed step (physics), and at the end of each frame after
+    // destructions (render, audio). Each list is a CallbackList: hooks run in the order added;
+    // one added while its list runs first runs next time, one removed meanwhile does not run; an
+    // exception is logged and the others still run. Returns an id for the Remove call.
+    static CallbackId AddBeforeWaits(PlayerLoopTiming timing, Hook hook);
+    static void RemoveBeforeWaits(PlayerLoopTiming timing, CallbackId id);
+    static CallbackId AddPhysicsStep(Hook hook);
+    static void RemovePhysicsStep(CallbackId id);
+    static CallbackId AddEndOfFrame(Hook hook);
+    static void RemoveEndOfFrame(CallbackId id);
 
     // Delivers OnApplicationPause(paused) to the behaviours (see BehaviourRunner) when the
     // state changes.
     static void SetApplicationPause(bool paused);
     static bool isApplicationPaused();
 
-    // Destroys every scene and object (with their callbacks) and cancels the waits left.
+    // Cancels every wait (resumed while what it may touch is alive), destroys every scene and
+    // object (with their callbacks), then cancels the waits those began.
     static void Shutdown();
     // Shutdown, then a clean state for the next test: no builders, hooks or execution orders,
     // Time defaults, application not paused, and a new manual clock at 0 (returned).

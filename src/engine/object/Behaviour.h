@@ -49,6 +49,7 @@ class Behaviour : public Component {
     friend class GameObject;
     friend class BehaviourRunner;
     friend class DeferredActivation;
+    static constexpr std::uint32_t kNotListed = 0xffffffffu;
 
     // Runs Awake/OnEnable/OnDisable as the object's and the flag's state require.
     void RefreshState();
@@ -57,13 +58,17 @@ class Behaviour : public Component {
     void CallApplicationPause(bool paused);
 
     int executionOrder_ = 0;
+    // Index in the runner's ordered list, or in its pending list while pendingAdd_ is set.
+    std::uint32_t runnerIndex_ = kNotListed;
     std::uint64_t orderVersion_ = 0;
-    std::size_t runnerIndex_ = static_cast<std::size_t>(-1);
+    std::uint32_t startIndex_ = 0;
+    std::uint32_t runningStartIndex_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledNotified_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    bool inRunningStarts_ = false;
     bool pendingAdd_ = false;
 };
 

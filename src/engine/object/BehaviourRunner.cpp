@@ -12,13 +12,13 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
-
 struct RunnerState {
     // Enabled behaviours in execution order; a removed one leaves a null until the next settle.
     std::vector<Behaviour*> list;
-    // Enabled since the last settle; they join `list` between phases.
+    // Enabled since the last settle; they join `list` between phases (a removed one leaves a
+    // null).
     std::vector<Behaviour*> pending;
+    // Waiting for their Start (a forgotten one leaves a null).
     std::vector<Behaviour*> starts;
     // The batch RunPendingStarts is walking (entries of freed behaviours are nulled).
     std::vector<Behaviour*> runningStarts;
@@ -64,24 +64,36 @@ void BehaviourRunner::Settle() {
     const bool reorder = version != state.orderVersion;
     if (!state.dirty && !reorder) return;
     std::erase(state.list, nullptr);
+    std::erase(state.pending, nullptr);
     for (Behaviour* behaviour : state.pending) {
         behaviour->pendingAdd_ = false;
-        state.list.push_back(behaviour);
+        RefreshOrder(behaviour);
+    }
+    if (reorder) {
+        // The orders changed: every behaviour takes its new place.
+        for (Behaviour* behaviour : state.list)
+            RefreshOrder(behaviour);
+        state.list.insert(state.list.end(), state.pending.begin(), state.pending.end());
+        std::stable_sort(state.list.begin(), state.list.end(), Before);
+    } else {
+        // The list is in order already: only the newcomers are sorted, then merged in.
+        std::stable_sort(state.pending.begin(), state.pending.end(), Before);
+        const auto middle = static_cast<std::ptrdiff_t>(state.list.size());
+        state.list.insert(state.list.end(), state.pending.begin(), state.pending.end());
+        std::inplace_merge(state.list.begin(), state.list.begin() + middle, state.list.end(), Before);
     }
     state.pending.clear();
-    for (Behaviour* behaviour : state.list)
-        RefreshOrder(behaviour);
-    std::stable_sort(state.list.begin(), state.list.end(), Before);
     for (std::size_t i = 0; i < state.list.size(); ++i)
-        state.list[i]->runnerIndex_ = i;
+        state.list[i]->runnerIndex_ = static_cast<std::uint32_t>(i);
     state.dirty = false;
     state.orderVersion = version;
 }
 
 void BehaviourRunner::Add(Behaviour* behaviour) {
     RunnerState& state = State();
-    if (behaviour->pendingAdd_ || behaviour->runnerIndex_ != kNoIndex) return;
+    if (behaviour->pendingAdd_ || behaviour->runnerIndex_ != Behaviour::kNotListed) return;
     behaviour->pendingAdd_ = true;
+    behaviour->runnerIndex_ = static_cast<std::uint32_t>(state.pending.size());
     state.pending.push_back(behaviour);
     state.dirty = true;
 }
@@ -90,19 +102,20 @@ void BehaviourRunner::Remove(Behaviour* behaviour) {
     RunnerState& state = State();
     if (behaviour->pendingAdd_) {
         behaviour->pendingAdd_ = false;
-        std::erase(state.pending, behaviour);
-    }
-    if (behaviour->runnerIndex_ != kNoIndex) {
+        state.pending[behaviour->runnerIndex_] = nullptr;
+    } else if (behaviour->runnerIndex_ != Behaviour::kNotListed) {
         state.list[behaviour->runnerIndex_] = nullptr;
-        behaviour->runnerIndex_ = kNoIndex;
         state.dirty = true;
     }
+    behaviour->runnerIndex_ = Behaviour::kNotListed;
 }
 
 void BehaviourRunner::QueueStart(Behaviour* behaviour) {
     if (behaviour->startQueued_) return;
+    RunnerState& state = State();
     behaviour->startQueued_ = true;
-    State().starts.push_back(behaviour);
+    behaviour->startIndex_ = static_cast<std::uint32_t>(state.starts.size());
+    state.starts.push_back(behaviour);
 }
 
 void BehaviourRunner::Forget(Behaviour* behaviour) {
@@ -110,25 +123,34 @@ void BehaviourRunner::Forget(Behaviour* behaviour) {
     RunnerState& state = State();
     if (behaviour->startQueued_) {
         behaviour->startQueued_ = false;
-        std::erase(state.starts, behaviour);
+        state.starts[behaviour->startIndex_] = nullptr;
     }
-    std::replace(state.runningStarts.begin(), state.runningStarts.end(), behaviour,
-                 static_cast<Behaviour*>(nullptr));
+    if (behaviour->inRunningStarts_) {
+        behaviour->inRunningStarts_ = false;
+        state.runningStarts[behaviour->runningStartIndex_] = nullptr;
+    }
 }
 
 void BehaviourRunner::RunPendingStarts() {
     RunnerState& state = State();
     if (state.starts.empty() || !state.runningStarts.empty()) return;
     state.runningStarts.swap(state.starts);
+    std::erase(state.runningStarts, nullptr);
     for (Behaviour* behaviour : state.runningStarts) {
         behaviour->startQueued_ = false;
         RefreshOrder(behaviour);
     }
     std::stable_sort(state.runningStarts.begin(), state.runningStarts.end(), Before);
+    for (std::size_t i = 0; i < state.runningStarts.size(); ++i) {
+        state.runningStarts[i]->inRunningStarts_ = true;
+        state.runningStarts[i]->runningStartIndex_ = static_cast<std::uint32_t>(i);
+    }
     // Starts that enable new behaviours queue them for the next call.
     for (std::size_t i = 0; i < state.runningStarts.size(); ++i) {
         Behaviour* behaviour = state.runningStarts[i];
-        if (!behaviour || behaviour->started_ || !behaviour->enabledNotified_) continue;
+        if (!behaviour) continue;
+        behaviour->inRunningStarts_ = false;
+        if (behaviour->started_ || !behaviour->enabledNotified_) continue;
         behaviour->started_ = true;
         behaviour->Call(&Behaviour::Start);
     }
@@ -174,13 +196,15 @@ void BehaviourRunner::SendApplicationPause(bool paused) {
 
 std::size_t BehaviourRunner::enabledCount() {
     const RunnerState& state = State();
-    return static_cast<std::size_t>(std::count_if(state.list.begin(), state.list.end(),
-                                                  [](const Behaviour* b) { return b != nullptr; })) +
-           state.pending.size();
+    const auto live = [](const Behaviour* b) { return b != nullptr; };
+    return static_cast<std::size_t>(std::count_if(state.list.begin(), state.list.end(), live) +
+                                    std::count_if(state.pending.begin(), state.pending.end(), live));
 }
 
 std::size_t BehaviourRunner::pendingStartCount() {
-    return State().starts.size();
+    const RunnerState& state = State();
+    return static_cast<std::size_t>(std::count_if(state.starts.begin(), state.starts.end(),
+                                                  [](const Behaviour* b) { return b != nullptr; }));
 }
 
 }  // namespace engine

@@ -52,14 +52,23 @@ void Component::CancelDestroyToken() {
     Scheduler::Main().DrainCanceled();
 }
 
+void Component::EndTasks() {
+    EndBoundTasks();
+    Scheduler::Main().DrainCanceled();
+}
+
 void Component::DestroyNow() {
     // Destroy(component) alone; a whole object goes through GameObject::DestroyNow.
     MarkDestroyed();
-    // Coroutines waiting on the component's token end now, while it is still alive.
+    // Coroutines waiting on the component's token end now, while it is still alive; then those
+    // bound to it end without resuming.
     CancelDestroyToken();
+    EndTasks();
     OnComponentDestroying(false);
-    // Waits those callbacks began on the cancelled token end too before the memory goes.
+    // Waits those callbacks began on the cancelled token, and coroutines they bound, end too
+    // before the memory goes.
     Scheduler::Main().DrainCanceled();
+    EndTasks();
     gameObject_->RemoveComponent(this);
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/object/Object.h"
 #include "engine/task/CancellationToken.h"
+#include "engine/task/Waits.h"
 
 namespace engine {
 
@@ -40,6 +41,8 @@ class Component : public Object {
     // The component's own token: cancelled at the start of its destruction, alone or with its
     // game object (then together with the object's token), before OnDisable and OnDestroy.
     CancellationToken GetCancellationTokenOnDestroy() const;
+    // Completes, without throwing, when that token is cancelled, while the component is alive.
+    CancellationWait OnDestroyAsync() const { return WaitUntilCanceled(GetCancellationTokenOnDestroy()); }
 
     // Creation order of all components of the process (ties of the execution order).
     std::uint64_t creationSequence() const { return sequence_; }
@@ -56,6 +59,8 @@ class Component : public Object {
   private:
     // Cancels the component's token and ends the waits on it while the component is alive.
     void CancelDestroyToken();
+    // Ends the coroutines bound to the component, now.
+    void EndTasks();
 
     friend class GameObject;
     GameObject* gameObject_ = nullptr;

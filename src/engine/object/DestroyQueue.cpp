@@ -46,6 +46,10 @@ void DestroyQueue::Flush() {
     QueueState& state = State();
     if (state.flushing) return;  // a destruction inside a destruction: the running flush takes it
     state.flushing = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{state.flushing};
     for (int round = 0; round < kMaxRounds && !state.entries.empty(); ++round) {
         std::vector<Entry> batch;
         batch.swap(state.entries);
@@ -60,7 +64,6 @@ void DestroyQueue::Flush() {
                         " rounds wait for the next frame. Check for OnDestroy code that creates and "
                         "destroys objects in a chain.");
     }
-    state.flushing = false;
 }
 
 }  // namespace engine

@@ -44,6 +44,11 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
 GameObject::~GameObject() {
     DeferredActivation::Forget(this);
     MarkDestroyed();
+    // Freed without its destruction steps (a host going away): its coroutines still end while
+    // the components are whole.
+    if (HasBoundTasks() || std::any_of(components_.begin(), components_.end(),
+                                       [](const auto& component) { return component->HasBoundTasks(); }))
+        EndTasks();
     // The transform (first) goes last.
     while (!components_.empty())
         components_.pop_back();
@@ -73,11 +78,10 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 GameObject* GameObject::CreateIn(ObjectHost* host, std::string name, Transform* parent) {
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject* object = owned.get();
-    host->Adopt(std::move(owned));
+    host->Adopt(std::move(owned), parent == nullptr);
     if (parent) {
-        host->RemoveRoot(object);
         object->transform_->parent_ = parent;
-        parent->children_.push_back(object->transform_);
+        parent->children_.PushBack(object->transform_);
         object->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
     }
     return object;
@@ -141,7 +145,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::CollectActivationChanges(bool nowActive, std::vector<GameObject*>& changed) {
     if (nowActive == activeInHierarchy_) return;
     changed.push_back(this);
-    for (Transform* child : transform_->children_) {
+    for (Transform* child : transform_->children_.Items()) {
         GameObject* object = child->gameObject();
         object->CollectActivationChanges(nowActive && object->activeSelf_, changed);
     }
@@ -179,9 +183,10 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
     if (RefuseEdit("Replacing the transform")) return nullptr;
     transform->gameObject_ = this;
     transform->TakeOver(*transform_);
-    // The replaced transform is freed below: the waits on its token end first.
+    // The replaced transform is freed below: the waits on its token and its coroutines end first.
     transform_->MarkDestroyed();
     transform_->CancelDestroyToken();
+    transform_->EndTasks();
     Transform* added = transform.get();
     components_[0] = std::move(transform);
     transform_ = added;
@@ -198,8 +203,15 @@ void GameObject::RemoveComponent(Component* component) {
 
 void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
     out.push_back(this);
-    for (Transform* child : transform_->children_)
+    for (Transform* child : transform_->children_.Items())
         child->gameObject()->CollectSubtree(out);
+}
+
+void GameObject::EndTasks() {
+    EndBoundTasks();
+    for (const auto& component : components_)
+        component->EndBoundTasks();
+    Scheduler::Main().DrainCanceled();
 }
 
 void GameObject::DestroyNow() {
@@ -212,19 +224,25 @@ void GameObject::DestroyNow() {
         for (const auto& component : object->components_)
             component->MarkDestroyed();
     }
-    // 2-3. Coroutines waiting on the objects' tokens end now, while the objects are still alive.
+    // 2-3. Coroutines waiting on the objects' tokens end now, while the objects are still alive;
+    // then those bound to the objects or their components end without resuming.
     for (GameObject* object : subtree)
         object->destroyCancellation_.Cancel();
     Scheduler::Main().DrainCanceled();
+    for (GameObject* object : subtree)
+        object->EndTasks();
     // 4. OnDisable and OnDestroy, parents before children.
     for (GameObject* object : subtree)
         for (std::size_t i = 0; i < object->components_.size(); ++i)
             object->components_[i]->OnComponentDestroying(true);
-    // Waits those callbacks began on the cancelled tokens end too before the memory goes.
+    // Waits those callbacks began on the cancelled tokens, and coroutines they bound, end too
+    // before the memory goes.
     Scheduler::Main().DrainCanceled();
+    for (GameObject* object : subtree)
+        object->EndTasks();
     // 5. Free, children first; `this` goes last.
     if (Transform* parent = transform_->parent_) {
-        std::erase(parent->children_, transform_);
+        parent->children_.Remove(transform_);
         transform_->parent_ = nullptr;
     } else {
         host_->RemoveRoot(this);

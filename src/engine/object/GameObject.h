@@ -17,6 +17,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Transform.h"
 #include "engine/task/CancellationToken.h"
+#include "engine/task/Waits.h"
 
 namespace engine {
 
@@ -113,6 +114,9 @@ class GameObject final : public Object {
 
     // Cancelled at the start of the object's destruction, before its OnDestroy callbacks.
     CancellationToken GetCancellationTokenOnDestroy() const { return destroyCancellation_.Token(); }
+    // Completes, without throwing, at the start of the object's destruction (with the token
+    // above), while the object is still alive.
+    CancellationWait OnDestroyAsync() const { return WaitUntilCanceled(GetCancellationTokenOnDestroy()); }
 
     // The first object active in hierarchy with the tag, among loaded scenes; nullptr if none.
     static GameObject* FindWithTag(std::string_view tag);
@@ -163,6 +167,8 @@ class GameObject final : public Object {
     void CollectSubtree(std::vector<GameObject*>& out);
 
     void DestroyNow() override;
+    // Ends the coroutines bound to the object and to its components, now.
+    void EndTasks();
     void RemoveComponent(Component* component);
 
     std::string name_;

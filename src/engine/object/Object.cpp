@@ -54,6 +54,7 @@ HandleId Object::handle() const {
 
 void Object::RenewHandle() {
     if (slot_ != kNoSlot) NextGeneration(Table().slots[slot_]);
+    EndBoundTasks();
 }
 
 void Object::MarkDestroyed() {

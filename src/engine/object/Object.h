@@ -1,8 +1,12 @@
 #pragma once
 // Base of everything the engine hands out by handle: game objects and their components.
 // Each live object holds one slot of a process-wide handle table. A handle is (slot, generation);
-// it resolves to the object until the object is destroyed or its handle is renewed. Main thread only.
+// it resolves to the object until the object is destroyed or its handle is renewed. Coroutines
+// bound to an object (engine/task/Task.h) end with it: at its destruction, or when its handle is
+// renewed. Main thread only.
 #include <cstdint>
+
+#include "engine/task/TaskOwner.h"
 
 namespace engine {
 
@@ -12,7 +16,7 @@ struct HandleId {
     bool operator==(const HandleId&) const = default;
 };
 
-class Object {
+class Object : public TaskOwner {
   public:
     virtual ~Object();
     Object(const Object&) = delete;
@@ -24,7 +28,9 @@ class Object {
     // The current handle; a handle that never resolves once the object is destroyed.
     HandleId handle() const;
     // Bumps the generation of the handle: every handle taken before reads as none, while the
-    // object itself stays alive. Pools call it when an object is returned.
+    // object itself stays alive, and the coroutines bound to it end (TaskOwner::EndBoundTasks).
+    // Only this object: its game object, components or children keep theirs. Pools call it when
+    // an object is returned.
     void RenewHandle();
 
     // True once the end-of-frame destruction has begun on this object (handles read none).

@@ -33,7 +33,7 @@ ObjectHost::~ObjectHost() {
     if (hosts.current == this) hosts.current = nullptr;
     // Whatever is left goes without callbacks. Hierarchy links stay inside one host, so freeing
     // them all at once leaves nothing dangling outside.
-    roots_.clear();
+    roots_.Clear();
     while (!objects_.empty()) {
         std::unique_ptr<GameObject> last = std::move(objects_.back());
         objects_.pop_back();
@@ -67,13 +67,13 @@ const std::vector<ObjectHost*>& ObjectHost::All() {
 
 void ObjectHost::DestroyAllObjects() {
     // Objects made by OnDestroy code under a dying parent land here again; a few rounds settle it.
-    for (int round = 0; round < 8 && !roots_.empty(); ++round) {
-        std::vector<GameObject*> roots = roots_;
+    for (int round = 0; round < 8 && !roots_.Empty(); ++round) {
+        std::vector<GameObject*> roots = roots_.Items();
         for (GameObject* root : roots)
             Destroy(root);
         DestroyQueue::Flush();
     }
-    if (!roots_.empty())
+    if (!roots_.Empty())
         Debug::LogError("[Object] " + DisplayName() + " still had " + std::to_string(objects_.size()) +
                         " objects after destroying all of them; they are freed without callbacks.");
 }
@@ -96,14 +96,14 @@ bool ObjectHost::MoveRootHere(GameObject* object) {
     object->CollectSubtree(subtree);
     for (GameObject* moved : subtree)
         TakeFrom(moved);
-    roots_.push_back(object);
+    roots_.PushBack(object);
     return true;
 }
 
-void ObjectHost::Adopt(std::unique_ptr<GameObject> object) {
+void ObjectHost::Adopt(std::unique_ptr<GameObject> object, bool root) {
     object->host_ = this;
     object->hostIndex_ = objects_.size();
-    roots_.push_back(object.get());
+    if (root) roots_.PushBack(object.get());
     objects_.push_back(std::move(object));
 }
 
@@ -130,17 +130,20 @@ std::unique_ptr<GameObject> ObjectHost::Release(GameObject* object) {
 
 void ObjectHost::InsertRoot(GameObject* object, int index) {
     if (index < 0 || index > rootCount()) index = rootCount();
-    roots_.insert(roots_.begin() + index, object);
+    roots_.Insert(static_cast<std::size_t>(index), object);
 }
 
 void ObjectHost::RemoveRoot(GameObject* object) {
-    auto it = std::find(roots_.begin(), roots_.end(), object);
-    if (it != roots_.end()) roots_.erase(it);
+    roots_.Remove(object);
 }
 
 int ObjectHost::RootIndex(const GameObject* object) const {
-    auto it = std::find(roots_.begin(), roots_.end(), object);
-    return it == roots_.end() ? -1 : static_cast<int>(it - roots_.begin());
+    GameObject* root = const_cast<GameObject*>(object);
+    return roots_.Contains(root) ? static_cast<int>(roots_.IndexOf(root)) : -1;
+}
+
+std::size_t& ObjectHost::RootSlot::operator()(GameObject* object) const {
+    return Transform::SiblingSlot()(object->transform());
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/SiblingList.h"
+
 namespace engine {
 
 class GameObject;
@@ -25,8 +27,8 @@ class ObjectHost {
     // For messages.
     virtual std::string DisplayName() const { return "(no scene)"; }
 
-    int rootCount() const { return static_cast<int>(roots_.size()); }
-    const std::vector<GameObject*>& roots() const { return roots_; }
+    int rootCount() const { return static_cast<int>(roots_.Size()); }
+    const std::vector<GameObject*>& roots() const { return roots_.Items(); }
     std::size_t objectCount() const { return objects_.size(); }
 
     // Destroys every object now, with the usual destruction steps and callbacks.
@@ -49,8 +51,8 @@ class ObjectHost {
     friend class GameObject;
     friend class Transform;
 
-    // Takes ownership of a new root object, appended to the roots.
-    void Adopt(std::unique_ptr<GameObject> object);
+    // Takes ownership of a new object, appended to the roots when it has no parent.
+    void Adopt(std::unique_ptr<GameObject> object, bool root);
     // Moves `object` (not its children) from its host into this one.
     void TakeFrom(GameObject* object);
     std::unique_ptr<GameObject> Release(GameObject* object);
@@ -58,8 +60,13 @@ class ObjectHost {
     void RemoveRoot(GameObject* object);
     int RootIndex(const GameObject* object) const;
 
+    // A root keeps its index among the roots where a child keeps its sibling index.
+    struct RootSlot {
+        std::size_t& operator()(GameObject* object) const;
+    };
+
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<GameObject*> roots_;
+    SiblingList<GameObject, RootSlot> roots_;
 };
 
 }  // namespace engine

@@ -39,15 +39,17 @@ bool Transform::CanDestroy() const {
 
 void Transform::TakeOver(Transform& from) {
     parent_ = from.parent_;
-    children_ = std::move(from.children_);
+    siblingSlot_ = from.siblingSlot_;
     localPosition_ = from.localPosition_;
     localRotation_ = from.localRotation_;
     localScale_ = from.localScale_;
-    if (parent_) std::replace(parent_->children_.begin(), parent_->children_.end(), &from, this);
-    for (Transform* child : children_)
+    if (parent_) parent_->children_.Replace(&from, this);
+    for (Transform* child : from.children_.Items()) {
         child->parent_ = this;
+        children_.PushBack(child);
+    }
     from.parent_ = nullptr;
-    from.children_.clear();
+    from.children_.Clear();
 }
 
 // --- hierarchy ---
@@ -110,13 +112,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldScale = lossyScale();
 
     if (parent_) {
-        std::erase(parent_->children_, this);
+        parent_->children_.Remove(this);
     } else {
         object->host_->RemoveRoot(object);
     }
     parent_ = parent;
     if (parent) {
-        parent->children_.push_back(this);
+        parent->children_.PushBack(this);
         ObjectHost* target = parent->gameObject()->host_;
         if (target != object->host_) {
             std::vector<GameObject*> subtree;
@@ -148,24 +150,19 @@ Transform* Transform::GetChild(int index) const {
                         " is out of range: it has " + std::to_string(childCount()) + " children.");
         return nullptr;
     }
-    return children_[static_cast<std::size_t>(index)];
+    return children_.At(static_cast<std::size_t>(index));
 }
 
 int Transform::GetSiblingIndex() const {
-    if (parent_) {
-        auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
-        return static_cast<int>(it - parent_->children_.begin());
-    }
+    if (parent_) return static_cast<int>(parent_->children_.IndexOf(const_cast<Transform*>(this)));
     return gameObject()->host_->RootIndex(gameObject());
 }
 
 void Transform::SetSiblingIndex(int index) {
     GameObject* object = gameObject();
     if (parent_) {
-        std::vector<Transform*>& siblings = parent_->children_;
-        std::erase(siblings, this);
-        index = std::clamp(index, 0, static_cast<int>(siblings.size()));
-        siblings.insert(siblings.begin() + index, this);
+        parent_->children_.Remove(this);
+        parent_->children_.Insert(static_cast<std::size_t>(std::max(index, 0)), this);
     } else {
         ObjectHost* host = object->host_;
         host->RemoveRoot(object);
@@ -184,7 +181,7 @@ Transform* Transform::Find(std::string_view path) const {
         const std::string_view segment = path.substr(0, slash);
         if (segment.empty()) return nullptr;
         const Transform* next = nullptr;
-        for (const Transform* child : current->children_) {
+        for (const Transform* child : current->children_.Items()) {
             if (child->name() == segment) {
                 next = child;
                 break;

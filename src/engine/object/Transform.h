@@ -9,6 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/object/SiblingList.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ class Transform : public Component {
     // parent is this object or one of its children, or while either object is being destroyed or
     // activated.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(children_.Size()); }
     // nullptr (and an error) when index is out of range.
     Transform* GetChild(int index) const;
     // Index among the parent's children, or among the scene's root objects for a root.
@@ -65,6 +66,11 @@ class Transform : public Component {
     Vector3 TransformDirection(Vector3 direction) const { return rotation() * direction; }
     Vector3 InverseTransformDirection(Vector3 direction) const;
 
+    // Where a transform keeps its index among its siblings (the roots of its host for a root).
+    struct SiblingSlot {
+        std::size_t& operator()(Transform* transform) const { return transform->siblingSlot_; }
+    };
+
   protected:
     bool CanDestroy() const override;
 
@@ -75,7 +81,8 @@ class Transform : public Component {
     bool CanReparent(Transform* parent) const;
 
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    SiblingList<Transform, SiblingSlot> children_;
+    std::size_t siblingSlot_ = 0;
     Vector3 localPosition_;
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_ = Vector3::one;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/task/CallbackList.h"
+
 class b2Body;
 class b2World;
 struct b2BodyDef;
@@ -57,7 +59,7 @@ class PhysicsWorld2D {
     std::unique_ptr<ContactTracker2D> contacts_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
-    int stepHook_ = 0;
+    CallbackId stepHook_ = 0;
     bool stepping_ = false;
     bool refiltered_ = false;
 };

@@ -86,4 +86,23 @@ void Application::SetPersistentDataPath(const std::string& path) {
     paths.resolved.clear();
 }
 
+namespace {
+bool& QuitRequested() {
+    static bool requested = false;
+    return requested;
+}
+}  // namespace
+
+void Application::Quit() {
+    QuitRequested() = true;
+}
+
+bool Application::isQuitRequested() {
+    return QuitRequested();
+}
+
+void Application::ResetQuitForTests() {
+    QuitRequested() = false;
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Where the application keeps its files. Both folders are created when first asked for.
+// Where the application keeps its files (both folders are created when first asked for), and the
+// request to end it.
 #include <string>
 
 namespace engine {
@@ -17,6 +18,11 @@ class Application {
     // Overrides the persistent data folder (a relative path is made absolute now). An empty path
     // returns to the default, resolved again from the environment at the next call.
     static void SetPersistentDataPath(const std::string& path);
+
+    // Asks the application to end: the main loop stops after the frame it is in.
+    static void Quit();
+    static bool isQuitRequested();
+    static void ResetQuitForTests();
 };
 
 }  // namespace engine

@@ -84,7 +84,9 @@ bool FileUtil::DeleteDirectory(const std::string& path, std::string* error) {
 }
 
 std::optional<std::string> FileUtil::ReadAllBytes(const std::string& path, std::string* error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO (or a device) must not wait for a writer; such files are refused
+    // below, and the flag does nothing to the reads of a regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const int code = errno;
         Report(error, "cannot open " + path + ": " + std::strerror(code));

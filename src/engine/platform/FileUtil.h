@@ -29,7 +29,8 @@ class FileUtil {
     // nothing is left at path, also when there was nothing.
     static bool DeleteDirectory(const std::string& path, std::string* error = nullptr);
 
-    // The whole content of a file; nullopt when it is missing, a folder, or unreadable.
+    // The whole content of a regular file; nullopt when it is missing, unreadable or not a regular
+    // file (a folder, a FIFO, a device: refused at once, never waited on).
     static std::optional<std::string> ReadAllBytes(const std::string& path, std::string* error = nullptr);
 
     // Replaces the file's content with bytes through an AtomicFileWriter: after a crash the file

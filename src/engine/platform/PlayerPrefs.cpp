@@ -15,6 +15,7 @@
 #include "engine/log/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtil.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -55,38 +56,6 @@ void Emit(const PendingLogs& logs) {
         Debug::Write(entry.type, entry.message);
 }
 
-bool IsValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    while (i < text.size()) {
-        const unsigned char lead = byte(i);
-        std::size_t length;
-        unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;   // no overlong forms
-            if (lead == 0xED) high = 0x9F;  // no surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        if (byte(i + 1) < low || byte(i + 1) > high) return false;
-        for (std::size_t k = 2; k < length; ++k)
-            if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return false;
-        i += length;
-    }
-    return true;
-}
-
 std::string ToHex(std::string_view bytes) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string out;
@@ -115,7 +84,7 @@ std::string FromHex(const std::string& hex) {
 }
 
 void PutText(json& entry, const char* name, const std::string& text) {
-    if (IsValidUtf8(text))
+    if (engine::text::IsValidUtf8(text))
         entry[name] = text;
     else
         entry[std::string(name) + "_hex"] = ToHex(text);
@@ -287,8 +256,9 @@ void Load(Store& store, PendingLogs& logs) {
     }
     // Unreadable: keep the file for inspection and start empty rather than overwrite it later.
     const std::string aside = CorruptCopyPath(store.path);
-    std::string message =
-        "[PlayerPrefs] the preference store " + store.path + " cannot be read (" + reason + "); ";
+    // The reason may quote bytes of the file (the parser's "last read", a key): printable only.
+    std::string message = "[PlayerPrefs] the preference store " + store.path + " cannot be read (" +
+                          engine::text::Printable(reason) + "); ";
     if (std::rename(store.path.c_str(), aside.c_str()) == 0)
         message += "moved it to " + aside + " and started with empty preferences";
     else

@@ -15,7 +15,7 @@ std::vector<Camera*>& Enabled() {
 }
 
 // One pre-render hook publishes the main camera's view while any camera is enabled.
-int publishHook = 0;
+CallbackId publishHook = 0;
 
 void Publish() {
     if (Camera* camera = Camera::main()) RenderServer::SetView(camera->view());

@@ -5,7 +5,6 @@
 #include "engine/log/Debug.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/HookList.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/TextRasterizer.h"
 
@@ -15,12 +14,12 @@ namespace {
 
 struct State {
     std::unique_ptr<RenderDevice> device;
-    int endOfFrameHook = 0;
+    CallbackId endOfFrameHook = 0;
     bool viewSet = false;
     CameraView view;
-    HookList<> preRender;
-    HookList<SpriteDrawList&> worldSubmitters;
-    HookList<RenderDevice&> overlayPasses;
+    CallbackList<> preRender;
+    CallbackList<SpriteDrawList&> worldSubmitters;
+    CallbackList<RenderDevice&> overlayPasses;
     SpriteDrawList drawList;
 };
 
@@ -73,22 +72,22 @@ CameraView RenderServer::view() {
     return view;
 }
 
-int RenderServer::AddPreRender(std::function<void()> hook) {
+CallbackId RenderServer::AddPreRender(std::function<void()> hook) {
     return S().preRender.Add(std::move(hook));
 }
-void RenderServer::RemovePreRender(int id) {
+void RenderServer::RemovePreRender(CallbackId id) {
     S().preRender.Remove(id);
 }
-int RenderServer::AddWorldSubmitter(std::function<void(SpriteDrawList&)> submitter) {
+CallbackId RenderServer::AddWorldSubmitter(std::function<void(SpriteDrawList&)> submitter) {
     return S().worldSubmitters.Add(std::move(submitter));
 }
-void RenderServer::RemoveWorldSubmitter(int id) {
+void RenderServer::RemoveWorldSubmitter(CallbackId id) {
     S().worldSubmitters.Remove(id);
 }
-int RenderServer::AddOverlayPass(std::function<void(RenderDevice&)> pass) {
+CallbackId RenderServer::AddOverlayPass(std::function<void(RenderDevice&)> pass) {
     return S().overlayPasses.Add(std::move(pass));
 }
-void RenderServer::RemoveOverlayPass(int id) {
+void RenderServer::RemoveOverlayPass(CallbackId id) {
     S().overlayPasses.Remove(id);
 }
 
@@ -117,15 +116,15 @@ void RenderServer::RenderFrame() {
     State& s = S();
     if (!s.device) return;
     RenderDevice& device = *s.device;
-    s.preRender.Run();
+    s.preRender.Invoke();
     const CameraView current = view();
     device.BeginFrame(s.viewSet ? current.backgroundColor : Color::black);
     s.drawList.Clear();
-    s.worldSubmitters.Run(s.drawList);
+    s.worldSubmitters.Invoke(s.drawList);
     if (s.viewSet)
         for (const SpriteDrawItem* item : s.drawList.Sorted())
             DrawSprite(device, current, *item);
-    s.overlayPasses.Run(device);
+    s.overlayPasses.Invoke(device);
     device.Present();
 }
 

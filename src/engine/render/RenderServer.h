@@ -15,6 +15,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteDrawList.h"
+#include "engine/task/CallbackList.h"
 
 namespace engine {
 
@@ -34,12 +35,13 @@ class RenderServer {
     static void SetView(const CameraView& view);
     static CameraView view();
 
-    static int AddPreRender(std::function<void()> hook);
-    static void RemovePreRender(int id);
-    static int AddWorldSubmitter(std::function<void(SpriteDrawList&)> submitter);
-    static void RemoveWorldSubmitter(int id);
-    static int AddOverlayPass(std::function<void(RenderDevice&)> pass);
-    static void RemoveOverlayPass(int id);
+    // Hook lists (CallbackList: an exception of one hook is logged and the others still run).
+    static CallbackId AddPreRender(std::function<void()> hook);
+    static void RemovePreRender(CallbackId id);
+    static CallbackId AddWorldSubmitter(std::function<void(SpriteDrawList&)> submitter);
+    static void RemoveWorldSubmitter(CallbackId id);
+    static CallbackId AddOverlayPass(std::function<void(RenderDevice&)> pass);
+    static void RemoveOverlayPass(CallbackId id);
 
     // Draws and presents one frame now (the end-of-frame hook calls it).
     static void RenderFrame();

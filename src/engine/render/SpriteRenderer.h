@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
 #include "engine/render/Sprite.h"
+#include "engine/task/CallbackList.h"
 
 namespace engine {
 
@@ -40,7 +41,7 @@ class SpriteRenderer : public Behaviour {
     bool flipY_ = false;
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
-    int submitter_ = 0;
+    CallbackId submitter_ = 0;
 };
 
 }  // namespace engine

@@ -73,8 +73,59 @@ TTF_Font* OpenFont(const TextRasterParams& params) {
 
 struct Segment {
     std::string text;
-    Color32 color;
+    std::size_t run;
 };
+
+// The runs cut at line breaks: one list of non-empty segments per line.
+std::vector<std::vector<Segment>> SplitLines(const std::vector<TextRun>& runs) {
+    std::vector<std::vector<Segment>> lines(1);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const std::string& text = runs[r].text;
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            const std::size_t end = text.find('\n', start);
+            std::string lineText =
+                text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            if (!lineText.empty()) lines.back().push_back({std::move(lineText), r});
+            if (end == std::string::npos) break;
+            lines.emplace_back();
+            start = end + 1;
+        }
+    }
+    return lines;
+}
+
+// Places the segments, one piece each in order: lines of the font's line skip, shorter lines
+// aligned in the block.
+TextLayout Place(TTF_Font* font, const std::vector<std::vector<Segment>>& lines, float alignment) {
+    TextLayout layout;
+    const bool anyText =
+        std::any_of(lines.begin(), lines.end(), [](const auto& line) { return !line.empty(); });
+    if (!anyText) return layout;
+    const int lineHeight = TTF_FontLineSkip(font);
+    std::vector<std::vector<int>> widths(lines.size());
+    std::vector<int> lineWidths(lines.size(), 0);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (const Segment& segment : lines[i]) {
+            int width = 0, height = 0;
+            if (TTF_SizeUTF8(font, segment.text.c_str(), &width, &height) != 0) width = 0;
+            widths[i].push_back(width);
+            lineWidths[i] += width;
+        }
+        layout.width = std::max(layout.width, lineWidths[i]);
+    }
+    layout.height = lineHeight * static_cast<int>(lines.size());
+    const float align = std::clamp(alignment, 0.0f, 1.0f);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        int x = static_cast<int>(std::lround((layout.width - lineWidths[i]) * align));
+        for (std::size_t j = 0; j < lines[i].size(); ++j) {
+            layout.pieces.push_back(
+                {lines[i][j].run, x, static_cast<int>(i) * lineHeight, widths[i][j], lineHeight});
+            x += widths[i][j];
+        }
+    }
+    return layout;
+}
 
 // Copies an SDL surface (any format) into `target` at (x, y).
 void Blit(SDL_Surface* source, PixelBuffer& target, int x, int y, Uint8 alpha) {
@@ -114,59 +165,36 @@ int TextRasterizer::LineHeight(const TextRasterParams& params) {
     return font ? TTF_FontLineSkip(font) : 0;
 }
 
+std::optional<TextLayout> TextRasterizer::Layout(const std::vector<TextRun>& runs,
+                                                 const TextRasterParams& params) {
+    TTF_Font* font = OpenFont(params);
+    if (!font) return std::nullopt;
+    TextLayout layout = Place(font, SplitLines(runs), params.horizontalAlignment);
+    std::erase_if(layout.pieces, [](const TextLayout::Piece& piece) { return piece.width <= 0; });
+    return layout;
+}
+
 std::optional<PixelBuffer> TextRasterizer::Rasterize(const std::vector<TextRun>& runs,
                                                      const TextRasterParams& params) {
     TTF_Font* font = OpenFont(params);
     if (!font) return std::nullopt;
+    const std::vector<std::vector<Segment>> lines = SplitLines(runs);
+    const TextLayout layout = Place(font, lines, params.horizontalAlignment);
+    if (layout.height == 0) return PixelBuffer();
 
-    std::vector<std::vector<Segment>> lines(1);
-    for (const TextRun& run : runs) {
-        std::size_t start = 0;
-        while (start <= run.text.size()) {
-            const std::size_t end = run.text.find('\n', start);
-            const std::string lineText =
-                run.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            if (!lineText.empty()) lines.back().push_back({lineText, run.color});
-            if (end == std::string::npos) break;
-            lines.emplace_back();
-            start = end + 1;
-        }
-    }
-    const bool anyText =
-        std::any_of(lines.begin(), lines.end(), [](const auto& line) { return !line.empty(); });
-    if (!anyText) return PixelBuffer();
-
-    // Render the segments, measure the lines.
-    struct Rendered {
-        std::vector<SDL_Surface*> surfaces;
-        std::vector<Uint8> alphas;  // the run's alpha scales the glyph coverage
-        int width = 0;
-    };
-    std::vector<Rendered> rendered(lines.size());
-    int blockWidth = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        for (const Segment& segment : lines[i]) {
-            const SDL_Color color{segment.color.r, segment.color.g, segment.color.b, segment.color.a};
-            SDL_Surface* surface = TTF_RenderUTF8_Blended(font, segment.text.c_str(), color);
+    PixelBuffer block(std::max(1, layout.width), layout.height);
+    std::size_t piece = 0;
+    for (const auto& line : lines)
+        for (const Segment& segment : line) {
+            const TextLayout::Piece& place = layout.pieces[piece++];
+            const Color32 color = runs[segment.run].color;
+            SDL_Surface* surface = TTF_RenderUTF8_Blended(font, segment.text.c_str(),
+                                                          SDL_Color{color.r, color.g, color.b, color.a});
             if (!surface) continue;
-            rendered[i].surfaces.push_back(surface);
-            rendered[i].alphas.push_back(segment.color.a);
-            rendered[i].width += surface->w;
-        }
-        blockWidth = std::max(blockWidth, rendered[i].width);
-    }
-    const int lineHeight = TTF_FontLineSkip(font);
-    PixelBuffer block(std::max(1, blockWidth), lineHeight * static_cast<int>(lines.size()));
-    const float align = std::clamp(params.horizontalAlignment, 0.0f, 1.0f);
-    for (std::size_t i = 0; i < rendered.size(); ++i) {
-        int x = static_cast<int>(std::lround((blockWidth - rendered[i].width) * align));
-        for (std::size_t j = 0; j < rendered[i].surfaces.size(); ++j) {
-            SDL_Surface* surface = rendered[i].surfaces[j];
-            Blit(surface, block, x, static_cast<int>(i) * lineHeight, rendered[i].alphas[j]);
-            x += surface->w;
+            // The run's alpha scales the glyph coverage.
+            Blit(surface, block, place.x, place.y, color.a);
             SDL_FreeSurface(surface);
         }
-    }
     return block;
 }
 

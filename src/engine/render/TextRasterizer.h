@@ -17,7 +17,23 @@ class RenderDevice;
 struct TextRun {
     std::string text;
     Color32 color{255, 255, 255, 255};
+    // The id of the link the run belongs to; empty outside links. Links do not change the pixels.
+    std::string link{};
     friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+// Where the runs of a text block go, in pixels of the block (origin top left, y down).
+struct TextLayout {
+    struct Piece {
+        // Index into the runs.
+        std::size_t run = 0;
+        // Left, top, width, height.
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    int width = 0;
+    int height = 0;
+    // One piece per run per line it appears on, empty pieces left out.
+    std::vector<Piece> pieces;
 };
 
 struct TextRasterParams {
@@ -41,6 +57,9 @@ class TextRasterizer {
     // empty text gives an empty buffer.
     static std::optional<PixelBuffer> Rasterize(const std::vector<TextRun>& runs,
                                                 const TextRasterParams& params);
+    // The block's size and the place of each run, as Rasterize draws them; nullopt (error
+    // logged once per font) when the font cannot be opened. An empty text has size 0.
+    static std::optional<TextLayout> Layout(const std::vector<TextRun>& runs, const TextRasterParams& params);
     // Height in pixels of one line of the font at that size; 0 without the font.
     static int LineHeight(const TextRasterParams& params);
 

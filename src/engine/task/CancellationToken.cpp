@@ -1,5 +1,9 @@
 #include "engine/task/CancellationToken.h"
 
+#include <exception>
+
+#include "engine/log/Debug.h"
+
 namespace engine {
 
 struct CancelState {
@@ -9,9 +13,15 @@ struct CancelState {
     void Cancel() {
         if (canceled) return;
         canceled = true;
-        // Each hook is unlinked before it runs, so a hook may add or remove other hooks.
-        while (CancelHook* hook = hooks.PopFront())
-            hook->OnCanceled();
+        // Each hook is unlinked before it runs, so a hook may add or remove other hooks. A
+        // callback that throws is logged; the others still run.
+        while (CancelHook* hook = hooks.PopFront()) {
+            try {
+                hook->OnCanceled();
+            } catch (...) {
+                Debug::LogException(std::current_exception());
+            }
+        }
     }
 };
 
@@ -27,7 +37,11 @@ void CancellationToken::Register(CancelHook& hook) const {
     if (!state_) return;
     if (state_->canceled) {
         hook.Unlink();
-        hook.OnCanceled();
+        try {
+            hook.OnCanceled();
+        } catch (...) {
+            Debug::LogException(std::current_exception());
+        }
         return;
     }
     state_->hooks.PushBack(&hook);

@@ -21,7 +21,8 @@ class OperationCanceledException : public std::exception {
 
 struct CancelState;
 
-// A registration on a token; OnCanceled runs inside Cancel() and must not resume coroutines.
+// A registration on a token; OnCanceled runs inside Cancel() and must not resume coroutines. An
+// exception it throws is logged as an exception entry and the other registrations still run.
 class CancelHook : public ListHook {
   public:
     virtual ~CancelHook() = default;

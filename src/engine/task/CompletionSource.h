@@ -1,7 +1,10 @@
 #pragma once
 // CompletionSource<T>: a task completed by hand. Awaiters resume inside TrySetResult /
 // TrySetException / TrySetCanceled, in the order they began to wait; an awaiter whose own
-// token is cancelled is resumed by the scheduler instead. Main thread only.
+// token is cancelled is resumed by the scheduler instead. Copies share one outcome. When the
+// last copy goes while the outcome is pending (e.g. with the component that held it), nothing
+// can complete it any more: its awaiters end with OperationCanceledException, resumed by the
+// scheduler's next drain. Main thread only.
 #include <exception>
 #include <memory>
 #include <optional>
@@ -27,6 +30,19 @@ class CompletionSource {
     enum class Status { Pending, Succeeded, Faulted, Canceled };
 
     CompletionSource() : state_(std::make_shared<State>()) {}
+    CompletionSource(const CompletionSource& other) : state_(other.state_) { ++state_->sources; }
+    CompletionSource(CompletionSource&& other) noexcept : state_(other.state_) { ++state_->sources; }
+    CompletionSource& operator=(const CompletionSource& other) {
+        if (state_ != other.state_) {
+            CompletionSource copy(other);
+            std::swap(state_, copy.state_);
+        }
+        return *this;
+    }
+    CompletionSource& operator=(CompletionSource&& other) noexcept { return *this = other; }
+    ~CompletionSource() {
+        if (--state_->sources == 0 && state_->status == Status::Pending) Abandon(*state_);
+    }
 
     template <class U = T>
     requires(!std::is_void_v<U>) bool TrySetResult(U value) {
@@ -59,7 +75,8 @@ class CompletionSource {
         Awaiter(std::shared_ptr<State> state, CancellationToken token)
             : state_(std::move(state)), token_(std::move(token)) {}
         bool await_ready() const noexcept { return state_->status != Status::Pending; }
-        void await_suspend(std::coroutine_handle<> handle) {
+        template <class P>
+        void await_suspend(std::coroutine_handle<P> handle) {
             SuspendUnscheduled(handle, token_);
             if (!WasCanceled() && !IsLinked()) state_->waiters.PushBack(this);
         }
@@ -94,6 +111,7 @@ class CompletionSource {
         std::optional<detail::StoredResult<T>> value;
         std::exception_ptr exception;
         IntrusiveList<Awaiter> waiters;
+        int sources = 1;  // CompletionSource copies, not awaiters
     };
 
     static Task<T> AwaitState(std::shared_ptr<State> state, CancellationToken token) {
@@ -106,6 +124,12 @@ class CompletionSource {
         while (Awaiter* awaiter = keepAlive->waiters.PopFront())
             awaiter->ResumeNow();
         return true;
+    }
+
+    static void Abandon(State& state) {
+        state.status = Status::Canceled;
+        while (Awaiter* awaiter = state.waiters.PopFront())
+            awaiter->CancelLater();
     }
 
     std::shared_ptr<State> state_;

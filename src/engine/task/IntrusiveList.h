@@ -1,6 +1,8 @@
 #pragma once
-// Minimal intrusive doubly linked list. A hook unlinks itself on destruction, so a node that
-// goes away while listed never leaves a dangling pointer behind. Main thread only.
+// Minimal intrusive doubly linked list (circular, around a sentinel). A hook unlinks itself on
+// destruction, so a node that goes away while listed never leaves a dangling pointer behind.
+// Linking, unlinking and moving a whole list are constant time; Size walks the list. Main thread
+// only.
 #include <cstddef>
 
 namespace engine {
@@ -8,71 +10,68 @@ namespace engine {
 class ListHook {
   public:
     ListHook() = default;
+    // A moved hook starts unlinked: only nodes that are not listed are moved.
+    ListHook(ListHook&&) noexcept {}
     ListHook(const ListHook&) = delete;
     ListHook& operator=(const ListHook&) = delete;
     ~ListHook() { Unlink(); }
 
-    bool IsLinked() const { return list_ != nullptr; }
-    void Unlink();
+    bool IsLinked() const { return next_ != nullptr; }
+    void Unlink() {
+        if (!next_) return;
+        prev_->next_ = next_;
+        next_->prev_ = prev_;
+        prev_ = next_ = nullptr;
+    }
 
   private:
-    template <class T>
-    friend class IntrusiveList;
     friend class IntrusiveListBase;
     ListHook* prev_ = nullptr;
     ListHook* next_ = nullptr;
-    class IntrusiveListBase* list_ = nullptr;
 };
 
 class IntrusiveListBase {
   public:
-    IntrusiveListBase() = default;
+    IntrusiveListBase() { head_.prev_ = head_.next_ = &head_; }
     IntrusiveListBase(const IntrusiveListBase&) = delete;
     IntrusiveListBase& operator=(const IntrusiveListBase&) = delete;
     ~IntrusiveListBase() { Clear(); }
 
-    bool Empty() const { return head_ == nullptr; }
-    std::size_t Size() const { return size_; }
+    bool Empty() const { return head_.next_ == &head_; }
+    std::size_t Size() const {
+        std::size_t size = 0;
+        for (const ListHook* h = head_.next_; h != &head_; h = h->next_)
+            ++size;
+        return size;
+    }
 
     void PushBack(ListHook* hook) {
         hook->Unlink();
-        hook->list_ = this;
-        hook->prev_ = tail_;
-        hook->next_ = nullptr;
-        if (tail_)
-            tail_->next_ = hook;
-        else
-            head_ = hook;
-        tail_ = hook;
-        ++size_;
+        hook->prev_ = head_.prev_;
+        hook->next_ = &head_;
+        head_.prev_->next_ = hook;
+        head_.prev_ = hook;
     }
 
     ListHook* PopFrontHook() {
-        ListHook* h = head_;
-        if (h) Remove(h);
+        if (Empty()) return nullptr;
+        ListHook* h = head_.next_;
+        h->Unlink();
         return h;
     }
 
-    ListHook* FrontHook() const { return head_; }
+    ListHook* FrontHook() const { return Empty() ? nullptr : head_.next_; }
 
     // Moves every node of `other` to the end of this list, keeping their order.
     void SpliceBack(IntrusiveListBase& other) {
-        while (ListHook* h = other.PopFrontHook())
-            PushBack(h);
-    }
-
-    void Remove(ListHook* hook) {
-        if (hook->prev_)
-            hook->prev_->next_ = hook->next_;
-        else
-            head_ = hook->next_;
-        if (hook->next_)
-            hook->next_->prev_ = hook->prev_;
-        else
-            tail_ = hook->prev_;
-        hook->prev_ = hook->next_ = nullptr;
-        hook->list_ = nullptr;
-        --size_;
+        if (&other == this || other.Empty()) return;
+        ListHook* first = other.head_.next_;
+        ListHook* last = other.head_.prev_;
+        other.head_.prev_ = other.head_.next_ = &other.head_;
+        first->prev_ = head_.prev_;
+        head_.prev_->next_ = first;
+        last->next_ = &head_;
+        head_.prev_ = last;
     }
 
     void Clear() {
@@ -81,14 +80,8 @@ class IntrusiveListBase {
     }
 
   private:
-    ListHook* head_ = nullptr;
-    ListHook* tail_ = nullptr;
-    std::size_t size_ = 0;
+    ListHook head_;
 };
-
-inline void ListHook::Unlink() {
-    if (list_) list_->Remove(this);
-}
 
 // T derives from ListHook.
 template <class T>

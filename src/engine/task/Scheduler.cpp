@@ -1,27 +1,55 @@
 #include "engine/task/Scheduler.h"
 
 #include "engine/log/Debug.h"
+#include "engine/task/ThreadSwitch.h"
 
 namespace engine {
+
+WaitNode::~WaitNode() {
+    Scheduler& scheduler = Scheduler::Main();
+    if (scheduler.polling_ == this) scheduler.polling_ = nullptr;
+    if (postedToMainThread_.load(std::memory_order_acquire)) scheduler.ForgetPosted(this);
+    Unpark();
+}
 
 void WaitNode::ThrowIfCanceled() const {
     if (canceled_) throw OperationCanceledException();
     if (error_) std::rethrow_exception(error_);
 }
 
-void WaitNode::Suspend(std::coroutine_handle<> handle, PlayerLoopTiming timing,
-                       const CancellationToken& token) {
+void WaitNode::Begin(std::coroutine_handle<> handle, detail::PromiseBase* frame) {
     handle_ = handle;
+    frame_ = frame;
     canceled_ = false;
-    Scheduler::Main().Register(this, timing);
-    ObserveToken(token);
+    error_ = nullptr;
 }
 
-void WaitNode::SuspendUnscheduled(std::coroutine_handle<> handle, const CancellationToken& token) {
-    handle_ = handle;
-    canceled_ = false;
+void WaitNode::SuspendAt(PlayerLoopTiming timing, const CancellationToken& token) {
+    Scheduler::Main().Register(this, timing);
+    ObserveToken(token);
+    if (frame_) frame_->Park(this);
+}
+
+void WaitNode::SuspendOutside(const CancellationToken& token) {
     Scheduler::Main().RegisterUnscheduled(this);
     ObserveToken(token);
+    if (frame_) frame_->Park(this);
+}
+
+bool WaitNode::AwaitTask(detail::PromiseBase& awaited) {
+    parkedOnMainThread_ = IsMainThread();
+    if (frame_) frame_->parkedAt_ = this;
+    if (!awaited.SetContinuation(handle_, this, frame_)) {
+        Unpark();
+        return false;
+    }
+    // An awaiter whose owner has ended is ended by the scheduler instead of waiting on.
+    if (frame_ && parkedOnMainThread_ && frame_->IsOrphaned()) Scheduler::Main().EnqueueCanceled(this);
+    return true;
+}
+
+void WaitNode::PostToMainThread() {
+    Scheduler::Main().Post(Scheduler::Posted{this, {}, {}});
 }
 
 void WaitNode::ObserveToken(const CancellationToken& token) {
@@ -34,13 +62,21 @@ void WaitNode::ResumeNow() {
     Scheduler::Main().Resume(this);
 }
 
+void WaitNode::CancelLater() {
+    Scheduler::Main().Cancel(this);
+}
+
+void WaitNode::Unpark() {
+    if (frame_) frame_->Unpark(this);
+}
+
 void WaitNode::TokenHook::OnCanceled() {
-    owner->canceled_ = true;
-    Scheduler::Main().EnqueueCanceled(owner);
+    Scheduler::Main().Cancel(owner);
 }
 
 Scheduler& Scheduler::Main() {
-    static Scheduler scheduler;
+    // Never destroyed: waits that end during process exit still find it.
+    static Scheduler& scheduler = *new Scheduler;
     return scheduler;
 }
 
@@ -59,14 +95,28 @@ void Scheduler::EnqueueCanceled(WaitNode* node) {
     canceled_.PushBack(node);
 }
 
+void Scheduler::Cancel(WaitNode* node) {
+    node->canceled_ = true;
+    EnqueueCanceled(node);
+}
+
 void Scheduler::Resume(WaitNode* node) {
     node->Unlink();
     node->tokenHook_.Unlink();
     node->unscheduledHook_.Unlink();
+    node->Unpark();
     std::coroutine_handle<> handle = node->handle_;
     node->handle_ = nullptr;
     // The node lives in the coroutine frame: it must not be touched after this call.
     if (handle) handle.resume();
+}
+
+void Scheduler::Settle(WaitNode* node) {
+    if (node->frame_ && node->frame_->IsOrphaned()) {
+        node->frame_->End();
+        return;
+    }
+    Resume(node);
 }
 
 void Scheduler::RunPass(const LoopPass& pass) {
@@ -77,13 +127,19 @@ void Scheduler::RunPass(const LoopPass& pass) {
     current.SpliceBack(list);
     IntrusiveList<WaitNode> kept;
     while (WaitNode* node = current.PopFront()) {
+        polling_ = node;
         bool done;
         try {
             done = node->Poll(pass);
         } catch (...) {
-            node->error_ = std::current_exception();
+            if (polling_ == node) node->error_ = std::current_exception();
             done = true;
         }
+        // The node went with its frame during its own poll.
+        if (polling_ != node) continue;
+        polling_ = nullptr;
+        // Cancelled (or its coroutine ended) during its own poll: the drain below takes it.
+        if (node->IsLinked()) continue;
         if (done) {
             Resume(node);
         } else {
@@ -98,22 +154,57 @@ void Scheduler::RunPass(const LoopPass& pass) {
 
 void Scheduler::DrainCanceled() {
     while (WaitNode* node = canceled_.PopFront())
-        Resume(node);
+        Settle(node);
+}
+
+void Scheduler::Post(Posted item) {
+    std::lock_guard lock(postedMutex_);
+    if (item.node) item.node->postedToMainThread_.store(true, std::memory_order_release);
+    posted_.push_back(std::move(item));
 }
 
 void Scheduler::PostToMainThread(std::coroutine_handle<> handle) {
+    Post(Posted{nullptr, handle, {}});
+}
+
+void Scheduler::PostToMainThread(std::function<void()> job) {
+    Post(Posted{nullptr, {}, std::move(job)});
+}
+
+void Scheduler::ForgetPosted(WaitNode* node) {
     std::lock_guard lock(postedMutex_);
-    posted_.push_back(handle);
+    for (Posted& item : posted_)
+        if (item.node == node) item.node = nullptr;
 }
 
 void Scheduler::PumpMainThreadQueue() {
-    std::vector<std::coroutine_handle<>> batch;
+    std::size_t count;
     {
         std::lock_guard lock(postedMutex_);
-        batch.swap(posted_);
+        count = posted_.size();
     }
-    for (auto handle : batch)
-        handle.resume();
+    for (; count > 0; --count) {
+        Posted item;
+        {
+            std::lock_guard lock(postedMutex_);
+            if (posted_.empty()) return;
+            item = std::move(posted_.front());
+            posted_.pop_front();
+            if (item.node) item.node->postedToMainThread_.store(false, std::memory_order_release);
+        }
+        if (item.job) {
+            try {
+                item.job();
+            } catch (...) {
+                Debug::LogException(std::current_exception());
+            }
+        } else if (item.handle) {
+            item.handle.resume();
+        } else if (WaitNode* node = item.node) {
+            if (node->frame_) node->frame_->ReturnFromThreadPool();
+            Settle(node);
+        }
+    }
 }
 
 std::size_t Scheduler::PendingCount(PlayerLoopTiming timing) const {
@@ -133,15 +224,13 @@ void Scheduler::CancelAllPending() {
         bool any = false;
         for (auto& list : waits_) {
             while (WaitNode* node = list.PopFront()) {
-                node->canceled_ = true;
-                EnqueueCanceled(node);
+                Cancel(node);
                 any = true;
             }
         }
         // E.g. awaiters of a completion source that was dropped while pending.
         while (WaitNode::UnscheduledHook* hook = unscheduled_.PopFront()) {
-            hook->owner->canceled_ = true;
-            EnqueueCanceled(hook->owner);
+            Cancel(hook->owner);
             any = true;
         }
         any = any || !canceled_.Empty();

@@ -1,11 +1,14 @@
 #pragma once
 // Subject<T>: pushes each value to its observers, in the order they subscribed, synchronously.
-// An observer added during a notification first hears the next one. Main thread only.
+// An observer added during a notification first hears the next one; one disposed meanwhile hears
+// nothing more. An exception thrown by an observer is logged as an exception entry and the
+// others are still notified. Main thread only.
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/task/CallbackList.h"
 #include "engine/task/CompletionSource.h"
 #include "engine/task/Subscription.h"
 
@@ -26,17 +29,14 @@ class Subject {
             if (core_->completed && onCompleted) onCompleted();
             return {};
         }
-        int id = core_->nextId++;
-        core_->observers.push_back(
-            {id, std::make_shared<Entry>(Entry{std::move(onNext), std::move(onCompleted)})});
+        const CallbackId next = core_->onNext.Add(std::move(onNext));
+        const CallbackId completed = core_->onCompleted.Add(std::move(onCompleted));
         std::weak_ptr<Core> weak = core_;
-        return Subscription([weak, id] {
-            if (auto core = weak.lock())
-                std::erase_if(core->observers, [id](auto& o) {
-                    if (o.first != id) return false;
-                    o.second->removed = true;  // a notification under way skips it
-                    return true;
-                });
+        return Subscription([weak, next, completed] {
+            if (auto core = weak.lock()) {
+                core->onNext.Remove(next);
+                core->onCompleted.Remove(completed);
+            }
         });
     }
 
@@ -44,11 +44,7 @@ class Subject {
     void OnNext(const T& value) {
         std::shared_ptr<Core> core = core_;
         if (core->disposed || core->completed) return;
-        auto snapshot = core->observers;
-        for (auto& [id, entry] : snapshot) {
-            if (core->disposed) return;
-            if (!entry->removed && entry->onNext) entry->onNext(value);
-        }
+        core->onNext.Invoke(value);
         auto waiters = std::move(core->nextWaiters);
         core->nextWaiters.clear();
         for (auto& waiter : waiters)
@@ -59,10 +55,9 @@ class Subject {
         std::shared_ptr<Core> core = core_;
         if (core->disposed || core->completed) return;
         core->completed = true;
-        auto snapshot = core->observers;  // kept listed while they run, so disposals mark them
-        for (auto& [id, entry] : snapshot)
-            if (!entry->removed && entry->onCompleted) entry->onCompleted();
-        core->observers.clear();
+        core->onNext.Clear();
+        core->onCompleted.Invoke();
+        core->onCompleted.Clear();
         CancelWaiters(*core);
     }
 
@@ -70,13 +65,12 @@ class Subject {
     void Dispose() {
         if (core_->disposed) return;
         core_->disposed = true;
-        for (auto& [id, entry] : core_->observers)
-            entry->removed = true;
-        core_->observers.clear();
+        core_->onNext.Clear();
+        core_->onCompleted.Clear();
         CancelWaiters(*core_);
     }
 
-    bool HasObservers() const { return !core_->observers.empty(); }
+    bool HasObservers() const { return core_->onNext.HasHandlers() || core_->onCompleted.HasHandlers(); }
 
     // The next value; cancelled when the subject completes or is disposed first.
     Task<T> WaitNextAsync(CancellationToken token = {}) {
@@ -86,15 +80,10 @@ class Subject {
     }
 
   private:
-    struct Entry {
-        Observer onNext;
-        std::function<void()> onCompleted;
-        bool removed = false;
-    };
     struct Core {
-        std::vector<std::pair<int, std::shared_ptr<Entry>>> observers;
+        CallbackList<const T&> onNext;
+        CallbackList<> onCompleted;
         std::vector<CompletionSource<T>> nextWaiters;
-        int nextId = 1;
         bool completed = false;
         bool disposed = false;
     };

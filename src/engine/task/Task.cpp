@@ -2,11 +2,22 @@
 
 #include "engine/log/Debug.h"
 #include "engine/task/CancellationToken.h"
+#include "engine/task/ThreadSwitch.h"
 
-namespace engine::detail {
+namespace engine {
+
+namespace detail {
 
 void ReportUnobserved(const std::exception_ptr& exception) noexcept {
     if (!exception) return;
+    if (!IsMainThread()) {
+        // The log callbacks open popups: they run on the main thread.
+        try {
+            Scheduler::Main().PostToMainThread([exception] { ReportUnobserved(exception); });
+        } catch (...) {
+        }
+        return;
+    }
     try {
         std::rethrow_exception(exception);
     } catch (const OperationCanceledException&) {
@@ -19,4 +30,141 @@ void ReportUnobserved(const std::exception_ptr& exception) noexcept {
     }
 }
 
-}  // namespace engine::detail
+PromiseBase::PromiseBase(std::coroutine_handle<> self, TaskOwner* owner) : self_(self) {
+    ownerHook_.frame = this;
+    BindTo(owner);
+}
+
+PromiseBase::~PromiseBase() {
+    if (holder_) {
+        holder_->frame_ = {};
+        holder_->ended_ = true;
+    }
+}
+
+void PromiseBase::BindTo(TaskOwner* owner) {
+    if (!owner || owner_ || IsOrphaned() || !IsMainThread()) return;
+    owner_ = owner;
+    owner->State().bound.PushBack(&ownerHook_);
+}
+
+void PromiseBase::Orphan() {
+    orphaned_.store(true, std::memory_order_release);
+    owner_ = nullptr;
+    ownerHook_.Unlink();
+    if (parkedAt_) Scheduler::Main().EnqueueCanceled(parkedAt_);
+}
+
+void PromiseBase::Park(WaitNode* node) {
+    parkedAt_ = node;
+    if (IsOrphaned()) Scheduler::Main().EnqueueCanceled(node);
+}
+
+void PromiseBase::LeaveForThreadPool() {
+    if (!owner_ || !IsMainThread()) return;
+    awayLifetime_ = owner_->Lifetime();
+    ownerHook_.Unlink();
+}
+
+bool PromiseBase::ReturnFromThreadPool() {
+    if (awayLifetime_) {
+        if (awayLifetime_->ended.load(std::memory_order_acquire)) {
+            orphaned_.store(true, std::memory_order_release);
+            owner_ = nullptr;
+        } else {
+            owner_->State().bound.PushBack(&ownerHook_);
+        }
+        awayLifetime_.reset();
+    }
+    return !IsOrphaned();
+}
+
+bool PromiseBase::SetContinuation(std::coroutine_handle<> continuation, WaitNode* awaiter,
+                                  PromiseBase* awaiterFrame) noexcept {
+    if (awaiterFrame && IsMainThread()) {
+        if (awaiterFrame->owner_)
+            BindTo(awaiterFrame->owner_);
+        else if (awaiterFrame->IsOrphaned() && !owner_)
+            Orphan();
+    }
+    awaitedBy_ = awaiter;
+    std::uintptr_t expected = kNoContinuation;
+    if (state_.compare_exchange_strong(expected, reinterpret_cast<std::uintptr_t>(continuation.address()),
+                                       std::memory_order_acq_rel))
+        return true;
+    awaitedBy_ = nullptr;
+    return false;
+}
+
+bool PromiseBase::Detach() noexcept {
+    holder_ = nullptr;
+    awaitedBy_ = nullptr;
+    std::uintptr_t previous = state_.exchange(kDetached, std::memory_order_acq_rel);
+    if (previous == kCompleted) {
+        if (!observed_) ReportUnobserved(exception_);
+        return true;
+    }
+    return false;
+}
+
+std::coroutine_handle<> PromiseBase::OnFinal() noexcept {
+    // A finished coroutine has nothing left for its owner to end (a frame away on the pool is
+    // not listed, so this touches no list off the main thread).
+    ownerHook_.Unlink();
+    parkedAt_ = nullptr;
+    WaitNode* awaiter = awaitedBy_;
+    std::uintptr_t previous = state_.exchange(kCompleted, std::memory_order_acq_rel);
+    if (previous == kDetached) {
+        ReportUnobserved(exception_);
+        self_.destroy();
+        return std::noop_coroutine();
+    }
+    if (previous == kNoContinuation) return std::noop_coroutine();
+    if (awaiter) {
+        // Ended by the scheduler instead (its owner has ended it).
+        if (awaiter->frame_ && awaiter->frame_->IsOrphaned()) return std::noop_coroutine();
+        // An awaiter of the main thread goes on on the main thread.
+        if (awaiter->parkedOnMainThread_ && !IsMainThread()) {
+            awaiter->PostToMainThread();
+            return std::noop_coroutine();
+        }
+    }
+    return std::coroutine_handle<>::from_address(reinterpret_cast<void*>(previous));
+}
+
+void PromiseBase::End() {
+    WaitNode* awaiter = awaitedBy_;
+    // Destroys the locals (the wait it is parked at included) and the promise, which tells the
+    // Task holding the frame.
+    self_.destroy();
+    if (awaiter) Scheduler::Main().Cancel(awaiter);
+}
+
+}  // namespace detail
+
+TaskOwner::~TaskOwner() {
+    EndBoundTasks();
+}
+
+detail::OwnerState& TaskOwner::State() {
+    if (!state_) state_ = std::make_unique<detail::OwnerState>();
+    return *state_;
+}
+
+std::shared_ptr<detail::OwnerLifetime> TaskOwner::Lifetime() {
+    detail::OwnerState& state = State();
+    if (!state.lifetime) state.lifetime = std::make_shared<detail::OwnerLifetime>();
+    return state.lifetime;
+}
+
+void TaskOwner::EndBoundTasks() {
+    if (!state_) return;
+    if (state_->lifetime) {
+        state_->lifetime->ended.store(true, std::memory_order_release);
+        state_->lifetime.reset();
+    }
+    while (detail::BoundFrameHook* hook = state_->bound.PopFront())
+        hook->frame->Orphan();
+}
+
+}  // namespace engine

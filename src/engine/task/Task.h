@@ -3,14 +3,25 @@
 // awaited with co_await. A Task that is dropped or Forget()-ed before it finishes keeps
 // running on its own and frees itself at the end; an exception it ends with (other than a
 // cancellation) goes to the log callback as an exception entry.
-#include <atomic>
+//
+// Lifetime: a member coroutine of an engine object, or one whose first parameter is an engine
+// object (pointer or reference), is bound to that object (TaskOwner.h), and so is a coroutine
+// that a bound one awaits. When the object is destroyed or returned to its pool, a bound
+// coroutine never resumes again: the scheduler ends it, destroying its frame, and its Task reads
+// as cancelled (awaiting it throws OperationCanceledException). Lambdas are not bound: write
+// loops of a component as its member coroutines.
+//
+// A coroutine awaiting a task that finishes on a worker thread resumes on the main thread, at the
+// loop's next main-thread pump.
 #include <coroutine>
-#include <cstdint>
-#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
+
+#include "engine/task/CancellationToken.h"
+#include "engine/task/Scheduler.h"
+#include "engine/task/TaskFrame.h"
 
 namespace engine {
 
@@ -19,74 +30,14 @@ class Task;
 
 namespace detail {
 
-inline constexpr std::uintptr_t kNoContinuation = 0;
-inline constexpr std::uintptr_t kDetached = 1;
-inline constexpr std::uintptr_t kCompleted = 2;
-
-// Logs an exception nobody awaited (cancellations are silent).
-void ReportUnobserved(const std::exception_ptr& exception) noexcept;
-
-class PromiseBase {
-  public:
-    std::suspend_never initial_suspend() noexcept { return {}; }
-
-    struct FinalAwaiter {
-        bool await_ready() noexcept { return false; }
-        template <class P>
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> self) noexcept {
-            return self.promise().OnFinal(self);
-        }
-        void await_resume() noexcept {}
-    };
-    FinalAwaiter final_suspend() noexcept { return {}; }
-    void unhandled_exception() noexcept { exception_ = std::current_exception(); }
-
-    bool IsCompleted() const noexcept { return state_.load(std::memory_order_acquire) == kCompleted; }
-
-    // False when the coroutine has already completed (the awaiter then does not suspend).
-    bool SetContinuation(std::coroutine_handle<> continuation) noexcept {
-        std::uintptr_t expected = kNoContinuation;
-        return state_.compare_exchange_strong(
-            expected, reinterpret_cast<std::uintptr_t>(continuation.address()), std::memory_order_acq_rel);
-    }
-
-    // The Task lets go. True when the frame is finished and must be destroyed by the caller.
-    bool Detach() noexcept {
-        std::uintptr_t previous = state_.exchange(kDetached, std::memory_order_acq_rel);
-        if (previous == kCompleted) {
-            if (!observed_) ReportUnobserved(exception_);
-            return true;
-        }
-        return false;
-    }
-
-    std::coroutine_handle<> OnFinal(std::coroutine_handle<> self) noexcept {
-        std::uintptr_t previous = state_.exchange(kCompleted, std::memory_order_acq_rel);
-        if (previous == kDetached) {
-            ReportUnobserved(exception_);
-            self.destroy();
-            return std::noop_coroutine();
-        }
-        if (previous == kNoContinuation) return std::noop_coroutine();
-        return std::coroutine_handle<>::from_address(reinterpret_cast<void*>(previous));
-    }
-
-    void RethrowIfFailed() {
-        observed_ = true;
-        if (exception_) std::rethrow_exception(exception_);
-    }
-
-    bool HasException() const noexcept { return exception_ != nullptr; }
-
-  private:
-    std::exception_ptr exception_;
-    std::atomic<std::uintptr_t> state_{kNoContinuation};
-    bool observed_ = false;
-};
-
 template <class T>
 class Promise : public PromiseBase {
   public:
+    Promise() : PromiseBase(std::coroutine_handle<Promise>::from_promise(*this), nullptr) {}
+    template <class First, class... Rest>
+    explicit Promise(First& first, Rest&...)
+        : PromiseBase(std::coroutine_handle<Promise>::from_promise(*this), OwnerOf(first)) {}
+
     Task<T> get_return_object() noexcept;
     template <class U>
     void return_value(U&& value) {
@@ -104,6 +55,11 @@ class Promise : public PromiseBase {
 template <>
 class Promise<void> : public PromiseBase {
   public:
+    Promise() : PromiseBase(std::coroutine_handle<Promise>::from_promise(*this), nullptr) {}
+    template <class First, class... Rest>
+    explicit Promise(First& first, Rest&...)
+        : PromiseBase(std::coroutine_handle<Promise>::from_promise(*this), OwnerOf(first)) {}
+
     Task<void> get_return_object() noexcept;
     void return_void() noexcept {}
     void TakeResult() { RethrowIfFailed(); }
@@ -112,18 +68,18 @@ class Promise<void> : public PromiseBase {
 }  // namespace detail
 
 template <class T>
-class [[nodiscard]] Task {
+class [[nodiscard]] Task : private detail::TaskHolder {
   public:
     using promise_type = detail::Promise<T>;
     using Handle = std::coroutine_handle<promise_type>;
 
     Task() = default;
-    explicit Task(Handle handle) noexcept : handle_(handle) {}
-    Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    explicit Task(Handle handle) noexcept { Hold(handle); }
+    Task(Task&& other) noexcept { TakeFrom(other); }
     Task& operator=(Task&& other) noexcept {
         if (this != &other) {
             Release();
-            handle_ = std::exchange(other.handle_, {});
+            TakeFrom(other);
         }
         return *this;
     }
@@ -131,10 +87,12 @@ class [[nodiscard]] Task {
     Task& operator=(const Task&) = delete;
     ~Task() { Release(); }
 
-    // An empty Task<void> counts as completed.
-    bool IsCompleted() const noexcept { return !handle_ || handle_.promise().IsCompleted(); }
-    bool IsValid() const noexcept { return static_cast<bool>(handle_); }
-    bool IsFaulted() const noexcept { return IsCompleted() && handle_ && handle_.promise().HasException(); }
+    // An empty Task<void> counts as completed, and so does a task ended by its owner.
+    bool IsCompleted() const noexcept { return !frame_ || Typed().promise().IsCompleted(); }
+    bool IsValid() const noexcept { return frame_ || ended_; }
+    bool IsFaulted() const noexcept { return frame_ && IsCompleted() && Typed().promise().HasException(); }
+    // Ended by its owner's destruction or return to its pool before it completed.
+    bool IsCanceled() const noexcept { return ended_; }
 
     // Lets the task run on its own; a failure other than cancellation is logged.
     void Forget() noexcept { Release(); }
@@ -142,39 +100,57 @@ class [[nodiscard]] Task {
     // Result of a completed task (rethrows its exception). For code outside coroutines.
     T GetResult() {
         if (!IsCompleted()) throw std::logic_error("Task::GetResult on a task that has not completed");
-        if constexpr (std::is_void_v<T>) {
-            if (handle_) handle_.promise().TakeResult();
-        } else {
-            if (!handle_) throw std::logic_error("Task::GetResult on an empty task");
-            return handle_.promise().TakeResult();
-        }
+        return Result(Typed(), ended_);
     }
 
-    struct Awaiter {
-        Handle handle;
-        bool await_ready() const noexcept { return !handle || handle.promise().IsCompleted(); }
-        bool await_suspend(std::coroutine_handle<> continuation) noexcept {
-            return handle.promise().SetContinuation(continuation);
+    // Waits for the task; a bound awaiter binds the task to its owner.
+    class Awaiter final : public WaitNode {
+      public:
+        Awaiter(Handle task, bool ended) : task_(task), ended_(ended) {}
+        bool await_ready() const noexcept { return !task_ || task_.promise().IsCompleted(); }
+        template <class P>
+        bool await_suspend(std::coroutine_handle<P> continuation) {
+            return SuspendAwaiting(continuation, task_.promise());
         }
         T await_resume() {
-            if constexpr (std::is_void_v<T>) {
-                if (handle) handle.promise().TakeResult();
-            } else {
-                if (!handle) throw std::logic_error("awaiting an empty task");
-                return handle.promise().TakeResult();
-            }
+            Unpark();
+            // Cancelled: the task was ended by its owner while this waited.
+            return Result(task_, ended_ || WasCanceled());
         }
+        bool Poll(const LoopPass&) override { return false; }
+
+      private:
+        Handle task_;
+        bool ended_;
     };
-    Awaiter operator co_await() const& noexcept { return Awaiter{handle_}; }
-    Awaiter operator co_await() const&& noexcept { return Awaiter{handle_}; }
+    Awaiter operator co_await() const& noexcept { return Awaiter(Typed(), ended_); }
+    Awaiter operator co_await() const&& noexcept { return Awaiter(Typed(), ended_); }
 
   private:
-    void Release() noexcept {
-        if (!handle_) return;
-        if (handle_.promise().Detach()) handle_.destroy();
-        handle_ = {};
+    Handle Typed() const noexcept { return Handle::from_address(frame_.address()); }
+    void Hold(Handle handle) noexcept {
+        frame_ = handle;
+        if (handle) handle.promise().SetHolder(this);
     }
-    Handle handle_;
+    void TakeFrom(Task& other) noexcept {
+        Hold(Handle::from_address(std::exchange(other.frame_, {}).address()));
+        ended_ = std::exchange(other.ended_, false);
+    }
+    void Release() noexcept {
+        if (!frame_) return;
+        Handle handle = Typed();
+        frame_ = {};
+        if (handle.promise().Detach()) handle.destroy();
+    }
+    static T Result(Handle handle, bool ended) {
+        if (ended) throw OperationCanceledException();
+        if constexpr (std::is_void_v<T>) {
+            if (handle) handle.promise().TakeResult();
+        } else {
+            if (!handle) throw std::logic_error("the result of an empty task");
+            return handle.promise().TakeResult();
+        }
+    }
 };
 
 namespace detail {

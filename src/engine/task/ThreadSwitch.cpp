@@ -3,7 +3,6 @@
 #include <atomic>
 
 #include "engine/jobs/ThreadPool.h"
-#include "engine/task/Scheduler.h"
 
 namespace engine {
 namespace {
@@ -17,12 +16,8 @@ bool IsMainThread() {
     return std::this_thread::get_id() == g_mainThread.load();
 }
 
-void ThreadPoolSwitch::await_suspend(std::coroutine_handle<> handle) const {
+void ThreadPoolSwitch::Post(std::coroutine_handle<> handle) {
     ThreadPool::Shared().Post([handle] { handle.resume(); });
-}
-
-void MainThreadSwitch::await_suspend(std::coroutine_handle<> handle) const {
-    Scheduler::Main().PostToMainThread(handle);
 }
 
 }  // namespace engine

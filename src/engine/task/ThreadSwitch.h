@@ -1,9 +1,12 @@
 #pragma once
 // Moving a coroutine between the main thread and the thread pool. After
 // SwitchToThreadPool the coroutine runs on a worker; SwitchToMainThread brings it back at the
-// loop's next main-thread pump (at once when already on the main thread).
+// loop's next main-thread pump (at once when already on the main thread). A bound coroutine
+// (Task.h) whose owner ends it while it is away is ended on its way back instead of resumed.
 #include <coroutine>
 #include <thread>
+
+#include "engine/task/Scheduler.h"
 
 namespace engine {
 
@@ -11,16 +14,29 @@ namespace engine {
 void SetMainThread(std::thread::id id);
 bool IsMainThread();
 
-struct ThreadPoolSwitch {
+class ThreadPoolSwitch {
+  public:
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle) const;
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> handle) const {
+        if (detail::PromiseBase* frame = detail::FrameOf(handle)) frame->LeaveForThreadPool();
+        Post(handle);
+    }
     void await_resume() const noexcept {}
+
+  private:
+    static void Post(std::coroutine_handle<> handle);
 };
 
-struct MainThreadSwitch {
+class MainThreadSwitch final : public WaitNode {
+  public:
     bool await_ready() const noexcept { return IsMainThread(); }
-    void await_suspend(std::coroutine_handle<> handle) const;
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> handle) {
+        SuspendForMainThread(handle);
+    }
     void await_resume() const noexcept {}
+    bool Poll(const LoopPass&) override { return false; }
 };
 
 inline ThreadPoolSwitch SwitchToThreadPool() {

@@ -1,7 +1,16 @@
 #pragma once
 // Waits at loop points. Every wait is first evaluated at the next pass of its point, never
 // inside the call; a cancelled token ends it with OperationCanceledException, resumed by the
-// scheduler. Main thread only.
+// scheduler. `co_await wait.OrCanceled()` is the form that does not throw: it answers
+// WaitResult::Canceled instead (cancelling through an exception costs microseconds, and pools
+// cancel at every return). Main thread only.
+//
+// Fixed points (FixedUpdate, LastFixedUpdate) pass only inside a fixed step. At time scale 0 no
+// fixed step runs, so every wait at a fixed point holds, unscaled ones included, until the
+// scale is above 0 again; the per-frame points pass every frame, where scaled waits hold (their
+// delta is 0) and unscaled ones go on. A wait that must end during a stop belongs at a per-frame
+// point.
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -9,12 +18,38 @@
 
 namespace engine {
 
+enum class WaitResult : std::uint8_t { Completed, Canceled };
+
+// The non-throwing form of a wait (see above). A throwing predicate still throws.
+template <class Wait>
+class OrCanceledWait {
+  public:
+    explicit OrCanceledWait(Wait&& wait) : wait_(std::move(wait)) {}
+    bool await_ready() const noexcept { return wait_.await_ready(); }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> handle) {
+        wait_.await_suspend(handle);
+    }
+    WaitResult await_resume() {
+        if (wait_.WasCanceled()) return WaitResult::Canceled;
+        wait_.await_resume();
+        return WaitResult::Completed;
+    }
+
+  private:
+    Wait wait_;
+};
+
 // Base of the point waits: co_await support around a Poll rule.
 class PointWait : public WaitNode {
   public:
     PointWait(PlayerLoopTiming timing, CancellationToken token) : timing_(timing), token_(std::move(token)) {}
+    PointWait(PointWait&&) noexcept = default;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle) { Suspend(handle, timing_, token_); }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> handle) {
+        Suspend(handle, timing_, token_);
+    }
     void await_resume() const { ThrowIfCanceled(); }
 
   private:
@@ -22,18 +57,28 @@ class PointWait : public WaitNode {
     CancellationToken token_;
 };
 
-// Completes at the next pass of `timing`.
-class YieldWait final : public PointWait {
+// Gives each point wait its non-throwing form.
+template <class Self>
+class PointWaitOf : public PointWait {
   public:
     using PointWait::PointWait;
+    OrCanceledWait<Self> OrCanceled() && {
+        return OrCanceledWait<Self>(std::move(static_cast<Self&>(*this)));
+    }
+};
+
+// Completes at the next pass of `timing`.
+class YieldWait final : public PointWaitOf<YieldWait> {
+  public:
+    using PointWaitOf::PointWaitOf;
     bool Poll(const LoopPass&) override { return true; }
 };
 
 // Completes at the n-th pass of `timing` from the next one on (0 and 1: the next pass).
-class FrameWait final : public PointWait {
+class FrameWait final : public PointWaitOf<FrameWait> {
   public:
     FrameWait(int frames, PlayerLoopTiming timing, CancellationToken token)
-        : PointWait(timing, std::move(token)), frames_(frames) {}
+        : PointWaitOf(timing, std::move(token)), frames_(frames) {}
     bool Poll(const LoopPass&) override { return ++passes_ >= frames_; }
 
   private:
@@ -42,10 +87,10 @@ class FrameWait final : public PointWait {
 };
 
 // Completes at the first pass at which the summed deltas of the passes reach `seconds`.
-class TimeWait final : public PointWait {
+class TimeWait final : public PointWaitOf<TimeWait> {
   public:
     TimeWait(float seconds, bool ignoreTimeScale, PlayerLoopTiming timing, CancellationToken token)
-        : PointWait(timing, std::move(token)), seconds_(seconds), ignoreTimeScale_(ignoreTimeScale) {}
+        : PointWaitOf(timing, std::move(token)), seconds_(seconds), ignoreTimeScale_(ignoreTimeScale) {}
     bool Poll(const LoopPass& pass) override {
         elapsed_ += ignoreTimeScale_ ? pass.unscaledDeltaTime : pass.deltaTime;
         return elapsed_ >= seconds_;
@@ -59,16 +104,34 @@ class TimeWait final : public PointWait {
 
 // Completes at the first pass at which the predicate returns `expected`. A throwing predicate
 // ends the wait with its exception.
-class PredicateWait final : public PointWait {
+class PredicateWait final : public PointWaitOf<PredicateWait> {
   public:
     PredicateWait(std::function<bool()> predicate, bool expected, PlayerLoopTiming timing,
                   CancellationToken token)
-        : PointWait(timing, std::move(token)), predicate_(std::move(predicate)), expected_(expected) {}
+        : PointWaitOf(timing, std::move(token)), predicate_(std::move(predicate)), expected_(expected) {}
     bool Poll(const LoopPass&) override { return predicate_() == expected_; }
 
   private:
     std::function<bool()> predicate_;
     bool expected_;
+};
+
+// Completes, without throwing, when the token is cancelled: resumed by the scheduler's next drain
+// (for an object's token: at the start of its destruction, while it is still alive), or at the
+// teardown. The wait for an object's destruction (GameObject::OnDestroyAsync).
+class CancellationWait final : public WaitNode {
+  public:
+    explicit CancellationWait(CancellationToken token) : token_(std::move(token)) {}
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> handle) {
+        SuspendUnscheduled(handle, token_);
+    }
+    void await_resume() const noexcept {}
+    bool Poll(const LoopPass&) override { return false; }
+
+  private:
+    CancellationToken token_;
 };
 
 inline YieldWait Yield(PlayerLoopTiming timing = PlayerLoopTiming::Update, CancellationToken token = {}) {
@@ -107,6 +170,10 @@ inline PredicateWait WaitWhile(std::function<bool()> predicate,
                                PlayerLoopTiming timing = PlayerLoopTiming::Update,
                                CancellationToken token = {}) {
     return PredicateWait(std::move(predicate), false, timing, std::move(token));
+}
+
+inline CancellationWait WaitUntilCanceled(CancellationToken token) {
+    return CancellationWait(std::move(token));
 }
 
 }  // namespace engine

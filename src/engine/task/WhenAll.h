@@ -1,8 +1,9 @@
 #pragma once
 // WhenAll: completes when every task has completed, or at the first failure (the others go on
-// on their own). WhenAny: completes with the index of the first task to complete; its result
-// or exception is the winner's. Given a CancellationTokenSource, WhenAny cancels it as soon as
-// a winner is known, so that losers started with its token stop at their next wait.
+// on their own; a later failure reaches the log as an unobserved exception). WhenAny: completes with the
+// index of the first task to complete; its result or exception is the winner's. Given a
+// CancellationTokenSource, WhenAny cancels it as soon as a winner is known, so that losers started with its
+// token stop at their next wait.
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -36,7 +37,9 @@ Task<void> WatchForAll(Task<T> task, std::shared_ptr<AllState<T>> state, std::si
             state->results[index].emplace(co_await task);
         }
     } catch (...) {
-        if (!state->failed) {
+        if (state->failed) {
+            ReportUnobserved(std::current_exception());
+        } else {
             state->failed = true;
             state->done.TrySetException(std::current_exception());
         }

@@ -2,9 +2,20 @@
 
 namespace engine {
 
+namespace {
+const ComponentRegistry*& MainRegistry() {
+    static const ComponentRegistry* registry = nullptr;
+    return registry;
+}
+}  // namespace
+
 void ComponentRegistry::Add(std::string typeName, Entry entry) {
     if (entries_.count(typeName))
         throw TemplateError("Component type '" + typeName + "' is registered twice");
+    if (auto taken = names_.find(entry.type); taken != names_.end())
+        throw TemplateError("Component type '" + typeName + "' is already registered as '" + taken->second +
+                            "'");
+    names_.emplace(entry.type, typeName);
     entries_.emplace(std::move(typeName), std::move(entry));
 }
 
@@ -13,11 +24,24 @@ const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view typeNam
     return found == entries_.end() ? nullptr : &found->second;
 }
 
+const ComponentRegistry::Entry* ComponentRegistry::FindByType(std::type_index type) const {
+    auto name = names_.find(type);
+    return name == names_.end() ? nullptr : Find(name->second);
+}
+
 std::vector<std::string> ComponentRegistry::TypeNames() const {
     std::vector<std::string> names;
     for (const auto& [name, entry] : entries_)
         names.push_back(name);
     return names;
+}
+
+const ComponentRegistry* ComponentRegistry::Main() {
+    return MainRegistry();
+}
+
+void ComponentRegistry::SetMain(const ComponentRegistry* registry) {
+    MainRegistry() = registry;
 }
 
 }  // namespace engine

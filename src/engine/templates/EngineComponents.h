@@ -1,10 +1,15 @@
 #pragma once
-// Registers the engine's own component types for templates: Transform, RectTransform, Camera,
-// SpriteRenderer, Canvas, CanvasGroup, Image, Text, AudioSource.
+// Registers the engine's own component types for templates and clones: Transform, RectTransform,
+// Camera, SpriteRenderer, Canvas, CanvasGroup, GraphicRaycaster, Image, Text, EventTrigger,
+// ToggleGroup, Toggle, AudioSource. ToggleFields are the toggle's fields, for types derived from it.
+#include "engine/templates/ComponentFields.h"
+
 namespace engine {
 
 class ComponentRegistry;
+class Toggle;
 
 void RegisterEngineComponents(ComponentRegistry& registry);
+ComponentFields<Toggle> ToggleFields();
 
 }  // namespace engine

@@ -2,18 +2,31 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonUtil.h"
 #include "engine/object/GameObject.h"
 #include "engine/templates/ComponentRegistry.h"
 
 namespace engine {
 
-using nlohmann::json;
+using Json = nlohmann::json;
 
-FieldReader::FieldReader(const json& fields, GameObject* root, const ComponentRegistry& registry,
+FieldReader::FieldReader(const Json& fields, GameObject* root, const ComponentRegistry& registry,
                          std::string where)
     : fields_(fields), root_(root), registry_(registry), where_(std::move(where)) {}
 
-const json* FieldReader::Field(std::string_view name) const {
+namespace {
+const Json& NoFields() {
+    static const Json none = Json::object();
+    return none;
+}
+}  // namespace
+
+FieldReader::FieldReader(const Json* item, GameObject* root, const ComponentRegistry& registry,
+                         std::string where)
+    : fields_(NoFields()), item_(item), root_(root), registry_(registry), where_(std::move(where)) {}
+
+const Json* FieldReader::Field(std::string_view name) const {
+    if (item_) return item_->is_null() ? nullptr : item_;
     read_.insert(std::string(name));
     if (!fields_.is_object()) return nullptr;
     auto found = fields_.find(name);
@@ -22,7 +35,25 @@ const json* FieldReader::Field(std::string_view name) const {
 }
 
 void FieldReader::Fail(std::string_view name, const std::string& why) const {
+    if (item_) throw TemplateError(where_ + " " + why);
     throw TemplateError(where_ + ": field '" + std::string(name) + "' " + why);
+}
+
+std::size_t FieldReader::Count(std::string_view name) const {
+    const Json* value = Field(name);
+    if (!value) return 0;
+    if (!value->is_array()) Fail(name, "is not a list");
+    return value->size();
+}
+
+FieldReader FieldReader::Item(std::string_view name, std::size_t index) const {
+    const Json* value = Field(name);
+    if (!value || !value->is_array() || index >= value->size())
+        Fail(name, "has no value " + std::to_string(index));
+    const std::string where =
+        item_ ? where_ + " value " + std::to_string(index)
+              : where_ + ": field '" + std::string(name) + "' value " + std::to_string(index);
+    return FieldReader(&(*value)[index], root_, registry_, where);
 }
 
 bool FieldReader::Has(std::string_view name) const {
@@ -30,35 +61,43 @@ bool FieldReader::Has(std::string_view name) const {
 }
 
 bool FieldReader::Bool(std::string_view name, bool fallback) const {
-    const json* value = Field(name);
+    const Json* value = Field(name);
     if (!value) return fallback;
     if (!value->is_boolean()) Fail(name, "is not true or false");
     return value->get<bool>();
 }
 
 int FieldReader::Int(std::string_view name, int fallback) const {
-    const json* value = Field(name);
+    const Json* value = Field(name);
     if (!value) return fallback;
     if (!value->is_number_integer()) Fail(name, "is not an integer");
-    return value->get<int>();
+    const std::optional<int> number = json::ToNumber<int>(*value);
+    if (!number) Fail(name, "is out of the range of an integer");
+    return *number;
 }
 
 float FieldReader::Float(std::string_view name, float fallback) const {
-    const json* value = Field(name);
+    const Json* value = Field(name);
     if (!value) return fallback;
     if (!value->is_number()) Fail(name, "is not a number");
-    return value->get<float>();
+    return FloatAt(name, *value);
+}
+
+float FieldReader::FloatAt(std::string_view name, const Json& number) const {
+    const std::optional<float> value = json::ToNumber<float>(number);
+    if (!value) Fail(name, "holds a number out of the range of a float");
+    return *value;
 }
 
 std::string FieldReader::String(std::string_view name, std::string fallback) const {
-    const json* value = Field(name);
+    const Json* value = Field(name);
     if (!value) return fallback;
     if (!value->is_string()) Fail(name, "is not a string");
     return value->get<std::string>();
 }
 
 namespace {
-bool IsNumbers(const json& value, std::size_t min, std::size_t max) {
+bool IsNumbers(const Json& value, std::size_t min, std::size_t max) {
     if (!value.is_array() || value.size() < min || value.size() > max) return false;
     for (const auto& item : value)
         if (!item.is_number()) return false;
@@ -67,50 +106,38 @@ bool IsNumbers(const json& value, std::size_t min, std::size_t max) {
 }  // namespace
 
 Vector2 FieldReader::Vec2(std::string_view name, Vector2 fallback) const {
-    const json* value = Field(name);
+    const Json* value = Field(name);
     if (!value) return fallback;
     if (!IsNumbers(*value, 2, 2)) Fail(name, "is not [x, y]");
-    return Vector2((*value)[0].get<float>(), (*value)[1].get<float>());
+    return Vector2(FloatAt(name, (*value)[0]), FloatAt(name, (*value)[1]));
 }
 
 Vector3 FieldReader::Vec3(std::string_view name, Vector3 fallback) const {
-    const json* value = Field(name);
+    const Json* value = Field(name);
     if (!value) return fallback;
     if (!IsNumbers(*value, 2, 3)) Fail(name, "is not [x, y, z]");
-    return Vector3((*value)[0].get<float>(), (*value)[1].get<float>(),
-                   value->size() == 3 ? (*value)[2].get<float>() : 0.0f);
+    return Vector3(FloatAt(name, (*value)[0]), FloatAt(name, (*value)[1]),
+                   value->size() == 3 ? FloatAt(name, (*value)[2]) : 0.0f);
 }
 
 Color FieldReader::ColorValue(std::string_view name, Color fallback) const {
-    const json* value = Field(name);
+    const Json* value = Field(name);
     if (!value) return fallback;
     if (!IsNumbers(*value, 3, 4)) Fail(name, "is not [r, g, b, a]");
-    return Color((*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>(),
-                 value->size() == 4 ? (*value)[3].get<float>() : 1.0f);
+    return Color(FloatAt(name, (*value)[0]), FloatAt(name, (*value)[1]), FloatAt(name, (*value)[2]),
+                 value->size() == 4 ? FloatAt(name, (*value)[3]) : 1.0f);
 }
 
 Rect FieldReader::RectValue(std::string_view name, Rect fallback) const {
-    const json* value = Field(name);
+    const Json* value = Field(name);
     if (!value) return fallback;
     if (!IsNumbers(*value, 4, 4)) Fail(name, "is not [x, y, width, height]");
-    return Rect((*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>(),
-                (*value)[3].get<float>());
-}
-
-std::vector<std::string> FieldReader::Strings(std::string_view name) const {
-    const json* value = Field(name);
-    std::vector<std::string> strings;
-    if (!value) return strings;
-    if (!value->is_array()) Fail(name, "is not a list of strings");
-    for (const auto& item : *value) {
-        if (!item.is_string()) Fail(name, "is not a list of strings");
-        strings.push_back(item.get<std::string>());
-    }
-    return strings;
+    return Rect(FloatAt(name, (*value)[0]), FloatAt(name, (*value)[1]), FloatAt(name, (*value)[2]),
+                FloatAt(name, (*value)[3]));
 }
 
 std::map<std::string, std::string> FieldReader::StringMap(std::string_view name) const {
-    const json* value = Field(name);
+    const Json* value = Field(name);
     std::map<std::string, std::string> map;
     if (!value) return map;
     if (!value->is_object()) Fail(name, "is not an object of strings");
@@ -122,7 +149,7 @@ std::map<std::string, std::string> FieldReader::StringMap(std::string_view name)
 }
 
 GameObject* FieldReader::ObjectRef(std::string_view name) const {
-    const json* value = Field(name);
+    const Json* value = Field(name);
     if (!value) return nullptr;
     if (!value->is_object() || !value->contains("ref") || !(*value)["ref"].is_string())
         Fail(name, "is not a reference {\"ref\": \"path\"}");
@@ -136,7 +163,7 @@ GameObject* FieldReader::ObjectRef(std::string_view name) const {
 Component* FieldReader::ComponentRef(std::string_view name) const {
     GameObject* object = ObjectRef(name);
     if (!object) return nullptr;
-    const json& value = *Field(name);
+    const Json& value = *Field(name);
     if (!value.contains("component") || !value["component"].is_string())
         Fail(name, "needs a \"component\" type name");
     const std::string typeName = value["component"].get<std::string>();

@@ -3,7 +3,8 @@
 // that is absent keeps the default given; a field of the wrong kind raises TemplateError naming
 // the template, object, component and field. References name an object by its path below the
 // template's root: {"ref": "Panel/Title"} for the object, {"ref": "Panel/Title", "component":
-// "Text"} for one of its components ("" is the root).
+// "Text"} for one of its components ("" is the root). A list field holds values of one kind, each
+// read through Item as a field of its own.
 #include <nlohmann/json_fwd.hpp>
 
 #include <map>
@@ -11,7 +12,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -47,8 +47,6 @@ class FieldReader {
     Color ColorValue(std::string_view name, Color fallback) const;
     // [x, y, width, height].
     Rect RectValue(std::string_view name, Rect fallback) const;
-    // ["a", "b", ...]; empty when absent.
-    std::vector<std::string> Strings(std::string_view name) const;
     // {"key": "value", ...}; empty when absent.
     std::map<std::string, std::string> StringMap(std::string_view name) const;
     // nullptr when absent or null; TemplateError when the path or component is not found.
@@ -62,6 +60,11 @@ class FieldReader {
         return typed;
     }
 
+    // The number of values in a list field; 0 when absent or null.
+    std::size_t Count(std::string_view name) const;
+    // Value `index` of a list field, read through the returned reader under any field name.
+    FieldReader Item(std::string_view name, std::size_t index) const;
+
     // Field names present in the template that no reader call asked for.
     std::set<std::string> Unread() const;
 
@@ -70,8 +73,15 @@ class FieldReader {
 
   private:
     const nlohmann::json* Field(std::string_view name) const;
+    // A number of the field as a float; TemplateError when no float holds it.
+    float FloatAt(std::string_view name, const nlohmann::json& number) const;
+
+    // A reader of one list value (Item).
+    FieldReader(const nlohmann::json* item, GameObject* root, const ComponentRegistry& registry,
+                std::string where);
 
     const nlohmann::json& fields_;
+    const nlohmann::json* item_ = nullptr;
     GameObject* root_;
     const ComponentRegistry& registry_;
     std::string where_;

@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
+#include "engine/json/JsonUtil.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -15,7 +17,7 @@
 
 namespace engine {
 
-using nlohmann::json;
+using Json = nlohmann::json;
 
 namespace {
 
@@ -24,16 +26,30 @@ std::string& RootOverride() {
     return root;
 }
 
-void CheckNode(const std::string& templateName, const json& node, const std::string& path) {
+// The node's "name" for messages, "?" when it has none of text.
+std::string NameOf(const Json& node) {
+    if (!node.is_object()) return "?";
+    const auto name = node.find("name");
+    return name != node.end() && name->is_string() ? name->get<std::string>() : "?";
+}
+
+void CheckNode(const std::string& templateName, const Json& node, const std::string& path, int depth) {
     auto fail = [&](const std::string& why) {
         throw TemplateError("Template '" + templateName + "', object '" + path + "': " + why);
     };
+    if (depth > ObjectTemplate::kMaxDepth)
+        fail("objects nest deeper than " + std::to_string(ObjectTemplate::kMaxDepth) + " levels");
     if (!node.is_object()) fail("is not an object");
     if (!node.contains("name") || !node["name"].is_string()) fail("needs a \"name\" string");
     for (const char* key : {"tag"})
         if (node.contains(key) && !node[key].is_string())
             fail(std::string("\"") + key + "\" is not a string");
-    if (node.contains("layer") && !node["layer"].is_number_integer()) fail("\"layer\" is not an integer");
+    if (node.contains("layer")) {
+        const std::optional<int> layer =
+            node["layer"].is_number_integer() ? json::ToNumber<int>(node["layer"]) : std::nullopt;
+        if (!layer || *layer < 0 || *layer >= GameObject::kLayerCount)
+            fail("\"layer\" is not an integer from 0 to " + std::to_string(GameObject::kLayerCount - 1));
+    }
     if (node.contains("active") && !node["active"].is_boolean()) fail("\"active\" is not true or false");
     if (node.contains("components")) {
         if (!node["components"].is_array()) fail("\"components\" is not a list");
@@ -44,17 +60,17 @@ void CheckNode(const std::string& templateName, const json& node, const std::str
     if (node.contains("children")) {
         if (!node["children"].is_array()) fail("\"children\" is not a list");
         for (const auto& child : node["children"])
-            CheckNode(templateName, child, path + "/" + (child.is_object() ? child.value("name", "?") : "?"));
+            CheckNode(templateName, child, path + "/" + NameOf(child), depth + 1);
     }
 }
 
 struct Built {
-    const json* node;
+    const Json* node;
     GameObject* object;
     std::string path;
 };
 
-void BuildTree(const json& node, GameObject* object, const std::string& path, std::vector<Built>& built) {
+void BuildTree(const Json& node, GameObject* object, const std::string& path, std::vector<Built>& built) {
     object->SetTag(node.value("tag", std::string("Untagged")));
     object->SetLayer(node.value("layer", 0));
     built.push_back({&node, object, path});
@@ -68,23 +84,23 @@ void BuildTree(const json& node, GameObject* object, const std::string& path, st
 
 }  // namespace
 
-ObjectTemplate::ObjectTemplate(std::string name, std::unique_ptr<json> root)
+ObjectTemplate::ObjectTemplate(std::string name, std::unique_ptr<Json> root)
     : name_(std::move(name)), root_(std::move(root)) {}
 ObjectTemplate::ObjectTemplate(ObjectTemplate&&) noexcept = default;
 ObjectTemplate& ObjectTemplate::operator=(ObjectTemplate&&) noexcept = default;
 ObjectTemplate::~ObjectTemplate() = default;
 
 ObjectTemplate ObjectTemplate::Parse(std::string name, std::string_view text) {
-    json document = json::parse(text, nullptr, false);
+    Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded()) throw TemplateError("Template '" + name + "' is not valid JSON");
     if (!document.is_object() || !document.contains("root"))
         throw TemplateError("Template '" + name + "' needs a \"root\" object");
     return FromNode(std::move(name), std::move(document["root"]));
 }
 
-ObjectTemplate ObjectTemplate::FromNode(std::string name, json node) {
-    CheckNode(name, node, node.is_object() ? node.value("name", "?") : "?");
-    return ObjectTemplate(std::move(name), std::make_unique<json>(std::move(node)));
+ObjectTemplate ObjectTemplate::FromNode(std::string name, Json node) {
+    CheckNode(name, node, NameOf(node), 1);
+    return ObjectTemplate(std::move(name), std::make_unique<Json>(std::move(node)));
 }
 
 ObjectTemplate ObjectTemplate::LoadFile(const std::string& path) {
@@ -109,7 +125,7 @@ std::string ObjectTemplate::Root() {
 }
 
 GameObject* ObjectTemplate::Instantiate(const ComponentRegistry& registry, Transform* parent) const {
-    const json& rootNode = *root_;
+    const Json& rootNode = *root_;
     GameObject* root = GameObject::Create(rootNode["name"].get<std::string>(), parent);
     root->SetActive(false);
     std::vector<Built> built;
@@ -118,7 +134,7 @@ GameObject* ObjectTemplate::Instantiate(const ComponentRegistry& registry, Trans
         // Components first, fields second: references may point at any object or component.
         std::vector<std::vector<Component*>> created(built.size());
         for (std::size_t i = 0; i < built.size(); ++i) {
-            const json& node = *built[i].node;
+            const Json& node = *built[i].node;
             if (!node.contains("components")) continue;
             for (const auto& component : node["components"]) {
                 const std::string type = component["type"].get<std::string>();
@@ -130,13 +146,13 @@ GameObject* ObjectTemplate::Instantiate(const ComponentRegistry& registry, Trans
             }
         }
         for (std::size_t i = 0; i < built.size(); ++i) {
-            const json& node = *built[i].node;
+            const Json& node = *built[i].node;
             if (!node.contains("components")) continue;
             std::size_t index = 0;
             for (const auto& component : node["components"]) {
                 const std::string type = component["type"].get<std::string>();
-                static const json kNoFields = json::object();
-                const json& fields = component.contains("fields") ? component["fields"] : kNoFields;
+                static const Json kNoFields = Json::object();
+                const Json& fields = component.contains("fields") ? component["fields"] : kNoFields;
                 FieldReader reader(
                     fields, root, registry,
                     "Template '" + name_ + "', object '" + built[i].object->name() + "', " + type);

@@ -22,6 +22,9 @@ class Transform;
 
 class ObjectTemplate {
   public:
+    // Levels of objects a template may nest, the root being level 1; deeper is a TemplateError.
+    static constexpr int kMaxDepth = 100;
+
     ObjectTemplate(ObjectTemplate&&) noexcept;
     ObjectTemplate& operator=(ObjectTemplate&&) noexcept;
     ~ObjectTemplate();

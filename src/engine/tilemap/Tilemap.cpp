@@ -59,6 +59,12 @@ void Tilemap::SetTilesBlock(BoundsInt area, std::span<const std::shared_ptr<cons
     UpdateCollider();
 }
 
+void Tilemap::CopyTilesFrom(const Tilemap& other) {
+    tiles_ = other.tiles_;
+    bounds_ = other.bounds_;
+    UpdateCollider();
+}
+
 void Tilemap::UpdateCollider() const {
     auto* collider = GetComponent<TilemapCollider2D>();
     if (!collider) return;

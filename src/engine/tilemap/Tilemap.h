@@ -29,6 +29,8 @@ class Tilemap : public Component {
     // a cell without a tile. The area must lie in the layer (z from 0 to 1) and within the limit,
     // and the tiles fill it exactly; anything else is refused with an error and changes nothing.
     void SetTilesBlock(BoundsInt area, std::span<const std::shared_ptr<const Tile>> tiles);
+    // The tiles and cell bounds of another tile map, in place of this one's (copies of objects).
+    void CopyTilesFrom(const Tilemap& other);
 
   private:
     static std::uint64_t Key(int x, int y);

@@ -1,6 +1,8 @@
 #include "engine/tilemap/TilemapComponents.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/physics2d/TilemapCollider2D.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -21,6 +23,14 @@ Vector2Int ReadOrigin(const FieldReader& fields) {
     return Vector2Int(static_cast<int>(origin.x), static_cast<int>(origin.y));
 }
 
+std::vector<std::string> ReadRows(const FieldReader& fields) {
+    std::vector<std::string> rows;
+    const std::size_t count = fields.Count("rows");
+    for (std::size_t i = 0; i < count; ++i)
+        rows.push_back(fields.Item("rows", i).String("rows"));
+    return rows;
+}
+
 void ReadTilemap(Tilemap& tilemap, const FieldReader& fields) {
     const Vector2Int origin = ReadOrigin(fields);
     TilePalette palette;
@@ -31,7 +41,7 @@ void ReadTilemap(Tilemap& tilemap, const FieldReader& fields) {
     }
     TilemapTextBlock block;
     try {
-        block = ParseTilemapRows(origin, fields.Strings("rows"), palette);
+        block = ParseTilemapRows(origin, ReadRows(fields), palette);
     } catch (const TilemapTextError& error) {
         fields.Fail("rows", error.what());
     }
@@ -41,11 +51,14 @@ void ReadTilemap(Tilemap& tilemap, const FieldReader& fields) {
 }  // namespace
 
 void RegisterTilemapComponents(ComponentRegistry& registry) {
-    registry.Register<Tilemap>("Tilemap", ReadTilemap);
-    registry.Register<TilemapCollider2D>("TilemapCollider2D",
-                                         [](TilemapCollider2D& collider, const FieldReader& f) {
-                                             collider.SetEnabled(f.Bool("enabled", collider.enabled()));
-                                         });
+    registry.Register<Tilemap>(
+        "Tilemap", ComponentFields<Tilemap>()
+                       .Reader(ReadTilemap)
+                       .Copied([](const Tilemap& from) { return &from; },
+                               [](Tilemap& to, const Tilemap* from) { to.CopyTilesFrom(*from); }));
+    registry.Register<TilemapCollider2D>(
+        "TilemapCollider2D", ComponentFields<TilemapCollider2D>().Property("enabled", &Behaviour::enabled,
+                                                                           &Behaviour::SetEnabled));
 }
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/HookList.h"
 #include "engine/render/RenderServer.h"
+#include "engine/task/CallbackList.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -19,9 +19,9 @@ namespace {
 
 struct UiState {
     std::vector<Canvas*> canvases;
-    HookList<> willRender;
-    int preRenderHook = 0;
-    int drawPass = 0;
+    CallbackList<> willRender;
+    CallbackId preRenderHook = 0;
+    CallbackId drawPass = 0;
 };
 
 UiState& U() {
@@ -181,16 +181,16 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     return roots;
 }
 
-int Canvas::AddWillRenderCanvases(std::function<void()> listener) {
+CallbackId Canvas::AddWillRenderCanvases(std::function<void()> listener) {
     return U().willRender.Add(std::move(listener));
 }
 
-void Canvas::RemoveWillRenderCanvases(int id) {
+void Canvas::RemoveWillRenderCanvases(CallbackId id) {
     U().willRender.Remove(id);
 }
 
 void Canvas::ForceUpdateCanvases() {
-    U().willRender.Run();
+    U().willRender.Invoke();
     for (Canvas* canvas : RootCanvasesInDrawOrder()) {
         canvas->Place();
         if (RectTransform* rect = canvas->rectTransform()) rect->ForceUpdateRectTransforms();

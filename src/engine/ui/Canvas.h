@@ -17,6 +17,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/render/Camera.h"
+#include "engine/task/CallbackList.h"
 
 namespace engine {
 
@@ -67,8 +68,8 @@ class Canvas : public Behaviour {
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
 
     // The notice sent just before canvases are laid out and drawn, once per drawn frame.
-    static int AddWillRenderCanvases(std::function<void()> listener);
-    static void RemoveWillRenderCanvases(int id);
+    static CallbackId AddWillRenderCanvases(std::function<void()> listener);
+    static void RemoveWillRenderCanvases(CallbackId id);
     // Runs the notice, placement and layout now (also part of every drawn frame).
     static void ForceUpdateCanvases();
 

@@ -7,6 +7,7 @@
 // SetScaleFactor / SetReferencePixelsPerUnit. The base hooks: world canvases get factor 1; screen
 // canvases get 2^lerp(log2(w / ref.x), log2(h / ref.y), matchWidthOrHeight).
 #include "engine/math/Vector2.h"
+#include "engine/task/CallbackList.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ class CanvasScaler : public UIBehaviour {
     float referencePixelsPerUnit_ = 100.0f;
     float matchWidthOrHeight_ = 0.0f;
     Canvas* canvas_ = nullptr;
-    int subscription_ = 0;
+    CallbackId subscription_ = 0;
 };
 
 }  // namespace engine

@@ -11,9 +11,18 @@ namespace engine {
 
 namespace {
 
+// A canvas object whose raycasters are all switched off.
+bool RaycastsOff(const GameObject* object) {
+    const auto raycasters = object->GetComponents<GraphicRaycaster>();
+    if (raycasters.empty() || !object->GetComponent<Canvas>()) return false;
+    for (const GraphicRaycaster* raycaster : raycasters)
+        if (raycaster->isActiveAndEnabled()) return false;
+    return true;
+}
+
 void Collect(Transform* transform, Vector2 point, std::vector<RaycastResult>& hits) {
     GameObject* object = transform->gameObject();
-    if (!object->activeInHierarchy()) return;
+    if (!object->activeInHierarchy() || RaycastsOff(object)) return;
     for (Graphic* graphic : object->GetComponents<Graphic>())
         if (graphic->isActiveAndEnabled() && graphic->raycastTarget() &&
             CanvasGroup::AllowsRaycasts(transform) && graphic->Raycast(point))

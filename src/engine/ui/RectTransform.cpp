@@ -101,7 +101,7 @@ void RectTransform::Refresh(bool recurse) {
         if (changed && gameObject()) {
             for (UIBehaviour* behaviour : gameObject()->GetComponents<UIBehaviour>())
                 if (behaviour->isActiveAndEnabled()) behaviour->OnRectTransformDimensionsChange();
-            dimensionListeners_.Run();
+            dimensionListeners_.Invoke();
             LayoutRebuilder::MarkLayoutForRebuild(this);
         }
     }

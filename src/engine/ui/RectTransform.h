@@ -17,7 +17,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Transform.h"
-#include "engine/render/HookList.h"
+#include "engine/task/CallbackList.h"
 
 namespace engine {
 
@@ -60,10 +60,10 @@ class RectTransform : public Transform {
     // changes. The UI runs it on every canvas before drawing; setters run it at once.
     void ForceUpdateRectTransforms();
 
-    int AddDimensionsChangedListener(std::function<void()> listener) {
+    CallbackId AddDimensionsChangedListener(std::function<void()> listener) {
         return dimensionListeners_.Add(std::move(listener));
     }
-    void RemoveDimensionsChangedListener(int id) { dimensionListeners_.Remove(id); }
+    void RemoveDimensionsChangedListener(CallbackId id) { dimensionListeners_.Remove(id); }
 
   private:
     Rect parentRect() const;
@@ -78,7 +78,7 @@ class RectTransform : public Transform {
     Vector2 sizeDelta_{100.0f, 100.0f};
     Vector2 lastSize_;
     bool sizeKnown_ = false;
-    HookList<> dimensionListeners_;
+    CallbackList<> dimensionListeners_;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
-// The colour tags of rich text: <color=#RRGGBB>...</color> and <color=#RRGGBBAA>...</color>
-// (hex digits in either case), nested. Text outside tags takes the base colour. A tag that is
-// not well formed, and a stray closing tag, stay in the text as written.
+// The tags of rich text: colours <color=#RRGGBB>...</color> and <color=#RRGGBBAA>...</color> (hex
+// digits in either case) and links <link="id">...</link> (or <link=id>), each nested. Text outside
+// colour tags takes the base colour; a run inside links carries the innermost link's id. A tag
+// that is not well formed, and a stray closing tag, stay in the text as written.
 #include <string_view>
 #include <vector>
 

@@ -1,8 +1,14 @@
 #pragma once
 // A text label: UTF-8 text drawn with the font (SDL2_ttf; the default font unless one is named)
 // at fontSize canvas units, in the colour, placed in the rect by the alignment. With richText the
-// colour tags apply (see RichText). Lines break at '\n' only; text wider than the rect overflows.
+// colour and link tags apply (see RichText). Lines break at '\n' only; text wider than the rect
+// overflows, unless auto-sizing is on: then the text is drawn at the largest whole size from
+// fontSizeMin to fontSizeMax at which it fits the rect (fontSizeMin when none fits).
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/render/TextRasterizer.h"
 
 #include "engine/ui/Graphic.h"
 
@@ -36,15 +42,48 @@ class Text : public Graphic {
     void SetAlignment(TextAnchor anchor) { alignment_ = anchor; }
     bool supportRichText() const { return richText_; }
     void SetSupportRichText(bool value) { richText_ = value; }
+    bool enableAutoSizing() const { return autoSize_; }
+    void SetEnableAutoSizing(bool value) { autoSize_ = value; }
+    // Canvas units.
+    int fontSizeMin() const { return fontSizeMin_; }
+    void SetFontSizeMin(int size) { fontSizeMin_ = size; }
+    int fontSizeMax() const { return fontSizeMax_; }
+    void SetFontSizeMax(int size) { fontSizeMax_ = size; }
 
     void Draw(const GraphicDrawContext& context) override;
 
+    // The id of the link drawn under a screen point (pixels, bottom left; the canvas's camera is
+    // taken into account); empty when the point is on no link.
+    std::string FindLinkAt(Vector2 screenPoint) const;
+    // The size (canvas units) the text is drawn at on its canvas now; fontSize without auto-sizing.
+    int ResolvedFontSize() const;
+
   private:
+    // The text as drawn into a screen rect.
+    struct Placement {
+        std::vector<TextRun> runs;
+        TextRasterParams params;
+        int fontSize = 0;
+        // Block size in pixels, and its lower-left corner on screen.
+        int width = 0;
+        int height = 0;
+        Vector2 origin;
+        std::vector<TextLayout::Piece> pieces;
+    };
+    // nullopt when nothing is drawn (empty text, no size, no font).
+    std::optional<Placement> Place(const Canvas& canvas, Rect area) const;
+    float PixelsPerUnit(const Canvas& canvas) const;
+    int FittingSize(const std::vector<TextRun>& runs, TextRasterParams params, float pixelsPerUnit,
+                    Rect area) const;
+
     std::string text_;
     std::string fontPath_;
     int fontSize_ = 14;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool richText_ = true;
+    bool autoSize_ = false;
+    int fontSizeMin_ = 10;
+    int fontSizeMax_ = 40;
 };
 
 }  // namespace engine

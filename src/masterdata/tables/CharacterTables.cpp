@@ -1,5 +1,6 @@
 #include "masterdata/tables/CharacterTables.h"
 
+#include "masterdata/MasterDataManager.h"
 #include "masterdata/MasterDataParamReaders.h"
 
 namespace KorvoMasterData {
@@ -35,6 +36,11 @@ float MasterCharacter::InGameCriticalHitRate() const {
 
 float MasterCharacter::BaseShieldDamageRate() const {
     return MasterDataParamReaders::GetFloatByInt10000(ingame_shiled_attack_rate);
+}
+
+const MasterCharacter* MasterCharacter::Get(int characterId) {
+    const MasterDataManager* manager = MasterDataManager::Instance();
+    return manager ? manager->GetCharacter(characterId) : nullptr;
 }
 
 void MasterCharacter::Initialize() {

@@ -42,6 +42,10 @@ class MasterCharacter : public MasterCharacterColumns {
 
     void Initialize();
 
+    // The row of the loaded MasterDataManager's GetCharacter; null when no row has that id or no
+    // manager is loaded.
+    static const MasterCharacter* Get(int characterId);
+
     // HP and attack at a level: the base value plus total_hp / total_attack of the level-status
     // row of this character's curve (level_status_type) at that level; the base value alone when
     // the curve has no row at the level.

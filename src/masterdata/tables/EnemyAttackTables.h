@@ -33,7 +33,8 @@ class MasterEnemyAttack : public MasterEnemyAttackColumns {
 
     // Called once per row with the index of every enabled attack by id, so a sub-attack may be
     // any enabled row. Throws KeyNotFoundException for a sub_attack_ids entry that names no
-    // attack (an entry that is not a number names id 0).
+    // attack (an entry that is not a number names id 0). A text of attack_asset_id or
+    // attack_se_kind that names no member reads as None, with a warning naming the row.
     void Initialize(const MasterDictionary<int, MasterEnemyAttack>& enemyAttacksById);
 
     EnemyDefs::Kind EnemyKind() const { return static_cast<EnemyDefs::Kind>(enemy_kind); }
@@ -84,8 +85,11 @@ class MasterEnemyAttack : public MasterEnemyAttackColumns {
     const MasterEnemyAttack* GetSubAttackMaster(int index) const;
     int SubAttackCount() const { return static_cast<int>(subMasters_.size()); }
 
-    // The rows named by mainMaster.sub_attack_ids, in order, looked up in the index. Throws
-    // KeyNotFoundException for an id the index does not hold.
+    // The rows named by mainMaster.sub_attack_ids, in order, looked up through the loaded
+    // MasterDataManager's GetEnemyAttack. Throws KeyNotFoundException for an id it does not hold
+    // and InvalidOperationException when no manager is loaded.
+    static std::vector<const MasterEnemyAttack*> GetSubAttackMasters(const MasterEnemyAttack& mainMaster);
+    // The same looked up in the index. Throws KeyNotFoundException for an id the index does not hold.
     static std::vector<const MasterEnemyAttack*> GetSubAttackMasters(
         const MasterEnemyAttack& mainMaster,
         const MasterDictionary<int, MasterEnemyAttack>& enemyAttacksById);

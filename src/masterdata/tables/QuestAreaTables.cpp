@@ -17,16 +17,13 @@ namespace {
 using Parser = MasterDataParamReaders::ColonParamsParser;
 constexpr int kWaveEndSec = INT_MAX;
 
-bool IsSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
+std::string_view Trim(std::string_view text) {
+    return Parser::Trim(text);
 }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
+// Missing, empty or white space only: every text column reads such a text as empty.
+bool IsBlank(std::string_view text) {
+    return Trim(text).empty();
 }
 
 // Every piece between separators, empty pieces kept.
@@ -78,7 +75,7 @@ std::optional<std::string> ColumnError(const MasterQuestAreaResource& row, const
 }
 
 std::vector<float> WaveRates(const std::string& text, int numWave) {
-    const Parser parser(text);
+    const Parser parser(IsBlank(text) ? std::string_view() : std::string_view(text));
     std::vector<float> rates;
     for (int i = 0; i < numWave; ++i)
         rates.push_back(parser.Count > i ? parser.GetFloatRate(i) : 1.0f);
@@ -98,7 +95,7 @@ const std::unordered_map<MasterQuestAreaResource::CameraClipDirection, int>& Def
 }
 
 void CheckCameraClip(const std::string& text) {
-    if (text.empty()) return;
+    if (IsBlank(text)) return;
     const Parser parser(text);
     if (parser.Count < 4)
         Malformed(Quoted(text) + " holds " + std::to_string(parser.Count) +
@@ -136,14 +133,14 @@ void MasterQuestAreaResource::Initialize(const PlayerLevels& playerLevelMastersB
     if (const auto error = CheckTextColumns(playerLevelMastersByLevel)) throw std::runtime_error(*error);
 
     lichAppearSecondAtLastWaveList_.clear();
-    if (!lich_appear_second.empty()) {
+    if (!IsBlank(lich_appear_second)) {
         const Parser seconds(lich_appear_second);
         for (int i = 0; i < seconds.Count; ++i)
             lichAppearSecondAtLastWaveList_.push_back(seconds.GetInt(i));
     }
 
     cameraClipValueDictionary_.clear();
-    if (!camera_clip_values.empty()) {
+    if (!IsBlank(camera_clip_values)) {
         const Parser margins(camera_clip_values);
         for (int d = 0; d < static_cast<int>(CameraClipDirection::numDirection); ++d)
             cameraClipValueDictionary_[static_cast<CameraClipDirection>(d)] = margins.GetInt(d);
@@ -163,7 +160,7 @@ void MasterQuestAreaResource::Initialize(const PlayerLevels& playerLevelMastersB
 void MasterQuestAreaResource::InitializeRandomAreaPrameters() {
     RandomAreaWeightList.clear();
     RandomAreaQuestIdList.clear();
-    if (random_quest_id.empty()) return;
+    if (IsBlank(random_quest_id)) return;
     const Parser candidates(random_quest_id);
     for (const std::string& candidate : candidates.values) {
         const std::vector<std::string_view> parts = Split(Trim(candidate), '/');
@@ -251,7 +248,7 @@ float MasterQuestAreaResource::GetCurrentReguratedExp(const ExpRegurationOfWave&
 
 std::optional<std::map<int, MasterQuestAreaResource::ExpRegurationOfWave>>
 MasterQuestAreaResource::ParseExpReguration(const std::string& sourceText, const PlayerLevels& levels) {
-    if (Trim(sourceText).empty()) return std::nullopt;
+    if (IsBlank(sourceText)) return std::nullopt;
     const std::vector<std::string_view> groups = Split(Trim(sourceText), '>');
     std::map<int, ExpRegurationOfWave> waves;
     for (std::size_t i = 0; i < groups.size(); ++i) {
@@ -283,8 +280,8 @@ MasterQuestAreaResource::ParseExpRegurationOfEachWave(const std::string& text, c
     std::map<int, ExpRegurationPart> points;
     std::string_view endLevelText = trimmed;
     if (trimmed.find('|') != std::string_view::npos) {
+        // Split and read two: parts after the second are ignored.
         const std::vector<std::string_view> parts = Split(trimmed, '|');
-        if (parts.size() != 2) Malformed(Quoted(trimmed) + " is not \"level|level:second/...\"");
         endLevelText = parts[0];
         for (std::string_view point : Split(parts[1], '/')) {
             const auto [level, sec] = ParseLevelAndSec(std::string(point));
@@ -305,15 +302,15 @@ MasterQuestAreaResource::ExpRegurationPart MasterQuestAreaResource::GetWeveEndRe
 }
 
 std::pair<int, int> MasterQuestAreaResource::ParseLevelAndSec(const std::string& text) {
-    const Parser parser(Trim(text));
-    if (parser.Count != 2 || !parser.CanUseIndex(0) || !parser.CanUseIndex(1))
+    const Parser parser(Trim(text));  // parts after the second are ignored
+    if (!parser.CanUseIndex(0) || !parser.CanUseIndex(1))
         Malformed("the point " + Quoted(Trim(text)) + " is not \"level:second\" in integers");
     return {parser.GetInt(0), parser.GetInt(1)};
 }
 
 std::optional<std::map<int, MasterQuestAreaResource::ExpPieceWeights>>
 MasterQuestAreaResource::ParseAutoExpLotoSettings(const std::string& text) {
-    if (Trim(text).empty()) return std::nullopt;
+    if (IsBlank(text)) return std::nullopt;
     const std::vector<std::string_view> groups = Split(Trim(text), '>');
     std::map<int, ExpPieceWeights> waves;
     for (std::size_t i = 0; i < groups.size(); ++i) {
@@ -339,8 +336,8 @@ MasterQuestAreaResource::ParseAutoExpLotoSettings(const std::string& text) {
 
 std::pair<EnemyManagerDefs::ExpPieceKind, int> MasterQuestAreaResource::ParseExpKindAndWaight(
     const std::string& text) {
-    const Parser parser(Trim(text));
-    if (parser.Count != 2 || !parser.CanUseIndex(0) || !parser.CanUseIndex(1))
+    const Parser parser(Trim(text));  // parts after the second are ignored
+    if (!parser.CanUseIndex(0) || !parser.CanUseIndex(1))
         Malformed("the entry " + Quoted(Trim(text)) + " is not \"kind:weight\" in integers");
     return {static_cast<EnemyManagerDefs::ExpPieceKind>(parser.GetInt(0)), parser.GetInt(1)};
 }
@@ -348,7 +345,7 @@ std::pair<EnemyManagerDefs::ExpPieceKind, int> MasterQuestAreaResource::ParseExp
 std::map<int, MasterQuestAreaResource::AttackAdjusterByTime>
 MasterQuestAreaResource::ParseAttackAdjustersByTime(const std::string& text) {
     std::map<int, AttackAdjusterByTime> waves;
-    if (Trim(text).empty()) return waves;
+    if (IsBlank(text)) return waves;
     const std::vector<std::string_view> groups = Split(Trim(text), ':');
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const std::string wavePrefix = "wave " + std::to_string(i + 1) + ": ";

@@ -20,8 +20,9 @@ class MasterInGamePlayerLevel;
 // One area of a quest: its map, waves, enemy rates and the per-wave regulations. Initialize parses
 // the text columns once; the row never changes after it.
 //
-// Text columns (white space around every part is ignored; a text of white space only counts as
-// empty):
+// Text columns (white space around every part is ignored, ASCII and Unicode; a text of white space
+// only counts as empty in every column; in exp_regurations and auto_exp_loto_settings parts after
+// the second of a '|' or ':' split are ignored):
 //   random_quest_id            candidates "quest/weight:quest/weight", a missing weight is 1
 //   hp_/ap_adjust_rate_for_waves  one rate in 1/10000 per wave, "12000:8000"; missing waves are 1.0
 //   lich_appear_second         seconds into the last wave, "30:60"

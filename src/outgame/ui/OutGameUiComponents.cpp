@@ -2,8 +2,14 @@
 
 #include "engine/render/Camera.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/EngineComponents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/fades/CanvasGroupFader.h"
 #include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/layout/AspectAdjuster.h"
@@ -12,41 +18,133 @@
 #include "outgame/ui/layout/RectTransformScaler.h"
 #include "outgame/ui/layout/SafeAreaAdjuster.h"
 #include "outgame/ui/layout/SafeAreaPaddingAdjuster.h"
+#include "outgame/ui/loading/LoadingGauge.h"
+#include "outgame/ui/loading/TipsPanel.h"
+#include "outgame/ui/tabs/KorvoTab.h"
+#include "outgame/ui/tabs/KorvoTabContent.h"
+#include "outgame/ui/tabs/KorvoTabContentController.h"
+#include "outgame/ui/tabs/KorvoTabController.h"
+#include "outgame/ui/tabs/KorvoTabGroupController.h"
+#include "outgame/ui/toggles/KorvoToggleButton.h"
+#include "outgame/ui/toggles/ToggleGroupController.h"
 
-using engine::FieldReader;
+using engine::ComponentFields;
+
+ComponentFields<KorvoButton> KorvoButtonFields() {
+    return ComponentFields<KorvoButton>()
+        .Field("buttonCanvasGroup", &KorvoButton::buttonCanvasGroup)
+        .Field("partsList", &KorvoButton::partsList)
+        .Field("onHoldColor", &KorvoButton::onHoldColor)
+        .Field("onUpColor", &KorvoButton::onUpColor)
+        .Field("buttonInvalidColor", &KorvoButton::buttonInvalidColor)
+        .Field("tapActionDuration", &KorvoButton::tapActionDuration)
+        .Field("tapScale", &KorvoButton::tapScale)
+        .Field("ignoreCheckInterval", &KorvoButton::ignoreCheckInterval)
+        .Field("buttonDisabledObject", &KorvoButton::buttonDisabledObject)
+        .Field("ignoreOriginalColor", &KorvoButton::ignoreOriginalColor)
+        .Field("longTapDelayMilliSecond", &KorvoButton::longTapDelayMilliSecond)
+        .Field("ClickSe", &KorvoButton::ClickSe)
+        .Field("LongTapSe", &KorvoButton::LongTapSe)
+        .Field("LongTapRepeatSe", &KorvoButton::LongTapRepeatSe);
+}
+
+ComponentFields<KorvoTabContent> KorvoTabContentFields() {
+    return ComponentFields<KorvoTabContent>()
+        .Field("contentCanvasGroup", &KorvoTabContent::contentCanvasGroup)
+        .Field("index", &KorvoTabContent::index);
+}
+
+ComponentFields<KorvoTabController> KorvoTabControllerFields() {
+    return ComponentFields<KorvoTabController>()
+        .Field("tabGroupController", &KorvoTabController::tabGroupController)
+        .Field("contentController", &KorvoTabController::contentController);
+}
 
 void RegisterOutGameUiComponents(engine::ComponentRegistry& registry) {
-    registry.Register<CanvasGroupFader>("CanvasGroupFader", [](CanvasGroupFader& c, const FieldReader& f) {
-        c.canvasGroup = f.ComponentRef<engine::CanvasGroup>("canvasGroup");
-    });
+    registry.Register<CanvasGroupFader>(
+        "CanvasGroupFader",
+        ComponentFields<CanvasGroupFader>().Field("canvasGroup", &CanvasGroupFader::canvasGroup));
     registry.Register<RectTransformScaler>(
-        "RectTransformScaler", [](RectTransformScaler& c, const FieldReader& f) {
-            c.referenceWidth = f.Float("referenceWidth", c.referenceWidth);
-            c.referenceHeight = f.Float("referenceHeight", c.referenceHeight);
-        });
-    registry.Register<KorvoCanvasScaler>("KorvoCanvasScaler", [](KorvoCanvasScaler& c, const FieldReader& f) {
-        c.SetReferenceResolution(f.Vec2("referenceResolution", c.referenceResolution()));
-        c.SetReferencePixelsPerUnit(f.Float("referencePixelsPerUnit", c.referencePixelsPerUnit()));
-    });
-    registry.Register<SafeAreaAdjuster>("SafeAreaAdjuster", [](SafeAreaAdjuster& c, const FieldReader& f) {
-        c.applyTop = f.Bool("applyTop", c.applyTop);
-        c.applyBottom = f.Bool("applyBottom", c.applyBottom);
-        c.minPaddingY = f.Float("minPaddingY", c.minPaddingY);
-    });
-    registry.Register<SafeAreaPaddingAdjuster>(
-        "SafeAreaPaddingAdjuster", [](SafeAreaPaddingAdjuster& c, const FieldReader& f) {
-            c.anchorType = static_cast<SafeAreaPaddingAdjuster::AnchorType>(
-                f.Int("anchorType", static_cast<int>(c.anchorType)));
-            c.minHeight = f.Float("minHeight", c.minHeight);
-        });
-    registry.Register<AspectAdjuster>("AspectAdjuster", [](AspectAdjuster& c, const FieldReader& f) {
-        c.referenceResolution = f.Vec2("referenceResolution", c.referenceResolution);
-        c.matchWidthOrHeight = f.Float("matchWidthOrHeight", c.matchWidthOrHeight);
-        c.canvas = f.ComponentRef<engine::Canvas>("canvas");
-    });
-    registry.Register<AspectKeeper>("AspectKeeper", [](AspectKeeper& c, const FieldReader& f) {
-        c.targetCamera = f.ComponentRef<engine::Camera>("targetCamera");
-        c.aspectVec = f.Vec2("aspectVec", c.aspectVec);
-    });
-    registry.Register<FadePanel>("FadePanel", nullptr);
+        "RectTransformScaler", ComponentFields<RectTransformScaler>()
+                                   .Field("referenceWidth", &RectTransformScaler::referenceWidth)
+                                   .Field("referenceHeight", &RectTransformScaler::referenceHeight));
+    registry.Register<KorvoCanvasScaler>(
+        "KorvoCanvasScaler",
+        ComponentFields<KorvoCanvasScaler>()
+            .Property("referenceResolution", &KorvoCanvasScaler::referenceResolution,
+                      &KorvoCanvasScaler::SetReferenceResolution)
+            .Property("referencePixelsPerUnit", &KorvoCanvasScaler::referencePixelsPerUnit,
+                      &KorvoCanvasScaler::SetReferencePixelsPerUnit));
+    registry.Register<SafeAreaAdjuster>("SafeAreaAdjuster",
+                                        ComponentFields<SafeAreaAdjuster>()
+                                            .Field("applyTop", &SafeAreaAdjuster::applyTop)
+                                            .Field("applyBottom", &SafeAreaAdjuster::applyBottom)
+                                            .Field("minPaddingY", &SafeAreaAdjuster::minPaddingY));
+    registry.Register<SafeAreaPaddingAdjuster>("SafeAreaPaddingAdjuster",
+                                               ComponentFields<SafeAreaPaddingAdjuster>()
+                                                   .Field("anchorType", &SafeAreaPaddingAdjuster::anchorType)
+                                                   .Field("minHeight", &SafeAreaPaddingAdjuster::minHeight));
+    registry.Register<AspectAdjuster>("AspectAdjuster",
+                                      ComponentFields<AspectAdjuster>()
+                                          .Field("referenceResolution", &AspectAdjuster::referenceResolution)
+                                          .Field("matchWidthOrHeight", &AspectAdjuster::matchWidthOrHeight)
+                                          .Field("canvas", &AspectAdjuster::canvas));
+    registry.Register<AspectKeeper>("AspectKeeper", ComponentFields<AspectKeeper>()
+                                                        .Field("targetCamera", &AspectKeeper::targetCamera)
+                                                        .Field("aspectVec", &AspectKeeper::aspectVec));
+    registry.Register<FadePanel>("FadePanel");
+
+    registry.Register<KorvoButton>("KorvoButton", KorvoButtonFields());
+    registry.Register<KorvoTab>("KorvoTab",
+                                ComponentFields<KorvoTab>()
+                                    .Field("tabIndex", &KorvoTab::tabIndex)
+                                    .Field("tabOnImage", &KorvoTab::tabOnImage)
+                                    .Field("tabOffImage", &KorvoTab::tabOffImage)
+                                    .Field("lockObject", &KorvoTab::lockObject)
+                                    .Field("badgeObject", &KorvoTab::badgeObject)
+                                    .Field("tabText", &KorvoTab::tabText)
+                                    .Field("skipButtonIntervalCheck", &KorvoTab::skipButtonIntervalCheck)
+                                    .Field("onTextColor", &KorvoTab::onTextColor)
+                                    .Field("offTextColor", &KorvoTab::offTextColor));
+    registry.Register<KorvoTabGroupController>(
+        "KorvoTabGroupController",
+        ComponentFields<KorvoTabGroupController>()
+            .Field("korvoTabs", &KorvoTabGroupController::korvoTabs)
+            .Field("defaultSelectIndex", &KorvoTabGroupController::defaultSelectIndex));
+    registry.Register<KorvoTabContent>("KorvoTabContent", KorvoTabContentFields());
+    registry.Register<KorvoTabContentController>(
+        "KorvoTabContentController",
+        ComponentFields<KorvoTabContentController>()
+            .Field("canvasGroup", &KorvoTabContentController::canvasGroup)
+            .Field("displayContentList", &KorvoTabContentController::displayContentList));
+    registry.Register<KorvoTabController>("KorvoTabController", KorvoTabControllerFields());
+    registry.Register<KorvoToggleButton>("KorvoToggleButton",
+                                         ComponentFields<KorvoToggleButton>()
+                                             .Include(engine::ToggleFields())
+                                             .Field("toggleButtonText", &KorvoToggleButton::toggleButtonText)
+                                             .Field("isOnGroup", &KorvoToggleButton::isOnGroup));
+    registry.Register<ToggleGroupController>("ToggleGroupController",
+                                             ComponentFields<ToggleGroupController>()
+                                                 .Field("toggleGroup", &ToggleGroupController::toggleGroup)
+                                                 .Field("toggles", &ToggleGroupController::toggles));
+    registry.Register<LoadingGauge>("LoadingGauge",
+                                    ComponentFields<LoadingGauge>()
+                                        .Field("initializePhaseText", &LoadingGauge::initializePhaseText)
+                                        .Field("progressText", &LoadingGauge::progressText)
+                                        .Field("progressGauge", &LoadingGauge::progressGauge)
+                                        .Field("minRange", &LoadingGauge::minRange)
+                                        .Field("maxRange", &LoadingGauge::maxRange));
+    registry.Register<TipsPanel>(
+        "TipsPanel", ComponentFields<TipsPanel>()
+                         .Field("tipImage", &TipsPanel::tipImage)
+                         .Field("description", &TipsPanel::description)
+                         .Field("displayIntervalSec", &TipsPanel::displayIntervalSec)
+                         .Copied([](const TipsPanel& p) { return p.tipSprites; },
+                                 [](TipsPanel& p, std::vector<std::shared_ptr<const engine::Sprite>> v) {
+                                     p.tipSprites = std::move(v);
+                                 })
+                         .Copied([](const TipsPanel& p) { return p.descriptionStrings; },
+                                 [](TipsPanel& p, std::vector<engine::LocalizedString> v) {
+                                     p.descriptionStrings = std::move(v);
+                                 }));
 }

@@ -1,9 +1,18 @@
 #pragma once
-// Registers the out-game UI components for templates, with their fields under their own names:
-// CanvasGroupFader, RectTransformScaler, KorvoCanvasScaler, SafeAreaAdjuster,
-// SafeAreaPaddingAdjuster, AspectAdjuster, AspectKeeper, FadePanel.
-namespace engine {
-class ComponentRegistry;
-}
+// Registers the out-game UI components for templates and clones, with their fields under their
+// own names: CanvasGroupFader, RectTransformScaler, KorvoCanvasScaler, SafeAreaAdjuster,
+// SafeAreaPaddingAdjuster, AspectAdjuster, AspectKeeper, FadePanel, KorvoButton, KorvoTab,
+// KorvoTabGroupController, KorvoTabContent, KorvoTabContentController, KorvoTabController,
+// KorvoToggleButton, ToggleGroupController, LoadingGauge, TipsPanel. The field lists of the
+// bases that other subsystems derive from are given for their registrations.
+#include "engine/templates/ComponentFields.h"
+
+class KorvoButton;
+class KorvoTabContent;
+class KorvoTabController;
 
 void RegisterOutGameUiComponents(engine::ComponentRegistry& registry);
+
+engine::ComponentFields<KorvoButton> KorvoButtonFields();
+engine::ComponentFields<KorvoTabContent> KorvoTabContentFields();
+engine::ComponentFields<KorvoTabController> KorvoTabControllerFields();

@@ -36,10 +36,10 @@ TEST_F(ProjectConfigTest, TheBundledResourceDeciphersIntoAUsableConfiguration) {
     EXPECT_NO_THROW(engine::crypto::RsaPublicKey::FromPem(config.PublicKeyString));
 }
 
-TEST_F(ProjectConfigTest, AFixtureIsReadFieldByFieldAndMissingKeysStayEmpty) {
-    testsupport::WriteRaw(
-        dir_ / "ProjectConfig.txt",
-        Encipher(R"({"KeyDeviceID":"dev","Password":"pw","CheckDestinationJsonURL":"http://x/r.json"})"));
+TEST_F(ProjectConfigTest, AFixtureIsReadFieldByField) {
+    testsupport::WriteRaw(dir_ / "ProjectConfig.txt",
+                          Encipher(R"({"KeyDeviceID":"dev","PublicKeyString":"","Password":"pw",)"
+                                   R"("CheckDestinationJsonURL":"http://x/r.json"})"));
     engine::Resources::SetRoot(dir_.Path());
     ProjectDefinition::LoadProjectConfig();
     const auto& config = *ProjectDefinition::ProjectConfig;
@@ -60,7 +60,19 @@ TEST_F(ProjectConfigTest, ABrokenResourceFailsCleanlyAndKeepsThePreviousConfigur
         {"damaged cipher text", [] { return Encipher(R"({"Password":"pw"})").substr(0, 10) + "AAAA"; }},
         {"not JSON", [] { return Encipher("Password=pw"); }},
         {"not an object", [] { return Encipher("[1,2,3]"); }},
-        {"a field of the wrong type", [] { return Encipher(R"({"Password":5})"); }},
+        {"a field of the wrong type",
+         [] {
+             return Encipher(R"({"KeyDeviceID":"d","PublicKeyString":"k","Password":5,)"
+                             R"("CheckDestinationJsonURL":"u"})");
+         }},
+        {"an empty record", [] { return Encipher("{}"); }},
+        {"a missing field",
+         [] { return Encipher(R"({"KeyDeviceID":"d","Password":"pw","CheckDestinationJsonURL":"u"})"); }},
+        {"a null field",
+         [] {
+             return Encipher(R"({"KeyDeviceID":"d","PublicKeyString":null,"Password":"pw",)"
+                             R"("CheckDestinationJsonURL":"u"})");
+         }},
     };
     auto previous = std::make_shared<ProjectDefinition::ProjectConfigData>();
     previous->Password = "kept";

@@ -124,7 +124,7 @@ TEST_F(SaveDataManagerTest, AKeyNeverSavedReadsAsEmptyWithoutALogEntry) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
-TEST_F(SaveDataManagerTest, AnEntryThatNoLongerDeciphersReadsAsAbsentWithOneWarning) {
+TEST_F(SaveDataManagerTest, AnEntryThatNoLongerDeciphersReadsAsAbsentWithOneError) {
     LocalCipherSettings other = LocalCipherSettings::Current();
     other.password = "11111111-2222-4333-8444-555555555555";
     const std::string name = SaveDataManager::GetStringSha256Hash(kMasterKey);
@@ -140,11 +140,11 @@ TEST_F(SaveDataManagerTest, AnEntryThatNoLongerDeciphersReadsAsAbsentWithOneWarn
     for (const DamageCase& c : kCases) {
         SCOPED_TRACE(c.what);
         PlayerPrefs::SetString(name, c.stored);
-        testsupport::LogCapture log;
+        testsupport::LogCapture log({"[SaveDataManager]"});
         EXPECT_EQ(Store().GetData(kMasterKey), "");
         ASSERT_EQ(log.Entries().size(), 1u);
         const testsupport::LogEntry& entry = log.Entries()[0];
-        EXPECT_EQ(entry.type, LogType::Warning);
+        EXPECT_EQ(entry.type, LogType::Error);
         EXPECT_EQ(entry.message.rfind("[SaveDataManager]", 0), 0u) << entry.message;
         for (const std::string& secret :
              {c.stored, std::string("a secret value"), LocalCipherSettings::Current().password,
@@ -157,15 +157,40 @@ TEST_F(SaveDataManagerTest, AnEntryThatNoLongerDeciphersReadsAsAbsentWithOneWarn
     EXPECT_EQ(Store().GetData(kMasterKey), "fresh");
 }
 
+TEST_F(SaveDataManagerTest, AChangedLetterReadsAsAbsentWithAnErrorNeverAsOtherText) {
+    // A content hash as the master-data start-up saves it: 64 bytes, five cipher blocks.
+    const std::string value = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08";
+    Store().SaveData(kMasterKey, value);
+    const std::string name = SaveDataManager::GetStringSha256Hash(kMasterKey);
+    const std::string stored = PlayerPrefs::GetString(name);
+    int detected = 0;
+    for (std::size_t i = 0; i < stored.size() && stored[i] != '='; ++i) {
+        std::string changed = stored;
+        changed[i] = changed[i] == 'A' ? 'B' : 'A';
+        PlayerPrefs::SetString(name, changed);
+        testsupport::LogCapture log({"[SaveDataManager]"});
+        const std::string read = Store().GetData(kMasterKey);
+        SCOPED_TRACE("letter " + std::to_string(i));
+        if (read.empty()) {
+            EXPECT_EQ(log.OfType(LogType::Error).size(), 1u);
+            ++detected;
+        } else {
+            // Only the unused low bits of the last letter may change without changing the bytes.
+            EXPECT_EQ(read, value);
+        }
+    }
+    EXPECT_GE(detected, static_cast<int>(stored.size()) - 3);
+}
+
 TEST_F(SaveDataManagerTest, EntriesFollowTheCipherSettingsInForce) {
     Store().SaveData(kMasterKey, "under the defaults");
     LocalCipherSettings changed = LocalCipherSettings::Current();
     changed.salt = "Zyxwvu";
     LocalCipherSettings::SetCurrent(changed);
     {
-        testsupport::LogCapture log;
+        testsupport::LogCapture log({"[SaveDataManager]"});
         EXPECT_EQ(Store().GetData(kMasterKey), "");
-        EXPECT_EQ(log.OfType(LogType::Warning).size(), 1u);
+        EXPECT_EQ(log.OfType(LogType::Error).size(), 1u);
     }
     Store().SaveData(kMasterKey, "under the new salt");
     EXPECT_EQ(Store().GetData(kMasterKey), "under the new salt");

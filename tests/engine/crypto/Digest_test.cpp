@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -50,6 +53,20 @@ TEST(Digest, ByteDigestsHaveTheAlgorithmsLengthAndAgreeWithTheHexForms) {
     EXPECT_EQ(ToHexLower(sha1), "a9993e364706816aba3e25717850c26c9cd0d89d");
     EXPECT_EQ(sha1, Sha1(AsBytes("abc")));
     EXPECT_EQ(ToHexUpper(sha256), "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
+}
+
+TEST(Digest, AnIncrementalHashOfPiecesIsTheHashOfTheWholeAndStartsAgainAfterFinal) {
+    const std::string text = "The quick brown fox jumps over the lazy dog";
+    for (HashAlgorithm algorithm : {HashAlgorithm::Sha1, HashAlgorithm::Sha256}) {
+        IncrementalHash hash(algorithm);
+        for (std::size_t at = 0; at < text.size(); at += 7)
+            hash.Update(AsBytes(std::string_view(text).substr(at, 7)));
+        EXPECT_EQ(hash.Final(), Hash(algorithm, AsBytes(text)));
+        EXPECT_EQ(hash.Final(), Hash(algorithm, AsBytes("")));
+        IncrementalHash moved = std::move(hash);
+        moved.Update(AsBytes("abc"));
+        EXPECT_EQ(moved.Final(), Hash(algorithm, AsBytes("abc")));
+    }
 }
 
 TEST(Digest, HexWritesTwoDigitsPerByteWithoutSeparators) {

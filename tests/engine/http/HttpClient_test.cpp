@@ -270,4 +270,19 @@ TEST_F(HttpClientCallbacks, ACallbackMaySendTheNextRequest) {
     EXPECT_EQ(server.Recorded().size(), 2u);
 }
 
+using HttpClientRedirect = testsupport::WithHttpServer<>;
+
+TEST_F(HttpClientRedirect, ARequestThatRefusesRedirectsEndsWithTheRedirectItself) {
+    HttpRequest request;
+    request.url = server.Url("/redirect");
+    request.followRedirects = false;
+    std::optional<HttpResponse> response;
+    client->Send(request, [&](const HttpResponse& r) { response = r; });
+    ASSERT_TRUE(testsupport::PollUntil(*client, [&] { return response.has_value(); }));
+    EXPECT_EQ(response->result, HttpResult::Success);
+    EXPECT_EQ(response->statusCode, 302);
+    EXPECT_EQ(response->body, "moved");
+    EXPECT_NE(response->GetHeader("Location"), nullptr);
+}
+
 }  // namespace

@@ -103,6 +103,55 @@ TEST(JsonUtil, TryParseReportsFailureWithAMessage) {
     EXPECT_TRUE(IsNoValue(*TryParse("null")));
 }
 
+TEST(JsonUtil, ANumberOutsideJsonOrTheFieldTypeIsAnError) {
+    for (const char* text : {"1e400", "[-1e400]", R"({"retries": 2e308})"}) {
+        SCOPED_TRACE(text);
+        std::string error;
+        EXPECT_FALSE(TryParse(text, &error).has_value());
+        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(ParseOptional<Bucket>(text, &error).has_value());
+        EXPECT_FALSE(error.empty());
+    }
+
+    const Json j = Json::parse(R"({"huge": 1e300, "intMax": 2147483647, "intMin": -2147483648,
+        "aboveInt": 2147483648, "belowInt": -2147483649, "minusOne": -1, "aboveInt64": 9223372036854775808,
+        "realAboveInt64": 9.3e18, "real": -1.75, "aboveFloat": 1e39, "list": [1, 1e300]})");
+    struct Case {
+        const char* key;
+        bool asInt, asUnsigned, asInt64, asFloat;
+    };
+    const Case kCases[] = {
+        {"huge", false, false, false, false},      {"intMax", true, true, true, true},
+        {"intMin", true, false, true, true},       {"aboveInt", false, true, true, true},
+        {"belowInt", false, false, true, true},    {"minusOne", true, false, true, true},
+        {"aboveInt64", false, false, false, true}, {"realAboveInt64", false, false, false, true},
+        {"real", true, false, true, true},         {"aboveFloat", false, false, false, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(engine::json::ToNumber<int>(j[c.key]).has_value(), c.asInt);
+        EXPECT_EQ(engine::json::ToNumber<unsigned>(j[c.key]).has_value(), c.asUnsigned);
+        EXPECT_EQ(engine::json::ToNumber<std::int64_t>(j[c.key]).has_value(), c.asInt64);
+        EXPECT_EQ(engine::json::ToNumber<float>(j[c.key]).has_value(), c.asFloat);
+        EXPECT_TRUE(engine::json::ToNumber<double>(j[c.key]).has_value());
+        int target = 7;
+        if (c.asInt) {
+            EXPECT_TRUE(ReadTo(j, c.key, target));
+        } else {
+            EXPECT_THROW(ReadTo(j, c.key, target), JsonFieldError);
+            EXPECT_EQ(target, 7);
+            EXPECT_THROW(GetOr(j, c.key, 0), JsonFieldError);
+        }
+    }
+    EXPECT_EQ(GetOr(j, "intMin", 0), -2147483648);
+    EXPECT_EQ(GetOr(j, "real", 0), -1);  // truncated toward zero, as a real number read as an integer
+    EXPECT_EQ(GetOr(j, "aboveInt64", 0.0f), 9223372036854775808.0f);
+    std::vector<int> list;
+    EXPECT_THROW(ReadTo(j, "list", list), JsonFieldError);
+    EXPECT_THROW(ToOptional<int>(j["huge"]), JsonFieldError);
+    EXPECT_FALSE(engine::json::ToNumber<int>(Json("1")).has_value());
+}
+
 TEST(JsonUtil, NullBodyReadsAsNoValue) {
     struct BodyCase {
         const char* text;

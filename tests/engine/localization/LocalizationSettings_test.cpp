@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/localization/StringTable.h"
+#include "support/Fifo.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -32,7 +33,7 @@ TEST_F(LocalizationSettingsTest, AnswersInTheSelectedLanguageAndFollowsAChangeAt
 }
 
 TEST_F(LocalizationSettingsTest, AnswersTheMissingEntryTextForAMissingKeyTableOrLanguage) {
-    testsupport::LogCapture log({"string table 'Absent' not found"});
+    testsupport::LogCapture log({"string table 'Absent' cannot be read"});
     EXPECT_EQ(LocalizationSettings::GetLocalizedString("Menu", "KEY_NONE"),
               "No translation found for 'KEY_NONE' in Menu");
     EXPECT_EQ(LocalizationSettings::GetLocalizedString("Menu", ""), "No translation found for '' in Menu");
@@ -55,6 +56,14 @@ TEST_F(LocalizationSettingsTest, ReportsAMalformedTableFileByName) {
     testsupport::LogCapture log({"entry 'KEY_X' is not an object"});
     EXPECT_EQ(LocalizationSettings::GetTable("Broken"), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Broken"));
+}
+
+TEST_F(LocalizationSettingsTest, RefusesATableFileThatIsAFifoWithoutWaitingForAWriter) {
+    const testsupport::Fifo fifo(dir_ / "Pipe.json");
+    testsupport::LogCapture log({"string table 'Pipe' cannot be read"});
+    EXPECT_TRUE(
+        fifo.ReturnsWithoutAWriter([] { EXPECT_EQ(LocalizationSettings::GetTable("Pipe"), nullptr); }));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "not a regular file"));
 }
 
 TEST(BundledStringTables, HoldJapaneseAndEnglishForEveryKey) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "support/LogCapture.h"
@@ -61,6 +63,24 @@ TEST(SmartFormatter, ReadsNamesFromTheFirstSetOfNamedArgumentsOnly) {
     EXPECT_EQ(SmartFormatter::Format("{a}-{b}", {std::string("x"), Named({{"a", "1"}}), Named({{"b", "2"}})}),
               "1-{b}");
     EXPECT_EQ(log.OfType(engine::LogType::Warning).size(), 1u);
+}
+
+TEST(SmartFormatter, DigitsOfAnyFiniteNumberAndNoneForNaNOrInfinity) {
+    const std::string huge = SmartFormatter::Format("{0:D}", {std::string("1e300")});
+    EXPECT_EQ(huge.size(), 301u) << huge;
+    EXPECT_EQ(huge.substr(0, 4), "1000");
+    EXPECT_EQ(SmartFormatter::Format("{0:D}", {std::string("-1e300")}).size(), 302u);
+    EXPECT_EQ(SmartFormatter::Format("{0:D}", {std::numeric_limits<std::int64_t>::min()}),
+              "-9223372036854775808");
+    EXPECT_EQ(SmartFormatter::Format("{0:D2} {1:D} {2:D} {3:D}", {2.5, -2.5, -0.4, 1e-300}), "03 -3 0 0");
+
+    testsupport::LogCapture log(std::vector<std::string>{});  // no error expected
+    for (const char* text : {"nan", "inf", "-inf"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(SmartFormatter::Format("{0:D5}", {std::string(text)}), "{0:D5}");
+    }
+    EXPECT_EQ(SmartFormatter::Format("{0:D}", {std::numeric_limits<double>::quiet_NaN()}), "{0:D}");
+    EXPECT_EQ(log.OfType(engine::LogType::Warning).size(), 4u);
 }
 
 TEST(NamedArguments, RefusesARepeatedName) {

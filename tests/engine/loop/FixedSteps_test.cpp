@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,8 @@
 #include "engine/loop/Time.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/task/Task.h"
+#include "engine/task/Waits.h"
 
 using namespace engine;
 using looptest::LoopTest;
@@ -71,6 +74,50 @@ TEST_F(FixedStepsTest, TheNumberOfFixedStepsInAFrameFollowsTheScaledDelta) {
         }
         EXPECT_EQ(counter->perFrame, c.steps);
         EXPECT_EQ(reported, c.steps);
+        TearDown();
+    }
+}
+
+TEST_F(FixedStepsTest, AtTimeScaleZeroOnlyPerFrameWaitsGoOnAndUnscaledOnesThereEnd) {
+    // One second of 60 Hz frames stopped, then one second at time scale 1. A wait at a fixed
+    // point holds while the scale is 0, unscaled ones included, and counts only the steps after.
+    using Start = std::function<Task<void>(int* endedAt, const int* frame)>;
+    auto at = [](auto makeWait) -> Start {
+        return [makeWait](int* endedAt, const int* frame) -> Task<void> {
+            co_await makeWait();
+            *endedAt = *frame;
+        };
+    };
+    struct Case {
+        const char* name;
+        Start start;
+        int endsFrom, endsTo;  // the frame (1-based) it ends at
+    };
+    const Case cases[] = {
+        {"unscaled Delay at Update ends during the stop",
+         at([] { return Delay(0.5f, true, PlayerLoopTiming::Update); }), 30, 31},
+        {"DelayFrame at Update ends during the stop",
+         at([] { return DelayFrame(10, PlayerLoopTiming::Update); }), 10, 10},
+        {"scaled Delay at Update waits for the restart",
+         at([] { return Delay(0.5f, false, PlayerLoopTiming::Update); }), 90, 91},
+        {"unscaled Delay at FixedUpdate waits for the restart",
+         at([] { return Delay(0.5f, true, PlayerLoopTiming::FixedUpdate); }), 90, 91},
+        {"DelayFrame at LastFixedUpdate waits for the restart",
+         at([] { return DelayFrame(10, PlayerLoopTiming::LastFixedUpdate); }), 70, 70},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Time::SetTimeScale(0);
+        int frame = 0;
+        int endedAt = 0;
+        Task<void> task = c.start(&endedAt, &frame);
+        for (frame = 1; frame <= 120 && endedAt == 0; ++frame) {
+            if (frame == 61) Time::SetTimeScale(1);
+            Frame(1.0 / 60);
+        }
+        EXPECT_GE(endedAt, c.endsFrom);
+        EXPECT_LE(endedAt, c.endsTo);
         TearDown();
     }
 }

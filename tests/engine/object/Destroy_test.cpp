@@ -1,8 +1,10 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "LogCapture.h"
 #include "engine/loop/LoopFixture.h"
+#include "engine/object/DestroyQueue.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/object/Probe.h"
@@ -77,6 +79,22 @@ TEST_F(DestroyTest, RenewHandleInvalidatesOldHandlesOnlyAndTheObjectCanStillBeDe
     EXPECT_EQ(scene_->objectCount(), 0u);
 }
 
+TEST_F(DestroyTest, AHandleOfADestroyedObjectReadsNoneWhenItsSlotServesANewObject) {
+    GameObject* doomed = GameObject::Create("doomed");
+    const ObjectRef<Object> stale(doomed);
+    Destroy(doomed);
+    Frame();
+    // Objects and components take slots; make objects until one takes the freed slot again.
+    GameObject* reuser = nullptr;
+    for (int i = 0; i < 16 && !reuser; ++i) {
+        GameObject* candidate = GameObject::Create("new");
+        if (candidate->handle().index == stale.id().index) reuser = candidate;
+        if (candidate->transform()->handle().index == stale.id().index) reuser = candidate;
+    }
+    ASSERT_NE(reuser, nullptr) << "the freed slot was never reused";
+    EXPECT_EQ(stale.Get(), nullptr);
+}
+
 TEST_F(DestroyTest, ChildrenGoWithTheirParentParentsFirst) {
     GameObject* root = GameObject::Create("root");
     GameObject* child = GameObject::Create("child", root->transform());
@@ -85,11 +103,22 @@ TEST_F(DestroyTest, ChildrenGoWithTheirParentParentsFirst) {
     for (GameObject* o : {root, child, grandchild, sibling})
         o->AddComponent<Probe>(&journal, o->name());
     std::vector<ObjectRef<GameObject>> refs{root, child, grandchild, sibling};
+    std::vector<CancellationToken> tokens;
+    for (GameObject* o : {root, child, grandchild, sibling})
+        tokens.push_back(o->GetCancellationTokenOnDestroy());
+    Probe* childProbe = child->GetComponent<Probe>();
+    std::vector<std::string> tokenStates;
+    childProbe->actions["OnDisable"] = [&] {
+        for (const CancellationToken& token : tokens)
+            tokenStates.push_back(token.IsCancellationRequested() ? "cancelled" : "live");
+    };
     Destroy(grandchild);  // queued on its own as well: destroyed once
     Destroy(root);
     journal.Clear();
     Frame();
     EXPECT_EQ(journal.Labels("OnDestroy"), (Entries{"grandchild", "root", "child", "sibling"}));
+    EXPECT_EQ(tokenStates, (Entries{"cancelled", "cancelled", "cancelled", "cancelled"}))
+        << "every token of the destroyed tree is cancelled before the first OnDisable of the tree";
     for (const auto& ref : refs)
         EXPECT_EQ(ref.Get(), nullptr);
     EXPECT_EQ(scene_->objectCount(), 0u);
@@ -257,4 +286,55 @@ TEST_F(DestroyTest, AWaitStartedInOnDestroyOnTheComponentsTokenEndsBeforeTheComp
             Frame();
         }
     }
+}
+
+TEST_F(DestroyTest, AThrowingCancellationCallbackIsLoggedAndTheOthersAndLaterFramesStillRun) {
+    Probe* probe = GameObject::Create("o")->AddComponent<Probe>(&journal, "p");
+    Probe* survivor = GameObject::Create("s")->AddComponent<Probe>(&journal, "s");
+    CancellationToken token = probe->gameObject()->GetCancellationTokenOnDestroy();
+    std::vector<std::string> calls;
+    CancellationRegistration first(token, [&] {
+        calls.push_back("first");
+        throw std::runtime_error("cancel callback failed");
+    });
+    CancellationRegistration second(token, [&] { calls.push_back("second"); });
+    WaitUntilDestroyed(probe, &journal).Forget();
+    Frame();
+    testsupport::LogCapture log({"cancel callback failed"});
+    Destroy(probe->gameObject());
+    journal.Clear();
+    Frame();
+    EXPECT_EQ(calls, (Entries{"first", "second"}));
+    EXPECT_TRUE(log.Contains(LogType::Exception, "cancel callback failed"));
+    EXPECT_EQ(journal.Labels("OnDestroy"), (Entries{"p"}));
+    EXPECT_EQ(journal.entries.back(), "p.OnDestroy");
+    EXPECT_FALSE(PlayerLoop::isRunningFrame());
+    EXPECT_FALSE(DestroyQueue::IsFlushing());
+    journal.Clear();
+    Frame();
+    EXPECT_EQ(journal.entries, (Entries{"s.FixedUpdate", "s.Update", "s.LateUpdate"})) << "later frames run";
+    EXPECT_EQ(ObjectRef<Probe>(survivor).Get(), survivor);
+}
+
+namespace {
+
+// Not bound (its first parameter is no engine object): only its wait ends it.
+Task<void> ReadTheProbeAfterItsWait(Journal* journal, Probe* probe) {
+    try {
+        co_await DelayFrame(1000, PlayerLoopTiming::Update);
+    } catch (const OperationCanceledException&) {
+        journal->Add("waiter canceled, read " + probe->label());
+    }
+}
+
+}  // namespace
+
+TEST_F(DestroyTest, ShutdownEndsTheWaitsBeforeTheObjectsTheyReadAreFreed) {
+    Probe* probe = GameObject::Create("o")->AddComponent<Probe>(&journal, "p");
+    ReadTheProbeAfterItsWait(&journal, probe).Forget();
+    Frame();
+    journal.Clear();
+    PlayerLoop::Shutdown();
+    EXPECT_EQ(journal.entries, (Entries{"waiter canceled, read p", "p.OnDisable", "p.OnDestroy"}));
+    EXPECT_EQ(Scheduler::Main().PendingCount(), 0u);
 }

@@ -61,6 +61,27 @@ TEST_F(ExecutionOrderTest, AnOrderSetAfterTheBehavioursExistAppliesFromTheNextPh
     EXPECT_EQ(journal.Labels("Update"), (Entries{"late", "plain"}));
 }
 
+TEST_F(ExecutionOrderTest, AReenabledBehaviourTakesItsPlaceByOrderThenCreationAgain) {
+    ExecutionOrder::Set<Early>(-100);
+    std::vector<GameObject*> objects;
+    for (const char* label : {"plain1", "plain2", "plain3"}) {
+        objects.push_back(GameObject::Create(label));
+        objects.back()->AddComponent<Plain>(&journal, label);
+    }
+    Probe* early = GameObject::Create("early")->AddComponent<Early>(&journal, "early");
+    Frame();
+    objects[0]->SetActive(false);
+    objects[2]->SetActive(false);
+    early->SetEnabled(false);
+    Frame();
+    objects[2]->SetActive(true);
+    objects[0]->SetActive(true);
+    early->SetEnabled(true);
+    journal.Clear();
+    Frame();
+    EXPECT_EQ(journal.Labels("Update"), (Entries{"early", "plain1", "plain2", "plain3"}));
+}
+
 TEST_F(ExecutionOrderTest, TheAwakesOfASceneBuildRunInExecutionOrderAfterTheWholeBuild) {
     ExecutionOrder::Set<Early>(-100);
     int objectsWhenFirstAwakeRan = -1;

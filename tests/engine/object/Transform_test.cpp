@@ -6,6 +6,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Probe.h"
 
 using namespace engine;
 using looptest::LoopTest;
@@ -155,6 +156,40 @@ TEST_F(TransformTest, SiblingOrderFollowsCreationAndTheSiblingCalls) {
     testsupport::LogCapture log({"GetChild(4) on 'parent' is out of range"});
     EXPECT_EQ(parent->GetChild(4), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "out of range"));
+}
+
+TEST_F(TransformTest, DestroyingManySiblingsKeepsTheOrderAndIndicesOfTheRest) {
+    objecttest::Journal journal;
+    GameObject* parentObject = GameObject::Create("parent");
+    Transform* parent = parentObject->transform();
+    std::vector<GameObject*> children, roots;
+    for (int i = 0; i < 8; ++i) {
+        children.push_back(GameObject::Create("c" + std::to_string(i), parent));
+        roots.push_back(GameObject::Create("r" + std::to_string(i)));
+    }
+    for (int i = 0; i < 8; i += 2) {
+        Destroy(children[static_cast<std::size_t>(i)]);
+        Destroy(roots[static_cast<std::size_t>(i)]);
+    }
+    // A child's OnDestroy reads its parent's children between the removals of its siblings.
+    std::vector<int> countsSeen;
+    children[3]->AddComponent<objecttest::Probe>(&journal, "c3")->actions["OnDestroy"] = [&] {
+        countsSeen.push_back(parent->childCount());
+    };
+    Destroy(children[3]);
+    Frame();
+    EXPECT_EQ(countsSeen, (std::vector<int>{4})) << "c1, c3 (going), c5, c7";
+    EXPECT_EQ(ChildNames(parent), (std::vector<std::string>{"c1", "c5", "c7"}));
+    for (int i = 0; i < parent->childCount(); ++i)
+        EXPECT_EQ(parent->GetChild(i)->GetSiblingIndex(), i);
+    parent->Find("c7")->SetSiblingIndex(0);
+    EXPECT_EQ(ChildNames(parent), (std::vector<std::string>{"c7", "c1", "c5"}));
+
+    std::vector<std::string> rootNames;
+    for (GameObject* root : scene_->roots())
+        rootNames.push_back(root->name());
+    EXPECT_EQ(rootNames, (std::vector<std::string>{"parent", "r1", "r3", "r5", "r7"}));
+    EXPECT_EQ(roots[5]->transform()->GetSiblingIndex(), 3);
 }
 
 TEST_F(TransformTest, FindFollowsNamePathsThroughInactiveChildren) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "Fifo.h"
 #include "TempDirectory.h"
 
 namespace {
@@ -94,6 +95,16 @@ TEST_F(FileUtilTest, ReadAllBytesReturnsTheExactBytesOrNothing) {
         EXPECT_EQ(FileUtil::ReadAllBytes(temp_ / unreadable, &error), std::nullopt);
         EXPECT_NE(error.find(unreadable), std::string::npos) << error;
     }
+}
+
+TEST_F(FileUtilTest, ReadAllBytesRefusesAFifoOrADeviceWithoutWaiting) {
+    const testsupport::Fifo fifo(temp_ / "fifo");
+    std::string error;
+    EXPECT_TRUE(fifo.ReturnsWithoutAWriter(
+        [&] { EXPECT_EQ(FileUtil::ReadAllBytes(fifo.Path(), &error), std::nullopt); }));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_EQ(FileUtil::ReadAllBytes("/dev/zero", &error), std::nullopt);
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
 }
 
 TEST_F(FileUtilTest, WriteFileAtomicallyReplacesContentAndCreatesFolders) {

@@ -10,10 +10,12 @@
 #include <ostream>
 #include <variant>
 
+#include "Fifo.h"
 #include "TempDirectory.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFileWriter.h"
 #include "engine/platform/FileUtil.h"
+#include "engine/text/Utf8.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -357,6 +359,49 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"BoolAsNumber", R"({"version":1,"entries":[{"key":"a","bool":1}]})"},
         CorruptCase{"BadHexKey", R"({"version":1,"entries":[{"key_hex":"4g","int":1}]})"}),
     [](const testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
+
+// True when the message holds no control character and no byte that is not UTF-8.
+bool IsPrintable(const std::string& message) {
+    if (!engine::text::IsValidUtf8(message)) return false;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        const auto c = static_cast<unsigned char>(message[i]);
+        if (c < 0x20 || c == 0x7F) return false;
+        if (c == 0xC2 && i + 1 < message.size() && static_cast<unsigned char>(message[i + 1]) < 0xA0)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(PlayerPrefsTest, TheCorruptStoreErrorQuotesNoRawBytesOfTheFile) {
+    const std::string kStores[] = {
+        std::string("\x1b[2J\xC2\x9B\xFF\x00 garbage", 16),
+        "{\"version\":1,\"entries\":[{\"key\":\"\x1b]0;title\x07\"",
+        R"({"version":1,"entries":[{"key_hex":"1b5b324a07ff","int":"x"}]})",
+    };
+    for (const std::string& bytes : kStores) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        std::filesystem::create_directories(temp_ / "data");
+        WriteRaw(StoreFile(), bytes);
+        PlayerPrefs::ResetForTests();
+        testsupport::LogCapture log({"cannot be read"});
+        EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+        const auto errors = log.OfType(LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(IsPrintable(errors[0].message)) << testing::PrintToString(errors[0].message);
+        std::filesystem::remove_all(temp_ / "data");
+    }
+}
+
+TEST_F(PlayerPrefsTest, AStoreThatIsAFifoIsRefusedWithoutWaitingForAWriter) {
+    std::filesystem::create_directories(temp_ / "data");
+    const testsupport::Fifo fifo(StoreFile());
+    testsupport::LogCapture log({"cannot be read"});
+    EXPECT_TRUE(fifo.ReturnsWithoutAWriter([] { EXPECT_FALSE(PlayerPrefs::HasKey("a")); }));
+    EXPECT_TRUE(log.Contains(LogType::Error, "not a regular file"));
+    PlayerPrefs::SetInt("a", 1);
+    SaveAndReload();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+}
 
 TEST_F(PlayerPrefsTest, SecondCorruptStoreIsMovedAsideWithoutReplacingTheFirstCopy) {
     std::filesystem::create_directories(temp_ / "data");

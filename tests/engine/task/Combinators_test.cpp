@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "SchedulerFixture.h"
 #include "engine/task/Waits.h"
 #include "engine/task/WhenAll.h"
@@ -44,6 +45,32 @@ TEST_F(SchedulerTest, WhenAllFailsAtTheFirstFailure) {
     Pass(PlayerLoopTiming::Update);
     ASSERT_TRUE(all.IsCompleted());
     EXPECT_THROW(all.GetResult(), std::runtime_error);
+}
+
+TEST_F(SchedulerTest, WhenAllGivesTheFirstFailureToItsAwaiterAndLogsTheLaterOnes) {
+    auto failAfter = [](int frames, const char* what) -> Task<void> {
+        co_await DelayFrame(frames);
+        throw std::runtime_error(what);
+    };
+    auto cancelled = []() -> Task<void> {
+        co_await DelayFrame(3);
+        throw OperationCanceledException();
+    };
+    testsupport::LogCapture log({"second failure", "third failure"});
+    Task<void> all = WhenAll(failAfter(1, "first failure"), failAfter(2, "second failure"),
+                             failAfter(2, "third failure"), cancelled());
+    for (int i = 0; i < 4; ++i)
+        Pass(PlayerLoopTiming::Update);
+    ASSERT_TRUE(all.IsCompleted());
+    try {
+        all.GetResult();
+        ADD_FAILURE() << "no failure";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "first failure");
+    }
+    EXPECT_EQ(log.OfType(LogType::Exception).size(), 2u) << "a later cancellation is quiet";
+    EXPECT_TRUE(log.Contains(LogType::Exception, "second failure"));
+    EXPECT_TRUE(log.Contains(LogType::Exception, "third failure"));
 }
 
 TEST_F(SchedulerTest, WhenAnyGivesTheWinnerAndCancelsTheLosers) {

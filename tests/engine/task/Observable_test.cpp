@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "SchedulerFixture.h"
 #include "engine/task/ReactiveProperty.h"
 #include "engine/task/Subject.h"
@@ -140,4 +142,23 @@ TEST_F(SchedulerTest, AnAssignmentFromInsideANotificationReachesEveryObserverOnc
     EXPECT_EQ(first, (std::vector<int>{1, 2}));
     std::sort(second.begin(), second.end());
     EXPECT_EQ(second, (std::vector<int>{1, 2})) << "each assigned value is heard once, none twice";
+}
+
+TEST_F(SchedulerTest, AThrowingObserverIsLoggedAndEveryOtherObserverIsStillNotified) {
+    ReactiveProperty<bool> paused(false);
+    Subject<int> subject;
+    std::vector<std::string> heard;
+    Subscription a = paused.Subscribe([](bool) { throw std::runtime_error("observer of the flag failed"); });
+    Subscription b = paused.Subscribe([&](bool v) { heard.push_back(v ? "paused" : "resumed"); });
+    Subscription c = subject.Subscribe([](int) { throw std::logic_error("observer of the subject failed"); },
+                                       [] { throw std::logic_error("completion observer failed"); });
+    Subscription d = subject.Subscribe([&](int v) { heard.push_back(std::to_string(v)); },
+                                       [&] { heard.push_back("completed"); });
+    testsupport::LogCapture log(
+        {"observer of the flag failed", "observer of the subject failed", "completion observer failed"});
+    paused = true;
+    subject.OnNext(4);
+    subject.OnCompleted();
+    EXPECT_EQ(heard, (std::vector<std::string>{"paused", "4", "completed"}));
+    EXPECT_EQ(log.OfType(LogType::Exception).size(), 3u);
 }

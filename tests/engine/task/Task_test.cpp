@@ -1,7 +1,12 @@
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "LogCapture.h"
 #include "SchedulerFixture.h"
@@ -175,7 +180,7 @@ TEST_F(SchedulerTest, CompletionSourceOutcomes) {
     }
 }
 
-TEST_F(SchedulerTest, AnAwaiterOfASourceDroppedWhilePendingIsCanceledAtTeardownAndFreed) {
+TEST_F(SchedulerTest, AnAwaiterOfASourceDroppedWhilePendingIsCanceledAtTheNextDrainAndFreed) {
     struct Case {
         const char* name;
         bool viaTask;
@@ -191,8 +196,10 @@ TEST_F(SchedulerTest, AnAwaiterOfASourceDroppedWhilePendingIsCanceledAtTeardownA
         CancellationTokenSource never;
         std::string outcome = "pending";
         std::weak_ptr<int> frame;
+        std::optional<CompletionSource<int>> copy;
         {
             CompletionSource<int> source;
+            copy.emplace(source);
             auto alive = std::make_shared<int>(0);
             frame = alive;
             AwaitOnce(source, c.viaTask, c.withToken ? never.Token() : CancellationToken{}, &outcome,
@@ -200,10 +207,10 @@ TEST_F(SchedulerTest, AnAwaiterOfASourceDroppedWhilePendingIsCanceledAtTeardownA
                 .Forget();
         }
         Frame();
+        EXPECT_EQ(outcome, "pending") << "a copy of the source can still complete it";
+        copy.reset();
+        EXPECT_EQ(outcome, "pending") << "resumed inside the destructor of the last copy";
         Scheduler::Main().DrainCanceled();
-        EXPECT_EQ(outcome, "pending") << "nothing but the teardown ends this wait";
-        EXPECT_EQ(Scheduler::Main().PendingCount(), 1u);
-        Scheduler::Main().CancelAllPending();
         EXPECT_EQ(outcome, "canceled");
         EXPECT_TRUE(frame.expired()) << "the coroutine frame was not freed";
         EXPECT_EQ(Scheduler::Main().PendingCount(), 0u);
@@ -246,4 +253,95 @@ TEST_F(SchedulerTest, SwitchToThreadPoolAndBack) {
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_TRUE(ranOnWorker);
     EXPECT_EQ(after, mainId);
+}
+
+TEST_F(SchedulerTest, ACompletedSourceRefusesEveryLaterOutcomeAndKeepsItsOwn) {
+    using Source = CompletionSource<int>;
+    using Act = std::function<bool(Source&)>;
+    const Act setResult = [](Source& s) { return s.TrySetResult(9); };
+    const Act setException = [](Source& s) {
+        return s.TrySetException(std::make_exception_ptr(std::logic_error("late")));
+    };
+    const Act setCanceled = [](Source& s) { return s.TrySetCanceled(); };
+    struct Case {
+        const char* name;
+        Act first;
+        Source::Status status;
+        std::string outcome;
+    };
+    const Case cases[] = {
+        {"result", [](Source& s) { return s.TrySetResult(1); }, Source::Status::Succeeded, "1"},
+        {"exception",
+         [](Source& s) { return s.TrySetException(std::make_exception_ptr(std::runtime_error("first"))); },
+         Source::Status::Faulted, "first"},
+        {"cancellation", setCanceled, Source::Status::Canceled, "canceled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Source source;
+        ASSERT_TRUE(c.first(source));
+        for (const Act& late : {setResult, setException, setCanceled})
+            EXPECT_FALSE(late(source));
+        EXPECT_EQ(source.GetStatus(), c.status);
+        std::string outcome;
+        auto read = [&]() -> Task<void> {
+            try {
+                outcome = std::to_string(co_await source.Wait());
+            } catch (const OperationCanceledException&) {
+                outcome = "canceled";
+            } catch (const std::exception& e) {
+                outcome = e.what();
+            }
+        };
+        Task<void> task = read();
+        EXPECT_EQ(outcome, c.outcome);
+    }
+}
+
+TEST_F(SchedulerTest, AFailureAfterSwitchingToTheThreadPoolReachesTheLogOnTheMainThread) {
+    const auto mainId = std::this_thread::get_id();
+    SetMainThread(mainId);
+    std::atomic<bool> failed{false};
+    std::vector<std::thread::id> loggedOn;
+    const int callback = Debug::AddLogCallback([&](const std::string& message, const std::string&, LogType) {
+        if (message.find("failed on a worker") != std::string::npos)
+            loggedOn.push_back(std::this_thread::get_id());
+    });
+    testsupport::LogCapture log({"failed on a worker"});
+    auto body = [](std::atomic<bool>* done) -> Task<void> {
+        co_await SwitchToThreadPool();
+        done->store(true);
+        throw std::runtime_error("failed on a worker");
+    };
+    body(&failed).Forget();
+    for (int i = 0; i < 2000 && loggedOn.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (failed) Scheduler::Main().PumpMainThreadQueue();
+    }
+    Debug::RemoveLogCallback(callback);
+    ASSERT_EQ(loggedOn.size(), 1u);
+    EXPECT_EQ(loggedOn[0], mainId);
+}
+
+TEST_F(SchedulerTest, AnAwaiterOfATaskThatFinishesOnAWorkerGoesOnOnTheMainThread) {
+    const auto mainId = std::this_thread::get_id();
+    SetMainThread(mainId);
+    auto onThePool = []() -> Task<int> {
+        co_await SwitchToThreadPool();
+        co_return 7;
+    };
+    std::thread::id resumedOn;
+    int value = 0;
+    auto awaiter = [&]() -> Task<void> {
+        value = co_await onThePool();
+        resumedOn = std::this_thread::get_id();
+    };
+    Task<void> task = awaiter();
+    for (int i = 0; i < 2000 && !task.IsCompleted(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Scheduler::Main().PumpMainThreadQueue();
+    }
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(resumedOn, mainId);
 }

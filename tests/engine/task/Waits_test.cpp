@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -229,4 +230,115 @@ TEST_F(SchedulerTest, ACancelCallbackMayFreeTheSourceThatIsCancelling) {
     source->Cancel();
     EXPECT_EQ(source, nullptr);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(SchedulerTest, AWaitWhosePredicateCancelsItsTokenEndsCancelledAtThatPass) {
+    CancellationTokenSource source;
+    std::string outcome = "pending";
+    auto wait = [&]() -> Task<void> {
+        try {
+            co_await WaitUntil(
+                [&] {
+                    source.Cancel();
+                    return false;
+                },
+                PlayerLoopTiming::Update, source.Token());
+            outcome = "completed";
+        } catch (const OperationCanceledException&) {
+            outcome = "canceled";
+        }
+    };
+    Task<void> task = wait();
+    Pass(PlayerLoopTiming::Update);
+    EXPECT_EQ(outcome, "canceled");
+    EXPECT_EQ(Scheduler::Main().PendingCount(), 0u);
+}
+
+TEST_F(SchedulerTest, ACancellationBetweenPassesEndsItsWaitBeforeThePassResumesAnyOther) {
+    CancellationTokenSource source;
+    std::vector<std::string> order;
+    auto wait = [&](std::string name, CancellationToken token) -> Task<void> {
+        try {
+            co_await Yield(PlayerLoopTiming::Update, token);
+            order.push_back(name + " resumed");
+        } catch (const OperationCanceledException&) {
+            order.push_back(name + " canceled");
+        }
+    };
+    Task<void> other = wait("other", {});
+    Task<void> canceled = wait("cancelled", source.Token());
+    source.Cancel();
+    EXPECT_TRUE(order.empty());
+    Pass(PlayerLoopTiming::Update);
+    EXPECT_EQ(order, (std::vector<std::string>{"cancelled canceled", "other resumed"}));
+}
+
+TEST_F(SchedulerTest, WaitsKeptFromEarlierPassesResumeBeforeThoseRegisteredDuringThePass) {
+    std::vector<std::string> order;
+    auto wait = [&](std::string name, int frames) -> Task<void> {
+        co_await DelayFrame(frames, PlayerLoopTiming::Update);
+        order.push_back(name);
+    };
+    Task<void> kept = wait("kept from the first pass", 2);
+    Task<void> late;
+    auto starter = [&]() -> Task<void> {
+        co_await Yield(PlayerLoopTiming::Update);
+        late = wait("registered during the first pass", 1);
+    };
+    Task<void> start = starter();
+    Pass(PlayerLoopTiming::Update);
+    EXPECT_TRUE(order.empty());
+    Pass(PlayerLoopTiming::Update);
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"kept from the first pass", "registered during the first pass"}));
+}
+
+TEST_F(SchedulerTest, TheNonThrowingFormAnswersCancelledAndStillRaisesOtherFailures) {
+    using MakeWait = std::function<Task<WaitResult>(CancellationToken)>;
+    struct Case {
+        std::string name;
+        MakeWait start;
+        bool cancel;
+        WaitResult expected;
+    };
+    const auto throwing = []() -> bool { throw std::runtime_error("bad predicate"); };
+    const std::vector<Case> cases = {
+        {"DelayFrame completed",
+         [](CancellationToken t) -> Task<WaitResult> {
+             co_return co_await DelayFrame(2, PlayerLoopTiming::Update, t).OrCanceled();
+         },
+         false, WaitResult::Completed},
+        {"DelayFrame cancelled",
+         [](CancellationToken t) -> Task<WaitResult> {
+             co_return co_await DelayFrame(2, PlayerLoopTiming::Update, t).OrCanceled();
+         },
+         true, WaitResult::Canceled},
+        {"Delay cancelled",
+         [](CancellationToken t) -> Task<WaitResult> {
+             co_return co_await Delay(5.0f, false, PlayerLoopTiming::FixedUpdate, t).OrCanceled();
+         },
+         true, WaitResult::Canceled},
+        {"Yield cancelled",
+         [](CancellationToken t) -> Task<WaitResult> { co_return co_await Yield(t).OrCanceled(); }, true,
+         WaitResult::Canceled},
+        {"WaitUntil cancelled",
+         [](CancellationToken t) -> Task<WaitResult> {
+             co_return co_await WaitUntil([] { return false; }, t).OrCanceled();
+         },
+         true, WaitResult::Canceled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CancellationTokenSource source;
+        Task<WaitResult> task = c.start(source.Token());
+        if (c.cancel) source.Cancel();
+        for (int i = 0; i < 3 && !task.IsCompleted(); ++i)
+            Frame();
+        ASSERT_TRUE(task.IsCompleted());
+        EXPECT_EQ(task.GetResult(), c.expected);
+    }
+    auto failing = [&]() -> Task<WaitResult> { co_return co_await WaitUntil(throwing).OrCanceled(); };
+    Task<WaitResult> failed = failing();
+    Frame();
+    EXPECT_THROW(failed.GetResult(), std::runtime_error);
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/Fifo.h"
 #include "support/TempDirectory.h"
 
 using namespace engine;
@@ -27,7 +28,6 @@ class Probe : public Behaviour {
     GameObject* target = nullptr;
     Text* label = nullptr;
     int speedAtAwake = -1;
-    std::vector<std::string> names;
     std::map<std::string, std::string> tags;
 
   protected:
@@ -41,7 +41,7 @@ constexpr const char* kTemplate = R"({"root": {
     {"type": "Canvas", "fields": {"sortingOrder": 3}},
     {"type": "Probe", "fields": {"speed": 7, "target": {"ref": "Body/Title"},
                                  "label": {"ref": "Body/Title", "component": "Text"},
-                                 "names": ["b", "a", "b"], "tags": {"x": "1", "y": ""}}}
+                                 "tags": {"x": "1", "y": ""}}}
   ],
   "children": [
     {"name": "Body", "tag": "Panel",
@@ -60,13 +60,12 @@ class ObjectTemplateTest : public looptest::LoopTest {
     void SetUp() override {
         LoopTest::SetUp();
         RegisterEngineComponents(registry_);
-        registry_.Register<Probe>("Probe", [](Probe& p, const FieldReader& f) {
-            p.speed = f.Int("speed", 0);
-            p.target = f.ObjectRef("target");
-            p.label = f.ComponentRef<Text>("label");
-            p.names = f.Strings("names");
-            p.tags = f.StringMap("tags");
-        });
+        registry_.Register<Probe>(
+            "Probe", ComponentFields<Probe>()
+                         .Field("speed", &Probe::speed)
+                         .Field("target", &Probe::target)
+                         .Field("label", &Probe::label)
+                         .Reader([](Probe& p, const FieldReader& f) { p.tags = f.StringMap("tags"); }));
     }
     ComponentRegistry registry_;
     testsupport::TempDirectory dir_;
@@ -115,7 +114,6 @@ TEST_F(ObjectTemplateTest, ARoundTripBuildsTheTreeWithItsFieldsAndReferences) {
     EXPECT_EQ(probe->target, title->gameObject());
     EXPECT_EQ(probe->label, text);
     EXPECT_EQ(probe->speedAtAwake, 7);  // fields are read before Awake
-    EXPECT_EQ(probe->names, (std::vector<std::string>{"b", "a", "b"}));
     EXPECT_EQ(probe->tags, (std::map<std::string, std::string>{{"x", "1"}, {"y", ""}}));
 }
 
@@ -124,6 +122,46 @@ TEST_F(ObjectTemplateTest, InstantiatesUnderAParent) {
     GameObject* root = ObjectTemplate::Parse("Popup", kTemplate).Instantiate(registry_, holder->transform());
     EXPECT_EQ(root->transform()->parent(), holder->transform());
     EXPECT_EQ(holder->transform()->Find("Popup/Body/Title")->gameObject()->name(), "Title");
+}
+
+// A template whose objects nest `depth` levels: Level1/Level2/...
+std::string NestedTemplate(int depth) {
+    std::string text = R"({"root": )";
+    for (int level = 1; level <= depth; ++level)
+        text += R"({"name": "Level)" + std::to_string(level) + R"(", "children": [)";
+    for (int level = 1; level <= depth; ++level)
+        text += "]}";
+    return text + "}";
+}
+
+TEST_F(ObjectTemplateTest, RefusesATemplateFileThatIsAFifoWithoutWaitingForAWriter) {
+    const testsupport::Fifo fifo(dir_ / "Pipe.json");
+    EXPECT_TRUE(fifo.ReturnsWithoutAWriter([&] {
+        try {
+            ObjectTemplate::LoadFile(fifo.Path());
+            ADD_FAILURE() << "no error";
+        } catch (const TemplateError& e) {
+            EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+        }
+    }));
+}
+
+TEST_F(ObjectTemplateTest, NestingIsLimitedWithAClearError) {
+    GameObject* deepest =
+        ObjectTemplate::Parse("Deep", NestedTemplate(ObjectTemplate::kMaxDepth)).Instantiate(registry_);
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_NE(deepest->transform()->Find("Level2/Level3"), nullptr);
+    for (int depth : {ObjectTemplate::kMaxDepth + 1, 6000}) {
+        SCOPED_TRACE(depth);
+        try {
+            ObjectTemplate::Parse("Deep", NestedTemplate(depth));
+            ADD_FAILURE() << "no error";
+        } catch (const TemplateError& e) {
+            EXPECT_NE(std::string(e.what()).find("Template 'Deep'"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("nest deeper than 100 levels"), std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST_F(ObjectTemplateTest, RefusesBadTemplatesNamingWhatIsWrong) {
@@ -142,15 +180,20 @@ TEST_F(ObjectTemplateTest, RefusesBadTemplatesNamingWhatIsWrong) {
         {R"({"root": {"name": "A", "components": [{"type": "Probe",
               "fields": {"label": {"ref": "", "component": "Text"}}}]}})",
          "has no Text"},
-        {R"({"root": {"name": "A", "components": [{"type": "Probe", "fields": {"names": "a"}}]}})",
-         "'names' is not a list of strings"},
-        {R"({"root": {"name": "A", "components": [{"type": "Probe", "fields": {"names": ["a", 1]}}]}})",
-         "'names' is not a list of strings"},
         {R"({"root": {"name": "A", "components": [{"type": "Probe", "fields": {"tags": ["a"]}}]}})",
          "'tags' is not an object of strings"},
         {R"({"root": {"name": "A", "components": [{"type": "Probe", "fields": {"tags": {"a": 2}}}]}})",
          "'tags' is not an object of strings"},
         {R"({"root": {"components": []}})", "needs a \"name\""},
+        {R"({"root": {"name": "A", "children": [{"name": 5}]}})", "object 'A/?': needs a \"name\""},
+        {R"({"root": {"name": "A", "layer": 32}})", "\"layer\" is not an integer from 0 to 31"},
+        {R"({"root": {"name": "A", "layer": 4294967301}})", "\"layer\" is not an integer from 0 to 31"},
+        {R"({"root": {"name": "A", "components": [{"type": "Probe", "fields": {"speed": 4294967301}}]}})",
+         "'speed' is out of the range of an integer"},
+        {R"({"root": {"name": "A", "components": [{"type": "CanvasGroup", "fields": {"alpha": 1e39}}]}})",
+         "'alpha' holds a number out of the range of a float"},
+        {R"({"root": {"name": "A", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [1, -1e39]}}]}})",
+         "'sizeDelta' holds a number out of the range of a float"},
         {R"({"nothing": 1})", "needs a \"root\""},
         {R"(not json)", "not valid JSON"},
     };
@@ -164,7 +207,7 @@ TEST_F(ObjectTemplateTest, RefusesBadTemplatesNamingWhatIsWrong) {
         }
     }
     EXPECT_THROW(ObjectTemplate::Load("../secret"), TemplateError);
-    EXPECT_THROW(registry_.Register<Probe>("Probe", nullptr), TemplateError);
+    EXPECT_THROW(registry_.Register<Probe>("Probe"), TemplateError);
 }
 
 }  // namespace

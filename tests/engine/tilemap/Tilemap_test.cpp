@@ -8,6 +8,7 @@
 #include "engine/physics2d/TilemapCollider2D.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
+#include "engine/templates/ObjectClone.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/tilemap/TilemapComponents.h"
 #include "engine/tilemap/TilemapText.h"
@@ -112,6 +113,19 @@ TEST_F(TilemapTest, ABlockThatDoesNotFillItsAreaInTheLayerIsRefusedAndChangesNot
     EXPECT_FALSE(tilemap->HasTile({0, 0, 0}));
 }
 
+TEST_F(TilemapTest, ACopyOfAMapTakesItsTilesAndItsCollidersTheirCells) {
+    GameObject* copy = ObjectClone::Instantiate(registry_, *Build(kWallMap), nullptr);
+    auto* wall = copy->transform()->Find("wall")->gameObject()->GetComponent<Tilemap>();
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->cellBounds(), BoundsInt({-1, -1, 0}, {4, 3, 1}));
+    EXPECT_EQ(wall->GetColliderType({-1, 1, 0}), Tile::ColliderType::Grid);
+    EXPECT_TRUE(wall->HasTile({0, 0, 0}));
+    EXPECT_EQ(wall->GetComponent<TilemapCollider2D>()->cells().size(), 8u);
+    auto* ditch = copy->transform()->Find("ditch")->gameObject()->GetComponent<TilemapCollider2D>();
+    EXPECT_FALSE(ditch->enabled());
+    EXPECT_EQ(ditch->cells().size(), 1u);
+}
+
 TEST_F(TilemapTest, BadTileFieldsFailTheTemplateNamingTheObjectAndField) {
     const struct {
         const char* fields;
@@ -122,7 +136,8 @@ TEST_F(TilemapTest, BadTileFieldsFailTheTemplateNamingTheObjectAndField) {
         {R"({"tiles": {"#": "Lava"}, "rows": ["#"]})",
          "field 'tiles' palette key \"#\" names the collider type"},
         {R"({"tiles": {"#": "Grid"}, "rows": ["#", "?"]})", "field 'rows' row 1, column 0: '?' is no key"},
-        {R"({"tiles": {"#": "Grid"}, "rows": "#"})", "'rows' is not a list of strings"},
+        {R"({"tiles": {"#": "Grid"}, "rows": "#"})", "'rows' is not a list"},
+        {R"({"tiles": {"#": "Grid"}, "rows": ["#", 1]})", "'rows' value 1 is not a string"},
         {R"({"tiles": {"#": "Grid"}, "rows": ["#"], "colour": 1})", "unknown field 'colour'"},
     };
     for (const auto& c : cases) {

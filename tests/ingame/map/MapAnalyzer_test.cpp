@@ -9,6 +9,7 @@
 #include "MapFixture.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "ingame/core/MyRandom.h"
 
 using namespace engine;
 using Kind = MapAnalyzer::WallKind;
@@ -328,6 +329,30 @@ TEST_F(MapAnalyzerTest, DropPositionsAreDrawnFromTheFreeSpawnableCellsKeptTwoCel
     ScriptedRandom none;
     EXPECT_TRUE(analyzer.GetItemDorpPositions(BoundsInt({-50, -50, 0}, {10, 10, 1}), 3, none).empty());
     EXPECT_TRUE(none.counts.empty());
+}
+
+TEST_F(MapAnalyzerTest, DropPositionsDrawFromTheSharedGeneratorSoEveryDeviceGetsTheSameCells) {
+    MapAnalyzer& analyzer = Analyze(Map(Rows(12, 12, '.'), {0, 0}));
+    MyRandom shared(20240917u);
+    const std::vector<Vector2Int> picked =
+        analyzer.GetItemDorpPositions(BoundsInt({0, 0, 0}, {12, 12, 1}), 4, shared);
+    // The same draws, taken by hand from a generator of the same seed.
+    MyRandom twin(20240917u);
+    std::vector<Vector2Int> candidates;
+    for (int x = 0; x < 12; ++x)
+        for (int y = 0; y < 12; ++y)
+            candidates.emplace_back(x, y);
+    std::vector<Vector2Int> expected;
+    while (expected.size() < 4 && !candidates.empty()) {
+        const Vector2Int cell =
+            candidates[static_cast<std::size_t>(twin.Range(0, static_cast<int>(candidates.size())))];
+        expected.push_back(cell);
+        std::erase_if(candidates, [&](Vector2Int c) {
+            return std::abs(c.x - cell.x) <= 2 && std::abs(c.y - cell.y) <= 2;
+        });
+    }
+    EXPECT_EQ(picked, expected);
+    EXPECT_EQ(shared.GetNext(), twin.GetNext());
 }
 
 TEST_F(MapAnalyzerTest, PlacementsOutsideTheMapCellsReadOutsideAndAreNotWritten) {

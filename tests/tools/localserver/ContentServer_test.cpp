@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -161,4 +162,43 @@ TEST_F(ContentServerTest, TestHooksMakeAFileFailInTheWaysOfARealService) {
 
     server->ClearFaults();
     EXPECT_EQ(Get(Content("data.bin"), Authorization())->body, body);
+}
+
+TEST_F(ContentServerTest, HashesAFileOncePerChangeAndAFreshlyChangedOneAtEveryRequest) {
+    const auto settle = [&](const std::string& path) {
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    const auto hashOf = [&](const std::string& path) {
+        return nlohmann::json::parse(Get(Metadata(path), Authorization())->body).at("content_hash");
+    };
+    settle(content + "/data.bin");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(hashOf("data.bin"), engine::crypto::Sha256HexLower(body));
+    EXPECT_EQ(server->HashComputationCount(), 1);
+
+    // The same size, another content: a change of the file is a new hash.
+    const std::string changed = std::string(300000, 'y') + "end";
+    masterdatatest::WriteFile(content + "/data.bin", changed);
+    settle(content + "/data.bin");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(hashOf("data.bin"), engine::crypto::Sha256HexLower(changed));
+    EXPECT_EQ(server->HashComputationCount(), 2);
+
+    // A file changed a moment ago may change again unseen within its time stamp: hashed each time.
+    masterdatatest::WriteFile(content + "/fresh.txt", "one");
+    EXPECT_EQ(hashOf("fresh.txt"), engine::crypto::Sha256HexLower("one"));
+    masterdatatest::WriteFile(content + "/fresh.txt", "two");
+    EXPECT_EQ(hashOf("fresh.txt"), engine::crypto::Sha256HexLower("two"));
+    EXPECT_EQ(server->HashComputationCount(), 4);
+}
+
+TEST(ContentServer, DoesNotStartWithoutAToken) {
+    masterdatatest::TempDataDirectory dir;
+    std::filesystem::create_directories(dir / "content");
+    localserver::ContentServerOptions options;
+    options.contentDirectory = dir / "content";
+    ContentServer server(options);
+    std::string error;
+    EXPECT_FALSE(server.Start(&error));
+    EXPECT_NE(error.find("no bucket access token"), std::string::npos) << error;
 }

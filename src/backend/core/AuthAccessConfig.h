@@ -1,0 +1,107 @@
+#pragma once
+// The names of the back-end functions, in declaration order. The transport appends the name to
+// the base URL as it stands, letter case included ("setMovieWatched", "claimRankUpPass" and
+// "GetMIssionPass" are written so); member and function name differ in places (DeckInfo is
+// "GetDeckList").
+#include <string_view>
+
+struct AuthAccessConfig {
+    static constexpr std::string_view GetMissionReward = "ClaimMissionReward";
+    static constexpr std::string_view ClaimMonlyPass = "ClaimMonthlyPass";
+    static constexpr std::string_view InputName = "InputName";
+    static constexpr std::string_view LoginPlayer = "LoginPlayer";
+    static constexpr std::string_view RegisterPlayer = "RegisterPlayer";
+    static constexpr std::string_view StartTreasureBox = "StartTreasureBox";
+    static constexpr std::string_view EndTreasureBox = "EndTreasureBox";
+    static constexpr std::string_view Home = "Home";
+    static constexpr std::string_view QuestStage = "QuestStageList";
+    static constexpr std::string_view CharacterList = "CharacterList";
+    static constexpr std::string_view SetEquipment = "SetEquipment";
+    static constexpr std::string_view CharacterLevelUp = "CharacterLevelup";
+    static constexpr std::string_view AssistCharacterLevelUp = "AssistCharacterLevelup";
+    static constexpr std::string_view CharacterEvolution = "CharacterEvolution";
+    static constexpr std::string_view AssistCharacterAddAwakeningExp = "AssistCharacterAddAwakeningExp";
+    static constexpr std::string_view DeckInfo = "GetDeckList";
+    static constexpr std::string_view SetDeck = "SetDeck";
+    static constexpr std::string_view EquipLevelUp = "EquipmentLevelup";
+    static constexpr std::string_view EquipLevelDown = "EquipmentLeveldown";
+    static constexpr std::string_view GradeUp = "EquipmentGradeup";
+    static constexpr std::string_view GradeDown = "EquipmentGradedown";
+    static constexpr std::string_view GetEquipList = "GetEquipmentList";
+    static constexpr std::string_view GetShop = "GetShopList";
+    static constexpr std::string_view SetWishList = "SetWishList";
+    static constexpr std::string_view GachaDraw = "GachaDraw";
+    static constexpr std::string_view GetMissionList = "GetMissionList";
+    static constexpr std::string_view QuestResult = "QuestResult";
+    static constexpr std::string_view QuestStart = "QuestStart";
+    static constexpr std::string_view StaminaRecover = "StaminaRecover";
+    static constexpr std::string_view StaminaSendReceive = "StaminaSendReceive";
+    static constexpr std::string_view AddItemDebug = "AddItemDebug";
+    static constexpr std::string_view AddEquipDebug = "AddEquipDebug";
+    static constexpr std::string_view RegisterNftPlatform = "RegisterNftPlatform";
+    static constexpr std::string_view CharacterRelease = "CharacterRelease";
+    static constexpr std::string_view ShopBuy = "ShopBuy";
+    static constexpr std::string_view GetFriendList = "GetFriend";
+    static constexpr std::string_view FriendApply = "FriendApply";
+    static constexpr std::string_view GetExpedition = "GetExpedition";
+    static constexpr std::string_view ExpeditionEnd = "ExpeditionEnd";
+    static constexpr std::string_view PresentReceive = "PresentReceive";
+    static constexpr std::string_view ExpeditionStartDebug = "ExpeditionStartDebug";
+    static constexpr std::string_view TimeSaveResetDebug = "TimeSaveResetDebug";
+    static constexpr std::string_view FriendDebug = "FriendDebug";
+    static constexpr std::string_view SearchPlayer = "SearchPlayer";
+    static constexpr std::string_view QuestDebug = "QuestDebug";
+    static constexpr std::string_view FriendStaminaDebug = "FriendStaminaDebug";
+    static constexpr std::string_view PlayerRankDebug = "PlayerRankDebug";
+    static constexpr std::string_view QuestRestart = "QuestRestart";
+    static constexpr std::string_view QuestRevival = "QuestRevival";
+    static constexpr std::string_view ItemUse = "ItemUse";
+    static constexpr std::string_view SelectBoxItemUse = "SelectBoxItemUse";
+    static constexpr std::string_view LoginBonusDebug = "LoginBonusDebug";
+    static constexpr std::string_view ExpeditionTimeSave = "ExpeditionTimeSave";
+    static constexpr std::string_view EquipmentGradeupAll = "EquipmentGradeupAll";
+    static constexpr std::string_view AddTreasureDebug = "AddTreasureDebug";
+    static constexpr std::string_view SetMovieWatched = "setMovieWatched";
+    static constexpr std::string_view FeatureOpenDebug = "FeatureOpenDebug";
+    static constexpr std::string_view TreasureBoxLevelUp = "TreasureBoxLevelUp";
+    static constexpr std::string_view ClaimRankUpPass = "claimRankUpPass";
+    static constexpr std::string_view GetPeriodChangeShop = "GetPeriodChangeShopList";
+    static constexpr std::string_view PurchaseFreeItem = "PurchaseFreeItem";
+    static constexpr std::string_view ClaimPeriodChangeShopReward = "ClaimPeriodChangeStoreReward";
+    static constexpr std::string_view GetMissionPass = "GetMIssionPass";
+    static constexpr std::string_view ClaimMissionPassReward = "ClaimMissionPassReward";
+    static constexpr std::string_view MissionPassDebug = "MissionPassDebug";
+    static constexpr std::string_view ClaimMissionPassLoopReward = "ClaimMissionPassLoopReward";
+    static constexpr std::string_view SetPlayerInfoCharaId = "SetPlayerInfoCharaId";
+    static constexpr std::string_view SetTermsConfirmed = "SetTermsConfirmed";
+    static constexpr std::string_view SetTutorialProgress = "SetTutorialProgress";
+    static constexpr std::string_view SetTreasureImageWatched = "SetTreasureImageWatched";
+    static constexpr std::string_view SetDeckImageWatched = "SetDeckImageWatched";
+    static constexpr std::string_view EquipmentGradeupImageWatched = "EquipmentGradeupImageWatched";
+    static constexpr std::string_view AccountTransfer = "AccountTransfer";
+    static constexpr std::string_view AccountLogin = "AccountLogin";
+    static constexpr std::string_view CharacterDebug = "CharacterDebug";
+    static constexpr std::string_view AssistCharacterDebug = "AssistCharacterDebug";
+    static constexpr std::string_view AllAssistCharacterDebug = "AllAssistCharacterDebug";
+    static constexpr std::string_view AccountDelete = "AccountDelete";
+    static constexpr std::string_view MultiQuestDisconnection = "MultiQuestDisconnection";
+    static constexpr std::string_view SetReviewStatus = "SetReviewStatus";
+    static constexpr std::string_view SetMultiQuestImageWatched = "SetMultiQuestImageWatched";
+    static constexpr std::string_view ClaimChanceLotteryReward = "ClaimChanceLotteryReward";
+    static constexpr std::string_view DrawChanceLotteryGacha = "DrawChanceLotteryGacha";
+    static constexpr std::string_view ExchangeChanceLotteryPoint = "ExchangeChanceLotteryPoint";
+    static constexpr std::string_view ProgressWatchAdCmMission = "ProgressWatchAdCmMission";
+    static constexpr std::string_view ChanceLotteryDebug = "ChanceLotteryDebug";
+    static constexpr std::string_view BuyChanceLotteryGachaCoin = "BuyChanceLotteryGachaCoin";
+    static constexpr std::string_view DamageRankingCountDebug = "DamageRankingCountDebug";
+    static constexpr std::string_view QuestDamageRecord = "QuestDamageRecord";
+    static constexpr std::string_view QuestDamageRanking = "QuestDamageRanking";
+    static constexpr std::string_view EquipmentLock = "EquipmentLock";
+    static constexpr std::string_view QuestDamageRankingDetail = "QuestDamageRankingDetail";
+    static constexpr std::string_view MatchingStandby = "MatchingStandby";
+    static constexpr std::string_view MatchingDisconnection = "MatchingDisconnection";
+    static constexpr std::string_view SetPickupGachaImageWatched = "SetPickupGachaImageWatched";
+    static constexpr std::string_view SetAssistCharacterPickupGachaImageWatched =
+        "SetAssistCharacterPickupGachaImageWatched";
+    static constexpr std::string_view FakeTimeDebug = "FakeTimeDebug";
+};

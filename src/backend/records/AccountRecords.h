@@ -1,0 +1,51 @@
+#pragma once
+// The records of the account functions "AccountTransfer" and "AccountDelete". The deletion is
+// answered by a plain BaseApiResponse.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "backend/records/ApiEnvelope.h"
+#include "backend/records/RecordCodec.h"
+
+namespace KorvoFunctionApp {
+
+struct AccountTransferRequest : BaseApiRequest {
+    // The device id of this installation.
+    std::optional<std::string> authId;
+    std::int32_t platform = 0;
+    // The account id on the maker's account service.
+    std::optional<std::string> platformAccountId;
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            BaseApiRequest::Fields(),
+            std::tuple{Field{"authId", &AccountTransferRequest::authId},
+                       Field{"platform", &AccountTransferRequest::platform},
+                       Field{"platformAccountId", &AccountTransferRequest::platformAccountId}});
+    }
+};
+
+struct AccountTransferApiResponse : BaseApiResponse {
+    // Not read by the client.
+    std::shared_ptr<NoneApiResponse> data;
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(BaseApiResponse::Fields(),
+                              std::tuple{Field{"data", &AccountTransferApiResponse::data}});
+    }
+};
+
+struct AccountDeleteRequest : BaseApiRequest {
+    // Filled by the request pipeline.
+    std::optional<std::string> userID;
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(BaseApiRequest::Fields(),
+                              std::tuple{Field{"userID", &AccountDeleteRequest::userID}});
+    }
+};
+
+}  // namespace KorvoFunctionApp

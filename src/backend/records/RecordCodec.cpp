@@ -1,0 +1,158 @@
+#include "backend/records/RecordCodec.h"
+
+#include "backend/records/IsoDateTime.h"
+
+namespace KorvoFunctionApp {
+
+RecordReadError::RecordReadError(std::string path, std::string expected)
+    : std::runtime_error(path.empty() ? "expected " + expected : path + ": expected " + expected),
+      path_(std::move(path)),
+      expected_(std::move(expected)) {}
+
+RecordReadError RecordReadError::Within(std::string_view outer) const {
+    std::string path(outer);
+    if (!path_.empty()) {
+        if (path_.front() != '[') path += '.';
+        path += path_;
+    }
+    return RecordReadError(std::move(path), expected_);
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) noexcept {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+namespace codec {
+
+void ThrowKind(const char* expected) {
+    throw RecordReadError("", expected);
+}
+
+std::int64_t ReadInteger(const Json& json, std::int64_t min, std::int64_t max) {
+    if (json.is_number_unsigned()) {
+        const auto value = json.get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(max)) ThrowKind("an integer in range");
+        return static_cast<std::int64_t>(value);
+    }
+    if (!json.is_number_integer()) ThrowKind("an integer");
+    const auto value = json.get<std::int64_t>();
+    if (value < min || value > max) ThrowKind("an integer in range");
+    return value;
+}
+
+void ReadValue(const Json& json, bool& value) {
+    if (!json.is_boolean()) ThrowKind("true or false");
+    value = json.get<bool>();
+}
+
+void ReadValue(const Json& json, std::int32_t& value) {
+    value = static_cast<std::int32_t>(ReadInteger(json, std::numeric_limits<std::int32_t>::min(),
+                                                  std::numeric_limits<std::int32_t>::max()));
+}
+
+void ReadValue(const Json& json, std::int64_t& value) {
+    value =
+        ReadInteger(json, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+}
+
+void ReadValue(const Json& json, std::optional<std::string>& value) {
+    if (json.is_null()) {
+        value.reset();
+        return;
+    }
+    if (!json.is_string()) ThrowKind("a string or null");
+    value = json.get<std::string>();
+}
+
+void ReadValue(const Json& json, JstDateTime& value) {
+    if (!json.is_string()) ThrowKind("an ISO 8601 date-time");
+    std::optional<JstDateTime> parsed = ParseIsoDateTimeAsJst(json.get_ref<const std::string&>());
+    if (!parsed) ThrowKind("an ISO 8601 date-time");
+    value = *parsed;
+}
+
+void ReadValue(const Json& json, std::optional<JstDateTime>& value) {
+    if (json.is_null()) {
+        value.reset();
+        return;
+    }
+    JstDateTime parsed;
+    ReadValue(json, parsed);
+    value = parsed;
+}
+
+void ReadValue(const Json& json, std::optional<std::int32_t>& value) {
+    if (json.is_null()) {
+        value.reset();
+        return;
+    }
+    std::int32_t parsed = 0;
+    ReadValue(json, parsed);
+    value = parsed;
+}
+
+void ReadValue(const Json& json, std::optional<std::int64_t>& value) {
+    if (json.is_null()) {
+        value.reset();
+        return;
+    }
+    std::int64_t parsed = 0;
+    ReadValue(json, parsed);
+    value = parsed;
+}
+
+void ReadValue(const Json& json, std::optional<std::map<std::string, std::int32_t>>& value) {
+    if (json.is_null()) {
+        value.reset();
+        return;
+    }
+    if (!json.is_object()) ThrowKind("an object of integers");
+    std::map<std::string, std::int32_t> entries;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        try {
+            ReadValue(it.value(), entries[it.key()]);
+        } catch (const RecordReadError& error) {
+            throw error.Within(it.key());
+        }
+    }
+    value = std::move(entries);
+}
+
+Json WriteValue(bool value) {
+    return value;
+}
+Json WriteValue(std::int32_t value) {
+    return value;
+}
+Json WriteValue(std::int64_t value) {
+    return value;
+}
+Json WriteValue(const std::optional<std::string>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+Json WriteValue(JstDateTime value) {
+    return FormatJstIsoDateTime(value);
+}
+Json WriteValue(const std::optional<JstDateTime>& value) {
+    return value ? WriteValue(*value) : Json(nullptr);
+}
+Json WriteValue(const std::optional<std::int32_t>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+Json WriteValue(const std::optional<std::int64_t>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+Json WriteValue(const std::optional<std::map<std::string, std::int32_t>>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+
+}  // namespace codec
+
+}  // namespace KorvoFunctionApp

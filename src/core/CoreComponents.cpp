@@ -1,0 +1,18 @@
+#include "core/CoreComponents.h"
+
+#include "core/device/AndroidBackKeyManager.h"
+#include "core/device/TouchGuardManager.h"
+#include "core/device/TouchIntervalManager.h"
+#include "engine/templates/ComponentRegistry.h"
+
+using engine::ComponentFields;
+
+void RegisterCoreComponents(engine::ComponentRegistry& registry) {
+    registry.Register<TouchGuardManager>(
+        "TouchGuardManager",
+        ComponentFields<TouchGuardManager>().Field("graphicRaycaster", &TouchGuardManager::graphicRaycaster));
+    registry.Register<TouchIntervalManager>("TouchIntervalManager",
+                                            ComponentFields<TouchIntervalManager>().Field(
+                                                "onClickInterval", &TouchIntervalManager::onClickInterval));
+    registry.Register<AndroidBackKeyManager>("AndroidBackKeyManager");
+}

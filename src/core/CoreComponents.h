@@ -1,0 +1,8 @@
+#pragma once
+// Registers the application core's scene components for templates and clones, with their fields
+// under their own names: TouchGuardManager, TouchIntervalManager, AndroidBackKeyManager.
+namespace engine {
+class ComponentRegistry;
+}
+
+void RegisterCoreComponents(engine::ComponentRegistry& registry);

@@ -1,0 +1,148 @@
+#pragma once
+// The part of every Task coroutine's promise that the scheduler and the owners work with: the
+// completion protocol between a task, its Task object and its awaiter, and the binding to an
+// owner (TaskOwner.h). Task.h builds the typed promise on it.
+#include <atomic>
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <type_traits>
+
+#include "engine/task/TaskOwner.h"
+
+namespace engine {
+
+class Scheduler;
+class WaitNode;
+
+namespace detail {
+
+inline constexpr std::uintptr_t kNoContinuation = 0;
+inline constexpr std::uintptr_t kDetached = 1;
+inline constexpr std::uintptr_t kCompleted = 2;
+
+// Logs an exception nobody awaited (cancellations are silent), on the main thread: from another
+// thread the entry is queued to the main-thread queue.
+void ReportUnobserved(const std::exception_ptr& exception) noexcept;
+
+class PromiseBase;
+
+// Base of Task<T>: the frame it holds. A frame ended by its owner leaves the Task empty and
+// cancelled.
+class TaskHolder {
+  protected:
+    TaskHolder() = default;
+    std::coroutine_handle<> frame_;
+    bool ended_ = false;
+
+  private:
+    friend class PromiseBase;
+};
+
+class PromiseBase {
+  public:
+    PromiseBase(const PromiseBase&) = delete;
+    PromiseBase& operator=(const PromiseBase&) = delete;
+
+    std::suspend_never initial_suspend() noexcept { return {}; }
+
+    struct FinalAwaiter {
+        bool await_ready() noexcept { return false; }
+        template <class P>
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> self) noexcept {
+            return self.promise().OnFinal();
+        }
+        void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void unhandled_exception() noexcept { exception_ = std::current_exception(); }
+
+    bool IsCompleted() const noexcept { return state_.load(std::memory_order_acquire) == kCompleted; }
+    bool HasException() const noexcept { return exception_ != nullptr; }
+    void RethrowIfFailed() {
+        observed_ = true;
+        if (exception_) std::rethrow_exception(exception_);
+    }
+
+    // `awaiter` awaits this task. False when the task has already completed (the awaiter then
+    // does not suspend). A bound awaiter binds this task to its owner.
+    bool SetContinuation(std::coroutine_handle<> continuation, WaitNode* awaiter,
+                         PromiseBase* awaiterFrame) noexcept;
+    // The Task lets go. True when the frame is finished and must be destroyed by the caller.
+    bool Detach() noexcept;
+    void SetHolder(TaskHolder* holder) noexcept { holder_ = holder; }
+
+    // --- lifetime (main thread) ---
+    TaskOwner* owner() const { return owner_; }
+    // The owner has ended this coroutine: it is not resumed again.
+    bool IsOrphaned() const { return orphaned_.load(std::memory_order_acquire); }
+    // Suspended at `node` (a wait of the main thread); an orphaned frame is handed to the
+    // scheduler to be ended.
+    void Park(WaitNode* node);
+    void Unpark(const WaitNode* node) {
+        if (parkedAt_ == node) parkedAt_ = nullptr;
+    }
+    // Around a stay on the thread pool: unlisted while away, ended on the way back if the owner
+    // has ended meanwhile (Return is false then).
+    void LeaveForThreadPool();
+    bool ReturnFromThreadPool();
+
+  protected:
+    PromiseBase(std::coroutine_handle<> self, TaskOwner* owner);
+    ~PromiseBase();
+
+    // The owner of a coroutine from its first parameter (the object for a member coroutine).
+    template <class First>
+    static TaskOwner* OwnerOf(First& first) {
+        using Plain = std::remove_cv_t<First>;
+        if constexpr (std::is_base_of_v<TaskOwner, Plain>) {
+            return const_cast<TaskOwner*>(static_cast<const TaskOwner*>(&first));
+        } else if constexpr (std::is_pointer_v<Plain>) {
+            using Pointee = std::remove_cv_t<std::remove_pointer_t<Plain>>;
+            if constexpr (std::is_base_of_v<TaskOwner, Pointee>)
+                return const_cast<TaskOwner*>(static_cast<const TaskOwner*>(first));
+            else
+                return nullptr;
+        } else {
+            return nullptr;
+        }
+    }
+
+  private:
+    friend class engine::TaskOwner;
+    friend class engine::Scheduler;
+    friend class engine::WaitNode;
+
+    std::coroutine_handle<> OnFinal() noexcept;
+    void BindTo(TaskOwner* owner);
+    // The owner ends this coroutine; a parked one goes to the scheduler.
+    void Orphan();
+    // Scheduler: destroys the suspended frame without resuming it; the Task holding it reads as
+    // cancelled and a coroutine awaiting it ends with OperationCanceledException.
+    void End();
+
+    std::exception_ptr exception_;
+    std::atomic<std::uintptr_t> state_{kNoContinuation};
+    bool observed_ = false;
+    std::atomic<bool> orphaned_{false};
+    std::coroutine_handle<> self_;
+    BoundFrameHook ownerHook_;
+    TaskOwner* owner_ = nullptr;
+    std::shared_ptr<OwnerLifetime> awayLifetime_;
+    WaitNode* parkedAt_ = nullptr;
+    WaitNode* awaitedBy_ = nullptr;
+    TaskHolder* holder_ = nullptr;
+};
+
+// The promise of a coroutine handle, or nullptr for coroutines that are not Tasks.
+template <class P>
+PromiseBase* FrameOf(std::coroutine_handle<P> handle) {
+    if constexpr (std::is_base_of_v<PromiseBase, P>)
+        return &handle.promise();
+    else
+        return nullptr;
+}
+
+}  // namespace detail
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// The owner of bound coroutines. A Task coroutine is bound to an owner (an engine object: a game
+// object or a component) when it is a member coroutine of the owner or takes the owner as its
+// first parameter (pointer or reference), and a coroutine awaited by a bound one is bound to the
+// same owner. The owner ends its bound coroutines when it is destroyed or returned to its pool
+// (Object::RenewHandle): each one still suspended is ended by the scheduler at its next drain,
+// without being resumed. Main thread only.
+#include <atomic>
+#include <cstddef>
+#include <memory>
+
+#include "engine/task/IntrusiveList.h"
+
+namespace engine {
+
+namespace detail {
+class PromiseBase;
+
+// Links a bound coroutine frame into its owner's list.
+struct BoundFrameHook : ListHook {
+    PromiseBase* frame = nullptr;
+};
+
+// Kept by a bound coroutine while it runs on the thread pool, where it is not listed.
+struct OwnerLifetime {
+    std::atomic<bool> ended{false};
+};
+
+// Made when the first coroutine binds, so that an owner without coroutines costs one pointer.
+struct OwnerState {
+    IntrusiveList<BoundFrameHook> bound;
+    std::shared_ptr<OwnerLifetime> lifetime;
+};
+}  // namespace detail
+
+class TaskOwner {
+  public:
+    TaskOwner(const TaskOwner&) = delete;
+    TaskOwner& operator=(const TaskOwner&) = delete;
+
+    // Bound coroutines not yet ended (those away on the thread pool are not counted).
+    std::size_t BoundTaskCount() const { return state_ ? state_->bound.Size() : 0; }
+    bool HasBoundTasks() const { return state_ && !state_->bound.Empty(); }
+
+  protected:
+    TaskOwner() = default;
+    // Ends what is still bound (EndBoundTasks without the owner's help: it is going).
+    ~TaskOwner();
+
+    // Ends every coroutine bound so far: a suspended one is destroyed at the scheduler's next
+    // drain instead of being resumed, a running one at its next wait, one away on the thread pool
+    // on its way back. Coroutines bound afterwards are not affected.
+    void EndBoundTasks();
+
+  private:
+    friend class detail::PromiseBase;
+    detail::OwnerState& State();
+    std::shared_ptr<detail::OwnerLifetime> Lifetime();
+
+    std::unique_ptr<detail::OwnerState> state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,287 @@
+// The local back end, run as the real korvo-server process and called over HTTP.
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "LocalServerProcess.h"
+#include "TempDirectory.h"
+#include "backend/endpoints/AccountLogin.h"
+#include "core/configuration/ProjectDefinition.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/RsaPublicKey.h"
+
+using nlohmann::json;
+
+namespace {
+
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+struct Answer {
+    int httpStatus = 0;
+    std::string text;
+    json body;
+};
+
+class LocalBackendTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ProjectDefinition::LoadProjectConfig();
+        server_ = std::make_unique<testsupport::LocalServerProcess>(KORVO_SERVER_BINARY, folder_ / "backend");
+        ASSERT_GT(server_->BackendPort(), 0);
+    }
+    void TearDown() override { ProjectDefinition::ProjectConfig.reset(); }
+
+    // The login token of the client for a device: the plain text encrypted under the bundled key.
+    static std::string TokenOf(const std::string& plain) {
+        const auto key =
+            engine::crypto::RsaPublicKey::FromPem(ProjectDefinition::ProjectConfig->PublicKeyString);
+        return engine::crypto::Base64Encode(key.EncryptPkcs1v15(engine::crypto::AsBytes(plain)));
+    }
+    static std::string Token(const std::string& deviceId, std::int64_t timestamp = Now()) {
+        return TokenOf(KorvoFunctionApp::API::AccountLogin::TokenText({deviceId, timestamp}));
+    }
+
+    Answer Post(const std::string& function, const std::string& body, const std::string& session = "",
+                const std::string& requestId = "") {
+        httplib::Client client("127.0.0.1", server_->BackendPort());
+        client.set_read_timeout(30, 0);
+        httplib::Headers headers;
+        if (!session.empty()) headers.emplace("X-Authorization", session);
+        if (!requestId.empty()) headers.emplace("X-Request-Id", requestId);
+        httplib::Result result = client.Post(("/api/" + function).c_str(), headers, body, "application/json");
+        if (!result) return {};
+        return {result->status, result->body, json::parse(result->body, nullptr, false)};
+    }
+    Answer Post(const std::string& function, const json& body, const std::string& session = "",
+                const std::string& requestId = "") {
+        return Post(function, body.dump(), session, requestId);
+    }
+
+    struct Session {
+        std::string userId;
+        std::string token;
+        bool newlyCreated = false;
+    };
+    Session Login(const std::string& deviceId) {
+        const Answer answer = Post("AccountLogin", json{{"authToken", Token(deviceId)}, {"platform", 2}});
+        EXPECT_EQ(answer.body.value("status", ""), "200") << answer.text;
+        if (!answer.body.contains("data")) return {};
+        const json& data = answer.body["data"];
+        return {data.value("userId", ""), data.value("sessionToken", ""), data.value("newlyCreated", false)};
+    }
+    Answer Call(const Session& session, const std::string& function, json body = json::object(),
+                const std::string& requestId = "") {
+        body["userID"] = session.userId;
+        return Post(function, body, session.token, requestId);
+    }
+    static std::string Status(const Answer& answer) { return answer.body.value("status", "(none)"); }
+    static int Code(const Answer& answer) { return answer.body.value("code", 0); }
+
+    testsupport::TempDirectory folder_;
+    std::unique_ptr<testsupport::LocalServerProcess> server_;
+};
+
+}  // namespace
+
+TEST_F(LocalBackendTest, ANewDeviceGetsAnAccountThatStaysNewUntilItsPlayerIsRegistered) {
+    const Session first = Login("device-a");
+    EXPECT_EQ(first.userId.size(), 32u);
+    EXPECT_TRUE(first.newlyCreated);
+    const Session again = Login("device-a");
+    EXPECT_EQ(again.userId, first.userId);
+    EXPECT_NE(again.token, first.token);
+    EXPECT_TRUE(again.newlyCreated);
+
+    const Answer registered = Call(again, "RegisterPlayer", {{"deviceID", "device-a"}});
+    ASSERT_EQ(Status(registered), "200") << registered.text;
+    EXPECT_EQ(registered.body["data"]["userID"], first.userId);
+    EXPECT_FALSE(Login("device-a").newlyCreated);
+    EXPECT_NE(Login("device-b").userId, first.userId);
+
+    const Answer login = Call(first, "LoginPlayer");
+    ASSERT_EQ(Status(login), "200") << login.text;
+    const json& data = login.body["data"];
+    EXPECT_TRUE(data["QuestContinueData"].is_null());
+    EXPECT_EQ(data["WatchedFlagList"]["openingMovie"], false);
+    EXPECT_EQ(data["IsTermsConfirmed"], false);
+    EXPECT_EQ(data["PlayerData"]["userID"], first.userId);
+    // The answer's envelope: a UTC timestamp and the configured master-data version.
+    EXPECT_EQ(login.body["dataVersion"], "latest");
+    EXPECT_EQ(login.body["timestamp"].get<std::string>().back(), 'Z');
+
+    // The device must be the account's own, and a player registers once.
+    EXPECT_EQ(Code(Call(first, "RegisterPlayer", {{"deviceID", "device-b"}})), 400);
+    EXPECT_EQ(Code(Call(first, "RegisterPlayer", {{"deviceID", "device-a"}})), 400);
+    EXPECT_EQ(Code(Call(Login("device-b"), "LoginPlayer")), 800);
+}
+
+TEST_F(LocalBackendTest, LoginTokensOutOfFormOrOutOfTimeAreRefused) {
+    const std::vector<std::pair<const char*, std::string>> tokens = {
+        {"not Base64", "@@@"},
+        {"not encrypted", engine::crypto::Base64Encode(std::string_view(R"({"id":"d","timestamp":1})"))},
+        {"an hour old", Token("d", Now() - 3600)},
+        {"an hour ahead", Token("d", Now() + 3600)},
+        {"no device", Token("", Now())},
+        {"another shape", TokenOf(json{{"id", "d"}, {"timestamp", Now()}, {"admin", true}}.dump())},
+        {"a text timestamp", TokenOf(json{{"id", "d"}, {"timestamp", "now"}}.dump())},
+    };
+    for (const auto& [name, token] : tokens) {
+        SCOPED_TRACE(name);
+        const Answer answer = Post("AccountLogin", json{{"authToken", token}});
+        EXPECT_EQ(Status(answer), "400");
+        EXPECT_EQ(Code(answer), 3);
+    }
+    EXPECT_EQ(Code(Post("AccountLogin", json{{"authToken", nullptr}})), 3);
+}
+
+TEST_F(LocalBackendTest, FunctionsNeedTheSessionOfTheirOwnUser) {
+    const Session mine = Login("device-a");
+    const Session other = Login("device-b");
+    Call(mine, "RegisterPlayer", {{"deviceID", "device-a"}});
+    EXPECT_EQ(Code(Post("LoginPlayer", json{{"userID", mine.userId}})), 401);
+    EXPECT_EQ(Code(Post("LoginPlayer", json{{"userID", mine.userId}}, "no-such-session")), 401);
+    EXPECT_EQ(Code(Post("LoginPlayer", json{{"userID", mine.userId}}, other.token)), 400);
+    EXPECT_EQ(Code(Post("LoginPlayer", json::object(), mine.token)), 400);
+    EXPECT_EQ(Status(Call(mine, "LoginPlayer")), "200");
+    EXPECT_EQ(Code(Post("LoginPlayer", std::string("not json"), mine.token)), 400);
+    EXPECT_EQ(Post("NoSuchFunction", json::object()).httpStatus, 404);
+    EXPECT_EQ(Post("LoginPlayer", std::string(2 << 20, ' '), mine.token).httpStatus, 413);
+}
+
+TEST_F(LocalBackendTest, ARepeatedRequestIdGetsTheFirstAnswerWithoutApplyingTheCallTwice) {
+    const std::string userId = server_->Seed({{"deviceId", "device-q"}, {"pendingQuest", {{"stageId", 12}}}});
+    const Session session = Login("device-q");
+    ASSERT_EQ(session.userId, userId);
+    const json restart = {{"stageId", 12}, {"restartType", 1}};
+    const Answer first = Call(session, "QuestRestart", restart, "id-0001");
+    ASSERT_EQ(Status(first), "200") << first.text;
+    EXPECT_EQ(server_->Player(userId)["pendingQuest"]["countByDay"], 1);
+
+    const Answer repeated = Call(session, "QuestRestart", restart, "id-0001");
+    EXPECT_EQ(repeated.text, first.text);
+    EXPECT_EQ(server_->Player(userId)["pendingQuest"]["countByDay"], 1);
+
+    EXPECT_EQ(Status(Call(session, "QuestRestart", restart, "id-0002")), "200");
+    EXPECT_EQ(server_->Player(userId)["pendingQuest"]["countByDay"], 2);
+
+    // The same id for another call is refused and applies nothing.
+    const Answer reused = Call(session, "QuestRestart", {{"stageId", 12}, {"restartType", 2}}, "id-0001");
+    EXPECT_EQ(Code(reused), 400);
+    EXPECT_FALSE(server_->Player(userId)["pendingQuest"].is_null());
+    EXPECT_EQ(Code(Call(session, "QuestRestart", restart, "not a request id!")), 400);
+    EXPECT_NE(server_->Log().find("(the first answer of a repeated request id)"), std::string::npos);
+}
+
+TEST_F(LocalBackendTest, PlayerStateIsKeptInTheDatabaseFileAcrossRestartsOfTheServer) {
+    const std::string userId = server_->Seed({{"deviceId", "device-p"},
+                                              {"tutorialProgress", 4},
+                                              {"pendingQuest", {{"stageId", 30}, {"continueType", 1}}}});
+    Session session = Login("device-p");
+    EXPECT_EQ(Status(Call(session, "SetTermsConfirmed")), "200");
+    EXPECT_EQ(Status(Call(session, "setMovieWatched", {{"flagType", 1}})), "200");
+    EXPECT_EQ(Code(Call(session, "setMovieWatched", {{"flagType", 7}})), 400);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / "backend/backend.sqlite"));
+
+    EXPECT_EQ(server_->Stop(), 0);
+    server_ = std::make_unique<testsupport::LocalServerProcess>(KORVO_SERVER_BINARY, folder_ / "backend");
+    session = Login("device-p");
+    EXPECT_EQ(session.userId, userId);
+    EXPECT_FALSE(session.newlyCreated);
+    const Answer login = Call(session, "LoginPlayer");
+    ASSERT_EQ(Status(login), "200") << login.text;
+    const json& data = login.body["data"];
+    EXPECT_EQ(data["IsTermsConfirmed"], true);
+    EXPECT_EQ(data["WatchedFlagList"]["openingMovie"], true);
+    EXPECT_EQ(data["PlayerData"]["userInfo"]["tutorialProgress"], 4);
+    EXPECT_EQ(data["QuestContinueData"]["questId"], 30);
+    EXPECT_EQ(data["QuestContinueData"]["isExpired"], false);
+
+    // Closing the interrupted quest answers no data and removes it.
+    const Answer end = Call(session, "QuestRestart", {{"stageId", 30}, {"restartType", 2}});
+    EXPECT_EQ(Status(end), "200");
+    EXPECT_TRUE(end.body["data"].is_null());
+    EXPECT_TRUE(Call(session, "LoginPlayer").body["data"]["QuestContinueData"].is_null());
+    EXPECT_EQ(Code(Call(session, "QuestRestart", {{"stageId", 30}, {"restartType", 1}})), 400);
+}
+
+TEST_F(LocalBackendTest, ATransferBindsThisDeviceAndADeletionIsConfirmedWithCode820) {
+    const std::string userId = server_->Seed({{"deviceId", "old-phone"}, {"platformAccountId", "maker-77"}});
+    const Answer transfer = Post(
+        "AccountTransfer", json{{"authId", "new-phone"}, {"platform", 2}, {"platformAccountId", "maker-77"}});
+    ASSERT_EQ(Status(transfer), "200") << transfer.text;
+    const Session session = Login("new-phone");
+    EXPECT_EQ(session.userId, userId);
+    EXPECT_FALSE(session.newlyCreated);
+    EXPECT_EQ(Code(Post("AccountTransfer",
+                        json{{"authId", "x"}, {"platform", 2}, {"platformAccountId", "nobody"}})),
+              800);
+
+    const Answer deletion = Call(session, "AccountDelete");
+    EXPECT_EQ(Code(deletion), 820);
+    EXPECT_TRUE(server_->Player(userId).is_null());
+    const Session fresh = Login("new-phone");
+    EXPECT_NE(fresh.userId, userId);
+    EXPECT_TRUE(fresh.newlyCreated);
+}
+
+TEST_F(LocalBackendTest, ScriptedFaultsAnswerOnceEachInTheOrderSet) {
+    const std::string userId = server_->Seed({{"deviceId", "device-f"}, {"pendingQuest", {{"stageId", 3}}}});
+    const Session session = Login("device-f");
+    server_->AddFault({{"function", "QuestRestart"}, {"kind", "status500"}, {"count", 2}});
+    server_->AddFault(
+        {{"function", "QuestRestart"}, {"kind", "code"}, {"code", 700}, {"error", "back at ten"}});
+    server_->AddFault({{"function", "QuestRestart"}, {"kind", "cut"}});
+    server_->AddFault({{"function", "QuestRestart"}, {"kind", "slow"}, {"delayMs", 200}});
+    const json restart = {{"stageId", 3}, {"restartType", 1}};
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Status(Call(session, "QuestRestart", restart)), "500");
+    const Answer maintenance = Call(session, "QuestRestart", restart);
+    EXPECT_EQ(Code(maintenance), 700);
+    EXPECT_EQ(maintenance.body["error"], "back at ten");
+    // Refused calls apply nothing; a cut one is applied and brings no answer.
+    EXPECT_EQ(server_->Player(userId)["pendingQuest"]["countByDay"], 0);
+    EXPECT_EQ(Call(session, "QuestRestart", restart).httpStatus, 0);
+    EXPECT_EQ(server_->Player(userId)["pendingQuest"]["countByDay"], 1);
+    EXPECT_EQ(Status(Call(session, "QuestRestart", restart)), "200");
+    EXPECT_EQ(server_->Player(userId)["pendingQuest"]["countByDay"], 2);
+    EXPECT_EQ(server_->Calls("QuestRestart"), 5);
+    EXPECT_EQ(server_->Calls("LoginPlayer"), 0);
+    // The faults are used up.
+    EXPECT_EQ(Status(Call(session, "QuestRestart", restart)), "200");
+}
+
+TEST_F(LocalBackendTest, AdminRoutesNeedTheServersToken) {
+    httplib::Client client("127.0.0.1", server_->BackendPort());
+    for (const httplib::Headers& headers :
+         {httplib::Headers{}, httplib::Headers{{"X-Admin-Token", "wrong"}},
+          httplib::Headers{{"X-Admin-Token", server_->AdminToken() + "x"}}}) {
+        httplib::Result result =
+            client.Post("/admin/seed", headers, R"({"deviceId":"d"})", "application/json");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 401);
+    }
+    EXPECT_EQ(Login("d").newlyCreated, true);
+}
+
+TEST_F(LocalBackendTest, TheServerLogNamesEachCallButNoTokenIdOrBody) {
+    const Session session = Login("device-secret-1234");
+    Call(session, "RegisterPlayer", {{"deviceID", "device-secret-1234"}});
+    Call(session, "LoginPlayer");
+    const std::string log = server_->Log();
+    EXPECT_NE(log.find("[backend] AccountLogin -> 200"), std::string::npos) << log;
+    EXPECT_NE(log.find("[backend] RegisterPlayer -> 200"), std::string::npos) << log;
+    EXPECT_NE(log.find("[backend] LoginPlayer -> 200"), std::string::npos) << log;
+    for (const std::string& secret : {session.token, session.userId, std::string("device-secret-1234")})
+        EXPECT_EQ(log.find(secret), std::string::npos) << log;
+}

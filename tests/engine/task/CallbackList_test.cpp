@@ -1,0 +1,125 @@
+#include "engine/task/CallbackList.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "LogCapture.h"
+
+using namespace engine;
+
+namespace {
+
+using Slot = CallbackList<int>;
+
+TEST(CallbackListTest, CallbacksRunInTheOrderAddedAndLeaveByTheirId) {
+    Slot slot;
+    std::vector<std::string> calls;
+    EXPECT_FALSE(slot);
+    Slot::HandlerId a = slot.Add([&](int v) { calls.push_back("a" + std::to_string(v)); });
+    Slot::HandlerId b = slot.Add([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    slot.Add([&](int v) { calls.push_back("c" + std::to_string(v)); });
+    EXPECT_NE(a, b);
+    slot.Invoke(1);
+    EXPECT_TRUE(slot.Remove(b));
+    EXPECT_FALSE(slot.Remove(b)) << "an id is removed once";
+    slot.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "c1", "a2", "c2"}));
+    EXPECT_EQ(slot.Add(Slot::Handler{}), 0u) << "an empty callback is not added";
+    EXPECT_EQ(slot.Count(), 2u);
+}
+
+TEST(CallbackListTest, DuringANotificationAnAddedCallbackWaitsForTheNextOneAndARemovedOneIsNotCalled) {
+    struct Case {
+        const char* name;
+        bool viaInvokeOrThrow;
+    };
+    for (Case c : {Case{"Invoke", false}, Case{"InvokeOrThrow", true}}) {
+        SCOPED_TRACE(c.name);
+        Slot slot;
+        std::vector<std::string> calls;
+        Slot::HandlerId second = 0;
+        slot.Add([&](int v) {
+            calls.push_back("first" + std::to_string(v));
+            if (v == 1) {
+                slot.Remove(second);
+                slot.Add([&](int w) { calls.push_back("late" + std::to_string(w)); });
+            }
+        });
+        second = slot.Add([&](int v) { calls.push_back("second" + std::to_string(v)); });
+        for (int v : {1, 2}) {
+            if (c.viaInvokeOrThrow)
+                slot.InvokeOrThrow(v);
+            else
+                slot.Invoke(v);
+        }
+        EXPECT_EQ(calls, (std::vector<std::string>{"first1", "first2", "late2"}));
+    }
+}
+
+TEST(CallbackListTest, ACallbackMayClearReassignOrFreeTheListItRunsIn) {
+    std::vector<std::string> calls;
+    auto slot = std::make_unique<CallbackList<>>();
+    slot->Add([&] {
+        calls.push_back("clears");
+        *slot = {[&] { calls.push_back("assigned"); }};
+    });
+    slot->Add([&] { calls.push_back("dropped by the assignment"); });
+    slot->Invoke();
+    slot->Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"clears", "assigned"}));
+
+    slot->Add([&] {
+        calls.push_back("frees");
+        slot.reset();
+    });
+    slot->Invoke();
+    EXPECT_EQ(slot, nullptr);
+    EXPECT_EQ(calls.back(), "frees");
+}
+
+TEST(CallbackListTest, ReadingGivesTheListAndAssigningReplacesIt) {
+    Slot slot;
+    std::vector<std::string> calls;
+    Slot::HandlerId old = slot.Add([&](int) { calls.push_back("old"); });
+    Slot::HandlerList saved = slot.Handlers();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].id, old);
+
+    slot = {[&](int) { calls.push_back("new1"); }, [&](int) { calls.push_back("new2"); }};
+    slot.Invoke(0);
+    EXPECT_FALSE(slot.Remove(old)) << "the earlier subscriber is gone";
+
+    Slot other;
+    other.Add([&](int) { calls.push_back("other"); });
+    slot = saved;
+    slot.Invoke(0);
+    EXPECT_TRUE(slot.Remove(old)) << "a list assigned back keeps its ids";
+    EXPECT_FALSE(slot);
+    other.Invoke(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"new1", "new2", "old", "other"}));
+}
+
+TEST(CallbackListTest, InvokeLogsEachFailureAndRunsTheRestInvokeOrThrowStopsAtTheFirst) {
+    Slot slot;
+    int after = 0;
+    slot.Add([](int) { throw std::runtime_error("first boom"); });
+    slot.Add([](int) { throw std::logic_error("second boom"); });
+    slot.Add([&](int) { ++after; });
+    {
+        testsupport::LogCapture log({"first boom", "second boom"});
+        slot.Invoke(0);
+        EXPECT_EQ(log.OfType(LogType::Exception).size(), 2u);
+        EXPECT_TRUE(log.Contains(LogType::Exception, "runtime_error"));
+    }
+    EXPECT_EQ(after, 1) << "the callbacks after the failing ones ran";
+
+    EXPECT_THROW(slot.InvokeOrThrow(0), std::runtime_error);
+    EXPECT_EQ(after, 1) << "the notification stopped at the first failure";
+    EXPECT_EQ(slot.Count(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#pragma once
+// The real korvo-server executable with its back end, started on free ports for a test and
+// stopped (SIGTERM) at the end. Its data folder lives in a temporary folder of its own unless
+// one is given (so that a second process can reopen the same store). Its standard output (the
+// server log) is collected; the admin routes are reached with the process's own admin token.
+#include <sys/types.h>
+
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "TempDirectory.h"
+
+namespace testsupport {
+
+class LocalServerProcess {
+  public:
+    // binary: the korvo-server executable. dataDirectory: the back end's folder (empty: a fresh one).
+    explicit LocalServerProcess(std::string binary, std::string dataDirectory = "",
+                                std::vector<std::string> extraArguments = {});
+    ~LocalServerProcess();
+    LocalServerProcess(const LocalServerProcess&) = delete;
+    LocalServerProcess& operator=(const LocalServerProcess&) = delete;
+
+    // Sends SIGTERM and waits for the exit; returns the exit code (-1 when it did not exit normally).
+    int Stop();
+
+    int BackendPort() const { return backendPort_; }
+    // "http://127.0.0.1:PORT/api/"
+    std::string BackendUrl() const;
+    const std::string& DataDirectory() const { return dataDirectory_; }
+    const std::string& AdminToken() const { return adminToken_; }
+    // The standard output so far.
+    std::string Log() const;
+
+    // Admin calls; each fails the test when the server refuses it.
+    void AddFault(const nlohmann::json& fault);
+    void ClearFaults();
+    std::string Seed(const nlohmann::json& seed);
+    void Settings(const nlohmann::json& settings);
+    int Calls(const std::string& function);
+    nlohmann::json Player(const std::string& userId);
+
+  private:
+    nlohmann::json Admin(const std::string& method, const std::string& path, const nlohmann::json& body);
+
+    TempDirectory folder_;
+    std::string dataDirectory_;
+    std::string adminToken_;
+    pid_t pid_ = -1;
+    int outFd_ = -1;
+    int backendPort_ = -1;
+    std::thread reader_;
+    mutable std::mutex logMutex_;
+    std::string log_;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,89 @@
+#pragma once
+// The back-end functions the local server answers, over its SQLite store:
+//   AccountLogin       the login token's device id finds or creates the account; a new session
+//   RegisterPlayer     the account's first player (the device must be the account's)
+//   LoginPlayer        the player with its pending quest, flags and terms state
+//   SetTermsConfirmed, setMovieWatched   the player's flags
+//   QuestRestart       resumes (counting the resume) or closes the pending quest
+//   AccountTransfer    binds this device to the account linked to a platform account id
+//   AccountDelete      deletes the account; answered with code 820 as its confirmation
+// and the admin operations of the tests: seeding players and reading their state.
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "BackendStore.h"
+#include "LoginTokenDecoder.h"
+
+namespace localserver {
+
+// What one function answers: status "200" with data, or an error status with its code and text.
+struct FunctionAnswer {
+    std::string status = "200";
+    int code = 0;
+    std::string error;
+    nlohmann::json data;
+
+    static FunctionAnswer Success(nlohmann::json data) { return {"200", 0, "", std::move(data)}; }
+    static FunctionAnswer Failure(std::string status, int code, std::string error) {
+        return {std::move(status), code, std::move(error), nullptr};
+    }
+};
+
+// One call: the request body, the session's user (empty without a session) and the server time.
+struct FunctionCall {
+    const nlohmann::json& body;
+    std::string userId;
+    std::int64_t now = 0;
+};
+
+class BackendFunctions {
+  public:
+    struct Entry {
+        std::string_view name;
+        // The call needs the session token of an account login.
+        bool needsSession;
+        // A repeated request id gets the first answer (the answer holds no credential).
+        bool replayable;
+        FunctionAnswer (BackendFunctions::*run)(const FunctionCall& call);
+    };
+
+    BackendFunctions(BackendStore& store, LoginTokenDecoder decoder, std::chrono::seconds tokenMaxAge);
+
+    // The function of that name (case-sensitive), or null.
+    static const Entry* Find(std::string_view name);
+
+    FunctionAnswer AccountLogin(const FunctionCall& call);
+    FunctionAnswer RegisterPlayer(const FunctionCall& call);
+    FunctionAnswer LoginPlayer(const FunctionCall& call);
+    FunctionAnswer SetTermsConfirmed(const FunctionCall& call);
+    FunctionAnswer SetMovieWatched(const FunctionCall& call);
+    FunctionAnswer QuestRestart(const FunctionCall& call);
+    FunctionAnswer AccountTransfer(const FunctionCall& call);
+    FunctionAnswer AccountDelete(const FunctionCall& call);
+
+    // Admin: creates an account bound to seed.deviceId with a player, and optionally its flags
+    // (termsConfirmed, openingMovieWatched), tutorialProgress, a pendingQuest {stageId,
+    // continueType, expiresInSeconds, continueLimitCount, countByDay} and a platformAccountId.
+    // Returns the user id; raises std::invalid_argument for a seed out of form.
+    std::string Seed(const nlohmann::json& seed, std::int64_t now);
+    // Admin: the player's state as JSON (null when there is no such account).
+    nlohmann::json PlayerState(const std::string& userId);
+
+    static std::string Hash(std::string_view text);
+
+  private:
+    nlohmann::json PlayerDataJson(const PlayerRecord& player);
+    nlohmann::json PendingQuestJson(const PendingQuest& quest, std::int64_t now);
+    PlayerRecord NewPlayer(const std::string& userId);
+
+    BackendStore& store_;
+    LoginTokenDecoder decoder_;
+    std::chrono::seconds tokenMaxAge_;
+};
+
+}  // namespace localserver

@@ -1,0 +1,23 @@
+#pragma once
+// The korvo-server options of the local back end:
+//   --backend-data DIR         serve the back end, its database in DIR (created on first start)
+//   --backend-port N           its port; 0 (the default) takes a free one
+//   --backend-key FILE         the login private key (default: the committed test key)
+//   (the admin routes exist when KORVO_BACKEND_ADMIN_TOKEN names their token)
+//   --backend-data-version V   the dataVersion of every answer
+#include <string>
+#include <string_view>
+
+#include "BackendServer.h"
+
+namespace localserver {
+
+// The options with their defaults (the committed login key).
+BackendServerOptions DefaultBackendOptions();
+
+bool IsBackendOption(std::string_view name);
+
+// Takes the value of a back-end option; false when the value is not valid for it.
+bool ParseBackendOption(std::string_view name, const std::string& value, BackendServerOptions& options);
+
+}  // namespace localserver

@@ -1,0 +1,326 @@
+#include "BackendStore.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <variant>
+#include <vector>
+
+namespace localserver {
+
+namespace {
+
+constexpr int kSchemaVersion = 1;
+constexpr std::int64_t kAnswerLifetimeSeconds = 24 * 60 * 60;
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE accounts (
+    user_id TEXT PRIMARY KEY,
+    platform_account_id TEXT UNIQUE,
+    created_at INTEGER NOT NULL
+);
+CREATE TABLE devices (
+    device_hash TEXT PRIMARY KEY,
+    user_id TEXT NOT NULL REFERENCES accounts(user_id) ON DELETE CASCADE
+);
+CREATE TABLE sessions (
+    token_hash TEXT PRIMARY KEY,
+    user_id TEXT NOT NULL REFERENCES accounts(user_id) ON DELETE CASCADE,
+    created_at INTEGER NOT NULL
+);
+CREATE TABLE players (
+    user_id TEXT PRIMARY KEY REFERENCES accounts(user_id) ON DELETE CASCADE,
+    name TEXT NOT NULL,
+    transfer_code TEXT NOT NULL,
+    ap INTEGER NOT NULL,
+    max_ap INTEGER NOT NULL,
+    user_level INTEGER NOT NULL,
+    user_experience INTEGER NOT NULL,
+    tutorial_progress INTEGER NOT NULL,
+    stone_paid INTEGER NOT NULL,
+    stone_unpaid INTEGER NOT NULL,
+    gold INTEGER NOT NULL
+);
+CREATE TABLE player_flags (
+    user_id TEXT NOT NULL REFERENCES accounts(user_id) ON DELETE CASCADE,
+    flag TEXT NOT NULL,
+    value INTEGER NOT NULL,
+    PRIMARY KEY (user_id, flag)
+);
+CREATE TABLE pending_quests (
+    user_id TEXT PRIMARY KEY REFERENCES accounts(user_id) ON DELETE CASCADE,
+    stage_id INTEGER NOT NULL,
+    continue_type INTEGER NOT NULL,
+    deck_number INTEGER NOT NULL,
+    started_at INTEGER NOT NULL,
+    expires_at INTEGER NOT NULL,
+    count_by_day INTEGER NOT NULL,
+    continue_limit_count INTEGER NOT NULL
+);
+CREATE TABLE answers (
+    request_id TEXT PRIMARY KEY,
+    function TEXT NOT NULL,
+    body_hash TEXT NOT NULL,
+    user_id TEXT NOT NULL,
+    answer TEXT NOT NULL,
+    created_at INTEGER NOT NULL
+);
+)sql";
+
+using Value = std::variant<std::int64_t, std::string>;
+
+// One prepared statement with its parameters bound in order.
+class Statement {
+  public:
+    Statement(sqlite3* db, const char* sql, std::initializer_list<Value> parameters) : db_(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK) Fail();
+        int index = 1;
+        for (const Value& parameter : parameters) {
+            const int rc =
+                std::holds_alternative<std::int64_t>(parameter)
+                    ? sqlite3_bind_int64(statement_, index, std::get<std::int64_t>(parameter))
+                    : sqlite3_bind_text(statement_, index, std::get<std::string>(parameter).c_str(), -1,
+                                        SQLITE_TRANSIENT);
+            if (rc != SQLITE_OK) Fail();
+            ++index;
+        }
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // True while there is a row to read.
+    bool Step() {
+        const int rc = sqlite3_step(statement_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc != SQLITE_DONE) Fail();
+        return false;
+    }
+    std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+    int Int(int column) const { return sqlite3_column_int(statement_, column); }
+    std::string Text(int column) const {
+        const unsigned char* text = sqlite3_column_text(statement_, column);
+        return text ? reinterpret_cast<const char*>(text) : "";
+    }
+
+  private:
+    [[noreturn]] void Fail() const { throw StoreError(std::string("backend store: ") + sqlite3_errmsg(db_)); }
+
+    sqlite3* db_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+void Run(sqlite3* db, const char* sql, std::initializer_list<Value> parameters) {
+    Statement statement(db, sql, parameters);
+    statement.Step();
+}
+
+std::optional<std::string> FirstText(sqlite3* db, const char* sql, std::initializer_list<Value> parameters) {
+    Statement statement(db, sql, parameters);
+    if (!statement.Step()) return std::nullopt;
+    return statement.Text(0);
+}
+
+}  // namespace
+
+BackendStore::~BackendStore() {
+    Close();
+}
+
+bool BackendStore::Open(const std::string& folder, std::string* error) {
+    Close();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        if (error) *error = "cannot create the back-end data folder " + folder;
+        return false;
+    }
+    const std::string path = (std::filesystem::path(folder) / kFileName).string();
+    if (sqlite3_open_v2(path.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        if (error) *error = "cannot open the back-end database " + path + ": " + sqlite3_errmsg(db_);
+        Close();
+        return false;
+    }
+    try {
+        Execute("PRAGMA foreign_keys = ON");
+        Execute("PRAGMA journal_mode = WAL");
+        Statement version(db_, "PRAGMA user_version", {});
+        const int found = version.Step() ? version.Int(0) : 0;
+        if (found == 0) {
+            Transaction([this] {
+                Execute(kSchema);
+                Execute(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+            });
+        } else if (found != kSchemaVersion) {
+            if (error)
+                *error = "the back-end database " + path + " has schema version " + std::to_string(found) +
+                         ", not " + std::to_string(kSchemaVersion) +
+                         "; remove the data folder to start afresh";
+            Close();
+            return false;
+        }
+    } catch (const StoreError& failure) {
+        if (error) *error = failure.what();
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void BackendStore::Close() {
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void BackendStore::Execute(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string text = message ? message : sqlite3_errmsg(db_);
+        sqlite3_free(message);
+        throw StoreError("backend store: " + text);
+    }
+}
+
+void BackendStore::Transaction(const std::function<void()>& body) {
+    Execute("BEGIN IMMEDIATE");
+    try {
+        body();
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    Execute("COMMIT");
+}
+
+std::optional<std::string> BackendStore::AccountOfDevice(const std::string& deviceHash) {
+    return FirstText(db_, "SELECT user_id FROM devices WHERE device_hash = ?", {deviceHash});
+}
+
+std::optional<std::string> BackendStore::AccountOfPlatformId(const std::string& platformAccountId) {
+    return FirstText(db_, "SELECT user_id FROM accounts WHERE platform_account_id = ?", {platformAccountId});
+}
+
+std::optional<std::string> BackendStore::AccountOfSession(const std::string& tokenHash) {
+    return FirstText(db_, "SELECT user_id FROM sessions WHERE token_hash = ?", {tokenHash});
+}
+
+bool BackendStore::AccountExists(const std::string& userId) {
+    return FirstText(db_, "SELECT user_id FROM accounts WHERE user_id = ?", {userId}).has_value();
+}
+
+void BackendStore::CreateAccount(const std::string& userId, std::int64_t now) {
+    Run(db_, "INSERT INTO accounts (user_id, created_at) VALUES (?, ?)", {userId, now});
+}
+
+void BackendStore::BindDevice(const std::string& deviceHash, const std::string& userId) {
+    Run(db_, "INSERT OR REPLACE INTO devices (device_hash, user_id) VALUES (?, ?)", {deviceHash, userId});
+}
+
+bool BackendStore::DeviceBelongsTo(const std::string& deviceHash, const std::string& userId) {
+    return AccountOfDevice(deviceHash) == userId;
+}
+
+void BackendStore::LinkPlatformAccount(const std::string& userId, const std::string& platformAccountId) {
+    Run(db_, "UPDATE accounts SET platform_account_id = ? WHERE user_id = ?", {platformAccountId, userId});
+}
+
+void BackendStore::AddSession(const std::string& tokenHash, const std::string& userId, std::int64_t now) {
+    Run(db_, "INSERT INTO sessions (token_hash, user_id, created_at) VALUES (?, ?, ?)",
+        {tokenHash, userId, now});
+}
+
+void BackendStore::DeleteAccount(const std::string& userId) {
+    Run(db_, "DELETE FROM accounts WHERE user_id = ?", {userId});
+}
+
+std::optional<PlayerRecord> BackendStore::Player(const std::string& userId) {
+    Statement statement(
+        db_,
+        "SELECT name, transfer_code, ap, max_ap, user_level, user_experience, tutorial_progress, "
+        "stone_paid, stone_unpaid, gold FROM players WHERE user_id = ?",
+        {userId});
+    if (!statement.Step()) return std::nullopt;
+    PlayerRecord player;
+    player.userId = userId;
+    player.name = statement.Text(0);
+    player.transferCode = statement.Text(1);
+    player.ap = statement.Int(2);
+    player.maxAp = statement.Int(3);
+    player.userLevel = statement.Int(4);
+    player.userExperience = statement.Int(5);
+    player.tutorialProgress = statement.Int(6);
+    player.stonePaid = statement.Int(7);
+    player.stoneUnpaid = statement.Int(8);
+    player.gold = statement.Int(9);
+    return player;
+}
+
+void BackendStore::CreatePlayer(const PlayerRecord& player) {
+    Run(db_,
+        "INSERT INTO players (user_id, name, transfer_code, ap, max_ap, user_level, user_experience, "
+        "tutorial_progress, stone_paid, stone_unpaid, gold) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {player.userId, player.name, player.transferCode, std::int64_t{player.ap}, std::int64_t{player.maxAp},
+         std::int64_t{player.userLevel}, std::int64_t{player.userExperience},
+         std::int64_t{player.tutorialProgress}, std::int64_t{player.stonePaid},
+         std::int64_t{player.stoneUnpaid}, std::int64_t{player.gold}});
+}
+
+bool BackendStore::Flag(const std::string& userId, const std::string& flag) {
+    return FirstText(db_, "SELECT value FROM player_flags WHERE user_id = ? AND flag = ?", {userId, flag}) ==
+           "1";
+}
+
+void BackendStore::SetFlag(const std::string& userId, const std::string& flag, bool value) {
+    Run(db_, "INSERT OR REPLACE INTO player_flags (user_id, flag, value) VALUES (?, ?, ?)",
+        {userId, flag, std::int64_t{value ? 1 : 0}});
+}
+
+std::optional<PendingQuest> BackendStore::PendingQuestOf(const std::string& userId) {
+    Statement statement(db_,
+                        "SELECT stage_id, continue_type, deck_number, started_at, expires_at, count_by_day, "
+                        "continue_limit_count FROM pending_quests WHERE user_id = ?",
+                        {userId});
+    if (!statement.Step()) return std::nullopt;
+    PendingQuest quest;
+    quest.stageId = statement.Int(0);
+    quest.continueType = statement.Int(1);
+    quest.deckNumber = statement.Int(2);
+    quest.startedAt = statement.Integer(3);
+    quest.expiresAt = statement.Integer(4);
+    quest.countByDay = statement.Int(5);
+    quest.continueLimitCount = statement.Int(6);
+    return quest;
+}
+
+void BackendStore::SetPendingQuest(const std::string& userId, const PendingQuest& quest) {
+    Run(db_,
+        "INSERT OR REPLACE INTO pending_quests (user_id, stage_id, continue_type, deck_number, started_at, "
+        "expires_at, count_by_day, continue_limit_count) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        {userId, std::int64_t{quest.stageId}, std::int64_t{quest.continueType},
+         std::int64_t{quest.deckNumber}, quest.startedAt, quest.expiresAt, std::int64_t{quest.countByDay},
+         std::int64_t{quest.continueLimitCount}});
+}
+
+void BackendStore::ClearPendingQuest(const std::string& userId) {
+    Run(db_, "DELETE FROM pending_quests WHERE user_id = ?", {userId});
+}
+
+std::optional<StoredAnswer> BackendStore::Answer(const std::string& requestId) {
+    Statement statement(db_, "SELECT function, body_hash, user_id, answer FROM answers WHERE request_id = ?",
+                        {requestId});
+    if (!statement.Step()) return std::nullopt;
+    return StoredAnswer{statement.Text(0), statement.Text(1), statement.Text(2), statement.Text(3)};
+}
+
+void BackendStore::StoreAnswer(const std::string& requestId, const StoredAnswer& answer, std::int64_t now) {
+    Run(db_, "DELETE FROM answers WHERE created_at < ?", {now - kAnswerLifetimeSeconds});
+    Run(db_,
+        "INSERT INTO answers (request_id, function, body_hash, user_id, answer, created_at) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        {requestId, answer.function, answer.bodyHash, answer.userId, answer.answer, now});
+}
+
+}  // namespace localserver

@@ -1,0 +1,107 @@
+#pragma once
+// The local back end's player state: one SQLite database file in its own data folder, created
+// with its tables on first start. Accounts, the devices bound to them, sessions, player records,
+// per-player flags, pending (interrupted) quests, and the answers of applied calls by request id.
+//
+// Device ids and session tokens are credentials: only their SHA-256 hashes are stored. Failures
+// raise StoreError (the SQLite message, never a value). Not thread-safe: the server serialises
+// its calls.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+struct sqlite3;
+
+namespace localserver {
+
+class StoreError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct PlayerRecord {
+    std::string userId;
+    std::string name;
+    std::string transferCode;
+    int ap = 0;
+    int maxAp = 0;
+    int userLevel = 1;
+    int userExperience = 0;
+    int tutorialProgress = 0;
+    int stonePaid = 0;
+    int stoneUnpaid = 0;
+    int gold = 0;
+};
+
+struct PendingQuest {
+    int stageId = 0;
+    int continueType = 0;
+    int deckNumber = 1;
+    // Unix seconds.
+    std::int64_t startedAt = 0;
+    std::int64_t expiresAt = 0;
+    int countByDay = 0;
+    int continueLimitCount = 0;
+};
+
+// The answer of an applied call, replayed when the same request id comes again.
+struct StoredAnswer {
+    std::string function;
+    std::string bodyHash;
+    std::string userId;
+    std::string answer;
+};
+
+class BackendStore {
+  public:
+    static constexpr const char* kFileName = "backend.sqlite";
+
+    BackendStore() = default;
+    ~BackendStore();
+    BackendStore(const BackendStore&) = delete;
+    BackendStore& operator=(const BackendStore&) = delete;
+
+    // Opens folder/backend.sqlite, creating the folder, the file and the tables when missing.
+    // False (and why) when it cannot, or when the file is of another schema version.
+    bool Open(const std::string& folder, std::string* error);
+    void Close();
+
+    // Runs body in one transaction: committed when it returns, rolled back when it raises.
+    void Transaction(const std::function<void()>& body);
+
+    std::optional<std::string> AccountOfDevice(const std::string& deviceHash);
+    std::optional<std::string> AccountOfPlatformId(const std::string& platformAccountId);
+    std::optional<std::string> AccountOfSession(const std::string& tokenHash);
+    bool AccountExists(const std::string& userId);
+    void CreateAccount(const std::string& userId, std::int64_t now);
+    // Binds the device to the account, replacing an earlier binding of that device.
+    void BindDevice(const std::string& deviceHash, const std::string& userId);
+    bool DeviceBelongsTo(const std::string& deviceHash, const std::string& userId);
+    void LinkPlatformAccount(const std::string& userId, const std::string& platformAccountId);
+    void AddSession(const std::string& tokenHash, const std::string& userId, std::int64_t now);
+    // The account with its devices, sessions, player, flags and pending quest.
+    void DeleteAccount(const std::string& userId);
+
+    std::optional<PlayerRecord> Player(const std::string& userId);
+    void CreatePlayer(const PlayerRecord& player);
+
+    bool Flag(const std::string& userId, const std::string& flag);
+    void SetFlag(const std::string& userId, const std::string& flag, bool value);
+
+    std::optional<PendingQuest> PendingQuestOf(const std::string& userId);
+    void SetPendingQuest(const std::string& userId, const PendingQuest& quest);
+    void ClearPendingQuest(const std::string& userId);
+
+    std::optional<StoredAnswer> Answer(const std::string& requestId);
+    // Keeps the answer; answers older than a day are dropped meanwhile.
+    void StoreAnswer(const std::string& requestId, const StoredAnswer& answer, std::int64_t now);
+
+  private:
+    void Execute(const char* sql);
+
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace localserver

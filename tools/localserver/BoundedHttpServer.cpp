@@ -1,0 +1,163 @@
+#include "BoundedHttpServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace localserver {
+
+namespace {
+
+constexpr std::size_t kMaxDrainBytes = 1u << 20;
+
+int TimeoutMs(time_t seconds, time_t microseconds) {
+    return static_cast<int>(seconds * 1000 + microseconds / 1000);
+}
+
+bool Wait(socket_t sock, short events, int timeoutMs) {
+    pollfd entry{sock, events, 0};
+    int ready;
+    do {
+        ready = ::poll(&entry, 1, timeoutMs);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0 && (entry.revents & (events | POLLHUP)) != 0;
+}
+
+void Address(socket_t sock, bool peer, std::string& ip, int& port) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    const int result = peer ? ::getpeername(sock, reinterpret_cast<sockaddr*>(&address), &length)
+                            : ::getsockname(sock, reinterpret_cast<sockaddr*>(&address), &length);
+    if (result != 0) return;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET) {
+        const auto* v4 = reinterpret_cast<const sockaddr_in*>(&address);
+        ::inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text);
+        port = ntohs(v4->sin_port);
+    } else if (address.ss_family == AF_INET6) {
+        const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&address);
+        ::inet_ntop(AF_INET6, &v6->sin6_addr, text, sizeof text);
+        port = ntohs(v6->sin6_port);
+    }
+    ip = text;
+}
+
+// The socket of one connection, read through a buffer. Until the empty line that ends the request
+// head it counts lines and bytes, and reading fails once either passes its bound: httplib then
+// answers 400.
+class HeadBoundedStream : public httplib::Stream {
+  public:
+    HeadBoundedStream(socket_t sock, int readTimeoutMs, int writeTimeoutMs, std::size_t maxLines,
+                      std::size_t maxBytes)
+        : sock_(sock),
+          readTimeoutMs_(readTimeoutMs),
+          writeTimeoutMs_(writeTimeoutMs),
+          maxLines_(maxLines),
+          maxBytes_(maxBytes) {}
+
+    bool is_readable() const override { return begin_ < end_ || Wait(sock_, POLLIN, readTimeoutMs_); }
+    bool is_writable() const override { return Wait(sock_, POLLOUT, writeTimeoutMs_); }
+
+    ssize_t read(char* ptr, size_t size) override {
+        if (begin_ == end_) {
+            if (!Wait(sock_, POLLIN, readTimeoutMs_)) return -1;
+            ssize_t n;
+            do {
+                n = ::recv(sock_, buffer_, sizeof buffer_, 0);
+            } while (n < 0 && errno == EINTR);
+            if (n <= 0) return n;
+            begin_ = 0;
+            end_ = static_cast<std::size_t>(n);
+        }
+        std::size_t count = std::min(size, end_ - begin_);
+        if (inHead_) {
+            // Byte by byte through the head, so that a bound is never passed unseen.
+            count = 0;
+            while (count < size && begin_ + count < end_ && inHead_) {
+                if (!Count(buffer_[begin_ + count])) return -1;
+                ++count;
+            }
+        }
+        std::memcpy(ptr, buffer_ + begin_, count);
+        begin_ += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* ptr, size_t size) override {
+        if (!is_writable()) return -1;
+        ssize_t n;
+        do {
+            n = ::send(sock_, ptr, size, MSG_NOSIGNAL);
+        } while (n < 0 && errno == EINTR);
+        return n;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(sock_, true, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(sock_, false, ip, port); }
+    socket_t socket() const override { return sock_; }
+
+  private:
+    // Takes one byte of the head; false once a bound is passed.
+    bool Count(char c) {
+        if (++headBytes_ > maxBytes_) return false;
+        if (c == '\r') return true;
+        if (c != '\n') {
+            ++lineLength_;
+            return true;
+        }
+        if (lineLength_ == 0 && lines_ > 0) {
+            inHead_ = false;  // the empty line: the body follows, unbounded here
+            return true;
+        }
+        lineLength_ = 0;
+        return ++lines_ <= maxLines_ + 1;  // the request line and the headers
+    }
+
+    socket_t sock_;
+    int readTimeoutMs_;
+    int writeTimeoutMs_;
+    std::size_t maxLines_;
+    std::size_t maxBytes_;
+    char buffer_[4096];
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    bool inHead_ = true;
+    std::size_t headBytes_ = 0;
+    std::size_t lines_ = 0;
+    std::size_t lineLength_ = 0;
+};
+
+}  // namespace
+
+BoundedHttpServer::BoundedHttpServer(std::size_t maxHeaders, std::size_t maxHeadBytes)
+    : maxHeaders_(maxHeaders), maxHeadBytes_(maxHeadBytes) {}
+
+bool BoundedHttpServer::process_and_close_socket(socket_t sock) {
+    bool result = false;
+    {
+        HeadBoundedStream stream(sock, TimeoutMs(read_timeout_sec_, read_timeout_usec_),
+                                 TimeoutMs(write_timeout_sec_, write_timeout_usec_), maxHeaders_,
+                                 maxHeadBytes_);
+        bool closed = false;
+        result = process_request(stream, true, closed, nullptr);
+    }
+    // Closing with unread bytes would reset the connection, and the client could lose the answer
+    // (a 400 for a head too long): what has already arrived is read and dropped, up to a bound.
+    ::shutdown(sock, SHUT_WR);
+    char scratch[4096];
+    for (std::size_t drained = 0; drained < kMaxDrainBytes;) {
+        const ssize_t n = ::recv(sock, scratch, sizeof scratch, MSG_DONTWAIT);
+        if (n <= 0) break;
+        drained += static_cast<std::size_t>(n);
+    }
+    ::close(sock);
+    return result;
+}
+
+}  // namespace localserver
