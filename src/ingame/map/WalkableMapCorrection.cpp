@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/log/Debug.h"
-#include "engine/math/Quaternion.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "ingame/core/MathMisc.h"
 
 using engine::Vector2;
 using engine::Vector3;
