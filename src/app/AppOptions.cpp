@@ -23,7 +23,7 @@ std::string AppUsage() {
            "  --data-dir DIR    keep persistent data in DIR\n"
            "  --screenshot FILE write the last frame as PNG to FILE (needs --frames)\n"
            "  --font FILE       draw text with the font FILE\n"
-           "  --dev-scene NAME  run the developer scene NAME (PhysicsSandbox)\n"
+           "  --dev-scene NAME  run the developer scene NAME (PhysicsSandbox, MapViewer)\n"
            "  --input FILE      feed the timed touches and keys of the script FILE (see README)\n"
            "  --backend-url URL use URL as the back-end base URL\n"
            "  --dev-account-login\n"

@@ -1,5 +1,7 @@
 #include "PhysicsSandbox.h"
 
+#include "DevSprites.h"
+
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -14,7 +16,6 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderServer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -87,27 +88,6 @@ class StayCounter final : public Behaviour,
     int inside_ = 0;
 };
 
-// White square and disc textures; nullptr without a render device.
-std::shared_ptr<const Sprite> MakeSprite(bool disc) {
-    RenderDevice* device = RenderServer::device();
-    if (!device) return nullptr;
-    constexpr int kSize = 64;
-    PixelBuffer pixels(kSize, kSize);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const float dx = (x + 0.5f) / kSize - 0.5f;
-            const float dy = (y + 0.5f) / kSize - 0.5f;
-            // Anti-aliased edge one pixel wide.
-            const float coverage =
-                disc ? Mathf::Clamp01((0.5f - std::sqrt(dx * dx + dy * dy)) * kSize + 0.5f) : 1.0f;
-            std::uint8_t* p = pixels.pixel(x, y);
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<std::uint8_t>(coverage * 255.0f);
-        }
-    // One texture spans one world unit.
-    return Sprite::Create(device->CreateTexture(pixels), static_cast<float>(kSize));
-}
-
 GameObject* Block(const char* name, Vector2 center, Vector2 size, const std::shared_ptr<const Sprite>& square,
                   Color color) {
     GameObject* object = GameObject::Create(name);
@@ -148,8 +128,8 @@ void BuildPhysicsSandbox(Scene&) {
     camera->SetOrthographicSize(5.5f);
     camera->SetBackgroundColor(Color(0.08f, 0.09f, 0.14f, 1.0f));
 
-    const std::shared_ptr<const Sprite> square = MakeSprite(false);
-    const std::shared_ptr<const Sprite> disc = MakeSprite(true);
+    const std::shared_ptr<const Sprite> square = MakeDevSprite(DevSpriteShape::Square);
+    const std::shared_ptr<const Sprite> disc = MakeDevSprite(DevSpriteShape::Disc);
     const Color wallColor(0.55f, 0.58f, 0.66f, 1.0f);
     const float t = kWallThickness;
     Block("WallLeft", {-kHalfWidth - t / 2, 0.0f}, {t, 2 * kHalfHeight + 2 * t}, square, wallColor);

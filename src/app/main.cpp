@@ -8,6 +8,7 @@
 #include "AppOptions.h"
 #include "DevAccountLogin.h"
 #include "KitDemo.h"
+#include "MapViewer.h"
 #include "PhysicsSandbox.h"
 #include "WelcomeScreen.h"
 #include "assets/AssetCrateManager.h"
@@ -42,6 +43,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "engine/tilemap/TilemapComponents.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/SdlInput.h"
@@ -81,6 +83,7 @@ const engine::ComponentRegistry& Registry() {
         RegisterCoreComponents(made);
         RegisterOutGameUiComponents(made);
         RegisterAudioComponents(made);
+        engine::RegisterTilemapComponents(made);
         return made;
     }();
     return registry;
@@ -110,6 +113,7 @@ struct DevScene {
 // Developer scenes: --dev-scene NAME runs one as the root scene instead of the application's.
 constexpr DevScene kDevScenes[] = {
     {"PhysicsSandbox", BuildPhysicsSandbox},
+    {"MapViewer", [](engine::Scene& scene) { BuildMapViewer(scene, Registry()); }},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

@@ -90,6 +90,7 @@ TEST(KorvoBinaryTest, ExitCodesAndErrorLinesFollowTheCommandLine) {
         {{"--headless", "--screenshot", "out.png"}, 2, true},
         {{"--headless", "--frames", "1", "--screenshot"}, 2, true},
         {{"--headless", "--frames", "3", "--dev-scene", "PhysicsSandbox"}, 0, false},
+        {{"--headless", "--frames", "3", "--dev-scene", "MapViewer"}, 0, false},
         {{"--headless", "--frames", "3", "--dev-scene", "Nowhere"}, 2, true},
         {{"--dev-scene"}, 2, true},
     };
@@ -191,6 +192,64 @@ TEST(KorvoBinaryTest, ThePhysicsSandboxDrawsWallsBallsAndTheTriggerZoneWithItsCo
     EXPECT_GT(zoneGreen, 20000) << "the zone covers 240 x 200 pixels";
     EXPECT_GT(coloured, 1500) << "balls of 50 pixels across";
     EXPECT_GT(labelBright, 200) << "the count at the top";
+}
+
+TEST(KorvoBinaryTest, TheMapViewerDrawsTheSampleMapsWallsDitchesGroundAndARoute) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "map.png";
+    const RunResult run =
+        RunKorvo({"--headless", "--frames", "3", "--dev-scene", "MapViewer", "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("\"InGameMap/Map00001\" has 870 cells players walk on"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("the route from (12.5, 4.5) to (30, 20) has 18 cells"), std::string::npos)
+        << run.err;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, 540);
+    ASSERT_EQ(image->height, 1100);
+    // The map's 36 cells and half a cell each side fill the width; its middle, (17, 15) of the
+    // map at (0, 100), is the middle of the screen.
+    const float pixelsPerCell = 540.0f / 37.0f;
+    const auto pixel = [&](float x, float y) {
+        const int column = static_cast<int>(270.0f + (x - 17.0f) * pixelsPerCell);
+        const int row = static_cast<int>(550.0f - (y - 15.0f) * pixelsPerCell);
+        return image->pixel(column, row);
+    };
+    const auto grey = [&](float x, float y) {
+        const std::uint8_t* p = pixel(x, y);
+        return p[0] > 120 && std::abs(p[0] - p[2]) < 40 && std::abs(p[0] - p[1]) < 40;
+    };
+    const auto blue = [&](float x, float y) {
+        const std::uint8_t* p = pixel(x, y);
+        return p[2] > 180 && p[2] > p[0] + 80;
+    };
+    const auto green = [&](float x, float y) {
+        const std::uint8_t* p = pixel(x, y);
+        return p[1] > p[0] + 60 && p[1] > p[2] + 60;
+    };
+    const auto dark = [&](float x, float y) {
+        const std::uint8_t* p = pixel(x, y);
+        return p[0] < 90 && p[1] < 90 && p[2] < 90 && p[0] > 20;
+    };
+    EXPECT_TRUE(grey(-0.5f, 15.5f)) << "the west wall";
+    EXPECT_TRUE(grey(24.5f, 4.5f)) << "the wall down the east";
+    EXPECT_TRUE(blue(28.5f, 7.5f)) << "the pond";
+    EXPECT_TRUE(blue(5.5f, 17.5f)) << "the river";
+    EXPECT_TRUE(green(3.5f, 3.5f)) << "open ground";
+    EXPECT_TRUE(green(12.5f, 17.5f)) << "the bridge";
+    EXPECT_TRUE(dark(29.5f, 25.5f)) << "the walled-off floor";
+    int yellow = 0, orange = 0, white = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const std::uint8_t* p = image->pixel(x, y);
+            if (p[0] > 230 && p[1] > 190 && p[1] < 240 && p[2] < 60) ++yellow;
+            if (p[0] > 230 && p[1] > 80 && p[1] < 150 && p[2] < 60) ++orange;
+            if (p[0] > 240 && p[1] > 240 && p[2] > 240) ++white;
+        }
+    EXPECT_GT(yellow, 18 * 30) << "18 route dots of about 7 x 7 pixels";
+    EXPECT_GT(orange, 80) << "the start";
+    EXPECT_GT(white, 80) << "the goal";
 }
 
 TEST(KorvoBinaryTest, HelpListsEveryOption) {

@@ -136,6 +136,18 @@ Rect FieldReader::RectValue(std::string_view name, Rect fallback) const {
                 FloatAt(name, (*value)[3]));
 }
 
+std::map<std::string, std::string> FieldReader::StringMap(std::string_view name) const {
+    const Json* value = Field(name);
+    std::map<std::string, std::string> map;
+    if (!value) return map;
+    if (!value->is_object()) Fail(name, "is not an object of strings");
+    for (const auto& [key, item] : value->items()) {
+        if (!item.is_string()) Fail(name, "is not an object of strings");
+        map.emplace(key, item.get<std::string>());
+    }
+    return map;
+}
+
 GameObject* FieldReader::ObjectRef(std::string_view name) const {
     const Json* value = Field(name);
     if (!value) return nullptr;

@@ -7,6 +7,7 @@
 // read through Item as a field of its own.
 #include <nlohmann/json_fwd.hpp>
 
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,8 @@ class FieldReader {
     Color ColorValue(std::string_view name, Color fallback) const;
     // [x, y, width, height].
     Rect RectValue(std::string_view name, Rect fallback) const;
+    // {"key": "value", ...}; empty when absent.
+    std::map<std::string, std::string> StringMap(std::string_view name) const;
     // nullptr when absent or null; TemplateError when the path or component is not found.
     GameObject* ObjectRef(std::string_view name) const;
     Component* ComponentRef(std::string_view name) const;
@@ -65,11 +68,13 @@ class FieldReader {
     // Field names present in the template that no reader call asked for.
     std::set<std::string> Unread() const;
 
+    // Raises the TemplateError of a field whose value the reader refuses, saying why.
+    [[noreturn]] void Fail(std::string_view name, const std::string& why) const;
+
   private:
     const nlohmann::json* Field(std::string_view name) const;
     // A number of the field as a float; TemplateError when no float holds it.
     float FloatAt(std::string_view name, const nlohmann::json& number) const;
-    [[noreturn]] void Fail(std::string_view name, const std::string& why) const;
 
     // A reader of one list value (Item).
     FieldReader(const nlohmann::json* item, GameObject* root, const ComponentRegistry& registry,

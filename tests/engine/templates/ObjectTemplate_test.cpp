@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/loop/LoopFixture.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
@@ -24,6 +28,7 @@ class Probe : public Behaviour {
     GameObject* target = nullptr;
     Text* label = nullptr;
     int speedAtAwake = -1;
+    std::map<std::string, std::string> tags;
 
   protected:
     void Awake() override { speedAtAwake = speed; }
@@ -35,7 +40,8 @@ constexpr const char* kTemplate = R"({"root": {
     {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
     {"type": "Canvas", "fields": {"sortingOrder": 3}},
     {"type": "Probe", "fields": {"speed": 7, "target": {"ref": "Body/Title"},
-                                 "label": {"ref": "Body/Title", "component": "Text"}}}
+                                 "label": {"ref": "Body/Title", "component": "Text"},
+                                 "tags": {"x": "1", "y": ""}}}
   ],
   "children": [
     {"name": "Body", "tag": "Panel",
@@ -54,10 +60,12 @@ class ObjectTemplateTest : public looptest::LoopTest {
     void SetUp() override {
         LoopTest::SetUp();
         RegisterEngineComponents(registry_);
-        registry_.Register<Probe>("Probe", ComponentFields<Probe>()
-                                               .Field("speed", &Probe::speed)
-                                               .Field("target", &Probe::target)
-                                               .Field("label", &Probe::label));
+        registry_.Register<Probe>(
+            "Probe", ComponentFields<Probe>()
+                         .Field("speed", &Probe::speed)
+                         .Field("target", &Probe::target)
+                         .Field("label", &Probe::label)
+                         .Reader([](Probe& p, const FieldReader& f) { p.tags = f.StringMap("tags"); }));
     }
     ComponentRegistry registry_;
     testsupport::TempDirectory dir_;
@@ -106,6 +114,7 @@ TEST_F(ObjectTemplateTest, ARoundTripBuildsTheTreeWithItsFieldsAndReferences) {
     EXPECT_EQ(probe->target, title->gameObject());
     EXPECT_EQ(probe->label, text);
     EXPECT_EQ(probe->speedAtAwake, 7);  // fields are read before Awake
+    EXPECT_EQ(probe->tags, (std::map<std::string, std::string>{{"x", "1"}, {"y", ""}}));
 }
 
 TEST_F(ObjectTemplateTest, InstantiatesUnderAParent) {
@@ -171,6 +180,10 @@ TEST_F(ObjectTemplateTest, RefusesBadTemplatesNamingWhatIsWrong) {
         {R"({"root": {"name": "A", "components": [{"type": "Probe",
               "fields": {"label": {"ref": "", "component": "Text"}}}]}})",
          "has no Text"},
+        {R"({"root": {"name": "A", "components": [{"type": "Probe", "fields": {"tags": ["a"]}}]}})",
+         "'tags' is not an object of strings"},
+        {R"({"root": {"name": "A", "components": [{"type": "Probe", "fields": {"tags": {"a": 2}}}]}})",
+         "'tags' is not an object of strings"},
         {R"({"root": {"components": []}})", "needs a \"name\""},
         {R"({"root": {"name": "A", "children": [{"name": 5}]}})", "object 'A/?': needs a \"name\""},
         {R"({"root": {"name": "A", "layer": 32}})", "\"layer\" is not an integer from 0 to 31"},

@@ -1,0 +1,100 @@
+#pragma once
+// AStar::AStar, the search for a path between two cells of one map grid. It knows nothing of the
+// map: it is set up once with a grid of byte scores and the scores that block. A step to any of
+// the eight neighbours costs |dX| + |dY| (1 straight, 2 diagonal), and the estimate to the goal is
+// the same distance; diagonal steps pass between blocked cells. Of the open cells the search takes
+// the one with the smallest FCost, then the smallest HCost, then the one opened first, and visits
+// neighbours in the order of GetNeighbors; the open cells are kept in a binary heap under that
+// order. Costs and indexes are 16-bit as the node record holds them. Nodes keep the costs and
+// parents of earlier searches; a cell takes fresh values when a search first reaches it, so one
+// search never sees another's. Main thread only, one search at a time.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/math/Vector2Int.h"
+#include "ingame/map/Grid2D.h"
+
+namespace AStar {
+
+struct Node {
+    Node(std::int16_t x, std::int16_t y) : X(x), Y(y) {}
+
+    std::int16_t FCost() const { return static_cast<std::int16_t>(GCost + HCost); }
+
+    std::int16_t GCost = 0;
+    std::int16_t HCost = 0;
+    std::int16_t X;
+    std::int16_t Y;
+    bool IsObstacle = false;
+    Node* Parent = nullptr;
+
+  private:
+    friend class AStar;
+    // The search that last opened or closed the node, its place in the open heap and the order
+    // in which that search opened it.
+    std::uint32_t openedIn = 0;
+    std::uint32_t closedIn = 0;
+    std::uint32_t openOrder = 0;
+    std::int32_t heapIndex = -1;
+};
+
+class AStar {
+  public:
+    // The longest side a grid may have: indexes are 16-bit.
+    static constexpr int kMaxSide = 32767;
+
+    // Nodes for every cell of `map`; a cell blocks when its score is one of `obstracles`. Throws
+    // std::length_error for a side beyond kMaxSide. Called once.
+    template <class Score>
+    void Setup(const Grid2D<Score>& map, std::span<const Score> obstracles) {
+        Grid2D<std::uint8_t> blocked(map.sizeX(), map.sizeY());
+        for (int i = 0; i < map.sizeX(); ++i)
+            for (int j = 0; j < map.sizeY(); ++j)
+                for (Score obstacle : obstracles)
+                    if (map(i, j) == obstacle) blocked(i, j) = 1;
+        Build(blocked);
+    }
+
+    // The path from start to goal, the start excluded and the goal included (empty when they are
+    // the same cell), or none when the goal cannot be reached. An index outside the grid is
+    // refused with an error (none).
+    std::optional<std::vector<Node*>> FindPath(engine::Vector2Int start, engine::Vector2Int goal);
+
+    // The nodes from endNode back along the parents to startNode (excluded), in path order; a
+    // node without a parent ends the walk.
+    static std::vector<Node*> RetracePath(Node* startNode, Node* endNode);
+    // The neighbours inside the grid, obstacles included, in the order (-1, -1), (-1, 0),
+    // (-1, 1), (0, -1), (0, 1), (1, -1), (1, 0), (1, 1) of (dX, dY); returns their count.
+    int GetNeighbors(const Node& node, std::array<Node*, 8>& neighbors);
+    static int GetDistance(const Node& a, const Node& b);
+
+    int sizeX() const { return sizeX_; }
+    int sizeY() const { return sizeY_; }
+    const Node& node(int x, int y) const { return grid[Index(x, y)]; }
+
+  private:
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x) * sizeY_ + y; }
+    void Build(const Grid2D<std::uint8_t>& blocked);
+    // Open-heap order: smaller FCost, then smaller HCost, then opened earlier.
+    static bool Before(const Node* a, const Node* b);
+    void Push(Node* node);
+    Node* Pop();
+    // Restores the heap around a node whose costs changed.
+    void Update(Node* node);
+    void SiftUp(std::size_t index);
+    void SiftDown(std::size_t index);
+    void Place(Node* node, std::size_t index);
+
+    // The nodes [X, Y], X outside.
+    std::vector<Node> grid;
+    int sizeX_ = 0;
+    int sizeY_ = 0;
+    std::vector<Node*> open_;
+    std::uint32_t search_ = 0;
+};
+
+}  // namespace AStar
