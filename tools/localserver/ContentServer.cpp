@@ -249,6 +249,11 @@ bool ContentServer::Start(std::string* error) {
         return false;
     }
     impl.thread = std::thread([&impl] { impl.server.listen_after_bind(); });
+    // A stop() before the server runs would be lost (and Stop would wait on it for ever): return
+    // once it runs.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!impl.server.is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 

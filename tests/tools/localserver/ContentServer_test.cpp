@@ -202,3 +202,17 @@ TEST(ContentServer, DoesNotStartWithoutAToken) {
     EXPECT_FALSE(server.Start(&error));
     EXPECT_NE(error.find("no bucket access token"), std::string::npos) << error;
 }
+
+TEST(ContentServer, AServerStoppedAsSoonAsItStartedStops) {
+    masterdatatest::TempDataDirectory dir;
+    std::filesystem::create_directories(dir / "content");
+    localserver::ContentServerOptions options;
+    options.contentDirectory = dir / "content";
+    options.token = "token";
+    // A stop that came before the serving thread ran used to be lost, and Stop waited for ever.
+    for (int i = 0; i < 200; ++i) {
+        ContentServer server(options);
+        ASSERT_TRUE(server.Start(nullptr));
+        server.Stop();
+    }
+}
