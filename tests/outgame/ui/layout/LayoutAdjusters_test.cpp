@@ -2,8 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "outgame/ui/UiFixture.h"
-#include "outgame/ui/layout/AspectAdjuster.h"
-#include "outgame/ui/layout/AspectKeeper.h"
+#include "outgame/ui/layout/ScreenRatioAdjuster.h"
+#include "outgame/ui/layout/ScreenRatioKeeper.h"
 #include "outgame/ui/layout/KorvoCanvasScaler.h"
 #include "outgame/ui/layout/RectTransformScaler.h"
 #include "outgame/ui/layout/SafeAreaAdjuster.h"

@@ -1,4 +1,4 @@
-#include "outgame/ui/layout/AspectKeeper.h"
+#include "outgame/ui/layout/ScreenRatioKeeper.h"
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"

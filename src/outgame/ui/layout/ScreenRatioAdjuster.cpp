@@ -1,4 +1,4 @@
-#include "outgame/ui/layout/AspectAdjuster.h"
+#include "outgame/ui/layout/ScreenRatioAdjuster.h"
 
 #include <algorithm>
 #include <cmath>
