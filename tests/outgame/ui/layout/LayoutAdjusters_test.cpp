@@ -2,12 +2,12 @@
 
 #include "engine/render/Camera.h"
 #include "outgame/ui/UiFixture.h"
-#include "outgame/ui/layout/ScreenRatioAdjuster.h"
-#include "outgame/ui/layout/ScreenRatioKeeper.h"
 #include "outgame/ui/layout/KorvoCanvasScaler.h"
 #include "outgame/ui/layout/RectTransformScaler.h"
 #include "outgame/ui/layout/SafeAreaAdjuster.h"
 #include "outgame/ui/layout/SafeAreaPaddingAdjuster.h"
+#include "outgame/ui/layout/ScreenRatioAdjuster.h"
+#include "outgame/ui/layout/ScreenRatioKeeper.h"
 
 using namespace engine;
 
