@@ -20,6 +20,8 @@
 
 #include "BackendFunctions.h"
 #include "BackendStore.h"
+#include "BoundedHttpServer.h"
+#include "ContentServer.h"
 #include "LoginTokenDecoder.h"
 
 namespace localserver {
@@ -102,8 +104,7 @@ struct BackendServer::Impl {
     BackendServerOptions options;
     BackendStore store;
     std::optional<BackendFunctions> functions;
-    httplib::Server server;
-    std::thread thread;
+    BoundedHttpServer server{ContentServer::kMaxHeaderCount, ContentServer::kMaxHeadBytes, kMaxBodyBytes};
     int port = -1;
 
     // Guards the store and the functions: calls are applied one at a time.
@@ -400,29 +401,17 @@ bool BackendServer::Start(std::string* error) {
     if (!impl.store.Open(impl.options.dataDirectory, error)) return false;
     impl.functions.emplace(impl.store, std::move(*decoder), impl.options.tokenMaxAge);
 
-    // One request per connection: an idle keep-alive connection would hold Stop() back.
-    impl.server.set_keep_alive_max_count(1);
-    impl.server.set_payload_max_length(kMaxBodyBytes);
     impl.server.Post(
         impl.options.basePath + "([A-Za-z0-9]+)",
         [&impl](const httplib::Request& req, httplib::Response& res) { impl.ServeFunction(req, res); });
     if (!impl.options.adminToken.empty()) impl.RegisterAdminRoutes();
 
-    if (impl.options.port == 0) {
-        impl.port = impl.server.bind_to_any_port("127.0.0.1");
-    } else if (impl.server.bind_to_port("127.0.0.1", impl.options.port)) {
-        impl.port = impl.options.port;
-    }
+    impl.port = impl.server.ServeOnLoopback(impl.options.port);
     if (impl.port <= 0) {
         impl.port = -1;
         if (error) *error = "cannot bind 127.0.0.1:" + std::to_string(impl.options.port);
         return false;
     }
-    impl.thread = std::thread([&impl] { impl.server.listen_after_bind(); });
-    // A stop() before the server runs would be lost: return once it runs.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!impl.server.is_running() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
@@ -433,8 +422,7 @@ void BackendServer::Stop() {
         impl.stopping = true;
     }
     impl.released.notify_all();
-    impl.server.stop();
-    if (impl.thread.joinable()) impl.thread.join();
+    impl.server.StopServing();
     impl.store.Close();
 }
 

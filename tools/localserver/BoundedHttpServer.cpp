@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
 
@@ -135,8 +136,37 @@ class HeadBoundedStream : public httplib::Stream {
 
 }  // namespace
 
-BoundedHttpServer::BoundedHttpServer(std::size_t maxHeaders, std::size_t maxHeadBytes)
-    : maxHeaders_(maxHeaders), maxHeadBytes_(maxHeadBytes) {}
+BoundedHttpServer::BoundedHttpServer(std::size_t maxHeaders, std::size_t maxHeadBytes,
+                                     std::size_t maxBodyBytes)
+    : maxHeaders_(maxHeaders), maxHeadBytes_(maxHeadBytes) {
+    // One request per connection: an idle keep-alive connection would hold StopServing() back.
+    set_keep_alive_max_count(1);
+    set_payload_max_length(maxBodyBytes);
+}
+
+BoundedHttpServer::~BoundedHttpServer() {
+    StopServing();
+}
+
+int BoundedHttpServer::ServeOnLoopback(int port) {
+    int bound = -1;
+    if (port == 0) {
+        bound = bind_to_any_port("127.0.0.1");
+    } else if (bind_to_port("127.0.0.1", port)) {
+        bound = port;
+    }
+    if (bound <= 0) return -1;
+    thread_ = std::thread([this] { listen_after_bind(); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return bound;
+}
+
+void BoundedHttpServer::StopServing() {
+    stop();
+    if (thread_.joinable()) thread_.join();
+}
 
 bool BoundedHttpServer::process_and_close_socket(socket_t sock) {
     bool result = false;

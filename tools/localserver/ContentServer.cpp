@@ -67,9 +67,8 @@ std::string IsoTime(fs::file_time_type time) {
 struct ContentServer::Impl {
     ContentServerOptions options;
     fs::path root;
-    BoundedHttpServer server{kMaxHeaderCount, kMaxHeadBytes};
+    BoundedHttpServer server{kMaxHeaderCount, kMaxHeadBytes, kMaxRequestBodyBytes};
     FileHashCache hashes;
-    std::thread thread;
     int port = -1;
 
     mutable std::mutex mutex;
@@ -229,31 +228,18 @@ bool ContentServer::Start(std::string* error) {
         if (error) *error = "no content folder at " + impl.options.contentDirectory;
         return false;
     }
-    // One request per connection: an idle keep-alive connection would hold Stop() back.
-    impl.server.set_keep_alive_max_count(1);
-    impl.server.set_payload_max_length(kMaxRequestBodyBytes);
     impl.server.Get(
         std::string(kRoute) + "content/",
         [&impl](const httplib::Request& req, httplib::Response& res) { impl.ServeContent(req, res); });
     impl.server.Get(kRoute, [&impl](const httplib::Request& req, httplib::Response& res) {
         impl.ServeMetadata(req, res);
     });
-    if (impl.options.port == 0) {
-        impl.port = impl.server.bind_to_any_port("127.0.0.1");
-    } else if (impl.server.bind_to_port("127.0.0.1", impl.options.port)) {
-        impl.port = impl.options.port;
-    }
+    impl.port = impl.server.ServeOnLoopback(impl.options.port);
     if (impl.port <= 0) {
         impl.port = -1;
         if (error) *error = "cannot bind 127.0.0.1:" + std::to_string(impl.options.port);
         return false;
     }
-    impl.thread = std::thread([&impl] { impl.server.listen_after_bind(); });
-    // A stop() before the server runs would be lost (and Stop would wait on it for ever): return
-    // once it runs.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!impl.server.is_running() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
@@ -264,8 +250,7 @@ void ContentServer::Stop() {
         impl.releasing = true;
     }
     impl.released.notify_all();
-    impl.server.stop();
-    if (impl.thread.joinable()) impl.thread.join();
+    impl.server.StopServing();
 }
 
 int ContentServer::Port() const {
