@@ -24,9 +24,9 @@ VelocityKeeper::VelocityKeeper(engine::Rigidbody2D& rig, float size, bool useRev
 }
 
 void VelocityKeeper::ApplyVelocity(float degree, float unitPerSec) {
+    expectedUnitPerSec_ = unitPerSec;
     engine::Rigidbody2D* rig = rig_.Get();
     if (!rig) return;
-    expectedUnitPerSec_ = unitPerSec;
     const float radians = degree * Mathf::Deg2Rad;
     rig->SetVelocity(Vector2(std::cos(radians), std::sin(radians)) * unitPerSec);
     RecordActiveVelocity();

@@ -86,6 +86,7 @@ TEST_F(VelocityKeeperTest, ThePausedBodyStandsAndMovesOnInItsLastDirectionAfterw
     keeper.KeepVelocity(2.0f);
     ExpectVelocity(*ball, {0.0f, 6.0f});
     Frame();
+    EXPECT_NEAR(ball->position().x, stoppedAt.x, 1e-5f) << "nothing was moved out of a wall";
     EXPECT_NEAR(ball->position().y, stoppedAt.y + 6.0f / 60.0f, 1e-4f);
 
     // The owner's own pause hooks: still, then the velocity last seen.
