@@ -52,7 +52,7 @@ engine::Task<void> DevAccountLogin::RunAsync() {
     } catch (const std::exception& error) {
         raised = error.what();
     }
-    const std::string why = "failed: " + (!raised.empty()         ? raised
+    const std::string why = "failed: " + (!raised.empty()          ? raised
                                           : !lastCritical_.empty() ? lastCritical_
                                                                    : std::string("no reason given"));
     const AuthAccessManager& auth = *AuthAccessManager::Instance();

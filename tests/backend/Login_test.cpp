@@ -12,6 +12,7 @@
 #include "BackendTestSupport.h"
 #include "LocalServerProcess.h"
 #include "LogCapture.h"
+#include "LoopbackServer.h"
 #include "backend/cache/PlayerDataError.h"
 #include "backend/core/BackendConfigurationException.h"
 #include "backend/endpoints/AccountDelete.h"
@@ -162,8 +163,8 @@ TEST_F(LoginTest, AKnownInstallationLogsInAsTheSamePlayerWithItsFlagsAndTutorial
                                               {"openingMovieWatched", true},
                                               {"tutorialProgress", 4}});
     NewProcess();
-    engine::PlayerPrefs::SetString(DeviceKey(),
-                                   Orvex::AuthUtil::Encrypt("seeded-phone", Orvex::LocalCipherSettings::Current()));
+    engine::PlayerPrefs::SetString(
+        DeviceKey(), Orvex::AuthUtil::Encrypt("seeded-phone", Orvex::LocalCipherSettings::Current()));
     const auto [seededIn, seededMovie] = Login();
     EXPECT_TRUE(seededIn);
     EXPECT_FALSE(seededMovie);
@@ -202,7 +203,8 @@ TEST_F(LoginTest, TheTermsAndTheMovieFlagsAreKeptByTheBackEndAndComeBackWithTheN
 
 TEST_F(LoginTest, AFailedFlagRequestIsACriticalFailureThatWritesNothing) {
     ASSERT_TRUE(Login().first);
-    server_->AddFault({{"function", "setMovieWatched"}, {"kind", "code"}, {"code", 800}, {"error", "UnknownAccount"}});
+    server_->AddFault(
+        {{"function", "setMovieWatched"}, {"kind", "code"}, {"code", 800}, {"error", "UnknownAccount"}});
     EXPECT_FALSE(Await(facade_->SetMovieWatchedAsync(MovieFlagType::Opening)));
     ASSERT_EQ(Published().size(), 1u);
     EXPECT_NE(dynamic_cast<const KorvoApiException*>(Published()[0].get()), nullptr);
@@ -321,8 +323,8 @@ TEST_F(LoginTest, ATransferFromANewInstallationStoresItsInventedIdOnlyWhenItSucc
 }
 
 TEST_F(LoginTest, ADeletionConfirmedWith820WipesTheInstallationAndTheNextLoginRegistersAnew) {
-    const std::string userId = server_->Seed({{"deviceId", DeviceManager::Instance()->GetDeviceID()},
-                                              {"pendingQuest", {{"stageId", 5}}}});
+    const std::string userId = server_->Seed(
+        {{"deviceId", DeviceManager::Instance()->GetDeviceID()}, {"pendingQuest", {{"stageId", 5}}}});
     ASSERT_TRUE(Login().first);
     DeviceManager::Instance()->SaveDeviceId();
     const std::string device = DeviceManager::Instance()->GetDeviceID();
@@ -347,6 +349,39 @@ TEST_F(LoginTest, ADeletionConfirmedWith820WipesTheInstallationAndTheNextLoginRe
     EXPECT_NE(UserId(), userId);
     EXPECT_TRUE(AuthAccessManager::Instance()->NewlyCreated());
     EXPECT_EQ(Cache().PlayerData->userID, UserId());
+}
+
+TEST_F(LoginTest, ADeletionAnsweredWith200AlsoWipesTheInstallation) {
+    ASSERT_TRUE(Login().first);
+    ASSERT_TRUE(StoredDeviceId().has_value());
+    testsupport::LoopbackServer backEnd;
+    backEnd.server().Post("/api/AccountDelete", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"status":"200","timestamp":"2030-01-01T00:00:00Z"})", "application/json");
+    });
+    backEnd.Start();
+    SetBackendUrl(backEnd.Url("/api/"));
+    API::AccountDelete deletion;
+    EXPECT_TRUE(Run(deletion));
+    EXPECT_TRUE(deletion.IsAccountDeleted());
+    EXPECT_EQ(deletion.AuthAccessErrorCode(), AuthAccessErrorCode::Success);
+    EXPECT_FALSE(StoredDeviceId().has_value());
+    EXPECT_FALSE(LocalSaveManager::Instance()->HasKey(KorvoLocalSaveKey::LastUserId));
+    EXPECT_FALSE(LocalSaveManager::Instance()->HasKey(KorvoLocalSaveKey::IsExpeditionNotificationEnable));
+}
+
+TEST_F(LoginTest, ADeletionRefusedWithAnotherCodeIsCriticalAndKeepsEverything) {
+    ASSERT_TRUE(Login().first);
+    server_->AddFault(
+        {{"function", "AccountDelete"}, {"kind", "code"}, {"code", 800}, {"error", "UnknownAccount"}});
+    API::AccountDelete deletion;
+    EXPECT_FALSE(Run(deletion));
+    EXPECT_FALSE(deletion.IsAccountDeleted());
+    EXPECT_EQ(deletion.AuthAccessErrorCode(), AuthAccessErrorCode::UnknownAccount);
+    ASSERT_EQ(Published().size(), 1u);
+    EXPECT_NE(dynamic_cast<const KorvoApiException*>(Published()[0].get()), nullptr);
+    EXPECT_TRUE(StoredDeviceId().has_value());
+    EXPECT_EQ(LastUserId(), UserId());
+    EXPECT_TRUE(server_->Player(UserId())["registered"]);
 }
 
 TEST_F(LoginTest, UnderTheCLocaleTheLoginNamesTheConfiguredRegionAndSucceeds) {
@@ -386,14 +421,16 @@ TEST_F(LoginTest, AnUnusablePublicKeyIsAConfigurationErrorAndNothingIsSent) {
         {"empty", ""},
         {"not PEM", "public key"},
         {"armour without a key", "-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n"},
-        {"an EC key", "-----BEGIN PUBLIC KEY-----\n"
-                      "MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAE0qLyPf68tyQCA6O5TPWmMxNrAiJF\n"
-                      "Cpm9YjIgipukit3HavpyJj8DCj6InhU6nvpRGsOUSlFMOK10oSTfCb9Yjw==\n"
-                      "-----END PUBLIC KEY-----\n"},
-        {"an RSA key too small for the token", "-----BEGIN PUBLIC KEY-----\n"
-                                               "MFwwDQYJKoZIhvcNAQEBBQADSwAwSAJBANZ2w429kDvKdGewZ2imN44gNos+rMNm\n"
-                                               "cX4ioHaToqeT8lyisB+8WaTUd5wh/GYBjCGC63H9SvwiPxXU83/OPr0CAwEAAQ==\n"
-                                               "-----END PUBLIC KEY-----\n"},
+        {"an EC key",
+         "-----BEGIN PUBLIC KEY-----\n"
+         "MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAE0qLyPf68tyQCA6O5TPWmMxNrAiJF\n"
+         "Cpm9YjIgipukit3HavpyJj8DCj6InhU6nvpRGsOUSlFMOK10oSTfCb9Yjw==\n"
+         "-----END PUBLIC KEY-----\n"},
+        {"an RSA key too small for the token",
+         "-----BEGIN PUBLIC KEY-----\n"
+         "MFwwDQYJKoZIhvcNAQEBBQADSwAwSAJBANZ2w429kDvKdGewZ2imN44gNos+rMNm\n"
+         "cX4ioHaToqeT8lyisB+8WaTUd5wh/GYBjCGC63H9SvwiPxXU83/OPr0CAwEAAQ==\n"
+         "-----END PUBLIC KEY-----\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -453,7 +490,8 @@ TEST_F(LoginTest, ARegistrationWhoseAnswerNeverCameKeepsTheDeviceSoTheNextStartF
 }
 
 TEST_F(LoginTest, ARefusedRegistrationForgetsTheDeviceIdSoTheNextAttemptInventsANewOne) {
-    server_->AddFault({{"function", "RegisterPlayer"}, {"kind", "code"}, {"code", 400}, {"error", "InvalidRequest"}});
+    server_->AddFault(
+        {{"function", "RegisterPlayer"}, {"kind", "code"}, {"code", 400}, {"error", "InvalidRequest"}});
     const std::string device = DeviceManager::Instance()->GetDeviceID();
     LocalSaveManager::Instance()->SetString(KorvoLocalSaveKey::LastUserId, "someone-before");
     EXPECT_EQ(Login(), (std::pair{false, false}));
@@ -483,7 +521,8 @@ TEST_F(LoginTest, ARegistrationAcceptedWithoutItsPlayerDataKeepsTheAccount) {
 }
 
 TEST_F(LoginTest, AFailedAccountLoginEndsTheLoginWithoutAPlayerRequest) {
-    server_->AddFault({{"function", "AccountLogin"}, {"kind", "code"}, {"code", 3}, {"error", "AccountLoginError"}});
+    server_->AddFault(
+        {{"function", "AccountLogin"}, {"kind", "code"}, {"code", 3}, {"error", "AccountLoginError"}});
     EXPECT_EQ(Login(), (std::pair{false, false}));
     EXPECT_FALSE(API::LogIn::IsLoggedIn());
     EXPECT_FALSE(facade_->isLogin());

@@ -23,9 +23,10 @@ class PlayerDataStaminaTest : public masterdatatest::MasterDataStartup {
 
     // Loads the sample database with these app settings in place of its own.
     void LoadSettings(const std::string& rows) {
-        PublishSample("DELETE FROM master_app_settings; INSERT INTO master_app_settings (id, key, name, value) "
-                      "VALUES " +
-                      rows + ";");
+        PublishSample(
+            "DELETE FROM master_app_settings; INSERT INTO master_app_settings (id, key, name, value) "
+            "VALUES " +
+            rows + ";");
         const std::exception_ptr error = Load();
         ASSERT_FALSE(error) << Message(error);
         ASSERT_TRUE(manager->IsStable());

@@ -91,6 +91,7 @@ void PlayerDataManager::SetIsTermsOfServiceAgree(bool setIsTermsOfServiceAgree) 
 }
 
 void PlayerDataManager::SwitchUser(const std::string& userId) {
-    if (stateUserId_ && *stateUserId_ != userId) static_cast<PlayerDataCacheState&>(*this) = PlayerDataCacheState();
+    if (stateUserId_ && *stateUserId_ != userId)
+        static_cast<PlayerDataCacheState&>(*this) = PlayerDataCacheState();
     stateUserId_ = userId;
 }

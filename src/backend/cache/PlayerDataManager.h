@@ -35,7 +35,8 @@ struct AutoQuestData {
 
 // The members that hold one user's state, with their initial values.
 struct PlayerDataCacheState {
-    std::shared_ptr<KorvoFunctionApp::PlayerData> PlayerData = std::make_shared<KorvoFunctionApp::PlayerData>();
+    std::shared_ptr<KorvoFunctionApp::PlayerData> PlayerData =
+        std::make_shared<KorvoFunctionApp::PlayerData>();
     std::shared_ptr<KorvoFunctionApp::CharacterListData> CharacterListData;
     std::shared_ptr<KorvoFunctionApp::AssistCharacterListData> AssistCharacterListData;
     // Owned equipment, keyed by itemInstanceId.

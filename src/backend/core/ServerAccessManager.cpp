@@ -104,8 +104,8 @@ engine::Task<void> ServerAccessManager::SetMovieWatchedAsync(KorvoFunctionApp::M
     co_await RequestAsync(api, std::move(failedAction));
 }
 
-engine::Task<std::shared_ptr<KorvoFunctionApp::AccountTransferApiResponse>> ServerAccessManager::AccountTransferAsync(
-    std::string accountId) {
+engine::Task<std::shared_ptr<KorvoFunctionApp::AccountTransferApiResponse>>
+ServerAccessManager::AccountTransferAsync(std::string accountId) {
     auto result = std::make_shared<KorvoFunctionApp::AccountTransferApiResponse>();
     const KorvoFunctionApp::API::AccountTransferParameter param(
         std::move(accountId),

@@ -23,7 +23,8 @@ engine::Task<void> AccountDelete::Request(FailedAction failedAction, const IRequ
     if (result.IsSucceeded) ForgetAccount();
 }
 
-void AccountDelete::HandleApiError(std::string_view functionName, const AuthAccessErrorResponse& errorResponse) {
+void AccountDelete::HandleApiError(std::string_view functionName,
+                                   const AuthAccessErrorResponse& errorResponse) {
     authAccessErrorCode_ = static_cast<::AuthAccessErrorCode>(errorResponse.Code);
     if (authAccessErrorCode_ != ::AuthAccessErrorCode::UserAccountDelete) {
         Requester::HandleApiError(functionName, errorResponse);
@@ -39,7 +40,8 @@ void AccountDelete::ForgetAccount() {
     if (LocalSaveManager* localSave = LocalSaveManager::Instance()) {
         localSave->AllDeleate();
     } else {
-        engine::Debug::LogWarning("[AccountDelete] No LocalSaveManager is loaded; the local preferences stay.");
+        engine::Debug::LogWarning(
+            "[AccountDelete] No LocalSaveManager is loaded; the local preferences stay.");
     }
 }
 

@@ -72,7 +72,8 @@ std::string AccountLogin::TokenText(const TokenFormat& token) {
 }
 
 std::string AccountLogin::GetEncryptedToken(const std::string& customId) {
-    const std::shared_ptr<const ProjectDefinition::ProjectConfigData>& config = ProjectDefinition::ProjectConfig;
+    const std::shared_ptr<const ProjectDefinition::ProjectConfigData>& config =
+        ProjectDefinition::ProjectConfig;
     if (!config)
         throw BackendConfigurationException(
             "the login token needs the project configuration's public key, and no configuration is loaded");

@@ -25,7 +25,8 @@ engine::Task<void> AccountTransfer::Request(FailedAction failedAction, const IRe
     if (param->ResultCallBack) param->ResultCallBack(result.Response);
 }
 
-void AccountTransfer::HandleApiError(std::string_view functionName, const AuthAccessErrorResponse& errorResponse) {
+void AccountTransfer::HandleApiError(std::string_view functionName,
+                                     const AuthAccessErrorResponse& errorResponse) {
     if (errorResponse.Status == AuthAccessFunctionResultStatus::Immidiate)
         Requester::HandleApiError(functionName, errorResponse);
 }
