@@ -330,6 +330,7 @@ TEST_F(LoginTest, ADeletionConfirmedWith820WipesTheInstallationAndTheNextLoginRe
     const std::string device = DeviceManager::Instance()->GetDeviceID();
     LocalSaveManager::Instance()->SetInt(KorvoLocalSaveKey::DeckSelectNumber, 2);
     ASSERT_NE(Cache().PendingData(), nullptr);
+    Cache().AutoQuest.IsAutoQuestActive = true;
 
     API::AccountDelete deletion;
     EXPECT_FALSE(Run(deletion));
@@ -349,6 +350,8 @@ TEST_F(LoginTest, ADeletionConfirmedWith820WipesTheInstallationAndTheNextLoginRe
     EXPECT_NE(UserId(), userId);
     EXPECT_TRUE(AuthAccessManager::Instance()->NewlyCreated());
     EXPECT_EQ(Cache().PlayerData->userID, UserId());
+    // The new account starts from an empty cache.
+    EXPECT_FALSE(Cache().AutoQuest.IsAutoQuestActive);
 }
 
 TEST_F(LoginTest, ADeletionAnsweredWith200AlsoWipesTheInstallation) {
