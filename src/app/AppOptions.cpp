@@ -27,7 +27,7 @@ std::string AppUsage() {
            "  --input FILE      feed the timed touches and keys of the script FILE (see README)\n"
            "  --backend-url URL use URL as the back-end base URL\n"
            "  --dev-account-login\n"
-           "                    log an account login against the back end, then exit\n"
+           "                    log the login (account, then player) against the back end, then exit\n"
            "  --help            show this text and exit\n";
 }
 

@@ -18,7 +18,7 @@ struct AppOptions {
     std::string devScene;
     // Input script fed frame by frame (see engine/ui/InputScript.h); empty: none.
     std::string input;
-    // Developer option: log an account login against the back end, then exit.
+    // Developer option: log the login (account, then player) against the back end, then exit.
     bool devAccountLogin = false;
     // Replaces the configured back-end base URL; empty keeps it.
     std::string backendUrl;

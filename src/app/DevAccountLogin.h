@@ -1,7 +1,15 @@
 #pragma once
-// The developer option --dev-account-login: runs the account login against the configured back
-// end once the scene has started and logs its outcome ("[Dev] Account login: ok, newly created",
-// "... ok, existing account" or "... failed: <why>"); never a token or an id.
+// The developer option --dev-account-login: runs the title's login (the account login, then the
+// new player's registration or the known player's login) against the configured back end once
+// the scene has started, and logs both outcomes:
+//   "[Dev] Account login: ok, newly created" | "... ok, existing account" | "... failed: <why>"
+//   "[Dev] login: ok, new player" | "... ok, known player" | "... failed: <why>"
+// The reason of a failure is the critical exception the back-end client published, or the error
+// the login raised. Never a token or an id.
+#include <string>
+
+#include "core/errors/ExceptionHandler.h"
+#include "core/errors/KorvoCriticalException.h"
 #include "engine/object/Behaviour.h"
 #include "engine/task/Task.h"
 
@@ -12,9 +20,14 @@ class DevAccountLogin : public engine::Behaviour {
 
   protected:
     void Start() override;
+    void OnDestroy() override;
 
   private:
-    engine::Task<void> RunAsync(engine::CancellationToken token);
+    engine::Task<void> RunAsync();
+    void OnCritical(const ExceptionHandler<KorvoCriticalException>::ExceptionPtr& exception);
 
     bool finished_ = false;
+    bool subscribed_ = false;
+    // The message of the last critical exception published during the login.
+    std::string lastCritical_;
 };

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "ChildProcess.h"
 #include "LocalServerProcess.h"
 #include "TempDirectory.h"
@@ -361,6 +363,60 @@ TEST(KorvoBinaryTest, TheDeveloperLoginLogsAnAccountLoginAgainstTheLocalBackEndW
     EXPECT_FALSE(HoldsSecretLikeRun(run.out)) << run.out;
     EXPECT_FALSE(HoldsSecretLikeRun(serverLog)) << serverLog;
     EXPECT_TRUE(HoldsSecretLikeRun("token 3f786850e387550fdab836ed7e6dc881de23001b"));
+}
+
+namespace {
+
+// The preference of that key in the prefs file of a data folder; empty when there is none.
+std::string StoredPreference(const std::string& dataDir, const std::string& key) {
+    const std::optional<std::string> text = engine::FileUtil::ReadAllBytes(dataDir + "/prefs.json");
+    if (!text) return {};
+    const nlohmann::json prefs = nlohmann::json::parse(*text, nullptr, false);
+    if (!prefs.is_object() || !prefs.contains("entries")) return {};
+    for (const nlohmann::json& entry : prefs["entries"])
+        if (entry.value("key", "") == key) return entry.value("string", "");
+    return {};
+}
+
+}  // namespace
+
+TEST(KorvoBinaryTest, TwoDeveloperLoginsRegisterThePlayerOnceAndThenLogInAsThatPlayer) {
+    testsupport::LocalServerProcess server(KORVO_SERVER_BINARY);
+    ASSERT_GT(server.BackendPort(), 0);
+    testsupport::TempDirectory data;
+    const std::vector<std::string> arguments = {"--headless",    "--frames",         "1200",
+                                                "--data-dir",    data.Path(),        "--dev-account-login",
+                                                "--backend-url", server.BackendUrl()};
+    const RunResult first = RunKorvo(arguments);
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_NE(first.err.find("[Dev] login: ok, new player"), std::string::npos) << first.err;
+    const std::string userId = StoredPreference(data.Path(), "LastUserId");
+    EXPECT_FALSE(userId.empty());
+    EXPECT_TRUE(server.Player(userId)["registered"]);
+    // The device id is stored enciphered under a hashed key.
+    const std::optional<std::string> prefs = engine::FileUtil::ReadAllBytes(data.Path() + "/prefs.json");
+    ASSERT_TRUE(prefs.has_value());
+    bool deviceStored = false;
+    const nlohmann::json stored = nlohmann::json::parse(*prefs);
+    for (const nlohmann::json& entry : stored["entries"]) {
+        const std::string key = entry.value("key", "");
+        if (key.size() == 64 && key.find_first_not_of("0123456789abcdef") == std::string::npos)
+            deviceStored = entry.value("string", "").size() > 64;
+    }
+    EXPECT_TRUE(deviceStored) << *prefs;
+
+    const RunResult second = RunKorvo(arguments);
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_NE(second.err.find("[Dev] Account login: ok, existing account"), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find("[Dev] login: ok, known player"), std::string::npos) << second.err;
+    EXPECT_EQ(StoredPreference(data.Path(), "LastUserId"), userId);
+    const std::string serverLog = server.Log();
+    EXPECT_EQ(serverLog.find("RegisterPlayer -> 200"), serverLog.rfind("RegisterPlayer -> 200")) << serverLog;
+    EXPECT_NE(serverLog.find("[backend] LoginPlayer -> 200"), std::string::npos) << serverLog;
+    for (const RunResult* run : {&first, &second}) {
+        EXPECT_FALSE(HoldsSecretLikeRun(run->err)) << run->err;
+        EXPECT_EQ(run->err.find(userId), std::string::npos) << run->err;
+    }
 }
 
 TEST(KorvoBinaryTest, TheDeveloperLoginReportsAnUnreachableBackEndAsAFailure) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "TempDirectory.h"
+#include "backend/cache/PlayerDataManager.h"
 #include "backend/core/AuthAccessManager.h"
 #include "backend/core/DeviceManager.h"
 #include "backend/core/IMaintenanceSchedule.h"
@@ -93,6 +94,7 @@ class BackendClientTest : public testing::Test {
 
         AuthAccessManager::Destroy();
         DeviceManager::Destroy();
+        PlayerDataManager::Destroy();
         AuthAccessManager::Instance()->SetNetworkErrorPrompt(prompt_);
         AuthAccessManager::Instance()->SetMaintenanceSchedule(maintenance_);
         facade_->SetRequestIndicator(indicator_);
@@ -107,6 +109,7 @@ class BackendClientTest : public testing::Test {
         engine::PlayerLoop::ResetForTests();
         AuthAccessManager::Destroy();
         DeviceManager::Destroy();
+        PlayerDataManager::Destroy();
         MasterDataConfigContextProvider::Set(nullptr);
         DateTimeContextProvider::Set(nullptr);
         ProjectDefinition::ProjectConfig.reset();

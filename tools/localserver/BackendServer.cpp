@@ -95,6 +95,7 @@ std::optional<BackendFaultKind> FaultKindNamed(const std::string& name) {
     if (name == "code") return BackendFaultKind::Code;
     if (name == "cut") return BackendFaultKind::Cut;
     if (name == "slow") return BackendFaultKind::Slow;
+    if (name == "nodata") return BackendFaultKind::NoData;
     return std::nullopt;
 }
 
@@ -228,6 +229,12 @@ struct BackendServer::Impl {
         const char* note = "";
         // The store is held while the call is applied, not while its answer is sent.
         if (!Apply(*entry, function, req, body, answer, text, note)) text = AnswerText(body, answer);
+        if (fault && fault->kind == BackendFaultKind::NoData && answer.status == "200") {
+            json broken = json::parse(text, nullptr, false);
+            broken["data"] = nullptr;
+            text = broken.dump();
+            note = " (scripted: answered without its data)";
+        }
         Send(req, res, function, text, answer, fault, note);
     }
 
@@ -314,7 +321,7 @@ struct BackendServer::Impl {
                 !request.contains("kind") || !request["kind"].is_string())
                 return AdminError(res, "a fault needs a function and a kind");
             const std::optional<BackendFaultKind> kind = FaultKindNamed(request["kind"].get<std::string>());
-            if (!kind) return AdminError(res, "kinds: status500, code, cut, slow");
+            if (!kind) return AdminError(res, "kinds: status500, code, cut, slow, nodata");
             BackendFault fault;
             fault.kind = *kind;
             try {

@@ -17,10 +17,11 @@
 //   Code       answers a given code (and error text) without applying the call
 //   Cut        applies the call, then closes the connection without an answer
 //   Slow       applies the call, then waits before answering (released by Stop)
+//   NoData     applies the call, then answers its success with data null (a broken answer)
 //
 // Admin routes, with the header X-Admin-Token (compared in constant time); absent when no admin
 // token is set:
-//   POST /admin/fault     {"function", "kind": "status500"|"code"|"cut"|"slow", "count",
+//   POST /admin/fault     {"function", "kind": "status500"|"code"|"cut"|"slow"|"nodata", "count",
 //                          "code", "error", "delayMs"}
 //   POST /admin/clear-faults
 //   POST /admin/seed      see BackendFunctions::Seed; answers {"userId"}
@@ -52,7 +53,7 @@ struct BackendServerOptions {
     int port = 0;
 };
 
-enum class BackendFaultKind { Status500, Code, Cut, Slow };
+enum class BackendFaultKind { Status500, Code, Cut, Slow, NoData };
 
 struct BackendFault {
     BackendFaultKind kind = BackendFaultKind::Status500;

@@ -6,6 +6,9 @@
 #include "backend/core/AuthAccessManager.h"
 #include "backend/core/IRequestIndicator.h"
 #include "backend/endpoints/AccountLogin.h"
+#include "backend/endpoints/AccountTransfer.h"
+#include "backend/endpoints/LogIn.h"
+#include "backend/endpoints/ProgressFlagEndpoints.h"
 #include "core/errors/KorvoCriticalException.h"
 
 ServerAccessManager::ServerAccessManager() = default;
@@ -79,6 +82,38 @@ engine::Task<AuthAccessResult<AccountLoginResult>> ServerAccessManager::AccountL
     result.Result.response = accountLogin.accountLoginResponse();
     if (!isLogin_)
         result.Error = AuthAccessError{AuthAccessErrorCode::AccountLoginError, "the account login failed"};
+    co_return result;
+}
+
+engine::Task<std::pair<bool, bool>> ServerAccessManager::LoginAsync() {
+    KorvoFunctionApp::API::LogIn logIn;
+    co_await RequestAsync(logIn, FailedAction{}, true);
+    const bool logInSucceeded = logIn.IsSuccess();
+    SetNowLoading(false);
+    co_return std::pair{logInSucceeded, logIn.ShouldWatchOpeningMovie()};
+}
+
+engine::Task<void> ServerAccessManager::SetTermsConfirmedAsync() {
+    KorvoFunctionApp::API::SetTermsConfirmed api;
+    co_await RequestAsync(api);
+}
+
+engine::Task<void> ServerAccessManager::SetMovieWatchedAsync(KorvoFunctionApp::MovieFlagType movieFlagType,
+                                                             FailedAction failedAction) {
+    KorvoFunctionApp::API::SetMovieWatched api(movieFlagType);
+    co_await RequestAsync(api, std::move(failedAction));
+}
+
+engine::Task<std::shared_ptr<KorvoFunctionApp::AccountTransferApiResponse>>
+ServerAccessManager::AccountTransferAsync(std::string accountId) {
+    auto result = std::make_shared<KorvoFunctionApp::AccountTransferApiResponse>();
+    const KorvoFunctionApp::API::AccountTransferParameter param(
+        std::move(accountId),
+        [&result](std::shared_ptr<KorvoFunctionApp::AccountTransferApiResponse> response) {
+            result = std::move(response);
+        });
+    KorvoFunctionApp::API::AccountTransfer api;
+    co_await RequestAsync(api, param);
     co_return result;
 }
 

@@ -12,14 +12,21 @@
 // Each RequestAsync returns its own call's outcome; IsSuccess() is the outcome of the call that
 // ended last. A scene manager of the root scene; main thread only.
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "backend/core/AuthAccessResults.h"
 #include "backend/core/IRequestAPI.h"
+#include "backend/records/BackendEnums.h"
 #include "core/singletons/SingletonScenode.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 
 class IRequestIndicator;
+
+namespace KorvoFunctionApp {
+struct AccountTransferApiResponse;
+}
 
 class ServerAccessManager : public SingletonScenode<ServerAccessManager> {
   public:
@@ -56,6 +63,21 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager> {
     // set when the login did not succeed.
     engine::Task<AuthAccessResult<AccountLoginResult>> AccountLoginAsync(
         engine::CancellationToken cancellationToken);
+
+    // The title's login (LogIn): the account login, then the new player's registration or the
+    // known player's login. (logged in, the opening movie is to be shown); (false, false) after a
+    // failure the critical-exception hub presents. Any other error (a configuration fault, an
+    // answer without its data, a cancellation) is raised.
+    engine::Task<std::pair<bool, bool>> LoginAsync();
+    // Records that the terms of service were accepted; IsSuccess() tells the outcome.
+    engine::Task<void> SetTermsConfirmedAsync();
+    // Records that a movie was watched ("setMovieWatched"); IsSuccess() tells the outcome.
+    engine::Task<void> SetMovieWatchedAsync(KorvoFunctionApp::MovieFlagType movieFlagType,
+                                            FailedAction failedAction = {});
+    // Binds the account of accountId on the maker's account service to this installation. The
+    // response, or an empty record when the transfer failed; IsSuccess() tells the outcome.
+    engine::Task<std::shared_ptr<KorvoFunctionApp::AccountTransferApiResponse>> AccountTransferAsync(
+        std::string accountId);
 
     // The overlay and back key the facade drives; none: nothing is shown.
     void SetRequestIndicator(std::shared_ptr<IRequestIndicator> indicator);

@@ -1,11 +1,15 @@
 #include "backend/endpoints/AccountLogin.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "backend/core/AuthAccessConfig.h"
+#include "backend/core/BackendConfigurationException.h"
 #include "backend/core/DeviceManager.h"
+#include "core/configuration/ApplicationConfig.h"
+#include "core/configuration/ApplicationConfigManager.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "core/time/TimeUtility.h"
 #include "engine/crypto/Base64.h"
@@ -16,7 +20,7 @@ namespace KorvoFunctionApp::API {
 
 namespace {
 
-constexpr const char* kFallbackRegion = "JP";
+constexpr const char* kDefaultFallbackRegion = "JP";
 constexpr const char* kLanguage = "ja";
 
 bool IsUpper(char c) {
@@ -32,6 +36,14 @@ std::string RegionOf(std::string_view locale) {
         separator + 3 == locale.size() || locale[separator + 3] == '.' || locale[separator + 3] == '@';
     if (!ends || !IsUpper(region[0]) || !IsUpper(region[1])) return {};
     return std::string(region);
+}
+
+// The configured region for a locale that names none; "JP" without a configuration.
+std::string FallbackRegion() {
+    const ApplicationConfigManager* manager = ApplicationConfigManager::Instance();
+    if (manager == nullptr) return kDefaultFallbackRegion;
+    const std::string& region = manager->ApplicationConfig()->FallbackRegion();
+    return region.empty() ? kDefaultFallbackRegion : region;
 }
 
 }  // namespace
@@ -60,16 +72,24 @@ std::string AccountLogin::TokenText(const TokenFormat& token) {
 }
 
 std::string AccountLogin::GetEncryptedToken(const std::string& customId) {
+    const std::shared_ptr<const ProjectDefinition::ProjectConfigData>& config =
+        ProjectDefinition::ProjectConfig;
+    if (!config)
+        throw BackendConfigurationException(
+            "the login token needs the project configuration's public key, and no configuration is loaded");
+    std::optional<engine::crypto::RsaPublicKey> key;
     try {
-        const std::shared_ptr<const ProjectDefinition::ProjectConfigData>& config =
-            ProjectDefinition::ProjectConfig;
-        if (!config) return {};
-        const std::string plain = TokenText({customId, TimeUtility::GetUnixTimeNow()});
-        const engine::crypto::RsaPublicKey key =
-            engine::crypto::RsaPublicKey::FromPem(config->PublicKeyString);
-        return engine::crypto::Base64Encode(key.EncryptPkcs1v15(engine::crypto::AsBytes(plain)));
+        key = engine::crypto::RsaPublicKey::FromPem(config->PublicKeyString);
     } catch (const std::exception&) {
-        return {};
+        throw BackendConfigurationException(
+            "the project configuration's PublicKeyString holds no usable RSA public key");
+    }
+    const std::string plain = TokenText({customId, TimeUtility::GetUnixTimeNow()});
+    try {
+        return engine::crypto::Base64Encode(key->EncryptPkcs1v15(engine::crypto::AsBytes(plain)));
+    } catch (const std::exception&) {
+        throw BackendConfigurationException(
+            "the project configuration's public key cannot encrypt the login token (the key is too small)");
     }
 }
 
@@ -79,9 +99,9 @@ std::string AccountLogin::CurrentRegion() {
         if (value == nullptr || *value == '\0') continue;
         // The first variable set decides, as for the C library.
         const std::string region = RegionOf(value);
-        return region.empty() ? kFallbackRegion : region;
+        return region.empty() ? FallbackRegion() : region;
     }
-    return kFallbackRegion;
+    return FallbackRegion();
 }
 
 }  // namespace KorvoFunctionApp::API

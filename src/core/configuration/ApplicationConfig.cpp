@@ -26,6 +26,7 @@ ApplicationConfig ApplicationConfig::FromJson(std::string_view json) {
         ReadTo(*parsed, "enableRoomServiceCustomAuth", config.enableRoomServiceCustomAuth);
         ReadTo(*parsed, "contentDeliveryHostSuffix", config.contentDeliveryHostSuffix);
         ReadTo(*parsed, "contentDeliveryBaseUrl", config.contentDeliveryBaseUrl);
+        ReadTo(*parsed, "fallbackRegion", config.fallbackRegion);
     } catch (const std::exception& error) {
         throw std::runtime_error(std::string("[ApplicationConfig] ") + error.what());
     }

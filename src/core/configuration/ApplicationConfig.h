@@ -40,6 +40,8 @@ class ApplicationConfig {
     std::string contentDeliveryHostSuffix = std::string(kDefaultContentDeliveryHostSuffix);
     // Replaces "https://" + projectID + contentDeliveryHostSuffix when not empty.
     std::string contentDeliveryBaseUrl;
+    // The two-letter region the account login names when the locale names none (the C locale).
+    std::string fallbackRegion = "JP";
 
     // Properties.
     const std::string& PackegeID() const { return packegeID; }
@@ -57,6 +59,7 @@ class ApplicationConfig {
         masterDataSettings.storageSettings = std::move(settings);
     }
     const ::StoreSettings& StoreSettings() const { return storeSettings; }
+    const std::string& FallbackRegion() const { return fallbackRegion; }
 
     // The release of a bucket under a badge, nothing escaped:
     // <base> + "/client_api/v1/environments/" + environment + "/buckets/" + bucketID

@@ -37,7 +37,8 @@ constexpr const char* kFullConfig = R"json({
   "roomServiceAppID": "room",
   "enableRoomServiceCustomAuth": true,
   "contentDeliveryHostSuffix": ".cdn.example",
-  "contentDeliveryBaseUrl": "http://127.0.0.1:1234"
+  "contentDeliveryBaseUrl": "http://127.0.0.1:1234",
+  "fallbackRegion": "DE"
 })json";
 
 class TempFolder {
@@ -98,6 +99,7 @@ TEST(ApplicationConfig, ReadsEveryFieldFromItsKey) {
     EXPECT_TRUE(config.EnableRoomServiceCustomAuth());
     EXPECT_EQ(config.contentDeliveryHostSuffix, ".cdn.example");
     EXPECT_EQ(config.contentDeliveryBaseUrl, "http://127.0.0.1:1234");
+    EXPECT_EQ(config.FallbackRegion(), "DE");
 }
 
 TEST(ApplicationConfig, MissingOrNullKeysKeepTheirDefaults) {
@@ -109,6 +111,7 @@ TEST(ApplicationConfig, MissingOrNullKeysKeepTheirDefaults) {
     EXPECT_FALSE(config.EnableRoomServiceCustomAuth());
     EXPECT_EQ(config.contentDeliveryHostSuffix, ApplicationConfig::kDefaultContentDeliveryHostSuffix);
     EXPECT_EQ(config.contentDeliveryBaseUrl, "");
+    EXPECT_EQ(config.FallbackRegion(), "JP");
     EXPECT_TRUE(config.AttributionSettings().Events().empty());
 }
 

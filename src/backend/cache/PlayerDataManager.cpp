@@ -1,0 +1,97 @@
+#include "backend/cache/PlayerDataManager.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <string_view>
+#include <system_error>
+
+#include "backend/cache/PlayerDataError.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/AppTables.h"
+
+namespace {
+
+constexpr int kStaminaRechargeIntervalId = 3;
+constexpr int kStaminaRechargeValueId = 4;
+
+// The whole text as one number of T; none when it is anything else.
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const std::from_chars_result result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+    return value;
+}
+
+const KorvoMasterData::MasterAppSetting& SettingRow(
+    const std::map<int, const KorvoMasterData::MasterAppSetting*>& rows, int id) {
+    const auto it = rows.find(id);
+    if (it == rows.end())
+        throw PlayerDataError("master data has no app setting " + std::to_string(id) +
+                              " (the stamina settings)");
+    return *it->second;
+}
+
+}  // namespace
+
+void PlayerDataManager::SetupPlayerData(std::shared_ptr<KorvoFunctionApp::PlayerData> data) {
+    if (!data) throw PlayerDataError("SetupPlayerData: the answer carries no player record");
+    PlayerData = std::move(data);
+    ReadStaminaSettings();
+}
+
+void PlayerDataManager::ReadStaminaSettings() {
+    const MasterDataManager* master = MasterDataManager::Instance();
+    if (master == nullptr || !master->IsStable()) return;
+    const KorvoMasterData::MasterList<KorvoMasterData::MasterAppSetting>* settings =
+        master->GetMasterAppSettings();
+    if (settings == nullptr) throw PlayerDataError("master data has no app settings (the stamina settings)");
+    std::map<int, const KorvoMasterData::MasterAppSetting*> rows;
+    for (const KorvoMasterData::MasterAppSetting& row : *settings)
+        if (!rows.emplace(row.id, &row).second)
+            throw PlayerDataError("master data holds app setting " + std::to_string(row.id) + " twice");
+    const std::optional<double> interval =
+        ParseWhole<double>(SettingRow(rows, kStaminaRechargeIntervalId).value);
+    if (!interval || !std::isfinite(*interval))
+        throw PlayerDataError("app setting 3 (minutes between stamina refills) is not a decimal number");
+    const std::optional<std::int32_t> value =
+        ParseWhole<std::int32_t>(SettingRow(rows, kStaminaRechargeValueId).value);
+    if (!value) throw PlayerDataError("app setting 4 (stamina per refill) is not an integer");
+    staminaRechargeInterval = *interval;
+    staminaRechargeValue = *value;
+}
+
+void PlayerDataManager::SetTutorialProgress(KorvoFunctionApp::TutorialProgress tutorialProgress) {
+    if (PlayerData && PlayerData->userInfo)
+        PlayerData->userInfo->tutorialProgress = static_cast<std::int32_t>(tutorialProgress);
+}
+
+void PlayerDataManager::SetPendingData(std::shared_ptr<KorvoFunctionApp::QuestContinueData> setPendingData) {
+    pendingData = std::move(setPendingData);
+}
+
+void PlayerDataManager::SetRestartData(std::shared_ptr<KorvoFunctionApp::QuestRestartInfo> setRestartData) {
+    if (const KorvoFunctionApp::QuestRestartInfo* data = setRestartData.get()) {
+        if (data->playerData) PlayerData = data->playerData;
+        if (data->treasureDatas) TreasureInfos = data->treasureDatas;
+        if (data->characterList) CharacterListData = data->characterList;
+        if (data->assistCharacterList) AssistCharacterListData = data->assistCharacterList;
+        if (data->deckInfo) questRestartPendingDeck = data->deckInfo;
+        if (data->equipmentList && data->equipmentList->equipmentDatas)
+            GetEquipmentListData = data->equipmentList->equipmentDatas;
+        if (data->presentData) presentData = data->presentData;
+    }
+    restartData = std::move(setRestartData);
+}
+
+void PlayerDataManager::SetIsTermsOfServiceAgree(bool setIsTermsOfServiceAgree) {
+    isTermsOfServiceAgree = setIsTermsOfServiceAgree;
+}
+
+void PlayerDataManager::SwitchUser(const std::string& userId) {
+    if (stateUserId_ && *stateUserId_ != userId)
+        static_cast<PlayerDataCacheState&>(*this) = PlayerDataCacheState();
+    stateUserId_ = userId;
+}
