@@ -198,6 +198,9 @@ engine::Task<void> SceneLoader::ChangeSceneFadeAsync(SceneName oldSceneName, Sce
     SceneLoadingProgressHandler::Publish(1.0f);
     SetActiveGameMainCamera(false);
     engine::SceneManager::SetActiveScene(scene);
+    engine::Debug::Log("[SceneLoader] Changed the scene from " + SceneNameOf(oldSceneName) + " to " +
+                       SceneNameOf(newSceneName) + " under the release label \"" +
+                       ReleaseLabelName(context.releaseLabel) + "\"");
 }
 
 engine::Task<void> SceneLoader::PreloadAsync(ChangeContext& context) {
