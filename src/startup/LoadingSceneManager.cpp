@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/loading/LoadingGauge.h"
+#include "outgame/ui/popups/PopupManager.h"
 #include "startup/SceneLoader.h"
 
 namespace {
@@ -53,7 +54,10 @@ engine::Task<void> LoadingSceneManager::OpenCoreAsync() {
         }
     }
     for (engine::GameObject* root : roots) {
-        if (root->GetComponentInChildren<engine::Camera>()) break;
+        if (engine::Camera* camera = root->GetComponentInChildren<engine::Camera>()) {
+            if (PopupManager* popups = PopupManager::Instance()) popups->SetCamera(camera);
+            break;
+        }
     }
     FadeInIfPresent();
 }
@@ -69,6 +73,7 @@ engine::Task<void> LoadingSceneManager::Close(bool fadeIn) {
 }
 
 engine::Task<void> LoadingSceneManager::CloseCoreAsync(bool fadeIn) {
+    if (PopupManager* popups = PopupManager::Instance()) popups->SetCamera(nullptr);
     co_await FadeOutIfPresent();
     loadingGauge = nullptr;
     opened = false;

@@ -15,6 +15,7 @@
 #include "engine/task/WhenAll.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "outgame/ui/fades/FadePanel.h"
+#include "outgame/ui/popups/PopupManager.h"
 #include "startup/DeveloperBuild.h"
 #include "startup/LoadingSceneManager.h"
 #include "startup/SceneLoadingProgressHandler.h"
@@ -245,6 +246,7 @@ engine::Task<void> SceneLoader::ForceGoToTitleAsync(bool shouldLoadScene) {
     } catch (...) {
         // The return goes on without the fade.
     }
+    if (PopupManager* popups = PopupManager::Instance()) popups->ForceClosePopupAll();
     if (shouldLoadScene) {
         // A change that runs now would drop the return: wait for it to end first.
         co_await engine::WaitWhile([this] { return isLoaded; }, engine::PlayerLoopTiming::Update);

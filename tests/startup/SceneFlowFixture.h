@@ -1,9 +1,10 @@
 #pragma once
-// The scene flow on a root scene "GameMain" holding the camera, the asset facade, the back key,
-// the loading overlay and the scene loader; local scenes from the content folder's templates
-// (Title replaced by a small scene of its own camera), assets in a temporary folder, and an
-// out-game audio loader that records what it is asked and finishes each load after a number of
-// frames.
+// The scene flow on a root scene "GameMain" holding the camera, the asset facade, the managers
+// and popup canvases of their templates, the local preferences, the loading overlay and the scene
+// loader; local scenes from the content folder's templates (Title replaced by a small scene of
+// its own camera), assets in a temporary folder beside the built-in catalogue (popups), a fresh
+// game clock, and an out-game audio loader that records what it is asked and finishes each load
+// after a number of frames.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,15 +15,23 @@
 #include <vector>
 
 #include "AssetCrateFixture.h"
+#include "TempDirectory.h"
 #include "assets/AssetCrateManager.h"
 #include "core/CoreComponents.h"
 #include "core/device/AndroidBackKeyManager.h"
+#include "core/save/LocalSaveManager.h"
+#include "core/time/DateTimeContext.h"
+#include "core/time/DateTimeContextProvider.h"
+#include "engine/assets/AssetSystem.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/task/Waits.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "outgame/ui/OutGameUiComponents.h"
+#include "outgame/ui/popups/PopupManager.h"
 #include "startup/IOutGameAudioLoader.h"
 #include "startup/LoadingSceneManager.h"
 #include "startup/LocalScenes.h"
@@ -100,10 +109,14 @@ class SceneFlowTest : public assettest::AssetCrateTest {
   protected:
     void SetUp() override {
         AssetCrateTest::SetUp();
+        engine::Application::SetPersistentDataPath(data_.Path());
+        engine::AssetSystem::AddBuiltInCatalogue();
+        DateTimeContextProvider::Set(std::make_shared<DateTimeContext>());
         RegisterCoreComponents(registry_);
         RegisterOutGameUiComponents(registry_);
         RegisterStartupComponents(registry_);
         RegisterLocalScenes(registry_);
+        engine::ComponentRegistry::SetMain(&registry_);
         engine::SceneManager::RegisterSceneBuilder("Title", [](engine::Scene&) {
             engine::GameObject* camera = engine::GameObject::Create("TitleCamera");
             camera->AddComponent<engine::Camera>();
@@ -112,9 +125,11 @@ class SceneFlowTest : public assettest::AssetCrateTest {
         engine::SceneManager::RegisterSceneBuilder("GameMain", [this](engine::Scene&) {
             engine::GameObject* camera = engine::GameObject::Create("Main Camera");
             camera->AddComponent<engine::Camera>();
-            engine::GameObject* managers = engine::GameObject::Create("Managers");
+            engine::ObjectTemplate::Load("Managers").Instantiate(registry_);
+            engine::ObjectTemplate::Load("PopupManager").Instantiate(registry_);
+            engine::GameObject* managers = engine::GameObject::Create("SceneFlow");
             assets_ = managers->AddComponent<AssetCrateManager>();
-            backKey_ = managers->AddComponent<AndroidBackKeyManager>();
+            managers->AddComponent<LocalSaveManager>();
             overlay_ = managers->AddComponent<LoadingSceneManager>();
             loader_ = managers->AddComponent<SceneLoader>();
             loader_->cameraObject = camera;
@@ -128,11 +143,20 @@ class SceneFlowTest : public assettest::AssetCrateTest {
     void TearDown() override {
         SceneLoadingProgressHandler::RemoveEvent(progressId_);
         AssetCrateTest::TearDown();
+        DateTimeContextProvider::Set(nullptr);
+        engine::ComponentRegistry::SetMain(nullptr);
     }
 
+    void LoadRoot() {
+        engine::SceneManager::LoadScene("GameMain");
+        backKey_ = AndroidBackKeyManager::Instance();
+        popups_ = PopupManager::Instance();
+        ASSERT_NE(backKey_, nullptr);
+        ASSERT_NE(popups_, nullptr);
+    }
     // Loads the root scene and runs until the first change (to the title) is over.
     void StartAtTitle() {
-        engine::SceneManager::LoadScene("GameMain");
+        LoadRoot();
         for (int i = 0; i < 20 && loader_->GetCurrentSceneName() != SceneLoader::SceneName::Title; ++i)
             Frame();
         Frame();
@@ -147,10 +171,12 @@ class SceneFlowTest : public assettest::AssetCrateTest {
         journal_.push_back(line.str());
     }
 
+    testsupport::TempDirectory data_;
     Journal journal_;
     std::shared_ptr<RecordingAudioLoader> audio_ = std::make_shared<RecordingAudioLoader>(journal_);
     AssetCrateManager* assets_ = nullptr;
     AndroidBackKeyManager* backKey_ = nullptr;
+    PopupManager* popups_ = nullptr;
     LoadingSceneManager* overlay_ = nullptr;
     SceneLoader* loader_ = nullptr;
     engine::GameObject* cameraObject_ = nullptr;

@@ -45,7 +45,7 @@ class SceneLoaderTest : public startuptest::SceneFlowTest {
 
 TEST_F(SceneLoaderTest, TheRootSceneGoesToTheTitleFromNoneWithOnlyTheFinalProgressAndTheCameraHandedOver) {
     testsupport::LogCapture log(std::vector<std::string>{});
-    engine::SceneManager::LoadScene("GameMain");
+    LoadRoot();
     EXPECT_EQ(loader_->GetCurrentSceneName(), SceneName::None);
     for (int i = 0; i < 10; ++i)
         Frame();
