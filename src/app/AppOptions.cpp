@@ -28,6 +28,8 @@ std::string AppUsage() {
            "  --backend-url URL use URL as the back-end base URL\n"
            "  --dev-account-login\n"
            "                    log an account login against the back end, then exit\n"
+           "  --dev-throw-at-frame N\n"
+           "                    throw an exception in frame N (the critical-error popup shows)\n"
            "  --help            show this text and exit\n";
 }
 
@@ -87,6 +89,14 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.frames = frames;
+        } else if (name == "--dev-throw-at-frame") {
+            std::string_view value;
+            long long frame = 0;
+            if (!takeValue(value) || !ParseFrameCount(value, frame) || frame < 1) {
+                result.error = "korvo: option '--dev-throw-at-frame' needs a frame number, 1 or more";
+                return result;
+            }
+            options.devThrowAtFrame = frame;
         } else if (name == "--data-dir") {
             std::string_view value;
             if (!takeValue(value) || value.empty()) {

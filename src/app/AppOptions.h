@@ -20,6 +20,8 @@ struct AppOptions {
     std::string input;
     // Developer option: log an account login against the back end, then exit.
     bool devAccountLogin = false;
+    // Developer option: an exception is thrown in this frame (it reaches the engine log).
+    std::optional<long long> devThrowAtFrame;
     // Replaces the configured back-end base URL; empty keeps it.
     std::string backendUrl;
     bool help = false;

@@ -7,6 +7,7 @@
 
 #include "AppOptions.h"
 #include "DevAccountLogin.h"
+#include "DevThrowAtFrame.h"
 #include "KitDemo.h"
 #include "MapViewer.h"
 #include "PhysicsSandbox.h"
@@ -226,6 +227,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene(rootScene);
     engine::Debug::Log("[App] Running in scene \"" + rootScene + "\"" +
                        (options.headless ? " (headless)" : ""));
+    if (options.devThrowAtFrame) DevThrowAtFrame::Start(*options.devThrowAtFrame);
     DevAccountLogin* devLogin = nullptr;
     if (options.devAccountLogin) {
         try {
