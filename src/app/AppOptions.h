@@ -24,6 +24,8 @@ struct AppOptions {
     std::optional<long long> devThrowAtFrame;
     // Replaces the configured back-end base URL; empty keeps it.
     std::string backendUrl;
+    // Developer option: popups to open by category name, in order.
+    std::vector<std::string> devOpenPopups;
     bool help = false;
 };
 
