@@ -14,6 +14,7 @@
 #include "engine/task/Waits.h"
 #include "engine/task/WhenAll.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "outgame/common/CriticalErrorPopup.h"
 #include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/popups/PopupManager.h"
 #include "startup/DeveloperBuild.h"
@@ -116,6 +117,7 @@ engine::Task<void> CountWhenDone(SceneLoader&, engine::Task<T> load, std::shared
 
 void SceneLoader::Start() {
     previousSecneName = SceneName::None;
+    TitleReturn::Set(this);
     logCallbackId_ = engine::Debug::AddLogCallback(
         [this](const std::string& message, const std::string& stack, engine::LogType type) {
             HandleException(message, stack, type);
@@ -126,6 +128,11 @@ void SceneLoader::Start() {
 void SceneLoader::OnDestroy() {
     if (logCallbackId_) engine::Debug::RemoveLogCallback(logCallbackId_);
     logCallbackId_ = 0;
+    if (TitleReturn::Get() == this) TitleReturn::Set(nullptr);
+}
+
+void SceneLoader::ForceGoToTitle(bool forceLoad) {
+    ForceGoToTitleAsync(forceLoad).Forget();
 }
 
 void SceneLoader::GoToTitleScene(bool forceLoad) {
@@ -385,7 +392,15 @@ std::string SceneLoader::CriticalPopupText(const std::string& message, const std
 
 void SceneLoader::HandleException(const std::string& message, const std::string& stackTrace,
                                   engine::LogType type) {
-    if (type != engine::LogType::Exception) return;
-    const std::string text = CriticalPopupText(message, stackTrace, IsDeveloperBuild());
-    (void)text;
+    if (type != engine::LogType::Exception || handlingException_) return;
+    PopupManager* popups = PopupManager::Instance();
+    if (!popups) return;
+    handlingException_ = true;
+    engine::Debug::Log("[SceneLoader] An exception reached the log: the critical-error popup of type Other");
+    popups->OpenPopupIfUnique(
+        PopupDefinition::PopupCategory::CriticalErrorPopup,
+        std::make_shared<CriticalErrorPopupParam>(CriticalErrorPopup::PopupType::Other,
+                                                  CriticalPopupText(message, stackTrace, IsDeveloperBuild())),
+        GetCancellationTokenOnDestroy());
+    handlingException_ = false;
 }

@@ -25,13 +25,14 @@
 #include "engine/object/ObjectRef.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
+#include "outgame/common/TitleReturn.h"
 #include "startup/IOutGameAudioLoader.h"
 
 namespace engine {
 class Scene;
 }
 
-class SceneLoader : public SingletonScenode<SceneLoader> {
+class SceneLoader : public SingletonScenode<SceneLoader>, public ITitleReturn {
   public:
     // The member name is the scene's name in the engine and in the asset system.
     enum class SceneName : std::int32_t {
@@ -74,7 +75,9 @@ class SceneLoader : public SingletonScenode<SceneLoader> {
     void SetOutGameAudioLoader(std::shared_ptr<IOutGameAudioLoader> loader) { audio_ = std::move(loader); }
 
     // --- changes (fire-and-forget forms let a failure reach the engine log) ---
-    void GoToTitleScene(bool forceLoad);
+    void GoToTitleScene(bool forceLoad) override;
+    // ForceGoToTitleAsync, fire-and-forget.
+    void ForceGoToTitle(bool forceLoad) override;
     engine::Task<void> GoToTitleSceneAsync(bool forceLoad, bool noAnimation);
     void GoToIngameScene(bool forceLoad);
     void GoToOutgameScene();
@@ -142,6 +145,8 @@ class SceneLoader : public SingletonScenode<SceneLoader> {
 
     std::shared_ptr<IOutGameAudioLoader> audio_;
     int logCallbackId_ = 0;
+    // Set while the log hook opens its popup: an exception logged meanwhile opens nothing.
+    bool handlingException_ = false;
 };
 
 template <>

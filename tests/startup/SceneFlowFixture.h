@@ -1,10 +1,10 @@
 #pragma once
 // The scene flow on a root scene "GameMain" holding the camera, the asset facade, the managers
-// and popup canvases of their templates, the local preferences, the loading overlay and the scene
-// loader; local scenes from the content folder's templates (Title replaced by a small scene of
-// its own camera), assets in a temporary folder beside the built-in catalogue (popups), a fresh
-// game clock, and an out-game audio loader that records what it is asked and finishes each load
-// after a number of frames.
+// and popup canvases of their templates, the local preferences, the loading overlay, the critical-exception
+// hub and the scene loader; local scenes from the content folder's templates (Title replaced by a small scene
+// of its own camera), assets in a temporary folder beside the built-in catalogue (popups), a fresh game
+// clock, and an out-game audio loader that records what it is asked and finishes each load after a number of
+// frames.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -30,9 +30,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/task/Waits.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "outgame/common/CommonPopupComponents.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/popups/PopupManager.h"
 #include "startup/IOutGameAudioLoader.h"
+#include "startup/KorvoCriticalExceptionManager.h"
 #include "startup/LoadingSceneManager.h"
 #include "startup/LocalScenes.h"
 #include "startup/SceneLoader.h"
@@ -114,6 +116,7 @@ class SceneFlowTest : public assettest::AssetCrateTest {
         DateTimeContextProvider::Set(std::make_shared<DateTimeContext>());
         RegisterCoreComponents(registry_);
         RegisterOutGameUiComponents(registry_);
+        RegisterOutGameCommonComponents(registry_);
         RegisterStartupComponents(registry_);
         RegisterLocalScenes(registry_);
         engine::ComponentRegistry::SetMain(&registry_);
@@ -131,6 +134,7 @@ class SceneFlowTest : public assettest::AssetCrateTest {
             assets_ = managers->AddComponent<AssetCrateManager>();
             managers->AddComponent<LocalSaveManager>();
             overlay_ = managers->AddComponent<LoadingSceneManager>();
+            hub_ = managers->AddComponent<KorvoCriticalExceptionManager>();
             loader_ = managers->AddComponent<SceneLoader>();
             loader_->cameraObject = camera;
             loader_->SetOutGameAudioLoader(audio_);
@@ -178,6 +182,7 @@ class SceneFlowTest : public assettest::AssetCrateTest {
     AndroidBackKeyManager* backKey_ = nullptr;
     PopupManager* popups_ = nullptr;
     LoadingSceneManager* overlay_ = nullptr;
+    KorvoCriticalExceptionManager* hub_ = nullptr;
     SceneLoader* loader_ = nullptr;
     engine::GameObject* cameraObject_ = nullptr;
     engine::CallbackId progressId_ = 0;
