@@ -17,6 +17,7 @@
 #include "audio/AudioComponents.h"
 #include "audio/BuildInAudioManager.h"
 #include "audio/UiSoundPlayer.h"
+#include "backend/core/AuthAccessManager.h"
 #include "backend/core/ServerAccessManager.h"
 #include "core/CoreComponents.h"
 #include "core/configuration/ApplicationConfig.h"
@@ -52,7 +53,9 @@
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
 #include "startup/ApplicationInitializer.h"
+#include "startup/BackendRequestIndicator.h"
 #include "startup/LocalScenes.h"
+#include "startup/MaintenanceTimer.h"
 #include "startup/StartupComponents.h"
 
 namespace {
@@ -161,7 +164,9 @@ DevAccountLogin* StartDevAccountLogin(const AppOptions& options) {
     if (!options.backendUrl.empty()) config->ApplicationConfig()->SetBackendUrl(options.backendUrl);
     ConfigContextInitializer::Initialize();
     backend->AddComponent<LocalSaveManager>();
-    backend->AddComponent<ServerAccessManager>();
+    backend->AddComponent<ServerAccessManager>()->SetRequestIndicator(
+        std::make_shared<BackendRequestIndicator>());
+    AuthAccessManager::Instance()->SetMaintenanceSchedule(MaintenanceTimerProvider::GetShared());
     return backend->AddComponent<DevAccountLogin>();
 }
 

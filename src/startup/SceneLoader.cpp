@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoadAsync.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/task/ThreadSwitch.h"
 #include "engine/task/Waits.h"
 #include "engine/task/WhenAll.h"
 #include "engine/templates/ObjectTemplate.h"
@@ -392,7 +393,9 @@ std::string SceneLoader::CriticalPopupText(const std::string& message, const std
 
 void SceneLoader::HandleException(const std::string& message, const std::string& stackTrace,
                                   engine::LogType type) {
-    if (type != engine::LogType::Exception || handlingException_) return;
+    // The popups live on the main thread: an entry logged on a worker opens nothing (a task that
+    // fails on a worker is logged on the main thread).
+    if (type != engine::LogType::Exception || handlingException_ || !engine::IsMainThread()) return;
     PopupManager* popups = PopupManager::Instance();
     if (!popups) return;
     handlingException_ = true;
