@@ -8,6 +8,7 @@
 
 #include "LogCapture.h"
 #include "SceneFlowFixture.h"
+#include "engine/render/Camera.h"
 #include "outgame/ui/loading/LoadingGauge.h"
 
 using SceneName = SceneLoader::SceneName;
@@ -40,6 +41,9 @@ TEST_F(LoadingSceneManagerTest, TheOverlayOpensOnceWithItsGaugeFollowsASceneChan
     open.GetResult();
     LoadingGauge* gauge = overlay_->loadingGauge.Get();
     ASSERT_NE(gauge, nullptr);
+    // Popups opened meanwhile are drawn by the overlay's camera, above it.
+    ASSERT_NE(popups_->currentCamera(), nullptr);
+    EXPECT_EQ(popups_->currentCamera()->gameObject()->name(), "LoadingCamera");
     EXPECT_EQ(gauge->GetProgress(), 0.0f);
     EXPECT_EQ(LoadingScenes(), 1);
     EXPECT_TRUE(SceneLoader::HasScene(SceneName::Title)) << "the overlay is not the active scene";
@@ -64,6 +68,7 @@ TEST_F(LoadingSceneManagerTest, TheOverlayOpensOnceWithItsGaugeFollowsASceneChan
     EXPECT_FALSE(overlay_->opened);
     EXPECT_EQ(overlay_->loadingGauge.Get(), nullptr);
     EXPECT_EQ(LoadingScenes(), 0);
+    EXPECT_EQ(popups_->currentCamera(), nullptr) << "no special camera after the close";
     overlay_->SetProgress(std::int64_t{100}, std::int64_t{50});  // no gauge: ignored
 }
 
