@@ -9,6 +9,8 @@
 #include "LogCapture.h"
 #include "SceneFlowFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/loading/LoadingGauge.h"
 
 using SceneName = SceneLoader::SceneName;
@@ -90,6 +92,29 @@ TEST_F(LoadingSceneManagerTest, AFailedLoadOfTheOverlayLeavesItClosedAndTheNextO
     ASSERT_TRUE(RunUntilDone(again));
     again.GetResult();
     EXPECT_NE(overlay_->loadingGauge.Get(), nullptr);
+    EXPECT_EQ(LoadingScenes(), 1);
+}
+
+TEST_F(LoadingSceneManagerTest, AFadeThatFailsWhileOpeningLeavesTheOverlayClosedWithoutItsScene) {
+    StartAtTitle();
+    engine::GameObject* fadeObject = engine::GameObject::Create("FadePanel");
+    fadeObject->AddComponent<engine::Image>();
+    FadePanel* fade = fadeObject->AddComponent<FadePanel>();
+    Frame();
+    fade->alpha = 0.0f;  // a full fade-out takes 40 frames
+    engine::Task<void> open = overlay_->Open();
+    Frames(5);
+    ASSERT_FALSE(open.IsCompleted());
+    engine::Object::Destroy(fadeObject);
+    ASSERT_TRUE(RunUntilDone(open));
+    EXPECT_THROW(open.GetResult(), engine::OperationCanceledException);
+    EXPECT_FALSE(overlay_->opened);
+    Frames(3);
+    EXPECT_EQ(LoadingScenes(), 0);
+
+    engine::Task<void> again = overlay_->Open();
+    ASSERT_TRUE(RunUntilDone(again));
+    again.GetResult();
     EXPECT_EQ(LoadingScenes(), 1);
 }
 
