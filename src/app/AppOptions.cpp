@@ -26,8 +26,12 @@ std::string AppUsage() {
            "  --dev-scene NAME  run the developer scene NAME (PhysicsSandbox, MapViewer)\n"
            "  --input FILE      feed the timed touches and keys of the script FILE (see README)\n"
            "  --backend-url URL use URL as the back-end base URL\n"
+           "  --dev-open-popup NAME\n"
+           "                    open the popup NAME (may repeat: the last is on top)\n"
            "  --dev-account-login\n"
            "                    log the login (account, then player) against the back end, then exit\n"
+           "  --dev-throw-at-frame N\n"
+           "                    throw an exception in frame N (the critical-error popup shows)\n"
            "  --help            show this text and exit\n";
 }
 
@@ -87,6 +91,14 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.frames = frames;
+        } else if (name == "--dev-throw-at-frame") {
+            std::string_view value;
+            long long frame = 0;
+            if (!takeValue(value) || !ParseFrameCount(value, frame) || frame < 1) {
+                result.error = "korvo: option '--dev-throw-at-frame' needs a frame number, 1 or more";
+                return result;
+            }
+            options.devThrowAtFrame = frame;
         } else if (name == "--data-dir") {
             std::string_view value;
             if (!takeValue(value) || value.empty()) {
@@ -111,6 +123,13 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.devScene = std::string(value);
+        } else if (name == "--dev-open-popup") {
+            std::string_view value;
+            if (!takeValue(value) || value.empty()) {
+                result.error = "korvo: option '--dev-open-popup' needs a popup name";
+                return result;
+            }
+            options.devOpenPopups.emplace_back(value);
         } else {
             result.error = "korvo: unknown option '" + engine::text::Printable(argument) + "' (see --help)";
             return result;

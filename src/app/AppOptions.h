@@ -20,8 +20,12 @@ struct AppOptions {
     std::string input;
     // Developer option: log the login (account, then player) against the back end, then exit.
     bool devAccountLogin = false;
+    // Developer option: an exception is thrown in this frame (it reaches the engine log).
+    std::optional<long long> devThrowAtFrame;
     // Replaces the configured back-end base URL; empty keeps it.
     std::string backendUrl;
+    // Developer option: popups to open by category name, in order.
+    std::vector<std::string> devOpenPopups;
     bool help = false;
 };
 

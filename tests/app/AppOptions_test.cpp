@@ -122,3 +122,15 @@ TEST(AppOptionsTest, TheErrorShowsControlBytesOfTheArgumentEscaped) {
             EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F)
                 << static_cast<int>(static_cast<unsigned char>(c));
 }
+
+TEST(AppOptionsTest, TheThrowAtFrameOptionTakesAFrameNumberFromOne) {
+    EXPECT_EQ(ParseAppOptions({"--dev-throw-at-frame", "30"}).options.devThrowAtFrame, 30);
+    EXPECT_EQ(ParseAppOptions({"--dev-throw-at-frame=1"}).options.devThrowAtFrame, 1);
+    EXPECT_FALSE(ParseAppOptions({}).options.devThrowAtFrame.has_value());
+    for (const char* bad : {"0", "-3", "x", ""})
+        EXPECT_NE(
+            ParseAppOptions({"--dev-throw-at-frame", bad}).error.find("'--dev-throw-at-frame' needs a frame"),
+            std::string::npos)
+            << bad;
+    EXPECT_FALSE(ParseAppOptions({"--dev-throw-at-frame"}).error.empty());
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/loop/LoopFixture.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
+#include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -211,3 +213,18 @@ TEST_F(ObjectTemplateTest, RefusesBadTemplatesNamingWhatIsWrong) {
 }
 
 }  // namespace
+
+TEST_F(ObjectTemplateTest, ABuiltInSceneTemplateLoadsByNameFromTheScenesFolderAndBadNamesAreRefused) {
+    std::filesystem::create_directories(dir_ / "scenes");
+    testsupport::WriteRaw(dir_ / "scenes/Title.json",
+                          R"({"roots": [{"name": "TitleCamera"}, {"name": "TitleScreen"}]})");
+    testsupport::WriteRaw(dir_ / "scenes/Broken.json", R"({"roots": 3})");
+    ObjectTemplate::SetRoot(dir_.Path());
+    const SceneTemplate title = SceneTemplate::Load("Title");
+    EXPECT_EQ(title.name(), "Title");
+    EXPECT_EQ(title.rootCount(), 2u);
+    EXPECT_THROW(SceneTemplate::Load("Broken"), TemplateError);
+    EXPECT_THROW(SceneTemplate::Load("Nowhere"), TemplateError);
+    EXPECT_THROW(SceneTemplate::Load("../scenes/Title"), TemplateError);
+    ObjectTemplate::SetRoot("");
+}
