@@ -102,9 +102,9 @@ TEST_F(AssetPackerTest, FilesItCannotPlaceAreRefusedByName) {
         {"one address twice",
          [&] {
              Write("Assets/ProjectAssets/Sounds/A/Click.wav", "1");
-             Write("Assets/ProjectAssets/Sounds/B/Click.ogg", "2");
+             Write("Assets/ProjectAssets/Sounds/A/Click.ogg", "2");
          },
-         "'Click' is listed twice"},
+         "'A/Click' is listed twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

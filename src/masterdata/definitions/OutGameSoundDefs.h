@@ -2,6 +2,10 @@
 // Out-game sound kinds; a kind's value is the id of its row in master_out_game_sounds.
 // RewardItemAcquisition and ChanceLotteryDraw are two names of one sound (7000): compare values,
 // never names.
+#include <span>
+
+#include "core/utility/EnumExtensions.h"
+
 namespace KorvoAudioDefinition::OutGameSoundDefs {
 
 enum class Kind : int {
@@ -36,3 +40,41 @@ enum class Kind : int {
 };
 
 }  // namespace KorvoAudioDefinition::OutGameSoundDefs
+
+template <>
+struct EnumMembers<KorvoAudioDefinition::OutGameSoundDefs::Kind> {
+    static std::span<const EnumMember<KorvoAudioDefinition::OutGameSoundDefs::Kind>> List() {
+        using Kind = KorvoAudioDefinition::OutGameSoundDefs::Kind;
+        static constexpr EnumMember<Kind> members[] = {
+            {Kind::None, "None"},
+            {Kind::CharaLevelUp, "CharaLevelUp"},
+            {Kind::RelaseNewCharacter, "RelaseNewCharacter"},
+            {Kind::CharacterAwakening, "CharacterAwakening"},
+            {Kind::CharacterRelease1, "CharacterRelease1"},
+            {Kind::CharacterRelease2, "CharacterRelease2"},
+            {Kind::GoldAcquisition, "GoldAcquisition"},
+            {Kind::GemAcquisition, "GemAcquisition"},
+            {Kind::UserRankUp, "UserRankUp"},
+            {Kind::EquipmentLevelUp, "EquipmentLevelUp"},
+            {Kind::EequipmentSynthesisComplete, "EequipmentSynthesisComplete"},
+            {Kind::EquipmentRecycle, "EquipmentRecycle"},
+            {Kind::EquipmentAttachOrRemove, "EquipmentAttachOrRemove"},
+            {Kind::EquipmentGachaNormalRare, "EquipmentGachaNormalRare"},
+            {Kind::EquipmentGachaSR, "EquipmentGachaSR"},
+            {Kind::RewardItemAcquisition, "RewardItemAcquisition"},
+            {Kind::ChanceLotteryDraw, "ChanceLotteryDraw"},
+            {Kind::LoginStamp, "LoginStamp"},
+            {Kind::ReleaseFunction, "ReleaseFunction"},
+            {Kind::GoQuest, "GoQuest"},
+            {Kind::AssistGachaGetNormalRarity, "AssistGachaGetNormalRarity"},
+            {Kind::AssistGachaGetHighlRarity, "AssistGachaGetHighlRarity"},
+            {Kind::AssistGachaShowPellimorchan, "AssistGachaShowPellimorchan"},
+            {Kind::AssistGachaShowRainbow, "AssistGachaShowRainbow"},
+            {Kind::AssistGachaShowSdChara, "AssistGachaShowSdChara"},
+            {Kind::AssistGachaDiscoverShip, "AssistGachaDiscoverShip"},
+            {Kind::AssistGachaMoveShip, "AssistGachaMoveShip"},
+            {Kind::AssistGachaCollideShip, "AssistGachaCollideShip"},
+        };
+        return members;
+    }
+};
