@@ -30,14 +30,18 @@ KorvoMasterData::MasterDataLists ReadAudioLists() {
     Orvex::LocalDatabaseManager db;
     db.SQLiteConnection(KORVO_SAMPLE_MASTER_DATABASE, ProjectDefinition::ProjectConfig->Password);
     KorvoMasterData::MasterDataLists lists;
-    lists.masterOutGameBgmList = db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameBGM>("master_out_game_bgms");
+    lists.masterOutGameBgmList =
+        db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameBGM>("master_out_game_bgms");
     lists.masterOutGameSoundList =
         db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameSound>("master_out_game_sounds");
     lists.masterOutGameVoiceList =
         db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameVoice>("master_out_game_voices");
-    lists.masterInGameBgmList = db.GetListWithoutDisabled<KorvoMasterData::MasterInGameBGM>("master_in_game_bgms");
-    lists.masterInGameSoundList = db.GetListWithoutDisabled<KorvoMasterData::MasterInGameSound>("master_in_game_sounds");
-    lists.masterInGameVoiceList = db.GetListWithoutDisabled<KorvoMasterData::MasterInGameVoice>("master_in_game_voices");
+    lists.masterInGameBgmList =
+        db.GetListWithoutDisabled<KorvoMasterData::MasterInGameBGM>("master_in_game_bgms");
+    lists.masterInGameSoundList =
+        db.GetListWithoutDisabled<KorvoMasterData::MasterInGameSound>("master_in_game_sounds");
+    lists.masterInGameVoiceList =
+        db.GetListWithoutDisabled<KorvoMasterData::MasterInGameVoice>("master_in_game_voices");
     db.SQLiteClose();
     return lists;
 }
@@ -62,15 +66,19 @@ class SoundBankDemo : public engine::Behaviour {
             lists_ = ReadAudioLists();
             audio->Initialize(lists_);
         } catch (const std::exception& error) {
-            engine::Debug::LogError(std::string("[SoundBanks] The sound banks cannot be built: ") + error.what());
+            engine::Debug::LogError(std::string("[SoundBanks] The sound banks cannot be built: ") +
+                                    error.what());
             co_return;
         }
         const std::string bgmWithout = KindsWithoutRows<OutGameBGM::Kind>(
-            "OutGameBGM", [audio](OutGameBGM::Kind kind) { return audio->GetOutGameBgmResourcePath(kind).has_value(); });
-        const std::string soundWithout = KindsWithoutRows<OutGameSound::Kind>(
-            "OutGameSound",
-            [audio](OutGameSound::Kind kind) { return audio->GetOutGameSoundResourcePath(kind).has_value(); });
-        engine::Debug::Log("[SoundBanks] Kinds skipped for want of master rows: " + bgmWithout + "; " + soundWithout);
+            "OutGameBGM",
+            [audio](OutGameBGM::Kind kind) { return audio->GetOutGameBgmResourcePath(kind).has_value(); });
+        const std::string soundWithout =
+            KindsWithoutRows<OutGameSound::Kind>("OutGameSound", [audio](OutGameSound::Kind kind) {
+                return audio->GetOutGameSoundResourcePath(kind).has_value();
+            });
+        engine::Debug::Log("[SoundBanks] Kinds skipped for want of master rows: " + bgmWithout + "; " +
+                           soundWithout);
 
         // As the scene loader preloads a scene's out-game lists: the kinds of a list together.
         const auto loadAll = [](auto load, const auto& kinds) {
@@ -85,16 +93,19 @@ class SoundBankDemo : public engine::Behaviour {
                          *audio->GetOutGameJingleKindList());
         co_await loadAll([audio](OutGameSound::Kind k) { return audio->LoadOutGameSoundSingleAsync(k); },
                          *audio->GetOutGameSoundKindList());
-        co_await loadAll([audio](OutGameCharacterVoice::Kind k) { return audio->LoadOutGameVoiceSingleAsync(k); },
-                         *audio->GetOutGameCharaVoiceKindList(1));
+        co_await loadAll(
+            [audio](OutGameCharacterVoice::Kind k) { return audio->LoadOutGameVoiceSingleAsync(k); },
+            *audio->GetOutGameCharaVoiceKindList(1));
         engine::Debug::Log("[SoundBanks] Loaded " + std::to_string(audio->GetOutGameBgmKindList()->size()) +
-                           " BGM, " + std::to_string(audio->GetOutGameJingleKindList()->size()) + " jingles, " +
-                           std::to_string(audio->GetOutGameSoundKindList()->size()) + " sounds and " +
-                           std::to_string(audio->GetOutGameCharaVoiceKindList(1)->size()) + " voices");
+                           " BGM, " + std::to_string(audio->GetOutGameJingleKindList()->size()) +
+                           " jingles, " + std::to_string(audio->GetOutGameSoundKindList()->size()) +
+                           " sounds and " + std::to_string(audio->GetOutGameCharaVoiceKindList(1)->size()) +
+                           " voices");
         co_await audio->PlayOutGameBgmAsync(OutGameBGM::Kind::Home, 0.0f, kHomeFadeInSecond);
-        engine::Debug::Log(std::string("[SoundBanks] BGM Home ") +
-                           (audio->PlayingOutGameBGM() == OutGameBGM::Kind::Home ? "plays" : "does not play") +
-                           " after its fade-in");
+        engine::Debug::Log(
+            std::string("[SoundBanks] BGM Home ") +
+            (audio->PlayingOutGameBGM() == OutGameBGM::Kind::Home ? "plays" : "does not play") +
+            " after its fade-in");
     }
 
     // The rows the banks point into.
@@ -110,6 +121,7 @@ void BuildSoundBankDemo(engine::Scene&, const engine::ComponentRegistry& registr
     audio->SetMainAudioMixer(MainAudioMixer::Create());
     audio->SetAudioPlayerPrefabs(AudioManager::AudioPlayerPrefabs::AllOf(AudioPlayerPrefab(
         std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::Load("AudioPlayer")),
-        std::shared_ptr<const engine::ComponentRegistry>(&registry, [](const engine::ComponentRegistry*) {}))));
+        std::shared_ptr<const engine::ComponentRegistry>(&registry,
+                                                         [](const engine::ComponentRegistry*) {}))));
     managers->AddComponent<SoundBankDemo>();
 }

@@ -220,10 +220,10 @@ class AudioManager : public SingletonScenode<AudioManager> {
     void PlayInGameCommonSound(InGameCommonSound::Kind targetKind);
     // The group's result: a player index, or -1 when nothing started.
     engine::Task<int> PlayInGameCommonSoundAsync(InGameCommonSound::Kind targetKind);
-    engine::Task<> StopInGameCommonSoundAsync(InGameCommonSound::Kind targetKind, std::uint16_t playerListIndex,
-                                              float fadeOutSecond);
-    void PlayInGamePlayerSound(InGamePlayerSound::Kind targetKind, float fadeInSecond, StoppedCallback onStopped,
-                               StartCallback onStartPlay);
+    engine::Task<> StopInGameCommonSoundAsync(InGameCommonSound::Kind targetKind,
+                                              std::uint16_t playerListIndex, float fadeOutSecond);
+    void PlayInGamePlayerSound(InGamePlayerSound::Kind targetKind, float fadeInSecond,
+                               StoppedCallback onStopped, StartCallback onStartPlay);
     engine::Task<int> PlayInGamePlayerSoundAsync(InGamePlayerSound::Kind targetKind, float fadeInSecond);
     void PlayOneShotInGamePlayerSound(InGamePlayerSound::Kind targetKind);
     // Every player of the kind for an index below 0 (without waiting for the fades).
@@ -243,7 +243,8 @@ class AudioManager : public SingletonScenode<AudioManager> {
     // loads: nothing when the kind is registered. No step observes the token.
     engine::Task<> LoadOutGameBgmBatchAsync(std::vector<OutGameBGM::Kind> targetKindList,
                                             engine::CancellationToken cancellation = {});
-    engine::Task<> LoadOutGameBgmSingleAsync(OutGameBGM::Kind targetKind, engine::CancellationToken cancellation = {});
+    engine::Task<> LoadOutGameBgmSingleAsync(OutGameBGM::Kind targetKind,
+                                             engine::CancellationToken cancellation = {});
     void UnloadOutGameBgmBatch(const std::vector<OutGameBGM::Kind>& targetKindList);
     void UnloadOutGameBgmSingle(OutGameBGM::Kind targetKind);
     engine::Task<> LoadOutGameJingleBatchAsync(std::vector<OutGameJingle::Kind> targetKindList,
@@ -266,7 +267,8 @@ class AudioManager : public SingletonScenode<AudioManager> {
     void UnloadOutGameVoiceSingle(OutGameCharacterVoice::Kind targetKind);
     engine::Task<> LoadInGameBgmBatchAsync(std::vector<InGameBGM::Kind> targetKindList,
                                            engine::CancellationToken cancellation = {});
-    engine::Task<> LoadInGameBgmSingleAsync(InGameBGM::Kind targetKind, engine::CancellationToken cancellation = {});
+    engine::Task<> LoadInGameBgmSingleAsync(InGameBGM::Kind targetKind,
+                                            engine::CancellationToken cancellation = {});
     void UnloadInGameBgmBatch(const std::vector<InGameBGM::Kind>& targetKindList);
     void UnloadInGameBgmSingle(InGameBGM::Kind targetKind);
     engine::Task<> LoadInGameJingleBatchAsync(std::vector<InGameJingle::Kind> targetKindList,
@@ -445,8 +447,8 @@ class AudioManager : public SingletonScenode<AudioManager> {
     template <class Kind, class Row>
     static AudioPlayerGroup* GroupOf(const Category<Kind, Row>& bank, Kind kind);
     template <class Kind, class Row>
-    engine::Task<> PlayBgmAsync(Category<Kind, Row> bank, Kind& playing, BgmSwitches& switches, Kind targetKind,
-                                float fadeOutSecond, float fadeInSecond);
+    engine::Task<> PlayBgmAsync(Category<Kind, Row> bank, Kind& playing, BgmSwitches& switches,
+                                Kind targetKind, float fadeOutSecond, float fadeInSecond);
     template <class Kind, class Row>
     engine::Task<> LoadSingleAsync(Category<Kind, Row> bank, Kind targetKind);
     template <class Kind, class Row>
@@ -496,13 +498,17 @@ class AudioManager : public SingletonScenode<AudioManager> {
 
     AudioPlayerPrefabs prefabs_;
     engine::ObjectRef<engine::Transform> audioListContainers_;
-    std::optional<AudioMasterBank<OutGameBGM::Kind, KorvoMasterData::MasterOutGameBGM>> outGameBgmMasterTable_;
-    std::optional<AudioMasterBank<OutGameJingle::Kind, KorvoMasterData::MasterOutGameBGM>> outGameJingleMasterTable_;
-    std::optional<AudioMasterBank<OutGameSound::Kind, KorvoMasterData::MasterOutGameSound>> outGameSoundMasterTable_;
+    std::optional<AudioMasterBank<OutGameBGM::Kind, KorvoMasterData::MasterOutGameBGM>>
+        outGameBgmMasterTable_;
+    std::optional<AudioMasterBank<OutGameJingle::Kind, KorvoMasterData::MasterOutGameBGM>>
+        outGameJingleMasterTable_;
+    std::optional<AudioMasterBank<OutGameSound::Kind, KorvoMasterData::MasterOutGameSound>>
+        outGameSoundMasterTable_;
     std::optional<AudioMasterBank<OutGameCharacterVoice::Kind, KorvoMasterData::MasterOutGameVoice>>
         outGameCharaVoiceMasterTable_;
     std::optional<AudioMasterBank<InGameBGM::Kind, KorvoMasterData::MasterInGameBGM>> inGameBgmMasterTable_;
-    std::optional<AudioMasterBank<InGameJingle::Kind, KorvoMasterData::MasterInGameBGM>> inGameJingleMasterTable_;
+    std::optional<AudioMasterBank<InGameJingle::Kind, KorvoMasterData::MasterInGameBGM>>
+        inGameJingleMasterTable_;
     std::optional<AudioMasterBank<InGameCommonSound::Kind, KorvoMasterData::MasterInGameSound>>
         inGameCommonSoundMasterTable_;
     std::optional<AudioMasterBank<InGamePlayerSound::Kind, KorvoMasterData::MasterInGameSound>>

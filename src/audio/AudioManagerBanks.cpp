@@ -53,16 +53,18 @@ std::shared_ptr<AudioClipInfo> OutGameBgmDescriptor(Kind kind, const MasterOutGa
 }
 template <class Kind>
 std::shared_ptr<AudioClipInfo> InGameBgmDescriptor(Kind kind, const MasterInGameBGM& row) {
-    return std::make_shared<AudioClipInfo>(static_cast<int>(kind), row.IsLoopPlay(), row.VolumeRate(), 1, 0.0f);
+    return std::make_shared<AudioClipInfo>(static_cast<int>(kind), row.IsLoopPlay(), row.VolumeRate(), 1,
+                                           0.0f);
 }
 template <class Kind, class Row>
 std::shared_ptr<AudioClipInfo> SoundDescriptor(Kind kind, const Row& row) {
-    return std::make_shared<AudioClipInfo>(static_cast<int>(kind), false, row.VolumeRate(), row.MaxSimultaneous(),
-                                           row.CoolTimeSec());
+    return std::make_shared<AudioClipInfo>(static_cast<int>(kind), false, row.VolumeRate(),
+                                           row.MaxSimultaneous(), row.CoolTimeSec());
 }
 template <class Kind, class Row>
 std::shared_ptr<AudioClipInfo> VoiceDescriptor(Kind kind, const Row& row) {
-    return std::make_shared<AudioClipInfo>(static_cast<int>(kind), false, row.VolumeRate(), 1, row.CoolTimeSec());
+    return std::make_shared<AudioClipInfo>(static_cast<int>(kind), false, row.VolumeRate(), 1,
+                                           row.CoolTimeSec());
 }
 
 template <class Kind, class Row>
@@ -84,44 +86,50 @@ auto Lookup(const Table& table, Key key) -> typename Table::mapped_type {
 }  // namespace
 
 #define KORVO_AUDIO_BANK(Method, KindType, RowType, master, clips, container, path, descriptor, ...) \
-    AudioManager::Category<KindType, RowType> AudioManager::Method() {                                \
-        using Test = LoadRule::RegisteredTest;                                                        \
-        static const LoadRule rule{__VA_ARGS__};                                                      \
+    AudioManager::Category<KindType, RowType> AudioManager::Method() {                               \
+        using Test = LoadRule::RegisteredTest;                                                       \
+        static const LoadRule rule{__VA_ARGS__};                                                     \
         return {master, clips, container, path, descriptor, rule};                                   \
     }
 
 KORVO_AUDIO_BANK(OutGameBgmBank, OutGameBGM::Kind, MasterOutGameBGM, outGameBgmMasterTable_,
                  outGameBgmKindToAudioClipInfo_, outGameBgmPlayerListContainer_, OutGameBgmPath,
-                 OutGameBgmDescriptor<OutGameBGM::Kind>, "LoadOutGameBgmAsyncCore", true, Test::AfterPath, true)
+                 OutGameBgmDescriptor<OutGameBGM::Kind>, "LoadOutGameBgmAsyncCore", true, Test::AfterPath,
+                 true)
 KORVO_AUDIO_BANK(OutGameJingleBank, OutGameJingle::Kind, MasterOutGameBGM, outGameJingleMasterTable_,
                  outGameJingleKindToAudioClipInfo_, outGameJinglePlayerListContainer_, OutGameBgmPath,
-                 OutGameBgmDescriptor<OutGameJingle::Kind>, "LoadOutGameJingleAsyncCore", true, Test::AfterPath,
-                 false)
+                 OutGameBgmDescriptor<OutGameJingle::Kind>, "LoadOutGameJingleAsyncCore", true,
+                 Test::AfterPath, false)
 KORVO_AUDIO_BANK(OutGameSoundBank, OutGameSound::Kind, MasterOutGameSound, outGameSoundMasterTable_,
                  outGameSoundKindToAudioClipInfo_, outGameSoundPlayerListContainer_, OutGameSoundPath,
                  (SoundDescriptor<OutGameSound::Kind, MasterOutGameSound>), "LoadOutGameSoundAsyncCore", true,
                  Test::AfterPath, false)
-KORVO_AUDIO_BANK(OutGameVoiceBank, OutGameCharacterVoice::Kind, MasterOutGameVoice, outGameCharaVoiceMasterTable_,
-                 outGameVoiceKindToAudioClipInfo_, outGameVoicePlayerListContainer_, OutGameVoicePath,
-                 (VoiceDescriptor<OutGameCharacterVoice::Kind, MasterOutGameVoice>), "LoadOutGameVoiceAsyncCore",
-                 false, Test::None, false)
+KORVO_AUDIO_BANK(OutGameVoiceBank, OutGameCharacterVoice::Kind, MasterOutGameVoice,
+                 outGameCharaVoiceMasterTable_, outGameVoiceKindToAudioClipInfo_,
+                 outGameVoicePlayerListContainer_, OutGameVoicePath,
+                 (VoiceDescriptor<OutGameCharacterVoice::Kind, MasterOutGameVoice>),
+                 "LoadOutGameVoiceAsyncCore", false, Test::None, false)
 KORVO_AUDIO_BANK(InGameBgmBank, InGameBGM::Kind, MasterInGameBGM, inGameBgmMasterTable_,
                  inGameBgmKindToAudioClipInfo_, inGameBgmPlayerListContainer_, InGamePath<MasterInGameBGM>,
                  InGameBgmDescriptor<InGameBGM::Kind>, "LoadInGameBgmAsyncCore", true, Test::AfterPath, false)
 KORVO_AUDIO_BANK(InGameJingleBank, InGameJingle::Kind, MasterInGameBGM, inGameJingleMasterTable_,
-                 inGameJingleKindToAudioClipInfo_, inGameJinglePlayerListContainer_, InGamePath<MasterInGameBGM>,
-                 InGameBgmDescriptor<InGameJingle::Kind>, "LoadInGameJingleAsyncCore", true, Test::AfterPath, false)
-KORVO_AUDIO_BANK(InGameCommonSoundBank, InGameCommonSound::Kind, MasterInGameSound, inGameCommonSoundMasterTable_,
-                 inGameCommonSoundKindToAudioClipInfo_, inGameCommonSoundPlayerListContainer_,
-                 InGamePath<MasterInGameSound>, (SoundDescriptor<InGameCommonSound::Kind, MasterInGameSound>),
+                 inGameJingleKindToAudioClipInfo_, inGameJinglePlayerListContainer_,
+                 InGamePath<MasterInGameBGM>, InGameBgmDescriptor<InGameJingle::Kind>,
+                 "LoadInGameJingleAsyncCore", true, Test::AfterPath, false)
+KORVO_AUDIO_BANK(InGameCommonSoundBank, InGameCommonSound::Kind, MasterInGameSound,
+                 inGameCommonSoundMasterTable_, inGameCommonSoundKindToAudioClipInfo_,
+                 inGameCommonSoundPlayerListContainer_, InGamePath<MasterInGameSound>,
+                 (SoundDescriptor<InGameCommonSound::Kind, MasterInGameSound>),
                  "LoadInGameCommonSoundAsyncCore", true, Test::AfterPath, false)
-KORVO_AUDIO_BANK(InGamePlayerSoundBank, InGamePlayerSound::Kind, MasterInGameSound, inGamePlayerSoundMasterTable_,
-                 inGamePlayerSoundKindToAudioClipInfo_, inGamePlayerSoundPlayerListContainer_,
-                 InGamePath<MasterInGameSound>, (SoundDescriptor<InGamePlayerSound::Kind, MasterInGameSound>),
+KORVO_AUDIO_BANK(InGamePlayerSoundBank, InGamePlayerSound::Kind, MasterInGameSound,
+                 inGamePlayerSoundMasterTable_, inGamePlayerSoundKindToAudioClipInfo_,
+                 inGamePlayerSoundPlayerListContainer_, InGamePath<MasterInGameSound>,
+                 (SoundDescriptor<InGamePlayerSound::Kind, MasterInGameSound>),
                  "LoadInGamePlayerSoundAsyncCore", true, Test::AfterExistence, false)
-KORVO_AUDIO_BANK(InGameEnemySoundBank, InGameEnemySound::Kind, MasterInGameSound, inGameEnemySoundMasterTable_,
-                 inGameEnemySoundKindToAudioClipInfo_, inGameEnemySoundPlayerListContainer_,
-                 InGamePath<MasterInGameSound>, (SoundDescriptor<InGameEnemySound::Kind, MasterInGameSound>),
+KORVO_AUDIO_BANK(InGameEnemySoundBank, InGameEnemySound::Kind, MasterInGameSound,
+                 inGameEnemySoundMasterTable_, inGameEnemySoundKindToAudioClipInfo_,
+                 inGameEnemySoundPlayerListContainer_, InGamePath<MasterInGameSound>,
+                 (SoundDescriptor<InGameEnemySound::Kind, MasterInGameSound>),
                  "LoadInGameEnemySoundAsyncCore", true, Test::AfterPath, false)
 KORVO_AUDIO_BANK(InGameVoiceBank, InGameCharacterVoice::Kind, MasterInGameVoice, inGameCharaVoiceMasterTable_,
                  inGameVoiceKindToAudioClipInfo_, inGameVoicePlayerListContainer_, InGameVoicePath,
@@ -186,22 +194,24 @@ void AudioManager::CreateContainers() {
         const AudioPlayerPrefab* prefab;
     };
     const Made made[] = {
-        {&outGameBgmPlayerListContainer_, "OutGameBgmPlayerContainer", AudioMixerChannel::BGM, &prefabs_.outGameBgm},
+        {&outGameBgmPlayerListContainer_, "OutGameBgmPlayerContainer", AudioMixerChannel::BGM,
+         &prefabs_.outGameBgm},
         {&outGameJinglePlayerListContainer_, "OutGameJinglePlayerContainer", AudioMixerChannel::Jingle,
          &prefabs_.outGameBgm},
         {&outGameSoundPlayerListContainer_, "OutGameSoundPlayerContainer", AudioMixerChannel::OutGameSound,
          &prefabs_.outGameSound},
         {&outGameVoicePlayerListContainer_, "OutGameVoicePlayerContainer", AudioMixerChannel::CharacterVoice,
          &prefabs_.outGameVoice},
-        {&inGameBgmPlayerListContainer_, "InGameBgmPlayerContainer", AudioMixerChannel::BGM, &prefabs_.inGameBgm},
+        {&inGameBgmPlayerListContainer_, "InGameBgmPlayerContainer", AudioMixerChannel::BGM,
+         &prefabs_.inGameBgm},
         {&inGameJinglePlayerListContainer_, "InGameJinglePlayerContainer", AudioMixerChannel::Jingle,
          &prefabs_.inGameBgm},
         {&inGameCommonSoundPlayerListContainer_, "InGameCommonSoundPlayerContainer",
          AudioMixerChannel::InGameCommonSE, &prefabs_.inGameCommonSound},
         {&inGamePlayerSoundPlayerListContainer_, "InGamePlayerSoundPlayerContainer",
          AudioMixerChannel::InGamePlayerSE, &prefabs_.inGamePlayerSound},
-        {&inGameEnemySoundPlayerListContainer_, "InGameEnemySoundPlayerContainer", AudioMixerChannel::InGameEnemySE,
-         &prefabs_.inGameEnemySound},
+        {&inGameEnemySoundPlayerListContainer_, "InGameEnemySoundPlayerContainer",
+         AudioMixerChannel::InGameEnemySE, &prefabs_.inGameEnemySound},
         {&inGameVoicePlayerListContainer_, "InGameVoicePlayerContainer", AudioMixerChannel::CharacterVoice,
          &prefabs_.inGameVoice},
     };
@@ -304,7 +314,8 @@ void AudioManager::SetupOutGameVoiceTables() {
 void AudioManager::SetupInGameVoiceTables() {
     using T = InGameVoicePlayTiming;
     const auto& bank = *inGameCharaVoiceMasterTable_;
-    inGameStartVoiceKindTable_ = SingleKindTable<InGameVoiceTable>(bank, T::InGameStart, "inGameStartVoiceKindTable");
+    inGameStartVoiceKindTable_ =
+        SingleKindTable<InGameVoiceTable>(bank, T::InGameStart, "inGameStartVoiceKindTable");
     activateTapSkillVoiceKindTable_ =
         SingleKindTable<InGameVoiceTable>(bank, T::TapSkill, "activateTapSkillVoiceKindTable");
     playerDamagedVoiceKindTable_ =
@@ -316,19 +327,21 @@ void AudioManager::SetupInGameVoiceTables() {
         SingleKindTable<InGameVoiceTable>(bank, T::StartBossBattle, "startBossBattleVoiceKindTable");
     activateBurstVoiceKindTable_ =
         SingleKindTable<InGameVoiceTable>(bank, T::BurstAttack, "activateBurstVoiceKindTable");
-    areaClearVoiceKindTable_ = SingleKindTable<InGameVoiceTable>(bank, T::AreaClear, "areaClearVoiceKindTable");
-    questClearVoiceKindTable_ = SingleKindTable<InGameVoiceTable>(bank, T::QuestClear, "questClearVoiceKindTable");
+    areaClearVoiceKindTable_ =
+        SingleKindTable<InGameVoiceTable>(bank, T::AreaClear, "areaClearVoiceKindTable");
+    questClearVoiceKindTable_ =
+        SingleKindTable<InGameVoiceTable>(bank, T::QuestClear, "questClearVoiceKindTable");
     gameOverVoiceKindTable_ = SingleKindTable<InGameVoiceTable>(bank, T::GameOver, "gameOverVoiceKindTable");
 }
 
 // --- Kind lists ---
 
 std::optional<std::vector<OutGameBGM::Kind>> AudioManager::GetOutGameBgmKindList() const {
-    return KindsOf<OutGameBGM::Kind, MasterOutGameBGM>(
-        outGameBgmMasterTable_, [](OutGameBGM::Kind kind, const MasterOutGameBGM&) {
-            // The opening movie's music is the built-in one.
-            return kind != OutGameBGM::Kind::OpeningMovie;
-        });
+    return KindsOf<OutGameBGM::Kind, MasterOutGameBGM>(outGameBgmMasterTable_,
+                                                       [](OutGameBGM::Kind kind, const MasterOutGameBGM&) {
+                                                           // The opening movie's music is the built-in one.
+                                                           return kind != OutGameBGM::Kind::OpeningMovie;
+                                                       });
 }
 std::optional<std::vector<OutGameJingle::Kind>> AudioManager::GetOutGameJingleKindList() const {
     return KindsOf(outGameJingleMasterTable_);
@@ -339,7 +352,8 @@ std::optional<std::vector<OutGameSound::Kind>> AudioManager::GetOutGameSoundKind
 std::optional<std::vector<OutGameCharacterVoice::Kind>> AudioManager::GetOutGameCharaVoiceKindList(
     int targetCharacterId) const {
     return KindsOf<OutGameCharacterVoice::Kind, MasterOutGameVoice>(
-        outGameCharaVoiceMasterTable_, [targetCharacterId](OutGameCharacterVoice::Kind, const MasterOutGameVoice& row) {
+        outGameCharaVoiceMasterTable_,
+        [targetCharacterId](OutGameCharacterVoice::Kind, const MasterOutGameVoice& row) {
             return row.CharacterID() == targetCharacterId;
         });
 }
@@ -361,29 +375,32 @@ std::optional<std::vector<InGameEnemySound::Kind>> AudioManager::GetInGameEnemyS
 std::optional<std::vector<InGameEnemySound::Kind>> AudioManager::GetInGameEnemysoundKindList(
     EnemyDefs::EnemyRace targetEnemyRace) const {
     return KindsOf<InGameEnemySound::Kind, MasterInGameSound>(
-        inGameEnemySoundMasterTable_, [targetEnemyRace](InGameEnemySound::Kind, const MasterInGameSound& row) {
+        inGameEnemySoundMasterTable_,
+        [targetEnemyRace](InGameEnemySound::Kind, const MasterInGameSound& row) {
             return row.EnemyRaceID() == static_cast<int>(targetEnemyRace);
         });
 }
 std::optional<std::vector<InGameCharacterVoice::Kind>> AudioManager::GetInGameCharaVoiceKindList(
     int targetCharacterId) const {
     return KindsOf<InGameCharacterVoice::Kind, MasterInGameVoice>(
-        inGameCharaVoiceMasterTable_, [targetCharacterId](InGameCharacterVoice::Kind, const MasterInGameVoice& row) {
+        inGameCharaVoiceMasterTable_,
+        [targetCharacterId](InGameCharacterVoice::Kind, const MasterInGameVoice& row) {
             return row.CharacterID() == targetCharacterId;
         });
 }
-std::optional<std::vector<InGameCharacterVoice::Kind>> AudioManager::GetInGameCharaVoiceKindListForUncontrolPlayer(
-    int targetCharacterId) const {
+std::optional<std::vector<InGameCharacterVoice::Kind>>
+AudioManager::GetInGameCharaVoiceKindListForUncontrolPlayer(int targetCharacterId) const {
     return KindsOf<InGameCharacterVoice::Kind, MasterInGameVoice>(
         inGameCharaVoiceMasterTable_,
         [targetCharacterId](InGameCharacterVoice::Kind kind, const MasterInGameVoice& row) {
-            return row.CharacterID() == targetCharacterId && InGameCharacterVoice::CanUseVoiceAsUncontrolPlayer(kind);
+            return row.CharacterID() == targetCharacterId &&
+                   InGameCharacterVoice::CanUseVoiceAsUncontrolPlayer(kind);
         });
 }
 
 std::vector<OutGameSound::Kind>* AudioManager::GetQuestResultSoundKindList() const {
-    static std::vector<OutGameSound::Kind> questResultSoundLindTable = {OutGameSound::Kind::RewardItemAcquisition,
-                                                                        OutGameSound::Kind::UserRankUp};
+    static std::vector<OutGameSound::Kind> questResultSoundLindTable = {
+        OutGameSound::Kind::RewardItemAcquisition, OutGameSound::Kind::UserRankUp};
     return outGameSoundMasterTable_ ? &questResultSoundLindTable : nullptr;
 }
 
@@ -407,10 +424,12 @@ std::optional<std::string> AudioManager::GetInGameBgmResourcePath(InGameBGM::Kin
 std::optional<std::string> AudioManager::GetInGameJingleResourcePath(InGameJingle::Kind kind) const {
     return ResourcePath(Const(&AudioManager::InGameJingleBank), kind);
 }
-std::optional<std::string> AudioManager::GetInGameCommonSoundResourcePath(InGameCommonSound::Kind kind) const {
+std::optional<std::string> AudioManager::GetInGameCommonSoundResourcePath(
+    InGameCommonSound::Kind kind) const {
     return ResourcePath(Const(&AudioManager::InGameCommonSoundBank), kind);
 }
-std::optional<std::string> AudioManager::GetInGamePlayerSoundResourcePath(InGamePlayerSound::Kind kind) const {
+std::optional<std::string> AudioManager::GetInGamePlayerSoundResourcePath(
+    InGamePlayerSound::Kind kind) const {
     return ResourcePath(Const(&AudioManager::InGamePlayerSoundBank), kind);
 }
 std::optional<std::string> AudioManager::GetInGameEnemySoundResourcePath(InGameEnemySound::Kind kind) const {
@@ -447,7 +466,8 @@ OutGameCharacterVoice::Kind AudioManager::GetOutGameCharacterEvolutionVoiceKind(
 OutGameCharacterVoice::Kind AudioManager::GetOutGameAssistCharacterGetVoiceKind(int targetCharacterId) const {
     return Lookup(assistcharacterGetVoiceKindTable_, targetCharacterId);
 }
-OutGameCharacterVoice::Kind AudioManager::GetOutGameAssistCharacterEvolutionVoiceKind(int targetCharacterId) const {
+OutGameCharacterVoice::Kind AudioManager::GetOutGameAssistCharacterEvolutionVoiceKind(
+    int targetCharacterId) const {
     return Lookup(assistCharacterEvolutionVoiceKindTable_, targetCharacterId);
 }
 InGameCharacterVoice::Kind AudioManager::GetStartInGameVoiceKind(int targetCharacterId) const {

@@ -131,25 +131,28 @@ void AudioManager::UnloadSingle(const Category<Kind, Row>& bank, Kind targetKind
     const auto found = bank.clips.find(targetKind);
     if (found == bank.clips.end()) return;
     // The group goes first: the container finds it by the descriptor, whose identity covers the clip.
-    if (AudioPlayerListContainer* container = bank.container.Get()) container->RemoveAudioPlayerList(found->second);
+    if (AudioPlayerListContainer* container = bank.container.Get())
+        container->RemoveAudioPlayerList(found->second);
     found->second->Dispose();
     bank.clips.erase(found);
 }
 
 // One category's public loads and unloads; `afterBatchUnload` runs after each batch unload.
-#define KORVO_AUDIO_LOADS(Name, Bank, KindType, BatchLoad, afterBatchUnload)                                \
-    Task<> AudioManager::Load##Name##BatchAsync(std::vector<KindType> targetKindList,                      \
-                                                engine::CancellationToken) {                               \
-        return BatchLoad(Bank(), std::move(targetKindList));                                               \
-    }                                                                                                       \
-    Task<> AudioManager::Load##Name##SingleAsync(KindType targetKind, engine::CancellationToken) {         \
-        return LoadSingleAsync(Bank(), targetKind);                                                         \
-    }                                                                                                       \
-    void AudioManager::Unload##Name##Single(KindType targetKind) { UnloadSingle(Bank(), targetKind); }     \
-    void AudioManager::Unload##Name##Batch(const std::vector<KindType>& targetKindList) {                  \
-        for (KindType kind : targetKindList)                                                                \
-            UnloadSingle(Bank(), kind);                                                                     \
-        afterBatchUnload;                                                                                   \
+#define KORVO_AUDIO_LOADS(Name, Bank, KindType, BatchLoad, afterBatchUnload)                       \
+    Task<> AudioManager::Load##Name##BatchAsync(std::vector<KindType> targetKindList,              \
+                                                engine::CancellationToken) {                       \
+        return BatchLoad(Bank(), std::move(targetKindList));                                       \
+    }                                                                                              \
+    Task<> AudioManager::Load##Name##SingleAsync(KindType targetKind, engine::CancellationToken) { \
+        return LoadSingleAsync(Bank(), targetKind);                                                \
+    }                                                                                              \
+    void AudioManager::Unload##Name##Single(KindType targetKind) {                                 \
+        UnloadSingle(Bank(), targetKind);                                                          \
+    }                                                                                              \
+    void AudioManager::Unload##Name##Batch(const std::vector<KindType>& targetKindList) {          \
+        for (KindType kind : targetKindList)                                                       \
+            UnloadSingle(Bank(), kind);                                                            \
+        afterBatchUnload;                                                                          \
     }
 
 // Only the out-game BGM batch unload forgets the playing BGM, even for an empty list.
@@ -160,8 +163,10 @@ KORVO_AUDIO_LOADS(OutGameSound, OutGameSoundBank, OutGameSound::Kind, LoadBatchA
 KORVO_AUDIO_LOADS(OutGameVoice, OutGameVoiceBank, OutGameCharacterVoice::Kind, LoadBatchAsync, (void)0)
 KORVO_AUDIO_LOADS(InGameBgm, InGameBgmBank, InGameBGM::Kind, LoadBatchAsync, (void)0)
 KORVO_AUDIO_LOADS(InGameJingle, InGameJingleBank, InGameJingle::Kind, LoadBatchAsync, (void)0)
-KORVO_AUDIO_LOADS(InGameCommonSound, InGameCommonSoundBank, InGameCommonSound::Kind, BulkLoadAsyncCore, (void)0)
-KORVO_AUDIO_LOADS(InGamePlayerSound, InGamePlayerSoundBank, InGamePlayerSound::Kind, BulkLoadAsyncCore, (void)0)
+KORVO_AUDIO_LOADS(InGameCommonSound, InGameCommonSoundBank, InGameCommonSound::Kind, BulkLoadAsyncCore,
+                  (void)0)
+KORVO_AUDIO_LOADS(InGamePlayerSound, InGamePlayerSoundBank, InGamePlayerSound::Kind, BulkLoadAsyncCore,
+                  (void)0)
 KORVO_AUDIO_LOADS(InGameEnemySound, InGameEnemySoundBank, InGameEnemySound::Kind, BulkLoadAsyncCore, (void)0)
 KORVO_AUDIO_LOADS(InGameVoice, InGameVoiceBank, InGameCharacterVoice::Kind, BulkLoadAsyncCore, (void)0)
 #undef KORVO_AUDIO_LOADS

@@ -7,8 +7,8 @@ namespace KorvoAudioDefinition {
 using engine::Task;
 
 template <class Kind, class Row>
-Task<> AudioManager::PlayBgmAsync(Category<Kind, Row> bank, Kind& playing, BgmSwitches& switches, Kind targetKind,
-                                  float fadeOutSecond, float fadeInSecond) {
+Task<> AudioManager::PlayBgmAsync(Category<Kind, Row> bank, Kind& playing, BgmSwitches& switches,
+                                  Kind targetKind, float fadeOutSecond, float fadeInSecond) {
     if (!bank.clips.contains(targetKind)) co_return;
     // Switches run one after another: a later one replaces what an earlier one started.
     const std::uint64_t ticket = ++switches.issued;
@@ -31,7 +31,8 @@ Task<> AudioManager::PlayBgmAsync(Category<Kind, Row> bank, Kind& playing, BgmSw
 
 // --- Out-game BGM ---
 
-Task<> AudioManager::PlayOutGameBgmAsync(OutGameBGM::Kind targetKind, float fadeOutSecond, float fadeInSecond) {
+Task<> AudioManager::PlayOutGameBgmAsync(OutGameBGM::Kind targetKind, float fadeOutSecond,
+                                         float fadeInSecond) {
     return PlayBgmAsync(OutGameBgmBank(), playingOutGameBGM_, outGameBgmSwitches_, targetKind, fadeOutSecond,
                         fadeInSecond);
 }
@@ -41,7 +42,8 @@ Task<> AudioManager::StopPlayingOutGameBgmAsync(float fadeOutSecond) {
     playingOutGameBGM_ = OutGameBGM::Kind::None;
 }
 Task<> AudioManager::StopOutGameBgmAsync(OutGameBGM::Kind targetKind, float fadeOutSecond) {
-    if (AudioPlayerGroup* group = GroupOf(OutGameBgmBank(), targetKind)) co_await group->StopAsync(0, fadeOutSecond);
+    if (AudioPlayerGroup* group = GroupOf(OutGameBgmBank(), targetKind))
+        co_await group->StopAsync(0, fadeOutSecond);
 }
 void AudioManager::PauseOutGameBgm(OutGameBGM::Kind targetKind) {
     if (AudioPlayerGroup* group = GroupOf(OutGameBgmBank(), targetKind)) group->PauseAll();
@@ -68,7 +70,8 @@ void AudioManager::PlayOneShotOutGameSound(OutGameSound::Kind targetKind) {
     if (AudioPlayerGroup* group = GroupOf(OutGameSoundBank(), targetKind)) group->PlayOneShot();
 }
 Task<> AudioManager::StopOutGameSoundAsync(OutGameSound::Kind targetKind, float fadeOutSecond) {
-    if (AudioPlayerGroup* group = GroupOf(OutGameSoundBank(), targetKind)) co_await group->StopAsync(0, fadeOutSecond);
+    if (AudioPlayerGroup* group = GroupOf(OutGameSoundBank(), targetKind))
+        co_await group->StopAsync(0, fadeOutSecond);
 }
 Task<> AudioManager::PlayOutGameVoiceAsync(OutGameCharacterVoice::Kind targetKind, float fadeInSecond,
                                            StoppedCallback onStopped) {
@@ -78,7 +81,8 @@ Task<> AudioManager::PlayOutGameVoiceAsync(OutGameCharacterVoice::Kind targetKin
     co_await group->PlayAsync(fadeInSecond, std::move(onStopped), {});
 }
 Task<> AudioManager::StopOutGameVoiceAsync(OutGameCharacterVoice::Kind targetKind, float fadeOutSecond) {
-    if (AudioPlayerGroup* group = GroupOf(OutGameVoiceBank(), targetKind)) co_await group->StopAsync(0, fadeOutSecond);
+    if (AudioPlayerGroup* group = GroupOf(OutGameVoiceBank(), targetKind))
+        co_await group->StopAsync(0, fadeOutSecond);
 }
 
 // --- In-game BGM ---
@@ -93,7 +97,8 @@ Task<> AudioManager::StopPlayingInGameBgmAsync(float fadeOutSecond) {
     playingInGameBGM_ = InGameBGM::Kind::None;
 }
 Task<> AudioManager::StopInGameBgmAsync(InGameBGM::Kind targetKind, float fadeOutSecond) {
-    if (AudioPlayerGroup* group = GroupOf(InGameBgmBank(), targetKind)) co_await group->StopAsync(0, fadeOutSecond);
+    if (AudioPlayerGroup* group = GroupOf(InGameBgmBank(), targetKind))
+        co_await group->StopAsync(0, fadeOutSecond);
 }
 void AudioManager::PauseInGameBgm(InGameBGM::Kind targetKind) {
     if (AudioPlayerGroup* group = GroupOf(InGameBgmBank(), targetKind)) group->PauseAll();
@@ -120,15 +125,16 @@ void AudioManager::PlayOneShotInGameCommonSound(InGameCommonSound::Kind targetKi
     if (AudioPlayerGroup* group = GroupOf(InGameCommonSoundBank(), targetKind)) group->PlayOneShot();
 }
 void AudioManager::PlayInGameCommonSound(InGameCommonSound::Kind targetKind) {
-    if (AudioPlayerGroup* group = GroupOf(InGameCommonSoundBank(), targetKind)) group->PlayAsync(0, {}, {}).Forget();
+    if (AudioPlayerGroup* group = GroupOf(InGameCommonSoundBank(), targetKind))
+        group->PlayAsync(0, {}, {}).Forget();
 }
 Task<int> AudioManager::PlayInGameCommonSoundAsync(InGameCommonSound::Kind targetKind) {
     AudioPlayerGroup* group = GroupOf(InGameCommonSoundBank(), targetKind);
     if (!group) co_return -1;
     co_return co_await group->PlayAsync(0, {}, {});
 }
-Task<> AudioManager::StopInGameCommonSoundAsync(InGameCommonSound::Kind targetKind, std::uint16_t playerListIndex,
-                                                float fadeOutSecond) {
+Task<> AudioManager::StopInGameCommonSoundAsync(InGameCommonSound::Kind targetKind,
+                                                std::uint16_t playerListIndex, float fadeOutSecond) {
     if (AudioPlayerGroup* group = GroupOf(InGameCommonSoundBank(), targetKind))
         co_await group->StopAsync(playerListIndex, fadeOutSecond);
 }
@@ -157,15 +163,16 @@ Task<> AudioManager::StopInGamePlayerSoundAsync(InGamePlayerSound::Kind targetKi
     co_await group->StopAsync(static_cast<std::uint16_t>(targetPlayerListIndex), fadeOutSecond);
 }
 void AudioManager::PlayInGameEnemySound(InGameEnemySound::Kind targetKind) {
-    if (AudioPlayerGroup* group = GroupOf(InGameEnemySoundBank(), targetKind)) group->PlayAsync(0, {}, {}).Forget();
+    if (AudioPlayerGroup* group = GroupOf(InGameEnemySoundBank(), targetKind))
+        group->PlayAsync(0, {}, {}).Forget();
 }
 Task<int> AudioManager::PlayInGameEnemySoundAsync(InGameEnemySound::Kind targetKind) {
     AudioPlayerGroup* group = GroupOf(InGameEnemySoundBank(), targetKind);
     if (!group) co_return -1;
     co_return co_await group->PlayAsync(0, {}, {});
 }
-Task<> AudioManager::StopInGameEnemySoundAsync(InGameEnemySound::Kind targetKind, std::uint16_t playerListIndex,
-                                               float fadeOutSecond) {
+Task<> AudioManager::StopInGameEnemySoundAsync(InGameEnemySound::Kind targetKind,
+                                               std::uint16_t playerListIndex, float fadeOutSecond) {
     if (AudioPlayerGroup* group = GroupOf(InGameEnemySoundBank(), targetKind))
         co_await group->StopAsync(playerListIndex, fadeOutSecond);
 }
@@ -177,7 +184,8 @@ Task<> AudioManager::PlayInGameVoiceAsync(InGameCharacterVoice::Kind targetKind,
     co_await group->PlayAsync(fadeInSecond, std::move(onStopped), {});
 }
 Task<> AudioManager::StopInGameVoiceAsync(InGameCharacterVoice::Kind targetKind, float fadeOutSecond) {
-    if (AudioPlayerGroup* group = GroupOf(InGameVoiceBank(), targetKind)) co_await group->StopAsync(0, fadeOutSecond);
+    if (AudioPlayerGroup* group = GroupOf(InGameVoiceBank(), targetKind))
+        co_await group->StopAsync(0, fadeOutSecond);
 }
 
 }  // namespace KorvoAudioDefinition

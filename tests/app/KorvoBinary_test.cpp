@@ -313,9 +313,10 @@ TEST(KorvoBinaryTest, TheSoundBanksSceneLoadsTheOutGameListsAndPlaysHomeAfterIts
                                    {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     // The enumerated kinds without a sample row, the lists loaded, and Home recorded after its fade.
-    for (const char* line : {"Kinds skipped for want of master rows: OutGameBGM: DamageRankingTop AssistGacha; "
-                             "OutGameSound: RelaseNewCharacter",
-                             "Loaded 2 BGM, 1 jingles, 5 sounds and 3 voices", "BGM Home plays after its fade-in"})
+    for (const char* line :
+         {"Kinds skipped for want of master rows: OutGameBGM: DamageRankingTop AssistGacha; "
+          "OutGameSound: RelaseNewCharacter",
+          "Loaded 2 BGM, 1 jingles, 5 sounds and 3 voices", "BGM Home plays after its fade-in"})
         EXPECT_NE(run.err.find(line), std::string::npos) << line << "\n" << run.err;
 
     const std::optional<std::string> bytes = engine::FileUtil::ReadAllBytes(path);

@@ -31,14 +31,18 @@ MasterDataLists SampleAudioLists() {
     Orvex::LocalDatabaseManager db;
     db.SQLiteConnection(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
     MasterDataLists lists;
-    lists.masterOutGameBgmList = db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameBGM>("master_out_game_bgms");
+    lists.masterOutGameBgmList =
+        db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameBGM>("master_out_game_bgms");
     lists.masterOutGameSoundList =
         db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameSound>("master_out_game_sounds");
     lists.masterOutGameVoiceList =
         db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameVoice>("master_out_game_voices");
-    lists.masterInGameBgmList = db.GetListWithoutDisabled<KorvoMasterData::MasterInGameBGM>("master_in_game_bgms");
-    lists.masterInGameSoundList = db.GetListWithoutDisabled<KorvoMasterData::MasterInGameSound>("master_in_game_sounds");
-    lists.masterInGameVoiceList = db.GetListWithoutDisabled<KorvoMasterData::MasterInGameVoice>("master_in_game_voices");
+    lists.masterInGameBgmList =
+        db.GetListWithoutDisabled<KorvoMasterData::MasterInGameBGM>("master_in_game_bgms");
+    lists.masterInGameSoundList =
+        db.GetListWithoutDisabled<KorvoMasterData::MasterInGameSound>("master_in_game_sounds");
+    lists.masterInGameVoiceList =
+        db.GetListWithoutDisabled<KorvoMasterData::MasterInGameVoice>("master_in_game_voices");
     db.SQLiteClose();
     return lists;
 }
@@ -139,18 +143,22 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
     } paths[] = {
         {manager_->GetOutGameBgmResourcePath(OBgm::OpeningMovie), "OutGameBGM/BGM/OpeningMovie"},
         {manager_->GetOutGameBgmResourcePath(OBgm::DamageRankingTop), std::nullopt},
-        {manager_->GetOutGameJingleResourcePath(static_cast<OutGameJingle::Kind>(9001)), "OutGameBGM/Jingle/RankUp"},
+        {manager_->GetOutGameJingleResourcePath(static_cast<OutGameJingle::Kind>(9001)),
+         "OutGameBGM/Jingle/RankUp"},
         {manager_->GetOutGameBgmResourcePath(static_cast<OBgm>(9001)), std::nullopt},
         {manager_->GetOutGameSoundResourcePath(OutGameSound::Kind::ChanceLotteryDraw),
          "OutGameSound/SE/RewardItemAcquisition"},
         {manager_->GetOutGameVoiceResourcePath(OutGameCharacterVoice::Kind::CharaTapRandom1_Elsk),
          "OutGameVoice/Voice/Elsk/CharaTapRandom1_Elsk"},
-        {manager_->GetInGameJingleResourcePath(InGameJingle::Kind::BattleVictory), "InGameBGM/Jingle/BattleVictory"},
+        {manager_->GetInGameJingleResourcePath(InGameJingle::Kind::BattleVictory),
+         "InGameBGM/Jingle/BattleVictory"},
         {manager_->GetInGameBgmResourcePath(IBgm::ForestMap), "InGameBGM/Map/ForestMap"},
-        {manager_->GetInGameCommonSoundResourcePath(Common::GenericHitEnemy), "InGameCommonSound/GenericHitEnemy"},
+        {manager_->GetInGameCommonSoundResourcePath(Common::GenericHitEnemy),
+         "InGameCommonSound/GenericHitEnemy"},
         {manager_->GetInGamePlayerSoundResourcePath(PlayerSound::TapSkill_Shout),
          "InGamePlayerSound/TapSkill/TapSkill_Shout"},
-        {manager_->GetInGameEnemySoundResourcePath(static_cast<InGameEnemySound::Kind>(100000)), std::nullopt},
+        {manager_->GetInGameEnemySoundResourcePath(static_cast<InGameEnemySound::Kind>(100000)),
+         std::nullopt},
         {manager_->GetInGameVoiceResourcePath(InGameCharacterVoice::Kind::Stamp1_Gavro),
          "InGameVoice/Voice/Gavro/Stamp1_Gavro"},
     };
@@ -183,9 +191,10 @@ TEST_F(SoundBankTest, VoiceTablesFollowTheTimingsOfTheVoiceRows) {
               (std::vector{IVoice::TapSkill_Elsk, IVoice::Dead_Elsk, IVoice::Stamp1_Elsk}));
     EXPECT_EQ(manager_->GetInGameCharaVoiceKindList(1)->size(), 4u);
     EXPECT_EQ(InGameCharacterVoice::uncontrolPlayerUsableCharacterVoices().size(), 240u);
-    for (auto [kind, usable] : {std::pair{IVoice::TapSkill_Elsk, true}, std::pair{IVoice::Dead_Velun, true},
-                                std::pair{IVoice::Stamp7_Kessa, true}, std::pair{IVoice::TakeDamage_Elsk, false},
-                                std::pair{IVoice::GameOver_Sibba, false}})
+    for (auto [kind, usable] :
+         {std::pair{IVoice::TapSkill_Elsk, true}, std::pair{IVoice::Dead_Velun, true},
+          std::pair{IVoice::Stamp7_Kessa, true}, std::pair{IVoice::TakeDamage_Elsk, false},
+          std::pair{IVoice::GameOver_Sibba, false}})
         EXPECT_EQ(InGameCharacterVoice::CanUseVoiceAsUncontrolPlayer(kind), usable) << static_cast<int>(kind);
 
     // Two rows of one character and single-kind timing stop the set-up; the first row of an id wins.
@@ -195,7 +204,8 @@ TEST_F(SoundBankTest, VoiceTablesFollowTheTimingsOfTheVoiceRows) {
     first.file_title = "Second";
     broken.masterInGameVoiceList->push_back(first);
     manager_->Initialize(broken);  // the same id again: skipped
-    EXPECT_EQ(manager_->GetInGameVoiceResourcePath(IVoice::TapSkill_Elsk), "InGameVoice/Voice/Elsk/TapSkill_Elsk");
+    EXPECT_EQ(manager_->GetInGameVoiceResourcePath(IVoice::TapSkill_Elsk),
+              "InGameVoice/Voice/Elsk/TapSkill_Elsk");
     first.id = 19;  // a second InGameStart voice of character 1
     broken.masterInGameVoiceList->push_back(first);
     EXPECT_THROW(manager_->Initialize(broken), std::runtime_error);
@@ -290,7 +300,8 @@ TEST_F(SoundBankTest, BulkLoadedClipsLiveUntilTheirKindsAreUnloadedAfterTheIngam
     const std::string hit = *manager_->GetInGameCommonSoundResourcePath(Common::GenericHitEnemy);
     EXPECT_EQ(engine::AssetSystem::ReferenceCount(hit), 1);
     EXPECT_FALSE(manager_->commonClips().at(Common::GenericHitEnemy)->downloadHandle().IsValid());
-    std::weak_ptr<const engine::AudioClip> clip = manager_->commonClips().at(Common::GenericHitEnemy)->audioClip();
+    std::weak_ptr<const engine::AudioClip> clip =
+        manager_->commonClips().at(Common::GenericHitEnemy)->audioClip();
     EXPECT_GT(clip.lock()->length(), 0.1f);
 
     // The scene change releases the label first; the kinds are unloaded later in the same change.
@@ -307,7 +318,8 @@ TEST_F(SoundBankTest, BulkLoadedClipsLiveUntilTheirKindsAreUnloadedAfterTheIngam
     EXPECT_EQ(Await(manager_->PlayInGameCommonSoundAsync(Common::GenericHitEnemy)), -1);
 
     // A kind listed twice fails the whole load before any request.
-    engine::Task<> twice = manager_->LoadInGameCommonSoundBatchAsync({Common::LevelUpDirection, Common::LevelUpDirection});
+    engine::Task<> twice =
+        manager_->LoadInGameCommonSoundBatchAsync({Common::LevelUpDirection, Common::LevelUpDirection});
     Run(twice);
     EXPECT_THROW(twice.GetResult(), std::invalid_argument);
     EXPECT_TRUE(manager_->commonClips().empty());

@@ -4,7 +4,6 @@
 
 #include "core/utility/EnumExtensions.h"
 
-
 namespace KorvoAudioDefinition::OutGameBGMDefs {
 
 enum class Kind : int {
