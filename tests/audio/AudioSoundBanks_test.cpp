@@ -122,6 +122,24 @@ class SoundBankTest : public AudioGameTest {
         return playing;
     }
 
+    // A newer catalogue over files of a temporary folder: (address, bytes) as clips.
+    void PublishClips(const std::vector<std::pair<std::string, std::string>>& clips) {
+        std::vector<engine::AssetEntry> entries;
+        for (const auto& [address, bytes] : clips) {
+            ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(extra_ / (address + ".wav"), bytes));
+            engine::AssetEntry entry;
+            entry.address = address;
+            entry.type = engine::AssetType::AudioClip;
+            entry.file = address + ".wav";
+            entry.size = bytes.size();
+            entry.sha256 = engine::crypto::Sha256HexLower(bytes);
+            entries.push_back(entry);
+        }
+        engine::AssetSystem::AddCatalogue(engine::AssetCatalogue(std::move(entries)),
+                                          std::make_shared<engine::LocalFolderAssetProvider>(extra_.Path()));
+    }
+
+    testsupport::TempDirectory extra_;
     MasterDataLists lists_;
     engine::GameObject* root_ = nullptr;
     AssetCrateManager* crate_ = nullptr;
@@ -327,24 +345,12 @@ TEST_F(SoundBankTest, BulkLoadedClipsLiveUntilTheirKindsAreUnloadedAfterTheIngam
 }
 
 TEST_F(SoundBankTest, AClipThatCannotBeReadIsLoggedOnceForBgmAndFailsTheOtherLoads) {
-    // A newer catalogue answers for Home and a voice with bytes that are no sound.
-    testsupport::TempDirectory folder;
+    // A newer catalogue answers for Home, a sound and a voice with bytes that are no sound.
     const std::string garbage = "not a sound at all";
-    std::vector<engine::AssetEntry> entries;
-    for (const std::string address :
-         {*manager_->GetOutGameBgmResourcePath(OBgm::Home),
-          *manager_->GetOutGameVoiceResourcePath(OutGameCharacterVoice::Kind::CharaTapRandom1_Elsk)}) {
-        ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(folder / (address + ".wav"), garbage));
-        engine::AssetEntry entry;
-        entry.address = address;
-        entry.type = engine::AssetType::AudioClip;
-        entry.file = address + ".wav";
-        entry.size = garbage.size();
-        entry.sha256 = engine::crypto::Sha256HexLower(garbage);
-        entries.push_back(entry);
-    }
-    engine::AssetSystem::AddCatalogue(engine::AssetCatalogue(std::move(entries)),
-                                      std::make_shared<engine::LocalFolderAssetProvider>(folder.Path()));
+    PublishClips({{*manager_->GetOutGameBgmResourcePath(OBgm::Home), garbage},
+                  {*manager_->GetOutGameSoundResourcePath(OutGameSound::Kind::GoldAcquisition), garbage},
+                  {*manager_->GetOutGameVoiceResourcePath(OutGameCharacterVoice::Kind::CharaTapRandom1_Elsk),
+                   garbage}});
     testsupport::LogCapture log({"not a sound", "no readable", "cannot"});
     Await(manager_->LoadOutGameBgmBatchAsync({OBgm::Home, OBgm::HomeMyRoom}));
     int entriesOfHome = 0;
@@ -357,6 +363,15 @@ TEST_F(SoundBankTest, AClipThatCannotBeReadIsLoggedOnceForBgmAndFailsTheOtherLoa
     Await(manager_->PlayOutGameBgmAsync(OBgm::Home, 0, 0));  // not loaded: nothing plays
     EXPECT_EQ(PlayingSources(), 0);
 
+    // Another category fails its batch there: the kinds before stay, those after are not loaded.
+    engine::Task<> sounds = manager_->LoadOutGameSoundBatchAsync(
+        {OutGameSound::Kind::CharaLevelUp, OutGameSound::Kind::GoldAcquisition, OutGameSound::Kind::GoQuest});
+    Run(sounds);
+    EXPECT_THROW(sounds.GetResult(), std::exception);
+    EXPECT_GT(manager_->GetOutgameSoundLength(OutGameSound::Kind::CharaLevelUp), 0.1f);
+    EXPECT_EQ(manager_->GetOutgameSoundLength(OutGameSound::Kind::GoldAcquisition), 0.0f);
+    EXPECT_EQ(manager_->GetOutgameSoundLength(OutGameSound::Kind::GoQuest), 0.0f);
+
     engine::Task<> voice =
         manager_->LoadAndPlayOutGameVoiceAsync(OutGameCharacterVoice::Kind::CharaTapRandom1_Elsk, 0, {});
     Run(voice);
@@ -366,6 +381,33 @@ TEST_F(SoundBankTest, AClipThatCannotBeReadIsLoggedOnceForBgmAndFailsTheOtherLoa
     Await(manager_->LoadAndPlayOutGameVoiceAsync(OutGameCharacterVoice::Kind::PressTapToStart_Elsk, 0, {}));
     EXPECT_GT(manager_->GetOutGameVoiceLength(OutGameCharacterVoice::Kind::PressTapToStart_Elsk), 0.4f);
     EXPECT_EQ(PlayingSources(), 1);
+}
+
+// Clips come back by address: two kinds whose addresses end in the same file title both load,
+// each with the clip of its own address.
+TEST_F(SoundBankTest, ABulkLoadMatchesItsClipsToTheirKindsByAddress) {
+    const std::string voiceBytes = *engine::FileUtil::ReadAllBytes(
+        engine::AssetSystem::BuiltInContentRoot() +
+        "/Assets/ProjectAssets/Sounds/InGameVoice/Voice/Elsk/TapSkill_Elsk.wav");
+    PublishClips({{"InGamePlayerSound/Copy/TapSkill_Shout", voiceBytes}});
+    MasterDataLists lists = lists_;
+    auto copy = lists.masterInGameSoundList->front();
+    copy.id = static_cast<int>(PlayerSound::TapSkill_ShotHealBullet);
+    copy.folder_name = "InGamePlayerSound";
+    copy.sub_folder_name = "Copy";
+    copy.file_title = "TapSkill_Shout";
+    lists.masterInGameSoundList->push_back(copy);
+    manager_->Initialize(lists);
+    Await(manager_->LoadInGamePlayerSoundBatchAsync({PlayerSound::TapSkill_ShotHealBullet,
+                                                     PlayerSound::TapSkill_Shout,
+                                                     PlayerSound::SubSkill_Egg_Appear}));
+    AudioPlayerGroup* shout = manager_->PlayerSoundGroup(PlayerSound::TapSkill_Shout);
+    AudioPlayerGroup* copied = manager_->PlayerSoundGroup(PlayerSound::TapSkill_ShotHealBullet);
+    ASSERT_NE(shout, nullptr);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NEAR(shout->audioClipInfo()->length(), 0.2f, 0.01f);
+    EXPECT_NEAR(copied->audioClipInfo()->length(), 0.5f, 0.01f);
+    EXPECT_NE(shout->audioClipInfo()->audioClip(), copied->audioClipInfo()->audioClip());
 }
 
 }  // namespace
