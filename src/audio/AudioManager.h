@@ -124,6 +124,16 @@ class AudioManager : public SingletonScenode<AudioManager> {
     // The same from the given lists, which must outlive the banks.
     void Initialize(const KorvoMasterData::MasterDataLists& lists);
 
+    // Step 1 of Initialize: the six tables' banks in this order, each replaced by a new one; the
+    // voice banks then build their voice tables.
+    void SetupMasterDataDictionaries(const KorvoMasterData::MasterDataLists& lists);
+    void SetupOutGameBgmAndJingleMasterDictionary(const KorvoMasterData::MasterDataLists& lists);
+    void SetupOutGameSoundMasterDictionary(const KorvoMasterData::MasterDataLists& lists);
+    void SetupOutGameVoiceMasterDictionary(const KorvoMasterData::MasterDataLists& lists);
+    void SetupInGameBgmAndJingleMasterDictionary(const KorvoMasterData::MasterDataLists& lists);
+    void SetupInGameSoundMasterDictionary(const KorvoMasterData::MasterDataLists& lists);
+    void SetupInGameVoiceMasterDictionary(const KorvoMasterData::MasterDataLists& lists);
+
     // Kinds of each bank in master order; none before Initialize. The out-game BGM list leaves
     // out OpeningMovie.
     std::optional<std::vector<OutGameBGM::Kind>> GetOutGameBgmKindList() const;
@@ -435,7 +445,6 @@ class AudioManager : public SingletonScenode<AudioManager> {
     template <class Visit>
     void ForEachBank(Visit&& visit);
 
-    void SetupMasterDataDictionaries(const KorvoMasterData::MasterDataLists& lists);
     void SetupOutGameVoiceTables();
     void SetupInGameVoiceTables();
     // Disposes every container with its groups and every descriptor; empties the dictionaries.

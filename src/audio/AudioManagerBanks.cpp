@@ -222,47 +222,72 @@ void AudioManager::CreateContainers() {
 }
 
 void AudioManager::SetupMasterDataDictionaries(const MasterDataLists& lists) {
-    // Each split table: its dictionaries first, then the rows by their folder; the first row of an
-    // id wins.
+    SetupOutGameBgmAndJingleMasterDictionary(lists);
+    SetupOutGameSoundMasterDictionary(lists);
+    SetupOutGameVoiceMasterDictionary(lists);
+    SetupInGameBgmAndJingleMasterDictionary(lists);
+    SetupInGameSoundMasterDictionary(lists);
+    SetupInGameVoiceMasterDictionary(lists);
+}
+
+// Each split table: its dictionaries first, then the rows by their folder. Everywhere the first
+// row of an id wins.
+void AudioManager::SetupOutGameBgmAndJingleMasterDictionary(const MasterDataLists& lists) {
     outGameBgmMasterTable_.emplace();
     outGameJingleMasterTable_.emplace();
-    if (lists.masterOutGameBgmList)
-        for (const MasterOutGameBGM& row : *lists.masterOutGameBgmList) {
-            if (row.FolderName() == kJingleFolder)
-                outGameJingleMasterTable_->Add(static_cast<OutGameJingle::Kind>(row.id), row);
-            else
-                outGameBgmMasterTable_->Add(static_cast<OutGameBGM::Kind>(row.id), row);
-        }
+    if (!lists.masterOutGameBgmList) return;
+    for (const MasterOutGameBGM& row : *lists.masterOutGameBgmList) {
+        if (row.FolderName() == kJingleFolder)
+            outGameJingleMasterTable_->Add(static_cast<OutGameJingle::Kind>(row.id), row);
+        else
+            outGameBgmMasterTable_->Add(static_cast<OutGameBGM::Kind>(row.id), row);
+    }
+}
+
+void AudioManager::SetupOutGameSoundMasterDictionary(const MasterDataLists& lists) {
     outGameSoundMasterTable_.emplace();
-    if (lists.masterOutGameSoundList)
-        for (const MasterOutGameSound& row : *lists.masterOutGameSoundList)
-            outGameSoundMasterTable_->Add(static_cast<OutGameSound::Kind>(row.id), row);
+    if (!lists.masterOutGameSoundList) return;
+    for (const MasterOutGameSound& row : *lists.masterOutGameSoundList)
+        outGameSoundMasterTable_->Add(static_cast<OutGameSound::Kind>(row.id), row);
+}
+
+void AudioManager::SetupOutGameVoiceMasterDictionary(const MasterDataLists& lists) {
     outGameCharaVoiceMasterTable_.emplace();
     if (lists.masterOutGameVoiceList)
         for (const MasterOutGameVoice& row : *lists.masterOutGameVoiceList)
             outGameCharaVoiceMasterTable_->Add(static_cast<OutGameCharacterVoice::Kind>(row.id), row);
     SetupOutGameVoiceTables();
+}
+
+void AudioManager::SetupInGameBgmAndJingleMasterDictionary(const MasterDataLists& lists) {
     inGameBgmMasterTable_.emplace();
     inGameJingleMasterTable_.emplace();
-    if (lists.masterInGameBgmList)
-        for (const MasterInGameBGM& row : *lists.masterInGameBgmList) {
-            if (row.SubFolderName() == kJingleFolder)
-                inGameJingleMasterTable_->Add(static_cast<InGameJingle::Kind>(row.id), row);
-            else
-                inGameBgmMasterTable_->Add(static_cast<InGameBGM::Kind>(row.id), row);
-        }
+    if (!lists.masterInGameBgmList) return;
+    for (const MasterInGameBGM& row : *lists.masterInGameBgmList) {
+        if (row.SubFolderName() == kJingleFolder)
+            inGameJingleMasterTable_->Add(static_cast<InGameJingle::Kind>(row.id), row);
+        else
+            inGameBgmMasterTable_->Add(static_cast<InGameBGM::Kind>(row.id), row);
+    }
+}
+
+void AudioManager::SetupInGameSoundMasterDictionary(const MasterDataLists& lists) {
     inGameCommonSoundMasterTable_.emplace();
     inGamePlayerSoundMasterTable_.emplace();
     inGameEnemySoundMasterTable_.emplace();
-    if (lists.masterInGameSoundList)
-        for (const MasterInGameSound& row : *lists.masterInGameSoundList) {
-            if (row.FolderName() == kInGameCommonSoundFolder)
-                inGameCommonSoundMasterTable_->Add(static_cast<InGameCommonSound::Kind>(row.id), row);
-            else if (row.FolderName() == kInGamePlayerSoundFolder)
-                inGamePlayerSoundMasterTable_->Add(static_cast<InGamePlayerSound::Kind>(row.id), row);
-            else if (row.FolderName() == kInGameEnemySoundFolder)
-                inGameEnemySoundMasterTable_->Add(static_cast<InGameEnemySound::Kind>(row.id), row);
-        }
+    if (!lists.masterInGameSoundList) return;
+    // Rows of any other folder belong to no category.
+    for (const MasterInGameSound& row : *lists.masterInGameSoundList) {
+        if (row.FolderName() == kInGameCommonSoundFolder)
+            inGameCommonSoundMasterTable_->Add(static_cast<InGameCommonSound::Kind>(row.id), row);
+        else if (row.FolderName() == kInGamePlayerSoundFolder)
+            inGamePlayerSoundMasterTable_->Add(static_cast<InGamePlayerSound::Kind>(row.id), row);
+        else if (row.FolderName() == kInGameEnemySoundFolder)
+            inGameEnemySoundMasterTable_->Add(static_cast<InGameEnemySound::Kind>(row.id), row);
+    }
+}
+
+void AudioManager::SetupInGameVoiceMasterDictionary(const MasterDataLists& lists) {
     inGameCharaVoiceMasterTable_.emplace();
     if (lists.masterInGameVoiceList)
         for (const MasterInGameVoice& row : *lists.masterInGameVoiceList)

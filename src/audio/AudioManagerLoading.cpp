@@ -48,7 +48,9 @@ Task<> AudioManager::LoadAsyncCore(Category<Kind, Row> bank, Kind targetKind) {
         if (!exists) co_return;
     }
     if (bank.rule.registeredTest == Test::AfterExistence && bank.clips.contains(targetKind)) co_return;
-    std::shared_ptr<AudioClipInfo> info = bank.descriptorOf(targetKind, *bank.master->Find(targetKind));
+    const Row* row = bank.master ? bank.master->Find(targetKind) : nullptr;
+    if (!row) co_return;  // the banks were rebuilt meanwhile without the kind
+    std::shared_ptr<AudioClipInfo> info = bank.descriptorOf(targetKind, *row);
     std::exception_ptr failure;
     try {
         co_await info->LoadAudioClipAsync(*path);
@@ -97,11 +99,13 @@ Task<> AudioManager::BulkLoadAsyncCore(Category<Kind, Row> bank, std::vector<Kin
             if (!exists) continue;
         }
         if (bank.rule.registeredTest == Test::AfterExistence && bank.clips.contains(kind)) continue;
+        const Row* row = bank.master ? bank.master->Find(kind) : nullptr;
+        if (!row) continue;
         if (!addresses.insert(*path).second)
             throw std::invalid_argument("[Audio] The bulk load lists the address \"" + *path +
                                         "\" twice (kind " + std::to_string(static_cast<int>(kind)) +
                                         "); nothing was loaded");
-        entries.push_back({kind, *path, bank.descriptorOf(kind, *bank.master->Find(kind))});
+        entries.push_back({kind, *path, bank.descriptorOf(kind, *row)});
     }
     if (entries.empty()) co_return;
     // Phase 3: one request under the label Ingame.
