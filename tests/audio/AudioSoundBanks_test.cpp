@@ -65,6 +65,12 @@ class TestAudioManager : public AudioManager {
                    ? nullptr
                    : inGameBgmPlayerListContainer_->GetAudioPlayerList(found->second);
     }
+    const ClipDictionary<OutGameJingle::Kind>& jingleClips() const {
+        return outGameJingleKindToAudioClipInfo_;
+    }
+    const ClipDictionary<OutGameCharacterVoice::Kind>& voiceClips() const {
+        return outGameVoiceKindToAudioClipInfo_;
+    }
     AudioPlayerGroup* PlayerSoundGroup(InGamePlayerSound::Kind kind) const {
         const auto found = inGamePlayerSoundKindToAudioClipInfo_.find(kind);
         return found == inGamePlayerSoundKindToAudioClipInfo_.end()
@@ -408,6 +414,42 @@ TEST_F(SoundBankTest, ABulkLoadMatchesItsClipsToTheirKindsByAddress) {
     EXPECT_NEAR(shout->audioClipInfo()->length(), 0.2f, 0.01f);
     EXPECT_NEAR(copied->audioClipInfo()->length(), 0.5f, 0.01f);
     EXPECT_NE(shout->audioClipInfo()->audioClip(), copied->audioClipInfo()->audioClip());
+}
+
+TEST_F(SoundBankTest, SingleLoadsRegisterEachKindOnceWithItsOwnHandleAndUnloadsStopAtOnce) {
+    using OVoice = OutGameCharacterVoice::Kind;
+    const auto rankUp = static_cast<OutGameJingle::Kind>(9001);  // a master id without a name
+    Await(manager_->LoadOutGameJingleBatchAsync({rankUp, OutGameJingle::Kind::None, rankUp}));
+    ASSERT_EQ(manager_->jingleClips().size(), 1u);
+    const std::shared_ptr<AudioClipInfo> jingle = manager_->jingleClips().at(rankUp);
+    EXPECT_TRUE(jingle->isLoopPlay());
+    EXPECT_TRUE(jingle->downloadHandle().IsValid());
+    Await(manager_->LoadOutGameJingleSingleAsync(rankUp));
+    EXPECT_EQ(manager_->jingleClips().at(rankUp), jingle);
+
+    // Two overlapping loads of one voice: one registration, one handle held.
+    const std::string address = *manager_->GetOutGameVoiceResourcePath(OVoice::PressTapToStart_Elsk);
+    engine::Task<> first = manager_->LoadOutGameVoiceSingleAsync(OVoice::PressTapToStart_Elsk);
+    engine::Task<> second = manager_->LoadOutGameVoiceSingleAsync(OVoice::PressTapToStart_Elsk);
+    Run(first);
+    Run(second);
+    second.GetResult();
+    EXPECT_EQ(manager_->voiceClips().size(), 1u);
+    EXPECT_EQ(engine::AssetSystem::ReferenceCount(address), 1);
+
+    Await(manager_->LoadAndPlayOutGameVoiceAsync(OVoice::None, 0, {}));
+    EXPECT_EQ(PlayingSources(), 0);
+    Await(manager_->PlayOutGameVoiceAsync(OVoice::PressTapToStart_Elsk, 0, {}));
+    EXPECT_EQ(PlayingSources(), 1);
+    // Unloading a playing kind stops it without a fade and gives its clip back.
+    manager_->UnloadOutGameVoiceSingle(OVoice::PressTapToStart_Elsk);
+    manager_->UnloadOutGameVoiceSingle(OVoice::PressTapToStart_Elsk);
+    Frame();
+    EXPECT_EQ(PlayingSources(), 0);
+    EXPECT_EQ(engine::AssetSystem::ReferenceCount(address), 0);
+    EXPECT_LT(audiotest::Peak(Capture(3)), 1e-6f);
+    Await(manager_->PlayOutGameVoiceAsync(OVoice::PressTapToStart_Elsk, 0, {}));
+    EXPECT_EQ(PlayingSources(), 0);
 }
 
 }  // namespace
