@@ -2,12 +2,12 @@
 
 #include "DevSprites.h"
 
-#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 
-#include "engine/math/Mathf.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ingame/map/VelocityKeeper.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
 
 using namespace engine;
@@ -38,25 +39,25 @@ constexpr std::uint32_t kSeed = 20240611u;
 // Balls pass through each other (the layer ignores itself), so only the walls turn them.
 constexpr int kBallLayer = 8;
 
-// Holds its body at one speed: bounces and collisions change only the direction.
+// Sets its body off along a heading and holds it at one speed: bounces change only the direction.
 class ConstantSpeed final : public Behaviour {
   public:
-    explicit ConstantSpeed(float speed) : speed_(speed) {}
+    ConstantSpeed(float degree, float speed) : degree_(degree), speed_(speed) {}
 
   protected:
-    void Start() override { body_ = GetComponent<Rigidbody2D>(); }
+    void Start() override {
+        keeper_.emplace(*GetComponent<Rigidbody2D>(), 2 * kBallRadius, false, std::function<void()>{});
+        keeper_->ApplyVelocity(degree_, speed_);
+    }
+    // One fixed step is one frame unit: the scene has no battle clock to pause it.
     void FixedUpdate() override {
-        if (!body_) return;
-        const Vector2 velocity = body_->velocity();
-        if (velocity.sqrMagnitude() > Vector2::kEpsilon * Vector2::kEpsilon)
-            direction_ = velocity.normalized();
-        body_->SetVelocity(direction_ * speed_);
+        if (keeper_) keeper_->KeepVelocity(1.0f);
     }
 
   private:
+    float degree_;
     float speed_;
-    Rigidbody2D* body_ = nullptr;
-    Vector2 direction_{1.0f, 0.0f};
+    std::optional<VelocityKeeper> keeper_;
 };
 
 // The trigger zone: counts the stays of the balls in it and lights up while one is inside.
@@ -158,10 +159,9 @@ void BuildPhysicsSandbox(Scene&) {
         body->SetGravityScale(0.0f);
         body->SetConstraints(RigidbodyConstraints2D::FreezeRotation);
         body->SetSharedMaterial(elastic);
-        const float angle = (heading(random) + 90.0f * quadrant(random)) * Mathf::Deg2Rad;
-        body->SetVelocity(Vector2(std::cos(angle), std::sin(angle)) * kBallSpeed);
+        const float degree = heading(random) + 90.0f * quadrant(random);
         ball->AddComponent<CircleCollider2D>()->SetRadius(0.5f);  // scaled to kBallRadius
-        ball->AddComponent<ConstantSpeed>(kBallSpeed);
+        ball->AddComponent<ConstantSpeed>(degree, kBallSpeed);
         auto* look = ball->AddComponent<SpriteRenderer>();
         look->SetSprite(disc);
         look->SetColor(Color::HSVToRGB(static_cast<float>(i) / kBallCount, 0.65f, 1.0f));

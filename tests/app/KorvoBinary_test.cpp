@@ -387,7 +387,7 @@ TEST(KorvoBinaryTest, TheDeveloperLoginLogsAnAccountLoginAgainstTheLocalBackEndW
                                     "--dev-account-login", "--backend-url", server.BackendUrl()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("[Dev] Account login: ok, newly created"), std::string::npos) << run.err;
-    const std::string serverLog = server.Log();
+    const std::string serverLog = server.WaitForLog("[backend] AccountLogin -> 200");
     EXPECT_NE(serverLog.find("[backend] AccountLogin -> 200"), std::string::npos) << serverLog;
     EXPECT_FALSE(HoldsSecretLikeRun(run.err)) << run.err;
     EXPECT_FALSE(HoldsSecretLikeRun(run.out)) << run.out;

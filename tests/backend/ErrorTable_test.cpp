@@ -178,7 +178,8 @@ TEST_F(ErrorTableTest, ACutConnectionOpensThePromptAndItsRetrySendsTheCallAgainW
     EXPECT_EQ(server_->Calls("QuestRestart"), 2);
     EXPECT_EQ(CountByDay(), 1);
     EXPECT_EQ(prompt_->shown, 1);
-    EXPECT_NE(server_->Log().find("QuestRestart -> 200 (the first answer of a repeated request id)"),
+    EXPECT_NE(server_->WaitForLog("QuestRestart -> 200 (the first answer of a repeated request id)")
+                  .find("QuestRestart -> 200 (the first answer of a repeated request id)"),
               std::string::npos);
 }
 

@@ -180,7 +180,9 @@ TEST_F(LocalBackendTest, ARepeatedRequestIdGetsTheFirstAnswerWithoutApplyingTheC
     EXPECT_EQ(Code(reused), 400);
     EXPECT_FALSE(server_->Player(userId)["pendingQuest"].is_null());
     EXPECT_EQ(Code(Call(session, "QuestRestart", restart, "not a request id!")), 400);
-    EXPECT_NE(server_->Log().find("(the first answer of a repeated request id)"), std::string::npos);
+    EXPECT_NE(server_->WaitForLog("(the first answer of a repeated request id)")
+                  .find("(the first answer of a repeated request id)"),
+              std::string::npos);
 }
 
 TEST_F(LocalBackendTest, PlayerStateIsKeptInTheDatabaseFileAcrossRestartsOfTheServer) {
@@ -278,7 +280,7 @@ TEST_F(LocalBackendTest, TheServerLogNamesEachCallButNoTokenIdOrBody) {
     const Session session = Login("device-secret-1234");
     Call(session, "RegisterPlayer", {{"deviceID", "device-secret-1234"}});
     Call(session, "LoginPlayer");
-    const std::string log = server_->Log();
+    const std::string log = server_->WaitForLog("[backend] LoginPlayer -> 200");
     EXPECT_NE(log.find("[backend] AccountLogin -> 200"), std::string::npos) << log;
     EXPECT_NE(log.find("[backend] RegisterPlayer -> 200"), std::string::npos) << log;
     EXPECT_NE(log.find("[backend] LoginPlayer -> 200"), std::string::npos) << log;

@@ -99,6 +99,7 @@ LocalServerProcess::LocalServerProcess(std::string binary, std::string dataDirec
         while ((n = read(outFd_, buffer, sizeof buffer)) > 0) {
             std::lock_guard lock(logMutex_);
             log_.append(buffer, static_cast<std::size_t>(n));
+            logGrew_.notify_all();
         }
     });
 }
@@ -125,6 +126,13 @@ std::string LocalServerProcess::BackendUrl() const {
 
 std::string LocalServerProcess::Log() const {
     std::lock_guard lock(logMutex_);
+    return log_;
+}
+
+std::string LocalServerProcess::WaitForLog(const std::string& fragment) const {
+    std::unique_lock lock(logMutex_);
+    logGrew_.wait_for(lock, std::chrono::seconds(10),
+                      [&] { return log_.find(fragment) != std::string::npos; });
     return log_;
 }
 

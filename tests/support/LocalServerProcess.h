@@ -5,6 +5,7 @@
 // server log) is collected; the admin routes are reached with the process's own admin token.
 #include <sys/types.h>
 
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -35,6 +36,9 @@ class LocalServerProcess {
     const std::string& AdminToken() const { return adminToken_; }
     // The standard output so far.
     std::string Log() const;
+    // The standard output once it holds the fragment (the server may log a call after answering
+    // it), or after ten seconds without it.
+    std::string WaitForLog(const std::string& fragment) const;
 
     // Admin calls; each fails the test when the server refuses it.
     void AddFault(const nlohmann::json& fault);
@@ -55,6 +59,7 @@ class LocalServerProcess {
     int backendPort_ = -1;
     std::thread reader_;
     mutable std::mutex logMutex_;
+    mutable std::condition_variable logGrew_;
     std::string log_;
 };
 

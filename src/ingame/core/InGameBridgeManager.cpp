@@ -1,0 +1,6 @@
+#include "ingame/core/InGameBridgeManager.h"
+
+void InGameBridgeManager::ResetValue() {
+    IsDamageRankingEvent = false;
+    OutGameReturnMenu = MenuCategory::Home;
+}
