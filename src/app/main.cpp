@@ -12,8 +12,10 @@
 #include "KitDemo.h"
 #include "MapViewer.h"
 #include "PhysicsSandbox.h"
+#include "SoundBankDemo.h"
 #include "WelcomeScreen.h"
 #include "assets/AssetCrateManager.h"
+#include "audio/AudioClipLoader.h"
 #include "audio/AudioComponents.h"
 #include "audio/BuildInAudioManager.h"
 #include "audio/UiSoundPlayer.h"
@@ -124,6 +126,7 @@ struct DevScene {
 constexpr DevScene kDevScenes[] = {
     {"PhysicsSandbox", BuildPhysicsSandbox},
     {"MapViewer", [](engine::Scene& scene) { BuildMapViewer(scene, Registry()); }},
+    {"SoundBanks", [](engine::Scene& scene) { BuildSoundBankDemo(scene, Registry()); }},
 };
 
 const DevScene* FindDevScene(const std::string& name) {
@@ -231,6 +234,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::AssetSystem::SetComponentRegistry(&Registry());
+    KorvoAudioDefinition::InstallAudioClipLoader();
 
     InstallStopHandlers();
     ApplicationInitializer::Initialize();

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/assets/AssetSystem.h"
+
 namespace KorvoAudioDefinition {
 
 AudioClipInfo::AudioClipInfo() : cancellationToken_(cancellationTokenSource_.Token()) {}
@@ -28,7 +30,16 @@ void AudioClipInfo::RegisterLoadedAudio(std::shared_ptr<const engine::AudioClip>
     length_ = audioClip_ ? audioClip_->length() : 0.0f;
 }
 
+engine::Task<> AudioClipInfo::LoadAudioClipAsync(std::string resourcePath, engine::CancellationToken) {
+    downloadHandle_ = engine::AssetSystem::LoadAssetAsync<engine::AudioClip>(resourcePath);
+    // Kept by value: the descriptor is shared and may be disposed meanwhile.
+    const engine::AssetHandle handle = downloadHandle_;
+    co_await handle.WaitAsync();
+    RegisterLoadedAudio(handle.Convert<std::shared_ptr<engine::AudioClip>>().Result());
+}
+
 void AudioClipInfo::Dispose() {
+    if (downloadHandle_.IsValid()) engine::AssetSystem::Release(downloadHandle_);
     audioClip_.reset();
     cancellationTokenSource_.Cancel();
 }

@@ -12,8 +12,12 @@
 #include <cstdint>
 #include <memory>
 
+#include <string>
+
+#include "engine/assets/AssetHandle.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/task/CancellationToken.h"
+#include "engine/task/Task.h"
 
 namespace KorvoAudioDefinition {
 
@@ -57,10 +61,17 @@ class AudioClipInfo {
     bool Equals(const AudioClipInfo& other) const;
     std::size_t GetHashCode() const;
 
+    // The handle of the descriptor's own load; invalid when the clip was loaded elsewhere.
+    const engine::AssetHandle& downloadHandle() const { return downloadHandle_; }
+
     // Stores a clip loaded elsewhere and takes its length.
     void RegisterLoadedAudio(std::shared_ptr<const engine::AudioClip> clip);
-    // Forgets the clip and cancels the descriptor's cancellation. A disposed descriptor is not
-    // used again.
+    // Loads the clip at the address through the asset system and keeps the handle; the load runs
+    // to its end (`cancellation` is not observed). A failed load fails the task, keeps no clip and
+    // keeps the handle for Dispose.
+    engine::Task<> LoadAudioClipAsync(std::string resourcePath, engine::CancellationToken cancellation = {});
+    // Releases the descriptor's own load, forgets the clip and cancels the descriptor's
+    // cancellation. A disposed descriptor is not used again.
     virtual void Dispose();
 
   private:
@@ -71,6 +82,7 @@ class AudioClipInfo {
     float length_ = 0.0f;
     float coolTime_ = 0.0f;
     std::uint8_t maxSimultaneous_ = 1;
+    engine::AssetHandle downloadHandle_;
     engine::CancellationTokenSource cancellationTokenSource_;
     engine::CancellationToken cancellationToken_;
 };

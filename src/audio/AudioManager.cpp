@@ -323,13 +323,7 @@ float AudioManager::FromDecibel(float decibel) {
 }
 
 void AudioManager::OnDestroy() {
-    for (const auto* container :
-         {&outGameBgmPlayerListContainer_, &outGameJinglePlayerListContainer_,
-          &outGameSoundPlayerListContainer_, &outGameVoicePlayerListContainer_,
-          &inGameBgmPlayerListContainer_, &inGameJinglePlayerListContainer_,
-          &inGameCommonSoundPlayerListContainer_, &inGamePlayerSoundPlayerListContainer_,
-          &inGameEnemySoundPlayerListContainer_, &inGameVoicePlayerListContainer_})
-        if (AudioPlayerListContainer* existing = container->Get()) existing->Dispose();
+    DisposeSoundBanks();
 }
 
 }  // namespace KorvoAudioDefinition

@@ -308,6 +308,38 @@ TEST(KorvoBinaryTest, AHeadlessRunOnTheDiskAudioDriverWritesTheTitleMusicAtItsVo
     EXPECT_GT(rms, 0.01);
 }
 
+TEST(KorvoBinaryTest, TheSoundBanksSceneLoadsTheOutGameListsAndPlaysHomeAfterItsFadeOnTheDiskDriver) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "sound.raw";
+    const RunResult run = RunKorvo({"--headless", "--frames", "240", "--dev-scene", "SoundBanks"},
+                                   {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The enumerated kinds without a sample row, the lists loaded, and Home recorded after its fade.
+    for (const char* line :
+         {"Kinds skipped for want of master rows: OutGameBGM: DamageRankingTop AssistGacha; "
+          "OutGameSound: RelaseNewCharacter",
+          "Loaded 2 BGM, 1 jingles, 5 sounds and 3 voices", "BGM Home plays after its fade-in"})
+        EXPECT_NE(run.err.find(line), std::string::npos) << line << "\n" << run.err;
+
+    const std::optional<std::string> bytes = engine::FileUtil::ReadAllBytes(path);
+    ASSERT_TRUE(bytes.has_value());
+    std::vector<float> samples(bytes->size() / sizeof(float));
+    std::memcpy(samples.data(), bytes->data(), samples.size() * sizeof(float));
+    const std::size_t second = 2 * engine::AudioClip::kFrequency;
+    ASSERT_GT(samples.size(), 3 * second);
+    const auto rms = [&](std::size_t from, std::size_t count) {
+        double sum = 0.0;
+        for (std::size_t i = from; i < from + count; ++i)
+            sum += static_cast<double>(samples[i]) * samples[i];
+        return std::sqrt(sum / static_cast<double>(count));
+    };
+    // The fade-in rises from silence; the last second, long after it, carries the music.
+    const double start = rms(0, second / 10);
+    const double end = rms(samples.size() - second, second);
+    EXPECT_GT(end, 0.03);
+    EXPECT_GT(end, 2 * start);
+}
+
 TEST(KorvoBinaryTest, TheDemoInputScriptHoldsAButtonTapsTwiceAndShowsTheGauge) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "kit.png";

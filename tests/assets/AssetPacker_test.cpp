@@ -50,7 +50,8 @@ TEST_F(AssetPackerTest, EveryFileTakesTheAddressLabelsTypeAndHashOfItsGroup) {
         {FetchablesKeys::GetSpineSDAddress(1001),
          AssetType::ObjectTemplate,
          {"OutGameResources", "BulkDownload"}},
-        {"Title", AssetType::AudioClip, {"BulkDownload"}},
+        // Below the group's folder the subfolders stay: the sound banks address clips by them.
+        {"BGM/Title", AssetType::AudioClip, {"BulkDownload"}},
         {"InGameMap/Field1", AssetType::ObjectTemplate, {"BulkDownload"}},
         {"Step1", AssetType::ObjectTemplate, {}},
         {"Assets/Project/ArtAsset/MAPS/Town.png", AssetType::Texture, {"BulkDownload"}},
@@ -71,7 +72,7 @@ TEST_F(AssetPackerTest, EveryFileTakesTheAddressLabelsTypeAndHashOfItsGroup) {
     EXPECT_EQ(atlas->dependencies, std::vector<std::string>{"Assets/ProjectAssets/Images/Atlas/Icons.png"});
     EXPECT_EQ(atlas->size, std::string(kAtlas).size());
     EXPECT_EQ(atlas->sha256, crypto::Sha256HexLower(kAtlas));
-    EXPECT_EQ(catalogue.Find("Title")->file, "Assets/ProjectAssets/Sounds/BGM/Title.wav");
+    EXPECT_EQ(catalogue.Find("BGM/Title")->file, "Assets/ProjectAssets/Sounds/BGM/Title.wav");
     // Entries come in address order.
     for (std::size_t i = 1; i < catalogue.entries().size(); ++i)
         EXPECT_LT(catalogue.entries()[i - 1].address, catalogue.entries()[i].address);
@@ -101,9 +102,9 @@ TEST_F(AssetPackerTest, FilesItCannotPlaceAreRefusedByName) {
         {"one address twice",
          [&] {
              Write("Assets/ProjectAssets/Sounds/A/Click.wav", "1");
-             Write("Assets/ProjectAssets/Sounds/B/Click.ogg", "2");
+             Write("Assets/ProjectAssets/Sounds/A/Click.ogg", "2");
          },
-         "'Click' is listed twice"},
+         "'A/Click' is listed twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

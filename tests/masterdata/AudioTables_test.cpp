@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "SampleTableReader.h"
+#include "masterdata/definitions/InGameCommonSoundDefs.h"
+#include "masterdata/definitions/InGameJingleDefs.h"
+#include "masterdata/definitions/InGamePlayerSoundDefs.h"
+#include "masterdata/definitions/OutGameCharacterVoiceDefs.h"
+#include "masterdata/definitions/OutGameSoundDefs.h"
 #include "masterdata/tables/AudioTables.h"
 
 using namespace KorvoMasterData;
@@ -91,4 +96,29 @@ TEST(SampleAudioTables, VoicesAreUniquePerCharacterTimingAndStamp) {
             keys.emplace(voice.CharacterID(), voice.play_timing, static_cast<int>(voice.StampId())).second)
             << voice.id;
     }
+}
+
+TEST(SoundKindCatalogue, KindsCarryTheIdsOfTheirMasterRows) {
+    namespace A = KorvoAudioDefinition;
+    struct Case {
+        int kind;
+        int value;
+    };
+    for (Case c : {
+             Case{static_cast<int>(A::OutGameSoundDefs::Kind::ChanceLotteryDraw), 7000},
+             Case{static_cast<int>(A::OutGameSoundDefs::Kind::RewardItemAcquisition), 7000},
+             Case{static_cast<int>(A::OutGameSoundDefs::Kind::AssistGachaCollideShip), 20070},
+             Case{static_cast<int>(A::InGameJingleDefs::Kind::AreaClear), 303},
+             Case{static_cast<int>(A::InGameCommonSoundDefs::Kind::DamageRanking_BossAttackPowerUp), 600310},
+             Case{static_cast<int>(A::InGamePlayerSoundDefs::Kind::EquipmentSkill_Spear_Thurst), 320025},
+             Case{static_cast<int>(A::InGamePlayerSoundDefs::Kind::SubSkill_EvolvedLockonMissile_Explosion),
+                  333370},
+             Case{static_cast<int>(A::InGamePlayerSoundDefs::Kind::TapItem_FireTatsumaki_Appear), 410500},
+             Case{static_cast<int>(A::OutGameCharacterVoiceDefs::Kind::CharaTapRandom6_Fennic7), 19},
+             Case{static_cast<int>(A::OutGameCharacterVoiceDefs::Kind::OpenShopWindow_Fennic), 87},
+             Case{static_cast<int>(A::OutGameCharacterVoiceDefs::Kind::CharaRelease_Sibba), 132},
+             Case{static_cast<int>(A::OutGameCharacterVoiceDefs::Kind::CharaRelease_Velun), 990},
+             Case{static_cast<int>(A::OutGameCharacterVoiceDefs::Kind::voice0028_101113_leg0301), 1494},
+         })
+        EXPECT_EQ(c.kind, c.value);
 }

@@ -56,9 +56,21 @@ const KorvoFetchablesGroup* GroupOf(const std::string& path,
     return best;
 }
 
+// The path below the group's folder that holds it.
+std::string BelowGroupFolder(const std::string& path, const KorvoFetchablesGroup& group) {
+    std::size_t longest = 0;
+    for (const std::string& directory : group.Directories) {
+        const std::string folder = AsFolder(directory);
+        if (path.rfind(folder, 0) == 0) longest = std::max(longest, folder.size());
+    }
+    return path.substr(longest);
+}
+
+// A group that drops the directory path drops its own folder: files in subfolders keep them
+// ("Sounds/OutGameBGM/BGM/Home.wav" is "OutGameBGM/BGM/Home").
 std::string AddressOf(const std::string& path, const KorvoFetchablesGroup& group) {
     fs::path file(path);
-    std::string address = group.ExcludeDirectoryPathFromAddress ? file.filename().string() : path;
+    std::string address = group.ExcludeDirectoryPathFromAddress ? BelowGroupFolder(path, group) : path;
     if (group.ExcludeExtensionForAddress) address.resize(address.size() - file.extension().string().size());
     if (group.PrefixGroupNameWithAddress) address = group.GroupName + "/" + address;
     return address;

@@ -94,38 +94,47 @@ INSERT INTO master_my_room_furnitures (id, enable, generation, del_flg, name, im
     (2, 1, 'g1', 0, 'Rug', 'Furniture_Rug', 1, ''),
     (3, 1, 'g1', 0, 'Shelf', 'Furniture_Shelf', 0, '00:01:10:11');
 
--- Out-game music (OutGameBGM kinds) and one jingle.
+-- Out-game music (OutGameBGM kinds) and one jingle (an id without a kind name). DamageRankingTop
+-- and AssistGacha have no row. Clips: content/assets/Assets/ProjectAssets/Sounds/OutGameBGM/.
 INSERT INTO master_out_game_bgms (id, enable, is_loop_play, volume_rate, folder_name, file_title) VALUES
     (1, 1, 0, 8000, 'BGM', 'OpeningMovie'),
     (2, 1, 1, 8000, 'BGM', 'Home'),
     (4, 1, 1, 8000, 'BGM', 'HomeMyRoom'),
     (9001, 1, 0, 10000, 'Jingle', 'RankUp');
 
--- Out-game sounds (OutGameSound kinds).
+-- Out-game sounds (OutGameSound kinds), the quest result's two among them.
 INSERT INTO master_out_game_sounds (id, enable, max_simultaneous, volume_rate, cool_time, folder_name, file_title) VALUES
     (2000, 1, 2, 10000, 1000, 'SE', 'CharaLevelUp'),
     (3000, 1, 4, 10000, 500, 'SE', 'GoldAcquisition'),
+    (3020, 1, 1, 10000, 0, 'SE', 'UserRankUp'),
+    (7000, 1, 2, 10000, 0, 'SE', 'RewardItemAcquisition'),
     (10000, 1, 1, 10000, 0, 'SE', 'GoQuest');
 
 -- Out-game voices (OutGameCharacterVoice kinds) of character 1.
 INSERT INTO master_out_game_voices (id, enable, generation, chara_id, folder_name, file_title, volume_rate, cool_time, play_timing) VALUES
     (1, 1, 'g1', 1, 'Voice/Elsk', 'PressTapToStart_Elsk', 10000, 0, 1),
-    (2, 1, 'g1', 1, 'Voice/Elsk', 'CharaTapRandom1_Elsk', 10000, 20000, 5);
+    (2, 1, 'g1', 1, 'Voice/Elsk', 'CharaTapRandom1_Elsk', 10000, 20000, 5),
+    (58, 1, 'g1', 1, 'Voice/Elsk', 'PartyDeck_SetChara_Elsk', 10000, 0, 6);
 
--- In-game music and jingles (InGameBGM and InGameJingle kinds).
+-- In-game music and jingles (InGameBGM and InGameJingle kinds); jingles sit in the sub-folder
+-- Jingle of the music folder.
 INSERT INTO master_in_game_bgms (id, enable, generation, is_loop_play, volume_rate, folder_name, sub_folder_name, file_title) VALUES
-    (400, 1, 'g1', 1, 7000, 'BGM', 'Boss', 'BossBattle1'),
-    (1000, 1, 'g1', 1, 7000, 'BGM', 'Map', 'ForestMap'),
-    (300, 1, 'g1', 0, 9000, 'Jingle', '', 'BattleVictory');
+    (400, 1, 'g1', 1, 7000, 'InGameBGM', 'Boss', 'BossBattle1'),
+    (1000, 1, 'g1', 1, 7000, 'InGameBGM', 'Map', 'ForestMap'),
+    (300, 1, 'g1', 0, 9000, 'InGameBGM', 'Jingle', 'BattleVictory'),
+    (303, 1, 'g1', 0, 9000, 'InGameBGM', 'Jingle', 'AreaClear');
 
--- In-game sounds: common ones and those of the red-cap boss (race 51).
+-- In-game sounds by category folder: common ones, two of the player's skills and those of the
+-- red-cap boss (race 51).
 INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
-    (100000, 1, 'g1', 1, 10000, 5000, 'SE', 'Common', 'LevelUpDirection', 0),
-    (200005, 1, 'g1', 8, 8000, 500, 'SE', 'Common', 'GenericHitEnemy', 0),
-    (220310, 1, 'g1', 2, 10000, 0, 'SE', 'Enemy', 'SteeltitanSlash', 51),
-    (220300, 1, 'g1', 2, 10000, 0, 'SE', 'Enemy', 'SteeltitanCircleSlash', 51),
-    (220600, 1, 'g1', 2, 10000, 0, 'SE', 'Enemy', 'AssassinDash', 51),
-    (220100, 1, 'g1', 2, 10000, 0, 'SE', 'Enemy', 'BeamSoldierBeam', 51);
+    (100000, 1, 'g1', 1, 10000, 5000, 'InGameCommonSound', '', 'LevelUpDirection', 0),
+    (200005, 1, 'g1', 8, 8000, 500, 'InGameCommonSound', '', 'GenericHitEnemy', 0),
+    (310100, 1, 'g1', 2, 10000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_Shout', 0),
+    (320025, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_Spear_Thurst', 0),
+    (220310, 1, 'g1', 2, 10000, 0, 'InGameEnemySound', '', 'SteeltitanSlash', 51),
+    (220300, 1, 'g1', 2, 10000, 0, 'InGameEnemySound', '', 'SteeltitanCircleSlash', 51),
+    (220600, 1, 'g1', 2, 10000, 0, 'InGameEnemySound', '', 'AssassinDash', 51),
+    (220100, 1, 'g1', 2, 10000, 0, 'InGameEnemySound', '', 'BeamSoldierBeam', 51);
 
 -- In-game voices (InGameCharacterVoice kinds) of characters 1 and 2; the stamp voices carry
 -- timing Stamp 11 and their stamp id.

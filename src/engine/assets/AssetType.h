@@ -28,6 +28,7 @@ class Texture;
 class SpriteAtlas;
 class StringTable;
 class SceneTemplate;
+class AudioClip;
 
 template <>
 struct AssetTraits<ObjectTemplate> {
@@ -48,6 +49,10 @@ struct AssetTraits<StringTable> {
 template <>
 struct AssetTraits<SceneTemplate> {
     static constexpr AssetType type = AssetType::SceneTemplate;
+};
+template <>
+struct AssetTraits<AudioClip> {
+    static constexpr AssetType type = AssetType::AudioClip;
 };
 
 template <class T>

@@ -1,0 +1,455 @@
+// AudioManager's sound banks over the sample master rows and the clips of the built-in asset
+// catalogue, on the null audio device.
+#include "audio/AudioManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AudioGameFixture.h"
+#include "LogCapture.h"
+#include "TempDirectory.h"
+#include "assets/AssetCrateManager.h"
+#include "audio/AudioClipLoader.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/LocalFolderAssetProvider.h"
+#include "engine/crypto/Digest.h"
+#include "engine/platform/FileUtil.h"
+#include "masterdata/LocalDatabaseManager.h"
+#include "masterdata/MasterDataLists.gen.h"
+
+namespace {
+
+using namespace audiogametest;
+using namespace KorvoAudioDefinition;
+using KorvoMasterData::MasterDataLists;
+
+// The sample database's audio tables, read as the load reads them.
+MasterDataLists SampleAudioLists() {
+    Orvex::LocalDatabaseManager db;
+    db.SQLiteConnection(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+    MasterDataLists lists;
+    lists.masterOutGameBgmList =
+        db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameBGM>("master_out_game_bgms");
+    lists.masterOutGameSoundList =
+        db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameSound>("master_out_game_sounds");
+    lists.masterOutGameVoiceList =
+        db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameVoice>("master_out_game_voices");
+    lists.masterInGameBgmList =
+        db.GetListWithoutDisabled<KorvoMasterData::MasterInGameBGM>("master_in_game_bgms");
+    lists.masterInGameSoundList =
+        db.GetListWithoutDisabled<KorvoMasterData::MasterInGameSound>("master_in_game_sounds");
+    lists.masterInGameVoiceList =
+        db.GetListWithoutDisabled<KorvoMasterData::MasterInGameVoice>("master_in_game_voices");
+    db.SQLiteClose();
+    return lists;
+}
+
+class TestAudioManager : public AudioManager {
+  public:
+    const ClipDictionary<OutGameBGM::Kind>& outGameBgmClips() const { return outGameBgmKindToAudioClipInfo_; }
+    const ClipDictionary<InGameCommonSound::Kind>& commonClips() const {
+        return inGameCommonSoundKindToAudioClipInfo_;
+    }
+    AudioPlayerGroup* OutGameBgmGroup(OutGameBGM::Kind kind) const {
+        const auto found = outGameBgmKindToAudioClipInfo_.find(kind);
+        return found == outGameBgmKindToAudioClipInfo_.end()
+                   ? nullptr
+                   : outGameBgmPlayerListContainer_->GetAudioPlayerList(found->second);
+    }
+    AudioPlayerGroup* InGameBgmGroup(InGameBGM::Kind kind) const {
+        const auto found = inGameBgmKindToAudioClipInfo_.find(kind);
+        return found == inGameBgmKindToAudioClipInfo_.end()
+                   ? nullptr
+                   : inGameBgmPlayerListContainer_->GetAudioPlayerList(found->second);
+    }
+    const ClipDictionary<OutGameJingle::Kind>& jingleClips() const {
+        return outGameJingleKindToAudioClipInfo_;
+    }
+    const ClipDictionary<OutGameCharacterVoice::Kind>& voiceClips() const {
+        return outGameVoiceKindToAudioClipInfo_;
+    }
+    AudioPlayerGroup* PlayerSoundGroup(InGamePlayerSound::Kind kind) const {
+        const auto found = inGamePlayerSoundKindToAudioClipInfo_.find(kind);
+        return found == inGamePlayerSoundKindToAudioClipInfo_.end()
+                   ? nullptr
+                   : inGamePlayerSoundPlayerListContainer_->GetAudioPlayerList(found->second);
+    }
+};
+
+using OBgm = OutGameBGM::Kind;
+using IBgm = InGameBGM::Kind;
+using Common = InGameCommonSound::Kind;
+using PlayerSound = InGamePlayerSound::Kind;
+
+class SoundBankTest : public AudioGameTest {
+  protected:
+    void SetUp() override {
+        AudioGameTest::SetUp();
+        engine::AssetSystem::ResetForTests();
+        engine::AssetSystem::AddBuiltInCatalogue();
+        InstallAudioClipLoader();
+        lists_ = SampleAudioLists();
+        root_ = engine::GameObject::Create("Root");
+        crate_ = root_->AddComponent<AssetCrateManager>();
+        manager_ = root_->AddComponent<TestAudioManager>();
+        manager_->SetMainAudioMixer(mixer_);
+        manager_->SetAudioPlayerPrefabs(AudioManager::AudioPlayerPrefabs::AllOf(prefab_));
+        manager_->Initialize(lists_);
+    }
+    void TearDown() override {
+        AudioGameTest::TearDown();
+        engine::AssetSystem::ResetForTests();
+    }
+
+    template <class T>
+    void Run(engine::Task<T>& task, int frames = 600) {
+        for (int i = 0; i < frames && !task.IsCompleted(); ++i)
+            Frame();
+        ASSERT_TRUE(task.IsCompleted());
+    }
+    template <class T>
+    T Await(engine::Task<T> task) {
+        Run(task);
+        return task.GetResult();
+    }
+    void Await(engine::Task<> task) {
+        Run(task);
+        task.GetResult();
+    }
+    int PlayerCount() const { return static_cast<int>(root_->GetComponentsInChildren<AudioPlayer>().size()); }
+    // The sources of all players that play.
+    int PlayingSources() const {
+        int playing = 0;
+        for (AudioPlayer* player : root_->GetComponentsInChildren<AudioPlayer>())
+            if (player->audioSource() && player->audioSource()->isPlaying()) ++playing;
+        return playing;
+    }
+
+    // A newer catalogue over files of a temporary folder: (address, bytes) as clips.
+    void PublishClips(const std::vector<std::pair<std::string, std::string>>& clips) {
+        std::vector<engine::AssetEntry> entries;
+        for (const auto& [address, bytes] : clips) {
+            ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(extra_ / (address + ".wav"), bytes));
+            engine::AssetEntry entry;
+            entry.address = address;
+            entry.type = engine::AssetType::AudioClip;
+            entry.file = address + ".wav";
+            entry.size = bytes.size();
+            entry.sha256 = engine::crypto::Sha256HexLower(bytes);
+            entries.push_back(entry);
+        }
+        engine::AssetSystem::AddCatalogue(engine::AssetCatalogue(std::move(entries)),
+                                          std::make_shared<engine::LocalFolderAssetProvider>(extra_.Path()));
+    }
+
+    testsupport::TempDirectory extra_;
+    MasterDataLists lists_;
+    engine::GameObject* root_ = nullptr;
+    AssetCrateManager* crate_ = nullptr;
+    TestAudioManager* manager_ = nullptr;
+};
+
+TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses) {
+    EXPECT_EQ(manager_->GetOutGameBgmKindList(), (std::vector<OBgm>{OBgm::Home, OBgm::HomeMyRoom}));
+    EXPECT_EQ(manager_->GetOutGameJingleKindList(), (std::vector{static_cast<OutGameJingle::Kind>(9001)}));
+    EXPECT_EQ(manager_->GetInGameJingleKindList(),
+              (std::vector{InGameJingle::Kind::BattleVictory, InGameJingle::Kind::AreaClear}));
+    EXPECT_EQ(manager_->GetInGamePlayerSoundKindList(),
+              (std::vector{PlayerSound::TapSkill_Shout, PlayerSound::EquipmentSkill_Spear_Thurst}));
+    EXPECT_EQ(manager_->GetInGameEnemysoundKindList(static_cast<EnemyDefs::EnemyRace>(51))->size(), 4u);
+    EXPECT_TRUE(manager_->GetInGameEnemysoundKindList(static_cast<EnemyDefs::EnemyRace>(52))->empty());
+    const struct {
+        std::optional<std::string> path;
+        std::optional<std::string> expected;
+    } paths[] = {
+        {manager_->GetOutGameBgmResourcePath(OBgm::OpeningMovie), "OutGameBGM/BGM/OpeningMovie"},
+        {manager_->GetOutGameBgmResourcePath(OBgm::DamageRankingTop), std::nullopt},
+        {manager_->GetOutGameJingleResourcePath(static_cast<OutGameJingle::Kind>(9001)),
+         "OutGameBGM/Jingle/RankUp"},
+        {manager_->GetOutGameBgmResourcePath(static_cast<OBgm>(9001)), std::nullopt},
+        {manager_->GetOutGameSoundResourcePath(OutGameSound::Kind::ChanceLotteryDraw),
+         "OutGameSound/SE/RewardItemAcquisition"},
+        {manager_->GetOutGameVoiceResourcePath(OutGameCharacterVoice::Kind::CharaTapRandom1_Elsk),
+         "OutGameVoice/Voice/Elsk/CharaTapRandom1_Elsk"},
+        {manager_->GetInGameJingleResourcePath(InGameJingle::Kind::BattleVictory),
+         "InGameBGM/Jingle/BattleVictory"},
+        {manager_->GetInGameBgmResourcePath(IBgm::ForestMap), "InGameBGM/Map/ForestMap"},
+        {manager_->GetInGameCommonSoundResourcePath(Common::GenericHitEnemy),
+         "InGameCommonSound/GenericHitEnemy"},
+        {manager_->GetInGamePlayerSoundResourcePath(PlayerSound::TapSkill_Shout),
+         "InGamePlayerSound/TapSkill/TapSkill_Shout"},
+        {manager_->GetInGameEnemySoundResourcePath(static_cast<InGameEnemySound::Kind>(100000)),
+         std::nullopt},
+        {manager_->GetInGameVoiceResourcePath(InGameCharacterVoice::Kind::Stamp1_Gavro),
+         "InGameVoice/Voice/Gavro/Stamp1_Gavro"},
+    };
+    for (const auto& p : paths)
+        EXPECT_EQ(p.path, p.expected);
+    // Every address the banks build for a sample row is a clip of the built-in catalogue.
+    const std::vector<OBgm> bgms = *manager_->GetOutGameBgmKindList();
+    for (OBgm kind : bgms)
+        EXPECT_TRUE(Await(AudioManager::IsExistAsset(*manager_->GetOutGameBgmResourcePath(kind))));
+    EXPECT_FALSE(Await(AudioManager::IsExistAsset("OutGameBGM/BGM/Nothing")));
+    EXPECT_EQ(manager_->GetQuestResultSoundKindList(), manager_->GetQuestResultSoundKindList());
+    EXPECT_EQ(manager_->GetQuestResultSoundKindList()->size(), 2u);
+}
+
+TEST_F(SoundBankTest, VoiceTablesFollowTheTimingsOfTheVoiceRows) {
+    using OVoice = OutGameCharacterVoice::Kind;
+    using IVoice = InGameCharacterVoice::Kind;
+    std::vector<OVoice> random = manager_->GetOutGameCharaRandomVoiceKindList(1);
+    EXPECT_EQ(random, std::vector{OVoice::CharaTapRandom1_Elsk});
+    random.clear();
+    EXPECT_EQ(manager_->GetOutGameCharaRandomVoiceKindList(1).size(), 1u);  // a copy each time
+    EXPECT_TRUE(manager_->GetOutGameCharaRandomVoiceKindList(2).empty());
+    EXPECT_EQ(manager_->GetOutGameDeckSetCharacterVoiceKind(1), OVoice::PartyDeck_SetChara_Elsk);
+    EXPECT_EQ(manager_->GetOutGameDeckSetCharacterVoiceKind(2), OVoice::None);
+    EXPECT_EQ(manager_->GetStartInGameVoiceKind(2), IVoice::InGameStart_Gavro);
+    EXPECT_EQ(manager_->GetTapSkillActivateVoiceKind(1), IVoice::TapSkill_Elsk);
+    EXPECT_EQ(manager_->GetGameOverVoiceKind(1), IVoice::None);
+    // Characters the local player does not control keep their tap-skill, death and stamp voices.
+    EXPECT_EQ(manager_->GetInGameCharaVoiceKindListForUncontrolPlayer(1),
+              (std::vector{IVoice::TapSkill_Elsk, IVoice::Dead_Elsk, IVoice::Stamp1_Elsk}));
+    EXPECT_EQ(manager_->GetInGameCharaVoiceKindList(1)->size(), 4u);
+    EXPECT_EQ(InGameCharacterVoice::uncontrolPlayerUsableCharacterVoices().size(), 240u);
+    for (auto [kind, usable] :
+         {std::pair{IVoice::TapSkill_Elsk, true}, std::pair{IVoice::Dead_Velun, true},
+          std::pair{IVoice::Stamp7_Kessa, true}, std::pair{IVoice::TakeDamage_Elsk, false},
+          std::pair{IVoice::GameOver_Sibba, false}})
+        EXPECT_EQ(InGameCharacterVoice::CanUseVoiceAsUncontrolPlayer(kind), usable) << static_cast<int>(kind);
+
+    // Two rows of one character and single-kind timing stop the set-up; the first row of an id wins.
+    MasterDataLists broken = lists_;
+    auto first = broken.masterInGameVoiceList->front();
+    first.id = 10;
+    first.file_title = "Second";
+    broken.masterInGameVoiceList->push_back(first);
+    manager_->Initialize(broken);  // the same id again: skipped
+    EXPECT_EQ(manager_->GetInGameVoiceResourcePath(IVoice::TapSkill_Elsk),
+              "InGameVoice/Voice/Elsk/TapSkill_Elsk");
+    first.id = 19;  // a second InGameStart voice of character 1
+    broken.masterInGameVoiceList->push_back(first);
+    EXPECT_THROW(manager_->Initialize(broken), std::runtime_error);
+}
+
+TEST_F(SoundBankTest, ASecondBgmSwitchDuringTheFirstFadeInWinsAndOnlyOneBgmPlays) {
+    Await(manager_->LoadOutGameBgmBatchAsync({OBgm::Home, OBgm::HomeMyRoom}));
+    engine::Task<> first = manager_->PlayOutGameBgmAsync(OBgm::Home, 0.5f, 0.5f);
+    Frames(10);
+    ASSERT_EQ(manager_->OutGameBgmGroup(OBgm::Home)->player(0)->CurrentStatus(), Status::FadeIn);
+    engine::Task<> second = manager_->PlayOutGameBgmAsync(OBgm::HomeMyRoom, 0.5f, 0.5f);
+    Run(first);
+    Run(second);
+    EXPECT_EQ(manager_->PlayingOutGameBGM(), OBgm::HomeMyRoom);
+    EXPECT_EQ(manager_->OutGameBgmGroup(OBgm::Home)->player(0)->CurrentStatus(), Status::Ready);
+    EXPECT_EQ(manager_->OutGameBgmGroup(OBgm::HomeMyRoom)->player(0)->CurrentStatus(), Status::Playing);
+    Frames(30);
+    EXPECT_EQ(PlayingSources(), 1);
+    EXPECT_GT(audiotest::Peak(Capture(10)), 0.01f);
+
+    // A switch to a kind that is not loaded leaves the music as it is; the unload batch forgets it.
+    Await(manager_->PlayOutGameBgmAsync(OBgm::AssistGacha, 0.5f, 0.5f));
+    EXPECT_EQ(manager_->PlayingOutGameBGM(), OBgm::HomeMyRoom);
+    manager_->UnloadOutGameBgmBatch({});
+    EXPECT_EQ(manager_->PlayingOutGameBGM(), OBgm::None);
+}
+
+TEST_F(SoundBankTest, InitializeAgainDisposesThePlayersAndClipHandlesOfThePreviousBanks) {
+    const std::string home = *manager_->GetOutGameBgmResourcePath(OBgm::Home);
+    int players = -1;
+    for (int cycle = 0; cycle < 10; ++cycle) {
+        SCOPED_TRACE(cycle);
+        Await(manager_->LoadOutGameBgmBatchAsync(*manager_->GetOutGameBgmKindList()));
+        Await(manager_->LoadOutGameSoundBatchAsync(*manager_->GetOutGameSoundKindList()));
+        Await(manager_->LoadInGameCommonSoundBatchAsync(*manager_->GetInGameCommonSoundKindList()));
+        Await(manager_->PlayOutGameBgmAsync(OBgm::Home, 0, 0));
+        EXPECT_EQ(engine::AssetSystem::ReferenceCount(home), 1);
+        Frame();
+        if (cycle == 0) players = PlayerCount();
+        EXPECT_EQ(PlayerCount(), players);
+        manager_->Initialize(lists_);
+        Frame();
+        EXPECT_EQ(engine::AssetSystem::ReferenceCount(home), 0);
+        EXPECT_EQ(PlayerCount(), 0);
+        EXPECT_EQ(manager_->PlayingOutGameBGM(), OBgm::None);
+        crate_->ReleaseAssetCrate(AssetCrateReleaseLabel::Ingame);
+    }
+    EXPECT_GT(players, 10);
+}
+
+TEST_F(SoundBankTest, PauseAndStopActOnTheirCategoryOnly) {
+    Await(manager_->LoadInGameBgmBatchAsync({IBgm::ForestMap, IBgm::BossBattle1}));
+    Await(manager_->LoadInGamePlayerSoundBatchAsync(*manager_->GetInGamePlayerSoundKindList()));
+    manager_->PausePlayingInGameBgm();  // nothing recorded: nothing happens
+    Await(manager_->PlayInGameBgmAsync(IBgm::ForestMap, 0, 0));
+    const int shout = Await(manager_->PlayInGamePlayerSoundAsync(PlayerSound::TapSkill_Shout, 0));
+    EXPECT_EQ(shout, 0);
+    Frames(8);
+    EXPECT_EQ(Await(manager_->PlayInGamePlayerSoundAsync(PlayerSound::TapSkill_Shout, 0)), 1);
+    manager_->PausePlayingInGameBgm();
+    AudioPlayer* bgm = manager_->InGameBgmGroup(IBgm::ForestMap)->player(0);
+    EXPECT_EQ(bgm->CurrentStatus(), Status::Pause);
+    AudioPlayerGroup* shouts = manager_->PlayerSoundGroup(PlayerSound::TapSkill_Shout);
+    EXPECT_EQ(shouts->player(0)->CurrentStatus(), Status::Playing);
+    Await(manager_->StopInGamePlayerSoundAsync(PlayerSound::TapSkill_Shout, 5, 0));  // no such player
+    EXPECT_EQ(shouts->player(0)->CurrentStatus(), Status::Playing);
+    Await(manager_->StopInGamePlayerSoundAsync(PlayerSound::TapSkill_Shout, -1, 0));
+    EXPECT_FALSE(shouts->player(0)->audioSource()->isPlaying());
+    EXPECT_FALSE(shouts->player(1)->audioSource()->isPlaying());
+    EXPECT_EQ(shouts->nextPlayerIndex(), 0);
+    EXPECT_EQ(bgm->CurrentStatus(), Status::Pause);
+    manager_->UnPauseInGameBgm(IBgm::ForestMap);
+    EXPECT_EQ(bgm->CurrentStatus(), Status::Playing);
+    // A jingle writes its ducking threshold even when its group refuses the play.
+    Await(manager_->LoadInGameJingleBatchAsync(*manager_->GetInGameJingleKindList()));
+    manager_->PlayInGameJingleAsync(InGameJingle::Kind::AreaClear).Forget();
+    manager_->SetDuckBgmVolumeWhenVoicePlayed(0.7f);
+    Await(manager_->PlayInGameJingleAsync(InGameJingle::Kind::AreaClear));
+    float threshold = 0;
+    ASSERT_TRUE(mixer_->GetFloat(AudioManager::BGM_DuckVolume_Threshold, threshold));
+    EXPECT_NEAR(threshold, -6.0206f, 0.001f);
+    Await(manager_->StopPlayingInGameBgmAsync(0));
+    EXPECT_EQ(manager_->PlayingInGameBGM(), IBgm::None);
+    EXPECT_FALSE(bgm->audioSource()->isPlaying());
+}
+
+TEST_F(SoundBankTest, BulkLoadedClipsLiveUntilTheirKindsAreUnloadedAfterTheIngameLabelIsReleased) {
+    const std::vector<Common> kinds = {Common::GenericHitEnemy, Common::None, Common::LevelUpDirection,
+                                       Common::WaveStart};  // WaveStart has no row
+    Await(manager_->LoadInGameCommonSoundBatchAsync(kinds));
+    ASSERT_EQ(manager_->commonClips().size(), 2u);
+    const std::string hit = *manager_->GetInGameCommonSoundResourcePath(Common::GenericHitEnemy);
+    EXPECT_EQ(engine::AssetSystem::ReferenceCount(hit), 1);
+    EXPECT_FALSE(manager_->commonClips().at(Common::GenericHitEnemy)->downloadHandle().IsValid());
+    std::weak_ptr<const engine::AudioClip> clip =
+        manager_->commonClips().at(Common::GenericHitEnemy)->audioClip();
+    EXPECT_GT(clip.lock()->length(), 0.1f);
+
+    // The scene change releases the label first; the kinds are unloaded later in the same change.
+    crate_->ReleaseAssetCrate(AssetCrateReleaseLabel::Ingame);
+    EXPECT_EQ(engine::AssetSystem::ReferenceCount(hit), 0);
+    device_->StartCapture();
+    EXPECT_EQ(Await(manager_->PlayInGameCommonSoundAsync(Common::GenericHitEnemy)), 0);
+    Frames(5);
+    EXPECT_GT(audiotest::Peak(device_->TakeCapture()), 0.01f);
+    manager_->UnloadInGameCommonSoundBatch(kinds);
+    EXPECT_TRUE(manager_->commonClips().empty());
+    Frame();
+    EXPECT_TRUE(clip.expired());
+    EXPECT_EQ(Await(manager_->PlayInGameCommonSoundAsync(Common::GenericHitEnemy)), -1);
+
+    // A kind listed twice fails the whole load before any request.
+    engine::Task<> twice =
+        manager_->LoadInGameCommonSoundBatchAsync({Common::LevelUpDirection, Common::LevelUpDirection});
+    Run(twice);
+    EXPECT_THROW(twice.GetResult(), std::invalid_argument);
+    EXPECT_TRUE(manager_->commonClips().empty());
+    EXPECT_EQ(engine::AssetSystem::ReferenceCount(hit), 0);
+}
+
+TEST_F(SoundBankTest, AClipThatCannotBeReadIsLoggedOnceForBgmAndFailsTheOtherLoads) {
+    // A newer catalogue answers for Home, a sound and a voice with bytes that are no sound.
+    const std::string garbage = "not a sound at all";
+    PublishClips({{*manager_->GetOutGameBgmResourcePath(OBgm::Home), garbage},
+                  {*manager_->GetOutGameSoundResourcePath(OutGameSound::Kind::GoldAcquisition), garbage},
+                  {*manager_->GetOutGameVoiceResourcePath(OutGameCharacterVoice::Kind::CharaTapRandom1_Elsk),
+                   garbage}});
+    testsupport::LogCapture log({"not a sound", "no readable", "cannot"});
+    Await(manager_->LoadOutGameBgmBatchAsync({OBgm::Home, OBgm::HomeMyRoom}));
+    int entriesOfHome = 0;
+    for (const testsupport::LogEntry& entry : log.Entries())
+        if (entry.message.rfind("LoadOutGameBgmAsyncCore Error:", 0) == 0) ++entriesOfHome;
+    EXPECT_EQ(entriesOfHome, 1);
+    EXPECT_FALSE(manager_->outGameBgmClips().contains(OBgm::Home));
+    EXPECT_TRUE(manager_->outGameBgmClips().contains(OBgm::HomeMyRoom));
+    EXPECT_EQ(engine::AssetSystem::ReferenceCount(*manager_->GetOutGameBgmResourcePath(OBgm::Home)), 0);
+    Await(manager_->PlayOutGameBgmAsync(OBgm::Home, 0, 0));  // not loaded: nothing plays
+    EXPECT_EQ(PlayingSources(), 0);
+
+    // Another category fails its batch there: the kinds before stay, those after are not loaded.
+    engine::Task<> sounds = manager_->LoadOutGameSoundBatchAsync(
+        {OutGameSound::Kind::CharaLevelUp, OutGameSound::Kind::GoldAcquisition, OutGameSound::Kind::GoQuest});
+    Run(sounds);
+    EXPECT_THROW(sounds.GetResult(), std::exception);
+    EXPECT_GT(manager_->GetOutgameSoundLength(OutGameSound::Kind::CharaLevelUp), 0.1f);
+    EXPECT_EQ(manager_->GetOutgameSoundLength(OutGameSound::Kind::GoldAcquisition), 0.0f);
+    EXPECT_EQ(manager_->GetOutgameSoundLength(OutGameSound::Kind::GoQuest), 0.0f);
+
+    engine::Task<> voice =
+        manager_->LoadAndPlayOutGameVoiceAsync(OutGameCharacterVoice::Kind::CharaTapRandom1_Elsk, 0, {});
+    Run(voice);
+    EXPECT_THROW(voice.GetResult(), std::exception);
+    EXPECT_EQ(manager_->GetOutGameVoiceLength(OutGameCharacterVoice::Kind::CharaTapRandom1_Elsk), -1.0f);
+    // The voice that reads plays at once after its load.
+    Await(manager_->LoadAndPlayOutGameVoiceAsync(OutGameCharacterVoice::Kind::PressTapToStart_Elsk, 0, {}));
+    EXPECT_GT(manager_->GetOutGameVoiceLength(OutGameCharacterVoice::Kind::PressTapToStart_Elsk), 0.4f);
+    EXPECT_EQ(PlayingSources(), 1);
+}
+
+// Clips come back by address: two kinds whose addresses end in the same file title both load,
+// each with the clip of its own address.
+TEST_F(SoundBankTest, ABulkLoadMatchesItsClipsToTheirKindsByAddress) {
+    const std::string voiceBytes = *engine::FileUtil::ReadAllBytes(
+        engine::AssetSystem::BuiltInContentRoot() +
+        "/Assets/ProjectAssets/Sounds/InGameVoice/Voice/Elsk/TapSkill_Elsk.wav");
+    PublishClips({{"InGamePlayerSound/Copy/TapSkill_Shout", voiceBytes}});
+    MasterDataLists lists = lists_;
+    auto copy = lists.masterInGameSoundList->front();
+    copy.id = static_cast<int>(PlayerSound::TapSkill_ShotHealBullet);
+    copy.folder_name = "InGamePlayerSound";
+    copy.sub_folder_name = "Copy";
+    copy.file_title = "TapSkill_Shout";
+    lists.masterInGameSoundList->push_back(copy);
+    manager_->Initialize(lists);
+    Await(manager_->LoadInGamePlayerSoundBatchAsync({PlayerSound::TapSkill_ShotHealBullet,
+                                                     PlayerSound::TapSkill_Shout,
+                                                     PlayerSound::SubSkill_Egg_Appear}));
+    AudioPlayerGroup* shout = manager_->PlayerSoundGroup(PlayerSound::TapSkill_Shout);
+    AudioPlayerGroup* copied = manager_->PlayerSoundGroup(PlayerSound::TapSkill_ShotHealBullet);
+    ASSERT_NE(shout, nullptr);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NEAR(shout->audioClipInfo()->length(), 0.2f, 0.01f);
+    EXPECT_NEAR(copied->audioClipInfo()->length(), 0.5f, 0.01f);
+    EXPECT_NE(shout->audioClipInfo()->audioClip(), copied->audioClipInfo()->audioClip());
+}
+
+TEST_F(SoundBankTest, SingleLoadsRegisterEachKindOnceWithItsOwnHandleAndUnloadsStopAtOnce) {
+    using OVoice = OutGameCharacterVoice::Kind;
+    const auto rankUp = static_cast<OutGameJingle::Kind>(9001);  // a master id without a name
+    Await(manager_->LoadOutGameJingleBatchAsync({rankUp, OutGameJingle::Kind::None, rankUp}));
+    ASSERT_EQ(manager_->jingleClips().size(), 1u);
+    const std::shared_ptr<AudioClipInfo> jingle = manager_->jingleClips().at(rankUp);
+    EXPECT_TRUE(jingle->isLoopPlay());
+    EXPECT_TRUE(jingle->downloadHandle().IsValid());
+    Await(manager_->LoadOutGameJingleSingleAsync(rankUp));
+    EXPECT_EQ(manager_->jingleClips().at(rankUp), jingle);
+
+    // Two overlapping loads of one voice: one registration, one handle held.
+    const std::string address = *manager_->GetOutGameVoiceResourcePath(OVoice::PressTapToStart_Elsk);
+    engine::Task<> first = manager_->LoadOutGameVoiceSingleAsync(OVoice::PressTapToStart_Elsk);
+    engine::Task<> second = manager_->LoadOutGameVoiceSingleAsync(OVoice::PressTapToStart_Elsk);
+    Run(first);
+    Run(second);
+    second.GetResult();
+    EXPECT_EQ(manager_->voiceClips().size(), 1u);
+    EXPECT_EQ(engine::AssetSystem::ReferenceCount(address), 1);
+
+    Await(manager_->LoadAndPlayOutGameVoiceAsync(OVoice::None, 0, {}));
+    EXPECT_EQ(PlayingSources(), 0);
+    Await(manager_->PlayOutGameVoiceAsync(OVoice::PressTapToStart_Elsk, 0, {}));
+    EXPECT_EQ(PlayingSources(), 1);
+    // Unloading a playing kind stops it without a fade and gives its clip back.
+    manager_->UnloadOutGameVoiceSingle(OVoice::PressTapToStart_Elsk);
+    manager_->UnloadOutGameVoiceSingle(OVoice::PressTapToStart_Elsk);
+    Frame();
+    EXPECT_EQ(PlayingSources(), 0);
+    EXPECT_EQ(engine::AssetSystem::ReferenceCount(address), 0);
+    EXPECT_LT(audiotest::Peak(Capture(3)), 1e-6f);
+    Await(manager_->PlayOutGameVoiceAsync(OVoice::PressTapToStart_Elsk, 0, {}));
+    EXPECT_EQ(PlayingSources(), 0);
+}
+
+}  // namespace
