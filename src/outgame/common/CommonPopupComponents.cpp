@@ -11,6 +11,7 @@
 #include "outgame/common/GameDataResultPopups.h"
 #include "outgame/common/InterruptionConfirmPopup.h"
 #include "outgame/common/LegalInfoPopup.h"
+#include "outgame/common/PaymentLawButton.h"
 #include "outgame/common/TitleMenuConfirmPopups.h"
 #include "outgame/common/WebViewPopup.h"
 #include "outgame/common/YesNoSelectionPopup.h"
@@ -135,4 +136,5 @@ void RegisterOutGameCommonComponents(engine::ComponentRegistry& registry) {
                                                   GameDataResultFields<GameDataLinkageResultPopup>());
     registry.Register<GameDataTransferResultPopup>("GameDataTransferResultPopup",
                                                    GameDataResultFields<GameDataTransferResultPopup>());
+    registry.Register<PaymentLawButton>("PaymentLawButton");
 }

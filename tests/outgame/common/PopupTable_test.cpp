@@ -3,7 +3,10 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "LogCapture.h"
+#include "engine/platform/FileUtil.h"
 #include "outgame/common/CommonPopupFixture.h"
 #include "outgame/common/PopupTable.h"
 
@@ -11,7 +14,21 @@ using namespace popuptest;
 
 namespace {
 
-class PopupTableTest : public CommonPopupTest {};
+class PopupTableTest : public CommonPopupTest {
+  protected:
+    // The type of the popup component on the root of the category's template file.
+    static std::string RootControllerType(Category category) {
+        const std::string file =
+            engine::AssetSystem::BuiltInContentRoot() + "/" + FetchablesKeys::GetPopupAddress(category);
+        const nlohmann::json root =
+            nlohmann::json::parse(engine::FileUtil::ReadAllBytes(file).value_or("{}"))["root"];
+        for (const nlohmann::json& component : root.value("components", nlohmann::json::array())) {
+            const std::string type = component.value("type", "");
+            if (type != "RectTransform") return type;
+        }
+        return {};
+    }
+};
 
 // Every registered popup opens from its template with its sample record and closes by the back
 // key, with nothing logged.
@@ -26,6 +43,7 @@ TEST_F(PopupTableTest, EveryRegisteredPopupOpensAndClosesCleanly) {
         PopupControllerBase* popup = Open(entry.category, entry.sampleParam());
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->gameObject()->name(), name) << "the template is named after its category";
+        EXPECT_EQ(RootControllerType(entry.category), entry.controllerType);
         Settle();
         EXPECT_TRUE(popup->IsInAnimationEnd());
         PressBackKey();

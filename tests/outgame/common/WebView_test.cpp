@@ -10,6 +10,7 @@
 #include "core/configuration/ApplicationConfigContext.h"
 #include "core/save/LocalSaveManager.h"
 #include "engine/localization/LocalizationSettings.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "outgame/common/CommonPopupFixture.h"
 #include "outgame/common/DesktopWebView.h"
 #include "outgame/common/LegalInfoPopup.h"
@@ -160,6 +161,20 @@ TEST_F(WebViewPopupTest, TheLegalNoticesOpenTheirPagesAboveTheLegalPopup) {
     ASSERT_EQ(manager_->GetPopupCount(), 2);
     EXPECT_EQ(manager_->GetFrontPopup()->Category, Category::WebViewPopup);
     EXPECT_FALSE(legal->IsClose()) << "the legal popup stays below";
+}
+
+TEST_F(WebViewPopupTest, APaymentLawButtonOpensTheLegalInformation) {
+    const engine::ObjectTemplate shop =
+        engine::ObjectTemplate::Parse("Shop", R"({"root": {"name": "LawButton",
+        "components": [{"type": "RectTransform", "fields": {"sizeDelta": [300, 100]}}, {"type": "Image"},
+                       {"type": "KorvoButton"}, {"type": "PaymentLawButton"}]}})");
+    engine::GameObject* button = shop.Instantiate(registry_, canvas_->transform());
+    Run(2);
+    PastTapInterval();
+    Tap(button);
+    Run(5);
+    ASSERT_EQ(manager_->GetPopupCount(), 1);
+    EXPECT_EQ(manager_->GetFrontPopup()->Category, Category::LegalInfoPopup);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "outgame/ui/popups/MessagePopup.h"
 #include "outgame/ui/popups/MessageWithCheckBoxPopup.h"
 #include "outgame/ui/popups/NetworkConnectionErrorPopup.h"
+#include "outgame/ui/popups/PagingPopupBase.h"
 #include "outgame/ui/popups/PopupButtonGroup.h"
 #include "outgame/ui/popups/PopupManager.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
@@ -26,6 +27,15 @@ ComponentFields<MessagePopup> MessagePopupFields() {
         .Field("titleText", &MessagePopup::titleText)
         .Field("bodyText", &MessagePopup::bodyText)
         .Field("frameRectTransform", &MessagePopup::frameRectTransform);
+}
+
+ComponentFields<PagingPopupBase> PagingPopupBaseFields() {
+    return ComponentFields<PagingPopupBase>()
+        .Include(PopupControllerBaseFields())
+        .Field("titleText", &PagingPopupBase::titleText)
+        .Field("contents", &PagingPopupBase::contents)
+        .Field("nextButton", &PagingPopupBase::nextButton)
+        .Field("prevButton", &PagingPopupBase::prevButton);
 }
 
 ComponentFields<PopupControllerBase> PopupControllerBaseFields() {
@@ -85,4 +95,5 @@ void RegisterPopupComponents(engine::ComponentRegistry& registry) {
             .Field("simplifiedChineseButton", &LanguageSettingPopup::simplifiedChineseButton)
             .Field("traditionalChineseButton", &LanguageSettingPopup::traditionalChineseButton)
             .Field("japaneseButton", &LanguageSettingPopup::japaneseButton));
+    registry.Register<PagingPopupBase>("PagingPopupBase", PagingPopupBaseFields());
 }

@@ -4,9 +4,11 @@
 #include "engine/templates/ComponentFields.h"
 
 class MessagePopup;
+class PagingPopupBase;
 class PopupControllerBase;
 
 void RegisterPopupComponents(engine::ComponentRegistry& registry);
 
 engine::ComponentFields<PopupControllerBase> PopupControllerBaseFields();
 engine::ComponentFields<MessagePopup> MessagePopupFields();
+engine::ComponentFields<PagingPopupBase> PagingPopupBaseFields();

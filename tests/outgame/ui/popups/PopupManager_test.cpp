@@ -10,6 +10,7 @@
 #include "engine/assets/AssetProvider.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/task/Waits.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/CanvasGroup.h"
 #include "outgame/ui/fades/CanvasGroupFader.h"
 #include "outgame/ui/popups/InformationPopup.h"
@@ -204,6 +205,21 @@ TEST_F(PopupManagerTest, AnOpenWhoseTemplateFailsAnswersNoneAndLogsOnce) {
     EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
     EXPECT_EQ(manager_->GetPopupCount(), 0);
     EXPECT_TRUE(counts_.empty());
+    EXPECT_FALSE(AndroidBackKeyManager::Instance()->isPopupInitialiseInProgress.IsSet());
+}
+
+TEST_F(PopupManagerTest, AnOpenWithoutARecordOrWithoutAControllerFailsAndRegistersNothing) {
+    engine::Task<PopupControllerBase*> bare = manager_->OpenPopupAsync(Category::InformationPopup, nullptr);
+    Run(5);
+    ASSERT_TRUE(bare.IsCompleted());
+    EXPECT_THROW(bare.GetResult(), std::invalid_argument);
+    const engine::ObjectTemplate plain =
+        engine::ObjectTemplate::Parse("Plain", R"({"root": {"name": "Plain"}})");
+    EXPECT_THROW(manager_->CreatePopupCore(plain, Category::InformationPopup, Info("x")), std::runtime_error);
+    Run(2);
+    EXPECT_EQ(manager_->GetPopupCount(), 0);
+    EXPECT_TRUE(counts_.empty());
+    EXPECT_EQ(PopupParent()->childCount(), 0) << "the instance without a controller is gone";
     EXPECT_FALSE(AndroidBackKeyManager::Instance()->isPopupInitialiseInProgress.IsSet());
 }
 

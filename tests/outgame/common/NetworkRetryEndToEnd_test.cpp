@@ -1,0 +1,90 @@
+// The network-error popup as the back end's prompt, end to end against the real local back end
+// (korvo-server): a cut connection shows the popup, its OK sends the call again.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "LocalServerProcess.h"
+#include "backend/core/AuthAccessManager.h"
+#include "backend/core/DeviceManager.h"
+#include "backend/core/ServerAccessManager.h"
+#include "core/configuration/ApplicationConfig.h"
+#include "core/configuration/ApplicationConfigManager.h"
+#include "core/configuration/ConfigContextProvider.h"
+#include "core/configuration/MasterDataConfigContext.h"
+#include "core/configuration/ProjectDefinition.h"
+#include "outgame/common/CommonPopupFixture.h"
+#include "outgame/common/NetworkConnectionErrorPrompt.h"
+
+using namespace popuptest;
+
+namespace {
+
+class NetworkRetryEndToEndTest : public CommonPopupTest {
+  protected:
+    void SetUp() override {
+        CommonPopupTest::SetUp();
+        engine::GameObject* backend = engine::GameObject::Create("Backend");
+        config_ = backend->AddComponent<ApplicationConfigManager>("");
+        backend->AddComponent<ServerAccessManager>();
+        MasterDataConfigContextProvider::Set(std::make_shared<MasterDataConfigContext>());
+        ProjectDefinition::LoadProjectConfig();
+        AuthAccessManager::Destroy();
+        DeviceManager::Destroy();
+        AuthAccessManager::Instance()->SetNetworkErrorPrompt(prompt_);
+        server_ = std::make_unique<testsupport::LocalServerProcess>(KORVO_SERVER_BINARY);
+        ASSERT_GT(server_->BackendPort(), 0);
+        ApplicationConfig config;
+        config.SetBackendUrl(server_->BackendUrl());
+        config_->SetConfigs(config, config);
+        userId_ = server_->Seed({{"deviceId", DeviceManager::Instance()->GetDeviceID()}});
+    }
+    void TearDown() override {
+        server_.reset();
+        AuthAccessManager::Destroy();
+        DeviceManager::Destroy();
+        MasterDataConfigContextProvider::Set(nullptr);
+        ProjectDefinition::ProjectConfig.reset();
+        CommonPopupTest::TearDown();
+    }
+    // Frames of 1/60 s of game time until `done`, while the answers travel in real time. The
+    // deadline only keeps a broken test from hanging.
+    bool FramesUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    std::shared_ptr<NetworkConnectionErrorPrompt> prompt_ = std::make_shared<NetworkConnectionErrorPrompt>();
+    ApplicationConfigManager* config_ = nullptr;
+    std::unique_ptr<testsupport::LocalServerProcess> server_;
+    std::string userId_;
+};
+
+TEST_F(NetworkRetryEndToEndTest, ACutConnectionShowsThePopupAndItsOkLogsInOnTheSecondSend) {
+    server_->AddFault({{"function", "AccountLogin"}, {"kind", "cut"}});
+    auto login = AuthAccessManager::Instance()->AccountLogin({});
+    ASSERT_TRUE(FramesUntil([this] { return manager_->GetPopupCount() == 1; }));
+    const PopupManager::PopupInfo* front = manager_->GetFrontPopup();
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->Category, Category::NetworkConnectionErrorPopup);
+    EXPECT_FALSE(login.IsCompleted());
+    Settle();
+    PastTapInterval();
+    TapButton(front->Controller.Get(), "Frame/OkButton");
+    ASSERT_TRUE(FramesUntil([&login] { return login.IsCompleted(); }));
+    const auto result = login.GetResult();
+    EXPECT_FALSE(result.Error.has_value());
+    EXPECT_EQ(AuthAccessManager::Instance()->UserId(), userId_);
+    EXPECT_EQ(server_->Calls("AccountLogin"), 2);
+    Settle();
+    EXPECT_EQ(manager_->GetPopupCount(), 0);
+}
+
+}  // namespace
