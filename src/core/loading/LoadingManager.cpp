@@ -10,13 +10,23 @@ void LoadingManager::Awake() {
 }
 
 void LoadingManager::Add(LoadingType type) {
-    if (IsActive(type)) return;
+    const auto at = std::find(loadings_.begin(), loadings_.end(), type);
+    if (at != loadings_.end()) {
+        ++users_[static_cast<std::size_t>(at - loadings_.begin())];
+        return;
+    }
     loadings_.push_back(type);
+    users_.push_back(1);
     Apply();
 }
 
 void LoadingManager::Remove(LoadingType type) {
-    std::erase(loadings_, type);
+    const auto at = std::find(loadings_.begin(), loadings_.end(), type);
+    if (at == loadings_.end()) return;
+    const std::size_t index = static_cast<std::size_t>(at - loadings_.begin());
+    if (--users_[index] > 0) return;
+    loadings_.erase(at);
+    users_.erase(users_.begin() + static_cast<std::ptrdiff_t>(index));
     Apply();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The small busy indicator of the root scene: shown while at least one kind of work is in
-// progress. Kinds are not counted: two users of one kind share its entry, and the first Remove
-// of that kind clears it for both.
+// progress. Each kind counts its users: with two requests in flight, the first to end leaves the
+// kind active for the second.
 #include <vector>
 
 #include "core/singletons/SingletonScenode.h"
@@ -29,6 +29,7 @@ class LoadingManager : public SingletonScenode<LoadingManager> {
     void Remove(LoadingType type);
 
     bool IsActive(LoadingType type) const;
+    // The active kinds, each once, in the order they became active.
     const std::vector<LoadingType>& loadings() const { return loadings_; }
 
   protected:
@@ -37,4 +38,6 @@ class LoadingManager : public SingletonScenode<LoadingManager> {
   private:
     void Apply();
     std::vector<LoadingType> loadings_;
+    // Users of each active kind, beside loadings_.
+    std::vector<int> users_;
 };

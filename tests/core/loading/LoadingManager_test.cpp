@@ -45,10 +45,18 @@ TEST_F(LoadingManagerTest, TheIndicatorIsShownExactlyWhileAKindIsActive) {
     EXPECT_TRUE(manager_->loadings().empty());
 }
 
-TEST_F(LoadingManagerTest, KindsAreNotCountedTheFirstRemoveClearsThem) {
+TEST_F(LoadingManagerTest, EachKindCountsItsUsersTheLastRemoveClearsIt) {
     manager_->Add(Type::AsnycLoadWait);
     manager_->Add(Type::AsnycLoadWait);
     ASSERT_EQ(manager_->loadings().size(), 1u);
+    manager_->Remove(Type::AsnycLoadWait);
+    EXPECT_TRUE(indicator_->activeSelf()) << "the second user is still waiting";
+    EXPECT_TRUE(manager_->IsActive(Type::AsnycLoadWait));
+    manager_->Remove(Type::AsnycLoadWait);
+    EXPECT_FALSE(indicator_->activeSelf());
+    // A Remove more than the Adds changes nothing, and the next Add counts from one again.
+    manager_->Remove(Type::AsnycLoadWait);
+    manager_->Add(Type::AsnycLoadWait);
     manager_->Remove(Type::AsnycLoadWait);
     EXPECT_FALSE(indicator_->activeSelf());
     // Removing a kind that is not active changes nothing.
