@@ -6,8 +6,19 @@
 
 namespace engine {
 
-enum class AdsInitializationError { Unknown = 0, InternalError = 1, InvalidArgument = 2, AdBlockerDetected = 3 };
-enum class AdsLoadError { Unknown = 0, InitializeFailed = 1, InternalError = 2, InvalidArgument = 3, NoFill = 4 };
+enum class AdsInitializationError {
+    Unknown = 0,
+    InternalError = 1,
+    InvalidArgument = 2,
+    AdBlockerDetected = 3
+};
+enum class AdsLoadError {
+    Unknown = 0,
+    InitializeFailed = 1,
+    InternalError = 2,
+    InvalidArgument = 3,
+    NoFill = 4
+};
 // How a shown advert ended; a service may report values beyond these.
 enum class AdsShowCompletionState : int { Skipped = 0, Completed = 1, Unknown = 2 };
 // Why an advert could not be shown; a service may report values beyond these.
@@ -32,7 +43,8 @@ class IAdsListener {
     virtual void OnAdsShowStart(const std::string& placementId) = 0;
     virtual void OnAdsShowClick(const std::string& placementId) = 0;
     virtual void OnAdsShowComplete(const std::string& placementId, AdsShowCompletionState state) = 0;
-    virtual void OnAdsShowFailure(const std::string& placementId, AdsShowError error, const std::string& message) = 0;
+    virtual void OnAdsShowFailure(const std::string& placementId, AdsShowError error,
+                                  const std::string& message) = 0;
 };
 
 class IAdvertisementService {

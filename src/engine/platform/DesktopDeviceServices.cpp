@@ -12,26 +12,29 @@ namespace {
 constexpr const char* kNotInitialised = "not initialised: the desktop has no advertising service";
 }
 
-void DesktopAdvertisementService::Initialize(const std::string& gameId, bool testMode, IAdsListener* listener) {
+void DesktopAdvertisementService::Initialize(const std::string& gameId, bool testMode,
+                                             IAdsListener* listener) {
     Debug::Log(fmt::format("[Ads] Would initialise the advertising service for game '{}' (test mode {}): {}",
                            text::Printable(gameId), testMode, kNotInitialised));
     if (listener) listener->OnInitializationFailed(AdsInitializationError::InternalError, kNotInitialised);
 }
 
 void DesktopAdvertisementService::Load(const std::string& placementId, IAdsListener* listener) {
-    Debug::Log(fmt::format("[Ads] Would load an advert of '{}': {}", text::Printable(placementId), kNotInitialised));
+    Debug::Log(
+        fmt::format("[Ads] Would load an advert of '{}': {}", text::Printable(placementId), kNotInitialised));
     if (listener) listener->OnAdsFailedToLoad(placementId, AdsLoadError::InitializeFailed, kNotInitialised);
 }
 
 void DesktopAdvertisementService::Show(const std::string& placementId, IAdsListener* listener) {
-    Debug::Log(fmt::format("[Ads] Would show an advert of '{}': {}", text::Printable(placementId), kNotInitialised));
+    Debug::Log(
+        fmt::format("[Ads] Would show an advert of '{}': {}", text::Printable(placementId), kNotInitialised));
     if (listener) listener->OnAdsShowFailure(placementId, AdsShowError::NotInitialized, kNotInitialised);
 }
 
 void DesktopLocalNotificationService::RegisterNotificationChannel(const NotificationChannel& channel) {
     Debug::Log(fmt::format("[Notifications] Would register channel '{}' (\"{}\", \"{}\", importance {})",
-                           text::Printable(channel.id), text::Printable(channel.name), text::Printable(channel.description),
-                           channel.importance));
+                           text::Printable(channel.id), text::Printable(channel.name),
+                           text::Printable(channel.description), channel.importance));
 }
 
 void DesktopLocalNotificationService::CancelAllScheduledNotifications() {
@@ -45,11 +48,13 @@ void DesktopLocalNotificationService::CancelAllDisplayedNotifications() {
 void DesktopLocalNotificationService::SendNotification(const LocalNotification& notification,
                                                        const std::string& channelId) {
     const auto fireTime = std::chrono::floor<std::chrono::seconds>(notification.fireTime);
-    Debug::Log(fmt::format(
-        "[Notifications] Would show \"{}\" (\"{}\", badge {}, icons '{}' and '{}') on channel '{}' at {:%Y-%m-%d "
-        "%H:%M:%S} UTC",
-        text::Printable(notification.title), text::Printable(notification.text), notification.number,
-        text::Printable(notification.smallIcon), text::Printable(notification.largeIcon), text::Printable(channelId), fireTime));
+    Debug::Log(
+        fmt::format("[Notifications] Would show \"{}\" (\"{}\", badge {}, icons '{}' and '{}') on channel "
+                    "'{}' at {:%Y-%m-%d "
+                    "%H:%M:%S} UTC",
+                    text::Printable(notification.title), text::Printable(notification.text),
+                    notification.number, text::Printable(notification.smallIcon),
+                    text::Printable(notification.largeIcon), text::Printable(channelId), fireTime));
 }
 
 Task<PushDependencyStatus> DesktopPushMessagingService::CheckAndFixDependenciesAsync() {
@@ -72,7 +77,8 @@ Subscription DesktopPushMessagingService::SubscribeMessageReceived(std::function
 }
 
 void DesktopCrashReporter::SetReportUncaughtExceptionsAsFatal(bool fatal) {
-    Debug::Log(fmt::format("[CrashReporter] Would report uncaught exceptions as {}", fatal ? "fatal" : "non-fatal"));
+    Debug::Log(
+        fmt::format("[CrashReporter] Would report uncaught exceptions as {}", fatal ? "fatal" : "non-fatal"));
 }
 
 void DesktopCrashReporter::SetCustomKey(const std::string& key, const std::string& value) {

@@ -27,11 +27,21 @@ Slots& TheSlots() {
 
 }  // namespace
 
-IAdvertisementService& DeviceServices::Ads() { return *TheSlots().ads; }
-ILocalNotificationService& DeviceServices::Notifications() { return *TheSlots().notifications; }
-IPushMessagingService& DeviceServices::PushMessaging() { return *TheSlots().push; }
-ICrashReporter& DeviceServices::CrashReporter() { return *TheSlots().crashReporter; }
-IVibrationService& DeviceServices::Vibration() { return *TheSlots().vibration; }
+IAdvertisementService& DeviceServices::Ads() {
+    return *TheSlots().ads;
+}
+ILocalNotificationService& DeviceServices::Notifications() {
+    return *TheSlots().notifications;
+}
+IPushMessagingService& DeviceServices::PushMessaging() {
+    return *TheSlots().push;
+}
+ICrashReporter& DeviceServices::CrashReporter() {
+    return *TheSlots().crashReporter;
+}
+IVibrationService& DeviceServices::Vibration() {
+    return *TheSlots().vibration;
+}
 
 void DeviceServices::SetAds(IAdvertisementService* service) {
     TheSlots().ads = service ? service : &TheSlots().desktopAds;

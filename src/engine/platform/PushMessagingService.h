@@ -2,8 +2,8 @@
 // The push-messaging service and the crash reporter that comes with it. Main thread only; the
 // dependency check resumes its awaiter on the main thread.
 #include <functional>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "engine/task/Subscription.h"
 #include "engine/task/Task.h"
@@ -39,8 +39,10 @@ class IPushMessagingService {
     virtual void InitializeDefaultApp() = 0;
 
     // The device's registration token, whenever the service issues one.
-    [[nodiscard]] virtual Subscription SubscribeTokenReceived(std::function<void(const std::string&)> handler) = 0;
-    [[nodiscard]] virtual Subscription SubscribeMessageReceived(std::function<void(const PushMessage&)> handler) = 0;
+    [[nodiscard]] virtual Subscription SubscribeTokenReceived(
+        std::function<void(const std::string&)> handler) = 0;
+    [[nodiscard]] virtual Subscription SubscribeMessageReceived(
+        std::function<void(const PushMessage&)> handler) = 0;
 };
 
 class ICrashReporter {

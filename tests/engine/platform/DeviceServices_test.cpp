@@ -23,7 +23,9 @@ class JournalListener : public IAdsListener {
     void OnInitializationFailed(AdsInitializationError, const std::string& message) override {
         answers.push_back("initialization failed: " + message);
     }
-    void OnAdsAdLoaded(const std::string& placementId) override { answers.push_back("loaded " + placementId); }
+    void OnAdsAdLoaded(const std::string& placementId) override {
+        answers.push_back("loaded " + placementId);
+    }
     void OnAdsFailedToLoad(const std::string& placementId, AdsLoadError error, const std::string&) override {
         answers.push_back("load failed " + placementId + " " + std::to_string(static_cast<int>(error)));
     }
@@ -47,10 +49,12 @@ TEST(DesktopDeviceServicesTest, TheDesktopAdvertisingServiceAnswersNotInitialise
     ads.Show("Rewarded_Android", &listener);
     EXPECT_FALSE(ads.isInitialized());
     ASSERT_EQ(listener.answers.size(), 3u);
-    EXPECT_EQ(listener.answers[0].rfind("initialization failed: not initialised", 0), 0u) << listener.answers[0];
+    EXPECT_EQ(listener.answers[0].rfind("initialization failed: not initialised", 0), 0u)
+        << listener.answers[0];
     EXPECT_EQ(listener.answers[1], "load failed Rewarded_Android 1");
     EXPECT_EQ(listener.answers[2], "show failed Rewarded_Android 0");
-    EXPECT_TRUE(log.Contains(LogType::Log, "[Ads] Would initialise the advertising service for game 'game-7'"));
+    EXPECT_TRUE(
+        log.Contains(LogType::Log, "[Ads] Would initialise the advertising service for game 'game-7'"));
     EXPECT_TRUE(log.Contains(LogType::Log, "[Ads] Would show an advert of 'Rewarded_Android'"));
 }
 
@@ -64,13 +68,16 @@ TEST(DesktopDeviceServicesTest, TheDesktopServicesLogWhatTheDeviceWouldDo) {
     notification.smallIcon = "small";
     notification.largeIcon = "large";
     // 2027-01-02 03:04:05.750 UTC: shown to the second.
-    notification.fireTime = sys_days{year{2027} / January / 2} + hours{3} + minutes{4} + seconds{5} + milliseconds{750};
+    notification.fireTime =
+        sys_days{year{2027} / January / 2} + hours{3} + minutes{4} + seconds{5} + milliseconds{750};
     DeviceServices::Notifications().RegisterNotificationChannel({"channel", "Name", "Description", 4});
     DeviceServices::Notifications().SendNotification(notification, "channel");
     DeviceServices::Notifications().CancelAllScheduledNotifications();
-    EXPECT_TRUE(log.Contains(LogType::Log, "Would register channel 'channel' (\"Name\", \"Description\", importance 4)"));
-    EXPECT_TRUE(log.Contains(LogType::Log, "Would show \"Expedition\" (\"Over\", badge 2, icons 'small' and 'large') on "
-                                           "channel 'channel' at 2027-01-02 03:04:05 UTC"));
+    EXPECT_TRUE(log.Contains(LogType::Log,
+                             "Would register channel 'channel' (\"Name\", \"Description\", importance 4)"));
+    EXPECT_TRUE(log.Contains(LogType::Log,
+                             "Would show \"Expedition\" (\"Over\", badge 2, icons 'small' and 'large') on "
+                             "channel 'channel' at 2027-01-02 03:04:05 UTC"));
     EXPECT_TRUE(log.Contains(LogType::Log, "Would cancel every scheduled notification"));
 
     Task<PushDependencyStatus> check = DeviceServices::PushMessaging().CheckAndFixDependenciesAsync();

@@ -88,7 +88,8 @@ class FakeLocalNotificationService : public engine::ILocalNotificationService {
     }
     void CancelAllScheduledNotifications() override { calls.push_back("CancelScheduled"); }
     void CancelAllDisplayedNotifications() override { calls.push_back("CancelDisplayed"); }
-    void SendNotification(const engine::LocalNotification& notification, const std::string& channelId) override {
+    void SendNotification(const engine::LocalNotification& notification,
+                          const std::string& channelId) override {
         calls.push_back("Send " + notification.title);
         sent.push_back({notification, channelId});
     }
@@ -109,7 +110,8 @@ class FakePushMessagingService : public engine::IPushMessagingService {
     engine::Subscription SubscribeTokenReceived(std::function<void(const std::string&)> handler) override {
         return tokens_.Subscribe(std::move(handler));
     }
-    engine::Subscription SubscribeMessageReceived(std::function<void(const engine::PushMessage&)> handler) override {
+    engine::Subscription SubscribeMessageReceived(
+        std::function<void(const engine::PushMessage&)> handler) override {
         return messages_.Subscribe(std::move(handler));
     }
     void IssueToken(const std::string& token) { tokens_.OnNext(token); }
