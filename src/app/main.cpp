@@ -57,6 +57,7 @@ constexpr const char* kBuildInAudioTemplate = "BuildInAudioManager";
 // The welcome screen plays the title music at this volume rate.
 constexpr float kTitleMusicVolumeRate = 0.3f;
 constexpr const char* kManagersTemplate = "Managers";
+constexpr const char* kPopupManagerTemplate = "PopupManager";
 // A portrait phone window at half the reference size.
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 1100;
@@ -99,6 +100,7 @@ void BuildRoot(engine::Scene&) {
 
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::ObjectTemplate::Load(kManagersTemplate).Instantiate(Registry());
+    engine::ObjectTemplate::Load(kPopupManagerTemplate).Instantiate(Registry());
     engine::GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
     engine::GameObject::Create("WelcomeScreen")->AddComponent<WelcomeScreen>(Registry());
     engine::ObjectTemplate::Load(kBuildInAudioTemplate).Instantiate(Registry());

@@ -6,6 +6,7 @@
 #include "core/device/PushMessagingManager.h"
 #include "core/device/TouchGuardManager.h"
 #include "core/device/TouchIntervalManager.h"
+#include "core/loading/LoadingManager.h"
 #include "engine/templates/ComponentRegistry.h"
 
 using engine::ComponentFields;
@@ -22,4 +23,6 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
         "AdsManager", ComponentFields<AdsManager>().Field("androidGameId", &AdsManager::androidGameId));
     registry.Register<NotificationManager>("NotificationManager");
     registry.Register<PushMessagingManager>("PushMessagingManager");
+    registry.Register<LoadingManager>("LoadingManager", ComponentFields<LoadingManager>().Field(
+                                                            "loadingObject", &LoadingManager::loadingObject));
 }
