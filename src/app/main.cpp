@@ -44,11 +44,13 @@
 #include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/tilemap/TilemapComponents.h"
+#include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/SdlInput.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
+#include "startup/popups/StartupPopupComponents.h"
 
 namespace {
 
@@ -85,6 +87,8 @@ const engine::ComponentRegistry& Registry() {
         RegisterOutGameUiComponents(made);
         RegisterAudioComponents(made);
         engine::RegisterTilemapComponents(made);
+        engine::RegisterTimelineComponents(made);
+        RegisterStartupPopupComponents(made);
         return made;
     }();
     return registry;
