@@ -1,9 +1,12 @@
 #include "startup/popups/StartupPopupComponents.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/popups/PopupComponents.h"
+#include "startup/popups/OpeningMoviePopup.h"
 #include "startup/popups/TermsOfServicePopup.h"
 #include "startup/popups/UserDataDeleteConfirmPopup.h"
 #include "startup/popups/UserDataDeleteFinalConfirmPopup.h"
@@ -39,4 +42,11 @@ void RegisterStartupPopupComponents(engine::ComponentRegistry& registry) {
         ComponentFields<UserDataDeleteFinalConfirmPopup>()
             .Include(PopupControllerBaseFields())
             .Field("deleteButton", &UserDataDeleteFinalConfirmPopup::deleteButton));
+    registry.Register<OpeningMoviePopup>(
+        "OpeningMoviePopup",
+        ComponentFields<OpeningMoviePopup>()
+            .Include(PopupControllerBaseFields())
+            .Field("openingMoviePlayableDirector", &OpeningMoviePopup::openingMoviePlayableDirector)
+            .Field("rootCanvasGroup", &OpeningMoviePopup::rootCanvasGroup)
+            .Field("skipButton", &OpeningMoviePopup::skipButton));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the start-up popups need of their neighbours that are built elsewhere: the back-end calls,
-// the common popups they open (message, web view) and the title reload. The application installs
-// them (StartupPopupNeighbours::Set...); each must outlive its installation. Main thread only.
+// the common popups they open (message, yes/no question, web view) and the title reload. The application
+// installs them (StartupPopupNeighbours::Set...); each must outlive its installation. Main thread only.
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,10 +36,21 @@ struct StartupMessage {
     std::function<void()> closeAction;
 };
 
+// A yes/no question with texts of the out-game string table, small frame, body font size 52
+// centred, title auto-sized, plain buttons, no close action.
+struct StartupQuestion {
+    std::string titleKey;
+    std::string bodyKey;
+    std::string yesKey;
+    std::string noKey;
+};
+
 class IStartupDialogs {
   public:
     virtual ~IStartupDialogs() = default;
     virtual void OpenMessage(StartupMessage message) = 0;
+    // Completes once the question has closed: true when the player chose yes.
+    virtual engine::Task<bool> AskYesNo(StartupQuestion question) = 0;
     virtual void OpenWebView(WebViewType type) = 0;
     // Loads the title scene again.
     virtual void ReloadTitleScene() = 0;

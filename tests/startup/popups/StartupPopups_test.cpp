@@ -54,6 +54,7 @@ class FakeDialogs : public IStartupDialogs {
 
     void OpenMessage(StartupMessage message) override { messages.push_back(std::move(message)); }
     void OpenWebView(WebViewType type) override { webViews.push_back(type); }
+    engine::Task<bool> AskYesNo(StartupQuestion) override { return engine::FromResult(false); }
     void ReloadTitleScene() override { ++titleReloads; }
 };
 
