@@ -8,6 +8,7 @@
 #include "outgame/ui/popups/PopupComponents.h"
 #include "startup/popups/OpeningMoviePopup.h"
 #include "startup/popups/TermsOfServicePopup.h"
+#include "startup/popups/TitleMenuPopup.h"
 #include "startup/popups/UserDataDeleteConfirmPopup.h"
 #include "startup/popups/UserDataDeleteFinalConfirmPopup.h"
 
@@ -49,4 +50,11 @@ void RegisterStartupPopupComponents(engine::ComponentRegistry& registry) {
             .Field("openingMoviePlayableDirector", &OpeningMoviePopup::openingMoviePlayableDirector)
             .Field("rootCanvasGroup", &OpeningMoviePopup::rootCanvasGroup)
             .Field("skipButton", &OpeningMoviePopup::skipButton));
+    registry.Register<TitleMenuPopup>("TitleMenuPopup",
+                                      ComponentFields<TitleMenuPopup>()
+                                          .Include(PopupControllerBaseFields())
+                                          .Field("InformationButton", &TitleMenuPopup::InformationButton)
+                                          .Field("SupportButton", &TitleMenuPopup::SupportButton)
+                                          .Field("DataTransferButton", &TitleMenuPopup::DataTransferButton)
+                                          .Field("ClearCacheButton", &TitleMenuPopup::ClearCacheButton));
 }
