@@ -86,6 +86,18 @@ void DesktopCrashReporter::SetCustomKey(const std::string& key, const std::strin
                            text::Printable(value)));
 }
 
+void DesktopAttributionService::Launch(const AttributionLaunch& launch) {
+    Debug::Log(
+        fmt::format("[Attribution] Would launch install attribution ({} environment, log level {}, {} token)",
+                    launch.environment == AttributionEnvironment::Production ? "production" : "sandbox",
+                    static_cast<int>(launch.logLevel), launch.appToken.empty() ? "no" : "an application"));
+}
+
+void DesktopAttributionService::TrackEvent(const std::string& eventToken) {
+    Debug::Log(
+        fmt::format("[Attribution] Would track an event ({} token)", eventToken.empty() ? "no" : "its"));
+}
+
 void DesktopVibrationService::Vibrate(std::int64_t milliseconds) {
     Debug::Log(fmt::format("[Vibration] Would vibrate for {} ms", milliseconds));
 }

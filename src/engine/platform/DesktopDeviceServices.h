@@ -1,9 +1,10 @@
 #pragma once
-// The device services of the desktop build: there is no advertising, notification, push or
-// vibration service on the desktop, so each call writes one log line saying what the device would
-// do. Adverts answer "not initialised" inside the call that asked; push dependencies are
-// available and no token or message ever arrives.
+// The device services of the desktop build: there is no advertising, notification, push,
+// attribution or vibration service on the desktop, so each call writes one log line saying what the device
+// would do. Adverts answer "not initialised" inside the call that asked; push dependencies are available and
+// no token or message ever arrives.
 #include "engine/platform/AdvertisementService.h"
+#include "engine/platform/AttributionService.h"
 #include "engine/platform/LocalNotificationService.h"
 #include "engine/platform/PushMessagingService.h"
 #include "engine/platform/VibrationService.h"
@@ -40,6 +41,13 @@ class DesktopCrashReporter : public ICrashReporter {
   public:
     void SetReportUncaughtExceptionsAsFatal(bool fatal) override;
     void SetCustomKey(const std::string& key, const std::string& value) override;
+};
+
+// Logs without the tokens.
+class DesktopAttributionService : public IAttributionService {
+  public:
+    void Launch(const AttributionLaunch& launch) override;
+    void TrackEvent(const std::string& eventToken) override;
 };
 
 class DesktopVibrationService : public IVibrationService {

@@ -11,12 +11,14 @@ struct Slots {
     DesktopLocalNotificationService desktopNotifications;
     DesktopPushMessagingService desktopPush;
     DesktopCrashReporter desktopCrashReporter;
+    DesktopAttributionService desktopAttribution;
     DesktopVibrationService desktopVibration;
 
     IAdvertisementService* ads = &desktopAds;
     ILocalNotificationService* notifications = &desktopNotifications;
     IPushMessagingService* push = &desktopPush;
     ICrashReporter* crashReporter = &desktopCrashReporter;
+    IAttributionService* attribution = &desktopAttribution;
     IVibrationService* vibration = &desktopVibration;
 };
 
@@ -39,6 +41,9 @@ IPushMessagingService& DeviceServices::PushMessaging() {
 ICrashReporter& DeviceServices::CrashReporter() {
     return *TheSlots().crashReporter;
 }
+IAttributionService& DeviceServices::Attribution() {
+    return *TheSlots().attribution;
+}
 IVibrationService& DeviceServices::Vibration() {
     return *TheSlots().vibration;
 }
@@ -55,6 +60,9 @@ void DeviceServices::SetPushMessaging(IPushMessagingService* service) {
 void DeviceServices::SetCrashReporter(ICrashReporter* reporter) {
     TheSlots().crashReporter = reporter ? reporter : &TheSlots().desktopCrashReporter;
 }
+void DeviceServices::SetAttribution(IAttributionService* service) {
+    TheSlots().attribution = service ? service : &TheSlots().desktopAttribution;
+}
 void DeviceServices::SetVibration(IVibrationService* service) {
     TheSlots().vibration = service ? service : &TheSlots().desktopVibration;
 }
@@ -64,6 +72,7 @@ void DeviceServices::Reset() {
     SetNotifications(nullptr);
     SetPushMessaging(nullptr);
     SetCrashReporter(nullptr);
+    SetAttribution(nullptr);
     SetVibration(nullptr);
 }
 

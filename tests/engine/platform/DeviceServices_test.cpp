@@ -88,6 +88,16 @@ TEST(DesktopDeviceServicesTest, TheDesktopServicesLogWhatTheDeviceWouldDo) {
 
     DeviceServices::Vibration().Vibrate(1200);
     EXPECT_TRUE(log.Contains(LogType::Log, "Would vibrate for 1200 ms"));
+
+    // Tokens are secrets: the log says whether there was one, never which.
+    DeviceServices::Attribution().Launch(
+        {"app-secret-7", AttributionEnvironment::Production, AttributionLogLevel::Verbose});
+    DeviceServices::Attribution().TrackEvent("event-secret-9");
+    EXPECT_TRUE(log.Contains(LogType::Log, "Would launch install attribution (production environment"));
+    EXPECT_TRUE(log.Contains(LogType::Log, "Would track an event (its token)"));
+    for (const testsupport::LogEntry& entry : log.Entries()) {
+        EXPECT_EQ(entry.message.find("secret"), std::string::npos) << entry.message;
+    }
 }
 
 TEST(DesktopDeviceServicesTest, AnInstalledServiceServesUntilItIsRemovedOrReset) {
@@ -103,10 +113,12 @@ TEST(DesktopDeviceServicesTest, AnInstalledServiceServesUntilItIsRemovedOrReset)
         EXPECT_EQ(&DeviceServices::Notifications(), &fakes.notifications);
         EXPECT_EQ(&DeviceServices::PushMessaging(), &fakes.push);
         EXPECT_EQ(&DeviceServices::CrashReporter(), &fakes.crashReporter);
+        EXPECT_EQ(&DeviceServices::Attribution(), &fakes.attribution);
         EXPECT_EQ(&DeviceServices::Vibration(), &fakes.vibration);
     }
     EXPECT_NE(dynamic_cast<DesktopAdvertisementService*>(&DeviceServices::Ads()), nullptr);
     EXPECT_NE(dynamic_cast<DesktopPushMessagingService*>(&DeviceServices::PushMessaging()), nullptr);
+    EXPECT_NE(dynamic_cast<DesktopAttributionService*>(&DeviceServices::Attribution()), nullptr);
 }
 
 }  // namespace

@@ -132,6 +132,15 @@ class FakeCrashReporter : public engine::ICrashReporter {
     void SetCustomKey(const std::string& key, const std::string& value) override { keys[key] = value; }
 };
 
+class FakeAttributionService : public engine::IAttributionService {
+  public:
+    std::vector<engine::AttributionLaunch> launches;
+    std::vector<std::string> events;
+
+    void Launch(const engine::AttributionLaunch& launch) override { launches.push_back(launch); }
+    void TrackEvent(const std::string& eventToken) override { events.push_back(eventToken); }
+};
+
 class FakeVibrationService : public engine::IVibrationService {
   public:
     bool supported = true;
@@ -149,6 +158,7 @@ struct FakeDeviceServices {
         engine::DeviceServices::SetNotifications(&notifications);
         engine::DeviceServices::SetPushMessaging(&push);
         engine::DeviceServices::SetCrashReporter(&crashReporter);
+        engine::DeviceServices::SetAttribution(&attribution);
         engine::DeviceServices::SetVibration(&vibration);
     }
     ~FakeDeviceServices() { engine::DeviceServices::Reset(); }
@@ -159,6 +169,7 @@ struct FakeDeviceServices {
     FakeLocalNotificationService notifications;
     FakePushMessagingService push;
     FakeCrashReporter crashReporter;
+    FakeAttributionService attribution;
     FakeVibrationService vibration;
 };
 
