@@ -58,6 +58,10 @@ void ApplicationConfigContext::GoToStore() {
     Opener()(GetStoreUrl());
 }
 
+void ApplicationConfigContext::OpenUrl(const std::string& url) {
+    Opener()(url);
+}
+
 void ApplicationConfigContext::SetUrlOpener(UrlOpener opener) {
     Opener() = opener ? std::move(opener) : UrlOpener(LogUrl);
 }

@@ -19,6 +19,8 @@ class ApplicationConfigContext {
     static std::string GetStoreUrl();
     // Opens the store page with the URL opener.
     static void GoToStore();
+    // Opens a page in the system browser with the URL opener (callers check the address).
+    static void OpenUrl(const std::string& url);
 
     // The platform's URL opener. The default one (desktop) logs the URL it is asked to open; an
     // empty opener puts the default back.

@@ -72,15 +72,12 @@ engine::Task<void> OpeningMoviePopup::StartAnimationAsync(engine::CancellationTo
 engine::Task<void> OpeningMoviePopup::OnSkip(engine::CancellationToken token) {
     BuildInAudioManager::Pause(BuildInAudioManager::BGM::OPENNING, 0.5f).Forget();
     if (engine::PlayableDirector* director = openingMoviePlayableDirector.Get()) director->Pause();
-    bool skip = false;
-    if (IStartupDialogs* dialogs = StartupPopupNeighbours::Dialogs()) {
-        StartupQuestion question;
-        question.titleKey = "KEY_COMMON_INFO";
-        question.bodyKey = "KEY_OPENING_MOVIE_SKIP_POPUP_MESSAGE";
-        question.yesKey = "KEY_OPENING_MOVIE_SKIP_POPUP_SKIP_BUTTON";
-        question.noKey = "KEY_CANCEL_LABEL";
-        skip = co_await dialogs->AskYesNo(std::move(question));
-    }
+    StartupQuestion question;
+    question.titleKey = "KEY_COMMON_INFO";
+    question.bodyKey = "KEY_OPENING_MOVIE_SKIP_POPUP_MESSAGE";
+    question.yesKey = "KEY_OPENING_MOVIE_SKIP_POPUP_SKIP_BUTTON";
+    question.noKey = "KEY_CANCEL_LABEL";
+    const bool skip = co_await StartupPopupNeighbours::Dialogs().AskYesNo(std::move(question));
     token.ThrowIfCancellationRequested();
     if (skip) {
         if (cancellationTokenSource) cancellationTokenSource->Cancel();

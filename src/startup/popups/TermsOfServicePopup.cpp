@@ -1,10 +1,39 @@
 #include "startup/popups/TermsOfServicePopup.h"
 
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+
 #include "core/sound/UiSound.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Text.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "startup/popups/StartupPopupNeighbours.h"
+
+namespace {
+
+// The page a link id names exactly, or none.
+std::optional<WebViewType> PageNamed(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, WebViewType>, 11> kPages = {{
+        {"MoneyLaw", WebViewType::MoneyLaw},
+        {"TradeLaw", WebViewType::TradeLaw},
+        {"Info", WebViewType::Info},
+        {"Help", WebViewType::Help},
+        {"TermsOfService", WebViewType::TermsOfService},
+        {"PrivacyPolicy", WebViewType::PrivacyPolicy},
+        {"CopyRight", WebViewType::CopyRight},
+        {"Support", WebViewType::Support},
+        {"NftAssist", WebViewType::NftAssist},
+        {"EndSupport", WebViewType::EndSupport},
+        {"ClosureInformation", WebViewType::ClosureInformation},
+    }};
+    for (const auto& [pageName, page] : kPages)
+        if (pageName == name) return page;
+    return std::nullopt;
+}
+
+}  // namespace
 
 void TermsOfServicePopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
     PopupControllerBase::Setup(std::move(param));
@@ -37,15 +66,14 @@ void TermsOfServicePopup::Close() {
     if (!isAgree) {
         UiSound::Play(UiSound::BuiltInSound::TAP);
         SetPopupResult(std::make_shared<Result>(false));
-        if (IStartupDialogs* dialogs = StartupPopupNeighbours::Dialogs()) {
-            StartupMessage message;
-            message.titleKey = "KEY_TERMS_OF_SERVICE_POPUP_TITLE_TEXT";
-            message.bodyKey = "KEY_TERMS_OF_SERVICE_POPUP_DISAGREE_BODY_TEXT";
-            message.titleAutoSize = false;
-            if (const engine::Text* title = titleText.Get()) message.titleFontSize = title->fontSize();
-            message.closeAction = [dialogs] { dialogs->ReloadTitleScene(); };
-            dialogs->OpenMessage(std::move(message));
-        }
+        IStartupDialogs& dialogs = StartupPopupNeighbours::Dialogs();
+        StartupMessage message;
+        message.titleKey = "KEY_TERMS_OF_SERVICE_POPUP_TITLE_TEXT";
+        message.bodyKey = "KEY_TERMS_OF_SERVICE_POPUP_DISAGREE_BODY_TEXT";
+        message.titleAutoSize = false;
+        if (const engine::Text* title = titleText.Get()) message.titleFontSize = title->fontSize();
+        message.closeAction = [] { StartupPopupNeighbours::Dialogs().ReloadTitleScene(); };
+        dialogs.OpenMessage(std::move(message));
     }
     PopupControllerBase::Close();
 }
@@ -55,7 +83,5 @@ void TermsOfServicePopup::OnPointerClick(engine::PointerEventData& eventData) {
     if (!terms) return;
     const std::string link = terms->FindLinkAt(eventData.position);
     if (link.empty()) return;
-    IStartupDialogs* dialogs = StartupPopupNeighbours::Dialogs();
-    if (!dialogs) return;
-    dialogs->OpenWebView(WebViewTypeFromName(link).value_or(WebViewType::TermsOfService));
+    StartupPopupNeighbours::Dialogs().OpenWebView(PageNamed(link).value_or(WebViewType::TermsOfService));
 }

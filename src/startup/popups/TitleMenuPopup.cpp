@@ -27,7 +27,7 @@ void TitleMenuPopup::Setup(std::shared_ptr<OutGamePopupParamBase> setupParam) {
     param = std::dynamic_pointer_cast<TitleMenuPopupParam>(setupParam);
     auto openPage = [this](WebViewType page) {
         Close();
-        if (IStartupDialogs* dialogs = StartupPopupNeighbours::Dialogs()) dialogs->OpenWebView(page);
+        StartupPopupNeighbours::Dialogs().OpenWebView(page);
     };
     Bind(InformationButton, [openPage] { openPage(WebViewType::Info); });
     Bind(SupportButton, [openPage] { openPage(WebViewType::Support); });
@@ -46,19 +46,14 @@ engine::Task<void> TitleMenuPopup::OnClickDataTransfer(engine::CancellationToken
     if (!accountId) co_return;
     const bool succeeded = co_await neighbours->AccountTransferAsync(*accountId);
     neighbours->CloseDataLinking();
-    co_await neighbours->ShowTransferResultAsync(succeeded, token);
+    co_await StartupPopupNeighbours::Dialogs().ShowTransferResultAsync(succeeded, token);
     const std::shared_ptr<TitleMenuPopupParam> opened = param;
     Close();
     if (succeeded && opened && opened->LoginSuccessCallBack) opened->LoginSuccessCallBack();
 }
 
 engine::Task<void> TitleMenuPopup::OnClickClearCache() {
-    ITitleMenuNeighbours* neighbours = StartupPopupNeighbours::TitleMenu();
-    if (!neighbours) {
-        engine::Debug::LogError("[TitleMenu] No cache clearing is installed.");
-        co_return;
-    }
-    const bool decided = co_await neighbours->ConfirmClearCacheAsync();
+    const bool decided = co_await StartupPopupNeighbours::Dialogs().ConfirmClearCacheAsync();
     if (decided) ClearCache().Forget();
 }
 
@@ -66,13 +61,16 @@ engine::Task<void> TitleMenuPopup::ClearCache() {
     SetClearCacheIndicator(true);
     co_await engine::NextFrame();  // the indicator is drawn first
     bool cleared = false;
-    ITitleMenuNeighbours* neighbours = StartupPopupNeighbours::TitleMenu();
-    try {
-        cleared = neighbours && neighbours->ClearCaches();
-    } catch (...) {
-        engine::Debug::LogWarning("[TitleMenu] The cache could not be cleared: " +
-                                  engine::DescribeException(std::current_exception()));
+    if (ITitleMenuNeighbours* neighbours = StartupPopupNeighbours::TitleMenu()) {
+        try {
+            cleared = neighbours->ClearCaches();
+        } catch (...) {
+            engine::Debug::LogWarning("[TitleMenu] The cache could not be cleared: " +
+                                      engine::DescribeException(std::current_exception()));
+        }
+    } else {
+        engine::Debug::LogError("[TitleMenu] No cache clearing is installed.");
     }
-    if (neighbours) neighbours->OpenClearCacheResult(cleared);
+    StartupPopupNeighbours::Dialogs().OpenClearCacheResult(cleared);
     SetClearCacheIndicator(false);
 }

@@ -37,12 +37,10 @@ engine::Task<void> UserDataDeleteFinalConfirmPopup::UserDataDeleteAsync() {
     const bool deleted = co_await backend->AccountDeleteAsync();
     isRequesting_ = false;
     if (!deleted) co_return;
-    if (IStartupDialogs* dialogs = StartupPopupNeighbours::Dialogs()) {
-        StartupMessage message;
-        message.titleKey = "KEY_USER_DATA_DELETED_TITLE";
-        message.bodyKey = "KEY_USER_DATA_DELETED_DETAIL";
-        message.closeAction = [] { FadeOutAndQuitAsync().Forget(); };
-        dialogs->OpenMessage(std::move(message));
-    }
+    StartupMessage message;
+    message.titleKey = "KEY_USER_DATA_DELETED_TITLE";
+    message.bodyKey = "KEY_USER_DATA_DELETED_DETAIL";
+    message.closeAction = [] { FadeOutAndQuitAsync().Forget(); };
+    StartupPopupNeighbours::Dialogs().OpenMessage(std::move(message));
     Close();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "RecordingDialogs.h"
 #include "audio/BuildInAudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/task/CompletionSource.h"
@@ -18,28 +19,6 @@
 namespace {
 
 using popuptest::Category;
-
-// The skip question waits until the test answers it.
-class QuestionDialogs : public IStartupDialogs {
-  public:
-    std::vector<StartupQuestion> questions;
-
-    void OpenMessage(StartupMessage) override {}
-    void OpenWebView(WebViewType) override {}
-    void ReloadTitleScene() override {}
-    engine::Task<bool> AskYesNo(StartupQuestion question) override {
-        questions.push_back(std::move(question));
-        answer_ = engine::CompletionSource<bool>();
-        return answer_.GetTask();
-    }
-    void Answer(bool yes) {
-        engine::CompletionSource<bool> answer = answer_;
-        answer.TrySetResult(yes);
-    }
-
-  private:
-    engine::CompletionSource<bool> answer_;
-};
 
 // The opening movie of the sample content (9 s) with the built-in music's source.
 class OpeningMoviePopupTest : public popuptest::PopupTest {
@@ -66,7 +45,7 @@ class OpeningMoviePopupTest : public popuptest::PopupTest {
     engine::PlayableDirector* Director() const { return popup_->openingMoviePlayableDirector.Get(); }
     float RootAlpha() const { return popup_->rootCanvasGroup->alpha(); }
 
-    QuestionDialogs dialogs_;
+    startuptest::RecordingDialogs dialogs_;
     engine::AudioSource* music_ = nullptr;
     OpeningMoviePopup* popup_ = nullptr;
     engine::Task<void> movie_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingDialogs.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/platform/Application.h"
 #include "engine/task/CompletionSource.h"
@@ -46,18 +47,6 @@ class FakeBackend : public ITermsOfServiceBackend, public IAccountDeletionBacken
     engine::CompletionSource<bool> pending_;
 };
 
-class FakeDialogs : public IStartupDialogs {
-  public:
-    std::vector<StartupMessage> messages;
-    std::vector<WebViewType> webViews;
-    int titleReloads = 0;
-
-    void OpenMessage(StartupMessage message) override { messages.push_back(std::move(message)); }
-    void OpenWebView(WebViewType type) override { webViews.push_back(type); }
-    engine::Task<bool> AskYesNo(StartupQuestion) override { return engine::FromResult(false); }
-    void ReloadTitleScene() override { ++titleReloads; }
-};
-
 class StartupPopupsTest : public popuptest::PopupTest {
   protected:
     void SetUp() override {
@@ -86,7 +75,7 @@ class StartupPopupsTest : public popuptest::PopupTest {
     bool IsOpen(Category category) const { return manager_->GetOpenningPopup<PopupControllerBase>(category); }
 
     FakeBackend backend_;
-    FakeDialogs dialogs_;
+    startuptest::RecordingDialogs dialogs_;
 };
 
 std::shared_ptr<IResultPopup> ResultOf(engine::Task<std::shared_ptr<IResultPopup>>& closed) {
@@ -129,7 +118,7 @@ TEST_F(StartupPopupsTest, EveryOtherCloseOfTheTermsIsARefusalWhoseMessageReloads
     for (Way way : {Way::Disagree, Way::BackKey, Way::AgreeThenDisagree, Way::ForceClose}) {
         SCOPED_TRACE(static_cast<int>(way));
         dialogs_.messages.clear();
-        dialogs_.titleReloads = 0;
+        dialogs_.calls.clear();
         TermsOfServicePopup* popup = OpenTerms();
         engine::Task<std::shared_ptr<IResultPopup>> closed = popup->WaitUntilClosePopup();
         TapBeside();  // neither closes nor refuses
@@ -162,7 +151,7 @@ TEST_F(StartupPopupsTest, EveryOtherCloseOfTheTermsIsARefusalWhoseMessageReloads
         EXPECT_EQ(message.titleFontSize, static_cast<float>(popup->titleText->fontSize()));
         ASSERT_TRUE(message.closeAction);
         message.closeAction();
-        EXPECT_EQ(dialogs_.titleReloads, 1);
+        EXPECT_EQ(dialogs_.calls, std::vector<std::string>{"reload"});
         if (way == Way::AgreeThenDisagree) {
             backend_.Answer(true);  // too late: the refusal stands
             Run(2);
@@ -177,20 +166,21 @@ TEST_F(StartupPopupsTest, EveryOtherCloseOfTheTermsIsARefusalWhoseMessageReloads
 TEST_F(StartupPopupsTest, ALinkOfTheTermsOpensThePageItNamesOrTheTermsPage) {
     struct Case {
         const char* text;
-        std::vector<WebViewType> opened;
+        std::vector<std::string> opened;
     };
     const Case cases[] = {
-        {"<link=\"PrivacyPolicy\">PRIVACYPOLICYPRIVACYPOLICY</link>", {WebViewType::PrivacyPolicy}},
-        {"<link=\"Unknown\">UNKNOWNUNKNOWNUNKNOWNUNKNOWN</link>", {WebViewType::TermsOfService}},
+        {"<link=\"PrivacyPolicy\">PRIVACYPOLICYPRIVACYPOLICY</link>",
+         {"page 6"}},                                                           // WebViewType::PrivacyPolicy
+        {"<link=\"Unknown\">UNKNOWNUNKNOWNUNKNOWNUNKNOWN</link>", {"page 5"}},  // WebViewType::TermsOfService
         {"NO LINK HERE AT ALL, NONE", {}},
     };
     TermsOfServicePopup* popup = OpenTerms();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        dialogs_.webViews.clear();
+        dialogs_.calls.clear();
         popup->descriptionText->SetText(c.text);
         Tap(Child(popup, "Frame/Description"));
-        EXPECT_EQ(dialogs_.webViews, c.opened);
+        EXPECT_EQ(dialogs_.calls, c.opened);
     }
     EXPECT_TRUE(IsOpen(Category::TermsOfServicePopup));
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "RecordingDialogs.h"
 #include "core/loading/LoadingManager.h"
 #include "engine/task/CompletionSource.h"
 #include "outgame/ui/popups/PopupFixture.h"
@@ -19,14 +20,12 @@ namespace {
 
 using popuptest::Category;
 
-// The menu's neighbours, writing down what they are asked; their waits end when the test says.
-class FakeNeighbours : public ITitleMenuNeighbours, public IStartupDialogs {
+// The menu's neighbours, writing down what they are asked into the dialogs' journal; their waits
+// end when the test says.
+class FakeNeighbours : public ITitleMenuNeighbours, public startuptest::RecordingDialogs {
   public:
-    std::vector<std::string> calls;
     engine::CompletionSource<std::optional<std::string>> accountId;
     engine::CompletionSource<bool> transfer;
-    engine::CompletionSource<void> resultClosed;
-    engine::CompletionSource<bool> confirmation;
     // What ClearCaches does: "ok", "fail" or "throw".
     std::string clearing = "ok";
     bool indicatorWhileClearing = false;
@@ -40,14 +39,6 @@ class FakeNeighbours : public ITitleMenuNeighbours, public IStartupDialogs {
         calls.push_back("transfer " + id);
         return transfer.GetTask();
     }
-    engine::Task<void> ShowTransferResultAsync(bool succeeded, engine::CancellationToken) override {
-        calls.push_back(std::string("result ") + (succeeded ? "succeeded" : "failed"));
-        return resultClosed.GetTask();
-    }
-    engine::Task<bool> ConfirmClearCacheAsync() override {
-        calls.push_back("confirm");
-        return confirmation.GetTask();
-    }
     bool ClearCaches() override {
         calls.push_back("clear");
         LoadingManager* loading = LoadingManager::Instance();
@@ -55,14 +46,6 @@ class FakeNeighbours : public ITitleMenuNeighbours, public IStartupDialogs {
         if (clearing == "throw") throw std::runtime_error("the cache folder is locked");
         return clearing == "ok";
     }
-    void OpenClearCacheResult(bool cleared) override { calls.push_back(cleared ? "cleared" : "not cleared"); }
-
-    void OpenMessage(StartupMessage) override {}
-    engine::Task<bool> AskYesNo(StartupQuestion) override { return engine::FromResult(false); }
-    void OpenWebView(WebViewType type) override {
-        calls.push_back("page " + std::to_string(static_cast<int>(type)));
-    }
-    void ReloadTitleScene() override {}
 };
 
 class TitleMenuPopupTest : public popuptest::PopupTest {

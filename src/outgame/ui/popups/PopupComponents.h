@@ -3,8 +3,10 @@
 // the base's field list for the popups of other libraries.
 #include "engine/templates/ComponentFields.h"
 
+class MessagePopup;
 class PopupControllerBase;
 
 void RegisterPopupComponents(engine::ComponentRegistry& registry);
 
 engine::ComponentFields<PopupControllerBase> PopupControllerBaseFields();
+engine::ComponentFields<MessagePopup> MessagePopupFields();
