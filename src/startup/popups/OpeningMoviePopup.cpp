@@ -36,6 +36,7 @@ engine::Task<void> OpeningMoviePopup::StartAnimationAsync(engine::CancellationTo
     }
     co_await engine::NextFrame();
 
+    director = openingMoviePlayableDirector.Get();
     if (director) {
         director->Evaluate();
         director->Pause();
@@ -70,6 +71,8 @@ engine::Task<void> OpeningMoviePopup::StartAnimationAsync(engine::CancellationTo
 }
 
 engine::Task<void> OpeningMoviePopup::OnSkip(engine::CancellationToken token) {
+    // Once the movie has ended there is nothing to skip.
+    if (!IsMoviePlaying()) co_return;
     BuildInAudioManager::Pause(BuildInAudioManager::BGM::OPENNING, 0.5f).Forget();
     if (engine::PlayableDirector* director = openingMoviePlayableDirector.Get()) director->Pause();
     StartupQuestion question;
