@@ -65,6 +65,9 @@ TEST_F(OpeningMoviePopupTest, TheMoviePlaysToItsEndThenFadesOutAndSwitchesItsObj
     EXPECT_FALSE(popup_->IsClose());
     Run(6, 0.1);
     EXPECT_FALSE(popup_->IsMoviePlaying()) << "the end of the timeline ends the wait";
+    popup_->OnSkip({}).Forget();  // too late: nothing to skip, the music is left alone
+    EXPECT_TRUE(dialogs_.questions.empty());
+    EXPECT_EQ(music_->volume(), 1.0f);
     Run(2, 0.1);
     EXPECT_LT(RootAlpha(), 1.0f);
     EXPECT_GT(RootAlpha(), 0.0f);
