@@ -254,7 +254,7 @@ engine::Task<void> AssetCrateManager::StartDownloadViewAsync(std::vector<std::st
 void AssetCrateManager::ClearCache() {
     const std::shared_ptr<AssetCrateConfigContext>& context = AssetCrateConfigContextProvider::Get();
     if (!context) throw std::runtime_error("[AssetCrateManager] no AssetCrateConfigContext has been set");
-    const std::filesystem::path folder(context->GetCacheDirectory());
+    const std::filesystem::path folder = std::filesystem::path(context->GetCacheDirectory()).lexically_normal();
     if (!folder.is_absolute() || folder.parent_path() == folder.root_path())
         throw std::invalid_argument("[AssetCrateManager] ClearCache refuses the content folder '" + folder.string() +
                                     "': it must be an absolute path below a data folder");
