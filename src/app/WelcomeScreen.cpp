@@ -1,11 +1,13 @@
 #include "WelcomeScreen.h"
 
 #include <string>
+#include <utility>
 
 #include "KitDemo.h"
 #include "assets/AssetCrateManager.h"
 #include "engine/log/Debug.h"
 #include "engine/task/CancellationToken.h"
+#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -27,6 +29,20 @@ T* FindIn(engine::GameObject* root, const char* path) {
 }
 
 }  // namespace
+
+void WelcomeScreen::Register(engine::ComponentRegistry& registry) {
+    engine::ComponentRegistry::Entry entry;
+    entry.create = [&registry](engine::GameObject& object) -> engine::Component* {
+        return object.AddComponent<WelcomeScreen>(registry);
+    };
+    entry.read = [](engine::Component&, const engine::FieldReader&) {};
+    entry.copy = [](const engine::Component&, engine::Component&, const engine::CloneMap&) {};
+    entry.is = [](const engine::Component& component) {
+        return dynamic_cast<const WelcomeScreen*>(&component) != nullptr;
+    };
+    entry.type = typeid(WelcomeScreen);
+    registry.Add("WelcomeScreen", std::move(entry));
+}
 
 void WelcomeScreen::Start() {
     ShowAsync().Forget();

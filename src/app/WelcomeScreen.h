@@ -1,7 +1,7 @@
 #pragma once
-// The welcome screen shown until the title screen exists: its template and the emblem sprite of
-// the common atlas are loaded by address under the root scene's label, then the screen is built
-// with the welcome text.
+// The welcome screen shown on the title scene until the title screen exists: its template and the
+// emblem sprite of the common atlas are loaded by address under the root scene's label, then the
+// screen is built with the welcome text.
 #include "engine/object/Behaviour.h"
 #include "engine/task/Task.h"
 
@@ -10,6 +10,10 @@ class ComponentRegistry;
 }
 
 class WelcomeScreen : public engine::Behaviour {
+  public:
+    // Templates name it "WelcomeScreen"; the registry must outlive the components it makes.
+    static void Register(engine::ComponentRegistry& registry);
+
   public:
     // The registry must outlive the component.
     explicit WelcomeScreen(const engine::ComponentRegistry& registry) : registry_(registry) {}

@@ -31,10 +31,8 @@
 #include "engine/loop/FramePacer.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
-#include "engine/math/Color.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderServer.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/TextRasterizer.h"
@@ -43,12 +41,16 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "engine/templates/SceneTemplate.h"
 #include "engine/tilemap/TilemapComponents.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/SdlInput.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
+#include "startup/ApplicationInitializer.h"
+#include "startup/LocalScenes.h"
+#include "startup/StartupComponents.h"
 
 namespace {
 
@@ -57,6 +59,7 @@ constexpr const char* kBuildInAudioTemplate = "BuildInAudioManager";
 // The welcome screen plays the title music at this volume rate.
 constexpr float kTitleMusicVolumeRate = 0.3f;
 constexpr const char* kManagersTemplate = "Managers";
+constexpr const char* kPopupManagerTemplate = "PopupManager";
 // A portrait phone window at half the reference size.
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 1100;
@@ -77,30 +80,30 @@ void InstallStopHandlers() {
 
 // Every component type templates and clones may name, built once.
 const engine::ComponentRegistry& Registry() {
-    static const engine::ComponentRegistry registry = [] {
-        engine::ComponentRegistry made;
-        engine::RegisterEngineComponents(made);
-        RegisterCoreComponents(made);
-        RegisterOutGameUiComponents(made);
-        RegisterAudioComponents(made);
-        engine::RegisterTilemapComponents(made);
-        return made;
+    // Filled in place: the welcome screen's entry keeps a reference to it.
+    static engine::ComponentRegistry registry;
+    static const bool filled = [] {
+        engine::RegisterEngineComponents(registry);
+        RegisterCoreComponents(registry);
+        RegisterOutGameUiComponents(registry);
+        RegisterAudioComponents(registry);
+        engine::RegisterTilemapComponents(registry);
+        RegisterStartupComponents(registry);
+        WelcomeScreen::Register(registry);
+        return true;
     }();
+    (void)filled;
     return registry;
 }
 
-// The root scene: camera, event system, the scene managers, the asset facade, the welcome screen
-// and the built-in sounds.
+// The root scene: the scene flow with the root camera (its scene template), event system, the
+// scene managers, the asset facade and the built-in sounds. Its scene loader goes to the title.
 void BuildRoot(engine::Scene&) {
-    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag(engine::Camera::kMainCameraTag);
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetBackgroundColor(engine::Color::black);
-
+    engine::SceneTemplate::Load(kRootScene).Instantiate(Registry());
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::ObjectTemplate::Load(kManagersTemplate).Instantiate(Registry());
+    engine::ObjectTemplate::Load(kPopupManagerTemplate).Instantiate(Registry());
     engine::GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
-    engine::GameObject::Create("WelcomeScreen")->AddComponent<WelcomeScreen>(Registry());
     engine::ObjectTemplate::Load(kBuildInAudioTemplate).Instantiate(Registry());
     BuildInAudioManager::Play(BuildInAudioManager::BGM::TITLE, kTitleMusicVolumeRate);
 }
@@ -125,6 +128,7 @@ const DevScene* FindDevScene(const std::string& name) {
 // Scenes built into the application; returns the root scene's name.
 std::string RegisterScenes(const DevScene* devScene) {
     const std::string root = devScene ? devScene->name : kRootScene;
+    if (!devScene) RegisterLocalScenes(Registry());
     engine::SceneManager::RegisterSceneBuilder(root, devScene ? devScene->build : BuildRoot);
     engine::SceneManager::SetRootScene(root);
     return root;
@@ -216,6 +220,7 @@ int main(int argc, char** argv) {
     engine::AssetSystem::SetComponentRegistry(&Registry());
 
     InstallStopHandlers();
+    ApplicationInitializer::Initialize();
     const std::string rootScene = RegisterScenes(devScene);
     engine::PlayerLoop::SetClock(std::make_unique<engine::RealClock>());
     engine::SceneManager::LoadScene(rootScene);

@@ -3,6 +3,7 @@
 #include "core/device/AndroidBackKeyManager.h"
 #include "core/device/TouchGuardManager.h"
 #include "core/device/TouchIntervalManager.h"
+#include "core/loading/LoadingManager.h"
 #include "engine/templates/ComponentRegistry.h"
 
 using engine::ComponentFields;
@@ -15,4 +16,6 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
                                             ComponentFields<TouchIntervalManager>().Field(
                                                 "onClickInterval", &TouchIntervalManager::onClickInterval));
     registry.Register<AndroidBackKeyManager>("AndroidBackKeyManager");
+    registry.Register<LoadingManager>("LoadingManager", ComponentFields<LoadingManager>().Field(
+                                                            "loadingObject", &LoadingManager::loadingObject));
 }

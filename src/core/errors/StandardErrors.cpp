@@ -36,6 +36,8 @@ ArgumentOutOfRangeException::ArgumentOutOfRangeException(std::string paramName, 
 InvalidOperationException::InvalidOperationException(const std::string& message)
     : std::logic_error(message) {}
 
+NotImplementedException::NotImplementedException(const std::string& message) : std::logic_error(message) {}
+
 const std::string& DuplicateKeyMessage() {
     static const std::string message = "An item with the same key has already been added.";
     return message;

@@ -46,5 +46,11 @@ class InvalidOperationException : public std::logic_error {
     explicit InvalidOperationException(const std::string& message);
 };
 
+// An operation that has no meaning for its argument (a value the operation was never written for).
+class NotImplementedException : public std::logic_error {
+  public:
+    explicit NotImplementedException(const std::string& message);
+};
+
 // The message of the error raised when a key is added twice.
 const std::string& DuplicateKeyMessage();

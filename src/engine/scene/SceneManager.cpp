@@ -95,6 +95,12 @@ const std::string& SceneManager::rootSceneName() {
     return State().rootName;
 }
 
+SceneManager::SceneBuilder SceneManager::GetSceneBuilder(std::string_view name) {
+    const SceneState& state = State();
+    auto it = state.builders.find(name);
+    return it == state.builders.end() ? SceneBuilder() : it->second;
+}
+
 Scene* SceneManager::LoadScene(std::string_view name) {
     SceneState& state = State();
     auto it = state.builders.find(name);

@@ -20,6 +20,8 @@ class SceneManager {
     // Replaces any builder already registered under the name.
     static void RegisterSceneBuilder(std::string name, SceneBuilder builder);
     static bool HasSceneBuilder(std::string_view name);
+    // The builder registered under the name; empty when none.
+    static SceneBuilder GetSceneBuilder(std::string_view name);
     // The scene of this name is the root scene: never unloaded.
     static void SetRootScene(std::string name);
     static const std::string& rootSceneName();

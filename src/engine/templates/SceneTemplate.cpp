@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 #include "engine/object/GameObject.h"
+#include "engine/platform/FileUtil.h"
 #include "engine/templates/FieldReader.h"
 
 namespace engine {
@@ -20,6 +23,16 @@ SceneTemplate SceneTemplate::Parse(std::string name, std::string_view text) {
     for (const auto& node : document["roots"])
         roots.push_back(ObjectTemplate::FromNode(name, node));
     return SceneTemplate(std::move(name), std::move(roots));
+}
+
+SceneTemplate SceneTemplate::Load(std::string_view name) {
+    if (!FileUtil::IsNameInsideFolder(name))
+        throw TemplateError("'" + std::string(name) + "' is not a scene template name");
+    const std::string path = ObjectTemplate::Root() + "/scenes/" + std::string(name) + ".json";
+    std::string error;
+    const std::optional<std::string> text = FileUtil::ReadAllBytes(path, &error);
+    if (!text) throw TemplateError("Scene template file '" + path + "' cannot be read: " + error);
+    return Parse(std::string(name), *text);
 }
 
 std::vector<GameObject*> SceneTemplate::Instantiate(const ComponentRegistry& registry) const {

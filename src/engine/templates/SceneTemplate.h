@@ -2,6 +2,7 @@
 // A scene template: the root objects of a scene, each an object node of the ObjectTemplate form.
 // File format (JSON):
 //   {"roots": [{"name": "Main Camera", "components": [...]}, {"name": "Canvas", ...}]}
+// The scenes built into the application are <template folder>/scenes/<name>.json.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ class SceneTemplate {
   public:
     // Throws TemplateError naming the template when the text is not a template of that form.
     static SceneTemplate Parse(std::string name, std::string_view json);
+    // The built-in scene template of that name (ObjectTemplate::Root()/scenes/<name>.json); names
+    // that leave the folder are refused. Throws TemplateError.
+    static SceneTemplate Load(std::string_view name);
 
     const std::string& name() const { return name_; }
     std::size_t rootCount() const { return roots_.size(); }

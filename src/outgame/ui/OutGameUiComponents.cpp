@@ -20,11 +20,13 @@
 #include "outgame/ui/layout/ScreenRatioKeeper.h"
 #include "outgame/ui/loading/LoadingGauge.h"
 #include "outgame/ui/loading/TipsPanel.h"
+#include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/tabs/KorvoTab.h"
 #include "outgame/ui/tabs/KorvoTabContent.h"
 #include "outgame/ui/tabs/KorvoTabContentController.h"
 #include "outgame/ui/tabs/KorvoTabController.h"
 #include "outgame/ui/tabs/KorvoTabGroupController.h"
+#include "outgame/ui/text/LocalizedTextSetter.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
 #include "outgame/ui/toggles/ToggleGroupController.h"
 
@@ -147,4 +149,9 @@ void RegisterOutGameUiComponents(engine::ComponentRegistry& registry) {
                                  [](TipsPanel& p, std::vector<engine::LocalizedString> v) {
                                      p.descriptionStrings = std::move(v);
                                  }));
+    registry.Register<LocalizedTextSetter>("LocalizedTextSetter",
+                                           ComponentFields<LocalizedTextSetter>()
+                                               .Field("table", &LocalizedTextSetter::table)
+                                               .Field("key", &LocalizedTextSetter::key));
+    RegisterPopupComponents(registry);
 }

@@ -3,8 +3,9 @@
 // own names: CanvasGroupFader, RectTransformScaler, KorvoCanvasScaler, SafeAreaAdjuster,
 // SafeAreaPaddingAdjuster, AspectAdjuster, AspectKeeper, FadePanel, KorvoButton, KorvoTab,
 // KorvoTabGroupController, KorvoTabContent, KorvoTabContentController, KorvoTabController,
-// KorvoToggleButton, ToggleGroupController, LoadingGauge, TipsPanel. The field lists of the
-// bases that other subsystems derive from are given for their registrations.
+// KorvoToggleButton, ToggleGroupController, LoadingGauge, TipsPanel, LocalizedTextSetter, and the popup
+// framework (PopupComponents.h). The field lists of the bases that other subsystems derive from are given for
+// their registrations.
 #include "engine/templates/ComponentFields.h"
 
 class KorvoButton;

@@ -1,0 +1,5 @@
+#include "startup/DeveloperBuild.h"
+
+bool IsDeveloperBuild() {
+    return KORVO_DEVELOPER_BUILD != 0;
+}

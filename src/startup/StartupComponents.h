@@ -1,0 +1,7 @@
+#pragma once
+// The start-up components templates may name.
+namespace engine {
+class ComponentRegistry;
+}
+
+void RegisterStartupComponents(engine::ComponentRegistry& registry);
