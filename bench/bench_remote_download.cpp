@@ -1,6 +1,6 @@
 // Downloading 200 files of 64 KiB from the local content server into the hash-named cache through
 // the remote asset system (each file streamed into a temporary, hashed, flushed to disk and
-// renamed into place, at most 16 transfers at once, the client polled once per frame), beside the
+// renamed into place, at most 4 transfers at once by default, the client polled once per frame), beside the
 // curl command fetching the same files in one run (into plain files). Bytes per second are the
 // files' bytes over the wall time of one whole download.
 #include <benchmark/benchmark.h>
@@ -101,6 +101,7 @@ void BM_RemoteAssetsDownload(benchmark::State& state) {
     engine::HttpAssetProviderSettings settings;
     settings.cacheFolder = bench.cache.string();
     settings.loadPath = kLoadPath;
+    settings.maxConcurrentDownloads = static_cast<std::size_t>(state.range(0));
     engine::RemoteAssets::Configure(settings);
     const std::string location = bench.Location();
     engine::RemoteAssets::SetInternalIdTransform(
@@ -130,7 +131,8 @@ void BM_RemoteAssetsDownload(benchmark::State& state) {
     engine::AssetSystem::ResetForTests();
     bench.ClearCache();
 }
-BENCHMARK(BM_RemoteAssetsDownload)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+// The argument: transfers at once (4 is the provider's default).
+BENCHMARK(BM_RemoteAssetsDownload)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // curl -K with every URL and its output file; the header comes from the same file, not the
 // command line.

@@ -26,6 +26,8 @@ std::string AppUsage() {
            "  --dev-scene NAME  run the developer scene NAME (PhysicsSandbox, MapViewer)\n"
            "  --input FILE      feed the timed touches and keys of the script FILE (see README)\n"
            "  --backend-url URL use URL as the back-end base URL\n"
+           "  --dev-open-popup NAME\n"
+           "                    open the popup NAME (may repeat: the last is on top)\n"
            "  --dev-account-login\n"
            "                    log an account login against the back end, then exit\n"
            "  --help            show this text and exit\n";
@@ -111,6 +113,13 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.devScene = std::string(value);
+        } else if (name == "--dev-open-popup") {
+            std::string_view value;
+            if (!takeValue(value) || value.empty()) {
+                result.error = "korvo: option '--dev-open-popup' needs a popup name";
+                return result;
+            }
+            options.devOpenPopups.emplace_back(value);
         } else {
             result.error = "korvo: unknown option '" + engine::text::Printable(argument) + "' (see --help)";
             return result;

@@ -22,6 +22,8 @@ struct AppOptions {
     bool devAccountLogin = false;
     // Replaces the configured back-end base URL; empty keeps it.
     std::string backendUrl;
+    // Developer option: popups to open by category name, in order.
+    std::vector<std::string> devOpenPopups;
     bool help = false;
 };
 

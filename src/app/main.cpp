@@ -7,6 +7,7 @@
 
 #include "AppOptions.h"
 #include "DevAccountLogin.h"
+#include "DevPopupOpener.h"
 #include "KitDemo.h"
 #include "MapViewer.h"
 #include "PhysicsSandbox.h"
@@ -46,6 +47,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/SdlInput.h"
+#include "outgame/common/CommonPopupComponents.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
 #include "startup/ApplicationInitializer.h"
@@ -86,6 +88,7 @@ const engine::ComponentRegistry& Registry() {
         engine::RegisterEngineComponents(registry);
         RegisterCoreComponents(registry);
         RegisterOutGameUiComponents(registry);
+        RegisterOutGameCommonComponents(registry);
         RegisterAudioComponents(registry);
         engine::RegisterTilemapComponents(registry);
         RegisterStartupComponents(registry);
@@ -183,6 +186,10 @@ int main(int argc, char** argv) {
                      known.c_str());
         return 2;
     }
+    if (const std::string bad = DevPopupOpener::CheckNames(options.devOpenPopups); !bad.empty()) {
+        std::fprintf(stderr, "%s\n", bad.c_str());
+        return 2;
+    }
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
 
     if (!options.font.empty()) engine::TextRasterizer::SetDefaultFontPath(options.font);
@@ -226,6 +233,8 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene(rootScene);
     engine::Debug::Log("[App] Running in scene \"" + rootScene + "\"" +
                        (options.headless ? " (headless)" : ""));
+    if (!options.devOpenPopups.empty())
+        engine::GameObject::Create("DevPopupOpener")->AddComponent<DevPopupOpener>(options.devOpenPopups);
     DevAccountLogin* devLogin = nullptr;
     if (options.devAccountLogin) {
         try {

@@ -1,6 +1,6 @@
 #pragma once
-// Whether this build is a developer build: developer options and preferences exist only there.
-// Builds given to players are configured with -DKORVO_DEVELOPER_BUILD=OFF.
+// Whether this build is a developer build (every build type but Release): developer options and
+// preferences exist only there.
 #ifndef KORVO_DEVELOPER_BUILD
 #define KORVO_DEVELOPER_BUILD 0
 #endif

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "LogCapture.h"
-#include "assets/ApplicationInitializer.h"
 #include "assets/AssetCrateManager.h"
 #include "assets/AssetCratePath.h"
 #include "assets/FetchablesDownloadProgressHandler.h"
@@ -48,7 +47,7 @@ class AssetCrateRemoteTest : public RemoteContentTest {
         object->AddComponent<ApplicationConfigManager>("")->SetConfigs(config, config);
         AssetCrateConfigContextProvider::Set(std::make_shared<AssetCrateConfigContext>());
         AssetCratePath::ResetForTests();
-        ApplicationInitializer::Initialize();
+        engine::RemoteAssets::SetInternalIdTransform(AssetCratePath::ReplacePlaceholder);
         managerObject_ = engine::GameObject::Create("AssetCrateManager");
         manager_ = managerObject_->AddComponent<AssetCrateManager>();
         published = &published_;
@@ -132,12 +131,12 @@ TEST_F(AssetCrateRemoteTest, InitialisesOnTheLocationOfTheBadgeWithTheBucketsAut
 
 TEST_F(AssetCrateRemoteTest, TheTransformReplacesEveryPlaceholderWithTheLocation) {
     AssetCrateManager::SetFetchableLocation("http://host/p=");
-    EXPECT_EQ(ApplicationInitializer::TransformFunc("AssetCratePath.RemoteLoadPathA/AssetCratePath.RemoteLoadPath"),
+    EXPECT_EQ(AssetCratePath::ReplacePlaceholder("AssetCratePath.RemoteLoadPathA/AssetCratePath.RemoteLoadPath"),
               "http://host/p=A/http://host/p=");
     AssetCrateManager::SetFetchableLocation("AssetCratePath.RemoteLoadPath!");
-    EXPECT_EQ(ApplicationInitializer::TransformFunc("AssetCratePath.RemoteLoadPath-x"),
+    EXPECT_EQ(AssetCratePath::ReplacePlaceholder("AssetCratePath.RemoteLoadPath-x"),
               "AssetCratePath.RemoteLoadPath!-x");
-    EXPECT_EQ(ApplicationInitializer::TransformFunc("plain"), "plain");
+    EXPECT_EQ(AssetCratePath::ReplacePlaceholder("plain"), "plain");
 }
 
 TEST_F(AssetCrateRemoteTest, TheAuthorizationGoesOnlyToTheConfiguredHost) {

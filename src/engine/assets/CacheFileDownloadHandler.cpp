@@ -7,6 +7,9 @@ namespace engine {
 CacheFileDownloadHandler::CacheFileDownloadHandler(std::string path, std::uint64_t size, std::string sha256,
                                                    std::uint64_t* received)
     : size_(size), sha256_(std::move(sha256)), received_(received) {
+    // Every read checks the file against its hash, and one that fails is fetched again: a crash
+    // right after the rename costs a download, not a wrong asset.
+    file_.SetFlushToDisk(false);
     if (!file_.Open(path)) error_ = "the cache file cannot be written: " + file_.Error();
 }
 

@@ -26,7 +26,7 @@ struct HttpAssetProviderSettings {
     std::string cacheFolder;
     // The prefix of every internal id (a placeholder the id transform replaces, or a URL).
     std::string loadPath;
-    std::size_t maxConcurrentDownloads = 16;
+    std::size_t maxConcurrentDownloads = 4;
     // Limit on one file's whole transfer; a trickling server cannot hold a download for ever.
     std::chrono::milliseconds fileTimeout{300'000};
     // The transfer fails when no byte moves for this long.

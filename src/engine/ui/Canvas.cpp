@@ -157,8 +157,13 @@ void Canvas::Place() {
     rect->SetPivot(Vector2(0.5f, 0.5f));
     rect->SetSizeDelta(pixels / k);
     if (rect->parent()) {
+        // The rect sits at its anchored position in the parent: take the one that puts the
+        // canvas's centre where it belongs, whatever the parent is.
         rect->SetAnchoredPosition(Vector2::zero);
+        const Vector3 reference = rect->localPosition();
         rect->SetPosition(Vector3(centre.x, centre.y, rect->position().z));
+        const Vector3 local = rect->localPosition();
+        rect->SetAnchoredPosition(Vector2(local.x - reference.x, local.y - reference.y));
     } else {
         rect->SetAnchoredPosition(centre);
     }

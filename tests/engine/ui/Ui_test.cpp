@@ -57,6 +57,25 @@ TEST_F(UiTest, RectFollowsAnchorsPivotAndSizeInTheParentRect) {
     }
 }
 
+TEST_F(UiTest, AnOverlayCanvasUnderAnotherObjectCoversTheScreenAndTakesItsTaps) {
+    // Managers keep their canvases on child objects; the parent may sit anywhere.
+    for (Vector3 parentAt : {Vector3(0, 0, 0), Vector3(35, -12, 0)}) {
+        GameObject* holder = GameObject::Create("Managers");
+        holder->transform()->SetPosition(parentAt);
+        GameObject* canvas = Ui("Guard", holder->transform());
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<GraphicRaycaster>();
+        Box("Corner", canvas->transform(), engine::Rect(0, 0, 20, 20));
+        Canvas::ForceUpdateCanvases();
+        const Vector3 centre = canvas->transform()->position();
+        EXPECT_FLOAT_EQ(centre.x, 200.0f);
+        EXPECT_FLOAT_EQ(centre.y, 400.0f);
+        EXPECT_EQ(HitNames(Vector2(5, 5)), std::vector<std::string>{"Corner"});
+        Object::Destroy(holder);
+        Frame();
+    }
+}
+
 TEST_F(UiTest, WorldCornersAndScreenToLocalFollowTheParentsScale) {
     GameObject* canvas = MakeCanvas();
     canvas->GetComponent<Canvas>()->SetScaleFactor(2.0f);  // 200 x 400 units over 400 x 800 pixels

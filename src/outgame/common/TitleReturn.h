@@ -1,0 +1,18 @@
+#pragma once
+// How the common popups send the user back to the title: the scene loader installs itself.
+class ITitleReturn {
+  public:
+    virtual ~ITitleReturn() = default;
+    // Changes to the title scene; forceLoad loads it again when it is already the current one.
+    virtual void GoToTitleScene(bool forceLoad) = 0;
+    // The forced return to the title (popups closed, the title loaded again).
+    virtual void ForceGoToTitle(bool forceLoad) = 0;
+};
+
+class TitleReturn {
+  public:
+    // The target must outlive its installation; nullptr removes it.
+    static void Set(ITitleReturn* target);
+    // nullptr when none is installed.
+    static ITitleReturn* Get();
+};

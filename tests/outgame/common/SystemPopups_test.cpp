@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LogCapture.h"
+#include "core/configuration/ApplicationConfigContext.h"
+#include "engine/localization/LocalizationSettings.h"
+#include "outgame/common/ApplicationInitializeFailedPopup.h"
+#include "outgame/common/BulkDownloadPopup.h"
+#include "outgame/common/CommonPopupFixture.h"
+#include "outgame/common/CriticalErrorPopup.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
+
+using namespace popuptest;
+using Type = CriticalErrorPopup::PopupType;
+
+namespace {
+
+std::string Out(const std::string& key) {
+    return GameTextStringExtensions::GetOutGameLocalizedString(key);
+}
+
+class SystemPopupsTest : public CommonPopupTest {
+  protected:
+    CriticalErrorPopup* OpenCritical(Type type) {
+        return Open<CriticalErrorPopup>(Category::CriticalErrorPopup,
+                                        std::make_shared<CriticalErrorPopupParam>(type, "error text"));
+    }
+};
+
+TEST_F(SystemPopupsTest, TheCriticalErrorShowsTheTextsOfItsTypeInFront) {
+    struct Case {
+        Type type;
+        std::string title;
+        std::string description;
+    };
+    const std::vector<Case> cases = {
+        {Type::ApiError, "KEY_ERROR_TITLE", Out("KEY_ERROR_LABEL") + "\n" + Out("KEY_FORCE_TITLE_LABEL")},
+        {Type::ChangedDateError, "KEY_ERROR_TITLE", Out("KEY_CHANGED_DATE_ERROR_LABEL")},
+        {Type::ApplicationVersion, "KEY_APPLICATION_VERSION_ERROR_TITLE",
+         Out("KEY_APPLICATION_VERSION_ERROR_MESSAGE")},
+        {Type::MasterDataVersion, "KEY_ERROR_TITLE",
+         Out("KEY_LATEST_VERSION_LABEL") + "\n" + Out("KEY_FORCE_TITLE_LABEL")},
+        {Type::RemoteAssetsVersion, "KEY_ERROR_TITLE",
+         Out("KEY_LATEST_VERSION_LABEL") + "\n" + Out("KEY_FORCE_TITLE_LABEL")},
+        {Type::PlayerBAN, "KEY_PLAYER_BANNED_TITLE", Out("KEY_PLAYER_BANNED")},
+        {Type::FetchableDownload, "KEY_ERROR_TITLE",
+         Out("KEY_FETCHABLE_DOWNLOAD_ERROR_LABEL") + "\n" + Out("KEY_FORCE_TITLE_LABEL")},
+        {Type::Other, "KEY_ERROR_TITLE", Out("KEY_OTHER_ERROR_KEY")},
+        {Type::None, "", ""},
+        {static_cast<Type>(12), "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        CriticalErrorPopup* popup = OpenCritical(c.type);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->transform()->parent(), FrontParent());
+        EXPECT_EQ(TextAt(popup, "Frame/Title"), c.title.empty() ? "" : Out(c.title));
+        EXPECT_EQ(TextAt(popup, "Frame/Description"), c.description);
+        EXPECT_EQ(popup->descriptionText->alignment(), c.type == Type::PlayerBAN
+                                                           ? engine::TextAnchor::UpperLeft
+                                                           : engine::TextAnchor::MiddleCenter);
+        manager_->DestroyAllPopup();
+        Run(2);
+    }
+}
+
+TEST_F(SystemPopupsTest, TheCriticalErrorDecideDoesWhatItsTypeAsksKeepOnlyCloses) {
+    std::vector<std::string> opened;
+    ApplicationConfigContext::SetUrlOpener([&opened](const std::string& url) { opened.push_back(url); });
+    testsupport::LogCapture log;
+    struct Case {
+        Type type;
+        const char* button;
+        std::vector<std::string> titleCalls;
+        std::size_t storeOpens;
+        bool closes;
+    };
+    const Case cases[] = {
+        {Type::Other, "Frame/DecideButton", {"title forced"}, 0, true},
+        {Type::ApplicationVersion, "Frame/DecideButton", {}, 1, true},
+        {Type::ApiError, "Frame/DecideButton", {}, 0, true},
+        {Type::None, "Frame/DecideButton", {}, 0, false},
+        {Type::Other, "Frame/KeepButton", {}, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " " + c.button);
+        title_.calls.clear();
+        opened.clear();
+        CriticalErrorPopup* popup = OpenCritical(c.type);
+        ASSERT_NE(popup, nullptr);
+        Settle();
+        PastTapInterval();
+        TapButton(popup, c.button);
+        Settle();
+        EXPECT_EQ(title_.calls, c.titleCalls);
+        EXPECT_EQ(opened.size(), c.storeOpens);
+        EXPECT_EQ(manager_->GetPopupCount(), c.closes ? 0 : 1);
+        manager_->DestroyAllPopup();
+        Run(2);
+    }
+    ApplicationConfigContext::SetUrlOpener(nullptr);
+}
+
+TEST_F(SystemPopupsTest, ARecordOfAnotherClassLeavesTheSystemPopupsWithoutSetup) {
+    for (Category category : {Category::CriticalErrorPopup, Category::ApplicationInitializeFailedPopup,
+                              Category::BulkDownloadPopup}) {
+        SCOPED_TRACE(std::string(EnumExtensions::GetName(category)));
+        PopupControllerBase* popup = Open(category, std::make_shared<OutGamePopupParamBase>());
+        ASSERT_NE(popup, nullptr);
+        Settle();
+        EXPECT_FALSE(popup->IsInAnimationEnd()) << "no in-animation without the setup";
+        PressBackKey();
+        Settle();
+        EXPECT_EQ(manager_->GetPopupCount(), 1) << "the back key has no action";
+        manager_->DestroyAllPopup();
+        Run(2);
+    }
+}
+
+TEST_F(SystemPopupsTest, TheStartUpFailureShowsItsCodeAndDecideCloses) {
+    auto* popup =
+        Open<ApplicationInitializeFailedPopup>(Category::ApplicationInitializeFailedPopup,
+                                               std::make_shared<ApplicationInitializeFailedPopupParam>(4));
+    ASSERT_NE(popup, nullptr);
+    engine::NamedArguments code;
+    code.Add("errorCode", "4");
+    EXPECT_EQ(TextAt(popup, "Frame/Text"),
+              GameTextStringExtensions::GetOutGameLocalizedString("KEY_INITIALIZATION_FAILED_LABEL", {code}));
+    EXPECT_NE(TextAt(popup, "Frame/Text").find('4'), std::string::npos);
+    Settle();
+    PastTapInterval();
+    TapButton(popup, "Frame/DecideButton");
+    Settle();
+    EXPECT_EQ(manager_->GetPopupCount(), 0);
+}
+
+TEST_F(SystemPopupsTest, TheBulkDownloadShowsTheReadableSizeAndOnlyDecideAnswersOk) {
+    struct Case {
+        std::int64_t bytes;
+        const char* size;
+        const char* button;  // nullptr: the back key
+        bool ok;
+    };
+    const Case cases[] = {
+        {1024, "1024 B", "Frame/ConfirmPanel/DecideButton", true},
+        {1536, "1.5 KB", "Frame/ConfirmPanel/CancelButton", false},
+        {1073741824, "1024 MB", nullptr, false},
+        {5LL << 30, "5 GB", "Frame/ConfirmPanel/DecideButton", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        auto* popup = Open<BulkDownloadPopup>(Category::BulkDownloadPopup,
+                                              std::make_shared<BulkDownloadPopupParam>(c.bytes));
+        ASSERT_NE(popup, nullptr);
+        engine::NamedArguments size;
+        size.Add("downloadSize", c.size);
+        EXPECT_EQ(TextAt(popup, "Frame/ConfirmPanel/Description"),
+                  GameTextStringExtensions::GetOutGameLocalizedString("KEY_BULK_DOWNLOAD_BODY", {size}));
+        engine::Task<std::shared_ptr<IResultPopup>> wait = popup->WaitUntilClosePopup();
+        Settle();
+        PastTapInterval();
+        if (c.button) {
+            TapButton(popup, c.button);
+        } else {
+            PressBackKey();
+        }
+        const auto result = ResultOf<BulkDownloadPopup::Result>(wait);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->IsOk, c.ok);
+        EXPECT_EQ(manager_->GetPopupCount(), 0);
+    }
+}
+
+TEST_F(SystemPopupsTest, ABulkDownloadDestroyedWithoutClosingAnswersItsNegativeResult) {
+    auto* popup =
+        Open<BulkDownloadPopup>(Category::BulkDownloadPopup, std::make_shared<BulkDownloadPopupParam>(2048));
+    ASSERT_NE(popup, nullptr);
+    engine::Task<std::shared_ptr<IResultPopup>> wait = popup->WaitUntilClosePopup();
+    Settle();
+    manager_->DestroyAllPopup();
+    Run(2);
+    ASSERT_TRUE(wait.IsCompleted());
+    const auto result = std::dynamic_pointer_cast<BulkDownloadPopup::Result>(wait.GetResult());
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->IsOk);
+}
+
+}  // namespace
