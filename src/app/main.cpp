@@ -7,6 +7,7 @@
 
 #include "AppOptions.h"
 #include "DevAccountLogin.h"
+#include "DevBulkDownload.h"
 #include "DevPopupOpener.h"
 #include "KitDemo.h"
 #include "MapViewer.h"
@@ -235,6 +236,8 @@ int main(int argc, char** argv) {
                        (options.headless ? " (headless)" : ""));
     if (!options.devOpenPopups.empty())
         engine::GameObject::Create("DevPopupOpener")->AddComponent<DevPopupOpener>(options.devOpenPopups);
+    if (options.devBulkDownload)
+        engine::GameObject::Create("DevBulkDownload")->AddComponent<DevBulkDownload>(options.contentUrl);
     DevAccountLogin* devLogin = nullptr;
     if (options.devAccountLogin) {
         try {
