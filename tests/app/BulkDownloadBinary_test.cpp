@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,29 +33,47 @@ std::vector<std::string> CachedHashes(const std::string& folder) {
     return hashes;
 }
 
+// The local server with the build's assets bucket, and the arguments of a run that taps a button of
+// the popup at (x, 714) every 70 frames (beyond the shared tap interval) until it is taken; the
+// run ends by itself once the bulk download is over.
+class BulkDownloadRun : public testing::Test {
+  protected:
+    void SetUp() override {
+        server_ = std::make_unique<testsupport::ChildProcess>(
+            KORVO_SERVER_BINARY,
+            std::vector<std::string>{"--content", folder.Path(), "--port", "0", "--bucket-content",
+                                     std::string("assets=") + KORVO_ASSET_BUCKET},
+            // The tokens of the configuration the executable reads.
+            std::vector<std::string>{"KORVO_SERVER_TOKEN=unused-masterdata-token",
+                                     "KORVO_SERVER_TOKEN_ASSETS=local-assets-token"});
+        const std::string started = server_->ReadOutputUntil("\n");
+        const std::string marker = "listening on 127.0.0.1:";
+        ASSERT_NE(started.find(marker), std::string::npos) << started << server_->Error();
+        url_ = "http://127.0.0.1:" + std::to_string(std::stoi(started.substr(started.find(marker) + marker.size())));
+    }
+    std::vector<std::string> Arguments(int x) {
+        std::string script;
+        for (int frame = 100; frame < 3000; frame += 70)
+            script += std::to_string(frame) + " down 0 " + std::to_string(x) + " 714\n" + std::to_string(frame + 1) +
+                      " up 0 " + std::to_string(x) + " 714\n";
+        const std::string file = folder / ("taps-" + std::to_string(x) + ".txt");
+        EXPECT_TRUE(engine::FileUtil::WriteFileAtomically(file, script));
+        return {"--headless", "--frames", "3600", "--data-dir", folder / "data", "--dev-bulk-download",
+                "--content-url", url_, "--input", file};
+    }
+
+    testsupport::TempDirectory folder;
+    std::unique_ptr<testsupport::ChildProcess> server_;
+    std::string url_;
+};
+
+constexpr int kDecideX = 375;
+constexpr int kCancelX = 165;
+
 // The first run asks with the size, shows the bytes and percent on the gauge and leaves the
 // bucket's files in the cache, named by their hash; the second asks nothing.
-TEST(BulkDownloadBinaryTest, AScriptedAcceptDownloadsTheBucketAndASecondRunAsksNothing) {
-    testsupport::TempDirectory folder;
-    testsupport::ChildProcess server(
-        KORVO_SERVER_BINARY,
-        {"--content", folder.Path(), "--port", "0", "--bucket-content", std::string("assets=") + KORVO_ASSET_BUCKET},
-        // The tokens of the configuration the executable reads.
-        {"KORVO_SERVER_TOKEN=unused-masterdata-token", "KORVO_SERVER_TOKEN_ASSETS=local-assets-token"});
-    const std::string started = server.ReadOutputUntil("\n");
-    const std::string marker = "listening on 127.0.0.1:";
-    ASSERT_NE(started.find(marker), std::string::npos) << started << server.Error();
-    const std::string url = "http://127.0.0.1:" + std::to_string(std::stoi(started.substr(started.find(marker) + marker.size())));
-
-    // The decide button of the popup, tapped every 70 frames (beyond the shared tap interval) until
-    // it is taken; the run ends by itself once the download is done.
-    std::string script;
-    for (int frame = 100; frame < 3000; frame += 70)
-        script += std::to_string(frame) + " down 0 375 714\n" + std::to_string(frame + 1) + " up 0 375 714\n";
-    ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(folder / "accept.txt", script));
-    const std::vector<std::string> arguments = {"--headless", "--frames", "3600", "--data-dir", folder / "data",
-                                                "--dev-bulk-download", "--content-url", url,
-                                                "--input", folder / "accept.txt"};
+TEST_F(BulkDownloadRun, AScriptedAcceptDownloadsTheBucketAndASecondRunAsksNothing) {
+    const std::vector<std::string> arguments = Arguments(kDecideX);
 
     testsupport::ChildProcess first(KORVO_BINARY, arguments);
     ASSERT_EQ(first.Wait(), 0) << first.Error();
@@ -93,6 +112,18 @@ TEST(BulkDownloadBinaryTest, AScriptedAcceptDownloadsTheBucketAndASecondRunAsksN
     EXPECT_NE(second.Error().find("[DevBulkDownload] Bulk download: Success; "), std::string::npos) << second.Error();
     EXPECT_NE(second.Error().find("0 bytes left to download"), std::string::npos) << second.Error();
     EXPECT_EQ(CachedHashes(folder / "data/RemoteAssets").size(), entries);
+}
+
+TEST_F(BulkDownloadRun, DecliningTheConfirmationDownloadsNothing) {
+    testsupport::ChildProcess run(KORVO_BINARY, Arguments(kCancelX));
+    ASSERT_EQ(run.Wait(), 0) << run.Error();
+    EXPECT_NE(run.Error().find("popup asks"), std::string::npos) << run.Error();
+    // Only what the run loaded meanwhile (the popup's own template is remote content) is cached;
+    // the rest is still to download.
+    const std::size_t done = run.Error().find("[DevBulkDownload] Bulk download: Canceled; ");
+    ASSERT_NE(done, std::string::npos) << run.Error();
+    EXPECT_EQ(run.Error().find(" 0 bytes left to download", done), std::string::npos) << run.Error();
+    EXPECT_EQ(run.Error().find("Gauge: 0.00 B/"), std::string::npos) << run.Error();
 }
 
 }  // namespace
