@@ -79,9 +79,12 @@ struct Bench {
         fs::remove_all(root, ec);
     }
     std::string Location() const {
-        return server->BaseUrl() + server->ReleasePrefix("latest", "assets") + "/entry_by_path/content/?path=";
+        return server->BaseUrl() + server->ReleasePrefix("latest", "assets") +
+               "/entry_by_path/content/?path=";
     }
-    std::string Authorization() const { return "Basic " + engine::crypto::Base64Encode(std::string(":") + kToken); }
+    std::string Authorization() const {
+        return "Basic " + engine::crypto::Base64Encode(std::string(":") + kToken);
+    }
     void ClearCache() const {
         std::error_code ec;
         fs::remove_all(cache, ec);
@@ -132,7 +135,13 @@ void BM_RemoteAssetsDownload(benchmark::State& state) {
     bench.ClearCache();
 }
 // The argument: transfers at once (4 is the provider's default).
-BENCHMARK(BM_RemoteAssetsDownload)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_RemoteAssetsDownload)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 // curl -K with every URL and its output file; the header comes from the same file, not the
 // command line.
@@ -143,8 +152,8 @@ void BM_CurlOneRun(benchmark::State& state) {
         std::ofstream out(config);
         out << "silent\nfail\ncreate-dirs\nheader = \"Authorization: " << bench.Authorization() << "\"\n";
         for (int i = 0; i < kFiles; ++i)
-            out << "url = \"" << bench.Location() << FileName(i) << "\"\noutput = \"" << (bench.cache / FileName(i)).string()
-                << "\"\n";
+            out << "url = \"" << bench.Location() << FileName(i) << "\"\noutput = \""
+                << (bench.cache / FileName(i)).string() << "\"\n";
     }
     const std::string command = "curl -K '" + config.string() + "'";
     for (auto _ : state) {

@@ -48,7 +48,8 @@ int CachedFileCount(const std::string& folder) {
 
 void DevBulkDownload::Update() {
     if (PopupManager* popups = PopupManager::Instance(); popups && !popupLogged_) {
-        auto* popup = popups->GetOpenningPopup<BulkDownloadPopup>(PopupDefinition::PopupCategory::BulkDownloadPopup);
+        auto* popup =
+            popups->GetOpenningPopup<BulkDownloadPopup>(PopupDefinition::PopupCategory::BulkDownloadPopup);
         if (engine::Text* text = popup ? popup->descriptionText.Get() : nullptr) {
             popupLogged_ = true;
             engine::Debug::Log("[DevBulkDownload] The bulk-download popup asks: " + text->text());
@@ -72,13 +73,15 @@ engine::Task<void> DevBulkDownload::Run() {
     co_await engine::WaitUntil(
         [] {
             const SceneLoader* loader = SceneLoader::Instance();
-            return loader && !loader->isLoaded && loader->GetCurrentSceneName() == SceneLoader::SceneName::Title;
+            return loader && !loader->isLoaded &&
+                   loader->GetCurrentSceneName() == SceneLoader::SceneName::Title;
         },
         token);
     LoadingSceneManager* loading = LoadingSceneManager::Instance();
     AssetCrateManager* assets = AssetCrateManager::Instance();
     if (!loading || !assets) {
-        engine::Debug::LogError("[DevBulkDownload] The root scene lacks the loading overlay or the asset facade");
+        engine::Debug::LogError(
+            "[DevBulkDownload] The root scene lacks the loading overlay or the asset facade");
         engine::Application::Quit();
         co_return;
     }
@@ -90,7 +93,8 @@ engine::Task<void> DevBulkDownload::Run() {
     } catch (const engine::OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        engine::Debug::LogError(std::string("[DevBulkDownload] The bulk download did not run: ") + error.what());
+        engine::Debug::LogError(std::string("[DevBulkDownload] The bulk download did not run: ") +
+                                error.what());
     }
     if (status) {
         const std::int64_t left = co_await assets->GetDownloadAssetSize();

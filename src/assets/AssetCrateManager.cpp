@@ -101,7 +101,8 @@ void AssetCrateManager::AddPrivateToken(engine::HttpRequest& request) {
 engine::Task<void> AssetCrateManager::UpdateCatalogsAsync(std::function<void(float)> onProgress,
                                                           engine::CancellationToken token) {
     const std::vector<std::string> ids = co_await engine::RemoteAssets::CheckForCatalogUpdatesAsync(token);
-    if (!ids.empty()) co_await engine::RemoteAssets::UpdateCatalogsAsync(ids, true, std::move(onProgress), token);
+    if (!ids.empty())
+        co_await engine::RemoteAssets::UpdateCatalogsAsync(ids, true, std::move(onProgress), token);
     co_await engine::RemoteAssets::InitializeAsync(std::move(token));
 }
 
@@ -112,7 +113,8 @@ engine::Task<std::int64_t> AssetCrateManager::GetAssetDownloadSizeAsync(std::str
     co_return static_cast<std::int64_t>(engine::RemoteAssets::GetDownloadSize(key));
 }
 
-engine::Task<std::vector<std::int64_t>> AssetCrateManager::GetAssetDownloadSizeAsync(std::vector<std::string> keys) {
+engine::Task<std::vector<std::int64_t>> AssetCrateManager::GetAssetDownloadSizeAsync(
+    std::vector<std::string> keys) {
     std::vector<engine::Task<std::int64_t>> queries;
     queries.reserve(keys.size());
     for (std::string& key : keys)
@@ -145,12 +147,14 @@ engine::Task<std::int64_t> AssetCrateManager::GetDownloadAssetSize() {
 engine::Task<bool> AssetCrateManager::TryDownloadAsync(AssetCrateDownloadAssetsInfo downloadAssetsInfo,
                                                        engine::CancellationToken token) {
     if (downloadAssetsInfo.TotalDownloadSize < 1) co_return true;
-    co_await DownloadStartAsync(std::move(downloadAssetsInfo.DownloadAssetKeys), downloadAssetsInfo.TotalDownloadSize);
+    co_await DownloadStartAsync(std::move(downloadAssetsInfo.DownloadAssetKeys),
+                                downloadAssetsInfo.TotalDownloadSize);
     co_await engine::NextFrame(std::move(token));
     co_return true;
 }
 
-engine::Task<void> AssetCrateManager::DownloadStartAsync(std::vector<std::string> keys, std::int64_t totalDownloadSize) {
+engine::Task<void> AssetCrateManager::DownloadStartAsync(std::vector<std::string> keys,
+                                                         std::int64_t totalDownloadSize) {
     if (isDownloading) {
         // The running download's outcome is this call's outcome.
         const engine::CompletionSource<void> running = runningDownload_;
@@ -229,8 +233,8 @@ engine::Task<void> AssetCrateManager::StartDownloadViewAsync(std::vector<std::st
             }
             ended[i] = true;
             if (download.Status() != engine::AsyncOperationStatus::Failed) continue;
-            const FetchableDownloadException failure("[AssetCrateManager] the download of the key '" + keys[i] +
-                                                         "' failed: " + Describe(download.Error()),
+            const FetchableDownloadException failure("[AssetCrateManager] the download of the key '" +
+                                                         keys[i] + "' failed: " + Describe(download.Error()),
                                                      download.Error());
             KorvoCriticalExceptionHandler::Publish(failure);
             if (!firstFailure) firstFailure = std::make_exception_ptr(failure);
@@ -254,10 +258,11 @@ engine::Task<void> AssetCrateManager::StartDownloadViewAsync(std::vector<std::st
 void AssetCrateManager::ClearCache() {
     const std::shared_ptr<AssetCrateConfigContext>& context = AssetCrateConfigContextProvider::Get();
     if (!context) throw std::runtime_error("[AssetCrateManager] no AssetCrateConfigContext has been set");
-    const std::filesystem::path folder = std::filesystem::path(context->GetCacheDirectory()).lexically_normal();
+    const std::filesystem::path folder =
+        std::filesystem::path(context->GetCacheDirectory()).lexically_normal();
     if (!folder.is_absolute() || folder.parent_path() == folder.root_path())
-        throw std::invalid_argument("[AssetCrateManager] ClearCache refuses the content folder '" + folder.string() +
-                                    "': it must be an absolute path below a data folder");
+        throw std::invalid_argument("[AssetCrateManager] ClearCache refuses the content folder '" +
+                                    folder.string() + "': it must be an absolute path below a data folder");
     if (!engine::FileUtil::IsDirectory(folder.string())) return;
     if (engine::RemoteAssets::IsConfigured()) engine::RemoteAssets::ClearCache();
     std::string error;
@@ -284,12 +289,13 @@ void AssetCrateManager::SetAtlasRequestedReleaseLabel(AssetCrateReleaseLabel rel
     releaseLabelForAtlasRequested = releaseLabel;
 }
 
-void AssetCrateManager::OnAtlasRequested(const std::string& tag, engine::SpriteAtlasManager::AtlasAction atlasAction) {
+void AssetCrateManager::OnAtlasRequested(const std::string& tag,
+                                         engine::SpriteAtlasManager::AtlasAction atlasAction) {
     RequestAtlasCoreAsync(FetchablesKeys::GetSpriteAtlasAddress(tag), std::move(atlasAction)).Forget();
 }
 
-engine::Task<void> AssetCrateManager::RequestAtlasCoreAsync(std::string key,
-                                                            engine::SpriteAtlasManager::AtlasAction atlasAction) {
+engine::Task<void> AssetCrateManager::RequestAtlasCoreAsync(
+    std::string key, engine::SpriteAtlasManager::AtlasAction atlasAction) {
     const AssetCrateReleaseLabel label = releaseLabelForAtlasRequested;
     std::shared_ptr<engine::SpriteAtlas> atlas = co_await LoadAssetAsync<engine::SpriteAtlas>(key, label);
     atlasAction(std::move(atlas));
@@ -297,16 +303,19 @@ engine::Task<void> AssetCrateManager::RequestAtlasCoreAsync(std::string key,
 
 engine::Task<std::shared_ptr<const engine::Sprite>> AssetCrateManager::GetSpriteFromSpriteAtlas(
     std::string assetPath, FetchablesKeys::AtlasType atlasType, AssetCrateReleaseLabel releaseLabel) {
-    std::shared_ptr<IReadOnlySpriteAtlasCacheProvider> provider = GetSpriteAtlasByType(atlasType, releaseLabel);
+    std::shared_ptr<IReadOnlySpriteAtlasCacheProvider> provider =
+        GetSpriteAtlasByType(atlasType, releaseLabel);
     if (!provider) {
-        co_await LoadAssetAsync<engine::SpriteAtlas>(FetchablesKeys::GetSpriteAtlasAddress(atlasType), releaseLabel);
+        co_await LoadAssetAsync<engine::SpriteAtlas>(FetchablesKeys::GetSpriteAtlasAddress(atlasType),
+                                                     releaseLabel);
         provider = GetSpriteAtlasByType(atlasType, releaseLabel);
     }
     co_return provider ? provider->GetSprite(assetPath) : nullptr;
 }
 
 engine::Task<void> AssetCrateManager::StartLoadImageAsync(engine::Image* targetImage, std::string assetPath,
-                                                          FetchablesKeys::AtlasType atlasType, bool setupImage,
+                                                          FetchablesKeys::AtlasType atlasType,
+                                                          bool setupImage,
                                                           AssetCrateReleaseLabel releaseLabel,
                                                           engine::CancellationToken token) {
     const engine::ObjectRef<engine::Image> image(targetImage);
@@ -336,7 +345,8 @@ void AssetCrateManager::LoadImage(engine::Image* targetImage, std::string assetP
     StartLoadImageAsync(targetImage, std::move(assetPath), atlasType, setupImage, releaseLabel).Forget();
 }
 
-engine::Task<void> AssetCrateManager::StartLoadSpriteAsync(engine::SpriteRenderer* targetSprite, std::string assetPath,
+engine::Task<void> AssetCrateManager::StartLoadSpriteAsync(engine::SpriteRenderer* targetSprite,
+                                                           std::string assetPath,
                                                            FetchablesKeys::AtlasType atlasType,
                                                            AssetCrateReleaseLabel releaseLabel) {
     const engine::ObjectRef<engine::SpriteRenderer> renderer(targetSprite);

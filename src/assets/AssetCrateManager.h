@@ -42,7 +42,8 @@ class AssetCrateManager : public SingletonScenode<AssetCrateManager> {
     // Badge = assetVersion, or the manager's badge ("latest") when there is none; the config
     // context takes it, its location becomes AssetCratePath::RemoteLoadPath, then InitializeAsync.
     // True, or the task fails (no config context, a failed request, a broken catalogue, cancellation).
-    engine::Task<bool> TryInitializeAsync(std::optional<std::string> assetVersion, engine::CancellationToken token);
+    engine::Task<bool> TryInitializeAsync(std::optional<std::string> assetVersion,
+                                          engine::CancellationToken token);
     // Configures the remote asset system on the cache folder, installs AddPrivateToken as its
     // request hook, brings the remote catalogue in and then subscribes the atlas requests.
     engine::Task<void> InitializeAsync(engine::CancellationToken token);
@@ -51,7 +52,8 @@ class AssetCrateManager : public SingletonScenode<AssetCrateManager> {
     // content-delivery host: a location elsewhere (a developer's) never receives the token.
     static void AddPrivateToken(engine::HttpRequest& request);
     // Applies every catalogue update; onProgress gets the fraction once per frame while one runs.
-    engine::Task<void> UpdateCatalogsAsync(std::function<void(float)> onProgress, engine::CancellationToken token);
+    engine::Task<void> UpdateCatalogsAsync(std::function<void(float)> onProgress,
+                                           engine::CancellationToken token);
     const std::string& badgeName() const { return badge; }
     bool IsAtlasRequestSubscribed() const { return atlasRequested_ != 0; }
 
@@ -59,7 +61,8 @@ class AssetCrateManager : public SingletonScenode<AssetCrateManager> {
     // Bytes still to download for the key; 0 for the empty key.
     engine::Task<std::int64_t> GetAssetDownloadSizeAsync(std::string key);
     engine::Task<std::vector<std::int64_t>> GetAssetDownloadSizeAsync(std::vector<std::string> keys);
-    engine::Task<AssetCrateDownloadAssetsInfo> GetDownloadAssetsInfoAsync(std::vector<std::string> downloadKeys);
+    engine::Task<AssetCrateDownloadAssetsInfo> GetDownloadAssetsInfoAsync(
+        std::vector<std::string> downloadKeys);
     // The plan's total for kBulkDownloadKey.
     engine::Task<std::int64_t> GetDownloadAssetSize();
     // Downloads the plan; true, or the task fails with the download's FetchableDownloadException. A
@@ -87,26 +90,28 @@ class AssetCrateManager : public SingletonScenode<AssetCrateManager> {
     // The engine's late-binding atlas request: loads the atlas of the tag under the label set for
     // atlas requests and hands it to atlasAction; the request does not wait.
     void OnAtlasRequested(const std::string& tag, engine::SpriteAtlasManager::AtlasAction atlasAction);
-    engine::Task<void> RequestAtlasCoreAsync(std::string key, engine::SpriteAtlasManager::AtlasAction atlasAction);
+    engine::Task<void> RequestAtlasCoreAsync(std::string key,
+                                             engine::SpriteAtlasManager::AtlasAction atlasAction);
     // The sprite of that name in the atlas of the type under the label, loading the atlas when the
     // label has none; nullptr when the atlas has no such sprite.
-    engine::Task<std::shared_ptr<const engine::Sprite>> GetSpriteFromSpriteAtlas(std::string assetPath,
-                                                                               FetchablesKeys::AtlasType atlasType,
-                                                                               AssetCrateReleaseLabel releaseLabel);
+    engine::Task<std::shared_ptr<const engine::Sprite>> GetSpriteFromSpriteAtlas(
+        std::string assetPath, FetchablesKeys::AtlasType atlasType, AssetCrateReleaseLabel releaseLabel);
     // Fills the image with the sprite; with setupImage its rectangle takes the sprite's pixel size.
     // Nothing happens to an image destroyed meanwhile, or when the sprite is missing; the image's
     // destruction or the token end the wait quietly (the atlas load runs on and stays cached).
     engine::Task<void> StartLoadImageAsync(engine::Image* targetImage, std::string assetPath,
                                            FetchablesKeys::AtlasType atlasType, bool setupImage,
-                                           AssetCrateReleaseLabel releaseLabel, engine::CancellationToken token = {});
+                                           AssetCrateReleaseLabel releaseLabel,
+                                           engine::CancellationToken token = {});
     void LoadImage(engine::Image* targetImage, std::string assetPath, FetchablesKeys::AtlasType atlasType,
                    bool setupImage, AssetCrateReleaseLabel releaseLabel);
     // Sets the renderer's sprite, also to none when the atlas lacks it; nothing when the renderer
     // was destroyed meanwhile.
     engine::Task<void> StartLoadSpriteAsync(engine::SpriteRenderer* targetSprite, std::string assetPath,
-                                            FetchablesKeys::AtlasType atlasType, AssetCrateReleaseLabel releaseLabel);
-    void LoadSprite(engine::SpriteRenderer* targetSprite, std::string assetPath, FetchablesKeys::AtlasType atlasType,
-                    AssetCrateReleaseLabel releaseLabel);
+                                            FetchablesKeys::AtlasType atlasType,
+                                            AssetCrateReleaseLabel releaseLabel);
+    void LoadSprite(engine::SpriteRenderer* targetSprite, std::string assetPath,
+                    FetchablesKeys::AtlasType atlasType, AssetCrateReleaseLabel releaseLabel);
 
     // --- Loads
     // The asset at the address, through the cache of the label. A failed or cancelled load fails

@@ -31,7 +31,9 @@ class ProgressSubscription {
   public:
     explicit ProgressSubscription(LoadingSceneManager& manager)
         : listener_(std::make_shared<const FetchablesDownloadProgressHandler::HandleProgress>(
-              [&manager](std::int64_t total, std::int64_t downloaded) { manager.SetProgress(total, downloaded); })) {
+              [&manager](std::int64_t total, std::int64_t downloaded) {
+                  manager.SetProgress(total, downloaded);
+              })) {
         FetchablesDownloadProgressHandler::RaiseEvent(listener_);
     }
     ~ProgressSubscription() { FetchablesDownloadProgressHandler::RemoveEvent(listener_); }
@@ -136,7 +138,8 @@ void LoadingSceneManager::StartDummyProgress(float targetProgress, float progres
 engine::Task<BulkDouwnloadStatus> LoadingSceneManager::TryBulkDownloadWithConfirm() {
     const engine::CancellationToken token = GetCancellationTokenOnDestroy();
     AssetCrateManager* assets = AssetCrateManager::Instance();
-    if (!assets) throw InvalidOperationException("The bulk download needs an AssetCrateManager in the loaded scenes");
+    if (!assets)
+        throw InvalidOperationException("The bulk download needs an AssetCrateManager in the loaded scenes");
     ShowInitializePhaseText();
     if (LoadingGauge* gauge = loadingGauge.Get()) gauge->SetRange(gauge->GetProgress(), 1.0f);
     co_await assets->UpdateCatalogsAsync([this](float progress) { SetProgress(progress); }, token);
@@ -146,9 +149,11 @@ engine::Task<BulkDouwnloadStatus> LoadingSceneManager::TryBulkDownloadWithConfir
     if (plan.TotalDownloadSize < 1) co_return BulkDouwnloadStatus::Success;
 
     PopupManager* popups = PopupManager::Instance();
-    if (!popups) throw InvalidOperationException("The bulk download needs a PopupManager in the loaded scenes");
+    if (!popups)
+        throw InvalidOperationException("The bulk download needs a PopupManager in the loaded scenes");
     PopupControllerBase* opened = co_await popups->OpenPopupAsync(
-        PopupDefinition::PopupCategory::BulkDownloadPopup, std::make_shared<BulkDownloadPopupParam>(plan.TotalDownloadSize), token);
+        PopupDefinition::PopupCategory::BulkDownloadPopup,
+        std::make_shared<BulkDownloadPopupParam>(plan.TotalDownloadSize), token);
     bool accepted = false;
     if (opened) {
         const engine::ObjectRef<PopupControllerBase> popup(opened);

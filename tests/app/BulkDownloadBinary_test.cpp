@@ -16,7 +16,8 @@
 namespace {
 
 TEST(BulkDownloadBinaryTest, TheOptionsAreFlagsAndAURL) {
-    const AppOptionsParse parsed = ParseAppOptions({"--dev-bulk-download", "--content-url", "http://127.0.0.1:1"});
+    const AppOptionsParse parsed =
+        ParseAppOptions({"--dev-bulk-download", "--content-url", "http://127.0.0.1:1"});
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     EXPECT_TRUE(parsed.options.devBulkDownload);
     EXPECT_EQ(parsed.options.contentUrl, "http://127.0.0.1:1");
@@ -49,17 +50,18 @@ class BulkDownloadRun : public testing::Test {
         const std::string started = server_->ReadOutputUntil("\n");
         const std::string marker = "listening on 127.0.0.1:";
         ASSERT_NE(started.find(marker), std::string::npos) << started << server_->Error();
-        url_ = "http://127.0.0.1:" + std::to_string(std::stoi(started.substr(started.find(marker) + marker.size())));
+        url_ = "http://127.0.0.1:" +
+               std::to_string(std::stoi(started.substr(started.find(marker) + marker.size())));
     }
     std::vector<std::string> Arguments(int x) {
         std::string script;
         for (int frame = 100; frame < 3000; frame += 70)
-            script += std::to_string(frame) + " down 0 " + std::to_string(x) + " 714\n" + std::to_string(frame + 1) +
-                      " up 0 " + std::to_string(x) + " 714\n";
+            script += std::to_string(frame) + " down 0 " + std::to_string(x) + " 714\n" +
+                      std::to_string(frame + 1) + " up 0 " + std::to_string(x) + " 714\n";
         const std::string file = folder / ("taps-" + std::to_string(x) + ".txt");
         EXPECT_TRUE(engine::FileUtil::WriteFileAtomically(file, script));
-        return {"--headless", "--frames", "3600", "--data-dir", folder / "data", "--dev-bulk-download",
-                "--content-url", url_, "--input", file};
+        return {"--headless",          "--frames",      "3600", "--data-dir", folder / "data",
+                "--dev-bulk-download", "--content-url", url_,   "--input",    file};
     }
 
     testsupport::TempDirectory folder;
@@ -96,20 +98,23 @@ TEST_F(BulkDownloadRun, AScriptedAcceptDownloadsTheBucketAndASecondRunAsksNothin
     EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
 
     // Every file of the bucket's catalogue, under its hash.
-    const std::string catalogue = *engine::FileUtil::ReadAllBytes(std::string(KORVO_ASSET_BUCKET) + "/catalogue.json");
+    const std::string catalogue =
+        *engine::FileUtil::ReadAllBytes(std::string(KORVO_ASSET_BUCKET) + "/catalogue.json");
     const std::vector<std::string> cached = CachedHashes(folder / "data/RemoteAssets");
     ASSERT_FALSE(cached.empty());
     for (const std::string& hash : cached)
         EXPECT_NE(catalogue.find("\"" + hash + "\""), std::string::npos) << hash;
     std::size_t entries = 0;
-    for (std::size_t at = catalogue.find("\"sha256\""); at != std::string::npos; at = catalogue.find("\"sha256\"", at + 1))
+    for (std::size_t at = catalogue.find("\"sha256\""); at != std::string::npos;
+         at = catalogue.find("\"sha256\"", at + 1))
         ++entries;
     EXPECT_EQ(cached.size(), entries);
 
     testsupport::ChildProcess second(KORVO_BINARY, arguments);
     ASSERT_EQ(second.Wait(), 0) << second.Error();
     EXPECT_EQ(second.Error().find("popup asks"), std::string::npos) << second.Error();
-    EXPECT_NE(second.Error().find("[DevBulkDownload] Bulk download: Success; "), std::string::npos) << second.Error();
+    EXPECT_NE(second.Error().find("[DevBulkDownload] Bulk download: Success; "), std::string::npos)
+        << second.Error();
     EXPECT_NE(second.Error().find("0 bytes left to download"), std::string::npos) << second.Error();
     EXPECT_EQ(CachedHashes(folder / "data/RemoteAssets").size(), entries);
 }

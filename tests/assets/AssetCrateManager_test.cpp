@@ -9,11 +9,11 @@
 #include "engine/object/DestroyQueue.h"
 #include "engine/render/SpriteAtlasManager.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Scheduler.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 
@@ -215,7 +215,8 @@ TEST_F(AssetCrateManagerTest, TwoImagesOfOneAtlasInAFrameShareOneLoadAndTakeThei
     Image* second = NewImage("Second");
     first->rectTransform()->SetSizeDelta({5, 5});
     Task<void> a = manager_->StartLoadImageAsync(first, "Emblem", Atlas::OutGameCommon, true, Label::Outgame);
-    Task<void> b = manager_->StartLoadImageAsync(second, "Badge", Atlas::OutGameCommon, false, Label::Outgame);
+    Task<void> b =
+        manager_->StartLoadImageAsync(second, "Badge", Atlas::OutGameCommon, false, Label::Outgame);
     ASSERT_TRUE(RunUntilDone(a) && RunUntilDone(b));
     a.GetResult();
     b.GetResult();
@@ -239,7 +240,8 @@ TEST_F(AssetCrateManagerTest, SetupImageGivesTheRectangleTheSpritesNativePixelSi
     Write(std::string(FetchablesKeys::ATLAS_ASSET_DIR) + "OutGameHome.png", Png(128, 64));
     PackContent();
     Image* image = NewImage("Banner");
-    Task<void> fill = manager_->StartLoadImageAsync(image, "Banner", Atlas::OutGameHome, true, Label::Outgame);
+    Task<void> fill =
+        manager_->StartLoadImageAsync(image, "Banner", Atlas::OutGameHome, true, Label::Outgame);
     ASSERT_TRUE(RunUntilDone(fill));
     fill.GetResult();
     EXPECT_EQ(image->rectTransform()->rect().size(), Vector2(128, 64));
@@ -253,8 +255,10 @@ TEST_F(AssetCrateManagerTest, AFillWhoseTargetWasDestroyedMeanwhileDoesNothing) 
     Image* image = NewImage("Gone");
     GameObject* rendererObject = GameObject::Create("GoneRenderer");
     auto* renderer = rendererObject->AddComponent<SpriteRenderer>();
-    Task<void> fill = manager_->StartLoadImageAsync(image, "Emblem", Atlas::OutGameCommon, true, Label::Outgame);
-    Task<void> draw = manager_->StartLoadSpriteAsync(renderer, "Emblem", Atlas::OutGameCommon, Label::Outgame);
+    Task<void> fill =
+        manager_->StartLoadImageAsync(image, "Emblem", Atlas::OutGameCommon, true, Label::Outgame);
+    Task<void> draw =
+        manager_->StartLoadSpriteAsync(renderer, "Emblem", Atlas::OutGameCommon, Label::Outgame);
     manager_->LoadImage(image, "Emblem", Atlas::OutGameCommon, true, Label::Outgame);
     manager_->LoadSprite(renderer, "Emblem", Atlas::OutGameCommon, Label::Outgame);
     Object::Destroy(image->gameObject());
@@ -279,7 +283,8 @@ TEST_F(AssetCrateManagerTest, AMissingSpriteLeavesTheImageAndClearsTheRenderer) 
     ASSERT_NE(shown, nullptr);
     image->SetSprite(shown);
     renderer->SetSprite(shown);
-    Task<void> fill = manager_->StartLoadImageAsync(image, "Moon", Atlas::OutGameCommon, true, Label::Outgame);
+    Task<void> fill =
+        manager_->StartLoadImageAsync(image, "Moon", Atlas::OutGameCommon, true, Label::Outgame);
     Task<void> draw = manager_->StartLoadSpriteAsync(renderer, "Moon", Atlas::OutGameCommon, Label::Outgame);
     ASSERT_TRUE(RunUntilDone(fill) && RunUntilDone(draw));
     EXPECT_EQ(image->sprite(), shown);
@@ -304,10 +309,12 @@ TEST_F(AssetCrateManagerTest, AnEngineAtlasRequestLoadsUnderTheLabelSetWhenItSta
     PackContent();
     manager_->SetAtlasRequestedReleaseLabel(Label::Ingame);
     std::shared_ptr<SpriteAtlas> received;
-    manager_->OnAtlasRequested("InGameUIImages", [&](std::shared_ptr<SpriteAtlas> atlas) { received = atlas; });
+    manager_->OnAtlasRequested("InGameUIImages",
+                               [&](std::shared_ptr<SpriteAtlas> atlas) { received = atlas; });
     // A later change does not move the running request.
     manager_->SetAtlasRequestedReleaseLabel(Label::Outgame);
-    ASSERT_TRUE(RunUntilDone(manager_->GetSpriteFromSpriteAtlas("Emblem", Atlas::InGameUIImages, Label::Ingame)));
+    ASSERT_TRUE(
+        RunUntilDone(manager_->GetSpriteFromSpriteAtlas("Emblem", Atlas::InGameUIImages, Label::Ingame)));
     Frames(2);
     ASSERT_NE(received, nullptr);
     EXPECT_EQ(received->name(), "InGameUIImages");

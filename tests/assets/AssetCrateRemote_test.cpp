@@ -77,7 +77,8 @@ class AssetCrateRemoteTest : public RemoteContentTest {
         ASSERT_TRUE(init.GetResult());
     }
     AssetCrateDownloadAssetsInfo Plan(std::vector<std::string> keys) {
-        engine::Task<AssetCrateDownloadAssetsInfo> plan = manager_->GetDownloadAssetsInfoAsync(std::move(keys));
+        engine::Task<AssetCrateDownloadAssetsInfo> plan =
+            manager_->GetDownloadAssetsInfoAsync(std::move(keys));
         EXPECT_TRUE(Finish(plan));
         return plan.GetResult();
     }
@@ -131,8 +132,9 @@ TEST_F(AssetCrateRemoteTest, InitialisesOnTheLocationOfTheBadgeWithTheBucketsAut
 
 TEST_F(AssetCrateRemoteTest, TheTransformReplacesEveryPlaceholderWithTheLocation) {
     AssetCrateManager::SetFetchableLocation("http://host/p=");
-    EXPECT_EQ(AssetCratePath::ReplacePlaceholder("AssetCratePath.RemoteLoadPathA/AssetCratePath.RemoteLoadPath"),
-              "http://host/p=A/http://host/p=");
+    EXPECT_EQ(
+        AssetCratePath::ReplacePlaceholder("AssetCratePath.RemoteLoadPathA/AssetCratePath.RemoteLoadPath"),
+        "http://host/p=A/http://host/p=");
     AssetCrateManager::SetFetchableLocation("AssetCratePath.RemoteLoadPath!");
     EXPECT_EQ(AssetCratePath::ReplacePlaceholder("AssetCratePath.RemoteLoadPath-x"),
               "AssetCratePath.RemoteLoadPath!-x");
@@ -169,8 +171,8 @@ TEST_F(AssetCrateRemoteTest, TheAuthorizationGoesOnlyToTheConfiguredHost) {
 // unless it is the configured host.
 TEST_F(AssetCrateRemoteTest, TheFetchableLocationPreferenceReplacesTheLocationWhateverTheBadge) {
     PublishRemote({Content("Text/A.stringtable", 10, "BulkDownload")});
-    const std::string developer = server_->BaseUrl() + server_->ReleasePrefix("dev", "assets") +
-                                  "/entry_by_path/content/?path=";
+    const std::string developer =
+        server_->BaseUrl() + server_->ReleasePrefix("dev", "assets") + "/entry_by_path/content/?path=";
     engine::PlayerPrefs::SetString(AssetCrateConfigContext::kFetchableLocationKey, developer);
     InitializeManager("v9");
     EXPECT_EQ(AssetCratePath::RemoteLoadPath(), developer);
@@ -251,7 +253,8 @@ TEST_F(AssetCrateRemoteTest, ABulkDownloadFillsTheCacheAndEndsWithTheCompletePro
 TEST_F(AssetCrateRemoteTest, APlanOfNothingReturnsTrueAtOnceWithoutProgress) {
     PublishRemote({Content("Text/A.stringtable", 10, "BulkDownload")});
     InitializeManager();
-    engine::Task<bool> nothing = manager_->TryDownloadAsync(AssetCrateDownloadAssetsInfo(0, {"BulkDownload"}), {});
+    engine::Task<bool> nothing =
+        manager_->TryDownloadAsync(AssetCrateDownloadAssetsInfo(0, {"BulkDownload"}), {});
     ASSERT_TRUE(nothing.IsCompleted());
     EXPECT_TRUE(nothing.GetResult());
     EXPECT_TRUE(progress_.empty());
@@ -299,9 +302,11 @@ TEST_F(AssetCrateRemoteTest, EachFailingKeyPublishesItsDownloadFailureAndANewAtt
 // A second download while one runs awaits the running one and ends as it ends. The server sends
 // the files byte by byte, so that the first download still runs when the second call comes.
 TEST_F(AssetCrateRemoteTest, ASecondDownloadWhileOneRunsAwaitsItsOutcome) {
-    const engine::AssetEntry slow = RemoteFile("Text/Slow.stringtable", AssetType::StringTable, "slow", {"slow"});
+    const engine::AssetEntry slow =
+        RemoteFile("Text/Slow.stringtable", AssetType::StringTable, "slow", {"slow"});
     // The bucket's file no longer has the catalogue's hash: it fails once it has arrived.
-    const engine::AssetEntry broken = RemoteFile("Text/Broken.stringtable", AssetType::StringTable, "brok", {"broken"});
+    const engine::AssetEntry broken =
+        RemoteFile("Text/Broken.stringtable", AssetType::StringTable, "brok", {"broken"});
     PublishRemote({slow, broken});
     RemoteFile("Text/Broken.stringtable", AssetType::StringTable, "BROK");
     InitializeManager();

@@ -159,7 +159,8 @@ void WriteOrThrow(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
-void AssetPacker::PackBucket(const std::vector<Source>& sources, const std::vector<KorvoFetchablesGroup>& groups,
+void AssetPacker::PackBucket(const std::vector<Source>& sources,
+                             const std::vector<KorvoFetchablesGroup>& groups,
                              const std::string& bucketFolder) {
     std::vector<engine::AssetEntry> entries;
     for (const Source& source : sources) {

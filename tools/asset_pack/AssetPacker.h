@@ -31,8 +31,8 @@ class AssetPacker {
     // their paths, the catalogue of them all beside them as "catalogue.json" and its SHA-256 as
     // "catalogue.hash". Files are written atomically, the hash file last. Throws as Pack, and when
     // two sources give one address or a file cannot be written.
-    static void PackBucket(const std::vector<Source>& sources, const std::vector<KorvoFetchablesGroup>& groups,
-                           const std::string& bucketFolder);
+    static void PackBucket(const std::vector<Source>& sources,
+                           const std::vector<KorvoFetchablesGroup>& groups, const std::string& bucketFolder);
     // Pack, then writes the catalogue atomically. Throws as Pack, or when the file cannot be written.
     static void PackToFile(const std::string& contentRoot, const std::vector<KorvoFetchablesGroup>& groups,
                            const std::string& cataloguePath);

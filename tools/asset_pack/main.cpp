@@ -32,9 +32,9 @@ int main(int argc, char** argv) {
         std::vector<AssetPacker::Source> sources;
         for (std::size_t i = 2; i < args.size(); ++i) {
             const std::size_t at = args[i].find('=');
-            sources.push_back(at == std::string::npos ? AssetPacker::Source{args[i], ""}
-                                                      : AssetPacker::Source{args[i].substr(0, at),
-                                                                            args[i].substr(at + 1)});
+            sources.push_back(at == std::string::npos
+                                  ? AssetPacker::Source{args[i], ""}
+                                  : AssetPacker::Source{args[i].substr(0, at), args[i].substr(at + 1)});
         }
         AssetPacker::PackBucket(sources, KorvoFetchablesGroup::All(), args[1]);
     } catch (const std::exception& error) {

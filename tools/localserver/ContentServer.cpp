@@ -216,7 +216,8 @@ struct ContentServer::Impl {
                 stream->seekg(static_cast<std::streamoff>(offset));
                 stream->read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
                 if (stream->gcount() <= 0) return false;
-                if (kind == ContentFault::Altered && offset == 0) bytes[0] = static_cast<char>(bytes[0] ^ 0x5a);
+                if (kind == ContentFault::Altered && offset == 0)
+                    bytes[0] = static_cast<char>(bytes[0] ^ 0x5a);
                 return sink.write(bytes.data(), static_cast<std::size_t>(stream->gcount()));
             });
     }

@@ -6,8 +6,8 @@
 // KORVO_SERVER_TOKEN, never from the command line, which every user of the machine can read; the
 // server does not start without one. Each further bucket (--bucket-content) serves its folder with
 // a token of its own: from its --bucket-token-file, or else from KORVO_SERVER_TOKEN_<NAME> (the
-// name in capitals, other characters than letters and digits as "_"). --port 0 (the default) takes a free port. Prints
-// "listening on 127.0.0.1:PORT" once serving, and "backend listening on 127.0.0.1:PORT" once the
+// name in capitals, other characters than letters and digits as "_"). --port 0 (the default) takes a free
+// port. Prints "listening on 127.0.0.1:PORT" once serving, and "backend listening on 127.0.0.1:PORT" once the
 // back end serves too; runs until SIGINT or SIGTERM.
 #include <cctype>
 #include <csignal>
@@ -53,7 +53,9 @@ std::optional<std::pair<std::string, std::string>> SplitNamed(const std::string&
 std::string TokenVariableOf(const std::string& bucket) {
     std::string name = std::string(kTokenVariable) + "_";
     for (char c : bucket)
-        name += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : '_';
+        name += std::isalnum(static_cast<unsigned char>(c))
+                    ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
+                    : '_';
     return name;
 }
 

@@ -1,8 +1,8 @@
 #include "core/configuration/AssetCrateConfigContext.h"
 
+#include "core/DeveloperBuild.h"
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigContext.h"
-#include "core/DeveloperBuild.h"
 #include "engine/http/UrlOrigin.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Application.h"
@@ -27,9 +27,10 @@ std::string AssetCrateConfigContext::GetLocationUri() const {
     std::string location = engine::PlayerPrefs::GetString(kFetchableLocationKey, "");
     if (IsAcceptedFetchableLocation(location, kDeveloperBuild)) return location;
     if (!location.empty())
-        engine::Debug::LogWarning(std::string("[AssetCrateConfigContext] The preference \"") + kFetchableLocationKey +
-                                  "\" is ignored: only developer builds take it, and only for https or a loopback "
-                                  "host");
+        engine::Debug::LogWarning(
+            std::string("[AssetCrateConfigContext] The preference \"") + kFetchableLocationKey +
+            "\" is ignored: only developer builds take it, and only for https or a loopback "
+            "host");
     const ApplicationConfig& config =
         ApplicationConfigContext::RequireActiveConfig("AssetCrateConfigContext");
     return config.ContentDeliveryReleaseUrl(config.AssetCrateSettings(), badge.value_or("")) +

@@ -34,7 +34,8 @@ AsyncOperationStatus ContentDownload::LiveStatus() const {
 std::uint64_t ContentDownload::LiveBytes() const {
     std::uint64_t bytes = state_->totalBytes;
     for (const auto& fetch : state_->fetches)
-        if (fetch->status != AsyncOperationStatus::Succeeded) bytes -= fetch->location->size - fetch->received;
+        if (fetch->status != AsyncOperationStatus::Succeeded)
+            bytes -= fetch->location->size - fetch->received;
     return bytes;
 }
 

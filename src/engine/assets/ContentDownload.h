@@ -19,8 +19,8 @@ class HttpAssetProvider;
 class ContentDownload {
   public:
     ContentDownload() = default;
-    ContentDownload(std::shared_ptr<HttpAssetProvider> provider, std::vector<std::shared_ptr<ContentFetch>> fetches,
-                    std::uint64_t totalBytes);
+    ContentDownload(std::shared_ptr<HttpAssetProvider> provider,
+                    std::vector<std::shared_ptr<ContentFetch>> fetches, std::uint64_t totalBytes);
     // A download that failed before it began.
     static ContentDownload Failed(std::exception_ptr error);
 

@@ -11,7 +11,8 @@ namespace engine {
 namespace fs = std::filesystem;
 
 std::string HashNamedCache::PathOf(std::string_view sha256) const {
-    if (!IsSha256Hex(sha256)) throw std::invalid_argument("a cached file is named by a SHA-256 in hexadecimal");
+    if (!IsSha256Hex(sha256))
+        throw std::invalid_argument("a cached file is named by a SHA-256 in hexadecimal");
     return folder_ + "/" + std::string(sha256.substr(0, 2)) + "/" + std::string(sha256);
 }
 

@@ -88,7 +88,8 @@ Task<std::string> HttpAssetProvider::ReadAsync(std::shared_ptr<const ResourceLoc
     }
 }
 
-std::shared_ptr<ContentFetch> HttpAssetProvider::Fetch(const std::shared_ptr<const ResourceLocation>& location) {
+std::shared_ptr<ContentFetch> HttpAssetProvider::Fetch(
+    const std::shared_ptr<const ResourceLocation>& location) {
     if (auto it = fetches_.find(location->sha256); it != fetches_.end()) {
         ++it->second->interest;
         return it->second;
@@ -106,9 +107,8 @@ std::shared_ptr<ContentFetch> HttpAssetProvider::Fetch(const std::shared_ptr<con
 void HttpAssetProvider::Abandon(const std::shared_ptr<ContentFetch>& fetch) {
     if (--fetch->interest > 0 || fetch->IsDone()) return;
     if (fetch->request != HttpClient::kInvalidRequest && client_.Cancel(fetch->request)) --running_;
-    Finish(fetch, std::make_exception_ptr(AssetLoadError("The download of asset " +
-                                                         Quoted(fetch->location->address) +
-                                                         " was abandoned")));
+    Finish(fetch, std::make_exception_ptr(AssetLoadError(
+                      "The download of asset " + Quoted(fetch->location->address) + " was abandoned")));
     StartWaiting();
 }
 
@@ -124,8 +124,8 @@ void HttpAssetProvider::Start(const std::shared_ptr<ContentFetch>& fetch) {
     const ResourceLocation& location = *fetch->location;
     fetch->queued = false;
     if (!FileUtil::CreateDirectories(settings_.cacheFolder)) {
-        Finish(fetch, std::make_exception_ptr(AssetLoadError("The cache folder " + Quoted(settings_.cacheFolder) +
-                                                             " cannot be made")));
+        Finish(fetch, std::make_exception_ptr(AssetLoadError(
+                          "The cache folder " + Quoted(settings_.cacheFolder) + " cannot be made")));
         return;
     }
     auto handler = std::make_shared<CacheFileDownloadHandler>(cache_.PathOf(location.sha256), location.size,
@@ -142,12 +142,13 @@ void HttpAssetProvider::Start(const std::shared_ptr<ContentFetch>& fetch) {
             Finish(fetch, nullptr);
         } else {
             const std::string& why = handler->Error().empty() ? response.error : handler->Error();
-            Finish(fetch, std::make_exception_ptr(AssetLoadError(
-                              "The download of asset " + Quoted(fetch->location->address) + " failed: " +
-                              std::string(ToString(response.result)) +
-                              (response.statusCode >= 400 ? " (status " + std::to_string(response.statusCode) + ")"
-                                                          : "") +
-                              (why.empty() ? "" : ": " + why))));
+            Finish(fetch,
+                   std::make_exception_ptr(AssetLoadError(
+                       "The download of asset " + Quoted(fetch->location->address) +
+                       " failed: " + std::string(ToString(response.result)) +
+                       (response.statusCode >= 400 ? " (status " + std::to_string(response.statusCode) + ")"
+                                                   : "") +
+                       (why.empty() ? "" : ": " + why))));
         }
         StartWaiting();
     });

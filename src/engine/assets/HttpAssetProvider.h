@@ -44,7 +44,9 @@ class HttpAssetProvider final : public AssetProvider {
     // asset when the fetch fails.
     Task<std::string> ReadAsync(std::shared_ptr<const ResourceLocation> location) override;
 
-    bool IsCached(const ResourceLocation& location) const { return cache_.Contains(location.sha256, location.size); }
+    bool IsCached(const ResourceLocation& location) const {
+        return cache_.Contains(location.sha256, location.size);
+    }
     // Starts the fetch of the file, or joins the one running, and takes an interest in it; none when
     // the cache holds the file. Each fetch returned must be given up with Abandon once the caller is
     // done with it.

@@ -85,11 +85,10 @@ Task<std::string> Get(std::shared_ptr<RemoteState> state, std::string file, std:
     }
     const HttpResponse response = co_await sent;
     if (!response.Succeeded())
-        throw RemoteCatalogueError("The remote file '" + file + "' cannot be fetched: " +
-                                   std::string(ToString(response.result)) +
-                                   (response.statusCode >= 400 ? " (status " + std::to_string(response.statusCode) + ")"
-                                                               : "") +
-                                   (response.error.empty() ? "" : ": " + response.error));
+        throw RemoteCatalogueError(
+            "The remote file '" + file + "' cannot be fetched: " + std::string(ToString(response.result)) +
+            (response.statusCode >= 400 ? " (status " + std::to_string(response.statusCode) + ")" : "") +
+            (response.error.empty() ? "" : ": " + response.error));
     co_return std::move(body->body());
 }
 
@@ -105,7 +104,8 @@ Task<std::string> FetchHash(std::shared_ptr<RemoteState> state, CancellationToke
 
 // Puts the catalogue text in use, stores it in the cache and takes its hash.
 void Apply(RemoteState& state, const std::string& text, const std::string& hash) {
-    AssetCatalogue catalogue = AssetCatalogue::Parse(text, "'" + std::string(RemoteAssets::kCatalogueFile) + "'");
+    AssetCatalogue catalogue =
+        AssetCatalogue::Parse(text, "'" + std::string(RemoteAssets::kCatalogueFile) + "'");
     AssetSystem::SetCatalogue(RemoteAssets::kCatalogueName, catalogue, state.provider);
     state.catalogue = std::move(catalogue);
     state.catalogueHash = hash;

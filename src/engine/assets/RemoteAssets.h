@@ -60,7 +60,8 @@ class RemoteAssets {
     // fraction done once per frame while it runs. With cleanCache, cached files that the new
     // catalogue does not name are removed.
     static Task<void> UpdateCatalogsAsync(std::vector<std::string> catalogueIds, bool cleanCache,
-                                          std::function<void(float)> onProgress, CancellationToken token = {});
+                                          std::function<void(float)> onProgress,
+                                          CancellationToken token = {});
 
     // Bytes of the key's remote files (its assets and their dependencies) that the cache lacks.
     // Throws RemoteCatalogueError before initialisation and AssetLoadError for a key that names

@@ -48,8 +48,8 @@ std::size_t FrameHttpClient::ActiveCount() const {
 Task<HttpResponse> FrameHttpClient::SendAsync(HttpRequest request, CancellationToken token) {
     token.ThrowIfCancellationRequested();
     CompletionSource<HttpResponse> done;
-    const RequestId id =
-        Send(std::move(request), [done](const HttpResponse& response) mutable { done.TrySetResult(response); });
+    const RequestId id = Send(std::move(request),
+                              [done](const HttpResponse& response) mutable { done.TrySetResult(response); });
     CancellationRegistration stop(token, [this, id] { Cancel(id); });
     co_return co_await done.Wait(token);
 }

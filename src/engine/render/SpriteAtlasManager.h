@@ -15,7 +15,8 @@ class SpriteAtlasManager {
   public:
     using AtlasAction = std::function<void(std::shared_ptr<SpriteAtlas> atlas)>;
 
-    static CallbackId AddAtlasRequested(std::function<void(const std::string& tag, AtlasAction action)> listener);
+    static CallbackId AddAtlasRequested(
+        std::function<void(const std::string& tag, AtlasAction action)> listener);
     static void RemoveAtlasRequested(CallbackId id);
     static std::size_t AtlasRequestedCount();
 

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/DeveloperBuild.h"
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigManager.h"
-#include "core/DeveloperBuild.h"
 #include "core/configuration/AssetCrateConfigContext.h"
 #include "core/configuration/ConfigContextInitializer.h"
 #include "core/configuration/ConfigContextProvider.h"
@@ -113,7 +113,8 @@ TEST_F(ConfigContexts, TheAssetLocationIsBuiltFromTheAndroidBucketUnlessTheFetch
 
     // A developer build takes https and loopback locations, whatever the badge.
     ASSERT_TRUE(kDeveloperBuild);
-    for (const std::string stored : {"https://elsewhere/x?y=", "http://127.0.0.1:8090/c/?path=", "http://localhost/"}) {
+    for (const std::string stored :
+         {"https://elsewhere/x?y=", "http://127.0.0.1:8090/c/?path=", "http://localhost/"}) {
         engine::PlayerPrefs::SetString("fetchablelocation", stored);
         EXPECT_EQ(context.GetLocationUri(), stored);
         context.SetVersion("other");
@@ -121,7 +122,8 @@ TEST_F(ConfigContexts, TheAssetLocationIsBuiltFromTheAndroidBucketUnlessTheFetch
     }
     // Any other text is ignored: content and its bucket token would go to whatever it names.
     context.SetVersion("other");
-    for (const std::string stored : {"http://elsewhere/x?y=", " ", "file:///cache/", "http://127.0.0.1.evil/"}) {
+    for (const std::string stored :
+         {"http://elsewhere/x?y=", " ", "file:///cache/", "http://127.0.0.1.evil/"}) {
         engine::PlayerPrefs::SetString("fetchablelocation", stored);
         EXPECT_EQ(context.GetLocationUri(), release + "other/entry_by_path/content/?path=") << stored;
     }
@@ -152,7 +154,8 @@ TEST(AssetCrateConfigContext, TakesAFetchableLocationOnlyInDeveloperBuildsAndOnl
         {"", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AssetCrateConfigContext::IsAcceptedFetchableLocation(c.location, true), c.accepted) << c.location;
+        EXPECT_EQ(AssetCrateConfigContext::IsAcceptedFetchableLocation(c.location, true), c.accepted)
+            << c.location;
         EXPECT_FALSE(AssetCrateConfigContext::IsAcceptedFetchableLocation(c.location, false)) << c.location;
     }
 }

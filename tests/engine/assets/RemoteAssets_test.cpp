@@ -53,7 +53,8 @@ class RemoteAssetsTest : public RemoteContentTest {
 };
 
 TEST_F(RemoteAssetsTest, LoadsRemoteContentIntoAHashNamedCacheAndServesItFromThereAfterwards) {
-    const engine::AssetEntry table = RemoteFile(kTableAddress, AssetType::StringTable, Table("remote"), {"Texts"});
+    const engine::AssetEntry table =
+        RemoteFile(kTableAddress, AssetType::StringTable, Table("remote"), {"Texts"});
     PublishRemote({table});
     Initialize();
     EXPECT_EQ(RemoteAssets::CatalogueHash().size(), 64u);
@@ -67,9 +68,8 @@ TEST_F(RemoteAssetsTest, LoadsRemoteContentIntoAHashNamedCacheAndServesItFromThe
     AssetSystem::ResetForTests();
     RemoteAssets::Configure(Settings());
     SetToken(kToken);
-    RemoteAssets::SetInternalIdTransform([this](const std::string& id) {
-        return Location() + id.substr(std::string(kLoadPath).size());
-    });
+    RemoteAssets::SetInternalIdTransform(
+        [this](const std::string& id) { return Location() + id.substr(std::string(kLoadPath).size()); });
     Initialize();
     EXPECT_EQ(LoadText(kTableAddress), "remote");
     EXPECT_EQ(server_->ContentRequestCount(kTableAddress), 1);
@@ -81,8 +81,8 @@ TEST_F(RemoteAssetsTest, PlansAndDownloadsAKeyWithItsDependenciesCountingTheByte
     const std::string big(200'000, 'p');
     const engine::AssetEntry png = RemoteFile("Images/Icons.png", AssetType::Texture, big);
     const engine::AssetEntry atlas =
-        RemoteFile("Images/Icons.spriteatlas", AssetType::SpriteAtlas, R"({"texture": "Icons.png", "sprites": []})",
-                   {"BulkDownload"}, {png.address});
+        RemoteFile("Images/Icons.spriteatlas", AssetType::SpriteAtlas,
+                   R"({"texture": "Icons.png", "sprites": []})", {"BulkDownload"}, {png.address});
     const engine::AssetEntry other = RemoteFile(kTableAddress, AssetType::StringTable, Table("x"), {"Texts"});
     PublishRemote({png, atlas, other});
     Initialize();
@@ -128,7 +128,8 @@ TEST_F(RemoteAssetsTest, AFailedDownloadLeavesNothingOfItAndKeepsTheCachedConten
         {"slow trickle", ContentFault::Trickle, 0, kToken, "ConnectionError"},
         {"wrong token", ContentFault::None, 0, "wrong-token", "status 401"},
     };
-    const engine::AssetEntry kept = RemoteFile("Text/Kept.stringtable", AssetType::StringTable, Table("kept"), {"Kept"});
+    const engine::AssetEntry kept =
+        RemoteFile("Text/Kept.stringtable", AssetType::StringTable, Table("kept"), {"Kept"});
     const engine::AssetEntry failing =
         RemoteFile(kTableAddress, AssetType::StringTable, Table(std::string(5000, 'f')), {"Failing"});
     PublishRemote({kept, failing});
@@ -155,7 +156,8 @@ TEST_F(RemoteAssetsTest, AFailedDownloadLeavesNothingOfItAndKeepsTheCachedConten
 }
 
 TEST_F(RemoteAssetsTest, ACatalogueUpdateAppliesTheNewCatalogueAndCleansTheCache) {
-    const engine::AssetEntry first = RemoteFile(kTableAddress, AssetType::StringTable, Table("first"), {"Texts"});
+    const engine::AssetEntry first =
+        RemoteFile(kTableAddress, AssetType::StringTable, Table("first"), {"Texts"});
     const std::string firstHash = PublishRemote({first});
     Initialize();
     EXPECT_EQ(LoadText(kTableAddress), "first");
@@ -164,7 +166,8 @@ TEST_F(RemoteAssetsTest, ACatalogueUpdateAppliesTheNewCatalogueAndCleansTheCache
     ASSERT_TRUE(Finish(none));
     EXPECT_TRUE(none.GetResult().empty());
 
-    const engine::AssetEntry second = RemoteFile(kTableAddress, AssetType::StringTable, Table("second"), {"Texts"});
+    const engine::AssetEntry second =
+        RemoteFile(kTableAddress, AssetType::StringTable, Table("second"), {"Texts"});
     const std::string secondHash = PublishRemote({second});
     engine::Task<std::vector<std::string>> check = RemoteAssets::CheckForCatalogUpdatesAsync();
     ASSERT_TRUE(Finish(check));
@@ -189,13 +192,15 @@ TEST_F(RemoteAssetsTest, ACatalogueUpdateAppliesTheNewCatalogueAndCleansTheCache
 // A catalogue that does not match its hash file, or does not parse, changes nothing: the catalogue
 // in use and the cached one stay.
 TEST_F(RemoteAssetsTest, ACatalogueThatFailsItsCheckKeepsTheCatalogueInUse) {
-    const engine::AssetEntry first = RemoteFile(kTableAddress, AssetType::StringTable, Table("first"), {"Texts"});
+    const engine::AssetEntry first =
+        RemoteFile(kTableAddress, AssetType::StringTable, Table("first"), {"Texts"});
     const std::string firstHash = PublishRemote({first});
     Initialize();
     ASSERT_EQ(Download("Texts").Status(), AsyncOperationStatus::Succeeded);
     const std::string cached = *engine::FileUtil::ReadAllBytes(cache_ / RemoteAssets::kCatalogueFile);
 
-    const engine::AssetEntry second = RemoteFile(kTableAddress, AssetType::StringTable, Table("second"), {"Texts"});
+    const engine::AssetEntry second =
+        RemoteFile(kTableAddress, AssetType::StringTable, Table("second"), {"Texts"});
     PublishRemote({second});
     const auto update = [&] {
         engine::Task<void> task = RemoteAssets::UpdateCatalogsAsync({RemoteAssets::kCatalogueName}, true, {});
@@ -210,7 +215,8 @@ TEST_F(RemoteAssetsTest, ACatalogueThatFailsItsCheckKeepsTheCatalogueInUse) {
     EXPECT_THROW(cut.GetResult(), engine::RemoteCatalogueError);
     // A hash file that matches a catalogue that is no catalogue.
     server_->ClearFaults();
-    ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(bucket_ / RemoteAssets::kCatalogueFile, "{\"version\": 1}"));
+    ASSERT_TRUE(
+        engine::FileUtil::WriteFileAtomically(bucket_ / RemoteAssets::kCatalogueFile, "{\"version\": 1}"));
     ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(bucket_ / RemoteAssets::kCatalogueHashFile,
                                                       engine::crypto::Sha256HexLower("{\"version\": 1}")));
     engine::Task<void> broken = update();
@@ -225,7 +231,8 @@ TEST_F(RemoteAssetsTest, ACatalogueThatFailsItsCheckKeepsTheCatalogueInUse) {
 }
 
 TEST_F(RemoteAssetsTest, ACachedFileThatLostItsHashIsFetchedAgain) {
-    const engine::AssetEntry table = RemoteFile(kTableAddress, AssetType::StringTable, Table("whole"), {"Texts"});
+    const engine::AssetEntry table =
+        RemoteFile(kTableAddress, AssetType::StringTable, Table("whole"), {"Texts"});
     PublishRemote({table});
     Initialize();
     ASSERT_EQ(Download("Texts").Status(), AsyncOperationStatus::Succeeded);
@@ -240,8 +247,8 @@ TEST_F(RemoteAssetsTest, ACachedFileThatLostItsHashIsFetchedAgain) {
 TEST_F(RemoteAssetsTest, ManyFilesDownloadThroughTheBoundedNumberOfTransfersAndFileNamesAreEncoded) {
     std::vector<engine::AssetEntry> entries;
     for (int i = 0; i < 40; ++i)
-        entries.push_back(RemoteFile("Text/Line " + std::to_string(i) + "?&#.stringtable", AssetType::StringTable,
-                                     Table("line " + std::to_string(i)), {"Lines"}));
+        entries.push_back(RemoteFile("Text/Line " + std::to_string(i) + "?&#.stringtable",
+                                     AssetType::StringTable, Table("line " + std::to_string(i)), {"Lines"}));
     PublishRemote(entries);
     Initialize();
     engine::ContentDownload download = RemoteAssets::DownloadDependencies("Lines");
@@ -262,7 +269,8 @@ TEST_F(RemoteAssetsTest, InitialisationFailsWithoutTheHashFileOrWithAnUnreadable
     EXPECT_FALSE(RemoteAssets::IsInitialized());
 
     SetToken(kToken);
-    ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(bucket_ / RemoteAssets::kCatalogueHashFile, "not a hash\n"));
+    ASSERT_TRUE(
+        engine::FileUtil::WriteFileAtomically(bucket_ / RemoteAssets::kCatalogueHashFile, "not a hash\n"));
     engine::Task<void> unreadable = RemoteAssets::InitializeAsync();
     ASSERT_TRUE(Finish(unreadable));
     EXPECT_THROW(unreadable.GetResult(), engine::RemoteCatalogueError);

@@ -60,12 +60,13 @@ class RemoteContentTest : public AssetTest {
         });
     }
     std::string Location() const {
-        return server_->BaseUrl() + server_->ReleasePrefix("latest", "assets") + "/entry_by_path/content/?path=";
+        return server_->BaseUrl() + server_->ReleasePrefix("latest", "assets") +
+               "/entry_by_path/content/?path=";
     }
 
     // Writes a file of the bucket (its file is its address) and returns its catalogue entry.
-    engine::AssetEntry RemoteFile(const std::string& address, engine::AssetType type, const std::string& bytes,
-                                  std::vector<std::string> labels = {},
+    engine::AssetEntry RemoteFile(const std::string& address, engine::AssetType type,
+                                  const std::string& bytes, std::vector<std::string> labels = {},
                                   std::vector<std::string> dependencies = {}) {
         EXPECT_TRUE(engine::FileUtil::WriteFileAtomically(bucket_ / address, bytes));
         engine::AssetEntry entry;
@@ -98,7 +99,8 @@ class RemoteContentTest : public AssetTest {
     int CachedFileCount() const {
         int count = 0;
         for (const auto& file : std::filesystem::recursive_directory_iterator(cache_.Path()))
-            if (file.is_regular_file() && file.path().filename() != engine::RemoteAssets::kCatalogueFile) ++count;
+            if (file.is_regular_file() && file.path().filename() != engine::RemoteAssets::kCatalogueFile)
+                ++count;
         return count;
     }
 
