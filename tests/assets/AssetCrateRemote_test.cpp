@@ -163,7 +163,9 @@ TEST_F(AssetCrateRemoteTest, TheAuthorizationGoesOnlyToTheConfiguredHost) {
         AssetCrateManager::AddPrivateToken(request);
         const engine::HttpHeader* header = engine::FindHeader(request.headers, "Authorization");
         EXPECT_EQ(header != nullptr, c.carries) << c.url;
-        if (header) EXPECT_EQ(header->value, expected);
+        if (header) {
+            EXPECT_EQ(header->value, expected);
+        }
     }
 }
 
