@@ -301,6 +301,69 @@ TEST_F(AssetCrateRemoteTest, EachFailingKeyPublishesItsDownloadFailureAndANewAtt
     EXPECT_TRUE(std::filesystem::exists(CachedPath(y)));
 }
 
+// Each fault of the server fails the bulk download with its FetchableDownloadException, published
+// once to the critical-exception hub, and keeps the cached content; nothing of the failed file
+// stays.
+TEST_F(AssetCrateRemoteTest, EachServerFaultPublishesTheDownloadFailureAndKeepsTheCachedContent) {
+    struct Case {
+        const char* name;
+        ContentFault fault;
+        int status;
+        const char* token;
+        bool changeFile;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"cut body", ContentFault::Cut, 0, kToken, false, "DataProcessingError"},
+        {"wrong hash", ContentFault::Altered, 0, kToken, false, "does not match the SHA-256"},
+        {"500", ContentFault::ErrorStatus, 500, kToken, false, "status 500"},
+        {"wrong token", ContentFault::None, 0, "wrong-token", false, "status 401"},
+        // A slow body that, once in, is not the catalogue's.
+        {"slow trickle", ContentFault::Trickle, 0, kToken, true, "does not match the SHA-256"},
+    };
+    const engine::AssetEntry kept = Content("Text/Kept.stringtable", 100, "Kept");
+    const engine::AssetEntry failing =
+        RemoteFile("Text/F.stringtable", AssetType::StringTable, "ffff", {"Failing"});
+    PublishRemote({kept, failing});
+    InitializeManager();
+    ASSERT_TRUE(Finish(manager_->TryDownloadAsync(Plan({"Kept"}), {})));
+    const AssetCrateDownloadAssetsInfo plan = Plan({"Failing"});
+    ASSERT_EQ(plan.TotalDownloadSize, 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        published_.clear();
+        server_->ClearFaults();
+        if (c.fault != ContentFault::None) server_->SetContentFault(failing.file, c.fault, c.status);
+        RemoteFile(failing.file, AssetType::StringTable, c.changeFile ? "FFFF" : "ffff");
+        ApplicationConfig config;
+        config.contentDeliveryBaseUrl = server_->BaseUrl();
+        config.assetCrateSettings.android = {"korvo-dev", "assets", "development", c.token};
+        ApplicationConfigManager::Instance()->SetConfigs(config, config);
+
+        engine::Task<bool> download = manager_->TryDownloadAsync(plan, {});
+        ASSERT_TRUE(Finish(download));
+        bool failedWithIt = false;
+        try {
+            download.GetResult();
+        } catch (const FetchableDownloadException&) {
+            failedWithIt = true;
+        } catch (...) {
+        }
+        EXPECT_TRUE(failedWithIt);
+        ASSERT_EQ(published_.size(), 1u);
+        EXPECT_NE(dynamic_cast<const FetchableDownloadException*>(published_[0].get()), nullptr);
+        EXPECT_NE(std::string(published_[0]->what()).find(c.says), std::string::npos)
+            << published_[0]->what();
+        EXPECT_FALSE(std::filesystem::exists(CachedPath(failing)));
+        EXPECT_TRUE(std::filesystem::exists(CachedPath(kept)));
+        std::size_t files = 0;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(CacheFolder()))
+            files += file.is_regular_file() && file.path().filename() != RemoteAssets::kCatalogueFile;
+        EXPECT_EQ(files, 1u) << "a temporary or a partial file was left";
+        EXPECT_FALSE(manager_->IsDownloading());
+    }
+}
+
 // A second download while one runs awaits the running one and ends as it ends. The server sends
 // the files byte by byte, so that the first download still runs when the second call comes.
 TEST_F(AssetCrateRemoteTest, ASecondDownloadWhileOneRunsAwaitsItsOutcome) {
