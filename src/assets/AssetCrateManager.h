@@ -54,7 +54,6 @@ class AssetCrateManager : public SingletonScenode<AssetCrateManager> {
     // Applies every catalogue update; onProgress gets the fraction once per frame while one runs.
     engine::Task<void> UpdateCatalogsAsync(std::function<void(float)> onProgress,
                                            engine::CancellationToken token);
-    const std::string& badgeName() const { return badge; }
     bool IsAtlasRequestSubscribed() const { return atlasRequested_ != 0; }
 
     // --- Download planning and bulk download
@@ -86,7 +85,6 @@ class AssetCrateManager : public SingletonScenode<AssetCrateManager> {
 
     // --- Sprites, atlases and images
     void SetAtlasRequestedReleaseLabel(AssetCrateReleaseLabel releaseLabelForAtlasRequested);
-    AssetCrateReleaseLabel AtlasRequestedReleaseLabel() const { return releaseLabelForAtlasRequested; }
     // The engine's late-binding atlas request: loads the atlas of the tag under the label set for
     // atlas requests and hands it to atlasAction; the request does not wait.
     void OnAtlasRequested(const std::string& tag, engine::SpriteAtlasManager::AtlasAction atlasAction);

@@ -23,7 +23,6 @@ struct ContentFetch {
     // Waiters that have not given it up; the transfer stops when the last one does.
     int interest = 0;
     RequestId request = HttpClient::kInvalidRequest;
-    bool queued = true;
 
     bool IsDone() const { return status != AsyncOperationStatus::None; }
 };

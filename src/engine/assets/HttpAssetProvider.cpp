@@ -122,7 +122,6 @@ void HttpAssetProvider::StartWaiting() {
 
 void HttpAssetProvider::Start(const std::shared_ptr<ContentFetch>& fetch) {
     const ResourceLocation& location = *fetch->location;
-    fetch->queued = false;
     if (!FileUtil::CreateDirectories(settings_.cacheFolder)) {
         Finish(fetch, std::make_exception_ptr(AssetLoadError(
                           "The cache folder " + Quoted(settings_.cacheFolder) + " cannot be made")));

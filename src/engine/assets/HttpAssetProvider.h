@@ -56,7 +56,6 @@ class HttpAssetProvider final : public AssetProvider {
 
     std::string InternalIdOf(const ResourceLocation& location) const;
     const HashNamedCache& cache() const { return cache_; }
-    const HttpAssetProviderSettings& settings() const { return settings_; }
     // Fetches running or waiting for their turn.
     std::size_t FetchCount() const { return fetches_.size(); }
 
