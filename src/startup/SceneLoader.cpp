@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "assets/AssetCrateManager.h"
+#include "core/DeveloperBuild.h"
 #include "core/device/AndroidBackKeyManager.h"
 #include "core/errors/StandardErrors.h"
 #include "engine/scene/Scene.h"
@@ -18,7 +19,6 @@
 #include "outgame/common/CriticalErrorPopup.h"
 #include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/popups/PopupManager.h"
-#include "startup/DeveloperBuild.h"
 #include "startup/LoadingSceneManager.h"
 #include "startup/SceneLoadingProgressHandler.h"
 
@@ -403,7 +403,7 @@ void SceneLoader::HandleException(const std::string& message, const std::string&
     popups->OpenPopupIfUnique(
         PopupDefinition::PopupCategory::CriticalErrorPopup,
         std::make_shared<CriticalErrorPopupParam>(CriticalErrorPopup::PopupType::Other,
-                                                  CriticalPopupText(message, stackTrace, IsDeveloperBuild())),
+                                                  CriticalPopupText(message, stackTrace, kDeveloperBuild)),
         GetCancellationTokenOnDestroy());
     handlingException_ = false;
 }

@@ -3,6 +3,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "core/DeveloperBuild.h"
 #include "core/configuration/ApplicationConfigContext.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Text.h"
@@ -62,6 +63,9 @@ void CriticalErrorPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
         case PopupType::None:
             break;
     }
+    // Developer builds show the opener's error text below the type's description.
+    const std::string& message = static_cast<const CriticalErrorPopupParam&>(*param).message;
+    if (kDeveloperBuild && !message.empty()) description += (description.empty() ? "" : "\n\n") + message;
     if (engine::Text* label = titleText.Get()) label->SetText(std::move(title));
     if (engine::Text* label = descriptionText.Get()) label->SetText(std::move(description));
 }

@@ -60,6 +60,6 @@ class CriticalErrorPopupParam : public OutGamePopupParamBase {
         IsFrontPopup = true;
     }
     CriticalErrorPopup::PopupType PopupType;
-    // The opener's error text; not shown.
+    // The opener's error text; shown only in developer builds.
     std::string message;
 };

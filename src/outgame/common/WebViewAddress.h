@@ -18,10 +18,4 @@ class WebViewAddress {
     // The address with the time stamp: "&" when it already has a query, else "?", then the
     // 14 digits yyyyMMddHHmmss of the local time given.
     static std::string WithTimeStamp(const std::string& address, const std::tm& localTime);
-
-#ifdef NDEBUG
-    static constexpr bool kDeveloperBuild = false;
-#else
-    static constexpr bool kDeveloperBuild = true;
-#endif
 };

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "core/DeveloperBuild.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "core/save/LocalSaveManagerExtension.h"
 #include "engine/localization/LocalizationSettings.h"
@@ -74,7 +75,7 @@ engine::Task<void> WebViewPopup::WaitAnimationAndSetup(std::shared_ptr<OutGamePo
     view->SetVisibility(true);
     const std::string address = AddressOf(own->webViewType);
     if (address.empty()) co_return;
-    const WebViewAddress::Check check = WebViewAddress::Inspect(address, WebViewAddress::kDeveloperBuild);
+    const WebViewAddress::Check check = WebViewAddress::Inspect(address, kDeveloperBuild);
     if (!check.allowed) {
         engine::Debug::LogError("[WebViewPopup] The page of type " +
                                 std::to_string(static_cast<int>(own->webViewType)) + " is not shown (" +

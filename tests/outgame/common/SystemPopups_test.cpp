@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "core/DeveloperBuild.h"
+#include "core/DeveloperBuild.h"
 #include "core/configuration/ApplicationConfigContext.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "outgame/common/ApplicationInitializeFailedPopup.h"
@@ -58,7 +60,11 @@ TEST_F(SystemPopupsTest, TheCriticalErrorShowsTheTextsOfItsTypeInFront) {
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->transform()->parent(), FrontParent());
         EXPECT_EQ(TextAt(popup, "Frame/Title"), c.title.empty() ? "" : Out(c.title));
-        EXPECT_EQ(TextAt(popup, "Frame/Description"), c.description);
+        // Developer builds add the opener's error text below the type's description.
+        const std::string shown = !kDeveloperBuild        ? c.description
+                                  : c.description.empty() ? std::string("error text")
+                                                          : c.description + "\n\nerror text";
+        EXPECT_EQ(TextAt(popup, "Frame/Description"), shown);
         EXPECT_EQ(popup->descriptionText->alignment(), c.type == Type::PlayerBAN
                                                            ? engine::TextAnchor::UpperLeft
                                                            : engine::TextAnchor::MiddleCenter);

@@ -1,7 +1,0 @@
-#include "startup/DeveloperBuild.h"
-
-#include "core/DeveloperBuild.h"
-
-bool IsDeveloperBuild() {
-    return kDeveloperBuild;
-}
