@@ -6,7 +6,6 @@
 
 #include "LogCapture.h"
 #include "core/DeveloperBuild.h"
-#include "core/DeveloperBuild.h"
 #include "core/configuration/ApplicationConfigContext.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "outgame/common/ApplicationInitializeFailedPopup.h"
