@@ -18,8 +18,8 @@ void LanguageSettingPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
         {traditionalChineseButton.Get(), Language::TraditionalChinese},
         {japaneseButton.Get(), Language::Japanese},
     };
-    for (const auto& [button, language] : buttons)
-        if (button) button->CustomOnClickCallBack = [this, language] { Choose(language).Forget(); };
+    for (const auto& [button, choice] : buttons)
+        if (button) button->CustomOnClickCallBack = [this, language = choice] { Choose(language).Forget(); };
 }
 
 engine::Task<void> LanguageSettingPopup::Choose(ProjectDefinition::LanguageType language) {
