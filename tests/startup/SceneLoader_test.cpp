@@ -135,6 +135,31 @@ TEST_F(SceneLoaderTest, AChangeReleasesTheOldLabelThenPreloadsGroupByGroupWithPr
         EXPECT_EQ(audio_->GetOutGameVoiceLength(voice), -1.0f) << static_cast<int>(voice);
 }
 
+TEST_F(SceneLoaderTest, WithoutAnAudioManagerOrBeforeItsInitialiseTheOutGameAudioListsStayEmpty) {
+    StartAtTitle();
+    const auto registerAll = [this] {
+        loader_->PreRegistrationOutGameBgm();
+        loader_->PreRegistrationOutGameJingle();
+        loader_->PreRegistrationOutGameSound();
+        loader_->PreRegistrationOutGameVoice();
+        return loader_->preLoadOutGameBgmList.empty() && loader_->preLoadOutGameJingleList.empty() &&
+               loader_->preLoadOutGameSoundList.empty() && loader_->preLoadOutGameVoiceList.empty();
+    };
+    ASSERT_FALSE(registerAll()) << "the initialised manager fills them";
+    engine::Destroy(audio_);
+    Frame();
+    ASSERT_EQ(KorvoAudioDefinition::AudioManager::Instance(), nullptr);
+    EXPECT_TRUE(registerAll());
+    auto* fresh = engine::GameObject::Create("LateAudio")->AddComponent<KorvoAudioDefinition::AudioManager>();
+    ASSERT_EQ(KorvoAudioDefinition::AudioManager::Instance(), fresh);
+    EXPECT_TRUE(registerAll()) << "not initialised";
+
+    engine::Task<void> change = loader_->ChangeSceneAsync(SceneName::Outgame, false);
+    ASSERT_TRUE(RunUntilDone(change));
+    change.GetResult();
+    EXPECT_EQ(journal_, (Journal{"progress 1 outgame titleAsset=0 audio=0/0/0/0"}));
+}
+
 TEST_F(SceneLoaderTest, TheActiveSceneIsNotReloadedWithoutForceLoadAndIsReloadedWithIt) {
     StartAtTitle();
     const int titleHandle = engine::SceneManager::GetSceneByName("Title")->handle();
