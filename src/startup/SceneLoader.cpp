@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "assets/AssetCrateManager.h"
+#include "audio/AudioManager.h"
 #include "core/DeveloperBuild.h"
 #include "core/device/AndroidBackKeyManager.h"
 #include "core/errors/StandardErrors.h"
@@ -23,6 +24,8 @@
 #include "startup/SceneLoadingProgressHandler.h"
 
 using SceneName = SceneLoader::SceneName;
+using KorvoAudioDefinition::AudioManager;
+using VoiceKind = KorvoAudioDefinition::OutGameCharacterVoice::Kind;
 
 namespace {
 
@@ -33,6 +36,13 @@ constexpr const char* kGenericCriticalText = "An unexpected error occurred. The 
 template <class T>
 void AddUnlessPresent(std::vector<T>& list, const T& value) {
     if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
+}
+
+// One out-game list of AudioManager; empty without one or before it is initialised.
+template <class Kind>
+std::vector<Kind> OutGameKinds(std::optional<std::vector<Kind>> (AudioManager::*list)() const) {
+    const AudioManager* audio = AudioManager::Instance();
+    return audio ? (audio->*list)().value_or(std::vector<Kind>{}) : std::vector<Kind>{};
 }
 
 AssetCrateManager& Assets() {
@@ -234,18 +244,18 @@ engine::Task<void> SceneLoader::PreloadAsync(ChangeContext& context) {
         preLoadSpriteAtlases.clear();
         co_await engine::WhenAll(std::move(loads));
     }
-    if (!audio_) co_return;
-    IOutGameAudioLoader& audio = *audio_;
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio) co_return;
     const auto audioGroup = [&](const auto& list, auto load) {
         std::vector<engine::Task<void>> tasks;
         for (auto kind : list)
-            tasks.push_back(CountWhenDone(*this, (audio.*load)(kind, context.token), context.count));
+            tasks.push_back(CountWhenDone(*this, (audio->*load)(kind, context.token), context.count));
         return engine::WhenAll(std::move(tasks));
     };
-    co_await audioGroup(preLoadOutGameBgmList, &IOutGameAudioLoader::LoadOutGameBgmSingleAsync);
-    co_await audioGroup(preLoadOutGameJingleList, &IOutGameAudioLoader::LoadOutGameJingleSingleAsync);
-    co_await audioGroup(preLoadOutGameSoundList, &IOutGameAudioLoader::LoadOutGameSoundSingleAsync);
-    co_await audioGroup(preLoadOutGameVoiceList, &IOutGameAudioLoader::LoadOutGameVoiceSingleAsync);
+    co_await audioGroup(preLoadOutGameBgmList, &AudioManager::LoadOutGameBgmSingleAsync);
+    co_await audioGroup(preLoadOutGameJingleList, &AudioManager::LoadOutGameJingleSingleAsync);
+    co_await audioGroup(preLoadOutGameSoundList, &AudioManager::LoadOutGameSoundSingleAsync);
+    co_await audioGroup(preLoadOutGameVoiceList, &AudioManager::LoadOutGameVoiceSingleAsync);
 }
 
 engine::Task<void> SceneLoader::ForceGoToTitleAsync(bool shouldLoadScene) {
@@ -347,37 +357,36 @@ void SceneLoader::PreRegistrationSpriteAtlas(FetchablesKeys::AtlasType atlasType
 }
 
 void SceneLoader::PreRegistrationOutGameBgm() {
-    preLoadOutGameBgmList = audio_ ? audio_->GetOutGameBgmKindList().value_or(std::vector<OutGameBgmKind>{})
-                                   : std::vector<OutGameBgmKind>{};
+    preLoadOutGameBgmList = OutGameKinds(&AudioManager::GetOutGameBgmKindList);
 }
 
 void SceneLoader::PreRegistrationOutGameJingle() {
-    preLoadOutGameJingleList =
-        audio_ ? audio_->GetOutGameJingleKindList().value_or(std::vector<OutGameJingleKind>{})
-               : std::vector<OutGameJingleKind>{};
+    preLoadOutGameJingleList = OutGameKinds(&AudioManager::GetOutGameJingleKindList);
 }
 
 void SceneLoader::PreRegistrationOutGameSound() {
-    preLoadOutGameSoundList =
-        audio_ ? audio_->GetOutGameSoundKindList().value_or(std::vector<OutGameSoundKind>{})
-               : std::vector<OutGameSoundKind>{};
+    preLoadOutGameSoundList = OutGameKinds(&AudioManager::GetOutGameSoundKindList);
 }
 
 void SceneLoader::PreRegistrationOutGameVoice() {
     preLoadOutGameVoiceList.clear();
-    if (audio_)
-        preLoadOutGameVoiceList = {kTapQuestButtonElsk, kTapJoinMultiButtonElsk, kOpenShopWindowFennic};
+    // The voice bank answers only once it is initialised.
+    const AudioManager* audio = AudioManager::Instance();
+    if (audio && audio->GetOutGameCharaVoiceKindList(0))
+        preLoadOutGameVoiceList = {VoiceKind::TapQuestButton_Elsk, VoiceKind::TapJoinMultiButton_Elsk,
+                                   VoiceKind::OpenShopWindow_Fennic};
 }
 
 void SceneLoader::UnloadOutGameAudio() {
-    if (!audio_) return;
-    if (!preLoadOutGameBgmList.empty()) audio_->UnloadOutGameBgmBatch(preLoadOutGameBgmList);
+    if (AudioManager* audio = AudioManager::Instance()) {
+        if (!preLoadOutGameBgmList.empty()) audio->UnloadOutGameBgmBatch(preLoadOutGameBgmList);
+        if (!preLoadOutGameJingleList.empty()) audio->UnloadOutGameJingleBatch(preLoadOutGameJingleList);
+        if (!preLoadOutGameSoundList.empty()) audio->UnloadOutGameSoundBatch(preLoadOutGameSoundList);
+        if (!preLoadOutGameVoiceList.empty()) audio->UnloadOutGameVoiceBatch(preLoadOutGameVoiceList);
+    }
     preLoadOutGameBgmList.clear();
-    if (!preLoadOutGameJingleList.empty()) audio_->UnloadOutGameJingleBatch(preLoadOutGameJingleList);
     preLoadOutGameJingleList.clear();
-    if (!preLoadOutGameSoundList.empty()) audio_->UnloadOutGameSoundBatch(preLoadOutGameSoundList);
     preLoadOutGameSoundList.clear();
-    if (!preLoadOutGameVoiceList.empty()) audio_->UnloadOutGameVoiceBatch(preLoadOutGameVoiceList);
     preLoadOutGameVoiceList.clear();
 }
 

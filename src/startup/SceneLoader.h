@@ -12,12 +12,12 @@
 //
 // Main thread only; its coroutines are bound to it.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "assets/AssetCrateReleaseLabel.h"
 #include "assets/FetchablesKeys.h"
+#include "audio/AudioKinds.h"
 #include "core/singletons/SingletonScenode.h"
 #include "core/utility/EnumExtensions.h"
 #include "engine/log/Debug.h"
@@ -26,7 +26,6 @@
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "outgame/common/TitleReturn.h"
-#include "startup/IOutGameAudioLoader.h"
 
 namespace engine {
 class Scene;
@@ -47,11 +46,6 @@ class SceneLoader : public SingletonScenode<SceneLoader>, public ITitleReturn {
         Loading = 9,
     };
 
-    // The voices the out-game preloads hold.
-    static constexpr OutGameCharacterVoiceKind kTapQuestButtonElsk = 67;
-    static constexpr OutGameCharacterVoiceKind kTapJoinMultiButtonElsk = 68;
-    static constexpr OutGameCharacterVoiceKind kOpenShopWindowFennic = 87;
-
     // --- settings ---
     // The root scene's camera: on while the content scene is swapped and when no content scene
     // brings a camera.
@@ -64,15 +58,12 @@ class SceneLoader : public SingletonScenode<SceneLoader>, public ITitleReturn {
     std::vector<std::string> preLoadPrefabs;
     std::vector<std::string> preLoadSpriteAtlases;
     // Out-game audio: kept after the change, unloaded when the out-game scene is left.
-    std::vector<OutGameBgmKind> preLoadOutGameBgmList;
-    std::vector<OutGameJingleKind> preLoadOutGameJingleList;
-    std::vector<OutGameSoundKind> preLoadOutGameSoundList;
-    std::vector<OutGameCharacterVoiceKind> preLoadOutGameVoiceList;
+    std::vector<KorvoAudioDefinition::OutGameBGM::Kind> preLoadOutGameBgmList;
+    std::vector<KorvoAudioDefinition::OutGameJingle::Kind> preLoadOutGameJingleList;
+    std::vector<KorvoAudioDefinition::OutGameSound::Kind> preLoadOutGameSoundList;
+    std::vector<KorvoAudioDefinition::OutGameCharacterVoice::Kind> preLoadOutGameVoiceList;
     SceneName previousSecneName = SceneName::None;
     SceneName currentSecneName = SceneName::None;
-
-    // The audio manager's out-game lists; without one the audio registrations stay empty.
-    void SetOutGameAudioLoader(std::shared_ptr<IOutGameAudioLoader> loader) { audio_ = std::move(loader); }
 
     // --- changes (fire-and-forget forms let a failure reach the engine log) ---
     void GoToTitleScene(bool forceLoad) override;
@@ -111,6 +102,8 @@ class SceneLoader : public SingletonScenode<SceneLoader>, public ITitleReturn {
     void PreRegistrationFetchable(const std::string& address);
     void PreRegistrationFetchable(const std::vector<std::string>& addresses);
     void PreRegistrationSpriteAtlas(FetchablesKeys::AtlasType atlasType);
+    // The out-game audio registrations read AudioManager's lists; they stay empty without an
+    // AudioManager or before it is initialised.
     void PreRegistrationOutGameBgm();
     void PreRegistrationOutGameJingle();
     void PreRegistrationOutGameSound();
@@ -143,7 +136,6 @@ class SceneLoader : public SingletonScenode<SceneLoader>, public ITitleReturn {
     engine::Task<void> UnloadSceneByNameAsync(SceneName sceneName);
     void RegisterOutGamePreloads();
 
-    std::shared_ptr<IOutGameAudioLoader> audio_;
     int logCallbackId_ = 0;
     // Set while the log hook opens its popup: an exception logged meanwhile opens nothing.
     bool handlingException_ = false;

@@ -52,7 +52,7 @@ TEST_F(LoadingSceneManagerTest, TheOverlayOpensOnceWithItsGaugeFollowsASceneChan
 
     // A change reports to the gauge; its final progress fills it.
     loader_->PreRegistrationOutGameBgm();
-    audio_->loadFrames = 3;
+    clips_->frames = 3;
     engine::Task<void> change = loader_->ChangeSceneAsync(SceneName::Outgame, false);
     float seen = 0.0f;
     for (int i = 0; i < 40 && !change.IsCompleted(); ++i) {

@@ -3,8 +3,8 @@
 // and popup canvases of their templates, the local preferences, the loading overlay, the critical-exception
 // hub and the scene loader; local scenes from the content folder's templates (Title replaced by a small scene
 // of its own camera), assets in a temporary folder beside the built-in catalogue (popups), a fresh game
-// clock, and an out-game audio loader that records what it is asked and finishes each load after a number of
-// frames.
+// clock, and an AudioManager on the null audio device initialised from OutGameAudioLists, whose out-game
+// clips (the built-in bytes) are read through a slow provider.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -17,23 +17,35 @@
 #include "AssetCrateFixture.h"
 #include "TempDirectory.h"
 #include "assets/AssetCrateManager.h"
+#include "audio/AudioClipLoader.h"
+#include "audio/AudioComponents.h"
+#include "audio/AudioManager.h"
+#include "audio/AudioPlayerPrefab.h"
+#include "audio/MainAudioMixer.h"
 #include "core/CoreComponents.h"
 #include "core/device/AndroidBackKeyManager.h"
 #include "core/save/LocalSaveManager.h"
 #include "core/time/DateTimeContext.h"
 #include "core/time/DateTimeContextProvider.h"
+#include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/AssetSystem.h"
+#include "engine/assets/LocalFolderAssetProvider.h"
+#include "engine/audio/AudioServer.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/task/Waits.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "masterdata/LocalDatabaseManager.h"
+#include "masterdata/MasterDataLists.gen.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/popups/PopupManager.h"
-#include "startup/IOutGameAudioLoader.h"
 #include "startup/KorvoCriticalExceptionManager.h"
 #include "startup/LoadingSceneManager.h"
 #include "startup/LocalScenes.h"
@@ -46,66 +58,48 @@ namespace startuptest {
 
 using Journal = std::vector<std::string>;
 
-class RecordingAudioLoader : public IOutGameAudioLoader {
+// Reads through the local folder after a number of frames, as a slow line would.
+class SlowFolderProvider final : public engine::AssetProvider {
   public:
-    explicit RecordingAudioLoader(Journal& journal) : journal_(journal) {}
+    explicit SlowFolderProvider(const std::string& folder)
+        : folder_(std::make_shared<engine::LocalFolderAssetProvider>(folder)) {}
+    // Frames each read takes.
+    int frames = 1;
 
-    std::vector<OutGameBgmKind> bgm = {KorvoAudioDefinition::OutGameBGMDefs::Kind::Home,
-                                       KorvoAudioDefinition::OutGameBGMDefs::Kind::HomeMyRoom};
-    std::vector<OutGameJingleKind> jingles = {3};
-    std::vector<OutGameSoundKind> sounds = {5};
-    // Frames each load takes.
-    int loadFrames = 1;
-
-    std::optional<std::vector<OutGameBgmKind>> GetOutGameBgmKindList() override { return bgm; }
-    std::optional<std::vector<OutGameJingleKind>> GetOutGameJingleKindList() override { return jingles; }
-    std::optional<std::vector<OutGameSoundKind>> GetOutGameSoundKindList() override { return sounds; }
-
-    engine::Task<void> LoadOutGameBgmSingleAsync(OutGameBgmKind kind,
-                                                 engine::CancellationToken token) override {
-        return Load("bgm", static_cast<int>(kind), token);
-    }
-    engine::Task<void> LoadOutGameJingleSingleAsync(OutGameJingleKind kind,
-                                                    engine::CancellationToken token) override {
-        return Load("jingle", kind, token);
-    }
-    engine::Task<void> LoadOutGameSoundSingleAsync(OutGameSoundKind kind,
-                                                   engine::CancellationToken token) override {
-        return Load("sound", kind, token);
-    }
-    engine::Task<void> LoadOutGameVoiceSingleAsync(OutGameCharacterVoiceKind kind,
-                                                   engine::CancellationToken token) override {
-        return Load("voice", kind, token);
-    }
-    void UnloadOutGameBgmBatch(const std::vector<OutGameBgmKind>& kinds) override {
-        std::vector<int> numbers;
-        for (OutGameBgmKind kind : kinds)
-            numbers.push_back(static_cast<int>(kind));
-        Unload("bgm", numbers);
-    }
-    void UnloadOutGameJingleBatch(const std::vector<OutGameJingleKind>& kinds) override {
-        Unload("jingle", kinds);
-    }
-    void UnloadOutGameSoundBatch(const std::vector<OutGameSoundKind>& kinds) override {
-        Unload("sound", kinds);
-    }
-    void UnloadOutGameVoiceBatch(const std::vector<OutGameCharacterVoiceKind>& kinds) override {
-        Unload("voice", kinds);
+    engine::Task<std::string> ReadAsync(std::shared_ptr<const engine::ResourceLocation> location) override {
+        co_await engine::DelayFrame(frames, engine::PlayerLoopTiming::Update);
+        CountRead();
+        co_return co_await folder_->ReadAsync(std::move(location));
     }
 
   private:
-    engine::Task<void> Load(std::string group, int kind, engine::CancellationToken token) {
-        journal_.push_back("load " + group + " " + std::to_string(kind));
-        co_await engine::DelayFrame(loadFrames, engine::PlayerLoopTiming::Update, token);
-    }
-    void Unload(const std::string& group, const std::vector<int>& kinds) {
-        std::string line = "unload " + group;
-        for (int kind : kinds)
-            line += " " + std::to_string(kind);
-        journal_.push_back(line);
-    }
-    Journal& journal_;
+    std::shared_ptr<engine::LocalFolderAssetProvider> folder_;
 };
+
+// The sample out-game music and jingle, one sample sound and the three voices the out-game holds.
+inline KorvoMasterData::MasterDataLists OutGameAudioLists() {
+    Orvex::LocalDatabaseManager db;
+    db.SQLiteConnection(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+    KorvoMasterData::MasterDataLists lists;
+    lists.masterOutGameBgmList =
+        db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameBGM>("master_out_game_bgms");
+    lists.masterOutGameSoundList =
+        db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameSound>("master_out_game_sounds");
+    const auto voices =
+        db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameVoice>("master_out_game_voices");
+    db.SQLiteClose();
+    std::erase_if(*lists.masterOutGameSoundList, [](const auto& row) { return row.id != 10000; });
+    lists.masterOutGameVoiceList.emplace();
+    const std::pair<int, const char*> named[] = {
+        {67, "TapQuestButton_Elsk"}, {68, "TapJoinMultiButton_Elsk"}, {87, "OpenShopWindow_Fennic"}};
+    for (const auto& [id, title] : named) {
+        KorvoMasterData::MasterOutGameVoice row = voices->front();
+        row.id = id;
+        row.file_title = title;
+        lists.masterOutGameVoiceList->push_back(row);
+    }
+    return lists;
+}
 
 class SceneFlowTest : public assettest::AssetCrateTest {
   protected:
@@ -113,6 +107,10 @@ class SceneFlowTest : public assettest::AssetCrateTest {
         AssetCrateTest::SetUp();
         engine::Application::SetPersistentDataPath(data_.Path());
         engine::AssetSystem::AddBuiltInCatalogue();
+        engine::AudioServer::Install(std::make_unique<engine::NullAudioDevice>());
+        KorvoAudioDefinition::InstallAudioClipLoader();
+        mixer_ = KorvoAudioDefinition::MainAudioMixer::Create();
+        PublishOutGameClips();
         DateTimeContextProvider::Set(std::make_shared<DateTimeContext>());
         RegisterCoreComponents(registry_);
         RegisterOutGameUiComponents(registry_);
@@ -135,9 +133,15 @@ class SceneFlowTest : public assettest::AssetCrateTest {
             managers->AddComponent<LocalSaveManager>();
             overlay_ = managers->AddComponent<LoadingSceneManager>();
             hub_ = managers->AddComponent<KorvoCriticalExceptionManager>();
+            audio_ = managers->AddComponent<KorvoAudioDefinition::AudioManager>();
+            audio_->SetMainAudioMixer(mixer_);
+            audio_->SetAudioPlayerPrefabs(KorvoAudioDefinition::AudioManager::AudioPlayerPrefabs::AllOf(
+                KorvoAudioDefinition::AudioPlayerPrefab(
+                    std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::Load("AudioPlayer")),
+                    audioRegistry_)));
+            audio_->Initialize(audioLists_);
             loader_ = managers->AddComponent<SceneLoader>();
             loader_->cameraObject = camera;
-            loader_->SetOutGameAudioLoader(audio_);
             cameraObject_ = camera;
         });
         engine::SceneManager::SetRootScene("GameMain");
@@ -147,6 +151,7 @@ class SceneFlowTest : public assettest::AssetCrateTest {
     void TearDown() override {
         SceneLoadingProgressHandler::RemoveEvent(progressId_);
         AssetCrateTest::TearDown();
+        engine::AudioServer::Uninstall();
         DateTimeContextProvider::Set(nullptr);
         engine::ComponentRegistry::SetMain(nullptr);
     }
@@ -169,6 +174,49 @@ class SceneFlowTest : public assettest::AssetCrateTest {
         journal_.clear();
     }
 
+    // The built-in bytes of the out-game clips (a voice clip for the three voices) in the content folder,
+    // read through the slow provider: this newer catalogue answers for their addresses.
+    void PublishOutGameClips() {
+        const engine::AssetCatalogue builtIn = engine::AssetCatalogue::Parse(
+            engine::FileUtil::ReadAllBytes(engine::AssetSystem::BuiltInCataloguePath()).value_or(""),
+            "built-in");
+        const auto bytesOf = [&](const std::string& address) {
+            const engine::AssetEntry* entry = builtIn.Find(address);
+            EXPECT_NE(entry, nullptr) << address;
+            return entry ? engine::FileUtil::ReadAllBytes(engine::AssetSystem::BuiltInContentRoot() + "/" +
+                                                          entry->file)
+                               .value_or("")
+                         : std::string();
+        };
+        std::vector<engine::AssetEntry> entries;
+        for (const std::string& address : {"OutGameBGM/BGM/Home", "OutGameBGM/BGM/HomeMyRoom",
+                                           "OutGameBGM/Jingle/RankUp", "OutGameSound/SE/GoQuest"})
+            entries.push_back(Entry(address, engine::AssetType::AudioClip, bytesOf(address)));
+        const std::string voice = bytesOf("OutGameVoice/Voice/Elsk/PressTapToStart_Elsk");
+        for (const char* title : {"TapQuestButton_Elsk", "TapJoinMultiButton_Elsk", "OpenShopWindow_Fennic"})
+            entries.push_back(
+                Entry(std::string("OutGameVoice/Voice/Elsk/") + title, engine::AssetType::AudioClip, voice));
+        engine::AssetSystem::AddCatalogue(engine::AssetCatalogue(std::move(entries)), clips_);
+    }
+
+    // The handles held on the out-game clips, per list: "music/jingles/sounds/voices".
+    static std::string HeldAudio() {
+        const std::vector<std::vector<std::string>> lists = {
+            {"OutGameBGM/BGM/Home", "OutGameBGM/BGM/HomeMyRoom"},
+            {"OutGameBGM/Jingle/RankUp"},
+            {"OutGameSound/SE/GoQuest"},
+            {"OutGameVoice/Voice/Elsk/TapQuestButton_Elsk", "OutGameVoice/Voice/Elsk/TapJoinMultiButton_Elsk",
+             "OutGameVoice/Voice/Elsk/OpenShopWindow_Fennic"}};
+        std::string held;
+        for (const std::vector<std::string>& list : lists) {
+            int count = 0;
+            for (const std::string& address : list)
+                count += engine::AssetSystem::ReferenceCount(address);
+            held += (held.empty() ? "" : "/") + std::to_string(count);
+        }
+        return held;
+    }
+
     virtual void OnProgress(float progress) {
         std::ostringstream line;
         line << "progress " << progress;
@@ -177,7 +225,16 @@ class SceneFlowTest : public assettest::AssetCrateTest {
 
     testsupport::TempDirectory data_;
     Journal journal_;
-    std::shared_ptr<RecordingAudioLoader> audio_ = std::make_shared<RecordingAudioLoader>(journal_);
+    std::shared_ptr<SlowFolderProvider> clips_ = std::make_shared<SlowFolderProvider>(content_.Path());
+    KorvoMasterData::MasterDataLists audioLists_ = OutGameAudioLists();
+    std::shared_ptr<engine::ComponentRegistry> audioRegistry_ = [] {
+        auto registry = std::make_shared<engine::ComponentRegistry>();
+        engine::RegisterEngineComponents(*registry);
+        RegisterAudioComponents(*registry);
+        return registry;
+    }();
+    std::shared_ptr<engine::AudioMixer> mixer_;
+    KorvoAudioDefinition::AudioManager* audio_ = nullptr;
     AssetCrateManager* assets_ = nullptr;
     AndroidBackKeyManager* backKey_ = nullptr;
     PopupManager* popups_ = nullptr;

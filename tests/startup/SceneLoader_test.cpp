@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,15 +11,21 @@
 #include "core/errors/StandardErrors.h"
 #include "engine/assets/AssetLoadError.h"
 #include "engine/assets/AssetSystem.h"
+#include "engine/platform/FileUtil.h"
 
 using startuptest::Journal;
 using SceneName = SceneLoader::SceneName;
 using Label = AssetCrateReleaseLabel;
+using KorvoAudioDefinition::OutGameSound;
+using OBgm = KorvoAudioDefinition::OutGameBGM::Kind;
+using Voice = KorvoAudioDefinition::OutGameCharacterVoice::Kind;
 
 namespace {
 
 constexpr const char* kPrefabA = "Assets/ProjectAssets/OutGame/UI/A.prefab";
 constexpr const char* kPrefabB = "Assets/ProjectAssets/OutGame/UI/B.prefab";
+constexpr std::array kOutGameVoices = {Voice::TapQuestButton_Elsk, Voice::TapJoinMultiButton_Elsk,
+                                       Voice::OpenShopWindow_Fennic};
 constexpr const char* kTitleAsset = "Assets/ProjectAssets/OutGame/UI/TitleOnly.prefab";
 
 class SceneLoaderTest : public startuptest::SceneFlowTest {
@@ -34,7 +41,8 @@ class SceneLoaderTest : public startuptest::SceneFlowTest {
         const bool titleLoaded = engine::SceneManager::GetSceneByName("Title") != nullptr;
         const bool outgameLoaded = engine::SceneManager::GetSceneByName("Outgame") != nullptr;
         journal_.back() += std::string(titleLoaded ? " title" : "") + (outgameLoaded ? " outgame" : "") +
-                           " titleAsset=" + std::to_string(engine::AssetSystem::ReferenceCount(kTitleAsset));
+                           " titleAsset=" + std::to_string(engine::AssetSystem::ReferenceCount(kTitleAsset)) +
+                           " audio=" + HeldAudio();
     }
 
     template <class T>
@@ -56,7 +64,7 @@ TEST_F(SceneLoaderTest, TheRootSceneGoesToTheTitleFromNoneWithOnlyTheFinalProgre
     EXPECT_FALSE(backKey_->isChangeSceneInProgress.IsSet());
     // The title brings its camera: the root camera is off.
     EXPECT_FALSE(cameraObject_->activeSelf());
-    EXPECT_EQ(journal_, (Journal{"progress 1 title titleAsset=0"}));
+    EXPECT_EQ(journal_, (Journal{"progress 1 title titleAsset=0 audio=0/0/0/0"}));
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "GetReleaseLabel: before:None after:Title"));
 }
 
@@ -82,25 +90,20 @@ TEST_F(SceneLoaderTest, AChangeReleasesTheOldLabelThenPreloadsGroupByGroupWithPr
     change.GetResult();
 
     // Nine items of equal weight share 0.9; the old scene stays until the preloads are done, its
-    // label is released before them, and the new scene is there at 1.0.
+    // label is released before them, and the new scene is there at 1.0. The audio groups run one
+    // after another (a group's clips are all requested when its first one is in; the next group's
+    // none), and the clips stay held after the change.
     EXPECT_EQ(journal_, (Journal{
-                            "progress 0.1 title titleAsset=0",
-                            "progress 0.2 title titleAsset=0",
-                            "load bgm 2",
-                            "load bgm 4",
-                            "progress 0.3 title titleAsset=0",
-                            "progress 0.4 title titleAsset=0",
-                            "load jingle 3",
-                            "progress 0.5 title titleAsset=0",
-                            "load sound 5",
-                            "progress 0.6 title titleAsset=0",
-                            "load voice 67",
-                            "load voice 68",
-                            "load voice 87",
-                            "progress 0.7 title titleAsset=0",
-                            "progress 0.8 title titleAsset=0",
-                            "progress 0.9 title titleAsset=0",
-                            "progress 1 outgame titleAsset=0",
+                            "progress 0.1 title titleAsset=0 audio=0/0/0/0",
+                            "progress 0.2 title titleAsset=0 audio=0/0/0/0",
+                            "progress 0.3 title titleAsset=0 audio=2/0/0/0",
+                            "progress 0.4 title titleAsset=0 audio=2/0/0/0",
+                            "progress 0.5 title titleAsset=0 audio=2/1/0/0",
+                            "progress 0.6 title titleAsset=0 audio=2/1/1/0",
+                            "progress 0.7 title titleAsset=0 audio=2/1/1/3",
+                            "progress 0.8 title titleAsset=0 audio=2/1/1/3",
+                            "progress 0.9 title titleAsset=0 audio=2/1/1/3",
+                            "progress 1 outgame titleAsset=0 audio=2/1/1/3",
                         }));
     EXPECT_EQ(loader_->GetCurrentSceneName(), SceneName::Outgame);
     EXPECT_EQ(loader_->GetPreviousSceneName(), SceneName::Title);
@@ -108,20 +111,53 @@ TEST_F(SceneLoaderTest, AChangeReleasesTheOldLabelThenPreloadsGroupByGroupWithPr
     EXPECT_FALSE(SceneLoader::IsSceneLoaded(SceneName::Title));
     EXPECT_EQ(engine::AssetSystem::ReferenceCount(kPrefabA), 1) << "held under the new label";
     EXPECT_TRUE(loader_->preLoadPrefabs.empty());
+    EXPECT_EQ(loader_->preLoadOutGameBgmList, (std::vector<OBgm>{OBgm::Home, OBgm::HomeMyRoom}));
     EXPECT_EQ(loader_->preLoadOutGameVoiceList.size(), 3u) << "audio lists stay while out-game";
+    EXPECT_GT(audio_->GetOutgameSoundLength(OutGameSound::Kind::GoQuest), 0.0f);
+    for (Voice voice : kOutGameVoices)
+        EXPECT_GT(audio_->GetOutGameVoiceLength(voice), 0.0f) << static_cast<int>(voice);
     EXPECT_FALSE(loader_->isLoaded);
     EXPECT_FALSE(backKey_->isChangeSceneInProgress.IsSet());
 
-    // Leaving the out-game scene unloads the four audio lists in one batch each, in order.
+    // Leaving the out-game scene unloads the four audio lists before the title comes.
     journal_.clear();
     engine::Task<void> back = loader_->ChangeSceneAsync(SceneName::Title, false);
     ASSERT_TRUE(RunUntilDone(back));
     back.GetResult();
-    EXPECT_EQ(journal_, (Journal{"unload bgm 2 4", "unload jingle 3", "unload sound 5",
-                                 "unload voice 67 68 87", "progress 1 title titleAsset=0"}));
+    EXPECT_EQ(journal_, (Journal{"progress 1 title titleAsset=0 audio=0/0/0/0"}));
     EXPECT_EQ(engine::AssetSystem::ReferenceCount(kPrefabA), 0) << "the out-game label was released";
     EXPECT_TRUE(loader_->preLoadOutGameBgmList.empty());
+    EXPECT_TRUE(loader_->preLoadOutGameJingleList.empty());
+    EXPECT_TRUE(loader_->preLoadOutGameSoundList.empty());
     EXPECT_TRUE(loader_->preLoadOutGameVoiceList.empty());
+    EXPECT_EQ(audio_->GetOutgameSoundLength(OutGameSound::Kind::GoQuest), 0.0f);
+    for (Voice voice : kOutGameVoices)
+        EXPECT_EQ(audio_->GetOutGameVoiceLength(voice), -1.0f) << static_cast<int>(voice);
+}
+
+TEST_F(SceneLoaderTest, WithoutAnAudioManagerOrBeforeItsInitialiseTheOutGameAudioListsStayEmpty) {
+    StartAtTitle();
+    const auto registerAll = [this] {
+        loader_->PreRegistrationOutGameBgm();
+        loader_->PreRegistrationOutGameJingle();
+        loader_->PreRegistrationOutGameSound();
+        loader_->PreRegistrationOutGameVoice();
+        return loader_->preLoadOutGameBgmList.empty() && loader_->preLoadOutGameJingleList.empty() &&
+               loader_->preLoadOutGameSoundList.empty() && loader_->preLoadOutGameVoiceList.empty();
+    };
+    ASSERT_FALSE(registerAll()) << "the initialised manager fills them";
+    engine::Destroy(audio_);
+    Frame();
+    ASSERT_EQ(KorvoAudioDefinition::AudioManager::Instance(), nullptr);
+    EXPECT_TRUE(registerAll());
+    auto* fresh = engine::GameObject::Create("LateAudio")->AddComponent<KorvoAudioDefinition::AudioManager>();
+    ASSERT_EQ(KorvoAudioDefinition::AudioManager::Instance(), fresh);
+    EXPECT_TRUE(registerAll()) << "not initialised";
+
+    engine::Task<void> change = loader_->ChangeSceneAsync(SceneName::Outgame, false);
+    ASSERT_TRUE(RunUntilDone(change));
+    change.GetResult();
+    EXPECT_EQ(journal_, (Journal{"progress 1 outgame titleAsset=0 audio=0/0/0/0"}));
 }
 
 TEST_F(SceneLoaderTest, TheActiveSceneIsNotReloadedWithoutForceLoadAndIsReloadedWithIt) {
@@ -136,7 +172,7 @@ TEST_F(SceneLoaderTest, TheActiveSceneIsNotReloadedWithoutForceLoadAndIsReloaded
     ASSERT_TRUE(RunUntilDone(reload));
     reload.GetResult();
     EXPECT_NE(engine::SceneManager::GetSceneByName("Title")->handle(), titleHandle);
-    EXPECT_EQ(journal_, (Journal{"progress 1 title titleAsset=0"}));
+    EXPECT_EQ(journal_, (Journal{"progress 1 title titleAsset=0 audio=0/0/0/0"}));
     EXPECT_EQ(loader_->GetPreviousSceneName(), SceneName::Title);
 }
 
@@ -165,9 +201,40 @@ TEST_F(SceneLoaderTest, AFailingPreloadFailsTheChangeAndGivesBackEverythingItHel
     EXPECT_TRUE(SceneLoader::HasScene(SceneName::Outgame));
 }
 
+TEST_F(SceneLoaderTest, AVoiceWhoseClipCannotBeReadFailsTheChangeWhichGivesBackWhatItHeld) {
+    StartAtTitle();
+    const std::string missing = "OutGameVoice/Voice/Elsk/TapJoinMultiButton_Elsk";
+    const std::string bytes = engine::FileUtil::ReadAllBytes(content_ / missing).value_or("");
+    Delete(missing);
+    loader_->PreRegistrationOutGameBgm();
+    loader_->PreRegistrationOutGameVoice();
+    engine::Task<void> change;
+    {
+        testsupport::LogCapture log({"TapJoinMultiButton_Elsk"});
+        change = loader_->ChangeSceneAsync(SceneName::Outgame, false);
+        ASSERT_TRUE(RunUntilDone(change));
+    }
+    EXPECT_THROW(change.GetResult(), engine::AssetLoadError);
+    EXPECT_FALSE(loader_->isLoaded);
+    EXPECT_FALSE(backKey_->isChangeSceneInProgress.IsSet());
+    EXPECT_TRUE(SceneLoader::HasScene(SceneName::Title)) << "the old scene is still there";
+    EXPECT_EQ(journal_.back(), "progress 0.72 title titleAsset=0 audio=2/0/0/2")
+        << "the two other voices came";
+    EXPECT_EQ(engine::AssetSystem::ReferenceCount(missing), 0);
+    EXPECT_EQ(audio_->GetOutGameVoiceLength(Voice::TapJoinMultiButton_Elsk), -1.0f);
+
+    // With the file back the same registrations go through.
+    Write(missing, bytes);
+    engine::Task<void> retry = loader_->ChangeSceneAsync(SceneName::Outgame, false);
+    ASSERT_TRUE(RunUntilDone(retry));
+    retry.GetResult();
+    EXPECT_TRUE(SceneLoader::HasScene(SceneName::Outgame));
+    EXPECT_GT(audio_->GetOutGameVoiceLength(Voice::TapJoinMultiButton_Elsk), 0.0f);
+}
+
 TEST_F(SceneLoaderTest, AForcedReturnToTheTitleDuringAChangeWaitsForItAndThenReloadsTheTitle) {
     StartAtTitle();
-    audio_->loadFrames = 6;
+    clips_->frames = 6;
     loader_->PreRegistrationOutGameBgm();
     engine::Task<void> change = loader_->ChangeSceneAsync(SceneName::Outgame, false);
     Frames(3);
@@ -184,7 +251,7 @@ TEST_F(SceneLoaderTest, AForcedReturnToTheTitleDuringAChangeWaitsForItAndThenRel
 
 TEST_F(SceneLoaderTest, GoingOutGameWhileAChangeRunsStillRegistersTheOutGamePreloads) {
     StartAtTitle();
-    audio_->loadFrames = 10;
+    clips_->frames = 10;
     loader_->PreRegistrationOutGameBgm();
     engine::Task<void> change = loader_->ChangeSceneAsync(SceneName::Outgame, false);
     Frames(5);  // past the atlas group: the change is loading music
@@ -200,8 +267,10 @@ TEST_F(SceneLoaderTest, GoingOutGameWhileAChangeRunsStillRegistersTheOutGamePrel
                   "Assets/ProjectAssets/Images/Atlas/OutGameCharacterIconsPortrait.spriteatlas",
                   "Assets/ProjectAssets/Images/Atlas/OutgameItemIcons.spriteatlas",
                   "Assets/ProjectAssets/Images/Atlas/OutGameUIImages.spriteatlas"}));
-    EXPECT_EQ(loader_->preLoadOutGameVoiceList, (std::vector<OutGameCharacterVoiceKind>{67, 68, 87}));
-    ASSERT_TRUE(RunUntilDone(change));
+    EXPECT_EQ(loader_->preLoadOutGameVoiceList,
+              (std::vector<Voice>(kOutGameVoices.begin(), kOutGameVoices.end())));
+    // The running change reaches the audio lists registered meanwhile: four groups of slow reads.
+    ASSERT_TRUE(RunUntilDone(change, 80));
     change.GetResult();
     EXPECT_TRUE(SceneLoader::HasScene(SceneName::Outgame));
 }
