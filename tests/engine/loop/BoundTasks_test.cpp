@@ -80,6 +80,22 @@ class Starter : public Behaviour {
     Helper helper_;
 };
 
+// Its loop awaits a job the component keeps as a member, so the job's frame outlives the loop's.
+class JobKeeper : public Behaviour {
+  public:
+    Task<void> Run(std::shared_ptr<int> alive) {
+        job_ = Job(alive);
+        co_await job_;
+    }
+
+  private:
+    Task<void> Job(std::shared_ptr<int> alive) {
+        for (;;)
+            co_await NextFrame();
+    }
+    Task<void> job_;
+};
+
 class BoundTasksTest : public LoopTest {};
 
 TEST_F(BoundTasksTest, AWaitOnASourceTheComponentOwnsEndsAtTheTeardownAndAtTheDestruction) {
@@ -141,6 +157,27 @@ TEST_F(BoundTasksTest, AHelperForgottenByABoundLoopThatFinishesDuringTheSceneUnl
         SceneManager::LoadScene("Next");
         Frames(3);
         EXPECT_TRUE(frames.expired()) << "a frame outlived its scene";
+        EXPECT_EQ(Scheduler::Main().PendingCount(), 0u);
+        TearDown();
+    }
+}
+
+TEST_F(BoundTasksTest, AJobKeptByTheComponentEndsAfterTheLoopAwaitingItWithoutTouchingTheLoop) {
+    for (bool teardown : {false, true}) {
+        SCOPED_TRACE(teardown ? "teardown" : "destroyed");
+        SetUp();
+        auto alive = std::make_shared<int>(0);
+        std::weak_ptr<int> frames = alive;
+        GameObject* object = GameObject::Create("keeper");
+        object->AddComponent<JobKeeper>()->Run(std::move(alive)).Forget();
+        Frames(2);
+        if (teardown) {
+            PlayerLoop::Shutdown();
+        } else {
+            Destroy(object);
+            Frame();
+        }
+        EXPECT_TRUE(frames.expired());
         EXPECT_EQ(Scheduler::Main().PendingCount(), 0u);
         TearDown();
     }
