@@ -9,6 +9,8 @@ WaitNode::~WaitNode() {
     Scheduler& scheduler = Scheduler::Main();
     if (scheduler.polling_ == this) scheduler.polling_ = nullptr;
     if (postedToMainThread_.load(std::memory_order_acquire)) scheduler.ForgetPosted(this);
+    // Destroyed with its frame while awaiting a task that lives on: the task must not resume it.
+    if (awaited_) awaited_->ForgetAwaiter(this);
     Unpark();
 }
 
@@ -43,6 +45,7 @@ bool WaitNode::AwaitTask(detail::PromiseBase& awaited) {
         Unpark();
         return false;
     }
+    awaited_ = &awaited;
     // An awaiter whose owner has ended is ended by the scheduler instead of waiting on.
     if (frame_ && parkedOnMainThread_ && frame_->IsOrphaned()) Scheduler::Main().EnqueueCanceled(this);
     return true;

@@ -95,6 +95,8 @@ class WaitNode : public ListHook {
     };
     std::coroutine_handle<> handle_;
     detail::PromiseBase* frame_ = nullptr;
+    // The task this node awaits (AwaitTask) while that task's frame lives.
+    detail::PromiseBase* awaited_ = nullptr;
     TokenHook tokenHook_;
     UnscheduledHook unscheduledHook_;
     bool canceled_ = false;

@@ -36,6 +36,7 @@ PromiseBase::PromiseBase(std::coroutine_handle<> self, TaskOwner* owner) : self_
 }
 
 PromiseBase::~PromiseBase() {
+    if (awaitedBy_) awaitedBy_->awaited_ = nullptr;
     if (holder_) {
         holder_->frame_ = {};
         holder_->ended_ = true;
@@ -96,8 +97,16 @@ bool PromiseBase::SetContinuation(std::coroutine_handle<> continuation, WaitNode
     return false;
 }
 
+void PromiseBase::ForgetAwaiter(WaitNode* awaiter) noexcept {
+    if (awaitedBy_ != awaiter) return;
+    std::uintptr_t expected = reinterpret_cast<std::uintptr_t>(awaiter->handle_.address());
+    state_.compare_exchange_strong(expected, kNoContinuation, std::memory_order_acq_rel);
+    awaitedBy_ = nullptr;
+}
+
 bool PromiseBase::Detach() noexcept {
     holder_ = nullptr;
+    if (awaitedBy_) awaitedBy_->awaited_ = nullptr;
     awaitedBy_ = nullptr;
     std::uintptr_t previous = state_.exchange(kDetached, std::memory_order_acq_rel);
     if (previous == kCompleted) {

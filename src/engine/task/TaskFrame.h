@@ -69,6 +69,9 @@ class PromiseBase {
     // does not suspend). A bound awaiter binds this task to its owner.
     bool SetContinuation(std::coroutine_handle<> continuation, WaitNode* awaiter,
                          PromiseBase* awaiterFrame) noexcept;
+    // The awaiter goes away with its frame: the continuation is dropped unless this task has
+    // completed already.
+    void ForgetAwaiter(WaitNode* awaiter) noexcept;
     // The Task lets go. True when the frame is finished and must be destroyed by the caller.
     bool Detach() noexcept;
     void SetHolder(TaskHolder* holder) noexcept { holder_ = holder; }
