@@ -48,6 +48,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/tilemap/TilemapComponents.h"
+#include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/SdlInput.h"
@@ -59,6 +60,7 @@
 #include "startup/LocalScenes.h"
 #include "startup/MaintenanceTimer.h"
 #include "startup/StartupComponents.h"
+#include "startup/popups/StartupPopupComponents.h"
 
 namespace {
 
@@ -97,6 +99,8 @@ const engine::ComponentRegistry& Registry() {
         RegisterOutGameCommonComponents(registry);
         RegisterAudioComponents(registry);
         engine::RegisterTilemapComponents(registry);
+        engine::RegisterTimelineComponents(registry);
+        RegisterStartupPopupComponents(registry);
         RegisterStartupComponents(registry);
         WelcomeScreen::Register(registry);
         return true;

@@ -1,6 +1,9 @@
 #include "core/CoreComponents.h"
 
+#include "core/device/AdsManager.h"
 #include "core/device/AndroidBackKeyManager.h"
+#include "core/device/NotificationManager.h"
+#include "core/device/PushMessagingManager.h"
 #include "core/device/TouchGuardManager.h"
 #include "core/device/TouchIntervalManager.h"
 #include "core/loading/LoadingManager.h"
@@ -16,6 +19,10 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
                                             ComponentFields<TouchIntervalManager>().Field(
                                                 "onClickInterval", &TouchIntervalManager::onClickInterval));
     registry.Register<AndroidBackKeyManager>("AndroidBackKeyManager");
+    registry.Register<AdsManager>(
+        "AdsManager", ComponentFields<AdsManager>().Field("androidGameId", &AdsManager::androidGameId));
+    registry.Register<NotificationManager>("NotificationManager");
+    registry.Register<PushMessagingManager>("PushMessagingManager");
     registry.Register<LoadingManager>("LoadingManager", ComponentFields<LoadingManager>().Field(
                                                             "loadingObject", &LoadingManager::loadingObject));
 }

@@ -5,15 +5,14 @@
 #include "backend/records/BackendEnums.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
+#include "outgame/common/OutGameText.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
 
 namespace {
 
-std::string CountText(const char* key, int count) {
-    engine::NamedArguments arguments;
-    arguments.Add(InterruptionConfirmPopup::COUNT_KEY, std::to_string(count));
-    return GameTextStringExtensions::GetOutGameLocalizedString(key, {arguments});
+std::string Text(const char* key) {
+    return GameTextStringExtensions::GetOutGameLocalizedString(key);
 }
 
 }  // namespace
@@ -37,24 +36,24 @@ void InterruptionConfirmPopup::Setup(std::shared_ptr<OutGamePopupParamBase> para
             if (available) {
                 restart = true;
                 targetQuestId_ = data.questId;
-                main = GameTextStringExtensions::GetOutGameLocalizedString(
-                    "KEY_INTERRUPTIONCONFIRM_POPUP_SOLO1_TEXT");
-                sub = CountText("KEY_INTERRUPTIONCONFIRM_POPUP_SOLO2_TEXT", soloCount);
+                main = Text(OutGameText::KEY_INTERRUPTIONCONFIRM_POPUP_SOLO1_TEXT);
+                sub = OutGameText::KEY_INTERRUPTIONCONFIRM_POPUP_SOLO2_TEXT.GetLocalizedString(
+                    std::to_string(soloCount));
             } else {
-                main = GameTextStringExtensions::GetOutGameLocalizedString(
-                    "KEY_INTERRUPTIONCONFIRM_POPUP_EXPIREDCONSUMED_TEXT");
+                main = Text(OutGameText::KEY_INTERRUPTIONCONFIRM_POPUP_EXPIREDCONSUMED_TEXT);
             }
             break;
         case KorvoFunctionApp::ContinueType::Multi:
-            main = available ? CountText("KEY_INTERRUPTIONCONFIRM_POPUP_MULTI_TEXT", soloCount - 1)
-                             : GameTextStringExtensions::GetOutGameLocalizedString(
-                                   "KEY_INTERRUPTIONCONFIRM_POPUP_EXPIREDCONSUMED_TEXT");
+            main = available ? OutGameText::KEY_INTERRUPTIONCONFIRM_POPUP_MULTI_TEXT.GetLocalizedString(
+                                   std::to_string(soloCount - 1))
+                             : Text(OutGameText::KEY_INTERRUPTIONCONFIRM_POPUP_EXPIREDCONSUMED_TEXT);
             break;
         case KorvoFunctionApp::ContinueType::DamageRanking:
-            main = available
-                       ? CountText("KEY_DAMAGERANKING_INTERRUPTIONCONFIRM_POPUP_MULTI_TEXT", soloCount - 1)
-                       : GameTextStringExtensions::GetOutGameLocalizedString(
-                             "KEY_DAMAGERANKING_INTERRUPTIONCONFIRM_POPUP_EXPIREDCONSUMED_TEXT");
+            main =
+                available
+                    ? OutGameText::KEY_DAMAGERANKING_INTERRUPTIONCONFIRM_POPUP_MULTI_TEXT.GetLocalizedString(
+                          std::to_string(soloCount - 1))
+                    : Text(OutGameText::KEY_DAMAGERANKING_INTERRUPTIONCONFIRM_POPUP_EXPIREDCONSUMED_TEXT);
             break;
         default:
             // The template's texts and buttons, none bound.

@@ -9,6 +9,7 @@
 #include "outgame/common/GameDataResultPopups.h"
 #include "outgame/common/InterruptionConfirmPopup.h"
 #include "outgame/common/LegalInfoPopup.h"
+#include "outgame/common/OutGameText.h"
 #include "outgame/common/TitleMenuConfirmPopups.h"
 #include "outgame/common/WebViewPopup.h"
 #include "outgame/common/YesNoSelectionPopup.h"
@@ -50,7 +51,7 @@ std::shared_ptr<ButtonParam> CancelButton() {
     return button;
 }
 std::shared_ptr<MessagePopupParam> SampleMessage() {
-    return std::make_shared<MessagePopupParam>(Sample("KEY_COMMON_INFO"),
+    return std::make_shared<MessagePopupParam>(Sample(OutGameText::KEY_COMMON_INFO),
                                                Sample("KEY_DEV_POPUP_SAMPLE_BODY"));
 }
 ParamPtr SampleInterruption() {
@@ -68,7 +69,8 @@ constexpr int kSampleErrorCode = 5;
 const PopupTableEntry kEntries[] = {
     {Category::InformationPopup, "InformationPopup",
      [] {
-         return Make<InformationPopupParam>(Sample("KEY_COMMON_INFO"), Sample("KEY_DEV_POPUP_SAMPLE_BODY"));
+         return Make<InformationPopupParam>(Sample(OutGameText::KEY_COMMON_INFO),
+                                            Sample("KEY_DEV_POPUP_SAMPLE_BODY"));
      }},
     {Category::BulkDownloadPopup, "BulkDownloadPopup",
      [] { return Make<BulkDownloadPopupParam>(kSampleDownloadBytes); }},
@@ -94,8 +96,8 @@ const PopupTableEntry kEntries[] = {
      [] { return Make<GameDataLinkageResultPopupParam>(true); }},
     {Category::WarningPopup, "WarningPopup",
      [] {
-         return Make<WarningPopupParam>(Sample("KEY_ERROR_TITLE"), Sample("KEY_DEV_POPUP_SAMPLE_BODY"),
-                                        OkButton(), CancelButton());
+         return Make<WarningPopupParam>(Sample(OutGameText::KEY_ERROR_TITLE),
+                                        Sample("KEY_DEV_POPUP_SAMPLE_BODY"), OkButton(), CancelButton());
      }},
     {Category::MessagePopup, "MessagePopup", [] { return ParamPtr(SampleMessage()); }},
     {Category::GameDataTransferResultPopup, "GameDataTransferResultPopup",
@@ -112,8 +114,9 @@ const PopupTableEntry kEntries[] = {
      [] { return Make<InGameDisconectMultiplayPopupParam>(); }},
     {Category::YesNoSelectionPopup, "YesNoSelectionPopup",
      [] {
-         return Make<YesNoSelectionPopupParam>(Sample("KEY_COMMON_INFO"), Sample("KEY_DEV_POPUP_SAMPLE_BODY"),
-                                               Sample("KEY_COMMON_YES"), Sample("KEY_COMMON_NO"));
+         return Make<YesNoSelectionPopupParam>(
+             Sample(OutGameText::KEY_COMMON_INFO), Sample("KEY_DEV_POPUP_SAMPLE_BODY"),
+             Sample(OutGameText::KEY_COMMON_YES), Sample(OutGameText::KEY_COMMON_NO));
      }},
     {Category::ClearCacheConfirmPopup, "ClearCacheConfirmPopup",
      [] { return Make<ClearCacheConfirmPopupParam>(); }},

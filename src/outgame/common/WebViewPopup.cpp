@@ -19,6 +19,7 @@
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/AppTables.h"
 #include "outgame/common/DesktopWebView.h"
+#include "outgame/common/OutGameText.h"
 #include "outgame/common/WebViewAddress.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
 
@@ -47,10 +48,10 @@ DesktopWebView::Margins MarginsOf(DesktopWebView& view) {
 
 void WebViewPopup::Awake() {
     PopupControllerBase::Awake();
-    notMasterSupportURLs = {{WebViewType::TermsOfService, "KEY_TERMS_OF_SERVICE_URL"},
-                            {WebViewType::PrivacyPolicy, "KEY_PRIVACY_POLICY_URL"},
-                            {WebViewType::Info, "KEY_NEWS_URL"},
-                            {WebViewType::Support, "KEY_SUPPORT_URL"}};
+    notMasterSupportURLs = {{WebViewType::TermsOfService, OutGameText::KEY_TERMS_OF_SERVICE_URL},
+                            {WebViewType::PrivacyPolicy, OutGameText::KEY_PRIVACY_POLICY_URL},
+                            {WebViewType::Info, OutGameText::KEY_NEWS_URL},
+                            {WebViewType::Support, OutGameText::KEY_SUPPORT_URL}};
 }
 
 void WebViewPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {

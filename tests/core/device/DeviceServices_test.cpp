@@ -4,16 +4,20 @@
 #include <vector>
 
 #include "core/device/AndroidBackKeyManager.h"
+#include "core/device/PushMessagingManager.h"
 #include "core/device/TouchGuardManager.h"
 #include "core/device/TouchIntervalManager.h"
+#include "core/device/VibrationManager.h"
 #include "core/sound/RecordingSoundPlayer.h"
 #include "engine/loop/LoopFixture.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FakeDeviceServices.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -215,6 +219,67 @@ TEST_F(DeviceServicesTest, EveryBlockStopsTheBackKeyUntilItsLastHolderLetsGo) {
         EXPECT_EQ(targets.calls, (std::vector<std::string>{"home"}));
     }
     manager->SetTargets(nullptr);
+}
+
+TEST_F(DeviceServicesTest, VibrationUsesTheVibratorWhileEnabledAndTheHandheldPulseFromOneSecondOn) {
+    struct Case {
+        bool enabled;
+        bool supported;
+        std::int64_t milliseconds;  // -1: ShortVibration
+        std::vector<std::int64_t> vibrations;
+        int handheldPulses;
+    };
+    const std::vector<Case> cases = {
+        {true, true, 1000, {1000}, 1},  {true, true, 999, {999}, 0}, {false, true, 1000, {}, 0},
+        {true, true, -1, {50}, 0},      {true, false, -1, {}, 0},    {false, true, -1, {}, 0},
+        {true, false, 1200, {1200}, 1},  // a direct Vibrate does not ask whether the device can
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.enabled << " " << c.supported << " " << c.milliseconds);
+        testsupport::FakeDeviceServices fakes;
+        fakes.vibration.supported = c.supported;
+        VibrationManager::Enabled = c.enabled;
+        if (c.milliseconds < 0) {
+            VibrationManager::ShortVibration();
+        } else {
+            VibrationManager::Vibrate(c.milliseconds);
+        }
+        EXPECT_EQ(fakes.vibration.vibrations, c.vibrations);
+        EXPECT_EQ(fakes.vibration.handheldPulses, c.handheldPulses);
+    }
+    VibrationManager::Enabled = false;
+}
+
+TEST_F(DeviceServicesTest, PushMessagingSwitchesTheCrashReporterOnlyWithItsDependenciesAndListensEitherWay) {
+    for (const bool available : {true, false}) {
+        SCOPED_TRACE(available);
+        testsupport::LogCapture log({"[Push] Could not resolve all push dependencies: UnavailableMissing"});
+        testsupport::FakeDeviceServices fakes;
+        auto* manager = GameObject::Create("Managers")->AddComponent<PushMessagingManager>();
+        Task<void> initialization = manager->InitializeAsync();
+        Frames(2);
+        EXPECT_FALSE(initialization.IsCompleted());
+        fakes.push.AnswerDependencies(available ? PushDependencyStatus::Available
+                                                : PushDependencyStatus::UnavailableMissing);
+        Frame();
+        ASSERT_TRUE(initialization.IsCompleted());
+        EXPECT_EQ(fakes.push.defaultAppRequests, available ? 1 : 0);
+        EXPECT_EQ(fakes.crashReporter.reportsFatal, available ? std::optional<bool>(true) : std::nullopt);
+        EXPECT_EQ(log.Contains(LogType::Error, "UnavailableMissing"), !available);
+
+        fakes.push.IssueToken("device-token-1");
+        fakes.push.Deliver({"sender-42", "m-1"});
+        EXPECT_TRUE(log.Contains(LogType::Log, "Received a new message from: sender-42"));
+        for (const testsupport::LogEntry& entry : log.Entries())
+            EXPECT_EQ(entry.message.find("device-token-1"), std::string::npos) << entry.message;
+
+        // Gone with its manager: a later message reaches nobody.
+        Destroy(manager->gameObject());
+        Frame();
+        log.Clear();
+        fakes.push.Deliver({"sender-43", "m-2"});
+        EXPECT_TRUE(log.Entries().empty());
+    }
 }
 
 }  // namespace

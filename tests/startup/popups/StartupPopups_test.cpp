@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RecordingDialogs.h"
+#include "engine/localization/LocalizationSettings.h"
+#include "engine/platform/Application.h"
+#include "engine/task/CompletionSource.h"
+#include "engine/ui/Text.h"
+#include "outgame/ui/popups/PopupFixture.h"
+#include "startup/popups/StartupPopupComponents.h"
+#include "startup/popups/StartupPopupNeighbours.h"
+#include "startup/popups/TermsOfServicePopup.h"
+#include "startup/popups/UserDataDeleteConfirmPopup.h"
+#include "startup/popups/UserDataDeleteFinalConfirmPopup.h"
+
+namespace {
+
+using popuptest::Category;
+
+// The back end: each request waits until the test answers it.
+class FakeBackend : public ITermsOfServiceBackend, public IAccountDeletionBackend {
+  public:
+    int termsRequests = 0;
+    int deleteRequests = 0;
+
+    engine::Task<bool> SetTermsConfirmedAsync() override {
+        ++termsRequests;
+        return Pending();
+    }
+    engine::Task<bool> AccountDeleteAsync() override {
+        ++deleteRequests;
+        return Pending();
+    }
+    void Answer(bool succeeded) {
+        engine::CompletionSource<bool> answer = pending_;
+        answer.TrySetResult(succeeded);
+    }
+
+  private:
+    engine::Task<bool> Pending() {
+        pending_ = engine::CompletionSource<bool>();
+        return pending_.GetTask();
+    }
+    engine::CompletionSource<bool> pending_;
+};
+
+class StartupPopupsTest : public popuptest::PopupTest {
+  protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        RegisterStartupPopupComponents(registry_);
+        StartupPopupNeighbours::SetTermsBackend(&backend_);
+        StartupPopupNeighbours::SetDeletionBackend(&backend_);
+        StartupPopupNeighbours::SetDialogs(&dialogs_);
+        engine::Application::ResetQuitForTests();
+    }
+    void TearDown() override {
+        StartupPopupNeighbours::SetTermsBackend(nullptr);
+        StartupPopupNeighbours::SetDeletionBackend(nullptr);
+        StartupPopupNeighbours::SetDialogs(nullptr);
+        engine::Application::ResetQuitForTests();
+        PopupTest::TearDown();
+    }
+
+    TermsOfServicePopup* OpenTerms() {
+        auto* popup = Open<TermsOfServicePopup>(Category::TermsOfServicePopup,
+                                                std::make_shared<TermsOfServicePopupParam>());
+        EXPECT_NE(popup, nullptr);
+        Settle();
+        return popup;
+    }
+    bool IsOpen(Category category) const { return manager_->GetOpenningPopup<PopupControllerBase>(category); }
+
+    FakeBackend backend_;
+    startuptest::RecordingDialogs dialogs_;
+};
+
+std::shared_ptr<IResultPopup> ResultOf(engine::Task<std::shared_ptr<IResultPopup>>& closed) {
+    return closed.IsCompleted() ? closed.GetResult() : nullptr;
+}
+
+bool IsAgree(const std::shared_ptr<IResultPopup>& result) {
+    auto* terms = dynamic_cast<TermsOfServicePopup::Result*>(result.get());
+    return terms && terms->IsAgree;
+}
+
+TEST_F(StartupPopupsTest, TheTermsCloseAsAgreedOnlyOnceTheBackEndRecordedTheAgreement) {
+    TermsOfServicePopup* popup = OpenTerms();
+    engine::Task<std::shared_ptr<IResultPopup>> closed = popup->WaitUntilClosePopup();
+    TapButton(popup, "Frame/AgreeButton");
+    EXPECT_EQ(backend_.termsRequests, 1);
+    Run(5);
+    EXPECT_FALSE(closed.IsCompleted()) << "open until the back end answers";
+
+    backend_.Answer(false);  // the hub reports the failure; the popup stays
+    Run(5);
+    EXPECT_FALSE(closed.IsCompleted());
+    EXPECT_FALSE(popup->IsAgreementRecorded());
+    EXPECT_TRUE(dialogs_.messages.empty());
+
+    Run(70);  // guarded buttons take one tap a second
+    TapButton(popup, "Frame/AgreeButton");
+    EXPECT_EQ(backend_.termsRequests, 2);
+    backend_.Answer(true);
+    Run(3);
+    ASSERT_TRUE(closed.IsCompleted());
+    EXPECT_TRUE(IsAgree(ResultOf(closed)));
+    EXPECT_TRUE(dialogs_.messages.empty()) << "no refusal message";
+    Settle();
+    EXPECT_FALSE(IsOpen(Category::TermsOfServicePopup));
+}
+
+TEST_F(StartupPopupsTest, EveryOtherCloseOfTheTermsIsARefusalWhoseMessageReloadsTheTitle) {
+    enum class Way { Disagree, BackKey, AgreeThenDisagree, ForceClose };
+    for (Way way : {Way::Disagree, Way::BackKey, Way::AgreeThenDisagree, Way::ForceClose}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        dialogs_.messages.clear();
+        dialogs_.calls.clear();
+        TermsOfServicePopup* popup = OpenTerms();
+        engine::Task<std::shared_ptr<IResultPopup>> closed = popup->WaitUntilClosePopup();
+        TapBeside();  // neither closes nor refuses
+        Run(3);
+        EXPECT_FALSE(closed.IsCompleted());
+        switch (way) {
+            case Way::Disagree:
+                TapButton(popup, "Frame/DisagreeButton");
+                break;
+            case Way::BackKey:
+                PressBackKey();
+                break;
+            case Way::AgreeThenDisagree:
+                TapButton(popup, "Frame/AgreeButton");
+                Run(70);
+                TapButton(popup, "Frame/DisagreeButton");
+                break;
+            case Way::ForceClose:
+                manager_->ForceClosePopup(Category::TermsOfServicePopup);
+                break;
+        }
+        Run(3);
+        ASSERT_TRUE(closed.IsCompleted());
+        EXPECT_FALSE(IsAgree(ResultOf(closed)));
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        const StartupMessage& message = dialogs_.messages[0];
+        EXPECT_EQ(message.titleKey, "KEY_TERMS_OF_SERVICE_POPUP_TITLE_TEXT");
+        EXPECT_EQ(message.bodyKey, "KEY_TERMS_OF_SERVICE_POPUP_DISAGREE_BODY_TEXT");
+        EXPECT_FALSE(message.titleAutoSize);
+        EXPECT_EQ(message.titleFontSize, static_cast<float>(popup->titleText->fontSize()));
+        ASSERT_TRUE(message.closeAction);
+        message.closeAction();
+        EXPECT_EQ(dialogs_.calls, std::vector<std::string>{"reload"});
+        if (way == Way::AgreeThenDisagree) {
+            backend_.Answer(true);  // too late: the refusal stands
+            Run(2);
+            EXPECT_FALSE(IsAgree(ResultOf(closed)));
+            EXPECT_EQ(dialogs_.messages.size(), 1u);
+        }
+        Settle();
+        EXPECT_FALSE(IsOpen(Category::TermsOfServicePopup));
+    }
+}
+
+TEST_F(StartupPopupsTest, ALinkOfTheTermsOpensThePageItNamesOrTheTermsPage) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {"<link=\"PrivacyPolicy\">PRIVACYPOLICYPRIVACYPOLICY</link>",
+         {"page 6"}},                                                           // WebViewType::PrivacyPolicy
+        {"<link=\"Unknown\">UNKNOWNUNKNOWNUNKNOWNUNKNOWN</link>", {"page 5"}},  // WebViewType::TermsOfService
+        {"NO LINK HERE AT ALL, NONE", {}},
+    };
+    TermsOfServicePopup* popup = OpenTerms();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        dialogs_.calls.clear();
+        popup->descriptionText->SetText(c.text);
+        Tap(Child(popup, "Frame/Description"));
+        EXPECT_EQ(dialogs_.calls, c.opened);
+    }
+    EXPECT_TRUE(IsOpen(Category::TermsOfServicePopup));
+}
+
+TEST_F(StartupPopupsTest, TheFirstDeletionConfirmationCountsTenSecondsBeforeItsButtonWorks) {
+    auto* popup = Open<UserDataDeleteConfirmPopup>(Category::UserDataDeleteConfirmPopup,
+                                                   std::make_shared<UserDataDeleteConfirmPopupParam>());
+    ASSERT_NE(popup, nullptr);
+    auto countdownText = [](int count) {
+        engine::NamedArguments arguments;
+        arguments.Add("Count", std::to_string(count));
+        return engine::LocalizationSettings::GetLocalizedString(
+            "OutGameLocalizeTable", "KEY_USER_DATA_DELETE_COUNTDOWN", {arguments});
+    };
+    EXPECT_EQ(TextAt(popup, "Frame/LowerDescription"), countdownText(10));
+    Settle(8);  // the in-animation, well within the first second
+    for (int count = 10; count > 0; --count) {
+        SCOPED_TRACE(count);
+        EXPECT_EQ(popup->CountDownTime(), count);
+        EXPECT_EQ(TextAt(popup, "Frame/LowerDescription"), countdownText(count));
+        TapButton(popup, "Frame/DeleteButton");
+        EXPECT_FALSE(IsOpen(Category::UserDataDeleteFinalConfirmPopup));
+        Run(4, 0.25);
+    }
+    Run(1);
+    EXPECT_EQ(popup->CountDownTime(), 0);
+    EXPECT_EQ(TextAt(popup, "Frame/LowerDescription"), countdownText(0));
+    EXPECT_NE(countdownText(0), engine::LocalizationSettings::MissingEntryText(
+                                    "OutGameLocalizeTable", "KEY_USER_DATA_DELETE_COUNTDOWN"));
+    engine::Task<std::shared_ptr<IResultPopup>> closed = popup->WaitUntilClosePopup();
+    TapButton(popup, "Frame/DeleteButton");
+    Run(10);
+    EXPECT_TRUE(closed.IsCompleted());
+    EXPECT_TRUE(IsOpen(Category::UserDataDeleteFinalConfirmPopup));
+}
+
+TEST_F(StartupPopupsTest, TheFinalConfirmationQuitsOnlyAfterTheBackEndDeletedTheAccount) {
+    auto* popup = Open<UserDataDeleteFinalConfirmPopup>(
+        Category::UserDataDeleteFinalConfirmPopup, std::make_shared<UserDataDeleteFinalConfirmPopupParam>());
+    ASSERT_NE(popup, nullptr);
+    Settle();
+    engine::Task<std::shared_ptr<IResultPopup>> closed = popup->WaitUntilClosePopup();
+    TapButton(popup, "Frame/DeleteButton");
+    Run(70);                                 // guarded buttons take one tap a second
+    TapButton(popup, "Frame/DeleteButton");  // while the request runs: ignored
+    EXPECT_EQ(backend_.deleteRequests, 1);
+    backend_.Answer(false);  // any other answer: open, no message, no quit
+    Run(5);
+    EXPECT_FALSE(closed.IsCompleted());
+    EXPECT_TRUE(dialogs_.messages.empty());
+
+    Run(70);
+    TapButton(popup, "Frame/DeleteButton");
+    EXPECT_EQ(backend_.deleteRequests, 2);
+    backend_.Answer(true);
+    Run(3);
+    EXPECT_TRUE(closed.IsCompleted());
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].titleKey, "KEY_USER_DATA_DELETED_TITLE");
+    EXPECT_EQ(dialogs_.messages[0].bodyKey, "KEY_USER_DATA_DELETED_DETAIL");
+    EXPECT_TRUE(dialogs_.messages[0].titleAutoSize);
+    Settle();
+    EXPECT_FALSE(engine::Application::isQuitRequested()) << "not before the message is closed";
+    ASSERT_TRUE(dialogs_.messages[0].closeAction);
+    dialogs_.messages[0].closeAction();
+    Run(60);
+    EXPECT_TRUE(engine::Application::isQuitRequested());
+}
+
+}  // namespace
