@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs the client from a build folder beside the local server (the bundled sample content on
-# 127.0.0.1:8090, the back end on 127.0.0.1:8091 with its data in run-data/backend); headless when
-# there is no display.
+# Runs the client from a build folder beside the local server (on 127.0.0.1:8090 the master-data
+# bucket with the sample database and the assets bucket the packer wrote, each with its token; the
+# back end on 127.0.0.1:8091 with its data in run-data/backend); headless when there is no display.
 set -euo pipefail
 build=$1; shift
 args=("$@")
@@ -10,9 +10,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   args=(--headless --frames 600 "${args[@]}")
 fi
 
-# The token goes through the environment: a command line is visible to every user.
-KORVO_SERVER_TOKEN=local-masterdata-token "$build/tools/localserver/korvo-server" --content "$build/content" \
+# The tokens go through the environment: a command line is visible to every user.
+KORVO_SERVER_TOKEN=local-masterdata-token KORVO_SERVER_TOKEN_ASSETS=local-assets-token \
+  "$build/tools/localserver/korvo-server" --content "$build/content" \
   --port 8090 --environment development --bucket masterdata \
+  --bucket-content assets="$build/content/buckets/assets" \
   --backend-data "$build/run-data/backend" --backend-port 8091 &
 server=$!
 trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT

@@ -28,6 +28,9 @@ std::string AppUsage() {
            "  --backend-url URL use URL as the back-end base URL\n"
            "  --dev-open-popup NAME\n"
            "                    open the popup NAME (may repeat: the last is on top)\n"
+           "  --dev-bulk-download\n"
+           "                    download the content of the bulk download (asks first), then exit\n"
+           "  --content-url URL use URL as the content-delivery base URL (with --dev-bulk-download)\n"
            "  --dev-account-login\n"
            "                    log the login (account, then player) against the back end, then exit\n"
            "  --dev-throw-at-frame N\n"
@@ -71,13 +74,16 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--dev-account-login") {
             if (!flagOnly()) return result;
             options.devAccountLogin = true;
-        } else if (name == "--backend-url") {
+        } else if (name == "--dev-bulk-download") {
+            if (!flagOnly()) return result;
+            options.devBulkDownload = true;
+        } else if (name == "--backend-url" || name == "--content-url") {
             std::string_view value;
             if (!takeValue(value) || value.empty()) {
-                result.error = "korvo: option '--backend-url' needs a URL";
+                result.error = "korvo: option '" + std::string(name) + "' needs a URL";
                 return result;
             }
-            options.backendUrl = std::string(value);
+            (name == "--backend-url" ? options.backendUrl : options.contentUrl) = std::string(value);
         } else if (name == "--frames") {
             std::string_view value;
             if (!takeValue(value)) {

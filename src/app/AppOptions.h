@@ -26,6 +26,10 @@ struct AppOptions {
     std::string backendUrl;
     // Developer option: popups to open by category name, in order.
     std::vector<std::string> devOpenPopups;
+    // Developer option: run the bulk download with confirmation once the title is in, then exit.
+    bool devBulkDownload = false;
+    // Replaces the configured content-delivery base URL (with --dev-bulk-download); empty keeps it.
+    std::string contentUrl;
     bool help = false;
 };
 

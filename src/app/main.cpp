@@ -7,6 +7,7 @@
 
 #include "AppOptions.h"
 #include "DevAccountLogin.h"
+#include "DevBulkDownload.h"
 #include "DevPopupOpener.h"
 #include "DevThrowAtFrame.h"
 #include "KitDemo.h"
@@ -250,6 +251,8 @@ int main(int argc, char** argv) {
     if (options.devThrowAtFrame) DevThrowAtFrame::Start(*options.devThrowAtFrame);
     if (!options.devOpenPopups.empty())
         engine::GameObject::Create("DevPopupOpener")->AddComponent<DevPopupOpener>(options.devOpenPopups);
+    if (options.devBulkDownload)
+        engine::GameObject::Create("DevBulkDownload")->AddComponent<DevBulkDownload>(options.contentUrl);
     DevAccountLogin* devLogin = nullptr;
     if (options.devAccountLogin) {
         try {

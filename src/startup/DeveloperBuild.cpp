@@ -1,5 +1,7 @@
 #include "startup/DeveloperBuild.h"
 
+#include "core/DeveloperBuild.h"
+
 bool IsDeveloperBuild() {
-    return KORVO_DEVELOPER_BUILD != 0;
+    return kDeveloperBuild;
 }

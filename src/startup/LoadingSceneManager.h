@@ -13,6 +13,7 @@
 #include "core/singletons/SingletonScenode.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/task/Task.h"
+#include "startup/BulkDouwnloadStatus.h"
 
 class LoadingGauge;
 
@@ -38,6 +39,14 @@ class LoadingSceneManager : public SingletonScenode<LoadingSceneManager> {
     // Starts the gauge's creep towards the target (ended by the gauge's destruction); nothing
     // without a gauge.
     void StartDummyProgress(float targetProgress, float progressPerSec);
+
+    // The bulk download with confirmation: refreshes the catalogue (its progress on the gauge's rest),
+    // plans "BulkDownload"; with something to fetch asks the user with the bulk-download popup and
+    // downloads with the byte progress on the gauge's first 95 %. Success when nothing is to be
+    // fetched or the download succeeded, Canceled when the user declined, Failed when the download
+    // failed (its critical error is already published). A failed catalogue update or plan fails the
+    // task. Its waits end with this manager.
+    engine::Task<BulkDouwnloadStatus> TryBulkDownloadWithConfirm();
 
   private:
     engine::Task<void> OpenCoreAsync();

@@ -7,9 +7,13 @@
 #include "assets/KorvoFetchablesGroup.h"
 #include "engine/assets/AssetLoadError.h"
 #include "engine/object/DestroyQueue.h"
+#include "engine/render/SpriteAtlasManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Scheduler.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 
@@ -195,6 +199,130 @@ TEST_F(AssetCrateManagerTest, DestroyingTheManagerEndsTheWaitsOfItsCallers) {
     EXPECT_TRUE(FailedWith<OperationCanceledException>(load));
     Frame();
     EXPECT_EQ(AssetSystem::LoadedCount(), 0u);
+}
+
+// An image on an object of its own.
+Image* NewImage(const char* name) {
+    GameObject* object = GameObject::Create(name);
+    object->AddComponent<RectTransform>();
+    return object->AddComponent<Image>();
+}
+
+TEST_F(AssetCrateManagerTest, TwoImagesOfOneAtlasInAFrameShareOneLoadAndTakeTheirSprites) {
+    WriteAtlas(Atlas::OutGameCommon);
+    PackContent();
+    Image* first = NewImage("First");
+    Image* second = NewImage("Second");
+    first->rectTransform()->SetSizeDelta({5, 5});
+    Task<void> a = manager_->StartLoadImageAsync(first, "Emblem", Atlas::OutGameCommon, true, Label::Outgame);
+    Task<void> b =
+        manager_->StartLoadImageAsync(second, "Badge", Atlas::OutGameCommon, false, Label::Outgame);
+    ASSERT_TRUE(RunUntilDone(a) && RunUntilDone(b));
+    a.GetResult();
+    b.GetResult();
+    // The atlas table and its texture, read once.
+    EXPECT_EQ(provider_->readCount(), 2);
+    ASSERT_NE(first->sprite(), nullptr);
+    ASSERT_NE(second->sprite(), nullptr);
+    EXPECT_EQ(first->sprite()->pixelSize(), Vector2(16, 16));
+    EXPECT_EQ(second->sprite()->pixelSize(), Vector2(16, 8));
+    // setupImage gives the rectangle the sprite's pixel size; the other keeps its own.
+    EXPECT_EQ(first->rectTransform()->rect().size(), Vector2(16, 16));
+    EXPECT_EQ(second->rectTransform()->sizeDelta(), Vector2(100, 100));
+    EXPECT_NE(manager_->GetSpriteAtlasByType(Atlas::OutGameCommon, Label::Outgame), nullptr);
+    EXPECT_EQ(manager_->GetSpriteAtlasByType(Atlas::OutGameCommon, Label::Ingame), nullptr);
+}
+
+TEST_F(AssetCrateManagerTest, SetupImageGivesTheRectangleTheSpritesNativePixelSize) {
+    const std::string address = FetchablesKeys::GetSpriteAtlasAddress(Atlas::OutGameHome);
+    Write(address, R"({"texture": "OutGameHome.png", "sprites": [{"name": "Banner", "rect": [0, 0, 128, 64],
+                       "pixelsPerUnit": 50}]})");
+    Write(std::string(FetchablesKeys::ATLAS_ASSET_DIR) + "OutGameHome.png", Png(128, 64));
+    PackContent();
+    Image* image = NewImage("Banner");
+    Task<void> fill =
+        manager_->StartLoadImageAsync(image, "Banner", Atlas::OutGameHome, true, Label::Outgame);
+    ASSERT_TRUE(RunUntilDone(fill));
+    fill.GetResult();
+    EXPECT_EQ(image->rectTransform()->rect().size(), Vector2(128, 64));
+}
+
+// The image's or the renderer's destruction during the load is no error: nothing is filled, and
+// the atlas stays cached under the label.
+TEST_F(AssetCrateManagerTest, AFillWhoseTargetWasDestroyedMeanwhileDoesNothing) {
+    WriteAtlas(Atlas::OutGameCommon);
+    PackContent();
+    Image* image = NewImage("Gone");
+    GameObject* rendererObject = GameObject::Create("GoneRenderer");
+    auto* renderer = rendererObject->AddComponent<SpriteRenderer>();
+    Task<void> fill =
+        manager_->StartLoadImageAsync(image, "Emblem", Atlas::OutGameCommon, true, Label::Outgame);
+    Task<void> draw =
+        manager_->StartLoadSpriteAsync(renderer, "Emblem", Atlas::OutGameCommon, Label::Outgame);
+    manager_->LoadImage(image, "Emblem", Atlas::OutGameCommon, true, Label::Outgame);
+    manager_->LoadSprite(renderer, "Emblem", Atlas::OutGameCommon, Label::Outgame);
+    Object::Destroy(image->gameObject());
+    Object::Destroy(rendererObject);
+    DestroyQueue::Flush();
+    ASSERT_TRUE(RunUntilDone(fill) && RunUntilDone(draw));
+    fill.GetResult();
+    draw.GetResult();
+    Frames(3);
+    EXPECT_NE(manager_->GetSpriteAtlasByType(Atlas::OutGameCommon, Label::Outgame), nullptr);
+}
+
+TEST_F(AssetCrateManagerTest, AMissingSpriteLeavesTheImageAndClearsTheRenderer) {
+    WriteAtlas(Atlas::OutGameCommon);
+    PackContent();
+    Image* image = NewImage("Kept");
+    auto* renderer = GameObject::Create("Cleared")->AddComponent<SpriteRenderer>();
+    Task<std::shared_ptr<const Sprite>> emblem =
+        manager_->GetSpriteFromSpriteAtlas("Emblem", Atlas::OutGameCommon, Label::Outgame);
+    ASSERT_TRUE(RunUntilDone(emblem));
+    const std::shared_ptr<const Sprite> shown = emblem.GetResult();
+    ASSERT_NE(shown, nullptr);
+    image->SetSprite(shown);
+    renderer->SetSprite(shown);
+    Task<void> fill =
+        manager_->StartLoadImageAsync(image, "Moon", Atlas::OutGameCommon, true, Label::Outgame);
+    Task<void> draw = manager_->StartLoadSpriteAsync(renderer, "Moon", Atlas::OutGameCommon, Label::Outgame);
+    ASSERT_TRUE(RunUntilDone(fill) && RunUntilDone(draw));
+    EXPECT_EQ(image->sprite(), shown);
+    EXPECT_EQ(renderer->sprite(), nullptr);
+}
+
+TEST_F(AssetCrateManagerTest, ASpriteByNameLoadsItsAtlasAgainAfterTheLabelWasReleased) {
+    WriteAtlas(Atlas::OutGameCommon);
+    PackContent();
+    for (int round = 0; round < 2; ++round) {
+        Task<std::shared_ptr<const Sprite>> sprite =
+            manager_->GetSpriteFromSpriteAtlas("Badge", Atlas::OutGameCommon, Label::Outgame);
+        ASSERT_TRUE(RunUntilDone(sprite));
+        ASSERT_NE(sprite.GetResult(), nullptr);
+        EXPECT_EQ(provider_->readCount(), 2 * (round + 1));
+        manager_->ReleaseAssetCrate(Label::Outgame);
+    }
+}
+
+TEST_F(AssetCrateManagerTest, AnEngineAtlasRequestLoadsUnderTheLabelSetWhenItStarts) {
+    WriteAtlas(Atlas::InGameUIImages);
+    PackContent();
+    manager_->SetAtlasRequestedReleaseLabel(Label::Ingame);
+    std::shared_ptr<SpriteAtlas> received;
+    manager_->OnAtlasRequested("InGameUIImages",
+                               [&](std::shared_ptr<SpriteAtlas> atlas) { received = atlas; });
+    // A later change does not move the running request.
+    manager_->SetAtlasRequestedReleaseLabel(Label::Outgame);
+    ASSERT_TRUE(
+        RunUntilDone(manager_->GetSpriteFromSpriteAtlas("Emblem", Atlas::InGameUIImages, Label::Ingame)));
+    Frames(2);
+    ASSERT_NE(received, nullptr);
+    EXPECT_EQ(received->name(), "InGameUIImages");
+    EXPECT_NE(manager_->GetSpriteAtlasByType(Atlas::InGameUIImages, Label::Ingame), nullptr);
+    EXPECT_EQ(manager_->GetSpriteAtlasByType(Atlas::InGameUIImages, Label::Outgame), nullptr);
+    // Not subscribed before initialisation: the engine's request finds no listener.
+    EXPECT_FALSE(manager_->IsAtlasRequestSubscribed());
+    EXPECT_FALSE(SpriteAtlasManager::RequestAtlas("InGameUIImages", [](std::shared_ptr<SpriteAtlas>) {}));
 }
 
 using AssetCrateBuiltInContentTest = assettest::AssetCrateTest;

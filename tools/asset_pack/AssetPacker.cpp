@@ -84,7 +84,8 @@ struct PackedFile {
 }  // namespace
 
 engine::AssetCatalogue AssetPacker::Pack(const std::string& contentRoot,
-                                         const std::vector<KorvoFetchablesGroup>& groups) {
+                                         const std::vector<KorvoFetchablesGroup>& groups,
+                                         const std::string& prefix) {
     const fs::path root(contentRoot);
     std::error_code error;
     if (!fs::is_directory(root, error))
@@ -99,7 +100,7 @@ engine::AssetCatalogue AssetPacker::Pack(const std::string& contentRoot,
             continue;
         }
         if (!it->is_regular_file()) continue;
-        const std::string path = fs::relative(it->path(), root).generic_string();
+        const std::string path = prefix + fs::relative(it->path(), root).generic_string();
         const std::optional<engine::AssetType> type = TypeOf(path);
         if (!type)
             throw std::runtime_error("The content file '" + path + "' has an extension no asset type uses");
@@ -158,4 +159,43 @@ void AssetPacker::PackToFile(const std::string& contentRoot, const std::vector<K
     std::string error;
     if (!engine::FileUtil::WriteFileAtomically(cataloguePath, catalogue.ToJson(), &error))
         throw std::runtime_error("The catalogue '" + cataloguePath + "' cannot be written: " + error);
+}
+
+namespace {
+
+void WriteOrThrow(const std::string& path, std::string_view bytes) {
+    std::string error;
+    if (!engine::FileUtil::WriteFileAtomically(path, bytes, &error))
+        throw std::runtime_error("The bucket file '" + path + "' cannot be written: " + error);
+}
+
+}  // namespace
+
+void AssetPacker::PackBucket(const std::vector<Source>& sources,
+                             const std::vector<KorvoFetchablesGroup>& groups,
+                             const std::string& bucketFolder) {
+    std::vector<engine::AssetEntry> entries;
+    for (const Source& source : sources) {
+        const engine::AssetCatalogue catalogue = Pack(source.root, groups, source.prefix);
+        for (const engine::AssetEntry& entry : catalogue.entries()) {
+            const std::string from = source.root + "/" + entry.file.substr(source.prefix.size());
+            const std::string to = bucketFolder + "/" + entry.file;
+            std::string error;
+            const std::optional<std::string> bytes = engine::FileUtil::ReadAllBytes(from, &error);
+            if (!bytes) throw std::runtime_error("The content file '" + from + "' cannot be read: " + error);
+            // Unchanged files keep their times.
+            if (engine::FileUtil::ReadAllBytes(to) != bytes) WriteOrThrow(to, *bytes);
+            entries.push_back(entry);
+        }
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const engine::AssetEntry& a, const engine::AssetEntry& b) { return a.address < b.address; });
+    std::string json;
+    try {
+        json = engine::AssetCatalogue(std::move(entries)).ToJson();
+    } catch (const engine::AssetCatalogueError& failure) {
+        throw std::runtime_error("The bucket '" + bucketFolder + "' makes no catalogue: " + failure.what());
+    }
+    WriteOrThrow(bucketFolder + "/catalogue.json", json);
+    WriteOrThrow(bucketFolder + "/catalogue.hash", engine::crypto::Sha256HexLower(json) + "\n");
 }

@@ -15,10 +15,24 @@
 
 class AssetPacker {
   public:
+    // A content folder whose files lie at `prefix` + their path under it.
+    struct Source {
+        std::string root;
+        std::string prefix;
+    };
+
     // Throws std::runtime_error naming the file when a file has no group or no type, an atlas's
-    // texture is missing, or two files get one address.
+    // texture is missing, or two files get one address. Paths under the folder are taken with the
+    // prefix before them.
     static engine::AssetCatalogue Pack(const std::string& contentRoot,
-                                       const std::vector<KorvoFetchablesGroup>& groups);
+                                       const std::vector<KorvoFetchablesGroup>& groups,
+                                       const std::string& prefix = "");
+    // The content of a remote bucket: the files of every source copied into the bucket folder at
+    // their paths, the catalogue of them all beside them as "catalogue.json" and its SHA-256 as
+    // "catalogue.hash". Files are written atomically, the hash file last. Throws as Pack, and when
+    // two sources give one address or a file cannot be written.
+    static void PackBucket(const std::vector<Source>& sources,
+                           const std::vector<KorvoFetchablesGroup>& groups, const std::string& bucketFolder);
     // Pack, then writes the catalogue atomically. Throws as Pack, or when the file cannot be written.
     static void PackToFile(const std::string& contentRoot, const std::vector<KorvoFetchablesGroup>& groups,
                            const std::string& cataloguePath);

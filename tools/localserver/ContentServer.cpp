@@ -64,9 +64,14 @@ std::string IsoTime(fs::file_time_type time) {
 
 }  // namespace
 
+struct ServedBucket {
+    fs::path root;
+    std::string authorization;
+};
+
 struct ContentServer::Impl {
     ContentServerOptions options;
-    fs::path root;
+    std::map<std::string, ServedBucket> buckets;
     BoundedHttpServer server{kMaxHeaderCount, kMaxHeadBytes, kMaxRequestBodyBytes};
     FileHashCache hashes;
     int port = -1;
@@ -79,24 +84,28 @@ struct ContentServer::Impl {
     std::map<std::string, int> metadataCounts;
     std::map<std::string, int> contentCounts;
 
-    std::string ExpectedAuthorization() const {
-        return "Basic " + engine::crypto::Base64Encode(":" + options.token);
-    }
-
-    // Checks environment, bucket and authorization; false when the response is already set.
-    bool Admit(const httplib::Request& req, httplib::Response& res) {
-        if (req.matches.size() < 4 || req.matches[1] != options.environment ||
-            req.matches[2] != options.bucket) {
+    // Checks environment, bucket and authorization: the bucket, or none when the response is
+    // already set.
+    const ServedBucket* Admit(const httplib::Request& req, httplib::Response& res) const {
+        const auto bucket = req.matches.size() < 4 ? buckets.end() : buckets.find(req.matches[2]);
+        if (bucket == buckets.end() || req.matches[1] != options.environment) {
             res.status = 404;
             res.set_content("no such bucket", "text/plain");
-            return false;
+            return nullptr;
         }
-        if (req.get_header_value("Authorization") != ExpectedAuthorization()) {
+        if (req.get_header_value("Authorization") != bucket->second.authorization) {
             res.status = 401;
             res.set_content("unauthorized", "text/plain");
-            return false;
+            return nullptr;
         }
-        return true;
+        return &bucket->second;
+    }
+
+    // Waits one trickle interval; false once the server stops.
+    bool TrickleWait() {
+        std::unique_lock lock(mutex);
+        return !released.wait_for(lock, std::chrono::milliseconds(kTrickleIntervalMs),
+                                  [this] { return releasing; });
     }
 
     void WaitForRelease() {
@@ -112,7 +121,8 @@ struct ContentServer::Impl {
     }
 
     void ServeMetadata(const httplib::Request& req, httplib::Response& res) {
-        if (!Admit(req, res)) return;
+        const ServedBucket* bucket = Admit(req, res);
+        if (!bucket) return;
         const std::string path = req.get_param_value("path");
         std::pair<MetadataFault, int> fault{MetadataFault::None, 0};
         {
@@ -137,7 +147,7 @@ struct ContentServer::Impl {
             default:
                 break;
         }
-        const std::optional<fs::path> file = ResolveInside(root, path);
+        const std::optional<fs::path> file = ResolveInside(bucket->root, path);
         if (!file) {
             res.status = 404;
             res.set_content("{\"error\":\"entry not found\"}", "application/json");
@@ -171,7 +181,8 @@ struct ContentServer::Impl {
     }
 
     void ServeContent(const httplib::Request& req, httplib::Response& res) {
-        if (!Admit(req, res)) return;
+        const ServedBucket* bucket = Admit(req, res);
+        if (!bucket) return;
         const std::string path = req.get_param_value("path");
         std::pair<ContentFault, int> fault{ContentFault::None, 0};
         {
@@ -184,7 +195,7 @@ struct ContentServer::Impl {
             res.set_content("fault", "text/plain");
             return;
         }
-        const std::optional<fs::path> file = ResolveInside(root, path);
+        const std::optional<fs::path> file = ResolveInside(bucket->root, path);
         std::error_code ec;
         const std::uintmax_t size = file ? fs::file_size(*file, ec) : 0;
         if (!file || ec) {
@@ -192,19 +203,23 @@ struct ContentServer::Impl {
             res.set_content("entry not found", "text/plain");
             return;
         }
-        const std::size_t sendUpTo = fault.first == ContentFault::Cut ? size / 2 : size;
+        const ContentFault kind = fault.first;
+        const std::size_t sendUpTo = kind == ContentFault::Cut ? size / 2 : size;
+        const std::size_t piece = kind == ContentFault::Trickle ? 1 : kPiece;
         auto stream = std::make_shared<std::ifstream>(*file, std::ios::binary);
-        res.set_content_provider(size, "application/octet-stream",
-                                 [stream, sendUpTo](size_t offset, size_t, httplib::DataSink& sink) {
-                                     if (offset >= sendUpTo)
-                                         return false;  // a cut body: the server closes the connection
-                                     std::string piece(std::min(kPiece, sendUpTo - offset), '\0');
-                                     stream->seekg(static_cast<std::streamoff>(offset));
-                                     stream->read(piece.data(), static_cast<std::streamsize>(piece.size()));
-                                     if (stream->gcount() <= 0) return false;
-                                     return sink.write(piece.data(),
-                                                       static_cast<std::size_t>(stream->gcount()));
-                                 });
+        res.set_content_provider(
+            size, "application/octet-stream",
+            [this, stream, sendUpTo, piece, kind](size_t offset, size_t, httplib::DataSink& sink) {
+                if (offset >= sendUpTo) return false;  // a cut body: the server closes the connection
+                if (kind == ContentFault::Trickle && offset > 0 && !TrickleWait()) return false;
+                std::string bytes(std::min(piece, sendUpTo - offset), '\0');
+                stream->seekg(static_cast<std::streamoff>(offset));
+                stream->read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                if (stream->gcount() <= 0) return false;
+                if (kind == ContentFault::Altered && offset == 0)
+                    bytes[0] = static_cast<char>(bytes[0] ^ 0x5a);
+                return sink.write(bytes.data(), static_cast<std::size_t>(stream->gcount()));
+            });
     }
 };
 
@@ -218,15 +233,25 @@ ContentServer::~ContentServer() {
 
 bool ContentServer::Start(std::string* error) {
     Impl& impl = *impl_;
-    if (impl.options.token.empty()) {
-        if (error) *error = "no bucket access token: every request would pass";
-        return false;
-    }
-    std::error_code ec;
-    impl.root = fs::canonical(impl.options.contentDirectory, ec);
-    if (ec || !fs::is_directory(impl.root, ec)) {
-        if (error) *error = "no content folder at " + impl.options.contentDirectory;
-        return false;
+    std::vector<ContentBucket> buckets = {
+        {impl.options.bucket, impl.options.contentDirectory, impl.options.token}};
+    buckets.insert(buckets.end(), impl.options.moreBuckets.begin(), impl.options.moreBuckets.end());
+    for (const ContentBucket& bucket : buckets) {
+        if (bucket.token.empty()) {
+            if (error) *error = "no bucket access token for " + bucket.name + ": every request would pass";
+            return false;
+        }
+        std::error_code ec;
+        ServedBucket served{fs::canonical(bucket.contentDirectory, ec),
+                            "Basic " + engine::crypto::Base64Encode(":" + bucket.token)};
+        if (ec || !fs::is_directory(served.root, ec)) {
+            if (error) *error = "no content folder at " + bucket.contentDirectory;
+            return false;
+        }
+        if (!impl.buckets.emplace(bucket.name, std::move(served)).second) {
+            if (error) *error = "the bucket " + bucket.name + " is given twice";
+            return false;
+        }
     }
     impl.server.Get(
         std::string(kRoute) + "content/",
@@ -262,7 +287,11 @@ std::string ContentServer::BaseUrl() const {
 }
 
 std::string ContentServer::ReleasePrefix(const std::string& badge) const {
-    return "/client_api/v1/environments/" + impl_->options.environment + "/buckets/" + impl_->options.bucket +
+    return ReleasePrefix(badge, impl_->options.bucket);
+}
+
+std::string ContentServer::ReleasePrefix(const std::string& badge, const std::string& bucket) const {
+    return "/client_api/v1/environments/" + impl_->options.environment + "/buckets/" + bucket +
            "/release_by_badge/" + badge;
 }
 

@@ -1,18 +1,24 @@
 // korvo-server: the local content-delivery server and back end for `make run` and manual tests.
 //   korvo-server --content DIR [--port N] [--environment E] [--bucket B] [--token-file FILE]
+//                [--bucket-content NAME=DIR [--bucket-token-file NAME=FILE]] ...
 //                [--backend-data DIR ...] (the back-end options: BackendOptions.h)
 // The bucket access token comes from FILE (its first line) or else from the environment variable
 // KORVO_SERVER_TOKEN, never from the command line, which every user of the machine can read; the
-// server does not start without one. --port 0 (the default) takes a free port. Prints
-// "listening on 127.0.0.1:PORT" once serving, and "backend listening on 127.0.0.1:PORT" once the
+// server does not start without one. Each further bucket (--bucket-content) serves its folder with
+// a token of its own: from its --bucket-token-file, or else from KORVO_SERVER_TOKEN_<NAME> (the
+// name in capitals, other characters than letters and digits as "_"). --port 0 (the default) takes a free
+// port. Prints "listening on 127.0.0.1:PORT" once serving, and "backend listening on 127.0.0.1:PORT" once the
 // back end serves too; runs until SIGINT or SIGTERM.
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "BackendOptions.h"
 #include "BackendServer.h"
@@ -28,11 +34,29 @@ constexpr const char* kAdminTokenVariable = "KORVO_BACKEND_ADMIN_TOKEN";
 int Usage() {
     std::cerr << "usage: korvo-server --content DIR [--port N] [--environment E] [--bucket B] "
                  "[--token-file FILE]\n"
+                 "                    [--bucket-content NAME=DIR [--bucket-token-file NAME=FILE]] ...\n"
                  "                    [--backend-data DIR] [--backend-port N] [--backend-key FILE]\n"
                  "                    [--backend-data-version V]\n"
                  "  the token is read from FILE, or else from "
               << kTokenVariable << "; the back end's admin token from " << kAdminTokenVariable << "\n";
     return 2;
+}
+
+// "NAME=VALUE" split at the first "="; none without a name or a value.
+std::optional<std::pair<std::string, std::string>> SplitNamed(const std::string& text) {
+    const std::size_t at = text.find('=');
+    if (at == 0 || at == std::string::npos || at + 1 == text.size()) return std::nullopt;
+    return std::pair{text.substr(0, at), text.substr(at + 1)};
+}
+
+// The environment variable that holds the token of a further bucket.
+std::string TokenVariableOf(const std::string& bucket) {
+    std::string name = std::string(kTokenVariable) + "_";
+    for (char c : bucket)
+        name += std::isalnum(static_cast<unsigned char>(c))
+                    ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
+                    : '_';
+    return name;
 }
 
 // The first line of the file, without its line end; none when the file cannot be read.
@@ -49,6 +73,7 @@ std::optional<std::string> ReadToken(const std::string& path, std::string& error
 int main(int argc, char** argv) {
     localserver::ContentServerOptions options;
     std::string tokenFile;
+    std::map<std::string, std::string> bucketTokenFiles;
     localserver::BackendServerOptions backendOptions = localserver::DefaultBackendOptions();
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -76,6 +101,13 @@ int main(int argc, char** argv) {
             options.bucket = value;
         } else if (arg == "--token-file") {
             tokenFile = value;
+        } else if (arg == "--bucket-content" || arg == "--bucket-token-file") {
+            const auto named = SplitNamed(value);
+            if (!named) return Usage();
+            if (arg == "--bucket-content")
+                options.moreBuckets.push_back({named->first, named->second, ""});
+            else
+                bucketTokenFiles[named->first] = named->second;
         } else if (localserver::IsBackendOption(arg)) {
             if (!localserver::ParseBackendOption(arg, value, backendOptions)) return Usage();
         } else {
@@ -93,6 +125,20 @@ int main(int argc, char** argv) {
         options.token = std::move(*token);
     } else if (const char* token = std::getenv(kTokenVariable)) {
         options.token = token;
+    }
+    for (localserver::ContentBucket& bucket : options.moreBuckets) {
+        if (auto file = bucketTokenFiles.find(bucket.name); file != bucketTokenFiles.end()) {
+            std::string error;
+            std::optional<std::string> token = ReadToken(file->second, error);
+            if (!token) {
+                std::cerr << "korvo-server: cannot read the token file of the bucket " << bucket.name << ": "
+                          << error << "\n";
+                return 1;
+            }
+            bucket.token = std::move(*token);
+        } else if (const char* token = std::getenv(TokenVariableOf(bucket.name).c_str())) {
+            bucket.token = token;
+        }
     }
     if (const char* adminToken = std::getenv(kAdminTokenVariable)) backendOptions.adminToken = adminToken;
 

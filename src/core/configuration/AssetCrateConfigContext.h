@@ -4,6 +4,7 @@
 // configuration.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 class AssetCrateConfigContext {
@@ -20,9 +21,14 @@ class AssetCrateConfigContext {
 
     // "Basic " + Base64(":" + the asset bucket's access token).
     std::string GetAuthorizedKey() const;
-    // The "fetchablelocation" preference when it is not empty; otherwise the asset bucket's release
-    // under the badge + "/entry_by_path/content/?path=" (each file's path is appended to it).
+    // The "fetchablelocation" preference when it is accepted (IsAcceptedFetchableLocation in this
+    // build); otherwise the asset bucket's release under the badge + "/entry_by_path/content/?path="
+    // (each file's path is appended to it). A preference that is not accepted is ignored with a
+    // warning.
     std::string GetLocationUri() const;
+    // Whether a "fetchablelocation" text may replace the built location: only in developer builds,
+    // and only an https URL or an http one of a loopback host. An empty text is never taken.
+    static bool IsAcceptedFetchableLocation(std::string_view location, bool developerBuild);
 
   private:
     std::string cacheDirectory;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/assets/CatalogueHash.h"
 #include "engine/platform/FileUtil.h"
 
 namespace engine {
@@ -32,13 +33,6 @@ bool IsSafeFile(std::string_view file) {
         if (part.empty() || part == "." || part == "..") return false;
         start = end + 1;
     }
-    return true;
-}
-
-bool IsSha256Hex(std::string_view text) {
-    if (text.size() != 64) return false;
-    for (char c : text)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     return true;
 }
 

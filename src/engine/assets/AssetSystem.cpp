@@ -45,8 +45,9 @@ using detail::AssetHandleState;
 using detail::AssetRecord;
 
 struct SystemState {
-    // Oldest first; searched newest first.
+    // Oldest first; searched newest first. Names beside them (empty: unnamed).
     std::vector<std::shared_ptr<ResourceLocator>> locators;
+    std::vector<std::string> locatorNames;
     // By location: a record keeps its location alive.
     std::unordered_map<const ResourceLocation*, std::shared_ptr<AssetRecord>> records;
     std::map<AssetType, AssetLoader> installedLoaders;
@@ -250,7 +251,23 @@ Task<void> DriveSceneUnload(std::shared_ptr<AssetHandleState> operation, AssetHa
 }  // namespace
 
 void AssetSystem::AddCatalogue(const AssetCatalogue& catalogue, std::shared_ptr<AssetProvider> provider) {
-    Current()->locators.push_back(std::make_shared<ResourceLocator>(catalogue, std::move(provider)));
+    SystemState& state = *Current();
+    state.locators.push_back(std::make_shared<ResourceLocator>(catalogue, std::move(provider)));
+    state.locatorNames.emplace_back();
+}
+
+void AssetSystem::SetCatalogue(const std::string& name, const AssetCatalogue& catalogue,
+                               std::shared_ptr<AssetProvider> provider) {
+    SystemState& state = *Current();
+    auto locator = std::make_shared<ResourceLocator>(catalogue, std::move(provider));
+    for (std::size_t i = 0; i < state.locators.size(); ++i) {
+        if (!name.empty() && state.locatorNames[i] == name) {
+            state.locators[i] = std::move(locator);
+            return;
+        }
+    }
+    state.locators.push_back(std::move(locator));
+    state.locatorNames.push_back(name);
 }
 
 void AssetSystem::AddBuiltInCatalogue() {

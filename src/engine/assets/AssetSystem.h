@@ -33,6 +33,10 @@ class AssetSystem {
   public:
     // Locations of the catalogue are read through the provider.
     static void AddCatalogue(const AssetCatalogue& catalogue, std::shared_ptr<AssetProvider> provider);
+    // Adds the catalogue under a name, or puts it in the place of the catalogue of that name (its
+    // rank in the search stays). Assets loaded from the old one stay loaded until released.
+    static void SetCatalogue(const std::string& name, const AssetCatalogue& catalogue,
+                             std::shared_ptr<AssetProvider> provider);
     // The catalogue of the content shipped with the client, read from its content folder. Throws
     // AssetCatalogueError when the catalogue file is missing or malformed.
     static void AddBuiltInCatalogue();

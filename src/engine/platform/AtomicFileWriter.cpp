@@ -48,6 +48,7 @@ AtomicFileWriter::~AtomicFileWriter() {
 AtomicFileWriter::AtomicFileWriter(AtomicFileWriter&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       failed_(other.failed_),
+      flush_(other.flush_),
       written_(other.written_),
       target_(std::move(other.target_)),
       temporary_(std::move(other.temporary_)),
@@ -58,6 +59,7 @@ AtomicFileWriter& AtomicFileWriter::operator=(AtomicFileWriter&& other) noexcept
         Abort();
         fd_ = std::exchange(other.fd_, -1);
         failed_ = other.failed_;
+        flush_ = other.flush_;
         written_ = other.written_;
         target_ = std::move(other.target_);
         temporary_ = std::move(other.temporary_);
@@ -118,7 +120,7 @@ bool AtomicFileWriter::Commit(std::optional<std::uint64_t> expectedSize) {
         return FailAndRemove("size mismatch for " + target_ + ": wrote " + std::to_string(written_) +
                              " bytes, expected " + std::to_string(*expectedSize));
     }
-    if (::fsync(fd_) != 0) {
+    if (flush_ && ::fsync(fd_) != 0) {
         const int error = errno;
         return FailAndRemove("cannot flush " + temporary_ + ": " + ErrnoText(error));
     }
@@ -130,7 +132,7 @@ bool AtomicFileWriter::Commit(std::optional<std::uint64_t> expectedSize) {
         const int error = errno;
         return FailAndRemove("cannot replace " + target_ + ": " + ErrnoText(error));
     }
-    SyncFolder(ParentFolder(target_));
+    if (flush_) SyncFolder(ParentFolder(target_));
     temporary_.clear();
     error_.clear();
     return true;

@@ -38,6 +38,11 @@ class AtomicFileWriter {
     // Removes the temporary file; the target is untouched. Does nothing when not open.
     void Abort();
 
+    // Whether Commit flushes the file and its folder to disk (the default). Without, readers still
+    // see only the old or the complete new content, but after a crash the target may hold less:
+    // only for files whose content is checked whenever they are read (a cache named by hashes).
+    void SetFlushToDisk(bool flush) { flush_ = flush; }
+
     std::uint64_t BytesWritten() const { return written_; }
     const std::string& TargetPath() const { return target_; }
     const std::string& TemporaryPath() const { return temporary_; }
@@ -51,6 +56,7 @@ class AtomicFileWriter {
 
     int fd_ = -1;
     bool failed_ = false;
+    bool flush_ = true;
     std::uint64_t written_ = 0;
     std::string target_;
     std::string temporary_;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/DeveloperBuild.h"
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigManager.h"
 #include "core/configuration/AssetCrateConfigContext.h"
@@ -110,15 +111,53 @@ TEST_F(ConfigContexts, TheAssetLocationIsBuiltFromTheAndroidBucketUnlessTheFetch
     EXPECT_EQ(context.GetVersion(), "42");
     EXPECT_EQ(context.GetLocationUri(), release + "42/entry_by_path/content/?path=");
 
-    for (const std::string stored : {"http://elsewhere/x?y=", " ", "file:///cache/"}) {
+    // A developer build takes https and loopback locations, whatever the badge.
+    ASSERT_TRUE(kDeveloperBuild);
+    for (const std::string stored :
+         {"https://elsewhere/x?y=", "http://127.0.0.1:8090/c/?path=", "http://localhost/"}) {
         engine::PlayerPrefs::SetString("fetchablelocation", stored);
         EXPECT_EQ(context.GetLocationUri(), stored);
         context.SetVersion("other");
         EXPECT_EQ(context.GetLocationUri(), stored);
     }
+    // Any other text is ignored: content and its bucket token would go to whatever it names.
+    context.SetVersion("other");
+    for (const std::string stored :
+         {"http://elsewhere/x?y=", " ", "file:///cache/", "http://127.0.0.1.evil/"}) {
+        engine::PlayerPrefs::SetString("fetchablelocation", stored);
+        EXPECT_EQ(context.GetLocationUri(), release + "other/entry_by_path/content/?path=") << stored;
+    }
     engine::PlayerPrefs::SetString("fetchablelocation", "");
     EXPECT_EQ(context.GetLocationUri(), release + "other/entry_by_path/content/?path=");
     EXPECT_EQ(context.GetCacheDirectory(), dataPath_ + "/RemoteAssets");
+}
+
+TEST(AssetCrateConfigContext, TakesAFetchableLocationOnlyInDeveloperBuildsAndOnlyForHttpsOrLoopback) {
+    struct Case {
+        const char* location;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"https://cdn.example/x/?path=", true},
+        {"HTTPS://CDN.EXAMPLE", true},
+        {"http://127.0.0.1:8090/", true},
+        {"http://127.3.4.5/", true},
+        {"http://[::1]:80/", true},
+        {"http://localhost:1/", true},
+        {"http://cdn.example/", false},
+        {"http://127.0.0.1.example/", false},
+        {"http://user@127.0.0.1/", false},
+        {"http://127.0.0.256/", false},
+        {"ftp://127.0.0.1/", false},
+        {"file:///tmp/", false},
+        {"https://", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AssetCrateConfigContext::IsAcceptedFetchableLocation(c.location, true), c.accepted)
+            << c.location;
+        EXPECT_FALSE(AssetCrateConfigContext::IsAcceptedFetchableLocation(c.location, false)) << c.location;
+    }
 }
 
 TEST_F(ConfigContexts, TheAuthorizedKeyIsBasicAuthenticationWithTheBucketTokenAsPassword) {

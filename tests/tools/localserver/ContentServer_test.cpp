@@ -160,8 +160,52 @@ TEST_F(ContentServerTest, TestHooksMakeAFileFailInTheWaysOfARealService) {
     server->SetContentFault("data.bin", ContentFault::Cut);
     EXPECT_FALSE(Get(Content("data.bin"), Authorization())) << "a cut body must not arrive whole";
 
+    server->SetContentFault("data.bin", ContentFault::Altered);
+    const auto altered = Get(Content("data.bin"), Authorization());
+    ASSERT_TRUE(altered);
+    EXPECT_EQ(altered->body.size(), body.size());
+    EXPECT_NE(altered->body, body);
+    EXPECT_EQ(altered->body.substr(1), body.substr(1));
+    // A trickled body still arrives whole, byte by byte.
+    server->SetContentFault("sub/inner.txt", ContentFault::Trickle);
+    EXPECT_EQ(Get(Content("sub/inner.txt"), Authorization())->body, "inner");
+
     server->ClearFaults();
     EXPECT_EQ(Get(Content("data.bin"), Authorization())->body, body);
+}
+
+TEST_F(ContentServerTest, ServesFurtherBucketsEachWithItsOwnFolderAndToken) {
+    const std::string assets = dir / "assets";
+    masterdatatest::WriteFile(assets + "/catalogue.hash", "hash");
+    localserver::ContentServerOptions options;
+    options.contentDirectory = content;
+    options.bucket = "masterdata";
+    options.token = token;
+    options.moreBuckets = {{"assets", assets, "assets-token"}};
+    ContentServer both(options);
+    std::string error;
+    ASSERT_TRUE(both.Start(&error)) << error;
+    const auto get = [&](const std::string& bucket, const std::string& path, const std::string& secret) {
+        httplib::Client client("127.0.0.1", both.Port());
+        return client.Get(
+            (both.ReleasePrefix("latest", bucket) + "/entry_by_path/content/?path=" + path).c_str(),
+            {{"Authorization", "Basic " + engine::crypto::Base64Encode(":" + secret)}});
+    };
+    EXPECT_EQ(get("assets", "catalogue.hash", "assets-token")->body, "hash");
+    EXPECT_EQ(get("masterdata", "data.bin", token)->body, body);
+    // Each token opens its own bucket only, and each bucket serves its own folder.
+    EXPECT_EQ(get("assets", "catalogue.hash", token)->status, 401);
+    EXPECT_EQ(get("masterdata", "data.bin", "assets-token")->status, 401);
+    EXPECT_EQ(get("assets", "data.bin", "assets-token")->status, 404);
+    EXPECT_EQ(get("other", "data.bin", token)->status, 404);
+    both.Stop();
+
+    options.moreBuckets = {{"masterdata", assets, "assets-token"}};
+    EXPECT_FALSE(ContentServer(options).Start(&error));
+    EXPECT_NE(error.find("twice"), std::string::npos) << error;
+    options.moreBuckets = {{"assets", assets, ""}};
+    EXPECT_FALSE(ContentServer(options).Start(&error));
+    EXPECT_NE(error.find("no bucket access token for assets"), std::string::npos) << error;
 }
 
 TEST_F(ContentServerTest, HashesAFileOncePerChangeAndAFreshlyChangedOneAtEveryRequest) {

@@ -1,0 +1,179 @@
+// The bulk download with confirmation of the loading overlay, against the real local content
+// server: the catalogue update, the plan, the confirmation popup and the gauge's ranges.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ContentServer.h"
+#include "SceneFlowFixture.h"
+#include "assets/AssetCratePath.h"
+#include "core/configuration/ApplicationConfigManager.h"
+#include "core/configuration/AssetCrateConfigContext.h"
+#include "core/configuration/ConfigContextProvider.h"
+#include "core/errors/KorvoCriticalExceptionHandler.h"
+#include "engine/assets/RemoteAssets.h"
+#include "engine/crypto/Digest.h"
+#include "engine/platform/FileUtil.h"
+#include "outgame/common/BulkDownloadPopup.h"
+#include "outgame/common/CommonPopupComponents.h"
+#include "outgame/ui/buttons/KorvoButton.h"
+#include "outgame/ui/loading/LoadingGauge.h"
+
+namespace {
+
+constexpr const char* kToken = "assets-token";
+int criticalCount = 0;
+void CountCritical(const KorvoCriticalExceptionHandler::ExceptionPtr&) {
+    ++criticalCount;
+}
+
+class BulkDownloadWithConfirmTest : public startuptest::SceneFlowTest {
+  protected:
+    void SetUp() override {
+        SceneFlowTest::SetUp();
+        RegisterOutGameCommonComponents(registry_);
+        engine::RemoteAssets::ResetForTests();
+        localserver::ContentServerOptions options;
+        options.contentDirectory = bucket_.Path();
+        options.bucket = "assets";
+        options.token = kToken;
+        server_ = std::make_unique<localserver::ContentServer>(options);
+        std::string error;
+        ASSERT_TRUE(server_->Start(&error)) << error;
+        StartAtTitle();
+        ApplicationConfig config;
+        config.contentDeliveryBaseUrl = server_->BaseUrl();
+        config.assetCrateSettings.android = {"korvo-dev", "assets", "development", kToken};
+        engine::GameObject::Create("Config")->AddComponent<ApplicationConfigManager>("")->SetConfigs(config,
+                                                                                                     config);
+        AssetCrateConfigContextProvider::Set(std::make_shared<AssetCrateConfigContext>());
+        AssetCratePath::ResetForTests();
+        engine::RemoteAssets::SetInternalIdTransform(AssetCratePath::ReplacePlaceholder);
+        criticalCount = 0;
+        KorvoCriticalExceptionHandler::RaiseEvent(
+            KorvoCriticalExceptionHandler::HandleException(CountCritical));
+    }
+    void TearDown() override {
+        KorvoCriticalExceptionHandler::RemoveEvent(
+            KorvoCriticalExceptionHandler::HandleException(CountCritical));
+        engine::RemoteAssets::ResetForTests();
+        AssetCrateConfigContextProvider::Set(nullptr);
+        AssetCratePath::ResetForTests();
+        server_->Stop();
+        SceneFlowTest::TearDown();
+    }
+
+    // Publishes one remote file of the label BulkDownload, with its catalogue; its hash.
+    std::string PublishBulkFile(std::size_t size) {
+        const std::string bytes(size, 'b');
+        EXPECT_TRUE(engine::FileUtil::WriteFileAtomically(bucket_ / "Bulk/File.png", bytes));
+        engine::AssetEntry entry;
+        entry.address = "Bulk/File.png";
+        entry.type = engine::AssetType::Texture;
+        entry.file = entry.address;
+        entry.labels = {"BulkDownload"};
+        entry.size = size;
+        entry.sha256 = engine::crypto::Sha256HexLower(bytes);
+        const std::string json = engine::AssetCatalogue({entry}).ToJson();
+        EXPECT_TRUE(engine::FileUtil::WriteFileAtomically(bucket_ / "catalogue.json", json));
+        EXPECT_TRUE(engine::FileUtil::WriteFileAtomically(bucket_ / "catalogue.hash",
+                                                          engine::crypto::Sha256HexLower(json)));
+        return entry.sha256;
+    }
+
+    // Opens the overlay and initialises the asset system.
+    LoadingGauge* OpenAndInitialize() {
+        engine::Task<void> open = overlay_->Open();
+        EXPECT_TRUE(Run(open));
+        engine::Task<bool> init = assets_->TryInitializeAsync(std::nullopt, {});
+        EXPECT_TRUE(Run(init));
+        EXPECT_TRUE(init.GetResult());
+        return overlay_->loadingGauge.Get();
+    }
+    template <class T>
+    bool Run(const engine::Task<T>& task) {
+        for (int i = 0; i < 200000 && !task.IsCompleted(); ++i)
+            Frame();
+        return task.IsCompleted();
+    }
+    // Runs until the confirmation is open; it, or nullptr.
+    BulkDownloadPopup* WaitForPopup(const engine::Task<BulkDouwnloadStatus>& run) {
+        for (int i = 0; i < 200000 && !run.IsCompleted(); ++i) {
+            if (auto* popup = popups_->GetOpenningPopup<BulkDownloadPopup>(
+                    PopupDefinition::PopupCategory::BulkDownloadPopup))
+                return popup;
+            Frame();
+        }
+        return nullptr;
+    }
+    bool IsCached(const std::string& hash) const {
+        return std::filesystem::exists(data_.Path() + "/RemoteAssets/" + hash.substr(0, 2) + "/" + hash);
+    }
+
+    testsupport::TempDirectory bucket_;
+    std::unique_ptr<localserver::ContentServer> server_;
+};
+
+TEST_F(BulkDownloadWithConfirmTest, NothingToDownloadAnswersSuccessWithoutAskingWithTheBarFull) {
+    const std::string hash = PublishBulkFile(1000);
+    LoadingGauge* gauge = OpenAndInitialize();
+    ASSERT_NE(gauge, nullptr);
+    // The first run fetches the file; the second finds nothing to fetch.
+    engine::Task<BulkDouwnloadStatus> first = overlay_->TryBulkDownloadWithConfirm();
+    BulkDownloadPopup* popup = WaitForPopup(first);
+    ASSERT_NE(popup, nullptr);
+    popup->decideButton.Get()->CustomOnClickCallBack();
+    ASSERT_TRUE(Run(first));
+    EXPECT_EQ(first.GetResult(), BulkDouwnloadStatus::Success);
+    EXPECT_TRUE(IsCached(hash));
+    // After success the range is [0.95, 1].
+    EXPECT_FLOAT_EQ(gauge->minRange, 0.95f);
+    EXPECT_FLOAT_EQ(gauge->maxRange, 1.0f);
+    gauge->SetProgress(0.0f);
+    EXPECT_FLOAT_EQ(gauge->GetProgress(), 0.95f);
+    gauge->SetProgress(1.0f);
+    EXPECT_FLOAT_EQ(gauge->GetProgress(), 1.0f);
+
+    gauge->SetRange(0.0f, 1.0f);
+    gauge->SetProgress(0.25f);
+    engine::Task<BulkDouwnloadStatus> second = overlay_->TryBulkDownloadWithConfirm();
+    for (int i = 0; i < 200000 && !second.IsCompleted(); ++i) {
+        ASSERT_EQ(popups_->GetPopupCount(), 0) << "nothing to fetch: nothing is asked";
+        Frame();
+    }
+    EXPECT_EQ(second.GetResult(), BulkDouwnloadStatus::Success);
+    EXPECT_FLOAT_EQ(gauge->GetProgress(), 1.0f);
+    EXPECT_EQ(criticalCount, 0);
+}
+
+TEST_F(BulkDownloadWithConfirmTest, DecliningAnswersCanceledDownloadsNothingAndLeavesTheBarFull) {
+    const std::string hash = PublishBulkFile(1000);
+    LoadingGauge* gauge = OpenAndInitialize();
+    ASSERT_NE(gauge, nullptr);
+    engine::Task<BulkDouwnloadStatus> run = overlay_->TryBulkDownloadWithConfirm();
+    BulkDownloadPopup* popup = WaitForPopup(run);
+    ASSERT_NE(popup, nullptr);
+    popup->cancelButton.Get()->CustomOnClickCallBack();
+    ASSERT_TRUE(Run(run));
+    EXPECT_EQ(run.GetResult(), BulkDouwnloadStatus::Canceled);
+    EXPECT_FALSE(IsCached(hash));
+    EXPECT_FLOAT_EQ(gauge->GetProgress(), 1.0f);
+    EXPECT_EQ(popups_->GetPopupCount(), 0) << "the popup is gone before the answer";
+}
+
+TEST_F(BulkDownloadWithConfirmTest, AFailedDownloadAnswersFailedAfterItsCriticalError) {
+    PublishBulkFile(1000);
+    server_->SetContentFault("Bulk/File.png", localserver::ContentFault::ErrorStatus, 500);
+    LoadingGauge* gauge = OpenAndInitialize();
+    ASSERT_NE(gauge, nullptr);
+    engine::Task<BulkDouwnloadStatus> run = overlay_->TryBulkDownloadWithConfirm();
+    BulkDownloadPopup* popup = WaitForPopup(run);
+    ASSERT_NE(popup, nullptr);
+    popup->decideButton.Get()->CustomOnClickCallBack();
+    ASSERT_TRUE(Run(run));
+    EXPECT_EQ(run.GetResult(), BulkDouwnloadStatus::Failed);
+    EXPECT_EQ(criticalCount, 1);
+    EXPECT_FLOAT_EQ(gauge->maxRange, 0.95f);
+}
+
+}  // namespace
