@@ -14,6 +14,7 @@ void RegisterStartupComponents(engine::ComponentRegistry& registry) {
     registry.Register<LoadingSceneManager>("LoadingSceneManager");
     registry.Register<KorvoCriticalExceptionManager>("KorvoCriticalExceptionManager");
     registry.Register<SceneLoaderChildCamera>("SceneLoaderChildCamera");
-    registry.Register<TitleScreenObject>("TitleScreenObject", engine::ComponentFields<TitleScreenObject>().Field(
-                                                                  "userIdText", &TitleScreenObject::userIdText));
+    registry.Register<TitleScreenObject>(
+        "TitleScreenObject",
+        engine::ComponentFields<TitleScreenObject>().Field("userIdText", &TitleScreenObject::userIdText));
 }

@@ -109,9 +109,10 @@ void TitleScreenObject::OnClickLogin() {
     canClick = false;
     engine::Debug::Log("[Title] Start");
     BuildInAudioManager::Play(BuildInAudioManager::SE::START);
-    BuildInAudioManager::Play(BuildInAudioManager::VOICE::START_VOICE, [this, alive = GetCancellationTokenOnDestroy()] {
-        if (!alive.IsCancellationRequested()) LoginAsync().Forget();
-    });
+    BuildInAudioManager::Play(BuildInAudioManager::VOICE::START_VOICE,
+                              [this, alive = GetCancellationTokenOnDestroy()] {
+                                  if (!alive.IsCancellationRequested()) LoginAsync().Forget();
+                              });
 }
 
 void TitleScreenObject::OnClickTitleMenu() {
@@ -294,8 +295,8 @@ engine::Task<std::optional<TitleScreenObject::InterruptionType>> TitleScreenObje
     if (!pending || pending->continueType == 0) co_return std::nullopt;
     auto param = std::make_shared<InterruptionConfirmPopupParam>(pending);
     const auto ask = [&]() -> engine::Task<std::shared_ptr<IResultPopup>> {
-        PopupControllerBase* popup =
-            co_await PopupManager::Instance()->OpenPopupAsync(PopupCategory::InterruptionConfirmPopup, param, token);
+        PopupControllerBase* popup = co_await PopupManager::Instance()->OpenPopupAsync(
+            PopupCategory::InterruptionConfirmPopup, param, token);
         if (!popup) co_return nullptr;
         co_return co_await popup->WaitUntilClosePopup(token);
     };

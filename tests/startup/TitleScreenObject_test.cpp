@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <iostream>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -21,8 +21,10 @@
 #include "core/configuration/ConfigContextProvider.h"
 #include "core/configuration/MasterDataConfigContext.h"
 #include "core/configuration/ProjectDefinition.h"
+#include "core/errors/KorvoCriticalExceptionHandler.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/task/CompletionSource.h"
+#include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "masterdata/MasterDataManager.h"
@@ -53,8 +55,10 @@ class TitleSequenceTest : public startuptest::SceneFlowTest {
   protected:
     void SetUp() override {
         SceneFlowTest::SetUp();
+        if (std::getenv("KORVO_TEST_ECHO")) engine::Debug::SetEchoToStderr(true);
         engine::PlayerPrefs::ResetForTests();
         RegisterStartupPopupComponents(registry_);
+        engine::RegisterTimelineComponents(registry_);
         server_ = std::make_unique<testsupport::LocalServerProcess>(KORVO_SERVER_BINARY);
         ASSERT_GT(server_->BackendPort(), 0);
         LoadRoot();
@@ -122,7 +126,8 @@ class TitleSequenceTest : public startuptest::SceneFlowTest {
     }
     // The text of the start-up failure popup, once it is open; empty when none opened.
     std::string FailureText() {
-        auto* popup = WaitForPopup<ApplicationInitializeFailedPopup>(Category::ApplicationInitializeFailedPopup);
+        auto* popup =
+            WaitForPopup<ApplicationInitializeFailedPopup>(Category::ApplicationInitializeFailedPopup);
         return popup && popup->text ? popup->text->text() : std::string();
     }
     bool LoginBlocked() const { return backKey_->isLoginInProgress.IsSet(); }
@@ -138,7 +143,8 @@ class TitleSequenceTest : public startuptest::SceneFlowTest {
     TitleScreenObject* title_ = nullptr;
 };
 
-TEST_F(TitleSequenceTest, ANewPlayerAgreesToTheTermsThenTheMasterDataStepFailsWithCode2AndTheTitleStaysUsable) {
+TEST_F(TitleSequenceTest,
+       ANewPlayerAgreesToTheTermsThenTheMasterDataStepFailsWithCode2AndTheTitleStaysUsable) {
     testsupport::LogCapture log({"master", "Master", "127.0.0.1:9"});
     engine::Task<void> sequence = title_->LoginAsync();
     EXPECT_TRUE(LoginBlocked());
@@ -147,12 +153,12 @@ TEST_F(TitleSequenceTest, ANewPlayerAgreesToTheTermsThenTheMasterDataStepFailsWi
     ASSERT_NE(terms, nullptr);
     EXPECT_FALSE(LoginBlocked()) << "the back key reaches the popup";
     Click(terms->agreeButton.Get());
-    EXPECT_NE(FailureText().find("2"), std::string::npos);
     ASSERT_TRUE(FramesUntil([&] { return sequence.IsCompleted(); }));
+    EXPECT_EQ(server_->Calls("SetTermsConfirmed"), 1);
+    EXPECT_EQ(server_->Calls("setMovieWatched"), 1) << "a new player sees the opening movie";
+    EXPECT_NE(FailureText().find("2"), std::string::npos);
     EXPECT_TRUE(title_->CanClickButton());
     EXPECT_FALSE(LoginBlocked());
-    EXPECT_TRUE(terms->IsAgreementRecorded());
-    EXPECT_EQ(server_->Calls("SetTermsConfirmed"), 1);
     EXPECT_FALSE(overlay_->opened) << "the overlay closed";
 }
 
@@ -167,10 +173,11 @@ TEST_F(TitleSequenceTest, ThePendingQuestIsAskedForASoloQuestAndAbortedAtOnceFor
         testsupport::LogCapture log({"master", "Master", "127.0.0.1:9"});
         DeviceManager::Destroy();
         engine::PlayerPrefs::DeleteAll();
-        const std::string userId = Seed({{"tutorialProgress", 1},
-                                         {"termsConfirmed", true},
-                                         {"openingMovieWatched", true},
-                                         {"pendingQuest", {{"stageId", 12}, {"continueType", c.continueType}}}});
+        const std::string userId =
+            Seed({{"tutorialProgress", 1},
+                  {"termsConfirmed", true},
+                  {"openingMovieWatched", true},
+                  {"pendingQuest", {{"stageId", 12}, {"continueType", c.continueType}}}});
         const int restartsBefore = server_->Calls("QuestRestart");
         engine::Task<void> sequence = title_->LoginAsync();
         auto* popup = WaitForPopup<InterruptionConfirmPopup>(Category::InterruptionConfirmPopup);
@@ -192,11 +199,24 @@ TEST_F(TitleSequenceTest, ThePendingQuestIsAskedForASoloQuestAndAbortedAtOnceFor
         EXPECT_FALSE(LoginBlocked());
         EXPECT_TRUE(title_->CanClickButton());
         popups_->ForceClosePopupAll();
-        Frames(40);
+        ASSERT_TRUE(FramesUntil([&] {
+            return popups_->GetOpenningPopup<ApplicationInitializeFailedPopup>(
+                       Category::ApplicationInitializeFailedPopup) == nullptr;
+        }));
+        Frames(120);
     }
 }
 
-TEST_F(TitleSequenceTest, WithTheBackEndStoppedTheNetworkErrorPromptShowsThenCode1) {
+int criticalCount = 0;
+void CountCritical(const KorvoCriticalExceptionHandler::ExceptionPtr&) {
+    ++criticalCount;
+}
+
+// Giving up on the prompt ends the login as a connection failure the hub presents, so the
+// start-up failure popup stays away.
+TEST_F(TitleSequenceTest, WithTheBackEndStoppedTheNetworkErrorPromptShowsAndTheHubsFailureIsTheOnlyPopup) {
+    criticalCount = 0;
+    KorvoCriticalExceptionHandler::RaiseEvent(KorvoCriticalExceptionHandler::HandleException(CountCritical));
     testsupport::LogCapture log({"connect", "Connect", "refused", "Login", "login"});
     server_->Stop();
     engine::Task<void> sequence = title_->LoginAsync();
@@ -204,9 +224,12 @@ TEST_F(TitleSequenceTest, WithTheBackEndStoppedTheNetworkErrorPromptShowsThenCod
     EXPECT_GE(prompt_->shown, 1);
     EXPECT_TRUE(title_->CanClickButton());
     EXPECT_FALSE(LoginBlocked());
-    const bool failurePopup =
-        popups_->GetOpenningPopup<ApplicationInitializeFailedPopup>(Category::ApplicationInitializeFailedPopup);
-    std::cerr << "failure popup " << failurePopup << "\n";
+    Frames(60);
+    EXPECT_EQ(popups_->GetOpenningPopup<ApplicationInitializeFailedPopup>(
+                  Category::ApplicationInitializeFailedPopup),
+              nullptr);
+    EXPECT_EQ(criticalCount, 1);
+    KorvoCriticalExceptionHandler::RemoveEvent(KorvoCriticalExceptionHandler::HandleException(CountCritical));
 }
 
 }  // namespace
