@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,8 @@ TEST_F(BulkDownloadRun, AScriptedAcceptDownloadsTheBucketAndASecondRunAsksNothin
     const std::size_t asked = log.find("[DevBulkDownload] The bulk-download popup asks:");
     const std::size_t size = log.find(" KB", asked);
     const std::size_t bytes = log.find("[DevBulkDownload] Gauge: 0.00 B/");
-    const std::size_t full = log.find("KB\n95.0%");
+    // The unit follows the bucket's size.
+    const std::size_t full = log.find("B\n95.0%", bytes);
     const std::size_t done = log.find("[DevBulkDownload] Bulk download: Success; ");
     ASSERT_NE(asked, std::string::npos) << log;
     ASSERT_NE(size, std::string::npos) << log;
@@ -104,10 +106,14 @@ TEST_F(BulkDownloadRun, AScriptedAcceptDownloadsTheBucketAndASecondRunAsksNothin
     ASSERT_FALSE(cached.empty());
     for (const std::string& hash : cached)
         EXPECT_NE(catalogue.find("\"" + hash + "\""), std::string::npos) << hash;
-    std::size_t entries = 0;
+    // Files of equal content share one cache file.
+    std::set<std::string> hashes;
     for (std::size_t at = catalogue.find("\"sha256\""); at != std::string::npos;
-         at = catalogue.find("\"sha256\"", at + 1))
-        ++entries;
+         at = catalogue.find("\"sha256\"", at + 1)) {
+        const std::size_t open = catalogue.find('"', catalogue.find(':', at) + 1);
+        hashes.insert(catalogue.substr(open + 1, catalogue.find('"', open + 1) - open - 1));
+    }
+    const std::size_t entries = hashes.size();
     EXPECT_EQ(cached.size(), entries);
 
     testsupport::ChildProcess second(KORVO_BINARY, arguments);

@@ -31,7 +31,6 @@ class BulkDownloadWithConfirmTest : public startuptest::SceneFlowTest {
   protected:
     void SetUp() override {
         SceneFlowTest::SetUp();
-        RegisterOutGameCommonComponents(registry_);
         engine::RemoteAssets::ResetForTests();
         localserver::ContentServerOptions options;
         options.contentDirectory = bucket_.Path();
