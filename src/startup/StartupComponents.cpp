@@ -6,7 +6,11 @@
 #include "startup/LoadingSceneManager.h"
 #include "startup/SceneLoader.h"
 #include "startup/SceneLoaderChildCamera.h"
+#include "startup/OutgamePlaceholder.h"
+#include "startup/TitleController.h"
 #include "startup/TitleScreenObject.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/CanvasGroup.h"
 
 void RegisterStartupComponents(engine::ComponentRegistry& registry) {
     registry.Register<SceneLoader>("SceneLoader", engine::ComponentFields<SceneLoader>().Field(
@@ -17,4 +21,15 @@ void RegisterStartupComponents(engine::ComponentRegistry& registry) {
     registry.Register<TitleScreenObject>(
         "TitleScreenObject",
         engine::ComponentFields<TitleScreenObject>().Field("userIdText", &TitleScreenObject::userIdText));
+    registry.Register<OutgamePlaceholder>(
+        "OutgamePlaceholder",
+        engine::ComponentFields<OutgamePlaceholder>().Field("userIdText", &OutgamePlaceholder::userIdText));
+    registry.Register<TitleController>(
+        "TitleController",
+        engine::ComponentFields<TitleController>()
+            .Field("titleAnimationPlayableDirector", &TitleController::titleAnimationPlayableDirector)
+            .Field("titleUICanvasGroup", &TitleController::titleUICanvasGroup)
+            .Field("titleCautionCanvasGroup", &TitleController::titleCautionCanvasGroup)
+            .Field("titleScreenObject", &TitleController::titleScreenObject)
+            .Field("titleAnimationParent", &TitleController::titleAnimationParent));
 }
