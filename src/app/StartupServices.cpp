@@ -17,6 +17,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/core/InGameBridgeManager.h"
+#include "masterdata/DownloadManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "startup/BackendRequestIndicator.h"
 #include "startup/MaintenanceTimer.h"
@@ -32,6 +33,7 @@ void InstallStartupServices(const engine::ComponentRegistry& registry, const std
     services->AddComponent<LocalSaveManager>();
     services->AddComponent<ServerAccessManager>()->SetRequestIndicator(std::make_shared<BackendRequestIndicator>());
     AuthAccessManager::Instance()->SetMaintenanceSchedule(MaintenanceTimerProvider::GetShared());
+    services->AddComponent<Orvex::DownloadManager>();
     services->AddComponent<MasterDataManager>();
     auto* audio = services->AddComponent<KorvoAudioDefinition::AudioManager>();
     audio->SetMainAudioMixer(KorvoAudioDefinition::MainAudioMixer::Create());

@@ -89,6 +89,12 @@ void TitleScreenObject::OnCritical(const Hub::ExceptionPtr&) {
     ++criticalCount_;
 }
 
+void TitleScreenObject::Update() {
+    if (!*loginRequested_) return;
+    *loginRequested_ = false;
+    LoginAsync().Forget();
+}
+
 void TitleScreenObject::SetUserIdText(const std::string& userId) {
     if (userIdText) userIdText->SetText("ID : " + userId);
 }
@@ -109,10 +115,9 @@ void TitleScreenObject::OnClickLogin() {
     canClick = false;
     engine::Debug::Log("[Title] Start");
     BuildInAudioManager::Play(BuildInAudioManager::SE::START);
+    // The sequence starts at the next Update of this component, not inside the voice's watcher.
     BuildInAudioManager::Play(BuildInAudioManager::VOICE::START_VOICE,
-                              [this, alive = GetCancellationTokenOnDestroy()] {
-                                  if (!alive.IsCancellationRequested()) LoginAsync().Forget();
-                              });
+                              [requested = loginRequested_] { *requested = true; });
 }
 
 void TitleScreenObject::OnClickTitleMenu() {
@@ -132,10 +137,6 @@ bool TitleScreenObject::BulkDLCheck() const {
 engine::Task<void> TitleScreenObject::LoginAsync() {
     // Released on every exit, exceptions included.
     LoginFlag flag;
-    co_await LoginCoreAsync(flag);
-}
-
-engine::Task<void> TitleScreenObject::LoginCoreAsync(LoginFlag& flag) {
     const engine::CancellationToken token = GetCancellationTokenOnDestroy();
     ITitleNeighbours& neighbours = TitleNeighbours::Get();
     neighbours.ClearCalledHomeApi();
@@ -217,7 +218,7 @@ engine::Task<void> TitleScreenObject::LoginCoreAsync(LoginFlag& flag) {
         if (answer == InterruptionType::ReStart) {
             RestartPendingQuest();
         } else {
-            GoToNextSceneOutGame().Forget();
+            co_await GoToNextSceneOutGame();
         }
         co_return;
     }
@@ -229,7 +230,7 @@ engine::Task<void> TitleScreenObject::LoginCoreAsync(LoginFlag& flag) {
     } else if (answer == InterruptionType::ReStart) {
         RestartPendingQuest();
     } else if (status == BulkDouwnloadStatus::Success) {
-        GoToNextSceneOutGame().Forget();
+        co_await GoToNextSceneOutGame();
     }
 }
 

@@ -58,16 +58,18 @@ class TitleScreenObject : public engine::Behaviour {
   protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
     using Hub = ExceptionHandler<KorvoCriticalException>;
     class LoginFlag;
     void OnCritical(const Hub::ExceptionPtr& exception);
-    engine::Task<void> LoginCoreAsync(LoginFlag& flag);
     engine::Task<void> EnableButtonsAsync();
 
     bool canClick = false;
+    // Set when the start voice has stopped; the next Update starts the sequence.
+    std::shared_ptr<bool> loginRequested_ = std::make_shared<bool>(false);
     // Critical exceptions published while this title lives.
     int criticalCount_ = 0;
 };

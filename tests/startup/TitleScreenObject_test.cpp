@@ -27,6 +27,7 @@
 #include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "masterdata/DownloadManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "outgame/common/ApplicationInitializeFailedPopup.h"
 #include "outgame/common/InterruptionConfirmPopup.h"
@@ -69,6 +70,7 @@ class TitleSequenceTest : public startuptest::SceneFlowTest {
         config.contentDeliveryBaseUrl = "http://127.0.0.1:9/";
         backend->AddComponent<ApplicationConfigManager>("")->SetConfigs(config, config);
         facade_ = backend->AddComponent<ServerAccessManager>();
+        backend->AddComponent<Orvex::DownloadManager>();
         backend->AddComponent<MasterDataManager>();
         MasterDataConfigContextProvider::Set(std::make_shared<MasterDataConfigContext>());
         ProjectDefinition::LoadProjectConfig();
