@@ -31,16 +31,18 @@ void InstallStartupServices(const engine::ComponentRegistry& registry, const std
     if (!backendUrl.empty()) config->ApplicationConfig()->SetBackendUrl(backendUrl);
     ConfigContextInitializer::Initialize();
     services->AddComponent<LocalSaveManager>();
-    services->AddComponent<ServerAccessManager>()->SetRequestIndicator(std::make_shared<BackendRequestIndicator>());
+    services->AddComponent<ServerAccessManager>()->SetRequestIndicator(
+        std::make_shared<BackendRequestIndicator>());
     AuthAccessManager::Instance()->SetMaintenanceSchedule(MaintenanceTimerProvider::GetShared());
     services->AddComponent<Orvex::DownloadManager>();
     services->AddComponent<MasterDataManager>();
     auto* audio = services->AddComponent<KorvoAudioDefinition::AudioManager>();
     audio->SetMainAudioMixer(KorvoAudioDefinition::MainAudioMixer::Create());
-    audio->SetAudioPlayerPrefabs(KorvoAudioDefinition::AudioManager::AudioPlayerPrefabs::AllOf(
-        KorvoAudioDefinition::AudioPlayerPrefab(
+    audio->SetAudioPlayerPrefabs(
+        KorvoAudioDefinition::AudioManager::AudioPlayerPrefabs::AllOf(KorvoAudioDefinition::AudioPlayerPrefab(
             std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::Load("AudioPlayer")),
-            std::shared_ptr<const engine::ComponentRegistry>(&registry, [](const engine::ComponentRegistry*) {}))));
+            std::shared_ptr<const engine::ComponentRegistry>(&registry,
+                                                             [](const engine::ComponentRegistry*) {}))));
     services->AddComponent<InGameBridgeManager>();
     services->AddComponent<AdsManager>();
     services->AddComponent<NotificationManager>();

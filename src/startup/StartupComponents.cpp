@@ -1,16 +1,16 @@
 #include "startup/StartupComponents.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "startup/KorvoCriticalExceptionManager.h"
 #include "startup/LoadingSceneManager.h"
+#include "startup/OutgamePlaceholder.h"
 #include "startup/SceneLoader.h"
 #include "startup/SceneLoaderChildCamera.h"
-#include "startup/OutgamePlaceholder.h"
 #include "startup/TitleController.h"
 #include "startup/TitleScreenObject.h"
-#include "engine/timeline/PlayableDirector.h"
-#include "engine/ui/CanvasGroup.h"
 
 void RegisterStartupComponents(engine::ComponentRegistry& registry) {
     registry.Register<SceneLoader>("SceneLoader", engine::ComponentFields<SceneLoader>().Field(

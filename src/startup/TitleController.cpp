@@ -77,7 +77,7 @@ engine::Task<void> TitleController::TitleCautionAnimationAsync() {
 }
 
 engine::Task<void> TitleController::FadeAsync(engine::CanvasGroup* group, float to,
-                                               std::function<bool()> canceled) {
+                                              std::function<bool()> canceled) {
     if (!group) co_return;
     const engine::ObjectRef<engine::CanvasGroup> ref = group;
     const float from = group->alpha();
