@@ -112,12 +112,9 @@ const engine::ComponentRegistry& Registry() {
     return registry;
 }
 
-// The back-end address of the command line; empty: the configuration's.
-std::string backendUrlOption;
-
 // The root scene: the scene flow with the root camera (its scene template), event system, the
-// scene managers, the asset facade, the built-in sounds and the start-up services. Its scene loader
-// goes to the title.
+// scene managers, the asset facade and the built-in sounds; main adds the start-up services. Its
+// scene loader goes to the title.
 void BuildRoot(engine::Scene&) {
     engine::SceneTemplate::Load(kRootScene).Instantiate(Registry());
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
@@ -125,11 +122,6 @@ void BuildRoot(engine::Scene&) {
     engine::ObjectTemplate::Load(kPopupManagerTemplate).Instantiate(Registry());
     engine::GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
     engine::ObjectTemplate::Load(kBuildInAudioTemplate).Instantiate(Registry());
-    try {
-        InstallStartupServices(Registry(), backendUrlOption);
-    } catch (const ProjectConfigException& error) {
-        engine::Debug::LogException(error);
-    }
 }
 
 // The welcome screen of the UI kit with the title music, without the scene flow.
@@ -221,7 +213,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
-    backendUrlOption = options.backendUrl;
 
     if (!options.font.empty()) engine::TextRasterizer::SetDefaultFontPath(options.font);
 
@@ -263,6 +254,15 @@ int main(int argc, char** argv) {
     const std::string rootScene = RegisterScenes(devScene);
     engine::PlayerLoop::SetClock(std::make_unique<engine::RealClock>());
     engine::SceneManager::LoadScene(rootScene);
+    // After the root scene's build, so that each service wakes as it is added (the configuration
+    // loads before the command line's back-end address replaces its own).
+    if (!devScene) {
+        try {
+            InstallStartupServices(Registry(), options.backendUrl);
+        } catch (const ProjectConfigException& error) {
+            engine::Debug::LogException(error);
+        }
+    }
     engine::Debug::Log("[App] Running in scene \"" + rootScene + "\"" +
                        (options.headless ? " (headless)" : ""));
     if (options.devThrowAtFrame) DevThrowAtFrame::Start(*options.devThrowAtFrame);
