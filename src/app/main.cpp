@@ -14,6 +14,7 @@
 #include "MapViewer.h"
 #include "PhysicsSandbox.h"
 #include "SoundBankDemo.h"
+#include "StartupServices.h"
 #include "WelcomeScreen.h"
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioClipLoader.h"
@@ -39,6 +40,7 @@
 #include "engine/loop/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderServer.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/TextRasterizer.h"
@@ -67,7 +69,7 @@ namespace {
 
 constexpr const char* kRootScene = "GameMain";
 constexpr const char* kBuildInAudioTemplate = "BuildInAudioManager";
-// The welcome screen plays the title music at this volume rate.
+// The welcome scene plays the title music at this volume rate.
 constexpr float kTitleMusicVolumeRate = 0.3f;
 constexpr const char* kManagersTemplate = "Managers";
 constexpr const char* kPopupManagerTemplate = "PopupManager";
@@ -111,7 +113,8 @@ const engine::ComponentRegistry& Registry() {
 }
 
 // The root scene: the scene flow with the root camera (its scene template), event system, the
-// scene managers, the asset facade and the built-in sounds. Its scene loader goes to the title.
+// scene managers, the asset facade and the built-in sounds; main adds the start-up services. Its
+// scene loader goes to the title.
 void BuildRoot(engine::Scene&) {
     engine::SceneTemplate::Load(kRootScene).Instantiate(Registry());
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
@@ -119,7 +122,19 @@ void BuildRoot(engine::Scene&) {
     engine::ObjectTemplate::Load(kPopupManagerTemplate).Instantiate(Registry());
     engine::GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
     engine::ObjectTemplate::Load(kBuildInAudioTemplate).Instantiate(Registry());
+}
+
+// The welcome screen of the UI kit with the title music, without the scene flow.
+void BuildWelcome(engine::Scene&) {
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color(0, 0, 0, 1));
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::ObjectTemplate::Load(kManagersTemplate).Instantiate(Registry());
+    engine::ObjectTemplate::Load(kPopupManagerTemplate).Instantiate(Registry());
+    engine::GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
+    engine::ObjectTemplate::Load(kBuildInAudioTemplate).Instantiate(Registry());
     BuildInAudioManager::Play(BuildInAudioManager::BGM::TITLE, kTitleMusicVolumeRate);
+    engine::GameObject::Create("TitleScreen")->AddComponent<WelcomeScreen>(Registry());
 }
 
 struct DevScene {
@@ -130,6 +145,7 @@ struct DevScene {
 // Developer scenes: --dev-scene NAME runs one as the root scene instead of the application's.
 constexpr DevScene kDevScenes[] = {
     {"PhysicsSandbox", BuildPhysicsSandbox},
+    {"Welcome", BuildWelcome},
     {"MapViewer", [](engine::Scene& scene) { BuildMapViewer(scene, Registry()); }},
     {"SoundBanks", [](engine::Scene& scene) { BuildSoundBankDemo(scene, Registry()); }},
 };
@@ -165,17 +181,9 @@ void InstallAudio(bool headless) {
     engine::AudioServer::Install(std::move(device));
 }
 
-// The back-end client and the developer login beside it, in the root scene.
-DevAccountLogin* StartDevAccountLogin(const AppOptions& options) {
-    engine::GameObject* backend = engine::GameObject::Create("Backend");
-    ApplicationConfigManager* config = backend->AddComponent<ApplicationConfigManager>(KORVO_CONTENT_DIR);
-    if (!options.backendUrl.empty()) config->ApplicationConfig()->SetBackendUrl(options.backendUrl);
-    ConfigContextInitializer::Initialize();
-    backend->AddComponent<LocalSaveManager>();
-    backend->AddComponent<ServerAccessManager>()->SetRequestIndicator(
-        std::make_shared<BackendRequestIndicator>());
-    AuthAccessManager::Instance()->SetMaintenanceSchedule(MaintenanceTimerProvider::GetShared());
-    return backend->AddComponent<DevAccountLogin>();
+// The developer login beside the root scene's back-end client.
+DevAccountLogin* StartDevAccountLogin() {
+    return engine::GameObject::Create("DevAccountLogin")->AddComponent<DevAccountLogin>();
 }
 
 }  // namespace
@@ -246,6 +254,15 @@ int main(int argc, char** argv) {
     const std::string rootScene = RegisterScenes(devScene);
     engine::PlayerLoop::SetClock(std::make_unique<engine::RealClock>());
     engine::SceneManager::LoadScene(rootScene);
+    // After the root scene's build, so that each service wakes as it is added (the configuration
+    // loads before the command line's back-end address replaces its own).
+    if (!devScene) {
+        try {
+            InstallStartupServices(Registry(), options.backendUrl);
+        } catch (const ProjectConfigException& error) {
+            engine::Debug::LogException(error);
+        }
+    }
     engine::Debug::Log("[App] Running in scene \"" + rootScene + "\"" +
                        (options.headless ? " (headless)" : ""));
     if (options.devThrowAtFrame) DevThrowAtFrame::Start(*options.devThrowAtFrame);
@@ -261,7 +278,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "korvo: %s\n", error.what());
             return 1;
         }
-        devLogin = StartDevAccountLogin(options);
+        devLogin = StartDevAccountLogin();
     }
 
     engine::FramePacer pacer;

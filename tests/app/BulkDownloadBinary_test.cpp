@@ -85,7 +85,8 @@ TEST_F(BulkDownloadRun, AScriptedAcceptDownloadsTheBucketAndASecondRunAsksNothin
     // The size in readable units, whichever unit the bucket's size reaches.
     const std::size_t size = log.find("B\n", asked);
     const std::size_t bytes = log.find("[DevBulkDownload] Gauge: 0.00 B/");
-    const std::size_t full = log.find("B\n95.0%");
+    // The unit follows the bucket's size.
+    const std::size_t full = log.find("B\n95.0%", bytes);
     const std::size_t done = log.find("[DevBulkDownload] Bulk download: Success; ");
     ASSERT_NE(asked, std::string::npos) << log;
     ASSERT_NE(size, std::string::npos) << log;

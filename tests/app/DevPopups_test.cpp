@@ -50,9 +50,13 @@ TEST(DevPopupsTest, TwoNamedPopupsStackWithTheUpperOneFocusedOverTheDimmedScreen
     testsupport::TempDirectory folder;
     const std::string plain = folder / "plain.png";
     const std::string stacked = folder / "stacked.png";
-    ASSERT_EQ(RunKorvo({"--headless", "--frames", "60", "--screenshot", plain}).exitCode, 0);
-    const KorvoRun run = RunKorvo({"--headless", "--frames", "60", "--dev-open-popup", "InformationPopup",
-                                   "--dev-open-popup", "CriticalErrorPopup", "--screenshot", stacked});
+    // Over the welcome screen, whose bright header shows the dimming.
+    ASSERT_EQ(
+        RunKorvo({"--headless", "--frames", "60", "--dev-scene", "Welcome", "--screenshot", plain}).exitCode,
+        0);
+    const KorvoRun run =
+        RunKorvo({"--headless", "--frames", "60", "--dev-scene", "Welcome", "--dev-open-popup",
+                  "InformationPopup", "--dev-open-popup", "CriticalErrorPopup", "--screenshot", stacked});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("Developer popup InformationPopup opened"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("Developer popup CriticalErrorPopup opened"), std::string::npos) << run.err;

@@ -116,7 +116,8 @@ TEST(KorvoBinaryTest, ExitCodesAndErrorLinesFollowTheCommandLine) {
 TEST(KorvoBinaryTest, HeadlessScreenshotWritesTheWelcomeScreenWithItsTextOnThePanelAsAPngOfTheWindowSize) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "out.png";
-    const RunResult run = RunKorvo({"--headless", "--frames", "3", "--screenshot", path});
+    const RunResult run =
+        RunKorvo({"--headless", "--frames", "3", "--dev-scene", "Welcome", "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
     ASSERT_TRUE(image.has_value());
@@ -277,8 +278,8 @@ TEST(KorvoBinaryTest, WithoutAFrameCountItRunsUntilSigintOrSigtermAndThenExitsCl
 TEST(KorvoBinaryTest, AHeadlessRunOnTheDiskAudioDriverWritesTheTitleMusicAtItsVolumeRate) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "sound.raw";
-    const RunResult run =
-        RunKorvo({"--headless", "--frames", "240"}, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + path});
+    const RunResult run = RunKorvo({"--headless", "--frames", "240", "--dev-scene", "Welcome"},
+                                   {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("\"disk\" audio driver"), std::string::npos) << run.err;
 
@@ -343,8 +344,8 @@ TEST(KorvoBinaryTest, TheSoundBanksSceneLoadsTheOutGameListsAndPlaysHomeAfterIts
 TEST(KorvoBinaryTest, TheDemoInputScriptHoldsAButtonTapsTwiceAndShowsTheGauge) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "kit.png";
-    const RunResult run =
-        RunKorvo({"--headless", "--frames", "90", "--input", KORVO_DEMO_INPUT, "--screenshot", path});
+    const RunResult run = RunKorvo({"--headless", "--frames", "90", "--dev-scene", "Welcome", "--input",
+                                    KORVO_DEMO_INPUT, "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     // The first tap clicks, the second comes within the tap interval; the hold repeats.
     EXPECT_NE(run.err.find("[Demo] TAP clicked"), std::string::npos) << run.err;

@@ -20,14 +20,14 @@ TEST(SceneFlowBinaryTest, TheRootSceneGameMainGoesToTheTitleSceneThroughTheScene
     const std::size_t change = log.find("GetReleaseLabel: before:None after:Title");
     const std::size_t done =
         log.find("[SceneLoader] Changed the scene from None to Title under the release label \"Title\"");
-    const std::size_t welcome = log.find("[App] Welcome screen from");
+    const std::size_t welcome = log.find("[Title] The title is ready");
     ASSERT_NE(start, std::string::npos) << log;
     ASSERT_NE(change, std::string::npos) << log;
     ASSERT_NE(done, std::string::npos) << log;
     ASSERT_NE(welcome, std::string::npos) << log;
     EXPECT_LT(start, change);
     EXPECT_LT(change, done);
-    EXPECT_LT(done, welcome) << "the welcome screen is part of the title scene";
+    EXPECT_LT(done, welcome) << "the title scene becomes ready after the change";
     EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
     EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
 }

@@ -2,6 +2,8 @@
 // The shared tap interval of guarded buttons, tabs and footer toggles: a tap is accepted only
 // when at least onClickInterval seconds of real time have passed since the last accepted tap of
 // any of them; only an accepted tap restarts the interval.
+#include <limits>
+
 #include "core/singletons/SingletonScenode.h"
 
 class TouchIntervalManager : public SingletonScenode<TouchIntervalManager> {
@@ -16,6 +18,7 @@ class TouchIntervalManager : public SingletonScenode<TouchIntervalManager> {
     static bool CheckSharedInterval();
 
   private:
-    // Real time since start-up of the last accepted tap.
-    float lastTouchTime = 0.0f;
+    // Real time since start-up of the last accepted tap; none yet: the first tap is accepted,
+    // even within the interval's first second.
+    float lastTouchTime = -std::numeric_limits<float>::infinity();
 };

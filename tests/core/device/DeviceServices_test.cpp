@@ -44,9 +44,10 @@ TEST_F(DeviceServicesTest, TapsCloserThanTheIntervalAreRefusedAndOnlyAcceptedOne
         double advance;  // seconds of real time before the tap
         bool refused;
     };
-    // The first accepted tap at 1.2 s; 0.5 s later refused; 1.0 s after the accepted one
-    // accepted again although a refused tap came between.
-    const std::vector<Step> steps = {{1.2, false}, {0.5, true}, {0.5, false}, {0.99, true}, {0.02, false}};
+    // The first tap is accepted although it comes within the interval of the clock's start;
+    // 0.5 s later refused; 1.0 s after the accepted one accepted again although a refused tap came
+    // between.
+    const std::vector<Step> steps = {{0.3, false}, {0.5, true}, {0.5, false}, {0.99, true}, {0.02, false}};
     for (const Step& step : steps) {
         Frame(step.advance);
         EXPECT_EQ(manager->CheckInterval(), step.refused) << "at " << Time::realtimeSinceStartup();

@@ -1,0 +1,52 @@
+#include "StartupServices.h"
+
+#include <memory>
+
+#include "audio/AudioManager.h"
+#include "audio/MainAudioMixer.h"
+#include "backend/core/AuthAccessManager.h"
+#include "backend/core/ServerAccessManager.h"
+#include "core/configuration/ApplicationConfigManager.h"
+#include "core/configuration/ConfigContextInitializer.h"
+#include "core/configuration/ProjectDefinition.h"
+#include "core/device/AdsManager.h"
+#include "core/device/NotificationManager.h"
+#include "core/device/PushMessagingManager.h"
+#include "core/device/VibrationManager.h"
+#include "core/save/LocalSaveManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "ingame/core/InGameBridgeManager.h"
+#include "masterdata/DownloadManager.h"
+#include "masterdata/MasterDataManager.h"
+#include "startup/BackendRequestIndicator.h"
+#include "startup/MaintenanceTimer.h"
+#include "startup/TitleBackendNeighbours.h"
+#include "startup/popups/StartupPopupNeighbours.h"
+
+void InstallStartupServices(const engine::ComponentRegistry& registry, const std::string& backendUrl) {
+    ProjectDefinition::LoadProjectConfig();
+    engine::GameObject* services = engine::GameObject::Create("StartupServices");
+    ApplicationConfigManager* config = services->AddComponent<ApplicationConfigManager>(KORVO_CONTENT_DIR);
+    if (!backendUrl.empty()) config->ApplicationConfig()->SetBackendUrl(backendUrl);
+    ConfigContextInitializer::Initialize();
+    services->AddComponent<LocalSaveManager>();
+    services->AddComponent<ServerAccessManager>()->SetRequestIndicator(
+        std::make_shared<BackendRequestIndicator>());
+    AuthAccessManager::Instance()->SetMaintenanceSchedule(MaintenanceTimerProvider::GetShared());
+    services->AddComponent<Orvex::DownloadManager>();
+    services->AddComponent<MasterDataManager>();
+    auto* audio = services->AddComponent<KorvoAudioDefinition::AudioManager>();
+    audio->SetMainAudioMixer(KorvoAudioDefinition::MainAudioMixer::Create());
+    audio->SetAudioPlayerPrefabs(
+        KorvoAudioDefinition::AudioManager::AudioPlayerPrefabs::AllOf(KorvoAudioDefinition::AudioPlayerPrefab(
+            std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::Load("AudioPlayer")),
+            std::shared_ptr<const engine::ComponentRegistry>(&registry,
+                                                             [](const engine::ComponentRegistry*) {}))));
+    services->AddComponent<InGameBridgeManager>();
+    services->AddComponent<AdsManager>();
+    services->AddComponent<NotificationManager>();
+    services->AddComponent<PushMessagingManager>();
+    static FacadeTermsBackend terms;
+    StartupPopupNeighbours::SetTermsBackend(&terms);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The out-game scene's stand-in until the out-game screens exist: its text shows the logged-in
+// player's id and the log records the arrival.
+#include "engine/object/Behaviour.h"
+#include "engine/object/ObjectRef.h"
+
+namespace engine {
+class Text;
+}
+
+class OutgamePlaceholder : public engine::Behaviour {
+  public:
+    engine::ObjectRef<engine::Text> userIdText;
+
+  protected:
+    void Start() override;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// The title scene's presentation: the caution screen for CautionDisplaySeconds, then its fade, the
+// title animation (a timeline; the title's texts fade in once it has reached its end) and the
+// title music. A tap on the title skips the caution screen, then jumps the animation to its end,
+// and once the animation has ended applies the saved volumes and hands the tap to the start-up
+// owner. Main thread only; its coroutines are bound to its lifetime; a tap also ends the caution
+// sequence.
+#include <functional>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/ObjectRef.h"
+#include "engine/task/Task.h"
+#include "engine/ui/EventHandlers.h"
+
+namespace engine {
+class CanvasGroup;
+class GameObject;
+class PlayableDirector;
+}  // namespace engine
+class TitleScreenObject;
+
+class TitleController : public engine::Behaviour, public engine::IPointerClickHandler {
+  public:
+    static constexpr float TitleAnimationSeconds = 0.3f;
+    static constexpr int CautionDisplaySeconds = 2;
+    static constexpr float kTitleMusicVolumeRate = 0.3f;
+
+    // Optional: without one the animation counts as ended.
+    engine::ObjectRef<engine::PlayableDirector> titleAnimationPlayableDirector;
+    engine::ObjectRef<engine::CanvasGroup> titleUICanvasGroup;
+    engine::ObjectRef<engine::CanvasGroup> titleCautionCanvasGroup;
+    engine::ObjectRef<TitleScreenObject> titleScreenObject;
+    engine::ObjectRef<engine::GameObject> titleAnimationParent;
+
+    // The next title opens on the animation's last frame.
+    static void DoNotUseTitleAnimation() { isNoTitleAnimation = true; }
+
+    void Initialize();
+    void OnClickTitle();
+    void OnPointerClick(engine::PointerEventData& eventData) override;
+    bool IsTitleReady() const { return AnimationEnded(); }
+
+  protected:
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    engine::Task<void> StartAsync();
+    engine::Task<void> TitleCautionAnimationAsync();
+    // canceled is tested every frame.
+    engine::Task<void> StartTitleAnimationAsync(std::function<bool()> canceled);
+    engine::Task<void> FadeAsync(engine::CanvasGroup* group, float to, std::function<bool()> canceled);
+    bool AnimationEnded() const;
+    void ShowAnimation();
+    void JumpAnimationToEnd();
+    float CautionAlpha() const;
+
+    static inline bool isNoTitleAnimation = false;
+    bool isTitleAnimationRunning = false;
+    bool isOnClickTitle = false;
+    // A tap through the caution screen ends the caution sequence (tested every frame).
+    bool cautionCanceled_ = false;
+};
