@@ -9,7 +9,7 @@ RUN_ARGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := $(notdir $(patsubst %/,%,$(wildcard tests/fuzz/*/)))
 
-.PHONY: all deps build configure-test test bench run format format-check layer-check definitions-check fuzz clean
+.PHONY: all deps build configure-test test bench run format format-check layer-check definitions-check coroutine-check fuzz clean
 
 all: build
 
@@ -64,6 +64,10 @@ layer-check: configure-test
 # Enumerations of master data live in <Owner>Defs namespaces (docs/architecture.md, Definitions).
 definitions-check: deps
 	python3 scripts/check-definitions.py
+
+# co_await stays out of conditions: GCC 12 miscompiles it (scripts/check-coroutines.py).
+coroutine-check:
+	python3 scripts/check-coroutines.py
 
 clean:
 	rm -rf build

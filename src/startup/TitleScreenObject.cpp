@@ -314,7 +314,8 @@ engine::Task<std::optional<TitleScreenObject::InterruptionType>> TitleScreenObje
     const KorvoFunctionApp::API::QuestRestartRequestParameter request(
         pending->questId, answer == InterruptionType::ReStart ? KorvoFunctionApp::RestartType::Restart
                                                               : KorvoFunctionApp::RestartType::End);
-    if (!co_await ServerAccessManager::Instance()->RequestAsync(endpoint, request)) co_return answer;
+    const bool sent = co_await ServerAccessManager::Instance()->RequestAsync(endpoint, request);
+    if (!sent) co_return answer;
     if (pending->continueType == 2 || pending->continueType == 3) co_await ask();
     co_return answer;
 }
@@ -335,7 +336,8 @@ void TitleScreenObject::RestartPendingQuest() {
 
 engine::Task<void> TitleScreenObject::GoToNextSceneOutGame() {
     BuildInAudioManager::Stop(BuildInAudioManager::BGM::TITLE, kTitleMusicStopSeconds).Forget();
-    if (co_await TitleNeighbours::Get().StartFirstQuestTutorialIfNeeded()) co_return;
+    const bool tutorialStarted = co_await TitleNeighbours::Get().StartFirstQuestTutorialIfNeeded();
+    if (tutorialStarted) co_return;
     SceneLoader::Instance()->GoToOutgameScene();
     PlayerDataManager::Instance()->SetPendingData(nullptr);
     PlayerDataManager::Instance()->SetRestartData(nullptr);
