@@ -1,6 +1,6 @@
 #pragma once
 // The out-game scene's stand-in until the out-game screens exist: its text shows the logged-in
-// player's id and the log records the arrival.
+// player's id, the log records the arrival and the loading overlay closes.
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
 

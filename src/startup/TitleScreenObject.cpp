@@ -68,6 +68,9 @@ class TitleScreenObject::LoginFlag {
     bool held_ = false;
 };
 
+TitleScreenObject::TitleScreenObject() = default;
+TitleScreenObject::~TitleScreenObject() = default;
+
 void TitleScreenObject::Start() {
     canClick = false;
     SetUserIdText(LocalSaveManager::Instance()
@@ -113,6 +116,7 @@ engine::Task<void> TitleScreenObject::EnableButtonsAsync() {
 void TitleScreenObject::OnClickLogin() {
     if (!canClick) return;
     canClick = false;
+    tapHold_ = std::make_unique<LoginFlag>();
     engine::Debug::Log("[Title] Start");
     BuildInAudioManager::Play(BuildInAudioManager::SE::START);
     // The sequence starts at the next Update of this component, not inside the voice's watcher.
@@ -135,8 +139,9 @@ bool TitleScreenObject::BulkDLCheck() const {
 }
 
 engine::Task<void> TitleScreenObject::LoginAsync() {
-    // Released on every exit, exceptions included.
+    // Released on every exit, exceptions included; it takes over the tap's hold.
     LoginFlag flag;
+    tapHold_.reset();
     const engine::CancellationToken token = GetCancellationTokenOnDestroy();
     ITitleNeighbours& neighbours = TitleNeighbours::Get();
     neighbours.ClearCalledHomeApi();
@@ -177,6 +182,12 @@ engine::Task<void> TitleScreenObject::LoginAsync() {
             flag.Set(false);
             answer = co_await ConfirmQuestRestartAsync(token);
             flag.Set(true);
+            // A failed QuestRestart wrote no restart record and the hub shows the failure: the
+            // title stays usable.
+            if (answer && *answer != InterruptionType::None && !facade->IsSuccess()) {
+                canClick = true;
+                co_return;
+            }
         }
 
         if (login.second) {
@@ -225,9 +236,10 @@ engine::Task<void> TitleScreenObject::LoginAsync() {
     flag.Set(false);
     const BulkDouwnloadStatus status = co_await LoadingSceneManager::Instance()->TryBulkDownloadWithConfirm();
     flag.Set(true);
+    // A failed download's popup returns to the title; a restart needs every asset downloaded.
     if (status == BulkDouwnloadStatus::Canceled) {
         co_await SceneLoader::Instance()->GoToTitleSceneAsync(true, false);
-    } else if (answer == InterruptionType::ReStart) {
+    } else if (status == BulkDouwnloadStatus::Success && answer == InterruptionType::ReStart) {
         RestartPendingQuest();
     } else if (status == BulkDouwnloadStatus::Success) {
         co_await GoToNextSceneOutGame();

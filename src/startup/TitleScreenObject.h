@@ -32,6 +32,9 @@ class TitleScreenObject : public engine::Behaviour {
     enum class NextScene : std::int32_t { Ingame = 0, Outgame = 1 };
     using InterruptionType = InterruptionConfirmPopupResult::InterruptionType;
 
+    TitleScreenObject();
+    ~TitleScreenObject() override;
+
     // "ID : " and the last user id.
     engine::ObjectRef<engine::Text> userIdText;
 
@@ -68,6 +71,8 @@ class TitleScreenObject : public engine::Behaviour {
     engine::Task<void> EnableButtonsAsync();
 
     bool canClick = false;
+    // The back key's login block from the tap until the sequence starts.
+    std::unique_ptr<LoginFlag> tapHold_;
     // Set when the start voice has stopped; the next Update starts the sequence.
     std::shared_ptr<bool> loginRequested_ = std::make_shared<bool>(false);
     // Critical exceptions published while this title lives.
