@@ -5,13 +5,24 @@
 #include "backend/cache/PlayerDataManager.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Text.h"
+#include "engine/task/Waits.h"
 #include "startup/LoadingSceneManager.h"
+
+namespace {
+constexpr float kOverlayCloseDelaySeconds = 0.5f;
+}
 
 void OutgamePlaceholder::Start() {
     const auto& player = PlayerDataManager::Instance()->PlayerData;
     const std::string userId = player && player->userID ? *player->userID : std::string();
     if (userIdText) userIdText->SetText("ID : " + userId);
     engine::Debug::Log("[Outgame] The out-game scene shows the user " + userId);
-    // The overlay that covered the change goes once the screen is set up, as the home screen does.
+    CloseOverlayAsync().Forget();
+}
+
+engine::Task<void> OutgamePlaceholder::CloseOverlayAsync() {
+    // As the home screen: half a second after it is set up, the overlay that covered the change goes.
+    co_await engine::Delay(kOverlayCloseDelaySeconds, false, engine::PlayerLoopTiming::Update,
+                           GetCancellationTokenOnDestroy());
     if (LoadingSceneManager* overlay = LoadingSceneManager::Instance()) overlay->Close(true).Forget();
 }

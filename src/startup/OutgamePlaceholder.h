@@ -1,8 +1,9 @@
 #pragma once
 // The out-game scene's stand-in until the out-game screens exist: its text shows the logged-in
-// player's id, the log records the arrival and the loading overlay closes.
+// player's id, the log records the arrival and the loading overlay closes half a second later.
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/task/Task.h"
 
 namespace engine {
 class Text;
@@ -14,4 +15,7 @@ class OutgamePlaceholder : public engine::Behaviour {
 
   protected:
     void Start() override;
+
+  private:
+    engine::Task<void> CloseOverlayAsync();
 };

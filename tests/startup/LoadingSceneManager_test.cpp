@@ -55,22 +55,27 @@ TEST_F(LoadingSceneManagerTest, TheOverlayOpensOnceWithItsGaugeFollowsASceneChan
     clips_->frames = 3;
     engine::Task<void> change = loader_->ChangeSceneAsync(SceneName::Outgame, false);
     float seen = 0.0f;
+    float last = 0.0f;
     for (int i = 0; i < 40 && !change.IsCompleted(); ++i) {
         Frame();
-        if (gauge->GetProgress() > 0.0f && gauge->GetProgress() < 1.0f) seen = gauge->GetProgress();
+        if (const LoadingGauge* shown = overlay_->loadingGauge.Get()) {
+            last = shown->GetProgress();
+            if (last > 0.0f && last < 1.0f) seen = last;
+        }
     }
     change.GetResult();
     EXPECT_FLOAT_EQ(seen, 0.9f);
-    EXPECT_FLOAT_EQ(gauge->GetProgress(), 1.0f);
+    EXPECT_FLOAT_EQ(last, 1.0f);
     EXPECT_EQ(LoadingScenes(), 1) << "the overlay stays through the change";
 
-    engine::Task<void> close = overlay_->Close(true);
-    ASSERT_TRUE(RunUntilDone(close));
-    close.GetResult();
+    // The out-game screen closes it once it is set up.
+    for (int i = 0; i < 120 && LoadingScenes() > 0; ++i)
+        Frame();
     EXPECT_FALSE(overlay_->opened);
     EXPECT_EQ(overlay_->loadingGauge.Get(), nullptr);
     EXPECT_EQ(LoadingScenes(), 0);
     EXPECT_EQ(popups_->currentCamera(), nullptr) << "no special camera after the close";
+    EXPECT_TRUE(overlay_->Close(true).IsCompleted()) << "nothing left to close";
     overlay_->SetProgress(std::int64_t{100}, std::int64_t{50});  // no gauge: ignored
 }
 
