@@ -4,8 +4,8 @@
 
 #include "backend/cache/PlayerDataManager.h"
 #include "engine/log/Debug.h"
-#include "engine/ui/Text.h"
 #include "engine/task/Waits.h"
+#include "engine/ui/Text.h"
 #include "startup/LoadingSceneManager.h"
 
 namespace {
