@@ -110,6 +110,7 @@ engine::Task<void> TitleScreenObject::EnableButtonsAsync() {
     co_await engine::WaitUntil([this] { return checkReviewEnvCompleted; }, engine::PlayerLoopTiming::Update,
                                GetCancellationTokenOnDestroy());
     canClick = true;
+    engine::Debug::Log("[Title] A tap starts the game");
     if (InGameBridgeManager* bridge = InGameBridgeManager::Instance()) bridge->ResetValue();
 }
 
