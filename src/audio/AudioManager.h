@@ -123,6 +123,9 @@ class AudioManager : public SingletonScenode<AudioManager> {
     void Initialize();
     // The same from the given lists, which must outlive the banks.
     void Initialize(const KorvoMasterData::MasterDataLists& lists);
+    // The banks of the last Initialize are built (false before it, after a set-up that threw and
+    // once they are disposed).
+    bool IsInitialized() const { return initialized_; }
 
     // Step 1 of Initialize: the six tables' banks in this order, each replaced by a new one; the
     // voice banks then build their voice tables.
@@ -504,6 +507,7 @@ class AudioManager : public SingletonScenode<AudioManager> {
     float inGamePlayerSoundDuckingRate_ = 0.5f;
     float inGameEnemySoundDuckingRate_ = 0.5f;
     bool reportedNoMixer_ = false;
+    bool initialized_ = false;
 
     AudioPlayerPrefabs prefabs_;
     engine::ObjectRef<engine::Transform> audioListContainers_;

@@ -167,9 +167,11 @@ void AudioManager::Initialize(const MasterDataLists& lists) {
     SetupMasterDataDictionaries(lists);
     InitializeVolumeParameter();
     CreateContainers();
+    initialized_ = true;
 }
 
 void AudioManager::DisposeSoundBanks() {
+    initialized_ = false;
     ForEachBank([](auto bank) {
         AudioPlayerListContainer* container = bank.container.Get();
         for (const auto& [kind, info] : bank.clips) {

@@ -370,9 +370,8 @@ void SceneLoader::PreRegistrationOutGameSound() {
 
 void SceneLoader::PreRegistrationOutGameVoice() {
     preLoadOutGameVoiceList.clear();
-    // The voice bank answers only once it is initialised.
     const AudioManager* audio = AudioManager::Instance();
-    if (audio && audio->GetOutGameCharaVoiceKindList(0))
+    if (audio && audio->IsInitialized())
         preLoadOutGameVoiceList = {VoiceKind::TapQuestButton_Elsk, VoiceKind::TapJoinMultiButton_Elsk,
                                    VoiceKind::OpenShopWindow_Fennic};
 }

@@ -230,9 +230,13 @@ TEST_F(SoundBankTest, VoiceTablesFollowTheTimingsOfTheVoiceRows) {
     manager_->Initialize(broken);  // the same id again: skipped
     EXPECT_EQ(manager_->GetInGameVoiceResourcePath(IVoice::TapSkill_Elsk),
               "InGameVoice/Voice/Elsk/TapSkill_Elsk");
+    EXPECT_TRUE(manager_->IsInitialized());
     first.id = 19;  // a second InGameStart voice of character 1
     broken.masterInGameVoiceList->push_back(first);
     EXPECT_THROW(manager_->Initialize(broken), std::runtime_error);
+    EXPECT_FALSE(manager_->IsInitialized()) << "a set-up that threw";
+    manager_->Initialize(lists_);
+    EXPECT_TRUE(manager_->IsInitialized());
 }
 
 TEST_F(SoundBankTest, ASecondBgmSwitchDuringTheFirstFadeInWinsAndOnlyOneBgmPlays) {
