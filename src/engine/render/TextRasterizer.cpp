@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "engine/log/Debug.h"
 #include "engine/render/RenderDevice.h"
@@ -30,13 +31,14 @@ Fonts& F() {
     return fonts;
 }
 
-// Font path, size, alignment and the runs (colour bytes, length, text), as one string.
+// Font path, size, alignment, wrap width and the runs (colour bytes, length, text), as one string.
 using CacheKey = std::string;
 
 CacheKey MakeKey(const std::string& fontPath, const TextRasterParams& params,
                  const std::vector<TextRun>& runs) {
     CacheKey key = fontPath;
-    key += '\0' + std::to_string(params.pixelSize) + '\0' + std::to_string(params.horizontalAlignment) + '\0';
+    key += '\0' + std::to_string(params.pixelSize) + '\0' + std::to_string(params.horizontalAlignment) +
+           '\0' + std::to_string(params.wrapWidth) + '\0';
     for (const TextRun& run : runs) {
         key += {static_cast<char>(run.color.r), static_cast<char>(run.color.g),
                 static_cast<char>(run.color.b), static_cast<char>(run.color.a)};
@@ -93,6 +95,135 @@ std::vector<std::vector<Segment>> SplitLines(const std::vector<TextRun>& runs) {
         }
     }
     return lines;
+}
+
+// One character of a line (its UTF-8 bytes) with the run it belongs to.
+struct Unit {
+    std::string_view bytes;
+    std::size_t run;
+};
+
+std::vector<Unit> UnitsOf(const std::vector<Segment>& line) {
+    std::vector<Unit> units;
+    for (const Segment& segment : line) {
+        const std::string_view text = segment.text;
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t length = 1;
+            while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80)
+                ++length;
+            units.push_back({text.substr(i, length), segment.run});
+            i += length;
+        }
+    }
+    return units;
+}
+
+char32_t CodePoint(std::string_view bytes) {
+    const auto byte = [&](std::size_t i) {
+        return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]));
+    };
+    if (bytes.size() == 1) return byte(0);
+    if (bytes.size() == 2) return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    if (bytes.size() == 3) return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+    if (bytes.size() == 4)
+        return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) |
+               (byte(3) & 0x3F);
+    return 0xFFFD;
+}
+
+bool IsSpace(const Unit& unit) {
+    return unit.bytes == " " || unit.bytes == "\t" || unit.bytes == "\u3000";
+}
+
+// Japanese, Chinese, Korean and the full-width forms: they break between any two characters.
+bool IsWide(char32_t c) {
+    return (c >= 0x2E80 && c < 0xA000) || (c >= 0xAC00 && c < 0xD7B0) || (c >= 0xF900 && c < 0xFB00) ||
+           (c >= 0xFF00 && c < 0xFFF0) || (c >= 0x20000 && c < 0x30000);
+}
+
+bool MayBreakBefore(const Unit& previous, const Unit& current) {
+    if (IsSpace(current)) return false;
+    if (IsSpace(previous)) return true;
+    const char32_t before = CodePoint(previous.bytes);
+    const char32_t after = CodePoint(current.bytes);
+    if (!IsWide(before) && !IsWide(after)) return false;
+    static constexpr std::u32string_view kNoLineStart =
+        U"、。，．・：；？！ー）」』】〕〉》｝ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)]}";
+    static constexpr std::u32string_view kNoLineEnd = U"（「『【〔〈《｛([{";
+    return kNoLineStart.find(after) == std::u32string_view::npos &&
+           kNoLineEnd.find(before) == std::u32string_view::npos;
+}
+
+// units[from, to) as segments, consecutive characters of a run joined.
+std::vector<Segment> SegmentsOf(const std::vector<Unit>& units, std::size_t from, std::size_t to) {
+    std::vector<Segment> segments;
+    for (std::size_t i = from; i < to; ++i) {
+        if (segments.empty() || segments.back().run != units[i].run)
+            segments.push_back({std::string(), units[i].run});
+        segments.back().text += units[i].bytes;
+    }
+    return segments;
+}
+
+// The line cut into lines no wider than wrapWidth where it can break. Widths add up the
+// characters' own widths.
+std::vector<std::vector<Segment>> WrapLine(TTF_Font* font, const std::vector<Segment>& line, int wrapWidth) {
+    const std::vector<Unit> units = UnitsOf(line);
+    if (units.empty()) return {line};
+    std::vector<int> widths;
+    widths.reserve(units.size());
+    for (const Unit& unit : units) {
+        int width = 0, height = 0;
+        const std::string bytes(unit.bytes);
+        if (TTF_SizeUTF8(font, bytes.c_str(), &width, &height) != 0) width = 0;
+        widths.push_back(width);
+    }
+    std::vector<std::vector<Segment>> lines;
+    std::size_t start = 0;
+    while (start < units.size()) {
+        std::size_t end = start + 1;
+        std::size_t lastBreak = 0;  // none
+        int width = widths[start];
+        while (end < units.size()) {
+            if (MayBreakBefore(units[end - 1], units[end])) lastBreak = end;
+            // Spaces at the end of a line do not count: the break drops them.
+            if (!IsSpace(units[end]) && width + widths[end] > wrapWidth) break;
+            width += widths[end];
+            ++end;
+        }
+        if (end < units.size() && lastBreak > start) end = lastBreak;
+        std::size_t lineEnd = end;
+        while (lineEnd > start && IsSpace(units[lineEnd - 1]))
+            --lineEnd;
+        lines.push_back(SegmentsOf(units, start, lineEnd));
+        start = end;
+        while (start < units.size() && IsSpace(units[start]))
+            ++start;
+    }
+    return lines;
+}
+
+using Lines = std::vector<std::vector<Segment>>;
+
+// Wrapped lines by the texture key: labels lay their text out every frame.
+std::map<CacheKey, Lines>& WrapCache() {
+    static std::map<CacheKey, Lines> cache;
+    return cache;
+}
+
+Lines LinesOf(TTF_Font* font, const std::vector<TextRun>& runs, const TextRasterParams& params) {
+    Lines lines = SplitLines(runs);
+    if (params.wrapWidth <= 0) return lines;
+    auto& cache = WrapCache();
+    CacheKey key = MakeKey(params.fontPath.empty() ? F().defaultPath : params.fontPath, params, runs);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    Lines wrapped;
+    for (const auto& line : lines)
+        for (auto& part : WrapLine(font, line, params.wrapWidth))
+            wrapped.push_back(std::move(part));
+    if (cache.size() >= kMaxCachedTextures) cache.clear();
+    cache.emplace(std::move(key), wrapped);
+    return wrapped;
 }
 
 // Places the segments, one piece each in order: lines of the font's line skip, shorter lines
@@ -169,7 +300,7 @@ std::optional<TextLayout> TextRasterizer::Layout(const std::vector<TextRun>& run
                                                  const TextRasterParams& params) {
     TTF_Font* font = OpenFont(params);
     if (!font) return std::nullopt;
-    TextLayout layout = Place(font, SplitLines(runs), params.horizontalAlignment);
+    TextLayout layout = Place(font, LinesOf(font, runs, params), params.horizontalAlignment);
     std::erase_if(layout.pieces, [](const TextLayout::Piece& piece) { return piece.width <= 0; });
     return layout;
 }
@@ -178,7 +309,7 @@ std::optional<PixelBuffer> TextRasterizer::Rasterize(const std::vector<TextRun>&
                                                      const TextRasterParams& params) {
     TTF_Font* font = OpenFont(params);
     if (!font) return std::nullopt;
-    const std::vector<std::vector<Segment>> lines = SplitLines(runs);
+    const std::vector<std::vector<Segment>> lines = LinesOf(font, runs, params);
     const TextLayout layout = Place(font, lines, params.horizontalAlignment);
     if (layout.height == 0) return PixelBuffer();
 
@@ -214,6 +345,7 @@ std::shared_ptr<Texture> TextRasterizer::GetTexture(RenderDevice& device, const 
 
 void TextRasterizer::ClearCache() {
     Cache().clear();
+    WrapCache().clear();
 }
 
 void TextRasterizer::CloseFonts() {

@@ -1,7 +1,8 @@
 #pragma once
 // Text to pixels with SDL2_ttf (UTF-8; the default face, IPA P Gothic, covers Latin and
-// Japanese). Runs carry their own colours; '\n' starts a new line. Textures made from rasterised
-// text are cached by font, size, alignment and runs. Main thread only.
+// Japanese). Runs carry their own colours; '\n' starts a new line, and so does a line wider than
+// the wrap width. Textures made from rasterised text are cached by font, size, alignment, wrap
+// width and runs. Main thread only.
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,10 @@ struct TextRasterParams {
     int pixelSize = 32;
     // Where shorter lines sit in the block: 0 left, 0.5 centred, 1 right.
     float horizontalAlignment = 0.0f;
+    // Lines wider than this many pixels break: after spaces (which the break drops) and between
+    // characters of Japanese and other wide scripts (not before closing punctuation, not after
+    // opening brackets); a word wider than the line breaks where it must. 0: only '\n' breaks.
+    int wrapWidth = 0;
 };
 
 class TextRasterizer {

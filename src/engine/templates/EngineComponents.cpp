@@ -117,6 +117,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
                     .Property("fontSize", &Text::fontSize, &Text::SetFontSize)
                     .Property("fontPath", &Text::fontPath, &Text::SetFontPath)
                     .Property("alignment", &Text::alignment, &Text::SetAlignment)
+                    .Property("horizontalOverflow", &Text::horizontalOverflow, &Text::SetHorizontalOverflow)
                     .Property("supportRichText", &Text::supportRichText, &Text::SetSupportRichText)
                     .Property("enableAutoSizing", &Text::enableAutoSizing, &Text::SetEnableAutoSizing)
                     .Property("fontSizeMin", &Text::fontSizeMin, &Text::SetFontSizeMin)

@@ -52,6 +52,8 @@ std::optional<Text::Placement> Text::Place(const Canvas& canvas, Rect area) cons
     const int row = static_cast<int>(alignment_) / 3;
     placed.params.fontPath = fontPath_;
     placed.params.horizontalAlignment = column * 0.5f;
+    if (horizontalOverflow_ == HorizontalWrapMode::Wrap)
+        placed.params.wrapWidth = std::max(1, static_cast<int>(std::floor(area.width)));
     const float pixelsPerUnit = PixelsPerUnit(canvas);
     placed.fontSize = autoSize_ ? FittingSize(placed.runs, placed.params, pixelsPerUnit, area) : fontSize_;
     if (placed.fontSize <= 0) return std::nullopt;

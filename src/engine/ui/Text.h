@@ -1,9 +1,10 @@
 #pragma once
 // A text label: UTF-8 text drawn with the font (SDL2_ttf; the default font unless one is named)
 // at fontSize canvas units, in the colour, placed in the rect by the alignment. With richText the
-// colour and link tags apply (see RichText). Lines break at '\n' only; text wider than the rect
-// overflows, unless auto-sizing is on: then the text is drawn at the largest whole size from
-// fontSizeMin to fontSizeMax at which it fits the rect (fontSizeMin when none fits).
+// colour and link tags apply (see RichText). Lines break at '\n', and with horizontalOverflow
+// Wrap also where they would pass the rect's width; text wider than the rect overflows, unless
+// auto-sizing is on: then the text is drawn at the largest whole size from fontSizeMin to
+// fontSizeMax at which it fits the rect (fontSizeMin when none fits).
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ enum class TextAnchor : int {
     LowerRight = 8,
 };
 
+enum class HorizontalWrapMode : int {
+    Wrap = 0,
+    Overflow = 1,
+};
+
 class Text : public Graphic {
   public:
     Text();
@@ -42,6 +48,8 @@ class Text : public Graphic {
     void SetAlignment(TextAnchor anchor) { alignment_ = anchor; }
     bool supportRichText() const { return richText_; }
     void SetSupportRichText(bool value) { richText_ = value; }
+    HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; }
     bool enableAutoSizing() const { return autoSize_; }
     void SetEnableAutoSizing(bool value) { autoSize_ = value; }
     // Canvas units.
@@ -81,6 +89,8 @@ class Text : public Graphic {
     int fontSize_ = 14;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool richText_ = true;
+    // Labels of this engine overflow unless their template asks for wrapping.
+    HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Overflow;
     bool autoSize_ = false;
     int fontSizeMin_ = 10;
     int fontSizeMax_ = 40;

@@ -140,6 +140,45 @@ TEST_F(RenderTest, JapaneseTextRasterisesToVisiblePixelsInItsRunColours) {
               2 * TextRasterizer::LineHeight(params));
 }
 
+TEST_F(RenderTest, WrappedTextBreaksAfterSpacesAndBetweenJapaneseCharactersWithinItsWidth) {
+    TextRasterParams params;
+    params.pixelSize = 20;
+    const auto widthOf = [&](const std::string& text) {
+        return TextRasterizer::Layout({{text, Color32(255, 255, 255, 255)}}, params)->width;
+    };
+    struct Case {
+        const char* text;
+        const char* wrapAt;  // the wrap width is this text's width
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"alpha beta gamma", "alpha beta", {"alpha beta", "gamma"}},
+        {"alpha beta  gamma delta", "gamma delta", {"alpha beta", "gamma delta"}},  // the spaces go
+        {"あいうえおかきくけこ", "あいうえお", {"あいうえお", "かきくけこ"}},
+        {"ああああ。", "ああああ", {"あああ", "あ。"}},                // no line starts with 。
+        {"ああ「い", "ああ「", {"ああ", "「い"}},                      // no line ends with 「
+        {"abcdefghijklmnop", "abcdef", {"abcdef", "ghijkl", "mnop"}},  // a word wider than the line
+        {"one\n\ntwo", "one", {"one", "", "two"}},  // explicit breaks and an empty line stay
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextRasterParams wrapped = params;
+        wrapped.wrapWidth = widthOf(c.wrapAt);
+        const auto layout = TextRasterizer::Layout({{c.text, Color32(255, 255, 255, 255)}}, wrapped);
+        ASSERT_TRUE(layout.has_value());
+        EXPECT_EQ(layout->height, static_cast<int>(c.lines.size()) * TextRasterizer::LineHeight(params));
+        int widest = 0;
+        for (const std::string& line : c.lines)
+            widest = std::max(widest, line.empty() ? 0 : widthOf(line));
+        EXPECT_EQ(layout->width, widest);
+        EXPECT_EQ(TextRasterizer::Rasterize({{c.text, Color32(255, 255, 255, 255)}}, wrapped)->height,
+                  layout->height);
+    }
+    // Unwrapped, a text is one line.
+    EXPECT_EQ(TextRasterizer::Layout({{"alpha beta gamma", Color32(255, 255, 255, 255)}}, params)->height,
+              TextRasterizer::LineHeight(params));
+}
+
 TEST_F(RenderTest, TextTexturesAreCachedByFontSizeAndText) {
     TextRasterParams params;
     params.pixelSize = 20;

@@ -186,6 +186,27 @@ TEST_F(TextTest, AutoSizingPicksTheLargestSizeThatFitsWithinItsBounds) {
     EXPECT_EQ(label->ResolvedFontSize(), 8);
 }
 
+TEST_F(TextTest, AWrappingLabelBreaksItsLinesWithinItsWidthAndAutoSizesWithTheBreaks) {
+    Text* label = Label(engine::Rect(0, 0, 200, 300), "a rather long caption of several words");
+    Frame();
+    const float oneLine = null_->lastFrame()[0].destination.height;
+    EXPECT_GT(null_->lastFrame()[0].destination.width, 200.0f) << "overflowing by default";
+    label->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+    Frame();
+    const engine::Rect drawn = null_->lastFrame()[0].destination;
+    EXPECT_LE(drawn.width, 200.0f);
+    EXPECT_GE(drawn.height, 3 * oneLine - 1.0f);
+    // Auto-sizing counts the wrapped lines: the largest size whose lines fit the height.
+    label->SetEnableAutoSizing(true);
+    label->SetFontSizeMin(8);
+    label->SetFontSizeMax(120);
+    const int fitted = label->ResolvedFontSize();
+    EXPECT_GT(fitted, 40) << "wrapped, the caption fits larger than on one line";
+    Frame();
+    EXPECT_LE(null_->lastFrame()[0].destination.width, 200.0f);
+    EXPECT_LE(null_->lastFrame()[0].destination.height, 300.0f);
+}
+
 TEST_F(TextTest, TheLinkUnderAPointIsFoundWhereItIsDrawn) {
     // Left-aligned in the top row: "Read the " then the link.
     Text* label = Label(engine::Rect(0, 0, 400, 100), "Read the <link=\"terms\">terms</link> now");
