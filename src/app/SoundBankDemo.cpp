@@ -7,6 +7,7 @@
 
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioManager.h"
+#include "audio/AudioMasterLists.h"
 #include "audio/MainAudioMixer.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "core/utility/EnumExtensions.h"
@@ -29,19 +30,7 @@ KorvoMasterData::MasterDataLists ReadAudioLists() {
     ProjectDefinition::LoadProjectConfig();
     Orvex::LocalDatabaseManager db;
     db.SQLiteConnection(KORVO_SAMPLE_MASTER_DATABASE, ProjectDefinition::ProjectConfig->Password);
-    KorvoMasterData::MasterDataLists lists;
-    lists.masterOutGameBgmList =
-        db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameBGM>("master_out_game_bgms");
-    lists.masterOutGameSoundList =
-        db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameSound>("master_out_game_sounds");
-    lists.masterOutGameVoiceList =
-        db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameVoice>("master_out_game_voices");
-    lists.masterInGameBgmList =
-        db.GetListWithoutDisabled<KorvoMasterData::MasterInGameBGM>("master_in_game_bgms");
-    lists.masterInGameSoundList =
-        db.GetListWithoutDisabled<KorvoMasterData::MasterInGameSound>("master_in_game_sounds");
-    lists.masterInGameVoiceList =
-        db.GetListWithoutDisabled<KorvoMasterData::MasterInGameVoice>("master_in_game_voices");
+    KorvoMasterData::MasterDataLists lists = ReadAudioMasterLists(db);
     db.SQLiteClose();
     return lists;
 }

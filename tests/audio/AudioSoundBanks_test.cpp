@@ -1,6 +1,7 @@
 // AudioManager's sound banks over the sample master rows and the clips of the built-in asset
 // catalogue, on the null audio device.
 #include "audio/AudioManager.h"
+#include "audio/AudioMasterLists.h"
 
 #include <gtest/gtest.h>
 
@@ -30,19 +31,7 @@ using KorvoMasterData::MasterDataLists;
 MasterDataLists SampleAudioLists() {
     Orvex::LocalDatabaseManager db;
     db.SQLiteConnection(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
-    MasterDataLists lists;
-    lists.masterOutGameBgmList =
-        db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameBGM>("master_out_game_bgms");
-    lists.masterOutGameSoundList =
-        db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameSound>("master_out_game_sounds");
-    lists.masterOutGameVoiceList =
-        db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameVoice>("master_out_game_voices");
-    lists.masterInGameBgmList =
-        db.GetListWithoutDisabled<KorvoMasterData::MasterInGameBGM>("master_in_game_bgms");
-    lists.masterInGameSoundList =
-        db.GetListWithoutDisabled<KorvoMasterData::MasterInGameSound>("master_in_game_sounds");
-    lists.masterInGameVoiceList =
-        db.GetListWithoutDisabled<KorvoMasterData::MasterInGameVoice>("master_in_game_voices");
+    MasterDataLists lists = ReadAudioMasterLists(db);
     db.SQLiteClose();
     return lists;
 }

@@ -40,6 +40,12 @@ class AssetTest : public looptest::LoopTest {
                              std::vector<std::string> labels = {},
                              std::vector<std::string> dependencies = {}) {
         Write(address, bytes);
+        return EntryOf(address, type, bytes, std::move(labels), std::move(dependencies));
+    }
+    // The catalogue entry of an asset whose file is its address.
+    static engine::AssetEntry EntryOf(const std::string& address, engine::AssetType type,
+                                      const std::string& bytes, std::vector<std::string> labels = {},
+                                      std::vector<std::string> dependencies = {}) {
         engine::AssetEntry entry;
         entry.address = address;
         entry.type = type;

@@ -69,15 +69,7 @@ class RemoteContentTest : public AssetTest {
                                   const std::string& bytes, std::vector<std::string> labels = {},
                                   std::vector<std::string> dependencies = {}) {
         EXPECT_TRUE(engine::FileUtil::WriteFileAtomically(bucket_ / address, bytes));
-        engine::AssetEntry entry;
-        entry.address = address;
-        entry.type = type;
-        entry.file = address;
-        entry.labels = std::move(labels);
-        entry.dependencies = std::move(dependencies);
-        entry.size = bytes.size();
-        entry.sha256 = engine::crypto::Sha256HexLower(bytes);
-        return entry;
+        return EntryOf(address, type, bytes, std::move(labels), std::move(dependencies));
     }
     // A string table whose entry KEY reads `value` in English.
     static std::string Table(const std::string& value) {
