@@ -1,22 +1,47 @@
 #!/usr/bin/env bash
 # Runs the client from a build folder beside the local server (on 127.0.0.1:8090 the master-data
 # bucket with the sample database and the assets bucket the packer wrote, each with its token; the
-# back end on 127.0.0.1:8091 with its data in run-data/backend); headless when there is no display.
+# back end on 127.0.0.1:8091 with its data in run-data/backend; KORVO_RUN_PORT and
+# KORVO_RUN_BACKEND_PORT choose other ports). With a display the client runs in a window on the
+# data folder run-data. Without one it runs the title road headless: a new player (a fresh data
+# folder run-data/headless each run; the back end keeps its store) taps through the title and the
+# terms (content/demo/title-road.txt), and the last frame, the out-game scene, goes to
+# run-data/outgame.png.
 set -euo pipefail
 build=$1; shift
-args=("$@")
+root=$(cd "$(dirname "$0")/.." && pwd)
+port=${KORVO_RUN_PORT:-8090}
+backendPort=${KORVO_RUN_BACKEND_PORT:-8091}
+data="$build/run-data"
+mkdir -p "$data"
+args=(--data-dir "$data")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "no display: running headless for 600 frames"
-  args=(--headless --frames 600 "${args[@]}")
+  rm -rf "$data/headless"
+  args=(--data-dir "$data/headless" --headless --frames 1400 --input "$root/content/demo/title-road.txt"
+        --screenshot "$data/outgame.png")
+  echo "no display: running the title road headless for 1400 frames; the out-game scene goes to $data/outgame.png"
 fi
 
 # The tokens go through the environment: a command line is visible to every user.
+log="$data/server.log"
+: > "$log"
 KORVO_SERVER_TOKEN=local-masterdata-token KORVO_SERVER_TOKEN_ASSETS=local-assets-token \
   "$build/tools/localserver/korvo-server" --content "$build/content" \
-  --port 8090 --environment development --bucket masterdata \
+  --port "$port" --environment development --bucket masterdata \
   --bucket-content assets="$build/content/buckets/assets" \
-  --backend-data "$build/run-data/backend" --backend-port 8091 &
+  --backend-data "$data/backend" --backend-port "$backendPort" > >(tee "$log") 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
+# A port another program holds stops the server: the client would talk to that program instead.
+for _ in $(seq 100); do
+  grep -q "backend listening" "$log" && break
+  if ! kill -0 "$server" 2>/dev/null; then
+    echo "the local server did not start (ports $port and $backendPort; see $log)" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+grep -q "backend listening" "$log" || { echo "the local server did not start in 10 s (see $log)" >&2; exit 1; }
 
-"$build/src/app/korvo" --data-dir "$build/run-data" "${args[@]}"
+"$build/src/app/korvo" "${args[@]}" --content-url "http://127.0.0.1:$port" \
+  --backend-url "http://127.0.0.1:$backendPort/api/" "$@"

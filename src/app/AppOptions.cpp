@@ -30,7 +30,7 @@ std::string AppUsage() {
            "                    open the popup NAME (may repeat: the last is on top)\n"
            "  --dev-bulk-download\n"
            "                    download the content of the bulk download (asks first), then exit\n"
-           "  --content-url URL use URL as the content-delivery base URL (with --dev-bulk-download)\n"
+           "  --content-url URL use URL as the content-delivery base URL\n"
            "  --dev-account-login\n"
            "                    log the login (account, then player) against the back end, then exit\n"
            "  --dev-throw-at-frame N\n"

@@ -28,7 +28,7 @@ struct AppOptions {
     std::vector<std::string> devOpenPopups;
     // Developer option: run the bulk download with confirmation once the title is in, then exit.
     bool devBulkDownload = false;
-    // Replaces the configured content-delivery base URL (with --dev-bulk-download); empty keeps it.
+    // Replaces the configured content-delivery base URL; empty keeps it.
     std::string contentUrl;
     bool help = false;
 };

@@ -19,21 +19,25 @@
 #include "ingame/core/InGameBridgeManager.h"
 #include "masterdata/DownloadManager.h"
 #include "masterdata/MasterDataManager.h"
+#include "outgame/common/NetworkConnectionErrorPrompt.h"
 #include "startup/BackendRequestIndicator.h"
 #include "startup/MaintenanceTimer.h"
 #include "startup/TitleBackendNeighbours.h"
 #include "startup/popups/StartupPopupNeighbours.h"
 
-void InstallStartupServices(const engine::ComponentRegistry& registry, const std::string& backendUrl) {
+void InstallStartupServices(const engine::ComponentRegistry& registry, const std::string& backendUrl,
+                            const std::string& contentUrl) {
     ProjectDefinition::LoadProjectConfig();
     engine::GameObject* services = engine::GameObject::Create("StartupServices");
     ApplicationConfigManager* config = services->AddComponent<ApplicationConfigManager>(KORVO_CONTENT_DIR);
     if (!backendUrl.empty()) config->ApplicationConfig()->SetBackendUrl(backendUrl);
+    if (!contentUrl.empty()) config->ApplicationConfig()->contentDeliveryBaseUrl = contentUrl;
     ConfigContextInitializer::Initialize();
     services->AddComponent<LocalSaveManager>();
     services->AddComponent<ServerAccessManager>()->SetRequestIndicator(
         std::make_shared<BackendRequestIndicator>());
     AuthAccessManager::Instance()->SetMaintenanceSchedule(MaintenanceTimerProvider::GetShared());
+    AuthAccessManager::Instance()->SetNetworkErrorPrompt(std::make_shared<NetworkConnectionErrorPrompt>());
     services->AddComponent<Orvex::DownloadManager>();
     services->AddComponent<MasterDataManager>();
     auto* audio = services->AddComponent<KorvoAudioDefinition::AudioManager>();

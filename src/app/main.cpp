@@ -258,7 +258,7 @@ int main(int argc, char** argv) {
     // loads before the command line's back-end address replaces its own).
     if (!devScene) {
         try {
-            InstallStartupServices(Registry(), options.backendUrl);
+            InstallStartupServices(Registry(), options.backendUrl, options.contentUrl);
         } catch (const ProjectConfigException& error) {
             engine::Debug::LogException(error);
         }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "BuildContentServer.h"
 #include "ChildProcess.h"
 #include "TempDirectory.h"
 #include "engine/platform/FileUtil.h"
@@ -35,24 +36,14 @@ std::vector<std::string> CachedHashes(const std::string& folder) {
     return hashes;
 }
 
-// The local server with the build's assets bucket, and the arguments of a run that taps a button of
-// the popup at (x, 714) every 70 frames (beyond the shared tap interval) until it is taken; the
-// run ends by itself once the bulk download is over.
+// The local server with the build's buckets, and the arguments of a run that taps a button of the
+// popup at (x, 714) every 70 frames (beyond the shared tap interval) until it is taken; the run
+// ends by itself once the bulk download is over.
 class BulkDownloadRun : public testing::Test {
   protected:
     void SetUp() override {
-        server_ = std::make_unique<testsupport::ChildProcess>(
-            KORVO_SERVER_BINARY,
-            std::vector<std::string>{"--content", folder.Path(), "--port", "0", "--bucket-content",
-                                     std::string("assets=") + KORVO_ASSET_BUCKET},
-            // The tokens of the configuration the executable reads.
-            std::vector<std::string>{"KORVO_SERVER_TOKEN=unused-masterdata-token",
-                                     "KORVO_SERVER_TOKEN_ASSETS=local-assets-token"});
-        const std::string started = server_->ReadOutputUntil("\n");
-        const std::string marker = "listening on 127.0.0.1:";
-        ASSERT_NE(started.find(marker), std::string::npos) << started << server_->Error();
-        url_ = "http://127.0.0.1:" +
-               std::to_string(std::stoi(started.substr(started.find(marker) + marker.size())));
+        server_ = std::make_unique<apptest::BuildContentServer>();
+        ASSERT_FALSE(server_->ContentUrl().empty());
     }
     std::vector<std::string> Arguments(int x) {
         std::string script;
@@ -61,13 +52,16 @@ class BulkDownloadRun : public testing::Test {
                       std::to_string(frame + 1) + " up 0 " + std::to_string(x) + " 714\n";
         const std::string file = folder / ("taps-" + std::to_string(x) + ".txt");
         EXPECT_TRUE(engine::FileUtil::WriteFileAtomically(file, script));
-        return {"--headless",          "--frames",      "3600", "--data-dir", folder / "data",
-                "--dev-bulk-download", "--content-url", url_,   "--input",    file};
+        std::vector<std::string> arguments = {
+            "--headless",          "--frames", "3600", "--data-dir", folder / "data",
+            "--dev-bulk-download", "--input",  file};
+        const std::vector<std::string> server = server_->KorvoArguments();
+        arguments.insert(arguments.end(), server.begin(), server.end());
+        return arguments;
     }
 
     testsupport::TempDirectory folder;
-    std::unique_ptr<testsupport::ChildProcess> server_;
-    std::string url_;
+    std::unique_ptr<apptest::BuildContentServer> server_;
 };
 
 constexpr int kDecideX = 375;

@@ -452,10 +452,44 @@ TEST(KorvoBinaryTest, TwoDeveloperLoginsRegisterThePlayerOnceAndThenLogInAsThatP
     }
 }
 
-TEST(KorvoBinaryTest, TheDeveloperLoginReportsAnUnreachableBackEndAsAFailure) {
+// The back end's network-error prompt is the connection-error popup (79): the login waits for the
+// user, and OK sends the call again, which asks once more while nothing answers.
+TEST(KorvoBinaryTest, TheDeveloperLoginAgainstAnUnreachableBackEndAsksThroughTheNetworkErrorPopup) {
     testsupport::TempDirectory data;
-    const RunResult run = RunKorvo({"--headless", "--frames", "1200", "--data-dir", data.Path(),
-                                    "--dev-account-login", "--backend-url", "http://127.0.0.1:9/api/"});
+    const std::string script = data / "ok.txt";
+    // OK of the popup, long after it has opened.
+    ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(script, "240 down 0 270 665\n241 up 0 270 665\n"));
+    const std::string shot = data / "prompt.png";
+    const RunResult run =
+        RunKorvo({"--headless", "--frames", "540", "--data-dir", data / "data", "--dev-account-login",
+                  "--backend-url", "http://127.0.0.1:9/api/", "--input", script, "--screenshot", shot});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("[Dev] Account login: failed"), std::string::npos) << run.err;
+    const std::string ask =
+        "[AuthAccessManager] AccountLogin: no answer (ConnectionError); asking whether to send it again";
+    const std::size_t first = run.err.find(ask);
+    ASSERT_NE(first, std::string::npos) << run.err;
+    const std::size_t second = run.err.find(ask, first + 1);
+    ASSERT_NE(second, std::string::npos) << "OK sends the call again: " << run.err;
+    EXPECT_EQ(run.err.find(ask, second + 1), std::string::npos) << run.err;
+    // The login waits for the user: it neither succeeded nor gave up.
+    EXPECT_EQ(run.err.find("[Dev] Account login:"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+
+    // The popup of the second ask, in front of the busy indicator of the call: its cream frame with
+    // the orange OK button over the title.
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(shot);
+    ASSERT_TRUE(image.has_value());
+    const auto rgb = [&](int x, int y) {
+        const std::uint8_t* p = image->pixel(x, y);
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    const auto near = [](const std::vector<int>& got, const std::vector<int>& want) {
+        for (std::size_t i = 0; i < 3; ++i)
+            if (std::abs(got[i] - want[i]) > 4) return false;
+        return true;
+    };
+    EXPECT_TRUE(near(rgb(60, 390), {247, 245, 235}));
+    EXPECT_TRUE(near(rgb(480, 710), {247, 245, 235}));
+    EXPECT_TRUE(near(rgb(180, 665), {242, 158, 56}));
+    EXPECT_FALSE(near(rgb(20, 300), {247, 245, 235}));
 }

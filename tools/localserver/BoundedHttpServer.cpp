@@ -141,6 +141,12 @@ BoundedHttpServer::BoundedHttpServer(std::size_t maxHeaders, std::size_t maxHead
     : maxHeaders_(maxHeaders), maxHeadBytes_(maxHeadBytes) {
     // One request per connection: an idle keep-alive connection would hold StopServing() back.
     set_keep_alive_max_count(1);
+    // The library's default shares a port with any server already on it (SO_REUSEPORT), which would
+    // then get part of the requests: a taken port must fail the bind.
+    set_socket_options([](socket_t sock) {
+        const int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     set_payload_max_length(maxBodyBytes);
 }
 

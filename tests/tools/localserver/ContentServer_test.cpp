@@ -236,6 +236,20 @@ TEST_F(ContentServerTest, HashesAFileOncePerChangeAndAFreshlyChangedOneAtEveryRe
     EXPECT_EQ(server->HashComputationCount(), 4);
 }
 
+TEST_F(ContentServerTest, DoesNotStartOnAPortAnotherServerHolds) {
+    localserver::ContentServerOptions options;
+    options.contentDirectory = content;
+    options.token = token;
+    options.port = server->Port();
+    std::string error;
+    EXPECT_FALSE(ContentServer(options).Start(&error));
+    EXPECT_NE(error.find("cannot bind 127.0.0.1:" + std::to_string(server->Port())), std::string::npos)
+        << error;
+    // The first server still answers every request.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Get(Metadata("data.bin"), Authorization())->status, 200);
+}
+
 TEST(ContentServer, DoesNotStartWithoutAToken) {
     masterdatatest::TempDataDirectory dir;
     std::filesystem::create_directories(dir / "content");

@@ -1,0 +1,172 @@
+// The start-up road of a Release korvo --headless against korvo-server with the build's content
+// (master data and assets buckets, the back end in a fresh folder), driven by the committed
+// script content/demo/title-road.txt. The log lines are read as they arrive, on a steady clock:
+//   startToTappableTitle  process start to "[Title] A tap starts the game" (the buttons take taps)
+//   tapToOutgame          "[Title] Start" (the tap's voice has played) to "[Outgame] ..."
+// NewPlayer runs on an empty data folder: login, terms (the script's tap), the opening movie
+// (9 s), core initialisation and the scene change. ReturningPlayer runs again on that folder: login,
+// core initialisation and the scene change only. The client is stopped once the out-game line is in.
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kTappable = "[Title] A tap starts the game";
+constexpr const char* kStart = "[Title] Start";
+constexpr const char* kOutgame = "[Outgame] The out-game scene shows the user ";
+
+// A port that was free a moment ago (the back end's: its start line is read only up to the port).
+int FreePort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+// The server and the folders, made once for every benchmark of the program.
+struct Road {
+    fs::path root = fs::temp_directory_path() / ("korvo-bench-title-road-" + std::to_string(::getpid()));
+    std::unique_ptr<testsupport::ChildProcess> server;
+    std::vector<std::string> urls;
+
+    Road() {
+        fs::create_directories(root);
+        const std::string backendPort = std::to_string(FreePort());
+        server = std::make_unique<testsupport::ChildProcess>(
+            KORVO_SERVER_BINARY,
+            std::vector<std::string>{
+                "--content", KORVO_BUILD_CONTENT, "--port", "0", "--bucket", "masterdata", "--bucket-content",
+                std::string("assets=") + KORVO_BUILD_CONTENT + "/buckets/assets", "--backend-data",
+                (root / "backend").string(), "--backend-port", backendPort},
+            std::vector<std::string>{"KORVO_SERVER_TOKEN=local-masterdata-token",
+                                     "KORVO_SERVER_TOKEN_ASSETS=local-assets-token"});
+        // The content server's line (with its port) is complete once the back end's begins.
+        const std::string content = "listening on 127.0.0.1:";
+        const std::string& started = server->ReadOutputUntil("backend " + content);
+        if (started.rfind(content, 0) != 0 || started.find("backend " + content) == std::string::npos) {
+            std::fprintf(stderr, "korvo-server did not start: %s\n", started.c_str());
+            std::exit(1);
+        }
+        urls = {"--content-url",
+                "http://127.0.0.1:" + std::to_string(std::stoi(started.substr(content.size()))),
+                "--backend-url", "http://127.0.0.1:" + backendPort + "/api/"};
+    }
+    ~Road() {
+        server.reset();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    struct Spans {
+        double startToTappable = 0;
+        double tapToOutgame = 0;
+        double total = 0;
+    };
+
+    // One road on the data folder; false when a line did not come.
+    bool Run(const fs::path& data, Spans& spans) {
+        std::vector<std::string> arguments = {
+            "--headless", "--frames", "3000", "--data-dir", data.string(), "--input", KORVO_TITLE_ROAD_INPUT};
+        arguments.insert(arguments.end(), urls.begin(), urls.end());
+        const Clock::time_point begin = Clock::now();
+        testsupport::ChildProcess korvo(KORVO_BINARY, arguments);
+        const auto at = [&](const char* line) -> std::optional<Clock::time_point> {
+            if (korvo.ReadErrorUntil(line).find(line) == std::string::npos) return std::nullopt;
+            return Clock::now();
+        };
+        const std::optional<Clock::time_point> tappable = at(kTappable);
+        const std::optional<Clock::time_point> start = tappable ? at(kStart) : std::nullopt;
+        const std::optional<Clock::time_point> outgame = start ? at(kOutgame) : std::nullopt;
+        korvo.Signal(SIGTERM);
+        korvo.Wait();
+        if (!outgame) {
+            std::fprintf(stderr, "the road did not reach the out-game scene:\n%s\n", korvo.Error().c_str());
+            return false;
+        }
+        const auto seconds = [](Clock::time_point from, Clock::time_point to) {
+            return std::chrono::duration<double>(to - from).count();
+        };
+        spans = {seconds(begin, *tappable), seconds(*start, *outgame), seconds(begin, *outgame)};
+        return true;
+    }
+};
+
+Road& TheRoad() {
+    static Road road;
+    return road;
+}
+
+void Report(benchmark::State& state, double tappable, double outgame) {
+    state.counters["startToTappableTitle_s"] =
+        benchmark::Counter(tappable, benchmark::Counter::kAvgIterations);
+    state.counters["tapToOutgame_s"] = benchmark::Counter(outgame, benchmark::Counter::kAvgIterations);
+}
+
+void BM_TitleRoadNewPlayer(benchmark::State& state) {
+    Road& road = TheRoad();
+    double tappable = 0, outgame = 0;
+    int run = 0;
+    for (auto _ : state) {
+        Road::Spans spans;
+        if (!road.Run(road.root / ("new-" + std::to_string(run++)), spans)) {
+            state.SkipWithError("the road did not reach the out-game scene");
+            return;
+        }
+        state.SetIterationTime(spans.total);
+        tappable += spans.startToTappable;
+        outgame += spans.tapToOutgame;
+    }
+    Report(state, tappable, outgame);
+}
+
+void BM_TitleRoadReturningPlayer(benchmark::State& state) {
+    Road& road = TheRoad();
+    // The player's first road, untimed.
+    const fs::path data = road.root / "returning";
+    Road::Spans first;
+    if (!road.Run(data, first)) {
+        state.SkipWithError("the first road did not reach the out-game scene");
+        return;
+    }
+    double tappable = 0, outgame = 0;
+    for (auto _ : state) {
+        Road::Spans spans;
+        if (!road.Run(data, spans)) {
+            state.SkipWithError("the road did not reach the out-game scene");
+            return;
+        }
+        state.SetIterationTime(spans.total);
+        tappable += spans.startToTappable;
+        outgame += spans.tapToOutgame;
+    }
+    Report(state, tappable, outgame);
+}
+
+}  // namespace
+
+BENCHMARK(BM_TitleRoadNewPlayer)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_TitleRoadReturningPlayer)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);

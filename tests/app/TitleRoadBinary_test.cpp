@@ -1,0 +1,143 @@
+// The committed title-road script (content/demo/title-road.txt) in the built executable against
+// the real local server with the build's content: a new player goes from the title through the
+// terms and the opening movie to the out-game scene; a second run on the same data folder is the
+// returning player's road, on which the same taps land where nothing takes them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BuildContentServer.h"
+#include "ChildProcess.h"
+#include "TempDirectory.h"
+#include "engine/render/PngFile.h"
+
+namespace {
+
+constexpr const char* kTitleReady = "[Title] A tap starts the game";
+constexpr const char* kSceneChange = "[SceneLoader] Changed the scene from Title to Outgame";
+constexpr const char* kOutgame = "[Outgame] The out-game scene shows the user ";
+
+class TitleRoadRun : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_FALSE(server.ContentUrl().empty()); }
+
+    std::vector<std::string> Arguments(int frames, const std::string& screenshot) {
+        std::vector<std::string> arguments = {"--headless",           "--frames",      std::to_string(frames),
+                                              "--data-dir",           folder / "data", "--input",
+                                              KORVO_TITLE_ROAD_INPUT, "--screenshot",  folder / screenshot};
+        const std::vector<std::string> backend = server.KorvoArguments();
+        arguments.insert(arguments.end(), backend.begin(), backend.end());
+        return arguments;
+    }
+    int Calls(const std::string& function) { return server.Process().Calls(function); }
+
+    // The user id of the out-game line; empty when the log has none (or its id is not 32 hex digits).
+    static std::string ShownUserId(const std::string& log) {
+        const std::size_t at = log.find(kOutgame);
+        if (at == std::string::npos) return {};
+        const std::string id = log.substr(at + std::string(kOutgame).size(), 32);
+        if (id.size() != 32 || id.find_first_not_of("0123456789abcdef") != std::string::npos) return {};
+        return log.compare(at + std::string(kOutgame).size() + 32, 1, "\n") == 0 ? id : std::string();
+    }
+
+    // The out-game scene with the overlay gone: its dark blue background everywhere but in the
+    // band of the id line, where white text runs from the left third into the right one.
+    static void ExpectOutgameScreen(const std::string& path) {
+        const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+        ASSERT_TRUE(image.has_value()) << path;
+        ASSERT_EQ(image->width, 540);
+        ASSERT_EQ(image->height, 1100);
+        const auto background = [&](int x, int y) {
+            const std::uint8_t* p = image->pixel(x, y);
+            return std::abs(p[0] - 26) <= 3 && std::abs(p[1] - 36) <= 3 && std::abs(p[2] - 61) <= 3;
+        };
+        const auto white = [&](int x, int y) {
+            const std::uint8_t* p = image->pixel(x, y);
+            return p[0] > 220 && p[1] > 220 && p[2] > 220;
+        };
+        for (const auto& [x, y] :
+             std::vector<std::pair<int, int>>{{5, 5}, {534, 5}, {270, 300}, {5, 1094}, {534, 1094}})
+            EXPECT_TRUE(background(x, y)) << x << ", " << y;
+        int left = 0, right = 0, outside = 0;
+        for (int y = 0; y < 1100; ++y)
+            for (int x = 0; x < 540; ++x) {
+                if (!white(x, y)) continue;
+                if (y < 495 || y >= 605)
+                    ++outside;
+                else if (x < 180)
+                    ++left;
+                else if (x >= 360)
+                    ++right;
+            }
+        EXPECT_GT(left, 100);
+        EXPECT_GT(right, 100);
+        EXPECT_EQ(outside, 0);
+    }
+
+    testsupport::TempDirectory folder;
+    apptest::BuildContentServer server;
+};
+
+TEST_F(TitleRoadRun, TheScriptTakesANewPlayerToTheOutGameSceneAndTheReturningPlayerStraightThere) {
+    testsupport::ChildProcess first(KORVO_BINARY, Arguments(1400, "new.png"));
+    // Nothing reaches the back end before the title takes its tap.
+    ASSERT_NE(first.ReadErrorUntil(kTitleReady).find(kTitleReady), std::string::npos) << first.Error();
+    EXPECT_EQ(Calls("AccountLogin"), 0);
+    ASSERT_EQ(first.Wait(), 0) << first.Error();
+    const std::string& log = first.Error();
+    const std::size_t ready = log.find("[Title] The title is ready");
+    const std::size_t tappable = log.find(kTitleReady);
+    const std::size_t start = log.find("[Title] Start");
+    const std::size_t change = log.find(kSceneChange);
+    const std::size_t outgame = log.find(kOutgame);
+    ASSERT_NE(ready, std::string::npos) << log;
+    ASSERT_NE(start, std::string::npos) << log;
+    ASSERT_NE(change, std::string::npos) << log;
+    ASSERT_NE(outgame, std::string::npos) << log;
+    EXPECT_LT(ready, tappable);
+    EXPECT_LT(tappable, start);
+    EXPECT_LT(start, change);
+    EXPECT_LT(change, outgame);
+    EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+
+    // The login registered the new player, the terms were agreed to and the movie watched, once each,
+    // in that order.
+    const std::string serverLog = server.Process().WaitForLog("setMovieWatched -> 200");
+    const std::size_t login = serverLog.find("[backend] AccountLogin -> 200");
+    const std::size_t registered = serverLog.find("[backend] RegisterPlayer -> 200");
+    const std::size_t terms = serverLog.find("[backend] SetTermsConfirmed -> 200");
+    const std::size_t movie = serverLog.find("[backend] setMovieWatched -> 200");
+    ASSERT_NE(login, std::string::npos) << serverLog;
+    EXPECT_LT(login, registered) << serverLog;
+    EXPECT_LT(registered, terms) << serverLog;
+    EXPECT_LT(terms, movie) << serverLog;
+    EXPECT_NE(movie, std::string::npos) << serverLog;
+    for (const char* function : {"AccountLogin", "RegisterPlayer", "SetTermsConfirmed", "setMovieWatched"})
+        EXPECT_EQ(Calls(function), 1) << function;
+    EXPECT_EQ(Calls("LoginPlayer"), 0);
+    const std::string userId = ShownUserId(log);
+    ASSERT_FALSE(userId.empty()) << log;
+    const nlohmann::json player = server.Process().Player(userId);
+    EXPECT_TRUE(player["registered"]) << player;
+    EXPECT_TRUE(player["termsConfirmed"]) << player;
+    EXPECT_TRUE(player["openingMovieWatched"]) << player;
+    ExpectOutgameScreen(folder / "new.png");
+
+    // The returning player: no terms and no movie; the taps meant for the terms land on the loading
+    // overlay and the out-game scene.
+    testsupport::ChildProcess second(KORVO_BINARY, Arguments(700, "returning.png"));
+    ASSERT_EQ(second.Wait(), 0) << second.Error();
+    EXPECT_EQ(ShownUserId(second.Error()), userId) << second.Error();
+    EXPECT_EQ(second.Error().find("[Error]"), std::string::npos) << second.Error();
+    EXPECT_EQ(Calls("LoginPlayer"), 1);
+    for (const char* function : {"RegisterPlayer", "SetTermsConfirmed", "setMovieWatched"})
+        EXPECT_EQ(Calls(function), 1) << function;
+    ExpectOutgameScreen(folder / "returning.png");
+}
+
+}  // namespace
