@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/BuildInAudioManager.h"
+#include "core/configuration/ApplicationConfigContext.h"
 #include "core/device/VibrationManager.h"
 #include "core/save/LocalSaveManager.h"
 #include "engine/log/Debug.h"
@@ -12,6 +13,9 @@
 #include "engine/task/Waits.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "outgame/ui/fades/FadePanel.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 #include "startup/TitleScreenObject.h"
 
 void TitleController::Start() {
@@ -49,6 +53,12 @@ void TitleController::JumpAnimationToEnd() {
 }
 
 engine::Task<void> TitleController::StartAsync() {
+    if (engine::Text* label = versionText.Get()) {
+        engine::NamedArguments version;
+        version.Add("Version", ApplicationConfigContext::Version());
+        label->SetText(GameTextStringExtensions::GetOutGameLocalizedString(kVersionTextKey, {version}));
+    }
+    if (FadePanel* fade = FadePanel::Instance()) fade->FadeIn();
     isOnClickTitle = true;
     const LocalSaveManager* save = LocalSaveManager::Instance();
     VibrationManager::Enabled = save ? save->GetBool(KorvoLocalSaveKey::VibrationEnabled, true) : true;

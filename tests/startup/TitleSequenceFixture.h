@@ -84,8 +84,8 @@ class TitleSequenceTest : public SceneFlowTest {
         ASSERT_TRUE(SceneLoader::HasScene(SceneLoader::SceneName::Title));
         title_ = engine::GameObject::Create("TitleScreen")->AddComponent<TitleScreenObject>();
         title_->Initialize();
-        Frames(3);
-        ASSERT_TRUE(title_->CanClickButton());
+        // The buttons wait for the review check, whose address nothing answers.
+        ASSERT_TRUE(FramesUntil([this] { return title_->CanClickButton(); }));
     }
     void TearDown() override {
         StartupPopupNeighbours::SetTermsBackend(nullptr);
