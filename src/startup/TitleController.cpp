@@ -1,6 +1,7 @@
 #include "startup/TitleController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "audio/AudioManager.h"
 #include "audio/BuildInAudioManager.h"
@@ -20,10 +21,6 @@
 
 void TitleController::Start() {
     StartAsync().Forget();
-}
-
-void TitleController::OnDestroy() {
-    isNoTitleAnimation = false;
 }
 
 void TitleController::Initialize() {
@@ -62,7 +59,8 @@ engine::Task<void> TitleController::StartAsync() {
     isOnClickTitle = true;
     const LocalSaveManager* save = LocalSaveManager::Instance();
     VibrationManager::Enabled = save ? save->GetBool(KorvoLocalSaveKey::VibrationEnabled, true) : true;
-    if (isNoTitleAnimation) {
+    // Taken by this title: a title unloaded for the next one does not clear the next one's request.
+    if (std::exchange(isNoTitleAnimation, false)) {
         if (titleCautionCanvasGroup) titleCautionCanvasGroup->SetAlpha(0.0f);
         ShowAnimation();
         JumpAnimationToEnd();

@@ -1,9 +1,9 @@
 #pragma once
-// The title scene's presentation: the application version, the screen's fade-in, the caution screen for CautionDisplaySeconds, then its fade, the
-// title animation (a timeline; the title's texts fade in once it has reached its end) and the
-// title music. A tap on the title skips the caution screen, then jumps the animation to its end,
-// and once the animation has ended applies the saved volumes and hands the tap to the start-up
-// owner. Main thread only; its coroutines are bound to its lifetime; a tap also ends the caution
+// The title scene's presentation: the application version, the screen's fade-in, the caution screen for
+// CautionDisplaySeconds, then its fade, the title animation (a timeline; the title's texts fade in once it
+// has reached its end) and the title music. A tap on the title skips the caution screen, then jumps the
+// animation to its end, and once the animation has ended applies the saved volumes and hands the tap to the
+// start-up owner. Main thread only; its coroutines are bound to its lifetime; a tap also ends the caution
 // sequence.
 #include <functional>
 
@@ -36,7 +36,7 @@ class TitleController : public engine::Behaviour, public engine::IPointerClickHa
     engine::ObjectRef<engine::GameObject> titleAnimationParent;
     engine::ObjectRef<engine::Text> versionText;
 
-    // The next title opens on the animation's last frame.
+    // The next title to start opens on the animation's last frame (the request is taken by it).
     static void DoNotUseTitleAnimation() { isNoTitleAnimation = true; }
 
     void Initialize();
@@ -46,7 +46,6 @@ class TitleController : public engine::Behaviour, public engine::IPointerClickHa
 
   protected:
     void Start() override;
-    void OnDestroy() override;
 
   private:
     engine::Task<void> StartAsync();

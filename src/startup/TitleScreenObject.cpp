@@ -10,21 +10,21 @@
 #include "backend/cache/PlayerDataManager.h"
 #include "backend/core/ServerAccessManager.h"
 #include "backend/endpoints/QuestRestart.h"
-#include "core/device/AdsManager.h"
-#include "core/device/AndroidBackKeyManager.h"
-#include "core/device/NotificationManager.h"
-#include "core/device/PushMessagingManager.h"
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigContext.h"
 #include "core/configuration/ApplicationConfigManager.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "core/configuration/ReviewConfigurationCheck.h"
+#include "core/device/AdsManager.h"
+#include "core/device/AndroidBackKeyManager.h"
+#include "core/device/NotificationManager.h"
+#include "core/device/PushMessagingManager.h"
 #include "core/errors/InitializationFailedException.h"
 #include "core/save/LocalSaveManager.h"
-#include "engine/log/Debug.h"
-#include "engine/math/Random.h"
 #include "engine/http/HttpAsync.h"
 #include "engine/http/HttpClient.h"
+#include "engine/log/Debug.h"
+#include "engine/math/Random.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/Screen.h"
 #include "engine/task/Waits.h"
@@ -117,12 +117,14 @@ void TitleScreenObject::Start() {
 void TitleScreenObject::LaunchAttribution() {
     const ApplicationConfig* config = ApplicationConfigContext::ActiveConfig();
     if (!config) {
-        engine::Debug::LogWarning("[Title] No application configuration: the install attribution is not launched");
+        engine::Debug::LogWarning(
+            "[Title] No application configuration: the install attribution is not launched");
         return;
     }
     const AttributionSettings& settings = config->AttributionSettings();
     engine::IAttributionService& attribution = engine::DeviceServices::Attribution();
-    attribution.Launch(engine::AttributionLaunch{settings.AppToken(), engine::AttributionEnvironment::Production,
+    attribution.Launch(engine::AttributionLaunch{settings.AppToken(),
+                                                 engine::AttributionEnvironment::Production,
                                                  engine::AttributionLogLevel::Verbose});
     const auto event = settings.Events().find(kAttributionStartEvent);
     if (event != settings.Events().end()) attribution.TrackEvent(event->second);
@@ -141,8 +143,8 @@ engine::Task<void> TitleScreenObject::CheckReviewEnvAsync() {
             engine::HttpClient client;
             engine::Task<ReviewConfigurationCheck::Outcome> check = ReviewConfigurationCheck::RunAsync(
                 client, url, ApplicationConfigContext::Version(), *manager, GetCancellationTokenOnDestroy());
-            co_await engine::PollUntil(client, [&check] { return check.IsCompleted(); },
-                                       GetCancellationTokenOnDestroy());
+            co_await engine::PollUntil(
+                client, [&check] { return check.IsCompleted(); }, GetCancellationTokenOnDestroy());
             const ReviewConfigurationCheck::Outcome outcome = co_await check;
             engine::Debug::Log(std::string("[Title] Review check: ") + OutcomeText(outcome));
         } catch (const engine::OperationCanceledException&) {

@@ -1,13 +1,13 @@
 #pragma once
 // The title's start-up owner: at its start the project configuration, the install attribution and
-// the review-configuration check (the buttons wait for it); then from the tap the login, the terms, the offer to resume an interrupted quest, the
-// opening movie, the core initialisation under the loading overlay (master data, audio, the asset
-// system, the device services), the bulk download and the choice of the next scene. Every step
-// that can fail leaves the title usable: canClick is set again and a tap starts over from the
-// login. A failed step shows the start-up failure popup with its code unless a critical exception
-// was published during the attempt (the hub presents that one). The back key's login block is held from the
-// tap until the sequence ends, except while a popup of the sequence or the bulk download waits for the user,
-// and is released on every exit.
+// the review-configuration check (the buttons wait for it); then from the tap the login, the terms, the offer
+// to resume an interrupted quest, the opening movie, the core initialisation under the loading overlay
+// (master data, audio, the asset system, the device services), the bulk download and the choice of the next
+// scene. Every step that can fail leaves the title usable: canClick is set again and a tap starts over from
+// the login. A failed step shows the start-up failure popup with its code unless a critical exception was
+// published during the attempt (the hub presents that one). The back key's login block is held from the tap
+// until the sequence ends, except while a popup of the sequence or the bulk download waits for the user, and
+// is released on every exit.
 //
 // Main thread only; its coroutines are bound to its lifetime.
 #include <cstdint>
