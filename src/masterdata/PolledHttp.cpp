@@ -4,7 +4,6 @@
 
 #include "engine/http/HttpAsync.h"
 #include "engine/http/HttpClient.h"
-#include "engine/task/Waits.h"
 
 namespace Orvex {
 
@@ -12,11 +11,8 @@ engine::Task<engine::HttpResponse> SendPolledAsync(engine::HttpRequest request,
                                                    engine::CancellationToken token) {
     engine::HttpClient client;
     engine::Task<engine::HttpResponse> response = engine::SendAsync(client, std::move(request), token);
-    while (!response.IsCompleted()) {
-        client.Poll();
-        if (response.IsCompleted()) break;
-        co_await engine::Yield(engine::PlayerLoopTiming::Update, token);
-    }
+    co_await engine::PollUntil(
+        client, [&response] { return response.IsCompleted(); }, token);
     co_return co_await response;
 }
 

@@ -22,6 +22,7 @@
 #include "outgame/ui/popups/PopupManager.h"
 #include "startup/LoadingSceneManager.h"
 #include "startup/SceneLoadingProgressHandler.h"
+#include "startup/TitleController.h"
 
 using SceneName = SceneLoader::SceneName;
 using KorvoAudioDefinition::AudioManager;
@@ -152,8 +153,7 @@ void SceneLoader::GoToTitleScene(bool forceLoad) {
 }
 
 engine::Task<void> SceneLoader::GoToTitleSceneAsync(bool forceLoad, bool noAnimation) {
-    // noAnimation belongs to the title screen's opening animation, which the title scene holds.
-    (void)noAnimation;
+    if (noAnimation) TitleController::DoNotUseTitleAnimation();
     if (LoadingSceneManager* overlay = LoadingSceneManager::Instance()) overlay->Close(false).Forget();
     return ChangeSceneAsync(SceneName::Title, forceLoad);
 }

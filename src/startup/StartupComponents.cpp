@@ -31,5 +31,6 @@ void RegisterStartupComponents(engine::ComponentRegistry& registry) {
             .Field("titleUICanvasGroup", &TitleController::titleUICanvasGroup)
             .Field("titleCautionCanvasGroup", &TitleController::titleCautionCanvasGroup)
             .Field("titleScreenObject", &TitleController::titleScreenObject)
-            .Field("titleAnimationParent", &TitleController::titleAnimationParent));
+            .Field("titleAnimationParent", &TitleController::titleAnimationParent)
+            .Field("versionText", &TitleController::versionText));
 }

@@ -1,9 +1,11 @@
 #include "startup/TitleController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "audio/AudioManager.h"
 #include "audio/BuildInAudioManager.h"
+#include "core/configuration/ApplicationConfigContext.h"
 #include "core/device/VibrationManager.h"
 #include "core/save/LocalSaveManager.h"
 #include "engine/log/Debug.h"
@@ -12,14 +14,13 @@
 #include "engine/task/Waits.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "outgame/ui/fades/FadePanel.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 #include "startup/TitleScreenObject.h"
 
 void TitleController::Start() {
     StartAsync().Forget();
-}
-
-void TitleController::OnDestroy() {
-    isNoTitleAnimation = false;
 }
 
 void TitleController::Initialize() {
@@ -49,10 +50,17 @@ void TitleController::JumpAnimationToEnd() {
 }
 
 engine::Task<void> TitleController::StartAsync() {
+    if (engine::Text* label = versionText.Get()) {
+        engine::NamedArguments version;
+        version.Add("Version", ApplicationConfigContext::Version());
+        label->SetText(GameTextStringExtensions::GetOutGameLocalizedString(kVersionTextKey, {version}));
+    }
+    if (FadePanel* fade = FadePanel::Instance()) fade->FadeIn();
     isOnClickTitle = true;
     const LocalSaveManager* save = LocalSaveManager::Instance();
     VibrationManager::Enabled = save ? save->GetBool(KorvoLocalSaveKey::VibrationEnabled, true) : true;
-    if (isNoTitleAnimation) {
+    // Taken by this title: a title unloaded for the next one does not clear the next one's request.
+    if (std::exchange(isNoTitleAnimation, false)) {
         if (titleCautionCanvasGroup) titleCautionCanvasGroup->SetAlpha(0.0f);
         ShowAnimation();
         JumpAnimationToEnd();

@@ -1,9 +1,9 @@
 #pragma once
-// The title scene's presentation: the caution screen for CautionDisplaySeconds, then its fade, the
-// title animation (a timeline; the title's texts fade in once it has reached its end) and the
-// title music. A tap on the title skips the caution screen, then jumps the animation to its end,
-// and once the animation has ended applies the saved volumes and hands the tap to the start-up
-// owner. Main thread only; its coroutines are bound to its lifetime; a tap also ends the caution
+// The title scene's presentation: the application version, the screen's fade-in, the caution screen for
+// CautionDisplaySeconds, then its fade, the title animation (a timeline; the title's texts fade in once it
+// has reached its end) and the title music. A tap on the title skips the caution screen, then jumps the
+// animation to its end, and once the animation has ended applies the saved volumes and hands the tap to the
+// start-up owner. Main thread only; its coroutines are bound to its lifetime; a tap also ends the caution
 // sequence.
 #include <functional>
 
@@ -16,6 +16,7 @@ namespace engine {
 class CanvasGroup;
 class GameObject;
 class PlayableDirector;
+class Text;
 }  // namespace engine
 class TitleScreenObject;
 
@@ -24,6 +25,8 @@ class TitleController : public engine::Behaviour, public engine::IPointerClickHa
     static constexpr float TitleAnimationSeconds = 0.3f;
     static constexpr int CautionDisplaySeconds = 2;
     static constexpr float kTitleMusicVolumeRate = 0.3f;
+    // The out-game text of the version; its named argument "Version" is the application's version.
+    static constexpr const char* kVersionTextKey = "KEY_APP_VERSION";
 
     // Optional: without one the animation counts as ended.
     engine::ObjectRef<engine::PlayableDirector> titleAnimationPlayableDirector;
@@ -31,8 +34,9 @@ class TitleController : public engine::Behaviour, public engine::IPointerClickHa
     engine::ObjectRef<engine::CanvasGroup> titleCautionCanvasGroup;
     engine::ObjectRef<TitleScreenObject> titleScreenObject;
     engine::ObjectRef<engine::GameObject> titleAnimationParent;
+    engine::ObjectRef<engine::Text> versionText;
 
-    // The next title opens on the animation's last frame.
+    // The next title to start opens on the animation's last frame (the request is taken by it).
     static void DoNotUseTitleAnimation() { isNoTitleAnimation = true; }
 
     void Initialize();
@@ -42,7 +46,6 @@ class TitleController : public engine::Behaviour, public engine::IPointerClickHa
 
   protected:
     void Start() override;
-    void OnDestroy() override;
 
   private:
     engine::Task<void> StartAsync();

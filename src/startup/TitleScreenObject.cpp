@@ -10,21 +10,30 @@
 #include "backend/cache/PlayerDataManager.h"
 #include "backend/core/ServerAccessManager.h"
 #include "backend/endpoints/QuestRestart.h"
+#include "core/configuration/ApplicationConfig.h"
+#include "core/configuration/ApplicationConfigContext.h"
+#include "core/configuration/ApplicationConfigManager.h"
+#include "core/configuration/ProjectDefinition.h"
+#include "core/configuration/ReviewConfigurationCheck.h"
 #include "core/device/AdsManager.h"
 #include "core/device/AndroidBackKeyManager.h"
 #include "core/device/NotificationManager.h"
 #include "core/device/PushMessagingManager.h"
 #include "core/errors/InitializationFailedException.h"
 #include "core/save/LocalSaveManager.h"
+#include "engine/http/HttpAsync.h"
+#include "engine/http/HttpClient.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/platform/DeviceServices.h"
+#include "engine/platform/Screen.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/Text.h"
 #include "ingame/core/InGameBridgeManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/AppTables.h"
 #include "outgame/common/ApplicationInitializeFailedPopup.h"
+#include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/popups/PopupManager.h"
 #include "startup/LoadingSceneManager.h"
 #include "startup/SceneLoader.h"
@@ -40,6 +49,22 @@ using Types = InitializationFailedException::InitializationFailedTypes;
 constexpr float kTitleMusicStopSeconds = 2.0f;
 constexpr float kMovieMusicStopSeconds = 1.0f;
 constexpr float kDummyProgressPerSecond = 0.01f;
+constexpr const char* kAttributionStartEvent = "Initialize";
+
+const char* OutcomeText(ReviewConfigurationCheck::Outcome outcome) {
+    using Outcome = ReviewConfigurationCheck::Outcome;
+    switch (outcome) {
+        case Outcome::Applied:
+            return "the review configuration is active";
+        case Outcome::OlderVersion:
+            return "the running version is older than the review configuration's";
+        case Outcome::RequestFailed:
+            return "the review configuration could not be fetched";
+        case Outcome::Invalid:
+            return "the review configuration is not usable";
+    }
+    return "";
+}
 
 void SetProgress(LoadingSceneManager* overlay, float progress) {
     if (overlay) overlay->SetProgress(progress);
@@ -73,11 +98,62 @@ TitleScreenObject::~TitleScreenObject() = default;
 
 void TitleScreenObject::Start() {
     canClick = false;
+    try {
+        ProjectDefinition::LoadProjectConfig();
+    } catch (const std::exception& error) {
+        // The log hook shows the critical-error popup; without the check the buttons stay disabled.
+        engine::Debug::LogException(error);
+        return;
+    }
+    LaunchAttribution();
+    CheckReviewEnvAsync().Forget();
     SetUserIdText(LocalSaveManager::Instance()
                       ? LocalSaveManager::Instance()->GetString(KorvoLocalSaveKey::LastUserId, "")
                       : std::string());
     TitleNeighbours::Get().HideLoopText();
     if (PlayerDataManager::Instance()) PlayerDataManager::Instance()->AutoQuest = AutoQuestData{};
+}
+
+void TitleScreenObject::LaunchAttribution() {
+    const ApplicationConfig* config = ApplicationConfigContext::ActiveConfig();
+    if (!config) {
+        engine::Debug::LogWarning(
+            "[Title] No application configuration: the install attribution is not launched");
+        return;
+    }
+    const AttributionSettings& settings = config->AttributionSettings();
+    engine::IAttributionService& attribution = engine::DeviceServices::Attribution();
+    attribution.Launch(engine::AttributionLaunch{settings.AppToken(),
+                                                 engine::AttributionEnvironment::Production,
+                                                 engine::AttributionLogLevel::Verbose});
+    const auto event = settings.Events().find(kAttributionStartEvent);
+    if (event != settings.Events().end()) attribution.TrackEvent(event->second);
+}
+
+engine::Task<void> TitleScreenObject::CheckReviewEnvAsync() {
+    checkReviewEnvCompleted = false;
+    const std::string url =
+        ProjectDefinition::ProjectConfig ? ProjectDefinition::ProjectConfig->CheckDestinationJsonURL : "";
+    ApplicationConfigManager* manager = ApplicationConfigManager::Instance();
+    if (url.empty() || !manager) {
+        engine::Debug::LogWarning(url.empty() ? "[Title] Review check: no address configured"
+                                              : "[Title] Review check: no application configuration");
+    } else {
+        try {
+            engine::HttpClient client;
+            engine::Task<ReviewConfigurationCheck::Outcome> check = ReviewConfigurationCheck::RunAsync(
+                client, url, ApplicationConfigContext::Version(), *manager, GetCancellationTokenOnDestroy());
+            co_await engine::PollUntil(
+                client, [&check] { return check.IsCompleted(); }, GetCancellationTokenOnDestroy());
+            const ReviewConfigurationCheck::Outcome outcome = co_await check;
+            engine::Debug::Log(std::string("[Title] Review check: ") + OutcomeText(outcome));
+        } catch (const engine::OperationCanceledException&) {
+            throw;
+        } catch (const std::exception& error) {
+            engine::Debug::LogWarning(std::string("[Title] Review check failed: ") + error.what());
+        }
+    }
+    checkReviewEnvCompleted = true;
 }
 
 void TitleScreenObject::Awake() {
@@ -117,6 +193,7 @@ engine::Task<void> TitleScreenObject::EnableButtonsAsync() {
 void TitleScreenObject::OnClickLogin() {
     if (!canClick) return;
     canClick = false;
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
     tapHold_ = std::make_unique<LoginFlag>();
     engine::Debug::Log("[Title] Start");
     BuildInAudioManager::Play(BuildInAudioManager::SE::START);
@@ -133,6 +210,17 @@ void TitleScreenObject::OnClickTitleMenu() {
         if (!alive.IsCancellationRequested()) LoginAsync().Forget();
     };
     PopupManager::Instance()->OpenPopup(PopupCategory::TitleMenuPopup, param);
+}
+
+void TitleScreenObject::OnClickOutgameButton() {
+    if (!canClick) return;
+    canClick = false;
+    GoToOutgameAfterFadeAsync().Forget();
+}
+
+engine::Task<void> TitleScreenObject::GoToOutgameAfterFadeAsync() {
+    if (FadePanel* fade = FadePanel::Instance()) co_await fade->FadeOutAsync({});
+    GoToNextScene(NextScene::Outgame);
 }
 
 bool TitleScreenObject::BulkDLCheck() const {

@@ -1,12 +1,13 @@
 #pragma once
-// The title's start-up owner: the login, the terms, the offer to resume an interrupted quest, the
-// opening movie, the core initialisation under the loading overlay (master data, audio, the asset
-// system, the device services), the bulk download and the choice of the next scene. Every step
-// that can fail leaves the title usable: canClick is set again and a tap starts over from the
-// login. A failed step shows the start-up failure popup with its code unless a critical exception
-// was published during the attempt (the hub presents that one). The back key's login block is held from the
-// tap until the sequence ends, except while a popup of the sequence or the bulk download waits for the user,
-// and is released on every exit.
+// The title's start-up owner: at its start the project configuration, the install attribution and
+// the review-configuration check (the buttons wait for it); then from the tap the login, the terms, the offer
+// to resume an interrupted quest, the opening movie, the core initialisation under the loading overlay
+// (master data, audio, the asset system, the device services), the bulk download and the choice of the next
+// scene. Every step that can fail leaves the title usable: canClick is set again and a tap starts over from
+// the login. A failed step shows the start-up failure popup with its code unless a critical exception was
+// published during the attempt (the hub presents that one). The back key's login block is held from the tap
+// until the sequence ends, except while a popup of the sequence or the bulk download waits for the user, and
+// is released on every exit.
 //
 // Main thread only; its coroutines are bound to its lifetime.
 #include <cstdint>
@@ -41,6 +42,8 @@ class TitleScreenObject : public engine::Behaviour {
     void Initialize();
     void OnClickLogin();
     void OnClickTitleMenu();
+    // Straight to the out-game scene without the login, after the screen's fade-out.
+    void OnClickOutgameButton();
     bool CanClickButton() const { return canClick; }
     void SetUserIdText(const std::string& userId);
 
@@ -55,8 +58,12 @@ class TitleScreenObject : public engine::Behaviour {
     void GoToNextScene(NextScene next);
     bool BulkDLCheck() const;
 
-    // The review check has ended (it is run by the configuration load of the application).
-    bool checkReviewEnvCompleted = true;
+    // The review-configuration check; fire-and-forget from the start. Every failure is swallowed
+    // and checkReviewEnvCompleted is set however it ends.
+    engine::Task<void> CheckReviewEnvAsync();
+
+    // False while the review check runs, and until it has run.
+    bool checkReviewEnvCompleted = false;
 
   protected:
     void Awake() override;
@@ -69,6 +76,8 @@ class TitleScreenObject : public engine::Behaviour {
     class LoginFlag;
     void OnCritical(const Hub::ExceptionPtr& exception);
     engine::Task<void> EnableButtonsAsync();
+    void LaunchAttribution();
+    engine::Task<void> GoToOutgameAfterFadeAsync();
 
     bool canClick = false;
     // The back key's login block from the tap until the sequence starts.

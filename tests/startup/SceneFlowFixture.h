@@ -7,11 +7,14 @@
 // clips (the built-in bytes) are read through a slow provider.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AssetCrateFixture.h"
@@ -162,6 +165,17 @@ class SceneFlowTest : public assettest::AssetCrateTest {
         popups_ = PopupManager::Instance();
         ASSERT_NE(backKey_, nullptr);
         ASSERT_NE(popups_, nullptr);
+    }
+    // Frames of 1/60 s until done holds; answers from the network take real time. The deadline
+    // only keeps a broken test from hanging.
+    bool FramesUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
     // Loads the root scene and runs until the first change (to the title) is over.
     void StartAtTitle() {

@@ -84,8 +84,8 @@ class TitleSequenceTest : public SceneFlowTest {
         ASSERT_TRUE(SceneLoader::HasScene(SceneLoader::SceneName::Title));
         title_ = engine::GameObject::Create("TitleScreen")->AddComponent<TitleScreenObject>();
         title_->Initialize();
-        Frames(3);
-        ASSERT_TRUE(title_->CanClickButton());
+        // The buttons wait for the review check, whose address nothing answers.
+        ASSERT_TRUE(FramesUntil([this] { return title_->CanClickButton(); }));
     }
     void TearDown() override {
         StartupPopupNeighbours::SetTermsBackend(nullptr);
@@ -99,17 +99,6 @@ class TitleSequenceTest : public SceneFlowTest {
         SceneFlowTest::TearDown();
     }
 
-    // Frames of 1/60 s until done holds; answers from the network take real time. The deadline
-    // only keeps a broken test from hanging.
-    bool FramesUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     template <class T>
     T* WaitForPopup(Category category) {
         T* popup = nullptr;

@@ -16,6 +16,7 @@ struct ScreenState {
     FullScreenMode mode = FullScreenMode::Windowed;
     std::optional<Rect> safeArea;
     std::array<int, 4> cornerRadii{};
+    SleepTimeout sleepTimeout = SleepTimeout::SystemSetting;
 };
 
 ScreenState& State() {
@@ -79,6 +80,14 @@ int Screen::roundedCornerRadius(Corner corner) {
 void Screen::SetRoundedCornerRadius(Corner corner, int radius) {
     const auto index = static_cast<std::size_t>(corner);
     if (index < State().cornerRadii.size()) State().cornerRadii[index] = std::max(radius, 0);
+}
+
+SleepTimeout Screen::sleepTimeout() {
+    return State().sleepTimeout;
+}
+
+void Screen::SetSleepTimeout(SleepTimeout timeout) {
+    State().sleepTimeout = timeout;
 }
 
 void Screen::ResetForTests() {

@@ -26,6 +26,12 @@ struct RefreshRate {
     friend bool operator==(const RefreshRate&, const RefreshRate&) = default;
 };
 
+// How long an idle display stays on: the system's own setting, or always on.
+enum class SleepTimeout : int {
+    NeverSleep = -1,
+    SystemSetting = -2,
+};
+
 // Pixels and refresh rate of the screen.
 struct Resolution {
     int width = 0;
@@ -68,7 +74,12 @@ class Screen {
     // Negative radii count as 0.
     static void SetRoundedCornerRadius(Corner corner, int radius);
 
-    // Back to kDefaultResolution, windowed, whole-screen safe area and square corners.
+    // SystemSetting unless set; the window back end applies it (desktop: the screen saver).
+    static SleepTimeout sleepTimeout();
+    static void SetSleepTimeout(SleepTimeout timeout);
+
+    // Back to kDefaultResolution, windowed, whole-screen safe area, square corners and the system's
+    // sleep timeout.
     static void ResetForTests();
 };
 

@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <optional>
 
 #include "engine/log/Debug.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 
@@ -14,6 +16,8 @@ struct SdlRenderDevice::Context {
     SDL_Surface* surface = nullptr;  // headless target
     SDL_Renderer* renderer = nullptr;
     bool videoInitialised = false;
+    // The screen's sleep timeout as last applied to the window's screen saver.
+    std::optional<SleepTimeout> sleepTimeout;
 
     ~Context() {
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -169,6 +173,16 @@ void SdlRenderDevice::Present() {
     if (context_->surface) {
         SDL_RenderPresent(context_->renderer);
     } else {
+        // SDL keeps the screen saver off while its video runs; the screen's timeout decides here.
+        const SleepTimeout timeout = Screen::sleepTimeout();
+        if (context_->sleepTimeout != timeout) {
+            if (timeout == SleepTimeout::NeverSleep) {
+                SDL_DisableScreenSaver();
+            } else {
+                SDL_EnableScreenSaver();
+            }
+            context_->sleepTimeout = timeout;
+        }
         if (retainFrames_) {
             const Vector2Int size = outputSize();
             PixelBuffer frame(size.x, size.y);
