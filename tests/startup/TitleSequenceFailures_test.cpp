@@ -106,28 +106,37 @@ int PromptsAsked(const testsupport::LogCapture& log) {
     return asked;
 }
 
-// The real network-error popup: its OK sends the login again while the back end stays down; a
-// popup destroyed without being closed gives up, and the connection failure reaches the hub,
-// whose popup is the only one.
+// The real network-error popup: closing it (its OK, or a forced close, which closes it the
+// ordinary way) sends the login again while the back end stays down; a popup destroyed without
+// being closed gives up, and the connection failure reaches the hub, whose popup is the only one.
 TEST_F(TitleSequenceFailureTest, WithTheBackEndStoppedTheNetworkErrorPopupSendsAgainUntilItIsDestroyed) {
     testsupport::LogCapture log({"connect", "Connect", "refused", "Login", "login"});
     AuthAccessManager::Instance()->SetNetworkErrorPrompt(std::make_shared<NetworkConnectionErrorPrompt>());
     server_->Stop();
     engine::Task<void> sequence = title_->LoginAsync();
-    auto* first = WaitForFrontPopup<NetworkConnectionErrorPopup>(Category::NetworkConnectionErrorPopup);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(PromptsAsked(log), 1);
-    Frames(30);  // the tap interval
-    Click(first->okButton.Get());
-    ASSERT_TRUE(FramesUntil([&] { return PromptsAsked(log) == 2; })) << "OK sends the login again";
-    auto* second = WaitForFrontPopup<NetworkConnectionErrorPopup>(Category::NetworkConnectionErrorPopup);
-    ASSERT_NE(second, nullptr) << "the popup opens again while the back end is down";
-    EXPECT_FALSE(sequence.IsCompleted());
-    EXPECT_TRUE(LoginBlocked());
+    const std::vector<std::pair<const char*, std::function<void(NetworkConnectionErrorPopup&)>>> closings = {
+        {"OK", [&](NetworkConnectionErrorPopup& popup) { Click(popup.okButton.Get()); }},
+        {"forced close", [&](NetworkConnectionErrorPopup&) { popups_->ForceClosePopupAll(); }},
+    };
+    int asked = 1;
+    for (const auto& [name, close] : closings) {
+        SCOPED_TRACE(name);
+        auto* popup = WaitForFrontPopup<NetworkConnectionErrorPopup>(Category::NetworkConnectionErrorPopup);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(PromptsAsked(log), asked);
+        EXPECT_FALSE(sequence.IsCompleted());
+        EXPECT_TRUE(LoginBlocked());
+        Frames(30);  // the tap interval
+        close(*popup);
+        ++asked;
+        ASSERT_TRUE(FramesUntil([&] { return PromptsAsked(log) == asked; })) << "the login is sent again";
+    }
+    ASSERT_NE(WaitForFrontPopup<NetworkConnectionErrorPopup>(Category::NetworkConnectionErrorPopup), nullptr)
+        << "the popup opens again while the back end is down";
 
     popups_->DestroyAllPopup();
     ASSERT_TRUE(RunToEnd(sequence));
-    EXPECT_EQ(PromptsAsked(log), 2) << "a destroyed popup gives up";
+    EXPECT_EQ(PromptsAsked(log), asked) << "a destroyed popup gives up";
     CriticalErrorPopup* hub = HubPopup();
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->popupType(), CriticalErrorPopup::PopupType::ApiError);
