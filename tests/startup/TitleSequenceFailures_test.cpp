@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "TitleSequenceFixture.h"
+#include "assets/AssetCratePath.h"
+#include "core/configuration/AssetCrateConfigContext.h"
+#include "engine/assets/RemoteAssets.h"
+#include "engine/platform/FileUtil.h"
 #include "outgame/common/CriticalErrorPopup.h"
 #include "outgame/common/NetworkConnectionErrorPrompt.h"
 #include "outgame/ui/popups/NetworkConnectionErrorPopup.h"
@@ -283,6 +287,90 @@ TEST_F(TitleSequenceFailureTest, RefusedTermsEndTheSequenceWithoutAFurtherCall) 
     EXPECT_EQ(popups_->GetOpenningPopup<ApplicationInitializeFailedPopup>(
                   Category::ApplicationInitializeFailedPopup),
               nullptr);
+}
+
+// The sequence with a server that also serves the master-data bucket (the build's sample
+// database) and the assets bucket the packer wrote, each with its token, as `make run` does: the
+// core initialisation succeeds.
+class TitleSequenceWithContentTest : public TitleSequenceFailureTest {
+  protected:
+    void SetUp() override {
+        TitleSequenceFailureTest::SetUp();
+        if (HasFatalFailure()) return;
+        engine::RemoteAssets::ResetForTests();
+        const std::string masterToken = tokens_ / "masterdata", assetsToken = tokens_ / "assets";
+        ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(masterToken, "masterdata-token"));
+        ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(assetsToken, "assets-token"));
+        server_ = std::make_unique<testsupport::LocalServerProcess>(
+            KORVO_SERVER_BINARY, "",
+            std::vector<std::string>{"--content", KORVO_CONTENT_DIR, "--port", "0", "--environment",
+                                     "development", "--bucket", "masterdata", "--token-file", masterToken,
+                                     "--bucket-content", std::string("assets=") + KORVO_ASSET_BUCKET,
+                                     "--bucket-token-file", "assets=" + assetsToken});
+        const std::string log = server_->Log();
+        const std::string marker = "listening on 127.0.0.1:";
+        ASSERT_NE(log.find(marker), std::string::npos) << log;
+        ApplicationConfig config;
+        config.SetBackendUrl(server_->BackendUrl());
+        config.contentDeliveryBaseUrl =
+            "http://127.0.0.1:" + std::to_string(std::stoi(log.substr(log.find(marker) + marker.size())));
+        config.SetMasterDataSettings({"korvo-dev", "masterdata", "development", "masterdata-token"});
+        config.assetCrateSettings.android = {"korvo-dev", "assets", "development", "assets-token"};
+        ApplicationConfigManager::Instance()->SetConfigs(config, config);
+        AssetCrateConfigContextProvider::Set(std::make_shared<AssetCrateConfigContext>());
+        AssetCratePath::ResetForTests();
+        engine::RemoteAssets::SetInternalIdTransform(AssetCratePath::ReplacePlaceholder);
+    }
+    void TearDown() override {
+        engine::RemoteAssets::ResetForTests();
+        AssetCrateConfigContextProvider::Set(nullptr);
+        AssetCratePath::ResetForTests();
+        TitleSequenceFailureTest::TearDown();
+    }
+
+    testsupport::TempDirectory tokens_;
+};
+
+// Neighbours whose first-quest tutorial start throws.
+class ThrowingTutorialNeighbours final : public ITitleNeighbours {
+  public:
+    std::int32_t GetTutorialProgress() override { return fallback_.GetTutorialProgress(); }
+    engine::Task<void> SkipTutorialIfNeeded() override { return fallback_.SkipTutorialIfNeeded(); }
+    engine::Task<bool> StartFirstQuestTutorialIfNeeded() override {
+        ++started;
+        throw std::runtime_error("the tutorial quest could not start");
+    }
+    void ClearCalledHomeApi() override {}
+    void HideLoopText() override {}
+    void PrepareSoloRestart(std::int32_t, std::int32_t) override {}
+
+    int started = 0;
+
+  private:
+    DefaultTitleNeighbours fallback_;
+};
+
+// An exception in the choice of the next scene is not caught by the sequence: it reaches the log
+// and opens the critical-error popup of type Other; the login block is released all the same.
+TEST_F(TitleSequenceWithContentTest,
+       AnExceptionInTheNextSceneChoiceFailsTheSequenceAndReleasesTheLoginBlock) {
+    ThrowingTutorialNeighbours neighbours;
+    TitleNeighbours::Set(&neighbours);
+    testsupport::LogCapture log({"the tutorial quest could not start"});
+    Seed({{"tutorialProgress", 0}, {"termsConfirmed", true}, {"openingMovieWatched", true}});
+    title_->LoginAsync().Forget();
+    EXPECT_TRUE(LoginBlocked());
+    CriticalErrorPopup* popup = WaitForFrontPopup<CriticalErrorPopup>(Category::CriticalErrorPopup);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->popupType(), CriticalErrorPopup::PopupType::Other);
+    EXPECT_TRUE(MasterDataManager::Instance()->IsStable()) << "the core initialisation went through";
+    EXPECT_EQ(neighbours.started, 1);
+    EXPECT_TRUE(log.Contains(engine::LogType::Exception, "the tutorial quest could not start"));
+    EXPECT_FALSE(LoginBlocked());
+    EXPECT_EQ(popups_->GetOpenningPopup<ApplicationInitializeFailedPopup>(
+                  Category::ApplicationInitializeFailedPopup),
+              nullptr);
+    TitleNeighbours::Set(&neighbours_);
 }
 
 }  // namespace
