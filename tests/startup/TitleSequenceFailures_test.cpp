@@ -11,6 +11,7 @@
 #include "core/configuration/AssetCrateConfigContext.h"
 #include "engine/assets/RemoteAssets.h"
 #include "engine/platform/FileUtil.h"
+#include "outgame/common/BulkDownloadPopup.h"
 #include "outgame/common/CriticalErrorPopup.h"
 #include "outgame/common/NetworkConnectionErrorPrompt.h"
 #include "outgame/ui/popups/NetworkConnectionErrorPopup.h"
@@ -350,26 +351,46 @@ class ThrowingTutorialNeighbours final : public ITitleNeighbours {
     DefaultTitleNeighbours fallback_;
 };
 
-// An exception in the choice of the next scene is not caught by the sequence: it reaches the log
-// and opens the critical-error popup of type Other; the login block is released all the same.
+// An exception in the choice of the next scene, without and after the bulk download, is not
+// caught by the sequence: it reaches the log and opens the critical-error popup of type Other;
+// the login block is released all the same.
 TEST_F(TitleSequenceWithContentTest,
        AnExceptionInTheNextSceneChoiceFailsTheSequenceAndReleasesTheLoginBlock) {
+    struct Case {
+        const char* name;
+        int tutorialProgress;
+    };
     ThrowingTutorialNeighbours neighbours;
     TitleNeighbours::Set(&neighbours);
-    testsupport::LogCapture log({"the tutorial quest could not start"});
-    Seed({{"tutorialProgress", 0}, {"termsConfirmed", true}, {"openingMovieWatched", true}});
-    title_->LoginAsync().Forget();
-    EXPECT_TRUE(LoginBlocked());
-    CriticalErrorPopup* popup = WaitForFrontPopup<CriticalErrorPopup>(Category::CriticalErrorPopup);
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->popupType(), CriticalErrorPopup::PopupType::Other);
-    EXPECT_TRUE(MasterDataManager::Instance()->IsStable()) << "the core initialisation went through";
-    EXPECT_EQ(neighbours.started, 1);
-    EXPECT_TRUE(log.Contains(engine::LogType::Exception, "the tutorial quest could not start"));
-    EXPECT_FALSE(LoginBlocked());
-    EXPECT_EQ(popups_->GetOpenningPopup<ApplicationInitializeFailedPopup>(
-                  Category::ApplicationInitializeFailedPopup),
-              nullptr);
+    for (const Case& c : {Case{"without the bulk download", 0}, Case{"after the bulk download", 1}}) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log({"the tutorial quest could not start"});
+        DeviceManager::Destroy();
+        engine::PlayerPrefs::DeleteAll();
+        neighbours.started = 0;
+        Seed({{"tutorialProgress", c.tutorialProgress},
+              {"termsConfirmed", true},
+              {"openingMovieWatched", true}});
+        title_->LoginAsync().Forget();
+        EXPECT_TRUE(LoginBlocked());
+        if (c.tutorialProgress != 0) {
+            auto* confirm = WaitForPopup<BulkDownloadPopup>(Category::BulkDownloadPopup);
+            ASSERT_NE(confirm, nullptr);
+            EXPECT_FALSE(LoginBlocked()) << "the back key reaches the confirmation";
+            Click(confirm->decideButton.Get());
+        }
+        CriticalErrorPopup* popup = WaitForFrontPopup<CriticalErrorPopup>(Category::CriticalErrorPopup);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->popupType(), CriticalErrorPopup::PopupType::Other);
+        EXPECT_TRUE(MasterDataManager::Instance()->IsStable()) << "the core initialisation went through";
+        EXPECT_EQ(neighbours.started, 1);
+        EXPECT_TRUE(log.Contains(engine::LogType::Exception, "the tutorial quest could not start"));
+        EXPECT_FALSE(LoginBlocked());
+        EXPECT_EQ(popups_->GetOpenningPopup<ApplicationInitializeFailedPopup>(
+                      Category::ApplicationInitializeFailedPopup),
+                  nullptr);
+        CloseEverything();
+    }
     TitleNeighbours::Set(&neighbours_);
 }
 
