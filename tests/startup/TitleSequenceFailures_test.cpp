@@ -3,6 +3,7 @@
 // failed step runs, and that the title stays usable with the back key's login block released.
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,18 +22,23 @@ namespace {
 
 using namespace startuptest;
 
-// The least neighbours, recording the restarts the sequence prepares.
+// The least neighbours, recording the restarts the sequence prepares and the first-quest tutorial
+// starts it asks for; a start throws when told to.
 class RecordingNeighbours final : public ITitleNeighbours {
   public:
     std::int32_t GetTutorialProgress() override { return fallback_.GetTutorialProgress(); }
     engine::Task<void> SkipTutorialIfNeeded() override { return fallback_.SkipTutorialIfNeeded(); }
     engine::Task<bool> StartFirstQuestTutorialIfNeeded() override {
+        ++tutorialStarts;
+        if (tutorialThrows) throw std::runtime_error("the tutorial quest could not start");
         return fallback_.StartFirstQuestTutorialIfNeeded();
     }
     void ClearCalledHomeApi() override {}
     void HideLoopText() override {}
     void PrepareSoloRestart(std::int32_t questId, std::int32_t) override { restarts.push_back(questId); }
 
+    bool tutorialThrows = false;
+    int tutorialStarts = 0;
     std::vector<std::int32_t> restarts;
 
   private:
@@ -86,9 +92,10 @@ class TitleSequenceFailureTest : public TitleSequenceTest {
         return popups_->GetOpenningPopup<ApplicationInitializeFailedPopup>(
             Category::ApplicationInitializeFailedPopup);
     }
-    // Every popup closed, the hub idle again, and a second of frames for the tap interval.
+    // Every popup gone without its close actions (the terms refusal's reloads the title), the hub
+    // idle again, and a second of frames for the tap interval.
     void CloseEverything() {
-        popups_->ForceClosePopupAll();
+        popups_->DestroyAllPopup();
         EXPECT_TRUE(FramesUntil([&] { return popups_->GetPopupCount() == 0 && !hub_->isRunning; }));
         Frames(70);
     }
@@ -272,22 +279,47 @@ TEST_F(TitleSequenceFailureTest, AFailedMovieWatchedRequestEndsTheSequenceWithTh
     ExpectTitleUsable();
 }
 
-// Refusing the terms ends the sequence: nothing more is sent, the back key reaches the refusal.
-TEST_F(TitleSequenceFailureTest, RefusedTermsEndTheSequenceWithoutAFurtherCall) {
-    engine::Task<void> sequence = title_->LoginAsync();
-    auto* terms = WaitForPopup<TermsOfServicePopup>(Category::TermsOfServicePopup);
-    ASSERT_NE(terms, nullptr);
-    Click(terms->disAgreeButton.Get());
-    ASSERT_TRUE(RunToEnd(sequence));
-    Frames(120);
-    for (const char* function : {"SetTermsConfirmed", "setMovieWatched", "QuestRestart"})
-        EXPECT_EQ(server_->Calls(function), 0) << function;
-    EXPECT_EQ(server_->Calls("RegisterPlayer"), 1);
-    EXPECT_FALSE(overlayOpened_);
-    EXPECT_FALSE(LoginBlocked());
-    EXPECT_EQ(popups_->GetOpenningPopup<ApplicationInitializeFailedPopup>(
-                  Category::ApplicationInitializeFailedPopup),
-              nullptr);
+// Terms not agreed end the sequence, nothing more is sent and the login block is released: the
+// disagree button, or an agreement the back end did not record (the terms stay open behind the
+// hub's popup, whose close closes them as refused).
+TEST_F(TitleSequenceFailureTest, TermsNotAgreedEndTheSequenceWithoutAFurtherCall) {
+    struct Case {
+        const char* name;
+        bool agreeFails;
+    };
+    for (const Case& c : {Case{"disagree", false}, Case{"agreement not recorded", true}}) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log({"SetTermsConfirmed", "Refused"});
+        DeviceManager::Destroy();
+        engine::PlayerPrefs::DeleteAll();
+        const int registrations = server_->Calls("RegisterPlayer");
+        if (c.agreeFails)
+            server_->AddFault(
+                {{"function", "SetTermsConfirmed"}, {"kind", "code"}, {"code", 1}, {"error", "Refused"}});
+        engine::Task<void> sequence = title_->LoginAsync();
+        auto* terms = WaitForPopup<TermsOfServicePopup>(Category::TermsOfServicePopup);
+        ASSERT_NE(terms, nullptr);
+        if (c.agreeFails) {
+            Click(terms->agreeButton.Get());
+            ASSERT_NE(HubPopup(), nullptr);
+            EXPECT_FALSE(sequence.IsCompleted()) << "the terms stay open";
+            popups_->ForceClosePopupAll();
+        } else {
+            Click(terms->disAgreeButton.Get());
+        }
+        ASSERT_TRUE(RunToEnd(sequence));
+        Frames(120);
+        EXPECT_EQ(server_->Calls("RegisterPlayer"), registrations + 1);
+        EXPECT_EQ(server_->Calls("SetTermsConfirmed"), c.agreeFails ? 1 : 0);
+        for (const char* function : {"setMovieWatched", "QuestRestart"})
+            EXPECT_EQ(server_->Calls(function), 0) << function;
+        EXPECT_FALSE(overlayOpened_);
+        EXPECT_FALSE(LoginBlocked());
+        EXPECT_EQ(popups_->GetOpenningPopup<ApplicationInitializeFailedPopup>(
+                      Category::ApplicationInitializeFailedPopup),
+                  nullptr);
+        CloseEverything();
+    }
 }
 
 // The sequence with a server that also serves the master-data bucket (the build's sample
@@ -332,25 +364,6 @@ class TitleSequenceWithContentTest : public TitleSequenceFailureTest {
     testsupport::TempDirectory tokens_;
 };
 
-// Neighbours whose first-quest tutorial start throws.
-class ThrowingTutorialNeighbours final : public ITitleNeighbours {
-  public:
-    std::int32_t GetTutorialProgress() override { return fallback_.GetTutorialProgress(); }
-    engine::Task<void> SkipTutorialIfNeeded() override { return fallback_.SkipTutorialIfNeeded(); }
-    engine::Task<bool> StartFirstQuestTutorialIfNeeded() override {
-        ++started;
-        throw std::runtime_error("the tutorial quest could not start");
-    }
-    void ClearCalledHomeApi() override {}
-    void HideLoopText() override {}
-    void PrepareSoloRestart(std::int32_t, std::int32_t) override {}
-
-    int started = 0;
-
-  private:
-    DefaultTitleNeighbours fallback_;
-};
-
 // An exception in the choice of the next scene, without and after the bulk download, is not
 // caught by the sequence: it reaches the log and opens the critical-error popup of type Other;
 // the login block is released all the same.
@@ -360,14 +373,13 @@ TEST_F(TitleSequenceWithContentTest,
         const char* name;
         int tutorialProgress;
     };
-    ThrowingTutorialNeighbours neighbours;
-    TitleNeighbours::Set(&neighbours);
+    neighbours_.tutorialThrows = true;
     for (const Case& c : {Case{"without the bulk download", 0}, Case{"after the bulk download", 1}}) {
         SCOPED_TRACE(c.name);
         testsupport::LogCapture log({"the tutorial quest could not start"});
         DeviceManager::Destroy();
         engine::PlayerPrefs::DeleteAll();
-        neighbours.started = 0;
+        neighbours_.tutorialStarts = 0;
         Seed({{"tutorialProgress", c.tutorialProgress},
               {"termsConfirmed", true},
               {"openingMovieWatched", true}});
@@ -383,7 +395,7 @@ TEST_F(TitleSequenceWithContentTest,
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->popupType(), CriticalErrorPopup::PopupType::Other);
         EXPECT_TRUE(MasterDataManager::Instance()->IsStable()) << "the core initialisation went through";
-        EXPECT_EQ(neighbours.started, 1);
+        EXPECT_EQ(neighbours_.tutorialStarts, 1);
         EXPECT_TRUE(log.Contains(engine::LogType::Exception, "the tutorial quest could not start"));
         EXPECT_FALSE(LoginBlocked());
         EXPECT_EQ(popups_->GetOpenningPopup<ApplicationInitializeFailedPopup>(
@@ -391,7 +403,6 @@ TEST_F(TitleSequenceWithContentTest,
                   nullptr);
         CloseEverything();
     }
-    TitleNeighbours::Set(&neighbours_);
 }
 
 }  // namespace
