@@ -1,6 +1,7 @@
 // The title's start-up sequence when a step fails, against the real local back end (korvo-server,
 // faults and seeds through its admin routes): which popup the user sees, that nothing after the
 // failed step runs, and that the title stays usable with the back key's login block released.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -21,6 +22,7 @@
 namespace {
 
 using namespace startuptest;
+namespace fs = std::filesystem;
 
 // The least neighbours, recording the restarts the sequence prepares and the first-quest tutorial
 // starts it asks for; a start throws when told to.
@@ -322,41 +324,35 @@ TEST_F(TitleSequenceFailureTest, TermsNotAgreedEndTheSequenceWithoutAFurtherCall
     }
 }
 
-// The sequence with a server that also serves the master-data bucket (the build's sample
-// database) and the assets bucket the packer wrote, each with its token, as `make run` does: the
-// core initialisation succeeds.
+// The sequence with a server that also serves the master-data bucket (the sample database) and
+// the assets bucket of the build, each with its token, as `make run` does: the core
+// initialisation goes through.
 class TitleSequenceWithContentTest : public TitleSequenceFailureTest {
   protected:
     void SetUp() override {
+        ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(tokens_ / "masterdata", "masterdata-token"));
+        ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(tokens_ / "assets", "assets-token"));
+        serverArguments_ = {"--content",           fs::path(KORVO_MASTERDATA_DATABASE).parent_path().string(),
+                            "--token-file",        tokens_ / "masterdata",
+                            "--bucket-content",    std::string("assets=") + KORVO_ASSET_BUCKET,
+                            "--bucket-token-file", "assets=" + (tokens_ / "assets")};
+        engine::RemoteAssets::ResetForTests();
+        AssetCratePath::ResetForTests();
+        engine::RemoteAssets::SetInternalIdTransform(AssetCratePath::ReplacePlaceholder);
         TitleSequenceFailureTest::SetUp();
         if (HasFatalFailure()) return;
-        engine::RemoteAssets::ResetForTests();
-        const std::string masterToken = tokens_ / "masterdata", assetsToken = tokens_ / "assets";
-        ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(masterToken, "masterdata-token"));
-        ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(assetsToken, "assets-token"));
-        server_ = std::make_unique<testsupport::LocalServerProcess>(
-            KORVO_SERVER_BINARY, "",
-            std::vector<std::string>{"--content", KORVO_CONTENT_DIR, "--port", "0", "--environment",
-                                     "development", "--bucket", "masterdata", "--token-file", masterToken,
-                                     "--bucket-content", std::string("assets=") + KORVO_ASSET_BUCKET,
-                                     "--bucket-token-file", "assets=" + assetsToken});
-        const std::string log = server_->Log();
-        const std::string marker = "listening on 127.0.0.1:";
-        ASSERT_NE(log.find(marker), std::string::npos) << log;
+        ASSERT_GT(server_->ContentPort(), 0);
         ApplicationConfig config;
         config.SetBackendUrl(server_->BackendUrl());
-        config.contentDeliveryBaseUrl =
-            "http://127.0.0.1:" + std::to_string(std::stoi(log.substr(log.find(marker) + marker.size())));
+        config.contentDeliveryBaseUrl = server_->ContentUrl();
         config.SetMasterDataSettings({"korvo-dev", "masterdata", "development", "masterdata-token"});
         config.assetCrateSettings.android = {"korvo-dev", "assets", "development", "assets-token"};
         ApplicationConfigManager::Instance()->SetConfigs(config, config);
         AssetCrateConfigContextProvider::Set(std::make_shared<AssetCrateConfigContext>());
-        AssetCratePath::ResetForTests();
-        engine::RemoteAssets::SetInternalIdTransform(AssetCratePath::ReplacePlaceholder);
     }
     void TearDown() override {
-        engine::RemoteAssets::ResetForTests();
         AssetCrateConfigContextProvider::Set(nullptr);
+        engine::RemoteAssets::ResetForTests();
         AssetCratePath::ResetForTests();
         TitleSequenceFailureTest::TearDown();
     }
