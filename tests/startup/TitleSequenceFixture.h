@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 #include "LocalServerProcess.h"
 #include "LogCapture.h"
 #include "SceneFlowFixture.h"
@@ -59,7 +61,8 @@ class TitleSequenceTest : public SceneFlowTest {
         engine::PlayerPrefs::ResetForTests();
         RegisterStartupPopupComponents(registry_);
         engine::RegisterTimelineComponents(registry_);
-        server_ = std::make_unique<testsupport::LocalServerProcess>(KORVO_SERVER_BINARY);
+        server_ =
+            std::make_unique<testsupport::LocalServerProcess>(KORVO_SERVER_BINARY, "", serverArguments_);
         ASSERT_GT(server_->BackendPort(), 0);
         LoadRoot();
         engine::GameObject* backend = engine::GameObject::Create("Backend");
@@ -126,6 +129,8 @@ class TitleSequenceTest : public SceneFlowTest {
         return server_->Seed(seed);
     }
 
+    // More arguments of korvo-server (its content buckets), set by a derived fixture before SetUp.
+    std::vector<std::string> serverArguments_;
     std::unique_ptr<testsupport::LocalServerProcess> server_;
     std::shared_ptr<GiveUpPrompt> prompt_ = std::make_shared<GiveUpPrompt>();
     FacadeTermsBackend terms_;

@@ -19,6 +19,8 @@ namespace testsupport {
 namespace {
 
 constexpr const char* kListening = "backend listening on 127.0.0.1:";
+// The first line: the content buckets serve.
+constexpr const char* kContentListening = "listening on 127.0.0.1:";
 
 std::string RandomToken() {
     std::random_device device;
@@ -92,6 +94,8 @@ LocalServerProcess::LocalServerProcess(std::string binary, std::string dataDirec
         return;
     }
     backendPort_ = std::stoi(started.substr(at + std::string(kListening).size()));
+    if (started.rfind(kContentListening, 0) == 0)
+        contentPort_ = std::stoi(started.substr(std::string(kContentListening).size()));
     log_ = started;
     reader_ = std::thread([this] {
         char buffer[4096];
@@ -122,6 +126,10 @@ int LocalServerProcess::Stop() {
 
 std::string LocalServerProcess::BackendUrl() const {
     return "http://127.0.0.1:" + std::to_string(backendPort_) + "/api/";
+}
+
+std::string LocalServerProcess::ContentUrl() const {
+    return "http://127.0.0.1:" + std::to_string(contentPort_);
 }
 
 std::string LocalServerProcess::Log() const {

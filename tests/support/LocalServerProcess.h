@@ -32,6 +32,9 @@ class LocalServerProcess {
     int BackendPort() const { return backendPort_; }
     // "http://127.0.0.1:PORT/api/"
     std::string BackendUrl() const;
+    // The content buckets' port, and "http://127.0.0.1:PORT" (the content-delivery base).
+    int ContentPort() const { return contentPort_; }
+    std::string ContentUrl() const;
     const std::string& DataDirectory() const { return dataDirectory_; }
     const std::string& AdminToken() const { return adminToken_; }
     // The standard output so far.
@@ -57,6 +60,7 @@ class LocalServerProcess {
     pid_t pid_ = -1;
     int outFd_ = -1;
     int backendPort_ = -1;
+    int contentPort_ = -1;
     std::thread reader_;
     mutable std::mutex logMutex_;
     mutable std::condition_variable logGrew_;
