@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -126,13 +127,13 @@ void Report(benchmark::State& state, double tappable, double outgame) {
     state.counters["tapToOutgame_s"] = benchmark::Counter(outgame, benchmark::Counter::kAvgIterations);
 }
 
-void BM_TitleRoadNewPlayer(benchmark::State& state) {
-    Road& road = TheRoad();
+// One road per iteration on the data folder folderOf(iteration) names.
+void TimeRoads(benchmark::State& state, Road& road, const std::function<fs::path(int)>& folderOf) {
     double tappable = 0, outgame = 0;
     int run = 0;
     for (auto _ : state) {
         Road::Spans spans;
-        if (!road.Run(road.root / ("new-" + std::to_string(run++)), spans)) {
+        if (!road.Run(folderOf(run++), spans)) {
             state.SkipWithError("the road did not reach the out-game scene");
             return;
         }
@@ -141,6 +142,11 @@ void BM_TitleRoadNewPlayer(benchmark::State& state) {
         outgame += spans.tapToOutgame;
     }
     Report(state, tappable, outgame);
+}
+
+void BM_TitleRoadNewPlayer(benchmark::State& state) {
+    Road& road = TheRoad();
+    TimeRoads(state, road, [&road](int run) { return road.root / ("new-" + std::to_string(run)); });
 }
 
 void BM_TitleRoadReturningPlayer(benchmark::State& state) {
@@ -152,18 +158,7 @@ void BM_TitleRoadReturningPlayer(benchmark::State& state) {
         state.SkipWithError("the first road did not reach the out-game scene");
         return;
     }
-    double tappable = 0, outgame = 0;
-    for (auto _ : state) {
-        Road::Spans spans;
-        if (!road.Run(data, spans)) {
-            state.SkipWithError("the road did not reach the out-game scene");
-            return;
-        }
-        state.SetIterationTime(spans.total);
-        tappable += spans.startToTappable;
-        outgame += spans.tapToOutgame;
-    }
-    Report(state, tappable, outgame);
+    TimeRoads(state, road, [&data](int) { return data; });
 }
 
 }  // namespace

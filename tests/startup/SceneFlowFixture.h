@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "AssetCrateFixture.h"
+#include "FramesUntil.h"
 #include "TempDirectory.h"
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioClipLoader.h"
@@ -166,16 +167,9 @@ class SceneFlowTest : public assettest::AssetCrateTest {
         ASSERT_NE(backKey_, nullptr);
         ASSERT_NE(popups_, nullptr);
     }
-    // Frames of 1/60 s until done holds; answers from the network take real time. The deadline
-    // only keeps a broken test from hanging.
+    // Frames of 1/60 s of game time until done holds (see testsupport::FramesUntil).
     bool FramesUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return testsupport::FramesUntil([this] { Frame(); }, done);
     }
     // Loads the root scene and runs until the first change (to the title) is over.
     void StartAtTitle() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 
+#include "FramesUntil.h"
 #include "LocalServerProcess.h"
 #include "backend/core/AuthAccessManager.h"
 #include "backend/core/DeviceManager.h"
@@ -49,16 +50,9 @@ class NetworkRetryEndToEndTest : public CommonPopupTest {
         ProjectDefinition::ProjectConfig.reset();
         CommonPopupTest::TearDown();
     }
-    // Frames of 1/60 s of game time until `done`, while the answers travel in real time. The
-    // deadline only keeps a broken test from hanging.
+    // Frames of 1/60 s of game time until done holds (see testsupport::FramesUntil).
     bool FramesUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return testsupport::FramesUntil([this] { Frame(); }, done);
     }
 
     std::shared_ptr<NetworkConnectionErrorPrompt> prompt_ = std::make_shared<NetworkConnectionErrorPrompt>();
