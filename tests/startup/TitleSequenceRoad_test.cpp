@@ -229,6 +229,7 @@ TEST_P(TitleRestartTest, APendingSoloQuestIsRestartedOnlyAfterASuccessfulBulkDow
     // The sample content has no in-game scene yet: the change to it fails at the scene's load, and
     // the exception in the log opens the critical-error popup.
     testsupport::LogCapture log({"Scenes/Ingame"});
+    const engine::ObjectRef<TitleScreenObject> title(title_);
     engine::Task<void> sequence = title_->LoginAsync();
     auto* offer = WaitForPopup<InterruptionConfirmPopup>(Category::InterruptionConfirmPopup);
     ASSERT_NE(offer, nullptr);
@@ -250,7 +251,6 @@ TEST_P(TitleRestartTest, APendingSoloQuestIsRestartedOnlyAfterASuccessfulBulkDow
         EXPECT_GT(BulkBytesLeft(), 0u);
         EXPECT_EQ(critical->popupType(), CriticalErrorPopup::PopupType::FetchableDownload);
         // Its close loads the title again; nothing restarts meanwhile.
-        const engine::ObjectRef<TitleScreenObject> title(title_);
         critical->Close();
         ASSERT_TRUE(FramesUntil([&] {
             askedForIngame |= loader_->GetCurrentSceneName() == Scene::Ingame;
