@@ -24,29 +24,6 @@ namespace {
 using namespace startuptest;
 namespace fs = std::filesystem;
 
-// The least neighbours, recording the restarts the sequence prepares and the first-quest tutorial
-// starts it asks for; a start throws when told to.
-class RecordingNeighbours final : public ITitleNeighbours {
-  public:
-    std::int32_t GetTutorialProgress() override { return fallback_.GetTutorialProgress(); }
-    engine::Task<void> SkipTutorialIfNeeded() override { return fallback_.SkipTutorialIfNeeded(); }
-    engine::Task<bool> StartFirstQuestTutorialIfNeeded() override {
-        ++tutorialStarts;
-        if (tutorialThrows) throw std::runtime_error("the tutorial quest could not start");
-        return fallback_.StartFirstQuestTutorialIfNeeded();
-    }
-    void ClearCalledHomeApi() override {}
-    void HideLoopText() override {}
-    void PrepareSoloRestart(std::int32_t questId, std::int32_t) override { restarts.push_back(questId); }
-
-    bool tutorialThrows = false;
-    int tutorialStarts = 0;
-    std::vector<std::int32_t> restarts;
-
-  private:
-    DefaultTitleNeighbours fallback_;
-};
-
 class TitleSequenceFailureTest : public TitleSequenceTest {
   protected:
     void SetUp() override {

@@ -3,12 +3,16 @@
 // the real popups, the loading overlay and the scene loader, a title screen object ready to be
 // tapped, and helpers that run frames until something shows.
 #include <gtest/gtest.h>
+
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
+
 #include "LocalServerProcess.h"
 #include "LogCapture.h"
 #include "SceneFlowFixture.h"
@@ -34,6 +38,7 @@
 #include "outgame/common/InterruptionConfirmPopup.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "startup/TitleBackendNeighbours.h"
+#include "startup/TitleNeighbours.h"
 #include "startup/TitleScreenObject.h"
 #include "startup/popups/StartupPopupComponents.h"
 #include "startup/popups/StartupPopupNeighbours.h"
@@ -51,6 +56,29 @@ class GiveUpPrompt final : public INetworkErrorPrompt {
         co_return NetworkErrorChoice::BackToTitle;
     }
     int shown = 0;
+};
+
+// The later subsystems' least services, recording the tutorial starts and the solo restarts; the
+// tutorial start throws when asked to.
+class RecordingNeighbours final : public ITitleNeighbours {
+  public:
+    std::int32_t GetTutorialProgress() override { return fallback_.GetTutorialProgress(); }
+    engine::Task<void> SkipTutorialIfNeeded() override { return fallback_.SkipTutorialIfNeeded(); }
+    engine::Task<bool> StartFirstQuestTutorialIfNeeded() override {
+        ++tutorialStarts;
+        if (tutorialThrows) throw std::runtime_error("the tutorial quest could not start");
+        return fallback_.StartFirstQuestTutorialIfNeeded();
+    }
+    void ClearCalledHomeApi() override { fallback_.ClearCalledHomeApi(); }
+    void HideLoopText() override { fallback_.HideLoopText(); }
+    void PrepareSoloRestart(std::int32_t questId, std::int32_t) override { restarts.push_back(questId); }
+
+    bool tutorialThrows = false;
+    int tutorialStarts = 0;
+    std::vector<std::int32_t> restarts;
+
+  private:
+    DefaultTitleNeighbours fallback_;
 };
 
 class TitleSequenceTest : public SceneFlowTest {

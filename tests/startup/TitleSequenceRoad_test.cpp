@@ -26,24 +26,6 @@ using namespace startuptest;
 using Scene = SceneLoader::SceneName;
 namespace fs = std::filesystem;
 
-// The least neighbours, with the solo restart's preparation recorded.
-class RecordingNeighbours final : public ITitleNeighbours {
-  public:
-    std::int32_t GetTutorialProgress() override { return least_.GetTutorialProgress(); }
-    engine::Task<void> SkipTutorialIfNeeded() override { return least_.SkipTutorialIfNeeded(); }
-    engine::Task<bool> StartFirstQuestTutorialIfNeeded() override {
-        return least_.StartFirstQuestTutorialIfNeeded();
-    }
-    void ClearCalledHomeApi() override { least_.ClearCalledHomeApi(); }
-    void HideLoopText() override { least_.HideLoopText(); }
-    void PrepareSoloRestart(std::int32_t questId, std::int32_t) override { restarted.push_back(questId); }
-
-    std::vector<std::int32_t> restarted;
-
-  private:
-    DefaultTitleNeighbours least_;
-};
-
 class TitleSequenceRoadTest : public TitleSequenceTest {
   protected:
     void SetUp() override {
@@ -258,11 +240,11 @@ TEST_P(TitleRestartTest, APendingSoloQuestIsRestartedOnlyAfterASuccessfulBulkDow
         }));
         EXPECT_FALSE(askedForIngame);
         EXPECT_EQ(loader_->GetPreviousSceneName(), Scene::Title) << "the change before came from the title";
-        EXPECT_TRUE(neighbours_.restarted.empty());
+        EXPECT_TRUE(neighbours_.restarts.empty());
         EXPECT_FALSE(log.Contains(engine::LogType::Exception, "Scenes/Ingame"));
     } else {
         EXPECT_EQ(BulkBytesLeft(), 0u);
-        EXPECT_EQ(neighbours_.restarted, std::vector<std::int32_t>{12});
+        EXPECT_EQ(neighbours_.restarts, std::vector<std::int32_t>{12});
         EXPECT_EQ(loader_->GetCurrentSceneName(), Scene::Ingame) << "the loader changed to the in-game scene";
         EXPECT_FALSE(SceneLoader::IsSceneLoaded(Scene::Ingame));
         EXPECT_EQ(critical->popupType(), CriticalErrorPopup::PopupType::Other);
