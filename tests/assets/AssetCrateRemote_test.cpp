@@ -277,14 +277,7 @@ TEST_F(AssetCrateRemoteTest, EachFailingKeyPublishesItsDownloadFailureAndANewAtt
     engine::Task<bool> download = manager_->TryDownloadAsync(plan, {});
     ASSERT_TRUE(Finish(download));
     EXPECT_NE(FailureText(download).find("status 500"), std::string::npos) << FailureText(download);
-    bool failedWithIt = false;
-    try {
-        download.GetResult();
-    } catch (const FetchableDownloadException&) {
-        failedWithIt = true;
-    } catch (...) {
-    }
-    EXPECT_TRUE(failedWithIt);
+    EXPECT_THROW(download.GetResult(), FetchableDownloadException);
     ASSERT_EQ(published_.size(), 2u);
     for (const auto& ex : published_)
         EXPECT_NE(dynamic_cast<const FetchableDownloadException*>(ex.get()), nullptr);
@@ -342,14 +335,7 @@ TEST_F(AssetCrateRemoteTest, EachServerFaultPublishesTheDownloadFailureAndKeepsT
 
         engine::Task<bool> download = manager_->TryDownloadAsync(plan, {});
         ASSERT_TRUE(Finish(download));
-        bool failedWithIt = false;
-        try {
-            download.GetResult();
-        } catch (const FetchableDownloadException&) {
-            failedWithIt = true;
-        } catch (...) {
-        }
-        EXPECT_TRUE(failedWithIt);
+        EXPECT_THROW(download.GetResult(), FetchableDownloadException);
         ASSERT_EQ(published_.size(), 1u);
         EXPECT_NE(dynamic_cast<const FetchableDownloadException*>(published_[0].get()), nullptr);
         EXPECT_NE(std::string(published_[0]->what()).find(c.says), std::string::npos)

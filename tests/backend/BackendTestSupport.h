@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "LocalServerProcess.h"
 #include "TempDirectory.h"
 #include "backend/cache/PlayerDataManager.h"
 #include "backend/core/AuthAccessManager.h"
@@ -122,6 +123,12 @@ class BackendClientTest : public testing::Test {
         config.SetBackendUrl(url);
         configManager_->SetConfigs(config, config);
     }
+    // The real korvo-server on free ports, the client's back end (server_).
+    void StartLocalServer() {
+        server_ = std::make_unique<testsupport::LocalServerProcess>(KORVO_SERVER_BINARY);
+        ASSERT_GT(server_->BackendPort(), 0);
+        SetBackendUrl(server_->BackendUrl());
+    }
 
     // One frame after the clock moved by `seconds`.
     void Frame(double seconds = 0) {
@@ -156,6 +163,8 @@ class BackendClientTest : public testing::Test {
     engine::ManualClock* clock_ = nullptr;
     ApplicationConfigManager* configManager_ = nullptr;
     ServerAccessManager* facade_ = nullptr;
+    // Set by StartLocalServer.
+    std::unique_ptr<testsupport::LocalServerProcess> server_;
     std::shared_ptr<FakeNetworkErrorPrompt> prompt_ = std::make_shared<FakeNetworkErrorPrompt>();
     std::shared_ptr<RecordingIndicator> indicator_ = std::make_shared<RecordingIndicator>();
     std::shared_ptr<RecordingMaintenance> maintenance_ = std::make_shared<RecordingMaintenance>();

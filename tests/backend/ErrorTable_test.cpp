@@ -28,9 +28,8 @@ class ErrorTableTest : public backendtest::BackendClientTest {
   protected:
     void SetUp() override {
         BackendClientTest::SetUp();
-        server_ = std::make_unique<testsupport::LocalServerProcess>(KORVO_SERVER_BINARY);
-        ASSERT_GT(server_->BackendPort(), 0);
-        SetBackendUrl(server_->BackendUrl());
+        StartLocalServer();
+        if (HasFatalFailure()) return;
         userId_ = server_->Seed({{"deviceId", DeviceManager::Instance()->GetDeviceID()},
                                  {"pendingQuest", {{"stageId", 7}, {"continueLimitCount", 5}}}});
         auto login = AuthAccessManager::Instance()->AccountLogin({});
@@ -56,7 +55,6 @@ class ErrorTableTest : public backendtest::BackendClientTest {
         }
     }
 
-    std::unique_ptr<testsupport::LocalServerProcess> server_;
     std::string userId_;
 };
 

@@ -61,9 +61,8 @@ class LoginTest : public backendtest::BackendClientTest {
   protected:
     void SetUp() override {
         BackendClientTest::SetUp();
-        server_ = std::make_unique<testsupport::LocalServerProcess>(KORVO_SERVER_BINARY);
-        ASSERT_GT(server_->BackendPort(), 0);
-        SetBackendUrl(server_->BackendUrl());
+        StartLocalServer();
+        if (HasFatalFailure()) return;
     }
 
     // The title's login to its end: (logged in, opening movie to be shown).
@@ -109,8 +108,6 @@ class LoginTest : public backendtest::BackendClientTest {
     }
     static PlayerDataManager& Cache() { return *PlayerDataManager::Instance(); }
     static std::string UserId() { return AuthAccessManager::Instance()->UserId().value_or("(none)"); }
-
-    std::unique_ptr<testsupport::LocalServerProcess> server_;
 };
 
 }  // namespace

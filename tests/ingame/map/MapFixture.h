@@ -9,6 +9,7 @@
 #include "engine/physics2d/TilemapCollider2D.h"
 #include "engine/tilemap/Tilemap.h"
 #include "engine/tilemap/TilemapText.h"
+#include "ingame/map/MapAnalyzer.h"
 
 namespace maptest {
 
@@ -43,6 +44,18 @@ class MapTest : public physicstest::PhysicsTest {
             rows[height - 1 - cell.y][cell.x] = ' ';
         return rows;
     }
+};
+
+// Open ground x 0..9, y 0..9 with a ditch over x 3..6, y 3..6, analysed.
+class DitchMapTest : public MapTest {
+  protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        engine::GameObject* map = Map(Rows(10, 10, '.'), {0, 0});
+        Layer(map, "ditch", Rows(4, 4, '#'), {3, 3});
+        analyzer_.Setup(*map);
+    }
+    MapAnalyzer analyzer_;
 };
 
 }  // namespace maptest

@@ -18,15 +18,8 @@ void ExpectVelocity(const Rigidbody2D& body, Vector2 expected) {
     EXPECT_NEAR(body.velocity().y, expected.y, 1e-4f);
 }
 
-class VelocityKeeperTest : public maptest::MapTest {
+class VelocityKeeperTest : public maptest::DitchMapTest {
   protected:
-    // Open ground x 0..9, y 0..9 with a ditch over x 3..6, y 3..6.
-    void SetUp() override {
-        MapTest::SetUp();
-        GameObject* map = Map(Rows(10, 10, '.'), {0, 0});
-        Layer(map, "ditch", Rows(4, 4, '#'), {3, 3});
-        analyzer_.Setup(*map);
-    }
     // A ball of diameter 0.5 that loses half its speed across a wall in each bounce.
     static Rigidbody2D* Ball(Vector2 at) {
         GameObject* object = Place("Ball", at);
@@ -35,7 +28,6 @@ class VelocityKeeperTest : public maptest::MapTest {
         Circle(object, 0.25f);
         return body;
     }
-    MapAnalyzer analyzer_;
 };
 
 TEST_F(VelocityKeeperTest, ABounceKeepsItsNewDirectionAtTheKeptSpeedTimesTheStepScale) {

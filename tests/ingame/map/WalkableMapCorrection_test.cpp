@@ -11,20 +11,12 @@ using Kind = MapAnalyzer::WallKind;
 
 namespace {
 
-// Open ground x 0..9, y 0..9 with a ditch over x 3..6, y 3..6.
-class WalkableMapCorrectionTest : public maptest::MapTest {
+class WalkableMapCorrectionTest : public maptest::DitchMapTest {
   protected:
-    void SetUp() override {
-        MapTest::SetUp();
-        GameObject* map = Map(Rows(10, 10, '.'), {0, 0});
-        Layer(map, "ditch", Rows(4, 4, '#'), {3, 3});
-        analyzer_.Setup(*map);
-    }
     static Rigidbody2D* BodyAt(Vector2 at) {
         GameObject* object = Place("body", at);
         return Body(object);
     }
-    MapAnalyzer analyzer_;
 };
 
 }  // namespace
