@@ -136,7 +136,7 @@ def owner(path):
     return None
 
 
-include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+include = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]+)"', re.M)
 checked = 0
 for file in sorted((root / "src").rglob("*")):
     if file.suffix not in (".h", ".cpp"):

@@ -78,10 +78,10 @@ class LayerCheck(unittest.TestCase):
         for linked in ("", "high"):
             with self.subTest(linked=linked):
                 self.links["mid"] = " ".join(filter(None, ["low", linked]))
-                self.write("src/mid/B.cpp", '// b\n#include "high/A.h"\n')
+                self.write("src/mid/B.cpp", '// b\n\n#include "high/A.h"\n')
                 code, errors = self.check()
                 self.assertEqual(code, 1)
-                self.assertIn('src/mid/B.cpp:2: includes "high/A.h" of src/high, which stands above src/mid in '
+                self.assertIn('src/mid/B.cpp:3: includes "high/A.h" of src/high, which stands above src/mid in '
                               "KORVO_SOURCE_FOLDERS", errors)
 
     def test_an_include_of_a_lower_folder_not_linked_asks_for_the_deps(self):
