@@ -211,7 +211,8 @@ void BM_PoolRelease(benchmark::State& state) {
         const double rounds = static_cast<double>(state.iterations() * kRounds);
         state.counters["ns_small"] = NanosecondsPerItem(smallTime, rounds);
         state.counters["ns_large"] = NanosecondsPerItem(largeTime, rounds);
-        state.counters["x_small"] = NanosecondsPerItem(largeTime, rounds) / NanosecondsPerItem(smallTime, rounds);
+        state.counters["x_small"] =
+            NanosecondsPerItem(largeTime, rounds) / NanosecondsPerItem(smallTime, rounds);
     }
     PlayerLoop::ResetForTests();
 }
