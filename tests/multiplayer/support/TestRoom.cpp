@@ -1,6 +1,7 @@
 #include "support/TestRoom.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace roomtest {
 
@@ -21,13 +22,11 @@ class TestRoom::Device final : public IRoomService {
     std::int32_t ServerTimestamp() const override { return InRoom() ? room_->serverTime_ : 0; }
     void SetRoomProperties(const PropertyTable& table) override {
         if (!InRoom()) return;
-        room_->sends_.push_back({actor_, true, table});
-        Merge(room_->room_, table);
+        room_->Apply({actor_, true, table});
     }
     void SetLocalPlayerProperties(const PropertyTable& table) override {
         if (!InRoom()) return;
-        room_->sends_.push_back({actor_, false, table});
-        Merge(room_->Find(actor_)->properties, table);
+        room_->Apply({actor_, false, table});
     }
     void SetNickName(const std::string& nickName) override {
         if (Member* member = InRoom() ? room_->Find(actor_) : nullptr) member->nickName = nickName;
@@ -62,6 +61,27 @@ TestRoom::Member* TestRoom::Find(int actorNumber) {
         if (member.actorNumber == actorNumber) return &member;
     }
     return nullptr;
+}
+
+void TestRoom::Apply(const Send& send) {
+    sends_.push_back(send);
+    if (hold_) {
+        held_.push_back(send);
+    } else {
+        Reach(send);
+    }
+}
+
+void TestRoom::Reach(const Send& send) {
+    if (send.toRoom) {
+        Merge(room_, send.table);
+    } else if (Member* member = Find(send.actorNumber)) {
+        Merge(member->properties, send.table);
+    }
+}
+
+void TestRoom::Deliver() {
+    for (const Send& send : std::exchange(held_, {})) Reach(send);
 }
 
 void TestRoom::Merge(PropertyTable& into, const PropertyTable& update) {

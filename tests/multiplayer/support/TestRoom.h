@@ -35,6 +35,11 @@ class TestRoom : public std::enable_shared_from_this<TestRoom> {
     // A device that is not in the room (connected to nothing).
     static std::shared_ptr<IRoomService> Outside();
 
+    // While held, updates are recorded but reach the tables only at Deliver, as a real service
+    // shows them a few frames later.
+    void HoldUpdates(bool hold) { hold_ = hold; }
+    void Deliver();
+
     void SetMasterClient(int actorNumber) { master_ = actorNumber; }
     void SetServerTime(std::int32_t milliseconds) { serverTime_ = milliseconds; }
 
@@ -49,12 +54,16 @@ class TestRoom : public std::enable_shared_from_this<TestRoom> {
     Member* Find(int actorNumber);
     // Merges an update into a table; null values delete their keys.
     static void Merge(PropertyTable& into, const PropertyTable& update);
+    void Apply(const Send& send);
+    void Reach(const Send& send);
 
     std::list<Member> members_;
     PropertyTable room_;
     int master_ = 0;
     std::int32_t serverTime_ = 0;
     std::vector<Send> sends_;
+    bool hold_ = false;
+    std::vector<Send> held_;
 };
 
 }  // namespace roomtest
