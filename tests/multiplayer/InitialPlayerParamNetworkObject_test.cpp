@@ -10,6 +10,7 @@
 #include "backend/records/DeckRecords.h"
 #include "core/errors/StandardErrors.h"
 #include "masterdata/MasterDataLoadSupport.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
 #include "multiplayer/serializer/NetworkRecordError.h"
 #include "multiplayer/slot/CharacterParameterSource.h"
 
@@ -339,6 +340,39 @@ TEST_F(SlotFill, AMissingQuestBotOrBotUserIsRefusedNamingTableAndIdAndTheSlotUnc
         EXPECT_EQ(slot.PlayerName, "kept");
         EXPECT_EQ(slot.IsBot, 0);
     }
+}
+
+TEST_F(SlotFill, BotsFillEditSlotsAndTheRestIsEmptiedOnlyOutsideAPrivateRoom) {
+    LoadSample();
+    KorvoPhotonManager* gateway = engine::GameObject::Create("Gateway")->AddComponent<KorvoPhotonManager>();
+    for (const bool isPrivateRoom : {false, true}) {
+        gateway->ResetAllData();
+        Record waiting;
+        waiting.PlayerId = 4;
+        waiting._Status = 2;
+        waiting.PlayerName = "waiting";
+        gateway->GetEditPlayerDeck().SetParams(waiting);
+        const std::vector<int> bots = {1, 3};
+        gateway->ApplyQuestBotForEditDeck(&bots, isPrivateRoom);
+        const PlayerDeck& deck = gateway->GetEditPlayerDeck();
+        EXPECT_EQ(deck.initParams[1].IsBot, 1);
+        EXPECT_EQ(deck.initParams[1].CharacterId, 1);
+        EXPECT_EQ(deck.initParams[2].CharacterId, 2);
+        EXPECT_EQ(deck.initParams[1].PlayerName.rfind("プレイヤー_", 0), 0u) << deck.initParams[1].PlayerName;
+        EXPECT_EQ(deck.initParams[3].PlayerName, "waiting");
+        EXPECT_EQ(deck.initParams[3]._Status, isPrivateRoom ? 2 : 0) << isPrivateRoom;
+        EXPECT_EQ(gateway->GetLocalSyncPlayerDeck().initParams[2], deck.initParams[2]);
+    }
+}
+
+TEST_F(SlotFill, AMissingBotLeavesTheWholeEditDeckUnchanged) {
+    LoadSample();
+    KorvoPhotonManager* gateway = engine::GameObject::Create("Gateway")->AddComponent<KorvoPhotonManager>();
+    gateway->ResetAllData();
+    const PlayerDeck before = gateway->GetEditPlayerDeck();
+    const std::vector<int> bots = {1, 99};
+    EXPECT_THROW(gateway->ApplyQuestBotForEditDeck(&bots, false), KeyNotFoundException);
+    EXPECT_EQ(gateway->GetEditPlayerDeck().initParams, before.initParams);
 }
 
 }  // namespace
