@@ -4,12 +4,14 @@
 #include "audio/AudioManager.h"
 #include "ingame/core/GameManager.h"
 #include "masterdata/MasterDataManager.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
 
 ManagerHolder::ManagerHolder()
     : masterDataManager_(::MasterDataManager::Instance()),
       assetCrateManager_(::AssetCrateManager::Instance()),
       audioManager_(KorvoAudioDefinition::AudioManager::Instance()),
-      gameManager_(::GameManager::Instance()) {}
+      gameManager_(::GameManager::Instance()),
+      korvoPhotonManager_(::KorvoPhotonManager::Instance()) {}
 
 ::MasterDataManager* ManagerHolder::MasterDataManager() const {
     return masterDataManager_.Get();
@@ -22,4 +24,7 @@ KorvoAudioDefinition::AudioManager* ManagerHolder::AudioManager() const {
 }
 ::GameManager* ManagerHolder::GameManager() const {
     return gameManager_.Get();
+}
+::KorvoPhotonManager* ManagerHolder::KorvoPhotonManager() const {
+    return korvoPhotonManager_.Get();
 }

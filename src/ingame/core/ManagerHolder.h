@@ -11,6 +11,7 @@ namespace KorvoAudioDefinition {
 class AudioManager;
 }
 class GameManager;
+class KorvoPhotonManager;
 
 class ManagerHolder {
   public:
@@ -20,10 +21,12 @@ class ManagerHolder {
     ::AssetCrateManager* AssetCrateManager() const;
     KorvoAudioDefinition::AudioManager* AudioManager() const;
     ::GameManager* GameManager() const;
+    ::KorvoPhotonManager* KorvoPhotonManager() const;
 
   private:
     engine::ObjectRef<::MasterDataManager> masterDataManager_;
     engine::ObjectRef<::AssetCrateManager> assetCrateManager_;
     engine::ObjectRef<KorvoAudioDefinition::AudioManager> audioManager_;
     engine::ObjectRef<::GameManager> gameManager_;
+    engine::ObjectRef<::KorvoPhotonManager> korvoPhotonManager_;
 };

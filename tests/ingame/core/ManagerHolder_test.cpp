@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/core/Updation.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ TEST_F(ManagerHolderTest, AManagerMissingAtCreationStaysMissing) {
     EXPECT_EQ(early.MasterDataManager(), nullptr);
     EXPECT_EQ(early.AssetCrateManager(), nullptr);
     EXPECT_EQ(early.AudioManager(), nullptr);
+    EXPECT_EQ(early.KorvoPhotonManager(), nullptr);
     GameManager* game = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     EXPECT_EQ(early.GameManager(), nullptr);
     const ManagerHolder later;
@@ -32,6 +34,16 @@ TEST_F(ManagerHolderTest, ADestroyedManagerReadsAsNone) {
     Frame();
     EXPECT_EQ(holder.GameManager(), nullptr);
     EXPECT_EQ(FixedUpdation().GetActionDt(holder), 0.0f);
+}
+
+TEST_F(ManagerHolderTest, HoldsTheRoomGateway) {
+    KorvoPhotonManager* gateway =
+        engine::GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
+    const ManagerHolder holder;
+    EXPECT_EQ(holder.KorvoPhotonManager(), gateway);
+    engine::Destroy(gateway->gameObject());
+    Frame();
+    EXPECT_EQ(holder.KorvoPhotonManager(), nullptr);
 }
 
 TEST_F(ManagerHolderTest, EachTimingReadsItsDelta) {
