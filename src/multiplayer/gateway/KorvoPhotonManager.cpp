@@ -100,9 +100,8 @@ void KorvoPhotonManager::QuickMatchingBotUser::Deserialize(const std::vector<std
     Stabled = true;
 }
 
-void KorvoPhotonManager::RegisterSerializers() {
+void KorvoPhotonManager::RegisterSerializers(Vesko::Serializer::CustomTypeTable& t) {
     using Vesko::Serializer::Serializer;
-    Vesko::Serializer::CustomTypeTable& t = customTypes_;
     Serializer::RegisterCustomType<MatchingInfoNetworkObject>(t, 65);
     Serializer::RegisterCustomType<RoomStatusNetworkObject>(t, 66);
     Serializer::RegisterCustomType<RPCPlayerInfoNetworkObject>(t, 67);

@@ -87,7 +87,8 @@ class KorvoPhotonManager : public SingletonScenode<KorvoPhotonManager> {
     void SetRoomService(std::shared_ptr<IRoomService> service) { roomService_ = std::move(service); }
 
     // The sixteen custom types with their codes, in protocol order, into the gateway's table.
-    void RegisterSerializers();
+    void RegisterSerializers() { RegisterSerializers(customTypes_); }
+    static void RegisterSerializers(Vesko::Serializer::CustomTypeTable& table);
     // The table the room-service client registers with the service.
     const Vesko::Serializer::CustomTypeTable& GetCustomTypes() const { return customTypes_; }
 
