@@ -15,7 +15,8 @@ constexpr int kRecords = 1000;
 std::vector<InitialPlayerParamNetworkObject> Slots() {
     std::vector<InitialPlayerParamNetworkObject> slots(kRecords);
     for (int i = 0; i < kRecords; ++i) {
-        slots[i].PlayerName = "\xE3\x83\x97\xE3\x83\xAC\xE3\x82\xA4\xE3\x83\xA4\xE3\x83\xBC_" + std::to_string(10000 + i);
+        slots[i].PlayerName =
+            "\xE3\x83\x97\xE3\x83\xAC\xE3\x82\xA4\xE3\x83\xA4\xE3\x83\xBC_" + std::to_string(10000 + i);
         slots[i].UserId = "user-" + std::to_string(i);
         slots[i].PlayerId = i % 4 + 1;
         slots[i].CharacterId = i;
@@ -53,7 +54,8 @@ void WriteAndRead(benchmark::State& state, const std::vector<T>& records) {
 template <class T>
 void PlainCopy(benchmark::State& state, const std::vector<T>& records) {
     std::vector<Vesko::Serializer::Bytes> encoded;
-    for (const T& record : records) encoded.push_back(T::Serialize(record));
+    for (const T& record : records)
+        encoded.push_back(T::Serialize(record));
     std::size_t bytes = 0;
     for (auto _ : state) {
         for (const auto& source : encoded) {

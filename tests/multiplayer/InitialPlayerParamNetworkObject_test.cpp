@@ -140,7 +140,8 @@ class SlotFill : public masterdatatest::MasterDataStartup {
         MasterDataStartup::TearDown();
     }
 
-    static EquipmentData Owned(const std::string& instanceId, int equipmentId, int level, int rarity, int awakened) {
+    static EquipmentData Owned(const std::string& instanceId, int equipmentId, int level, int rarity,
+                               int awakened) {
         EquipmentData equipment;
         equipment.itemInstanceId = instanceId;
         equipment.equipmentId = equipmentId;
@@ -244,7 +245,8 @@ TEST_F(SlotFill, ADeckEntryWithoutResonanceGivesEighteenEmptySlots) {
     Record previous;
     previous.ResonanceEquipmentArm.Slot2 = {5, 5};
     const Record slot = Fill(Entry(1), nullptr, previous);
-    for (const auto& resonance : slot.ResonanceEquipmentSlots()) EXPECT_EQ(resonance, Record::ResonanceSlotInfo());
+    for (const auto& resonance : slot.ResonanceEquipmentSlots())
+        EXPECT_EQ(resonance, Record::ResonanceSlotInfo());
 }
 
 TEST_F(SlotFill, AnEntryWithoutCharacterEmptiesTheSlotAndKeepsTheRest) {
@@ -277,10 +279,12 @@ TEST_F(SlotFill, AMissingCharacterRowInTheWeaponFallbackIsRefusedAndTheSlotUncha
     Record slot;
     slot.PlayerName = "before";
     try {
-        slot.ApplyParamsByCharacterData("Aki", 0, 0, 0, PlayerNetworkStatus::Ready, nullptr, deck, Entry(999));
+        slot.ApplyParamsByCharacterData("Aki", 0, 0, 0, PlayerNetworkStatus::Ready, nullptr, deck,
+                                        Entry(999));
         ADD_FAILURE() << "the fill went through";
     } catch (const KeyNotFoundException& error) {
-        EXPECT_NE(std::string(error.what()).find("master_characters has no row with id 999"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("master_characters has no row with id 999"),
+                  std::string::npos);
     }
     EXPECT_EQ(slot, [] {
         Record expected;

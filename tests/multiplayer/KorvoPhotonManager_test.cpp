@@ -67,12 +67,14 @@ class GatewayTest : public looptest::LoopTest {
     }
     static std::vector<std::string> Names(const PlayerDeck& deck) {
         std::vector<std::string> names;
-        for (const Slot& slot : deck.initParams) names.push_back(slot.PlayerName);
+        for (const Slot& slot : deck.initParams)
+            names.push_back(slot.PlayerName);
         return names;
     }
     static std::vector<int> Actors(const PlayerDeck& deck) {
         std::vector<int> actors;
-        for (const Slot& slot : deck.initParams) actors.push_back(slot.ActorId);
+        for (const Slot& slot : deck.initParams)
+            actors.push_back(slot.ActorId);
         return actors;
     }
 
@@ -225,7 +227,8 @@ TEST_F(GatewayTest, TheHostMergesEveryLeaderInActorOrderBeforeAnyDevicesSecondSl
     const PlayerDeck& merged = host->GetHostPlayerDeck();
     EXPECT_EQ(Names(merged), (std::vector<std::string>{"two", "five", "nine", "bot a"}));
     EXPECT_EQ(Actors(merged), (std::vector<int>{2, 5, 9, 5}));
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(merged.initParams[i].PlayerId, i + 1);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(merged.initParams[i].PlayerId, i + 1);
     EXPECT_FALSE(host->GetHostPlayerDeck().changeFlag);
     EXPECT_TRUE(host->IsReflectHostPlayersDeck());
 
@@ -242,7 +245,8 @@ TEST_F(GatewayTest, ASingleDeviceLeavesThreeOpenSlotsUntilItsBotsAreMerged) {
     Frame();
     host->UpdateMatchingDecks(3);
     EXPECT_EQ(Actors(host->GetHostPlayerDeck()), (std::vector<int>{1, -1, -1, -1}));
-    for (int i = 1; i < 4; ++i) EXPECT_TRUE(host->GetHostPlayerDeck().initParams[i].IsEmpty());
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(host->GetHostPlayerDeck().initParams[i].IsEmpty());
     EXPECT_FALSE(host->IsReflectHostPlayersDeck());
     EXPECT_TRUE(host->IsStableAllDecks());
     Frame();
@@ -327,7 +331,8 @@ TEST_F(GatewayTest, TheQuickMatchCounterIsSentOnlyWhenTheRoomShowsOtherValues) {
     EXPECT_EQ(room->Sends().size(), 2u);
     host->SyncMathingCountByHost(3, 4);
     EXPECT_EQ(room->Sends().size(), 3u);
-    EXPECT_EQ(std::get<std::vector<std::int32_t>>(room->RoomProperties().at("qmc")), (std::vector<std::int32_t>{3, 4}));
+    EXPECT_EQ(std::get<std::vector<std::int32_t>>(room->RoomProperties().at("qmc")),
+              (std::vector<std::int32_t>{3, 4}));
 }
 
 TEST_F(GatewayTest, TheBotAssignmentTravelsInItsForms) {
@@ -369,7 +374,8 @@ TEST_F(GatewayTest, BadPeerValuesAreRefusedWithOneWarningAndTheOldValueKept) {
     Frames(2);
     room->RoomProperties()["rs"] = std::int32_t{5};
     PlayerSlotArray tooMany(5, Person("x"));
-    for (int i = 0; i < 5; ++i) tooMany[i].PlayerId = 1;
+    for (int i = 0; i < 5; ++i)
+        tooMany[i].PlayerId = 1;
     room->RoomProperties()["hd"] = tooMany;
     room->RoomProperties()["qmb"] = std::string("nope");
     room->PlayerProperties(2)["ld"] = std::string("not a deck");
@@ -416,7 +422,8 @@ TEST_F(GatewayTest, TheBuffsArePublishedFlatAndAnAbsentListIsLeftOut) {
     EXPECT_EQ(std::get<std::vector<std::int32_t>>(table.at("tbl")),
               (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     EXPECT_FALSE(table.contains("abl"));
-    EXPECT_EQ(std::get<std::vector<std::int32_t>>(table.at("asl")), (std::vector<std::int32_t>{500, 60, 11, 12, 13, 2}));
+    EXPECT_EQ(std::get<std::vector<std::int32_t>>(table.at("asl")),
+              (std::vector<std::int32_t>{500, 60, 11, 12, 13, 2}));
     EXPECT_EQ(gateway->TotalAssistCharacterHp(), 500);
 }
 

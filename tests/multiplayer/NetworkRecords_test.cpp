@@ -57,14 +57,15 @@ TEST(NetworkRecords, TheDamageAngleTravelsInStepsOf32Degrees) {
         int code;
         float arrives;
     };
-    const Case cases[] = {{359.9f, 11, 352.0f}, {360.0f, 0, 0.0f},        {-90.0f, 8, 256.0f}, {31.9f, 0, 0.0f},
-                          {32.0f, 1, 32.0f},    {-0.0001f, 11, 352.0f},    {720.0f, 0, 0.0f},   {NAN, 0, 0.0f},
+    const Case cases[] = {{359.9f, 11, 352.0f}, {360.0f, 0, 0.0f},      {-90.0f, 8, 256.0f}, {31.9f, 0, 0.0f},
+                          {32.0f, 1, 32.0f},    {-0.0001f, 11, 352.0f}, {720.0f, 0, 0.0f},   {NAN, 0, 0.0f},
                           {INFINITY, 0, 0.0f},  {-INFINITY, 0, 0.0f}};
     for (const Case& c : cases) {
         EXPECT_EQ(RPCEnemyDamageInfoNetworkObject::AngleCode(c.angle), c.code) << c.angle;
         RPCEnemyDamageInfoNetworkObject damage;
         damage.Angle = c.angle;
-        const auto back = RPCEnemyDamageInfoNetworkObject::Deserialize(RPCEnemyDamageInfoNetworkObject::Serialize(damage));
+        const auto back =
+            RPCEnemyDamageInfoNetworkObject::Deserialize(RPCEnemyDamageInfoNetworkObject::Serialize(damage));
         EXPECT_EQ(back.Angle, c.arrives) << c.angle;
     }
 }
@@ -106,7 +107,8 @@ TEST(NetworkRecords, EveryRecordHasItsFixedSize) {
         {"Slot abc", InitialPlayerParamNetworkObject::Serialize(slot).size()},
     };
     const std::size_t expected[] = {1, 25, 8, 9, 27, 35, 1, 2, 12, 34, 18, 14, 12, 8, 9, 8, 212};
-    for (std::size_t i = 0; i < std::size(sizes); ++i) EXPECT_EQ(sizes[i].second, expected[i]) << sizes[i].first;
+    for (std::size_t i = 0; i < std::size(sizes); ++i)
+        EXPECT_EQ(sizes[i].second, expected[i]) << sizes[i].first;
 }
 
 TEST(NetworkRecords, ThePlainRecordsKeepTheirDeclaredWireOrder) {
@@ -121,8 +123,9 @@ TEST(NetworkRecords, ThePlainRecordsKeepTheirDeclaredWireOrder) {
     status.WaveId = 2;
     status.RandomSeed = -1;
     status.ServerTime = 0x01020304;
-    EXPECT_EQ(RoomStatusNetworkObject::Serialize(status),
-              (Bytes{3, 2, 3, 1, 2, 0, 0, 0x27, 0x12, 0, 0, 0, 1, 0, 0, 0, 2, 0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4}));
+    EXPECT_EQ(
+        RoomStatusNetworkObject::Serialize(status),
+        (Bytes{3, 2, 3, 1, 2, 0, 0, 0x27, 0x12, 0, 0, 0, 1, 0, 0, 0, 2, 0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4}));
     RPCEnemyHealHpNetworkObject heal;
     heal.MapId = 1;
     heal.EnemyId = 0xABCD;
@@ -147,7 +150,8 @@ TEST(NetworkRecords, RecordsOfExtremeValuesRoundTrip) {
     status.RandomSeed = INT_MAX;
     status.ServerTime = -1;
     ExpectRoundTrip(status, "room status");
-    ExpectRoundTrip(MatchingInfoNetworkObject{{}, KorvoPhotonManagerDefs::MatchingStatus::PreparedResultAPI}, "mi");
+    ExpectRoundTrip(MatchingInfoNetworkObject{{}, KorvoPhotonManagerDefs::MatchingStatus::PreparedResultAPI},
+                    "mi");
     ExpectRoundTrip(RoomStampNetworkObject{{}, INT_MAX, INT_MIN}, "room stamp");
     RPCSkillNetworkObject skill;
     skill.PlayerId = 255;
@@ -169,8 +173,10 @@ TEST(NetworkRecords, RecordsOfExtremeValuesRoundTrip) {
     ExpectRoundTrip(RPCEnemyHealHpNetworkObject{{}, 255, 65535, 255, LLONG_MAX}, "heal");
     ExpectRoundTrip(RPCEnemyShieldDamageNetworkObject{{}, 65535, 255, INT_MIN, 255}, "shield");
     ExpectRoundTrip(RPCBurstDamageNetworkObject{{}, 255, 65535, 255, 255, -1.0f}, "burst");
-    ExpectRoundTrip(RPCBossEnemySpecialAttackCutInNetworkObject{{}, 255, 255, 65535, static_cast<EnemyDefs::Kind>(INT_MAX)},
-                    "cut-in");
+    ExpectRoundTrip(
+        RPCBossEnemySpecialAttackCutInNetworkObject{
+            {}, 255, 255, 65535, static_cast<EnemyDefs::Kind>(INT_MAX)},
+        "cut-in");
     RPCEnemyDamageInfoNetworkObject damage = WorkedDamage();
     damage.MapId = 31;
     damage.KnockbackType = static_cast<EnemyObjectDefs::KnockbackType>(7);
@@ -198,14 +204,14 @@ TEST(NetworkRecords, AShortRecordNamesRecordFieldAndOffset) {
         int offset;
     };
     const Case cases[] = {
-        {[](const Bytes& b) { RoomStatusNetworkObject::Deserialize(b); }, Bytes(24, 0), "RoomStatusNetworkObject",
-         "ServerTime", 21},
+        {[](const Bytes& b) { RoomStatusNetworkObject::Deserialize(b); }, Bytes(24, 0),
+         "RoomStatusNetworkObject", "ServerTime", 21},
         {[](const Bytes& b) { RPCEnemyDamageInfoNetworkObject::Deserialize(b); }, Bytes(11, 0),
          "RPCEnemyDamageInfoNetworkObject", "DamageBuffId", 10},
         {[](const Bytes& b) { RPCBossEnemyStateNetworkObject::Deserialize(b); }, Bytes(20, 0),
          "RPCBossEnemyStateNetworkObject", "ActionId", 19},
-        {[](const Bytes& b) { MatchingInfoNetworkObject::Deserialize(b); }, Bytes{}, "MatchingInfoNetworkObject",
-         "Status", 0},
+        {[](const Bytes& b) { MatchingInfoNetworkObject::Deserialize(b); }, Bytes{},
+         "MatchingInfoNetworkObject", "Status", 0},
         {[](const Bytes& b) { InitialPlayerParamNetworkObject::Deserialize(b); }, Bytes{0, 0, 0, 9, 1},
          "InitialPlayerParamNetworkObject", "PlayerName", 0},
     };
@@ -222,7 +228,8 @@ TEST(NetworkRecords, AShortRecordNamesRecordFieldAndOffset) {
 }
 
 TEST(NetworkRecords, ALongerByteArrayIsReadUpToTheRecordsSize) {
-    Bytes bytes = RPCStampNetworkObject::Serialize(RPCStampNetworkObject{{}, 2, static_cast<InGameStampDefs::Id>(5)});
+    Bytes bytes =
+        RPCStampNetworkObject::Serialize(RPCStampNetworkObject{{}, 2, static_cast<InGameStampDefs::Id>(5)});
     bytes.push_back(0xEE);
     const auto stamp = RPCStampNetworkObject::Deserialize(bytes);
     EXPECT_EQ(stamp.PlayerId, 2);
@@ -252,25 +259,19 @@ TEST(NetworkRecords, ValuesTooWideForTheirBitsKeepThePackingAndWarnOnce) {
 class GatewayTypes : public looptest::LoopTest {};
 
 TEST_F(GatewayTypes, TheGatewayRegistersTheSixteenCodesInOrderWhenItStarts) {
-    KorvoPhotonManager& gateway = *engine::GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
+    KorvoPhotonManager& gateway =
+        *engine::GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
     Frame();
     const auto& types = gateway.GetCustomTypes().Types();
-    const std::pair<int, const char*> expected[] = {{65, "MatchingInfoNetworkObject"},
-                                                    {66, "RoomStatusNetworkObject"},
-                                                    {67, "RPCPlayerInfoNetworkObject"},
-                                                    {68, "RPCEnemyDamageInfoNetworkObject"},
-                                                    {69, "InitialPlayerParamNetworkObject"},
-                                                    {70, "RPCBossEnemyStateNetworkObject"},
-                                                    {71, "RPCTapSkillNetworkObject"},
-                                                    {72, "RPCSkillNetworkObject"},
-                                                    {73, "RPCTapSkillCutInNetworkObject"},
-                                                    {75, "RPCBurstDamageNetworkObject"},
-                                                    {76, "RPCEnemyAttackProcessNetworkObject"},
-                                                    {77, "RPCAppearEnemyNetworkObject"},
-                                                    {78, "RPCEnemyHealHpNetworkObject"},
-                                                    {79, "RPCBossEnemySpecialAttackCutInNetworkObject"},
-                                                    {82, "RPCEnemyShieldDamageNetworkObject"},
-                                                    {83, "RPCStampNetworkObject"}};
+    const std::pair<int, const char*> expected[] = {
+        {65, "MatchingInfoNetworkObject"},          {66, "RoomStatusNetworkObject"},
+        {67, "RPCPlayerInfoNetworkObject"},         {68, "RPCEnemyDamageInfoNetworkObject"},
+        {69, "InitialPlayerParamNetworkObject"},    {70, "RPCBossEnemyStateNetworkObject"},
+        {71, "RPCTapSkillNetworkObject"},           {72, "RPCSkillNetworkObject"},
+        {73, "RPCTapSkillCutInNetworkObject"},      {75, "RPCBurstDamageNetworkObject"},
+        {76, "RPCEnemyAttackProcessNetworkObject"}, {77, "RPCAppearEnemyNetworkObject"},
+        {78, "RPCEnemyHealHpNetworkObject"},        {79, "RPCBossEnemySpecialAttackCutInNetworkObject"},
+        {82, "RPCEnemyShieldDamageNetworkObject"},  {83, "RPCStampNetworkObject"}};
     ASSERT_EQ(types.size(), std::size(expected));
     for (std::size_t i = 0; i < types.size(); ++i) {
         EXPECT_EQ(types[i].code, expected[i].first);
@@ -297,7 +298,8 @@ TEST(CustomTypeTable, RefusesATakenCodeAndCodesOutside65To83AndSkipsTypesWithout
         std::uint8_t code;
         const char* fragment;
     };
-    for (const Case& c : {Case{83, "code 83: RPCStampNetworkObject holds it"}, Case{64, "code 64"}, Case{84, "code 84"}}) {
+    for (const Case& c :
+         {Case{83, "code 83: RPCStampNetworkObject holds it"}, Case{64, "code 64"}, Case{84, "code 84"}}) {
         try {
             Serializer::RegisterCustomType<RPCTapSkillCutInNetworkObject>(table, c.code);
             ADD_FAILURE() << "code " << int(c.code) << " was taken";

@@ -30,23 +30,36 @@ TEST(Serializer, WritesTheWorkedBytes) {
         {"int 1", Written([](Bytes& b) { Serializer::Serialize(std::int32_t{1}, b); }), {0, 0, 0, 1}},
         {"short -2", Written([](Bytes& b) { Serializer::Serialize(std::int16_t{-2}, b); }), {0xFF, 0xFE}},
         {"float 1.0", Written([](Bytes& b) { Serializer::Serialize(1.0f, b); }), {0x3F, 0x80, 0, 0}},
-        {"long 1", Written([](Bytes& b) { SerializerForLong::Serialize(std::int64_t{1}, b); }), {0, 0, 0, 0, 0, 0, 0, 1}},
+        {"long 1",
+         Written([](Bytes& b) { SerializerForLong::Serialize(std::int64_t{1}, b); }),
+         {0, 0, 0, 0, 0, 0, 0, 1}},
         {"abc", Written([](Bytes& b) { Serializer::Serialize("abc", b); }), {0, 0, 0, 3, 0x63, 0x62, 0x61}},
-        {"null string", Written([](Bytes& b) { Serializer::Serialize(static_cast<const char*>(nullptr), b); }),
+        {"null string",
+         Written([](Bytes& b) { Serializer::Serialize(static_cast<const char*>(nullptr), b); }),
          {0, 0, 0, 0}},
         {"empty string", Written([](Bytes& b) { Serializer::Serialize(std::string(), b); }), {0, 0, 0, 0}},
         {"é", Written([](Bytes& b) { Serializer::Serialize("\xC3\xA9", b); }), {0, 0, 0, 2, 0xA9, 0xC3}},
-        {"byte array {1, 2}", Written([](Bytes& b) { Serializer::Serialize(Bytes{1, 2}, b); }), {0, 0, 0, 2, 1, 2}},
-        {"empty int array", Written([](Bytes& b) { Serializer::Serialize(std::vector<std::int32_t>{}, b); }),
+        {"byte array {1, 2}",
+         Written([](Bytes& b) {
+             Serializer::Serialize(Bytes{1, 2}, b);
+         }),
+         {0, 0, 0, 2, 1, 2}},
+        {"empty int array",
+         Written([](Bytes& b) { Serializer::Serialize(std::vector<std::int32_t>{}, b); }),
          {0, 0, 0, 0}},
         {"bool true", Written([](Bytes& b) { Serializer::Serialize(true, b); }), {1}},
         {"ushort", Written([](Bytes& b) { Serializer::Serialize(std::uint16_t{0x0102}, b); }), {1, 2}},
-        {"vector2", Written([](Bytes& b) { Serializer::Serialize(engine::Vector2(1.0f, -2.0f), b); }),
+        {"vector2",
+         Written([](Bytes& b) { Serializer::Serialize(engine::Vector2(1.0f, -2.0f), b); }),
          {0x3F, 0x80, 0, 0, 0xC0, 0, 0, 0}},
-        {"string array", Written([](Bytes& b) { Serializer::Serialize(std::vector<std::string>{"ab", ""}, b); }),
+        {"string array",
+         Written([](Bytes& b) {
+             Serializer::Serialize(std::vector<std::string>{"ab", ""}, b);
+         }),
          {0, 0, 0, 2, 0, 0, 0, 2, 0x62, 0x61, 0, 0, 0, 0}},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.written, c.expected) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.written, c.expected) << c.what;
 }
 
 TEST(Serializer, ReadsTheWorkedBytesBackAndAdvancesTheOffset) {
@@ -91,19 +104,26 @@ TEST(Serializer, ShortBytesAndOversizedCountsAreRefusedBeforeAnythingIsRead) {
         std::function<void(const Bytes&, int&)> read;
     };
     const Case cases[] = {
-        {"three bytes for an int", {0, 0, 1}, [](const Bytes& b, int& o) { Serializer::DeserializeInt(b, o); }},
+        {"three bytes for an int",
+         {0, 0, 1},
+         [](const Bytes& b, int& o) { Serializer::DeserializeInt(b, o); }},
         {"one byte for a short", {1}, [](const Bytes& b, int& o) { Serializer::DeserializeShort(b, o); }},
-        {"seven bytes for a long", {0, 0, 0, 0, 0, 0, 0},
+        {"seven bytes for a long",
+         {0, 0, 0, 0, 0, 0, 0},
          [](const Bytes& b, int& o) { SerializerForLong::DeserializeLong(b, o); }},
         {"eleven bytes for a vector3", Bytes(11, 0),
          [](const Bytes& b, int& o) { Serializer::DeserializeVector3(b, o); }},
-        {"a string count above the bytes left", {0, 0, 0, 3, 0x61, 0x62},
+        {"a string count above the bytes left",
+         {0, 0, 0, 3, 0x61, 0x62},
          [](const Bytes& b, int& o) { Serializer::DeserializeString(b, o); }},
-        {"a huge byte-array count", {0x7F, 0xFF, 0xFF, 0xFF, 1},
+        {"a huge byte-array count",
+         {0x7F, 0xFF, 0xFF, 0xFF, 1},
          [](const Bytes& b, int& o) { Serializer::DeserializeByteArray(b, o); }},
-        {"an int array count the bytes cannot hold", {0, 0, 0, 2, 0, 0, 0, 1},
+        {"an int array count the bytes cannot hold",
+         {0, 0, 0, 2, 0, 0, 0, 1},
          [](const Bytes& b, int& o) { Serializer::DeserializeIntArray(b, o); }},
-        {"a quaternion array count of INT_MAX", {0x7F, 0xFF, 0xFF, 0xFF},
+        {"a quaternion array count of INT_MAX",
+         {0x7F, 0xFF, 0xFF, 0xFF},
          [](const Bytes& b, int& o) { Serializer::DeserializeQuaternionArray(b, o); }},
         {"an empty buffer for a byte", {}, [](const Bytes& b, int& o) { Serializer::DeserializeByte(b, o); }},
     };

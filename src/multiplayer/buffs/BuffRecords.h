@@ -17,7 +17,12 @@ struct BuffInfo {
     BuffInfo() = default;
     BuffInfo(std::int32_t buffKind, std::int32_t buffSkillId, std::int32_t value1, std::int32_t value2,
              std::int32_t value3, std::int32_t condition)
-        : Kind(buffKind), Value1(value1), Value2(value2), Value3(value3), Condition(condition), BuffSkillId(buffSkillId) {}
+        : Kind(buffKind),
+          Value1(value1),
+          Value2(value2),
+          Value3(value3),
+          Condition(condition),
+          BuffSkillId(buffSkillId) {}
     bool operator==(const BuffInfo&) const = default;
 };
 

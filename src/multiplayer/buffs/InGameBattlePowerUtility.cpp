@@ -4,7 +4,8 @@ std::vector<std::int32_t> InGameBattlePowerUtility::SerializeBuffInfoList(const 
     std::vector<std::int32_t> flat;
     flat.reserve(list.size() * 6);
     for (const BuffInfo& buff : list) {
-        flat.insert(flat.end(), {buff.Kind, buff.BuffSkillId, buff.Value1, buff.Value2, buff.Value3, buff.Condition});
+        flat.insert(flat.end(),
+                    {buff.Kind, buff.BuffSkillId, buff.Value1, buff.Value2, buff.Value3, buff.Condition});
     }
     return flat;
 }

@@ -24,13 +24,18 @@ const std::string& RoomKeyText(Key::Kind kind) {
 }
 
 bool HoldsSlotsWithIds(const PlayerSlotArray& slots) {
-    return std::all_of(slots.begin(), slots.end(), [](const auto& slot) { return slot.PlayerId >= 1 && slot.PlayerId <= 4; });
+    return std::all_of(slots.begin(), slots.end(),
+                       [](const auto& slot) { return slot.PlayerId >= 1 && slot.PlayerId <= 4; });
 }
 
 // What each checked key accepts; a null reason is acceptance.
 const char* RefusalOf(const std::string& key, const PropertyValue& value) {
-    if (key == "rs") return std::holds_alternative<RoomStatusNetworkObject>(value) ? nullptr : "not a RoomStatusNetworkObject";
-    if (key == "mi") return std::holds_alternative<MatchingInfoNetworkObject>(value) ? nullptr : "not a MatchingInfoNetworkObject";
+    if (key == "rs")
+        return std::holds_alternative<RoomStatusNetworkObject>(value) ? nullptr
+                                                                      : "not a RoomStatusNetworkObject";
+    if (key == "mi")
+        return std::holds_alternative<MatchingInfoNetworkObject>(value) ? nullptr
+                                                                        : "not a MatchingInfoNetworkObject";
     if (key == "hd" || key == "ld") {
         const auto* slots = std::get_if<PlayerSlotArray>(&value);
         if (!slots) return "not an array of InitialPlayerParamNetworkObject";
@@ -96,7 +101,8 @@ std::vector<std::int32_t> KorvoPhotonManager::QuickMatchingBotUser::Serialize() 
 void KorvoPhotonManager::QuickMatchingBotUser::Deserialize(const std::vector<std::int32_t>& array) {
     Reset();
     if (array.size() == 1 && array[0] == -1) return;
-    for (std::size_t i = 0; i + 1 < array.size(); i += 2) SetBotUser(array[i], array[i + 1]);
+    for (std::size_t i = 0; i + 1 < array.size(); i += 2)
+        SetBotUser(array[i], array[i + 1]);
     Stabled = true;
 }
 
@@ -149,7 +155,8 @@ bool KorvoPhotonManager::IsThisHostDevice() const {
 std::vector<int> KorvoPhotonManager::GetActorIdList() const {
     if (!InRoom()) return {0};
     std::vector<int> actors;
-    for (const RoomMember& member : roomService_->Players()) actors.push_back(member.actorNumber);
+    for (const RoomMember& member : roomService_->Players())
+        actors.push_back(member.actorNumber);
     return actors;
 }
 
@@ -168,11 +175,13 @@ std::int32_t KorvoPhotonManager::GetPhotonServerTimeStamp() const {
 }
 
 void KorvoPhotonManager::SetRoomCustomProperties(const PropertyTable& table) {
-    for (const auto& [key, value] : table) roomCustomPropertiesStock[key] = value;
+    for (const auto& [key, value] : table)
+        roomCustomPropertiesStock[key] = value;
 }
 
 void KorvoPhotonManager::SetPlayerCustomProperties(const PropertyTable& table) {
-    for (const auto& [key, value] : table) playerCustomPropertiesStock[key] = value;
+    for (const auto& [key, value] : table)
+        playerCustomPropertiesStock[key] = value;
 }
 
 void KorvoPhotonManager::SetRoomCustomPropertiesAtOnce(const PropertyTable& table) {
@@ -231,22 +240,24 @@ void KorvoPhotonManager::SendCustomPropertiesStock() {
     }
 }
 
-const PropertyValue* KorvoPhotonManager::Checked(const PropertyTable* table, const std::string& key, int sender) {
+const PropertyValue* KorvoPhotonManager::Checked(const PropertyTable* table, const std::string& key,
+                                                 int sender) {
     if (!table) return nullptr;
     const auto found = table->find(key);
     if (found == table->end() || std::holds_alternative<std::monostate>(found->second)) return nullptr;
     const char* refusal = RefusalOf(key, found->second);
     if (!refusal) return &found->second;
     if (refused_.emplace(key, sender).second) {
-        engine::Debug::LogWarning("[KorvoPhotonManager] refused \"" + key + "\" from actor " + std::to_string(sender) +
-                                  ": " + refusal + "; the last value is kept");
+        engine::Debug::LogWarning("[KorvoPhotonManager] refused \"" + key + "\" from actor " +
+                                  std::to_string(sender) + ": " + refusal + "; the last value is kept");
     }
     return nullptr;
 }
 
 const PropertyValue* KorvoPhotonManager::GetCheckedRoomProperty(RoomKey kind) {
     if (!InRoom()) return nullptr;
-    return Checked(roomService_->RoomProperties(), RoomKeyText(kind), roomService_->MasterClientActorNumber());
+    return Checked(roomService_->RoomProperties(), RoomKeyText(kind),
+                   roomService_->MasterClientActorNumber());
 }
 
 const PlayerSlotArray* KorvoPhotonManager::MemberLocalDeck(const RoomMember& member) {
@@ -257,9 +268,9 @@ const MatchingInfoNetworkObject* KorvoPhotonManager::MemberMatchingInfo(const Ro
     return As<MatchingInfoNetworkObject>(Checked(member.properties, "mi", member.actorNumber));
 }
 
-void KorvoPhotonManager::UpdateHostRoomStatus(RoomPhase phase, QuestKind questKind, int actorCount, int maxCom,
-                                              int enableEnemy, int selectedQuestId, int selectedAreaId,
-                                              int selectedWaveId, int seed) {
+void KorvoPhotonManager::UpdateHostRoomStatus(RoomPhase phase, QuestKind questKind, int actorCount,
+                                              int maxCom, int enableEnemy, int selectedQuestId,
+                                              int selectedAreaId, int selectedWaveId, int seed) {
     roomStatusObject.Phase = phase;
     roomStatusObject.InitialActorCount = static_cast<std::uint8_t>(actorCount);
     roomStatusObject.MaxCom = static_cast<std::uint8_t>(maxCom);
@@ -314,10 +325,11 @@ bool KorvoPhotonManager::CheckAllActorsMathingInfoSpecifiedState(MatchingStatus 
     return reached == members.size();
 }
 
-void KorvoPhotonManager::ApplyBuffInfo(std::optional<std::vector<BuffInfo>> treasureBuffList,
-                                       std::optional<std::vector<BuffInfo>> allCharaBuffList,
-                                       std::optional<std::vector<AssistCharacterInfo>> assistCharacterInfoList,
-                                       int totalAssistCharacterHp, int totalAssistCharacterAttack) {
+void KorvoPhotonManager::ApplyBuffInfo(
+    std::optional<std::vector<BuffInfo>> treasureBuffList,
+    std::optional<std::vector<BuffInfo>> allCharaBuffList,
+    std::optional<std::vector<AssistCharacterInfo>> assistCharacterInfoList, int totalAssistCharacterHp,
+    int totalAssistCharacterAttack) {
     treasureBuffList_ = std::move(treasureBuffList);
     allCharaBuffList_ = std::move(allCharaBuffList);
     assistCharacterInfoList_ = std::move(assistCharacterInfoList);
@@ -339,7 +351,8 @@ void KorvoPhotonManager::SyncLocalBuffInfo() {
 
 void KorvoPhotonManager::SyncMathingCountByHost(int realPlayerCount, int fakeMaxCount) {
     if (!InRoom()) return;
-    if (const auto* shown = As<std::vector<std::int32_t>>(GetCheckedRoomProperty(RoomKey::QuickMatchingCounter))) {
+    if (const auto* shown =
+            As<std::vector<std::int32_t>>(GetCheckedRoomProperty(RoomKey::QuickMatchingCounter))) {
         QuickMatchingCounter counter;
         counter.Deserialize(*shown);
         if (counter.IsEqual(realPlayerCount, fakeMaxCount)) return;

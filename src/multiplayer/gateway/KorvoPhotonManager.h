@@ -60,7 +60,9 @@ class KorvoPhotonManager : public SingletonScenode<KorvoPhotonManager> {
             RealPlayerCount = real;
             FakeMaxCount = fakeMax;
         }
-        bool IsEqual(int real, int fakeMax) const { return RealPlayerCount == real && FakeMaxCount == fakeMax; }
+        bool IsEqual(int real, int fakeMax) const {
+            return RealPlayerCount == real && FakeMaxCount == fakeMax;
+        }
     };
 
     // The host's bot assignment (room property "qmb"): when Stabled, [actor, bot, actor, bot, ...];
@@ -114,7 +116,9 @@ class KorvoPhotonManager : public SingletonScenode<KorvoPhotonManager> {
     const PropertyTable* GetRoomCustomProperties() const;
     // The table of the member with the actor number; null when none (always outside a room).
     const PropertyTable* GetPLayerCustomProperties(int actorId) const;
-    const std::vector<const PropertyTable*>& GetOtherPlayerCustomProperties() const { return otherPlayerCustomPropertyList; }
+    const std::vector<const PropertyTable*>& GetOtherPlayerCustomProperties() const {
+        return otherPlayerCustomPropertyList;
+    }
     void UpdateOtherPlayerCustomPropertyList();
     void ResetCustomPropertiesStock();
     // In a room: deletes every known key of the local player in one update.
@@ -129,8 +133,9 @@ class KorvoPhotonManager : public SingletonScenode<KorvoPhotonManager> {
     const PropertyValue* GetCheckedRoomProperty(RoomKey kind);
 
     // Room status.
-    void UpdateHostRoomStatus(RoomPhase phase, QuestKind questKind, int actorCount, int maxCom, int enableEnemy,
-                              int selectedQuestId, int selectedAreaId, int selectedWaveId, int seed);
+    void UpdateHostRoomStatus(RoomPhase phase, QuestKind questKind, int actorCount, int maxCom,
+                              int enableEnemy, int selectedQuestId, int selectedAreaId, int selectedWaveId,
+                              int seed);
     void UpdateHostRoomStatusPhase(RoomPhase phase);
     void UpdateHostRoomStatusServerTime();
     void ResetServerTimer() { roomStatusObject.ServerTime = 0; }

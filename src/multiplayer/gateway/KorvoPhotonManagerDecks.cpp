@@ -25,21 +25,24 @@ void KorvoPhotonManager::ApplyMyDeck(bool statusOk, int startIndex, int applyCou
 }
 
 void KorvoPhotonManager::DamageRankingApplyMyDeck(bool statusOk, int startIndex, int applyCount) {
-    ApplyDeck(SavedDeckNumber(KorvoLocalSaveKey::DamageRankingDeckSelectNumber), statusOk, startIndex, applyCount);
+    ApplyDeck(SavedDeckNumber(KorvoLocalSaveKey::DamageRankingDeckSelectNumber), statusOk, startIndex,
+              applyCount);
 }
 
 void KorvoPhotonManager::ApplyDeck(int deckNumber, bool statusOk, int startIndex, int applyCount) {
     const auto player = PlayerDataManager::Instance();
     const auto& decks = player->DeckList;
     if (!decks || deckNumber < 0 || deckNumber >= static_cast<int>(decks->size())) {
-        throw KeyNotFoundException(fmt::format("[KorvoPhotonManager] the deck list has no deck {}", deckNumber));
+        throw KeyNotFoundException(
+            fmt::format("[KorvoPhotonManager] the deck list has no deck {}", deckNumber));
     }
     const KorvoFunctionApp::ResDeckData& deck = (*decks)[static_cast<std::size_t>(deckNumber)];
     const auto* data = player->PlayerData.get();
     const auto* info = data ? data->userInfo.get() : nullptr;
     const std::string name = data && data->name ? *data->name : std::string();
     const auto* equipment = player->GetEquipmentListData ? &*player->GetEquipmentListData : nullptr;
-    const PlayerNetworkStatus status = statusOk ? PlayerNetworkStatus::Ready : PlayerNetworkStatus::InPreparation;
+    const PlayerNetworkStatus status =
+        statusOk ? PlayerNetworkStatus::Ready : PlayerNetworkStatus::InPreparation;
 
     std::vector<InitialPlayerParamNetworkObject> filled;
     for (int playerId = startIndex; playerId < startIndex + applyCount; ++playerId) {
@@ -47,39 +50,44 @@ void KorvoPhotonManager::ApplyDeck(int deckNumber, bool statusOk, int startIndex
         const std::size_t position = static_cast<std::size_t>(playerId - 1);
         const KorvoFunctionApp::ResDeckCharacterData entry =
             deck.deckChara && position < deck.deckChara->size() ? (*deck.deckChara)[position]
-                                                                 : KorvoFunctionApp::ResDeckCharacterData{};
+                                                                : KorvoFunctionApp::ResDeckCharacterData{};
         slot.ApplyParamsByCharacterData(name, info ? info->iconFrameId : 0, info ? info->iconCharacterId : 0,
                                         info ? info->userLevel : 0, status, equipment, deck, entry);
         filled.push_back(std::move(slot));
     }
-    for (const auto& slot : filled) editPlayerDeck.SetParams(slot);
+    for (const auto& slot : filled)
+        editPlayerDeck.SetParams(slot);
     UpdateLocalDeck();
 }
 
 void KorvoPhotonManager::UpdateLocalDeck() {
-    for (const auto& slot : editPlayerDeck.initParams) localSyncPlayerDeck.SetParams(slot);
+    for (const auto& slot : editPlayerDeck.initParams)
+        localSyncPlayerDeck.SetParams(slot);
     if (localSyncPlayerDeck.changeFlag) SyncLocalPlayerDeck();
 }
 
 void KorvoPhotonManager::SyncLocalPlayerDeck() {
-    SetPlayerCustomProperties(
-        {{"ld", PlayerSlotArray(localSyncPlayerDeck.initParams.begin(), localSyncPlayerDeck.initParams.end())}});
+    SetPlayerCustomProperties({{"ld", PlayerSlotArray(localSyncPlayerDeck.initParams.begin(),
+                                                      localSyncPlayerDeck.initParams.end())}});
     localSyncPlayerDeck.ResetChangeFlag();
 }
 
-void KorvoPhotonManager::ApplyQuestBotForEditDeck(const std::vector<int>* questBotIdList, bool isPrivateRoom) {
+void KorvoPhotonManager::ApplyQuestBotForEditDeck(const std::vector<int>* questBotIdList,
+                                                  bool isPrivateRoom) {
     if (!questBotIdList || questBotIdList->empty()) return;
     std::vector<InitialPlayerParamNetworkObject> filled;
     for (std::size_t i = 0; i < 3; ++i) {
         InitialPlayerParamNetworkObject slot = editPlayerDeck.GetOneParam(static_cast<int>(i) + 2);
         if (i < questBotIdList->size()) {
-            slot.ApplyByBotUserId(fmt::format("プレイヤー_{}", engine::Random::Range(10000, 99999)), (*questBotIdList)[i]);
+            slot.ApplyByBotUserId(fmt::format("プレイヤー_{}", engine::Random::Range(10000, 99999)),
+                                  (*questBotIdList)[i]);
         } else if (!isPrivateRoom) {
             slot.ApplyEmptyParams();
         }
         filled.push_back(std::move(slot));
     }
-    for (const auto& slot : filled) editPlayerDeck.SetParams(slot);
+    for (const auto& slot : filled)
+        editPlayerDeck.SetParams(slot);
     UpdateLocalDeck();
 }
 
@@ -157,7 +165,8 @@ void KorvoPhotonManager::ReflectHostPlayersDeck() {
     if (!InRoom() || IsThisHostDevice()) return;
     const auto* slots = std::get_if<PlayerSlotArray>(GetCheckedRoomProperty(RoomKey::HostDeck));
     if (!slots) return;
-    for (const auto& slot : *slots) hostDeck_->SetParams(slot);
+    for (const auto& slot : *slots)
+        hostDeck_->SetParams(slot);
     hostDeck_->ResetChangeFlag();
 }
 

@@ -14,8 +14,9 @@ using Vesko::Serializer::Serializer;
 void WarnTooWideOnce(bool& warned, const char* record, const char* field, long long value, int bits) {
     if (warned) return;
     warned = true;
-    engine::Debug::LogWarning(std::string("[NetworkRecord] ") + record + "." + field + " " + std::to_string(value) +
-                              " does not fit in " + std::to_string(bits) + " bits; only its low bits are sent");
+    engine::Debug::LogWarning(std::string("[NetworkRecord] ") + record + "." + field + " " +
+                              std::to_string(value) + " does not fit in " + std::to_string(bits) +
+                              " bits; only its low bits are sent");
 }
 
 }  // namespace
@@ -31,13 +32,15 @@ Bytes RPCEnemyDamageInfoNetworkObject::Serialize(const RPCEnemyDamageInfoNetwork
     static bool knockbackWarned = false;
     const int knockback = static_cast<int>(value.KnockbackType);
     if (value.MapId >= 32) WarnTooWideOnce(mapIdWarned, RecordName, "MapId", value.MapId, 5);
-    if (knockback < 0 || knockback >= 8) WarnTooWideOnce(knockbackWarned, RecordName, "KnockbackType", knockback, 3);
+    if (knockback < 0 || knockback >= 8)
+        WarnTooWideOnce(knockbackWarned, RecordName, "KnockbackType", knockback, 3);
 
     Bytes bytes;
     bytes.reserve(12);
-    Serializer::Serialize(static_cast<std::uint8_t>((value.MapId & 0x1F) | (value.IsDead != 0 ? 0x80 : 0)), bytes);
-    Serializer::Serialize(static_cast<std::uint8_t>((AngleCode(value.Angle) & 0x1F) | ((knockback & 0x07) << 5)),
+    Serializer::Serialize(static_cast<std::uint8_t>((value.MapId & 0x1F) | (value.IsDead != 0 ? 0x80 : 0)),
                           bytes);
+    Serializer::Serialize(
+        static_cast<std::uint8_t>((AngleCode(value.Angle) & 0x1F) | ((knockback & 0x07) << 5)), bytes);
     Serializer::Serialize(static_cast<std::uint8_t>(static_cast<int>(value.DamageType) & 0xFF), bytes);
     Serializer::Serialize(value.SpawnerId, bytes);
     Serializer::Serialize(value.EnemyId, bytes);
@@ -66,14 +69,17 @@ RPCEnemyDamageInfoNetworkObject RPCEnemyDamageInfoNetworkObject::Deserialize(con
 Bytes RPCBossEnemyStateNetworkObject::Serialize(const RPCBossEnemyStateNetworkObject& value) {
     static bool hateWarned = false;
     static bool blowUpWarned = false;
-    if (value.HatePlayerId >= 8) WarnTooWideOnce(hateWarned, RecordName, "HatePlayerId", value.HatePlayerId, 3);
-    if (value.BlowUpPlayerId >= 8) WarnTooWideOnce(blowUpWarned, RecordName, "BlowUpPlayerId", value.BlowUpPlayerId, 3);
+    if (value.HatePlayerId >= 8)
+        WarnTooWideOnce(hateWarned, RecordName, "HatePlayerId", value.HatePlayerId, 3);
+    if (value.BlowUpPlayerId >= 8)
+        WarnTooWideOnce(blowUpWarned, RecordName, "BlowUpPlayerId", value.BlowUpPlayerId, 3);
 
     Bytes bytes;
     bytes.reserve(34);
-    Serializer::Serialize(static_cast<std::uint8_t>((value.HatePlayerId & 0x07) | (value.MoveLeft != 0 ? 0x08 : 0) |
-                                                    ((value.BlowUpPlayerId & 0x07) << 4)),
-                          bytes);
+    Serializer::Serialize(
+        static_cast<std::uint8_t>((value.HatePlayerId & 0x07) | (value.MoveLeft != 0 ? 0x08 : 0) |
+                                  ((value.BlowUpPlayerId & 0x07) << 4)),
+        bytes);
     Serializer::Serialize(value.MapId, bytes);
     Serializer::Serialize(value.SpawnerId, bytes);
     Serializer::Serialize(value.EnemyId, bytes);

@@ -40,10 +40,11 @@ struct RPCSkillNetworkObject : PlainNetworkRecord<RPCSkillNetworkObject> {
 
     static constexpr auto Fields() {
         using R = RPCSkillNetworkObject;
-        return std::tuple{NetworkField{"PlayerId", &R::PlayerId},   NetworkField{"StartTimeStamp", &R::StartTimeStamp},
-                          NetworkField{"SkillKind", &R::SkillKind}, NetworkField{"Direction", &R::Direction},
-                          NetworkField{"Position", &R::Position},   NetworkField{"Versatile", &R::Versatile},
-                          NetworkField{"VersatileInt", &R::VersatileInt}};
+        return std::tuple{
+            NetworkField{"PlayerId", &R::PlayerId},        NetworkField{"StartTimeStamp", &R::StartTimeStamp},
+            NetworkField{"SkillKind", &R::SkillKind},      NetworkField{"Direction", &R::Direction},
+            NetworkField{"Position", &R::Position},        NetworkField{"Versatile", &R::Versatile},
+            NetworkField{"VersatileInt", &R::VersatileInt}};
     }
 };
 
@@ -230,7 +231,8 @@ struct RPCBurstDamageNetworkObject : PlainNetworkRecord<RPCBurstDamageNetworkObj
 };
 
 // 8 bytes; custom type 79.
-struct RPCBossEnemySpecialAttackCutInNetworkObject : PlainNetworkRecord<RPCBossEnemySpecialAttackCutInNetworkObject> {
+struct RPCBossEnemySpecialAttackCutInNetworkObject
+    : PlainNetworkRecord<RPCBossEnemySpecialAttackCutInNetworkObject> {
     static constexpr const char* RecordName = "RPCBossEnemySpecialAttackCutInNetworkObject";
     std::uint8_t MapId = 0;
     std::uint8_t SpawnerId = 0;
@@ -240,6 +242,7 @@ struct RPCBossEnemySpecialAttackCutInNetworkObject : PlainNetworkRecord<RPCBossE
     static constexpr auto Fields() {
         using R = RPCBossEnemySpecialAttackCutInNetworkObject;
         return std::tuple{NetworkField{"MapId", &R::MapId}, NetworkField{"SpawnerId", &R::SpawnerId},
-                          NetworkField{"EnemyId", &R::EnemyId}, NetworkField{"TargetEnemyKind", &R::TargetEnemyKind}};
+                          NetworkField{"EnemyId", &R::EnemyId},
+                          NetworkField{"TargetEnemyKind", &R::TargetEnemyKind}};
     }
 };

@@ -40,11 +40,16 @@ struct RoomStatusNetworkObject : PlainNetworkRecord<RoomStatusNetworkObject> {
 
     static constexpr auto Fields() {
         using R = RoomStatusNetworkObject;
-        return std::tuple{NetworkField{"Phase", &R::Phase},         NetworkField{"InitialActorCount", &R::InitialActorCount},
-                          NetworkField{"MaxCom", &R::MaxCom},       NetworkField{"EnableEnemy", &R::EnableEnemy},
-                          NetworkField{"QuestKind", &R::QuestKind}, NetworkField{"QuestId", &R::QuestId},
-                          NetworkField{"AreaId", &R::AreaId},       NetworkField{"WaveId", &R::WaveId},
-                          NetworkField{"RandomSeed", &R::RandomSeed}, NetworkField{"ServerTime", &R::ServerTime}};
+        return std::tuple{NetworkField{"Phase", &R::Phase},
+                          NetworkField{"InitialActorCount", &R::InitialActorCount},
+                          NetworkField{"MaxCom", &R::MaxCom},
+                          NetworkField{"EnableEnemy", &R::EnableEnemy},
+                          NetworkField{"QuestKind", &R::QuestKind},
+                          NetworkField{"QuestId", &R::QuestId},
+                          NetworkField{"AreaId", &R::AreaId},
+                          NetworkField{"WaveId", &R::WaveId},
+                          NetworkField{"RandomSeed", &R::RandomSeed},
+                          NetworkField{"ServerTime", &R::ServerTime}};
     }
 };
 

@@ -7,7 +7,8 @@
 namespace Vesko::Serializer {
 
 void CustomTypeTable::Add(CustomType type) {
-    const std::string what = "[Serializer] type " + type.typeName + " cannot take code " + std::to_string(type.code);
+    const std::string what =
+        "[Serializer] type " + type.typeName + " cannot take code " + std::to_string(type.code);
     if (type.code < FirstCode || type.code > LastCode) {
         throw ArgumentException(what + ": codes run from 65 to 83", "code");
     }

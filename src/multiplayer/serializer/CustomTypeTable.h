@@ -49,9 +49,10 @@ concept NetworkRecordType = requires(const T& value, const Bytes& bytes) {
 template <class T>
 void Serializer::RegisterCustomType(CustomTypeTable& table, std::uint8_t code) {
     if constexpr (NetworkRecordType<T>) {
-        table.Add(CustomType{code, T::RecordName,
-                             [](const std::any& value) { return T::Serialize(std::any_cast<const T&>(value)); },
-                             [](const Bytes& bytes) { return std::any(T::Deserialize(bytes)); }});
+        table.Add(
+            CustomType{code, T::RecordName,
+                       [](const std::any& value) { return T::Serialize(std::any_cast<const T&>(value)); },
+                       [](const Bytes& bytes) { return std::any(T::Deserialize(bytes)); }});
     }
 }
 

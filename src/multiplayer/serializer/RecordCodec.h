@@ -78,7 +78,8 @@ T ReadValue(const Bytes& bytes, int& offset) {
 // Reads the fields of one record from its bytes, starting at offset 0.
 class RecordReader {
   public:
-    RecordReader(const Vesko::Serializer::Bytes& bytes, const char* record) : bytes_(bytes), record_(record) {}
+    RecordReader(const Vesko::Serializer::Bytes& bytes, const char* record)
+        : bytes_(bytes), record_(record) {}
 
     template <class T>
     T Read(const char* field) {
@@ -101,8 +102,9 @@ class RecordReader {
 template <class T>
 Vesko::Serializer::Bytes WriteRecord(const T& record) {
     Vesko::Serializer::Bytes bytes;
-    std::apply([&](const auto&... field) { (NetworkRecordCodec::WriteValue(record.*field.member, bytes), ...); },
-               T::Fields());
+    std::apply(
+        [&](const auto&... field) { (NetworkRecordCodec::WriteValue(record.*field.member, bytes), ...); },
+        T::Fields());
     return bytes;
 }
 

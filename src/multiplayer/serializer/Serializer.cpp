@@ -8,8 +8,8 @@
 namespace Vesko::Serializer {
 
 SerializerReadError::SerializerReadError(int offset, std::int64_t needed, std::size_t size)
-    : std::runtime_error("a read of " + std::to_string(needed) + " bytes at offset " + std::to_string(offset) +
-                         " passes the end of " + std::to_string(size) + " bytes"),
+    : std::runtime_error("a read of " + std::to_string(needed) + " bytes at offset " +
+                         std::to_string(offset) + " passes the end of " + std::to_string(size) + " bytes"),
       offset_(offset) {}
 
 namespace {
@@ -48,7 +48,8 @@ std::size_t ReadCount(const Bytes& bytes, int& offset, std::int64_t minElementBy
     const std::int64_t left = static_cast<std::int64_t>(bytes.size()) - offset;
     if (static_cast<std::int64_t>(count) * minElementBytes > left) {
         offset = start;
-        throw SerializerReadError(start, 4 + static_cast<std::int64_t>(count) * minElementBytes, bytes.size());
+        throw SerializerReadError(start, 4 + static_cast<std::int64_t>(count) * minElementBytes,
+                                  bytes.size());
     }
     return static_cast<std::size_t>(count);
 }
@@ -56,7 +57,8 @@ std::size_t ReadCount(const Bytes& bytes, int& offset, std::int64_t minElementBy
 template <class T, class Write>
 void WriteArray(const std::vector<T>& values, Bytes& bytes, Write write) {
     Serializer::Serialize(static_cast<std::int32_t>(values.size()), bytes);
-    for (const T& value : values) write(value, bytes);
+    for (const T& value : values)
+        write(value, bytes);
 }
 
 template <class T, class Read>
@@ -64,7 +66,8 @@ std::vector<T> ReadArray(const Bytes& bytes, int& offset, std::int64_t elementBy
     const std::size_t count = ReadCount(bytes, offset, elementBytes);
     std::vector<T> values;
     values.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) values.push_back(read(bytes, offset));
+    for (std::size_t i = 0; i < count; ++i)
+        values.push_back(read(bytes, offset));
     return values;
 }
 
@@ -123,7 +126,8 @@ void Serializer::Serialize(const std::vector<float>& values, Bytes& bytes) {
 }
 void Serializer::Serialize(const std::vector<bool>& values, Bytes& bytes) {
     Serialize(static_cast<std::int32_t>(values.size()), bytes);
-    for (const bool value : values) Serialize(value, bytes);
+    for (const bool value : values)
+        Serialize(value, bytes);
 }
 void Serializer::Serialize(const std::vector<engine::Vector2>& values, Bytes& bytes) {
     WriteArray(values, bytes, [](const engine::Vector2& v, Bytes& b) { Serialize(v, b); });
@@ -142,12 +146,14 @@ void Serializer::JoinBytes(Bytes& bytes, const Bytes& part) {
     bytes.insert(bytes.end(), part.begin(), part.end());
 }
 void Serializer::JoinBytes(Bytes& bytes, const std::vector<Bytes>& parts) {
-    for (const Bytes& part : parts) JoinBytes(bytes, part);
+    for (const Bytes& part : parts)
+        JoinBytes(bytes, part);
 }
 Bytes Serializer::JoinBytes(const std::vector<Bytes>& parts) {
     Bytes joined;
     std::size_t size = 0;
-    for (const Bytes& part : parts) size += part.size();
+    for (const Bytes& part : parts)
+        size += part.size();
     joined.reserve(size);
     JoinBytes(joined, parts);
     return joined;
@@ -219,7 +225,8 @@ std::vector<float> Serializer::DeserializeFloatArray(const Bytes& bytes, int& of
 std::vector<bool> Serializer::DeserializeBoolArray(const Bytes& bytes, int& offset) {
     const std::size_t count = ReadCount(bytes, offset, 1);
     std::vector<bool> values(count);
-    for (std::size_t i = 0; i < count; ++i) values[i] = DeserializeBool(bytes, offset);
+    for (std::size_t i = 0; i < count; ++i)
+        values[i] = DeserializeBool(bytes, offset);
     return values;
 }
 std::vector<engine::Vector2> Serializer::DeserializeVector2Array(const Bytes& bytes, int& offset) {

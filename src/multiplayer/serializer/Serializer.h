@@ -51,7 +51,9 @@ class Serializer {
     static void Serialize(const engine::Vector3& value, Bytes& bytes);
     static void Serialize(const engine::Quaternion& value, Bytes& bytes);
     static void Serialize(std::string_view value, Bytes& bytes);
-    static void Serialize(const std::string& value, Bytes& bytes) { Serialize(std::string_view(value), bytes); }
+    static void Serialize(const std::string& value, Bytes& bytes) {
+        Serialize(std::string_view(value), bytes);
+    }
     // A null text is written as the empty one.
     static void Serialize(const char* value, Bytes& bytes) {
         Serialize(value ? std::string_view(value) : std::string_view(), bytes);

@@ -41,22 +41,27 @@ struct Piece {
     Record::ResonanceEquipmentInfo Record::*resonance;
 };
 constexpr Piece kPieces[] = {
-    {"WeaponId", "WeaponLevel", "WeaponRarity", "WeaponAwakend", "ResonanceEquipmentWeapon", &Record::WeaponId, &Record::WeaponLevel, &Record::WeaponRarity, &Record::WeaponAwakend,
+    {"WeaponId", "WeaponLevel", "WeaponRarity", "WeaponAwakend", "ResonanceEquipmentWeapon",
+     &Record::WeaponId, &Record::WeaponLevel, &Record::WeaponRarity, &Record::WeaponAwakend,
      &Record::ResonanceEquipmentWeapon},
-    {"ArmorId", "ArmorLevel", "ArmorRarity", "ArmorAwakend", "ResonanceEquipmentArmor", &Record::ArmorId, &Record::ArmorLevel, &Record::ArmorRarity, &Record::ArmorAwakend,
-     &Record::ResonanceEquipmentArmor},
-    {"NecklaceId", "NecklaceLevel", "NecklaceRarity", "NecklaceAwakend", "ResonanceEquipmentNecklace", &Record::NecklaceId, &Record::NecklaceLevel, &Record::NecklaceRarity, &Record::NecklaceAwakend,
+    {"ArmorId", "ArmorLevel", "ArmorRarity", "ArmorAwakend", "ResonanceEquipmentArmor", &Record::ArmorId,
+     &Record::ArmorLevel, &Record::ArmorRarity, &Record::ArmorAwakend, &Record::ResonanceEquipmentArmor},
+    {"NecklaceId", "NecklaceLevel", "NecklaceRarity", "NecklaceAwakend", "ResonanceEquipmentNecklace",
+     &Record::NecklaceId, &Record::NecklaceLevel, &Record::NecklaceRarity, &Record::NecklaceAwakend,
      &Record::ResonanceEquipmentNecklace},
-    {"EarringId", "EarringLevel", "EarringRarity", "EarringAwakend", "ResonanceEquipmentEarring", &Record::EarringId, &Record::EarringLevel, &Record::EarringRarity, &Record::EarringAwakend,
+    {"EarringId", "EarringLevel", "EarringRarity", "EarringAwakend", "ResonanceEquipmentEarring",
+     &Record::EarringId, &Record::EarringLevel, &Record::EarringRarity, &Record::EarringAwakend,
      &Record::ResonanceEquipmentEarring},
-    {"ArmId", "ArmLevel", "ArmRarity", "ArmAwakend", "ResonanceEquipmentArm", &Record::ArmId, &Record::ArmLevel, &Record::ArmRarity, &Record::ArmAwakend, &Record::ResonanceEquipmentArm},
-    {"BootId", "BootLevel", "BootRarity", "BootAwakend", "ResonanceEquipmentBoots", &Record::BootId, &Record::BootLevel, &Record::BootRarity, &Record::BootAwakend,
-     &Record::ResonanceEquipmentBoots},
+    {"ArmId", "ArmLevel", "ArmRarity", "ArmAwakend", "ResonanceEquipmentArm", &Record::ArmId,
+     &Record::ArmLevel, &Record::ArmRarity, &Record::ArmAwakend, &Record::ResonanceEquipmentArm},
+    {"BootId", "BootLevel", "BootRarity", "BootAwakend", "ResonanceEquipmentBoots", &Record::BootId,
+     &Record::BootLevel, &Record::BootRarity, &Record::BootAwakend, &Record::ResonanceEquipmentBoots},
 };
 constexpr int kWeapon = 0;
 
 // The owned piece with the instance id (first match); none for an absent or empty id.
-const EquipmentData* FindOwned(const Record::EquipmentList* list, const std::optional<std::string>& instanceId) {
+const EquipmentData* FindOwned(const Record::EquipmentList* list,
+                               const std::optional<std::string>& instanceId) {
     if (!list || !instanceId || instanceId->empty()) return nullptr;
     for (const EquipmentData& equipment : *list) {
         if (equipment.itemInstanceId == instanceId) return &equipment;
@@ -97,15 +102,20 @@ std::uint8_t HighestNftRank(const KorvoFunctionApp::CharacterData& character) {
     for (const auto& info : *character.nftCharaInfoList) {
         if (!info.rank) continue;
         std::string lower(*info.rank);
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         int rank = 0;
-        if (lower == "silver") rank = 1;
-        else if (lower == "gold") rank = 2;
-        else if (lower == "diamond") rank = 3;
+        if (lower == "silver")
+            rank = 1;
+        else if (lower == "gold")
+            rank = 2;
+        else if (lower == "diamond")
+            rank = 3;
         else {
             int number = 0;
             const auto [end, error] = std::from_chars(lower.data(), lower.data() + lower.size(), number);
-            if (error == std::errc() && end == lower.data() + lower.size() && number >= 1 && number <= 3) rank = number;
+            if (error == std::errc() && end == lower.data() + lower.size() && number >= 1 && number <= 3)
+                rank = number;
         }
         highest = std::max(highest, rank);
     }
@@ -119,8 +129,8 @@ const Row& RowById(const KorvoMasterData::MasterList<Row>* rows, int id, const c
             if (row.id == id) return row;
         }
     }
-    throw KeyNotFoundException("[InitialPlayerParamNetworkObject] " + std::string(table) + " has no row with id " +
-                               std::to_string(id));
+    throw KeyNotFoundException("[InitialPlayerParamNetworkObject] " + std::string(table) +
+                               " has no row with id " + std::to_string(id));
 }
 
 const MasterDataManager& Master(const char* table, int id) {
@@ -131,14 +141,17 @@ const MasterDataManager& Master(const char* table, int id) {
 
 // value times a draw in [1.0, 1.05], rounded up, held within the 32-bit range.
 std::int32_t DrawnDisplayValue(std::int32_t value) {
-    const double drawn = std::ceil(static_cast<double>(value) * static_cast<double>(engine::Random::Range(1.0f, 1.05f)));
-    return static_cast<std::int32_t>(std::clamp(drawn, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
-                                                static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+    const double drawn =
+        std::ceil(static_cast<double>(value) * static_cast<double>(engine::Random::Range(1.0f, 1.05f)));
+    return static_cast<std::int32_t>(
+        std::clamp(drawn, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
+                   static_cast<double>(std::numeric_limits<std::int32_t>::max())));
 }
 
 }  // namespace
 
-Record::ResonanceSlotInfo::ResonanceSlotInfo(const EquipmentList* equipmentList, const std::string* itemInstanceId) {
+Record::ResonanceSlotInfo::ResonanceSlotInfo(const EquipmentList* equipmentList,
+                                             const std::string* itemInstanceId) {
     if (!itemInstanceId) return;
     if (const EquipmentData* owned = FindOwned(equipmentList, *itemInstanceId)) {
         Id = owned->equipmentId;
@@ -214,10 +227,12 @@ void Record::ApplyParamsByCharacterData(const std::string& name, std::int32_t pr
     const auto instanceIds = PieceInstanceIds(deckCharacter.charaEquip.get());
     if (!instanceIds[kWeapon] || instanceIds[kWeapon]->empty()) next.WeaponId = 0;
     if (!SetOwnedPiece(next, kPieces[kWeapon], equipmentList, instanceIds[kWeapon])) {
-        const auto* row = Master("master_characters", character->characterId).GetCharacter(character->characterId);
+        const auto* row =
+            Master("master_characters", character->characterId).GetCharacter(character->characterId);
         if (!row) {
-            throw KeyNotFoundException("[InitialPlayerParamNetworkObject] master_characters has no row with id " +
-                                       std::to_string(character->characterId));
+            throw KeyNotFoundException(
+                "[InitialPlayerParamNetworkObject] master_characters has no row with id " +
+                std::to_string(character->characterId));
         }
         const int classType = static_cast<int>(row->ClassType());
         if (classType >= 1 && classType <= 3) SetPiece(next, kPieces[kWeapon], classType + 9999, 1, 1, 0);
@@ -279,7 +294,8 @@ void Record::ApplyByBotUserId(const std::string& name, std::int32_t questBotId) 
                      equipment.awakened);
         }
     }
-    for (const Piece& piece : kPieces) next.*piece.resonance = ResonanceEquipmentInfo();
+    for (const Piece& piece : kPieces)
+        next.*piece.resonance = ResonanceEquipmentInfo();
     *this = std::move(next);
 }
 
@@ -288,15 +304,15 @@ Bytes Record::Serialize(const Record& value) {
     Bytes bytes;
     bytes.reserve(209 + value.PlayerName.size() + value.UserId.size());
     WriteValue(value.PlayerName, bytes);
-    for (const std::int32_t field : {value.ProfileFrameId, value.ProfileIconCharacterId, value.Rank, value.BattlePower,
-                                     value.Hp, value.Attack, value.PlayerId}) {
+    for (const std::int32_t field : {value.ProfileFrameId, value.ProfileIconCharacterId, value.Rank,
+                                     value.BattlePower, value.Hp, value.Attack, value.PlayerId}) {
         WriteValue(field, bytes);
     }
     WriteValue(value.UserId, bytes);
-    for (const std::int32_t field :
-         {value.ActorId, value.CharacterId, value.CharacterLevel, value.CharacterAwakend,
-          static_cast<std::int32_t>(value.Status()), static_cast<std::int32_t>(value.PrivateRoomMatchingStatus()),
-          value.PrivateRoomEditingDeckStatus, value.IsBot}) {
+    for (const std::int32_t field : {value.ActorId, value.CharacterId, value.CharacterLevel,
+                                     value.CharacterAwakend, static_cast<std::int32_t>(value.Status()),
+                                     static_cast<std::int32_t>(value.PrivateRoomMatchingStatus()),
+                                     value.PrivateRoomEditingDeckStatus, value.IsBot}) {
         WriteValue(field, bytes);
     }
     for (const Piece& piece : kPieces) {
@@ -354,12 +370,11 @@ Record Record::Deserialize(const Bytes& bytes) {
     return value;
 }
 
-
 void Record::ApplyPrivateRoomMatchingStatusEnum(PrivateRoomMatchingStatusEnum status) {
     using Key = KorvoPhotonCustomProperty::Room::Key;
     KorvoPhotonManager* gateway = KorvoPhotonManager::Instance();
-    const bool stamps =
-        status == PrivateRoomMatchingStatusEnum::Matching || status == PrivateRoomMatchingStatusEnum::PrepareGoToIngame;
+    const bool stamps = status == PrivateRoomMatchingStatusEnum::Matching ||
+                        status == PrivateRoomMatchingStatusEnum::PrepareGoToIngame;
     if (gateway && gateway->IsThisHostDevice() && status != PrivateRoomMatchingStatus() && stamps) {
         const Key::Kind kind = status == PrivateRoomMatchingStatusEnum::Matching
                                    ? Key::Kind::LobbyKeyPrivateRoomMatchingStartCountDownAt

@@ -69,7 +69,8 @@ struct InitialPlayerParamNetworkObject {
 
         ResonanceEquipmentInfo() = default;
         // From the slot data's slot1 to slot3 when both are given; else all three empty.
-        ResonanceEquipmentInfo(const EquipmentList* equipmentList, const KorvoFunctionApp::ResonanceSlotData* slotData);
+        ResonanceEquipmentInfo(const EquipmentList* equipmentList,
+                               const KorvoFunctionApp::ResonanceSlotData* slotData);
         bool operator==(const ResonanceEquipmentInfo&) const = default;
     };
 
@@ -145,8 +146,9 @@ struct InitialPlayerParamNetworkObject {
     // character's master row must then exist, or KeyNotFoundException names table and id and the
     // slot is unchanged.
     void ApplyParamsByCharacterData(const std::string& name, std::int32_t profileFrameId,
-                                    std::int32_t profileIconCharacterId, std::int32_t rank, PlayerNetworkStatus status,
-                                    const EquipmentList* equipmentList, const KorvoFunctionApp::ResDeckData& deck,
+                                    std::int32_t profileIconCharacterId, std::int32_t rank,
+                                    PlayerNetworkStatus status, const EquipmentList* equipmentList,
+                                    const KorvoFunctionApp::ResDeckData& deck,
                                     const KorvoFunctionApp::ResDeckCharacterData& deckCharacter);
     // Fills the slot as the quest bot from master data (HP and attack drawn from the engine's
     // random numbers). A missing quest bot or bot user row raises KeyNotFoundException naming

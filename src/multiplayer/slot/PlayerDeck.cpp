@@ -40,5 +40,6 @@ void PlayerDeck::SetParams(const InitialPlayerParamNetworkObject& record) {
 }
 
 void PlayerDeck::SetAllActorId(int actorId) {
-    for (auto& slot : initParams) slot.ActorId = actorId;
+    for (auto& slot : initParams)
+        slot.ActorId = actorId;
 }

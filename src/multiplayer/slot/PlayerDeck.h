@@ -23,6 +23,8 @@ class PlayerDeck {
     // while the flag is clear, raises it when the record differs from the stored one.
     void SetParams(const InitialPlayerParamNetworkObject& record);
     void SetAllActorId(int actorId);
-    std::array<InitialPlayerParamNetworkObject, SlotCount> GetInitialParametersForMultiPlay() const { return initParams; }
+    std::array<InitialPlayerParamNetworkObject, SlotCount> GetInitialParametersForMultiPlay() const {
+        return initParams;
+    }
     void ResetChangeFlag() { changeFlag = false; }
 };

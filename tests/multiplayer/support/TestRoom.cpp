@@ -15,7 +15,8 @@ class TestRoom::Device final : public IRoomService {
     std::vector<RoomMember> Players() const override {
         std::vector<RoomMember> players;
         if (!InRoom()) return players;
-        for (const Member& member : room_->members_) players.push_back({member.actorNumber, &member.properties});
+        for (const Member& member : room_->members_)
+            players.push_back({member.actorNumber, &member.properties});
         return players;
     }
     const PropertyTable* RoomProperties() const override { return InRoom() ? &room_->room_ : nullptr; }
@@ -81,7 +82,8 @@ void TestRoom::Reach(const Send& send) {
 }
 
 void TestRoom::Deliver() {
-    for (const Send& send : std::exchange(held_, {})) Reach(send);
+    for (const Send& send : std::exchange(held_, {}))
+        Reach(send);
 }
 
 void TestRoom::Merge(PropertyTable& into, const PropertyTable& update) {
