@@ -24,6 +24,8 @@ struct NetworkField {
     const char* name;
     Member Owner::*member;
 };
+template <class Owner, class Member>
+NetworkField(const char*, Member Owner::*) -> NetworkField<Owner, Member>;
 
 namespace NetworkRecordCodec {
 
