@@ -42,6 +42,8 @@ struct PlayerDataCacheState {
     // Owned equipment, keyed by itemInstanceId.
     std::optional<std::vector<KorvoFunctionApp::EquipmentData>> GetEquipmentListData;
     std::optional<std::vector<KorvoFunctionApp::PlayerTreasureInfo>> TreasureInfos;
+    // The player's decks by deck index (the deck endpoint fills it once it exists).
+    std::optional<std::vector<KorvoFunctionApp::ResDeckData>> DeckList;
     AutoQuestData AutoQuest;
 
   protected:

@@ -3,6 +3,7 @@
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioManager.h"
 #include "masterdata/MasterDataManager.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ ManagerHolder::ManagerHolder() : slots_(FilledSlots()) {
     slots_[static_cast<int>(ManagerId::MasterDataManager)] = ::MasterDataManager::Instance();
     slots_[static_cast<int>(ManagerId::AssetCrateManager)] = ::AssetCrateManager::Instance();
     slots_[static_cast<int>(ManagerId::AudioManager)] = KorvoAudioDefinition::AudioManager::Instance();
+    slots_[static_cast<int>(ManagerId::KorvoPhotonManager)] = ::KorvoPhotonManager::Instance();
 }
 
 void ManagerHolder::FillSlot(ManagerId id, engine::Component* manager) {

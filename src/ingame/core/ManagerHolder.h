@@ -55,6 +55,10 @@ struct ManagerSlot<KorvoAudioDefinition::AudioManager> {
     static constexpr ManagerId id = ManagerId::AudioManager;
 };
 template <>
+struct ManagerSlot<KorvoPhotonManager> {
+    static constexpr ManagerId id = ManagerId::KorvoPhotonManager;
+};
+template <>
 struct ManagerSlot<GameManager> {
     static constexpr ManagerId id = ManagerId::GameManager;
 };

@@ -12,6 +12,7 @@
 #include "ingame/core/GameManager.h"
 #include "ingame/core/Updation.h"
 #include "masterdata/MasterDataManager.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ TEST_F(ManagerHolderTest, AManagerMissingAtCreationStaysMissing) {
     EXPECT_EQ(early.MasterDataManager(), nullptr);
     EXPECT_EQ(early.AssetCrateManager(), nullptr);
     EXPECT_EQ(early.AudioManager(), nullptr);
+    EXPECT_EQ(early.KorvoPhotonManager(), nullptr);
     GameManager* game = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     EXPECT_EQ(early.GameManager(), nullptr);
     const ManagerHolder later;
@@ -79,6 +81,16 @@ TEST_F(ManagerHolderTest, ASecondCopyOfAManagerLeavesTheSlotToTheFirst) {
     EXPECT_EQ(ManagerHolder().GameManager(), first);
     Frame();
     EXPECT_EQ(ManagerHolder().GameManager(), first);
+}
+
+TEST_F(ManagerHolderTest, HoldsTheRoomGateway) {
+    KorvoPhotonManager* gateway =
+        engine::GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
+    const ManagerHolder holder;
+    EXPECT_EQ(holder.KorvoPhotonManager(), gateway);
+    engine::Destroy(gateway->gameObject());
+    Frame();
+    EXPECT_EQ(holder.KorvoPhotonManager(), nullptr);
 }
 
 TEST_F(ManagerHolderTest, EachTimingReadsItsDelta) {
