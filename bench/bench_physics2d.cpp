@@ -95,7 +95,7 @@ void BM_PhysicsFixedStep(benchmark::State& state) {
         counting = false;
     });
 
-    for (int i = 0; i < 30; ++i) {  // settle: every contact of the start found
+    for (int i = 0; i < 120; ++i) {  // settle: the contacts of the start found, buffers grown
         clock.Advance(1.0 / 60.0);
         PlayerLoop::RunFrame();
     }
@@ -178,7 +178,7 @@ void BM_Box2DSensorBaseline(benchmark::State& state) {
             if (physicsarena::Wrapped(p)) body->SetTransform(b2Vec2(p.x, p.y), body->GetAngle());
         }
     };
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 120; ++i) {
         wrap();
         world.Step(1.0f / 60.0f, 8, 3);
     }

@@ -106,7 +106,7 @@ void Collider2D::Attach() {
     }
     world.Add(this);
     filteredLayer_ = gameObject()->layer();
-    pairs_.reserve(4);  // so that the first contacts allocate nothing inside a step
+    pairs_.reserve(8);  // so that the contacts of a crowd allocate nothing inside a step
     BuildFixtures();
     if (attachedRigidbody_) attachedRigidbody_->ShapesChanged();
 }

@@ -73,14 +73,15 @@ ContactPair2D* ContactTracker2D::Find(b2Contact* contact, Collider2D*& first, Co
 
 ContactPair2D& ContactTracker2D::Touch(Collider2D& first, Collider2D& second, bool trigger) {
     if (ContactPair2D* pair = Find(first, second, trigger)) return *pair;
-    std::unique_ptr<ContactPair2D> record;
     if (spare_.empty()) {
-        record = std::make_unique<ContactPair2D>();
-    } else {
-        record = std::move(spare_.back());
-        spare_.pop_back();
-        *record = ContactPair2D{};
+        // Records come in batches, so that a scene whose contacts grow slowly seldom allocates.
+        const std::size_t batch = std::max<std::size_t>(16, pairs_.size() / 4);
+        for (std::size_t i = 0; i < batch; ++i)
+            spare_.push_back(std::make_unique<ContactPair2D>());
     }
+    std::unique_ptr<ContactPair2D> record = std::move(spare_.back());
+    spare_.pop_back();
+    *record = ContactPair2D{};
     ContactPair2D& pair = *record;
     pair.a = &first;
     pair.b = &second;

@@ -56,6 +56,7 @@ PhysicsWorld2D* PhysicsWorld2D::Existing() {
 
 PhysicsWorld2D::PhysicsWorld2D()
     : world_(std::make_unique<b2World>(ToB2(PhysicsSettings2D::Get().gravity))),
+      parked_(std::make_unique<b2World>(b2Vec2_zero)),
       contacts_(std::make_unique<ContactTracker2D>()),
       triggers_(std::make_unique<TriggerGrid2D>()) {
     world_->SetContactListener(contacts_.get());
@@ -73,6 +74,7 @@ PhysicsWorld2D::PhysicsWorld2D()
 PhysicsWorld2D::~PhysicsWorld2D() {
     PlayerLoop::RemovePhysicsStep(stepHook_);
     world_.reset();
+    parked_.reset();
 }
 
 b2Body* PhysicsWorld2D::CreateBody(const b2BodyDef& def) {
@@ -80,13 +82,15 @@ b2Body* PhysicsWorld2D::CreateBody(const b2BodyDef& def) {
 }
 
 void PhysicsWorld2D::DestroyBody(b2Body* body) {
-    world_->DestroyBody(body);
+    body->GetWorld()->DestroyBody(body);
     ReleaseIfEmpty();
 }
 
 void PhysicsWorld2D::ReleaseIfEmpty() {
     std::unique_ptr<PhysicsWorld2D>& instance = Instance();
-    if (instance && !instance->stepping_ && instance->world_->GetBodyCount() == 0) instance.reset();
+    if (instance && !instance->stepping_ && instance->world_->GetBodyCount() == 0 &&
+        instance->parked_->GetBodyCount() == 0)
+        instance.reset();
 }
 
 void PhysicsWorld2D::Add(Rigidbody2D* body) {

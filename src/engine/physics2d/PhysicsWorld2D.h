@@ -4,6 +4,9 @@
 // body made creates it and hooks the frame loop's physics step; when the last body goes it is
 // released and unhooked (after the current step, when that happens inside one). Main thread only.
 //
+// Bodies without solid colliders wait in a second Box2D world that never steps (so Box2D's step
+// does not walk them); a body moves between the two when it gains or loses its solid colliders.
+//
 // A step: bodies and colliders follow their Transforms; the trigger grid finds the touching
 // trigger pieces where the step starts (as Box2D finds its contacts before it integrates); Box2D
 // advances the bodies with solid colliders, and the bodies without them are integrated alike;
@@ -36,11 +39,14 @@ class PhysicsWorld2D {
     ~PhysicsWorld2D();
 
     b2World& world() { return *world_; }
+    // Where bodies without solid colliders are kept.
+    b2World& parked() { return *parked_; }
     ContactTracker2D& contacts() { return *contacts_; }
     // The trigger pieces where the bodies are now, for queries (built anew after a change).
     TriggerGrid2D& triggersForQueries();
 
     b2Body* CreateBody(const b2BodyDef& def);
+    // In either world.
     void DestroyBody(b2Body* body);
 
     // Components taking part in the steps.
@@ -67,6 +73,7 @@ class PhysicsWorld2D {
     static void RemoveFrom(std::vector<T*>& list, T* item);
 
     std::unique_ptr<b2World> world_;
+    std::unique_ptr<b2World> parked_;
     std::unique_ptr<ContactTracker2D> contacts_;
     std::unique_ptr<TriggerGrid2D> triggers_;
     std::vector<Rigidbody2D*> bodies_;

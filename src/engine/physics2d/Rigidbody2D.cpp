@@ -5,6 +5,7 @@
 #include <string>
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_world.h>
 
 #include "engine/log/Debug.h"
 #include "engine/physics2d/Box2DConversions.h"
@@ -43,7 +44,8 @@ void Rigidbody2D::Awake() {
     def.fixedRotation = HasConstraint(constraints_, RigidbodyConstraints2D::FreezeRotation);
     def.enabled = false;  // OnEnable turns it on
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
-    body_ = PhysicsWorld2D::Get().CreateBody(def);
+    PhysicsWorld2D& world = PhysicsWorld2D::Get();
+    body_ = world.parked().CreateBody(&def);  // until a solid collider joins
     RecordTransform();
     ApplyMass();
     GatherColliders();
@@ -76,8 +78,43 @@ void Rigidbody2D::SyncEnabled() {
     bool solid = false;
     for (const Collider2D* collider : colliders_)
         solid = solid || !collider->fixtures_.empty();
+    PhysicsWorld2D& world = *PhysicsWorld2D::Existing();
+    b2World& home = solid ? world.world() : world.parked();
+    if (body_->GetWorld() != &home) Rehome(home);
     const bool enabled = simulated_ && solid;
     if (body_->IsEnabled() != enabled) body_->SetEnabled(enabled);
+}
+
+void Rigidbody2D::Rehome(b2World& home) {
+    b2BodyDef def;
+    def.type = body_->GetType();
+    def.position = body_->GetPosition();
+    def.angle = body_->GetAngle();
+    def.linearVelocity = body_->GetLinearVelocity();
+    def.angularVelocity = body_->GetAngularVelocity();
+    def.linearDamping = body_->GetLinearDamping();
+    def.angularDamping = body_->GetAngularDamping();
+    def.allowSleep = body_->IsSleepingAllowed();
+    def.fixedRotation = body_->IsFixedRotation();
+    def.bullet = body_->IsBullet();
+    def.enabled = false;
+    def.userData = body_->GetUserData();
+    def.gravityScale = body_->GetGravityScale();
+    // Trigger pieces do not belong to the Box2D body: only the fixtures move.
+    std::vector<Collider2D*> solids;
+    for (Collider2D* collider : colliders_)
+        if (!collider->fixtures_.empty()) {
+            collider->DestroyFixtures();
+            solids.push_back(collider);
+        }
+    b2Body* old = body_;
+    body_ = home.CreateBody(&def);
+    for (Collider2D* collider : colliders_)
+        collider->body_ = body_;
+    for (Collider2D* collider : solids)
+        collider->BuildFixtures();
+    old->GetWorld()->DestroyBody(old);
+    ApplyMass();
 }
 
 void Rigidbody2D::ShapesChanged() {

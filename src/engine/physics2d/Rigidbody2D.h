@@ -5,7 +5,7 @@
 // its children (down to the next body) move with it. The body takes part in the simulation while
 // enabled on an object active in hierarchy ("simulated"); its state is kept while it is not.
 // A body whose colliders are all triggers (or that has none) moves by the same integration as
-// Box2D's solver gives a body alone, outside Box2D, whose solver only gets bodies with solid
+// Box2D's solver gives a body alone, outside Box2D's step, which only gets bodies with solid
 // colliders.
 // Units: world units, seconds, degrees; velocities per second. A body moves at most 2 units a
 // step (120 units/s at 60 steps a second); bodies never sleep; collisions are detected where each
@@ -23,6 +23,7 @@
 #include "engine/physics2d/PhysicsTypes2D.h"
 
 class b2Body;
+class b2World;
 struct b2Transform;
 
 namespace engine {
@@ -94,8 +95,11 @@ class Rigidbody2D : public Behaviour {
     void Integrate(float deltaTime, Vector2 gravity);
     // After colliders were added, removed or rebuilt: mass, and whether Box2D simulates the body.
     void ShapesChanged();
-    // The body is in Box2D's simulation while simulated with a solid collider.
+    // The body is in the stepping Box2D world while it has a solid collider (in the parked one
+    // otherwise), and enabled there while simulated.
     void SyncEnabled();
+    // Moves the Box2D body to `home`, with its state and the solid colliders' fixtures.
+    void Rehome(b2World& home);
     // Places the body (the centre Integrate keeps is taken anew from it).
     void Place(Vector2 position, float angle);
     // Mass and inertia from `mass_` and the colliders' shapes, triggers included (summed as Box2D

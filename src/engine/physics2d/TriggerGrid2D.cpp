@@ -18,8 +18,17 @@ namespace {
 // Boxes grow by this much (world units) so that shapes Box2D counts as touching (closer than its
 // tolerance) are never lost between boxes that only just miss.
 constexpr float kBoxMargin = 1e-3f;
-// Cells per piece at most; a sparse world gets larger cells.
+// Cells are this many times a piece's mean size (measured best on the battle arena)...
+constexpr float kCellPerPieceSize = 4.0f;
+// ...with at most this many cells per piece; a sparse world gets larger cells.
 constexpr int kCellsPerPiece = 4;
+
+// Sizes a buffer, growing its capacity by at least half, so that a count that creeps up step by
+// step does not allocate at every step.
+void Fit(std::vector<int>& buffer, std::size_t size) {
+    if (size > buffer.capacity()) buffer.reserve(std::max(size, buffer.capacity() + buffer.capacity() / 2));
+    buffer.resize(size);
+}
 
 void Grow(b2AABB& box) {
     box.lowerBound -= b2Vec2(kBoxMargin, kBoxMargin);
@@ -96,11 +105,10 @@ void TriggerGrid2D::Build(const std::vector<Collider2D*>& colliders) {
         return;
     }
 
-    // Cells about twice a piece's mean size, fewer where the pieces are sparse.
     const int count = static_cast<int>(pieces_.size());
     const float spanX = high.x - low.x;
     const float spanY = high.y - low.y;
-    cellSize_ = std::max(2.0f * extents / static_cast<float>(count), 1e-3f);
+    cellSize_ = std::max(kCellPerPieceSize * extents / static_cast<float>(count), 1e-3f);
     const float maxCells = static_cast<float>(kCellsPerPiece * count + 64);
     const float cells = (spanX / cellSize_ + 1.0f) * (spanY / cellSize_ + 1.0f);
     if (cells > maxCells) cellSize_ *= std::sqrt(cells / maxCells);
@@ -115,12 +123,13 @@ void TriggerGrid2D::Build(const std::vector<Collider2D*>& colliders) {
         ++layerStart[piece.layer + 1];
     for (int layer = 0; layer < GameObject::kLayerCount; ++layer)
         layerStart[layer + 1] += layerStart[layer];
-    byLayer_.resize(pieces_.size());
+    Fit(byLayer_, pieces_.size());
     for (int i = 0; i < count; ++i)
         byLayer_[layerStart[pieces_[i].layer]++] = i;
 
     const int cellCount = width_ * height_;
-    cellStart_.assign(cellCount + 1, 0);
+    Fit(cellStart_, cellCount + 1);
+    std::fill(cellStart_.begin(), cellStart_.end(), 0);
     for (const Piece& piece : pieces_) {
         const Range r = RangeOf(piece.box);
         for (int y = r.y0; y <= r.y1; ++y)
@@ -129,8 +138,9 @@ void TriggerGrid2D::Build(const std::vector<Collider2D*>& colliders) {
     }
     for (int cell = 0; cell < cellCount; ++cell)
         cellStart_[cell + 1] += cellStart_[cell];
-    cursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
-    refs_.resize(cellStart_[cellCount]);
+    Fit(cursor_, cellCount);
+    std::copy(cellStart_.begin(), cellStart_.end() - 1, cursor_.begin());
+    Fit(refs_, cellStart_[cellCount]);
     for (int index : byLayer_) {
         const Range r = RangeOf(pieces_[index].box);
         for (int y = r.y0; y <= r.y1; ++y)
