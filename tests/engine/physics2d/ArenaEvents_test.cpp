@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "BattleArena.h"
@@ -27,19 +28,21 @@ class ArenaRecorder final : public Behaviour,
                             public ITriggerStay2DHandler,
                             public ITriggerExit2DHandler {
   public:
-    ArenaRecorder(std::vector<std::uint64_t>* events, std::uint64_t index) : events_(events), index_(index) {}
+    ArenaRecorder(std::vector<std::uint64_t>* events,
+                  const std::unordered_map<const Collider2D*, std::uint64_t>* indices, std::uint64_t index)
+        : events_(events), indices_(indices), index_(index) {}
     void OnTriggerEnter2D(Collider2D& other) override { Record(0, other); }
     void OnTriggerStay2D(Collider2D& other) override { Record(1, other); }
     void OnTriggerExit2D(Collider2D& other) override { Record(2, other); }
 
   private:
-    void Record(std::uint64_t kind, Collider2D& other) {
-        // Exits delivered while the scene is torn down may come from objects already stripped.
-        const ArenaRecorder* recorder = other.gameObject()->GetComponent<ArenaRecorder>();
-        const std::uint64_t otherIndex = recorder ? recorder->index_ : 0xfffffu;
+    void Record(std::uint64_t kind, const Collider2D& other) {
+        const auto it = indices_->find(&other);
+        const std::uint64_t otherIndex = it == indices_->end() ? 0xfffffu : it->second;
         events_->push_back(kind << 40 | index_ << 20 | otherIndex);
     }
     std::vector<std::uint64_t>* events_;
+    const std::unordered_map<const Collider2D*, std::uint64_t>* indices_;
     std::uint64_t index_;
 };
 
@@ -62,8 +65,9 @@ std::string Digest(int step, std::vector<std::uint64_t> events) {
 
 class ArenaEventsTest : public physicstest::PhysicsTest, public testing::WithParamInterface<bool> {
   protected:
-    // Outlives the tear-down, which delivers the Exits of the arena's end.
+    // Outlive the tear-down, which delivers the Exits of the arena's end.
     std::vector<std::uint64_t> events;
+    std::unordered_map<const Collider2D*, std::uint64_t> indices;
 };
 
 }  // namespace
@@ -74,8 +78,10 @@ TEST_P(ArenaEventsTest, EachStepGivesTheRecordedEvents) {
                              (bulletsIgnoreBullets ? "battle" : "all") + ".txt";
     physicsarena::ArenaWrap* wrap = physicsarena::BuildArena(bulletsIgnoreBullets);
     std::uint64_t index = 0;
-    for (Rigidbody2D* body : wrap->bodies)
-        body->gameObject()->AddComponent<ArenaRecorder>(&events, index++);
+    for (Rigidbody2D* body : wrap->bodies) {
+        indices[body->gameObject()->GetComponent<Collider2D>()] = index;
+        body->gameObject()->AddComponent<ArenaRecorder>(&events, &indices, index++);
+    }
 
     std::vector<std::string> digests;
     for (int step = 1; step <= kSteps; ++step) {

@@ -4,6 +4,8 @@
 // bodies with gravity scale 0, in an 80 x 80 arena they wrap around. With `bulletsIgnoreBullets`
 // the layer matrix keeps bullets from meeting bullets, as a battle's project settings have it.
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -74,7 +76,9 @@ inline ArenaWrap* BuildArena(bool bulletsIgnoreBullets) {
     auto* wrap = GameObject::Create("Arena")->AddComponent<ArenaWrap>();
     int index = 0;
     for (const Spawn& spawn : Spawns()) {
-        GameObject* object = GameObject::Create((spawn.enemy ? "e" : "b") + std::to_string(index++));
+        std::string name = spawn.enemy ? "e" : "b";
+        name += std::to_string(index++);
+        GameObject* object = GameObject::Create(std::move(name));
         object->SetLayer(spawn.enemy ? kEnemyLayer : kBulletLayer);
         object->transform()->SetPosition(Vector3(spawn.at));
         auto* body = object->AddComponent<Rigidbody2D>();
