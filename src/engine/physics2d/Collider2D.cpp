@@ -13,6 +13,7 @@
 #include "engine/physics2d/PhysicsWorld2D.h"
 #include "engine/physics2d/PolygonDecomposition.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/TriggerPiece2D.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,12 @@ std::pair<int, std::uint64_t> SignatureOf(const GameObject& object) {
     return {count, sum};
 }
 
+// Creation order of fixtures and trigger pieces.
+std::uint64_t NextPieceOrder() {
+    static std::uint64_t order = 0;
+    return ++order;
+}
+
 template <class Handler>
 void Collect(Component* component, std::vector<std::pair<Component*, Handler*>>& into) {
     if (auto* handler = dynamic_cast<Handler*>(component)) into.emplace_back(component, handler);
@@ -39,10 +46,11 @@ void Collect(Component* component, std::vector<std::pair<Component*, Handler*>>&
 
 }  // namespace
 
+Collider2D::Collider2D() = default;
 Collider2D::~Collider2D() = default;
 
 bool Collider2D::isSimulated() const {
-    return body_ && body_->IsEnabled();
+    return body_ && (!attachedRigidbody_ || attachedRigidbody_->simulated_);
 }
 
 void Collider2D::SetIsTrigger(bool isTrigger) {
@@ -64,7 +72,7 @@ void Collider2D::SetSharedMaterial(std::optional<PhysicsMaterial2D> material) {
 void Collider2D::ShapeChanged() {
     if (!body_) return;
     BuildFixtures();
-    if (attachedRigidbody_) attachedRigidbody_->ApplyMass();
+    if (attachedRigidbody_) attachedRigidbody_->ShapesChanged();
 }
 
 void Collider2D::OnEnable() {
@@ -98,8 +106,9 @@ void Collider2D::Attach() {
     }
     world.Add(this);
     filteredLayer_ = gameObject()->layer();
+    pairs_.reserve(8);  // so that the contacts of a crowd allocate nothing inside a step
     BuildFixtures();
-    if (attachedRigidbody_) attachedRigidbody_->ApplyMass();
+    if (attachedRigidbody_) attachedRigidbody_->ShapesChanged();
 }
 
 void Collider2D::Detach() {
@@ -108,9 +117,10 @@ void Collider2D::Detach() {
     world.contacts().ColliderLeaving(*this);
     DestroyFixtures();
     world.Remove(this);
+    world.Changed();
     if (attachedRigidbody_) {
         std::erase(attachedRigidbody_->colliders_, this);
-        attachedRigidbody_->ApplyMass();
+        attachedRigidbody_->ShapesChanged();
         attachedRigidbody_ = nullptr;
     }
     body_ = nullptr;
@@ -152,6 +162,8 @@ void Collider2D::DestroyFixtures() {
     for (b2Fixture* fixture : fixtures_)
         body_->DestroyFixture(fixture);
     fixtures_.clear();
+    fixtureOrders_.clear();
+    triggerPieces_.clear();
 }
 
 void Collider2D::BuildFixtures() {
@@ -165,8 +177,21 @@ void Collider2D::BuildFixtures() {
     def.density = 1.0f;  // mass comes from the body; density only spreads it for the inertia
     def.friction = material.friction;
     def.restitution = material.bounciness;
-    def.isSensor = isTrigger_;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    // A trigger's piece is kept as the sensor fixture Box2D would have held.
+    auto add = [&](const b2CircleShape* circle, const b2PolygonShape* polygon) {
+        if (isTrigger_) {
+            TriggerPiece2D& piece = triggerPieces_.emplace_back();
+            piece.isCircle = circle != nullptr;
+            if (circle) piece.circle = *circle;
+            if (polygon) piece.polygon = *polygon;
+            piece.order = NextPieceOrder();
+            return;
+        }
+        def.shape = circle ? static_cast<const b2Shape*>(circle) : polygon;
+        fixtures_.push_back(body_->CreateFixture(&def));
+        fixtureOrders_.push_back(NextPieceOrder());
+    };
     for (const ColliderShape2D& shape : shapes) {
         if (shape.kind == ColliderShape2D::Kind::Circle) {
             b2CircleShape circle;
@@ -174,8 +199,7 @@ void Collider2D::BuildFixtures() {
             circle.m_radius = shape.radius * frame_.MaxScale();
             if (!(circle.m_radius > 0.0f) || !std::isfinite(circle.m_radius) || !circle.m_p.IsValid())
                 continue;
-            def.shape = &circle;
-            fixtures_.push_back(body_->CreateFixture(&def));
+            add(&circle, nullptr);
             continue;
         }
         std::array<Vector2, ColliderShape2D::kMaxPoints> placed{};
@@ -189,9 +213,9 @@ void Collider2D::BuildFixtures() {
             vertices[i] = ToB2(hull.points[i]);
         b2PolygonShape polygon;
         polygon.Set(vertices, hull.pointCount);
-        def.shape = &polygon;
-        fixtures_.push_back(body_->CreateFixture(&def));
+        add(nullptr, &polygon);
     }
+    PhysicsWorld2D::Existing()->Changed();
 }
 
 void Collider2D::PrepareStep() {
@@ -211,7 +235,6 @@ void Collider2D::PrepareStep() {
         filteredLayer_ = layer;
         for (b2Fixture* fixture : fixtures_)
             fixture->Refilter();
-        PhysicsWorld2D::Existing()->Refiltered();
     }
 }
 

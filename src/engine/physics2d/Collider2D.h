@@ -26,6 +26,7 @@ namespace engine {
 
 class Rigidbody2D;
 struct ContactPair2D;
+struct TriggerPiece2D;
 
 class Collider2D : public Behaviour {
   public:
@@ -46,7 +47,7 @@ class Collider2D : public Behaviour {
     bool isSimulated() const;
 
   protected:
-    Collider2D() = default;
+    Collider2D();
 
     // The convex pieces of the shape in local space, offset not applied.
     virtual void AppendShapes(std::vector<ColliderShape2D>& shapes) const = 0;
@@ -60,6 +61,7 @@ class Collider2D : public Behaviour {
     friend class Rigidbody2D;
     friend class PhysicsWorld2D;
     friend class ContactTracker2D;
+    friend class TriggerGrid2D;
 
     // Handlers on one object, cached while its components stay the same.
     struct Handlers {
@@ -82,6 +84,8 @@ class Collider2D : public Behaviour {
     // placement on the body; filters again after a layer change.
     void PrepareStep();
     ShapeFrame2D ComputeFrame() const;
+    // The pieces of the shape: fixtures of the body for a solid collider, trigger pieces (kept
+    // out of Box2D) for a trigger.
     void BuildFixtures();
     void DestroyFixtures();
     PhysicsMaterial2D EffectiveMaterial() const;
@@ -96,6 +100,8 @@ class Collider2D : public Behaviour {
     b2Body* body_ = nullptr;
     b2Body* ownBody_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
+    std::vector<std::uint64_t> fixtureOrders_;
+    std::vector<TriggerPiece2D> triggerPieces_;
     ShapeFrame2D frame_;
     int filteredLayer_ = 0;
     // The Transform placement the own static body was last put at.

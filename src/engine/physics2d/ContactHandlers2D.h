@@ -13,7 +13,8 @@
 // side gives trigger events; two solid colliders give collision events.
 //
 // The events of a step are decided when it ends and delivered pair by pair, in the order the
-// pairs first touched, both sides of a pair in turn (the side of the older collider first). A
+// pairs first touched (pairs that begin in the same step in no set order), both sides of a pair
+// in turn (the side of the older collider first). A
 // pair that a callback ends before its turn is skipped (an Enter skipped owes no Exit).
 // A collider that leaves the simulation (disabled, its object deactivated) ends its pairs: their
 // Exit comes at the next step. A collider destroyed before then delivers those Exits, and those

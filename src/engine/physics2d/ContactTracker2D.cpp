@@ -35,12 +35,6 @@ void CallEach(const std::vector<std::pair<Component*, Handler*>>& handlers, Call
 
 }  // namespace
 
-std::size_t ContactTracker2D::KeyHash::operator()(const Key& key) const {
-    const std::uint64_t packed = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.a)) << 32) |
-                                 static_cast<std::uint32_t>(key.b);
-    return std::hash<std::uint64_t>()(packed) ^ (key.trigger ? 0x9e3779b97f4a7c15ull : 0u);
-}
-
 ContactTracker2D::ContactTracker2D() = default;
 
 ContactTracker2D::~ContactTracker2D() {
@@ -52,15 +46,20 @@ ContactTracker2D::~ContactTracker2D() {
     }
 }
 
-ContactTracker2D::Key ContactTracker2D::KeyOf(const ContactPair2D& pair) {
-    return Key{pair.a->GetInstanceID(), pair.b->GetInstanceID(), pair.trigger};
-}
-
 bool ContactTracker2D::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
     const Collider2D* a = ColliderOf(fixtureA);
     const Collider2D* b = ColliderOf(fixtureB);
     if (!a || !b) return false;
     return PhysicsSettings2D::Get().LayersCollide(a->gameObject()->layer(), b->gameObject()->layer());
+}
+
+ContactPair2D* ContactTracker2D::Find(Collider2D& first, Collider2D& second, bool trigger) {
+    // The shorter list (ended pairs stay listed until the step after they ended forgets them).
+    const std::vector<ContactPair2D*>& pairs =
+        first.pairs_.size() <= second.pairs_.size() ? first.pairs_ : second.pairs_;
+    for (ContactPair2D* pair : pairs)
+        if (pair->a == &first && pair->b == &second && pair->trigger == trigger && !pair->ended) return pair;
+    return nullptr;
 }
 
 ContactPair2D* ContactTracker2D::Find(b2Contact* contact, Collider2D*& first, Collider2D*& second) {
@@ -69,26 +68,47 @@ ContactPair2D* ContactTracker2D::Find(b2Contact* contact, Collider2D*& first, Co
     if (!first || !second) return nullptr;
     if (first->GetInstanceID() > second->GetInstanceID()) std::swap(first, second);
     const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-    const auto it = live_.find(Key{first->GetInstanceID(), second->GetInstanceID(), trigger});
-    return it == live_.end() ? nullptr : it->second;
+    return Find(*first, *second, trigger);
+}
+
+ContactPair2D& ContactTracker2D::Touch(Collider2D& first, Collider2D& second, bool trigger) {
+    if (ContactPair2D* pair = Find(first, second, trigger)) return *pair;
+    if (spare_.empty()) {
+        // Records come in batches, so that a scene whose contacts grow slowly seldom allocates.
+        const std::size_t batch = std::max<std::size_t>(16, pairs_.size() / 4);
+        for (std::size_t i = 0; i < batch; ++i)
+            spare_.push_back(std::make_unique<ContactPair2D>());
+    }
+    std::unique_ptr<ContactPair2D> record = std::move(spare_.back());
+    spare_.pop_back();
+    *record = ContactPair2D{};
+    ContactPair2D& pair = *record;
+    pair.a = &first;
+    pair.b = &second;
+    pair.trigger = trigger;
+    pairs_.push_back(std::move(record));
+    first.pairs_.push_back(&pair);
+    second.pairs_.push_back(&pair);
+    return pair;
+}
+
+void ContactTracker2D::BeginTriggerStep() {
+    for (const auto& pair : pairs_)
+        if (pair->trigger) pair->touching = 0;
+}
+
+void ContactTracker2D::TriggersTouch(Collider2D& x, Collider2D& y) {
+    const bool ordered = x.GetInstanceID() < y.GetInstanceID();
+    ++Touch(ordered ? x : y, ordered ? y : x, true).touching;
 }
 
 void ContactTracker2D::BeginContact(b2Contact* contact) {
     Collider2D* first = nullptr;
     Collider2D* second = nullptr;
-    ContactPair2D* pair = Find(contact, first, second);
+    Find(contact, first, second);
     if (!first || !second) return;
-    if (!pair) {
-        auto created = std::make_unique<ContactPair2D>();
-        pair = created.get();
-        pair->a = first;
-        pair->b = second;
-        pair->trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-        pairs_.push_back(std::move(created));
-        live_.emplace(KeyOf(*pair), pair);
-        first->pairs_.push_back(pair);
-        second->pairs_.push_back(pair);
-    }
+    const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    ContactPair2D* pair = &Touch(*first, *second, trigger);
     if (pair->touching++ > 0 || pair->trigger || pair->entered) return;
 
     // The first solid contact of the pair: what the collision events report.
@@ -113,17 +133,13 @@ void ContactTracker2D::EndContact(b2Contact* contact) {
 }
 
 void ContactTracker2D::Forget(ContactPair2D& pair) {
-    if (!pair.ended) live_.erase(KeyOf(pair));
     std::erase(pair.a->pairs_, &pair);
     std::erase(pair.b->pairs_, &pair);
 }
 
 void ContactTracker2D::ColliderLeaving(Collider2D& collider) {
-    for (ContactPair2D* pair : collider.pairs_) {
-        if (pair->ended) continue;
-        live_.erase(KeyOf(*pair));
+    for (ContactPair2D* pair : collider.pairs_)
         pair->ended = true;
-    }
     if (!collider.IsDestroyed()) return;
 
     // Destroyed: the collider is about to be freed, so the pairs let go of it now.
@@ -153,6 +169,7 @@ void ContactTracker2D::DeliverStep() {
                     events_.push_back(Event{Phase::Exit, pair.trigger, pair.a, pair.b, nullptr, pair});
                 Forget(pair);
             }
+            spare_.push_back(std::move(pairs_[i]));
             continue;
         }
         if (!pair.entered) {

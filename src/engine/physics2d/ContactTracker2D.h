@@ -1,12 +1,13 @@
 #pragma once
-// Contact bookkeeping between the Box2D world and the components (internal). Box2D reports
-// fixture contacts inside its step; the tracker only counts them per pair of colliders and kind
-// (trigger or solid), and after the step turns the counts into Enter, Stay and Exit events that
-// it delivers to the handlers (ContactHandlers2D.h). It is also the world's contact filter: the
-// layers of the two colliders' objects decide through the collision matrix.
+// Contact bookkeeping between the simulation and the components (internal). Box2D reports the
+// contacts of solid fixtures inside its step and the trigger grid the touching trigger pieces
+// before it; the tracker only counts them per pair of colliders and kind (trigger or solid), and
+// after the step turns the counts into Enter, Stay and Exit events that it delivers to the
+// handlers (ContactHandlers2D.h). It is also the world's contact filter: the layers of the two
+// colliders' objects decide through the collision matrix. Pair records are reused, so a step in
+// a steady scene allocates nothing.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include <box2d/b2_world_callbacks.h>
@@ -48,6 +49,10 @@ class ContactTracker2D final : public b2ContactListener, public b2ContactFilter 
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
+    // Before the trigger grid reports a step's overlaps: every trigger pair counts as apart.
+    void BeginTriggerStep();
+    // Two trigger pieces (or a trigger piece and a solid fixture) of the colliders touch.
+    void TriggersTouch(Collider2D& x, Collider2D& y);
     // After the world's step: decides this step's events, then delivers them.
     void DeliverStep();
     // A collider leaves the simulation: its pairs end. A destroyed one delivers the Exits it owes
@@ -65,26 +70,21 @@ class ContactTracker2D final : public b2ContactListener, public b2ContactFilter 
         ContactPair2D* pair;
         ContactPair2D data;
     };
-    struct Key {
-        int a;
-        int b;
-        bool trigger;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const;
-    };
-
-    static Key KeyOf(const ContactPair2D& pair);
+    // The live pair of the two (the first has the lower instance id) of that kind, or nullptr.
+    static ContactPair2D* Find(Collider2D& first, Collider2D& second, bool trigger);
     ContactPair2D* Find(b2Contact* contact, Collider2D*& first, Collider2D*& second);
-    // Frees a finished pair (removed from both colliders' lists).
-    void Forget(ContactPair2D& pair);
+    // Finds the pair or begins it.
+    ContactPair2D& Touch(Collider2D& first, Collider2D& second, bool trigger);
+    // Removes a finished pair from both colliders' lists.
+    static void Forget(ContactPair2D& pair);
     // Delivers to the handlers of `self`'s side; `other` is the collider on the other side.
     static void Deliver(Phase phase, bool trigger, Collider2D& self, Collider2D& other,
                         const ContactPair2D& data, bool selfIsA);
 
+    // In the order the pairs began.
     std::vector<std::unique_ptr<ContactPair2D>> pairs_;
-    std::unordered_map<Key, ContactPair2D*, KeyHash> live_;
+    // Records of finished pairs, for the next ones.
+    std::vector<std::unique_ptr<ContactPair2D>> spare_;
     std::vector<Event> events_;
 };
 

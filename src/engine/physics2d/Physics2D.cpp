@@ -15,6 +15,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/PhysicsSettings2D.h"
 #include "engine/physics2d/PhysicsWorld2D.h"
+#include "engine/physics2d/TriggerGrid2D.h"
 
 namespace engine {
 namespace {
@@ -90,6 +91,7 @@ class OverlapQuery final : public b2QueryCallback {
     b2Transform identity_;
 };
 
+// Solid colliders first (Box2D's tree), then triggers (the trigger grid).
 int Overlap(const b2Shape& shape, std::span<Collider2D*> results, int layerMask) {
     PhysicsWorld2D* world = PhysicsWorld2D::Existing();
     if (!world || results.empty()) return 0;
@@ -99,7 +101,17 @@ int Overlap(const b2Shape& shape, std::span<Collider2D*> results, int layerMask)
     shape.ComputeAABB(&box, identity, 0);
     OverlapQuery query(shape, results, layerMask);
     world->world().QueryAABB(&query, box);
-    return query.count;
+    int count = query.count;
+    world->triggersForQueries().Query(box, [&](const TriggerGrid2D::Piece& piece) {
+        if (count == static_cast<int>(results.size())) return false;
+        Collider2D* collider = piece.collider;
+        if (!OnMask(*collider, layerMask)) return true;
+        const auto written = results.begin() + count;
+        if (std::find(results.begin(), written, collider) != written) return true;
+        if (b2TestOverlap(&shape, 0, piece.shape, 0, identity, piece.pose)) results[count++] = collider;
+        return true;
+    });
+    return count;
 }
 
 }  // namespace
@@ -160,6 +172,14 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     atStart.lowerBound = start;
     atStart.upperBound = start;
     world->world().QueryAABB(&inside, atStart);
+    TriggerGrid2D& triggers = world->triggersForQueries();
+    if (!inside.found)
+        triggers.Query(atStart, [&](const TriggerGrid2D::Piece& piece) {
+            if (!OnMask(*piece.collider, layerMask) || !piece.shape->TestPoint(piece.pose, start))
+                return true;
+            inside.found = piece.collider;
+            return false;
+        });
     if (inside.found) {
         RaycastHit2D hit;
         hit.collider = inside.found;
@@ -171,8 +191,29 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     const float length = std::min(distance, kMaxRayDistance);
     if (length <= 0.0f) return {};
     ClosestRayHit closest(layerMask);
-    world->world().RayCast(&closest, start, ToB2(origin + unit * length));
+    const b2Vec2 end = ToB2(origin + unit * length);
+    world->world().RayCast(&closest, start, end);
     RaycastHit2D hit = closest.hit;
+    // Triggers: the closest piece along the ray, where it is closer than the solid hit.
+    b2RayCastInput input;
+    input.p1 = start;
+    input.p2 = end;
+    input.maxFraction = hit.collider ? hit.fraction : 1.0f;
+    b2AABB along;
+    along.lowerBound = b2Min(start, end);
+    along.upperBound = b2Max(start, end);
+    triggers.Query(along, [&](const TriggerGrid2D::Piece& piece) {
+        if (!OnMask(*piece.collider, layerMask)) return true;
+        b2RayCastOutput output;
+        if (!piece.shape->RayCast(&output, input, piece.pose, 0)) return true;
+        if (hit.collider && output.fraction >= input.maxFraction) return true;
+        hit.collider = piece.collider;
+        hit.point = FromB2((1.0f - output.fraction) * start + output.fraction * end);
+        hit.normal = FromB2(output.normal);
+        hit.fraction = output.fraction;
+        input.maxFraction = output.fraction;
+        return true;
+    });
     hit.distance = hit.fraction * length;
     return hit;
 }

@@ -3,7 +3,8 @@
 // loop, after the FixedUpdate callbacks:
 //   1. bodies and colliders whose Transform was moved, rotated or scaled since the last step
 //      follow it; colliders whose object changed layer are filtered again;
-//   2. the world advances by the fixed delta time;
+//   2. the touching trigger pairs are found where the bodies are; the world advances by the
+//      fixed delta time;
 //   3. bodies write their position and rotation back to their Transforms;
 //   4. contact events (ContactHandlers2D.h).
 // Queries see the world as the last step and the Rigidbody2D/Collider2D setters left it; a
@@ -41,8 +42,8 @@ class Physics2D {
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Mathf::Infinity,
                                 int layerMask = kDefaultRaycastLayers);
     // Colliders on layerMask that overlap the circle or the box (size in world units, rotated
-    // by angle degrees) written to results, each once, at most results.size() of them, in the
-    // world's query order; returns how many were written. Nothing is allocated. A negative
+    // by angle degrees) written to results, each once, at most results.size() of them, solid
+    // colliders first, then triggers; returns how many were written. Nothing is allocated. A negative
     // radius, a box without area or a value that is not finite finds nothing.
     static int OverlapCircle(Vector2 point, float radius, std::span<Collider2D*> results,
                              int layerMask = kDefaultRaycastLayers);

@@ -13,6 +13,7 @@
 #include "engine/physics2d/ContactTracker2D.h"
 #include "engine/physics2d/PhysicsSettings2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/TriggerGrid2D.h"
 
 namespace engine {
 namespace {
@@ -55,7 +56,9 @@ PhysicsWorld2D* PhysicsWorld2D::Existing() {
 
 PhysicsWorld2D::PhysicsWorld2D()
     : world_(std::make_unique<b2World>(ToB2(PhysicsSettings2D::Get().gravity))),
-      contacts_(std::make_unique<ContactTracker2D>()) {
+      parked_(std::make_unique<b2World>(b2Vec2_zero)),
+      contacts_(std::make_unique<ContactTracker2D>()),
+      triggers_(std::make_unique<TriggerGrid2D>()) {
     world_->SetContactListener(contacts_.get());
     world_->SetContactFilter(contacts_.get());
     // A sleeping body would miss static colliders that appear or move onto it.
@@ -71,6 +74,7 @@ PhysicsWorld2D::PhysicsWorld2D()
 PhysicsWorld2D::~PhysicsWorld2D() {
     PlayerLoop::RemovePhysicsStep(stepHook_);
     world_.reset();
+    parked_.reset();
 }
 
 b2Body* PhysicsWorld2D::CreateBody(const b2BodyDef& def) {
@@ -78,13 +82,15 @@ b2Body* PhysicsWorld2D::CreateBody(const b2BodyDef& def) {
 }
 
 void PhysicsWorld2D::DestroyBody(b2Body* body) {
-    world_->DestroyBody(body);
+    body->GetWorld()->DestroyBody(body);
     ReleaseIfEmpty();
 }
 
 void PhysicsWorld2D::ReleaseIfEmpty() {
     std::unique_ptr<PhysicsWorld2D>& instance = Instance();
-    if (instance && !instance->stepping_ && instance->world_->GetBodyCount() == 0) instance.reset();
+    if (instance && !instance->stepping_ && instance->world_->GetBodyCount() == 0 &&
+        instance->parked_->GetBodyCount() == 0)
+        instance.reset();
 }
 
 void PhysicsWorld2D::Add(Rigidbody2D* body) {
@@ -107,11 +113,14 @@ void PhysicsWorld2D::RefilterAll() {
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
         for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
             fixture->Refilter();
-    refiltered_ = true;
 }
 
-void PhysicsWorld2D::Refiltered() {
-    refiltered_ = true;
+TriggerGrid2D& PhysicsWorld2D::triggersForQueries() {
+    if (queryVersion_ != version_) {
+        triggers_->Build(colliders_);
+        queryVersion_ = version_;
+    }
+    return *triggers_;
 }
 
 void PhysicsWorld2D::Step() {
@@ -121,14 +130,19 @@ void PhysicsWorld2D::Step() {
         body->PrepareStep(deltaTime);
     for (Collider2D* collider : colliders_)
         collider->PrepareStep();
-    if (refiltered_) {
-        // Pairs a new filter allows are made now, so the step already finds them touching.
-        const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
-        refiltered_ = false;
-    }
+    // Pairs a new filter or body type allows are made now, so the step already finds them
+    // touching.
+    const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+    contacts_->BeginTriggerStep();
+    triggers_->Build(colliders_);
+    triggers_->FindOverlaps(colliders_, *contacts_);
     world_->Step(deltaTime, kVelocityIterations, kPositionIterations);
+    const Vector2 gravity = FromB2(world_->GetGravity());
+    for (Rigidbody2D* body : bodies_)
+        if (!body->body_->IsEnabled()) body->Integrate(deltaTime, gravity);
     for (Rigidbody2D* body : bodies_)
         body->FinishStep();
+    ++version_;
     contacts_->DeliverStep();
     stepping_ = false;
     ReleaseIfEmpty();

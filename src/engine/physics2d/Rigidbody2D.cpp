@@ -1,15 +1,18 @@
 #include "engine/physics2d/Rigidbody2D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_world.h>
 
 #include "engine/log/Debug.h"
 #include "engine/physics2d/Box2DConversions.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/ContactTracker2D.h"
 #include "engine/physics2d/PhysicsWorld2D.h"
+#include "engine/physics2d/TriggerPiece2D.h"
 
 namespace engine {
 namespace {
@@ -41,7 +44,8 @@ void Rigidbody2D::Awake() {
     def.fixedRotation = HasConstraint(constraints_, RigidbodyConstraints2D::FreezeRotation);
     def.enabled = false;  // OnEnable turns it on
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
-    body_ = PhysicsWorld2D::Get().CreateBody(def);
+    PhysicsWorld2D& world = PhysicsWorld2D::Get();
+    body_ = world.parked().CreateBody(&def);  // until a solid collider joins
     RecordTransform();
     ApplyMass();
     GatherColliders();
@@ -51,18 +55,76 @@ void Rigidbody2D::OnEnable() {
     // The Transform may have moved while the body was out of the simulation.
     const Transform* t = transform();
     if (UsablePlacement(*this, t->position(), t->rotation(), placementReported_))
-        body_->SetTransform(ToB2(Vector2(t->position())), BodyAngleOf(t->rotation()));
+        Place(Vector2(t->position()), BodyAngleOf(t->rotation()));
     RecordTransform();
-    body_->SetEnabled(true);
+    simulated_ = true;
+    pendingForce_ = Vector2::zero;  // forces added while out of the simulation are dropped
+    SyncEnabled();
     PhysicsWorld2D::Existing()->Add(this);
+    PhysicsWorld2D::Existing()->Changed();
 }
 
 void Rigidbody2D::OnDisable() {
     PhysicsWorld2D& world = *PhysicsWorld2D::Existing();
     for (Collider2D* collider : colliders_)
         world.contacts().ColliderLeaving(*collider);
-    body_->SetEnabled(false);
+    simulated_ = false;
+    SyncEnabled();
     world.Remove(this);
+    world.Changed();
+}
+
+void Rigidbody2D::SyncEnabled() {
+    bool solid = false;
+    for (const Collider2D* collider : colliders_)
+        solid = solid || !collider->fixtures_.empty();
+    PhysicsWorld2D& world = *PhysicsWorld2D::Existing();
+    b2World& home = solid ? world.world() : world.parked();
+    if (body_->GetWorld() != &home) Rehome(home);
+    const bool enabled = simulated_ && solid;
+    if (body_->IsEnabled() != enabled) body_->SetEnabled(enabled);
+}
+
+void Rigidbody2D::Rehome(b2World& home) {
+    b2BodyDef def;
+    def.type = body_->GetType();
+    def.position = body_->GetPosition();
+    def.angle = body_->GetAngle();
+    def.linearVelocity = body_->GetLinearVelocity();
+    def.angularVelocity = body_->GetAngularVelocity();
+    def.linearDamping = body_->GetLinearDamping();
+    def.angularDamping = body_->GetAngularDamping();
+    def.allowSleep = body_->IsSleepingAllowed();
+    def.fixedRotation = body_->IsFixedRotation();
+    def.bullet = body_->IsBullet();
+    def.enabled = false;
+    def.userData = body_->GetUserData();
+    def.gravityScale = body_->GetGravityScale();
+    // Trigger pieces do not belong to the Box2D body: only the fixtures move.
+    std::vector<Collider2D*> solids;
+    for (Collider2D* collider : colliders_)
+        if (!collider->fixtures_.empty()) {
+            collider->DestroyFixtures();
+            solids.push_back(collider);
+        }
+    b2Body* old = body_;
+    body_ = home.CreateBody(&def);
+    for (Collider2D* collider : colliders_)
+        collider->body_ = body_;
+    for (Collider2D* collider : solids)
+        collider->BuildFixtures();
+    old->GetWorld()->DestroyBody(old);
+    ApplyMass();
+}
+
+void Rigidbody2D::ShapesChanged() {
+    ApplyMass();
+    SyncEnabled();
+}
+
+void Rigidbody2D::Place(Vector2 position, float angle) {
+    body_->SetTransform(ToB2(position), angle);
+    centerKept_ = false;
 }
 
 void Rigidbody2D::OnDestroy() {
@@ -95,10 +157,42 @@ b2Transform Rigidbody2D::SyncedPose() const {
 }
 
 void Rigidbody2D::ApplyMass() {
+    centerKept_ = false;
     if (!body_ || type_ != RigidbodyType2D::Dynamic) return;
-    body_->ResetMassData();
+    // Box2D's sum over the fixture list (newest first), trigger pieces among the fixtures.
+    struct Piece {
+        std::uint64_t order;
+        const b2Shape* shape;
+    };
+    std::vector<Piece> pieces;
+    for (const Collider2D* collider : colliders_) {
+        for (std::size_t i = 0; i < collider->fixtures_.size(); ++i)
+            pieces.push_back(Piece{collider->fixtureOrders_[i], collider->fixtures_[i]->GetShape()});
+        for (const TriggerPiece2D& piece : collider->triggerPieces_)
+            pieces.push_back(Piece{piece.order, &piece.shape()});
+    }
+    std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.order > b.order; });
+    float mass = 0.0f;
+    float inertia = 0.0f;
+    b2Vec2 center = b2Vec2_zero;
+    for (const Piece& piece : pieces) {
+        b2MassData data;
+        piece.shape->ComputeMass(&data, 1.0f);
+        mass += data.mass;
+        center += data.mass * data.center;
+        inertia += data.I;
+    }
+    if (mass > 0.0f) center *= 1.0f / mass;
+    // Centred on the centre of mass, then back about the body origin, as Box2D reports it.
+    if (inertia > 0.0f && !body_->IsFixedRotation()) {
+        inertia -= mass * b2Dot(center, center);
+    } else {
+        inertia = 0.0f;
+    }
     b2MassData data;
-    body_->GetMassData(&data);
+    data.mass = mass;
+    data.center = center;
+    data.I = inertia + mass * b2Dot(center, center);
     if (data.mass > 0.0f) {
         data.I *= mass_ / data.mass;
     } else {
@@ -121,6 +215,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (!body_) return;
     body_->SetType(ToB2(type));
     ApplyMass();
+    PhysicsWorld2D::Existing()->Changed();
 }
 
 Vector2 Rigidbody2D::position() const {
@@ -134,7 +229,8 @@ void Rigidbody2D::SetPosition(Vector2 position) {
         transform()->SetPosition(Vector3(position.x, position.y, current.z));
         return;
     }
-    body_->SetTransform(ToB2(position), body_->GetAngle());
+    Place(position, body_->GetAngle());
+    PhysicsWorld2D::Existing()->Changed();
 }
 
 float Rigidbody2D::rotation() const {
@@ -148,7 +244,8 @@ void Rigidbody2D::SetRotation(float degrees) {
         transform()->SetEulerAngles(Vector3(euler.x, euler.y, degrees));
         return;
     }
-    body_->SetTransform(body_->GetPosition(), degrees * Mathf::Deg2Rad);
+    Place(FromB2(body_->GetPosition()), degrees * Mathf::Deg2Rad);
+    PhysicsWorld2D::Existing()->Changed();
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) {
@@ -222,7 +319,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (mode == ForceMode2D::Impulse) {
         body_->ApplyLinearImpulseToCenter(ToB2(force), true);
     } else {
-        body_->ApplyForceToCenter(ToB2(force), true);
+        pendingForce_ += force;  // given to Box2D, or integrated, at the next step
     }
 }
 
@@ -237,7 +334,7 @@ void Rigidbody2D::PrepareStep(float deltaTime) {
     const Quaternion rotation = t->rotation();
     if ((!SameExactly(position, syncedPosition_) || !SameExactly(rotation, syncedRotation_)) &&
         UsablePlacement(*this, position, rotation, placementReported_)) {
-        body_->SetTransform(ToB2(Vector2(position)), BodyAngleOf(rotation));
+        Place(Vector2(position), BodyAngleOf(rotation));
         syncedPosition_ = position;
         syncedRotation_ = rotation;
         syncedAngle_ = body_->GetAngle();
@@ -248,6 +345,10 @@ void Rigidbody2D::PrepareStep(float deltaTime) {
         body_->SetLinearVelocity(ToB2((*movePosition_ - stepStartPosition_) / deltaTime));
     }
     movePosition_.reset();
+    if (body_->IsEnabled() && (pendingForce_.x != 0.0f || pendingForce_.y != 0.0f)) {
+        body_->ApplyForceToCenter(ToB2(pendingForce_), true);
+        pendingForce_ = Vector2::zero;
+    }
     if (HasConstraint(constraints_, RigidbodyConstraints2D::FreezeRotation)) body_->SetAngularVelocity(0.0f);
     const bool freezeX = HasConstraint(constraints_, RigidbodyConstraints2D::FreezePositionX);
     const bool freezeY = HasConstraint(constraints_, RigidbodyConstraints2D::FreezePositionY);
@@ -257,6 +358,38 @@ void Rigidbody2D::PrepareStep(float deltaTime) {
         if (freezeY) v.y = 0.0f;
         body_->SetLinearVelocity(v);
     }
+}
+
+void Rigidbody2D::Integrate(float deltaTime, Vector2 gravityValue) {
+    if (type_ == RigidbodyType2D::Static) return;
+    const float h = deltaTime;
+    b2Vec2 c = centerKept_ ? ToB2(center_) : body_->GetWorldCenter();
+    float a = body_->GetAngle();
+    b2Vec2 v = body_->GetLinearVelocity();
+    float w = body_->GetAngularVelocity();
+    if (type_ == RigidbodyType2D::Dynamic) {
+        const b2Vec2 gravity = ToB2(gravityValue);
+        const float bodyMass = body_->GetMass();
+        const float invMass = 1.0f / bodyMass;
+        v += h * invMass * (body_->GetGravityScale() * bodyMass * gravity + ToB2(pendingForce_));
+        w += 0.0f;  // the solver adds h * invI * torque; nothing applies a torque here
+        v *= 1.0f / (1.0f + h * body_->GetLinearDamping());
+        w *= 1.0f / (1.0f + h * body_->GetAngularDamping());
+    }
+    pendingForce_ = Vector2::zero;
+    const b2Vec2 translation = h * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared)
+        v *= b2_maxTranslation / translation.Length();
+    const float turn = h * w;
+    if (turn * turn > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(turn);
+    c += h * v;
+    a += h * w;
+    const b2Rot q(a);
+    body_->SetTransform(c - b2Mul(q, body_->GetLocalCenter()), a);
+    body_->SetLinearVelocity(v);
+    body_->SetAngularVelocity(w);
+    center_ = FromB2(c);
+    centerKept_ = true;
 }
 
 void Rigidbody2D::FinishStep() {
@@ -269,7 +402,7 @@ void Rigidbody2D::FinishStep() {
         if (freezeX) p.x = stepStartPosition_.x, v.x = 0.0f;
         if (freezeY) p.y = stepStartPosition_.y, v.y = 0.0f;
         if (p.x != body_->GetPosition().x || p.y != body_->GetPosition().y)
-            body_->SetTransform(p, body_->GetAngle());
+            Place(FromB2(p), body_->GetAngle());
         body_->SetLinearVelocity(v);
     }
     if (velocityBeforeMove_) {

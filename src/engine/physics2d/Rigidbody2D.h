@@ -4,6 +4,9 @@
 // between steps carries the body with it at the next step. The colliders of the object and of
 // its children (down to the next body) move with it. The body takes part in the simulation while
 // enabled on an object active in hierarchy ("simulated"); its state is kept while it is not.
+// A body whose colliders are all triggers (or that has none) moves by the same integration as
+// Box2D's solver gives a body alone, outside Box2D's step, which only gets bodies with solid
+// colliders.
 // Units: world units, seconds, degrees; velocities per second. A body moves at most 2 units a
 // step (120 units/s at 60 steps a second); bodies never sleep; collisions are detected where each
 // step leaves the bodies (discrete), so a body faster than its size per step can pass through a
@@ -20,6 +23,7 @@
 #include "engine/physics2d/PhysicsTypes2D.h"
 
 class b2Body;
+class b2World;
 struct b2Transform;
 
 namespace engine {
@@ -86,7 +90,20 @@ class Rigidbody2D : public Behaviour {
     // (write the Transform back).
     void PrepareStep(float deltaTime);
     void FinishStep();
-    // Mass and inertia from `mass_` and the colliders' shapes.
+    // One step of a body outside Box2D (no solid collider): what Box2D's solver does to a body
+    // alone in its island, in the same order of operations.
+    void Integrate(float deltaTime, Vector2 gravity);
+    // After colliders were added, removed or rebuilt: mass, and whether Box2D simulates the body.
+    void ShapesChanged();
+    // The body is in the stepping Box2D world while it has a solid collider (in the parked one
+    // otherwise), and enabled there while simulated.
+    void SyncEnabled();
+    // Moves the Box2D body to `home`, with its state and the solid colliders' fixtures.
+    void Rehome(b2World& home);
+    // Places the body (the centre Integrate keeps is taken anew from it).
+    void Place(Vector2 position, float angle);
+    // Mass and inertia from `mass_` and the colliders' shapes, triggers included (summed as Box2D
+    // sums fixtures).
     void ApplyMass();
     void ApplyConstraints();
     // Colliders in the object and its children whose nearest body this is.
@@ -98,6 +115,14 @@ class Rigidbody2D : public Behaviour {
     b2Body* body_ = nullptr;
     std::vector<Collider2D*> colliders_;
     std::size_t worldIndex_ = 0;
+    // Enabled on an object active in hierarchy.
+    bool simulated_ = false;
+    // Forces added since the last step (Force mode).
+    Vector2 pendingForce_;
+    // Outside Box2D: the centre of mass Integrate left (Box2D keeps it rather than deriving it
+    // from the position), while the body was not placed since.
+    Vector2 center_;
+    bool centerKept_ = false;
 
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
     // Given to the body when it is made (the object's first activation).
