@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "assets/AssetCrateManager.h"
@@ -95,9 +96,15 @@ class ChangeInProgress {
         if (AndroidBackKeyManager* backKey = backKey_.Get()) backKey->isChangeSceneInProgress.Set(true);
         if (LoadingSceneManager* overlay = LoadingSceneManager::Instance()) {
             overlay->ShowProgressText();
+            // The change's progress fills the rest of the gauge from where it stood at the change's
+            // first report, so the gauge never runs backwards.
             progressId_ = SceneLoadingProgressHandler::RaiseEvent(
-                [overlay = engine::ObjectRef<LoadingSceneManager>(overlay)](float progress) {
-                    if (LoadingSceneManager* live = overlay.Get()) live->SetProgress(progress);
+                [overlay = engine::ObjectRef<LoadingSceneManager>(overlay),
+                 start = std::optional<float>()](float progress) mutable {
+                    LoadingSceneManager* live = overlay.Get();
+                    if (!live) return;
+                    if (!start) start = live->GetProgress();
+                    live->SetProgress(*start + (1.0f - *start) * progress);
                 });
         }
         loader_.isLoaded = true;
@@ -192,6 +199,21 @@ engine::Task<void> SceneLoader::ChangeSceneAsync(SceneName sceneName, bool force
 }
 
 engine::Task<void> SceneLoader::ChangeSceneFadeAsync(SceneName oldSceneName, SceneName newSceneName,
+                                                     engine::CancellationToken token) {
+    try {
+        co_await ChangeSceneCoreAsync(oldSceneName, newSceneName, std::move(token));
+    } catch (const engine::OperationCanceledException&) {
+        throw;
+    } catch (...) {
+        // Nothing would close the overlay over a scene that did not come.
+        lastChangeFailed_ = true;
+        if (LoadingSceneManager* overlay = LoadingSceneManager::Instance()) overlay->Close(true).Forget();
+        throw;
+    }
+    lastChangeFailed_ = false;
+}
+
+engine::Task<void> SceneLoader::ChangeSceneCoreAsync(SceneName oldSceneName, SceneName newSceneName,
                                                      engine::CancellationToken token) {
     const ChangeInProgress inProgress(*this);
     if (oldSceneName != SceneName::None) {
@@ -411,7 +433,8 @@ void SceneLoader::HandleException(const std::string& message, const std::string&
     popups->OpenPopupIfUnique(
         PopupDefinition::PopupCategory::CriticalErrorPopup,
         std::make_shared<CriticalErrorPopupParam>(CriticalErrorPopup::PopupType::Other,
-                                                  CriticalPopupText(message, stackTrace, kDeveloperBuild)),
+                                                  CriticalPopupText(message, stackTrace, kDeveloperBuild),
+                                                  !lastChangeFailed_),
         GetCancellationTokenOnDestroy());
     handlingException_ = false;
 }

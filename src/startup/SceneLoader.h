@@ -7,7 +7,9 @@
 // that an exception reaching the log opens the critical-error popup.
 //
 // A change that fails part-way still clears isLoaded, the back-key block and its progress
-// subscription, so later changes (the return to the title included) run. A forced return to the
+// subscription, so later changes (the return to the title included) run, and closes the loading
+// overlay; the critical-error popup of an exception logged after it offers only the return to the
+// title (no keep button) until a change succeeds. A forced return to the
 // title asked for while a change runs waits for that change, then runs.
 //
 // Main thread only; its coroutines are bound to it.
@@ -139,6 +141,8 @@ class SceneLoader : public SingletonScenode<SceneLoader>, public ITitleReturn {
     int logCallbackId_ = 0;
     // Set while the log hook opens its popup: an exception logged meanwhile opens nothing.
     bool handlingException_ = false;
+    // The last change failed part-way.
+    bool lastChangeFailed_ = false;
 };
 
 template <>

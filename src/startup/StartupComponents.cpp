@@ -10,6 +10,7 @@
 #include "startup/SceneLoader.h"
 #include "startup/SceneLoaderChildCamera.h"
 #include "startup/TitleController.h"
+#include "outgame/ui/buttons/KorvoButton.h"
 #include "startup/TitleScreenObject.h"
 
 void RegisterStartupComponents(engine::ComponentRegistry& registry) {
@@ -20,7 +21,9 @@ void RegisterStartupComponents(engine::ComponentRegistry& registry) {
     registry.Register<SceneLoaderChildCamera>("SceneLoaderChildCamera");
     registry.Register<TitleScreenObject>(
         "TitleScreenObject",
-        engine::ComponentFields<TitleScreenObject>().Field("userIdText", &TitleScreenObject::userIdText));
+        engine::ComponentFields<TitleScreenObject>()
+            .Field("userIdText", &TitleScreenObject::userIdText)
+            .Field("titleMenuButton", &TitleScreenObject::titleMenuButton));
     registry.Register<OutgamePlaceholder>(
         "OutgamePlaceholder",
         engine::ComponentFields<OutgamePlaceholder>().Field("userIdText", &OutgamePlaceholder::userIdText));

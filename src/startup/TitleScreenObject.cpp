@@ -41,6 +41,7 @@
 #include "startup/popups/OpeningMoviePopup.h"
 #include "startup/popups/TermsOfServicePopup.h"
 #include "startup/popups/TitleMenuPopup.h"
+#include "outgame/ui/buttons/KorvoButton.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ void TitleScreenObject::Start() {
         engine::Debug::LogException(error);
         return;
     }
+    if (KorvoButton* menu = titleMenuButton.Get()) menu->CustomOnClickCallBack = [this] { OnClickTitleMenu(); };
     LaunchAttribution();
     CheckReviewEnvAsync().Forget();
     SetUserIdText(LocalSaveManager::Instance()
@@ -204,6 +206,7 @@ void TitleScreenObject::OnClickLogin() {
 
 void TitleScreenObject::OnClickTitleMenu() {
     if (!canClick) return;
+    engine::Debug::Log("[Title] The title menu opens");
     BuildInAudioManager::Play(BuildInAudioManager::SE::TAP);
     auto param = std::make_shared<TitleMenuPopupParam>();
     param->LoginSuccessCallBack = [this, alive = GetCancellationTokenOnDestroy()] {
