@@ -80,6 +80,9 @@ std::string SceneNameOf(SceneName sceneName) {
 struct SceneLoader::ChangeContext {
     engine::CancellationToken token;
     AssetCrateReleaseLabel releaseLabel = AssetCrateReleaseLabel::Title;
+    // The out-game audio lists are loaded only into the out-game scene: after a change there that
+    // failed they stay registered for the next one, and a return to the title does not need them.
+    bool outGameAudio = false;
     struct Count {
         int finished = 0;
         int total = 0;
@@ -226,9 +229,12 @@ engine::Task<void> SceneLoader::ChangeSceneCoreAsync(SceneName oldSceneName, Sce
     ChangeContext context;
     context.token = token;
     context.releaseLabel = GetReleaseLabel(newSceneName);
-    context.count->total = static_cast<int>(preLoadPrefabs.size() + preLoadSpriteAtlases.size() +
-                                            preLoadOutGameBgmList.size() + preLoadOutGameJingleList.size() +
-                                            preLoadOutGameSoundList.size() + preLoadOutGameVoiceList.size());
+    context.outGameAudio = newSceneName == SceneName::Outgame;
+    const std::size_t audioCount = context.outGameAudio
+                                       ? preLoadOutGameBgmList.size() + preLoadOutGameJingleList.size() +
+                                             preLoadOutGameSoundList.size() + preLoadOutGameVoiceList.size()
+                                       : 0;
+    context.count->total = static_cast<int>(preLoadPrefabs.size() + preLoadSpriteAtlases.size() + audioCount);
     co_await PreloadAsync(context);
 
     previousSecneName = currentSecneName;
@@ -267,7 +273,7 @@ engine::Task<void> SceneLoader::PreloadAsync(ChangeContext& context) {
         co_await engine::WhenAll(std::move(loads));
     }
     AudioManager* audio = AudioManager::Instance();
-    if (!audio) co_return;
+    if (!audio || !context.outGameAudio) co_return;
     const auto audioGroup = [&](const auto& list, auto load) {
         std::vector<engine::Task<void>> tasks;
         for (auto kind : list)

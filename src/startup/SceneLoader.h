@@ -1,9 +1,9 @@
 #pragma once
 // The single owner of scene changes, on the root scene "GameMain" (never unloaded). Every other
 // scene is loaded additively beside it: a change releases the old scene's assets, preloads what
-// was registered for the next one with progress on SceneLoadingProgressHandler, unloads the old
-// scene, loads the new one and makes it the active scene. Only one change runs at a time; a
-// request while one runs is dropped. At start it goes to the title and hooks the engine log, so
+// was registered for the next one (the out-game audio only into the out-game scene) with progress
+// on SceneLoadingProgressHandler, unloads the old scene, loads the new one and makes it the active
+// scene. Only one change runs at a time; a request while one runs is dropped. At start it goes to the title and hooks the engine log, so
 // that an exception reaching the log opens the critical-error popup.
 //
 // A change that fails part-way still clears isLoaded, the back-key block and its progress
