@@ -129,7 +129,8 @@ void LoadingSceneManager::SetProgress(float progress) {
 float LoadingSceneManager::GetProgress() const {
     const LoadingGauge* gauge = loadingGauge.Get();
     if (!gauge || gauge->maxRange <= gauge->minRange) return 0.0f;
-    return std::clamp((gauge->GetProgress() - gauge->minRange) / (gauge->maxRange - gauge->minRange), 0.0f, 1.0f);
+    return std::clamp((gauge->GetProgress() - gauge->minRange) / (gauge->maxRange - gauge->minRange), 0.0f,
+                      1.0f);
 }
 
 void LoadingSceneManager::SetProgress(std::int64_t totalBytes, std::int64_t downloadedBytes) {

@@ -427,6 +427,11 @@ std::string SceneLoader::CriticalPopupText(const std::string& message, const std
     return message + "\n\n" + stackTrace.substr(0, stackTrace.find('\n'));
 }
 
+bool SceneLoader::CanKeepAfterException() const {
+    const LoadingSceneManager* overlay = LoadingSceneManager::Instance();
+    return !lastChangeFailed_ && !(overlay && overlay->opened);
+}
+
 void SceneLoader::HandleException(const std::string& message, const std::string& stackTrace,
                                   engine::LogType type) {
     // The popups live on the main thread: an entry logged on a worker opens nothing (a task that
@@ -440,7 +445,7 @@ void SceneLoader::HandleException(const std::string& message, const std::string&
         PopupDefinition::PopupCategory::CriticalErrorPopup,
         std::make_shared<CriticalErrorPopupParam>(CriticalErrorPopup::PopupType::Other,
                                                   CriticalPopupText(message, stackTrace, kDeveloperBuild),
-                                                  !lastChangeFailed_),
+                                                  CanKeepAfterException()),
         GetCancellationTokenOnDestroy());
     handlingException_ = false;
 }

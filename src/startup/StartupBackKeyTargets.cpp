@@ -41,7 +41,7 @@ void StartupBackKeyTargets::OpenConfirmation(const std::string& titleKey, const 
 }
 
 engine::Task<void> StartupBackKeyTargets::ConfirmAsync(std::string titleKey, std::string bodyKey,
-                                                      std::function<void()> onYes) {
+                                                       std::function<void()> onYes) {
     StartupQuestion question;
     question.titleKey = std::move(titleKey);
     question.bodyKey = std::move(bodyKey);

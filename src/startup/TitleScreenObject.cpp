@@ -33,6 +33,7 @@
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/AppTables.h"
 #include "outgame/common/ApplicationInitializeFailedPopup.h"
+#include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/popups/PopupManager.h"
 #include "startup/LoadingSceneManager.h"
@@ -41,7 +42,6 @@
 #include "startup/popups/OpeningMoviePopup.h"
 #include "startup/popups/TermsOfServicePopup.h"
 #include "startup/popups/TitleMenuPopup.h"
-#include "outgame/ui/buttons/KorvoButton.h"
 
 namespace {
 
@@ -106,7 +106,8 @@ void TitleScreenObject::Start() {
         engine::Debug::LogException(error);
         return;
     }
-    if (KorvoButton* menu = titleMenuButton.Get()) menu->CustomOnClickCallBack = [this] { OnClickTitleMenu(); };
+    if (KorvoButton* menu = titleMenuButton.Get())
+        menu->CustomOnClickCallBack = [this] { OnClickTitleMenu(); };
     LaunchAttribution();
     CheckReviewEnvAsync().Forget();
     SetUserIdText(LocalSaveManager::Instance()

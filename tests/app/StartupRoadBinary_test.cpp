@@ -50,11 +50,19 @@ class StartupRoadRun : public testing::Test {
         EXPECT_TRUE(engine::FileUtil::WriteFileAtomically(path, text));
         return path;
     }
-    std::vector<std::string> Arguments(int frames, const std::string& script, const std::string& data = "data") {
-        return {"--headless",    "--frames",      std::to_string(frames),
-                "--data-dir",    folder / data,   "--input",
-                script,          "--content-url", content.ContentUrl(),
-                "--backend-url", backend.Process().BackendUrl()};
+    std::vector<std::string> Arguments(int frames, const std::string& script,
+                                       const std::string& data = "data") {
+        return {"--headless",
+                "--frames",
+                std::to_string(frames),
+                "--data-dir",
+                folder / data,
+                "--input",
+                script,
+                "--content-url",
+                content.ContentUrl(),
+                "--backend-url",
+                backend.Process().BackendUrl()};
     }
 
     testsupport::TempDirectory folder;
@@ -134,7 +142,8 @@ TEST_P(StartupRoadOffline, TheFailureOfTheStepIsShown) {
                             {"tutorialProgress", step.tutorialProgress},
                             {"termsConfirmed", true},
                             {"openingMovieWatched", true}});
-    testsupport::ChildProcess setId(KORVO_BINARY, {"--data-dir", folder / "data", "--dev-device-id", "offline-road"});
+    testsupport::ChildProcess setId(KORVO_BINARY,
+                                    {"--data-dir", folder / "data", "--dev-device-id", "offline-road"});
     ASSERT_EQ(setId.Wait(), 0) << setId.Error();
     if (std::string(step.stopAfter).empty()) EXPECT_EQ(content.Process().Stop(), 0);
     // The tap on the title, and later OK of the popup at its one button (decide when keep is hidden).
@@ -157,7 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, StartupRoadOffline,
     testing::Values(
         // Master data cannot be fetched: the start-up failure with its code.
-        OfflineStep{"BeforeTheLogin", 0, "", {"[Title] Start", "[PopupManager] Opened the popup ApplicationInitializeFailedPopup"}},
+        OfflineStep{"BeforeTheLogin",
+                    0,
+                    "",
+                    {"[Title] Start", "[PopupManager] Opened the popup ApplicationInitializeFailedPopup"}},
         // The device services start once the asset system has its remote catalogue, before the change
         // to the out-game scene: its preload fails; the popup offers only the title, which comes back.
         OfflineStep{"AfterTheAssetSystem",

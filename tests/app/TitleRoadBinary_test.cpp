@@ -28,9 +28,9 @@ class TitleRoadRun : public testing::Test {
 
     std::vector<std::string> Arguments(int frames, const std::string& screenshot,
                                        const std::string& data = "data") {
-        std::vector<std::string> arguments = {"--headless",           "--frames",      std::to_string(frames),
-                                              "--data-dir",           folder / data,   "--input",
-                                              KORVO_TITLE_ROAD_INPUT, "--screenshot",  folder / screenshot};
+        std::vector<std::string> arguments = {"--headless",           "--frames",     std::to_string(frames),
+                                              "--data-dir",           folder / data,  "--input",
+                                              KORVO_TITLE_ROAD_INPUT, "--screenshot", folder / screenshot};
         const std::vector<std::string> backend = server.KorvoArguments();
         arguments.insert(arguments.end(), backend.begin(), backend.end());
         return arguments;
@@ -147,8 +147,8 @@ TEST_F(TitleRoadRun, TheScriptTakesAPlayerPastTheTutorialThroughTheBulkDownloadT
                                                       {"tutorialProgress", 1},
                                                       {"termsConfirmed", true},
                                                       {"openingMovieWatched", true}});
-    testsupport::ChildProcess setId(KORVO_BINARY, {"--data-dir", folder / "past", "--dev-device-id",
-                                                   "title-road-past-tutorial"});
+    testsupport::ChildProcess setId(
+        KORVO_BINARY, {"--data-dir", folder / "past", "--dev-device-id", "title-road-past-tutorial"});
     ASSERT_EQ(setId.Wait(), 0) << setId.Error();
     testsupport::ChildProcess run(KORVO_BINARY, Arguments(1400, "past.png", "past"));
     ASSERT_EQ(run.Wait(), 0) << run.Error();
@@ -158,7 +158,8 @@ TEST_F(TitleRoadRun, TheScriptTakesAPlayerPastTheTutorialThroughTheBulkDownloadT
     ASSERT_NE(offered, std::string::npos) << log;
     ASSERT_NE(change, std::string::npos) << log;
     EXPECT_LT(offered, change);
-    EXPECT_EQ(log.find("Changed the scene from Title to Title"), std::string::npos) << "no cancelled download";
+    EXPECT_EQ(log.find("Changed the scene from Title to Title"), std::string::npos)
+        << "no cancelled download";
     EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
     EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
     EXPECT_EQ(ShownUserId(log), userId) << log;

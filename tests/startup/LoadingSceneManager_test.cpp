@@ -11,9 +11,9 @@
 #include "engine/assets/AssetLoadError.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "outgame/common/CriticalErrorPopup.h"
 #include "outgame/ui/buttons/KorvoButton.h"
-#include "engine/ui/Image.h"
 #include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/loading/LoadingGauge.h"
 
@@ -138,6 +138,25 @@ TEST_F(LoadingSceneManagerTest, AFailedChangeClosesTheOverlayAndItsCriticalError
     EXPECT_EQ(popup->popupType(), CriticalErrorPopup::PopupType::Other);
     EXPECT_FALSE(popup->keepButton->gameObject()->activeSelf());
     EXPECT_TRUE(popup->decideButton->gameObject()->activeSelf());
+}
+
+// A failure under the open overlay (the bulk download's): keep would leave the overlay up for good.
+TEST_F(LoadingSceneManagerTest, TheCriticalErrorUnderTheOpenOverlayOffersOnlyTheTitle) {
+    StartAtTitle();
+    engine::Task<void> open = overlay_->Open();
+    ASSERT_TRUE(RunUntilDone(open));
+    open.GetResult();
+    {
+        testsupport::LogCapture log({"the bulk download failed"});
+        engine::Debug::LogException(std::runtime_error("the bulk download failed"));
+        for (int i = 0; i < 10 && popups_->GetPopupCount() == 0; ++i)
+            Frame();
+    }
+    const PopupManager::PopupInfo* front = popups_->GetFrontPopup();
+    ASSERT_NE(front, nullptr);
+    auto* popup = dynamic_cast<CriticalErrorPopup*>(front->Controller.Get());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->keepButton->gameObject()->activeSelf());
 }
 
 TEST_F(LoadingSceneManagerTest, AFailedLoadOfTheOverlayLeavesItClosedAndTheNextOpenStartsAfresh) {

@@ -137,8 +137,9 @@ TEST_F(SystemPopupsTest, TheCriticalErrorClipsALongErrorText) {
 TEST_F(SystemPopupsTest, TheCriticalErrorWithoutKeepShowsOnlyDecide) {
     for (bool canKeep : {true, false}) {
         SCOPED_TRACE(canKeep);
-        CriticalErrorPopup* popup = Open<CriticalErrorPopup>(
-            Category::CriticalErrorPopup, std::make_shared<CriticalErrorPopupParam>(Type::Other, "", canKeep));
+        CriticalErrorPopup* popup =
+            Open<CriticalErrorPopup>(Category::CriticalErrorPopup,
+                                     std::make_shared<CriticalErrorPopupParam>(Type::Other, "", canKeep));
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->keepButton->gameObject()->activeSelf(), canKeep);
         EXPECT_TRUE(popup->decideButton->gameObject()->activeSelf());
