@@ -14,19 +14,6 @@
 
 namespace {
 
-// The lines of the log that contain the fragment, in order.
-std::vector<std::string> LinesWith(const std::string& log, const std::string& fragment) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < log.size()) {
-        const std::size_t end = std::min(log.find('\n', start), log.size());
-        const std::string line = log.substr(start, end - start);
-        if (line.find(fragment) != std::string::npos) lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
 // The position of each fragment, searched after the one before; npos from the first missing one.
 std::size_t FindInOrder(const std::string& log, const std::vector<std::string>& fragments) {
     std::size_t at = 0;
