@@ -97,6 +97,30 @@ TEST_F(StartupRoadRun, TheBackKeyAsksToQuitClosesPopupsRefusesTheTermsAndWaitsFo
     EXPECT_EQ(backend.Process().Calls("SetTermsConfirmed"), 0);
 }
 
+// On the out-game scene (its one screen is the home screen) the key asks whether to go back to the
+// title; OK goes back.
+TEST_F(StartupRoadRun, TheBackKeyOnTheOutGameSceneAsksToGoBackToTheTitle) {
+    backend.Process().Seed(
+        {{"deviceId", "back-key-returning"}, {"termsConfirmed", true}, {"openingMovieWatched", true}});
+    testsupport::ChildProcess setId(KORVO_BINARY,
+                                    {"--data-dir", folder / "data", "--dev-device-id", "back-key-returning"});
+    ASSERT_EQ(setId.Wait(), 0) << setId.Error();
+    const std::string script = Script("outgame.txt",
+                                      "200 down 0 270 600\n201 up 0 270 600\n"
+                                      "700 key Escape\n"
+                                      "780 down 0 375 690\n781 up 0 375 690\n");
+    testsupport::ChildProcess korvo(KORVO_BINARY, Arguments(1000, script));
+    ASSERT_EQ(korvo.Wait(), 0) << korvo.Error();
+    const std::string& log = korvo.Error();
+    EXPECT_NE(FindInOrder(log, {"[SceneLoader] Changed the scene from Title to Outgame",
+                                "[BackKey] Opening the back-to-title confirmation",
+                                "[PopupManager] Opened the popup YesNoSelectionPopup",
+                                "[SceneLoader] Changed the scene from Outgame to Title"}),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
+}
+
 TEST_F(StartupRoadRun, TheTitleMenuButtonOpensTheTitleMenu) {
     const std::string script = Script("menu.txt", "220 down 0 460 43\n221 up 0 460 43\n");
     testsupport::ChildProcess korvo(KORVO_BINARY, Arguments(300, script));
