@@ -1,11 +1,19 @@
 #include "AppOptions.h"
 
+#include <cctype>
 #include <charconv>
 #include <string_view>
 
 #include "engine/text/Utf8.h"
 
 namespace {
+
+bool IsDeviceId(std::string_view text) {
+    if (text.empty() || text.size() > 128) return false;
+    for (char c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
+    return true;
+}
 
 bool ParseFrameCount(std::string_view text, long long& out) {
     if (text.empty() || text.front() == '+' || text.front() == '-') return false;
@@ -23,7 +31,8 @@ std::string AppUsage() {
            "  --data-dir DIR    keep persistent data in DIR\n"
            "  --screenshot FILE write the last frame as PNG to FILE (needs --frames)\n"
            "  --font FILE       draw text with the font FILE\n"
-           "  --dev-scene NAME  run the developer scene NAME (PhysicsSandbox, MapViewer)\n"
+           "  --dev-scene NAME  run the developer scene NAME (PhysicsSandbox, Welcome, MapViewer,\n"
+           "                    SoundBanks)\n"
            "  --input FILE      feed the timed touches and keys of the script FILE (see README)\n"
            "  --backend-url URL use URL as the back-end base URL\n"
            "  --dev-open-popup NAME\n"
@@ -35,6 +44,10 @@ std::string AppUsage() {
            "                    log the login (account, then player) against the back end, then exit\n"
            "  --dev-throw-at-frame N\n"
            "                    throw an exception in frame N (the critical-error popup shows)\n"
+           "  --dev-device-id ID\n"
+           "                    store ID as the device id of the data folder, print it and exit\n"
+           "  --dev-print-device-id\n"
+           "                    print the device id stored in the data folder and exit\n"
            "  --help            show this text and exit\n";
 }
 
@@ -74,6 +87,17 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--dev-account-login") {
             if (!flagOnly()) return result;
             options.devAccountLogin = true;
+        } else if (name == "--dev-print-device-id") {
+            if (!flagOnly()) return result;
+            options.devPrintDeviceId = true;
+        } else if (name == "--dev-device-id") {
+            std::string_view value;
+            if (!takeValue(value) || !IsDeviceId(value)) {
+                result.error =
+                    "korvo: option '--dev-device-id' needs an id of 1 to 128 letters, digits, '-' or '_'";
+                return result;
+            }
+            options.devDeviceId = std::string(value);
         } else if (name == "--dev-bulk-download") {
             if (!flagOnly()) return result;
             options.devBulkDownload = true;

@@ -28,6 +28,11 @@ struct AppOptions {
     std::vector<std::string> devOpenPopups;
     // Developer option: run the bulk download with confirmation once the title is in, then exit.
     bool devBulkDownload = false;
+    // Developer option: store this device id in the data folder (1 to 128 letters, digits, '-' or
+    // '_'), print it and exit.
+    std::string devDeviceId;
+    // Developer option: print the device id stored in the data folder and exit.
+    bool devPrintDeviceId = false;
     // Replaces the configured content-delivery base URL; empty keeps it.
     std::string contentUrl;
     bool help = false;

@@ -22,6 +22,7 @@
 #include "outgame/common/NetworkConnectionErrorPrompt.h"
 #include "startup/BackendRequestIndicator.h"
 #include "startup/MaintenanceTimer.h"
+#include "startup/StartupBackKeyTargets.h"
 #include "startup/TitleBackendNeighbours.h"
 #include "startup/popups/StartupPopupNeighbours.h"
 
@@ -51,6 +52,7 @@ void InstallStartupServices(const engine::ComponentRegistry& registry, const std
     services->AddComponent<AdsManager>();
     services->AddComponent<NotificationManager>();
     services->AddComponent<PushMessagingManager>();
+    services->AddComponent<StartupBackKeyTargets>();
     static FacadeTermsBackend terms;
     StartupPopupNeighbours::SetTermsBackend(&terms);
 }

@@ -8,6 +8,7 @@
 #include "AppOptions.h"
 #include "DevAccountLogin.h"
 #include "DevBulkDownload.h"
+#include "DevDeviceId.h"
 #include "DevPopupOpener.h"
 #include "DevThrowAtFrame.h"
 #include "KitDemo.h"
@@ -214,6 +215,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+    if (options.devPrintDeviceId || !options.devDeviceId.empty()) return RunDevDeviceId(options.devDeviceId);
 
     if (!options.font.empty()) engine::TextRasterizer::SetDefaultFontPath(options.font);
 

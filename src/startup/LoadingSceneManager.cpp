@@ -1,5 +1,6 @@
 #include "startup/LoadingSceneManager.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "assets/AssetCrateManager.h"
@@ -123,6 +124,13 @@ void LoadingSceneManager::ShowProgressText() {
 
 void LoadingSceneManager::SetProgress(float progress) {
     if (LoadingGauge* gauge = loadingGauge.Get()) gauge->SetProgress(progress);
+}
+
+float LoadingSceneManager::GetProgress() const {
+    const LoadingGauge* gauge = loadingGauge.Get();
+    if (!gauge || gauge->maxRange <= gauge->minRange) return 0.0f;
+    return std::clamp((gauge->GetProgress() - gauge->minRange) / (gauge->maxRange - gauge->minRange), 0.0f,
+                      1.0f);
 }
 
 void LoadingSceneManager::SetProgress(std::int64_t totalBytes, std::int64_t downloadedBytes) {

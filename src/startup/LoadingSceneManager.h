@@ -34,6 +34,8 @@ class LoadingSceneManager : public SingletonScenode<LoadingSceneManager> {
     void ShowProgressText();
     // progress 0..1; nothing without a gauge.
     void SetProgress(float progress);
+    // Where the gauge stands, 0..1 in SetProgress's terms; 0 without a gauge.
+    float GetProgress() const;
     // Downloaded bytes of the total; nothing without a gauge.
     void SetProgress(std::int64_t totalBytes, std::int64_t downloadedBytes);
     // Starts the gauge's creep towards the target (ended by the gauge's destruction); nothing

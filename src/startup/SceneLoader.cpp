@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "assets/AssetCrateManager.h"
@@ -79,6 +80,9 @@ std::string SceneNameOf(SceneName sceneName) {
 struct SceneLoader::ChangeContext {
     engine::CancellationToken token;
     AssetCrateReleaseLabel releaseLabel = AssetCrateReleaseLabel::Title;
+    // The out-game audio lists are loaded only into the out-game scene: after a change there that
+    // failed they stay registered for the next one, and a return to the title does not need them.
+    bool outGameAudio = false;
     struct Count {
         int finished = 0;
         int total = 0;
@@ -95,9 +99,15 @@ class ChangeInProgress {
         if (AndroidBackKeyManager* backKey = backKey_.Get()) backKey->isChangeSceneInProgress.Set(true);
         if (LoadingSceneManager* overlay = LoadingSceneManager::Instance()) {
             overlay->ShowProgressText();
+            // The change's progress fills the rest of the gauge from where it stood at the change's
+            // first report, so the gauge never runs backwards.
             progressId_ = SceneLoadingProgressHandler::RaiseEvent(
-                [overlay = engine::ObjectRef<LoadingSceneManager>(overlay)](float progress) {
-                    if (LoadingSceneManager* live = overlay.Get()) live->SetProgress(progress);
+                [overlay = engine::ObjectRef<LoadingSceneManager>(overlay),
+                 start = std::optional<float>()](float progress) mutable {
+                    LoadingSceneManager* live = overlay.Get();
+                    if (!live) return;
+                    if (!start) start = live->GetProgress();
+                    live->SetProgress(*start + (1.0f - *start) * progress);
                 });
         }
         loader_.isLoaded = true;
@@ -193,6 +203,21 @@ engine::Task<void> SceneLoader::ChangeSceneAsync(SceneName sceneName, bool force
 
 engine::Task<void> SceneLoader::ChangeSceneFadeAsync(SceneName oldSceneName, SceneName newSceneName,
                                                      engine::CancellationToken token) {
+    try {
+        co_await ChangeSceneCoreAsync(oldSceneName, newSceneName, std::move(token));
+    } catch (const engine::OperationCanceledException&) {
+        throw;
+    } catch (...) {
+        // Nothing would close the overlay over a scene that did not come.
+        lastChangeFailed_ = true;
+        if (LoadingSceneManager* overlay = LoadingSceneManager::Instance()) overlay->Close(true).Forget();
+        throw;
+    }
+    lastChangeFailed_ = false;
+}
+
+engine::Task<void> SceneLoader::ChangeSceneCoreAsync(SceneName oldSceneName, SceneName newSceneName,
+                                                     engine::CancellationToken token) {
     const ChangeInProgress inProgress(*this);
     if (oldSceneName != SceneName::None) {
         Assets().ReleaseAssetCrate(GetReleaseLabel(oldSceneName));
@@ -204,9 +229,12 @@ engine::Task<void> SceneLoader::ChangeSceneFadeAsync(SceneName oldSceneName, Sce
     ChangeContext context;
     context.token = token;
     context.releaseLabel = GetReleaseLabel(newSceneName);
-    context.count->total = static_cast<int>(preLoadPrefabs.size() + preLoadSpriteAtlases.size() +
-                                            preLoadOutGameBgmList.size() + preLoadOutGameJingleList.size() +
-                                            preLoadOutGameSoundList.size() + preLoadOutGameVoiceList.size());
+    context.outGameAudio = newSceneName == SceneName::Outgame;
+    const std::size_t audioCount = context.outGameAudio
+                                       ? preLoadOutGameBgmList.size() + preLoadOutGameJingleList.size() +
+                                             preLoadOutGameSoundList.size() + preLoadOutGameVoiceList.size()
+                                       : 0;
+    context.count->total = static_cast<int>(preLoadPrefabs.size() + preLoadSpriteAtlases.size() + audioCount);
     co_await PreloadAsync(context);
 
     previousSecneName = currentSecneName;
@@ -245,7 +273,7 @@ engine::Task<void> SceneLoader::PreloadAsync(ChangeContext& context) {
         co_await engine::WhenAll(std::move(loads));
     }
     AudioManager* audio = AudioManager::Instance();
-    if (!audio) co_return;
+    if (!audio || !context.outGameAudio) co_return;
     const auto audioGroup = [&](const auto& list, auto load) {
         std::vector<engine::Task<void>> tasks;
         for (auto kind : list)
@@ -399,6 +427,11 @@ std::string SceneLoader::CriticalPopupText(const std::string& message, const std
     return message + "\n\n" + stackTrace.substr(0, stackTrace.find('\n'));
 }
 
+bool SceneLoader::CanKeepAfterException() const {
+    const LoadingSceneManager* overlay = LoadingSceneManager::Instance();
+    return !lastChangeFailed_ && !(overlay && overlay->opened);
+}
+
 void SceneLoader::HandleException(const std::string& message, const std::string& stackTrace,
                                   engine::LogType type) {
     // The popups live on the main thread: an entry logged on a worker opens nothing (a task that
@@ -411,7 +444,8 @@ void SceneLoader::HandleException(const std::string& message, const std::string&
     popups->OpenPopupIfUnique(
         PopupDefinition::PopupCategory::CriticalErrorPopup,
         std::make_shared<CriticalErrorPopupParam>(CriticalErrorPopup::PopupType::Other,
-                                                  CriticalPopupText(message, stackTrace, kDeveloperBuild)),
+                                                  CriticalPopupText(message, stackTrace, kDeveloperBuild),
+                                                  CanKeepAfterException()),
         GetCancellationTokenOnDestroy());
     handlingException_ = false;
 }

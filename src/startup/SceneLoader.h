@@ -1,13 +1,15 @@
 #pragma once
 // The single owner of scene changes, on the root scene "GameMain" (never unloaded). Every other
 // scene is loaded additively beside it: a change releases the old scene's assets, preloads what
-// was registered for the next one with progress on SceneLoadingProgressHandler, unloads the old
-// scene, loads the new one and makes it the active scene. Only one change runs at a time; a
-// request while one runs is dropped. At start it goes to the title and hooks the engine log, so
-// that an exception reaching the log opens the critical-error popup.
+// was registered for the next one (the out-game audio only into the out-game scene) with progress
+// on SceneLoadingProgressHandler, unloads the old scene, loads the new one and makes it the active
+// scene. Only one change runs at a time; a request while one runs is dropped. At start it goes to the title
+// and hooks the engine log, so that an exception reaching the log opens the critical-error popup.
 //
 // A change that fails part-way still clears isLoaded, the back-key block and its progress
-// subscription, so later changes (the return to the title included) run. A forced return to the
+// subscription, so later changes (the return to the title included) run, and closes the loading
+// overlay; the critical-error popup of an exception logged after it, or while the overlay is open
+// (nothing would close it), offers only the return to the title (no keep button). A forced return to the
 // title asked for while a change runs waits for that change, then runs.
 //
 // Main thread only; its coroutines are bound to it.
@@ -135,10 +137,14 @@ class SceneLoader : public SingletonScenode<SceneLoader>, public ITitleReturn {
                                                       engine::CancellationToken token);
     engine::Task<void> UnloadSceneByNameAsync(SceneName sceneName);
     void RegisterOutGamePreloads();
+    // False after a failed change (until one succeeds) and while the loading overlay is open.
+    bool CanKeepAfterException() const;
 
     int logCallbackId_ = 0;
     // Set while the log hook opens its popup: an exception logged meanwhile opens nothing.
     bool handlingException_ = false;
+    // The last change failed part-way.
+    bool lastChangeFailed_ = false;
 };
 
 template <>

@@ -4,6 +4,7 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "outgame/ui/buttons/KorvoButton.h"
 #include "startup/KorvoCriticalExceptionManager.h"
 #include "startup/LoadingSceneManager.h"
 #include "startup/OutgamePlaceholder.h"
@@ -18,9 +19,10 @@ void RegisterStartupComponents(engine::ComponentRegistry& registry) {
     registry.Register<LoadingSceneManager>("LoadingSceneManager");
     registry.Register<KorvoCriticalExceptionManager>("KorvoCriticalExceptionManager");
     registry.Register<SceneLoaderChildCamera>("SceneLoaderChildCamera");
-    registry.Register<TitleScreenObject>(
-        "TitleScreenObject",
-        engine::ComponentFields<TitleScreenObject>().Field("userIdText", &TitleScreenObject::userIdText));
+    registry.Register<TitleScreenObject>("TitleScreenObject",
+                                         engine::ComponentFields<TitleScreenObject>()
+                                             .Field("userIdText", &TitleScreenObject::userIdText)
+                                             .Field("titleMenuButton", &TitleScreenObject::titleMenuButton));
     registry.Register<OutgamePlaceholder>(
         "OutgamePlaceholder",
         engine::ComponentFields<OutgamePlaceholder>().Field("userIdText", &OutgamePlaceholder::userIdText));

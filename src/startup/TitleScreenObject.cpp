@@ -33,6 +33,7 @@
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/AppTables.h"
 #include "outgame/common/ApplicationInitializeFailedPopup.h"
+#include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/popups/PopupManager.h"
 #include "startup/LoadingSceneManager.h"
@@ -105,6 +106,8 @@ void TitleScreenObject::Start() {
         engine::Debug::LogException(error);
         return;
     }
+    if (KorvoButton* menu = titleMenuButton.Get())
+        menu->CustomOnClickCallBack = [this] { OnClickTitleMenu(); };
     LaunchAttribution();
     CheckReviewEnvAsync().Forget();
     SetUserIdText(LocalSaveManager::Instance()
@@ -204,6 +207,7 @@ void TitleScreenObject::OnClickLogin() {
 
 void TitleScreenObject::OnClickTitleMenu() {
     if (!canClick) return;
+    engine::Debug::Log("[Title] The title menu opens");
     BuildInAudioManager::Play(BuildInAudioManager::SE::TAP);
     auto param = std::make_shared<TitleMenuPopupParam>();
     param->LoginSuccessCallBack = [this, alive = GetCancellationTokenOnDestroy()] {

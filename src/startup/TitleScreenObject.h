@@ -27,6 +27,7 @@
 namespace engine {
 class Text;
 }
+class KorvoButton;
 
 class TitleScreenObject : public engine::Behaviour {
   public:
@@ -38,6 +39,8 @@ class TitleScreenObject : public engine::Behaviour {
 
     // "ID : " and the last user id.
     engine::ObjectRef<engine::Text> userIdText;
+    // Opens the title menu (OnClickTitleMenu); optional.
+    engine::ObjectRef<KorvoButton> titleMenuButton;
 
     void Initialize();
     void OnClickLogin();

@@ -260,6 +260,38 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
     for (const char* option : {"--headless", "--frames", "--data-dir", "--help", "--screenshot", "--font",
                                "--dev-scene", "--input", "--backend-url", "--dev-account-login"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    // Every developer scene the executable knows is named in the help.
+    const RunResult unknown = RunKorvo({"--dev-scene", "NoSuchScene"});
+    const std::size_t known = unknown.err.find("(known: ");
+    ASSERT_NE(known, std::string::npos) << unknown.err;
+    std::string names = unknown.err.substr(known + 8, unknown.err.find(')', known) - known - 8);
+    int count = 0;
+    for (std::size_t at = 0; at <= names.size(); ++count) {
+        const std::size_t end = std::min(names.find(", ", at), names.size());
+        EXPECT_NE(run.out.find(names.substr(at, end - at)), std::string::npos) << names.substr(at, end - at);
+        at = end + 2;
+    }
+    EXPECT_EQ(count, 4) << names;
+}
+
+TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {
+    testsupport::TempDirectory folder;
+    const std::string data = folder / "data";
+    RunResult run = RunKorvo({"--data-dir", data, "--dev-print-device-id"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "korvo: the data folder holds no device id\n");
+    run = RunKorvo({"--data-dir", data, "--dev-device-id", "seeded-device_01"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "seeded-device_01\n");
+    run = RunKorvo({"--data-dir", data, "--dev-print-device-id"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "seeded-device_01\n");
+    for (const char* bad : {"", "has space", "../x"}) {
+        run = RunKorvo({"--data-dir", data, "--dev-device-id", bad});
+        EXPECT_EQ(run.exitCode, 2) << bad;
+    }
+    run = RunKorvo({"--data-dir", data, "--dev-print-device-id"});
+    EXPECT_EQ(run.out, "seeded-device_01\n") << "a refused id changes nothing";
 }
 
 TEST(KorvoBinaryTest, WithoutAFrameCountItRunsUntilSigintOrSigtermAndThenExitsCleanly) {

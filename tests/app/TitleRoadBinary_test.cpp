@@ -1,7 +1,8 @@
 // The committed title-road script (content/demo/title-road.txt) in the built executable against
 // the real local server with the build's content: a new player goes from the title through the
 // terms and the opening movie to the out-game scene; a second run on the same data folder is the
-// returning player's road, on which the same taps land where nothing takes them.
+// returning player's road, on which the same taps land where nothing takes them; a player past the
+// tutorial (seeded under the device id of a fresh data folder) accepts the bulk download on the way.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,10 +26,11 @@ class TitleRoadRun : public testing::Test {
   protected:
     void SetUp() override { ASSERT_FALSE(server.ContentUrl().empty()); }
 
-    std::vector<std::string> Arguments(int frames, const std::string& screenshot) {
-        std::vector<std::string> arguments = {"--headless",           "--frames",      std::to_string(frames),
-                                              "--data-dir",           folder / "data", "--input",
-                                              KORVO_TITLE_ROAD_INPUT, "--screenshot",  folder / screenshot};
+    std::vector<std::string> Arguments(int frames, const std::string& screenshot,
+                                       const std::string& data = "data") {
+        std::vector<std::string> arguments = {"--headless",           "--frames",     std::to_string(frames),
+                                              "--data-dir",           folder / data,  "--input",
+                                              KORVO_TITLE_ROAD_INPUT, "--screenshot", folder / screenshot};
         const std::vector<std::string> backend = server.KorvoArguments();
         arguments.insert(arguments.end(), backend.begin(), backend.end());
         return arguments;
@@ -138,6 +140,32 @@ TEST_F(TitleRoadRun, TheScriptTakesANewPlayerToTheOutGameSceneAndTheReturningPla
     for (const char* function : {"RegisterPlayer", "SetTermsConfirmed", "setMovieWatched"})
         EXPECT_EQ(Calls(function), 1) << function;
     ExpectOutgameScreen(folder / "returning.png");
+}
+
+TEST_F(TitleRoadRun, TheScriptTakesAPlayerPastTheTutorialThroughTheBulkDownloadToTheOutGameScene) {
+    const std::string userId = server.Process().Seed({{"deviceId", "title-road-past-tutorial"},
+                                                      {"tutorialProgress", 1},
+                                                      {"termsConfirmed", true},
+                                                      {"openingMovieWatched", true}});
+    testsupport::ChildProcess setId(
+        KORVO_BINARY, {"--data-dir", folder / "past", "--dev-device-id", "title-road-past-tutorial"});
+    ASSERT_EQ(setId.Wait(), 0) << setId.Error();
+    testsupport::ChildProcess run(KORVO_BINARY, Arguments(1400, "past.png", "past"));
+    ASSERT_EQ(run.Wait(), 0) << run.Error();
+    const std::string& log = run.Error();
+    const std::size_t offered = log.find("[PopupManager] Opened the popup BulkDownloadPopup");
+    const std::size_t change = log.find(kSceneChange);
+    ASSERT_NE(offered, std::string::npos) << log;
+    ASSERT_NE(change, std::string::npos) << log;
+    EXPECT_LT(offered, change);
+    EXPECT_EQ(log.find("Changed the scene from Title to Title"), std::string::npos)
+        << "no cancelled download";
+    EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    EXPECT_EQ(ShownUserId(log), userId) << log;
+    for (const char* function : {"RegisterPlayer", "SetTermsConfirmed", "setMovieWatched"})
+        EXPECT_EQ(Calls(function), 0) << function;
+    ExpectOutgameScreen(folder / "past.png");
 }
 
 }  // namespace

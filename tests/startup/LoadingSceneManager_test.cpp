@@ -8,8 +8,12 @@
 
 #include "LogCapture.h"
 #include "SceneFlowFixture.h"
+#include "engine/assets/AssetLoadError.h"
+#include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "outgame/common/CriticalErrorPopup.h"
+#include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/loading/LoadingGauge.h"
 
@@ -77,6 +81,82 @@ TEST_F(LoadingSceneManagerTest, TheOverlayOpensOnceWithItsGaugeFollowsASceneChan
     EXPECT_EQ(popups_->currentCamera(), nullptr) << "no special camera after the close";
     EXPECT_TRUE(overlay_->Close(true).IsCompleted()) << "nothing left to close";
     overlay_->SetProgress(std::int64_t{100}, std::int64_t{50});  // no gauge: ignored
+}
+
+// The login fills the gauge before the change to the out-game scene: the change's preload goes on
+// from there and never draws the gauge back.
+TEST_F(LoadingSceneManagerTest, AChangeContinuesTheGaugeFromWhereItStands) {
+    StartAtTitle();
+    engine::Task<void> open = overlay_->Open();
+    ASSERT_TRUE(RunUntilDone(open));
+    open.GetResult();
+    ASSERT_NE(overlay_->loadingGauge.Get(), nullptr);
+    overlay_->SetProgress(1.0f);
+    EXPECT_FLOAT_EQ(overlay_->GetProgress(), 1.0f);
+    loader_->PreRegistrationOutGameBgm();
+    clips_->frames = 3;
+    engine::Task<void> change = loader_->ChangeSceneAsync(SceneName::Outgame, false);
+    std::vector<float> shown;
+    for (int i = 0; i < 40 && !change.IsCompleted(); ++i) {
+        Frame();
+        if (const LoadingGauge* gauge = overlay_->loadingGauge.Get()) shown.push_back(gauge->GetProgress());
+    }
+    change.GetResult();
+    ASSERT_FALSE(shown.empty());
+    for (float progress : shown)
+        EXPECT_FLOAT_EQ(progress, 1.0f);
+}
+
+// A change that fails part-way closes the overlay; the critical error its exception opens has no
+// keep button, only the return to the title.
+TEST_F(LoadingSceneManagerTest, AFailedChangeClosesTheOverlayAndItsCriticalErrorOffersOnlyTheTitle) {
+    StartAtTitle();
+    engine::Task<void> open = overlay_->Open();
+    ASSERT_TRUE(RunUntilDone(open));
+    open.GetResult();
+    loader_->PreRegistrationFetchable("Assets/ProjectAssets/OutGame/UI/Missing.prefab");
+    engine::Task<void> change;
+    {
+        testsupport::LogCapture log({"Missing.prefab", "the change failed"});
+        change = loader_->ChangeSceneAsync(SceneName::Outgame, false);
+        ASSERT_TRUE(RunUntilDone(change));
+        EXPECT_THROW(change.GetResult(), engine::AssetLoadError);
+        for (int i = 0; i < 120 && LoadingScenes() > 0; ++i)
+            Frame();
+        EXPECT_FALSE(overlay_->opened);
+        EXPECT_EQ(LoadingScenes(), 0);
+        EXPECT_TRUE(SceneLoader::HasScene(SceneName::Title));
+
+        engine::Debug::LogException(std::runtime_error("the change failed"));
+        for (int i = 0; i < 10 && popups_->GetPopupCount() == 0; ++i)
+            Frame();
+    }
+    const PopupManager::PopupInfo* front = popups_->GetFrontPopup();
+    ASSERT_NE(front, nullptr);
+    auto* popup = dynamic_cast<CriticalErrorPopup*>(front->Controller.Get());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->popupType(), CriticalErrorPopup::PopupType::Other);
+    EXPECT_FALSE(popup->keepButton->gameObject()->activeSelf());
+    EXPECT_TRUE(popup->decideButton->gameObject()->activeSelf());
+}
+
+// A failure under the open overlay (the bulk download's): keep would leave the overlay up for good.
+TEST_F(LoadingSceneManagerTest, TheCriticalErrorUnderTheOpenOverlayOffersOnlyTheTitle) {
+    StartAtTitle();
+    engine::Task<void> open = overlay_->Open();
+    ASSERT_TRUE(RunUntilDone(open));
+    open.GetResult();
+    {
+        testsupport::LogCapture log({"the bulk download failed"});
+        engine::Debug::LogException(std::runtime_error("the bulk download failed"));
+        for (int i = 0; i < 10 && popups_->GetPopupCount() == 0; ++i)
+            Frame();
+    }
+    const PopupManager::PopupInfo* front = popups_->GetFrontPopup();
+    ASSERT_NE(front, nullptr);
+    auto* popup = dynamic_cast<CriticalErrorPopup*>(front->Controller.Get());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->keepButton->gameObject()->activeSelf());
 }
 
 TEST_F(LoadingSceneManagerTest, AFailedLoadOfTheOverlayLeavesItClosedAndTheNextOpenStartsAfresh) {

@@ -232,6 +232,29 @@ TEST_F(SceneLoaderTest, AVoiceWhoseClipCannotBeReadFailsTheChangeWhichGivesBackW
     EXPECT_GT(audio_->GetOutGameVoiceLength(Voice::TapJoinMultiButton_Elsk), 0.0f);
 }
 
+// The content server went away during a change to the out-game scene: its audio stays registered
+// for the next change there, and the return to the title, which needs none of it, goes through.
+TEST_F(SceneLoaderTest, AfterAFailedChangeToTheOutGameTheTitleComesBackWithoutItsAudio) {
+    StartAtTitle();
+    const std::string missing = "OutGameVoice/Voice/Elsk/TapJoinMultiButton_Elsk";
+    Delete(missing);
+    loader_->PreRegistrationOutGameVoice();
+    engine::Task<void> change;
+    {
+        testsupport::LogCapture log({"TapJoinMultiButton_Elsk"});
+        change = loader_->ChangeSceneAsync(SceneName::Outgame, false);
+        ASSERT_TRUE(RunUntilDone(change));
+    }
+    EXPECT_THROW(change.GetResult(), engine::AssetLoadError);
+    journal_.clear();
+    engine::Task<void> back = loader_->ChangeSceneAsync(SceneName::Title, true);
+    ASSERT_TRUE(RunUntilDone(back));
+    back.GetResult();
+    EXPECT_TRUE(SceneLoader::HasScene(SceneName::Title));
+    EXPECT_EQ(journal_, (Journal{"progress 1 title titleAsset=0 audio=0/0/0/2"})) << "no audio loaded";
+    EXPECT_EQ(loader_->preLoadOutGameVoiceList.size(), 3u);
+}
+
 TEST_F(SceneLoaderTest, AForcedReturnToTheTitleDuringAChangeWaitsForItAndThenReloadsTheTitle) {
     StartAtTitle();
     clips_->frames = 6;

@@ -1,6 +1,7 @@
 #include "backend/core/DeviceManager.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "core/configuration/ProjectDefinition.h"
 #include "core/save/AuthUtil.h"
@@ -14,14 +15,24 @@
 
 std::string DeviceManager::GetDeviceID() {
     if (!deviceId.empty()) return deviceId;
-    const std::string key = StoreKey();
-    if (engine::PlayerPrefs::HasKey(key)) {
-        const std::string stored = engine::PlayerPrefs::GetString(key);
-        deviceId = Orvex::AuthUtil::Decrypt(stored, Orvex::LocalCipherSettings::Current());
-    }
+    deviceId = StoredDeviceId().value_or("");
     // No stored id, or an empty one: a new id, kept in memory until the back end accepts it.
     if (deviceId.empty()) deviceId = ComputeSha256Hash(NewGuid());
     return deviceId;
+}
+
+std::optional<std::string> DeviceManager::StoredDeviceId() const {
+    const std::string key = StoreKey();
+    if (!engine::PlayerPrefs::HasKey(key)) return std::nullopt;
+    std::string stored =
+        Orvex::AuthUtil::Decrypt(engine::PlayerPrefs::GetString(key), Orvex::LocalCipherSettings::Current());
+    if (stored.empty()) return std::nullopt;
+    return stored;
+}
+
+void DeviceManager::ReplaceDeviceId(std::string id) {
+    deviceId = std::move(id);
+    SaveDeviceId();
 }
 
 void DeviceManager::SaveDeviceId() {

@@ -21,6 +21,10 @@ class DeviceManager : public Singleton<DeviceManager> {
     std::string GetDeviceID();
     // Stores the cached id and flushes the preferences; nothing when no id is cached.
     void SaveDeviceId();
+    // Developer option: caches and stores that id as if the back end had accepted it.
+    void ReplaceDeviceId(std::string id);
+    // The stored id, deciphered; none when nothing (or the empty id) is stored. Raises as GetDeviceID.
+    std::optional<std::string> StoredDeviceId() const;
     // Forgets the id in memory and in the preferences, and deletes the local preference LastUserId.
     void CleanUpDeviceID();
 

@@ -4,10 +4,13 @@
 // screen (nothing on the matching screens or in the first-quest tutorial; the back-to-title
 // confirmation on the home screen; back to the home screen elsewhere, with the cancel sound);
 // in battle only to the front popup; on the title to the front popup, else the quit
-// confirmation with the cancel sound. Without targets (SetTargets) the key does nothing.
+// confirmation with the cancel sound. Without targets (SetTargets) the key does nothing. Each
+// press the manager acts on, or refuses for a block, logs one line tagged [BackKey].
 //
 // The six blocks are held by their owners and may overlap (see BlockFlag); all are cleared when
 // the manager starts.
+#include <string>
+
 #include "core/device/BackKeyTargets.h"
 #include "core/device/BlockFlag.h"
 #include "core/singletons/SingletonScenode.h"
@@ -33,7 +36,8 @@ class AndroidBackKeyManager : public SingletonScenode<AndroidBackKeyManager> {
     void Update() override;
 
   private:
-    bool IsBlocked() const;
+    // The names of the blocks held, comma-separated; empty when none is.
+    std::string HeldBlocks() const;
     void RouteOutgame();
     void RouteTitle();
 

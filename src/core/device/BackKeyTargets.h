@@ -10,6 +10,8 @@ class IBackKeyPopup {
     virtual ~IBackKeyPopup() = default;
     virtual bool IsEnableAndroidBackKey() const = 0;
     virtual void OnAndroidBackKey() = 0;
+    // The popup's name in the back key's log lines.
+    virtual std::string BackKeyName() const = 0;
 };
 
 class IBackKeyTargets {

@@ -15,13 +15,26 @@ std::string CriticalErrorPopup::Text(const std::string& key) const {
     return GameTextStringExtensions::GetOutGameLocalizedString(key);
 }
 
+std::string CriticalErrorPopup::ClipMessage(const std::string& text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t end = maxBytes;
+    // Back to the first byte of a character (continuation bytes are 10xxxxxx).
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end) + "\u2026";
+}
+
 void CriticalErrorPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
     if (!param || typeid(*param) != typeid(CriticalErrorPopupParam)) return;
     PopupControllerBase::Setup(param);
     popupType_ = static_cast<const CriticalErrorPopupParam&>(*param).PopupType;
     if (KorvoButton* decide = decideButton.Get())
         decide->CustomOnClickCallBack = [this] { OnClickDecideButton(); };
-    if (KorvoButton* keep = keepButton.Get()) keep->CustomOnClickCallBack = [this] { Close(); };
+    const auto& record = static_cast<const CriticalErrorPopupParam&>(*param);
+    if (KorvoButton* keep = keepButton.Get()) {
+        keep->CustomOnClickCallBack = [this] { Close(); };
+        if (!record.CanKeep) keep->gameObject()->SetActive(false);
+    }
 
     std::string title;
     std::string description;
@@ -64,8 +77,9 @@ void CriticalErrorPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
             break;
     }
     // Developer builds show the opener's error text below the type's description.
-    const std::string& message = static_cast<const CriticalErrorPopupParam&>(*param).message;
-    if (kDeveloperBuild && !message.empty()) description += (description.empty() ? "" : "\n\n") + message;
+    const std::string& message = record.message;
+    if (kDeveloperBuild && !message.empty())
+        description += (description.empty() ? "" : "\n\n") + ClipMessage(message, kMaxShownMessageBytes);
     if (engine::Text* label = titleText.Get()) label->SetText(std::move(title));
     if (engine::Text* label = descriptionText.Get()) label->SetText(std::move(description));
 }

@@ -2,7 +2,9 @@
 // The popup that ends the current flow after a critical error, opened in front of every other
 // popup. Its title and description follow the error type; decide does what the type asks (the
 // title scene for Other, the store page for an outdated application, nothing for None), keep
-// only closes.
+// only closes. Developer builds add the opener's error text, clipped to its first
+// kMaxShownMessageBytes bytes (whole characters) so that a long error stays inside the frame.
+#include <cstddef>
 #include <string>
 
 #include "outgame/ui/popups/PopupControllerBase.h"
@@ -24,6 +26,11 @@ class CriticalErrorPopup : public PopupControllerBase {
         FetchableDownload = 8,
         Other = 9,
     };
+
+    static constexpr std::size_t kMaxShownMessageBytes = 300;
+
+    // The text cut after at most maxBytes bytes, at a character boundary, with "…" when cut.
+    static std::string ClipMessage(const std::string& text, std::size_t maxBytes);
 
     // Keys of the out-game string table.
     std::string titleCommonErrorString;
@@ -55,11 +62,13 @@ class CriticalErrorPopup : public PopupControllerBase {
 
 class CriticalErrorPopupParam : public OutGamePopupParamBase {
   public:
-    CriticalErrorPopupParam(CriticalErrorPopup::PopupType popupType, std::string msg)
-        : PopupType(popupType), message(std::move(msg)) {
+    CriticalErrorPopupParam(CriticalErrorPopup::PopupType popupType, std::string msg, bool canKeep = true)
+        : PopupType(popupType), message(std::move(msg)), CanKeep(canKeep) {
         IsFrontPopup = true;
     }
     CriticalErrorPopup::PopupType PopupType;
-    // The opener's error text; shown only in developer builds.
+    // The opener's error text; shown only in developer builds, clipped to kMaxShownMessageBytes.
     std::string message;
+    // False hides the keep button: nothing is left to keep (a scene change failed part-way).
+    bool CanKeep;
 };

@@ -63,7 +63,7 @@ engine::Task<void> TermsOfServicePopup::ConfirmAgreementAsync() {
 
 void TermsOfServicePopup::Close() {
     if (IsClose()) return;
-    if (!isAgree) {
+    if (!isAgree && !isForceClosed) {
         UiSound::Play(UiSound::BuiltInSound::TAP);
         SetPopupResult(std::make_shared<Result>(false));
         IStartupDialogs& dialogs = StartupPopupNeighbours::Dialogs();

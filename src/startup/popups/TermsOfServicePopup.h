@@ -1,10 +1,11 @@
 #pragma once
 // Shown during the login until the player agrees to the terms of service. The agree button
 // answers "agreed" and records the agreement on the back end; only once the back end has recorded
-// it does the popup close as agreed. Every other close (the disagree button, the back key, a forced
-// close, or one before the back end answered) is a refusal: the refusal message opens, and its
-// close reloads the title. A tap beside the popup does nothing; a tap on a link of the terms text
-// opens the page the link names (the terms page for a name that is no page).
+// it does the popup close as agreed. Every other close (the disagree button, the back key, or one
+// before the back end answered) is a refusal: the refusal message opens, and its close reloads the
+// title. A forced close (the popup manager's, when the title is left) refuses nothing. A tap beside
+// the popup does nothing; a tap on a link of the terms text opens the page the link names (the
+// terms page for a name that is no page).
 #include <memory>
 
 #include "engine/ui/EventHandlers.h"
@@ -32,6 +33,7 @@ class TermsOfServicePopup : public PopupControllerBase, public engine::IPointerC
 
     void Setup(std::shared_ptr<OutGamePopupParamBase> param) override;
     void OnClickBG() override {}
+    void OnForceClose() override { isForceClosed = true; }
     void Close() override;
     void OnPointerClick(engine::PointerEventData& eventData) override;
 
@@ -42,4 +44,5 @@ class TermsOfServicePopup : public PopupControllerBase, public engine::IPointerC
     engine::Task<void> ConfirmAgreementAsync();
 
     bool isAgree = false;
+    bool isForceClosed = false;
 };

@@ -107,6 +107,7 @@ class FakeTargets : public IBackKeyTargets, public IBackKeyPopup {
     void GoToTitle() override { calls.push_back("title"); }
     bool IsEnableAndroidBackKey() const override { return popupTakesKey; }
     void OnAndroidBackKey() override { calls.push_back("popup"); }
+    std::string BackKeyName() const override { return "FakePopup"; }
 };
 
 TEST_F(DeviceServicesTest, TheBackKeyGoesToThePopupThenTheScreenByScene) {

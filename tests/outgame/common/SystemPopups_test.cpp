@@ -109,6 +109,45 @@ TEST_F(SystemPopupsTest, TheCriticalErrorDecideDoesWhatItsTypeAsksKeepOnlyCloses
     ApplicationConfigContext::SetUrlOpener(nullptr);
 }
 
+// A server's error of 1 000 characters stays inside the frame: developer builds show its first
+// bytes up to a character boundary and an ellipsis.
+TEST_F(SystemPopupsTest, TheCriticalErrorClipsALongErrorText) {
+    EXPECT_EQ(CriticalErrorPopup::ClipMessage("short", 10), "short");
+    EXPECT_EQ(CriticalErrorPopup::ClipMessage("0123456789", 10), "0123456789");
+    EXPECT_EQ(CriticalErrorPopup::ClipMessage("01234567890", 10), "0123456789\u2026");
+    // "é" is two bytes: a cut inside it goes back to before it.
+    EXPECT_EQ(CriticalErrorPopup::ClipMessage("012345678\u00e9", 10), "012345678\u2026");
+
+    const std::string error(1000, 'x');
+    CriticalErrorPopup* popup = Open<CriticalErrorPopup>(
+        Category::CriticalErrorPopup, std::make_shared<CriticalErrorPopupParam>(Type::ApiError, error));
+    ASSERT_NE(popup, nullptr);
+    const std::string shown = TextAt(popup, "Frame/Description");
+    if (kDeveloperBuild) {
+        EXPECT_NE(shown.find(std::string(CriticalErrorPopup::kMaxShownMessageBytes, 'x') + "\u2026"),
+                  std::string::npos);
+        EXPECT_EQ(shown.find(std::string(CriticalErrorPopup::kMaxShownMessageBytes + 1, 'x')),
+                  std::string::npos);
+    } else {
+        EXPECT_EQ(shown.find('x'), std::string::npos);
+    }
+}
+
+// After a failed scene change there is nothing to keep: only the return to the title is offered.
+TEST_F(SystemPopupsTest, TheCriticalErrorWithoutKeepShowsOnlyDecide) {
+    for (bool canKeep : {true, false}) {
+        SCOPED_TRACE(canKeep);
+        CriticalErrorPopup* popup =
+            Open<CriticalErrorPopup>(Category::CriticalErrorPopup,
+                                     std::make_shared<CriticalErrorPopupParam>(Type::Other, "", canKeep));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->keepButton->gameObject()->activeSelf(), canKeep);
+        EXPECT_TRUE(popup->decideButton->gameObject()->activeSelf());
+        manager_->DestroyAllPopup();
+        Run(2);
+    }
+}
+
 TEST_F(SystemPopupsTest, ARecordOfAnotherClassLeavesTheSystemPopupsWithoutSetup) {
     for (Category category : {Category::CriticalErrorPopup, Category::ApplicationInitializeFailedPopup,
                               Category::BulkDownloadPopup}) {

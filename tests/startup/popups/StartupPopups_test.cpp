@@ -114,8 +114,8 @@ TEST_F(StartupPopupsTest, TheTermsCloseAsAgreedOnlyOnceTheBackEndRecordedTheAgre
 }
 
 TEST_F(StartupPopupsTest, EveryOtherCloseOfTheTermsIsARefusalWhoseMessageReloadsTheTitle) {
-    enum class Way { Disagree, BackKey, AgreeThenDisagree, ForceClose };
-    for (Way way : {Way::Disagree, Way::BackKey, Way::AgreeThenDisagree, Way::ForceClose}) {
+    enum class Way { Disagree, BackKey, AgreeThenDisagree };
+    for (Way way : {Way::Disagree, Way::BackKey, Way::AgreeThenDisagree}) {
         SCOPED_TRACE(static_cast<int>(way));
         dialogs_.messages.clear();
         dialogs_.calls.clear();
@@ -136,9 +136,6 @@ TEST_F(StartupPopupsTest, EveryOtherCloseOfTheTermsIsARefusalWhoseMessageReloads
                 Run(70);
                 TapButton(popup, "Frame/DisagreeButton");
                 break;
-            case Way::ForceClose:
-                manager_->ForceClosePopup(Category::TermsOfServicePopup);
-                break;
         }
         Run(3);
         ASSERT_TRUE(closed.IsCompleted());
@@ -158,6 +155,30 @@ TEST_F(StartupPopupsTest, EveryOtherCloseOfTheTermsIsARefusalWhoseMessageReloads
             EXPECT_FALSE(IsAgree(ResultOf(closed)));
             EXPECT_EQ(dialogs_.messages.size(), 1u);
         }
+        Settle();
+        EXPECT_FALSE(IsOpen(Category::TermsOfServicePopup));
+    }
+}
+
+// The hub's return to the title closes the terms by force, after the agree button too (its
+// request failed): no refusal message, no second reload.
+TEST_F(StartupPopupsTest, AForcedCloseOfTheTermsIsNoRefusal) {
+    for (bool agreed : {false, true}) {
+        SCOPED_TRACE(agreed);
+        dialogs_.messages.clear();
+        dialogs_.calls.clear();
+        TermsOfServicePopup* popup = OpenTerms();
+        engine::Task<std::shared_ptr<IResultPopup>> closed = popup->WaitUntilClosePopup();
+        if (agreed) {
+            TapButton(popup, "Frame/AgreeButton");
+            backend_.Answer(false);
+            Run(3);
+        }
+        manager_->ForceClosePopupAll();
+        Run(3);
+        ASSERT_TRUE(closed.IsCompleted());
+        EXPECT_TRUE(dialogs_.messages.empty());
+        EXPECT_TRUE(dialogs_.calls.empty());
         Settle();
         EXPECT_FALSE(IsOpen(Category::TermsOfServicePopup));
     }

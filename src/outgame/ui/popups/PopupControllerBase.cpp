@@ -51,6 +51,10 @@ void PopupControllerBase::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
     InAnimationTasklet().Forget();
 }
 
+std::string PopupControllerBase::BackKeyName() const {
+    return gameObject()->name();
+}
+
 void PopupControllerBase::OnAndroidBackKey() {
     if (onAndroidBackKey_) onAndroidBackKey_();
 }

@@ -57,6 +57,8 @@ class PopupControllerBase : public engine::Behaviour, public IBackKeyPopup {
     // What the back key does while this is the front popup.
     void OnAndroidBackKey() override;
     void SetBackKeyAction(std::function<void()> action) { onAndroidBackKey_ = std::move(action); }
+    // The popup object's name.
+    std::string BackKeyName() const override;
 
     void InitializeScale();
     void SetBackgroundActive(bool active);

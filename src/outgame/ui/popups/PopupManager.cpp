@@ -16,6 +16,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/Canvas.h"
+#include "outgame/ui/popups/BuiltInPopupTemplates.h"
 
 namespace {
 
@@ -114,8 +115,12 @@ engine::Task<PopupControllerBase*> PopupManager::CreatePopupAsync(PopupCategory 
     std::shared_ptr<engine::ObjectTemplate> popupTemplate;
     std::string failure;
     try {
-        popupTemplate = co_await assets->LoadAssetAsync<engine::ObjectTemplate>(
-            FetchablesKeys::GetPopupAddress(category), AssetCrateReleaseLabel::Outgame, token);
+        if (BuiltInPopupTemplates::IsBuiltIn(category)) {
+            popupTemplate = BuiltInPopupTemplates::Load(category);
+        } else {
+            popupTemplate = co_await assets->LoadAssetAsync<engine::ObjectTemplate>(
+                FetchablesKeys::GetPopupAddress(category), AssetCrateReleaseLabel::Outgame, token);
+        }
     } catch (const engine::OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
@@ -159,6 +164,7 @@ PopupControllerBase* PopupManager::CreatePopupCore(const engine::ObjectTemplate&
         .push_back(PopupInfo{engine::ObjectRef<PopupControllerBase>(popup), category, param->IsFrontPopup});
     UpdateCanvas();
     NotifyPopupCountChanged();
+    engine::Debug::Log("[PopupManager] Opened the popup " + NameOf(category));
     popup->Setup(std::move(param));
     return popup;
 }

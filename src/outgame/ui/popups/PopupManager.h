@@ -1,6 +1,7 @@
 #pragma once
 // The one door through which a popup is shown. A popup is named by its category; its template
-// is loaded by the category's name, created on one of the manager's canvases, registered,
+// is loaded by the category's name (the system popups' from the built-in content,
+// BuiltInPopupTemplates), created on one of the manager's canvases, registered,
 // restacked (exactly one popup, the newest front one, else the newest ordinary one, is focused:
 // drawn on top with its background area active), counted and set up with its parameter record.
 // A popup leaves the lists when its object is destroyed.
