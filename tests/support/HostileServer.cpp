@@ -4,10 +4,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 namespace testsupport {
 
@@ -118,14 +116,6 @@ void HostileServer::Serve(const httplib::Request& req, httplib::Response& res) {
             }
             return;
         }
-        case Kind::Trickle:
-            res.set_content_provider(body->size(), type,
-                                     [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                         for (int i = 0; i < 20 && !stopping_; ++i)
-                                             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                                         return !stopping_ && sink.write(body->data() + offset, 1);
-                                     });
-            return;
     }
 }
 

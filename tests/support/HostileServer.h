@@ -8,8 +8,8 @@
 //   RedirectLoop  302 to the same path, every time
 //   HugeLength    announces 10 GB and sends filler until the client stops reading
 //   Endless       a chunked body of filler that never ends
-//   Trickle       the body, one byte every 20 ms
-// Whatever sends until the client stops ends when the server stops.
+// Whatever sends until the client stops ends when the server stops. (A trickle is the local
+// content server's fault ContentFault::Trickle.)
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -22,7 +22,7 @@
 namespace testsupport {
 
 struct HostileAnswer {
-    enum class Kind { Body, Truncated, Reset, RedirectLoop, HugeLength, Endless, Trickle };
+    enum class Kind { Body, Truncated, Reset, RedirectLoop, HugeLength, Endless };
     Kind kind = Kind::Body;
     int status = 200;
     std::string body;
