@@ -6,7 +6,7 @@
 # data folder run-data. Without one it runs the title road headless: a new player (a fresh data
 # folder run-data/headless each run; the back end keeps its store) taps through the title and the
 # terms (content/demo/title-road.txt), and the last frame, the out-game scene, goes to
-# run-data/outgame.png.
+# run-data/outgame.png. A second run on the same build folder is refused while the first lasts.
 set -euo pipefail
 build=$1; shift
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,6 +14,13 @@ port=${KORVO_RUN_PORT:-8090}
 backendPort=${KORVO_RUN_BACKEND_PORT:-8091}
 data="$build/run-data"
 mkdir -p "$data"
+# One run per data folder: a second would wipe the first one's headless folder and log, and its
+# server would refuse the back-end store the first one holds.
+exec 9> "$data/run.lock"
+if ! flock -n 9; then
+  echo "another run uses $data (its back-end store, log and data folder); stop it first" >&2
+  exit 1
+fi
 args=(--data-dir "$data")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   rm -rf "$data/headless"

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "assets/AssetCratePath.h"
 #include "assets/FetchablesDownloadProgressHandler.h"
@@ -21,6 +22,19 @@
 #include "engine/task/Waits.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
+namespace {
+
+// The sum of download sizes; a plan that no 64-bit size holds is a broken catalogue.
+std::int64_t TotalOf(const std::vector<std::int64_t>& sizes) {
+    std::int64_t total = 0;
+    for (std::int64_t size : sizes)
+        if (size < 0 || __builtin_add_overflow(total, size, &total))
+            throw std::overflow_error("[AssetCrateManager] the download sizes pass 64 bits");
+    return total;
+}
+
+}  // namespace
 
 engine::Task<engine::SceneInstance> AssetCrateManager::LoadSceneAsync(const std::string& loadSceneName,
                                                                       AssetCrateReleaseLabel releaseLabel) {
@@ -110,7 +124,10 @@ engine::Task<void> AssetCrateManager::UpdateCatalogsAsync(std::function<void(flo
 
 engine::Task<std::int64_t> AssetCrateManager::GetAssetDownloadSizeAsync(std::string key) {
     if (key.empty()) co_return 0;
-    co_return static_cast<std::int64_t>(engine::RemoteAssets::GetDownloadSize(key));
+    const std::uint64_t size = engine::RemoteAssets::GetDownloadSize(key);
+    if (!std::in_range<std::int64_t>(size))
+        throw std::overflow_error("[AssetCrateManager] the download size of '" + key + "' passes 63 bits");
+    co_return static_cast<std::int64_t>(size);
 }
 
 engine::Task<std::vector<std::int64_t>> AssetCrateManager::GetAssetDownloadSizeAsync(
@@ -129,13 +146,10 @@ engine::Task<std::vector<std::int64_t>> AssetCrateManager::GetAssetDownloadSizeA
 engine::Task<AssetCrateDownloadAssetsInfo> AssetCrateManager::GetDownloadAssetsInfoAsync(
     std::vector<std::string> downloadKeys) {
     const std::vector<std::int64_t> sizes = co_await GetAssetDownloadSizeAsync(downloadKeys);
-    std::int64_t total = 0;
     std::vector<std::string> keys;
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        total += sizes[i];
+    for (std::size_t i = 0; i < sizes.size(); ++i)
         if (sizes[i] > 0) keys.push_back(downloadKeys[i]);
-    }
-    co_return AssetCrateDownloadAssetsInfo::Create(total, std::move(keys));
+    co_return AssetCrateDownloadAssetsInfo::Create(TotalOf(sizes), std::move(keys));
 }
 
 engine::Task<std::int64_t> AssetCrateManager::GetDownloadAssetSize() {
@@ -249,10 +263,7 @@ engine::Task<void> AssetCrateManager::StartDownloadViewAsync(std::vector<std::st
 
 engine::Task<void> AssetCrateManager::StartDownloadViewAsync(std::vector<std::string> keys) {
     const std::vector<std::int64_t> sizes = co_await GetAssetDownloadSizeAsync(keys);
-    std::int64_t total = 0;
-    for (std::int64_t size : sizes)
-        total += size;
-    co_await StartDownloadViewAsync(std::move(keys), total);
+    co_await StartDownloadViewAsync(std::move(keys), TotalOf(sizes));
 }
 
 void AssetCrateManager::ClearCache() {

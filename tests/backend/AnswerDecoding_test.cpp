@@ -71,6 +71,30 @@ TEST(AnswerDecodingTest, UnreadableAnswersBecomeTheDeserializeErrorRecord) {
     }
 }
 
+TEST(AnswerDecodingTest, AnAnswerNestedDeeperThanAnyRecordIsRefusedUnparsed) {
+    const auto deep = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::vector<std::string> bodies = {
+        // In a member no record reads, which a parse would otherwise skip.
+        R"({"status":"200","data":{"userId":"u","sessionToken":"t","extra":)" + deep(40) + "}}",
+        R"({"status":"400","code":700,"error":)" + deep(100000) + "}",
+        std::string(1000000, '{'),
+    };
+    for (const std::string& body : bodies) {
+        SCOPED_TRACE(body.substr(0, 80));
+        AccountLoginApiResponse response;
+        const std::optional<AuthAccessErrorResponse> error = AnswerDecoding::DecodeAnswer(body, response);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->Error, "DeserializeError");
+        ASSERT_TRUE(error->ErrorMessage.has_value());
+        EXPECT_NE(error->ErrorMessage->find("[nested more than 32 deep]"), std::string::npos)
+            << *error->ErrorMessage;
+        EXPECT_LT(error->ErrorMessage->size(), 400u);
+    }
+    AccountLoginApiResponse response;
+    EXPECT_FALSE(AnswerDecoding::DecodeAnswer(
+        R"({"status":"200","data":{"userId":"u","sessionToken":"t","extra":)" + deep(28) + "}}", response));
+}
+
 TEST(AnswerDecodingTest, ASuccessfulAnswerIsReadWhole) {
     QuestRestartApiResponse response;
     const auto error = AnswerDecoding::DecodeAnswer(

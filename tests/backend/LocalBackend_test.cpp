@@ -1,6 +1,7 @@
 // The local back end, run as the real korvo-server process and called over HTTP.
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +11,9 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "ChildProcess.h"
 #include "LocalServerProcess.h"
+#include "RawConnection.h"
 #include "TempDirectory.h"
 #include "backend/endpoints/AccountLogin.h"
 #include "core/configuration/ProjectDefinition.h"
@@ -135,6 +138,10 @@ TEST_F(LocalBackendTest, LoginTokensOutOfFormOrOutOfTimeAreRefused) {
         {"no device", Token("", Now())},
         {"another shape", TokenOf(json{{"id", "d"}, {"timestamp", Now()}, {"admin", true}}.dump())},
         {"a text timestamp", TokenOf(json{{"id", "d"}, {"timestamp", "now"}}.dump())},
+        // Ages that no 64-bit number holds.
+        {"the first second of 64 bits", Token("d", std::numeric_limits<std::int64_t>::min())},
+        {"the last second of 64 bits", Token("d", std::numeric_limits<std::int64_t>::max())},
+        {"2^63 seconds ago", Token("d", Now() + std::numeric_limits<std::int64_t>::min())},
     };
     for (const auto& [name, token] : tokens) {
         SCOPED_TRACE(name);
@@ -143,6 +150,7 @@ TEST_F(LocalBackendTest, LoginTokensOutOfFormOrOutOfTimeAreRefused) {
         EXPECT_EQ(Code(answer), 3);
     }
     EXPECT_EQ(Code(Post("AccountLogin", json{{"authToken", nullptr}})), 3);
+    EXPECT_TRUE(Login("d").newlyCreated) << "the server serves on";
 }
 
 TEST_F(LocalBackendTest, FunctionsNeedTheSessionOfTheirOwnUser) {
@@ -218,21 +226,36 @@ TEST_F(LocalBackendTest, PlayerStateIsKeptInTheDatabaseFileAcrossRestartsOfTheSe
 }
 
 TEST_F(LocalBackendTest, ATransferBindsThisDeviceAndADeletionIsConfirmedWithCode820) {
-    const std::string userId = server_->Seed({{"deviceId", "old-phone"}, {"platformAccountId", "maker-77"}});
-    const Answer transfer = Post(
-        "AccountTransfer", json{{"authId", "new-phone"}, {"platform", 2}, {"platformAccountId", "maker-77"}});
+    const json seeded = server_->SeedAnswer({{"deviceId", "old-phone"}, {"platformAccountId", "maker-77"}});
+    const std::string userId = seeded.value("userId", "");
+    const std::string proof = seeded.value("platformAccountToken", "");
+    ASSERT_EQ(proof.size(), 64u);
+    // The id alone, or with another proof, binds nothing.
+    const json byIdAlone = {{"authId", "new-phone"}, {"platform", 2}, {"platformAccountId", "maker-77"}};
+    EXPECT_EQ(Code(Post("AccountTransfer", byIdAlone)), 400);
+    json guessed = byIdAlone;
+    guessed["platformAccountToken"] = std::string(64, '0');
+    EXPECT_EQ(Code(Post("AccountTransfer", guessed)), 800);
+    EXPECT_TRUE(Login("new-phone").newlyCreated) << "the refused transfers bound nothing";
+
+    json transferBody = byIdAlone;
+    transferBody["authId"] = "newer-phone";
+    transferBody["platformAccountToken"] = proof;
+    const Answer transfer = Post("AccountTransfer", transferBody);
     ASSERT_EQ(Status(transfer), "200") << transfer.text;
-    const Session session = Login("new-phone");
+    const Session session = Login("newer-phone");
     EXPECT_EQ(session.userId, userId);
     EXPECT_FALSE(session.newlyCreated);
-    EXPECT_EQ(Code(Post("AccountTransfer",
-                        json{{"authId", "x"}, {"platform", 2}, {"platformAccountId", "nobody"}})),
+    EXPECT_EQ(Code(Post("AccountTransfer", json{{"authId", "x"},
+                                                {"platform", 2},
+                                                {"platformAccountId", "nobody"},
+                                                {"platformAccountToken", proof}})),
               800);
 
     const Answer deletion = Call(session, "AccountDelete");
     EXPECT_EQ(Code(deletion), 820);
     EXPECT_TRUE(server_->Player(userId).is_null());
-    const Session fresh = Login("new-phone");
+    const Session fresh = Login("newer-phone");
     EXPECT_NE(fresh.userId, userId);
     EXPECT_TRUE(fresh.newlyCreated);
 }
@@ -286,4 +309,80 @@ TEST_F(LocalBackendTest, TheServerLogNamesEachCallButNoTokenIdOrBody) {
     EXPECT_NE(log.find("[backend] LoginPlayer -> 200"), std::string::npos) << log;
     for (const std::string& secret : {session.token, session.userId, std::string("device-secret-1234")})
         EXPECT_EQ(log.find(secret), std::string::npos) << log;
+}
+
+TEST_F(LocalBackendTest, AnAppVersionIsEchoedOnlyAsATextAndBodiesNestedDeeperThanAnyRequestAreRefused) {
+    const std::string token = Token("device-v");
+    EXPECT_EQ(Post("AccountLogin", json{{"authToken", token}, {"appVersion", "1.2.3"}}).body["appVersion"],
+              "1.2.3");
+    const Answer object = Post("AccountLogin", json{{"authToken", token}, {"appVersion", {{"a", {1, 2}}}}});
+    EXPECT_EQ(Status(object), "200") << object.text;
+    EXPECT_TRUE(object.body["appVersion"].is_null());
+
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    for (const std::string& body : {R"({"appVersion":)" + nested(6000) + "}", nested(200000),
+                                    R"({"authToken":)" + std::string(100000, '{')}) {
+        const Answer answer = Post("AccountLogin", body);
+        EXPECT_EQ(answer.httpStatus, 200);
+        EXPECT_EQ(Code(answer), 400) << answer.text.substr(0, 200);
+        EXPECT_TRUE(answer.body["appVersion"].is_null());
+    }
+    EXPECT_EQ(Login("device-v").userId.size(), 32u) << "the server serves on";
+}
+
+TEST_F(LocalBackendTest, ASeededQuestLifetimeBeyond64BitsIsRefused) {
+    httplib::Client client("127.0.0.1", server_->BackendPort());
+    const json seed = {
+        {"deviceId", "device-e"},
+        {"pendingQuest", {{"stageId", 4}, {"expiresInSeconds", std::numeric_limits<std::int64_t>::max()}}}};
+    httplib::Result result = client.Post("/admin/seed", {{"X-Admin-Token", server_->AdminToken()}},
+                                         seed.dump(), "application/json");
+    ASSERT_TRUE(result) << "the server serves on";
+    EXPECT_EQ(result->status, 400);
+    EXPECT_NE(result->body.find("expiresInSeconds"), std::string::npos) << result->body;
+    EXPECT_TRUE(Login("device-e").newlyCreated) << "the refused seed created nothing";
+}
+
+// Both ports of the process: the back end (1 MiB bodies) and the content buckets (64 KiB).
+TEST_F(LocalBackendTest, ChunkedBodiesAreRefusedAndAnOversizedBodyIsAnsweredBeforeItIsSent) {
+    const struct {
+        const char* name;
+        int port;
+        std::string requestLine;
+    } ports[] = {
+        {"back end", server_->BackendPort(), "POST /api/AccountLogin HTTP/1.1\r\n"},
+        {"content", server_->ContentPort(), "POST /client_api/v1/environments/e/buckets/b HTTP/1.1\r\n"}};
+    for (const auto& port : ports) {
+        SCOPED_TRACE(port.name);
+        {
+            testsupport::RawConnection connection(port.port);
+            ASSERT_TRUE(connection.Connected());
+            connection.Send(port.requestLine + "Host: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                            "11\r\n{\"authToken\":\"x\"}\r\n0\r\n\r\n");
+            EXPECT_EQ(connection.StatusLine(), "HTTP/1.1 411 Length Required");
+        }
+        {
+            // 10 GB announced: the answer comes before the body, which the server does not take.
+            testsupport::RawConnection connection(port.port);
+            ASSERT_TRUE(connection.Connected());
+            connection.Send(port.requestLine + "Host: 127.0.0.1\r\nContent-Length: 10737418240\r\n\r\n");
+            constexpr std::size_t kOffered = 256u << 20;
+            EXPECT_LT(connection.SendUntilAnswered(kOffered), kOffered);
+            EXPECT_EQ(connection.StatusLine(), "HTTP/1.1 413 Payload Too Large");
+        }
+    }
+    EXPECT_EQ(Login("device-c").userId.size(), 32u) << "the server serves on";
+}
+
+TEST_F(LocalBackendTest, ASecondServerOnADataFolderInUseRefusesToStart) {
+    const std::string content = folder_ / "second-content";
+    std::filesystem::create_directories(content);
+    testsupport::ChildProcess second(
+        KORVO_SERVER_BINARY,
+        {"--content", content, "--port", "0", "--backend-data", folder_ / "backend", "--backend-port", "0"},
+        {"KORVO_SERVER_TOKEN=second-token"});
+    ASSERT_TRUE(second.Started());
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_NE(second.Error().find("is in use by another korvo-server"), std::string::npos) << second.Error();
+    EXPECT_EQ(Login("device-s").userId.size(), 32u) << "the first server serves on";
 }

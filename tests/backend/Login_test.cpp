@@ -265,15 +265,16 @@ TEST_F(LoginTest, AnAbortedQuestIsClosedOnTheBackEndAndTheNextLoginOffersNothing
 }
 
 TEST_F(LoginTest, ATransferBindsThisInstallationToTheOtherAccountAndTheNextLoginSwitchesTheCache) {
-    const std::string other = server_->Seed(
+    const nlohmann::json seeded = server_->SeedAnswer(
         {{"deviceId", "old-phone"}, {"platformAccountId", "maker-77"}, {"tutorialProgress", 3}});
+    const std::string other = seeded.value("userId", "");
     ASSERT_TRUE(Login().first);
     const std::string mine = UserId();
     const std::string device = DeviceManager::Instance()->GetDeviceID();
     Cache().AutoQuest.RepeatQuest = true;
     Cache().AutoQuest.RepeatingQuestId = 40;
 
-    auto transfer = facade_->AccountTransferAsync("maker-77");
+    auto transfer = facade_->AccountTransferAsync("maker-77", seeded.value("platformAccountToken", ""));
     ASSERT_TRUE(Finish(transfer));
     const std::shared_ptr<AccountTransferApiResponse> response = transfer.GetResult();
     EXPECT_TRUE(facade_->IsSuccess());
@@ -294,10 +295,12 @@ TEST_F(LoginTest, ATransferBindsThisInstallationToTheOtherAccountAndTheNextLogin
 }
 
 TEST_F(LoginTest, ATransferFromANewInstallationStoresItsInventedIdOnlyWhenItSucceeds) {
-    server_->Seed({{"deviceId", "old-phone"}, {"platformAccountId", "maker-9"}});
+    const std::string proof =
+        server_->SeedAnswer({{"deviceId", "old-phone"}, {"platformAccountId", "maker-9"}})
+            .value("platformAccountToken", "");
     // "500" is not sent again and is no critical failure: the empty record comes back.
     server_->AddFault({{"function", "AccountTransfer"}, {"kind", "status500"}});
-    auto failed = facade_->AccountTransferAsync("maker-9");
+    auto failed = facade_->AccountTransferAsync("maker-9", proof);
     ASSERT_TRUE(Finish(failed));
     EXPECT_FALSE(facade_->IsSuccess());
     const std::shared_ptr<AccountTransferApiResponse> empty = failed.GetResult();
@@ -307,16 +310,21 @@ TEST_F(LoginTest, ATransferFromANewInstallationStoresItsInventedIdOnlyWhenItSucc
     EXPECT_TRUE(Published().empty());
     EXPECT_FALSE(StoredDeviceId().has_value());
 
-    auto transfer = facade_->AccountTransferAsync("maker-9");
+    auto transfer = facade_->AccountTransferAsync("maker-9", proof);
     ASSERT_TRUE(Finish(transfer));
     EXPECT_TRUE(facade_->IsSuccess());
     EXPECT_EQ(StoredDeviceId(), DeviceManager::Instance()->GetDeviceID());
 
     // An unknown account is answered with status "400": a critical failure.
-    auto unknown = facade_->AccountTransferAsync("nobody");
+    auto unknown = facade_->AccountTransferAsync("nobody", proof);
     ASSERT_TRUE(Finish(unknown));
     EXPECT_FALSE(facade_->IsSuccess());
     EXPECT_EQ(Published().size(), 1u);
+    // So is the id without the proof of its link.
+    auto unproven = facade_->AccountTransferAsync("maker-9", "");
+    ASSERT_TRUE(Finish(unproven));
+    EXPECT_FALSE(facade_->IsSuccess());
+    EXPECT_EQ(Published().size(), 2u);
 }
 
 TEST_F(LoginTest, ADeletionConfirmedWith820WipesTheInstallationAndTheNextLoginRegistersAnew) {

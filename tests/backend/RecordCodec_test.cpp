@@ -185,7 +185,7 @@ TEST(RecordCodecTest, RequestsWriteEveryMemberWithNullsAndTheEnvelope) {
         {WriteRecord(AccountDeleteRequest{}),
          R"({"appVersion":null,"storeType":2,"dataVersion":null,"userID":null})"},
         {WriteRecord(AccountTransferRequest{}),
-         R"({"appVersion":null,"storeType":2,"dataVersion":null,"authId":null,"platform":0,"platformAccountId":null})"},
+         R"({"appVersion":null,"storeType":2,"dataVersion":null,"authId":null,"platform":0,"platformAccountId":null,"platformAccountToken":null})"},
     };
     for (const auto& [written, expected] : others)
         EXPECT_EQ(written, Json::parse(expected));

@@ -62,8 +62,9 @@ class BulkDownloadWithConfirmTest : public startuptest::SceneFlowTest {
         SceneFlowTest::TearDown();
     }
 
-    // Publishes one remote file of the label BulkDownload, with its catalogue; its hash.
-    std::string PublishBulkFile(std::size_t size) {
+    // Publishes one remote file of the label BulkDownload, with its catalogue; its hash. A listed
+    // size other than the file's replaces it in the catalogue text.
+    std::string PublishBulkFile(std::size_t size, const std::string& listedSize = "") {
         const std::string bytes(size, 'b');
         EXPECT_TRUE(engine::FileUtil::WriteFileAtomically(bucket_ / "Bulk/File.png", bytes));
         engine::AssetEntry entry;
@@ -73,7 +74,11 @@ class BulkDownloadWithConfirmTest : public startuptest::SceneFlowTest {
         entry.labels = {"BulkDownload"};
         entry.size = size;
         entry.sha256 = engine::crypto::Sha256HexLower(bytes);
-        const std::string json = engine::AssetCatalogue({entry}).ToJson();
+        std::string json = engine::AssetCatalogue({entry}).ToJson();
+        if (!listedSize.empty()) {
+            const std::string field = "\"size\": " + std::to_string(size);
+            json.replace(json.find(field), field.size(), "\"size\": " + listedSize);
+        }
         EXPECT_TRUE(engine::FileUtil::WriteFileAtomically(bucket_ / "catalogue.json", json));
         EXPECT_TRUE(engine::FileUtil::WriteFileAtomically(bucket_ / "catalogue.hash",
                                                           engine::crypto::Sha256HexLower(json)));
@@ -173,6 +178,24 @@ TEST_F(BulkDownloadWithConfirmTest, AFailedDownloadAnswersFailedAfterItsCritical
     EXPECT_EQ(run.GetResult(), BulkDouwnloadStatus::Failed);
     EXPECT_EQ(criticalCount, 1);
     EXPECT_FLOAT_EQ(gauge->maxRange, 0.95f);
+}
+
+// A size no download can have: the catalogue is refused, nothing is offered, and the run ends in
+// that error, never in a success with nothing downloaded.
+TEST_F(BulkDownloadWithConfirmTest, ACatalogueListingASizeBeyondReasonIsRefusedNotReportedAsDone) {
+    PublishBulkFile(1000);
+    ASSERT_NE(OpenAndInitialize(), nullptr);
+    const std::string inUse = engine::RemoteAssets::CatalogueHash();
+    for (const char* listed : {"9223372036854775808", "18446744073709551615"}) {
+        SCOPED_TRACE(listed);
+        const std::string hash = PublishBulkFile(1000, listed);
+        engine::Task<BulkDouwnloadStatus> run = overlay_->TryBulkDownloadWithConfirm();
+        ASSERT_TRUE(Run(run));
+        EXPECT_THROW(run.GetResult(), engine::AssetCatalogueError);
+        EXPECT_EQ(popups_->GetPopupCount(), 0) << "nothing is offered";
+        EXPECT_FALSE(IsCached(hash));
+        EXPECT_EQ(engine::RemoteAssets::CatalogueHash(), inUse) << "the catalogue in use stays";
+    }
 }
 
 }  // namespace

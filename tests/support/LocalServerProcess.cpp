@@ -167,8 +167,12 @@ void LocalServerProcess::ClearFaults() {
 }
 
 std::string LocalServerProcess::Seed(const nlohmann::json& seed) {
-    const nlohmann::json answer = Admin("POST", "/admin/seed", seed);
+    const nlohmann::json answer = SeedAnswer(seed);
     return answer.is_object() ? answer.value("userId", "") : "";
+}
+
+nlohmann::json LocalServerProcess::SeedAnswer(const nlohmann::json& seed) {
+    return Admin("POST", "/admin/seed", seed);
 }
 
 void LocalServerProcess::Settings(const nlohmann::json& settings) {

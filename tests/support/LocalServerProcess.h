@@ -46,7 +46,10 @@ class LocalServerProcess {
     // Admin calls; each fails the test when the server refuses it.
     void AddFault(const nlohmann::json& fault);
     void ClearFaults();
+    // The seeded user id.
     std::string Seed(const nlohmann::json& seed);
+    // The whole answer of a seed: {"userId"} and, for a platform link, {"platformAccountToken"}.
+    nlohmann::json SeedAnswer(const nlohmann::json& seed);
     void Settings(const nlohmann::json& settings);
     int Calls(const std::string& function);
     nlohmann::json Player(const std::string& userId);

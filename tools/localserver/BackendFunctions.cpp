@@ -173,8 +173,10 @@ FunctionAnswer BackendFunctions::AccountLogin(const FunctionCall& call) {
     std::string reason;
     const std::optional<LoginToken> token = decoder_.Decode(*authToken, &reason);
     if (!token) return FunctionAnswer::Failure("400", kAccountLoginError, "AccountLoginError");
-    const std::int64_t age = call.now - token->timestamp;
-    if (age > tokenMaxAge_.count() || -age > tokenMaxAge_.count())
+    // The token's timestamp is any 64-bit number: the age is taken only when it fits.
+    std::int64_t age = 0;
+    if (__builtin_sub_overflow(call.now, token->timestamp, &age) || age > tokenMaxAge_.count() ||
+        age < -tokenMaxAge_.count())
         return FunctionAnswer::Failure("400", kAccountLoginError, "AccountLoginError");
 
     const std::string deviceHash = Hash(token->deviceId);
@@ -287,10 +289,13 @@ FunctionAnswer BackendFunctions::QuestRestart(const FunctionCall& call) {
 FunctionAnswer BackendFunctions::AccountTransfer(const FunctionCall& call) {
     const std::optional<std::string> authId = StringMember(call.body, "authId");
     const std::optional<std::string> platformAccountId = StringMember(call.body, "platformAccountId");
-    if (!authId || authId->empty() || !platformAccountId ||
+    const std::optional<std::string> proof = StringMember(call.body, "platformAccountToken");
+    if (!authId || authId->empty() || !platformAccountId || !proof || proof->empty() ||
         IntegerMember(call.body, "platform") != kPlatformAndroid)
-        return Invalid("authId, platform and platformAccountId are required");
-    const std::optional<std::string> userId = store_.AccountOfPlatformId(*platformAccountId);
+        return Invalid("authId, platform, platformAccountId and platformAccountToken are required");
+    // An id alone proves nothing: the link's proof must come with it. A wrong proof is answered
+    // as an unknown account, so that it tells nothing of the ids that exist.
+    const std::optional<std::string> userId = store_.AccountOfPlatformLink(*platformAccountId, Hash(*proof));
     if (!userId) return FunctionAnswer::Failure("400", kUnknownAccount, "UnknownAccount");
     store_.BindDevice(Hash(*authId), *userId);
     return FunctionAnswer::Success(json::object());
@@ -302,7 +307,7 @@ FunctionAnswer BackendFunctions::AccountDelete(const FunctionCall& call) {
     return FunctionAnswer::Failure("400", kUserAccountDelete, "UserAccountDelete");
 }
 
-std::string BackendFunctions::Seed(const json& seed, std::int64_t now) {
+json BackendFunctions::Seed(const json& seed, std::int64_t now) {
     if (!seed.is_object()) throw std::invalid_argument("the seed is not a JSON object");
     const std::optional<std::string> deviceId = StringMember(seed, "deviceId");
     if (!deviceId || deviceId->empty()) throw std::invalid_argument("the seed needs a deviceId");
@@ -316,8 +321,12 @@ std::string BackendFunctions::Seed(const json& seed, std::int64_t now) {
     store_.CreateAccount(userId, now);
     store_.BindDevice(deviceHash, userId);
     store_.CreatePlayer(player);
-    if (std::optional<std::string> platformAccountId = StringMember(seed, "platformAccountId"))
-        store_.LinkPlatformAccount(userId, *platformAccountId);
+    json answer = {{"userId", userId}};
+    if (std::optional<std::string> platformAccountId = StringMember(seed, "platformAccountId")) {
+        const std::string proof = RandomHex(32);
+        store_.LinkPlatformAccount(userId, *platformAccountId, Hash(proof));
+        answer["platformAccountToken"] = proof;
+    }
     store_.SetFlag(userId, kTermsFlag, seed.value("termsConfirmed", false));
     store_.SetFlag(userId, kOpeningMovieFlag, seed.value("openingMovieWatched", false));
     if (const auto it = seed.find("pendingQuest"); it != seed.end() && it->is_object()) {
@@ -326,13 +335,16 @@ std::string BackendFunctions::Seed(const json& seed, std::int64_t now) {
         if (quest.stageId <= 0) throw std::invalid_argument("the pending quest needs a stageId");
         quest.continueType = static_cast<int>(IntegerMember(*it, "continueType").value_or(1));
         quest.startedAt = now;
-        quest.expiresAt = now + IntegerMember(*it, "expiresInSeconds").value_or(kDefaultQuestLifetime);
+        if (__builtin_add_overflow(now,
+                                   IntegerMember(*it, "expiresInSeconds").value_or(kDefaultQuestLifetime),
+                                   &quest.expiresAt))
+            throw std::invalid_argument("the pending quest's expiresInSeconds is out of range");
         quest.countByDay = static_cast<int>(IntegerMember(*it, "countByDay").value_or(0));
         quest.continueLimitCount =
             static_cast<int>(IntegerMember(*it, "continueLimitCount").value_or(kDefaultContinueLimit));
         store_.SetPendingQuest(userId, quest);
     }
-    return userId;
+    return answer;
 }
 
 json BackendFunctions::PlayerState(const std::string& userId) {

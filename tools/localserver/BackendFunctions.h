@@ -5,7 +5,8 @@
 //   LoginPlayer        the player with its pending quest, flags and terms state
 //   SetTermsConfirmed, setMovieWatched   the player's flags
 //   QuestRestart       resumes (counting the resume) or closes the pending quest
-//   AccountTransfer    binds this device to the account linked to a platform account id
+//   AccountTransfer    binds this device to the account linked to a platform account id, given
+//                      the proof that the link handed out
 //   AccountDelete      deletes the account; answered with code 820 as its confirmation
 // and the admin operations of the tests: seeding players and reading their state.
 #include <chrono>
@@ -69,8 +70,9 @@ class BackendFunctions {
     // Admin: creates an account bound to seed.deviceId with a player, and optionally its flags
     // (termsConfirmed, openingMovieWatched), tutorialProgress, a pendingQuest {stageId,
     // continueType, expiresInSeconds, continueLimitCount, countByDay} and a platformAccountId.
-    // Returns the user id; raises std::invalid_argument for a seed out of form.
-    std::string Seed(const nlohmann::json& seed, std::int64_t now);
+    // Returns {"userId"} and, with a platform link, {"platformAccountToken"}: the link's proof,
+    // which a transfer must present. Raises std::invalid_argument for a seed out of form.
+    nlohmann::json Seed(const nlohmann::json& seed, std::int64_t now);
     // Admin: the player's state as JSON (null when there is no such account).
     nlohmann::json PlayerState(const std::string& userId);
 

@@ -23,6 +23,7 @@
 #include "BoundedHttpServer.h"
 #include "ContentServer.h"
 #include "LoginTokenDecoder.h"
+#include "engine/json/JsonUtil.h"
 
 namespace localserver {
 
@@ -35,6 +36,8 @@ constexpr int kSessionTimeOut = 401;
 constexpr int kInvalidRequest = 400;
 constexpr int kInconsistentData = 500;
 constexpr std::size_t kMaxRequestIdLength = 64;
+// Deeper than any request of the functions nests; a deeper body is refused unparsed.
+constexpr std::size_t kMaxRequestDepth = 16;
 
 std::int64_t UnixNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(
@@ -57,6 +60,12 @@ bool RequestIdIsValid(const std::string& id) {
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-'))
             return false;
     return true;
+}
+
+// The body as JSON; discarded when it is not JSON or nests deeper than any request.
+json ParseBody(const std::string& text) {
+    if (engine::json::NestsDeeperThan(text, kMaxRequestDepth)) return json(json::value_t::discarded);
+    return json::parse(text, nullptr, false);
 }
 
 bool SameSecret(const std::string& given, const std::string& expected) {
@@ -128,9 +137,10 @@ struct BackendServer::Impl {
 
     json Envelope(const json& body, const std::string& status) {
         std::lock_guard lock(mutex);
-        const auto appVersion = body.is_object() ? body.find("appVersion") : body.end();
+        // Only a text is echoed: anything else could be of any size and depth.
+        const json* appVersion = engine::json::FindValue(body, "appVersion");
         return {{"timestamp", UtcIsoNow()},
-                {"appVersion", body.is_object() && appVersion != body.end() ? *appVersion : json(nullptr)},
+                {"appVersion", appVersion && appVersion->is_string() ? *appVersion : json(nullptr)},
                 {"dataVersion", dataVersion},
                 {"maintenanceStartTime", maintenanceStartTime},
                 {"status", status}};
@@ -211,7 +221,7 @@ struct BackendServer::Impl {
             std::lock_guard lock(mutex);
             ++calls[function];
         }
-        const json body = json::parse(req.body, nullptr, false);
+        const json body = ParseBody(req.body);
         const std::optional<BackendFault> fault = TakeFault(function);
         auto refuse = [&](FunctionAnswer answer, const char* note = "") {
             Send(req, res, function, AnswerText(body, answer), answer, fault, note);
@@ -222,7 +232,9 @@ struct BackendServer::Impl {
         if (fault && fault->kind == BackendFaultKind::Code)
             return refuse(FunctionAnswer::Failure("400", fault->code, fault->error), " (scripted)");
         if (!body.is_object())
-            return refuse(FunctionAnswer::Failure("400", kInvalidRequest, "the body is not a JSON object"));
+            return refuse(FunctionAnswer::Failure(
+                "400", kInvalidRequest,
+                "the body is not a JSON object of at most " + std::to_string(kMaxRequestDepth) + " levels"));
 
         FunctionAnswer answer;
         std::string text;
@@ -316,7 +328,7 @@ struct BackendServer::Impl {
     void RegisterAdminRoutes() {
         server.Post("/admin/fault", [this](const httplib::Request& req, httplib::Response& res) {
             if (!Admit(req, res)) return;
-            const json request = json::parse(req.body, nullptr, false);
+            const json request = ParseBody(req.body);
             if (!request.is_object() || !request.contains("function") || !request["function"].is_string() ||
                 !request.contains("kind") || !request["kind"].is_string())
                 return AdminError(res, "a fault needs a function and a kind");
@@ -343,12 +355,12 @@ struct BackendServer::Impl {
         });
         server.Post("/admin/seed", [this](const httplib::Request& req, httplib::Response& res) {
             if (!Admit(req, res)) return;
-            const json request = json::parse(req.body, nullptr, false);
+            const json request = ParseBody(req.body);
             std::lock_guard storeLock(storeMutex);
             try {
-                std::string userId;
-                store.Transaction([&] { userId = functions->Seed(request, UnixNow()); });
-                res.set_content(json{{"userId", userId}}.dump(), "application/json");
+                json answer;
+                store.Transaction([&] { answer = functions->Seed(request, UnixNow()); });
+                res.set_content(answer.dump(), "application/json");
             } catch (const std::invalid_argument& error) {
                 AdminError(res, error.what());
             } catch (const json::exception&) {
@@ -359,7 +371,7 @@ struct BackendServer::Impl {
         });
         server.Post("/admin/settings", [this](const httplib::Request& req, httplib::Response& res) {
             if (!Admit(req, res)) return;
-            const json request = json::parse(req.body, nullptr, false);
+            const json request = ParseBody(req.body);
             if (!request.is_object()) return AdminError(res, "settings are a JSON object");
             std::lock_guard lock(mutex);
             if (const auto it = request.find("dataVersion"); it != request.end() && it->is_string())

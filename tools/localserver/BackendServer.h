@@ -4,7 +4,9 @@
 //
 // Every answer is HTTP 200 with the JSON envelope {timestamp (UTC, "Z"), appVersion, dataVersion,
 // maintenanceStartTime, status} and either data (status "200") or code, error, errorMessage.
-// An unknown function is HTTP 404; a body over 1 MiB is HTTP 413. Functions other than the
+// An unknown function is HTTP 404; a body over 1 MiB is HTTP 413 and a chunked one HTTP 411, both
+// answered before the body is read; a body nested deeper than any request is status "400"
+// unparsed, and appVersion is echoed only when it is a text. Functions other than the
 // account login and the transfer need the header X-Authorization with a session token of an
 // account login (else status "401", code 401); a userID in the body must be the session's user.
 //
@@ -24,7 +26,7 @@
 //   POST /admin/fault     {"function", "kind": "status500"|"code"|"cut"|"slow"|"nodata", "count",
 //                          "code", "error", "delayMs"}
 //   POST /admin/clear-faults
-//   POST /admin/seed      see BackendFunctions::Seed; answers {"userId"}
+//   POST /admin/seed      see BackendFunctions::Seed; answers {"userId"[, "platformAccountToken"]}
 //   POST /admin/settings  {"dataVersion", "maintenanceStartTime"}
 //   GET  /admin/calls?function=F   {"count": calls that reached F, faults included}
 //   GET  /admin/player?userId=U    the player's state

@@ -1,6 +1,9 @@
 #include "BackendStore.h"
 
+#include <fcntl.h>
 #include <sqlcipher/sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <initializer_list>
@@ -11,14 +14,18 @@ namespace localserver {
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 constexpr std::int64_t kAnswerLifetimeSeconds = 24 * 60 * 60;
+constexpr const char* kLockFileName = "backend.lock";
+// How long a statement waits for a lock that another connection holds before it fails.
+constexpr int kBusyTimeoutMs = 5000;
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE accounts (
     user_id TEXT PRIMARY KEY,
     platform_account_id TEXT UNIQUE,
-    created_at INTEGER NOT NULL
+    created_at INTEGER NOT NULL,
+    platform_token_hash TEXT
 );
 CREATE TABLE devices (
     device_hash TEXT PRIMARY KEY,
@@ -136,6 +143,16 @@ bool BackendStore::Open(const std::string& folder, std::string* error) {
         if (error) *error = "cannot create the back-end data folder " + folder;
         return false;
     }
+    // One server per folder: a second would see its calls fail on the first one's locks.
+    const std::string lockPath = (std::filesystem::path(folder) / kLockFileName).string();
+    lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFd_ < 0 || ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+        if (error)
+            *error = "the back-end data folder " + folder +
+                     " is in use by another korvo-server; stop it or give this one another folder";
+        Close();
+        return false;
+    }
     const std::string path = (std::filesystem::path(folder) / kFileName).string();
     if (sqlite3_open_v2(path.c_str(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
@@ -144,11 +161,20 @@ bool BackendStore::Open(const std::string& folder, std::string* error) {
         Close();
         return false;
     }
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     try {
         Execute("PRAGMA foreign_keys = ON");
         Execute("PRAGMA journal_mode = WAL");
         Statement version(db_, "PRAGMA user_version", {});
-        const int found = version.Step() ? version.Int(0) : 0;
+        int found = version.Step() ? version.Int(0) : 0;
+        if (found == 1) {
+            // Version 2 keeps the proof of a platform link.
+            Transaction([this] {
+                Execute("ALTER TABLE accounts ADD COLUMN platform_token_hash TEXT");
+                Execute("PRAGMA user_version = 2");
+            });
+            found = 2;
+        }
         if (found == 0) {
             Transaction([this] {
                 Execute(kSchema);
@@ -173,6 +199,8 @@ bool BackendStore::Open(const std::string& folder, std::string* error) {
 void BackendStore::Close() {
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
 }
 
 void BackendStore::Execute(const char* sql) {
@@ -199,8 +227,11 @@ std::optional<std::string> BackendStore::AccountOfDevice(const std::string& devi
     return FirstText(db_, "SELECT user_id FROM devices WHERE device_hash = ?", {deviceHash});
 }
 
-std::optional<std::string> BackendStore::AccountOfPlatformId(const std::string& platformAccountId) {
-    return FirstText(db_, "SELECT user_id FROM accounts WHERE platform_account_id = ?", {platformAccountId});
+std::optional<std::string> BackendStore::AccountOfPlatformLink(const std::string& platformAccountId,
+                                                               const std::string& tokenHash) {
+    return FirstText(db_,
+                     "SELECT user_id FROM accounts WHERE platform_account_id = ? AND platform_token_hash = ?",
+                     {platformAccountId, tokenHash});
 }
 
 std::optional<std::string> BackendStore::AccountOfSession(const std::string& tokenHash) {
@@ -223,8 +254,10 @@ bool BackendStore::DeviceBelongsTo(const std::string& deviceHash, const std::str
     return AccountOfDevice(deviceHash) == userId;
 }
 
-void BackendStore::LinkPlatformAccount(const std::string& userId, const std::string& platformAccountId) {
-    Run(db_, "UPDATE accounts SET platform_account_id = ? WHERE user_id = ?", {platformAccountId, userId});
+void BackendStore::LinkPlatformAccount(const std::string& userId, const std::string& platformAccountId,
+                                       const std::string& tokenHash) {
+    Run(db_, "UPDATE accounts SET platform_account_id = ?, platform_token_hash = ? WHERE user_id = ?",
+        {platformAccountId, tokenHash, userId});
 }
 
 void BackendStore::AddSession(const std::string& tokenHash, const std::string& userId, std::int64_t now) {

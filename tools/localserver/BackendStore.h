@@ -3,7 +3,8 @@
 // with its tables on first start. Accounts, the devices bound to them, sessions, player records,
 // per-player flags, pending (interrupted) quests, and the answers of applied calls by request id.
 //
-// Device ids and session tokens are credentials: only their SHA-256 hashes are stored. Failures
+// Device ids, session tokens and the proofs of platform links are credentials: only their SHA-256
+// hashes are stored. Failures
 // raise StoreError (the SQLite message, never a value). Not thread-safe: the server serialises
 // its calls.
 #include <cstdint>
@@ -64,7 +65,8 @@ class BackendStore {
     BackendStore& operator=(const BackendStore&) = delete;
 
     // Opens folder/backend.sqlite, creating the folder, the file and the tables when missing.
-    // False (and why) when it cannot, or when the file is of another schema version.
+    // False (and why) when it cannot, when another store holds the folder (its lock file
+    // backend.lock), or when the file is of another schema version.
     bool Open(const std::string& folder, std::string* error);
     void Close();
 
@@ -72,14 +74,18 @@ class BackendStore {
     void Transaction(const std::function<void()>& body);
 
     std::optional<std::string> AccountOfDevice(const std::string& deviceHash);
-    std::optional<std::string> AccountOfPlatformId(const std::string& platformAccountId);
+    // The account linked to the platform account id with the proof of that hash.
+    std::optional<std::string> AccountOfPlatformLink(const std::string& platformAccountId,
+                                                     const std::string& tokenHash);
     std::optional<std::string> AccountOfSession(const std::string& tokenHash);
     bool AccountExists(const std::string& userId);
     void CreateAccount(const std::string& userId, std::int64_t now);
     // Binds the device to the account, replacing an earlier binding of that device.
     void BindDevice(const std::string& deviceHash, const std::string& userId);
     bool DeviceBelongsTo(const std::string& deviceHash, const std::string& userId);
-    void LinkPlatformAccount(const std::string& userId, const std::string& platformAccountId);
+    // Links the account to a platform account id; tokenHash: the hash of the link's proof.
+    void LinkPlatformAccount(const std::string& userId, const std::string& platformAccountId,
+                             const std::string& tokenHash);
     void AddSession(const std::string& tokenHash, const std::string& userId, std::int64_t now);
     // The account with its devices, sessions, player, flags and pending quest.
     void DeleteAccount(const std::string& userId);
@@ -102,6 +108,8 @@ class BackendStore {
     void Execute(const char* sql);
 
     sqlite3* db_ = nullptr;
+    // The folder's lock file, held with flock while the store is open.
+    int lockFd_ = -1;
 };
 
 }  // namespace localserver

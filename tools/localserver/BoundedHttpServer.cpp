@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -15,7 +16,10 @@ namespace localserver {
 
 namespace {
 
-constexpr std::size_t kMaxDrainBytes = 1u << 20;
+// What a client still sends after its answer is read and dropped, up to this many bytes and while
+// it keeps arriving within kDrainWaitMs.
+constexpr std::size_t kMaxDrainBytes = 4u << 20;
+constexpr int kDrainWaitMs = 100;
 
 int TimeoutMs(time_t seconds, time_t microseconds) {
     return static_cast<int>(seconds * 1000 + microseconds / 1000);
@@ -148,6 +152,20 @@ BoundedHttpServer::BoundedHttpServer(std::size_t maxHeaders, std::size_t maxHead
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     set_payload_max_length(maxBodyBytes);
+    // Before any of the body is read: the library would buffer a chunked body whatever its size,
+    // and drain an oversized one before answering. No client of these servers sends chunked bodies.
+    set_pre_routing_handler([maxBodyBytes](const httplib::Request& req, httplib::Response& res) {
+        if (req.has_header("Transfer-Encoding")) {
+            res.status = 411;
+            return HandlerResponse::Handled;
+        }
+        if (req.has_header("Content-Length") && req.get_header_value<std::uint64_t>("Content-Length") >
+                                                    static_cast<std::uint64_t>(maxBodyBytes)) {
+            res.status = 413;
+            return HandlerResponse::Handled;
+        }
+        return HandlerResponse::Unhandled;
+    });
 }
 
 BoundedHttpServer::~BoundedHttpServer() {
@@ -184,10 +202,11 @@ bool BoundedHttpServer::process_and_close_socket(socket_t sock) {
         result = process_request(stream, true, closed, nullptr);
     }
     // Closing with unread bytes would reset the connection, and the client could lose the answer
-    // (a 400 for a head too long): what has already arrived is read and dropped, up to a bound.
+    // (a 400 for a head too long, a 413 sent before the body): after the answer, what the client
+    // still sends is read and dropped, up to a bound.
     ::shutdown(sock, SHUT_WR);
     char scratch[4096];
-    for (std::size_t drained = 0; drained < kMaxDrainBytes;) {
+    for (std::size_t drained = 0; drained < kMaxDrainBytes && Wait(sock, POLLIN, kDrainWaitMs);) {
         const ssize_t n = ::recv(sock, scratch, sizeof scratch, MSG_DONTWAIT);
         if (n <= 0) break;
         drained += static_cast<std::size_t>(n);

@@ -1,8 +1,9 @@
 #pragma once
 // An httplib server that serves one request per connection and refuses a request head of more
 // than a number of header lines or bytes with 400 as soon as the bound is passed, so that no head
-// is held in memory beyond it (httplib alone bounds each line, not their number). It serves on
-// 127.0.0.1 on a thread of its own.
+// is held in memory beyond it (httplib alone bounds each line, not their number). A body announced
+// longer than its bound is answered 413 and a chunked body 411, before any of it is read. It serves
+// on 127.0.0.1 on a thread of its own.
 #include <httplib.h>
 
 #include <cstddef>

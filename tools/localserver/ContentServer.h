@@ -8,8 +8,9 @@
 // token) gets 401, one for a bucket not served 404; a path that does not name a file inside the
 // bucket's folder gets 404.
 // A request whose head holds more than kMaxHeaderCount headers or kMaxHeadBytes bytes gets 400, one
-// whose body is longer than kMaxRequestBodyBytes gets 413. A file is hashed once per change (its
-// size, times and inode), not per request, and never read into memory whole.
+// that announces a body longer than kMaxRequestBodyBytes gets 413 before any of it is read, a
+// chunked one 411. A file is hashed once per change (its size, times and inode), not per request,
+// and never read into memory whole.
 // Test hooks make a file's metadata or content fail in the ways a real service can.
 #include <cstddef>
 #include <memory>

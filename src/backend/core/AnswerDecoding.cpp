@@ -3,6 +3,8 @@
 #include <array>
 #include <tuple>
 
+#include "engine/json/JsonUtil.h"
+
 namespace AnswerDecoding {
 
 namespace {
@@ -125,6 +127,8 @@ AuthAccessErrorResponse DeserializeFailure(std::string_view text, std::string_vi
 }
 
 std::optional<AuthAccessErrorResponse> ReadEnvelope(std::string_view text, Json& json) {
+    if (engine::json::NestsDeeperThan(text, kMaxAnswerDepth))
+        return DeserializeFailure(text, "nested more than " + std::to_string(kMaxAnswerDepth) + " deep");
     json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) return DeserializeFailure(text, "not JSON");
     try {

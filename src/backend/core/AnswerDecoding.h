@@ -21,6 +21,11 @@ namespace AnswerDecoding {
 inline constexpr std::size_t kMaxQuotedBytes = 256;
 // Longest version name accepted from an answer.
 inline constexpr std::size_t kMaxVersionNameLength = 64;
+// Arrays and objects inside one another in an answer, well beyond what any record nests: a deeper
+// answer is refused before it is parsed.
+inline constexpr std::size_t kMaxAnswerDepth = 32;
+// The largest answer taken from the back end.
+inline constexpr std::size_t kMaxAnswerBytes = 4u << 20;
 
 // The text with the values of secret members (session and auth tokens, device and auth ids,
 // transfer codes; names matched ignoring case) replaced by "***", control characters by blanks,
@@ -34,8 +39,9 @@ bool VersionNameIsValid(std::string_view name);
 // "JsonDeserializeError:" + the redacted text, then the reason in brackets.
 AuthAccessErrorResponse DeserializeFailure(std::string_view text, std::string_view reason);
 
-// Parses the text and reads its envelope: none when the status is "200" (json then holds the
-// answer), else the error record of the answer or of its unreadable text.
+// Parses the text (refused unparsed when nested deeper than kMaxAnswerDepth) and reads its envelope: none
+// when the status is "200" (json then holds the answer), else the error record of the answer or of its
+// unreadable text.
 std::optional<AuthAccessErrorResponse> ReadEnvelope(std::string_view text, KorvoFunctionApp::Json& json);
 
 // Reads a "200" answer into response; none on success, else the record of the failure.

@@ -187,6 +187,7 @@ engine::Task<std::optional<AuthAccessManager::ErrorResponse>> AuthAccessManager:
     request.connectTimeout = timeout_;
     request.totalTimeout = timeout_;
     request.followRedirects = false;
+    request.maxBodyBytes = AnswerDecoding::kMaxAnswerBytes;
     token.ThrowIfCancellationRequested();
 
     engine::HttpResponse response;
@@ -200,7 +201,18 @@ engine::Task<std::optional<AuthAccessManager::ErrorResponse>> AuthAccessManager:
     }
     const HttpRequestResult outcome = OutcomeOf(response);
     if (outcome != HttpRequestResult::Success) co_return SendRequestFailure(outcome);
-    co_return exchange.Read(response.body);
+    // Decoding a large answer takes time that the frames should not wait for.
+    std::optional<ErrorResponse> error;
+    std::exception_ptr readError;
+    co_await engine::SwitchToThreadPool();
+    try {
+        error = exchange.Read(response.body);
+    } catch (...) {
+        readError = std::current_exception();
+    }
+    co_await engine::SwitchToMainThread();
+    if (readError) std::rethrow_exception(readError);
+    co_return error;
 }
 
 void AuthAccessManager::VerifyErrorResponseCode(const ErrorResponse& errorResponse) {

@@ -105,10 +105,10 @@ engine::Task<void> ServerAccessManager::SetMovieWatchedAsync(KorvoFunctionApp::M
 }
 
 engine::Task<std::shared_ptr<KorvoFunctionApp::AccountTransferApiResponse>>
-ServerAccessManager::AccountTransferAsync(std::string accountId) {
+ServerAccessManager::AccountTransferAsync(std::string accountId, std::string accountToken) {
     auto result = std::make_shared<KorvoFunctionApp::AccountTransferApiResponse>();
     const KorvoFunctionApp::API::AccountTransferParameter param(
-        std::move(accountId),
+        std::move(accountId), std::move(accountToken),
         [&result](std::shared_ptr<KorvoFunctionApp::AccountTransferApiResponse> response) {
             result = std::move(response);
         });

@@ -74,10 +74,11 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager> {
     // Records that a movie was watched ("setMovieWatched"); IsSuccess() tells the outcome.
     engine::Task<void> SetMovieWatchedAsync(KorvoFunctionApp::MovieFlagType movieFlagType,
                                             FailedAction failedAction = {});
-    // Binds the account of accountId on the maker's account service to this installation. The
-    // response, or an empty record when the transfer failed; IsSuccess() tells the outcome.
+    // Binds the account of accountId on the maker's account service to this installation, given
+    // the proof (accountToken) that the service handed out with the link. The response, or an
+    // empty record when the transfer failed; IsSuccess() tells the outcome.
     engine::Task<std::shared_ptr<KorvoFunctionApp::AccountTransferApiResponse>> AccountTransferAsync(
-        std::string accountId);
+        std::string accountId, std::string accountToken);
 
     // The overlay and back key the facade drives; none: nothing is shown.
     void SetRequestIndicator(std::shared_ptr<IRequestIndicator> indicator);

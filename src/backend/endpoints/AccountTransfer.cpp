@@ -16,6 +16,7 @@ engine::Task<void> AccountTransfer::Request(FailedAction failedAction, const IRe
     request.authId = DeviceManager::Instance()->GetDeviceID();
     request.platform = static_cast<std::int32_t>(ProjectDefinition::CurrentStoreDeviceType);
     request.platformAccountId = param->platformAccountId;
+    request.platformAccountToken = param->platformAccountToken;
     ExecuteFunctionResult<AccountTransferApiResponse> result =
         co_await RequestCoreAsync<AccountTransferRequest, AccountTransferApiResponse>(
             std::move(request), std::string(AuthAccessConfig::AccountTransfer), std::move(failedAction),

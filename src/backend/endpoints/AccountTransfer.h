@@ -14,14 +14,17 @@ namespace KorvoFunctionApp::API {
 
 class AccountTransferParameter final : public IRequestParameter {
   public:
-    AccountTransferParameter(std::string accountId,
+    AccountTransferParameter(std::string accountId, std::string accountToken,
                              std::function<void(std::shared_ptr<AccountTransferApiResponse>)> resultCallBack)
-        : ResultCallBack(std::move(resultCallBack)), platformAccountId(std::move(accountId)) {}
+        : ResultCallBack(std::move(resultCallBack)),
+          platformAccountId(std::move(accountId)),
+          platformAccountToken(std::move(accountToken)) {}
 
     // Receives the response of a successful transfer.
     std::function<void(std::shared_ptr<AccountTransferApiResponse>)> ResultCallBack;
-    // The account id on the maker's account service.
+    // The account id on the maker's account service, and the proof it handed out with the link.
     std::string platformAccountId;
+    std::string platformAccountToken;
 };
 
 class AccountTransfer : public ::Requester {

@@ -18,13 +18,17 @@ struct AccountTransferRequest : BaseApiRequest {
     std::int32_t platform = 0;
     // The account id on the maker's account service.
     std::optional<std::string> platformAccountId;
+    // The proof of that account that the maker's account service handed out with its link: the id
+    // alone binds nothing.
+    std::optional<std::string> platformAccountToken;
 
     static constexpr auto Fields() {
         return std::tuple_cat(
             BaseApiRequest::Fields(),
             std::tuple{Field{"authId", &AccountTransferRequest::authId},
                        Field{"platform", &AccountTransferRequest::platform},
-                       Field{"platformAccountId", &AccountTransferRequest::platformAccountId}});
+                       Field{"platformAccountId", &AccountTransferRequest::platformAccountId},
+                       Field{"platformAccountToken", &AccountTransferRequest::platformAccountToken}});
     }
 };
 

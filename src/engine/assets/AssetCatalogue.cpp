@@ -7,11 +7,12 @@
 
 #include "engine/assets/CatalogueHash.h"
 #include "engine/assets/DependencyHash.h"
+#include "engine/json/JsonUtil.h"
 #include "engine/platform/FileUtil.h"
 
 namespace engine {
 
-using nlohmann::json;
+using Json = nlohmann::json;
 
 namespace {
 
@@ -23,22 +24,28 @@ bool HasControlCharacter(std::string_view text) {
 
 // A relative path of named parts that stays under its root.
 bool IsSafeFile(std::string_view file) {
-    if (file.empty() || file.front() == '/' || HasControlCharacter(file) ||
-        file.find('\\') != std::string_view::npos)
+    if (file.empty() || file.size() > AssetCatalogue::kMaxNameLength || file.front() == '/' ||
+        HasControlCharacter(file) || file.find('\\') != std::string_view::npos)
         return false;
     std::size_t start = 0;
     while (start <= file.size()) {
         std::size_t end = file.find('/', start);
         if (end == std::string_view::npos) end = file.size();
         const std::string_view part = file.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return false;
+        if (part.empty() || part.size() > AssetCatalogue::kMaxFilePartLength || part == "." || part == "..")
+            return false;
         start = end + 1;
     }
     return true;
 }
 
+// A name as error texts show it: control characters as '?', cut after a line's worth.
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    constexpr std::size_t kMaxShown = 80;
+    std::string shown = "'";
+    for (char c : text.substr(0, kMaxShown))
+        shown += HasControlCharacter(std::string_view(&c, 1)) ? '?' : c;
+    return shown + (text.size() > kMaxShown ? "...'" : "'");
 }
 
 // Depth-first walk of the dependencies; throws on the first cycle or too deep a chain.
@@ -83,12 +90,12 @@ void CheckNoCycle(const std::vector<AssetEntry>& entries,
     }
 }
 
-std::vector<std::string> ReadNames(const json& entry, const char* key, const std::string& where) {
+std::vector<std::string> ReadNames(const Json& entry, const char* key, const std::string& where) {
     std::vector<std::string> names;
     if (!entry.contains(key)) return names;
-    const json& list = entry[key];
+    const Json& list = entry[key];
     if (!list.is_array()) throw AssetCatalogueError(where + ": \"" + key + "\" is not a list");
-    for (const json& name : list) {
+    for (const Json& name : list) {
         if (!name.is_string())
             throw AssetCatalogueError(where + ": \"" + key + "\" holds a value that is no text");
         names.push_back(name.get<std::string>());
@@ -96,7 +103,7 @@ std::vector<std::string> ReadNames(const json& entry, const char* key, const std
     return names;
 }
 
-AssetEntry ReadEntry(const json& node, std::size_t index, const std::string& sourceName) {
+AssetEntry ReadEntry(const Json& node, std::size_t index, const std::string& sourceName) {
     std::string where = sourceName + ", entry " + std::to_string(index);
     if (!node.is_object()) throw AssetCatalogueError(where + " is not an object");
     static const std::set<std::string, std::less<>> kKeys = {
@@ -135,14 +142,18 @@ AssetCatalogue::AssetCatalogue(std::vector<AssetEntry> entries) : entries_(std::
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const AssetEntry& entry = entries_[i];
         const std::string where = "Asset " + Quoted(entry.address);
-        if (entry.address.empty() || HasControlCharacter(entry.address))
-            throw AssetCatalogueError("Asset entry " + std::to_string(i) +
-                                      " needs an address without control characters");
+        if (entry.address.empty() || entry.address.size() > kMaxNameLength ||
+            HasControlCharacter(entry.address))
+            throw AssetCatalogueError("Asset entry " + std::to_string(i) + " needs an address of 1 to " +
+                                      std::to_string(kMaxNameLength) + " bytes without control characters");
         if (!byAddress_.emplace(entry.address, i).second)
             throw AssetCatalogueError(where + " is listed twice");
         if (!IsSafeFile(entry.file))
             throw AssetCatalogueError(where + ": the file " + Quoted(entry.file) +
                                       " is not a relative path of named parts under the content root");
+        if (entry.size > kMaxEntryBytes)
+            throw AssetCatalogueError(where + ": the size " + std::to_string(entry.size) + " passes the " +
+                                      std::to_string(kMaxEntryBytes) + " bytes an entry may have");
         if (!IsSha256Hex(entry.sha256))
             throw AssetCatalogueError(where + ": \"sha256\" must be 64 lower-case hexadecimal digits");
         for (const std::string& label : entry.labels) {
@@ -174,7 +185,10 @@ AssetCatalogue::AssetCatalogue(std::vector<AssetEntry> entries) : entries_(std::
 }
 
 AssetCatalogue AssetCatalogue::Parse(std::string_view text, const std::string& sourceName) {
-    const json document = json::parse(text, nullptr, false);
+    if (engine::json::NestsDeeperThan(text, kMaxNesting))
+        throw AssetCatalogueError("Asset catalogue " + sourceName + " is nested more than " +
+                                  std::to_string(kMaxNesting) + " deep");
+    const Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded())
         throw AssetCatalogueError("Asset catalogue " + sourceName + " is not valid JSON");
     if (!document.is_object())
@@ -191,7 +205,7 @@ AssetCatalogue AssetCatalogue::Parse(std::string_view text, const std::string& s
         throw AssetCatalogueError("Asset catalogue " + sourceName + " needs an \"entries\" list");
     std::vector<AssetEntry> entries;
     entries.reserve(document["entries"].size());
-    for (const json& node : document["entries"])
+    for (const Json& node : document["entries"])
         entries.push_back(ReadEntry(node, entries.size(), sourceName));
     try {
         return AssetCatalogue(std::move(entries));
@@ -208,15 +222,15 @@ AssetCatalogue AssetCatalogue::LoadFile(const std::string& path) {
 }
 
 std::string AssetCatalogue::ToJson() const {
-    json list = json::array();
+    Json list = Json::array();
     for (const AssetEntry& entry : entries_) {
-        json node = {{"address", entry.address}, {"type", AssetTypeName(entry.type)},  {"file", entry.file},
+        Json node = {{"address", entry.address}, {"type", AssetTypeName(entry.type)},  {"file", entry.file},
                      {"labels", entry.labels},   {"dependencies", entry.dependencies}, {"size", entry.size},
                      {"sha256", entry.sha256}};
         if (!entry.dependencyHash.empty()) node["dependencyHash"] = entry.dependencyHash;
         list.push_back(std::move(node));
     }
-    return json{{"version", kVersion}, {"entries", std::move(list)}}.dump(2) + "\n";
+    return Json{{"version", kVersion}, {"entries", std::move(list)}}.dump(2) + "\n";
 }
 
 const AssetEntry* AssetCatalogue::Find(std::string_view address) const {

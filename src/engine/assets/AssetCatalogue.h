@@ -13,9 +13,11 @@
 // file. A catalogue is checked whole when it is made: addresses are unique and free of control
 // characters, labels never equal an address, files are relative paths that stay under the root,
 // dependencies name addresses of the catalogue and form no cycle nor a chain deeper than
-// kMaxDependencyDepth, and no entry has an unknown key. "dependencyHash" is the DependencyHash of
-// the entry's dependencies (absent without any): made for an entry that lacks it, refused when it
-// does not match.
+// kMaxDependencyDepth, no entry has an unknown key, addresses and files are at most kMaxNameLength
+// bytes (a part of a file at most kMaxFilePartLength), and no size passes kMaxEntryBytes. Parse
+// refuses, before parsing, text nested deeper than kMaxNesting. "dependencyHash" is the
+// DependencyHash of the entry's dependencies (absent without any): made for an entry that lacks
+// it, refused when it does not match.
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -48,6 +50,12 @@ class AssetCatalogue {
     static constexpr int kVersion = 1;
     // Longest chain of dependencies below an entry.
     static constexpr int kMaxDependencyDepth = 16;
+    // Arrays and objects inside one another in the file (the format needs 4).
+    static constexpr std::size_t kMaxNesting = 8;
+    // The largest size an entry may give: more is a broken or hostile catalogue.
+    static constexpr std::uint64_t kMaxEntryBytes = std::uint64_t{1} << 32;
+    static constexpr std::size_t kMaxNameLength = 1024;
+    static constexpr std::size_t kMaxFilePartLength = 255;
 
     AssetCatalogue() = default;
     // Throws AssetCatalogueError naming the first entry that breaks a rule above.

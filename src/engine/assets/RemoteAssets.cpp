@@ -10,6 +10,7 @@
 #include "engine/crypto/Digest.h"
 #include "engine/http/DownloadHandler.h"
 #include "engine/platform/FileUtil.h"
+#include "engine/task/ThreadSwitch.h"
 #include "engine/task/Waits.h"
 
 namespace engine {
@@ -102,10 +103,21 @@ Task<std::string> FetchHash(std::shared_ptr<RemoteState> state, CancellationToke
     co_return std::move(*hash);
 }
 
-// Puts the catalogue text in use, stores it in the cache and takes its hash.
-void Apply(RemoteState& state, const std::string& text, const std::string& hash) {
-    AssetCatalogue catalogue =
-        AssetCatalogue::Parse(text, "'" + std::string(RemoteAssets::kCatalogueFile) + "'");
+// Parses the catalogue text on a worker (a large one would hold up the frames), then puts it in
+// use, stores it in the cache and takes its hash.
+Task<void> Apply(std::shared_ptr<RemoteState> shared, std::string text, std::string hash) {
+    std::optional<AssetCatalogue> parsed;
+    std::exception_ptr failure;
+    co_await SwitchToThreadPool();
+    try {
+        parsed.emplace(AssetCatalogue::Parse(text, "'" + std::string(RemoteAssets::kCatalogueFile) + "'"));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_await SwitchToMainThread();
+    if (failure) std::rethrow_exception(failure);
+    RemoteState& state = *shared;
+    AssetCatalogue& catalogue = *parsed;
     AssetSystem::SetCatalogue(RemoteAssets::kCatalogueName, catalogue, state.provider);
     state.catalogue = std::move(catalogue);
     state.catalogueHash = hash;
@@ -205,11 +217,11 @@ Task<void> RemoteAssets::InitializeAsync(CancellationToken token) {
     const std::string hash = co_await FetchHash(state, token);
     std::optional<std::string> cached = FileUtil::ReadAllBytes(CachedCataloguePath(*state));
     if (cached && crypto::Sha256HexLower(*cached) == hash) {
-        Apply(*state, *cached, hash);
+        co_await Apply(state, std::move(*cached), hash);
         co_return;
     }
     const std::string text = co_await FetchCatalogue(state, hash, {}, token);
-    Apply(*state, text, hash);
+    co_await Apply(state, text, hash);
 }
 
 bool RemoteAssets::IsInitialized() {
@@ -239,7 +251,7 @@ Task<void> RemoteAssets::UpdateCatalogsAsync(std::vector<std::string> catalogueI
     const std::string hash = co_await FetchHash(state, token);
     if (hash != state->catalogueHash) {
         const std::string text = co_await FetchCatalogue(state, hash, onProgress, token);
-        Apply(*state, text, hash);
+        co_await Apply(state, text, hash);
     }
     if (onProgress) onProgress(1.0f);
     if (cleanCache) {
@@ -254,7 +266,8 @@ std::uint64_t RemoteAssets::GetDownloadSize(const std::string& key) {
     const RemoteState& state = Initialized();
     std::uint64_t size = 0;
     for (const auto& location : RemoteLocations(state, key))
-        if (!state.provider->IsCached(*location)) size += location->size;
+        if (!state.provider->IsCached(*location) && __builtin_add_overflow(size, location->size, &size))
+            throw RemoteCatalogueError("The download size of '" + key + "' passes 64 bits");
     return size;
 }
 

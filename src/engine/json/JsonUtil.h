@@ -158,6 +158,11 @@ std::optional<T> ToOptional(const Json& value) {
 // message in *error when given.
 std::optional<Json> TryParse(std::string_view text, std::string* error = nullptr);
 
+// Whether the text opens arrays and objects more than maxDepth inside one another (counted outside
+// strings, without parsing, in one pass): a reader checks it before parsing text from outside, so
+// that deep nesting costs neither a stack nor memory in proportion to its depth.
+bool NestsDeeperThan(std::string_view text, std::size_t maxDepth);
+
 // Parses a body in which JSON null stands for "no value". None for null (error left empty), and
 // for text that is not JSON or does not convert to T (the reason in *error when given).
 template <class T>

@@ -30,6 +30,10 @@ AssetEntry MakeEntry(std::string address, std::vector<std::string> labels = {},
     return entry;
 }
 
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
 // A catalogue of one entry of the file format with one field set to a JSON value (none drops it).
 std::string WithField(const std::string& key, const char* value) {
     nlohmann::json entry = {{"address", "A/b.png"},
@@ -118,6 +122,18 @@ TEST(AssetCatalogueTest, EveryRuleOfTheFormatIsCheckedAndNamedInTheError) {
         {"empty part", WithField("file", "\"A//b.png\""), "is not a relative path"},
         {"backslash", WithField("file", "\"A\\\\b.png\""), "is not a relative path"},
         {"control character", WithField("address", "\"A/\\u0001.png\""), "without control characters"},
+        {"NUL in the file", WithField("file", "\"A/\\u0000.png\""), "is not a relative path"},
+        {"size of 2^63", WithField("size", "9223372036854775808"), "passes the 4294967296 bytes"},
+        {"size of 2^64 - 1", WithField("size", "18446744073709551615"), "passes the 4294967296 bytes"},
+        {"size past an entry's", WithField("size", "4294967297"), "passes the 4294967296 bytes"},
+        {"4 000-byte file", WithField("file", Quoted(std::string(4000, 'f')).c_str()),
+         "is not a relative path"},
+        {"256-byte part", WithField("file", Quoted("A/" + std::string(256, 'f')).c_str()),
+         "is not a relative path"},
+        {"4 000-byte address", WithField("address", Quoted(std::string(4000, 'a')).c_str()),
+         "needs an address of 1 to 1024 bytes"},
+        {"nested deep", R"({"version": 1, "entries": [[[[[[[[[]]]]]]]]]})", "is nested more than 8 deep"},
+        {"nested deep, unclosed", std::string(30000, '['), "is nested more than 8 deep"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -186,3 +186,24 @@ TEST(JsonUtil, NullBodyReadsAsNoValue) {
 }
 
 }  // namespace
+
+TEST(JsonUtil, NestingIsCountedOutsideStringsWithoutParsing) {
+    using engine::json::NestsDeeperThan;
+    const struct {
+        std::string text;
+        std::size_t maxDepth;
+        bool deeper;
+    } cases[] = {
+        {"1", 0, false},
+        {"[]", 0, true},
+        {"[]", 1, false},
+        {R"({"a":[{"b":1}]})", 3, false},
+        {R"({"a":[{"b":1}]})", 2, true},
+        {R"(["[[[[", "{{{{\"[[["])", 1, false},  // brackets and escaped quotes inside strings
+        {"[[]][[]]", 2, false},                  // siblings do not add up
+        {"]]]][[", 2, false},                    // unbalanced closers do not go below zero
+        {std::string(30000, '['), 64, true},     // unclosed: refused before any parse
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NestsDeeperThan(c.text, c.maxDepth), c.deeper) << c.text.substr(0, 40) << " " << c.maxDepth;
+}

@@ -44,6 +44,7 @@ void ReadMembers(const Json& object, int depth = 0) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    (void)engine::json::NestsDeeperThan(fuzz::AsText(data, size), 64);
     std::string error;
     const std::optional<Json> parsed = engine::json::TryParse(fuzz::AsText(data, size), &error);
     if (!parsed) return 0;
