@@ -121,7 +121,7 @@ TEST_F(ConfigContexts, TheAssetLocationIsBuiltFromTheAndroidBucketUnlessTheFetch
     EXPECT_EQ(context.GetLocationUri(), release + "42/entry_by_path/content/?path=");
 
     // A developer build takes https and loopback locations, whatever the badge.
-    for (const std::string stored : kTakenByADeveloperBuild) {
+    for (const std::string& stored : kTakenByADeveloperBuild) {
         engine::PlayerPrefs::SetString("fetchablelocation", stored);
         EXPECT_EQ(context.GetLocationUri(), stored);
         context.SetVersion("other");
@@ -143,7 +143,7 @@ TEST_F(ConfigContexts, AReleaseBuildIgnoresEveryFetchableLocationAndWarnsOfIt) {
     AssetCrateConfigContext context(false);
     context.SetVersion("7");
     const std::string built = AssetRelease() + "7/entry_by_path/content/?path=";
-    for (const std::string stored : kTakenByADeveloperBuild) {
+    for (const std::string& stored : kTakenByADeveloperBuild) {
         engine::PlayerPrefs::SetString("fetchablelocation", stored);
         testsupport::LogCapture log;
         EXPECT_EQ(context.GetLocationUri(), built) << stored;
