@@ -115,31 +115,19 @@ TEST(FileDownloadHandler, TheChecksDecideWhetherTheBodyReplacesTheTarget) {
         return false;
     };
     const std::vector<Case> cases = {
-        {"size and hash", {6, sha256}, 6, true, ""},
-        {"a shorter body", {7, std::nullopt}, 0, true, "received 6 bytes, the announced content size is 7"},
-        {"a longer body", {5, std::nullopt}, 0, false, "longer than 5 bytes (the announced content size)"},
+        {"size and hash", {.size = 6, .sha256 = sha256}, 6, true, ""},
+        {"a shorter body", {.size = 7}, 0, true, "received 6 bytes, the announced content size is 7"},
+        {"a longer body", {.size = 5}, 0, false, "longer than 5 bytes (the announced content size)"},
         {"a Content-Length other than the size",
-         {5, std::nullopt},
+         {.size = 5},
          6,
          false,
          "the response announces 6 bytes, the content size is 5"},
-        {"another hash",
-         {std::nullopt, engine::crypto::Sha256HexLower("first")},
-         0,
-         true,
-         "SHA-256 of the body"},
-        {"over the limit",
-         {std::nullopt, std::nullopt, 4},
-         0,
-         false,
-         "longer than 4 bytes (the download limit)"},
-        {"a Content-Length over the limit",
-         {std::nullopt, std::nullopt, 4},
-         6,
-         false,
-         "more than the limit of 4"},
+        {"another hash", {.sha256 = engine::crypto::Sha256HexLower("first")}, 0, true, "SHA-256 of the body"},
+        {"over the limit", {.maxBytes = 4}, 0, false, "longer than 4 bytes (the download limit)"},
+        {"a Content-Length over the limit", {.maxBytes = 4}, 6, false, "more than the limit of 4"},
         {"a failed verification",
-         {std::nullopt, std::nullopt, 100, verifyFails},
+         {.maxBytes = 100, .verify = verifyFails},
          6,
          true,
          "not the expected file: no versions table"},
@@ -163,7 +151,9 @@ TEST(FileDownloadHandler, TheChecksDecideWhetherTheBodyReplacesTheTarget) {
         EXPECT_EQ(handler.IsCompleted(), std::string(c.error).empty());
         EXPECT_NE(handler.Error().find(c.error), std::string::npos) << handler.Error();
         EXPECT_EQ(masterdatatest::ReadFile(target), handler.IsCompleted() ? body : "first");
-        if (handler.IsCompleted()) EXPECT_EQ(verified, body) << "verified before the replace";
+        if (handler.IsCompleted()) {
+            EXPECT_EQ(verified, body) << "verified before the replace";
+        }
         EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"file.bin"}));
     }
 }
