@@ -384,9 +384,11 @@ TEST_F(AudioManagerTest, BgmIsLoweredUnderAVoiceOrAJingleByTheThresholdOfItsDuck
     const struct {
         const char* name;
         Channel channel;
-        void (AudioManager::*setDuckingRate)(float);
-    } over[] = {{"voice", Channel::CharacterVoice, &AudioManager::SetDuckBgmVolumeWhenVoicePlayed},
-                {"jingle", Channel::Jingle, &AudioManager::SetDuckBgmVolumeWhenJinglePlayed}};
+        std::function<void(AudioManager&, float)> setDuckingRate;
+    } over[] = {
+        {"voice", Channel::CharacterVoice,
+         [](AudioManager& m, float r) { m.SetDuckBgmVolumeWhenVoicePlayed(r); }},
+        {"jingle", Channel::Jingle, [](AudioManager& m, float r) { m.SetDuckBgmVolumeWhenJinglePlayed(r); }}};
     const struct {
         float duckingRate;
         bool lowered;
@@ -396,7 +398,7 @@ TEST_F(AudioManagerTest, BgmIsLoweredUnderAVoiceOrAJingleByTheThresholdOfItsDuck
         float previous = 1.0f;
         for (const auto& c : cases) {
             SCOPED_TRACE(c.duckingRate);
-            (manager_->*o.setDuckingRate)(c.duckingRate);
+            o.setDuckingRate(*manager_, c.duckingRate);
             engine::AudioSource* bgm = NewSource(audiotest::ConstantClip(10.0, 0.25f));
             bgm->SetOutputAudioMixerGroup(manager_->GetAudioMixerGroup(Channel::BGM));
             bgm->Play();
