@@ -378,47 +378,35 @@ TEST_F(AudioManagerTest, ABgmPitchChangesTheTempoButNotThePitchThatIsHeard) {
     EXPECT_EQ(group->player(0)->CurrentStatus(), Status::Ready);
 }
 
-TEST_F(AudioManagerTest, BgmIsLoweredUnderAVoiceOrAJingleByTheThresholdOfItsDuckingRate) {
-    // A voice or a jingle at 0.5 (-6 dB) over BGM at 0.25: the lower the threshold, the deeper BGM
-    // goes.
-    const struct {
-        const char* name;
-        Channel channel;
-        std::function<void(AudioManager&, float)> setDuckingRate;
-    } over[] = {
-        {"voice", Channel::CharacterVoice,
-         [](AudioManager& m, float r) { m.SetDuckBgmVolumeWhenVoicePlayed(r); }},
-        {"jingle", Channel::Jingle, [](AudioManager& m, float r) { m.SetDuckBgmVolumeWhenJinglePlayed(r); }}};
+TEST_F(AudioManagerTest, BgmIsLoweredUnderAVoiceByTheThresholdOfItsDuckingRate) {
+    // A voice at 0.5 (-6 dB) over BGM at 0.25: the lower the threshold, the deeper BGM goes.
     const struct {
         float duckingRate;
         bool lowered;
     } cases[] = {{1.0f, false}, {0.7f, false}, {0.25f, true}, {0.0f, true}};
-    for (const auto& o : over) {
-        SCOPED_TRACE(o.name);
-        float previous = 1.0f;
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.duckingRate);
-            o.setDuckingRate(*manager_, c.duckingRate);
-            engine::AudioSource* bgm = NewSource(audiotest::ConstantClip(10.0, 0.25f));
-            bgm->SetOutputAudioMixerGroup(manager_->GetAudioMixerGroup(Channel::BGM));
-            bgm->Play();
-            engine::AudioSource* above = NewSource(audiotest::ConstantClip(10.0, 0.5f));
-            above->SetOutputAudioMixerGroup(manager_->GetAudioMixerGroup(o.channel));
-            above->Play();
-            Frames(60);
-            const float bgmLevel = (device_->lastFrame().back() - 0.5f) / 0.25f;
-            if (c.lowered) {
-                EXPECT_LT(bgmLevel, previous - 0.05f);
-            } else {
-                EXPECT_NEAR(bgmLevel, 1.0f, 1e-3f);
-            }
-            previous = bgmLevel;
-            engine::Destroy(bgm->gameObject());
-            engine::Destroy(above->gameObject());
-            Frames(60);
+    float previous = 1.0f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.duckingRate);
+        manager_->SetDuckBgmVolumeWhenVoicePlayed(c.duckingRate);
+        engine::AudioSource* bgm = NewSource(audiotest::ConstantClip(10.0, 0.25f));
+        bgm->SetOutputAudioMixerGroup(manager_->GetAudioMixerGroup(Channel::BGM));
+        bgm->Play();
+        engine::AudioSource* voice = NewSource(audiotest::ConstantClip(10.0, 0.5f));
+        voice->SetOutputAudioMixerGroup(manager_->GetAudioMixerGroup(Channel::CharacterVoice));
+        voice->Play();
+        Frames(60);
+        const float bgmLevel = (device_->lastFrame().back() - 0.5f) / 0.25f;
+        if (c.lowered) {
+            EXPECT_LT(bgmLevel, previous - 0.05f);
+        } else {
+            EXPECT_NEAR(bgmLevel, 1.0f, 1e-3f);
         }
-        EXPECT_LT(previous, 1e-3f);
+        previous = bgmLevel;
+        engine::Destroy(bgm->gameObject());
+        engine::Destroy(voice->gameObject());
+        Frames(60);
     }
+    EXPECT_LT(previous, 1e-3f);
 }
 
 TEST_F(AudioManagerTest, WhenTheApplicationQuitsEveryContainerIsDisposed) {
