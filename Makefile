@@ -9,7 +9,8 @@ RUN_ARGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := $(notdir $(patsubst %/,%,$(wildcard tests/fuzz/*/)))
 
-.PHONY: all deps build configure-test test bench run format format-check layer-check definitions-check coroutine-check fuzz clean
+.PHONY: all deps build configure-test test configure-release test-release test-stress test-release-stress bench run \
+  format format-check layer-check definitions-check coroutine-check fuzz clean
 
 all: build
 
@@ -23,13 +24,38 @@ build: deps
 configure-test: deps
 	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVO_SANITIZE=ON -DKORVO_TESTS=ON
 
+RUN_TEST_SUITE = cd $(BUILD_TEST) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --output-on-failure -j $(JOBS)
+RUN_RELEASE_SUITE = cd $(BUILD_RELEASE) && ctest --output-on-failure -j $(JOBS)
+
+# The sanitizer suite.
 test: configure-test
 	cmake --build $(BUILD_TEST) -j $(JOBS)
-	cd $(BUILD_TEST) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	$(RUN_TEST_SUITE)
 
-bench: deps
-	cmake -S . -B $(BUILD_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVO_TESTS=OFF -DKORVO_BENCH=ON
+# The Release configuration, what a player runs, with its tests (the release rules, the optimiser's
+# code) and the benchmarks.
+configure-release: deps
+	cmake -S . -B $(BUILD_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVO_TESTS=ON -DKORVO_BENCH=ON
+
+test-release: configure-release
 	cmake --build $(BUILD_RELEASE) -j $(JOBS)
+	$(RUN_RELEASE_SUITE)
+
+# The sanitizer (test-stress) or Release (test-release-stress) suite with a CPU load beside it:
+# LOAD_WORKERS busy workers (stress-ng; default one a core).
+test-stress: configure-test
+	@bash scripts/install-deps.sh stress
+	cmake --build $(BUILD_TEST) -j $(JOBS)
+	bash scripts/under-load.sh sh -c '$(RUN_TEST_SUITE)'
+
+test-release-stress: configure-release
+	@bash scripts/install-deps.sh stress
+	cmake --build $(BUILD_RELEASE) -j $(JOBS)
+	bash scripts/under-load.sh sh -c '$(RUN_RELEASE_SUITE)'
+
+bench: configure-release
+	cmake --build $(BUILD_RELEASE) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD_RELEASE)/bench/bench_*; do echo "== $$b"; $$b; done
 
 # Each target runs for FUZZ_SECONDS from its seed corpus (tests/fuzz/NAME/corpus); what it finds

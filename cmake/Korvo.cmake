@@ -14,13 +14,15 @@ function(korvo_library name)
 endfunction()
 
 # korvo_test(<name> SOURCES ... [DEPS ...])
-# A GoogleTest program registered with CTest, test by test.
+# A GoogleTest program registered with CTest, test by test. The timeout only ends a test that hangs:
+# it is set for a sanitizer build on a loaded machine (a test waits on frames or conditions, each
+# with its own ceiling, never on the clock).
 function(korvo_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} korvo_testsupport GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
 
 # korvo_masterdata_test(<name> SOURCES ...)

@@ -12,10 +12,12 @@ packages=(
   clang-format python3
 )
 
-# `install-deps.sh fuzz`: also clang and its libFuzzer runtime, for `make fuzz`.
-if [ "${1:-}" = fuzz ]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
+# `install-deps.sh fuzz`: also clang and its libFuzzer runtime, for `make fuzz`;
+# `install-deps.sh stress`: also stress-ng, the CPU load of `make test-stress`.
+case "${1:-}" in
+  fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  stress) packages+=(stress-ng) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

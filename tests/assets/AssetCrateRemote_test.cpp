@@ -67,6 +67,10 @@ class AssetCrateRemoteTest : public RemoteContentTest {
         RemoteContentTest::TearDown();
     }
 
+    // A developer's location: another release of the local server's bucket.
+    std::string DeveloperLocation() const {
+        return server_->BaseUrl() + server_->ReleasePrefix("dev", "assets") + "/entry_by_path/content/?path=";
+    }
     std::string CacheFolder() const { return data_.Path() + "/RemoteAssets"; }
     std::string CachedPath(const engine::AssetEntry& entry) const {
         return CacheFolder() + "/" + entry.sha256.substr(0, 2) + "/" + entry.sha256;
@@ -169,15 +173,26 @@ TEST_F(AssetCrateRemoteTest, TheAuthorizationGoesOnlyToTheConfiguredHost) {
     }
 }
 
-// A developer's location on the loopback host is taken, and the bucket token does not go there
-// unless it is the configured host.
+// A developer build takes a developer's location on the loopback host; a release build keeps the
+// configured bucket's release. The bucket token does not go to the developer's location unless it
+// is the configured host.
 TEST_F(AssetCrateRemoteTest, TheFetchableLocationPreferenceReplacesTheLocationWhateverTheBadge) {
+    AssetCrateConfigContextProvider::Set(std::make_shared<AssetCrateConfigContext>(true));
     PublishRemote({Content("Text/A.stringtable", 10, "BulkDownload")});
-    const std::string developer =
-        server_->BaseUrl() + server_->ReleasePrefix("dev", "assets") + "/entry_by_path/content/?path=";
+    const std::string developer = DeveloperLocation();
     engine::PlayerPrefs::SetString(AssetCrateConfigContext::kFetchableLocationKey, developer);
     InitializeManager("v9");
     EXPECT_EQ(AssetCratePath::RemoteLoadPath(), developer);
+}
+
+TEST_F(AssetCrateRemoteTest, AReleaseBuildIgnoresTheFetchableLocationPreference) {
+    AssetCrateConfigContextProvider::Set(std::make_shared<AssetCrateConfigContext>(false));
+    PublishRemote({Content("Text/A.stringtable", 10, "BulkDownload")});
+    engine::PlayerPrefs::SetString(AssetCrateConfigContext::kFetchableLocationKey, DeveloperLocation());
+    InitializeManager("v9");
+    ASSERT_TRUE(AssetCratePath::RemoteLoadPath());
+    EXPECT_EQ(*AssetCratePath::RemoteLoadPath(),
+              server_->BaseUrl() + server_->ReleasePrefix("v9", "assets") + "/entry_by_path/content/?path=");
 }
 
 TEST_F(AssetCrateRemoteTest, CancellingDuringInitialisationFailsItAndLeavesTheAtlasHookUnsubscribed) {

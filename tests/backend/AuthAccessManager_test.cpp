@@ -135,6 +135,19 @@ TEST_F(AuthAccessManagerTest, ASuccessRefreshesTheGameClockTheMaintenanceWaitAnd
     EXPECT_EQ(TimeUtility::GetUnixTime(TimeUtility::JstToUtc(TimeUtility::JstNow())) / 60, 1906588800 / 60);
 }
 
+TEST_F(AuthAccessManagerTest, ASuccessWithoutATimestampLeavesTheGameClockWhereTheLastAnswerSetIt) {
+    Answer({R"({"status":"200","timestamp":"2030-06-01T00:00:00Z"})", R"({"status":"200"})"});
+    const auto clock = [] { return TimeUtility::GetUnixTime(TimeUtility::JstToUtc(TimeUtility::JstNow())); };
+    auto set = Call("Home");
+    ASSERT_TRUE(Finish(set));
+    ASSERT_TRUE(set.GetResult().IsSucceeded);
+    ASSERT_NEAR(clock(), 1906502400, 120);
+    auto without = Call("Home");
+    ASSERT_TRUE(Finish(without));
+    ASSERT_TRUE(without.GetResult().IsSucceeded);
+    EXPECT_NEAR(clock(), 1906502400, 120) << "the clock still runs from the last timestamp";
+}
+
 TEST_F(AuthAccessManagerTest, AnHttpErrorStatusIsAProtocolErrorThatIsNeitherRetriedNorRead) {
     Answer({"HTTP 500"});
     auto call = Call("Home");
@@ -301,15 +314,18 @@ TEST_F(AuthAccessManagerTest, TheAccountLoginKeepsTheSessionThatLaterCallsCarry)
 }
 
 TEST_F(AuthAccessManagerTest, ALoginAnsweredWithoutAUsableSessionClearsTheLoginState) {
-    Answer({R"({"status":"200","data":{"userId":"u-1","sessionToken":"s1","newlyCreated":false}})",
-            R"({"status":"200","data":{"userId":"u-2","sessionToken":"bad\r\nX-Injected: 1"}})",
+    // Each round starts logged in.
+    const std::string good =
+        R"({"status":"200","data":{"userId":"u-1","sessionToken":"s1","newlyCreated":false}})";
+    Answer({good, R"({"status":"200","data":{"userId":"u-2","sessionToken":"bad\r\nX-Injected: 1"}})", good,
+            R"({"status":"200","data":{"userId":"u-3","sessionToken":"","newlyCreated":false}})", good,
             R"({"status":"400","code":3,"error":"AccountLoginError"})"});
     AuthAccessManager& manager = *AuthAccessManager::Instance();
-    auto good = manager.AccountLogin({});
-    ASSERT_TRUE(Finish(good));
-    ASSERT_TRUE(manager.IsAccountLoggedIn());
-    for (const char* round : {"unsafe header", "error answer"}) {
+    for (const char* round : {"unsafe header", "empty session token", "error answer"}) {
         SCOPED_TRACE(round);
+        auto before = manager.AccountLogin({});
+        ASSERT_TRUE(Finish(before));
+        ASSERT_TRUE(manager.IsAccountLoggedIn());
         auto login = manager.AccountLogin({});
         ASSERT_TRUE(Finish(login));
         EXPECT_TRUE(login.GetResult().Error.has_value());

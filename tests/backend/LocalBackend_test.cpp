@@ -193,6 +193,24 @@ TEST_F(LocalBackendTest, ARepeatedRequestIdGetsTheFirstAnswerWithoutApplyingTheC
               std::string::npos);
 }
 
+TEST_F(LocalBackendTest, ARestartPastTheDailyLimitIsRefusedAndCountsNothing) {
+    const std::string userId =
+        server_->Seed({{"deviceId", "device-l"},
+                       {"pendingQuest", {{"stageId", 8}, {"countByDay", 1}, {"continueLimitCount", 2}}}});
+    const Session session = Login("device-l");
+    ASSERT_EQ(session.userId, userId);
+    const json restart = {{"stageId", 8}, {"restartType", 1}};
+    const Answer last = Call(session, "QuestRestart", restart);
+    ASSERT_EQ(Status(last), "200") << last.text;
+    EXPECT_EQ(server_->Player(userId)["pendingQuest"]["countByDay"], 2);
+
+    const Answer refused = Call(session, "QuestRestart", restart);
+    EXPECT_EQ(Status(refused), "400") << refused.text;
+    EXPECT_NE(refused.text.find("no resumes left today"), std::string::npos) << refused.text;
+    EXPECT_EQ(server_->Player(userId)["pendingQuest"]["countByDay"], 2);
+    EXPECT_EQ(server_->Player(userId)["pendingQuest"]["stageId"], 8) << "the quest stays pending";
+}
+
 TEST_F(LocalBackendTest, PlayerStateIsKeptInTheDatabaseFileAcrossRestartsOfTheServer) {
     const std::string userId = server_->Seed({{"deviceId", "device-p"},
                                               {"tutorialProgress", 4},

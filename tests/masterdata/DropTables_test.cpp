@@ -126,10 +126,12 @@ TEST(SampleDrops, ReferToRowsThatExist) {
     ASSERT_FALSE(drops.empty());
     for (MasterDropItemLottery& drop : drops) {
         drop.Initialize(recovery);
-        if (drop.Kind() == DropItemObjectDefs::Kind::BattleItem)
+        if (drop.Kind() == DropItemObjectDefs::Kind::BattleItem) {
             EXPECT_TRUE(drop.IsHealingBattleItem() || drop.IsExpMagnet()) << drop.id;
-        if (drop.Kind() == DropItemObjectDefs::Kind::TapItem)
+        }
+        if (drop.Kind() == DropItemObjectDefs::Kind::TapItem) {
             EXPECT_TRUE(tapItems.count(drop.item_id)) << drop.id;
+        }
     }
     for (const MasterTapItemLottery& entry :
          masterdatatest::ReadSampleTable<MasterTapItemLottery>("master_tap_item_lotteries"))

@@ -253,11 +253,13 @@ TEST(SampleEnemyAttacks, InitializeAndReferToRowsThatExist) {
     int subAttacks = 0;
     for (MasterEnemyAttack& attack : attacks) {
         ASSERT_NO_THROW(attack.Initialize(index)) << attack.id;
-        if (!attack.attack_asset_id.empty())
+        if (!attack.attack_asset_id.empty()) {
             EXPECT_NE(attack.AttackAssetId(), IngameManagerDefs::LoadedObjects::None) << attack.id;
-        if (!attack.attack_se_kind.empty())
+        }
+        if (!attack.attack_se_kind.empty()) {
             EXPECT_NE(attack.AttackSoundKind(), KorvoAudioDefinition::InGameEnemySoundDefs::Kind::None)
                 << attack.id;
+        }
         for (int i = 0; i < attack.SubAttackCount(); ++i, ++subAttacks)
             EXPECT_EQ(attack.GetSubAttackMaster(i)->is_sub_attack, 1) << attack.id;
     }

@@ -100,7 +100,9 @@ TEST(MasterEnemy, SpecialAttackHpRatesKeepTheNumbersAboveZeroInOrder) {
         row.boss_special_attack_hp = c.text;
         const MasterEnemy done = Initialized(row);
         ASSERT_EQ(done.SpecialAttackActivateHpRates().has_value(), c.expected.has_value()) << c.text;
-        if (c.expected) EXPECT_EQ(*done.SpecialAttackActivateHpRates(), *c.expected) << c.text;
+        if (c.expected) {
+            EXPECT_EQ(*done.SpecialAttackActivateHpRates(), *c.expected) << c.text;
+        }
     }
 }
 
@@ -236,7 +238,9 @@ TEST(SampleEnemies, ReferToRowsThatExist) {
             }
             return false;
         };
-        if (enemy.zako_action_id != 0) EXPECT_TRUE(hasAttack(enemy.zako_action_id)) << "enemy " << enemy.id;
+        if (enemy.zako_action_id != 0) {
+            EXPECT_TRUE(hasAttack(enemy.zako_action_id)) << "enemy " << enemy.id;
+        }
         if (!boss) continue;
         EXPECT_TRUE(enemy.SpecialAttackActivateHpRates().has_value()) << "enemy " << enemy.id;
         EXPECT_TRUE(hasAttack(enemy.boss_special_attack)) << "enemy " << enemy.id;

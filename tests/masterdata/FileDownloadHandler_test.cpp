@@ -1,5 +1,6 @@
 #include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -110,31 +111,40 @@ TEST(FileDownloadHandler, TheChecksDecideWhetherTheBodyReplacesTheTarget) {
         bool dataAccepted;
         const char* error;  // empty: the target is replaced
     };
+    constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
     const auto verifyFails = [](const std::string&, std::string* error) {
         *error = "no versions table";
         return false;
     };
     const std::vector<Case> cases = {
-        {"size and hash", {6, sha256}, 6, true, ""},
-        {"a shorter body", {7, std::nullopt}, 0, true, "received 6 bytes, the announced content size is 7"},
-        {"a longer body", {5, std::nullopt}, 0, false, "longer than 5 bytes (the announced content size)"},
+        {"size and hash", {6, sha256, kNoLimit, {}}, 6, true, ""},
+        {"a shorter body",
+         {7, std::nullopt, kNoLimit, {}},
+         0,
+         true,
+         "received 6 bytes, the announced content size is 7"},
+        {"a longer body",
+         {5, std::nullopt, kNoLimit, {}},
+         0,
+         false,
+         "longer than 5 bytes (the announced content size)"},
         {"a Content-Length other than the size",
-         {5, std::nullopt},
+         {5, std::nullopt, kNoLimit, {}},
          6,
          false,
          "the response announces 6 bytes, the content size is 5"},
         {"another hash",
-         {std::nullopt, engine::crypto::Sha256HexLower("first")},
+         {std::nullopt, engine::crypto::Sha256HexLower("first"), kNoLimit, {}},
          0,
          true,
          "SHA-256 of the body"},
         {"over the limit",
-         {std::nullopt, std::nullopt, 4},
+         {std::nullopt, std::nullopt, 4, {}},
          0,
          false,
          "longer than 4 bytes (the download limit)"},
         {"a Content-Length over the limit",
-         {std::nullopt, std::nullopt, 4},
+         {std::nullopt, std::nullopt, 4, {}},
          6,
          false,
          "more than the limit of 4"},
@@ -163,7 +173,9 @@ TEST(FileDownloadHandler, TheChecksDecideWhetherTheBodyReplacesTheTarget) {
         EXPECT_EQ(handler.IsCompleted(), std::string(c.error).empty());
         EXPECT_NE(handler.Error().find(c.error), std::string::npos) << handler.Error();
         EXPECT_EQ(masterdatatest::ReadFile(target), handler.IsCompleted() ? body : "first");
-        if (handler.IsCompleted()) EXPECT_EQ(verified, body) << "verified before the replace";
+        if (handler.IsCompleted()) {
+            EXPECT_EQ(verified, body) << "verified before the replace";
+        }
         EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"file.bin"}));
     }
 }

@@ -98,8 +98,9 @@ TEST(MasterGacha, EverySamplePoolABoxNamesHoldsEntries) {
     ASSERT_FALSE(gachas.empty());
     for (const MasterGacha& gacha : gachas)
         for (int rateId : {gacha.rate_id, gacha.sr_rate_id, gacha.ex_rate_id})
-            if (rateId != 0)
+            if (rateId != 0) {
                 EXPECT_FALSE(MasterGacha::GetPool(resources, rateId).empty()) << gacha.id << "/" << rateId;
+            }
 
     const auto levels = ReadSampleTable<MasterTreasureGacha>("master_treasure_gachas");
     const int maxLevel = MasterTreasureGacha::GetMaxLevel(levels);

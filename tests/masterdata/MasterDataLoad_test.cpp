@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -357,50 +358,63 @@ std::vector<LoadVariant> Variants() {
     };
 }
 
+// The variant's name in words as a test name: "a wrong key" is AWrongKey.
+std::string TestName(const testing::TestParamInfo<LoadVariant>& info) {
+    std::string name;
+    bool upper = true;
+    for (const char c : std::string_view(info.param.name)) {
+        const bool letter = std::isalnum(static_cast<unsigned char>(c)) != 0;
+        if (letter) name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = !letter;
+    }
+    return name;
+}
+
+class MasterDataLoadVariant : public MasterDataLoad, public testing::WithParamInterface<LoadVariant> {};
+
 }  // namespace
 
-TEST_F(MasterDataLoad, ABrokenDatabaseLeavesTheManagerNotStableAndTheNextGoodLoadIsStable) {
-    for (const LoadVariant& variant : Variants()) {
-        SCOPED_TRACE(variant.name);
-        PublishSample(variant.patch, variant.password);
-        if (variant.truncate) {
-            const std::string bytes = masterdatatest::ReadFile(PublishedPath());
-            PublishBytes(bytes.substr(0, bytes.size() / 2));
-        }
-        {
-            testsupport::LogCapture log({"[MasterDataManager] the load failed"});
-            const std::exception_ptr error = Load();
-            EXPECT_EQ(OpenDescriptorsOn(LocalFile()), 0) << "the database stays open after the load";
-            if (variant.failsAt.empty()) {
-                EXPECT_FALSE(error) << Message(error);
-                EXPECT_TRUE(manager->IsStable());
-                EXPECT_TRUE(log.OfType(engine::LogType::Error).empty());
-                continue;
-            }
-            ASSERT_TRUE(error);
-            EXPECT_FALSE(manager->IsStable());
-            EXPECT_EQ(manager->GetStatus(), MasterDataManager::Status::Setup);
-            try {
-                std::rethrow_exception(error);
-            } catch (const MasterDataLoadException& failure) {
-                EXPECT_EQ(failure.Table(), variant.failsAt) << failure.what();
-                EXPECT_NE(std::string(failure.what()).find(variant.because), std::string::npos)
-                    << failure.what();
-                EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"" + failure.Table() + "\""))
-                    << failure.what();
-            } catch (const std::exception& other) {
-                EXPECT_EQ(variant.failsAt, kRefusedDownload)
-                    << "not a MasterDataLoadException: " << other.what();
-                EXPECT_NE(std::string(other.what()).find(variant.because), std::string::npos) << other.what();
-            }
-        }
-        PublishSample();
-        const std::exception_ptr error = Load();
-        EXPECT_FALSE(error) << Message(error);
-        EXPECT_TRUE(manager->IsStable());
-        ExpectEveryListPresent();
+TEST_P(MasterDataLoadVariant, ABrokenDatabaseLeavesTheManagerNotStableAndTheNextGoodLoadIsStable) {
+    const LoadVariant& variant = GetParam();
+    PublishSample(variant.patch, variant.password);
+    if (variant.truncate) {
+        const std::string bytes = masterdatatest::ReadFile(PublishedPath());
+        PublishBytes(bytes.substr(0, bytes.size() / 2));
     }
+    {
+        testsupport::LogCapture log({"[MasterDataManager] the load failed"});
+        const std::exception_ptr error = Load();
+        EXPECT_EQ(OpenDescriptorsOn(LocalFile()), 0) << "the database stays open after the load";
+        if (variant.failsAt.empty()) {
+            EXPECT_FALSE(error) << Message(error);
+            EXPECT_TRUE(manager->IsStable());
+            EXPECT_TRUE(log.OfType(engine::LogType::Error).empty());
+            return;
+        }
+        ASSERT_TRUE(error);
+        EXPECT_FALSE(manager->IsStable());
+        EXPECT_EQ(manager->GetStatus(), MasterDataManager::Status::Setup);
+        try {
+            std::rethrow_exception(error);
+        } catch (const MasterDataLoadException& failure) {
+            EXPECT_EQ(failure.Table(), variant.failsAt) << failure.what();
+            EXPECT_NE(std::string(failure.what()).find(variant.because), std::string::npos) << failure.what();
+            EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"" + failure.Table() + "\""))
+                << failure.what();
+        } catch (const std::exception& other) {
+            EXPECT_EQ(variant.failsAt, kRefusedDownload) << "not a MasterDataLoadException: " << other.what();
+            EXPECT_NE(std::string(other.what()).find(variant.because), std::string::npos) << other.what();
+        }
+    }
+    PublishSample();
+    const std::exception_ptr error = Load();
+    EXPECT_FALSE(error) << Message(error);
+    EXPECT_TRUE(manager->IsStable());
+    ExpectEveryListPresent();
 }
+
+// One test per variant, so that ctest runs them side by side.
+INSTANTIATE_TEST_SUITE_P(Variants, MasterDataLoadVariant, testing::ValuesIn(Variants()), TestName);
 
 TEST_F(MasterDataLoad, AMissingTableStopsTheLoadThereAndKeepsTheTablesReadBefore) {
     PublishSample("DROP TABLE master_map_lights;\n");

@@ -102,7 +102,9 @@ TEST(MasterStakingLevel, TheSampleLevelsRiseAndEveryLevelHasAWeeklyReward) {
     const auto ordered = MasterStakingLevel::GetOrdered(levels);
     ASSERT_FALSE(ordered.empty());
     for (std::size_t i = 0; i < ordered.size(); ++i) {
-        if (i > 0) EXPECT_GT(ordered[i]->total_exp, ordered[i - 1]->total_exp);
+        if (i > 0) {
+            EXPECT_GT(ordered[i]->total_exp, ordered[i - 1]->total_exp);
+        }
         EXPECT_FALSE(MasterNftStakingWeeklyReward::GetRewardsForLevel(rewards, ordered[i]->id).empty());
     }
     EXPECT_FALSE(MasterStakingLevel::GetProgress(levels, ordered.back()->id, 0).has_value());

@@ -225,7 +225,9 @@ TEST(MasterSkillEffect, CategoryFollowsTheFirstTableThatHoldsTheKind) {
         EXPECT_EQ(effects[0].SkillMaster() != nullptr, c.hasSkillMaster) << c.skillId;
         EXPECT_EQ(effects[0].IsTapSkill(), c.category == Category::TapSkill) << c.skillId;
         EXPECT_EQ(effects[0].IsTapItem(), c.category == Category::TapItem) << c.skillId;
-        if (c.hasSkillMaster) EXPECT_EQ(effects[0].SkillMaster(), &tables.skills[0]);
+        if (c.hasSkillMaster) {
+            EXPECT_EQ(effects[0].SkillMaster(), &tables.skills[0]);
+        }
     }
 }
 
@@ -369,15 +371,18 @@ TEST(SampleSkills, HaveAMainEffectForEveryLevelAndInitialize) {
         ASSERT_NO_THROW(
             effect.Initialize(effectsById, skills, tapSkills, tapItems, buffObjects, bursts, dropsByLottery))
             << effect.id;
-        if (effect.is_sub_effect == 0)
+        if (effect.is_sub_effect == 0) {
             EXPECT_TRUE(mainEffects.emplace(std::make_pair(effect.skill_id, effect.level), &effect).second)
                 << "skill " << effect.skill_id << " level " << effect.level;
+        }
     }
     for (const MasterSkill& skill : skills) {
         for (int level = 1; level <= skill.max_level; ++level)
             EXPECT_TRUE(mainEffects.count({skill.id, level})) << "skill " << skill.id << " level " << level;
         EXPECT_FALSE(mainEffects.count({skill.id, skill.max_level + 1})) << "skill " << skill.id;
-        if (skill.IsEvolvedAny()) EXPECT_NE(skill.RootMaster(), nullptr) << skill.id;
+        if (skill.IsEvolvedAny()) {
+            EXPECT_NE(skill.RootMaster(), nullptr) << skill.id;
+        }
     }
     using Category = MasterSkillEffect::SkillCategory;
     auto categoryOf = [&](int skillId) { return mainEffects.at({skillId, 1})->Category(); };

@@ -285,8 +285,9 @@ TEST(MasterEnemySpawner, TheSampleSpawnersSpawnSampleEnemiesInSampleAreaWaves) {
         EXPECT_GT(spawner.SpawnableMaxNum(), 0) << "spawner " << spawner.id;
     }
     for (const MasterQuestAreaResource& area : areas)
-        if (area.lich_id != 0)
+        if (area.lich_id != 0) {
             EXPECT_TRUE(std::any_of(enemies.begin(), enemies.end(),
                                     [&](const MasterEnemy& e) { return e.id == area.lich_id; }))
                 << "area " << area.id;
+        }
 }

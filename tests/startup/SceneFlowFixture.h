@@ -197,8 +197,8 @@ class SceneFlowTest : public assettest::AssetCrateTest {
                          : std::string();
         };
         std::vector<engine::AssetEntry> entries;
-        for (const std::string& address : {"OutGameBGM/BGM/Home", "OutGameBGM/BGM/HomeMyRoom",
-                                           "OutGameBGM/Jingle/RankUp", "OutGameSound/SE/GoQuest"})
+        for (const char* address : {"OutGameBGM/BGM/Home", "OutGameBGM/BGM/HomeMyRoom",
+                                    "OutGameBGM/Jingle/RankUp", "OutGameSound/SE/GoQuest"})
             entries.push_back(Entry(address, engine::AssetType::AudioClip, bytesOf(address)));
         const std::string voice = bytesOf("OutGameVoice/Voice/Elsk/PressTapToStart_Elsk");
         for (const char* title : {"TapQuestButton_Elsk", "TapJoinMultiButton_Elsk", "OpenShopWindow_Fennic"})

@@ -117,22 +117,23 @@ class TitleControllerTest : public SceneFlowTest {
         configs_ = services->AddComponent<ApplicationConfigManager>("");
         configs_->SetConfigs(config, config);
         fade_ = services->AddComponent<FadePanel>();
-        ASSERT_TRUE(FramesUntil([this] { return TitleIn(nullptr); }));
+        ASSERT_TRUE(FramesUntil([this] { return TitleIn(nullptr); })) << "the title did not come in";
         Frame();
     }
     // Reloads the title through the scene loader, then frames until the new one is in.
     void ReloadTitle(bool noAnimation) {
-        const TitleScreenObject* old = screen_;
+        const engine::ObjectRef<TitleScreenObject> old = screen_;
         loader_->GoToTitleSceneAsync(true, noAnimation).Forget();
-        ASSERT_TRUE(FramesUntil([&] { return TitleIn(old); }));
+        ASSERT_TRUE(FramesUntil([&] { return TitleIn(old); })) << "the reloaded title did not come in";
         Frame();
     }
-    // True once a title other than `old` is the active scene and the change is over.
-    bool TitleIn(const TitleScreenObject* old) {
+    // True once a title other than `old` is the active scene and the change is over. The old title
+    // is told apart by its handle: the new one may be allocated where the freed one was.
+    bool TitleIn(const engine::ObjectRef<TitleScreenObject>& old) {
         if (loader_->isLoaded || !SceneLoader::HasScene(SceneLoader::SceneName::Title)) return false;
         for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects()) {
             auto* screen = root->GetComponent<TitleScreenObject>();
-            if (!screen || screen == old) continue;
+            if (!screen || engine::ObjectRef<TitleScreenObject>(screen) == old) continue;
             screen_ = screen;
             controller_ = root->GetComponentInChildren<TitleController>(true);
             return controller_ != nullptr;
@@ -156,7 +157,8 @@ class TitleControllerTest : public SceneFlowTest {
         controller_->OnClickTitle();
         Frame();
         controller_->OnClickTitle();
-        ASSERT_TRUE(FramesUntil([this] { return TitleUiAlpha() >= 1.0f; }));
+        ASSERT_TRUE(FramesUntil([this] { return TitleUiAlpha() >= 1.0f; }))
+            << "the title's texts did not show";
     }
 
     testsupport::FakeDeviceServices devices_;
@@ -169,7 +171,7 @@ class TitleControllerTest : public SceneFlowTest {
 
 TEST_F(TitleControllerTest,
        WithoutATapTheCautionStaysTwoSecondsThenTheAnimationPlaysToItsEndAndTheButtonsTakeTaps) {
-    OpenTitle();
+    ASSERT_NO_FATAL_FAILURE(OpenTitle());
     EXPECT_EQ(fade_->mode, FadePanel::FadeMode::FadeIn) << "the screen fades in as the title starts";
     EXPECT_EQ(CautionAlpha(), 1.0f);
     EXPECT_EQ(TitleUiAlpha(), 0.0f);
@@ -188,7 +190,7 @@ TEST_F(TitleControllerTest,
 }
 
 TEST_F(TitleControllerTest, TapsSkipTheCautionThenJumpTheAnimationToItsEndThenStartTheGame) {
-    OpenTitle();
+    ASSERT_NO_FATAL_FAILURE(OpenTitle());
     Frames(30);
     controller_->OnClickTitle();
     EXPECT_EQ(CautionAlpha(), 0.0f) << "a tap skips the caution screen";
@@ -215,8 +217,8 @@ TEST_F(TitleControllerTest, TapsSkipTheCautionThenJumpTheAnimationToItsEndThenSt
 TEST_F(TitleControllerTest, ATapOnTheEndedAnimationWhileTheReviewCheckRunsAppliesTheVolumesAndStartsNothing) {
     HeldReviewServer review;
     UseProjectConfig(review.Url());
-    OpenTitle();
-    SkipToTheReadyTitle();
+    ASSERT_NO_FATAL_FAILURE(OpenTitle());
+    ASSERT_NO_FATAL_FAILURE(SkipToTheReadyTitle());
     Frames(30);
     EXPECT_EQ(review.Requests(), 1);
     EXPECT_FALSE(screen_->CanClickButton()) << "the buttons wait for the review check";
@@ -235,8 +237,8 @@ TEST_F(TitleControllerTest,
        ATitleReloadedWithoutAnimationOpensOnItsLastFrameAndTakesTapsOnceTheReviewCheckEnds) {
     HeldReviewServer review;
     UseProjectConfig(review.Url());
-    OpenTitle();
-    ReloadTitle(true);
+    ASSERT_NO_FATAL_FAILURE(OpenTitle());
+    ASSERT_NO_FATAL_FAILURE(ReloadTitle(true));
     EXPECT_EQ(CautionAlpha(), 0.0f);
     EXPECT_TRUE(AnimationShown());
     EXPECT_EQ(Director().time(), Director().duration());
@@ -246,7 +248,7 @@ TEST_F(TitleControllerTest,
     review.Release();
     ASSERT_TRUE(FramesUntil([this] { return screen_->CanClickButton(); }));
 
-    ReloadTitle(false);
+    ASSERT_NO_FATAL_FAILURE(ReloadTitle(false));
     EXPECT_EQ(CautionAlpha(), 1.0f) << "the next title plays its animation again";
     EXPECT_FALSE(AnimationShown());
     EXPECT_EQ(TitleUiAlpha(), 0.0f);
@@ -254,19 +256,19 @@ TEST_F(TitleControllerTest,
 
 TEST_F(TitleControllerTest, WithoutAReviewAddressTheCheckEndsAtOnceAndTheButtonsTakeTapsWithTheReadyTitle) {
     UseProjectConfig("");
-    OpenTitle();
-    SkipToTheReadyTitle();
+    ASSERT_NO_FATAL_FAILURE(OpenTitle());
+    ASSERT_NO_FATAL_FAILURE(SkipToTheReadyTitle());
     Frames(2);
     EXPECT_TRUE(screen_->CanClickButton());
 }
 
 TEST_F(TitleControllerTest, TheVersionTextShowsTheApplicationsVersionInTheSelectedLanguage) {
     ApplicationConfigContext::SetVersion("2.3.4");
-    OpenTitle();
+    ASSERT_NO_FATAL_FAILURE(OpenTitle());
     ASSERT_NE(controller_->versionText.Get(), nullptr);
     EXPECT_EQ(controller_->versionText->text(), "バージョン 2.3.4");
     engine::LocalizationSettings::SetSelectedLanguage("en");
-    ReloadTitle(false);
+    ASSERT_NO_FATAL_FAILURE(ReloadTitle(false));
     EXPECT_EQ(controller_->versionText->text(), "Version 2.3.4");
 }
 
@@ -281,10 +283,10 @@ TEST_F(TitleControllerTest,
         devices_.attribution.launches.clear();
         devices_.attribution.events.clear();
         if (!configs_) {
-            OpenTitle(ConfigWithAttribution(c.startEvent));
+            ASSERT_NO_FATAL_FAILURE(OpenTitle(ConfigWithAttribution(c.startEvent)));
         } else {
             configs_->SetConfigs(ConfigWithAttribution(c.startEvent), ConfigWithAttribution(c.startEvent));
-            ReloadTitle(false);
+            ASSERT_NO_FATAL_FAILURE(ReloadTitle(false));
         }
         ASSERT_EQ(devices_.attribution.launches.size(), 1u);
         const engine::AttributionLaunch& launch = devices_.attribution.launches.front();
@@ -299,7 +301,7 @@ TEST_F(TitleControllerTest,
        AProjectConfigurationThatDoesNotLoadShowsTheCriticalErrorAndTheButtonsStayDisabled) {
     testsupport::LogCapture log({"ProjectConfig"});
     UseProjectConfig("", false);
-    OpenTitle();
+    ASSERT_NO_FATAL_FAILURE(OpenTitle());
     CriticalErrorPopup* popup = nullptr;
     ASSERT_TRUE(FramesUntil([&] {
         const auto* front = popups_->GetFrontPopup();
@@ -308,7 +310,7 @@ TEST_F(TitleControllerTest,
     }));
     EXPECT_EQ(popup->popupType(), CriticalErrorPopup::PopupType::Other);
     EXPECT_TRUE(devices_.attribution.launches.empty()) << "the rest of the start did not run";
-    SkipToTheReadyTitle();
+    ASSERT_NO_FATAL_FAILURE(SkipToTheReadyTitle());
     Frames(60);
     EXPECT_FALSE(screen_->CanClickButton());
     controller_->OnClickTitle();
@@ -316,11 +318,11 @@ TEST_F(TitleControllerTest,
 }
 
 TEST_F(TitleControllerTest, TheOutGameButtonWaitsForTheButtonsThenFadesTheScreenOutAndGoesOutGame) {
-    OpenTitle();
+    ASSERT_NO_FATAL_FAILURE(OpenTitle());
     screen_->OnClickOutgameButton();
     Frames(3);
     EXPECT_NE(fade_->mode, FadePanel::FadeMode::FadeOut) << "ignored before the buttons take taps";
-    SkipToTheReadyTitle();
+    ASSERT_NO_FATAL_FAILURE(SkipToTheReadyTitle());
     ASSERT_TRUE(FramesUntil([this] { return screen_->CanClickButton(); }));
     ASSERT_TRUE(FramesUntil([this] { return fade_->IsStable(); }));
 

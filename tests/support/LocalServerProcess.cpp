@@ -139,8 +139,10 @@ std::string LocalServerProcess::Log() const {
 
 std::string LocalServerProcess::WaitForLog(const std::string& fragment) const {
     std::unique_lock lock(logMutex_);
-    logGrew_.wait_for(lock, std::chrono::seconds(10),
-                      [&] { return log_.find(fragment) != std::string::npos; });
+    // The ceiling only keeps a broken server from hanging the test.
+    if (!logGrew_.wait_for(lock, std::chrono::minutes(1),
+                           [&] { return log_.find(fragment) != std::string::npos; }))
+        ADD_FAILURE() << "korvo-server's log did not show \"" << fragment << "\" within a minute";
     return log_;
 }
 

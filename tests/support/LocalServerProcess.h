@@ -40,7 +40,7 @@ class LocalServerProcess {
     // The standard output so far.
     std::string Log() const;
     // The standard output once it holds the fragment (the server may log a call after answering
-    // it), or after ten seconds without it.
+    // it); after a minute without it, the output so far and a failure that names the fragment.
     std::string WaitForLog(const std::string& fragment) const;
 
     // Admin calls; each fails the test when the server refuses it.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace testsupport {
 namespace {
 int g_captures = 0;
@@ -24,6 +26,17 @@ class UnexpectedErrorListener : public testing::EmptyTestEventListener {
             });
     }
     void OnTestEnd(const testing::TestInfo&) override { engine::Debug::RemoveLogCallback(id_); }
+};
+
+// A fatal failure on the test's thread ends the test, also from inside a helper function: the
+// test does not run on into state the failed step left (freed objects, a wait that never ended).
+// Other threads (servers, audio) only record theirs.
+class FatalFailureStopsTheTest : public testing::EmptyTestEventListener {
+    const std::thread::id testThread_ = std::this_thread::get_id();
+    void OnTestPartResult(const testing::TestPartResult& result) override {
+        if (result.fatally_failed() && std::this_thread::get_id() == testThread_)
+            throw testing::AssertionException(result);
+    }
 };
 }  // namespace
 
@@ -67,6 +80,9 @@ bool LogCapture::Contains(engine::LogType type, const std::string& fragment) con
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     engine::Debug::SetEchoToStderr(false);
-    testing::UnitTest::GetInstance()->listeners().Append(new testsupport::UnexpectedErrorListener);
+    testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(new testsupport::UnexpectedErrorListener);
+    // Last, so that every other listener sees the failure first.
+    listeners.Append(new testsupport::FatalFailureStopsTheTest);
     return RUN_ALL_TESTS();
 }

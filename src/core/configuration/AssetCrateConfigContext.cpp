@@ -1,6 +1,5 @@
 #include "core/configuration/AssetCrateConfigContext.h"
 
-#include "core/DeveloperBuild.h"
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigContext.h"
 #include "engine/http/UrlOrigin.h"
@@ -8,8 +7,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 
-AssetCrateConfigContext::AssetCrateConfigContext()
-    : cacheDirectory(engine::Application::persistentDataPath() + "/RemoteAssets") {}
+AssetCrateConfigContext::AssetCrateConfigContext(bool developerBuild)
+    : developerBuild(developerBuild),
+      cacheDirectory(engine::Application::persistentDataPath() + "/RemoteAssets") {}
 
 std::string AssetCrateConfigContext::GetAuthorizedKey() const {
     return ApplicationConfigContext::RequireActiveConfig("AssetCrateConfigContext")
@@ -25,7 +25,7 @@ bool AssetCrateConfigContext::IsAcceptedFetchableLocation(std::string_view locat
 
 std::string AssetCrateConfigContext::GetLocationUri() const {
     std::string location = engine::PlayerPrefs::GetString(kFetchableLocationKey, "");
-    if (IsAcceptedFetchableLocation(location, kDeveloperBuild)) return location;
+    if (IsAcceptedFetchableLocation(location, developerBuild)) return location;
     if (!location.empty())
         engine::Debug::LogWarning(
             std::string("[AssetCrateConfigContext] The preference \"") + kFetchableLocationKey +

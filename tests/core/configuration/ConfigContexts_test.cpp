@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/DeveloperBuild.h"
+#include "LogCapture.h"
+
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigManager.h"
 #include "core/configuration/AssetCrateConfigContext.h"
@@ -61,6 +62,15 @@ class ConfigContexts : public testing::Test {
 
 const std::string kHost = std::string(ApplicationConfig::kDefaultContentDeliveryHostSuffix);
 
+// Locations a developer build takes from the preference.
+const std::string kTakenByADeveloperBuild[] = {
+    "https://elsewhere/x?y=", "http://127.0.0.1:8090/c/?path=", "http://localhost/"};
+
+// The asset bucket's release address of the fixture's configuration, without the badge.
+std::string AssetRelease() {
+    return "https://assetproj" + kHost + "/client_api/v1/environments/AE/buckets/AB/release_by_badge/";
+}
+
 }  // namespace
 
 TEST_F(ConfigContexts, MasterDataUrlsJoinTheBucketTheBadgeAndTheFileWithNothingEscaped) {
@@ -102,19 +112,16 @@ TEST_F(ConfigContexts, TheBaseUrlSettingReplacesTheSchemeProjectAndHost) {
 }
 
 TEST_F(ConfigContexts, TheAssetLocationIsBuiltFromTheAndroidBucketUnlessTheFetchableLocationIsSet) {
-    AssetCrateConfigContext context;
+    AssetCrateConfigContext context(true);
     EXPECT_FALSE(context.GetVersion().has_value());
-    const std::string release =
-        "https://assetproj" + kHost + "/client_api/v1/environments/AE/buckets/AB/release_by_badge/";
+    const std::string release = AssetRelease();
     EXPECT_EQ(context.GetLocationUri(), release + "/entry_by_path/content/?path=");
     context.SetVersion("42");
     EXPECT_EQ(context.GetVersion(), "42");
     EXPECT_EQ(context.GetLocationUri(), release + "42/entry_by_path/content/?path=");
 
     // A developer build takes https and loopback locations, whatever the badge.
-    ASSERT_TRUE(kDeveloperBuild);
-    for (const std::string stored :
-         {"https://elsewhere/x?y=", "http://127.0.0.1:8090/c/?path=", "http://localhost/"}) {
+    for (const std::string& stored : kTakenByADeveloperBuild) {
         engine::PlayerPrefs::SetString("fetchablelocation", stored);
         EXPECT_EQ(context.GetLocationUri(), stored);
         context.SetVersion("other");
@@ -129,6 +136,19 @@ TEST_F(ConfigContexts, TheAssetLocationIsBuiltFromTheAndroidBucketUnlessTheFetch
     }
     engine::PlayerPrefs::SetString("fetchablelocation", "");
     EXPECT_EQ(context.GetLocationUri(), release + "other/entry_by_path/content/?path=");
+    EXPECT_EQ(context.GetCacheDirectory(), dataPath_ + "/RemoteAssets");
+}
+
+TEST_F(ConfigContexts, AReleaseBuildIgnoresEveryFetchableLocationAndWarnsOfIt) {
+    AssetCrateConfigContext context(false);
+    context.SetVersion("7");
+    const std::string built = AssetRelease() + "7/entry_by_path/content/?path=";
+    for (const std::string& stored : kTakenByADeveloperBuild) {
+        engine::PlayerPrefs::SetString("fetchablelocation", stored);
+        testsupport::LogCapture log;
+        EXPECT_EQ(context.GetLocationUri(), built) << stored;
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning, "\"fetchablelocation\" is ignored")) << stored;
+    }
     EXPECT_EQ(context.GetCacheDirectory(), dataPath_ + "/RemoteAssets");
 }
 

@@ -27,6 +27,16 @@ class RemoteAssetsTest : public RemoteContentTest {
         ASSERT_TRUE(Finish(init));
         init.GetResult();
     }
+    // A new start of the client on the same cache folder.
+    void StartAgain() {
+        RemoteAssets::ResetForTests();
+        AssetSystem::ResetForTests();
+        RemoteAssets::Configure(Settings());
+        SetToken(kToken);
+        RemoteAssets::SetInternalIdTransform(
+            [this](const std::string& id) { return Location() + id.substr(std::string(kLoadPath).size()); });
+        Initialize();
+    }
     // The text of KEY in the table at the address, loaded through the asset system.
     std::string LoadText(const std::string& address) {
         engine::AssetHandle handle = AssetSystem::LoadAssetAsync<StringTable>(address);
@@ -64,17 +74,42 @@ TEST_F(RemoteAssetsTest, LoadsRemoteContentIntoAHashNamedCacheAndServesItFromThe
     EXPECT_EQ(server_->ContentRequestCount(kTableAddress), 1);
     // The cached copy serves the next load and the next start, the catalogue included.
     EXPECT_EQ(LoadText(kTableAddress), "remote");
-    RemoteAssets::ResetForTests();
-    AssetSystem::ResetForTests();
-    RemoteAssets::Configure(Settings());
-    SetToken(kToken);
-    RemoteAssets::SetInternalIdTransform(
-        [this](const std::string& id) { return Location() + id.substr(std::string(kLoadPath).size()); });
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
     EXPECT_EQ(LoadText(kTableAddress), "remote");
     EXPECT_EQ(server_->ContentRequestCount(kTableAddress), 1);
     EXPECT_EQ(server_->ContentRequestCount(RemoteAssets::kCatalogueFile), 1);
     EXPECT_EQ(server_->ContentRequestCount(RemoteAssets::kCatalogueHashFile), 2);
+}
+
+TEST_F(RemoteAssetsTest, ACachedCatalogueIsNotUsedOnceTheServerHasAnother) {
+    PublishRemote({RemoteFile(kTableAddress, AssetType::StringTable, Table("first"), {"Texts"})});
+    Initialize();
+    ASSERT_EQ(LoadText(kTableAddress), "first");
+
+    const std::string newer =
+        PublishRemote({RemoteFile(kTableAddress, AssetType::StringTable, Table("second"), {"Texts"})});
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
+    EXPECT_EQ(RemoteAssets::CatalogueHash(), newer);
+    EXPECT_EQ(server_->ContentRequestCount(RemoteAssets::kCatalogueFile), 2)
+        << "the new catalogue was fetched";
+    EXPECT_EQ(LoadText(kTableAddress), "second");
+}
+
+TEST_F(RemoteAssetsTest, AFileLabelledWithTheKeyAndADependencyOfAnotherCountsOnce) {
+    const engine::AssetEntry png =
+        RemoteFile("Images/Icons.png", AssetType::Texture, std::string(5'000, 'p'), {"BulkDownload"});
+    const engine::AssetEntry atlas =
+        RemoteFile("Images/Icons.spriteatlas", AssetType::SpriteAtlas,
+                   R"({"texture": "Icons.png", "sprites": []})", {"BulkDownload"}, {png.address});
+    PublishRemote({png, atlas});
+    Initialize();
+    EXPECT_EQ(RemoteAssets::GetDownloadSize("BulkDownload"), png.size + atlas.size);
+    engine::ContentDownload download = Download("BulkDownload");
+    EXPECT_EQ(download.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(download.TotalBytes(), png.size + atlas.size);
+    EXPECT_EQ(download.DownloadedBytes(), png.size + atlas.size);
+    download.Release();
+    EXPECT_EQ(server_->ContentRequestCount(png.address), 1);
 }
 
 TEST_F(RemoteAssetsTest, PlansAndDownloadsAKeyWithItsDependenciesCountingTheBytes) {

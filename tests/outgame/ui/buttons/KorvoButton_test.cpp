@@ -96,6 +96,15 @@ TEST_F(KorvoButtonTest, GuardedTapsWithinTheIntervalAreRefusedAndUnguardedOnesDo
     EXPECT_EQ(sounds_.played.size(), 4u);
 }
 
+TEST_F(KorvoButtonTest, AnUnguardedTapPastTheIntervalDoesNotRestartIt) {
+    MakeButton("A", 100);
+    KorvoButton* free = MakeButton("Free", 700, 650);  // centre (800, 700)
+    free->ignoreCheckInterval = true;
+    // A at 0, Free 1.2 s later (the interval is over), A again 0.3 s after Free.
+    Play(Tap("200 300", 1, 2) + Tap("800 700", 73, 74) + Tap("200 300", 91, 92), 95);
+    EXPECT_EQ(journal_, (std::vector<std::string>{"A click", "Free click", "A click"}));
+}
+
 TEST_F(KorvoButtonTest, LongPressesFireTheirCallbacksAndRepeatAtTheirInterval) {
     // Frames of 1/128 s add up exactly: the repeat waits take 13 frames (0.1016 s).
     constexpr double kFrame = 1.0 / 128;
@@ -244,6 +253,22 @@ TEST_F(KorvoButtonTest, DeactivatingAHeldButtonResetsItAtOnceAndEndsTheRepeat) {
     Run(60);
     EXPECT_FLOAT_EQ(Scale(a), 1.0f);  // the press tween does not go on
     EXPECT_TRUE(journal_.empty());    // no stop callback, no repeat
+}
+
+TEST_F(KorvoButtonTest, SwitchingOffAHeldButtonEndsItsRepeat) {
+    KorvoButton* a = MakeButton("A", 100);
+    a->CustomOnLongTapCallBack = Note("long");
+    a->CustomOnLongTapRepeatCallBack = Note("repeat");
+    a->longTapDelayMilliSecond = 50;
+    Script("1 down 0 200 300\n120 up 0 200 300\n");
+    Run(33);  // the long press at 0.5 s with its first repeat
+    ASSERT_EQ(journal_, (std::vector<std::string>{"long", "repeat"}));
+    journal_.clear();
+    sounds_.played.clear();
+    a->SetButtonEnable(false);
+    Run(60);  // still held: twenty repeat intervals
+    EXPECT_TRUE(journal_.empty());
+    EXPECT_TRUE(sounds_.played.empty()) << "no repeat sound either";
 }
 
 TEST_F(KorvoButtonTest, ADestroyedButtonEndsItsLongPress) {

@@ -95,6 +95,13 @@ TEST_F(PopupManagerTest, TheOnlyPopupFadesItsBackgroundInAndOutASecondOneKeepsIt
     auto* second = Open<InformationPopup>(Category::InformationPopup, Info("second"));
     ASSERT_NE(second, nullptr);
     EXPECT_FLOAT_EQ(AlphaOf(second->backgroundFader), 1.0f) << "opaque from its creation";
+    // Its in-animation runs as the first one's did, and the background stays opaque throughout.
+    for (int frame = 1; frame <= 6; ++frame) {
+        Run(1);
+        EXPECT_FLOAT_EQ(AlphaOf(second->backgroundFader), 1.0f)
+            << "frame " << frame << " of its in-animation";
+    }
+    EXPECT_LT(second->flame->transform()->localScale().x, 1.0f) << "still in its in-animation";
     Settle();
     second->Close();
     Run(3);
