@@ -3,9 +3,11 @@
 // script content/demo/title-road.txt. The log lines are read as they arrive, on a steady clock:
 //   startToTappableTitle  process start to "[Title] A tap starts the game" (the buttons take taps)
 //   tapToOutgame          "[Title] Start" (the tap's voice has played) to "[Outgame] ..."
-// NewPlayer runs on an empty data folder: login, terms (the script's tap), the opening movie
-// (9 s), core initialisation and the scene change. ReturningPlayer runs again on that folder: login,
-// core initialisation and the scene change only. The client is stopped once the out-game line is in.
+// NewPlayer runs on an empty data folder, a new one for every iteration of every repetition:
+// login, terms (the script's tap), the opening movie (9 s), core initialisation and the scene
+// change. ReturningPlayer runs again on a folder of its repetition's own after one untimed road
+// there: login, core initialisation and the scene change only. The client is stopped once the
+// out-game line is in.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -53,6 +55,9 @@ struct Road {
     fs::path root = fs::temp_directory_path() / ("korvo-bench-title-road-" + std::to_string(::getpid()));
     std::unique_ptr<testsupport::ChildProcess> server;
     std::vector<std::string> urls;
+    // Folders handed out so far: every road that needs an empty folder gets one of its own, in
+    // every repetition of every benchmark.
+    int folders = 0;
 
     Road() {
         fs::create_directories(root);
@@ -114,6 +119,9 @@ struct Road {
         spans = {seconds(begin, *tappable), seconds(*start, *outgame), seconds(begin, *outgame)};
         return true;
     }
+
+    // A data folder no road has used yet, named after its use.
+    fs::path FreshFolder(const std::string& use) { return root / (use + "-" + std::to_string(folders++)); }
 };
 
 Road& TheRoad() {
@@ -127,13 +135,12 @@ void Report(benchmark::State& state, double tappable, double outgame) {
     state.counters["tapToOutgame_s"] = benchmark::Counter(outgame, benchmark::Counter::kAvgIterations);
 }
 
-// One road per iteration on the data folder folderOf(iteration) names.
-void TimeRoads(benchmark::State& state, Road& road, const std::function<fs::path(int)>& folderOf) {
+// One road per iteration on the data folder folderOf() gives.
+void TimeRoads(benchmark::State& state, Road& road, const std::function<fs::path()>& folderOf) {
     double tappable = 0, outgame = 0;
-    int run = 0;
     for (auto _ : state) {
         Road::Spans spans;
-        if (!road.Run(folderOf(run++), spans)) {
+        if (!road.Run(folderOf(), spans)) {
             state.SkipWithError("the road did not reach the out-game scene");
             return;
         }
@@ -146,19 +153,19 @@ void TimeRoads(benchmark::State& state, Road& road, const std::function<fs::path
 
 void BM_TitleRoadNewPlayer(benchmark::State& state) {
     Road& road = TheRoad();
-    TimeRoads(state, road, [&road](int run) { return road.root / ("new-" + std::to_string(run)); });
+    TimeRoads(state, road, [&road] { return road.FreshFolder("new"); });
 }
 
 void BM_TitleRoadReturningPlayer(benchmark::State& state) {
     Road& road = TheRoad();
-    // The player's first road, untimed.
-    const fs::path data = road.root / "returning";
+    // The player's first road, untimed, on a folder of this repetition's own.
+    const fs::path data = road.FreshFolder("returning");
     Road::Spans first;
     if (!road.Run(data, first)) {
         state.SkipWithError("the first road did not reach the out-game scene");
         return;
     }
-    TimeRoads(state, road, [&data](int) { return data; });
+    TimeRoads(state, road, [&data] { return data; });
 }
 
 }  // namespace

@@ -59,8 +59,9 @@ int LineOf(std::string_view script, std::size_t offset) {
     return line;
 }
 
-std::optional<long long> IntegerValue(sqlite3_stmt* stmt, int column) {
-    switch (sqlite3_column_type(stmt, column)) {
+// The value of a column of storage class `type` as an integer, or none when it is not one.
+std::optional<long long> IntegerValue(sqlite3_stmt* stmt, int column, int type) {
+    switch (type) {
         case SQLITE_INTEGER:
             return sqlite3_column_int64(stmt, column);
         case SQLITE_FLOAT: {
@@ -118,9 +119,11 @@ SqlCipherDatabase& SqlCipherDatabase::operator=(SqlCipherDatabase&& other) noexc
 bool SqlCipherDatabase::Open(const std::string& path, std::string_view password,
                              const SqlCipherSettings& cipher, OpenMode mode, std::string* error) {
     Close();
-    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
-                      : mode == OpenMode::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-                                                 : SQLITE_OPEN_READWRITE;
+    // No connection mutex: one thread at a time uses a connection (see the header).
+    const int flags =
+        SQLITE_OPEN_NOMUTEX | (mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
+                               : mode == OpenMode::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                          : SQLITE_OPEN_READWRITE);
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         SetError(error, "cannot open " + path + ": " + DatabaseMessage(db));
@@ -252,16 +255,18 @@ bool SqlCipherDatabase::Select(std::string_view sql, std::span<const std::string
         for (int c = 0; c < columnCount; ++c) {
             const KorvoMasterData::ColumnBinding* binding = bindings[static_cast<std::size_t>(c)];
             if (!binding) continue;
-            const int type = sqlite3_column_type(stmt.Get(), c);
-            if (type == SQLITE_NULL) continue;
             if (binding->type == KorvoMasterData::ColumnType::String) {
+                // A NULL reads as no text: no storage-class call is needed.
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.Get(), c));
+                if (!text) continue;
                 binding->setText(
-                    row, std::string_view(text ? text : "",
-                                          static_cast<std::size_t>(sqlite3_column_bytes(stmt.Get(), c))));
+                    row,
+                    std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt.Get(), c))));
                 continue;
             }
-            std::optional<long long> value = IntegerValue(stmt.Get(), c);
+            const int type = sqlite3_column_type(stmt.Get(), c);
+            if (type == SQLITE_NULL) continue;
+            std::optional<long long> value = IntegerValue(stmt.Get(), c, type);
             if (value && binding->type == KorvoMasterData::ColumnType::Int &&
                 (*value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()))
                 value.reset();

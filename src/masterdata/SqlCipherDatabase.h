@@ -1,7 +1,9 @@
 #pragma once
 // One SQLCipher connection: open with a password and cipher settings, run statements, and read
 // SELECT results into row structs column by column through a table's column bindings. Nothing
-// throws; failures return false and say why in `error` (never with the password).
+// throws; failures return false and say why in `error` (never with the password). A connection
+// is opened without SQLite's connection mutex: one thread at a time may use it (the master-data
+// load, the download check and the database builder each open, use and close theirs on one thread).
 #include <functional>
 #include <span>
 #include <string>

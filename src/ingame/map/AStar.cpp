@@ -10,8 +10,14 @@ namespace AStar {
 
 namespace {
 
+static_assert(sizeof(Node) == 32, "a node record fills half a cache line");
+
 constexpr engine::Vector2Int kNeighborSteps[8] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
                                                   {0, 1},   {1, -1}, {1, 0},  {1, 1}};
+// The closing mark of blocked nodes: above every search id, so a blocked node is always closed.
+constexpr std::uint32_t kBlockedMark = 0xffffffffu;
+// |dX| + |dY| of each step.
+constexpr int kStepCosts[8] = {2, 1, 2, 1, 1, 2, 1, 2};
 
 }  // namespace
 
@@ -22,12 +28,18 @@ void AStar::Build(const Grid2D<std::uint8_t>& blocked) {
                                 std::to_string(kMaxSide));
     sizeX_ = blocked.sizeX();
     sizeY_ = blocked.sizeY();
+    stride_ = static_cast<std::size_t>(sizeY_) + 2;
+    for (std::size_t n = 0; n < neighborOffsets_.size(); ++n)
+        neighborOffsets_[n] =
+            kNeighborSteps[n].x * static_cast<std::ptrdiff_t>(stride_) + kNeighborSteps[n].y;
     grid.clear();
-    grid.reserve(static_cast<std::size_t>(sizeX_) * sizeY_);
-    for (int i = 0; i < sizeX_; ++i)
-        for (int j = 0; j < sizeY_; ++j) {
+    grid.reserve((static_cast<std::size_t>(sizeX_) + 2) * stride_);
+    for (int i = -1; i <= sizeX_; ++i)
+        for (int j = -1; j <= sizeY_; ++j) {
             grid.emplace_back(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j));
-            grid.back().IsObstacle = blocked(i, j) != 0;
+            Node& node = grid.back();
+            node.IsObstacle = !blocked.Contains(i, j) || blocked(i, j) != 0;
+            node.closedIn = node.IsObstacle ? kBlockedMark : 0;
         }
 }
 
@@ -55,6 +67,45 @@ std::vector<Node*> AStar::RetracePath(Node* startNode, Node* endNode) {
     return path;
 }
 
+inline std::uint64_t AStar::Key(const Node& node) {
+    // Each 16-bit cost with its sign bit flipped orders as an unsigned number as it does signed.
+    const auto ordered = [](std::int16_t cost) {
+        return static_cast<std::uint64_t>(static_cast<std::uint16_t>(cost) ^ 0x8000u);
+    };
+    return ordered(node.FCost()) << 48 | ordered(node.HCost) << 32 | node.openOrder;
+}
+
+namespace {
+
+// The std heap functions keep the greatest first; the open heap wants the smallest key first.
+constexpr auto kLater = [](const auto& a, const auto& b) { return a.key > b.key; };
+
+}  // namespace
+
+inline void AStar::Push(Node* node, std::vector<Open>& heap) {
+    node->openedIn = search_;
+    heap.push_back({Key(*node), node});
+    std::push_heap(heap.begin(), heap.end(), kLater);
+}
+
+inline Node* AStar::Pop() {
+    for (;;) {
+        std::vector<Open>* heap = &front_;
+        if (front_.empty()) {
+            if (open_.empty()) return nullptr;
+            heap = &open_;
+        } else if (!open_.empty() && open_.front().key < front_.front().key) {
+            heap = &open_;
+        }
+        std::pop_heap(heap->begin(), heap->end(), kLater);
+        const Open top = heap->back();
+        heap->pop_back();
+        // An entry is stale once its node is closed or was pushed again with lower costs: a
+        // node's costs only drop within a search, so only its latest entry carries its key.
+        if (top.node->closedIn != search_ && top.key == Key(*top.node)) return top.node;
+    }
+}
+
 std::optional<std::vector<Node*>> AStar::FindPath(engine::Vector2Int start, engine::Vector2Int goal) {
     const auto inside = [&](engine::Vector2Int cell) {
         return cell.x >= 0 && cell.y >= 0 && cell.x < sizeX_ && cell.y < sizeY_;
@@ -66,10 +117,12 @@ std::optional<std::vector<Node*>> AStar::FindPath(engine::Vector2Int start, engi
                                 " x " + std::to_string(sizeY_) + " cells; no path.");
         return std::nullopt;
     }
-    if (++search_ == 0) {
-        // The search ids wrapped: forget every old mark so none is taken for the new search.
-        for (Node& node : grid)
-            node.openedIn = node.closedIn = 0;
+    if (++search_ == kBlockedMark) {
+        // The search ids ran out: forget every old mark so none is taken for the new search.
+        for (Node& node : grid) {
+            node.openedIn = 0;
+            node.closedIn = node.IsObstacle ? kBlockedMark : 0;
+        }
         search_ = 1;
     }
     Node* startNode = &grid[Index(start.x, start.y)];
@@ -78,98 +131,37 @@ std::optional<std::vector<Node*>> AStar::FindPath(engine::Vector2Int start, engi
     goalNode->Parent = nullptr;
     startNode->GCost = 0;
     open_.clear();
+    front_.clear();
     std::uint32_t opened = 0;
     startNode->openOrder = opened++;
-    Push(startNode);
+    Push(startNode, open_);
 
-    std::array<Node*, 8> neighbors;
-    while (!open_.empty()) {
-        Node* current = Pop();
-        current->closedIn = search_;
+    const int goalX = goalNode->X;
+    const int goalY = goalNode->Y;
+    while (Node* current = Pop()) {
+        // Only a blocked start comes out blocked; it keeps its mark.
+        if (!current->IsObstacle) current->closedIn = search_;
         if (current == goalNode) return RetracePath(startNode, goalNode);
-        const int count = GetNeighbors(*current, neighbors);
-        for (int n = 0; n < count; ++n) {
-            Node* neighbor = neighbors[n];
-            if (neighbor->IsObstacle || neighbor->closedIn == search_) continue;
-            const int newCost = current->GCost + GetDistance(*current, *neighbor);
+        const int currentCost = current->GCost;
+        const std::int16_t currentF = current->FCost();
+        for (std::size_t n = 0; n < neighborOffsets_.size(); ++n) {
+            // The frame is blocked: a neighbour of a grid cell is always a node of the array.
+            Node* neighbor = current + neighborOffsets_[n];
+            // Closed in this search or blocked: one comparison.
+            if (neighbor->closedIn >= search_) continue;
+            const int newCost = currentCost + kStepCosts[n];
             const bool isOpen = neighbor->openedIn == search_;
             if (newCost < neighbor->GCost || !isOpen) {
                 neighbor->GCost = static_cast<std::int16_t>(newCost);
-                neighbor->HCost = static_cast<std::int16_t>(GetDistance(*neighbor, *goalNode));
+                neighbor->HCost =
+                    static_cast<std::int16_t>(std::abs(neighbor->X - goalX) + std::abs(neighbor->Y - goalY));
                 neighbor->Parent = current;
-                if (isOpen) {
-                    Update(neighbor);
-                } else {
-                    neighbor->openOrder = opened++;
-                    Push(neighbor);
-                }
+                if (!isOpen) neighbor->openOrder = opened++;
+                Push(neighbor, neighbor->FCost() == currentF ? front_ : open_);
             }
         }
     }
     return std::nullopt;
-}
-
-bool AStar::Before(const Node* a, const Node* b) {
-    const std::int16_t fa = a->FCost();
-    const std::int16_t fb = b->FCost();
-    if (fa != fb) return fa < fb;
-    if (a->HCost != b->HCost) return a->HCost < b->HCost;
-    return a->openOrder < b->openOrder;
-}
-
-void AStar::Place(Node* node, std::size_t index) {
-    open_[index] = node;
-    node->heapIndex = static_cast<std::int32_t>(index);
-}
-
-void AStar::Push(Node* node) {
-    node->openedIn = search_;
-    open_.push_back(node);
-    node->heapIndex = static_cast<std::int32_t>(open_.size() - 1);
-    SiftUp(open_.size() - 1);
-}
-
-Node* AStar::Pop() {
-    Node* top = open_.front();
-    Node* last = open_.back();
-    open_.pop_back();
-    if (!open_.empty()) {
-        Place(last, 0);
-        SiftDown(0);
-    }
-    top->heapIndex = -1;
-    return top;
-}
-
-void AStar::Update(Node* node) {
-    const auto index = static_cast<std::size_t>(node->heapIndex);
-    SiftUp(index);
-    SiftDown(static_cast<std::size_t>(node->heapIndex));
-}
-
-void AStar::SiftUp(std::size_t index) {
-    Node* node = open_[index];
-    while (index > 0) {
-        const std::size_t parent = (index - 1) / 2;
-        if (!Before(node, open_[parent])) break;
-        Place(open_[parent], index);
-        index = parent;
-    }
-    Place(node, index);
-}
-
-void AStar::SiftDown(std::size_t index) {
-    Node* node = open_[index];
-    const std::size_t size = open_.size();
-    for (;;) {
-        std::size_t child = 2 * index + 1;
-        if (child >= size) break;
-        if (child + 1 < size && Before(open_[child + 1], open_[child])) ++child;
-        if (!Before(open_[child], node)) break;
-        Place(open_[child], index);
-        index = child;
-    }
-    Place(node, index);
 }
 
 }  // namespace AStar

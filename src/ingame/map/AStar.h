@@ -8,7 +8,13 @@
 // order. Costs and indexes are 16-bit as the node record holds them. Nodes keep the costs and
 // parents of earlier searches; a cell takes fresh values when a search first reaches it, so one
 // search never sees another's. Main thread only, one search at a time.
+//
+// The nodes lie in one array with a frame of blocked cells around the grid, so a neighbour is a
+// fixed offset away and needs no bounds check. The open heaps hold each node's order key beside
+// its pointer, so comparisons read no node; a node whose costs drop is pushed again and the entry
+// with its old key is dropped when it comes out.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -30,16 +36,18 @@ struct Node {
     std::int16_t X;
     std::int16_t Y;
     bool IsObstacle = false;
-    Node* Parent = nullptr;
 
   private:
     friend class AStar;
-    // The search that last opened or closed the node, its place in the open heap and the order
-    // in which that search opened it.
+    // The search that last opened or closed the node (blocked nodes carry a mark above every
+    // search) and the order in which that search opened it. Declared before Parent, they fill
+    // the gap after IsObstacle: a node takes 32 bytes, two to a cache line.
     std::uint32_t openedIn = 0;
     std::uint32_t closedIn = 0;
     std::uint32_t openOrder = 0;
-    std::int32_t heapIndex = -1;
+
+  public:
+    Node* Parent = nullptr;
 };
 
 class AStar {
@@ -77,23 +85,34 @@ class AStar {
     const Node& node(int x, int y) const { return grid[Index(x, y)]; }
 
   private:
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x) * sizeY_ + y; }
-    void Build(const Grid2D<std::uint8_t>& blocked);
-    // Open-heap order: smaller FCost, then smaller HCost, then opened earlier.
-    static bool Before(const Node* a, const Node* b);
-    void Push(Node* node);
-    Node* Pop();
-    // Restores the heap around a node whose costs changed.
-    void Update(Node* node);
-    void SiftUp(std::size_t index);
-    void SiftDown(std::size_t index);
-    void Place(Node* node, std::size_t index);
+    // An open-heap entry: the node and its order key, smaller first.
+    struct Open {
+        std::uint64_t key;
+        Node* node;
+    };
 
-    // The nodes [X, Y], X outside.
+    // The place of cell [x, y] in the framed array; x and y may be -1 or the side (the frame).
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(x + 1) * stride_ + static_cast<std::size_t>(y + 1);
+    }
+    void Build(const Grid2D<std::uint8_t>& blocked);
+    // The open-heap order as one number: smaller FCost, then smaller HCost, then opened earlier.
+    static std::uint64_t Key(const Node& node);
+    void Push(Node* node, std::vector<Open>& heap);
+    // The open node of smallest key over both heaps, or null when none is left.
+    Node* Pop();
+
+    // The nodes [X, Y], X outside, with the frame: (sizeX + 2) x (sizeY + 2).
     std::vector<Node> grid;
     int sizeX_ = 0;
     int sizeY_ = 0;
-    std::vector<Node*> open_;
+    std::size_t stride_ = 0;
+    // The place of each neighbour relative to the node, in the order of GetNeighbors.
+    std::array<std::ptrdiff_t, 8> neighborOffsets_{};
+    // The open entries in two heaps: front_ takes those pushed with the FCost of the node being
+    // expanded (they come out next, and that heap stays small), open_ the others.
+    std::vector<Open> open_;
+    std::vector<Open> front_;
     std::uint32_t search_ = 0;
 };
 
