@@ -5,7 +5,7 @@
 #include "audio/AudioManager.h"
 #include "audio/MainAudioMixer.h"
 #include "backend/core/AuthAccessManager.h"
-#include "backend/core/ServerAccessManager.h"
+#include "backend/facade/ServerAccessManager.h"
 #include "core/configuration/ApplicationConfigManager.h"
 #include "core/configuration/ConfigContextInitializer.h"
 #include "core/configuration/ProjectDefinition.h"
@@ -20,9 +20,9 @@
 #include "masterdata/DownloadManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "outgame/common/NetworkConnectionErrorPrompt.h"
-#include "startup/BackendRequestIndicator.h"
-#include "startup/MaintenanceTimer.h"
-#include "startup/TitleBackendNeighbours.h"
+#include "startup/flow/BackendRequestIndicator.h"
+#include "startup/flow/MaintenanceTimer.h"
+#include "startup/title/TitleBackendNeighbours.h"
 #include "startup/popups/StartupPopupNeighbours.h"
 
 void InstallStartupServices(const engine::ComponentRegistry& registry, const std::string& backendUrl,

@@ -22,7 +22,7 @@
 #include "backend/core/IMaintenanceSchedule.h"
 #include "backend/core/INetworkErrorPrompt.h"
 #include "backend/core/IRequestIndicator.h"
-#include "backend/core/ServerAccessManager.h"
+#include "backend/facade/ServerAccessManager.h"
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigManager.h"
 #include "core/configuration/ConfigContextProvider.h"

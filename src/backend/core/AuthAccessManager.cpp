@@ -6,7 +6,7 @@
 #include "backend/core/BackendConfigurationException.h"
 #include "backend/core/IMaintenanceSchedule.h"
 #include "backend/core/INetworkErrorPrompt.h"
-#include "backend/core/ServerAccessManager.h"
+#include "backend/facade/ServerAccessManager.h"
 #include "backend/records/LoginRecords.h"
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigManager.h"
