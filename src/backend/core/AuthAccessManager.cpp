@@ -4,15 +4,16 @@
 #include <utility>
 
 #include "backend/core/BackendConfigurationException.h"
+#include "backend/core/IAccountLogin.h"
 #include "backend/core/IMaintenanceSchedule.h"
 #include "backend/core/INetworkErrorPrompt.h"
-#include "backend/facade/ServerAccessManager.h"
 #include "backend/records/LoginRecords.h"
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigManager.h"
 #include "core/configuration/ConfigContextProvider.h"
 #include "core/configuration/MasterDataConfigContext.h"
 #include "core/errors/KorvoCriticalException.h"
+#include "core/singletons/Installed.h"
 #include "core/time/DateTimeContext.h"
 #include "core/time/DateTimeContextProvider.h"
 #include "engine/crypto/Digest.h"
@@ -241,7 +242,7 @@ void AuthAccessManager::UpdateMasterDataVersion(const std::optional<std::string>
 
 engine::Task<AuthAccessResult<AccountLoginResult>> AuthAccessManager::AccountLogin(
     engine::CancellationToken token) {
-    ServerAccessManager* facade = ServerAccessManager::Instance();
+    IAccountLogin* facade = Installed<IAccountLogin>::Get();
     if (facade == nullptr)
         throw std::logic_error("the account login needs a ServerAccessManager in a loaded scene");
     AuthAccessResult<AccountLoginResult> result = co_await facade->AccountLoginAsync(token);

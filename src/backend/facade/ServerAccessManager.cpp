@@ -10,9 +10,18 @@
 #include "backend/endpoints/LogIn.h"
 #include "backend/endpoints/ProgressFlagEndpoints.h"
 #include "core/errors/KorvoCriticalException.h"
+#include "core/singletons/Installed.h"
 
 ServerAccessManager::ServerAccessManager() = default;
 ServerAccessManager::~ServerAccessManager() = default;
+
+void ServerAccessManager::Awake() {
+    if (CheckInstance()) Installed<IAccountLogin>::Set(*this);
+}
+
+void ServerAccessManager::OnDestroy() {
+    Installed<IAccountLogin>::Remove(this);
+}
 
 engine::Task<bool> ServerAccessManager::RequestAsync(IRequestAPI& apiClass, FailedAction failedAction,
                                                      bool isContinuedNowLoading,

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "backend/core/AuthAccessResults.h"
+#include "backend/core/IAccountLogin.h"
 #include "backend/core/IRequestAPI.h"
 #include "backend/records/BackendEnums.h"
 #include "core/singletons/SingletonScenode.h"
@@ -28,7 +29,7 @@ namespace KorvoFunctionApp {
 struct AccountTransferApiResponse;
 }
 
-class ServerAccessManager : public SingletonScenode<ServerAccessManager> {
+class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public IAccountLogin {
   public:
     ServerAccessManager();
     ~ServerAccessManager() override;
@@ -62,7 +63,7 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager> {
     // Runs the AccountLogin endpoint with the indicator held for its time. The result's Error is
     // set when the login did not succeed.
     engine::Task<AuthAccessResult<AccountLoginResult>> AccountLoginAsync(
-        engine::CancellationToken cancellationToken);
+        engine::CancellationToken cancellationToken) override;
 
     // The title's login (LogIn): the account login, then the new player's registration or the
     // known player's login. (logged in, the opening movie is to be shown); (false, false) after a
@@ -83,6 +84,9 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager> {
     void SetRequestIndicator(std::shared_ptr<IRequestIndicator> indicator);
 
   protected:
+    // The registered manager installs itself as the pipeline's account login.
+    void Awake() override;
+    void OnDestroy() override;
     // Shows or hides the indicator when the wanted state changed since the last frame.
     void Update() override;
 

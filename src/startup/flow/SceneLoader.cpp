@@ -22,7 +22,6 @@
 #include "outgame/ui/popups/PopupManager.h"
 #include "startup/flow/LoadingSceneManager.h"
 #include "startup/flow/SceneLoadingProgressHandler.h"
-#include "startup/title/TitleController.h"
 
 using SceneName = SceneLoader::SceneName;
 using KorvoAudioDefinition::AudioManager;
@@ -153,7 +152,7 @@ void SceneLoader::GoToTitleScene(bool forceLoad) {
 }
 
 engine::Task<void> SceneLoader::GoToTitleSceneAsync(bool forceLoad, bool noAnimation) {
-    if (noAnimation) TitleController::DoNotUseTitleAnimation();
+    if (noAnimation) noTitleAnimationRequested_ = true;
     if (LoadingSceneManager* overlay = LoadingSceneManager::Instance()) overlay->Close(false).Forget();
     return ChangeSceneAsync(SceneName::Title, forceLoad);
 }

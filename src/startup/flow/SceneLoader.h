@@ -13,6 +13,7 @@
 // Main thread only; its coroutines are bound to it.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/AssetCrateReleaseLabel.h"
@@ -69,7 +70,11 @@ class SceneLoader : public SingletonScenode<SceneLoader>, public ITitleReturn {
     void GoToTitleScene(bool forceLoad) override;
     // ForceGoToTitleAsync, fire-and-forget.
     void ForceGoToTitle(bool forceLoad) override;
+    // noAnimation: the next title to start opens on its animation's last frame.
     engine::Task<void> GoToTitleSceneAsync(bool forceLoad, bool noAnimation);
+    // The title takes the no-animation request as it starts (true once per request), so the unload
+    // of the title it replaces does not clear it.
+    static bool TakeNoTitleAnimationRequest() { return std::exchange(noTitleAnimationRequested_, false); }
     void GoToIngameScene(bool forceLoad);
     void GoToOutgameScene();
     engine::Task<void> GoToOutgameSceneAsync();
@@ -126,6 +131,7 @@ class SceneLoader : public SingletonScenode<SceneLoader>, public ITitleReturn {
     void OnDestroy() override;
 
   private:
+    static inline bool noTitleAnimationRequested_ = false;
     struct ChangeContext;
     engine::Task<void> ChangeSceneCoreAsync(SceneName oldSceneName, SceneName newSceneName,
                                             engine::CancellationToken token);

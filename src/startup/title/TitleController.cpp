@@ -1,7 +1,6 @@
 #include "startup/title/TitleController.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "audio/AudioManager.h"
 #include "audio/BuildInAudioManager.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
+#include "startup/flow/SceneLoader.h"
 #include "startup/title/TitleScreenObject.h"
 
 void TitleController::Start() {
@@ -60,7 +60,7 @@ engine::Task<void> TitleController::StartAsync() {
     const LocalSaveManager* save = LocalSaveManager::Instance();
     VibrationManager::Enabled = save ? save->GetBool(KorvoLocalSaveKey::VibrationEnabled, true) : true;
     // Taken by this title: a title unloaded for the next one does not clear the next one's request.
-    if (std::exchange(isNoTitleAnimation, false)) {
+    if (SceneLoader::TakeNoTitleAnimationRequest()) {
         if (titleCautionCanvasGroup) titleCautionCanvasGroup->SetAlpha(0.0f);
         ShowAnimation();
         JumpAnimationToEnd();

@@ -36,9 +36,6 @@ class TitleController : public engine::Behaviour, public engine::IPointerClickHa
     engine::ObjectRef<engine::GameObject> titleAnimationParent;
     engine::ObjectRef<engine::Text> versionText;
 
-    // The next title to start opens on the animation's last frame (the request is taken by it).
-    static void DoNotUseTitleAnimation() { isNoTitleAnimation = true; }
-
     void Initialize();
     void OnClickTitle();
     void OnPointerClick(engine::PointerEventData& eventData) override;
@@ -58,7 +55,6 @@ class TitleController : public engine::Behaviour, public engine::IPointerClickHa
     void JumpAnimationToEnd();
     float CautionAlpha() const;
 
-    static inline bool isNoTitleAnimation = false;
     bool isTitleAnimationRunning = false;
     bool isOnClickTitle = false;
     // A tap through the caution screen ends the caution sequence (tested every frame).
