@@ -19,12 +19,6 @@ namespace {
 constexpr float kTwoPi = 6.2831855f;
 constexpr float kPi = 3.1415927f;
 
-// The unit vector of v; zero when v is not longer than 0.00001.
-Vector3 DirectionOf(Vector3 v) {
-    const float length = v.magnitude();
-    return length > 0.00001f ? v / length : Vector3(0.0f, 0.0f, 0.0f);
-}
-
 // A value in [min, max] from the shared generator, or from the engine without one.
 float Draw(MyRandom* myRandom, float min, float max) {
     return myRandom ? myRandom->Rangef1000(min, max) : engine::Random::Range(min, max);
