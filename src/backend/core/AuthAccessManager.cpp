@@ -18,11 +18,11 @@
 #include "core/time/DateTimeContextProvider.h"
 #include "engine/crypto/Digest.h"
 #include "engine/crypto/SecureRandom.h"
+#include "engine/http/FrameHttpClient.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/log/Debug.h"
 #include "engine/task/ThreadSwitch.h"
 #include "engine/task/Waits.h"
-#include "masterdata/PolledHttp.h"
 
 namespace {
 
@@ -191,8 +191,9 @@ engine::Task<std::optional<AuthAccessManager::ErrorResponse>> AuthAccessManager:
     token.ThrowIfCancellationRequested();
 
     engine::HttpResponse response;
+    engine::FrameHttpClient client;
     try {
-        response = co_await Orvex::SendPolledAsync(std::move(request), token);
+        response = co_await client.SendAsync(std::move(request), token);
     } catch (const engine::OperationCanceledException&) {
         throw;
     } catch (...) {

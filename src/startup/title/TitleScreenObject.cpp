@@ -8,8 +8,8 @@
 #include "audio/AudioManager.h"
 #include "audio/BuildInAudioManager.h"
 #include "backend/cache/PlayerDataManager.h"
-#include "backend/facade/ServerAccessManager.h"
 #include "backend/endpoints/QuestRestart.h"
+#include "backend/facade/ServerAccessManager.h"
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigContext.h"
 #include "core/configuration/ApplicationConfigManager.h"
@@ -21,8 +21,7 @@
 #include "core/device/PushMessagingManager.h"
 #include "core/errors/InitializationFailedException.h"
 #include "core/save/LocalSaveManager.h"
-#include "engine/http/HttpAsync.h"
-#include "engine/http/HttpClient.h"
+#include "engine/http/FrameHttpClient.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/platform/DeviceServices.h"
@@ -37,10 +36,10 @@
 #include "outgame/ui/popups/PopupManager.h"
 #include "startup/flow/LoadingSceneManager.h"
 #include "startup/flow/SceneLoader.h"
-#include "startup/title/TitleNeighbours.h"
 #include "startup/popups/OpeningMoviePopup.h"
 #include "startup/popups/TermsOfServicePopup.h"
 #include "startup/popups/TitleMenuPopup.h"
+#include "startup/title/TitleNeighbours.h"
 
 namespace {
 
@@ -140,12 +139,9 @@ engine::Task<void> TitleScreenObject::CheckReviewEnvAsync() {
                                               : "[Title] Review check: no application configuration");
     } else {
         try {
-            engine::HttpClient client;
-            engine::Task<ReviewConfigurationCheck::Outcome> check = ReviewConfigurationCheck::RunAsync(
+            engine::FrameHttpClient client;
+            const ReviewConfigurationCheck::Outcome outcome = co_await ReviewConfigurationCheck::RunAsync(
                 client, url, ApplicationConfigContext::Version(), *manager, GetCancellationTokenOnDestroy());
-            co_await engine::PollUntil(
-                client, [&check] { return check.IsCompleted(); }, GetCancellationTokenOnDestroy());
-            const ReviewConfigurationCheck::Outcome outcome = co_await check;
             engine::Debug::Log(std::string("[Title] Review check: ") + OutcomeText(outcome));
         } catch (const engine::OperationCanceledException&) {
             throw;
