@@ -14,6 +14,7 @@
 #include "core/device/PushMessagingManager.h"
 #include "core/device/VibrationManager.h"
 #include "core/save/LocalSaveManager.h"
+#include "core/singletons/Installed.h"
 #include "engine/object/GameObject.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/core/InGameBridgeManager.h"
@@ -22,8 +23,8 @@
 #include "outgame/common/NetworkConnectionErrorPrompt.h"
 #include "startup/flow/BackendRequestIndicator.h"
 #include "startup/flow/MaintenanceTimer.h"
-#include "startup/title/TitleBackendNeighbours.h"
 #include "startup/popups/StartupPopupNeighbours.h"
+#include "startup/title/TitleBackendNeighbours.h"
 
 void InstallStartupServices(const engine::ComponentRegistry& registry, const std::string& backendUrl,
                             const std::string& contentUrl) {
@@ -52,5 +53,5 @@ void InstallStartupServices(const engine::ComponentRegistry& registry, const std
     services->AddComponent<NotificationManager>();
     services->AddComponent<PushMessagingManager>();
     static FacadeTermsBackend terms;
-    StartupPopupNeighbours::SetTermsBackend(&terms);
+    Installed<ITermsOfServiceBackend>::Set(terms);
 }

@@ -2,14 +2,14 @@
 
 #include "engine/log/Debug.h"
 #include "engine/text/Utf8.h"
-#include "outgame/common/PopupTable.h"
 #include "outgame/ui/popups/PopupManager.h"
+#include "outgame/ui/popups/PopupTable.h"
 
-std::string DevPopupOpener::CheckNames(const std::vector<std::string>& names) {
+std::string DevPopupOpener::CheckNames(const PopupTable& popups, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
-        if (PopupTable::Find(name)) continue;
+        if (popups.Find(name)) continue;
         std::string known;
-        for (const PopupTableEntry& entry : PopupTable::Entries())
+        for (const PopupTableEntry& entry : popups.Entries())
             known += (known.empty() ? "" : ", ") + std::string(EnumExtensions::GetName(entry.category));
         return "korvo: unknown popup '" + engine::text::Printable(name) + "' (known: " + known + ")";
     }
@@ -23,7 +23,7 @@ engine::Task<void> DevPopupOpener::OpenAll() {
         co_return;
     }
     for (const std::string& name : names_) {
-        const PopupTableEntry* entry = PopupTable::Find(name);
+        const PopupTableEntry* entry = popups_.Find(name);
         PopupControllerBase* popup = co_await manager->OpenPopupAsync(entry->category, entry->sampleParam(),
                                                                       GetCancellationTokenOnDestroy());
         engine::Debug::Log("[App] Developer popup " + name + (popup ? " opened" : " not opened"));

@@ -1,6 +1,13 @@
 #include "LogCapture.h"
 
+#include <cxxabi.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/singletons/Installed.h"
 
 namespace testsupport {
 namespace {
@@ -24,6 +31,26 @@ class UnexpectedErrorListener : public testing::EmptyTestEventListener {
             });
     }
     void OnTestEnd(const testing::TestInfo&) override { engine::Debug::RemoveLogCallback(id_); }
+};
+
+std::string Demangled(const char* name) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                 std::free);
+    return status == 0 && plain ? plain.get() : name;
+}
+
+// Fails a test that leaves a service installed (Installed<I>): tests install with
+// Installed<I>::Scope. The installation is removed, so the next test starts without it.
+class LeftInstallationListener : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        for (const installed_detail::Slot& slot : installed_detail::Slots()) {
+            if (!slot.isInstalled()) continue;
+            ADD_FAILURE() << "the test left an installation of " << Demangled(slot.type->name())
+                          << " behind (install with Installed<I>::Scope)";
+            slot.reset();
+        }
+    }
 };
 }  // namespace
 
@@ -68,5 +95,6 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     engine::Debug::SetEchoToStderr(false);
     testing::UnitTest::GetInstance()->listeners().Append(new testsupport::UnexpectedErrorListener);
+    testing::UnitTest::GetInstance()->listeners().Append(new testsupport::LeftInstallationListener);
     return RUN_ALL_TESTS();
 }

@@ -10,6 +10,7 @@
 #include "core/DeveloperBuild.h"
 #include "core/device/AndroidBackKeyManager.h"
 #include "core/errors/StandardErrors.h"
+#include "core/singletons/Installed.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoadAsync.h"
 #include "engine/scene/SceneManager.h"
@@ -128,7 +129,7 @@ engine::Task<void> CountWhenDone(SceneLoader&, engine::Task<T> load, std::shared
 
 void SceneLoader::Start() {
     previousSecneName = SceneName::None;
-    TitleReturn::Set(this);
+    Installed<ITitleReturn>::Set(*this);
     logCallbackId_ = engine::Debug::AddLogCallback(
         [this](const std::string& message, const std::string& stack, engine::LogType type) {
             HandleException(message, stack, type);
@@ -139,7 +140,7 @@ void SceneLoader::Start() {
 void SceneLoader::OnDestroy() {
     if (logCallbackId_) engine::Debug::RemoveLogCallback(logCallbackId_);
     logCallbackId_ = 0;
-    if (TitleReturn::Get() == this) TitleReturn::Set(nullptr);
+    Installed<ITitleReturn>::Remove(this);
 }
 
 void SceneLoader::ForceGoToTitle(bool forceLoad) {

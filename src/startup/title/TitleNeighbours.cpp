@@ -29,7 +29,7 @@ void DefaultTitleNeighbours::PrepareSoloRestart(std::int32_t questId, std::int32
                        std::to_string(randomSeed));
 }
 
-ITitleNeighbours& TitleNeighbours::Get() {
+ITitleNeighbours* InstalledDefault<ITitleNeighbours>::Get() {
     static DefaultTitleNeighbours fallback;
-    return installed_ ? *installed_ : fallback;
+    return &fallback;
 }

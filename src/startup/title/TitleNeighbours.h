@@ -4,6 +4,7 @@
 // needs until its own subsystem installs a full one. Main thread only.
 #include <cstdint>
 
+#include "core/singletons/Installed.h"
 #include "engine/task/Task.h"
 
 class ITitleNeighbours {
@@ -36,13 +37,8 @@ class DefaultTitleNeighbours final : public ITitleNeighbours {
     void PrepareSoloRestart(std::int32_t questId, std::int32_t randomSeed) override;
 };
 
-class TitleNeighbours {
-  public:
-    // The installed neighbours, else the default ones.
-    static ITitleNeighbours& Get();
-    // nullptr removes one; an installed one must outlive its installation.
-    static void Set(ITitleNeighbours* neighbours) { installed_ = neighbours; }
-
-  private:
-    static inline ITitleNeighbours* installed_ = nullptr;
+// The default ones until a full one is installed (Installed<ITitleNeighbours>).
+template <>
+struct InstalledDefault<ITitleNeighbours> {
+    static ITitleNeighbours* Get();
 };

@@ -109,7 +109,7 @@ void TitleScreenObject::Start() {
     SetUserIdText(LocalSaveManager::Instance()
                       ? LocalSaveManager::Instance()->GetString(KorvoLocalSaveKey::LastUserId, "")
                       : std::string());
-    TitleNeighbours::Get().HideLoopText();
+    Installed<ITitleNeighbours>::Get()->HideLoopText();
     if (PlayerDataManager::Instance()) PlayerDataManager::Instance()->AutoQuest = AutoQuestData{};
 }
 
@@ -220,7 +220,7 @@ engine::Task<void> TitleScreenObject::GoToOutgameAfterFadeAsync() {
 }
 
 bool TitleScreenObject::BulkDLCheck() const {
-    return TitleNeighbours::Get().GetTutorialProgress() != 0;
+    return Installed<ITitleNeighbours>::Get()->GetTutorialProgress() != 0;
 }
 
 engine::Task<void> TitleScreenObject::LoginAsync() {
@@ -228,7 +228,7 @@ engine::Task<void> TitleScreenObject::LoginAsync() {
     LoginFlag flag;
     tapHold_.reset();
     const engine::CancellationToken token = GetCancellationTokenOnDestroy();
-    ITitleNeighbours& neighbours = TitleNeighbours::Get();
+    ITitleNeighbours& neighbours = *Installed<ITitleNeighbours>::Get();
     neighbours.ClearCalledHomeApi();
     canClick = false;
     std::optional<InterruptionType> answer;
@@ -426,14 +426,15 @@ engine::Task<void> TitleScreenObject::StartOpeningMovieAsync(engine::Cancellatio
 
 void TitleScreenObject::RestartPendingQuest() {
     const auto pending = PlayerDataManager::Instance()->PendingData();
-    TitleNeighbours::Get().PrepareSoloRestart(pending ? pending->questId : 0,
-                                              engine::Random::Range(INT_MIN, INT_MAX));
+    Installed<ITitleNeighbours>::Get()->PrepareSoloRestart(pending ? pending->questId : 0,
+                                                           engine::Random::Range(INT_MIN, INT_MAX));
     GoToNextScene(NextScene::Ingame);
 }
 
 engine::Task<void> TitleScreenObject::GoToNextSceneOutGame() {
     BuildInAudioManager::Stop(BuildInAudioManager::BGM::TITLE, kTitleMusicStopSeconds).Forget();
-    const bool tutorialStarted = co_await TitleNeighbours::Get().StartFirstQuestTutorialIfNeeded();
+    const bool tutorialStarted =
+        co_await Installed<ITitleNeighbours>::Get()->StartFirstQuestTutorialIfNeeded();
     if (tutorialStarted) co_return;
     SceneLoader::Instance()->GoToOutgameScene();
     PlayerDataManager::Instance()->SetPendingData(nullptr);

@@ -49,7 +49,9 @@
 #include "masterdata/MasterDataLists.gen.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/ui/OutGameUiComponents.h"
+#include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupManager.h"
+#include "outgame/ui/popups/PopupTable.h"
 #include "startup/flow/KorvoCriticalExceptionManager.h"
 #include "startup/flow/LoadingSceneManager.h"
 #include "startup/flow/LocalScenes.h"
@@ -118,7 +120,9 @@ class SceneFlowTest : public assettest::AssetCrateTest {
         DateTimeContextProvider::Set(std::make_shared<DateTimeContext>());
         RegisterCoreComponents(registry_);
         RegisterOutGameUiComponents(registry_);
+        RegisterOutGameUiPopups(popupTable_);
         RegisterOutGameCommonComponents(registry_);
+        RegisterOutGameCommonPopups(popupTable_);
         RegisterStartupComponents(registry_);
         RegisterLocalScenes(registry_);
         engine::ComponentRegistry::SetMain(&registry_);
@@ -245,6 +249,7 @@ class SceneFlowTest : public assettest::AssetCrateTest {
     KorvoAudioDefinition::AudioManager* audio_ = nullptr;
     AssetCrateManager* assets_ = nullptr;
     AndroidBackKeyManager* backKey_ = nullptr;
+    PopupTable popupTable_{registry_};
     PopupManager* popups_ = nullptr;
     LoadingSceneManager* overlay_ = nullptr;
     KorvoCriticalExceptionManager* hub_ = nullptr;

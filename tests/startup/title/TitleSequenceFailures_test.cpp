@@ -11,6 +11,7 @@
 #include "TitleSequenceFixture.h"
 #include "assets/AssetCratePath.h"
 #include "core/configuration/AssetCrateConfigContext.h"
+#include "core/singletons/Installed.h"
 #include "engine/assets/RemoteAssets.h"
 #include "engine/platform/FileUtil.h"
 #include "outgame/common/BulkDownloadPopup.h"
@@ -26,14 +27,8 @@ namespace fs = std::filesystem;
 
 class TitleSequenceFailureTest : public TitleSequenceTest {
   protected:
-    void SetUp() override {
-        TitleSequenceTest::SetUp();
-        TitleNeighbours::Set(&neighbours_);
-    }
-    void TearDown() override {
-        TitleNeighbours::Set(nullptr);
-        TitleSequenceTest::TearDown();
-    }
+    void SetUp() override { TitleSequenceTest::SetUp(); }
+    void TearDown() override { TitleSequenceTest::TearDown(); }
 
     // Frames until the sequence has ended, noting whether the loading overlay opened meanwhile.
     bool RunToEnd(const engine::Task<void>& sequence) {
@@ -87,6 +82,7 @@ class TitleSequenceFailureTest : public TitleSequenceTest {
     }
 
     RecordingNeighbours neighbours_;
+    Installed<ITitleNeighbours>::Scope neighboursInstall_{neighbours_};
     bool overlayOpened_ = false;
 };
 

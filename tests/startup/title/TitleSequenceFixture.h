@@ -27,6 +27,7 @@
 #include "core/configuration/MasterDataConfigContext.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "core/errors/KorvoCriticalExceptionHandler.h"
+#include "core/singletons/Installed.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/task/CompletionSource.h"
 #include "engine/timeline/TimelineComponents.h"
@@ -37,12 +38,12 @@
 #include "outgame/common/ApplicationInitializeFailedPopup.h"
 #include "outgame/common/InterruptionConfirmPopup.h"
 #include "outgame/ui/buttons/KorvoButton.h"
-#include "startup/title/TitleBackendNeighbours.h"
-#include "startup/title/TitleNeighbours.h"
-#include "startup/title/TitleScreenObject.h"
 #include "startup/popups/StartupPopupComponents.h"
 #include "startup/popups/StartupPopupNeighbours.h"
 #include "startup/popups/TermsOfServicePopup.h"
+#include "startup/title/TitleBackendNeighbours.h"
+#include "startup/title/TitleNeighbours.h"
+#include "startup/title/TitleScreenObject.h"
 
 namespace startuptest {
 
@@ -87,7 +88,7 @@ class TitleSequenceTest : public SceneFlowTest {
         SceneFlowTest::SetUp();
         if (std::getenv("KORVO_TEST_ECHO")) engine::Debug::SetEchoToStderr(true);
         engine::PlayerPrefs::ResetForTests();
-        RegisterStartupPopupComponents(registry_);
+        RegisterStartupPopups(popupTable_);
         engine::RegisterTimelineComponents(registry_);
         server_ =
             std::make_unique<testsupport::LocalServerProcess>(KORVO_SERVER_BINARY, "", serverArguments_);
@@ -108,7 +109,6 @@ class TitleSequenceTest : public SceneFlowTest {
         DeviceManager::Destroy();
         PlayerDataManager::Destroy();
         AuthAccessManager::Instance()->SetNetworkErrorPrompt(prompt_);
-        StartupPopupNeighbours::SetTermsBackend(&terms_);
         for (int i = 0; i < 20 && loader_->GetCurrentSceneName() != SceneLoader::SceneName::Title; ++i)
             Frame();
         Frame();
@@ -119,7 +119,6 @@ class TitleSequenceTest : public SceneFlowTest {
         ASSERT_TRUE(FramesUntil([this] { return title_->CanClickButton(); }));
     }
     void TearDown() override {
-        StartupPopupNeighbours::SetTermsBackend(nullptr);
         engine::PlayerLoop::ResetForTests();
         AuthAccessManager::Destroy();
         DeviceManager::Destroy();
@@ -162,6 +161,7 @@ class TitleSequenceTest : public SceneFlowTest {
     std::unique_ptr<testsupport::LocalServerProcess> server_;
     std::shared_ptr<GiveUpPrompt> prompt_ = std::make_shared<GiveUpPrompt>();
     FacadeTermsBackend terms_;
+    Installed<ITermsOfServiceBackend>::Scope termsInstall_{terms_};
     ServerAccessManager* facade_ = nullptr;
     TitleScreenObject* title_ = nullptr;
 };

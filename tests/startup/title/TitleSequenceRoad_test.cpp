@@ -13,12 +13,13 @@
 #include "assets/AssetCratePath.h"
 #include "audio/BuildInAudioManager.h"
 #include "core/configuration/AssetCrateConfigContext.h"
+#include "core/singletons/Installed.h"
 #include "engine/assets/RemoteAssets.h"
 #include "engine/platform/FileUtil.h"
 #include "outgame/common/BulkDownloadPopup.h"
 #include "outgame/common/CriticalErrorPopup.h"
-#include "startup/title/TitleNeighbours.h"
 #include "startup/popups/OpeningMoviePopup.h"
+#include "startup/title/TitleNeighbours.h"
 
 namespace {
 
@@ -54,14 +55,12 @@ class TitleSequenceRoadTest : public TitleSequenceTest {
         config_.contentDeliveryBaseUrl = server_->ContentUrl();
         ApplicationConfigManager::Instance()->SetConfigs(config_, config_);
         AssetCrateConfigContextProvider::Set(std::make_shared<AssetCrateConfigContext>());
-        TitleNeighbours::Set(&neighbours_);
         engine::SceneManager::MoveGameObjectToScene(
             engine::ObjectTemplate::Load("BuildInAudioManager").Instantiate(*audioRegistry_),
             engine::SceneManager::GetSceneByName("GameMain"));
         ASSERT_NE(BuildInAudioManager::Instance(), nullptr);
     }
     void TearDown() override {
-        TitleNeighbours::Set(nullptr);
         AssetCrateConfigContextProvider::Set(nullptr);
         engine::RemoteAssets::ResetForTests();
         AssetCratePath::ResetForTests();
@@ -112,6 +111,7 @@ class TitleSequenceRoadTest : public TitleSequenceTest {
     testsupport::TempDirectory bucket_;
     testsupport::TempDirectory tokens_;
     RecordingNeighbours neighbours_;
+    Installed<ITitleNeighbours>::Scope neighboursInstall_{neighbours_};
 };
 
 // The pending quest is ignored: a player who has not begun the tutorial is not offered a resume.
