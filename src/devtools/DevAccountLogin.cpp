@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "backend/core/AuthAccessManager.h"
-#include "backend/facade/ServerAccessManager.h"
 #include "backend/endpoints/LogIn.h"
+#include "backend/facade/ServerAccessManager.h"
 #include "engine/log/Debug.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "devtools/DevSprites.h"
 #include "assets/AssetCrateManager.h"
+#include "devtools/DevSprites.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "devtools/KitDemo.h"
 #include "assets/AssetCrateManager.h"
+#include "devtools/KitDemo.h"
 #include "engine/log/Debug.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/templates/ComponentRegistry.h"
