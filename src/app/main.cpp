@@ -243,7 +243,7 @@ int main(int argc, char** argv) {
     }
     engine::ComponentRegistry::SetMain(&Registry());
     static UiSoundPlayer uiSound;
-    UiSound::SetPlayer(&uiSound);
+    Installed<UiSound::IPlayer>::Set(uiSound);
 
     engine::SdlRenderDeviceParams deviceParams;
     deviceParams.width = kWindowWidth;
