@@ -57,7 +57,9 @@ format: deps
 format-check: deps
 	$(SOURCES) | xargs -0 clang-format --dry-run -Werror
 
-# Fails on an include of a library that the including folder does not link (scripts/check-layers.py).
+# Fails on a link or an include against the layer order of KORVO_SOURCE_FOLDERS, an include of a
+# library the including folder does not link, or a Layers block of docs/architecture.md that differs
+# from the list (scripts/check-layers.py).
 layer-check: configure-test
 	python3 scripts/check-layers.py $(BUILD_TEST)/korvo_layers.txt
 

@@ -1,7 +1,11 @@
 // Costs of the object layer on the real frame loop: a frame of many behaviours, destroying many
-// children of one parent, and re-activating one object among many behaviours.
+// children of one parent, re-activating one object among many behaviours, switching one sprite
+// object off and on among many active ones, and returning an object to a pool of many idle ones.
+// The last two time a small case and a large one in the same run and report their ratio
+// (`x_small`, 1 when the cost does not grow with the count).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 #include "engine/loop/Clock.h"
@@ -9,6 +13,8 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/DestroyQueue.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/ObjectPool.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 
 using namespace engine;
@@ -25,6 +31,12 @@ class Counter : public Behaviour {
   private:
     long* updates_;
 };
+
+using BenchClock = std::chrono::steady_clock;
+
+double NanosecondsPerItem(BenchClock::duration time, double items) {
+    return std::chrono::duration<double, std::nano>(time).count() / items;
+}
 
 ManualClock* FreshWorld() {
     ManualClock* clock = &PlayerLoop::ResetForTests();
@@ -108,3 +120,100 @@ void BM_FrameAfterReactivatingOneObject(benchmark::State& state) {
     PlayerLoop::ResetForTests();
 }
 BENCHMARK(BM_FrameAfterReactivatingOneObject)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// Active root objects with a sprite renderer each, started.
+void AddSpriteObjects(ManualClock* clock, long count, std::vector<GameObject*>& objects) {
+    for (long i = 0; i < count; ++i) {
+        objects.push_back(GameObject::Create("sprite"));
+        objects.back()->AddComponent<SpriteRenderer>();
+    }
+    Frame(clock);
+}
+
+// `rounds` times: one of the objects off and on again.
+BenchClock::duration ToggleRounds(GameObject* toggled, long rounds) {
+    const BenchClock::time_point start = BenchClock::now();
+    for (long i = 0; i < rounds; ++i) {
+        toggled->SetActive(false);
+        toggled->SetActive(true);
+    }
+    return BenchClock::now() - start;
+}
+
+}  // namespace
+
+// One sprite object switched off and on among 10 000 active ones; first among 10 (the baseline).
+void BM_ToggleAmongActive(benchmark::State& state) {
+    constexpr long kSmall = 10;
+    constexpr long kRounds = 16;
+    constexpr long kBaselineIterations = 10000;
+    ManualClock* clock = FreshWorld();
+    std::vector<GameObject*> objects;
+    AddSpriteObjects(clock, kSmall, objects);
+    GameObject* toggled = objects[kSmall / 2];
+    BenchClock::duration smallTime{};
+    for (long i = 0; i < kBaselineIterations; ++i)
+        smallTime += ToggleRounds(toggled, kRounds);
+    const double small = NanosecondsPerItem(smallTime, kBaselineIterations * kRounds);
+    AddSpriteObjects(clock, state.range(0) - kSmall, objects);
+    BenchClock::duration largeTime{};
+    for (auto _ : state)
+        largeTime += ToggleRounds(toggled, kRounds);
+    const double large = NanosecondsPerItem(largeTime, static_cast<double>(state.iterations() * kRounds));
+    state.counters["ns_small"] = small;
+    state.counters["ns_large"] = large;
+    state.counters["x_small"] = large / small;
+    PlayerLoop::ResetForTests();
+}
+BENCHMARK(BM_ToggleAmongActive)->Arg(10000);
+
+namespace {
+
+// A pool of engine objects with `idle` of them parked.
+struct ParkedPool {
+    explicit ParkedPool(long idle)
+        : pool([] { return GameObject::Create("pooled"); }, {}, {}, {}, true, static_cast<int>(idle),
+               static_cast<int>(idle) + 1) {
+        std::vector<GameObject*> out;
+        for (long i = 0; i < idle; ++i)
+            out.push_back(pool.Get());
+        for (GameObject* object : out)
+            pool.Release(object);
+    }
+    // `rounds` times: one object lent and returned.
+    BenchClock::duration Rounds(long rounds) {
+        const BenchClock::time_point start = BenchClock::now();
+        for (long i = 0; i < rounds; ++i)
+            pool.Release(pool.Get());
+        return BenchClock::now() - start;
+    }
+    ObjectPool<GameObject> pool;
+};
+
+}  // namespace
+
+// An object lent and returned (collection check on) to a pool of 1 024 idle objects, against one
+// of 64 in the same iteration.
+void BM_PoolRelease(benchmark::State& state) {
+    constexpr long kSmall = 64;
+    constexpr long kRounds = 64;
+    FreshWorld();
+    {
+        ParkedPool small(kSmall);
+        ParkedPool large(state.range(0));
+        BenchClock::duration smallTime{}, largeTime{};
+        for (auto _ : state) {
+            smallTime += small.Rounds(kRounds);
+            largeTime += large.Rounds(kRounds);
+        }
+        const double rounds = static_cast<double>(state.iterations() * kRounds);
+        state.counters["ns_small"] = NanosecondsPerItem(smallTime, rounds);
+        state.counters["ns_large"] = NanosecondsPerItem(largeTime, rounds);
+        state.counters["x_small"] =
+            NanosecondsPerItem(largeTime, rounds) / NanosecondsPerItem(smallTime, rounds);
+    }
+    PlayerLoop::ResetForTests();
+}
+BENCHMARK(BM_PoolRelease)->Arg(1024);

@@ -55,6 +55,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/SdlInput.h"
+#include "ingame/core/InGameDataAssets.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/popups/PopupComponents.h"
@@ -264,6 +265,7 @@ int main(int argc, char** argv) {
     }
     engine::AssetSystem::SetComponentRegistry(&Registry());
     KorvoAudioDefinition::InstallAudioClipLoader();
+    RegisterInGameDataAssets();
 
     InstallStopHandlers();
     ApplicationInitializer::Initialize();

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/assets/AssetLoadError.h"
+#include "engine/assets/DataAssetReaders.h"
 #include "engine/assets/SpriteAtlasTable.h"
 #include "engine/crypto/Digest.h"
 #include "engine/platform/FileUtil.h"
@@ -16,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<std::pair<std::string_view, engine::AssetType>, 8> kTypes = {{
+constexpr std::array<std::pair<std::string_view, engine::AssetType>, 9> kTypes = {{
     {".prefab", engine::AssetType::ObjectTemplate},
     {".png", engine::AssetType::Texture},
     {".spriteatlas", engine::AssetType::SpriteAtlas},
@@ -25,6 +27,7 @@ constexpr std::array<std::pair<std::string_view, engine::AssetType>, 8> kTypes =
     {".wav", engine::AssetType::AudioClip},
     {".ogg", engine::AssetType::AudioClip},
     {".mp3", engine::AssetType::AudioClip},
+    {".asset", engine::AssetType::DataAsset},
 }};
 
 std::optional<engine::AssetType> TypeOf(const std::string& path) {
@@ -123,6 +126,13 @@ engine::AssetCatalogue AssetPacker::Pack(const std::string& contentRoot,
         files.emplace(path, std::move(packed));
     }
     for (auto& [path, packed] : files) {
+        if (packed.entry.type == engine::AssetType::DataAsset) {
+            try {
+                packed.entry.dependencies = engine::DataAssetReaders::ListedDependencies(packed.bytes, path);
+            } catch (const engine::AssetLoadError& failure) {
+                throw std::runtime_error(failure.what());
+            }
+        }
         if (packed.entry.type != engine::AssetType::SpriteAtlas) continue;
         std::string texture;
         try {

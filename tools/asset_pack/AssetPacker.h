@@ -3,10 +3,10 @@
 // ones) belongs to the group whose folder holds it most closely (the first such group of the
 // table on a tie), takes its labels, and gets its type from its extension:
 //   .prefab ObjectTemplate  .png Texture  .spriteatlas SpriteAtlas  .stringtable StringTable
-//   .ostrel SceneTemplate   .wav .ogg .mp3 AudioClip
+//   .ostrel SceneTemplate   .wav .ogg .mp3 AudioClip  .asset DataAsset
 // Its address is its path under the folder, or, in a group that drops folder and extension, its
 // bare file name (after "<group name>/" in a group that prefixes its name). A sprite atlas depends
-// on the texture its table names, a file beside it.
+// on the texture its table names, a file beside it; a data asset on the addresses its file lists.
 #include <string>
 #include <vector>
 

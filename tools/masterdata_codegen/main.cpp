@@ -4,14 +4,21 @@
 //   <out>/masterdata/MasterDataLists.gen.h            the list field of every table and the load order
 //   <out>/masterdata/MasterDataListLookups.gen.h/.cpp the manager's list lookups
 //   <out>/masterdata/schema.sql                       CREATE TABLE statements for the sample database
+// and from content/masterdata/kinds.enums:
+//   <out>/masterdata/definitions/<Namespace><Enum>.gen.h  the enumeration and its EnumMembers
+//   <out>/masterdata/KindNames.gen.cpp                    the member lists (names and values)
 // A file is rewritten only when its content changes, so unchanged tables do not rebuild.
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -274,15 +281,113 @@ std::string SchemaSql(const std::vector<Table>& tables) {
     return o.str();
 }
 
+// One enumeration of kinds.enums: "enum <Namespace>::<Name>", then "<member> <value>" lines.
+struct KindEnum {
+    std::string space;  // the namespace, possibly nested (A::B)
+    std::string name;
+    std::vector<std::pair<std::string, long long>> members;
+};
+
+std::vector<KindEnum> ParseKinds(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) Fail(path, 0, "cannot open the kind enumerations");
+    std::vector<KindEnum> enums;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;)
+            w.push_back(s);
+        if (w.empty()) continue;
+        if (line[0] != ' ') {
+            const size_t split = w.size() == 2 ? w[1].rfind("::") : std::string::npos;
+            if (w[0] != "enum" || split == std::string::npos)
+                Fail(path, number, "expected: enum <Namespace>::<Enum>");
+            KindEnum e{w[1].substr(0, split), w[1].substr(split + 2), {}};
+            std::istringstream parts(e.space);
+            for (std::string part; std::getline(parts, part, ':');)
+                if (!part.empty() && !IsIdentifier(part)) Fail(path, number, "bad namespace " + e.space);
+            if (!IsIdentifier(e.name)) Fail(path, number, "bad enumeration name " + e.name);
+            for (const KindEnum& other : enums)
+                if (other.space == e.space && other.name == e.name)
+                    Fail(path, number, w[1] + " declared twice");
+            enums.push_back(std::move(e));
+            continue;
+        }
+        if (enums.empty()) Fail(path, number, "member before the first enum");
+        if (w.size() != 2 || !IsIdentifier(w[0])) Fail(path, number, "expected: <member> <value>");
+        long long value = 0;
+        try {
+            size_t used = 0;
+            value = std::stoll(w[1], &used);
+            if (used != w[1].size()) throw std::invalid_argument(w[1]);
+        } catch (const std::exception&) {
+            Fail(path, number, "bad value " + w[1]);
+        }
+        if (value < INT32_MIN || value > INT32_MAX) Fail(path, number, "value out of int range: " + w[1]);
+        KindEnum& e = enums.back();
+        for (const auto& [name, v] : e.members) {
+            if (name == w[0]) Fail(path, number, "member declared twice: " + w[0]);
+            if (v == value) Fail(path, number, w[0] + " has the value of " + name);
+        }
+        e.members.emplace_back(w[0], value);
+    }
+    for (const KindEnum& e : enums)
+        if (e.members.empty()) Fail(path, number, e.space + "::" + e.name + " has no members");
+    return enums;
+}
+
+std::string FileStem(const KindEnum& e) {
+    std::string stem;
+    for (char c : e.space)
+        if (c != ':') stem += c;
+    return stem + e.name;
+}
+
+constexpr const char* kKindsGenerated = "// Generated from content/masterdata/kinds.enums; do not edit.\n";
+
+std::string KindHeader(const KindEnum& e) {
+    std::ostringstream o;
+    o << kKindsGenerated << "#pragma once\n#include <span>\n\n#include \"core/utility/EnumExtensions.h\"\n\n"
+      << "namespace " << e.space << " {\n\nenum class " << e.name << " : int {\n";
+    for (const auto& [name, value] : e.members)
+        o << "    " << name << " = " << value << ",\n";
+    o << "};\n\n}  // namespace " << e.space << "\n\n"
+      << "// The " << e.members.size() << " members in declaration order, by name (NameOf).\n"
+      << "template <>\nstruct EnumMembers<" << e.space << "::" << e.name << "> {\n"
+      << "    static std::span<const EnumMember<" << e.space << "::" << e.name << ">> List();\n};\n";
+    return o.str();
+}
+
+std::string KindNamesSource(const std::vector<KindEnum>& enums) {
+    std::ostringstream o;
+    o << kKindsGenerated;
+    for (const KindEnum& e : enums)
+        o << "#include \"masterdata/definitions/" << FileStem(e) << ".gen.h\"\n";
+    for (const KindEnum& e : enums) {
+        const std::string type = e.space + "::" + e.name;
+        o << "\nstd::span<const EnumMember<" << type << ">> EnumMembers<" << type << ">::List() {\n"
+          << "    using E = " << type << ";\n    static constexpr EnumMember<E> members[] = {\n";
+        for (const auto& [name, value] : e.members)
+            o << "        {E::" << name << ", \"" << name << "\"},\n";
+        o << "    };\n    return members;\n}\n";
+    }
+    return o.str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: masterdata_codegen <schema.tables> <output dir>\n";
+    if (argc != 4) {
+        std::cerr << "usage: masterdata_codegen <schema.tables> <kinds.enums> <output dir>\n";
         return 2;
     }
     const std::vector<Table> tables = Parse(argv[1]);
-    const fs::path out = fs::path(argv[2]) / "masterdata";
+    const std::vector<KindEnum> kinds = ParseKinds(argv[2]);
+    const fs::path out = fs::path(argv[3]) / "masterdata";
     for (const Table& t : tables)
         WriteIfChanged(out / "columns" / (t.rowClass + "Columns.gen.h"), ColumnsHeader(t));
     WriteIfChanged(out / "TableSchemas.gen.cpp", SchemasSource(tables));
@@ -290,5 +395,8 @@ int main(int argc, char** argv) {
     WriteIfChanged(out / "MasterDataListLookups.gen.h", LookupsHeader(tables));
     WriteIfChanged(out / "MasterDataListLookups.gen.cpp", LookupsSource(tables));
     WriteIfChanged(out / "schema.sql", SchemaSql(tables));
+    for (const KindEnum& e : kinds)
+        WriteIfChanged(out / "definitions" / (FileStem(e) + ".gen.h"), KindHeader(e));
+    WriteIfChanged(out / "KindNames.gen.cpp", KindNamesSource(kinds));
     return 0;
 }

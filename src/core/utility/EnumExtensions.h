@@ -6,7 +6,8 @@
 //       static std::span<const EnumMember<Fruit>> List();  // defined in a .cpp
 //   };
 //
-// Each entry names its member letter for letter and may carry a display description.
+// Each entry names its member letter for letter and may carry a display description. The kind
+// enumerations of master data get theirs generated (content/masterdata/kinds.enums).
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,3 +53,12 @@ class EnumExtensions {
         return nullptr;
     }
 };
+
+// The member's name, or for a value that is no member its number: what errors, logs and sweeps
+// print for a kind ("Kettle", not 38).
+template <ListedEnum E>
+std::string NameOf(E value) {
+    const std::string_view name = EnumExtensions::GetName(value);
+    if (name.empty()) return std::to_string(static_cast<std::underlying_type_t<E>>(value));
+    return std::string(name);
+}

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/assets/CatalogueHash.h"
+#include "engine/assets/DependencyHash.h"
 #include "engine/platform/FileUtil.h"
 
 namespace engine {
@@ -98,8 +99,8 @@ std::vector<std::string> ReadNames(const json& entry, const char* key, const std
 AssetEntry ReadEntry(const json& node, std::size_t index, const std::string& sourceName) {
     std::string where = sourceName + ", entry " + std::to_string(index);
     if (!node.is_object()) throw AssetCatalogueError(where + " is not an object");
-    static const std::set<std::string, std::less<>> kKeys = {"address",      "type", "file",  "labels",
-                                                             "dependencies", "size", "sha256"};
+    static const std::set<std::string, std::less<>> kKeys = {
+        "address", "type", "file", "labels", "dependencies", "size", "sha256", "dependencyHash"};
     for (const auto& item : node.items())
         if (!kKeys.count(item.key()))
             throw AssetCatalogueError(where + ": unknown key " + Quoted(item.key()));
@@ -120,6 +121,11 @@ AssetEntry ReadEntry(const json& node, std::size_t index, const std::string& sou
     entry.size = node["size"].get<std::uint64_t>();
     entry.labels = ReadNames(node, "labels", where);
     entry.dependencies = ReadNames(node, "dependencies", where);
+    if (node.contains("dependencyHash")) {
+        if (!node["dependencyHash"].is_string())
+            throw AssetCatalogueError(where + ": \"dependencyHash\" must be a text");
+        entry.dependencyHash = node["dependencyHash"].get<std::string>();
+    }
     return entry;
 }
 
@@ -148,11 +154,17 @@ AssetCatalogue::AssetCatalogue(std::vector<AssetEntry> entries) : entries_(std::
             holders.push_back(i);
         }
     }
-    for (const AssetEntry& entry : entries_) {
+    for (AssetEntry& entry : entries_) {
         for (const std::string& dependency : entry.dependencies)
             if (!byAddress_.count(dependency))
                 throw AssetCatalogueError("Asset " + Quoted(entry.address) + " depends on " +
                                           Quoted(dependency) + ", which the catalogue does not list");
+        std::string hash = DependencyHash(entry.dependencies);
+        if (!entry.dependencyHash.empty() && entry.dependencyHash != hash)
+            throw AssetCatalogueError("Asset " + Quoted(entry.address) +
+                                      ": \"dependencyHash\" is not the hash of its dependencies; rebuild the "
+                                      "catalogue with the content packer");
+        entry.dependencyHash = std::move(hash);
     }
     for (const auto& [label, holders] : byLabel_)
         if (byAddress_.count(label))
@@ -201,6 +213,7 @@ std::string AssetCatalogue::ToJson() const {
         json node = {{"address", entry.address}, {"type", AssetTypeName(entry.type)},  {"file", entry.file},
                      {"labels", entry.labels},   {"dependencies", entry.dependencies}, {"size", entry.size},
                      {"sha256", entry.sha256}};
+        if (!entry.dependencyHash.empty()) node["dependencyHash"] = entry.dependencyHash;
         list.push_back(std::move(node));
     }
     return json{{"version", kVersion}, {"entries", std::move(list)}}.dump(2) + "\n";

@@ -7,12 +7,15 @@
 //                 "file": "Assets/ProjectAssets/Images/Atlas/OutGameCommon.spriteatlas",
 //                 "labels": ["Atlas", "BulkDownload"],
 //                 "dependencies": ["Assets/ProjectAssets/Images/Atlas/OutGameCommon.png"],
-//                 "size": 412, "sha256": "<64 lower-case hexadecimal digits>"}]}
+//                 "size": 412, "sha256": "<64 lower-case hexadecimal digits>",
+//                 "dependencyHash": "<64 lower-case hexadecimal digits>"}]}
 // "file" is the content's path under its provider's root; "size" and "sha256" are those of that
 // file. A catalogue is checked whole when it is made: addresses are unique and free of control
 // characters, labels never equal an address, files are relative paths that stay under the root,
 // dependencies name addresses of the catalogue and form no cycle nor a chain deeper than
-// kMaxDependencyDepth, and no entry has an unknown key.
+// kMaxDependencyDepth, and no entry has an unknown key. "dependencyHash" is the DependencyHash of
+// the entry's dependencies (absent without any): made for an entry that lacks it, refused when it
+// does not match.
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -37,6 +40,7 @@ struct AssetEntry {
     std::vector<std::string> dependencies;
     std::uint64_t size = 0;
     std::string sha256;
+    std::string dependencyHash;
 };
 
 class AssetCatalogue {

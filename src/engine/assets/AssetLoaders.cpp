@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/assets/AssetLoadError.h"
+#include "engine/assets/DataAssetReaders.h"
 #include "engine/assets/SpriteAtlasTable.h"
 #include "engine/localization/StringTable.h"
 #include "engine/render/RenderServer.h"
@@ -69,18 +70,24 @@ std::shared_ptr<void> LoadSceneTemplate(const ResourceLocation& location, std::s
     return std::make_shared<SceneTemplate>(SceneTemplate::Parse(AssetName(location.address), bytes));
 }
 
+std::shared_ptr<void> LoadDataAsset(const ResourceLocation& location, std::string bytes,
+                                    const std::vector<std::shared_ptr<void>>& dependencies) {
+    return DataAssetReaders::Read(location, bytes, dependencies);
+}
+
 struct BuiltIn {
     AssetType type;
     AssetLoader loader;
 };
 
-const std::array<BuiltIn, 5>& BuiltIns() {
-    static const std::array<BuiltIn, 5> loaders = {{
+const std::array<BuiltIn, 6>& BuiltIns() {
+    static const std::array<BuiltIn, 6> loaders = {{
         {AssetType::ObjectTemplate, LoadObjectTemplate},
         {AssetType::Texture, LoadTexture},
         {AssetType::SpriteAtlas, LoadSpriteAtlas},
         {AssetType::StringTable, LoadStringTable},
         {AssetType::SceneTemplate, LoadSceneTemplate},
+        {AssetType::DataAsset, LoadDataAsset},
     }};
     return loaders;
 }

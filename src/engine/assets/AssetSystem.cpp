@@ -294,6 +294,11 @@ void AssetSystem::SetComponentRegistry(const ComponentRegistry* registry) {
     Current()->registry = registry;
 }
 
+void AssetSystem::FailDataAssetType(const std::string& address) {
+    throw AssetLoadError("The data asset " + Quoted(address) +
+                         " is of another data type than the one asked for");
+}
+
 void AssetSystem::InstallLoader(AssetType type, AssetLoader loader) {
     Current()->installedLoaders[type] = std::move(loader);
 }

@@ -22,6 +22,7 @@
 #include "engine/assets/AssetList.h"
 #include "engine/assets/AssetLoaders.h"
 #include "engine/assets/AssetProvider.h"
+#include "engine/assets/DataAsset.h"
 #include "engine/assets/ResourceLocation.h"
 #include "engine/assets/SceneInstance.h"
 
@@ -99,18 +100,31 @@ class AssetSystem {
     using ResultMaker = std::any (*)(const std::vector<std::shared_ptr<void>>& objects,
                                      const std::vector<std::string>& addresses);
 
+    // The loaded object as T; a data asset of another data type fails the load.
+    template <class T>
+    static std::shared_ptr<T> As(const std::shared_ptr<void>& object, const std::string& address) {
+        if constexpr (std::is_base_of_v<DataAsset, T>) {
+            auto typed = std::dynamic_pointer_cast<T>(std::static_pointer_cast<DataAsset>(object));
+            if (!typed) FailDataAssetType(address);
+            return typed;
+        } else {
+            return std::static_pointer_cast<T>(object);
+        }
+    }
+    [[noreturn]] static void FailDataAssetType(const std::string& address);
+
     template <class T>
     static std::any SingleResult(const std::vector<std::shared_ptr<void>>& objects,
-                                 const std::vector<std::string>&) {
-        return std::static_pointer_cast<T>(objects.front());
+                                 const std::vector<std::string>& addresses) {
+        return As<T>(objects.front(), addresses.front());
     }
     template <class T>
     static std::any ListResult(const std::vector<std::shared_ptr<void>>& objects,
                                const std::vector<std::string>& addresses) {
         AssetList<T> list;
         list.assets.reserve(objects.size());
-        for (const auto& object : objects)
-            list.assets.push_back(std::static_pointer_cast<T>(object));
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            list.assets.push_back(As<T>(objects[i], addresses[i]));
         list.addresses = addresses;
         return list;
     }

@@ -7,13 +7,14 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::pair<AssetType, std::string_view>, 6> kNames = {{
+constexpr std::array<std::pair<AssetType, std::string_view>, 7> kNames = {{
     {AssetType::ObjectTemplate, "ObjectTemplate"},
     {AssetType::Texture, "Texture"},
     {AssetType::SpriteAtlas, "SpriteAtlas"},
     {AssetType::StringTable, "StringTable"},
     {AssetType::SceneTemplate, "SceneTemplate"},
     {AssetType::AudioClip, "AudioClip"},
+    {AssetType::DataAsset, "DataAsset"},
 }};
 
 }  // namespace

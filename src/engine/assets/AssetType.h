@@ -13,6 +13,7 @@ enum class AssetType {
     StringTable,     // engine::StringTable (JSON)
     SceneTemplate,   // engine::SceneTemplate (JSON), loaded as a scene
     AudioClip,       // encoded audio; loaded once the audio module installs its loader
+    DataAsset,       // a class derived from engine::DataAsset (JSON, read by the reader of its type)
 };
 
 std::string_view AssetTypeName(AssetType type);

@@ -125,10 +125,10 @@ Task<std::string> FetchCatalogue(std::shared_ptr<RemoteState> state, std::string
     co_return text;
 }
 
-// Every remote location of the key, dependencies included, each once.
-ResourceLocationList RemoteLocations(const RemoteState& state, const std::string& key) {
-    const ResourceLocationList found = AssetSystem::Locate({key}, std::nullopt);
-    if (found.empty()) throw AssetLoadError("No asset is listed under '" + key + "'");
+// Every remote location among the given ones and their dependencies, each once.
+ResourceLocationList RemoteLocations(const RemoteState& state, const ResourceLocationList& found) {
+    for (const auto& location : found)
+        if (!location) throw AssetLoadError("A dependency download was given an empty location");
     ResourceLocationList remote;
     std::set<const ResourceLocation*> seen;
     std::vector<std::shared_ptr<const ResourceLocation>> open(found.begin(), found.end());
@@ -142,11 +142,37 @@ ResourceLocationList RemoteLocations(const RemoteState& state, const std::string
     return remote;
 }
 
+// The same for the locations of the key.
+ResourceLocationList RemoteLocations(const RemoteState& state, const std::string& key) {
+    const ResourceLocationList found = AssetSystem::Locate({key}, std::nullopt);
+    if (found.empty()) throw AssetLoadError("No asset is listed under '" + key + "'");
+    return RemoteLocations(state, found);
+}
+
 RemoteState& Initialized() {
     RemoteState& state = Configured();
     if (state.catalogueHash.empty())
         throw RemoteCatalogueError("The remote catalogue is not in yet (RemoteAssets::InitializeAsync)");
     return state;
+}
+
+// Fetches the locations' remote files that the cache lacks.
+template <class Locations>
+ContentDownload DownloadRemote(const Locations& locations) {
+    try {
+        const RemoteState& state = Initialized();
+        std::vector<std::shared_ptr<ContentFetch>> fetches;
+        std::uint64_t total = 0;
+        for (const auto& location : RemoteLocations(state, locations)) {
+            if (std::shared_ptr<ContentFetch> fetch = state.provider->Fetch(location)) {
+                total += location->size;
+                fetches.push_back(std::move(fetch));
+            }
+        }
+        return ContentDownload(state.provider, std::move(fetches), total);
+    } catch (...) {
+        return ContentDownload::Failed(std::current_exception());
+    }
 }
 
 }  // namespace
@@ -233,20 +259,11 @@ std::uint64_t RemoteAssets::GetDownloadSize(const std::string& key) {
 }
 
 ContentDownload RemoteAssets::DownloadDependencies(const std::string& key) {
-    try {
-        const RemoteState& state = Initialized();
-        std::vector<std::shared_ptr<ContentFetch>> fetches;
-        std::uint64_t total = 0;
-        for (const auto& location : RemoteLocations(state, key)) {
-            if (std::shared_ptr<ContentFetch> fetch = state.provider->Fetch(location)) {
-                total += location->size;
-                fetches.push_back(std::move(fetch));
-            }
-        }
-        return ContentDownload(state.provider, std::move(fetches), total);
-    } catch (...) {
-        return ContentDownload::Failed(std::current_exception());
-    }
+    return DownloadRemote(key);
+}
+
+ContentDownload RemoteAssets::DownloadDependencies(const ResourceLocationList& locations) {
+    return DownloadRemote(locations);
 }
 
 void RemoteAssets::ClearDependencyCache(const std::string& key) {

@@ -69,6 +69,9 @@ class RemoteAssets {
     static std::uint64_t GetDownloadSize(const std::string& key);
     // Fetches those files into the cache; a failed download when the key names nothing.
     static ContentDownload DownloadDependencies(const std::string& key);
+    // The same for the given locations (of any catalogues; those that are not remote, and their
+    // dependencies that are not, need nothing); an empty location fails the download.
+    static ContentDownload DownloadDependencies(const ResourceLocationList& locations);
     // Removes the key's cached files.
     static void ClearDependencyCache(const std::string& key);
     // Removes every cached content file (the cached catalogue stays).

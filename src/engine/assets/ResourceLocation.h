@@ -19,6 +19,8 @@ struct ResourceLocation {
     std::string file;
     std::uint64_t size = 0;
     std::string sha256;
+    // DependencyHash of the dependencies' addresses (empty without any).
+    std::string dependencyHash;
     std::vector<std::shared_ptr<const ResourceLocation>> dependencies;
     std::shared_ptr<AssetProvider> provider;
 };

@@ -34,6 +34,7 @@ std::shared_ptr<const ResourceLocation> Build(const AssetCatalogue& catalogue, c
         location->file = entry.file;
         location->size = entry.size;
         location->sha256 = entry.sha256;
+        location->dependencyHash = entry.dependencyHash;
         location->provider = provider;
         for (const std::string& dependency : entry.dependencies)
             location->dependencies.push_back(built.find(dependency)->second);

@@ -4,11 +4,11 @@
 // Get lends an idle object (the last one returned first) or, when none is idle, a new one from
 // the create step; then runs on-get. It never refuses for lack of objects: maxSize bounds the
 // idle objects kept, not the objects out. A create step that returns nullptr lends nothing.
-// Release with the collection check refuses, with an error, an object already idle in the pool;
-// otherwise it runs on-release, then keeps the object idle while fewer than maxSize are, else runs
-// on-destroy on it. (Without the check a second return runs on-release again; an engine object is
-// still lent once, a plain one twice.) Clear (the pool's dispose) runs on-destroy on every idle
-// object and forgets them; objects out stay where they are and may still be returned.
+// Release with the collection check refuses, with an error, an object already idle in the pool (a
+// constant-time look-up); otherwise it runs on-release, then keeps the object idle while fewer than maxSize
+// are, else runs on-destroy on it. (Without the check a second return runs on-release again; an engine object
+// is still lent once, a plain one twice.) Clear (the pool's dispose) runs on-destroy on every idle object and
+// forgets them; objects out stay where they are and may still be returned.
 //
 // The pool owns nothing: its objects belong to their scene (or to whatever the create step gave
 // them to), and on-destroy disposes of the ones it lets go. Its destructor forgets the idle
@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,7 @@ class ObjectPool {
         while (!element && !idle_.empty()) {
             const Parked parked = idle_.back();
             idle_.pop_back();
+            Unmark(parked);
             if (IsLendable(parked)) element = parked.element;
         }
         if (!element) element = create_ ? create_() : nullptr;
@@ -88,6 +90,7 @@ class ObjectPool {
         if (static_cast<int>(idle_.size()) >= maxSize_) DropGone();
         if (static_cast<int>(idle_.size()) < maxSize_) {
             idle_.push_back(Parked{element, object, object ? object->handle() : HandleId{}});
+            if (collectionCheck_) idleMarks_[element] = idle_.back();
         } else if (onDestroy_) {
             onDestroy_(element);
         }
@@ -96,6 +99,7 @@ class ObjectPool {
     void Clear() {
         std::vector<Parked> parked;
         parked.swap(idle_);
+        idleMarks_.clear();
         for (const Parked& p : parked)
             if (onDestroy_ && IsLendable(p)) onDestroy_(p.element);
     }
@@ -131,23 +135,24 @@ class ObjectPool {
         return IsStillThere(p) && (!p.object || poolcheck::IsUsable(*p.object));
     }
 
-    // Whether element is idle here; entries whose object has gone (its address may be in use by
-    // a new object) are dropped on the way.
-    bool HoldsIdle(T* element) {
-        for (auto it = idle_.begin(); it != idle_.end();) {
-            if (it->element != element) {
-                ++it;
-            } else if (IsStillThere(*it)) {
-                return true;
-            } else {
-                it = idle_.erase(it);
-            }
-        }
-        return false;
+    // Whether element is idle here (an entry whose object has gone does not count: its address
+    // may be in use by a new object). Constant time.
+    bool HoldsIdle(T* element) const {
+        const auto found = idleMarks_.find(element);
+        return found != idleMarks_.end() && IsStillThere(found->second);
+    }
+    // Forgets the mark of an entry that leaves the idle list (unless a newer entry holds it).
+    void Unmark(const Parked& p) {
+        const auto found = idleMarks_.find(p.element);
+        if (found != idleMarks_.end() && found->second.handle == p.handle) idleMarks_.erase(found);
     }
 
     void DropGone() {
-        std::erase_if(idle_, [](const Parked& p) { return !IsLendable(p); });
+        std::erase_if(idle_, [this](const Parked& p) {
+            if (IsLendable(p)) return false;
+            Unmark(p);
+            return true;
+        });
     }
 
     CreateFunc create_;
@@ -157,6 +162,8 @@ class ObjectPool {
     bool collectionCheck_;
     int maxSize_;
     std::vector<Parked> idle_;
+    // With the collection check: the latest idle entry of each element.
+    std::unordered_map<T*, Parked> idleMarks_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // CallbackList<Args...>: an ordered list of callbacks, called in the order they were added.
-// Observers add their own callback and remove it by the id Add returned; reading the list gives
+// Observers add their own callback and remove it by the id Add returned (in constant time, so a
+// list of many observers loses one cheaply); reading the list gives
 // its entries, assigning a list of entries replaces every callback at once (ids are unique in the
 // process, so entries read from one list keep their ids in another).
 //
@@ -18,8 +19,11 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <iterator>
+#include <list>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -67,24 +71,27 @@ class CallbackList {
         return id;
     }
 
-    // Removes the callback with this id; false when the list does not hold it.
+    // Removes the callback with this id (the first one added, should an assignment have given
+    // the id twice); false when the list does not hold it. Constant time.
     bool Remove(HandlerId id) {
         if (!state_) return false;
-        for (std::size_t i = 0; i < state_->nodes.size(); ++i) {
-            Node& node = *state_->nodes[i];
-            if (node.id != id || node.removed) continue;
-            Drop(i);
-            return true;
-        }
-        return false;
+        auto found = state_->byId.find(id);
+        if (found == state_->byId.end()) return false;
+        const NodeIt node = found->second.first;
+        if (node->sameIdNext == state_->nodes.end())
+            state_->byId.erase(found);
+        else
+            found->second.first = node->sameIdNext;
+        Drop(node);
+        return true;
     }
 
     // The current entries.
     HandlerList Handlers() const {
         HandlerList list;
         if (!state_) return list;
-        for (const auto& node : state_->nodes)
-            if (!node->removed) list.emplace_back(node->id, node->handler);
+        for (const Node& node : state_->nodes)
+            if (!node.removed) list.emplace_back(node.id, node.handler);
         return list;
     }
 
@@ -101,8 +108,12 @@ class CallbackList {
 
     void Clear() {
         if (!state_) return;
-        for (std::size_t i = state_->nodes.size(); i-- > 0;)
-            if (!state_->nodes[i]->removed) Drop(i);
+        state_->byId.clear();
+        for (NodeIt node = state_->nodes.begin(); node != state_->nodes.end();) {
+            const NodeIt next = std::next(node);
+            if (!node->removed) Drop(node);
+            node = next;
+        }
     }
 
     std::size_t Count() const { return state_ ? state_->live : 0; }
@@ -115,13 +126,25 @@ class CallbackList {
     void InvokeOrThrow(const Args&... args) const { Run<true>(args...); }
 
   private:
+    struct Node;
+    using NodeIt = typename std::list<Node>::iterator;
     struct Node {
         HandlerId id;
         Handler handler;
         bool removed = false;
+        // The next live node with the same id (the list's end when none).
+        NodeIt sameIdNext;
+    };
+    // The first and last live node of one id.
+    struct SameId {
+        NodeIt first;
+        NodeIt last;
     };
     struct State {
-        std::vector<std::unique_ptr<Node>> nodes;
+        std::list<Node> nodes;
+        std::unordered_map<HandlerId, SameId> byId;
+        // Nodes removed during a notification, erased when the last walk ends.
+        std::vector<NodeIt> dropped;
         std::size_t live = 0;
         int running = 0;
     };
@@ -133,17 +156,26 @@ class CallbackList {
 
     void Append(HandlerId id, Handler handler) {
         if (!state_) state_ = std::make_shared<State>();
-        state_->nodes.push_back(std::make_unique<Node>(Node{id, std::move(handler)}));
-        ++state_->live;
+        State& state = *state_;
+        const NodeIt node =
+            state.nodes.insert(state.nodes.end(), Node{id, std::move(handler), false, state.nodes.end()});
+        auto [same, added] = state.byId.try_emplace(id, SameId{node, node});
+        if (!added) {
+            same->second.last->sameIdNext = node;
+            same->second.last = node;
+        }
+        ++state.live;
     }
 
-    // Removes node i now, or marks it while a notification walks the nodes.
-    void Drop(std::size_t i) {
+    // Removes the node now, or marks it while a notification walks the nodes.
+    void Drop(NodeIt node) {
         --state_->live;
-        if (state_->running > 0)
-            state_->nodes[i]->removed = true;
-        else
-            state_->nodes.erase(state_->nodes.begin() + static_cast<std::ptrdiff_t>(i));
+        if (state_->running > 0) {
+            node->removed = true;
+            state_->dropped.push_back(node);
+        } else {
+            state_->nodes.erase(node);
+        }
     }
 
     template <bool Rethrow>
@@ -155,24 +187,27 @@ class CallbackList {
             State& state;
             explicit Walk(State& s) : state(s) { ++state.running; }
             ~Walk() {
-                if (--state.running == 0)
-                    std::erase_if(state.nodes,
-                                  [](const std::unique_ptr<Node>& node) { return node->removed; });
+                if (--state.running > 0) return;
+                for (NodeIt node : state.dropped)
+                    state.nodes.erase(node);
+                state.dropped.clear();
             }
         } walk(*state);
-        const std::size_t count = state->nodes.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Node* node = state->nodes[i].get();
-            if (node->removed) continue;
-            if constexpr (Rethrow) {
-                node->handler(args...);
-            } else {
-                try {
+        // Nodes added meanwhile come after `last`; removed ones stay in place until the walk ends.
+        const NodeIt last = std::prev(state->nodes.end());
+        for (NodeIt node = state->nodes.begin();; ++node) {
+            if (!node->removed) {
+                if constexpr (Rethrow) {
                     node->handler(args...);
-                } catch (...) {
-                    Debug::LogException(std::current_exception());
+                } else {
+                    try {
+                        node->handler(args...);
+                    } catch (...) {
+                        Debug::LogException(std::current_exception());
+                    }
                 }
             }
+            if (node == last) break;
         }
     }
 

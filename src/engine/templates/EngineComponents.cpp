@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/Physics2DComponents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
@@ -127,6 +128,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
         "ToggleGroup", ComponentFields<ToggleGroup>().Property("allowSwitchOff", &ToggleGroup::allowSwitchOff,
                                                                &ToggleGroup::SetAllowSwitchOff));
     registry.Register<Toggle>("Toggle", ToggleFields());
+    RegisterPhysics2DComponents(registry);
 }
 
 ComponentFields<Toggle> ToggleFields() {

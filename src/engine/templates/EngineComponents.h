@@ -1,7 +1,8 @@
 #pragma once
 // Registers the engine's own component types for templates and clones: Transform, RectTransform,
 // Camera, SpriteRenderer, Canvas, CanvasGroup, GraphicRaycaster, Image, Text, EventTrigger,
-// ToggleGroup, Toggle, AudioSource. ToggleFields are the toggle's fields, for types derived from it.
+// ToggleGroup, Toggle, AudioSource, and the 2D physics components (Physics2DComponents.h).
+// ToggleFields are the toggle's fields, for types derived from it.
 #include "engine/templates/ComponentFields.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include "audio/ActionPauseSource.h"
 #include "engine/loop/Time.h"
+#include "ingame/core/ManagerHolder.h"
 
 namespace {
 constexpr float kSecondsPerFrameUnit = 0.016666668f;
@@ -9,6 +10,7 @@ constexpr float kSecondsPerFrameUnit = 0.016666668f;
 
 void GameManager::Awake() {
     if (!CheckInstance()) return;
+    ManagerHolder::Fill(this);
     KorvoAudioDefinition::ActionPauseSource::Register(this, [this] { return IsActionPause(); });
 }
 

@@ -2,24 +2,24 @@
 
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioManager.h"
-#include "ingame/core/GameManager.h"
 #include "masterdata/MasterDataManager.h"
 
-ManagerHolder::ManagerHolder()
-    : masterDataManager_(::MasterDataManager::Instance()),
-      assetCrateManager_(::AssetCrateManager::Instance()),
-      audioManager_(KorvoAudioDefinition::AudioManager::Instance()),
-      gameManager_(::GameManager::Instance()) {}
+namespace {
 
-::MasterDataManager* ManagerHolder::MasterDataManager() const {
-    return masterDataManager_.Get();
+// The slots the in-game managers filled; the holders copy them.
+std::array<engine::ObjectRef<engine::Component>, ManagerHolder::kNumManagers>& FilledSlots() {
+    static std::array<engine::ObjectRef<engine::Component>, ManagerHolder::kNumManagers> slots;
+    return slots;
 }
-::AssetCrateManager* ManagerHolder::AssetCrateManager() const {
-    return assetCrateManager_.Get();
+
+}  // namespace
+
+ManagerHolder::ManagerHolder() : slots_(FilledSlots()) {
+    slots_[static_cast<int>(ManagerId::MasterDataManager)] = ::MasterDataManager::Instance();
+    slots_[static_cast<int>(ManagerId::AssetCrateManager)] = ::AssetCrateManager::Instance();
+    slots_[static_cast<int>(ManagerId::AudioManager)] = KorvoAudioDefinition::AudioManager::Instance();
 }
-KorvoAudioDefinition::AudioManager* ManagerHolder::AudioManager() const {
-    return audioManager_.Get();
-}
-::GameManager* ManagerHolder::GameManager() const {
-    return gameManager_.Get();
+
+void ManagerHolder::FillSlot(ManagerId id, engine::Component* manager) {
+    FilledSlots()[static_cast<int>(id)] = manager;
 }

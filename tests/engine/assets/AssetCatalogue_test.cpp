@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "TempDirectory.h"
+#include "engine/assets/DependencyHash.h"
+#include "engine/assets/ResourceLocator.h"
 #include "engine/platform/FileUtil.h"
 
 using namespace engine;
@@ -162,6 +164,43 @@ TEST(AssetCatalogueTest, CatalogueRulesHoldForEntriesMadeInCodeToo) {
     // A diamond is no cycle.
     EXPECT_NO_THROW(AssetCatalogue({MakeEntry("A", {}, {"B", "C"}), MakeEntry("B", {}, {"D"}),
                                     MakeEntry("C", {}, {"D"}), MakeEntry("D")}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AssetCatalogueTest, TheDependencyHashIsTheHashOfTheSortedSetOfDependencyAddresses) {
+    // One catalogue: a, b and c depend on nothing; the others on sets of them.
+    const AssetCatalogue catalogue({MakeEntry("a"), MakeEntry("b"), MakeEntry("c"),
+                                    MakeEntry("ab", {}, {"a", "b"}), MakeEntry("ba", {}, {"b", "a"}),
+                                    MakeEntry("abc", {}, {"a", "b", "c"}), MakeEntry("ac", {}, {"a", "c"}),
+                                    MakeEntry("none")});
+    const auto hash = [&](const char* address) { return catalogue.Find(address)->dependencyHash; };
+    EXPECT_EQ(hash("ab"), hash("ba")) << "a set in another order";
+    EXPECT_EQ(hash("ab").size(), 64u);
+    EXPECT_NE(hash("ab"), hash("abc")) << "a larger set";
+    EXPECT_NE(hash("ab"), hash("ac")) << "another set of the same size";
+    EXPECT_EQ(hash("none"), "") << "no dependencies";
+    EXPECT_EQ(DependencyHash({"b", "a"}), hash("ab"));
+
+    // The packer's catalogue carries the hashes; a read one keeps them and the locations get them.
+    const AssetCatalogue read = AssetCatalogue::Parse(catalogue.ToJson(), "round trip");
+    EXPECT_EQ(read.Find("ab")->dependencyHash, hash("ab"));
+    EXPECT_EQ(nlohmann::json::parse(catalogue.ToJson())["entries"][3]["dependencyHash"], hash("ab"));
+    EXPECT_FALSE(nlohmann::json::parse(catalogue.ToJson())["entries"][0].contains("dependencyHash"));
+    const ResourceLocator locator(catalogue, nullptr);
+    EXPECT_EQ(locator.Find("ba")->dependencyHash, hash("ab"));
+    EXPECT_EQ(locator.Find("a")->dependencyHash, "");
+}
+
+TEST(AssetCatalogueTest, ADependencyHashThatDoesNotMatchItsDependenciesIsRefused) {
+    AssetEntry stale = MakeEntry("ab", {}, {"a", "b"});
+    stale.dependencyHash = DependencyHash({"a"});
+    EXPECT_THROW(AssetCatalogue({MakeEntry("a"), MakeEntry("b"), stale}), AssetCatalogueError);
+    AssetEntry alone = MakeEntry("alone");
+    alone.dependencyHash = DependencyHash({"a"});
+    EXPECT_THROW(AssetCatalogue({alone}), AssetCatalogueError);
 }
 
 }  // namespace

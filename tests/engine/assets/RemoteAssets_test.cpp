@@ -111,6 +111,46 @@ TEST_F(RemoteAssetsTest, PlansAndDownloadsAKeyWithItsDependenciesCountingTheByte
     EXPECT_EQ(RemoteAssets::DownloadDependencies("NoSuchKey").Status(), AsyncOperationStatus::Failed);
 }
 
+TEST_F(RemoteAssetsTest, DownloadsAListOfLocationsOverTwoGroupsWithTheirDependenciesEachFileOnce) {
+    // Two groups (labels) whose atlases share one texture; a third group is left alone.
+    const engine::AssetEntry png =
+        RemoteFile("Images/Shared.png", AssetType::Texture, std::string(50'000, 's'));
+    const engine::AssetEntry heroes =
+        RemoteFile("Images/Heroes.spriteatlas", AssetType::SpriteAtlas,
+                   R"({"texture": "Shared.png", "sprites": []})", {"Heroes"}, {png.address});
+    const engine::AssetEntry foes =
+        RemoteFile("Images/Foes.spriteatlas", AssetType::SpriteAtlas,
+                   R"({"texture": "Shared.png", "sprites": [ ]})", {"Foes"}, {png.address});
+    const engine::AssetEntry lines = RemoteFile(kTableAddress, AssetType::StringTable, Table("x"), {"Texts"});
+    PublishRemote({png, heroes, foes, lines});
+    Initialize();
+
+    engine::ResourceLocationList locations = AssetSystem::Locate({"Heroes"}, std::nullopt);
+    const engine::ResourceLocationList foeLocations = AssetSystem::Locate({"Foes"}, std::nullopt);
+    locations.insert(locations.end(), foeLocations.begin(), foeLocations.end());
+    ASSERT_EQ(locations.size(), 2u);
+    EXPECT_EQ(locations[0]->dependencyHash, locations[1]->dependencyHash)
+        << "both depend on the texture alone";
+
+    engine::ContentDownload download = RemoteAssets::DownloadDependencies(locations);
+    ASSERT_TRUE(RunUntil([&] { return download.IsDone(); }));
+    EXPECT_EQ(download.Status(), AsyncOperationStatus::Succeeded) << ErrorText(download);
+    EXPECT_EQ(download.TotalBytes(), png.size + heroes.size + foes.size);
+    EXPECT_EQ(download.DownloadedBytes(), download.TotalBytes());
+    download.Release();
+    for (const engine::AssetEntry* entry : {&png, &heroes, &foes})
+        EXPECT_TRUE(std::filesystem::exists(CachePath(*entry))) << entry->address;
+    EXPECT_EQ(server_->ContentRequestCount(png.address), 1) << "the shared texture is fetched once";
+    EXPECT_EQ(CachedFileCount(), 3);
+    EXPECT_EQ(RemoteAssets::GetDownloadSize("Texts"), lines.size);
+
+    engine::ContentDownload none = RemoteAssets::DownloadDependencies(engine::ResourceLocationList{});
+    EXPECT_EQ(none.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(none.TotalBytes(), 0u);
+    EXPECT_EQ(RemoteAssets::DownloadDependencies(engine::ResourceLocationList{nullptr}).Status(),
+              AsyncOperationStatus::Failed);
+}
+
 // Each fault of the server fails the download, leaves no file of it in the cache (no temporary
 // either) and keeps what the cache held before.
 TEST_F(RemoteAssetsTest, AFailedDownloadLeavesNothingOfItAndKeepsTheCachedContent) {

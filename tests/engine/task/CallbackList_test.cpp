@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -120,6 +121,75 @@ TEST(CallbackListTest, InvokeLogsEachFailureAndRunsTheRestInvokeOrThrowStopsAtTh
     EXPECT_THROW(slot.InvokeOrThrow(0), std::runtime_error);
     EXPECT_EQ(after, 1) << "the notification stopped at the first failure";
     EXPECT_EQ(slot.Count(), 3u);
+}
+
+TEST(CallbackListTest, RemovalsInAnyOrderLeaveTheOthersInTheOrderAdded) {
+    // Five callbacks a..e are added; `removed` are taken out in that order (before or during a
+    // notification, by the callback called first); `calls` are what the next notifications see.
+    struct Case {
+        const char* name;
+        std::string removed;
+        bool duringNotification;
+        std::string firstCalls;
+        std::string secondCalls;
+    };
+    const Case cases[] = {
+        {"the first", "a", false, "bcde", "bcde"},
+        {"the last", "e", false, "abcd", "abcd"},
+        {"a middle one", "c", false, "abde", "abde"},
+        {"backwards", "edcba", false, "", ""},
+        {"every other one", "dbe", false, "ac", "ac"},
+        {"the caller itself during a notification", "a", true, "abcde", "bcde"},
+        {"later ones during a notification", "ad", true, "abce", "bce"},
+        {"every one during a notification", "edcba", true, "a", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Slot slot;
+        std::string calls;
+        std::map<char, Slot::HandlerId> ids;
+        const auto removeAll = [&] {
+            for (char name : c.removed)
+                EXPECT_TRUE(slot.Remove(ids[name]));
+        };
+        for (char name : std::string("abcde"))
+            ids[name] = slot.Add([&, name](int round) {
+                calls += name;
+                if (name == 'a' && round == 1 && c.duringNotification) removeAll();
+            });
+        if (!c.duringNotification) removeAll();
+        slot.Invoke(1);
+        EXPECT_EQ(calls, c.firstCalls);
+        calls.clear();
+        slot.Invoke(2);
+        EXPECT_EQ(calls, c.secondCalls);
+        EXPECT_EQ(slot.Count(), 5 - c.removed.size());
+        for (char name : c.removed)
+            EXPECT_FALSE(slot.Remove(ids[name])) << name << " was removed once already";
+        calls.clear();
+        slot.Add([&](int) { calls += 'z'; });
+        slot.Invoke(3);
+        EXPECT_EQ(calls, c.secondCalls + "z") << "a callback added after the removals comes last";
+    }
+}
+
+TEST(CallbackListTest, AnIdAssignedTwiceIsRemovedOneCallbackAtATimeFirstAddedFirst) {
+    Slot slot;
+    std::string calls;
+    const Slot::HandlerId id = slot.Add([&](int) { calls += 'a'; });
+    slot.Add([&](int) { calls += 'b'; });
+    Slot::HandlerList twice = slot.Handlers();
+    twice.push_back(twice[0]);
+    twice.back().handler = [&](int) { calls += 'c'; };
+    slot = twice;
+    EXPECT_TRUE(slot.Remove(id));
+    slot.Invoke(0);
+    EXPECT_EQ(calls, "bc");
+    EXPECT_TRUE(slot.Remove(id));
+    EXPECT_FALSE(slot.Remove(id));
+    calls.clear();
+    slot.Invoke(0);
+    EXPECT_EQ(calls, "b");
 }
 
 }  // namespace

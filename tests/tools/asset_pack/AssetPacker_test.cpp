@@ -6,6 +6,7 @@
 
 #include "TempDirectory.h"
 #include "assets/FetchablesKeys.h"
+#include "engine/assets/DependencyHash.h"
 #include "engine/crypto/Digest.h"
 #include "engine/platform/FileUtil.h"
 
@@ -99,6 +100,15 @@ TEST_F(AssetPackerTest, FilesItCannotPlaceAreRefusedByName) {
          "which is no PNG file beside it"},
         {"bad table", [&] { Write("Assets/ProjectAssets/Images/Atlas/Icons.spriteatlas", "{"); },
          "is not valid JSON"},
+        {"data asset that is not JSON",
+         [&] { Write("Assets/ProjectAssets/Images/Atlas/Palette.asset", "{"); },
+         "'Assets/ProjectAssets/Images/Atlas/Palette.asset' is not JSON"},
+        {"data asset listing an unknown address",
+         [&] {
+             Write("Assets/ProjectAssets/Images/Atlas/Palette.asset",
+                   R"({"type": "InGameColors", "dependencies": ["Nowhere.spriteatlas"]})");
+         },
+         "'Nowhere.spriteatlas', which the catalogue does not list"},
         {"one address twice",
          [&] {
              Write("Assets/ProjectAssets/Sounds/A/Click.wav", "1");
@@ -117,6 +127,27 @@ TEST_F(AssetPackerTest, FilesItCannotPlaceAreRefusedByName) {
             EXPECT_NE(std::string(error.what()).find(c.fragment), std::string::npos) << error.what();
         }
     }
+}
+
+TEST_F(AssetPackerTest, ADataAssetDependsOnTheAddressesItsFileListsWithTheirHash) {
+    const std::string atlas = "Assets/ProjectAssets/Images/Atlas/Icons.spriteatlas";
+    Write("Assets/ProjectAssets/Images/Atlas/Icons.png", "png");
+    Write(atlas, kAtlas);
+    Write("Assets/ProjectAssets/Images/Atlas/Stamps.asset",
+          R"({"type": "InGameStamp", "dependencies": [")" + atlas + R"("], "fields": {}})");
+    Write("Assets/ProjectAssets/Images/Atlas/Palette.asset", R"({"type": "InGameColors"})");
+    const AssetCatalogue catalogue = Pack();
+    const AssetEntry* stamps = catalogue.Find("Assets/ProjectAssets/Images/Atlas/Stamps.asset");
+    ASSERT_NE(stamps, nullptr);
+    EXPECT_EQ(stamps->type, AssetType::DataAsset);
+    EXPECT_EQ(stamps->dependencies, std::vector<std::string>{atlas});
+    EXPECT_EQ(stamps->dependencyHash, DependencyHash({atlas}));
+    const AssetEntry* palette = catalogue.Find("Assets/ProjectAssets/Images/Atlas/Palette.asset");
+    ASSERT_NE(palette, nullptr);
+    EXPECT_TRUE(palette->dependencies.empty());
+    EXPECT_EQ(palette->dependencyHash, "");
+    EXPECT_NE(catalogue.ToJson().find(R"("dependencyHash": ")" + DependencyHash({atlas})), std::string::npos)
+        << "the packer writes the hash";
 }
 
 TEST_F(AssetPackerTest, AFailedPackLeavesTheCatalogueFileAsItWas) {

@@ -16,11 +16,15 @@ struct GeneratorRun {
     std::string output;
 };
 
-// Runs the generator on `schema` written to a fresh folder, output into that folder.
-GeneratorRun Generate(const testsupport::TempDirectory& dir, const std::string& schema) {
+const char* kOneKind = "enum FruitDefs::Kind\n    None 0\n";
+
+// Runs the generator on `schema` and `kinds` written to a fresh folder, output into that folder.
+GeneratorRun Generate(const testsupport::TempDirectory& dir, const std::string& schema,
+                      const std::string& kinds = kOneKind) {
     testsupport::WriteRaw(dir / "schema.tables", schema);
-    const std::string command =
-        std::string(KORVO_CODEGEN) + " '" + (dir / "schema.tables") + "' '" + dir.Path() + "' 2>&1";
+    testsupport::WriteRaw(dir / "kinds.enums", kinds);
+    const std::string command = std::string(KORVO_CODEGEN) + " '" + (dir / "schema.tables") + "' '" +
+                                (dir / "kinds.enums") + "' '" + dir.Path() + "' 2>&1";
     GeneratorRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -105,6 +109,57 @@ TEST(MasterDataCodegen, RefusesATableDeclarationItCannotGenerateFrom) {
         EXPECT_NE(run.output.find("schema.tables:9: " + std::string(c.message)), std::string::npos)
             << run.output;
         EXPECT_FALSE(std::ifstream(dir / "masterdata/MasterDataLists.gen.h")) << "nothing is written";
+    }
+}
+
+TEST(MasterDataCodegen, GeneratesEachKindEnumerationWithItsMemberNames) {
+    testsupport::TempDirectory dir;
+    const GeneratorRun run = Generate(dir, kTwoTables,
+                                      "# kinds\n"
+                                      "enum FruitDefs::Kind\n    Nothing -1\n    Apple 0\n    Pear 38\n"
+                                      "enum Outer::PlantDefs::Kind\n    Fern 2\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const std::string fruit = Read(dir / "masterdata/definitions/FruitDefsKind.gen.h");
+    EXPECT_NE(
+        fruit.find("namespace FruitDefs {\n\nenum class Kind : int {\n    Nothing = -1,\n    Apple = 0,\n"
+                   "    Pear = 38,\n};"),
+        std::string::npos)
+        << fruit;
+    EXPECT_NE(fruit.find("struct EnumMembers<FruitDefs::Kind> {"), std::string::npos) << fruit;
+    EXPECT_NE(
+        Read(dir / "masterdata/definitions/OuterPlantDefsKind.gen.h").find("namespace Outer::PlantDefs {"),
+        std::string::npos);
+    const std::string names = Read(dir / "masterdata/KindNames.gen.cpp");
+    EXPECT_NE(names.find(
+                  "{E::Nothing, \"Nothing\"},\n        {E::Apple, \"Apple\"},\n        {E::Pear, \"Pear\"},"),
+              std::string::npos)
+        << names;
+    EXPECT_NE(names.find("{E::Fern, \"Fern\"},"), std::string::npos) << names;
+}
+
+TEST(MasterDataCodegen, RefusesAKindDeclarationItCannotGenerateFrom) {
+    struct Case {
+        const char* lines;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"enum Kind\n    A 1\n", "kinds.enums:3: expected: enum <Namespace>::<Enum>"},
+        {"enum FruitDefs::Kind\n    A 1\n", "kinds.enums:3: FruitDefs::Kind declared twice"},
+        {"enum PlantDefs::Kind\n    A 1\n    A 2\n", "kinds.enums:5: member declared twice: A"},
+        {"enum PlantDefs::Kind\n    A 1\n    B 1\n", "kinds.enums:5: B has the value of A"},
+        {"enum PlantDefs::Kind\n    A 1x\n", "kinds.enums:4: bad value 1x"},
+        {"enum PlantDefs::Kind\n    A 2147483648\n", "kinds.enums:4: value out of int range: 2147483648"},
+        {"enum PlantDefs::Kind\n    A-B 1\n", "kinds.enums:4: expected: <member> <value>"},
+        {"enum PlantDefs::Kind\n", "has no members"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        testsupport::TempDirectory dir;
+        const GeneratorRun run = Generate(dir, kTwoTables, std::string(kOneKind) + c.lines);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_FALSE(std::ifstream(dir / "masterdata/KindNames.gen.cpp")) << "nothing is written";
     }
 }
 

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the readers of the battle's data assets: InGameColors and InGameStamp.
+void RegisterInGameDataAssets();
