@@ -441,7 +441,9 @@ TEST_F(SoundBankTest, EachCategoryMeetsAMissingAssetAndAFailingClipByItsLoadRule
             engine::AssetSystem::ResetForTests();
             testsupport::LogCapture log({""});
             expect(c, c.missing);
-            if (c.missing == O::Skipped) EXPECT_TRUE(log.OfType(engine::LogType::Error).empty());
+            if (c.missing == O::Skipped) {
+                EXPECT_TRUE(log.OfType(engine::LogType::Error).empty());
+            }
         }
         {
             // A newer catalogue answers for the address with bytes that are no sound.
