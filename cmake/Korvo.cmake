@@ -40,3 +40,17 @@ function(korvo_masterdata_test name)
     KORVO_SERVER_BINARY="$<TARGET_FILE:korvo-server>")
   add_dependencies(${name} masterdata_database korvo-server)
 endfunction()
+
+# korvo_startup_test_setup(<test target>)
+# What the start-up's tests read: the built-in catalogue (the popups' templates), the sample master
+# rows (the audio manager), the real local back end and a loopback review server (the title's
+# sequence), the sample configuration and the build's assets bucket (the road to its end).
+function(korvo_startup_test_setup name)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/assets)
+  target_link_libraries(${name} PRIVATE korvo_testsupport_localserver korvo_testsupport_http)
+  target_compile_definitions(${name} PRIVATE
+    KORVO_MASTERDATA_DATABASE="${MASTERDATA_DATABASE}" KORVO_MASTERDATA_PASSWORD="${KORVO_MASTERDATA_PASSWORD}"
+    KORVO_SERVER_BINARY="$<TARGET_FILE:korvo-server>" KORVO_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content"
+    KORVO_ASSET_BUCKET="${CMAKE_BINARY_DIR}/content/buckets/assets")
+  add_dependencies(${name} builtin_asset_catalogue masterdata_database korvo-server asset_bucket)
+endfunction()

@@ -5,7 +5,7 @@
 #include "audio/AudioManager.h"
 #include "audio/MainAudioMixer.h"
 #include "backend/core/AuthAccessManager.h"
-#include "backend/core/ServerAccessManager.h"
+#include "backend/facade/ServerAccessManager.h"
 #include "core/configuration/ApplicationConfigManager.h"
 #include "core/configuration/ConfigContextInitializer.h"
 #include "core/configuration/ProjectDefinition.h"
@@ -14,17 +14,18 @@
 #include "core/device/PushMessagingManager.h"
 #include "core/device/VibrationManager.h"
 #include "core/save/LocalSaveManager.h"
+#include "core/singletons/Installed.h"
 #include "engine/object/GameObject.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/core/InGameBridgeManager.h"
 #include "masterdata/DownloadManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "outgame/common/NetworkConnectionErrorPrompt.h"
-#include "startup/BackendRequestIndicator.h"
-#include "startup/MaintenanceTimer.h"
-#include "startup/StartupBackKeyTargets.h"
-#include "startup/TitleBackendNeighbours.h"
+#include "startup/flow/BackendRequestIndicator.h"
+#include "startup/flow/MaintenanceTimer.h"
+#include "startup/title/StartupBackKeyTargets.h"
 #include "startup/popups/StartupPopupNeighbours.h"
+#include "startup/title/TitleBackendNeighbours.h"
 
 void InstallStartupServices(const engine::ComponentRegistry& registry, const std::string& backendUrl,
                             const std::string& contentUrl) {
@@ -54,5 +55,5 @@ void InstallStartupServices(const engine::ComponentRegistry& registry, const std
     services->AddComponent<PushMessagingManager>();
     services->AddComponent<StartupBackKeyTargets>();
     static FacadeTermsBackend terms;
-    StartupPopupNeighbours::SetTermsBackend(&terms);
+    Installed<ITermsOfServiceBackend>::Set(terms);
 }

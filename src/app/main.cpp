@@ -6,30 +6,30 @@
 #include <vector>
 
 #include "AppOptions.h"
-#include "DevAccountLogin.h"
-#include "DevBulkDownload.h"
-#include "DevDeviceId.h"
-#include "DevPopupOpener.h"
-#include "DevThrowAtFrame.h"
-#include "KitDemo.h"
-#include "MapViewer.h"
-#include "PhysicsSandbox.h"
-#include "SoundBankDemo.h"
 #include "StartupServices.h"
-#include "WelcomeScreen.h"
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioClipLoader.h"
 #include "audio/AudioComponents.h"
 #include "audio/BuildInAudioManager.h"
 #include "audio/UiSoundPlayer.h"
 #include "backend/core/AuthAccessManager.h"
-#include "backend/core/ServerAccessManager.h"
+#include "backend/facade/ServerAccessManager.h"
 #include "core/CoreComponents.h"
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigManager.h"
 #include "core/configuration/ConfigContextInitializer.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "core/save/LocalSaveManager.h"
+#include "devtools/DevAccountLogin.h"
+#include "devtools/DevBulkDownload.h"
+#include "devtools/DevDeviceId.h"
+#include "devtools/DevPopupOpener.h"
+#include "devtools/DevThrowAtFrame.h"
+#include "devtools/KitDemo.h"
+#include "devtools/MapViewer.h"
+#include "devtools/PhysicsSandbox.h"
+#include "devtools/SoundBankDemo.h"
+#include "devtools/WelcomeScreen.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -59,13 +59,15 @@
 #include "ingame/core/InGameDataAssets.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/ui/OutGameUiComponents.h"
+#include "outgame/ui/popups/PopupComponents.h"
+#include "outgame/ui/popups/PopupTable.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
-#include "startup/ApplicationInitializer.h"
-#include "startup/BackendRequestIndicator.h"
-#include "startup/LocalScenes.h"
-#include "startup/MaintenanceTimer.h"
-#include "startup/StartupComponents.h"
+#include "startup/flow/ApplicationInitializer.h"
+#include "startup/flow/BackendRequestIndicator.h"
+#include "startup/flow/LocalScenes.h"
+#include "startup/flow/MaintenanceTimer.h"
 #include "startup/popups/StartupPopupComponents.h"
+#include "startup/title/StartupComponents.h"
 
 namespace {
 
@@ -93,25 +95,38 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-// Every component type templates and clones may name, built once.
-const engine::ComponentRegistry& Registry() {
-    // Filled in place: the welcome screen's entry keeps a reference to it.
-    static engine::ComponentRegistry registry;
+// Every component type templates and clones may name, and the popup table composed of every
+// library's popups, built once.
+struct Components {
+    engine::ComponentRegistry registry;
+    PopupTable popups{registry};
+};
+
+const Components& AllComponents() {
+    // Filled in place: the welcome screen's entry keeps a reference to the registry.
+    static Components components;
     static const bool filled = [] {
+        engine::ComponentRegistry& registry = components.registry;
         engine::RegisterEngineComponents(registry);
         RegisterCoreComponents(registry);
         RegisterOutGameUiComponents(registry);
+        RegisterOutGameUiPopups(components.popups);
         RegisterOutGameCommonComponents(registry);
+        RegisterOutGameCommonPopups(components.popups);
         RegisterAudioComponents(registry);
         engine::RegisterTilemapComponents(registry);
         engine::RegisterTimelineComponents(registry);
         RegisterStartupComponents(registry);
-        RegisterStartupPopupComponents(registry);
+        RegisterStartupPopups(components.popups);
         WelcomeScreen::Register(registry);
         return true;
     }();
     (void)filled;
-    return registry;
+    return components;
+}
+
+const engine::ComponentRegistry& Registry() {
+    return AllComponents().registry;
 }
 
 // The root scene: the scene flow with the root camera (its scene template), event system, the
@@ -210,7 +225,8 @@ int main(int argc, char** argv) {
                      known.c_str());
         return 2;
     }
-    if (const std::string bad = DevPopupOpener::CheckNames(options.devOpenPopups); !bad.empty()) {
+    if (const std::string bad = DevPopupOpener::CheckNames(AllComponents().popups, options.devOpenPopups);
+        !bad.empty()) {
         std::fprintf(stderr, "%s\n", bad.c_str());
         return 2;
     }
@@ -230,7 +246,7 @@ int main(int argc, char** argv) {
     }
     engine::ComponentRegistry::SetMain(&Registry());
     static UiSoundPlayer uiSound;
-    UiSound::SetPlayer(&uiSound);
+    Installed<UiSound::IPlayer>::Set(uiSound);
 
     engine::SdlRenderDeviceParams deviceParams;
     deviceParams.width = kWindowWidth;
@@ -271,7 +287,8 @@ int main(int argc, char** argv) {
                        (options.headless ? " (headless)" : ""));
     if (options.devThrowAtFrame) DevThrowAtFrame::Start(*options.devThrowAtFrame);
     if (!options.devOpenPopups.empty())
-        engine::GameObject::Create("DevPopupOpener")->AddComponent<DevPopupOpener>(options.devOpenPopups);
+        engine::GameObject::Create("DevPopupOpener")
+            ->AddComponent<DevPopupOpener>(AllComponents().popups, options.devOpenPopups);
     if (options.devBulkDownload)
         engine::GameObject::Create("DevBulkDownload")->AddComponent<DevBulkDownload>(options.contentUrl);
     DevAccountLogin* devLogin = nullptr;

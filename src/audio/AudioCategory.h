@@ -10,8 +10,8 @@
 
 namespace KorvoAudioDefinition {
 
-// How a category's one-kind load differs from the others.
-struct AudioManager::LoadRule {
+// How a category's one-kind load differs from the others: one constexpr rule per category.
+struct AudioLoadRule {
     enum class RegisteredTest {
         AfterPath,       // right after resolving the path
         AfterExistence,  // after the existence check
@@ -33,7 +33,7 @@ struct AudioManager::Category {
     engine::ObjectRef<AudioPlayerListContainer>& container;
     std::string (*pathOf)(const Row& row);
     std::shared_ptr<AudioClipInfo> (*descriptorOf)(Kind kind, const Row& row);
-    const LoadRule& rule;
+    const AudioLoadRule& rule;
 };
 
 template <class Kind, class Row>

@@ -419,7 +419,6 @@ class AudioManager : public SingletonScenode<AudioManager> {
   private:
     struct ChannelRule;
     struct DuckRule;
-    struct LoadRule;
     template <class Kind, class Row>
     struct Category;
     // BGM switches of one side, in the order they were asked for.
@@ -471,6 +470,8 @@ class AudioManager : public SingletonScenode<AudioManager> {
     engine::Task<> BulkLoadAsyncCore(Category<Kind, Row> bank, std::vector<Kind> targetKindList);
     template <class Kind, class Row>
     static void UnloadSingle(const Category<Kind, Row>& bank, Kind targetKind);
+    template <class Kind, class Row>
+    static void UnloadBatch(const Category<Kind, Row>& bank, const std::vector<Kind>& targetKindList);
     template <class Kind, class Row>
     static void Register(const Category<Kind, Row>& bank, Kind kind, std::shared_ptr<AudioClipInfo> info);
     static const ChannelRule* RuleOf(AudioMixerChannel channel);

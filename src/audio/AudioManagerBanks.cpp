@@ -83,59 +83,133 @@ auto Lookup(const Table& table, Key key) -> typename Table::mapped_type {
     return found == table.end() ? typename Table::mapped_type{} : found->second;
 }
 
+// The loads of each category (the log name of the one-kind load, its existence check, when it
+// skips a registered kind, whether a clip that fails is only logged).
+using Test = AudioLoadRule::RegisteredTest;
+constexpr AudioLoadRule kOutGameBgmLoad{.coreName = "LoadOutGameBgmAsyncCore",
+                                        .checksExistence = true,
+                                        .registeredTest = Test::AfterPath,
+                                        .logsClipFailure = true};
+constexpr AudioLoadRule kOutGameJingleLoad{.coreName = "LoadOutGameJingleAsyncCore",
+                                           .checksExistence = true,
+                                           .registeredTest = Test::AfterPath,
+                                           .logsClipFailure = false};
+constexpr AudioLoadRule kOutGameSoundLoad{.coreName = "LoadOutGameSoundAsyncCore",
+                                          .checksExistence = true,
+                                          .registeredTest = Test::AfterPath,
+                                          .logsClipFailure = false};
+constexpr AudioLoadRule kOutGameVoiceLoad{.coreName = "LoadOutGameVoiceAsyncCore",
+                                          .checksExistence = false,
+                                          .registeredTest = Test::None,
+                                          .logsClipFailure = false};
+constexpr AudioLoadRule kInGameBgmLoad{.coreName = "LoadInGameBgmAsyncCore",
+                                       .checksExistence = true,
+                                       .registeredTest = Test::AfterPath,
+                                       .logsClipFailure = false};
+constexpr AudioLoadRule kInGameJingleLoad{.coreName = "LoadInGameJingleAsyncCore",
+                                          .checksExistence = true,
+                                          .registeredTest = Test::AfterPath,
+                                          .logsClipFailure = false};
+constexpr AudioLoadRule kInGameCommonSoundLoad{.coreName = "LoadInGameCommonSoundAsyncCore",
+                                               .checksExistence = true,
+                                               .registeredTest = Test::AfterPath,
+                                               .logsClipFailure = false};
+constexpr AudioLoadRule kInGamePlayerSoundLoad{.coreName = "LoadInGamePlayerSoundAsyncCore",
+                                               .checksExistence = true,
+                                               .registeredTest = Test::AfterExistence,
+                                               .logsClipFailure = false};
+constexpr AudioLoadRule kInGameEnemySoundLoad{.coreName = "LoadInGameEnemySoundAsyncCore",
+                                              .checksExistence = true,
+                                              .registeredTest = Test::AfterPath,
+                                              .logsClipFailure = false};
+constexpr AudioLoadRule kInGameVoiceLoad{.coreName = "LoadInGameVoiceAsyncCore",
+                                         .checksExistence = false,
+                                         .registeredTest = Test::AfterPath,
+                                         .logsClipFailure = false};
+
 }  // namespace
 
-#define KORVO_AUDIO_BANK(Method, KindType, RowType, master, clips, container, path, descriptor, ...) \
-    AudioManager::Category<KindType, RowType> AudioManager::Method() {                               \
-        using Test = LoadRule::RegisteredTest;                                                       \
-        static const LoadRule rule{__VA_ARGS__};                                                     \
-        return {master, clips, container, path, descriptor, rule};                                   \
-    }
+AudioManager::Category<OutGameBGM::Kind, MasterOutGameBGM> AudioManager::OutGameBgmBank() {
+    return {outGameBgmMasterTable_, outGameBgmKindToAudioClipInfo_,         outGameBgmPlayerListContainer_,
+            OutGameBgmPath,         OutGameBgmDescriptor<OutGameBGM::Kind>, kOutGameBgmLoad};
+}
 
-KORVO_AUDIO_BANK(OutGameBgmBank, OutGameBGM::Kind, MasterOutGameBGM, outGameBgmMasterTable_,
-                 outGameBgmKindToAudioClipInfo_, outGameBgmPlayerListContainer_, OutGameBgmPath,
-                 OutGameBgmDescriptor<OutGameBGM::Kind>, "LoadOutGameBgmAsyncCore", true, Test::AfterPath,
-                 true)
-KORVO_AUDIO_BANK(OutGameJingleBank, OutGameJingle::Kind, MasterOutGameBGM, outGameJingleMasterTable_,
-                 outGameJingleKindToAudioClipInfo_, outGameJinglePlayerListContainer_, OutGameBgmPath,
-                 OutGameBgmDescriptor<OutGameJingle::Kind>, "LoadOutGameJingleAsyncCore", true,
-                 Test::AfterPath, false)
-KORVO_AUDIO_BANK(OutGameSoundBank, OutGameSound::Kind, MasterOutGameSound, outGameSoundMasterTable_,
-                 outGameSoundKindToAudioClipInfo_, outGameSoundPlayerListContainer_, OutGameSoundPath,
-                 (SoundDescriptor<OutGameSound::Kind, MasterOutGameSound>), "LoadOutGameSoundAsyncCore", true,
-                 Test::AfterPath, false)
-KORVO_AUDIO_BANK(OutGameVoiceBank, OutGameCharacterVoice::Kind, MasterOutGameVoice,
-                 outGameCharaVoiceMasterTable_, outGameVoiceKindToAudioClipInfo_,
-                 outGameVoicePlayerListContainer_, OutGameVoicePath,
-                 (VoiceDescriptor<OutGameCharacterVoice::Kind, MasterOutGameVoice>),
-                 "LoadOutGameVoiceAsyncCore", false, Test::None, false)
-KORVO_AUDIO_BANK(InGameBgmBank, InGameBGM::Kind, MasterInGameBGM, inGameBgmMasterTable_,
-                 inGameBgmKindToAudioClipInfo_, inGameBgmPlayerListContainer_, InGamePath<MasterInGameBGM>,
-                 InGameBgmDescriptor<InGameBGM::Kind>, "LoadInGameBgmAsyncCore", true, Test::AfterPath, false)
-KORVO_AUDIO_BANK(InGameJingleBank, InGameJingle::Kind, MasterInGameBGM, inGameJingleMasterTable_,
-                 inGameJingleKindToAudioClipInfo_, inGameJinglePlayerListContainer_,
-                 InGamePath<MasterInGameBGM>, InGameBgmDescriptor<InGameJingle::Kind>,
-                 "LoadInGameJingleAsyncCore", true, Test::AfterPath, false)
-KORVO_AUDIO_BANK(InGameCommonSoundBank, InGameCommonSound::Kind, MasterInGameSound,
-                 inGameCommonSoundMasterTable_, inGameCommonSoundKindToAudioClipInfo_,
-                 inGameCommonSoundPlayerListContainer_, InGamePath<MasterInGameSound>,
-                 (SoundDescriptor<InGameCommonSound::Kind, MasterInGameSound>),
-                 "LoadInGameCommonSoundAsyncCore", true, Test::AfterPath, false)
-KORVO_AUDIO_BANK(InGamePlayerSoundBank, InGamePlayerSound::Kind, MasterInGameSound,
-                 inGamePlayerSoundMasterTable_, inGamePlayerSoundKindToAudioClipInfo_,
-                 inGamePlayerSoundPlayerListContainer_, InGamePath<MasterInGameSound>,
-                 (SoundDescriptor<InGamePlayerSound::Kind, MasterInGameSound>),
-                 "LoadInGamePlayerSoundAsyncCore", true, Test::AfterExistence, false)
-KORVO_AUDIO_BANK(InGameEnemySoundBank, InGameEnemySound::Kind, MasterInGameSound,
-                 inGameEnemySoundMasterTable_, inGameEnemySoundKindToAudioClipInfo_,
-                 inGameEnemySoundPlayerListContainer_, InGamePath<MasterInGameSound>,
-                 (SoundDescriptor<InGameEnemySound::Kind, MasterInGameSound>),
-                 "LoadInGameEnemySoundAsyncCore", true, Test::AfterPath, false)
-KORVO_AUDIO_BANK(InGameVoiceBank, InGameCharacterVoice::Kind, MasterInGameVoice, inGameCharaVoiceMasterTable_,
-                 inGameVoiceKindToAudioClipInfo_, inGameVoicePlayerListContainer_, InGameVoicePath,
-                 (VoiceDescriptor<InGameCharacterVoice::Kind, MasterInGameVoice>), "LoadInGameVoiceAsyncCore",
-                 false, Test::AfterPath, false)
-#undef KORVO_AUDIO_BANK
+AudioManager::Category<OutGameJingle::Kind, MasterOutGameBGM> AudioManager::OutGameJingleBank() {
+    return {outGameJingleMasterTable_,
+            outGameJingleKindToAudioClipInfo_,
+            outGameJinglePlayerListContainer_,
+            OutGameBgmPath,
+            OutGameBgmDescriptor<OutGameJingle::Kind>,
+            kOutGameJingleLoad};
+}
+
+AudioManager::Category<OutGameSound::Kind, MasterOutGameSound> AudioManager::OutGameSoundBank() {
+    return {outGameSoundMasterTable_,
+            outGameSoundKindToAudioClipInfo_,
+            outGameSoundPlayerListContainer_,
+            OutGameSoundPath,
+            SoundDescriptor<OutGameSound::Kind, MasterOutGameSound>,
+            kOutGameSoundLoad};
+}
+
+AudioManager::Category<OutGameCharacterVoice::Kind, MasterOutGameVoice> AudioManager::OutGameVoiceBank() {
+    return {outGameCharaVoiceMasterTable_,
+            outGameVoiceKindToAudioClipInfo_,
+            outGameVoicePlayerListContainer_,
+            OutGameVoicePath,
+            VoiceDescriptor<OutGameCharacterVoice::Kind, MasterOutGameVoice>,
+            kOutGameVoiceLoad};
+}
+
+AudioManager::Category<InGameBGM::Kind, MasterInGameBGM> AudioManager::InGameBgmBank() {
+    return {inGameBgmMasterTable_,       inGameBgmKindToAudioClipInfo_,        inGameBgmPlayerListContainer_,
+            InGamePath<MasterInGameBGM>, InGameBgmDescriptor<InGameBGM::Kind>, kInGameBgmLoad};
+}
+
+AudioManager::Category<InGameJingle::Kind, MasterInGameBGM> AudioManager::InGameJingleBank() {
+    return {inGameJingleMasterTable_,
+            inGameJingleKindToAudioClipInfo_,
+            inGameJinglePlayerListContainer_,
+            InGamePath<MasterInGameBGM>,
+            InGameBgmDescriptor<InGameJingle::Kind>,
+            kInGameJingleLoad};
+}
+
+AudioManager::Category<InGameCommonSound::Kind, MasterInGameSound> AudioManager::InGameCommonSoundBank() {
+    return {inGameCommonSoundMasterTable_,
+            inGameCommonSoundKindToAudioClipInfo_,
+            inGameCommonSoundPlayerListContainer_,
+            InGamePath<MasterInGameSound>,
+            SoundDescriptor<InGameCommonSound::Kind, MasterInGameSound>,
+            kInGameCommonSoundLoad};
+}
+
+AudioManager::Category<InGamePlayerSound::Kind, MasterInGameSound> AudioManager::InGamePlayerSoundBank() {
+    return {inGamePlayerSoundMasterTable_,
+            inGamePlayerSoundKindToAudioClipInfo_,
+            inGamePlayerSoundPlayerListContainer_,
+            InGamePath<MasterInGameSound>,
+            SoundDescriptor<InGamePlayerSound::Kind, MasterInGameSound>,
+            kInGamePlayerSoundLoad};
+}
+
+AudioManager::Category<InGameEnemySound::Kind, MasterInGameSound> AudioManager::InGameEnemySoundBank() {
+    return {inGameEnemySoundMasterTable_,
+            inGameEnemySoundKindToAudioClipInfo_,
+            inGameEnemySoundPlayerListContainer_,
+            InGamePath<MasterInGameSound>,
+            SoundDescriptor<InGameEnemySound::Kind, MasterInGameSound>,
+            kInGameEnemySoundLoad};
+}
+
+AudioManager::Category<InGameCharacterVoice::Kind, MasterInGameVoice> AudioManager::InGameVoiceBank() {
+    return {inGameCharaVoiceMasterTable_,
+            inGameVoiceKindToAudioClipInfo_,
+            inGameVoicePlayerListContainer_,
+            InGameVoicePath,
+            VoiceDescriptor<InGameCharacterVoice::Kind, MasterInGameVoice>,
+            kInGameVoiceLoad};
+}
 
 template <class Visit>
 void AudioManager::ForEachBank(Visit&& visit) {

@@ -39,7 +39,7 @@ void AudioManager::Register(const Category<Kind, Row>& bank, Kind kind, std::sha
 
 template <class Kind, class Row>
 Task<> AudioManager::LoadAsyncCore(Category<Kind, Row> bank, Kind targetKind) {
-    using Test = LoadRule::RegisteredTest;
+    using Test = AudioLoadRule::RegisteredTest;
     const std::optional<std::string> path = ResourcePath(bank, targetKind);
     if (!path || path->empty()) co_return;
     if (bank.rule.registeredTest == Test::AfterPath && bank.clips.contains(targetKind)) co_return;
@@ -81,7 +81,7 @@ Task<> AudioManager::LoadBatchAsync(Category<Kind, Row> bank, std::vector<Kind> 
 
 template <class Kind, class Row>
 Task<> AudioManager::BulkLoadAsyncCore(Category<Kind, Row> bank, std::vector<Kind> targetKindList) {
-    using Test = LoadRule::RegisteredTest;
+    using Test = AudioLoadRule::RegisteredTest;
     struct Entry {
         Kind kind;
         std::string path;
@@ -141,39 +141,155 @@ void AudioManager::UnloadSingle(const Category<Kind, Row>& bank, Kind targetKind
     bank.clips.erase(found);
 }
 
-// One category's public loads and unloads; `afterBatchUnload` runs after each batch unload.
-#define KORVO_AUDIO_LOADS(Name, Bank, KindType, BatchLoad, afterBatchUnload)                       \
-    Task<> AudioManager::Load##Name##BatchAsync(std::vector<KindType> targetKindList,              \
-                                                engine::CancellationToken) {                       \
-        return BatchLoad(Bank(), std::move(targetKindList));                                       \
-    }                                                                                              \
-    Task<> AudioManager::Load##Name##SingleAsync(KindType targetKind, engine::CancellationToken) { \
-        return LoadSingleAsync(Bank(), targetKind);                                                \
-    }                                                                                              \
-    void AudioManager::Unload##Name##Single(KindType targetKind) {                                 \
-        UnloadSingle(Bank(), targetKind);                                                          \
-    }                                                                                              \
-    void AudioManager::Unload##Name##Batch(const std::vector<KindType>& targetKindList) {          \
-        for (KindType kind : targetKindList)                                                       \
-            UnloadSingle(Bank(), kind);                                                            \
-        afterBatchUnload;                                                                          \
-    }
+template <class Kind, class Row>
+void AudioManager::UnloadBatch(const Category<Kind, Row>& bank, const std::vector<Kind>& targetKindList) {
+    for (Kind kind : targetKindList)
+        UnloadSingle(bank, kind);
+}
 
-// Only the out-game BGM batch unload forgets the playing BGM, even for an empty list.
-KORVO_AUDIO_LOADS(OutGameBgm, OutGameBgmBank, OutGameBGM::Kind, LoadBatchAsync,
-                  playingOutGameBGM_ = OutGameBGM::Kind::None)
-KORVO_AUDIO_LOADS(OutGameJingle, OutGameJingleBank, OutGameJingle::Kind, LoadBatchAsync, (void)0)
-KORVO_AUDIO_LOADS(OutGameSound, OutGameSoundBank, OutGameSound::Kind, LoadBatchAsync, (void)0)
-KORVO_AUDIO_LOADS(OutGameVoice, OutGameVoiceBank, OutGameCharacterVoice::Kind, LoadBatchAsync, (void)0)
-KORVO_AUDIO_LOADS(InGameBgm, InGameBgmBank, InGameBGM::Kind, LoadBatchAsync, (void)0)
-KORVO_AUDIO_LOADS(InGameJingle, InGameJingleBank, InGameJingle::Kind, LoadBatchAsync, (void)0)
-KORVO_AUDIO_LOADS(InGameCommonSound, InGameCommonSoundBank, InGameCommonSound::Kind, BulkLoadAsyncCore,
-                  (void)0)
-KORVO_AUDIO_LOADS(InGamePlayerSound, InGamePlayerSoundBank, InGamePlayerSound::Kind, BulkLoadAsyncCore,
-                  (void)0)
-KORVO_AUDIO_LOADS(InGameEnemySound, InGameEnemySoundBank, InGameEnemySound::Kind, BulkLoadAsyncCore, (void)0)
-KORVO_AUDIO_LOADS(InGameVoice, InGameVoiceBank, InGameCharacterVoice::Kind, BulkLoadAsyncCore, (void)0)
-#undef KORVO_AUDIO_LOADS
+Task<> AudioManager::LoadOutGameBgmBatchAsync(std::vector<OutGameBGM::Kind> kinds,
+                                              engine::CancellationToken) {
+    return LoadBatchAsync(OutGameBgmBank(), std::move(kinds));
+}
+Task<> AudioManager::LoadOutGameBgmSingleAsync(OutGameBGM::Kind kind, engine::CancellationToken) {
+    return LoadSingleAsync(OutGameBgmBank(), kind);
+}
+void AudioManager::UnloadOutGameBgmSingle(OutGameBGM::Kind kind) {
+    UnloadSingle(OutGameBgmBank(), kind);
+}
+void AudioManager::UnloadOutGameBgmBatch(const std::vector<OutGameBGM::Kind>& kinds) {
+    UnloadBatch(OutGameBgmBank(), kinds);
+    // Only the out-game BGM batch unload forgets the playing BGM, even for an empty list.
+    playingOutGameBGM_ = OutGameBGM::Kind::None;
+}
+
+Task<> AudioManager::LoadOutGameJingleBatchAsync(std::vector<OutGameJingle::Kind> kinds,
+                                                 engine::CancellationToken) {
+    return LoadBatchAsync(OutGameJingleBank(), std::move(kinds));
+}
+Task<> AudioManager::LoadOutGameJingleSingleAsync(OutGameJingle::Kind kind, engine::CancellationToken) {
+    return LoadSingleAsync(OutGameJingleBank(), kind);
+}
+void AudioManager::UnloadOutGameJingleSingle(OutGameJingle::Kind kind) {
+    UnloadSingle(OutGameJingleBank(), kind);
+}
+void AudioManager::UnloadOutGameJingleBatch(const std::vector<OutGameJingle::Kind>& kinds) {
+    UnloadBatch(OutGameJingleBank(), kinds);
+}
+
+Task<> AudioManager::LoadOutGameSoundBatchAsync(std::vector<OutGameSound::Kind> kinds,
+                                                engine::CancellationToken) {
+    return LoadBatchAsync(OutGameSoundBank(), std::move(kinds));
+}
+Task<> AudioManager::LoadOutGameSoundSingleAsync(OutGameSound::Kind kind, engine::CancellationToken) {
+    return LoadSingleAsync(OutGameSoundBank(), kind);
+}
+void AudioManager::UnloadOutGameSoundSingle(OutGameSound::Kind kind) {
+    UnloadSingle(OutGameSoundBank(), kind);
+}
+void AudioManager::UnloadOutGameSoundBatch(const std::vector<OutGameSound::Kind>& kinds) {
+    UnloadBatch(OutGameSoundBank(), kinds);
+}
+
+Task<> AudioManager::LoadOutGameVoiceBatchAsync(std::vector<OutGameCharacterVoice::Kind> kinds,
+                                                engine::CancellationToken) {
+    return LoadBatchAsync(OutGameVoiceBank(), std::move(kinds));
+}
+Task<> AudioManager::LoadOutGameVoiceSingleAsync(OutGameCharacterVoice::Kind kind,
+                                                 engine::CancellationToken) {
+    return LoadSingleAsync(OutGameVoiceBank(), kind);
+}
+void AudioManager::UnloadOutGameVoiceSingle(OutGameCharacterVoice::Kind kind) {
+    UnloadSingle(OutGameVoiceBank(), kind);
+}
+void AudioManager::UnloadOutGameVoiceBatch(const std::vector<OutGameCharacterVoice::Kind>& kinds) {
+    UnloadBatch(OutGameVoiceBank(), kinds);
+}
+
+Task<> AudioManager::LoadInGameBgmBatchAsync(std::vector<InGameBGM::Kind> kinds, engine::CancellationToken) {
+    return LoadBatchAsync(InGameBgmBank(), std::move(kinds));
+}
+Task<> AudioManager::LoadInGameBgmSingleAsync(InGameBGM::Kind kind, engine::CancellationToken) {
+    return LoadSingleAsync(InGameBgmBank(), kind);
+}
+void AudioManager::UnloadInGameBgmSingle(InGameBGM::Kind kind) {
+    UnloadSingle(InGameBgmBank(), kind);
+}
+void AudioManager::UnloadInGameBgmBatch(const std::vector<InGameBGM::Kind>& kinds) {
+    UnloadBatch(InGameBgmBank(), kinds);
+}
+
+Task<> AudioManager::LoadInGameJingleBatchAsync(std::vector<InGameJingle::Kind> kinds,
+                                                engine::CancellationToken) {
+    return LoadBatchAsync(InGameJingleBank(), std::move(kinds));
+}
+Task<> AudioManager::LoadInGameJingleSingleAsync(InGameJingle::Kind kind, engine::CancellationToken) {
+    return LoadSingleAsync(InGameJingleBank(), kind);
+}
+void AudioManager::UnloadInGameJingleSingle(InGameJingle::Kind kind) {
+    UnloadSingle(InGameJingleBank(), kind);
+}
+void AudioManager::UnloadInGameJingleBatch(const std::vector<InGameJingle::Kind>& kinds) {
+    UnloadBatch(InGameJingleBank(), kinds);
+}
+
+Task<> AudioManager::LoadInGameCommonSoundBatchAsync(std::vector<InGameCommonSound::Kind> kinds,
+                                                     engine::CancellationToken) {
+    return BulkLoadAsyncCore(InGameCommonSoundBank(), std::move(kinds));
+}
+Task<> AudioManager::LoadInGameCommonSoundSingleAsync(InGameCommonSound::Kind kind,
+                                                      engine::CancellationToken) {
+    return LoadSingleAsync(InGameCommonSoundBank(), kind);
+}
+void AudioManager::UnloadInGameCommonSoundSingle(InGameCommonSound::Kind kind) {
+    UnloadSingle(InGameCommonSoundBank(), kind);
+}
+void AudioManager::UnloadInGameCommonSoundBatch(const std::vector<InGameCommonSound::Kind>& kinds) {
+    UnloadBatch(InGameCommonSoundBank(), kinds);
+}
+
+Task<> AudioManager::LoadInGamePlayerSoundBatchAsync(std::vector<InGamePlayerSound::Kind> kinds,
+                                                     engine::CancellationToken) {
+    return BulkLoadAsyncCore(InGamePlayerSoundBank(), std::move(kinds));
+}
+Task<> AudioManager::LoadInGamePlayerSoundSingleAsync(InGamePlayerSound::Kind kind,
+                                                      engine::CancellationToken) {
+    return LoadSingleAsync(InGamePlayerSoundBank(), kind);
+}
+void AudioManager::UnloadInGamePlayerSoundSingle(InGamePlayerSound::Kind kind) {
+    UnloadSingle(InGamePlayerSoundBank(), kind);
+}
+void AudioManager::UnloadInGamePlayerSoundBatch(const std::vector<InGamePlayerSound::Kind>& kinds) {
+    UnloadBatch(InGamePlayerSoundBank(), kinds);
+}
+
+Task<> AudioManager::LoadInGameEnemySoundBatchAsync(std::vector<InGameEnemySound::Kind> kinds,
+                                                    engine::CancellationToken) {
+    return BulkLoadAsyncCore(InGameEnemySoundBank(), std::move(kinds));
+}
+Task<> AudioManager::LoadInGameEnemySoundSingleAsync(InGameEnemySound::Kind kind, engine::CancellationToken) {
+    return LoadSingleAsync(InGameEnemySoundBank(), kind);
+}
+void AudioManager::UnloadInGameEnemySoundSingle(InGameEnemySound::Kind kind) {
+    UnloadSingle(InGameEnemySoundBank(), kind);
+}
+void AudioManager::UnloadInGameEnemySoundBatch(const std::vector<InGameEnemySound::Kind>& kinds) {
+    UnloadBatch(InGameEnemySoundBank(), kinds);
+}
+
+Task<> AudioManager::LoadInGameVoiceBatchAsync(std::vector<InGameCharacterVoice::Kind> kinds,
+                                               engine::CancellationToken) {
+    return BulkLoadAsyncCore(InGameVoiceBank(), std::move(kinds));
+}
+Task<> AudioManager::LoadInGameVoiceSingleAsync(InGameCharacterVoice::Kind kind, engine::CancellationToken) {
+    return LoadSingleAsync(InGameVoiceBank(), kind);
+}
+void AudioManager::UnloadInGameVoiceSingle(InGameCharacterVoice::Kind kind) {
+    UnloadSingle(InGameVoiceBank(), kind);
+}
+void AudioManager::UnloadInGameVoiceBatch(const std::vector<InGameCharacterVoice::Kind>& kinds) {
+    UnloadBatch(InGameVoiceBank(), kinds);
+}
 
 Task<> AudioManager::LoadAndPlayOutGameVoiceAsync(OutGameCharacterVoice::Kind targetKind, float fadeInSecond,
                                                   StoppedCallback onStopped) {

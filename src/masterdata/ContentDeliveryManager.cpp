@@ -7,10 +7,10 @@
 
 #include "core/configuration/ConfigContextProvider.h"
 #include "core/configuration/MasterDataConfigContext.h"
+#include "engine/http/FrameHttpClient.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/http/HttpResult.h"
 #include "engine/json/JsonUtil.h"
-#include "masterdata/PolledHttp.h"
 
 namespace Orvex {
 
@@ -86,7 +86,8 @@ engine::Task<std::string> ContentDeliveryManager::GetMasterDataHash(std::string 
 engine::Task<std::optional<ContentDeliveryManager::MasterHashDataResponse>>
 ContentDeliveryManager::GetMasterDataEntry(std::string url, RequestTimeouts timeouts) {
     engine::HttpRequest request = BuildMasterDataHashRequest(std::move(url), GetAuthorizedKey(), timeouts);
-    const engine::HttpResponse response = co_await SendPolledAsync(std::move(request));
+    engine::FrameHttpClient client;
+    const engine::HttpResponse response = co_await client.SendAsync(std::move(request));
     if (!response.Succeeded()) {
         throw std::runtime_error(
             "[ContentDeliveryManager] the metadata request failed: " +

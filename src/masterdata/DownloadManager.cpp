@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/http/FrameHttpClient.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/http/HttpResult.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/FileUtil.h"
 #include "masterdata/FileDownloadHandler.h"
-#include "masterdata/PolledHttp.h"
 
 namespace Orvex {
 
@@ -30,8 +30,9 @@ engine::Task<void> DownloadManager::DownloadFile(std::string url, std::string fi
     if (!authorizedKey.empty()) request.SetHeader("Authorization", authorizedKey);
 
     // The token ends the download with the manager's object; nothing of the manager is read after this.
+    engine::FrameHttpClient client;
     const engine::HttpResponse response =
-        co_await SendPolledAsync(std::move(request), gameObject()->GetCancellationTokenOnDestroy());
+        co_await client.SendAsync(std::move(request), gameObject()->GetCancellationTokenOnDestroy());
     if (!response.Succeeded()) {
         // The handler says why it refused the body, the response only that it was refused.
         const std::string& why = handler->Error().empty() ? response.error : handler->Error();

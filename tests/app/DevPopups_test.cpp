@@ -44,6 +44,14 @@ TEST(DevPopupsTest, AnUnknownPopupIsRefusedWithTheKnownOnes) {
     EXPECT_NE(run.err.find("CriticalErrorPopup"), std::string::npos) << run.err;
 }
 
+// The start-up's popups are in the application's popup table too.
+TEST(DevPopupsTest, TheTermsOfServicePopupOfTheStartUpOpensByName) {
+    const KorvoRun run = RunKorvo({"--headless", "--frames", "60", "--dev-scene", "Welcome",
+                                   "--dev-open-popup", "TermsOfServicePopup"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("Developer popup TermsOfServicePopup opened"), std::string::npos) << run.err;
+}
+
 // Two stacked popups: the upper (front) one focused, drawn over the lower one and the dimmed
 // screen.
 TEST(DevPopupsTest, TwoNamedPopupsStackWithTheUpperOneFocusedOverTheDimmedScreen) {

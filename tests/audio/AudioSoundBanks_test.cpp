@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,27 @@ class TestAudioManager : public AudioManager {
     }
     const ClipDictionary<OutGameCharacterVoice::Kind>& voiceClips() const {
         return outGameVoiceKindToAudioClipInfo_;
+    }
+    // Whether the kind of its category is registered.
+    bool Loaded(OutGameBGM::Kind kind) const { return outGameBgmKindToAudioClipInfo_.contains(kind); }
+    bool Loaded(OutGameJingle::Kind kind) const { return outGameJingleKindToAudioClipInfo_.contains(kind); }
+    bool Loaded(OutGameSound::Kind kind) const { return outGameSoundKindToAudioClipInfo_.contains(kind); }
+    bool Loaded(OutGameCharacterVoice::Kind kind) const {
+        return outGameVoiceKindToAudioClipInfo_.contains(kind);
+    }
+    bool Loaded(InGameBGM::Kind kind) const { return inGameBgmKindToAudioClipInfo_.contains(kind); }
+    bool Loaded(InGameJingle::Kind kind) const { return inGameJingleKindToAudioClipInfo_.contains(kind); }
+    bool Loaded(InGameCommonSound::Kind kind) const {
+        return inGameCommonSoundKindToAudioClipInfo_.contains(kind);
+    }
+    bool Loaded(InGamePlayerSound::Kind kind) const {
+        return inGamePlayerSoundKindToAudioClipInfo_.contains(kind);
+    }
+    bool Loaded(InGameEnemySound::Kind kind) const {
+        return inGameEnemySoundKindToAudioClipInfo_.contains(kind);
+    }
+    bool Loaded(InGameCharacterVoice::Kind kind) const {
+        return inGameVoiceKindToAudioClipInfo_.contains(kind);
     }
     AudioPlayerGroup* PlayerSoundGroup(InGamePlayerSound::Kind kind) const {
         const auto found = inGamePlayerSoundKindToAudioClipInfo_.find(kind);
@@ -341,6 +364,101 @@ TEST_F(SoundBankTest, BulkLoadedClipsLiveUntilTheirKindsAreUnloadedAfterTheIngam
     EXPECT_THROW(twice.GetResult(), std::invalid_argument);
     EXPECT_TRUE(manager_->commonClips().empty());
     EXPECT_EQ(engine::AssetSystem::ReferenceCount(hit), 0);
+}
+
+// One category's batch load of one kind of the sample rows, as the table of categories sees it.
+struct CategoryCase {
+    const char* name;
+    std::function<std::optional<std::string>(const TestAudioManager&)> path;
+    std::function<engine::Task<>(TestAudioManager&)> load;
+    std::function<bool(const TestAudioManager&)> loaded;
+    // What a load does when no catalogue has the asset, and when its clip cannot be read.
+    enum class Outcome { Skipped, Logged, Fails } missing, failing;
+};
+
+template <class Kind>
+CategoryCase Case(const char* name, Kind kind, std::optional<std::string> (AudioManager::*path)(Kind) const,
+                  engine::Task<> (AudioManager::*load)(std::vector<Kind>, engine::CancellationToken),
+                  CategoryCase::Outcome missing, CategoryCase::Outcome failing) {
+    return {name,
+            [=](const TestAudioManager& manager) { return (manager.*path)(kind); },
+            [=](TestAudioManager& manager) { return (manager.*load)({kind}, {}); },
+            [=](const TestAudioManager& manager) { return manager.Loaded(kind); },
+            missing,
+            failing};
+}
+
+// Every category against an asset no catalogue lists and a clip that cannot be read: the
+// categories that check the catalogue first skip a missing asset, the others fail; only the
+// out-game music logs a clip that cannot be read and goes on.
+TEST_F(SoundBankTest, EachCategoryMeetsAMissingAssetAndAFailingClipByItsLoadRule) {
+    using O = CategoryCase::Outcome;
+    const CategoryCase cases[] = {
+        Case("out-game music", OBgm::Home, &AudioManager::GetOutGameBgmResourcePath,
+             &AudioManager::LoadOutGameBgmBatchAsync, O::Skipped, O::Logged),
+        Case("out-game jingle", static_cast<OutGameJingle::Kind>(9001),
+             &AudioManager::GetOutGameJingleResourcePath, &AudioManager::LoadOutGameJingleBatchAsync,
+             O::Skipped, O::Fails),
+        Case("out-game sound", OutGameSound::Kind::GoldAcquisition,
+             &AudioManager::GetOutGameSoundResourcePath, &AudioManager::LoadOutGameSoundBatchAsync,
+             O::Skipped, O::Fails),
+        Case("out-game voice", OutGameCharacterVoice::Kind::CharaTapRandom1_Elsk,
+             &AudioManager::GetOutGameVoiceResourcePath, &AudioManager::LoadOutGameVoiceBatchAsync, O::Fails,
+             O::Fails),
+        Case("in-game music", IBgm::ForestMap, &AudioManager::GetInGameBgmResourcePath,
+             &AudioManager::LoadInGameBgmBatchAsync, O::Skipped, O::Fails),
+        Case("in-game jingle", InGameJingle::Kind::BattleVictory, &AudioManager::GetInGameJingleResourcePath,
+             &AudioManager::LoadInGameJingleBatchAsync, O::Skipped, O::Fails),
+        Case("in-game common sound", Common::GenericHitEnemy, &AudioManager::GetInGameCommonSoundResourcePath,
+             &AudioManager::LoadInGameCommonSoundBatchAsync, O::Skipped, O::Fails),
+        Case("in-game player sound", PlayerSound::TapSkill_Shout,
+             &AudioManager::GetInGamePlayerSoundResourcePath, &AudioManager::LoadInGamePlayerSoundBatchAsync,
+             O::Skipped, O::Fails),
+        Case("in-game enemy sound",
+             manager_->GetInGameEnemysoundKindList(static_cast<EnemyDefs::EnemyRace>(51))->front(),
+             &AudioManager::GetInGameEnemySoundResourcePath, &AudioManager::LoadInGameEnemySoundBatchAsync,
+             O::Skipped, O::Fails),
+        Case("in-game voice", InGameCharacterVoice::Kind::Stamp1_Gavro,
+             &AudioManager::GetInGameVoiceResourcePath, &AudioManager::LoadInGameVoiceBatchAsync, O::Fails,
+             O::Fails),
+    };
+    const auto expect = [this](const CategoryCase& c, O outcome) {
+        engine::Task<> load = c.load(*manager_);
+        Run(load);
+        if (outcome == O::Fails) {
+            EXPECT_ANY_THROW(load.GetResult());
+        } else {
+            EXPECT_NO_THROW(load.GetResult());
+        }
+        EXPECT_FALSE(c.loaded(*manager_));
+    };
+    for (const CategoryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<std::string> path = c.path(*manager_);
+        ASSERT_TRUE(path && !path->empty());
+        {
+            // No catalogue lists the asset.
+            engine::AssetSystem::ResetForTests();
+            testsupport::LogCapture log({""});
+            expect(c, c.missing);
+            if (c.missing == O::Skipped) {
+                EXPECT_TRUE(log.OfType(engine::LogType::Error).empty());
+            }
+        }
+        {
+            // A newer catalogue answers for the address with bytes that are no sound.
+            engine::AssetSystem::AddBuiltInCatalogue();
+            PublishClips({{*path, "not a sound at all"}});
+            testsupport::LogCapture log({""});
+            expect(c, c.failing);
+            bool logged = false;
+            for (const testsupport::LogEntry& entry : log.Entries())
+                logged = logged || entry.message.find("AsyncCore Error:") != std::string::npos;
+            EXPECT_EQ(logged, c.failing == O::Logged);
+        }
+        engine::AssetSystem::ResetForTests();
+        engine::AssetSystem::AddBuiltInCatalogue();
+    }
 }
 
 TEST_F(SoundBankTest, AClipThatCannotBeReadIsLoggedOnceForBgmAndFailsTheOtherLoads) {

@@ -78,7 +78,7 @@ TEST_F(BuildInAudioManagerTest, EachSoundEffectStartsItsOwnSourceAndOtherValuesS
 
 TEST_F(BuildInAudioManagerTest, TheUiSoundsOfTheKitPlayTheirBuiltInSources) {
     UiSoundPlayer player;
-    UiSound::SetPlayer(&player);
+    Installed<UiSound::IPlayer>::Scope install(player);
     const struct {
         UiSound::BuiltInSound sound;
         Slot slot;
@@ -93,7 +93,6 @@ TEST_F(BuildInAudioManagerTest, TheUiSoundsOfTheKitPlayTheirBuiltInSources) {
         EXPECT_EQ(Playing(), std::vector<Slot>{c.slot});
         manager_->source(c.slot)->Stop();
     }
-    UiSound::SetPlayer(nullptr);
 }
 
 TEST_F(BuildInAudioManagerTest, TheStartVoiceCallsBackOnceWhenItHasFinished) {

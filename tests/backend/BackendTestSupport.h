@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
 #include "LocalServerProcess.h"
@@ -22,7 +23,7 @@
 #include "backend/core/IMaintenanceSchedule.h"
 #include "backend/core/INetworkErrorPrompt.h"
 #include "backend/core/IRequestIndicator.h"
-#include "backend/core/ServerAccessManager.h"
+#include "backend/facade/ServerAccessManager.h"
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigManager.h"
 #include "core/configuration/ConfigContextProvider.h"
@@ -41,6 +42,23 @@
 #include "engine/task/CompletionSource.h"
 
 namespace backendtest {
+
+// The critical answer codes and the class of the exception each is published as.
+struct CriticalCode {
+    int code;
+    const std::type_info& type;
+};
+inline const std::vector<CriticalCode>& CriticalCodes() {
+    static const std::vector<CriticalCode> codes = {
+        {501, typeid(NotAllowedApplicationVersionException)},
+        {502, typeid(NotAllowedMasterDataVersionException)},
+        {503, typeid(InvalidVersionFormatException)},
+        {504, typeid(KorvoPlayerBannedException)},
+        {601, typeid(ChangedDateException)},
+        {700, typeid(KorvoMaintenanceException)},
+    };
+    return codes;
+}
 
 // The network-error popup: counts its openings and stays open until the test answers it.
 class FakeNetworkErrorPrompt final : public INetworkErrorPrompt {

@@ -18,6 +18,8 @@
 #include "backend/records/QuestRestartRecords.h"
 
 using namespace KorvoFunctionApp;
+using backendtest::CriticalCode;
+using backendtest::CriticalCodes;
 using backendtest::ProbeEndpoint;
 
 namespace {
@@ -113,19 +115,7 @@ TEST_F(ErrorTableTest, AFourth500IsReturnedToTheEndpointWithItsStatus) {
 }
 
 TEST_F(ErrorTableTest, CriticalCodesRaiseTheirExceptionsAndTheFacadeAnswersFalse) {
-    struct Case {
-        int code;
-        const std::type_info& type;
-    };
-    const std::vector<Case> cases = {
-        {501, typeid(NotAllowedApplicationVersionException)},
-        {502, typeid(NotAllowedMasterDataVersionException)},
-        {503, typeid(InvalidVersionFormatException)},
-        {504, typeid(KorvoPlayerBannedException)},
-        {601, typeid(ChangedDateException)},
-        {700, typeid(KorvoMaintenanceException)},
-    };
-    for (const Case& c : cases) {
+    for (const CriticalCode& c : CriticalCodes()) {
         SCOPED_TRACE(c.code);
         Published().clear();
         server_->AddFault(

@@ -11,6 +11,8 @@
 #include "core/configuration/ApplicationConfigContext.h"
 
 using namespace KorvoFunctionApp;
+using backendtest::CriticalCode;
+using backendtest::CriticalCodes;
 using backendtest::FailureOf;
 using backendtest::ProbeEndpoint;
 
@@ -108,19 +110,7 @@ TEST_F(RequesterTest, AnOverrideThatReturnsMakesAnOrdinaryFailureForTheCallback)
 }
 
 TEST_F(RequesterTest, CriticalCodesArePublishedWithTheirOwnClassAndRaisedWithoutTheCallback) {
-    struct Case {
-        int code;
-        const std::type_info& type;
-    };
-    const std::vector<Case> cases = {
-        {501, typeid(NotAllowedApplicationVersionException)},
-        {502, typeid(NotAllowedMasterDataVersionException)},
-        {503, typeid(InvalidVersionFormatException)},
-        {504, typeid(KorvoPlayerBannedException)},
-        {601, typeid(ChangedDateException)},
-        {700, typeid(KorvoMaintenanceException)},
-    };
-    for (const Case& c : cases) {
+    for (const CriticalCode& c : CriticalCodes()) {
         SCOPED_TRACE(c.code);
         Published().clear();
         Answer(R"({"status":"400","error":"notice","code":)" + std::to_string(c.code) + "}");

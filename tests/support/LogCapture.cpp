@@ -1,8 +1,14 @@
 #include "LogCapture.h"
 
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+#include <string>
 #include <thread>
+
+#include "core/singletons/Installed.h"
 
 namespace testsupport {
 namespace {
@@ -36,6 +42,26 @@ class FatalFailureStopsTheTest : public testing::EmptyTestEventListener {
     void OnTestPartResult(const testing::TestPartResult& result) override {
         if (result.fatally_failed() && std::this_thread::get_id() == testThread_)
             throw testing::AssertionException(result);
+    }
+};
+
+std::string Demangled(const char* name) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                 std::free);
+    return status == 0 && plain ? plain.get() : name;
+}
+
+// Fails a test that leaves a service installed (Installed<I>): tests install with
+// Installed<I>::Scope. The installation is removed, so the next test starts without it.
+class LeftInstallationListener : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        for (const installed_detail::Slot& slot : installed_detail::Slots()) {
+            if (!slot.isInstalled()) continue;
+            ADD_FAILURE() << "the test left an installation of " << Demangled(slot.type->name())
+                          << " behind (install with Installed<I>::Scope)";
+            slot.reset();
+        }
     }
 };
 }  // namespace
@@ -82,6 +108,7 @@ int main(int argc, char** argv) {
     engine::Debug::SetEchoToStderr(false);
     testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
     listeners.Append(new testsupport::UnexpectedErrorListener);
+    listeners.Append(new testsupport::LeftInstallationListener);
     // Last, so that every other listener sees the failure first.
     listeners.Append(new testsupport::FatalFailureStopsTheTest);
     return RUN_ALL_TESTS();

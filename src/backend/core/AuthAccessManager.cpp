@@ -4,24 +4,25 @@
 #include <utility>
 
 #include "backend/core/BackendConfigurationException.h"
+#include "backend/core/IAccountLogin.h"
 #include "backend/core/IMaintenanceSchedule.h"
 #include "backend/core/INetworkErrorPrompt.h"
-#include "backend/core/ServerAccessManager.h"
 #include "backend/records/LoginRecords.h"
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigManager.h"
 #include "core/configuration/ConfigContextProvider.h"
 #include "core/configuration/MasterDataConfigContext.h"
 #include "core/errors/KorvoCriticalException.h"
+#include "core/singletons/Installed.h"
 #include "core/time/DateTimeContext.h"
 #include "core/time/DateTimeContextProvider.h"
 #include "engine/crypto/Digest.h"
 #include "engine/crypto/SecureRandom.h"
+#include "engine/http/FrameHttpClient.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/log/Debug.h"
 #include "engine/task/ThreadSwitch.h"
 #include "engine/task/Waits.h"
-#include "masterdata/PolledHttp.h"
 
 namespace {
 
@@ -191,8 +192,9 @@ engine::Task<std::optional<AuthAccessManager::ErrorResponse>> AuthAccessManager:
     token.ThrowIfCancellationRequested();
 
     engine::HttpResponse response;
+    engine::FrameHttpClient client;
     try {
-        response = co_await Orvex::SendPolledAsync(std::move(request), token);
+        response = co_await client.SendAsync(std::move(request), token);
     } catch (const engine::OperationCanceledException&) {
         throw;
     } catch (...) {
@@ -253,7 +255,7 @@ void AuthAccessManager::UpdateMasterDataVersion(const std::optional<std::string>
 
 engine::Task<AuthAccessResult<AccountLoginResult>> AuthAccessManager::AccountLogin(
     engine::CancellationToken token) {
-    ServerAccessManager* facade = ServerAccessManager::Instance();
+    IAccountLogin* facade = Installed<IAccountLogin>::Get();
     if (facade == nullptr)
         throw std::logic_error("the account login needs a ServerAccessManager in a loaded scene");
     AuthAccessResult<AccountLoginResult> result = co_await facade->AccountLoginAsync(token);

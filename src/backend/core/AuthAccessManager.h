@@ -80,8 +80,8 @@ class AuthAccessManager : public Singleton<AuthAccessManager> {
     void UpdateMaintenanceSchedule(const KorvoFunctionApp::BaseApiResponse& response);
     void UpdateMasterDataVersion(const std::optional<std::string>& badge);
 
-    // Runs the account login through the facade and keeps its user id and session token (cleared
-    // when it fails). Raises what the login raises.
+    // Runs the account login through the facade (Installed<IAccountLogin>) and keeps its user id and session
+    // token (cleared when it fails). Raises what the login raises.
     engine::Task<AuthAccessResult<AccountLoginResult>> AccountLogin(engine::CancellationToken token);
 
   private:

@@ -2,7 +2,9 @@
 
 #include "core/configuration/ApplicationConfigManager.h"
 #include "core/utility/CommonUtility.h"
-#include "engine/http/HttpAsync.h"
+#include "engine/http/FrameHttpClient.h"
+#include "engine/http/HttpRequest.h"
+#include "engine/http/HttpResponse.h"
 #include "engine/log/Debug.h"
 
 engine::HttpRequest ReviewConfigurationCheck::BuildRequest(std::string url) {
@@ -13,10 +15,9 @@ engine::HttpRequest ReviewConfigurationCheck::BuildRequest(std::string url) {
 }
 
 engine::Task<ReviewConfigurationCheck::Outcome> ReviewConfigurationCheck::RunAsync(
-    engine::HttpClient& client, std::string url, std::string applicationVersion,
+    engine::FrameHttpClient& client, std::string url, std::string applicationVersion,
     ApplicationConfigManager& manager, engine::CancellationToken token) {
-    const engine::HttpResponse response =
-        co_await engine::SendAsync(client, BuildRequest(std::move(url)), token);
+    const engine::HttpResponse response = co_await client.SendAsync(BuildRequest(std::move(url)), token);
     if (response.result != engine::HttpResult::Success || response.body.empty()) {
         engine::Debug::LogWarning("[ReviewConfig] the review configuration could not be fetched: " +
                                   std::string(engine::ToString(response.result)));

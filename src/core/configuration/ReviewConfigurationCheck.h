@@ -9,7 +9,7 @@
 #include "engine/task/Task.h"
 
 namespace engine {
-class HttpClient;
+class FrameHttpClient;
 struct HttpRequest;
 }  // namespace engine
 class ApplicationConfigManager;
@@ -26,7 +26,7 @@ class ReviewConfigurationCheck {
         Invalid,        // not the record's JSON, or a version that cannot be compared: nothing changed
     };
 
-    static engine::Task<Outcome> RunAsync(engine::HttpClient& client, std::string url,
+    static engine::Task<Outcome> RunAsync(engine::FrameHttpClient& client, std::string url,
                                           std::string applicationVersion, ApplicationConfigManager& manager,
                                           engine::CancellationToken token = {});
 

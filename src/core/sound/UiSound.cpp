@@ -1,29 +1,16 @@
 #include "core/sound/UiSound.h"
 
-namespace UiSound {
-
 namespace {
 
-class NullPlayer final : public IPlayer {
+class NullPlayer final : public UiSound::IPlayer {
   public:
-    void Play(BuiltInSound) override {}
+    void Play(UiSound::BuiltInSound) override {}
     void PlayOneShotOutGameSound(int) override {}
 };
 
-IPlayer*& Installed() {
-    static IPlayer* player = nullptr;
-    return player;
-}
-
 }  // namespace
 
-IPlayer& Player() {
+UiSound::IPlayer* InstalledDefault<UiSound::IPlayer>::Get() {
     static NullPlayer null;
-    return Installed() ? *Installed() : null;
+    return &null;
 }
-
-void SetPlayer(IPlayer* player) {
-    Installed() = player;
-}
-
-}  // namespace UiSound

@@ -1,7 +1,9 @@
 #pragma once
 // The sounds the UI plays: those built into the app (playable before downloaded audio is loaded)
-// and the out-game sound effects. The audio system installs the player; until then a null
-// player plays nothing.
+// and the out-game sound effects. The audio system installs the player
+// (Installed<UiSound::IPlayer>); until then a null player plays nothing.
+#include "core/singletons/Installed.h"
+
 namespace UiSound {
 
 enum class BuiltInSound : int {
@@ -18,16 +20,21 @@ class IPlayer {
     virtual void PlayOneShotOutGameSound(int kind) = 0;
 };
 
-// The installed player, or the null player.
-IPlayer& Player();
-// nullptr returns to the null player. The player must outlive its installation.
-void SetPlayer(IPlayer* player);
+}  // namespace UiSound
+
+// The null player until one is installed.
+template <>
+struct InstalledDefault<UiSound::IPlayer> {
+    static UiSound::IPlayer* Get();
+};
+
+namespace UiSound {
 
 inline void Play(BuiltInSound sound) {
-    Player().Play(sound);
+    Installed<IPlayer>::Get()->Play(sound);
 }
 inline void PlayOneShotOutGameSound(int kind) {
-    Player().PlayOneShotOutGameSound(kind);
+    Installed<IPlayer>::Get()->PlayOneShotOutGameSound(kind);
 }
 
 }  // namespace UiSound

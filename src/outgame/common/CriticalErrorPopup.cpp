@@ -5,6 +5,7 @@
 
 #include "core/DeveloperBuild.h"
 #include "core/configuration/ApplicationConfigContext.h"
+#include "core/singletons/Installed.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Text.h"
 #include "outgame/common/TitleReturn.h"
@@ -89,7 +90,7 @@ void CriticalErrorPopup::OnClickDecideButton() {
         case PopupType::None:
             return;
         case PopupType::Other:
-            if (ITitleReturn* title = TitleReturn::Get()) {
+            if (ITitleReturn* title = Installed<ITitleReturn>::Get()) {
                 title->GoToTitleScene(true);
             } else {
                 engine::Debug::LogWarning("[CriticalErrorPopup] No scene loader to return to the title");

@@ -1,5 +1,6 @@
 #include "outgame/common/TitleMenuConfirmPopups.h"
 
+#include "core/singletons/Installed.h"
 #include "engine/log/Debug.h"
 #include "outgame/common/TitleReturn.h"
 #include "outgame/ui/buttons/KorvoButton.h"
@@ -26,7 +27,7 @@ void ClearCachePopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
 
 void ClearCachePopup::Close() {
     if (!IsClose()) {
-        if (ITitleReturn* title = TitleReturn::Get()) {
+        if (ITitleReturn* title = Installed<ITitleReturn>::Get()) {
             title->ForceGoToTitle(true);
         } else {
             engine::Debug::LogWarning("[ClearCachePopup] No scene loader to return to the title");

@@ -1,5 +1,6 @@
 #pragma once
-// How the common popups send the user back to the title: the scene loader installs itself.
+// How the common popups send the user back to the title: the scene loader installs itself
+// (Installed<ITitleReturn>).
 class ITitleReturn {
   public:
     virtual ~ITitleReturn() = default;
@@ -7,12 +8,4 @@ class ITitleReturn {
     virtual void GoToTitleScene(bool forceLoad) = 0;
     // The forced return to the title (popups closed, the title loaded again).
     virtual void ForceGoToTitle(bool forceLoad) = 0;
-};
-
-class TitleReturn {
-  public:
-    // The target must outlive its installation; nullptr removes it.
-    static void Set(ITitleReturn* target);
-    // nullptr when none is installed.
-    static ITitleReturn* Get();
 };

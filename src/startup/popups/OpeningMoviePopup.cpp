@@ -80,7 +80,7 @@ engine::Task<void> OpeningMoviePopup::OnSkip(engine::CancellationToken token) {
     question.bodyKey = "KEY_OPENING_MOVIE_SKIP_POPUP_MESSAGE";
     question.yesKey = "KEY_OPENING_MOVIE_SKIP_POPUP_SKIP_BUTTON";
     question.noKey = "KEY_CANCEL_LABEL";
-    const bool skip = co_await StartupPopupNeighbours::Dialogs().AskYesNo(std::move(question));
+    const bool skip = co_await Installed<IStartupDialogs>::Get()->AskYesNo(std::move(question));
     token.ThrowIfCancellationRequested();
     if (skip) {
         if (cancellationTokenSource) cancellationTokenSource->Cancel();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/configuration/ProjectDefinition.h"
+#include "core/singletons/Installed.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -44,7 +45,7 @@ engine::Task<std::shared_ptr<IResultPopup>> OpenAndWaitAsync(Category category,
 
 // The clear-cache notice and the failure message both end on the title.
 void ForceGoToTitle() {
-    if (ITitleReturn* title = TitleReturn::Get()) title->ForceGoToTitle(true);
+    if (ITitleReturn* title = Installed<ITitleReturn>::Get()) title->ForceGoToTitle(true);
 }
 
 }  // namespace
@@ -106,7 +107,7 @@ void StartupPopupDialogs::OpenClearCacheResult(bool cleared) {
 }
 
 void StartupPopupDialogs::ReloadTitleScene() {
-    if (ITitleReturn* title = TitleReturn::Get()) {
+    if (ITitleReturn* title = Installed<ITitleReturn>::Get()) {
         title->GoToTitleScene(true);
     } else {
         engine::Debug::LogError("[StartupPopups] No title return is installed; the title is not reloaded.");

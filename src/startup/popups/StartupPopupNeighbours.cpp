@@ -2,7 +2,7 @@
 
 #include "startup/popups/StartupPopupDialogs.h"
 
-IStartupDialogs& StartupPopupNeighbours::Dialogs() {
+IStartupDialogs* InstalledDefault<IStartupDialogs>::Get() {
     static StartupPopupDialogs popups;
-    return dialogs_ ? *dialogs_ : popups;
+    return &popups;
 }

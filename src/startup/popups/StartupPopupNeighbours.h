@@ -1,12 +1,13 @@
 #pragma once
 // What the start-up popups need of their neighbours: the back-end calls, the account-linking
 // popup, the cache clearing (installed by the application) and the common popups they open with
-// the title return (StartupPopupDialogs on the real popups unless another one is installed).
-// Each installed neighbour must outlive its installation. Main thread only.
+// the title return (StartupPopupDialogs on the real popups unless another one is installed), each
+// reached through Installed<I>; nullptr while none is installed. Main thread only.
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "core/singletons/Installed.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "masterdata/definitions/WebViewType.h"
@@ -81,24 +82,8 @@ class IStartupDialogs {
     virtual void ReloadTitleScene() = 0;
 };
 
-class StartupPopupNeighbours {
-  public:
-    // nullptr while none is installed.
-    static ITermsOfServiceBackend* TermsBackend() { return terms_; }
-    static IAccountDeletionBackend* DeletionBackend() { return deletion_; }
-    static ITitleMenuNeighbours* TitleMenu() { return titleMenu_; }
-    // The installed dialogs, else those on the real popups.
-    static IStartupDialogs& Dialogs();
-
-    // nullptr removes one.
-    static void SetTermsBackend(ITermsOfServiceBackend* backend) { terms_ = backend; }
-    static void SetDeletionBackend(IAccountDeletionBackend* backend) { deletion_ = backend; }
-    static void SetTitleMenu(ITitleMenuNeighbours* neighbours) { titleMenu_ = neighbours; }
-    static void SetDialogs(IStartupDialogs* dialogs) { dialogs_ = dialogs; }
-
-  private:
-    static inline ITermsOfServiceBackend* terms_ = nullptr;
-    static inline IAccountDeletionBackend* deletion_ = nullptr;
-    static inline ITitleMenuNeighbours* titleMenu_ = nullptr;
-    static inline IStartupDialogs* dialogs_ = nullptr;
+// The dialogs on the real popups unless others are installed.
+template <>
+struct InstalledDefault<IStartupDialogs> {
+    static IStartupDialogs* Get();
 };

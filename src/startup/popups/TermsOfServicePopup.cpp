@@ -48,7 +48,7 @@ void TermsOfServicePopup::OnClickAgree() {
 }
 
 engine::Task<void> TermsOfServicePopup::ConfirmAgreementAsync() {
-    ITermsOfServiceBackend* backend = StartupPopupNeighbours::TermsBackend();
+    ITermsOfServiceBackend* backend = Installed<ITermsOfServiceBackend>::Get();
     if (!backend) {
         engine::Debug::LogError(
             "[TermsOfService] No back end is installed; the agreement cannot be recorded.");
@@ -66,13 +66,13 @@ void TermsOfServicePopup::Close() {
     if (!isAgree && !isForceClosed) {
         UiSound::Play(UiSound::BuiltInSound::TAP);
         SetPopupResult(std::make_shared<Result>(false));
-        IStartupDialogs& dialogs = StartupPopupNeighbours::Dialogs();
+        IStartupDialogs& dialogs = *Installed<IStartupDialogs>::Get();
         StartupMessage message;
         message.titleKey = "KEY_TERMS_OF_SERVICE_POPUP_TITLE_TEXT";
         message.bodyKey = "KEY_TERMS_OF_SERVICE_POPUP_DISAGREE_BODY_TEXT";
         message.titleAutoSize = false;
         if (const engine::Text* title = titleText.Get()) message.titleFontSize = title->fontSize();
-        message.closeAction = [] { StartupPopupNeighbours::Dialogs().ReloadTitleScene(); };
+        message.closeAction = [] { Installed<IStartupDialogs>::Get()->ReloadTitleScene(); };
         dialogs.OpenMessage(std::move(message));
     }
     PopupControllerBase::Close();
@@ -83,5 +83,5 @@ void TermsOfServicePopup::OnPointerClick(engine::PointerEventData& eventData) {
     if (!terms) return;
     const std::string link = terms->FindLinkAt(eventData.position);
     if (link.empty()) return;
-    StartupPopupNeighbours::Dialogs().OpenWebView(PageNamed(link).value_or(WebViewType::TermsOfService));
+    Installed<IStartupDialogs>::Get()->OpenWebView(PageNamed(link).value_or(WebViewType::TermsOfService));
 }

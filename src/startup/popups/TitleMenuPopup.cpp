@@ -27,7 +27,7 @@ void TitleMenuPopup::Setup(std::shared_ptr<OutGamePopupParamBase> setupParam) {
     param = std::dynamic_pointer_cast<TitleMenuPopupParam>(setupParam);
     auto openPage = [this](WebViewType page) {
         Close();
-        StartupPopupNeighbours::Dialogs().OpenWebView(page);
+        Installed<IStartupDialogs>::Get()->OpenWebView(page);
     };
     Bind(InformationButton, [openPage] { openPage(WebViewType::Info); });
     Bind(SupportButton, [openPage] { openPage(WebViewType::Support); });
@@ -36,7 +36,7 @@ void TitleMenuPopup::Setup(std::shared_ptr<OutGamePopupParamBase> setupParam) {
 }
 
 engine::Task<void> TitleMenuPopup::OnClickDataTransfer(engine::CancellationToken token) {
-    ITitleMenuNeighbours* neighbours = StartupPopupNeighbours::TitleMenu();
+    ITitleMenuNeighbours* neighbours = Installed<ITitleMenuNeighbours>::Get();
     if (!neighbours) {
         engine::Debug::LogError("[TitleMenu] No data transfer is installed.");
         co_return;
@@ -46,14 +46,14 @@ engine::Task<void> TitleMenuPopup::OnClickDataTransfer(engine::CancellationToken
     if (!accountId) co_return;
     const bool succeeded = co_await neighbours->AccountTransferAsync(*accountId);
     neighbours->CloseDataLinking();
-    co_await StartupPopupNeighbours::Dialogs().ShowTransferResultAsync(succeeded, token);
+    co_await Installed<IStartupDialogs>::Get()->ShowTransferResultAsync(succeeded, token);
     const std::shared_ptr<TitleMenuPopupParam> opened = param;
     Close();
     if (succeeded && opened && opened->LoginSuccessCallBack) opened->LoginSuccessCallBack();
 }
 
 engine::Task<void> TitleMenuPopup::OnClickClearCache() {
-    const bool decided = co_await StartupPopupNeighbours::Dialogs().ConfirmClearCacheAsync();
+    const bool decided = co_await Installed<IStartupDialogs>::Get()->ConfirmClearCacheAsync();
     if (decided) ClearCache().Forget();
 }
 
@@ -61,7 +61,7 @@ engine::Task<void> TitleMenuPopup::ClearCache() {
     SetClearCacheIndicator(true);
     co_await engine::NextFrame();  // the indicator is drawn first
     bool cleared = false;
-    if (ITitleMenuNeighbours* neighbours = StartupPopupNeighbours::TitleMenu()) {
+    if (ITitleMenuNeighbours* neighbours = Installed<ITitleMenuNeighbours>::Get()) {
         try {
             cleared = neighbours->ClearCaches();
         } catch (...) {
@@ -71,6 +71,6 @@ engine::Task<void> TitleMenuPopup::ClearCache() {
     } else {
         engine::Debug::LogError("[TitleMenu] No cache clearing is installed.");
     }
-    StartupPopupNeighbours::Dialogs().OpenClearCacheResult(cleared);
+    Installed<IStartupDialogs>::Get()->OpenClearCacheResult(cleared);
     SetClearCacheIndicator(false);
 }

@@ -28,7 +28,7 @@ void UserDataDeleteFinalConfirmPopup::OnClickDeleteButton() {
 }
 
 engine::Task<void> UserDataDeleteFinalConfirmPopup::UserDataDeleteAsync() {
-    IAccountDeletionBackend* backend = StartupPopupNeighbours::DeletionBackend();
+    IAccountDeletionBackend* backend = Installed<IAccountDeletionBackend>::Get();
     if (!backend) {
         engine::Debug::LogError("[UserDataDelete] No back end is installed; the account cannot be deleted.");
         co_return;
@@ -41,6 +41,6 @@ engine::Task<void> UserDataDeleteFinalConfirmPopup::UserDataDeleteAsync() {
     message.titleKey = "KEY_USER_DATA_DELETED_TITLE";
     message.bodyKey = "KEY_USER_DATA_DELETED_DETAIL";
     message.closeAction = [] { FadeOutAndQuitAsync().Forget(); };
-    StartupPopupNeighbours::Dialogs().OpenMessage(std::move(message));
+    Installed<IStartupDialogs>::Get()->OpenMessage(std::move(message));
     Close();
 }

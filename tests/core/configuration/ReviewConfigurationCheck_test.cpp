@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "FramesUntil.h"
 #include "LogCapture.h"
 #include "LoopbackServer.h"
 #include "core/configuration/ApplicationConfigManager.h"
 #include "core/configuration/ReviewConfigurationCheck.h"
-#include "engine/http/HttpClient.h"
+#include "engine/http/FrameHttpClient.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/loop/LoopFixture.h"
 #include "engine/object/GameObject.h"
@@ -46,12 +47,12 @@ class ReviewConfigurationCheckTest : public looptest::LoopTest {
                                                                   appVersion, *manager_);
         };
         engine::Task<void> task = check();
-        EXPECT_TRUE(testsupport::PollUntil(client_, [&] { return outcome.has_value(); }));
+        EXPECT_TRUE(testsupport::FramesUntil([this] { Frame(); }, [&] { return outcome.has_value(); }));
         return outcome.value_or(Outcome::RequestFailed);
     }
 
     testsupport::LoopbackServer server_;
-    engine::HttpClient client_;
+    engine::FrameHttpClient client_;
     ApplicationConfigManager* manager_ = nullptr;
     int status_ = 200;
     std::string body_;

@@ -10,9 +10,6 @@ namespace testsupport {
 
 class RecordingSoundPlayer : public UiSound::IPlayer {
   public:
-    RecordingSoundPlayer() { UiSound::SetPlayer(this); }
-    ~RecordingSoundPlayer() override { UiSound::SetPlayer(nullptr); }
-
     void Play(UiSound::BuiltInSound sound) override {
         switch (sound) {
             case UiSound::BuiltInSound::START:
@@ -29,6 +26,9 @@ class RecordingSoundPlayer : public UiSound::IPlayer {
     void PlayOneShotOutGameSound(int kind) override { played.push_back("out-game " + std::to_string(kind)); }
 
     std::vector<std::string> played;
+
+  private:
+    Installed<UiSound::IPlayer>::Scope install_{*this};
 };
 
 }  // namespace testsupport

@@ -3,23 +3,19 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "engine/loop/LoopFixture.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Probe.h"
 
 using namespace engine;
-using looptest::LoopTest;
-using objecttest::Journal;
-using objecttest::Probe;
-using Entries = std::vector<std::string>;
+using namespace objecttest;
 
 namespace {
 
 // root -> child -> grandchild, each with a probe named after it.
-class ActivationTest : public LoopTest {
+class ActivationTest : public JournalTest {
   protected:
     void SetUp() override {
-        LoopTest::SetUp();
+        JournalTest::SetUp();
         root = GameObject::Create("root");
         child = GameObject::Create("child", root->transform());
         grandchild = GameObject::Create("grandchild", child->transform());
@@ -31,7 +27,6 @@ class ActivationTest : public LoopTest {
         return {root->activeInHierarchy(), child->activeInHierarchy(), grandchild->activeInHierarchy()};
     }
 
-    Journal journal;
     GameObject* root = nullptr;
     GameObject* child = nullptr;
     GameObject* grandchild = nullptr;

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "engine/loop/LoopFixture.h"
 #include "engine/object/DestroyQueue.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectRef.h"
@@ -12,17 +11,11 @@
 #include "engine/task/Waits.h"
 
 using namespace engine;
-using looptest::LoopTest;
-using objecttest::Journal;
-using objecttest::Probe;
-using Entries = std::vector<std::string>;
+using namespace objecttest;
 
 namespace {
 
-class DestroyTest : public LoopTest {
-  protected:
-    Journal journal;
-};
+class DestroyTest : public JournalTest {};
 
 }  // namespace
 

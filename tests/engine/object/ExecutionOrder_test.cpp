@@ -1,17 +1,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/loop/LoopFixture.h"
 #include "engine/object/ExecutionOrder.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Probe.h"
 #include "engine/scene/SceneManager.h"
 
 using namespace engine;
-using looptest::LoopTest;
-using objecttest::Journal;
-using objecttest::Probe;
-using Entries = std::vector<std::string>;
+using namespace objecttest;
 
 namespace {
 
@@ -25,10 +21,7 @@ struct Late : Probe {
     using Probe::Probe;
 };
 
-class ExecutionOrderTest : public LoopTest {
-  protected:
-    Journal journal;
-};
+class ExecutionOrderTest : public JournalTest {};
 
 }  // namespace
 

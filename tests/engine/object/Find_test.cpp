@@ -1,16 +1,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/loop/LoopFixture.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/object/Probe.h"
 #include "engine/scene/SceneManager.h"
 
 using namespace engine;
-using looptest::LoopTest;
-using objecttest::Journal;
-using objecttest::Probe;
+using namespace objecttest;
 
 namespace {
 
@@ -18,10 +15,9 @@ struct Marker : Probe {
     using Probe::Probe;
 };
 
-class FindTest : public LoopTest {
+class FindTest : public JournalTest {
   protected:
     Marker* AddMarker(GameObject* object) { return object->AddComponent<Marker>(&journal, object->name()); }
-    Journal journal;
 };
 
 }  // namespace

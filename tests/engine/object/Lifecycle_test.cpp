@@ -4,23 +4,16 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "engine/loop/LoopFixture.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Probe.h"
 
 using namespace engine;
-using looptest::LoopTest;
-using objecttest::Journal;
-using objecttest::Probe;
-using Entries = std::vector<std::string>;
+using namespace objecttest;
 
 namespace {
 
-class LifecycleTest : public LoopTest {
-  protected:
-    Journal journal;
-};
+class LifecycleTest : public JournalTest {};
 
 }  // namespace
 

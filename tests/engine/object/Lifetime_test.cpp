@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/loop/LoopFixture.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/object/Probe.h"
@@ -19,10 +18,7 @@
 #include "engine/task/Waits.h"
 
 using namespace engine;
-using looptest::LoopTest;
-using objecttest::Journal;
-using objecttest::Probe;
-using Entries = std::vector<std::string>;
+using namespace objecttest;
 
 namespace {
 
@@ -74,10 +70,7 @@ Task<void> LoopOn(Ticker& ticker, std::shared_ptr<int> alive) {
 
 using LoopStart = std::function<Task<void>(Ticker&, std::shared_ptr<int>)>;
 
-class LifetimeTest : public LoopTest {
-  protected:
-    Journal journal;
-};
+class LifetimeTest : public JournalTest {};
 
 }  // namespace
 

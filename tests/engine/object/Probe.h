@@ -1,14 +1,17 @@
 #pragma once
 // A behaviour that writes each lifecycle call it gets as "label.Hook" into a journal, then runs
-// an optional action for that hook.
+// an optional action for that hook; the loop fixture with the journal of a test's probes.
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/loop/LoopFixture.h"
 #include "engine/object/Behaviour.h"
 
 namespace objecttest {
+
+using Entries = std::vector<std::string>;
 
 struct Journal {
     std::vector<std::string> entries;
@@ -55,6 +58,12 @@ class Probe : public engine::Behaviour {
     }
     Journal* journal_;
     std::string label_;
+};
+
+// The loop fixture of the tests whose probes write into one journal.
+class JournalTest : public looptest::LoopTest {
+  protected:
+    Journal journal;
 };
 
 }  // namespace objecttest

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/singletons/Installed.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/common/TitleReturn.h"
 #include "outgame/ui/popups/PopupFixture.h"
@@ -21,13 +22,10 @@ class CommonPopupTest : public PopupTest {
   protected:
     void SetUp() override {
         RegisterOutGameCommonComponents(registry_);
+        RegisterOutGameCommonPopups(popupTable_);
         PopupTest::SetUp();
-        TitleReturn::Set(&title_);
     }
-    void TearDown() override {
-        TitleReturn::Set(nullptr);
-        PopupTest::TearDown();
-    }
+    void TearDown() override { PopupTest::TearDown(); }
     // Waits for the close; the result (nullptr: none) after the out-animation.
     template <class R>
     std::shared_ptr<R> ResultOf(engine::Task<std::shared_ptr<IResultPopup>>& wait) {
@@ -39,6 +37,7 @@ class CommonPopupTest : public PopupTest {
     void PastTapInterval() { Run(40, 1.0 / 30); }
 
     RecordingTitleReturn title_;
+    Installed<ITitleReturn>::Scope titleInstall_{title_};
 };
 
 }  // namespace popuptest

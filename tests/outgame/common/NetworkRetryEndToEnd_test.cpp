@@ -10,7 +10,7 @@
 #include "LocalServerProcess.h"
 #include "backend/core/AuthAccessManager.h"
 #include "backend/core/DeviceManager.h"
-#include "backend/core/ServerAccessManager.h"
+#include "backend/facade/ServerAccessManager.h"
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigManager.h"
 #include "core/configuration/ConfigContextProvider.h"

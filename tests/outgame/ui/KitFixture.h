@@ -22,6 +22,8 @@
 #include "engine/ui/Text.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/UiFixture.h"
+#include "outgame/ui/popups/PopupComponents.h"
+#include "outgame/ui/popups/PopupTable.h"
 
 namespace outgameuitest {
 
@@ -39,6 +41,7 @@ class KitTest : public UiTest {
         engine::RegisterEngineComponents(registry_);
         RegisterCoreComponents(registry_);
         RegisterOutGameUiComponents(registry_);
+        RegisterOutGameUiPopups(popupTable_);
         engine::ComponentRegistry::SetMain(&registry_);
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         interval_ = engine::GameObject::Create("Managers")->AddComponent<TouchIntervalManager>();
@@ -98,6 +101,7 @@ class KitTest : public UiTest {
     }
 
     engine::ComponentRegistry registry_;
+    PopupTable popupTable_{registry_};
     testsupport::RecordingSoundPlayer sounds_;
     TouchIntervalManager* interval_ = nullptr;
     engine::GameObject* canvas_ = nullptr;

@@ -1,4 +1,5 @@
 #include "startup/popups/OpeningMoviePopup.h"
+#include "core/singletons/Installed.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,7 @@ class OpeningMoviePopupTest : public popuptest::PopupTest {
     void SetUp() override {
         PopupTest::SetUp();
         engine::RegisterTimelineComponents(registry_);
-        RegisterStartupPopupComponents(registry_);
-        StartupPopupNeighbours::SetDialogs(&dialogs_);
+        RegisterStartupPopups(popupTable_);
         engine::GameObject* sounds = engine::GameObject::Create("BuildInAudio");
         music_ = sounds->AddComponent<engine::AudioSource>();
         sounds->AddComponent<BuildInAudioManager>()->SetSource(BuildInAudioManager::Source::openningMovieBgm,
@@ -38,14 +38,12 @@ class OpeningMoviePopupTest : public popuptest::PopupTest {
         BuildInAudioManager::Play(BuildInAudioManager::BGM::OPENNING, 1.0f);
         movie_ = popup_->StartAnimationAsync({});
     }
-    void TearDown() override {
-        StartupPopupNeighbours::SetDialogs(nullptr);
-        PopupTest::TearDown();
-    }
+    void TearDown() override { PopupTest::TearDown(); }
     engine::PlayableDirector* Director() const { return popup_->openingMoviePlayableDirector.Get(); }
     float RootAlpha() const { return popup_->rootCanvasGroup->alpha(); }
 
     startuptest::RecordingDialogs dialogs_;
+    Installed<IStartupDialogs>::Scope dialogsInstall_{dialogs_};
     engine::AudioSource* music_ = nullptr;
     OpeningMoviePopup* popup_ = nullptr;
     engine::Task<void> movie_;

@@ -1,4 +1,5 @@
 #include "startup/popups/StartupPopupDialogs.h"
+#include "core/singletons/Installed.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,9 @@ class StartupPopupDialogsTest : public popuptest::PopupTest {
     void SetUp() override {
         PopupTest::SetUp();
         RegisterOutGameCommonComponents(registry_);
-        TitleReturn::Set(&title_);
+        RegisterOutGameCommonPopups(popupTable_);
     }
-    void TearDown() override {
-        TitleReturn::Set(nullptr);
-        PopupTest::TearDown();
-    }
+    void TearDown() override { PopupTest::TearDown(); }
     PopupControllerBase* Shown(Category category) {
         Settle();
         return manager_->GetOpenningPopup<PopupControllerBase>(category);
@@ -45,6 +43,7 @@ class StartupPopupDialogsTest : public popuptest::PopupTest {
 
     StartupPopupDialogs dialogs_;
     JournalTitleReturn title_;
+    Installed<ITitleReturn>::Scope titleInstall_{title_};
 };
 
 TEST_F(StartupPopupDialogsTest, AMessageShowsItsTextsAndRunsItsCloseActionWhenItCloses) {

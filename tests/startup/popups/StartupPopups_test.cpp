@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RecordingDialogs.h"
+#include "core/singletons/Installed.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/platform/Application.h"
 #include "engine/task/CompletionSource.h"
@@ -51,16 +52,10 @@ class StartupPopupsTest : public popuptest::PopupTest {
   protected:
     void SetUp() override {
         PopupTest::SetUp();
-        RegisterStartupPopupComponents(registry_);
-        StartupPopupNeighbours::SetTermsBackend(&backend_);
-        StartupPopupNeighbours::SetDeletionBackend(&backend_);
-        StartupPopupNeighbours::SetDialogs(&dialogs_);
+        RegisterStartupPopups(popupTable_);
         engine::Application::ResetQuitForTests();
     }
     void TearDown() override {
-        StartupPopupNeighbours::SetTermsBackend(nullptr);
-        StartupPopupNeighbours::SetDeletionBackend(nullptr);
-        StartupPopupNeighbours::SetDialogs(nullptr);
         engine::Application::ResetQuitForTests();
         PopupTest::TearDown();
     }
@@ -76,6 +71,9 @@ class StartupPopupsTest : public popuptest::PopupTest {
 
     FakeBackend backend_;
     startuptest::RecordingDialogs dialogs_;
+    Installed<ITermsOfServiceBackend>::Scope termsInstall_{backend_};
+    Installed<IAccountDeletionBackend>::Scope deletionInstall_{backend_};
+    Installed<IStartupDialogs>::Scope dialogsInstall_{dialogs_};
 };
 
 std::shared_ptr<IResultPopup> ResultOf(engine::Task<std::shared_ptr<IResultPopup>>& closed) {

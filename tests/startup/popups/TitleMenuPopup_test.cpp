@@ -52,15 +52,16 @@ class TitleMenuPopupTest : public popuptest::PopupTest {
   protected:
     void SetUp() override {
         PopupTest::SetUp();
-        RegisterStartupPopupComponents(registry_);
-        neighbours_ = std::make_unique<FakeNeighbours>();
-        StartupPopupNeighbours::SetTitleMenu(neighbours_.get());
-        StartupPopupNeighbours::SetDialogs(neighbours_.get());
+        RegisterStartupPopups(popupTable_);
+        NewNeighbours();
     }
-    void TearDown() override {
-        StartupPopupNeighbours::SetTitleMenu(nullptr);
-        StartupPopupNeighbours::SetDialogs(nullptr);
-        PopupTest::TearDown();
+    // Fresh neighbours installed in place of the fixture's earlier ones.
+    void NewNeighbours() {
+        dialogsInstall_.reset();
+        menuInstall_.reset();
+        neighbours_ = std::make_shared<FakeNeighbours>();
+        menuInstall_.emplace(neighbours_);
+        dialogsInstall_.emplace(neighbours_);
     }
     TitleMenuPopup* OpenMenu(bool withParam = true) {
         std::shared_ptr<OutGamePopupParamBase> param;
@@ -78,7 +79,9 @@ class TitleMenuPopupTest : public popuptest::PopupTest {
     }
     bool MenuOpen() const { return manager_->GetOpenningPopup<TitleMenuPopup>(Category::TitleMenuPopup); }
 
-    std::unique_ptr<FakeNeighbours> neighbours_;
+    std::shared_ptr<FakeNeighbours> neighbours_;
+    std::optional<Installed<ITitleMenuNeighbours>::Scope> menuInstall_;
+    std::optional<Installed<IStartupDialogs>::Scope> dialogsInstall_;
     int logins_ = 0;
 };
 
@@ -111,9 +114,7 @@ TEST_F(TitleMenuPopupTest, ATransferStartsTheLoginOnlyWhenItSucceededAndTheResul
                           {"opened with another record", false, true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        neighbours_ = std::make_unique<FakeNeighbours>();
-        StartupPopupNeighbours::SetTitleMenu(neighbours_.get());
-        StartupPopupNeighbours::SetDialogs(neighbours_.get());
+        NewNeighbours();
         logins_ = 0;
         TitleMenuPopup* menu = OpenMenu(c.withParam);
         TapButton(menu, "Frame/DataTransferButton");
@@ -158,10 +159,8 @@ TEST_F(TitleMenuPopupTest, TheCacheIsClearedAfterTheConfirmationClosedTheMenuAnd
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clearing);
         testsupport::LogCapture log(std::vector<std::string>{});
-        neighbours_ = std::make_unique<FakeNeighbours>();
+        NewNeighbours();
         neighbours_->clearing = c.clearing;
-        StartupPopupNeighbours::SetTitleMenu(neighbours_.get());
-        StartupPopupNeighbours::SetDialogs(neighbours_.get());
         TitleMenuPopup* menu = OpenMenu();
         TapButton(menu, "Frame/ClearCacheButton");
         const bool decided = std::string(c.clearing) != "no";

@@ -17,6 +17,8 @@
 #include "outgame/ui/popups/PagingPopupBase.h"
 #include "outgame/ui/popups/PopupButtonGroup.h"
 #include "outgame/ui/popups/PopupManager.h"
+#include "outgame/ui/popups/PopupTable.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
 
 using engine::ComponentFields;
@@ -53,21 +55,6 @@ void RegisterPopupComponents(engine::ComponentRegistry& registry) {
                                         .Field("frontPopupParent", &PopupManager::frontPopupParent)
                                         .Field("focusedPopupCanvas", &PopupManager::focusedPopupCanvas)
                                         .Field("popupCanvas", &PopupManager::popupCanvas));
-    registry.Register<InformationPopup>("InformationPopup",
-                                        ComponentFields<InformationPopup>()
-                                            .Include(PopupControllerBaseFields())
-                                            .Field("decideButton", &InformationPopup::decideButton)
-                                            .Field("titleText", &InformationPopup::titleText)
-                                            .Field("descriptionText", &InformationPopup::descriptionText));
-    registry.Register<MaintenancePopup>("MaintenancePopup",
-                                        ComponentFields<MaintenancePopup>()
-                                            .Include(PopupControllerBaseFields())
-                                            .Field("decideButton", &MaintenancePopup::decideButton)
-                                            .Field("descriptionText", &MaintenancePopup::descriptionText));
-    registry.Register<NetworkConnectionErrorPopup>(
-        "NetworkConnectionErrorPopup", ComponentFields<NetworkConnectionErrorPopup>()
-                                           .Include(PopupControllerBaseFields())
-                                           .Field("okButton", &NetworkConnectionErrorPopup::okButton));
     registry.Register<PopupButtonGroup>("PopupButtonGroup",
                                         ComponentFields<PopupButtonGroup>()
                                             .Field("leftButton", &PopupButtonGroup::leftButton)
@@ -75,25 +62,85 @@ void RegisterPopupComponents(engine::ComponentRegistry& registry) {
                                             .Field("leftTmp", &PopupButtonGroup::leftTmp)
                                             .Field("rightTmp", &PopupButtonGroup::rightTmp)
                                             .Field("layoutGroup", &PopupButtonGroup::layoutGroup));
-    registry.Register<MessagePopup>("MessagePopup", MessagePopupFields());
-    registry.Register<MessageWithCheckBoxPopup>(
-        "MessageWithCheckBoxPopup",
+    registry.Register<PagingPopupBase>("PagingPopupBase", PagingPopupBaseFields());
+}
+
+std::string PopupSampleText(const char* key) {
+    return GameTextStringExtensions::GetOutGameLocalizedString(key);
+}
+
+std::shared_ptr<PopupButtonGroup::PopupButtonGroupParam> PopupSampleOkButton() {
+    auto button = std::make_shared<PopupButtonGroup::PopupButtonGroupParam>();
+    button->SetOkText();
+    return button;
+}
+
+std::shared_ptr<PopupButtonGroup::PopupButtonGroupParam> PopupSampleCancelButton() {
+    auto button = std::make_shared<PopupButtonGroup::PopupButtonGroupParam>();
+    button->SetCancelText();
+    return button;
+}
+
+std::shared_ptr<MessagePopupParam> PopupSampleMessage() {
+    return std::make_shared<MessagePopupParam>(PopupSampleText("KEY_COMMON_INFO"),
+                                               PopupSampleText("KEY_DEV_POPUP_SAMPLE_BODY"));
+}
+
+void RegisterOutGameUiPopups(PopupTable& popups) {
+    using Category = PopupDefinition::PopupCategory;
+    const auto maintenance = [] {
+        return std::make_shared<MaintenancePopupParam>(PopupSampleText("KEY_DEV_POPUP_SAMPLE_MAINTENANCE"));
+    };
+    popups.Register<InformationPopup>(Category::InformationPopup, "InformationPopup",
+                                      ComponentFields<InformationPopup>()
+                                          .Include(PopupControllerBaseFields())
+                                          .Field("decideButton", &InformationPopup::decideButton)
+                                          .Field("titleText", &InformationPopup::titleText)
+                                          .Field("descriptionText", &InformationPopup::descriptionText),
+                                      [] {
+                                          return std::make_shared<InformationPopupParam>(
+                                              PopupSampleText("KEY_COMMON_INFO"),
+                                              PopupSampleText("KEY_DEV_POPUP_SAMPLE_BODY"));
+                                      });
+    popups.Register<MaintenancePopup>(Category::MaintenancePopup, "MaintenancePopup",
+                                      ComponentFields<MaintenancePopup>()
+                                          .Include(PopupControllerBaseFields())
+                                          .Field("decideButton", &MaintenancePopup::decideButton)
+                                          .Field("descriptionText", &MaintenancePopup::descriptionText),
+                                      maintenance);
+    popups.Add(Category::MaintenanceSmallPopup, "MaintenancePopup", maintenance);
+    popups.Register<NetworkConnectionErrorPopup>(
+        Category::NetworkConnectionErrorPopup, "NetworkConnectionErrorPopup",
+        ComponentFields<NetworkConnectionErrorPopup>()
+            .Include(PopupControllerBaseFields())
+            .Field("okButton", &NetworkConnectionErrorPopup::okButton),
+        [] { return std::make_shared<OutGamePopupParamBase>(); });
+    popups.Register<MessagePopup>(Category::MessagePopup, "MessagePopup", MessagePopupFields(),
+                                  PopupSampleMessage);
+    popups.Register<MessageWithCheckBoxPopup>(
+        Category::MessageWithCheckBoxPopup, "MessageWithCheckBoxPopup",
         ComponentFields<MessageWithCheckBoxPopup>()
             .Include(MessagePopupFields())
             .Field("radioButton", &MessageWithCheckBoxPopup::radioButton)
             .Field("radioButtonLocalizeString", &MessageWithCheckBoxPopup::radioButtonLocalizeString)
-            .Field("buttonGroup", &MessageWithCheckBoxPopup::buttonGroup));
-    registry.Register<InGameDisconectMultiplayPopup>(
-        "InGameDisconectMultiplayPopup",
-        ComponentFields<InGameDisconectMultiplayPopup>().Include(PopupControllerBaseFields()));
-    registry.Register<LanguageSettingPopup>(
-        "LanguageSettingPopup",
+            .Field("buttonGroup", &MessageWithCheckBoxPopup::buttonGroup),
+        [] {
+            return std::make_shared<MessageWithCheckBoxPopupParam>(
+                PopupSampleMessage(), KorvoLocalSaveKey::IsAllSynthesisConfirmPopupHidden,
+                PopupSampleOkButton(), PopupSampleCancelButton());
+        });
+    popups.Register<InGameDisconectMultiplayPopup>(
+        Category::InGameDisconectMultiplayPopup, "InGameDisconectMultiplayPopup",
+        ComponentFields<InGameDisconectMultiplayPopup>().Include(PopupControllerBaseFields()),
+        [] { return std::make_shared<InGameDisconectMultiplayPopupParam>(); });
+    popups.Register<LanguageSettingPopup>(
+        Category::LanguageSettingPopup, "LanguageSettingPopup",
         ComponentFields<LanguageSettingPopup>()
             .Include(PopupControllerBaseFields())
             .Field("englishButton", &LanguageSettingPopup::englishButton)
             .Field("koreanButton", &LanguageSettingPopup::koreanButton)
             .Field("simplifiedChineseButton", &LanguageSettingPopup::simplifiedChineseButton)
             .Field("traditionalChineseButton", &LanguageSettingPopup::traditionalChineseButton)
-            .Field("japaneseButton", &LanguageSettingPopup::japaneseButton));
-    registry.Register<PagingPopupBase>("PagingPopupBase", PagingPopupBaseFields());
+            .Field("japaneseButton", &LanguageSettingPopup::japaneseButton),
+        [] { return std::make_shared<LanguageSettingPopupParam>([](ProjectDefinition::LanguageType) {}); });
 }

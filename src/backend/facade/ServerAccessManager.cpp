@@ -1,0 +1,140 @@
+#include "backend/facade/ServerAccessManager.h"
+
+#include <exception>
+#include <utility>
+
+#include "backend/core/AuthAccessManager.h"
+#include "backend/core/IRequestIndicator.h"
+#include "backend/endpoints/AccountLogin.h"
+#include "backend/endpoints/AccountTransfer.h"
+#include "backend/endpoints/LogIn.h"
+#include "backend/endpoints/ProgressFlagEndpoints.h"
+#include "core/errors/KorvoCriticalException.h"
+#include "core/singletons/Installed.h"
+
+ServerAccessManager::ServerAccessManager() = default;
+ServerAccessManager::~ServerAccessManager() = default;
+
+void ServerAccessManager::Awake() {
+    if (CheckInstance()) Installed<IAccountLogin>::Set(*this);
+}
+
+void ServerAccessManager::OnDestroy() {
+    Installed<IAccountLogin>::Remove(this);
+}
+
+engine::Task<bool> ServerAccessManager::RequestAsync(IRequestAPI& apiClass, FailedAction failedAction,
+                                                     bool isContinuedNowLoading,
+                                                     engine::CancellationToken cancellationToken) {
+    return RequestAsync(apiClass, EmptyRequestParameter::Default, std::move(failedAction),
+                        isContinuedNowLoading, std::move(cancellationToken));
+}
+
+engine::Task<bool> ServerAccessManager::RequestAsync(IRequestAPI& apiClass, const IRequestParameter& param,
+                                                     FailedAction failedAction, bool isContinuedNowLoading,
+                                                     engine::CancellationToken cancellationToken) {
+    SetNowLoading(true);
+    if (!failedAction) failedAction = DefaultErrorAction;
+    // The call also ends when this manager is destroyed, so it never resumes into a freed manager.
+    engine::CancellationTokenSource bound = engine::CancellationTokenSource::CreateLinkedTokenSource(
+        {cancellationToken, GetCancellationTokenOnDestroy()});
+    bool succeeded = false;
+    std::exception_ptr failure;
+    try {
+        co_await apiClass.Request(std::move(failedAction), param, bound.Token());
+        bound.Token().ThrowIfCancellationRequested();
+        succeeded = apiClass.IsSuccess();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    isSuccess = succeeded;
+    bool critical = false;
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const KorvoCriticalException&) {
+            // Already published by the endpoint; the hub shows its popup.
+            critical = true;
+        } catch (...) {
+        }
+    }
+    const bool raises = failure && !critical;
+    if (raises || !isContinuedNowLoading) SetNowLoading(false);
+    if (raises) std::rethrow_exception(failure);
+    co_return succeeded;
+}
+
+void ServerAccessManager::SetNowLoading(bool status) {
+    const bool before = IsLoding();
+    if (status) {
+        ++nowLodingHolds_;
+    } else if (nowLodingHolds_ > 0) {
+        --nowLodingHolds_;
+    }
+    if (indicator_ && IsLoding() != before) indicator_->SetBackKeyLocked(IsLoding());
+}
+
+bool ServerAccessManager::IsLoggedIn() const {
+    return AuthAccessManager::Instance()->IsAccountLoggedIn();
+}
+
+void ServerAccessManager::DefaultErrorAction(const AuthAccessErrorResponse*) {}
+
+engine::Task<AuthAccessResult<AccountLoginResult>> ServerAccessManager::AccountLoginAsync(
+    engine::CancellationToken cancellationToken) {
+    KorvoFunctionApp::API::AccountLogin accountLogin;
+    co_await RequestAsync(accountLogin, FailedAction{}, true, cancellationToken);
+    cancellationToken.ThrowIfCancellationRequested();
+    isLogin_ = accountLogin.IsSuccess();
+    SetNowLoading(false);
+    AuthAccessResult<AccountLoginResult> result;
+    result.Result.response = accountLogin.accountLoginResponse();
+    if (!isLogin_)
+        result.Error = AuthAccessError{AuthAccessErrorCode::AccountLoginError, "the account login failed"};
+    co_return result;
+}
+
+engine::Task<std::pair<bool, bool>> ServerAccessManager::LoginAsync() {
+    KorvoFunctionApp::API::LogIn logIn;
+    co_await RequestAsync(logIn, FailedAction{}, true);
+    const bool logInSucceeded = logIn.IsSuccess();
+    SetNowLoading(false);
+    co_return std::pair{logInSucceeded, logIn.ShouldWatchOpeningMovie()};
+}
+
+engine::Task<void> ServerAccessManager::SetTermsConfirmedAsync() {
+    KorvoFunctionApp::API::SetTermsConfirmed api;
+    co_await RequestAsync(api);
+}
+
+engine::Task<void> ServerAccessManager::SetMovieWatchedAsync(KorvoFunctionApp::MovieFlagType movieFlagType,
+                                                             FailedAction failedAction) {
+    KorvoFunctionApp::API::SetMovieWatched api(movieFlagType);
+    co_await RequestAsync(api, std::move(failedAction));
+}
+
+engine::Task<std::shared_ptr<KorvoFunctionApp::AccountTransferApiResponse>>
+ServerAccessManager::AccountTransferAsync(std::string accountId, std::string accountToken) {
+    auto result = std::make_shared<KorvoFunctionApp::AccountTransferApiResponse>();
+    const KorvoFunctionApp::API::AccountTransferParameter param(
+        std::move(accountId), std::move(accountToken),
+        [&result](std::shared_ptr<KorvoFunctionApp::AccountTransferApiResponse> response) {
+            result = std::move(response);
+        });
+    KorvoFunctionApp::API::AccountTransfer api;
+    co_await RequestAsync(api, param);
+    co_return result;
+}
+
+void ServerAccessManager::SetRequestIndicator(std::shared_ptr<IRequestIndicator> indicator) {
+    indicator_ = std::move(indicator);
+    nowLodingDidplay = false;
+    if (indicator_) indicator_->SetBackKeyLocked(IsLoding());
+}
+
+void ServerAccessManager::Update() {
+    const bool show = IsLoding() || debugNowLoding;
+    if (show == nowLodingDidplay) return;
+    nowLodingDidplay = show;
+    if (indicator_) indicator_->SetApiLoadingActive(show);
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The back-end facade: screens await RequestAsync (or a facade method built on it) instead of
+// running endpoints themselves. While calls run, the API loading indicator shows and the back key
+// does nothing; a critical failure, already handed to the critical-exception hub, becomes false.
+//
+// Overlapping calls are counted: the indicator and the back-key lock stay on until the last
+// hold is released. A hold is taken by SetNowLoading(true) (and by every RequestAsync) and
+// released by SetNowLoading(false). RequestAsync releases its own hold when it ends, except with
+// isContinuedNowLoading, where a call that returns (true or false) hands its hold to the caller,
+// who releases it with SetNowLoading(false); a call that raises always releases it.
+//
+// Each RequestAsync returns its own call's outcome; IsSuccess() is the outcome of the call that
+// ended last. A scene manager of the root scene; main thread only.
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "backend/core/AuthAccessResults.h"
+#include "backend/core/IAccountLogin.h"
+#include "backend/core/IRequestAPI.h"
+#include "backend/records/BackendEnums.h"
+#include "core/singletons/SingletonScenode.h"
+#include "engine/task/CancellationToken.h"
+#include "engine/task/Task.h"
+
+class IRequestIndicator;
+
+namespace KorvoFunctionApp {
+struct AccountTransferApiResponse;
+}
+
+class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public IAccountLogin {
+  public:
+    ServerAccessManager();
+    ~ServerAccessManager() override;
+
+    // Runs one endpoint with EmptyRequestParameter::Default. The endpoint must outlive the await.
+    engine::Task<bool> RequestAsync(IRequestAPI& apiClass, FailedAction failedAction = {},
+                                    bool isContinuedNowLoading = false,
+                                    engine::CancellationToken cancellationToken = {});
+    // Runs one endpoint with its parameter object. True when the call succeeded; false when it
+    // failed or ended in a critical exception; any other exception (cancellation among them)
+    // reaches the caller. The endpoint and the parameter must outlive the await.
+    engine::Task<bool> RequestAsync(IRequestAPI& apiClass, const IRequestParameter& param,
+                                    FailedAction failedAction = {}, bool isContinuedNowLoading = false,
+                                    engine::CancellationToken cancellationToken = {});
+
+    // Takes (true) or releases (false) one hold of the indicator and the back-key lock.
+    void SetNowLoading(bool status);
+    // A call is running or its indicator is held on.
+    bool IsLoding() const { return nowLodingHolds_ > 0; }
+    bool IsSuccess() const { return isSuccess; }
+    bool IsLoggedIn() const;
+    // The failure callback used when the caller gives none: does nothing.
+    static void DefaultErrorAction(const AuthAccessErrorResponse* errorRsp);
+    // The developer tools force the indicator on.
+    void SetDebugNowLodingDisplay(bool flag) { debugNowLoding = flag; }
+
+    // The last account login through the facade succeeded.
+    bool isLogin() const { return isLogin_; }
+    void setIsLogin(bool value) { isLogin_ = value; }
+
+    // Runs the AccountLogin endpoint with the indicator held for its time. The result's Error is
+    // set when the login did not succeed.
+    engine::Task<AuthAccessResult<AccountLoginResult>> AccountLoginAsync(
+        engine::CancellationToken cancellationToken) override;
+
+    // The title's login (LogIn): the account login, then the new player's registration or the
+    // known player's login. (logged in, the opening movie is to be shown); (false, false) after a
+    // failure the critical-exception hub presents. Any other error (a configuration fault, an
+    // answer without its data, a cancellation) is raised.
+    engine::Task<std::pair<bool, bool>> LoginAsync();
+    // Records that the terms of service were accepted; IsSuccess() tells the outcome.
+    engine::Task<void> SetTermsConfirmedAsync();
+    // Records that a movie was watched ("setMovieWatched"); IsSuccess() tells the outcome.
+    engine::Task<void> SetMovieWatchedAsync(KorvoFunctionApp::MovieFlagType movieFlagType,
+                                            FailedAction failedAction = {});
+    // Binds the account of accountId on the maker's account service to this installation, given
+    // the proof (accountToken) that the service handed out with the link. The response, or an
+    // empty record when the transfer failed; IsSuccess() tells the outcome.
+    engine::Task<std::shared_ptr<KorvoFunctionApp::AccountTransferApiResponse>> AccountTransferAsync(
+        std::string accountId, std::string accountToken);
+
+    // The overlay and back key the facade drives; none: nothing is shown.
+    void SetRequestIndicator(std::shared_ptr<IRequestIndicator> indicator);
+
+  protected:
+    // The registered manager installs itself as the pipeline's account login.
+    void Awake() override;
+    void OnDestroy() override;
+    // Shows or hides the indicator when the wanted state changed since the last frame.
+    void Update() override;
+
+  private:
+    int nowLodingHolds_ = 0;
+    bool nowLodingDidplay = false;
+    bool isSuccess = false;
+    bool debugNowLoding = false;
+    bool isLogin_ = false;
+    std::shared_ptr<IRequestIndicator> indicator_;
+};

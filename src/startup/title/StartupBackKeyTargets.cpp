@@ -1,0 +1,56 @@
+#include "startup/title/StartupBackKeyTargets.h"
+
+#include <utility>
+
+#include "core/device/AndroidBackKeyManager.h"
+#include "outgame/ui/popups/PopupManager.h"
+#include "startup/flow/SceneLoader.h"
+#include "startup/popups/StartupPopupNeighbours.h"
+
+void StartupBackKeyTargets::Awake() {
+    if (AndroidBackKeyManager* backKey = AndroidBackKeyManager::Instance()) backKey->SetTargets(this);
+}
+
+void StartupBackKeyTargets::OnDestroy() {
+    if (AndroidBackKeyManager* backKey = AndroidBackKeyManager::Instance()) backKey->SetTargets(nullptr);
+}
+
+IBackKeyTargets::SceneKind StartupBackKeyTargets::CurrentScene() const {
+    const SceneLoader* loader = SceneLoader::Instance();
+    switch (loader ? loader->GetCurrentSceneName() : SceneLoader::SceneName::None) {
+        case SceneLoader::SceneName::Title:
+            return SceneKind::Title;
+        case SceneLoader::SceneName::Outgame:
+            return SceneKind::Outgame;
+        case SceneLoader::SceneName::Ingame:
+            return SceneKind::Ingame;
+        default:
+            return SceneKind::Other;
+    }
+}
+
+IBackKeyPopup* StartupBackKeyTargets::FrontPopup() {
+    const PopupManager* manager = PopupManager::Instance();
+    const PopupManager::PopupInfo* front = manager ? manager->GetFrontPopup() : nullptr;
+    return front ? front->Controller.Get() : nullptr;
+}
+
+void StartupBackKeyTargets::OpenConfirmation(const std::string& titleKey, const std::string& bodyKey,
+                                             std::function<void()> onYes) {
+    ConfirmAsync(titleKey, bodyKey, std::move(onYes)).Forget();
+}
+
+engine::Task<void> StartupBackKeyTargets::ConfirmAsync(std::string titleKey, std::string bodyKey,
+                                                       std::function<void()> onYes) {
+    StartupQuestion question;
+    question.titleKey = std::move(titleKey);
+    question.bodyKey = std::move(bodyKey);
+    question.yesKey = "KEY_COMMON_OK";
+    question.noKey = "KEY_CANCEL_LABEL";
+    const bool yes = co_await Installed<IStartupDialogs>::Get()->AskYesNo(std::move(question));
+    if (yes) onYes();
+}
+
+void StartupBackKeyTargets::GoToTitle() {
+    if (SceneLoader* loader = SceneLoader::Instance()) loader->GoToTitleSceneAsync(false, true).Forget();
+}

@@ -1,0 +1,105 @@
+// The popup table composed of every library's popups, as the application composes it.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "LogCapture.h"
+#include "RecordingDialogs.h"
+#include "core/singletons/Installed.h"
+#include "engine/platform/FileUtil.h"
+#include "engine/timeline/TimelineComponents.h"
+#include "outgame/common/CommonPopupFixture.h"
+#include "outgame/ui/popups/PopupTable.h"
+#include "startup/popups/StartupPopupComponents.h"
+
+using namespace popuptest;
+
+namespace {
+
+class PopupTableTest : public CommonPopupTest {
+  protected:
+    void SetUp() override {
+        engine::RegisterTimelineComponents(registry_);
+        RegisterStartupPopups(popupTable_);
+        CommonPopupTest::SetUp();
+    }
+
+    // The start-up popups' questions and messages are written down rather than opened.
+    startuptest::RecordingDialogs dialogs_;
+    Installed<IStartupDialogs>::Scope dialogsInstall_{dialogs_};
+
+    static std::string TemplateFile(Category category) {
+        return engine::AssetSystem::BuiltInContentRoot() + "/" + FetchablesKeys::GetPopupAddress(category);
+    }
+    // The types of the components on the root of the category's template file.
+    static std::set<std::string> RootComponentTypes(Category category) {
+        const nlohmann::json root = nlohmann::json::parse(
+            engine::FileUtil::ReadAllBytes(TemplateFile(category)).value_or("{}"))["root"];
+        std::set<std::string> types;
+        for (const nlohmann::json& component : root.value("components", nlohmann::json::array()))
+            types.insert(component.value("type", ""));
+        return types;
+    }
+};
+
+// Every registered popup opens from its template with its sample record and closes, by the back
+// key unless it is one of the start-up's questions that must be answered, with nothing logged.
+TEST_F(PopupTableTest, EveryRegisteredPopupOpensAndClosesCleanly) {
+    testsupport::LogCapture log;
+    std::set<Category> seen;
+    std::set<std::string> keptByTheBackKey;
+    for (const PopupTableEntry& entry : popupTable_.Entries()) {
+        const std::string name(EnumExtensions::GetName(entry.category));
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(seen.insert(entry.category).second) << "registered twice";
+        EXPECT_EQ(popupTable_.Find(name), &entry);
+        PopupControllerBase* popup = Open(entry.category, entry.sampleParam());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->gameObject()->name(), name) << "the template is named after its category";
+        EXPECT_TRUE(RootComponentTypes(entry.category).contains(entry.controllerType))
+            << entry.controllerType << " is not on the template's root";
+        Settle();
+        EXPECT_TRUE(popup->IsInAnimationEnd());
+        PressBackKey();
+        Settle();
+        if (PopupControllerBase* kept = manager_->GetOpenningPopup<PopupControllerBase>(entry.category)) {
+            keptByTheBackKey.insert(name);
+            kept->Close();
+            Settle();
+        }
+        EXPECT_EQ(manager_->GetPopupCount(), 0);
+    }
+    EXPECT_EQ(keptByTheBackKey, (std::set<std::string>{"OpeningMoviePopup"})) << "its back key is off";
+    EXPECT_EQ(popupTable_.Find("NoSuchPopup"), nullptr);
+    EXPECT_EQ(popupTable_.Find(Category::None), nullptr);
+    for (const testsupport::LogEntry& entry : log.Entries())
+        EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
+}
+
+// A category whose template the client ships is in the table, the start-up's popups among them.
+TEST_F(PopupTableTest, EveryCategoryWithATemplateIsInTheTable) {
+    int templates = 0;
+    for (const EnumMember<Category>& member : EnumMembers<Category>::List()) {
+        if (!engine::FileUtil::Exists(TemplateFile(member.value))) continue;
+        ++templates;
+        EXPECT_NE(popupTable_.Find(member.value), nullptr) << member.name << " has a template but no entry";
+    }
+    EXPECT_EQ(templates, static_cast<int>(popupTable_.Entries().size()));
+    EXPECT_NE(popupTable_.Find("TermsOfServicePopup"), nullptr);
+}
+
+// A category registered twice is refused by name.
+TEST_F(PopupTableTest, ACategoryRegisteredTwiceIsRefusedByName) {
+    try {
+        popupTable_.Add(Category::TermsOfServicePopup, "TermsOfServicePopup", nullptr);
+        FAIL() << "no error";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "the popup TermsOfServicePopup is registered twice");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+// The title's start-up sequence to its end: korvo-server serves the back end, the master-data bucket
+// (the sample database) and the assets bucket of the build (a copy per test, so that a test can
+// damage it), and the sample client configuration points at them. The built-in sounds live in the
+// root scene, so that a tap's voice starts the sequence as it does in the application.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TitleSequenceFixture.h"
+#include "assets/AssetCratePath.h"
+#include "audio/BuildInAudioManager.h"
+#include "core/configuration/AssetCrateConfigContext.h"
+#include "core/singletons/Installed.h"
+#include "engine/assets/RemoteAssets.h"
+#include "engine/platform/FileUtil.h"
+#include "outgame/common/BulkDownloadPopup.h"
+#include "outgame/common/CriticalErrorPopup.h"
+#include "startup/popups/OpeningMoviePopup.h"
+#include "startup/title/TitleNeighbours.h"
+
+namespace {
+
+using namespace startuptest;
+using Scene = SceneLoader::SceneName;
+namespace fs = std::filesystem;
+
+class TitleSequenceRoadTest : public TitleSequenceTest {
+  protected:
+    void SetUp() override {
+        std::string error;
+        const std::optional<ApplicationConfig> sample =
+            ApplicationConfig::LoadFromFile(KORVO_CONTENT_DIR "/config/application_config.json", &error);
+        ASSERT_TRUE(sample) << error;
+        config_ = *sample;
+        fs::copy(KORVO_ASSET_BUCKET, bucket_.Path(), fs::copy_options::recursive);
+        // The buckets take the sample configuration's tokens, from files.
+        ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(tokens_ / "masterdata",
+                                                          config_.MasterDataSettings().BucketAccessToken()));
+        ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(tokens_ / "assets",
+                                                          config_.AssetCrateSettings().BucketAccessToken()));
+        serverArguments_ = {"--content",           fs::path(KORVO_MASTERDATA_DATABASE).parent_path().string(),
+                            "--token-file",        tokens_ / "masterdata",
+                            "--bucket-content",    "assets=" + bucket_.Path(),
+                            "--bucket-token-file", "assets=" + (tokens_ / "assets")};
+        engine::RemoteAssets::ResetForTests();
+        AssetCratePath::ResetForTests();
+        engine::RemoteAssets::SetInternalIdTransform(AssetCratePath::ReplacePlaceholder);
+        TitleSequenceTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_GT(server_->ContentPort(), 0);
+        config_.SetBackendUrl(server_->BackendUrl());
+        config_.contentDeliveryBaseUrl = server_->ContentUrl();
+        ApplicationConfigManager::Instance()->SetConfigs(config_, config_);
+        AssetCrateConfigContextProvider::Set(std::make_shared<AssetCrateConfigContext>());
+        engine::SceneManager::MoveGameObjectToScene(
+            engine::ObjectTemplate::Load("BuildInAudioManager").Instantiate(*audioRegistry_),
+            engine::SceneManager::GetSceneByName("GameMain"));
+        ASSERT_NE(BuildInAudioManager::Instance(), nullptr);
+    }
+    void TearDown() override {
+        AssetCrateConfigContextProvider::Set(nullptr);
+        engine::RemoteAssets::ResetForTests();
+        AssetCratePath::ResetForTests();
+        TitleSequenceTest::TearDown();
+    }
+
+    // The change to the scene is over.
+    bool At(Scene scene) const {
+        return loader_->GetCurrentSceneName() == scene && !loader_->isLoaded && SceneLoader::HasScene(scene);
+    }
+    template <class T>
+    bool IsOpen(Category category) const {
+        return popups_->GetOpenningPopup<T>(category) != nullptr;
+    }
+    // The critical-exception hub's popup (a front popup), once it is open.
+    CriticalErrorPopup* WaitForCriticalPopup() {
+        CriticalErrorPopup* popup = nullptr;
+        EXPECT_TRUE(FramesUntil([&] {
+            for (const PopupManager::PopupInfo& info : popups_->frontPopups())
+                if (info.Category == Category::CriticalErrorPopup)
+                    popup = dynamic_cast<CriticalErrorPopup*>(info.Controller.Get());
+            return popup != nullptr;
+        })) << "the critical-error popup did not open";
+        return popup;
+    }
+    std::size_t InGameMusicKinds() const {
+        return audio_->GetInGameBgmKindList()
+            .value_or(std::vector<KorvoAudioDefinition::InGameBGM::Kind>{})
+            .size();
+    }
+    // Bytes of the bulk download the cache still lacks.
+    static std::uint64_t BulkBytesLeft() {
+        return engine::RemoteAssets::GetDownloadSize(AssetCrateManager::kBulkDownloadKey);
+    }
+    // Simulated seconds from the arrival at the out-game scene until the overlay has closed.
+    double SecondsUntilTheOverlayCloses() {
+        EXPECT_TRUE(overlay_->opened) << "the overlay covers the arrival";
+        int frames = 0;
+        EXPECT_TRUE(FramesUntil([&] {
+            if (!overlay_->opened) return true;
+            ++frames;
+            return false;
+        }));
+        return frames / 60.0;
+    }
+
+    ApplicationConfig config_;
+    testsupport::TempDirectory bucket_;
+    testsupport::TempDirectory tokens_;
+    RecordingNeighbours neighbours_;
+    Installed<ITitleNeighbours>::Scope neighboursInstall_{neighbours_};
+};
+
+// The pending quest is ignored: a player who has not begun the tutorial is not offered a resume.
+TEST_F(TitleSequenceRoadTest, ANewPlayerAgreesWatchesTheMovieLoadsEverythingAndReachesTheOutgameScene) {
+    Seed({{"pendingQuest", {{"stageId", 12}, {"continueType", 1}}}});
+    ASSERT_EQ(InGameMusicKinds(), 0u) << "the fixture's audio lists hold no in-game music";
+    engine::Task<void> sequence = title_->LoginAsync();
+    auto* terms = WaitForPopup<TermsOfServicePopup>(Category::TermsOfServicePopup);
+    ASSERT_NE(terms, nullptr);
+    // A restart record left from earlier; the choice of the out-game scene drops it.
+    PlayerDataManager::Instance()->SetRestartData(std::make_shared<KorvoFunctionApp::QuestRestartInfo>());
+    Click(terms->agreeButton.Get());
+    OpeningMoviePopup* movie = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        movie = popups_->GetOpenningPopup<OpeningMoviePopup>(Category::OpeningMoviePopup);
+        return movie && movie->IsMoviePlaying();
+    }));
+    EXPECT_FALSE(overlay_->opened) << "the overlay opens after the movie";
+    bool offered = false;
+    bool askedToDownload = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        offered |= IsOpen<InterruptionConfirmPopup>(Category::InterruptionConfirmPopup);
+        askedToDownload |= IsOpen<BulkDownloadPopup>(Category::BulkDownloadPopup);
+        return sequence.IsCompleted() && At(Scene::Outgame);
+    }));
+    EXPECT_FALSE(offered);
+    EXPECT_FALSE(askedToDownload);
+    EXPECT_EQ(server_->Calls("QuestRestart"), 0);
+    EXPECT_EQ(server_->Calls("SetTermsConfirmed"), 1);
+    EXPECT_EQ(server_->Calls("setMovieWatched"), 1);
+    // Master data, audio and the asset system came from the local server.
+    EXPECT_TRUE(MasterDataManager::Instance()->IsStable());
+    ASSERT_NE(MasterDataManager::Instance()->GetAssetVersion(), nullptr);
+    EXPECT_GT(InGameMusicKinds(), 0u);
+    EXPECT_TRUE(engine::RemoteAssets::IsInitialized());
+    EXPECT_EQ(AssetCratePath::RemoteLoadPath().value_or("").rfind(server_->ContentUrl(), 0), 0u);
+    EXPECT_GT(BulkBytesLeft(), 0u) << "nothing was downloaded ahead";
+    EXPECT_EQ(PlayerDataManager::Instance()->PendingData(), nullptr);
+    EXPECT_EQ(PlayerDataManager::Instance()->RestartData(), nullptr);
+    EXPECT_FALSE(LoginBlocked());
+    const double closed = SecondsUntilTheOverlayCloses();
+    EXPECT_GE(closed, 0.5);
+    EXPECT_LT(closed, 1.0);
+}
+
+// Terms confirmed, movie watched, tutorial begun, nothing pending.
+class TitleBulkChoiceTest : public TitleSequenceRoadTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TitleBulkChoiceTest, AReturningPlayerIsAskedForTheBulkDownload) {
+    const bool accept = GetParam();
+    Seed({{"tutorialProgress", 1}, {"termsConfirmed", true}, {"openingMovieWatched", true}});
+    const engine::ObjectRef<TitleScreenObject> title(title_);
+    engine::Task<void> sequence = title_->LoginAsync();
+    auto* popup = WaitForPopup<BulkDownloadPopup>(Category::BulkDownloadPopup);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(LoginBlocked()) << "the back key reaches the popup";
+    const std::uint64_t missing = BulkBytesLeft();
+    EXPECT_GT(missing, 0u);
+    Click(accept ? popup->decideButton.Get() : popup->cancelButton.Get());
+    bool reachedOutgame = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        reachedOutgame |= loader_->GetCurrentSceneName() == Scene::Outgame;
+        return sequence.IsCompleted() && !loader_->isLoaded && (At(Scene::Outgame) || !title.Get());
+    }));
+    EXPECT_EQ(reachedOutgame, accept);
+    if (accept) {
+        EXPECT_EQ(BulkBytesLeft(), 0u);
+        EXPECT_GE(SecondsUntilTheOverlayCloses(), 0.5);
+    } else {
+        EXPECT_TRUE(At(Scene::Title));
+        EXPECT_EQ(title.Get(), nullptr) << "the title was loaded again";
+        EXPECT_EQ(BulkBytesLeft(), missing) << "nothing was downloaded";
+        ASSERT_TRUE(FramesUntil([&] { return !overlay_->opened; }));
+    }
+    EXPECT_FALSE(LoginBlocked());
+    EXPECT_EQ(server_->Calls("SetTermsConfirmed"), 0);
+    EXPECT_EQ(server_->Calls("setMovieWatched"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TitleBulkChoiceTest, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Accepted" : "Cancelled"); });
+
+// A pending solo quest of a player who has begun the tutorial; true: a file of the bulk download is
+// missing from the bucket, so the download fails.
+class TitleRestartTest : public TitleSequenceRoadTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TitleRestartTest, APendingSoloQuestIsRestartedOnlyAfterASuccessfulBulkDownload) {
+    const bool downloadFails = GetParam();
+    if (downloadFails) {
+        ASSERT_TRUE(engine::FileUtil::DeleteFile(
+            bucket_ / "Assets/ProjectAssets/Sounds/InGameVoice/Voice/Elsk/InGameStart_Elsk.wav"));
+    }
+    Seed({{"tutorialProgress", 1},
+          {"termsConfirmed", true},
+          {"openingMovieWatched", true},
+          {"pendingQuest", {{"stageId", 12}, {"continueType", 1}}}});
+    // The sample content has no in-game scene yet: the change to it fails at the scene's load, and
+    // the exception in the log opens the critical-error popup.
+    testsupport::LogCapture log({"Scenes/Ingame"});
+    const engine::ObjectRef<TitleScreenObject> title(title_);
+    engine::Task<void> sequence = title_->LoginAsync();
+    auto* offer = WaitForPopup<InterruptionConfirmPopup>(Category::InterruptionConfirmPopup);
+    ASSERT_NE(offer, nullptr);
+    Click(offer->restartButton.Get());
+    auto* popup = WaitForPopup<BulkDownloadPopup>(Category::BulkDownloadPopup);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(server_->Calls("QuestRestart"), 1);
+    ASSERT_NE(PlayerDataManager::Instance()->RestartData(), nullptr) << "the restart was answered";
+    Click(popup->decideButton.Get());
+    bool askedForIngame = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        askedForIngame |= loader_->GetCurrentSceneName() == Scene::Ingame;
+        return sequence.IsCompleted();
+    }));
+    EXPECT_FALSE(LoginBlocked());
+    CriticalErrorPopup* critical = WaitForCriticalPopup();
+    ASSERT_NE(critical, nullptr);
+    if (downloadFails) {
+        EXPECT_GT(BulkBytesLeft(), 0u);
+        EXPECT_EQ(critical->popupType(), CriticalErrorPopup::PopupType::FetchableDownload);
+        // Its close loads the title again; nothing restarts meanwhile.
+        critical->Close();
+        ASSERT_TRUE(FramesUntil([&] {
+            askedForIngame |= loader_->GetCurrentSceneName() == Scene::Ingame;
+            return At(Scene::Title) && !title.Get();
+        }));
+        EXPECT_FALSE(askedForIngame);
+        EXPECT_EQ(loader_->GetPreviousSceneName(), Scene::Title) << "the change before came from the title";
+        EXPECT_TRUE(neighbours_.restarts.empty());
+        EXPECT_FALSE(log.Contains(engine::LogType::Exception, "Scenes/Ingame"));
+    } else {
+        EXPECT_EQ(BulkBytesLeft(), 0u);
+        EXPECT_EQ(neighbours_.restarts, std::vector<std::int32_t>{12});
+        EXPECT_EQ(loader_->GetCurrentSceneName(), Scene::Ingame) << "the loader changed to the in-game scene";
+        EXPECT_FALSE(SceneLoader::IsSceneLoaded(Scene::Ingame));
+        EXPECT_EQ(critical->popupType(), CriticalErrorPopup::PopupType::Other);
+        EXPECT_TRUE(log.Contains(engine::LogType::Exception, "Scenes/Ingame"));
+        // They stay for the in-game flow.
+        EXPECT_NE(PlayerDataManager::Instance()->PendingData(), nullptr);
+        EXPECT_NE(PlayerDataManager::Instance()->RestartData(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Downloads, TitleRestartTest, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Failing" : "Succeeding"); });
+
+enum class AssetFault {
+    // The bucket's catalogue file is gone: the server answers 404.
+    CatalogueMissing,
+    // The client sends another token than the bucket's: the server answers 401.
+    Refused,
+};
+
+class TitleAssetFailureTest : public TitleSequenceRoadTest, public testing::WithParamInterface<AssetFault> {
+  protected:
+    void SetFault(bool on) {
+        if (GetParam() == AssetFault::CatalogueMissing) {
+            fs::rename(bucket_ / (on ? "catalogue.json" : "away.json"),
+                       bucket_ / (on ? "away.json" : "catalogue.json"));
+            return;
+        }
+        ApplicationConfig config = config_;
+        if (on) config.assetCrateSettings.android.bucketAccessToken = "not-the-bucket-token";
+        ApplicationConfigManager::Instance()->SetConfigs(config, config);
+    }
+};
+
+TEST_P(TitleAssetFailureTest, TheAssetSystemFailingShowsCode4AndATapAfterTheFaultGoesThrough) {
+    Seed({{"termsConfirmed", true}, {"openingMovieWatched", true}});
+    SetFault(true);
+    engine::Task<void> sequence = title_->LoginAsync();
+    ASSERT_TRUE(FramesUntil([&] { return sequence.IsCompleted(); }));
+    const std::string text = FailureText();
+    EXPECT_NE(text.find(": 4)"), std::string::npos) << text;
+    EXPECT_TRUE(MasterDataManager::Instance()->IsStable()) << "the step before went through";
+    EXPECT_TRUE(title_->CanClickButton());
+    EXPECT_FALSE(LoginBlocked());
+    ASSERT_TRUE(FramesUntil([&] { return !overlay_->opened; }));
+    auto* failed = popups_->GetOpenningPopup<ApplicationInitializeFailedPopup>(
+        Category::ApplicationInitializeFailedPopup);
+    ASSERT_NE(failed, nullptr);
+    Click(failed->decideButton.Get());
+    ASSERT_TRUE(FramesUntil([&] { return popups_->GetPopupCount() == 0; }));
+
+    SetFault(false);
+    title_->OnClickLogin();
+    EXPECT_FALSE(title_->CanClickButton());
+    ASSERT_TRUE(FramesUntil([&] { return At(Scene::Outgame); }));
+    EXPECT_TRUE(engine::RemoteAssets::IsInitialized());
+    EXPECT_FALSE(LoginBlocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, TitleAssetFailureTest,
+                         testing::Values(AssetFault::CatalogueMissing, AssetFault::Refused),
+                         [](const auto& info) {
+                             return std::string(info.param == AssetFault::Refused ? "Refused"
+                                                                                  : "CatalogueMissing");
+                         });
+
+}  // namespace

@@ -1,0 +1,18 @@
+// Run by CTest, which expects the test main's listener to fail this test by name.
+#include <gtest/gtest.h>
+
+#include "core/singletons/Installed.h"
+
+namespace {
+
+class ILeftBehind {
+  public:
+    virtual ~ILeftBehind() = default;
+};
+
+TEST(LeftInstallation, ATestThatLeavesAnInstallationBehindFails) {
+    static ILeftBehind service;
+    Installed<ILeftBehind>::Set(service);
+}
+
+}  // namespace
