@@ -23,8 +23,8 @@
 #include "outgame/common/NetworkConnectionErrorPrompt.h"
 #include "startup/flow/BackendRequestIndicator.h"
 #include "startup/flow/MaintenanceTimer.h"
-#include "startup/title/StartupBackKeyTargets.h"
 #include "startup/popups/StartupPopupNeighbours.h"
+#include "startup/title/StartupBackKeyTargets.h"
 #include "startup/title/TitleBackendNeighbours.h"
 
 void InstallStartupServices(const engine::ComponentRegistry& registry, const std::string& backendUrl,
