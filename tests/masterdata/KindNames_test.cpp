@@ -26,7 +26,7 @@ TEST(KindNames, EveryKindEnumerationListsEachOfItsMembersOnceByName) {
     EXPECT_EQ(NamesOf<EnemyDefs::Kind>().size(), 317u);
     EXPECT_EQ(NamesOf<EnemyAttackDefs::Kind>().size(), 70u);
     EXPECT_EQ(NamesOf<EnemyZakoProcessDefs::Kind>().size(), 43u);
-    EXPECT_EQ(NamesOf<IngameManagerDefs::LoadedObjects>().size(), 22u);
+    EXPECT_EQ(NamesOf<IngameManagerDefs::LoadedObjects>().size(), 706u);
 }
 
 TEST(KindNames, AKindPrintsItsNameAndAValueOfNoMemberItsNumber) {
@@ -42,7 +42,8 @@ TEST(KindNames, AKindPrintsItsNameAndAValueOfNoMemberItsNumber) {
     EXPECT_EQ(NameOf(EnemyZakoProcessDefs::Kind::Hedgehoge), "Hedgehoge");
     EXPECT_EQ(NameOf(IngameManagerDefs::LoadedObjects::EnemyAttackWallBoundableTornade),
               "EnemyAttackWallBoundableTornade");
-    EXPECT_EQ(NameOf(static_cast<IngameManagerDefs::LoadedObjects>(60)), "60");
+    EXPECT_EQ(NameOf(static_cast<IngameManagerDefs::LoadedObjects>(60)), "AttackSkillKettle");
+    EXPECT_EQ(NameOf(static_cast<IngameManagerDefs::LoadedObjects>(706)), "706");
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 //   <out>/masterdata/MasterDataLists.gen.h            the list field of every table and the load order
 //   <out>/masterdata/MasterDataListLookups.gen.h/.cpp the manager's list lookups
 //   <out>/masterdata/schema.sql                       CREATE TABLE statements for the sample database
-// and from content/masterdata/kinds.enums:
+// from content/masterdata/kinds.enums:
 //   <out>/masterdata/definitions/<Namespace><Enum>.gen.h  the enumeration and its EnumMembers
 //   <out>/masterdata/KindNames.gen.cpp                    the member lists (names and values)
+// and from content/masterdata/catalogue.table, the in-game object catalogue:
+//   <out>/masterdata/definitions/<Namespace><Enum>.gen.h           its kind enumeration, as above
+//   <out>/masterdata/definitions/<Namespace><Enum>Catalogue.gen.h  its rows
 // A file is rewritten only when its content changes, so unchanged tables do not rebuild.
 #include <algorithm>
 #include <cctype>
@@ -286,7 +289,34 @@ struct KindEnum {
     std::string space;  // the namespace, possibly nested (A::B)
     std::string name;
     std::vector<std::pair<std::string, long long>> members;
+    std::string source = "content/masterdata/kinds.enums";  // named in the generated header
 };
+
+// A member's value: a decimal 32-bit integer.
+long long ReadValue(const std::string& path, int number, const std::string& text) {
+    long long value = 0;
+    try {
+        size_t used = 0;
+        value = std::stoll(text, &used);
+        if (used != text.size()) throw std::invalid_argument(text);
+    } catch (const std::exception&) {
+        Fail(path, number, "bad value " + text);
+    }
+    if (value < INT32_MIN || value > INT32_MAX) Fail(path, number, "value out of int range: " + text);
+    return value;
+}
+
+// "enum <Namespace>::<Enum>" read from the words of a declaration line, the name checked.
+KindEnum ReadEnumName(const std::string& path, int number, const std::string& word) {
+    const size_t split = word.rfind("::");
+    if (split == std::string::npos) Fail(path, number, "expected: enum <Namespace>::<Enum>");
+    KindEnum e{word.substr(0, split), word.substr(split + 2), {}};
+    std::istringstream parts(e.space);
+    for (std::string part; std::getline(parts, part, ':');)
+        if (!part.empty() && !IsIdentifier(part)) Fail(path, number, "bad namespace " + e.space);
+    if (!IsIdentifier(e.name)) Fail(path, number, "bad enumeration name " + e.name);
+    return e;
+}
 
 std::vector<KindEnum> ParseKinds(const std::string& path) {
     std::ifstream in(path);
@@ -303,14 +333,8 @@ std::vector<KindEnum> ParseKinds(const std::string& path) {
             w.push_back(s);
         if (w.empty()) continue;
         if (line[0] != ' ') {
-            const size_t split = w.size() == 2 ? w[1].rfind("::") : std::string::npos;
-            if (w[0] != "enum" || split == std::string::npos)
-                Fail(path, number, "expected: enum <Namespace>::<Enum>");
-            KindEnum e{w[1].substr(0, split), w[1].substr(split + 2), {}};
-            std::istringstream parts(e.space);
-            for (std::string part; std::getline(parts, part, ':');)
-                if (!part.empty() && !IsIdentifier(part)) Fail(path, number, "bad namespace " + e.space);
-            if (!IsIdentifier(e.name)) Fail(path, number, "bad enumeration name " + e.name);
+            if (w[0] != "enum" || w.size() != 2) Fail(path, number, "expected: enum <Namespace>::<Enum>");
+            KindEnum e = ReadEnumName(path, number, w[1]);
             for (const KindEnum& other : enums)
                 if (other.space == e.space && other.name == e.name)
                     Fail(path, number, w[1] + " declared twice");
@@ -319,15 +343,7 @@ std::vector<KindEnum> ParseKinds(const std::string& path) {
         }
         if (enums.empty()) Fail(path, number, "member before the first enum");
         if (w.size() != 2 || !IsIdentifier(w[0])) Fail(path, number, "expected: <member> <value>");
-        long long value = 0;
-        try {
-            size_t used = 0;
-            value = std::stoll(w[1], &used);
-            if (used != w[1].size()) throw std::invalid_argument(w[1]);
-        } catch (const std::exception&) {
-            Fail(path, number, "bad value " + w[1]);
-        }
-        if (value < INT32_MIN || value > INT32_MAX) Fail(path, number, "value out of int range: " + w[1]);
+        const long long value = ReadValue(path, number, w[1]);
         KindEnum& e = enums.back();
         for (const auto& [name, v] : e.members) {
             if (name == w[0]) Fail(path, number, "member declared twice: " + w[0]);
@@ -347,11 +363,10 @@ std::string FileStem(const KindEnum& e) {
     return stem + e.name;
 }
 
-constexpr const char* kKindsGenerated = "// Generated from content/masterdata/kinds.enums; do not edit.\n";
-
 std::string KindHeader(const KindEnum& e) {
     std::ostringstream o;
-    o << kKindsGenerated << "#pragma once\n#include <span>\n\n#include \"core/utility/EnumExtensions.h\"\n\n"
+    o << "// Generated from " << e.source
+      << "; do not edit.\n#pragma once\n#include <span>\n\n#include \"core/utility/EnumExtensions.h\"\n\n"
       << "namespace " << e.space << " {\n\nenum class " << e.name << " : int {\n";
     for (const auto& [name, value] : e.members)
         o << "    " << name << " = " << value << ",\n";
@@ -364,7 +379,7 @@ std::string KindHeader(const KindEnum& e) {
 
 std::string KindNamesSource(const std::vector<KindEnum>& enums) {
     std::ostringstream o;
-    o << kKindsGenerated;
+    o << "// Generated from content/masterdata/kinds.enums and catalogue.table; do not edit.\n";
     for (const KindEnum& e : enums)
         o << "#include \"masterdata/definitions/" << FileStem(e) << ".gen.h\"\n";
     for (const KindEnum& e : enums) {
@@ -378,16 +393,194 @@ std::string KindNamesSource(const std::vector<KindEnum>& enums) {
     return o.str();
 }
 
+// The in-game object catalogue: a kind enumeration whose members are grouped by the folder of their
+// object template, each row giving the template's address, component type and content label.
+struct CatalogueRow {
+    long long value = 0;
+    std::string member;
+    std::string address;  // relative to the in-game asset root, with its extension
+    std::string componentType;
+    std::string label;  // empty: loaded by path
+};
+
+struct Catalogue {
+    KindEnum kinds;
+    std::vector<CatalogueRow> rows;  // in file order
+};
+
+// The asset name of an address: its file name without folders and without its last extension.
+std::string AssetName(const std::string& address) {
+    const size_t slash = address.rfind('/');
+    std::string name = slash == std::string::npos ? address : address.substr(slash + 1);
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+// Splits a catalogue line into words; a word in double quotes may hold spaces.
+std::vector<std::string> CatalogueWords(const std::string& path, int number, const std::string& line) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ') {
+            ++i;
+            continue;
+        }
+        if (line[i] == '"') {
+            const size_t end = line.find('"', i + 1);
+            if (end == std::string::npos) Fail(path, number, "unterminated quote");
+            words.push_back(line.substr(i, end + 1 - i));
+            i = end + 1;
+            continue;
+        }
+        const size_t end = std::min(line.find(' ', i), line.size());
+        words.push_back(line.substr(i, end - i));
+        i = end;
+    }
+    return words;
+}
+
+std::string Unquote(const std::string& path, int number, const std::string& word, const char* what) {
+    if (word.size() < 3 || word.front() != '"' || word.back() != '"')
+        Fail(path, number, std::string("expected a quoted ") + what);
+    return word.substr(1, word.size() - 2);
+}
+
+// The catalogue file: "enum <Namespace>::<Enum> <first> <last>", then "group "<folder>"" blocks of
+// rows "<value> <member> "<address>" <component type> <label|->" rising in value, and one "kinds"
+// block of members without a template ("<value> <member>"). Every value of first..last has one
+// member; no two rows share an address or an asset name.
+Catalogue ParseCatalogue(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) Fail(path, 0, "cannot open the catalogue");
+    Catalogue catalogue;
+    long long first = 0, last = -1;
+    bool declared = false;
+    std::string folder;  // of the open group; empty in the kinds block
+    bool inBlock = false;
+    long long previous = 0;
+    bool hasPrevious = false;
+    std::vector<int> lineOfMember;
+    std::string line;
+    int number = 0;
+    auto row = [&](const std::string& what) { return "row " + what + ": "; };
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        const std::vector<std::string> w = CatalogueWords(path, number, line);
+        if (w.empty()) continue;
+        if (line[0] != ' ') {
+            if (w[0] == "enum") {
+                if (declared || w.size() != 4)
+                    Fail(path, number, "expected one line: enum <Namespace>::<Enum> <first> <last>");
+                catalogue.kinds = ReadEnumName(path, number, w[1]);
+                catalogue.kinds.source = "content/masterdata/catalogue.table";
+                first = ReadValue(path, number, w[2]);
+                last = ReadValue(path, number, w[3]);
+                if (last < first) Fail(path, number, "the last value is below the first");
+                declared = true;
+            } else if (w[0] == "group" && w.size() == 2) {
+                folder = Unquote(path, number, w[1], "folder");
+                if (folder.empty() || folder.back() != '/') Fail(path, number, "a folder ends with /");
+            } else if (w[0] == "kinds" && w.size() == 1) {
+                folder.clear();
+            } else {
+                Fail(path, number, "expected: enum, group \"<folder>\" or kinds");
+            }
+            if (!declared) Fail(path, number, "the enum line comes first");
+            inBlock = w[0] != "enum";
+            hasPrevious = false;
+            continue;
+        }
+        if (!inBlock) Fail(path, number, "row before the first group");
+        const size_t wanted = folder.empty() ? 2 : 5;
+        if (w.size() != wanted || !IsIdentifier(w[1]))
+            Fail(path, number,
+                 folder.empty() ? "expected: <value> <member>"
+                                : "expected: <value> <member> \"<address>\" <component type> <label|->");
+        const long long value = ReadValue(path, number, w[0]);
+        const std::string& member = w[1];
+        if (value < first || value > last)
+            Fail(path, number,
+                 row(member) + "value " + w[0] + " outside " + std::to_string(first) + ".." +
+                     std::to_string(last));
+        if (hasPrevious && value <= previous)
+            Fail(path, number,
+                 row(member) + "value " + w[0] + " out of order in its group (after " +
+                     std::to_string(previous) + ")");
+        previous = value;
+        hasPrevious = true;
+        for (size_t i = 0; i < catalogue.kinds.members.size(); ++i) {
+            const auto& [name, v] = catalogue.kinds.members[i];
+            const std::string seen = " (line " + std::to_string(lineOfMember[i]) + ")";
+            if (name == member) Fail(path, number, row(member) + "member repeated" + seen);
+            if (v == value) Fail(path, number, row(member) + "value " + w[0] + " repeated: " + name + seen);
+        }
+        catalogue.kinds.members.emplace_back(member, value);
+        lineOfMember.push_back(number);
+        if (folder.empty()) continue;
+        CatalogueRow r{value, member, Unquote(path, number, w[2], "address"), w[3], w[4] == "-" ? "" : w[4]};
+        if (r.address.rfind(folder, 0) != 0 || r.address.find('/', folder.size()) != std::string::npos)
+            Fail(path, number, row(member) + "address " + r.address + " is not in the folder " + folder);
+        if (AssetName(r.address).empty()) Fail(path, number, row(member) + "address without a file name");
+        if (!IsIdentifier(r.componentType)) Fail(path, number, row(member) + "bad component type " + w[3]);
+        if (!r.label.empty() && !IsIdentifier(r.label)) Fail(path, number, row(member) + "bad label " + w[4]);
+        for (const CatalogueRow& other : catalogue.rows) {
+            if (other.address == r.address)
+                Fail(path, number, row(member) + "address " + r.address + " repeated: " + other.member);
+            if (AssetName(other.address) == AssetName(r.address))
+                Fail(path, number,
+                     row(member) + "asset name " + AssetName(r.address) + " repeated: " + other.member);
+        }
+        catalogue.rows.push_back(std::move(r));
+    }
+    if (!declared) Fail(path, number, "no enum line");
+    std::vector<bool> taken(static_cast<size_t>(last - first + 1));
+    for (const auto& [name, value] : catalogue.kinds.members)
+        taken[static_cast<size_t>(value - first)] = true;
+    for (size_t i = 0; i < taken.size(); ++i)
+        if (!taken[i])
+            Fail(path, number,
+                 "value " + std::to_string(first + static_cast<long long>(i)) + " has no member");
+    std::sort(catalogue.kinds.members.begin(), catalogue.kinds.members.end(),
+              [](const auto& a, const auto& b) { return a.second < b.second; });
+    return catalogue;
+}
+
+std::string CatalogueHeader(const Catalogue& c) {
+    const KindEnum& e = c.kinds;
+    std::ostringstream o;
+    o << "// Generated from " << e.source << "; do not edit.\n#pragma once\n"
+      << "#include <string_view>\n\n#include \"masterdata/definitions/" << FileStem(e) << ".gen.h\"\n\n"
+      << "namespace " << e.space << " {\n\n"
+      << "// A catalogue row: the object template of a kind (address relative to the in-game asset root),\n"
+      << "// the component type that drives it and its content label (empty: loaded by path).\n"
+      << "struct " << e.name << "CatalogueRow {\n    " << e.name << " kind;\n    std::string_view address;\n"
+      << "    std::string_view componentType;\n    std::string_view label;\n};\n\n"
+      << "// The " << c.rows.size() << " rows in catalogue order.\n"
+      << "inline constexpr " << e.name << "CatalogueRow k" << e.name << "Catalogue[] = {\n";
+    for (const CatalogueRow& r : c.rows)
+        o << "    {" << e.name << "::" << r.member << ", \"" << r.address << "\", \"" << r.componentType
+          << "\", \"" << r.label << "\"},\n";
+    o << "};\n\n}  // namespace " << e.space << "\n";
+    return o.str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: masterdata_codegen <schema.tables> <kinds.enums> <output dir>\n";
+    if (argc != 5) {
+        std::cerr
+            << "usage: masterdata_codegen <schema.tables> <kinds.enums> <catalogue.table> <output dir>\n";
         return 2;
     }
     const std::vector<Table> tables = Parse(argv[1]);
-    const std::vector<KindEnum> kinds = ParseKinds(argv[2]);
-    const fs::path out = fs::path(argv[3]) / "masterdata";
+    std::vector<KindEnum> kinds = ParseKinds(argv[2]);
+    const Catalogue catalogue = ParseCatalogue(argv[3]);
+    for (const KindEnum& e : kinds)
+        if (e.space == catalogue.kinds.space && e.name == catalogue.kinds.name)
+            Fail(argv[2], 0, e.space + "::" + e.name + " is declared by the catalogue " + argv[3]);
+    kinds.push_back(catalogue.kinds);
+    const fs::path out = fs::path(argv[4]) / "masterdata";
     for (const Table& t : tables)
         WriteIfChanged(out / "columns" / (t.rowClass + "Columns.gen.h"), ColumnsHeader(t));
     WriteIfChanged(out / "TableSchemas.gen.cpp", SchemasSource(tables));
@@ -398,5 +591,7 @@ int main(int argc, char** argv) {
     for (const KindEnum& e : kinds)
         WriteIfChanged(out / "definitions" / (FileStem(e) + ".gen.h"), KindHeader(e));
     WriteIfChanged(out / "KindNames.gen.cpp", KindNamesSource(kinds));
+    WriteIfChanged(out / "definitions" / (FileStem(catalogue.kinds) + "Catalogue.gen.h"),
+                   CatalogueHeader(catalogue));
     return 0;
 }

@@ -18,13 +18,29 @@ struct GeneratorRun {
 
 const char* kOneKind = "enum FruitDefs::Kind\n    None 0\n";
 
-// Runs the generator on `schema` and `kinds` written to a fresh folder, output into that folder.
+// A catalogue of values 0..4: two folder groups and the members without a template.
+const char* kCatalogue =
+    "# catalogue\n"
+    "enum ShopDefs::Goods 0 4\n"
+    "group \"UI/\"\n"
+    "    1 Panel \"UI/Panel.prefab\" ShopPanel InGameUI\n"
+    "    3 Icon \"UI/shop icon.prefab\" GameObject InGameUI\n"
+    "group \"Skill/Attack/\"\n"
+    "    2 AttackSkillCutter \"Skill/Attack/Cutter.prefab\" AttackSkillCutter -\n"
+    "kinds\n"
+    "    0 None\n"
+    "    4 NumGoods\n";
+
+// Runs the generator on `schema`, `kinds` and `catalogue` written to a fresh folder, output into
+// that folder.
 GeneratorRun Generate(const testsupport::TempDirectory& dir, const std::string& schema,
-                      const std::string& kinds = kOneKind) {
+                      const std::string& kinds = kOneKind, const std::string& catalogue = kCatalogue) {
     testsupport::WriteRaw(dir / "schema.tables", schema);
     testsupport::WriteRaw(dir / "kinds.enums", kinds);
+    testsupport::WriteRaw(dir / "catalogue.table", catalogue);
     const std::string command = std::string(KORVO_CODEGEN) + " '" + (dir / "schema.tables") + "' '" +
-                                (dir / "kinds.enums") + "' '" + dir.Path() + "' 2>&1";
+                                (dir / "kinds.enums") + "' '" + (dir / "catalogue.table") + "' '" +
+                                dir.Path() + "' 2>&1";
     GeneratorRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -161,6 +177,85 @@ TEST(MasterDataCodegen, RefusesAKindDeclarationItCannotGenerateFrom) {
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
         EXPECT_FALSE(std::ifstream(dir / "masterdata/KindNames.gen.cpp")) << "nothing is written";
     }
+}
+
+TEST(MasterDataCodegen, GeneratesTheCatalogueKindsInValueOrderAndItsRowsInFileOrder) {
+    testsupport::TempDirectory dir;
+    const GeneratorRun run = Generate(dir, kTwoTables);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const std::string kinds = Read(dir / "masterdata/definitions/ShopDefsGoods.gen.h");
+    EXPECT_NE(kinds.find("// Generated from content/masterdata/catalogue.table"), std::string::npos) << kinds;
+    EXPECT_NE(
+        kinds.find("enum class Goods : int {\n    None = 0,\n    Panel = 1,\n    AttackSkillCutter = 2,\n"
+                   "    Icon = 3,\n    NumGoods = 4,\n};"),
+        std::string::npos)
+        << kinds;
+    EXPECT_NE(Read(dir / "masterdata/KindNames.gen.cpp").find("{E::NumGoods, \"NumGoods\"},"),
+              std::string::npos);
+    const std::string rows = Read(dir / "masterdata/definitions/ShopDefsGoodsCatalogue.gen.h");
+    EXPECT_NE(
+        rows.find(
+            "inline constexpr GoodsCatalogueRow kGoodsCatalogue[] = {\n"
+            "    {Goods::Panel, \"UI/Panel.prefab\", \"ShopPanel\", \"InGameUI\"},\n"
+            "    {Goods::Icon, \"UI/shop icon.prefab\", \"GameObject\", \"InGameUI\"},\n"
+            "    {Goods::AttackSkillCutter, \"Skill/Attack/Cutter.prefab\", \"AttackSkillCutter\", \"\"},\n"
+            "};"),
+        std::string::npos)
+        << rows;
+}
+
+// Each case replaces one line of kCatalogue; the error names the file, the line and the row.
+TEST(MasterDataCodegen, RefusesACatalogueRowThatBreaksARuleNamingTheRow) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"    3 Icon", "    1 Icon",
+         "catalogue.table:5: row Icon: value 1 out of order in its group (after 1)"},
+        {"    2 AttackSkillCutter", "    1 AttackSkillCutter",
+         "catalogue.table:7: row AttackSkillCutter: value 1 repeated: Panel (line 4)"},
+        {"    2 AttackSkillCutter", "    2 Panel", "catalogue.table:7: row Panel: member repeated (line 4)"},
+        {"    4 NumGoods", "    5 NumGoods", "catalogue.table:10: row NumGoods: value 5 outside 0..4"},
+        {"    0 None", "    -1 None", "catalogue.table:9: row None: value -1 outside 0..4"},
+        {"\"Skill/Attack/Cutter.prefab\"", "\"Skill/Attack/Panel.prefab\"",
+         "catalogue.table:7: row AttackSkillCutter: asset name Panel repeated: Panel"},
+        {"\"UI/shop icon.prefab\"", "\"UI/Panel.prefab\"",
+         "catalogue.table:5: row Icon: address UI/Panel.prefab repeated: Panel"},
+        {"\"Skill/Attack/Cutter.prefab\"", "\"Skill/Cutter.prefab\"",
+         "catalogue.table:7: row AttackSkillCutter: address Skill/Cutter.prefab is not in the folder "
+         "Skill/Attack/"},
+        {"    4 NumGoods", "    3 NumGoods",
+         "catalogue.table:10: row NumGoods: value 3 repeated: Icon (line 5)"},
+        {"    4 NumGoods\n", "", "value 4 has no member"},
+        {"    1 Panel \"UI/Panel.prefab\" ShopPanel InGameUI", "    1 Panel \"UI/Panel.prefab\" ShopPanel",
+         "catalogue.table:4: expected: <value> <member> \"<address>\" <component type> <label|->"},
+        {"enum ShopDefs::Goods 0 4", "enum ShopDefs::Goods 4 0",
+         "catalogue.table:2: the last value is below the first"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string catalogue = kCatalogue;
+        const size_t at = catalogue.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        catalogue.replace(at, std::string(c.from).size(), c.to);
+        testsupport::TempDirectory dir;
+        const GeneratorRun run = Generate(dir, kTwoTables, kOneKind, catalogue);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_FALSE(std::ifstream(dir / "masterdata/KindNames.gen.cpp")) << "nothing is written";
+    }
+}
+
+TEST(MasterDataCodegen, RefusesTheCatalogueKindsDeclaredAgainInTheKindFile) {
+    testsupport::TempDirectory dir;
+    const GeneratorRun run =
+        Generate(dir, kTwoTables, std::string(kOneKind) + "enum ShopDefs::Goods\n    None 0\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("ShopDefs::Goods is declared by the catalogue"), std::string::npos)
+        << run.output;
 }
 
 }  // namespace
