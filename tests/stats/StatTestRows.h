@@ -3,7 +3,8 @@
 // a sample row). Buff skills: 9001 HP percent, 9002 HP fixed, 9003 HP percent in battle only,
 // 9004 attack percent, 9005 HP percent to all characters, 9006 HP percent to the AI, 9007 HP
 // percent by class, 9008 HP percent to one character, 9009 HP fixed to all characters, 9010 a
-// capped critical rate. Buff skill 9999 has no row.
+// capped critical rate. Buff skill 9999 has no row. Character 9102, equipment 9200 and
+// assist 9401 make the worked HP example; assists 9402 and 9403 have segmented level curves.
 #include <exception>
 #include <string>
 
@@ -44,7 +45,20 @@ INSERT INTO master_assist_characters (id, enable, level_status_type, nft_buff_sk
     (9400, 1, 1, 9001, '5/6', 0, '');
 INSERT INTO master_assist_character_evolution_buff_skills (id, enable, assist_character_id, awakened,
     buff_skill_id, buff_skill_value, buff_skill_id2, buff_skill2_value) VALUES
-    (9001, 1, 9400, 1, 9001, 1000, 9002, 20);
+    (9001, 1, 9400, 1, 9001, 1000, 9002, 20), (9002, 1, 9401, 0, 9001, 1000, 0, 0);
+INSERT INTO master_characters (id, enable, class_type, hp, attack, level_status_type) VALUES
+    (9102, 1, 2, 1000, 600, 9001);
+INSERT INTO master_character_level_statuses (id, enable, type, level, total_hp, total_attack) VALUES
+    (9001, 1, 9001, 1, 500, 0);
+INSERT INTO master_equipments (id, enable, equipment_type, class_type) VALUES (9200, 1, 901, 2);
+INSERT INTO master_equipment_level_statuses (id, enable, equipment_type, class_type, rarity, awakened, init_hp,
+    init_attack, hp, attack) VALUES
+    (9001, 1, 901, 2, 1, 0, 300, 20, 10, 2);
+INSERT INTO master_assist_characters (id, enable, level_status_type, nft_buff_skill_value1, nft_buff_skill_value2)
+    VALUES (9401, 1, 9001, '', ''), (9402, 1, 9002, '', ''), (9403, 1, 9003, '', ''), (9404, 1, 9004, '', '');
+INSERT INTO master_assist_character_level_statuses (id, enable, type, level, hp, attack, max_hp, max_attack) VALUES
+    (9001, 1, 9001, 10, 400, 0, 0, 0), (9002, 1, 9002, 20, 100, 0, 1000, 0), (9003, 1, 9002, 10, 100, 0, 900, 0),
+    (9004, 1, 9003, 3, 0, 0, 1000, 0);
 )SQL";
 
 // A loaded sample with the test rows, for the life of each test.
