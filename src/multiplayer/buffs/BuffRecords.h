@@ -4,6 +4,10 @@
 // gateway carries them and the stat engine sits above the gateway.
 #include <cstdint>
 
+namespace KorvoMasterData {
+class MasterBuffSkill;
+}
+
 // One buff: the source kind (a BuffKind value), the buff skill and its three parameters, and the
 // argument of its target rule (a class type or a character id).
 struct BuffInfo {
@@ -13,17 +17,30 @@ struct BuffInfo {
     std::int32_t Value3 = 0;
     std::int32_t Condition = 0;
     std::int32_t BuffSkillId = 0;
+    // The first enabled buff-skill row of BuffSkillId in the master data current when the buff was
+    // built (rows stay valid for the manager's life); null when there is none. A buff without its
+    // row passes no filter of the stat engine and reads 0 in every derived value.
+    const KorvoMasterData::MasterBuffSkill* MasterBuffSkill = nullptr;
 
     BuffInfo() = default;
     BuffInfo(std::int32_t buffKind, std::int32_t buffSkillId, std::int32_t value1, std::int32_t value2,
-             std::int32_t value3, std::int32_t condition)
-        : Kind(buffKind),
-          Value1(value1),
-          Value2(value2),
-          Value3(value3),
-          Condition(condition),
-          BuffSkillId(buffSkillId) {}
+             std::int32_t value3, std::int32_t condition);
     bool operator==(const BuffInfo&) const = default;
+
+    // Value1, Value2 or Value3 as the effect mode's effect_param_index is 1, 2 or 3; 0 otherwise.
+    std::int32_t GetEffectVelueByEffectMode() const;
+    std::int32_t EffectValue() const { return GetEffectVelueByEffectMode(); }
+    float EffectRate() const { return GetFloatByInt10000(EffectValue()); }
+    // Value1, Value2 or Value3 as the effect mode's limit_check_param_index is 1, 2 or 3; 0 otherwise.
+    std::int32_t GetMaxTotalValue() const;
+    std::int32_t MaxTotalValue() const { return GetMaxTotalValue(); }
+    float MaxTotalRate() const { return GetFloatByInt10000(MaxTotalValue()); }
+    bool UseEffectLimitCheck() const;
+
+    static float GetFloatByInt10000(std::int32_t value) { return static_cast<float>(value) / 10000.0f; }
+
+  private:
+    std::int32_t ValueAt(int paramIndex) const;
 };
 
 // One assist character of the deck.
