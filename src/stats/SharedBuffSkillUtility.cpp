@@ -13,23 +13,13 @@
 #include "masterdata/tables/EquipmentTables.h"
 #include "masterdata/tables/TreasureTables.h"
 #include "stats/StatErrors.h"
+#include "stats/StatMaster.h"
 
 namespace {
 
 using KorvoMasterData::MasterList;
-
-const MasterDataManager& Master() {
-    const MasterDataManager* manager = MasterDataManager::Instance();
-    if (manager == nullptr) throw InvalidOperationException("the stat engine needs loaded master data");
-    return *manager;
-}
-
-// The rows of a list lookup; an empty list for a table that was not read.
-template <class Row>
-const MasterList<Row>& Rows(const MasterList<Row>* rows) {
-    static const MasterList<Row> kNone;
-    return rows != nullptr ? *rows : kNone;
-}
+using stats_detail::Master;
+using stats_detail::Rows;
 
 std::string PairKey(std::int32_t a, std::int32_t b) {
     return "(" + std::to_string(a) + ", " + std::to_string(b) + ")";

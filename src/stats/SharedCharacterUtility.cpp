@@ -11,22 +11,13 @@
 #include "masterdata/tables/EquipmentTables.h"
 #include "stats/SharedBuffSkillUtility.h"
 #include "stats/StatErrors.h"
+#include "stats/StatMaster.h"
 
 namespace {
 
 using KorvoMasterData::MasterList;
-
-const MasterDataManager& Master() {
-    const MasterDataManager* manager = MasterDataManager::Instance();
-    if (manager == nullptr) throw InvalidOperationException("the stat engine needs loaded master data");
-    return *manager;
-}
-
-template <class Row>
-const MasterList<Row>& Rows(const MasterList<Row>* rows) {
-    static const MasterList<Row> kNone;
-    return rows != nullptr ? *rows : kNone;
-}
+using stats_detail::Master;
+using stats_detail::Rows;
 
 // 32-bit sums and products wrap as two's complement.
 std::int32_t Add(std::int32_t a, std::int32_t b) {
