@@ -19,6 +19,7 @@
 #include "FileHashCache.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Digest.h"
+#include "engine/platform/FileUtil.h"
 
 namespace localserver {
 
@@ -74,6 +75,7 @@ struct ContentServer::Impl {
     std::map<std::string, ServedBucket> buckets;
     BoundedHttpServer server{kMaxHeaderCount, kMaxHeadBytes, kMaxRequestBodyBytes};
     FileHashCache hashes;
+    std::string reviewConfig;
     int port = -1;
 
     mutable std::mutex mutex;
@@ -252,6 +254,20 @@ bool ContentServer::Start(std::string* error) {
             if (error) *error = "the bucket " + bucket.name + " is given twice";
             return false;
         }
+    }
+    if (!impl.options.reviewConfigFile.empty()) {
+        std::string readError;
+        std::optional<std::string> record =
+            engine::FileUtil::ReadAllBytes(impl.options.reviewConfigFile, &readError);
+        if (!record) {
+            if (error)
+                *error = "cannot read the review record " + impl.options.reviewConfigFile + ": " + readError;
+            return false;
+        }
+        impl.reviewConfig = std::move(*record);
+        impl.server.Get(kReviewConfigRoute, [&impl](const httplib::Request&, httplib::Response& res) {
+            res.set_content(impl.reviewConfig, "application/json");
+        });
     }
     impl.server.Get(
         std::string(kRoute) + "content/",

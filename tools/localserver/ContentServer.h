@@ -4,7 +4,9 @@
 //   <prefix>/entry_by_path/?path=F          the entry's metadata as JSON (content_hash: SHA-256 hex)
 //   <prefix>/entry_by_path/content/?path=F  the file's bytes
 // with <prefix> = /client_api/v1/environments/<environment>/buckets/<bucket>/release_by_badge/<badge>
-// (any badge). A request without the header Authorization: "Basic " + Base64(":" + the bucket's
+// (any badge), and, when a review record file is given,
+//   /review_config.json                     the file's bytes as JSON, to any request
+// A request to a bucket without the header Authorization: "Basic " + Base64(":" + the bucket's
 // token) gets 401, one for a bucket not served 404; a path that does not name a file inside the
 // bucket's folder gets 404.
 // A request whose head holds more than kMaxHeaderCount headers or kMaxHeadBytes bytes gets 400, one
@@ -34,6 +36,9 @@ struct ContentServerOptions {
     std::string token;
     // Further buckets, served by the same server.
     std::vector<ContentBucket> moreBuckets;
+    // The review record the client's start-up check fetches at kReviewConfigRoute (empty: not
+    // served). Read at Start().
+    std::string reviewConfigFile;
     // 0: a free port, chosen at Start().
     int port = 0;
 };
@@ -61,6 +66,7 @@ class ContentServer {
     static constexpr std::size_t kMaxHeadBytes = 64 * 1024;
     static constexpr std::size_t kMaxRequestBodyBytes = 64 * 1024;
     static constexpr int kTrickleIntervalMs = 100;
+    static constexpr const char* kReviewConfigRoute = "/review_config.json";
 
     explicit ContentServer(ContentServerOptions options);
     ~ContentServer();
@@ -68,7 +74,8 @@ class ContentServer {
     ContentServer& operator=(const ContentServer&) = delete;
 
     // Binds 127.0.0.1 and serves on a thread of its own. False (and why) when a bucket has no token,
-    // no folder or a name taken twice, or when the port cannot be bound.
+    // no folder or a name taken twice, when the review record file cannot be read, or when the port
+    // cannot be bound.
     bool Start(std::string* error = nullptr);
     // Releases stalled responses, stops serving and joins the thread. Safe to call twice.
     void Stop();

@@ -1,14 +1,15 @@
 // korvo-server: the local content-delivery server and back end for `make run` and manual tests.
 //   korvo-server --content DIR [--port N] [--environment E] [--bucket B] [--token-file FILE]
 //                [--bucket-content NAME=DIR [--bucket-token-file NAME=FILE]] ...
-//                [--backend-data DIR ...] (the back-end options: BackendOptions.h)
+//                [--review-config FILE] [--backend-data DIR ...] (the back-end options: BackendOptions.h)
 // The bucket access token comes from FILE (its first line) or else from the environment variable
 // KORVO_SERVER_TOKEN, never from the command line, which every user of the machine can read; the
 // server does not start without one. Each further bucket (--bucket-content) serves its folder with
 // a token of its own: from its --bucket-token-file, or else from KORVO_SERVER_TOKEN_<NAME> (the
-// name in capitals, other characters than letters and digits as "_"). --port 0 (the default) takes a free
-// port. Prints "listening on 127.0.0.1:PORT" once serving, and "backend listening on 127.0.0.1:PORT" once the
-// back end serves too; runs until SIGINT or SIGTERM.
+// name in capitals, other characters than letters and digits as "_"). --review-config serves FILE,
+// the review record of the client's start-up check, at /review_config.json to anyone. --port 0 (the
+// default) takes a free port. Prints "listening on 127.0.0.1:PORT" once serving, and "backend
+// listening on 127.0.0.1:PORT" once the back end serves too; runs until SIGINT or SIGTERM.
 #include <cctype>
 #include <csignal>
 #include <cstdio>
@@ -35,6 +36,7 @@ int Usage() {
     std::cerr << "usage: korvo-server --content DIR [--port N] [--environment E] [--bucket B] "
                  "[--token-file FILE]\n"
                  "                    [--bucket-content NAME=DIR [--bucket-token-file NAME=FILE]] ...\n"
+                 "                    [--review-config FILE]\n"
                  "                    [--backend-data DIR] [--backend-port N] [--backend-key FILE]\n"
                  "                    [--backend-data-version V]\n"
                  "  the token is read from FILE, or else from "
@@ -99,6 +101,8 @@ int main(int argc, char** argv) {
             options.environment = value;
         } else if (arg == "--bucket") {
             options.bucket = value;
+        } else if (arg == "--review-config") {
+            options.reviewConfigFile = value;
         } else if (arg == "--token-file") {
             tokenFile = value;
         } else if (arg == "--bucket-content" || arg == "--bucket-token-file") {

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "ContentServer.h"
 #include "LogCapture.h"
 #include "LoopbackServer.h"
 #include "SceneFlowFixture.h"
@@ -260,6 +261,40 @@ TEST_F(TitleControllerTest, WithoutAReviewAddressTheCheckEndsAtOnceAndTheButtons
     ASSERT_NO_FATAL_FAILURE(SkipToTheReadyTitle());
     Frames(2);
     EXPECT_TRUE(screen_->CanClickButton());
+}
+
+TEST_F(TitleControllerTest,
+       TheCommittedReviewAddressOnTheLocalServerAnswersALaterVersionAndTheCheckKeepsTheBuiltConfiguration) {
+    // The committed project configuration names the route of the local server's content port.
+    ProjectDefinition::LoadProjectConfig();
+    ASSERT_NE(ProjectDefinition::ProjectConfig, nullptr);
+    const std::string committed = ProjectDefinition::ProjectConfig->CheckDestinationJsonURL;
+    const std::string runServer = "http://127.0.0.1:8090";
+    ASSERT_EQ(committed, runServer + localserver::ContentServer::kReviewConfigRoute);
+    ProjectDefinition::ProjectConfig.reset();
+
+    // The same route on a server of this test, serving the committed sample record.
+    testsupport::TempDirectory bucket;
+    localserver::ContentServerOptions options;
+    options.contentDirectory = bucket.Path();
+    options.token = "title-token";
+    options.reviewConfigFile = std::string(KORVO_CONTENT_DIR) + "/localserver/review_config.json";
+    localserver::ContentServer server(options);
+    std::string error;
+    ASSERT_TRUE(server.Start(&error)) << error;
+    UseProjectConfig(server.BaseUrl() + committed.substr(runServer.size()));
+
+    testsupport::LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(OpenTitle());
+    const std::shared_ptr<ApplicationConfig> built = configs_->ApplicationConfig();
+    ASSERT_NO_FATAL_FAILURE(SkipToTheReadyTitle());
+    ASSERT_TRUE(FramesUntil([this] { return screen_->CanClickButton(); }));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Log,
+                     "[Title] Review check: the running version is older than the review configuration's"));
+    for (const testsupport::LogEntry& entry : log.OfType(engine::LogType::Warning))
+        EXPECT_EQ(entry.message.find("Review"), std::string::npos) << entry.message;
+    EXPECT_EQ(configs_->ApplicationConfig(), built) << "the built configuration stays active";
 }
 
 TEST_F(TitleControllerTest, TheVersionTextShowsTheApplicationsVersionInTheSelectedLanguage) {

@@ -1,5 +1,7 @@
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -273,4 +275,49 @@ TEST(ContentServer, AServerStoppedAsSoonAsItStartedStops) {
         ASSERT_TRUE(server.Start(nullptr));
         server.Stop();
     }
+}
+
+TEST_F(ContentServerTest, AServerWithoutAReviewRecordDoesNotServeItsRoute) {
+    EXPECT_EQ(Get(ContentServer::kReviewConfigRoute, "")->status, 404);
+    EXPECT_EQ(Get(ContentServer::kReviewConfigRoute, Authorization())->status, 404);
+}
+
+TEST(ContentServer, ServesTheCommittedReviewRecordToAnyRequestAtItsRoute) {
+    masterdatatest::TempDataDirectory dir;
+    std::filesystem::create_directories(dir / "content");
+    const std::string recordFile = std::string(KORVO_SOURCE_DIR) + "/content/localserver/review_config.json";
+    std::string expected;
+    {
+        std::ifstream in(recordFile, std::ios::binary);
+        expected.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_FALSE(expected.empty()) << recordFile;
+    localserver::ContentServerOptions options;
+    options.contentDirectory = dir / "content";
+    options.token = "token";
+    options.reviewConfigFile = recordFile;
+    ContentServer server(options);
+    std::string error;
+    ASSERT_TRUE(server.Start(&error)) << error;
+    httplib::Client client("127.0.0.1", server.Port());
+    const httplib::Result result = client.Get(ContentServer::kReviewConfigRoute);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    EXPECT_EQ(result->get_header_value("Content-Type"), "application/json");
+    EXPECT_EQ(result->body, expected);
+    const nlohmann::json record = nlohmann::json::parse(result->body);
+    EXPECT_TRUE(record.at("appVersion").is_string());
+}
+
+TEST(ContentServer, DoesNotStartWithAReviewRecordItCannotRead) {
+    masterdatatest::TempDataDirectory dir;
+    std::filesystem::create_directories(dir / "content");
+    localserver::ContentServerOptions options;
+    options.contentDirectory = dir / "content";
+    options.token = "token";
+    options.reviewConfigFile = dir / "missing.json";
+    ContentServer server(options);
+    std::string error;
+    EXPECT_FALSE(server.Start(&error));
+    EXPECT_NE(error.find("cannot read the review record"), std::string::npos) << error;
 }
