@@ -69,20 +69,36 @@ bool IsIdentifier(const std::string& s) {
     return true;
 }
 
-std::vector<Table> Parse(const std::string& path) {
+// Calls read(number, line) for each line of a declaration file but blank lines and '#' comments;
+// answers the number of its last line.
+template <class Read>
+int ReadDeclarationLines(const std::string& path, const std::string& what, Read read) {
     std::ifstream in(path);
-    if (!in) Fail(path, 0, "cannot open the schema");
-    std::vector<Table> tables;
+    if (!in) Fail(path, 0, "cannot open the " + what);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
         if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        std::vector<std::string> w;
-        for (std::string s; words >> s;)
-            w.push_back(s);
-        if (w.empty()) continue;
+        read(number, line);
+    }
+    return number;
+}
+
+// The words of a line, split at white space.
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string s; words >> s;)
+        w.push_back(s);
+    return w;
+}
+
+std::vector<Table> Parse(const std::string& path) {
+    std::vector<Table> tables;
+    const int number = ReadDeclarationLines(path, "schema", [&](int number, const std::string& line) {
+        const std::vector<std::string> w = Words(line);
+        if (w.empty()) return;
         if (line[0] != ' ') {
             if (w.size() < 6 || w[0] != "table" || (w[3] != "enable" && w[3] != "all"))
                 Fail(path, number,
@@ -113,7 +129,7 @@ std::vector<Table> Parse(const std::string& path) {
                         if (getter == other) Fail(path, number, "getter declared twice: " + getter);
             }
             tables.push_back(std::move(table));
-            continue;
+            return;
         }
         if (tables.empty()) Fail(path, number, "column before the first table");
         if (w.size() < 2 || w.size() > 3 || (w.size() == 3 && w[2] != "file-only"))
@@ -124,7 +140,7 @@ std::vector<Table> Parse(const std::string& path) {
         for (const Column& c : table.columns)
             if (c.name == w[0]) Fail(path, number, "column declared twice: " + w[0]);
         table.columns.push_back({w[0], w[1], w.size() == 3});
-    }
+    });
     for (const Table& t : tables) {
         bool hasEnable = false;
         for (const Column& c : t.columns)
@@ -319,38 +335,30 @@ KindEnum ReadEnumName(const std::string& path, int number, const std::string& wo
 }
 
 std::vector<KindEnum> ParseKinds(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) Fail(path, 0, "cannot open the kind enumerations");
     std::vector<KindEnum> enums;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        std::vector<std::string> w;
-        for (std::string s; words >> s;)
-            w.push_back(s);
-        if (w.empty()) continue;
-        if (line[0] != ' ') {
-            if (w[0] != "enum" || w.size() != 2) Fail(path, number, "expected: enum <Namespace>::<Enum>");
-            KindEnum e = ReadEnumName(path, number, w[1]);
-            for (const KindEnum& other : enums)
-                if (other.space == e.space && other.name == e.name)
-                    Fail(path, number, w[1] + " declared twice");
-            enums.push_back(std::move(e));
-            continue;
-        }
-        if (enums.empty()) Fail(path, number, "member before the first enum");
-        if (w.size() != 2 || !IsIdentifier(w[0])) Fail(path, number, "expected: <member> <value>");
-        const long long value = ReadValue(path, number, w[1]);
-        KindEnum& e = enums.back();
-        for (const auto& [name, v] : e.members) {
-            if (name == w[0]) Fail(path, number, "member declared twice: " + w[0]);
-            if (v == value) Fail(path, number, w[0] + " has the value of " + name);
-        }
-        e.members.emplace_back(w[0], value);
-    }
+    const int number =
+        ReadDeclarationLines(path, "kind enumerations", [&](int number, const std::string& line) {
+            const std::vector<std::string> w = Words(line);
+            if (w.empty()) return;
+            if (line[0] != ' ') {
+                if (w[0] != "enum" || w.size() != 2) Fail(path, number, "expected: enum <Namespace>::<Enum>");
+                KindEnum e = ReadEnumName(path, number, w[1]);
+                for (const KindEnum& other : enums)
+                    if (other.space == e.space && other.name == e.name)
+                        Fail(path, number, w[1] + " declared twice");
+                enums.push_back(std::move(e));
+                return;
+            }
+            if (enums.empty()) Fail(path, number, "member before the first enum");
+            if (w.size() != 2 || !IsIdentifier(w[0])) Fail(path, number, "expected: <member> <value>");
+            const long long value = ReadValue(path, number, w[1]);
+            KindEnum& e = enums.back();
+            for (const auto& [name, v] : e.members) {
+                if (name == w[0]) Fail(path, number, "member declared twice: " + w[0]);
+                if (v == value) Fail(path, number, w[0] + " has the value of " + name);
+            }
+            e.members.emplace_back(w[0], value);
+        });
     for (const KindEnum& e : enums)
         if (e.members.empty()) Fail(path, number, e.space + "::" + e.name + " has no members");
     return enums;
@@ -450,8 +458,6 @@ std::string Unquote(const std::string& path, int number, const std::string& word
 // block of members without a template ("<value> <member>"). Every value of first..last has one
 // member; no two rows share an address or an asset name.
 Catalogue ParseCatalogue(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) Fail(path, 0, "cannot open the catalogue");
     Catalogue catalogue;
     long long first = 0, last = -1;
     bool declared = false;
@@ -460,14 +466,10 @@ Catalogue ParseCatalogue(const std::string& path) {
     long long previous = 0;
     bool hasPrevious = false;
     std::vector<int> lineOfMember;
-    std::string line;
-    int number = 0;
     auto row = [&](const std::string& what) { return "row " + what + ": "; };
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line[0] == '#') continue;
+    const int number = ReadDeclarationLines(path, "catalogue", [&](int number, const std::string& line) {
         const std::vector<std::string> w = CatalogueWords(path, number, line);
-        if (w.empty()) continue;
+        if (w.empty()) return;
         if (line[0] != ' ') {
             if (w[0] == "enum") {
                 if (declared || w.size() != 4)
@@ -489,7 +491,7 @@ Catalogue ParseCatalogue(const std::string& path) {
             if (!declared) Fail(path, number, "the enum line comes first");
             inBlock = w[0] != "enum";
             hasPrevious = false;
-            continue;
+            return;
         }
         if (!inBlock) Fail(path, number, "row before the first group");
         const size_t wanted = folder.empty() ? 2 : 5;
@@ -517,7 +519,7 @@ Catalogue ParseCatalogue(const std::string& path) {
         }
         catalogue.kinds.members.emplace_back(member, value);
         lineOfMember.push_back(number);
-        if (folder.empty()) continue;
+        if (folder.empty()) return;
         CatalogueRow r{value, member, Unquote(path, number, w[2], "address"), w[3], w[4] == "-" ? "" : w[4]};
         if (r.address.rfind(folder, 0) != 0 || r.address.find('/', folder.size()) != std::string::npos)
             Fail(path, number, row(member) + "address " + r.address + " is not in the folder " + folder);
@@ -532,7 +534,7 @@ Catalogue ParseCatalogue(const std::string& path) {
                      row(member) + "asset name " + AssetName(r.address) + " repeated: " + other.member);
         }
         catalogue.rows.push_back(std::move(r));
-    }
+    });
     if (!declared) Fail(path, number, "no enum line");
     std::vector<bool> taken(static_cast<size_t>(last - first + 1));
     for (const auto& [name, value] : catalogue.kinds.members)
