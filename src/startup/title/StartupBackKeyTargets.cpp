@@ -37,18 +37,19 @@ IBackKeyPopup* StartupBackKeyTargets::FrontPopup() {
 
 void StartupBackKeyTargets::OpenConfirmation(const std::string& titleKey, const std::string& bodyKey,
                                              std::function<void()> onYes) {
-    ConfirmAsync(titleKey, bodyKey, std::move(onYes)).Forget();
+    ConfirmAsync(titleKey, bodyKey, std::move(onYes), GetCancellationTokenOnDestroy()).Forget();
 }
 
 engine::Task<void> StartupBackKeyTargets::ConfirmAsync(std::string titleKey, std::string bodyKey,
-                                                       std::function<void()> onYes) {
+                                                       std::function<void()> onYes,
+                                                       engine::CancellationToken token) {
     StartupQuestion question;
     question.titleKey = std::move(titleKey);
     question.bodyKey = std::move(bodyKey);
     question.yesKey = "KEY_COMMON_OK";
     question.noKey = "KEY_CANCEL_LABEL";
     const bool yes = co_await Installed<IStartupDialogs>::Get()->AskYesNo(std::move(question));
-    if (yes) onYes();
+    if (yes && !token.IsCancellationRequested()) onYes();
 }
 
 void StartupBackKeyTargets::GoToTitle() {

@@ -27,5 +27,7 @@ class StartupBackKeyTargets : public engine::Behaviour, public IBackKeyTargets {
     void OnDestroy() override;
 
   private:
-    engine::Task<void> ConfirmAsync(std::string titleKey, std::string bodyKey, std::function<void()> onYes);
+    // The answer is acted on only while this component lives.
+    engine::Task<void> ConfirmAsync(std::string titleKey, std::string bodyKey, std::function<void()> onYes,
+                                    engine::CancellationToken token);
 };
