@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "core/configuration/ConfigContextProvider.h"
 #include "core/configuration/MasterDataConfigContext.h"
 #include "core/configuration/ProjectDefinition.h"
+#include "core/device/TouchIntervalManager.h"
 #include "core/errors/KorvoCriticalExceptionHandler.h"
 #include "core/singletons/Installed.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -137,8 +139,12 @@ class TitleSequenceTest : public SceneFlowTest {
         Frames(40);  // its opening animation
         return popup;
     }
+    // A player's tap: it comes a tap interval of game time after the one before, as the shared
+    // interval refuses a sooner one whatever the frames in between took.
     void Click(KorvoButton* button) {
         ASSERT_NE(button, nullptr);
+        const TouchIntervalManager* interval = TouchIntervalManager::Instance();
+        if (interval) Frames(static_cast<int>(std::ceil(interval->onClickInterval * 60.0f)) + 1);
         engine::PointerEventData event;
         button->OnPointerDown(event);
         button->OnPointerUp(event);
