@@ -70,6 +70,9 @@ class IngameManagerBase : public SingletonScenode<IngameManagerBase> {
     // attack pools of the demand, then the two burst pools (4 PlayerBurstAttack, 15
     // PlayerBurstAttackIndirect). Runs once per quest.
     void InitializePools(const PoolDemand& demand, int maxInGameMapExpObjects);
+    // The first step of InitializePools alone: the pool set with its loaded-object pools and no
+    // attack pool (the developer sweep over the stand-in templates, which carry no attack object).
+    void CreatePoolSet(int maxInGameMapExpObjects);
 
     // An attack object lent from its pool when the kind has one, else a new object of the
     // loaded template at that world placement under parent (null: the scene root). Before

@@ -22,8 +22,12 @@ IngameManagerBase::IngameManagerBase() = default;
 
 IngameManagerBase::~IngameManagerBase() = default;
 
-void IngameManagerBase::InitializePools(const PoolDemand& demand, int maxInGameMapExpObjects) {
+void IngameManagerBase::CreatePoolSet(int maxInGameMapExpObjects) {
     pool_ = std::make_unique<ObjectPools>(*this, maxInGameMapExpObjects);
+}
+
+void IngameManagerBase::InitializePools(const PoolDemand& demand, int maxInGameMapExpObjects) {
+    CreatePoolSet(maxInGameMapExpObjects);
     ObjectPools& pools = *pool_;
     RegisterEach(pools, demand.tapSkills);
     RegisterEach(pools, demand.mainSkills);

@@ -35,6 +35,8 @@ class LoadedObjectPools {
     void PreInstantiateAndReleaseObjects(LoadedObjects loaded, int capacity);
     void Dispose();
 
+    // Whether the kind is one of the 24.
+    bool IsPooled(LoadedObjects loaded) const { return poolDictionary.contains(loaded); }
     // Idle objects of a kind (one of the 24).
     int CountInactive(LoadedObjects loaded) const;
 
