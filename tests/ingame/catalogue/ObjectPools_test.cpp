@@ -275,6 +275,21 @@ TEST_F(ObjectPoolsTest, FilesOnlyTemplatesTheCatalogueNamesAndRefusesAKindTwice)
     }
 }
 
+TEST_F(ObjectPoolsTest, DisposeDestroysTheIdleObjectsAndThePoolRootsAndLeavesTheLentOnes) {
+    Initialize({{}, {{Kind::AttackSkillKettle, 2}}});
+    GameObject* lentCircle = Pool().GetObject(Kind::EnemyAttackAreaCircle);
+    GameObject* lentAttack = manager_->LendOrInstantiate(Kind::AttackSkillKettle, {}, kNoRotation, nullptr);
+    GameObject* attackRoot = Pool().attackSkillPools().poolRoot()->gameObject();
+    Pool().Dispose();
+    EXPECT_FALSE(lentCircle->IsDestroyPending());
+    EXPECT_FALSE(lentAttack->IsDestroyPending());
+    EXPECT_TRUE(attackRoot->IsDestroyPending());
+    Frame();
+    EXPECT_EQ(RootsOf(Kind::EnemyAttackAreaCircle).count, 1);
+    EXPECT_EQ(Pool().loadedObjectPools().CountInactive(Kind::EnemyAttackAreaCircle), 0);
+    EXPECT_EQ(Pool().attackSkillPools().poolRoot(), nullptr);
+}
+
 TEST_F(ObjectPoolsTest, LendsEnemiesOfARegisteredKindAndRefusesOneReturnedTwice) {
     Initialize();
     const auto enemy = std::make_shared<const ObjectTemplate>(ObjectTemplate::Parse(

@@ -9,10 +9,10 @@
 
 #include "assets/AssetCrateFixture.h"
 #include "assets/AssetCrateManager.h"
-#include "engine/task/CancellationToken.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/signs/AttackSignMarkers.h"
+#include "ingame/catalogue/support/TestPoolableAttack.h"
 
 namespace cataloguetest {
 
@@ -21,37 +21,6 @@ using Kind = IngameManagerDefs::LoadedObjects;
 class TestIngameManager : public IngameManagerBase {
   public:
     void SetDamageNumberSprites(DamageNumberSprites* sprites) { loadedDamageNumberSprites = sprites; }
-};
-
-// A pooled attack object that counts its resets and releases.
-class TestPoolableAttack : public engine::Behaviour, public ObjectPools::IPoolableAttackSkill {
-  public:
-    IngameManagerDefs::LoadedObjects LoadedObjects() const override { return kind_; }
-    void RegisterLoaded(IngameManagerDefs::LoadedObjects loadedObjects) override {
-        kind_ = loadedObjects;
-        ++registered;
-    }
-    engine::CancellationTokenSource& CancelByReleaseSelfOrDestroyPlayer() override { return cancel_; }
-    void Reset() override { ++resets; }
-    void Release() override {
-        ++releases;
-        cancel_.Cancel();
-        cancel_ = engine::CancellationTokenSource();
-        released_ = true;
-    }
-    bool IsReleased() const override { return released_; }
-    void SetIsReleased(bool released) override { released_ = released; }
-    engine::Transform* MyTransform() const override { return transform(); }
-    engine::GameObject* MyGameObject() const override { return gameObject(); }
-
-    int registered = 0;
-    int resets = 0;
-    int releases = 0;
-
-  private:
-    IngameManagerDefs::LoadedObjects kind_ = IngameManagerDefs::LoadedObjects::None;
-    engine::CancellationTokenSource cancel_;
-    bool released_ = false;
 };
 
 // A pooled enemy that counts its resets and releases.
