@@ -20,6 +20,7 @@
 #include "core/configuration/ConfigContextInitializer.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "core/save/LocalSaveManager.h"
+#include "devtools/CatalogueSweep.h"
 #include "devtools/DevAccountLogin.h"
 #include "devtools/DevBulkDownload.h"
 #include "devtools/DevDeviceId.h"
@@ -165,6 +166,7 @@ constexpr DevScene kDevScenes[] = {
     {"Welcome", BuildWelcome},
     {"MapViewer", [](engine::Scene& scene) { BuildMapViewer(scene, Registry()); }},
     {"SoundBanks", [](engine::Scene& scene) { BuildSoundBankDemo(scene, Registry()); }},
+    {"CatalogueSweep", BuildCatalogueSweep},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

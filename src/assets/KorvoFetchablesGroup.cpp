@@ -114,6 +114,23 @@ KorvoFetchablesGroup KorvoFetchablesGroup::ItemIcons() {
                                 false, false, false);
 }
 
+KorvoFetchablesGroup KorvoFetchablesGroup::InGameCommonUI() {
+    return KorvoFetchablesGroup("InGameUI", {"Assets/ProjectAssets/InGame/Common/UI/"}, {"InGameUI"}, false,
+                                false, false);
+}
+
+KorvoFetchablesGroup KorvoFetchablesGroup::InGameCommonSkillObjects() {
+    return KorvoFetchablesGroup(
+        "InGameSkillObjects",
+        {"Assets/ProjectAssets/InGame/Common/Skill/", "Assets/ProjectAssets/InGame/Common/TapSkillObject/"},
+        {}, false, false, false);
+}
+
+KorvoFetchablesGroup KorvoFetchablesGroup::InGameCommon() {
+    return KorvoFetchablesGroup("InGameCommon", {"Assets/ProjectAssets/InGame/Common/"}, {"InGameCommon"},
+                                false, false, false);
+}
+
 std::vector<KorvoFetchablesGroup> KorvoFetchablesGroup::All() {
     return {SpineSD(),
             SpineStand(),
@@ -138,5 +155,8 @@ std::vector<KorvoFetchablesGroup> KorvoFetchablesGroup::All() {
             BannerIcon(),
             RequiredTutorialAssets(),
             RequiredTutorialSounds(),
-            ItemIcons()};
+            ItemIcons(),
+            InGameCommonUI(),
+            InGameCommonSkillObjects(),
+            InGameCommon()};
 }

@@ -42,6 +42,11 @@ struct KorvoFetchablesGroup {
     static KorvoFetchablesGroup RequiredTutorialAssets();
     static KorvoFetchablesGroup RequiredTutorialSounds();
     static KorvoFetchablesGroup ItemIcons();
+    // The in-game catalogue's templates at their full paths: the HUD's under "InGameUI", the
+    // skill and tap-skill objects (loaded by path) under no label, the rest under "InGameCommon".
+    static KorvoFetchablesGroup InGameCommonUI();
+    static KorvoFetchablesGroup InGameCommonSkillObjects();
+    static KorvoFetchablesGroup InGameCommon();
 
     // Every group above, in this order (the content packer's table).
     static std::vector<KorvoFetchablesGroup> All();

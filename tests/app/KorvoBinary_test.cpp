@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -159,6 +160,19 @@ TEST(KorvoBinaryTest, HeadlessScreenshotWritesTheWelcomeScreenWithItsTextOnThePa
         << run.err;
 }
 
+// Every catalogue kind is lent from the built-in content (stand-in templates where a kind has no
+// template yet) and returned; beyond the application's own lines the sweep logs its count only.
+TEST(KorvoBinaryTest, TheCatalogueSweepLendsAndReturnsEveryKindAndLogsOnlyItsCount) {
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "CatalogueSweep", "--frames", "5"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> lines;
+    std::istringstream all(run.out + run.err);
+    for (std::string line; std::getline(all, line);)
+        if (line.find("[App]") == std::string::npos) lines.push_back(line);
+    EXPECT_EQ(lines, std::vector<std::string>{"[Log] [CatalogueSweep] 700 kinds lent and returned"})
+        << run.out << run.err;
+}
+
 TEST(KorvoBinaryTest, ThePhysicsSandboxDrawsWallsBallsAndTheTriggerZoneWithItsCount) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "sandbox.png";
@@ -271,7 +285,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
         EXPECT_NE(run.out.find(names.substr(at, end - at)), std::string::npos) << names.substr(at, end - at);
         at = end + 2;
     }
-    EXPECT_EQ(count, 4) << names;
+    EXPECT_EQ(count, 5) << names;
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {

@@ -97,7 +97,7 @@ TEST(KorvoFetchablesGroupTest, AGroupDropsTheFolderFromItsAddressesExactlyWhenIt
     EXPECT_TRUE(dropped.ExcludeExtensionForAddress);
 
     const std::vector<KorvoFetchablesGroup> all = KorvoFetchablesGroup::All();
-    ASSERT_EQ(all.size(), 24u);
+    ASSERT_EQ(all.size(), 27u);
     const KorvoFetchablesGroup map = KorvoFetchablesGroup::InGameMap();
     EXPECT_EQ(map.GroupName, "InGameMap");
     EXPECT_TRUE(map.ExcludeDirectoryPathFromAddress && map.PrefixGroupNameWithAddress);

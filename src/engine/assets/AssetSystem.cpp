@@ -1,5 +1,6 @@
 #include "engine/assets/AssetSystem.h"
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -271,6 +272,11 @@ void AssetSystem::SetCatalogue(const std::string& name, const AssetCatalogue& ca
 }
 
 void AssetSystem::AddBuiltInCatalogue() {
+    // The generated content first, so that the shipped content has the say over an address in both.
+    const std::string generated = KORVO_GENERATED_ASSET_CATALOGUE;
+    if (Current()->builtInCatalogue.empty() && std::filesystem::exists(generated))
+        AddCatalogue(AssetCatalogue::LoadFile(generated),
+                     std::make_shared<LocalFolderAssetProvider>(KORVO_GENERATED_ASSET_ROOT));
     AddCatalogue(AssetCatalogue::LoadFile(BuiltInCataloguePath()),
                  std::make_shared<LocalFolderAssetProvider>(BuiltInContentRoot()));
 }

@@ -69,22 +69,25 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 
 bool Transform::CanReparent(Transform* parent) const {
     const GameObject* object = gameObject();
-    std::string refused = "[Object] SetParent of " + Quoted(name()) + " to " +
-                          (parent ? Quoted(parent->name()) : std::string("the scene root")) + " refused: ";
+    // Built only when refused: a reparent is on the lending path of every pooled object.
+    const auto refused = [&] {
+        return "[Object] SetParent of " + Quoted(name()) + " to " +
+               (parent ? Quoted(parent->name()) : std::string("the scene root")) + " refused: ";
+    };
     if (object->IsBeingDestroyed() || IsDestroyed()) {
-        Debug::LogError(refused + "the object is being destroyed.");
+        Debug::LogError(refused() + "the object is being destroyed.");
         return false;
     }
     if (parent && (parent->gameObject()->IsBeingDestroyed() || parent->IsDestroyed())) {
-        Debug::LogError(refused + "the new parent is being destroyed.");
+        Debug::LogError(refused() + "the new parent is being destroyed.");
         return false;
     }
     if (parent && parent->IsChildOf(this)) {
-        Debug::LogError(refused + "the new parent is the object itself or one of its children.");
+        Debug::LogError(refused() + "the new parent is the object itself or one of its children.");
         return false;
     }
     if (object->IsBeingActivated() || (parent && parent->gameObject()->IsBeingActivated())) {
-        Debug::LogError(refused +
+        Debug::LogError(refused() +
                         "the hierarchy is being activated or deactivated. Make the change later, e.g. in "
                         "Start or Update.");
         return false;

@@ -3,11 +3,27 @@
 // frame rate), the pause request of the game's flows and the action pause flag. Only
 // FirstProcessManager writes the clock and the flag; everyone else reads. Registered with the
 // audio players' pause source while it exists. Main thread.
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "core/singletons/SingletonScenode.h"
 #include "engine/task/ReactiveProperty.h"
+#include "masterdata/definitions/SkillDefs.h"
 
 class GameManager : public SingletonScenode<GameManager> {
   public:
+    // The developer start settings of a battle; per player (in player order) a list of pairs, a
+    // missing list counting as empty.
+    struct IngameDebugSetting {
+        using SkillList = std::vector<std::pair<SkillDefs::Kind, int>>;
+        std::optional<std::vector<SkillList>> debugAttackSkillList;
+        std::optional<std::vector<SkillList>> debugSupportSkillList;
+        std::optional<std::vector<SkillList>> debugResonanceSkillList;
+        // Pairs (item skill kind, number).
+        std::optional<std::vector<std::vector<std::pair<int, int>>>> debugTapItemList;
+    };
+
     // The action pause flag; assigned only on a change, inside a fixed step.
     engine::ReactiveProperty<bool> actionPauseStatus{false};
     // The pause the flows want (the last writer wins); taken into the flag at the next fixed step.

@@ -1,0 +1,7 @@
+#include "ingame/catalogue/signs/AttackSignMarkers.h"
+
+#include "engine/object/Transform.h"
+
+engine::Vector3 AttackSignShape::GetCenterPosition() const {
+    return transform()->position();
+}
