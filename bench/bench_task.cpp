@@ -161,7 +161,7 @@ void BM_ResumeWaitingCoroutinesInOneFrame(benchmark::State& state) {
     state.counters["x_raw"] = Nanoseconds(passTime) / Nanoseconds(rawTime);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_ResumeWaitingCoroutinesInOneFrame)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResumeWaitingCoroutinesInOneFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // One coroutine: register a Yield, run the pass, resume, register again.
 void BM_YieldRoundTrip(benchmark::State& state) {
