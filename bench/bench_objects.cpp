@@ -1,4 +1,5 @@
-// Costs of the object layer on the real frame loop: a frame of many behaviours, destroying many
+// Costs of the object layer on the real frame loop: a frame of many behaviours (beside a plain
+// virtual loop), destroying many
 // children of one parent, re-activating one object among many behaviours, switching one sprite
 // object off and on among many active ones, and returning an object to a pool of many idle ones.
 // The last two time a small case and a large one in the same run and report their ratio
@@ -6,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/loop/Clock.h"
@@ -50,13 +53,16 @@ void Frame(ManualClock* clock) {
     PlayerLoop::RunFrame();
 }
 
-// Root objects with one counting behaviour each, started.
-std::vector<GameObject*> MakeCounters(ManualClock* clock, long count, long* updates) {
+// Root objects with one counting behaviour each, started. `between`, when given, is called after
+// each object is made.
+std::vector<GameObject*> MakeCounters(ManualClock* clock, long count, long* updates,
+                                      const std::function<void()>& between = {}) {
     std::vector<GameObject*> objects;
     objects.reserve(count);
     for (long i = 0; i < count; ++i) {
         objects.push_back(GameObject::Create("o"));
         objects.back()->AddComponent<Counter>(updates);
+        if (between) between();
     }
     Frame(clock);
     return objects;
@@ -64,18 +70,65 @@ std::vector<GameObject*> MakeCounters(ManualClock* clock, long count, long* upda
 
 }  // namespace
 
-// One whole frame (one fixed step) of 10 000 objects with an Update each.
+namespace {
+
+// The baseline of a frame of behaviours: a plain virtual Update over as many heap objects.
+class PlainUpdatable {
+  public:
+    virtual ~PlainUpdatable() = default;
+    virtual void Update() = 0;
+};
+
+class PlainCounter final : public PlainUpdatable {
+  public:
+    explicit PlainCounter(long* updates) : updates_(updates) {}
+    void Update() override { ++*updates_; }
+
+  private:
+    long* updates_;
+};
+
+BenchClock::duration PlainLoop(const std::vector<std::unique_ptr<PlainUpdatable>>& objects) {
+    const BenchClock::time_point start = BenchClock::now();
+    for (const auto& object : objects)
+        object->Update();
+    return BenchClock::now() - start;
+}
+
+}  // namespace
+
+// One whole frame (one fixed step) of objects with an Update each, beside plain loops over as
+// many heap objects in the same iteration: `x_plain` is the frame's time over that of plain
+// objects allocated each after its game object (the same spread over the heap), `x_dense` over
+// that of plain objects allocated back to back.
 void BM_FrameOfObjectsWithAnUpdateEach(benchmark::State& state) {
     ManualClock* clock = FreshWorld();
     long updates = 0;
-    MakeCounters(clock, state.range(0), &updates);
-    for (auto _ : state)
+    std::vector<std::unique_ptr<PlainUpdatable>> plain, dense;
+    MakeCounters(clock, state.range(0), &updates,
+                 [&] { plain.push_back(std::make_unique<PlainCounter>(&updates)); });
+    for (long i = 0; i < state.range(0); ++i)
+        dense.push_back(std::make_unique<PlainCounter>(&updates));
+    BenchClock::duration frameTime{}, plainTime{}, denseTime{};
+    for (auto _ : state) {
+        const BenchClock::time_point start = BenchClock::now();
         Frame(clock);
+        frameTime += BenchClock::now() - start;
+        plainTime += PlainLoop(plain);
+        denseTime += PlainLoop(dense);
+    }
     benchmark::DoNotOptimize(updates);
+    const double items = static_cast<double>(state.iterations() * state.range(0));
+    const double frame = NanosecondsPerItem(frameTime, items);
+    state.counters["ns_frame"] = frame;
+    state.counters["ns_plain"] = NanosecondsPerItem(plainTime, items);
+    state.counters["ns_dense"] = NanosecondsPerItem(denseTime, items);
+    state.counters["x_plain"] = frame / NanosecondsPerItem(plainTime, items);
+    state.counters["x_dense"] = frame / NanosecondsPerItem(denseTime, items);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     PlayerLoop::ResetForTests();
 }
-BENCHMARK(BM_FrameOfObjectsWithAnUpdateEach)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfObjectsWithAnUpdateEach)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Started children of one parent, each destroyed by its own Destroy call, carried out at one flush.
 void BM_DestroyChildrenOfOneParentOneByOne(benchmark::State& state) {

@@ -144,7 +144,8 @@ BENCHMARK(BM_RemoteAssetsDownload)
     ->MinTime(3.0);
 
 // curl -K with every URL and its output file; the header comes from the same file, not the
-// command line.
+// command line. The argument: transfers at once (1: one after the other; more: --parallel with
+// that --parallel-max), the in-run baselines of the remote download's counts.
 void BM_CurlOneRun(benchmark::State& state) {
     Bench& bench = Shared();
     const fs::path config = bench.root / "curl.config";
@@ -155,7 +156,9 @@ void BM_CurlOneRun(benchmark::State& state) {
             out << "url = \"" << bench.Location() << FileName(i) << "\"\noutput = \""
                 << (bench.cache / FileName(i)).string() << "\"\n";
     }
-    const std::string command = "curl -K '" + config.string() + "'";
+    const long transfers = state.range(0);
+    std::string command = "curl -K '" + config.string() + "'";
+    if (transfers > 1) command += " --parallel --parallel-max " + std::to_string(transfers);
     for (auto _ : state) {
         state.PauseTiming();
         bench.ClearCache();
@@ -168,6 +171,6 @@ void BM_CurlOneRun(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kFiles * static_cast<std::int64_t>(kFileBytes));
     bench.ClearCache();
 }
-BENCHMARK(BM_CurlOneRun)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_CurlOneRun)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace

@@ -1,7 +1,11 @@
-// Scheduler costs: one pass resuming many waiting coroutines, one Yield round trip, and the end of
-// many waits when their owner is destroyed.
+// Scheduler costs: one pass resuming many waiting coroutines (beside plain coroutines), one Yield round trip,
+// and the end of many waits when their owner is destroyed.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <coroutine>
+#include <exception>
+#include <utility>
 #include <vector>
 
 #include "engine/loop/PlayerLoop.h"
@@ -74,12 +78,56 @@ void FreshWorld() {
     SceneManager::LoadScene("Bench");
 }
 
+// The baseline of a pass: plain C++ coroutines, suspended into a vector and resumed from it.
+class RawTask {
+  public:
+    struct promise_type {
+        RawTask get_return_object() {
+            return RawTask(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_never initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept { std::terminate(); }
+    };
+    explicit RawTask(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+    RawTask(RawTask&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+    RawTask& operator=(RawTask&&) = delete;
+    ~RawTask() {
+        if (handle_) handle_.destroy();
+    }
+
+  private:
+    std::coroutine_handle<promise_type> handle_;
+};
+
+struct RawSuspend {
+    std::vector<std::coroutine_handle<>>* waiting;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) const { waiting->push_back(handle); }
+    void await_resume() const noexcept {}
+};
+
+RawTask RawWaitOnce(std::vector<std::coroutine_handle<>>& waiting, long& resumed) {
+    co_await RawSuspend{&waiting};
+    ++resumed;
+}
+
+using BenchClock = std::chrono::steady_clock;
+
+double Nanoseconds(BenchClock::duration time) {
+    return std::chrono::duration<double, std::nano>(time).count();
+}
+
 }  // namespace
 
-// 100 000 coroutines waiting at the update point, all resumed by one pass.
+// 100 000 coroutines waiting at the update point, all resumed by one pass; beside them in the
+// same iteration as many plain coroutines resumed from a vector (`x_raw`: the pass's time over
+// theirs).
 void BM_ResumeWaitingCoroutinesInOneFrame(benchmark::State& state) {
     const long count = state.range(0);
     long frame = 0;
+    BenchClock::duration passTime{}, rawTime{};
     for (auto _ : state) {
         state.PauseTiming();
         long resumed = 0;
@@ -87,16 +135,33 @@ void BM_ResumeWaitingCoroutinesInOneFrame(benchmark::State& state) {
         tasks.reserve(count);
         for (long i = 0; i < count; ++i)
             tasks.push_back(WaitOnce(resumed));
+        std::vector<std::coroutine_handle<>> waiting;
+        waiting.reserve(count);
+        std::vector<RawTask> raw;
+        raw.reserve(count);
+        for (long i = 0; i < count; ++i)
+            raw.push_back(RawWaitOnce(waiting, resumed));
         state.ResumeTiming();
+        const BenchClock::time_point start = BenchClock::now();
         RunUpdatePass(++frame);
+        const BenchClock::time_point passEnd = BenchClock::now();
+        for (std::coroutine_handle<> handle : waiting)
+            handle.resume();
+        rawTime += BenchClock::now() - passEnd;
+        passTime += passEnd - start;
         benchmark::DoNotOptimize(resumed);
         state.PauseTiming();
         tasks.clear();
+        raw.clear();
         state.ResumeTiming();
     }
+    const double items = static_cast<double>(state.iterations() * count);
+    state.counters["ns_pass"] = Nanoseconds(passTime) / items;
+    state.counters["ns_raw"] = Nanoseconds(rawTime) / items;
+    state.counters["x_raw"] = Nanoseconds(passTime) / Nanoseconds(rawTime);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_ResumeWaitingCoroutinesInOneFrame)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResumeWaitingCoroutinesInOneFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // One coroutine: register a Yield, run the pass, resume, register again.
 void BM_YieldRoundTrip(benchmark::State& state) {

@@ -49,6 +49,7 @@ class Behaviour : public Component {
     friend class GameObject;
     friend class BehaviourRunner;
     friend class DeferredActivation;
+    friend class PhaseHooks;
     static constexpr std::uint32_t kNotListed = 0xffffffffu;
 
     // Runs Awake/OnEnable/OnDisable as the object's and the flag's state require.
@@ -58,8 +59,15 @@ class Behaviour : public Component {
     void CallApplicationPause(bool paused);
 
     int executionOrder_ = 0;
-    // Index in the runner's ordered list, or in its pending list while pendingAdd_ is set.
-    std::uint32_t runnerIndex_ = kNotListed;
+    // The phases whose hook this behaviour overrides (all, unless known where it was added).
+    std::uint8_t phaseHooks_ = PhaseHooks::kAll;
+    // Bits of the phases where this behaviour waits in the runner's pending list.
+    std::uint8_t pendingPhases_ = 0;
+    // Taking part in the per-frame phases (added to the runner and not removed since).
+    bool listed_ = false;
+    // Index in each phase's ordered list, or in its pending list while the phase's pending bit is
+    // set.
+    std::uint32_t phaseIndex_[PhaseHooks::kCount] = {kNotListed, kNotListed, kNotListed};
     std::uint64_t orderVersion_ = 0;
     std::uint32_t startIndex_ = 0;
     std::uint32_t runningStartIndex_ = 0;
@@ -69,7 +77,6 @@ class Behaviour : public Component {
     bool started_ = false;
     bool startQueued_ = false;
     bool inRunningStarts_ = false;
-    bool pendingAdd_ = false;
 };
 
 }  // namespace engine

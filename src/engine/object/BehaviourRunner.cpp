@@ -1,9 +1,11 @@
 #include "engine/object/BehaviourRunner.h"
 
 #include <algorithm>
+#include <exception>
 #include <typeindex>
 #include <vector>
 
+#include "engine/log/Debug.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/ExecutionOrder.h"
 #include "engine/object/GameObject.h"
@@ -12,19 +14,26 @@
 namespace engine {
 namespace {
 
-struct RunnerState {
-    // Enabled behaviours in execution order; a removed one leaves a null until the next settle.
+// One phase's behaviours: those enabled that override the phase's hook.
+struct PhaseList {
+    // In execution order; a removed one leaves a null until the next settle.
     std::vector<Behaviour*> list;
     // Enabled since the last settle; they join `list` between phases (a removed one leaves a
     // null).
     std::vector<Behaviour*> pending;
+    bool dirty = false;
+    std::uint64_t orderVersion = 0;
+};
+
+struct RunnerState {
+    PhaseList phases[PhaseHooks::kCount];
+    // Behaviours taking part in the phases, those without per-frame hooks included.
+    std::size_t listed = 0;
     // Waiting for their Start (a forgotten one leaves a null).
     std::vector<Behaviour*> starts;
     // The batch RunPendingStarts is walking (entries of freed behaviours are nulled).
     std::vector<Behaviour*> runningStarts;
     int iterating = 0;
-    bool dirty = false;
-    std::uint64_t orderVersion = 0;
 };
 
 RunnerState& State() {
@@ -43,6 +52,14 @@ void CollectPauseTargets(GameObject* object, std::vector<Behaviour*>& out) {
         CollectPauseTargets(transform->GetChild(i)->gameObject(), out);
 }
 
+// The cache lines of the behaviour's table pointer and of the first fields of its own type.
+void Prefetch(const Behaviour* behaviour) {
+    if (!behaviour) return;
+    const char* bytes = reinterpret_cast<const char*>(behaviour);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + sizeof(Behaviour));
+}
+
 }  // namespace
 
 bool BehaviourRunner::Before(const Behaviour* a, const Behaviour* b) {
@@ -57,57 +74,80 @@ void BehaviourRunner::RefreshOrder(Behaviour* behaviour) {
     behaviour->orderVersion_ = version;
 }
 
-void BehaviourRunner::Settle() {
+void BehaviourRunner::Settle(int phaseIndex) {
     RunnerState& state = State();
     if (state.iterating > 0) return;
+    PhaseList& phase = state.phases[phaseIndex];
     const std::uint64_t version = ExecutionOrder::version();
-    const bool reorder = version != state.orderVersion;
-    if (!state.dirty && !reorder) return;
-    std::erase(state.list, nullptr);
-    std::erase(state.pending, nullptr);
-    for (Behaviour* behaviour : state.pending) {
-        behaviour->pendingAdd_ = false;
+    const bool reorder = version != phase.orderVersion;
+    if (!phase.dirty && !reorder) return;
+    const std::uint8_t bit = PhaseHooks::Bit(static_cast<Phase>(phaseIndex));
+    std::erase(phase.list, nullptr);
+    std::erase(phase.pending, nullptr);
+    for (Behaviour* behaviour : phase.pending) {
+        behaviour->pendingPhases_ &= static_cast<std::uint8_t>(~bit);
         RefreshOrder(behaviour);
     }
     if (reorder) {
         // The orders changed: every behaviour takes its new place.
-        for (Behaviour* behaviour : state.list)
+        for (Behaviour* behaviour : phase.list)
             RefreshOrder(behaviour);
-        state.list.insert(state.list.end(), state.pending.begin(), state.pending.end());
-        std::stable_sort(state.list.begin(), state.list.end(), Before);
+        phase.list.insert(phase.list.end(), phase.pending.begin(), phase.pending.end());
+        std::stable_sort(phase.list.begin(), phase.list.end(), Before);
     } else {
         // The list is in order already: only the newcomers are sorted, then merged in.
-        std::stable_sort(state.pending.begin(), state.pending.end(), Before);
-        const auto middle = static_cast<std::ptrdiff_t>(state.list.size());
-        state.list.insert(state.list.end(), state.pending.begin(), state.pending.end());
-        std::inplace_merge(state.list.begin(), state.list.begin() + middle, state.list.end(), Before);
+        std::stable_sort(phase.pending.begin(), phase.pending.end(), Before);
+        const auto middle = static_cast<std::ptrdiff_t>(phase.list.size());
+        phase.list.insert(phase.list.end(), phase.pending.begin(), phase.pending.end());
+        std::inplace_merge(phase.list.begin(), phase.list.begin() + middle, phase.list.end(), Before);
     }
-    state.pending.clear();
-    for (std::size_t i = 0; i < state.list.size(); ++i)
-        state.list[i]->runnerIndex_ = static_cast<std::uint32_t>(i);
-    state.dirty = false;
-    state.orderVersion = version;
+    phase.pending.clear();
+    for (std::size_t i = 0; i < phase.list.size(); ++i)
+        phase.list[i]->phaseIndex_[phaseIndex] = static_cast<std::uint32_t>(i);
+    phase.dirty = false;
+    phase.orderVersion = version;
 }
 
 void BehaviourRunner::Add(Behaviour* behaviour) {
+    if (behaviour->listed_) return;
+    behaviour->listed_ = true;
+    ++State().listed;
+    // One that has not started joins the phases at its Start.
+    if (behaviour->started_) EnterPhases(behaviour);
+}
+
+void BehaviourRunner::EnterPhases(Behaviour* behaviour) {
     RunnerState& state = State();
-    if (behaviour->pendingAdd_ || behaviour->runnerIndex_ != Behaviour::kNotListed) return;
-    behaviour->pendingAdd_ = true;
-    behaviour->runnerIndex_ = static_cast<std::uint32_t>(state.pending.size());
-    state.pending.push_back(behaviour);
-    state.dirty = true;
+    for (int i = 0; i < PhaseHooks::kCount; ++i) {
+        const std::uint8_t bit = PhaseHooks::Bit(static_cast<Phase>(i));
+        if (!(behaviour->phaseHooks_ & bit)) continue;
+        PhaseList& phase = state.phases[i];
+        behaviour->pendingPhases_ |= bit;
+        behaviour->phaseIndex_[i] = static_cast<std::uint32_t>(phase.pending.size());
+        phase.pending.push_back(behaviour);
+        phase.dirty = true;
+    }
 }
 
 void BehaviourRunner::Remove(Behaviour* behaviour) {
+    if (!behaviour->listed_) return;
     RunnerState& state = State();
-    if (behaviour->pendingAdd_) {
-        behaviour->pendingAdd_ = false;
-        state.pending[behaviour->runnerIndex_] = nullptr;
-    } else if (behaviour->runnerIndex_ != Behaviour::kNotListed) {
-        state.list[behaviour->runnerIndex_] = nullptr;
-        state.dirty = true;
+    behaviour->listed_ = false;
+    --state.listed;
+    for (int i = 0; i < PhaseHooks::kCount; ++i) {
+        const std::uint8_t bit = PhaseHooks::Bit(static_cast<Phase>(i));
+        std::uint32_t& index = behaviour->phaseIndex_[i];
+        if (index == Behaviour::kNotListed) continue;
+        PhaseList& phase = state.phases[i];
+        if (behaviour->pendingPhases_ & bit) {
+            behaviour->pendingPhases_ &= static_cast<std::uint8_t>(~bit);
+            phase.pending[index] = nullptr;
+        } else {
+            phase.list[index] = nullptr;
+            phase.dirty = true;
+        }
+        index = Behaviour::kNotListed;
     }
-    behaviour->runnerIndex_ = Behaviour::kNotListed;
 }
 
 void BehaviourRunner::QueueStart(Behaviour* behaviour) {
@@ -152,34 +192,50 @@ void BehaviourRunner::RunPendingStarts() {
         behaviour->inRunningStarts_ = false;
         if (behaviour->started_ || !behaviour->enabledNotified_) continue;
         behaviour->started_ = true;
+        EnterPhases(behaviour);
         behaviour->Call(&Behaviour::Start);
     }
     state.runningStarts.clear();
 }
 
-void BehaviourRunner::RunPhase(void (Behaviour::*hook)()) {
+template <Phase phaseName, void (Behaviour::*hook)()>
+void BehaviourRunner::RunPhase() {
+    constexpr int phaseIndex = static_cast<int>(phaseName);
     RunnerState& state = State();
-    Settle();
+    Settle(phaseIndex);
     ++state.iterating;
-    const std::size_t count = state.list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = state.list[i];
-        if (behaviour && behaviour->started_) behaviour->Call(hook);
+    // The list keeps its length during the phase (removals leave nulls, additions wait), so the
+    // walk goes on after a hook that throws. The behaviours lie apart on the heap: the walk asks
+    // for the memory of those a few places ahead.
+    const std::vector<Behaviour*>& list = state.phases[phaseIndex].list;
+    const std::size_t count = list.size();
+    constexpr std::size_t kAhead = 8;
+    std::size_t i = 0;
+    while (i < count) {
+        try {
+            for (; i < count; ++i) {
+                if (i + kAhead < count) Prefetch(list[i + kAhead]);
+                if (Behaviour* behaviour = list[i]) (behaviour->*hook)();
+            }
+        } catch (...) {
+            Debug::LogException(std::current_exception());
+            ++i;
+        }
     }
     --state.iterating;
-    Settle();
+    Settle(phaseIndex);
 }
 
 void BehaviourRunner::RunFixedUpdate() {
-    RunPhase(&Behaviour::FixedUpdate);
+    RunPhase<Phase::FixedUpdate, &Behaviour::FixedUpdate>();
 }
 
 void BehaviourRunner::RunUpdate() {
-    RunPhase(&Behaviour::Update);
+    RunPhase<Phase::Update, &Behaviour::Update>();
 }
 
 void BehaviourRunner::RunLateUpdate() {
-    RunPhase(&Behaviour::LateUpdate);
+    RunPhase<Phase::LateUpdate, &Behaviour::LateUpdate>();
 }
 
 void BehaviourRunner::SendApplicationPause(bool paused) {
@@ -195,10 +251,7 @@ void BehaviourRunner::SendApplicationPause(bool paused) {
 }
 
 std::size_t BehaviourRunner::enabledCount() {
-    const RunnerState& state = State();
-    const auto live = [](const Behaviour* b) { return b != nullptr; };
-    return static_cast<std::size_t>(std::count_if(state.list.begin(), state.list.end(), live) +
-                                    std::count_if(state.pending.begin(), state.pending.end(), live));
+    return State().listed;
 }
 
 std::size_t BehaviourRunner::pendingStartCount() {

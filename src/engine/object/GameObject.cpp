@@ -170,12 +170,15 @@ void GameObject::RefreshBehaviours() {
 
 // --- components ---
 
-Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
+Component* GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t phaseHooks) {
     if (RefuseEdit("AddComponent")) return nullptr;
     component->gameObject_ = this;
     Component* added = component.get();
     components_.push_back(std::move(component));
-    if (Behaviour* behaviour = added->AsBehaviour()) behaviour->RefreshState();
+    if (Behaviour* behaviour = added->AsBehaviour()) {
+        behaviour->phaseHooks_ = phaseHooks;
+        behaviour->RefreshState();
+    }
     return added;
 }
 

@@ -7,6 +7,7 @@
 // Activation: an object is active in hierarchy when it and all its parents are active. When a
 // behaviour's object becomes active in hierarchy for the first time, its Awake runs (even if the
 // behaviour is disabled), then OnEnable if it is enabled; losing the active state runs OnDisable.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "engine/object/PhaseHooks.h"
 #include "engine/object/Transform.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Waits.h"
@@ -63,7 +65,8 @@ class GameObject final : public Object {
         if constexpr (std::is_base_of_v<Transform, T>) {
             return static_cast<T*>(ReplaceTransform(std::make_unique<T>(std::forward<Args>(args)...)));
         } else {
-            return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+            return static_cast<T*>(
+                AttachComponent(std::make_unique<T>(std::forward<Args>(args)...), PhaseHooks::Of<T>()));
         }
     }
 
@@ -152,7 +155,8 @@ class GameObject final : public Object {
             transform_->GetChild(i)->gameObject()->CollectInChildren(found, includeInactive);
     }
 
-    Component* AttachComponent(std::unique_ptr<Component> component);
+    // `phaseHooks`: the per-frame hooks the component overrides, when it is a behaviour.
+    Component* AttachComponent(std::unique_ptr<Component> component, std::uint8_t phaseHooks);
     Transform* ReplaceTransform(std::unique_ptr<Transform> transform);
     bool RefuseEdit(std::string_view what) const;
 

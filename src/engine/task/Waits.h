@@ -1,9 +1,9 @@
 #pragma once
 // Waits at loop points. Every wait is first evaluated at the next pass of its point, never
-// inside the call; a cancelled token ends it with OperationCanceledException, resumed by the
-// scheduler. `co_await wait.OrCanceled()` is the form that does not throw: it answers
-// WaitResult::Canceled instead (cancelling through an exception costs microseconds, and pools
-// cancel at every return). Main thread only.
+// inside the call; a cancelled token ends it with OperationCanceledException (microseconds a
+// wait), resumed by the scheduler. Pooled objects, whose returns end their waits, pick a bound
+// wait without a token (TaskOwner.h: ended without being resumed) or `co_await
+// wait.OrCanceled()`, which answers WaitResult::Canceled instead of throwing. Main thread only.
 //
 // Fixed points (FixedUpdate, LastFixedUpdate) pass only inside a fixed step. At time scale 0 no
 // fixed step runs, so every wait at a fixed point holds, unscaled ones included, until the
