@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -74,6 +75,34 @@ TEST(LoadingTarget, GivesAClassItsObjectsInRowOrderAsTheTablesOwnArray) {
     const auto bomb = LoadingTarget::seTable().at("TapItemBomb");
     EXPECT_EQ(std::vector<Sound>(bomb.begin(), bomb.end()),
               (std::vector<Sound>{Sound::TapItem_Bomb_Blink, Sound::TapItem_Bomb_Explosion}));
+}
+
+TEST(LoadingTarget, HoldsEveryRowOfTheLoadingTargets) {
+    std::size_t pairs = 0, ones = 0, fives = 0;
+    std::set<Kind> kinds;
+    std::pair<Kind, int> largest{Kind::None, 0};
+    for (const auto& [processClass, row] : LoadingTarget::attackTable())
+        for (const LoadingTarget::Pair& pair : row) {
+            ++pairs;
+            ones += pair.count == 1;
+            fives += pair.count == 5;
+            kinds.insert(pair.kind);
+            if (pair.count > largest.second) largest = {pair.kind, pair.count};
+        }
+    EXPECT_EQ(LoadingTarget::attackTable().size(), 79u);
+    EXPECT_EQ(pairs, 345u);
+    EXPECT_EQ(kinds.size(), 343u);
+    EXPECT_EQ(ones, 101u);
+    EXPECT_EQ(fives, 121u);
+    EXPECT_EQ(largest, std::make_pair(Kind::AttackSkillEvolvedKettleOmnidirection, 72));
+    EXPECT_EQ(LoadingTarget::seTable().size(), 78u);
+    std::size_t longest = 0;
+    for (const auto& [processClass, sounds] : LoadingTarget::seTable()) {
+        EXPECT_FALSE(sounds.empty()) << processClass;
+        longest = std::max(longest, sounds.size());
+    }
+    EXPECT_EQ(longest, 16u);
+    EXPECT_EQ(LoadingTarget::seTable().at("PlayerSkillProcessExFireWhiteHorseRapier").size(), 16u);
 }
 
 // The rules the demand calculations rely on, over every row the table holds.
