@@ -132,6 +132,17 @@ TEST(ComponentBaseTypes, FollowTheChainOfBasesUpToTheAskedOne) {
     EXPECT_FALSE(IsComponentTypeOf("GameObject", "AttackSkillObject"));
 }
 
+// The shout's row reduced to attack objects keeps the shockwave and drops the aiming sign.
+TEST(ComponentBaseTypes, TellTheAttackObjectsOfARowFromItsSigns) {
+    const auto& catalogue = IngameManagerBase::IngameCommonResources();
+    EXPECT_TRUE(
+        IsComponentTypeOf(catalogue[Kind::TapSkillShoutShockwave].componentType, "AttackSkillObject"));
+    EXPECT_FALSE(IsComponentTypeOf(catalogue[Kind::TapSkillShoutSign].componentType, "AttackSkillObject"));
+    EXPECT_FALSE(
+        IsComponentTypeOf(catalogue[Kind::TapSkillDecoySignLine].componentType, "AttackSkillObject"));
+    EXPECT_TRUE(IsComponentTypeOf(catalogue[Kind::ESExSunsStaffFireBall].componentType, "AttackSkillObject"));
+}
+
 TEST(ProcessRegistrationCheck, PassesAClassThatRegistersExactlyItsKinds) {
     const Skill kettle[] = {Skill::Kettle, Skill::EvolvedKettle};
     EXPECT_EQ(CheckProcessRegistration(kSkillTable, "PlayerSkillProcessKettle", kettle), "");
