@@ -10,6 +10,10 @@
 // and from content/masterdata/catalogue.table, the in-game object catalogue:
 //   <out>/masterdata/definitions/<Namespace><Enum>.gen.h           its kind enumeration, as above
 //   <out>/masterdata/definitions/<Namespace><Enum>Catalogue.gen.h  its rows
+// and from content/masterdata/loading.table, the tables of the battle's classes by class name:
+//   <out>/masterdata/definitions/LoadingTargetDefsTables.gen.h  the process tables (kind -> class),
+//       the loading targets (class -> catalogue kinds with counts, class -> player sounds) and the
+//       base type of each component type
 // A file is rewritten only when its content changes, so unchanged tables do not rebuild.
 #include <algorithm>
 #include <cctype>
@@ -567,12 +571,204 @@ std::string CatalogueHeader(const Catalogue& c) {
     return o.str();
 }
 
+// The tables of loading.table, by class name. Words are checked against the kind enumerations and
+// the catalogue; the player sounds are checked by the compiler (the generated code names them).
+struct ProcessRow {
+    std::string processClass;
+    std::vector<std::string> kinds;  // members of SkillDefs::Kind
+};
+struct ProcessTable {
+    std::string name;  // "<Owner>.<table>"
+    std::vector<ProcessRow> rows;
+};
+struct AttackRow {
+    std::string processClass;
+    std::vector<std::pair<std::string, long long>> pairs;  // catalogue member, count
+};
+struct SoundRow {
+    std::string processClass;
+    std::vector<std::string> sounds;
+};
+struct LoadingTables {
+    std::vector<ProcessTable> processTables;
+    std::vector<AttackRow> attackTable;
+    std::vector<SoundRow> seTable;
+    std::vector<std::pair<std::string, std::string>> bases;  // component type, its base type
+};
+
+bool IsMember(const KindEnum& e, const std::string& name) {
+    return std::any_of(e.members.begin(), e.members.end(), [&](const auto& m) { return m.first == name; });
+}
+
+// The file: blocks opened by "process <Owner>.<table>", "attackTable", "seTable" or "bases", each
+// followed by indented rows:
+//   process:     <class> <kind>...            (a kind of SkillDefs::Kind once per table)
+//   attackTable: <class> <catalogue kind>:<count>...  (a kind in one row only, with one count)
+//   seTable:     <class> <player sound>...
+//   bases:       <component type> <base type>  (no chain returns to its start)
+// A class stands once in each table.
+LoadingTables ParseLoadingTables(const std::string& path, const std::vector<KindEnum>& kinds,
+                                 const Catalogue& catalogue) {
+    LoadingTables t;
+    const KindEnum* skills = nullptr;
+    for (const KindEnum& e : kinds)
+        if (e.space == "SkillDefs" && e.name == "Kind") skills = &e;
+    std::string block;
+    std::vector<std::string> classes;                              // of the open block
+    std::vector<std::pair<std::string, std::string>> attackOwner;  // kind, class of its row
+    ReadDeclarationLines(path, "loading tables", [&](int number, const std::string& line) {
+        const std::vector<std::string> w = Words(line);
+        if (w.empty()) return;
+        if (line[0] != ' ') {
+            block = w[0];
+            classes.clear();
+            if (block == "process" && w.size() == 2 && w[1].find('.') != std::string::npos) {
+                for (const ProcessTable& other : t.processTables)
+                    if (other.name == w[1]) Fail(path, number, "process table " + w[1] + " declared twice");
+                t.processTables.push_back({w[1], {}});
+            } else if (!((block == "attackTable" || block == "seTable" || block == "bases") &&
+                         w.size() == 1)) {
+                Fail(path, number, "expected: process <Owner>.<table>, attackTable, seTable or bases");
+            }
+            return;
+        }
+        if (block.empty()) Fail(path, number, "row before the first block");
+        const std::string row = "row " + w[0] + ": ";
+        if (!IsIdentifier(w[0])) Fail(path, number, "bad class name " + w[0]);
+        if (w.size() < 2) Fail(path, number, row + "no entries");
+        if (std::find(classes.begin(), classes.end(), w[0]) != classes.end())
+            Fail(path, number, row + "repeated in its table");
+        classes.push_back(w[0]);
+        if (block == "process") {
+            if (!skills) Fail(path, number, "the kind file declares no SkillDefs::Kind");
+            ProcessTable& table = t.processTables.back();
+            ProcessRow r{w[0], {w.begin() + 1, w.end()}};
+            for (const std::string& kind : r.kinds) {
+                if (!IsMember(*skills, kind))
+                    Fail(path, number, row + kind + " is no member of SkillDefs::Kind");
+                for (const ProcessRow& other : table.rows)
+                    if (std::find(other.kinds.begin(), other.kinds.end(), kind) != other.kinds.end())
+                        Fail(path, number, row + kind + " already has the class " + other.processClass);
+                if (std::count(r.kinds.begin(), r.kinds.end(), kind) > 1)
+                    Fail(path, number, row + kind + " listed twice");
+            }
+            table.rows.push_back(std::move(r));
+        } else if (block == "attackTable") {
+            AttackRow r{w[0], {}};
+            for (size_t i = 1; i < w.size(); ++i) {
+                const size_t colon = w[i].find(':');
+                if (colon == std::string::npos)
+                    Fail(path, number, row + "expected <kind>:<count>, not " + w[i]);
+                const std::string kind = w[i].substr(0, colon);
+                const long long count = ReadValue(path, number, w[i].substr(colon + 1));
+                if (count < 1) Fail(path, number, row + kind + " has a count below 1");
+                const bool templated = std::any_of(catalogue.rows.begin(), catalogue.rows.end(),
+                                                   [&](const CatalogueRow& c) { return c.member == kind; });
+                if (!templated) Fail(path, number, row + kind + " is no catalogue kind with a template");
+                for (const auto& [seen, owner] : attackOwner)
+                    if (seen == kind && owner != r.processClass)
+                        Fail(path, number, row + kind + " already stands in the row of " + owner);
+                for (const auto& [seen, seenCount] : r.pairs)
+                    if (seen == kind && seenCount != count)
+                        Fail(path, number, row + kind + " stands twice with two counts");
+                attackOwner.emplace_back(kind, r.processClass);
+                r.pairs.emplace_back(kind, count);
+            }
+            t.attackTable.push_back(std::move(r));
+        } else if (block == "seTable") {
+            SoundRow r{w[0], {w.begin() + 1, w.end()}};
+            for (const std::string& sound : r.sounds) {
+                if (!IsIdentifier(sound)) Fail(path, number, row + "bad sound " + sound);
+                if (std::count(r.sounds.begin(), r.sounds.end(), sound) > 1)
+                    Fail(path, number, row + sound + " listed twice");
+            }
+            t.seTable.push_back(std::move(r));
+        } else {
+            if (w.size() != 2 || !IsIdentifier(w[1]) || w[1] == w[0])
+                Fail(path, number, row + "expected: <component type> <base type>");
+            std::string base = w[1];
+            for (size_t steps = 0; steps <= t.bases.size(); ++steps) {
+                const auto next = std::find_if(t.bases.begin(), t.bases.end(),
+                                               [&](const auto& b) { return b.first == base; });
+                if (next == t.bases.end()) break;
+                base = next->second;
+                if (base == w[0]) Fail(path, number, row + "its base chain returns to " + w[0]);
+            }
+            t.bases.emplace_back(w[0], w[1]);
+        }
+    });
+    return t;
+}
+
+std::string LoadingTablesHeader(const LoadingTables& t, const Catalogue& c) {
+    const std::string objects = c.kinds.space + "::" + c.kinds.name;
+    const std::string sound = "KorvoAudioDefinition::InGamePlayerSoundDefs::Kind";
+    std::ostringstream o;
+    o << "// Generated from content/masterdata/loading.table; do not edit.\n#pragma once\n"
+      << "#include <span>\n#include <string_view>\n\n"
+      << "#include \"masterdata/definitions/" << FileStem(c.kinds) << ".gen.h\"\n"
+      << "#include \"masterdata/definitions/InGamePlayerSoundDefs.h\"\n"
+      << "#include \"masterdata/definitions/SkillDefsKind.gen.h\"\n\n"
+      << "namespace LoadingTargetDefs {\n\n"
+      << "// A process table: each kind with the class that runs it.\n"
+      << "struct ProcessClassRow {\n    SkillDefs::Kind kind;\n    std::string_view processClass;\n};\n"
+      << "struct ProcessClassTable {\n    std::string_view name;  // \"<Owner>.<table>\"\n"
+      << "    std::span<const ProcessClassRow> rows;\n};\n"
+      << "// A class's catalogue objects with the instances it needs at once, and its player sounds.\n"
+      << "struct LoadedObjectCount {\n    " << objects << " kind;\n    int count;\n};\n"
+      << "struct AttackTableRow {\n    std::string_view processClass;\n"
+      << "    std::span<const LoadedObjectCount> pairs;\n};\n"
+      << "struct SeTableRow {\n    std::string_view processClass;\n    std::span<const " << sound
+      << "> sounds;\n};\n"
+      << "// A component type and the class it derives from.\n"
+      << "struct ComponentBaseRow {\n    std::string_view type;\n    std::string_view base;\n};\n\n";
+    for (size_t i = 0; i < t.processTables.size(); ++i) {
+        o << "inline constexpr ProcessClassRow kProcessRows" << i << "[] = {\n";
+        for (const ProcessRow& r : t.processTables[i].rows)
+            for (const std::string& kind : r.kinds)
+                o << "    {SkillDefs::Kind::" << kind << ", \"" << r.processClass << "\"},\n";
+        o << "};\n";
+    }
+    o << "// The " << t.processTables.size() << " process tables.\n"
+      << "inline constexpr ProcessClassTable kProcessClassTables[] = {\n";
+    for (size_t i = 0; i < t.processTables.size(); ++i)
+        o << "    {\"" << t.processTables[i].name << "\", kProcessRows" << i << "},\n";
+    o << "};\n\n";
+    for (size_t i = 0; i < t.attackTable.size(); ++i) {
+        o << "inline constexpr LoadedObjectCount kAttackPairs" << i << "[] = {\n";
+        for (const auto& [kind, count] : t.attackTable[i].pairs)
+            o << "    {" << objects << "::" << kind << ", " << count << "},\n";
+        o << "};\n";
+    }
+    o << "// attackTable: " << t.attackTable.size() << " rows.\n"
+      << "inline constexpr AttackTableRow kAttackTable[] = {\n";
+    for (size_t i = 0; i < t.attackTable.size(); ++i)
+        o << "    {\"" << t.attackTable[i].processClass << "\", kAttackPairs" << i << "},\n";
+    o << "};\n\n";
+    for (size_t i = 0; i < t.seTable.size(); ++i) {
+        o << "inline constexpr " << sound << " kSounds" << i << "[] = {\n";
+        for (const std::string& s : t.seTable[i].sounds)
+            o << "    " << sound << "::" << s << ",\n";
+        o << "};\n";
+    }
+    o << "// seTable: " << t.seTable.size() << " rows.\n"
+      << "inline constexpr SeTableRow kSeTable[] = {\n";
+    for (size_t i = 0; i < t.seTable.size(); ++i)
+        o << "    {\"" << t.seTable[i].processClass << "\", kSounds" << i << "},\n";
+    o << "};\n\n// " << t.bases.size() << " component types with their base types.\n"
+      << "inline constexpr ComponentBaseRow kComponentBases[] = {\n";
+    for (const auto& [type, base] : t.bases)
+        o << "    {\"" << type << "\", \"" << base << "\"},\n";
+    o << "};\n\n}  // namespace LoadingTargetDefs\n";
+    return o.str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::cerr
-            << "usage: masterdata_codegen <schema.tables> <kinds.enums> <catalogue.table> <output dir>\n";
+    if (argc != 6) {
+        std::cerr << "usage: masterdata_codegen <schema.tables> <kinds.enums> <catalogue.table> "
+                     "<loading.table> <output dir>\n";
         return 2;
     }
     const std::vector<Table> tables = Parse(argv[1]);
@@ -581,8 +777,9 @@ int main(int argc, char** argv) {
     for (const KindEnum& e : kinds)
         if (e.space == catalogue.kinds.space && e.name == catalogue.kinds.name)
             Fail(argv[2], 0, e.space + "::" + e.name + " is declared by the catalogue " + argv[3]);
+    const LoadingTables loading = ParseLoadingTables(argv[4], kinds, catalogue);
     kinds.push_back(catalogue.kinds);
-    const fs::path out = fs::path(argv[4]) / "masterdata";
+    const fs::path out = fs::path(argv[5]) / "masterdata";
     for (const Table& t : tables)
         WriteIfChanged(out / "columns" / (t.rowClass + "Columns.gen.h"), ColumnsHeader(t));
     WriteIfChanged(out / "TableSchemas.gen.cpp", SchemasSource(tables));
@@ -595,5 +792,7 @@ int main(int argc, char** argv) {
     WriteIfChanged(out / "KindNames.gen.cpp", KindNamesSource(kinds));
     WriteIfChanged(out / "definitions" / (FileStem(catalogue.kinds) + "Catalogue.gen.h"),
                    CatalogueHeader(catalogue));
+    WriteIfChanged(out / "definitions" / "LoadingTargetDefsTables.gen.h",
+                   LoadingTablesHeader(loading, catalogue));
     return 0;
 }

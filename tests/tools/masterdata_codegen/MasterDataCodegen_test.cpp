@@ -31,16 +31,18 @@ const char* kCatalogue =
     "    0 None\n"
     "    4 NumGoods\n";
 
-// Runs the generator on `schema`, `kinds` and `catalogue` written to a fresh folder, output into
-// that folder.
+// Runs the generator on `schema`, `kinds`, `catalogue` and `loading` written to a fresh folder,
+// output into that folder.
 GeneratorRun Generate(const testsupport::TempDirectory& dir, const std::string& schema,
-                      const std::string& kinds = kOneKind, const std::string& catalogue = kCatalogue) {
+                      const std::string& kinds = kOneKind, const std::string& catalogue = kCatalogue,
+                      const std::string& loading = "# no tables\n") {
     testsupport::WriteRaw(dir / "schema.tables", schema);
     testsupport::WriteRaw(dir / "kinds.enums", kinds);
     testsupport::WriteRaw(dir / "catalogue.table", catalogue);
+    testsupport::WriteRaw(dir / "loading.table", loading);
     const std::string command = std::string(KORVO_CODEGEN) + " '" + (dir / "schema.tables") + "' '" +
                                 (dir / "kinds.enums") + "' '" + (dir / "catalogue.table") + "' '" +
-                                dir.Path() + "' 2>&1";
+                                (dir / "loading.table") + "' '" + dir.Path() + "' 2>&1";
     GeneratorRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -256,6 +258,92 @@ TEST(MasterDataCodegen, RefusesTheCatalogueKindsDeclaredAgainInTheKindFile) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("ShopDefs::Goods is declared by the catalogue"), std::string::npos)
         << run.output;
+}
+
+const char* kSkills = "enum SkillDefs::Kind\n    None 0\n    Cutter 2\n    Guillotine 21\n    Blaze 3\n";
+
+// Tables over kSkills and kCatalogue.
+const char* kLoading =
+    "# tables\n"
+    "process PlayerSkillProcesser.processTypesByKind\n"
+    "    PlayerSkillProcessGuillotineCutter Cutter Guillotine\n"
+    "    PlayerSkillProcessBlaze Blaze\n"
+    "attackTable\n"
+    "    PlayerSkillProcessGuillotineCutter AttackSkillCutter:5 Panel:1 AttackSkillCutter:5\n"
+    "seTable\n"
+    "    PlayerSkillProcessBlaze SubSkill_Blaze_Appear\n"
+    "bases\n"
+    "    AttackSkillCutter AttackSkillObject\n"
+    "    AttackSkillObject ActionObject\n";
+
+TEST(MasterDataCodegen, GeneratesTheProcessTablesLoadingTargetsAndBaseTypesByClassName) {
+    testsupport::TempDirectory dir;
+    const GeneratorRun run = Generate(dir, kTwoTables, kSkills, kCatalogue, kLoading);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string header = Read(dir / "masterdata/definitions/LoadingTargetDefsTables.gen.h");
+    for (const char* expected : {
+             "inline constexpr ProcessClassRow kProcessRows0[] = {\n"
+             "    {SkillDefs::Kind::Cutter, \"PlayerSkillProcessGuillotineCutter\"},\n"
+             "    {SkillDefs::Kind::Guillotine, \"PlayerSkillProcessGuillotineCutter\"},\n"
+             "    {SkillDefs::Kind::Blaze, \"PlayerSkillProcessBlaze\"},\n};",
+             "{\"PlayerSkillProcesser.processTypesByKind\", kProcessRows0},",
+             "inline constexpr LoadedObjectCount kAttackPairs0[] = {\n"
+             "    {ShopDefs::Goods::AttackSkillCutter, 5},\n    {ShopDefs::Goods::Panel, 1},\n"
+             "    {ShopDefs::Goods::AttackSkillCutter, 5},\n};",
+             "KorvoAudioDefinition::InGamePlayerSoundDefs::Kind::SubSkill_Blaze_Appear,",
+             "{\"PlayerSkillProcessBlaze\", kSounds0},",
+             "{\"AttackSkillCutter\", \"AttackSkillObject\"},",
+         })
+        EXPECT_NE(header.find(expected), std::string::npos) << expected << "\n" << header;
+}
+
+// Each case replaces one piece of kLoading; the error names the file, the line and the row.
+TEST(MasterDataCodegen, RefusesALoadingTableRowThatBreaksARuleNamingTheRow) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Blaze\nattackTable", "Cutter\nattackTable",
+         "loading.table:4: row PlayerSkillProcessBlaze: Cutter already has the class "
+         "PlayerSkillProcessGuillotineCutter"},
+        {"PlayerSkillProcessBlaze Blaze", "PlayerSkillProcessBlaze Kettle",
+         "loading.table:4: row PlayerSkillProcessBlaze: Kettle is no member of SkillDefs::Kind"},
+        {"PlayerSkillProcessBlaze Blaze", "PlayerSkillProcessGuillotineCutter Blaze",
+         "loading.table:4: row PlayerSkillProcessGuillotineCutter: repeated in its table"},
+        {"Panel:1", "Icon:0",
+         "loading.table:6: row PlayerSkillProcessGuillotineCutter: Icon has a count below 1"},
+        {"Panel:1", "None:1",
+         "loading.table:6: row PlayerSkillProcessGuillotineCutter: None is no catalogue kind with a "
+         "template"},
+        {"Panel:1 AttackSkillCutter:5", "Panel:1 AttackSkillCutter:4",
+         "loading.table:6: row PlayerSkillProcessGuillotineCutter: AttackSkillCutter stands twice with two "
+         "counts"},
+        {"seTable\n", "    PlayerSkillProcessBlaze Panel:2\nseTable\n",
+         "loading.table:7: row PlayerSkillProcessBlaze: Panel already stands in the row of "
+         "PlayerSkillProcessGuillotineCutter"},
+        {"Panel:1", "Panel",
+         "loading.table:6: row PlayerSkillProcessGuillotineCutter: expected <kind>:<count>"},
+        {"SubSkill_Blaze_Appear", "SubSkill_Blaze_Appear SubSkill_Blaze_Appear",
+         "loading.table:8: row PlayerSkillProcessBlaze: SubSkill_Blaze_Appear listed twice"},
+        {"AttackSkillObject ActionObject", "AttackSkillObject AttackSkillCutter",
+         "loading.table:11: row AttackSkillObject: its base chain returns to AttackSkillObject"},
+        {"bases\n", "tables\n",
+         "loading.table:9: expected: process <Owner>.<table>, attackTable, seTable or bases"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string loading = kLoading;
+        const size_t at = loading.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        loading.replace(at, std::string(c.from).size(), c.to);
+        testsupport::TempDirectory dir;
+        const GeneratorRun run = Generate(dir, kTwoTables, kSkills, kCatalogue, loading);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_FALSE(std::ifstream(dir / "masterdata/KindNames.gen.cpp")) << "nothing is written";
+    }
 }
 
 }  // namespace
