@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/errors/StandardErrors.h"
 #include "ingame/player/skills/ISkillOwner.h"
 #include "masterdata/tables/SkillTables.h"
 
@@ -11,7 +12,10 @@ using Category = MasterSkillEffect::SkillCategory;
 
 Skill::LevelParams::LevelParams(const ISkillOwner* player, const MasterSkillEffect* master, Kind kind,
                                 int level)
-    : player_(player), master_(master), skillKind_(kind), level_(level) {}
+    : player_(player), master_(master), skillKind_(kind), level_(level) {
+    if (player_ == nullptr) throw ArgumentNullException("player");
+    if (master_ == nullptr) throw ArgumentNullException("master");
+}
 
 Skill::LevelParams::~LevelParams() = default;
 

@@ -35,7 +35,8 @@ class Skill {
 
     // Every parameter is computed on each read from the effect row and the owner's buffs at that
     // moment; nothing is cached. Rates are stored x 10000, seconds x 10000 become 60 Hz frames.
-    // The owner and the row are not owned and must outlive the object. Built by SkillManager.
+    // The owner and the row are not owned and must outlive the object (ArgumentNullException for
+    // either missing). Built by SkillManager.
     class LevelParams {
       public:
         LevelParams(const ISkillOwner* player, const KorvoMasterData::MasterSkillEffect* master, Kind kind,

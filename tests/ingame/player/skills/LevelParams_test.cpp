@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/errors/StandardErrors.h"
 #include "core/utility/EnumExtensions.h"
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/player/skills/Skill.h"
@@ -208,6 +209,11 @@ TEST_F(SkillMasterData, FormFlagsComeFromTheSkillRowAndAreFalseWithoutOne) {
         EXPECT_EQ(params->IsNormalEvolvedOrResonance(), c.normal);
         EXPECT_EQ(params->IsEvolvedAnyOrResonance(), c.any);
     }
+}
+
+TEST_F(SkillMasterData, LevelParamsRefuseAMissingOwnerOrRow) {
+    EXPECT_THROW(skills->GetSkillLevelParams(nullptr, Kind::Thunder, 1), ArgumentNullException);
+    EXPECT_THROW(Skill::LevelParams(&owner, nullptr, Kind::Thunder, 1), ArgumentNullException);
 }
 
 TEST_F(SkillMasterData, ToMasterFindsTheRowThroughAHolderOrTheInstanceAndNullWithoutOne) {

@@ -211,3 +211,17 @@ INSTANTIATE_TEST_SUITE_P(
             "INSERT INTO master_in_game_buff_effect_details (id, key, name, enable) VALUES (5, 'P', 'P', 1);",
             "master_in_game_buff_effect_details: id 5 repeated"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+class LongSkillSelect : public SkillMasterData {
+  protected:
+    std::string Patch() const override {
+        return "UPDATE master_in_game_commons SET parameter = '300000:1' WHERE id = 1;"
+               "UPDATE master_in_game_commons SET parameter = '7000' WHERE id = 28;";
+    }
+};
+
+TEST_F(LongSkillSelect, ThirtySecondsOfSelectorAreEighteenHundredFramesAndTheChanceIsARate) {
+    ASSERT_TRUE(skills->IsStable());
+    EXPECT_FLOAT_EQ(skills->SkillSelectInitialAndMaxTime, 1800.0f) << "the first value of the list";
+    EXPECT_FLOAT_EQ(skills->SkillRouletteAttackSkillChance, 0.7f);
+}
