@@ -1,10 +1,12 @@
 -- Skills of the sample battle with their evolutions, and the effect rows of every level of them and
 -- of the tap skills, tap items, buff object, burst attacks, drop item and landed damage.
 
--- Skills (Skill.Kind, Skill.Type): Thunder evolves through an assist into 172; Rock into 31 with the
--- attack-up support skill 8 held; the Spear weapon into 33 with the max-HP support skill 6 held.
+-- Skills (Skill.Kind, Skill.Type): Thunder evolves into 20 with the attack-up support skill 8 held, or
+-- into 172 instead while an assist grants it; Rock into 31 with 8 held; the Spear weapon into 33 with
+-- the max-HP support skill 6 held.
 INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
-    (5, 1, 'g1', 1, 'Thunder', 'Strikes a random enemy with lightning.', 5, 0, 0, 172),
+    (5, 1, 'g1', 1, 'Thunder', 'Strikes a random enemy with lightning.', 5, 20, 8, 172),
+    (20, 1, 'g1', 5, 'Thunder Storm', 'Lightning strikes all around.', 1, 0, 0, 0),
     (172, 1, 'g1', 8, 'Assist Thunder', 'Lightning that chains through an assist.', 1, 0, 0, 0),
     (30, 1, 'g1', 1, 'Rock', 'Throws a rock that blows enemies up.', 5, 31, 8, 0),
     (31, 1, 'g1', 5, 'Big Rock', 'Throws a huge rock.', 1, 0, 0, 0),
@@ -22,6 +24,7 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (503, 1, 'g1', 5, 3, 'Thunder Lv3', 'Strikes 3 enemies.', 1, 0, 0, 0, '', 3, 10, 10, 3, 0, 3, 1, 5000, 0, 10000, 14000, 1, 0, 26000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (504, 1, 'g1', 5, 4, 'Thunder Lv4', 'Strikes 4 enemies.', 1, 0, 0, 0, '', 3, 10, 10, 4, 0, 3, 1, 5000, 0, 10000, 16000, 1, 0, 24000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (505, 1, 'g1', 5, 5, 'Thunder Lv5', 'Strikes 5 enemies.', 1, 9, 0, 0, '', 3, 10, 10, 5, 0, 3, 1, 5000, 0, 10000, 18000, 1, 0, 22000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (2001, 1, 'g1', 20, 1, 'Thunder Storm', 'Strikes 8 enemies in quick succession.', 1, 9, 0, 0, '', 3, 10, 10, 8, 0, 3, 1, 1234, 1234, 10000, 20000, 1, 0, 20000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (601, 1, 'g1', 6, 1, 'Max HP +5%', 'Raises maximum HP.', 0, 0, 0, 0, '', 0, 0, 0, 0, 0, 0, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 0, 0, 500, 0, ''),
     (602, 1, 'g1', 6, 2, 'Max HP +10%', 'Raises maximum HP.', 0, 0, 0, 0, '', 0, 0, 0, 0, 0, 0, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 0, 0, 1000, 0, ''),
     (603, 1, 'g1', 6, 3, 'Max HP +15%', 'Raises maximum HP.', 0, 0, 0, 0, '', 0, 0, 0, 0, 0, 0, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 0, 0, 1500, 0, ''),
