@@ -292,8 +292,9 @@ class BuffSkillReferences {
   private:
     void Require(int buffSkillId, const char* table, int rowId, const char* column) const {
         if (ids_.count(buffSkillId) == 0)
-            throw KeyNotFoundException(std::string(table) + " row " + std::to_string(rowId) + " column " + column +
-                                       ": no master_buff_skills row for id " + std::to_string(buffSkillId));
+            throw KeyNotFoundException(std::string(table) + " row " + std::to_string(rowId) + " column " +
+                                       column + ": no master_buff_skills row for id " +
+                                       std::to_string(buffSkillId));
     }
 
     std::unordered_set<int> ids_;
@@ -309,11 +310,12 @@ void CheckBuffSkillReferences(const T& t) {
     references.Check(t.masterCharacterEvolutionBuffSkills, "master_character_evolution_buff_skills",
                      {{&MasterCharacterEvolutionBuffSkill::buff_skill_id, "buff_skill_id"}},
                      {{&MasterCharacterEvolutionBuffSkill::buff_skill_id2, "buff_skill_id2"}});
-    references.Check(t.masterEquipmentRarityBuffSkills, "master_equipment_rarity_buff_skills", {},
-                     {{&MasterEquipmentRarityBuffSkill::buff_skill_id, "buff_skill_id"},
-                      {&MasterEquipmentRarityBuffSkill::buff_skill_id2, "buff_skill_id2"},
-                      {&MasterEquipmentRarityBuffSkill::resonance_buff_skill_id, "resonance_buff_skill_id"},
-                      {&MasterEquipmentRarityBuffSkill::resonance_buff_skill_id2, "resonance_buff_skill_id2"}});
+    references.Check(
+        t.masterEquipmentRarityBuffSkills, "master_equipment_rarity_buff_skills", {},
+        {{&MasterEquipmentRarityBuffSkill::buff_skill_id, "buff_skill_id"},
+         {&MasterEquipmentRarityBuffSkill::buff_skill_id2, "buff_skill_id2"},
+         {&MasterEquipmentRarityBuffSkill::resonance_buff_skill_id, "resonance_buff_skill_id"},
+         {&MasterEquipmentRarityBuffSkill::resonance_buff_skill_id2, "resonance_buff_skill_id2"}});
     references.Check(t.masterTreasureBuffSkills, "master_treasure_buff_skills",
                      {{&MasterTreasureBuffSkill::buff_skill_id, "buff_skill_id"}}, {});
     references.Check(t.masterAssistCharacter, "master_assist_characters", {},

@@ -4,5 +4,6 @@
 
 std::vector<BuffInfo> BuffSkillUtility::GetAllCharacterBuffList(
     const std::vector<KorvoFunctionApp::CharacterData>& characterDataList) {
-    return SharedBuffSkillUtility::GetAllCharacterBuffList(characterDataList, SharedUtility::GetEquipmentListData());
+    return SharedBuffSkillUtility::GetAllCharacterBuffList(characterDataList,
+                                                           SharedUtility::GetEquipmentListData());
 }

@@ -24,9 +24,9 @@ CharacterParameters CharacterUtility::GetCharacterParameters(
     const std::optional<std::vector<AssistCharacterInfo>>& assistCharacterList,
     const std::vector<KorvoFunctionApp::EquipmentData>* equipDataList) {
     const AssistTotals totals = SharedCharacterUtility::CalcTotalAssistCharacterHpAndAttack();
-    return SharedCharacterUtility::GetCharacterParameters(characterData, charaEquip, charaEquipResonance,
-                                                          allCharacterDataList, treasureList, assistCharacterList,
-                                                          totals.Hp, totals.Attack, equipDataList);
+    return SharedCharacterUtility::GetCharacterParameters(
+        characterData, charaEquip, charaEquipResonance, allCharacterDataList, treasureList,
+        assistCharacterList, totals.Hp, totals.Attack, equipDataList);
 }
 
 std::int32_t CharacterUtility::GetEquipmentMasterIdByClassType(std::int32_t classType) {

@@ -8,7 +8,8 @@
 
 EquipmentPiece OwnedEquipmentPiece(const KorvoFunctionApp::EquipmentData& equipment) {
     if (!equipment.status) return {equipment.equipmentId, 0, 0, 0};
-    return {equipment.equipmentId, equipment.status->level, equipment.status->rarity, equipment.status->awakened};
+    return {equipment.equipmentId, equipment.status->level, equipment.status->rarity,
+            equipment.status->awakened};
 }
 
 void OwnedEquipmentPieces(const KorvoFunctionApp::CharaEquip* charaEquip,

@@ -13,11 +13,14 @@ namespace {
 constexpr std::pair<std::string_view, NftRank> kMembers[] = {
     {"silver", NftRank::Silver}, {"gold", NftRank::Gold}, {"diamond", NftRank::Diamond}};
 
-bool IsMember(int value) { return value >= 1 && value <= 3; }
+bool IsMember(int value) {
+    return value >= 1 && value <= 3;
+}
 
 std::optional<NftRank> Parse(const std::string& text) {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     for (const auto& [name, rank] : kMembers)
         if (lower == name) return rank;
     int value = 0;

@@ -16,8 +16,8 @@
 #include "masterdata/tables/TreasureTables.h"
 #include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
 #include "stats/NftUtility.h"
-#include "stats/StatErrors.h"
 #include "stats/SharedUtility.h"
+#include "stats/StatErrors.h"
 #include "stats/StatMaster.h"
 
 namespace {
@@ -245,7 +245,8 @@ std::vector<BuffInfo> SharedBuffSkillUtility::GetBuffSkillListByAssitCharacterIn
     if (!assistCharacterInfoList) return list;
     for (const AssistCharacterInfo& assist : *assistCharacterInfoList) {
         if (assist.Id == 0) continue;
-        const auto* row = SharedUtility::GetMasterAssistCharacterEvolutionBuffSkill(assist.Id, assist.Awakened);
+        const auto* row =
+            SharedUtility::GetMasterAssistCharacterEvolutionBuffSkill(assist.Id, assist.Awakened);
         if (row == nullptr) continue;
         if (row->buff_skill_id != 0)
             Add(list, BuffKind::AssistBuff, row->buff_skill_id, row->buff_skill_value, row->buff_skill_value2,
@@ -293,13 +294,15 @@ std::vector<BuffInfo> SharedBuffSkillUtility::GetBuffInfoListByDeck(
         if (pieces[slot].id != 0)
             Append(list, GetBuffSkillListByEquipmentRarity(pieces[slot].id, pieces[slot].rarity));
         // The resonance buffs stand between the weapon's and the armor's.
-        if (slot == 0) Append(list, GetBuffSkillListByResonanceEquipmentRarity(resonanceEquipmentIdAndRarityPairs));
+        if (slot == 0)
+            Append(list, GetBuffSkillListByResonanceEquipmentRarity(resonanceEquipmentIdAndRarityPairs));
     }
     if (nftRank != 0) Append(list, GetBuffSkillListByNft(characterId, nftRank));
     return list;
 }
 
-std::vector<BuffInfo> SharedBuffSkillUtility::GetBuffInfoListByDeck(const InitialPlayerParamNetworkObject& deckChara) {
+std::vector<BuffInfo> SharedBuffSkillUtility::GetBuffInfoListByDeck(
+    const InitialPlayerParamNetworkObject& deckChara) {
     const EquipmentPiece pieces[6] = {{deckChara.WeaponId, 0, deckChara.WeaponRarity, 0},
                                       {deckChara.ArmorId, 0, deckChara.ArmorRarity, 0},
                                       {deckChara.NecklaceId, 0, deckChara.NecklaceRarity, 0},
@@ -318,12 +321,15 @@ std::vector<BuffInfo> SharedBuffSkillUtility::GetBuffInfoListByDeck(
     const KorvoFunctionApp::EquipmentResonanceData* charaEquipResonance, const EquipmentList* equipDataList) {
     EquipmentPiece pieces[6];
     OwnedEquipmentPieces(charaEquip, equipDataList, pieces);
-    const std::vector<IdAndRarity> pairs = GetEquipmentResonanceIdAndRarityPairs(equipDataList, charaEquipResonance);
-    return GetBuffInfoListByDeck(characterData.characterId, characterData.level, characterData.awakened, pieces,
-                                 pairs, static_cast<std::int32_t>(NftUtility::GetNftRank(characterData)));
+    const std::vector<IdAndRarity> pairs =
+        GetEquipmentResonanceIdAndRarityPairs(equipDataList, charaEquipResonance);
+    return GetBuffInfoListByDeck(characterData.characterId, characterData.level, characterData.awakened,
+                                 pieces, pairs,
+                                 static_cast<std::int32_t>(NftUtility::GetNftRank(characterData)));
 }
 
-std::vector<SharedBuffSkillUtility::IdAndRarity> SharedBuffSkillUtility::GetEquipmentResonanceIdAndRarityPairs(
+std::vector<SharedBuffSkillUtility::IdAndRarity>
+SharedBuffSkillUtility::GetEquipmentResonanceIdAndRarityPairs(
     const EquipmentList* equipDataList, const KorvoFunctionApp::EquipmentResonanceData* charaEquipResonance) {
     std::vector<IdAndRarity> pairs;
     if (equipDataList == nullptr || charaEquipResonance == nullptr) return pairs;
@@ -359,7 +365,8 @@ std::vector<std::string> SharedBuffSkillUtility::GetEquipmentResonanceAllSlotIte
 }
 
 std::vector<BuffInfo> SharedBuffSkillUtility::GetAllCharacterBuffList(
-    const std::vector<KorvoFunctionApp::CharacterData>& characterDataList, const EquipmentList* equipDataList) {
+    const std::vector<KorvoFunctionApp::CharacterData>& characterDataList,
+    const EquipmentList* equipDataList) {
     std::vector<BuffInfo> list;
     for (const KorvoFunctionApp::CharacterData& character : characterDataList)
         for (BuffInfo& buff : GetBuffInfoListByDeck(character, nullptr, nullptr, equipDataList))

@@ -14,8 +14,8 @@
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EquipmentTables.h"
 #include "stats/SharedBuffSkillUtility.h"
-#include "stats/StatErrors.h"
 #include "stats/SharedUtility.h"
+#include "stats/StatErrors.h"
 #include "stats/StatMaster.h"
 
 namespace {
@@ -150,7 +150,8 @@ std::int32_t SharedCharacterUtility::CalcHpByEquipment(const KorvoFunctionApp::E
     return CalcHpByEquipment(OwnedEquipmentPiece(equipment));
 }
 
-std::int32_t SharedCharacterUtility::CalcAttackPowerByEquipment(const KorvoFunctionApp::EquipmentData& equipment) {
+std::int32_t SharedCharacterUtility::CalcAttackPowerByEquipment(
+    const KorvoFunctionApp::EquipmentData& equipment) {
     return CalcAttackPowerByEquipment(OwnedEquipmentPiece(equipment));
 }
 
@@ -308,22 +309,25 @@ CharacterParameters SharedCharacterUtility::GetCharacterParameters(
     const std::optional<std::vector<AssistCharacterInfo>>& assistCharacterList,
     std::int32_t totalAssistCharacterHp, std::int32_t totalAssistCharacterAttack,
     const std::vector<KorvoFunctionApp::EquipmentData>* equipDataList) {
-    const std::vector<BuffInfo> charaBuffList =
-        SharedBuffSkillUtility::GetBuffInfoListByDeck(characterData, charaEquip, charaEquipResonance, equipDataList);
+    const std::vector<BuffInfo> charaBuffList = SharedBuffSkillUtility::GetBuffInfoListByDeck(
+        characterData, charaEquip, charaEquipResonance, equipDataList);
     const std::vector<BuffInfo> treasureBuffList =
-        treasureList ? SharedBuffSkillUtility::GetBuffSkillListByTreasure(*treasureList) : std::vector<BuffInfo>{};
+        treasureList ? SharedBuffSkillUtility::GetBuffSkillListByTreasure(*treasureList)
+                     : std::vector<BuffInfo>{};
     const std::vector<BuffInfo> allCharaBuffList =
-        allCharacterDataList ? SharedBuffSkillUtility::GetAllCharacterBuffList(*allCharacterDataList, equipDataList)
-                             : std::vector<BuffInfo>{};
+        allCharacterDataList
+            ? SharedBuffSkillUtility::GetAllCharacterBuffList(*allCharacterDataList, equipDataList)
+            : std::vector<BuffInfo>{};
     CharacterParameters parameters;
-    parameters.Hp = CalcCharacterBaseValue(CalcTarget::Hp, characterData, charaEquip, charaBuffList,
-                                           treasureBuffList, allCharaBuffList, assistCharacterList,
-                                           totalAssistCharacterHp, false);
-    parameters.Attack = CalcCharacterBaseValue(CalcTarget::AttackPower, characterData, charaEquip, charaBuffList,
-                                               treasureBuffList, allCharaBuffList, assistCharacterList,
-                                               totalAssistCharacterAttack, false);
-    parameters.BattlePower = GetCharacterBattlePower(
-        parameters.Attack, parameters.Hp, GetResonanceEquipmentsBattlePower(charaEquipResonance, equipDataList));
+    parameters.Hp =
+        CalcCharacterBaseValue(CalcTarget::Hp, characterData, charaEquip, charaBuffList, treasureBuffList,
+                               allCharaBuffList, assistCharacterList, totalAssistCharacterHp, false);
+    parameters.Attack = CalcCharacterBaseValue(CalcTarget::AttackPower, characterData, charaEquip,
+                                               charaBuffList, treasureBuffList, allCharaBuffList,
+                                               assistCharacterList, totalAssistCharacterAttack, false);
+    parameters.BattlePower =
+        GetCharacterBattlePower(parameters.Attack, parameters.Hp,
+                                GetResonanceEquipmentsBattlePower(charaEquipResonance, equipDataList));
     return parameters;
 }
 

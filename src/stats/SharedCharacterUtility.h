@@ -123,10 +123,10 @@ class SharedCharacterUtility {
         const std::vector<KorvoFunctionApp::EquipmentData>* equipDataList);
     // The same from the player's data: the whole roster, the treasures, the deck's open assists
     // (none without a deck), the assist totals and the owned equipment.
-    static CharacterParameters GetCharacterParameters(const KorvoFunctionApp::ResDeckData* deckData,
-                                                      const KorvoFunctionApp::CharacterData& charaData,
-                                                      const KorvoFunctionApp::CharaEquip* charaEquip,
-                                                      const KorvoFunctionApp::EquipmentResonanceData* charaEquipResonance);
+    static CharacterParameters GetCharacterParameters(
+        const KorvoFunctionApp::ResDeckData* deckData, const KorvoFunctionApp::CharacterData& charaData,
+        const KorvoFunctionApp::CharaEquip* charaEquip,
+        const KorvoFunctionApp::EquipmentResonanceData* charaEquipResonance);
     // The resonance battle power of the listed items that stand in a resonance slot, by their
     // equipment type and rarity; items without a master row add nothing. 0 when either is null.
     static std::int32_t GetResonanceEquipmentsBattlePower(
@@ -137,7 +137,8 @@ class SharedCharacterUtility {
     // The battle power of every released character without equipment, resonance and deck assists.
     static std::int32_t CalcCharacterTotalBattlePower();
     // (0, HP, attack) of the assist at its level.
-    static CharacterParameters GetAssistCharacterParameters(const KorvoFunctionApp::AssistCharacterData& assistData);
+    static CharacterParameters GetAssistCharacterParameters(
+        const KorvoFunctionApp::AssistCharacterData& assistData);
 
     // resonance + floor(attack x 0.4f) + floor(hp x 0.1f).
     static std::int32_t GetCharacterBattlePower(std::int32_t attack, std::int32_t hp,

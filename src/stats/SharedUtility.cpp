@@ -25,7 +25,9 @@ const MasterList<MasterCharacter>& SharedUtility::GetMasterCharacters() {
 const MasterList<MasterCharacterLevelStatus>& SharedUtility::GetMasterCharacterLevelStatuses() {
     return Rows(Master().GetCharacterLevelStatuses());
 }
-const MasterList<MasterEquipment>& SharedUtility::GetMasterEquipment() { return Rows(Master().GetEquipment()); }
+const MasterList<MasterEquipment>& SharedUtility::GetMasterEquipment() {
+    return Rows(Master().GetEquipment());
+}
 const MasterList<MasterEquipmentLevelStatus>& SharedUtility::GetMasterEquipmentLevelStatuses() {
     return Rows(Master().GetEquipmentLevelStatuses());
 }
@@ -35,13 +37,16 @@ const MasterList<MasterAssistCharacter>& SharedUtility::GetMasterAssistCharacter
 const MasterList<MasterAssistCharacterLevelStatus>& SharedUtility::GetMasterAssistCharacterLevelStatuses() {
     return Rows(Master().GetMasterAssistCharacterLevelStatus());
 }
-const MasterList<MasterEquipmentResonanceBattlePower>& SharedUtility::GetMasterEquipmentResonanceBattlePower() {
+const MasterList<MasterEquipmentResonanceBattlePower>&
+SharedUtility::GetMasterEquipmentResonanceBattlePower() {
     return Rows(Master().GetEquipmentResonanceBattlePowers());
 }
 const MasterList<MasterEquipmentRarityBuffSkill>& SharedUtility::GetMasterEquipmentRarityBuffSkills() {
     return Rows(Master().GetMasterEquipmentRarityBuffSkills());
 }
-const MasterList<MasterBuffSkill>& SharedUtility::GetMasterBuffSkill() { return Rows(Master().GetBuffSkill()); }
+const MasterList<MasterBuffSkill>& SharedUtility::GetMasterBuffSkill() {
+    return Rows(Master().GetBuffSkill());
+}
 const MasterList<MasterCharacterLevelBuffSkill>& SharedUtility::GetCharacterLevelBuffSkill() {
     return Rows(Master().GetCharacterLevelBuffSkill());
 }
@@ -51,7 +56,9 @@ const MasterList<MasterCharacterEvolutionBuffSkill>& SharedUtility::GetCharacter
 const MasterList<MasterTreasureBuffSkill>& SharedUtility::GetMasterTreasureBuffSkills() {
     return Rows(Master().GetMasterTreasureBuffSkills());
 }
-const MasterList<MasterQuest>& SharedUtility::GetQuestList() { return Rows(Master().GetQuestList()); }
+const MasterList<MasterQuest>& SharedUtility::GetQuestList() {
+    return Rows(Master().GetQuestList());
+}
 
 const MasterAssistCharacterEvolutionBuffSkill* SharedUtility::GetMasterAssistCharacterEvolutionBuffSkill(
     std::int32_t assistCharacterId, std::int32_t awakend) {
@@ -76,7 +83,8 @@ const KorvoFunctionApp::AssistCharacterListData* SharedUtility::GetAssistCharact
     return PlayerDataManager::Instance()->AssistCharacterListData.get();
 }
 
-AssistCharacterInfo SharedUtility::GetAssistCharacterInfoByData(const KorvoFunctionApp::AssistCharacterData& data) {
+AssistCharacterInfo SharedUtility::GetAssistCharacterInfoByData(
+    const KorvoFunctionApp::AssistCharacterData& data) {
     AssistCharacterInfo info;
     info.Id = data.assistCharacterId;
     info.Level = data.level;

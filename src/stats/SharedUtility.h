@@ -68,7 +68,8 @@ class SharedUtility {
     static const KorvoFunctionApp::AssistCharacterListData* GetAssistCharacterListData();
 
     // Id, level, awakening and the highest NFT rank of the record.
-    static AssistCharacterInfo GetAssistCharacterInfoByData(const KorvoFunctionApp::AssistCharacterData& data);
+    static AssistCharacterInfo GetAssistCharacterInfoByData(
+        const KorvoFunctionApp::AssistCharacterData& data);
     // The open assists of the deck's entries that hold one, in order; empty without a list.
     static std::vector<AssistCharacterInfo> GetAssistCharacterInfoListByDataList(
         const std::optional<std::vector<KorvoFunctionApp::ResDeckAssistCharacterData>>& list);

@@ -3,8 +3,8 @@
 #include "backend/records/DeckRecords.h"
 #include "stats/SharedCharacterUtility.h"
 
-CharacterParameters StatEngineParameterSource::Get(const KorvoFunctionApp::ResDeckData& deck,
-                                                   const KorvoFunctionApp::ResDeckCharacterData& entry) const {
+CharacterParameters StatEngineParameterSource::Get(
+    const KorvoFunctionApp::ResDeckData& deck, const KorvoFunctionApp::ResDeckCharacterData& entry) const {
     if (!entry.characterData) return {};
     return SharedCharacterUtility::GetCharacterParameters(&deck, *entry.characterData, entry.charaEquip.get(),
                                                           nullptr);

@@ -78,8 +78,9 @@ class SampleAgreement : public masterdatatest::MasterDataStartup {
     // assists, Mira and Talon owned and in the deck.
     void Own(const Slot& slot) {
         PlayerDataManager& player = *PlayerDataManager::Instance();
-        player.GetEquipmentListData = std::vector<EquipmentData>{
-            Item("w", slot.weaponId, 3, slot.rarity), Item("a", 20001, 2, slot.rarity), Item("r", 10000, 1, 3)};
+        player.GetEquipmentListData =
+            std::vector<EquipmentData>{Item("w", slot.weaponId, 3, slot.rarity),
+                                       Item("a", 20001, 2, slot.rarity), Item("r", 10000, 1, 3)};
         std::vector<CharacterData> roster;
         for (int id = 1; id <= 3; ++id) {
             CharacterData character;
@@ -144,11 +145,11 @@ class SampleAgreement : public masterdatatest::MasterDataStartup {
             {record.BootId, record.BootLevel, record.BootRarity, record.BootAwakend}};
         CharacterParameters figures;
         figures.Hp = SharedCharacterUtility::CalcCharacterBaseValue(CalcTarget::Hp, record.CharacterId,
-                                                                    record.CharacterLevel, pieces, own, treasure,
-                                                                    all, assists, totals.Hp, false);
+                                                                    record.CharacterLevel, pieces, own,
+                                                                    treasure, all, assists, totals.Hp, false);
         figures.Attack = SharedCharacterUtility::CalcCharacterBaseValue(
-            CalcTarget::AttackPower, record.CharacterId, record.CharacterLevel, pieces, own, treasure, all, assists,
-            totals.Attack, false);
+            CalcTarget::AttackPower, record.CharacterId, record.CharacterLevel, pieces, own, treasure, all,
+            assists, totals.Attack, false);
         return figures;
     }
 
@@ -187,9 +188,9 @@ TEST_F(SampleAgreement, TheRoomRecordAndTheOwnedRecordsGiveTheSameHpAndAttack) {
                             SharedCharacterUtility::CalcTotalAssistCharacterHpAndAttack().Attack,
                             SharedUtility::GetEquipmentListData());
                         const std::string name = "character " + std::to_string(characterId) + " level " +
-                                                 std::to_string(level) + " weapon " + std::to_string(weaponId) +
-                                                 " rarity " + std::to_string(rarity) +
-                                                 (assists ? " with assists" : "");
+                                                 std::to_string(level) + " weapon " +
+                                                 std::to_string(weaponId) + " rarity " +
+                                                 std::to_string(rarity) + (assists ? " with assists" : "");
                         EXPECT_EQ(room.Hp, owned.Hp) << name;
                         EXPECT_EQ(room.Attack, owned.Attack) << name;
                         // The slot's own figures: the engine's, without resonance.
@@ -211,8 +212,8 @@ TEST_F(SampleAgreement, FennicAtLevelFiveWithARarityFourWandHasTheFiguresOfTheRo
     // + 200 of the wand and 420 of the armour: 2296. Attack: 90 + 40, + 25 fixed of the second
     // awakening, + 88 of the wand: 243. No assists; 2 % of nothing.
     Own({3, 5, 10001, 4, false});
-    const CharacterParameters figures =
-        SharedCharacterUtility::GetCharacterParameters(&deck, *entry.characterData, entry.charaEquip.get(), nullptr);
+    const CharacterParameters figures = SharedCharacterUtility::GetCharacterParameters(
+        &deck, *entry.characterData, entry.charaEquip.get(), nullptr);
     EXPECT_EQ(figures.Hp, 2296);
     EXPECT_EQ(figures.Attack, 243);
     EXPECT_EQ(figures.BattlePower, 97 + 229);

@@ -47,13 +47,14 @@ TEST(NftUtility, RanksAreReadByNameInAnyCaseOrByValue) {
         const char* text;
         int rank;
     };
-    const Case cases[] = {{"Silver", 1}, {"GOLD", 2}, {"diamond", 3}, {"2", 2}, {"3", 3}, {"0", 0},
+    const Case cases[] = {{"Silver", 1}, {"GOLD", 2}, {"diamond", 3}, {"2", 2},     {"3", 3},       {"0", 0},
                           {"4", 0},      {"-1", 0},   {"", 0},        {"Gold ", 0}, {"Platinum", 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(static_cast<int>(NftUtility::ConvertRank(c.text)), c.rank) << c.text;
         EXPECT_EQ(static_cast<int>(NftUtility::ConvertRank(c.text)), c.rank) << c.text << " (cached)";
     }
-    EXPECT_EQ(NftUtility::GetNftRankByNftCharacterInfoList(Ranks({"Silver", "diamond", "Gold"})), NftRank::Diamond);
+    EXPECT_EQ(NftUtility::GetNftRankByNftCharacterInfoList(Ranks({"Silver", "diamond", "Gold"})),
+              NftRank::Diamond);
     EXPECT_EQ(static_cast<int>(NftUtility::GetNftRankByNftCharacterInfoList(Ranks({}))), 0);
     EXPECT_EQ(static_cast<int>(NftUtility::GetNftRankByNftCharacterInfoList(std::nullopt)), 0);
     EXPECT_EQ(NftUtility::GetNftRankByNftCharacterInfoList(Ranks({std::nullopt, "silver", "nonsense"})),
@@ -80,8 +81,8 @@ TEST(SharedUtility, AssistRecordsConvertToTheirInfo) {
     EXPECT_TRUE(SharedUtility::GetAllAssistCharacterInfoList().empty());
     player.AssistCharacterListData = std::make_shared<KorvoFunctionApp::AssistCharacterListData>();
     EXPECT_TRUE(SharedUtility::GetAllAssistCharacterInfoList().empty());
-    player.AssistCharacterListData->assistCharacters =
-        std::vector<AssistCharacterData>{Assist(8, 3, 0, false), Assist(9, 5, 1, true), Assist(7, 1, 0, true)};
+    player.AssistCharacterListData->assistCharacters = std::vector<AssistCharacterData>{
+        Assist(8, 3, 0, false), Assist(9, 5, 1, true), Assist(7, 1, 0, true)};
     EXPECT_EQ(SharedUtility::GetAllAssistCharacterInfoList(),
               (std::vector<AssistCharacterInfo>{{9, 5, 1, 0}, {7, 1, 0, 0}}));
     PlayerDataManager::Destroy();

@@ -12,9 +12,9 @@
 #include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
 #include "stats/SharedBuffSkillUtility.h"
 
-using statstest::StatMasterData;
 using KorvoFunctionApp::CharacterData;
 using KorvoFunctionApp::EquipmentData;
+using statstest::StatMasterData;
 using Pairs = std::vector<SharedBuffSkillUtility::IdAndRarity>;
 
 namespace {
@@ -38,17 +38,19 @@ std::vector<Entry> Entries(const std::vector<BuffInfo>& list) {
     return entries;
 }
 
-void PrintTo(const Entry& e, std::ostream* os) { *os << "{" << e.kind << ", " << e.id << ", " << e.value << "}"; }
+void PrintTo(const Entry& e, std::ostream* os) {
+    *os << "{" << e.kind << ", " << e.id << ", " << e.value << "}";
+}
 
 // Character 9100 at level 1 and evolution 1 with a rarity-3 weapon 9200, armor 9201 (no own
 // buffs), a rarity-1 necklace 9200, a resonated 9201 of rarity 3 and NFT rank 2.
 const std::vector<Entry> kFullList = {
-    {kAll, 9005, 500},                                          // level 1
-    {kEvolution, 9001, 11}, {kAll, 9005, 21},                   // evolution 1
+    {kAll, 9005, 500},                                                  // level 1
+    {kEvolution, 9001, 11}, {kAll, 9005, 21},                           // evolution 1
     {kRarity, 9002, 10},    {kRarity, 9001, 300}, {kRarity, 9004, 30},  // weapon rarities 1 and 3
-    {kRarity, 9002, 303},                                       // resonance
-    {kRarity, 9002, 10},                                        // necklace rarity 1
-    {kNft, 9001, 200},                                          // rank 2; 9004's text has no rank 2
+    {kRarity, 9002, 303},                                               // resonance
+    {kRarity, 9002, 10},                                                // necklace rarity 1
+    {kNft, 9001, 200},                                                  // rank 2; 9004's text has no rank 2
 };
 
 EquipmentData Item(const std::string& instanceId, int equipmentId, int rarity, int level = 1) {
@@ -80,7 +82,8 @@ CharacterData Character(int id, int level, int awakened, const char* rank = null
 TEST_F(StatMasterData, TheDeckListPutsResonanceBetweenTheWeaponAndTheArmor) {
     const EquipmentPiece pieces[6] = {{9200, 0, 3, 0}, {9201, 0, 3, 0}, {9200, 0, 1, 0}, {}, {}, {}};
     const Pairs resonance = {{9201, 3}};
-    EXPECT_EQ(Entries(SharedBuffSkillUtility::GetBuffInfoListByDeck(9100, 1, 1, pieces, resonance, 2)), kFullList);
+    EXPECT_EQ(Entries(SharedBuffSkillUtility::GetBuffInfoListByDeck(9100, 1, 1, pieces, resonance, 2)),
+              kFullList);
 
     // No weapon: its rarity buffs go, the resonance buffs keep their place; rank 0: no NFT buffs.
     const EquipmentPiece noWeapon[6] = {{0, 0, 3, 0}, {}, {9200, 0, 1, 0}, {}, {}, {}};
@@ -136,9 +139,10 @@ TEST_F(StatMasterData, OwnedRecordsGiveTheSameListAsTheirValues) {
               bareWithNft);
     EXPECT_EQ(Entries(SharedBuffSkillUtility::GetBuffInfoListByDeck(character, &equip, &resonance, nullptr)),
               bareWithNft);
-    EXPECT_EQ(Entries(SharedBuffSkillUtility::GetBuffInfoListByDeck(Character(9100, 1, 1), &equip, nullptr, &owned)),
-              (std::vector<Entry>{kFullList[0], kFullList[1], kFullList[2], kFullList[3], kFullList[4], kFullList[5],
-                                  kFullList[7]}));
+    EXPECT_EQ(Entries(SharedBuffSkillUtility::GetBuffInfoListByDeck(Character(9100, 1, 1), &equip, nullptr,
+                                                                    &owned)),
+              (std::vector<Entry>{kFullList[0], kFullList[1], kFullList[2], kFullList[3], kFullList[4],
+                                  kFullList[5], kFullList[7]}));
 }
 
 TEST_F(StatMasterData, ResonancePairsFollowTheListOrderAndTheSlotOrder) {
@@ -164,8 +168,8 @@ TEST_F(StatMasterData, ResonancePairsFollowTheListOrderAndTheSlotOrder) {
     // Two resonated pieces of the same id and rarity give their rows twice, adjacent.
     const Pairs pairs = SharedBuffSkillUtility::GetEquipmentResonanceIdAndRarityPairs(&owned, &resonance);
     EXPECT_EQ(Entries(SharedBuffSkillUtility::GetBuffSkillListByResonanceEquipmentRarity(pairs)),
-              (std::vector<Entry>{{kRarity, 9004, 103}, {kRarity, 9001, 203}, {kRarity, 9004, 103},
-                                  {kRarity, 9001, 203}}));
+              (std::vector<Entry>{
+                  {kRarity, 9004, 103}, {kRarity, 9001, 203}, {kRarity, 9004, 103}, {kRarity, 9001, 203}}));
 }
 
 TEST_F(StatMasterData, TheAllCharacterListHoldsOnlyAllCharacterBuffsWithoutEquipment) {

@@ -48,7 +48,9 @@ AssistCharacterData Assist(int id, int level, bool open = true) {
     return assist;
 }
 
-BuffInfo Buff(BuffKind kind, int id, int value1) { return BuffInfo(static_cast<int>(kind), id, value1, 0, 0, 0); }
+BuffInfo Buff(BuffKind kind, int id, int value1) {
+    return BuffInfo(static_cast<int>(kind), id, value1, 0, 0, 0);
+}
 
 // The player's data of the worked example: character 9102 wearing a rarity-3 weapon 9200,
 // character 9100 (its 5 % all-character level buff), treasure 9300 (fixed 50) and assists 9401
@@ -58,9 +60,11 @@ class OwnedStats : public statstest::StatMasterData {
     void SetUp() override {
         StatMasterData::SetUp();
         PlayerDataManager& player = *PlayerDataManager::Instance();
-        player.GetEquipmentListData = std::vector<EquipmentData>{Item("spare", 9200, 9, 1), Item("w", 9200, 1, 3)};
+        player.GetEquipmentListData =
+            std::vector<EquipmentData>{Item("spare", 9200, 9, 1), Item("w", 9200, 1, 3)};
         player.CharacterListData = std::make_shared<KorvoFunctionApp::CharacterListData>();
-        player.CharacterListData->characters = std::vector<CharacterData>{Character(9102, 1), Character(9100, 1)};
+        player.CharacterListData->characters =
+            std::vector<CharacterData>{Character(9102, 1), Character(9100, 1)};
         KorvoFunctionApp::PlayerTreasureInfo treasure;
         treasure.treasureId = 9300;
         treasure.rarity = 2;
@@ -74,8 +78,7 @@ class OwnedStats : public statstest::StatMasterData {
         slot.assistCharaData = std::make_shared<AssistCharacterData>(Assist(9401, 10));
         KorvoFunctionApp::ResDeckAssistCharacterData closed;
         closed.assistCharaData = std::make_shared<AssistCharacterData>(Assist(9402, 20, false));
-        deck.deckAssistChara =
-            std::vector<KorvoFunctionApp::ResDeckAssistCharacterData>{slot, closed, {}};
+        deck.deckAssistChara = std::vector<KorvoFunctionApp::ResDeckAssistCharacterData>{slot, closed, {}};
     }
     void TearDown() override {
         PlayerDataManager::Destroy();
@@ -101,10 +104,12 @@ TEST_F(OwnedStats, ThePlayersDataGiveTheWorkedExample) {
     EXPECT_EQ(SharedCharacterUtility::GetCharacterParameters(nullptr, character, &equip, nullptr).Hp,
               2736 - 480 + 48);
     // The seven-argument form takes the same assist totals.
-    const std::optional<std::vector<AssistCharacterInfo>> assists = std::vector<AssistCharacterInfo>{{9401, 10, 0, 0}};
+    const std::optional<std::vector<AssistCharacterInfo>> assists =
+        std::vector<AssistCharacterInfo>{{9401, 10, 0, 0}};
     const auto& player = *PlayerDataManager::Instance();
-    EXPECT_EQ(CharacterUtility::GetCharacterParameters(character, &equip, nullptr, &*player.CharacterListData->characters,
-                                                       &*player.TreasureInfos, assists, &*player.GetEquipmentListData)
+    EXPECT_EQ(CharacterUtility::GetCharacterParameters(
+                  character, &equip, nullptr, &*player.CharacterListData->characters, &*player.TreasureInfos,
+                  assists, &*player.GetEquipmentListData)
                   .Hp,
               2736);
 }
@@ -115,11 +120,12 @@ TEST_F(OwnedStats, TheOwnedBaseValueReadsThePiecesOfThePlayersList) {
                                          Buff(BuffKind::EquipmentRarityBuff, 9001, 300)};
     const std::vector<BuffInfo> treasure = {Buff(BuffKind::TreasureBuff, 9002, 50)};
     const std::vector<BuffInfo> all = {Buff(BuffKind::AllCharacterBuff, 9005, 500)};
-    const std::optional<std::vector<AssistCharacterInfo>> assists = std::vector<AssistCharacterInfo>{{9401, 10, 0, 0}};
+    const std::optional<std::vector<AssistCharacterInfo>> assists =
+        std::vector<AssistCharacterInfo>{{9401, 10, 0, 0}};
     const CharacterData character = Character(9102, 1);
     const auto hp = [&](const KorvoFunctionApp::CharaEquip* worn) {
-        return SharedCharacterUtility::CalcCharacterBaseValue(CalcTarget::Hp, character, worn, chara, treasure, all,
-                                                              assists, 2400, false);
+        return SharedCharacterUtility::CalcCharacterBaseValue(CalcTarget::Hp, character, worn, chara,
+                                                              treasure, all, assists, 2400, false);
     };
     EXPECT_EQ(hp(&equip), 2736);
     // No pieces: 1890 + 57 (3 % of 1890, 56.7 up) + 480.
@@ -127,8 +133,8 @@ TEST_F(OwnedStats, TheOwnedBaseValueReadsThePiecesOfThePlayersList) {
     KorvoFunctionApp::CharaEquip notOwned;
     notOwned.weapon = "gone";
     EXPECT_EQ(hp(&notOwned), 2427);
-    EXPECT_EQ(CharacterUtility::CalcCharacterBaseValueWithoutEquipment(CalcTarget::Hp, character, &equip, chara,
-                                                                       treasure, all, assists, 2400, false),
+    EXPECT_EQ(CharacterUtility::CalcCharacterBaseValueWithoutEquipment(
+                  CalcTarget::Hp, character, &equip, chara, treasure, all, assists, 2400, false),
               2427);
     PlayerDataManager::Instance()->GetEquipmentListData.reset();
     EXPECT_EQ(hp(&equip), 2427);
@@ -137,10 +143,10 @@ TEST_F(OwnedStats, TheOwnedBaseValueReadsThePiecesOfThePlayersList) {
 TEST_F(OwnedStats, ResonanceBattlePowerCountsResonatedItemsByTypeAndRarity) {
     KorvoFunctionApp::EquipmentResonanceData resonance;
     resonance.armor = std::make_shared<KorvoFunctionApp::ResonanceSlotData>();
-    resonance.armor->slot1 = "w";       // 9200 of rarity 3: rows of 50 and 7
+    resonance.armor->slot1 = "w";  // 9200 of rarity 3: rows of 50 and 7
     resonance.armor->slot2 = "nomaster";
     resonance.boots = std::make_shared<KorvoFunctionApp::ResonanceSlotData>();
-    resonance.boots->slot3 = "w";       // counted once
+    resonance.boots->slot3 = "w";  // counted once
     const std::vector<EquipmentData> owned = {Item("w", 9200, 1, 3), Item("nomaster", 9201, 1, 3),
                                               Item("loose", 9200, 1, 1)};
     EXPECT_EQ(SharedCharacterUtility::GetResonanceEquipmentsBattlePower(&resonance, &owned), 57);
@@ -152,7 +158,8 @@ TEST_F(OwnedStats, TheTotalBattlePowerCountsReleasedCharactersWithoutEquipment) 
     // 9102 without pieces and deck assists: HP 1500 + 100, + 160, + 50, + 2 % of 2400 = 1858 and
     // attack 600: 240 + 185.
     auto& player = *PlayerDataManager::Instance();
-    player.CharacterListData->characters = std::vector<CharacterData>{Character(9102, 1), Character(9102, 1, false)};
+    player.CharacterListData->characters =
+        std::vector<CharacterData>{Character(9102, 1), Character(9102, 1, false)};
     EXPECT_EQ(SharedCharacterUtility::CalcCharacterTotalBattlePower(), 240 + 185);
     player.CharacterListData->characters->push_back(Character(9102, 1));
     EXPECT_EQ(SharedCharacterUtility::CalcCharacterTotalBattlePower(), 2 * (240 + 185));
