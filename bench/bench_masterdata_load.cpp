@@ -45,6 +45,10 @@ const std::set<std::string> kUniqueColumns = {"id", "level", "equipment_id", "as
 const std::map<std::string, std::set<std::string>> kUniqueByTable = {{"master_boss_enemies", {"kind"}}};
 const std::map<std::string, std::map<std::string, std::string>> kReferencesByTable = {
     {"master_buff_skills", {{"effect_mode", "1"}}},
+    // The load requires the buff skill that these rows always name.
+    {"master_character_level_buff_skills", {{"buff_skill_id", "1"}}},
+    {"master_character_evolution_buff_skills", {{"buff_skill_id", "1"}}},
+    {"master_treasure_buff_skills", {{"buff_skill_id", "1"}}},
     // The load requires a value for each of the in-game constants battles read.
     {"master_in_game_commons", {{"parameter", "'10000'"}}}};
 const std::set<std::string> kGroupColumns = {"lottery_id", "tap_item_lottery_id", "quest_id", "group_no",

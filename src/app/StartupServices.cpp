@@ -20,12 +20,14 @@
 #include "ingame/core/InGameBridgeManager.h"
 #include "masterdata/DownloadManager.h"
 #include "masterdata/MasterDataManager.h"
+#include "multiplayer/slot/CharacterParameterSource.h"
 #include "outgame/common/NetworkConnectionErrorPrompt.h"
 #include "startup/flow/BackendRequestIndicator.h"
 #include "startup/flow/MaintenanceTimer.h"
 #include "startup/popups/StartupPopupNeighbours.h"
 #include "startup/title/StartupBackKeyTargets.h"
 #include "startup/title/TitleBackendNeighbours.h"
+#include "stats/StatEngineParameterSource.h"
 
 void InstallStartupServices(const engine::ComponentRegistry& registry, const std::string& backendUrl,
                             const std::string& contentUrl) {
@@ -56,4 +58,5 @@ void InstallStartupServices(const engine::ComponentRegistry& registry, const std
     services->AddComponent<StartupBackKeyTargets>();
     static FacadeTermsBackend terms;
     Installed<ITermsOfServiceBackend>::Set(terms);
+    CharacterParameterSource::Install(std::make_shared<StatEngineParameterSource>());
 }

@@ -2,7 +2,8 @@
 // The services the title's start-up sequence runs on, placed in the root scene beside the scene
 // flow: the configuration and its contexts, the local preferences, the back-end facade with its
 // indicator, maintenance timer and network-error prompt, master data, audio, the in-game bridge and
-// the device managers, and the terms popup's back end.
+// the device managers, the terms popup's back end, and the stat engine as the party slot's
+// parameter source.
 #include <string>
 
 namespace engine {

@@ -2,10 +2,12 @@
 
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 
 #include "core/errors/StandardErrors.h"
@@ -263,6 +265,68 @@ void AfterRead(MasterList<MasterQuestBot>& rows, T& t, Report& r) {
     InitializeRows(rows, r, *t.masterDataCharacters, *t.masterBotUsers);
 }
 
+// Every buff skill id that a character, equipment, treasure or assist row names where the stat
+// engine reads it has its enabled master_buff_skills row; the first that does not fails the load
+// naming table, row and column. Optional ids (second sets, equipment, resonance, NFT pairs) are
+// checked when not 0.
+class BuffSkillReferences {
+  public:
+    explicit BuffSkillReferences(const T& t) {
+        for (const MasterBuffSkill& row : t.masterOutgameBuffSkills.value_or(MasterList<MasterBuffSkill>{}))
+            ids_.insert(row.id);
+    }
+
+    template <class Row>
+    void Check(const std::optional<MasterList<Row>>& rows, const char* table,
+               std::initializer_list<std::pair<int Row::*, const char*>> required,
+               std::initializer_list<std::pair<int Row::*, const char*>> optional) const {
+        if (!rows) return;
+        for (const Row& row : *rows) {
+            for (const auto& [column, name] : required)
+                Require(row.*column, table, row.id, name);
+            for (const auto& [column, name] : optional)
+                if (row.*column != 0) Require(row.*column, table, row.id, name);
+        }
+    }
+
+  private:
+    void Require(int buffSkillId, const char* table, int rowId, const char* column) const {
+        if (ids_.count(buffSkillId) == 0)
+            throw KeyNotFoundException(std::string(table) + " row " + std::to_string(rowId) + " column " +
+                                       column + ": no master_buff_skills row for id " +
+                                       std::to_string(buffSkillId));
+    }
+
+    std::unordered_set<int> ids_;
+};
+
+void CheckBuffSkillReferences(const T& t) {
+    const BuffSkillReferences references(t);
+    references.Check(t.masterDataCharacters, "master_characters", {},
+                     {{&MasterCharacter::nft_buff_skill_id1, "nft_buff_skill_id1"},
+                      {&MasterCharacter::nft_buff_skill_id2, "nft_buff_skill_id2"}});
+    references.Check(t.masterCharacterLevelBuffSkills, "master_character_level_buff_skills",
+                     {{&MasterCharacterLevelBuffSkill::buff_skill_id, "buff_skill_id"}}, {});
+    references.Check(t.masterCharacterEvolutionBuffSkills, "master_character_evolution_buff_skills",
+                     {{&MasterCharacterEvolutionBuffSkill::buff_skill_id, "buff_skill_id"}},
+                     {{&MasterCharacterEvolutionBuffSkill::buff_skill_id2, "buff_skill_id2"}});
+    references.Check(
+        t.masterEquipmentRarityBuffSkills, "master_equipment_rarity_buff_skills", {},
+        {{&MasterEquipmentRarityBuffSkill::buff_skill_id, "buff_skill_id"},
+         {&MasterEquipmentRarityBuffSkill::buff_skill_id2, "buff_skill_id2"},
+         {&MasterEquipmentRarityBuffSkill::resonance_buff_skill_id, "resonance_buff_skill_id"},
+         {&MasterEquipmentRarityBuffSkill::resonance_buff_skill_id2, "resonance_buff_skill_id2"}});
+    references.Check(t.masterTreasureBuffSkills, "master_treasure_buff_skills",
+                     {{&MasterTreasureBuffSkill::buff_skill_id, "buff_skill_id"}}, {});
+    references.Check(t.masterAssistCharacter, "master_assist_characters", {},
+                     {{&MasterAssistCharacter::nft_buff_skill_id1, "nft_buff_skill_id1"},
+                      {&MasterAssistCharacter::nft_buff_skill_id2, "nft_buff_skill_id2"}});
+    references.Check(t.masterAssistEvolutionBuffSkills, "master_assist_character_evolution_buff_skills", {},
+                     {{&MasterAssistCharacterEvolutionBuffSkill::buff_skill_id, "buff_skill_id"},
+                      {&MasterAssistCharacterEvolutionBuffSkill::buff_skill_id2, "buff_skill_id2"}});
+}
+
+// The last of the tables that name buff skills: the references are checked here.
 template <>
 void AfterRead(MasterList<MasterAssistCharacterEvolutionBuffSkill>& rows, T& t, Report&) {
     t.assistEvolutionBuffSkillsByCharacterIdAndAwakening = DictionaryOf(
@@ -271,6 +335,7 @@ void AfterRead(MasterList<MasterAssistCharacterEvolutionBuffSkill>& rows, T& t, 
             return std::pair(row.assist_character_id, row.awakened);
         },
         "assistEvolutionBuffSkillsByCharacterIdAndAwakening");
+    CheckBuffSkillReferences(t);
 }
 
 template <>

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string>
 
+#include "backend/records/CharacterRecords.h"
+#include "backend/records/EquipmentRecords.h"
 #include "backend/records/TreasureRecords.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/definitions/ClassType.h"
@@ -12,14 +14,15 @@
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EquipmentTables.h"
 #include "masterdata/tables/TreasureTables.h"
+#include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
+#include "stats/NftUtility.h"
+#include "stats/SharedUtility.h"
 #include "stats/StatErrors.h"
 #include "stats/StatMaster.h"
 
 namespace {
 
-using KorvoMasterData::MasterList;
 using stats_detail::Master;
-using stats_detail::Rows;
 
 std::string PairKey(std::int32_t a, std::int32_t b) {
     return "(" + std::to_string(a) + ", " + std::to_string(b) + ")";
@@ -36,6 +39,10 @@ BuffKind KindOrAllCharacter(std::int32_t buffSkillId, BuffKind ownKind, const ch
             missing.Table(), missing.Key(),
             "named by " + std::string(sourceTable) + " row " + std::to_string(sourceRowId));
     }
+}
+
+void Append(std::vector<BuffInfo>& list, std::vector<BuffInfo>&& more) {
+    list.insert(list.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
 void Add(std::vector<BuffInfo>& list, BuffKind kind, std::int32_t id, std::int32_t value1,
@@ -84,7 +91,7 @@ bool SharedBuffSkillUtility::IsSkillBuffTarget(const BuffInfo& buffInfo, std::in
 }
 
 bool SharedBuffSkillUtility::IsAllCharaBuff(std::int32_t buffSkillId) {
-    for (const KorvoMasterData::MasterBuffSkill& row : Rows(Master().GetBuffSkill())) {
+    for (const KorvoMasterData::MasterBuffSkill& row : SharedUtility::GetMasterBuffSkill()) {
         if (row.id != buffSkillId) continue;
         return row.Target() == BuffSkillTarget::AllCharacter || row.Target() == BuffSkillTarget::ClassType;
     }
@@ -130,7 +137,7 @@ std::vector<BuffInfo> SharedBuffSkillUtility::GetBuffSkillListByCharacterLevel(s
                                                                                std::int32_t level) {
     std::vector<BuffInfo> list;
     for (const KorvoMasterData::MasterCharacterLevelBuffSkill& row :
-         Rows(Master().GetCharacterLevelBuffSkill())) {
+         SharedUtility::GetCharacterLevelBuffSkill()) {
         if (row.character_id != id || row.level > level) continue;
         Add(list,
             KindOrAllCharacter(row.buff_skill_id, BuffKind::CharacterLevelBuff,
@@ -144,7 +151,7 @@ std::vector<BuffInfo> SharedBuffSkillUtility::GetBuffSkillListByCharacterEvoluti
                                                                                    std::int32_t evolution) {
     std::vector<BuffInfo> list;
     for (const KorvoMasterData::MasterCharacterEvolutionBuffSkill& row :
-         Rows(Master().GetCharacterEvolutionBuffSkill())) {
+         SharedUtility::GetCharacterEvolutionBuffSkill()) {
         if (row.character_id != id || row.level > evolution) continue;
         Add(list,
             KindOrAllCharacter(row.buff_skill_id, BuffKind::CharacterEvolutionBuff,
@@ -165,7 +172,7 @@ std::vector<BuffInfo> SharedBuffSkillUtility::GetBuffSkillListByEquipmentRarity(
                                                                                 std::int32_t rarity) {
     std::vector<BuffInfo> list;
     for (const KorvoMasterData::MasterEquipmentRarityBuffSkill& row :
-         Rows(Master().GetMasterEquipmentRarityBuffSkills())) {
+         SharedUtility::GetMasterEquipmentRarityBuffSkills()) {
         if (row.equipment_id != id || row.rarity > rarity) continue;
         if (row.buff_skill_id != 0)
             Add(list, BuffKind::EquipmentRarityBuff, row.buff_skill_id, row.buff_skill_value,
@@ -191,7 +198,7 @@ std::vector<BuffInfo> SharedBuffSkillUtility::GetBuffSkillListByResonanceEquipme
             groups.push_back({pair, 1});
     }
     std::vector<BuffInfo> list;
-    const auto& rows = Rows(Master().GetMasterEquipmentRarityBuffSkills());
+    const auto& rows = SharedUtility::GetMasterEquipmentRarityBuffSkills();
     for (const auto& [pair, count] : groups) {
         for (int copy = 0; copy < count; ++copy) {
             for (const KorvoMasterData::MasterEquipmentRarityBuffSkill& row : rows) {
@@ -224,7 +231,7 @@ std::vector<BuffInfo> SharedBuffSkillUtility::GetBuffSkillListByNft(std::int32_t
 std::vector<BuffInfo> SharedBuffSkillUtility::GetBuffSkillListByNftAssistCharacter(std::int32_t characterId,
                                                                                    std::int32_t nftRank) {
     std::vector<BuffInfo> list;
-    for (const KorvoMasterData::MasterAssistCharacter& row : Rows(Master().GetMasterAssistCharacter())) {
+    for (const KorvoMasterData::MasterAssistCharacter& row : SharedUtility::GetMasterAssistCharacters()) {
         if (row.id != characterId) continue;
         AddNftPairs(list, row, nftRank, [](std::int32_t) { return BuffKind::AssistBuff; });
         break;
@@ -238,7 +245,8 @@ std::vector<BuffInfo> SharedBuffSkillUtility::GetBuffSkillListByAssitCharacterIn
     if (!assistCharacterInfoList) return list;
     for (const AssistCharacterInfo& assist : *assistCharacterInfoList) {
         if (assist.Id == 0) continue;
-        const auto* row = Master().GetMasterAssistCharacterEvolutionBuffSkill(assist.Id, assist.Awakened);
+        const auto* row =
+            SharedUtility::GetMasterAssistCharacterEvolutionBuffSkill(assist.Id, assist.Awakened);
         if (row == nullptr) continue;
         if (row->buff_skill_id != 0)
             Add(list, BuffKind::AssistBuff, row->buff_skill_id, row->buff_skill_value, row->buff_skill_value2,
@@ -257,7 +265,7 @@ std::vector<BuffInfo> SharedBuffSkillUtility::GetBuffSkillListByAssitCharacterIn
 std::vector<BuffInfo> SharedBuffSkillUtility::GetBuffSkillListByTreasure(
     const std::vector<KorvoFunctionApp::PlayerTreasureInfo>& treasureList) {
     std::vector<BuffInfo> list;
-    const auto& rows = Rows(Master().GetMasterTreasureBuffSkills());
+    const auto& rows = SharedUtility::GetMasterTreasureBuffSkills();
     for (const KorvoFunctionApp::PlayerTreasureInfo& treasure : treasureList) {
         const auto found = std::find_if(rows.begin(), rows.end(), [&treasure](const auto& row) {
             return row.equipment_id == treasure.treasureId && row.rarity == treasure.rarity;
@@ -273,6 +281,96 @@ std::vector<BuffInfo> SharedBuffSkillUtility::GetBuffSkillListByTreasure(
         Add(list, BuffKind::TreasureBuff, found->buff_skill_id, static_cast<std::int32_t>(grown), 0, 0,
             found->condition);
     }
+    return list;
+}
+
+std::vector<BuffInfo> SharedBuffSkillUtility::GetBuffInfoListByDeck(
+    std::int32_t characterId, std::int32_t characterLevel, std::int32_t characterAwakened,
+    const EquipmentPiece (&pieces)[6], std::span<const IdAndRarity> resonanceEquipmentIdAndRarityPairs,
+    std::int32_t nftRank) {
+    std::vector<BuffInfo> list = GetBuffSkillListByCharacterLevel(characterId, characterLevel);
+    Append(list, GetBuffSkillListByCharacterEvolution(characterId, characterAwakened));
+    for (int slot = 0; slot < 6; ++slot) {
+        if (pieces[slot].id != 0)
+            Append(list, GetBuffSkillListByEquipmentRarity(pieces[slot].id, pieces[slot].rarity));
+        // The resonance buffs stand between the weapon's and the armor's.
+        if (slot == 0)
+            Append(list, GetBuffSkillListByResonanceEquipmentRarity(resonanceEquipmentIdAndRarityPairs));
+    }
+    if (nftRank != 0) Append(list, GetBuffSkillListByNft(characterId, nftRank));
+    return list;
+}
+
+std::vector<BuffInfo> SharedBuffSkillUtility::GetBuffInfoListByDeck(
+    const InitialPlayerParamNetworkObject& deckChara) {
+    const EquipmentPiece pieces[6] = {{deckChara.WeaponId, 0, deckChara.WeaponRarity, 0},
+                                      {deckChara.ArmorId, 0, deckChara.ArmorRarity, 0},
+                                      {deckChara.NecklaceId, 0, deckChara.NecklaceRarity, 0},
+                                      {deckChara.EarringId, 0, deckChara.EarringRarity, 0},
+                                      {deckChara.ArmId, 0, deckChara.ArmRarity, 0},
+                                      {deckChara.BootId, 0, deckChara.BootRarity, 0}};
+    std::vector<IdAndRarity> pairs;
+    for (const auto& slot : deckChara.ResonanceEquipmentSlots())
+        pairs.emplace_back(slot.Id, slot.Rarity);
+    return GetBuffInfoListByDeck(deckChara.CharacterId, deckChara.CharacterLevel, deckChara.CharacterAwakend,
+                                 pieces, pairs, deckChara.NftRank);
+}
+
+std::vector<BuffInfo> SharedBuffSkillUtility::GetBuffInfoListByDeck(
+    const KorvoFunctionApp::CharacterData& characterData, const KorvoFunctionApp::CharaEquip* charaEquip,
+    const KorvoFunctionApp::EquipmentResonanceData* charaEquipResonance, const EquipmentList* equipDataList) {
+    EquipmentPiece pieces[6];
+    OwnedEquipmentPieces(charaEquip, equipDataList, pieces);
+    const std::vector<IdAndRarity> pairs =
+        GetEquipmentResonanceIdAndRarityPairs(equipDataList, charaEquipResonance);
+    return GetBuffInfoListByDeck(characterData.characterId, characterData.level, characterData.awakened,
+                                 pieces, pairs,
+                                 static_cast<std::int32_t>(NftUtility::GetNftRank(characterData)));
+}
+
+std::vector<SharedBuffSkillUtility::IdAndRarity>
+SharedBuffSkillUtility::GetEquipmentResonanceIdAndRarityPairs(
+    const EquipmentList* equipDataList, const KorvoFunctionApp::EquipmentResonanceData* charaEquipResonance) {
+    std::vector<IdAndRarity> pairs;
+    if (equipDataList == nullptr || charaEquipResonance == nullptr) return pairs;
+    const std::vector<std::string> ids = GetEquipmentResonanceAllSlotItemList(charaEquipResonance);
+    for (const KorvoFunctionApp::EquipmentData& item : *equipDataList) {
+        if (!item.itemInstanceId || std::find(ids.begin(), ids.end(), *item.itemInstanceId) == ids.end())
+            continue;
+        pairs.emplace_back(item.equipmentId, item.status ? item.status->rarity : 0);
+    }
+    return pairs;
+}
+
+std::vector<std::string> SharedBuffSkillUtility::GetEquipmentResonanceSlotItemList(
+    const KorvoFunctionApp::ResonanceSlotData* slotData) {
+    std::vector<std::string> ids;
+    ids.reserve(3);
+    if (slotData == nullptr) return ids;
+    for (const std::optional<std::string>* slot : {&slotData->slot1, &slotData->slot2, &slotData->slot3})
+        if (*slot && !(*slot)->empty()) ids.push_back(**slot);
+    return ids;
+}
+
+std::vector<std::string> SharedBuffSkillUtility::GetEquipmentResonanceAllSlotItemList(
+    const KorvoFunctionApp::EquipmentResonanceData* charaEquipResonance) {
+    std::vector<std::string> ids;
+    if (charaEquipResonance == nullptr) return ids;
+    const auto& r = *charaEquipResonance;
+    for (const auto* slot : {&r.weapon, &r.arm, &r.necklace, &r.armor, &r.boots, &r.earrings}) {
+        std::vector<std::string> more = GetEquipmentResonanceSlotItemList(slot->get());
+        ids.insert(ids.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    }
+    return ids;
+}
+
+std::vector<BuffInfo> SharedBuffSkillUtility::GetAllCharacterBuffList(
+    const std::vector<KorvoFunctionApp::CharacterData>& characterDataList,
+    const EquipmentList* equipDataList) {
+    std::vector<BuffInfo> list;
+    for (const KorvoFunctionApp::CharacterData& character : characterDataList)
+        for (BuffInfo& buff : GetBuffInfoListByDeck(character, nullptr, nullptr, equipDataList))
+            if (buff.Kind == static_cast<std::int32_t>(BuffKind::AllCharacterBuff)) list.push_back(buff);
     return list;
 }
 

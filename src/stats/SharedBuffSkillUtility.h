@@ -5,16 +5,25 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "multiplayer/buffs/BuffRecords.h"
 #include "stats/BuffDefinitions.h"
+#include "stats/EquipmentPiece.h"
+
+struct InitialPlayerParamNetworkObject;
 
 namespace KorvoFunctionApp {
+struct CharacterData;
+struct CharaEquip;
+struct EquipmentData;
+struct EquipmentResonanceData;
 struct PlayerTreasureInfo;
-}
+struct ResonanceSlotData;
+}  // namespace KorvoFunctionApp
 
 class SharedBuffSkillUtility {
   public:
@@ -60,6 +69,39 @@ class SharedBuffSkillUtility {
     // master_treasure_buff_skills row of (id, rarity) throws MasterRowMissingException.
     static std::vector<BuffInfo> GetBuffSkillListByTreasure(
         const std::vector<KorvoFunctionApp::PlayerTreasureInfo>& treasureList);
+
+    using IdAndRarity = std::pair<std::int32_t, std::int32_t>;
+    using EquipmentList = std::vector<KorvoFunctionApp::EquipmentData>;
+
+    // A character's own list: level, evolution, the weapon's rarity buffs (id not 0), the
+    // resonance buffs, the other five pieces' rarity buffs in slot order, the NFT buffs (rank not
+    // 0). Only the id and rarity of each piece are read.
+    static std::vector<BuffInfo> GetBuffInfoListByDeck(
+        std::int32_t characterId, std::int32_t characterLevel, std::int32_t characterAwakened,
+        const EquipmentPiece (&pieces)[6], std::span<const IdAndRarity> resonanceEquipmentIdAndRarityPairs,
+        std::int32_t nftRank);
+    // The same from a party slot's room record and its 18 resonance slots.
+    static std::vector<BuffInfo> GetBuffInfoListByDeck(const InitialPlayerParamNetworkObject& deckChara);
+    // The same from owned records; charaEquip, charaEquipResonance and equipDataList may be null.
+    static std::vector<BuffInfo> GetBuffInfoListByDeck(
+        const KorvoFunctionApp::CharacterData& characterData, const KorvoFunctionApp::CharaEquip* charaEquip,
+        const KorvoFunctionApp::EquipmentResonanceData* charaEquipResonance,
+        const EquipmentList* equipDataList);
+    // (equipmentId, rarity) of the listed items that stand in a resonance slot, in list order, each
+    // once; empty when either is null.
+    static std::vector<IdAndRarity> GetEquipmentResonanceIdAndRarityPairs(
+        const EquipmentList* equipDataList,
+        const KorvoFunctionApp::EquipmentResonanceData* charaEquipResonance);
+    // slot1, slot2, slot3 that are present and not empty; empty for null.
+    static std::vector<std::string> GetEquipmentResonanceSlotItemList(
+        const KorvoFunctionApp::ResonanceSlotData* slotData);
+    // Every slot of weapon, arm, necklace, armor, boots, earrings in this order; empty for null.
+    static std::vector<std::string> GetEquipmentResonanceAllSlotItemList(
+        const KorvoFunctionApp::EquipmentResonanceData* charaEquipResonance);
+    // The AllCharacterBuff entries of every record's own list built without equipment.
+    static std::vector<BuffInfo> GetAllCharacterBuffList(
+        const std::vector<KorvoFunctionApp::CharacterData>& characterDataList,
+        const EquipmentList* equipDataList);
 
     // The value of the rank in a "/"-separated text, rank 1 first; false (value 0) without a part
     // for the rank or when the part is no 32-bit decimal integer.

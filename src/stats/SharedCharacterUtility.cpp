@@ -5,19 +5,22 @@
 #include <limits>
 #include <string>
 
+#include "backend/records/CharacterRecords.h"
+#include "backend/records/DeckRecords.h"
+#include "backend/records/EquipmentRecords.h"
+#include "backend/records/TreasureRecords.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/AssistCharacterTables.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EquipmentTables.h"
 #include "stats/SharedBuffSkillUtility.h"
+#include "stats/SharedUtility.h"
 #include "stats/StatErrors.h"
 #include "stats/StatMaster.h"
 
 namespace {
 
-using KorvoMasterData::MasterList;
 using stats_detail::Master;
-using stats_detail::Rows;
 
 // 32-bit sums and products wrap as two's complement.
 std::int32_t Add(std::int32_t a, std::int32_t b) {
@@ -51,7 +54,7 @@ std::int32_t ByCharacter(std::int32_t characterId, std::int32_t characterLevel, 
     if (character == nullptr)
         throw MasterRowMissingException("master_characters", "id " + std::to_string(characterId));
     const auto* status = KorvoMasterData::MasterCharacterLevelStatus::Find(
-        Rows(Master().GetCharacterLevelStatuses()), character->level_status_type, characterLevel);
+        SharedUtility::GetMasterCharacterLevelStatuses(), character->level_status_type, characterLevel);
     if (status == nullptr)
         throw MasterRowMissingException("master_character_level_statuses",
                                         "(type, level) (" + std::to_string(character->level_status_type) +
@@ -95,7 +98,7 @@ std::int32_t SharedCharacterUtility::CalcAttackPowerByCharacter(std::int32_t cha
 const KorvoMasterData::MasterEquipment* SharedCharacterUtility::GetEquipmentDataAcceptZero(
     std::int32_t equimpentId) {
     if (equimpentId == 0) return nullptr;
-    for (const KorvoMasterData::MasterEquipment& row : Rows(Master().GetEquipment()))
+    for (const KorvoMasterData::MasterEquipment& row : SharedUtility::GetMasterEquipment())
         if (row.id == equimpentId) return &row;
     throw MasterRowMissingException("master_equipments", "id " + std::to_string(equimpentId));
 }
@@ -104,7 +107,7 @@ const KorvoMasterData::MasterEquipmentLevelStatus* SharedCharacterUtility::GetEq
     const KorvoMasterData::MasterEquipment* equipmentData, std::int32_t rarity, std::int32_t awakend) {
     if (equipmentData == nullptr) return nullptr;
     for (const KorvoMasterData::MasterEquipmentLevelStatus& row :
-         Rows(Master().GetEquipmentLevelStatuses())) {
+         SharedUtility::GetMasterEquipmentLevelStatuses()) {
         if (row.equipment_type == equipmentData->equipment_type &&
             row.class_type == equipmentData->class_type && row.rarity == rarity && row.awakened == awakend)
             return &row;
@@ -141,6 +144,15 @@ std::int32_t SharedCharacterUtility::CalcAttackPowerByEquipment(const EquipmentP
     const auto* equipment = GetEquipmentDataAcceptZero(piece.id);
     return CalcAttackPowerByEquipmentData(
         equipment, GetEquipmentLevelStatusData(equipment, piece.rarity, piece.awakend), piece.level);
+}
+
+std::int32_t SharedCharacterUtility::CalcHpByEquipment(const KorvoFunctionApp::EquipmentData& equipment) {
+    return CalcHpByEquipment(OwnedEquipmentPiece(equipment));
+}
+
+std::int32_t SharedCharacterUtility::CalcAttackPowerByEquipment(
+    const KorvoFunctionApp::EquipmentData& equipment) {
+    return CalcAttackPowerByEquipment(OwnedEquipmentPiece(equipment));
 }
 
 std::int32_t SharedCharacterUtility::CalcHpByEquipments(const EquipmentPiece (&pieces)[6]) {
@@ -190,12 +202,12 @@ std::int32_t SharedCharacterUtility::CalcCharacterBaseValue(
 
 AssistLevelSegment SharedCharacterUtility::GetAssistCharacterLevelStatusAndMinLevel(
     const AssistCharacterInfo& assistCharacterInfo, CalcTarget calcTarget) {
-    const auto& assists = Rows(Master().GetMasterAssistCharacter());
+    const auto& assists = SharedUtility::GetMasterAssistCharacters();
     const auto assist = std::find_if(assists.begin(), assists.end(),
                                      [&](const auto& row) { return row.id == assistCharacterInfo.Id; });
     if (assist == assists.end()) return {};
     std::vector<const KorvoMasterData::MasterAssistCharacterLevelStatus*> ordered;
-    for (const auto& row : Rows(Master().GetMasterAssistCharacterLevelStatus()))
+    for (const auto& row : SharedUtility::GetMasterAssistCharacterLevelStatuses())
         if (row.type == assist->level_status_type) ordered.push_back(&row);
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto* a, const auto* b) { return a->level < b->level; });
@@ -268,4 +280,118 @@ std::int32_t SharedCharacterUtility::GetCharacterBattlePower(std::int32_t attack
 std::int32_t SharedCharacterUtility::GetMasterCharacterBattlePower(
     const KorvoMasterData::MasterCharacter& masterCharacter) {
     return GetCharacterBattlePower(masterCharacter.attack, masterCharacter.hp, 0);
+}
+
+std::int32_t SharedCharacterUtility::CalcCharacterBaseValue(
+    CalcTarget calcTarget, const KorvoFunctionApp::CharacterData& characterData,
+    const KorvoFunctionApp::CharaEquip* charaEquip, const std::vector<BuffInfo>& charaBuffList,
+    const std::vector<BuffInfo>& treasureBuffList, const std::vector<BuffInfo>& allCharaBuffList,
+    const std::optional<std::vector<AssistCharacterInfo>>& assistCharacterList,
+    std::int32_t totalAssistCharacterTargetValue, bool isAI) {
+    EquipmentPiece pieces[6];
+    OwnedEquipmentPieces(charaEquip, SharedUtility::GetEquipmentListData(), pieces);
+    return CalcCharacterBaseValue(calcTarget, characterData.characterId, characterData.level, pieces,
+                                  charaBuffList, treasureBuffList, allCharaBuffList, assistCharacterList,
+                                  totalAssistCharacterTargetValue, isAI);
+}
+
+std::int32_t SharedCharacterUtility::CalcCharacterAttackPower(std::int32_t characterId,
+                                                              std::int32_t characterLevel,
+                                                              const EquipmentPiece (&pieces)[6]) {
+    return Add(CalcAttackPowerByCharacter(characterId, characterLevel), CalcAttackPowerByEquipments(pieces));
+}
+
+CharacterParameters SharedCharacterUtility::GetCharacterParameters(
+    const KorvoFunctionApp::CharacterData& characterData, const KorvoFunctionApp::CharaEquip* charaEquip,
+    const KorvoFunctionApp::EquipmentResonanceData* charaEquipResonance,
+    const std::vector<KorvoFunctionApp::CharacterData>* allCharacterDataList,
+    const std::vector<KorvoFunctionApp::PlayerTreasureInfo>* treasureList,
+    const std::optional<std::vector<AssistCharacterInfo>>& assistCharacterList,
+    std::int32_t totalAssistCharacterHp, std::int32_t totalAssistCharacterAttack,
+    const std::vector<KorvoFunctionApp::EquipmentData>* equipDataList) {
+    const std::vector<BuffInfo> charaBuffList = SharedBuffSkillUtility::GetBuffInfoListByDeck(
+        characterData, charaEquip, charaEquipResonance, equipDataList);
+    const std::vector<BuffInfo> treasureBuffList =
+        treasureList ? SharedBuffSkillUtility::GetBuffSkillListByTreasure(*treasureList)
+                     : std::vector<BuffInfo>{};
+    const std::vector<BuffInfo> allCharaBuffList =
+        allCharacterDataList
+            ? SharedBuffSkillUtility::GetAllCharacterBuffList(*allCharacterDataList, equipDataList)
+            : std::vector<BuffInfo>{};
+    CharacterParameters parameters;
+    parameters.Hp =
+        CalcCharacterBaseValue(CalcTarget::Hp, characterData, charaEquip, charaBuffList, treasureBuffList,
+                               allCharaBuffList, assistCharacterList, totalAssistCharacterHp, false);
+    parameters.Attack = CalcCharacterBaseValue(CalcTarget::AttackPower, characterData, charaEquip,
+                                               charaBuffList, treasureBuffList, allCharaBuffList,
+                                               assistCharacterList, totalAssistCharacterAttack, false);
+    parameters.BattlePower =
+        GetCharacterBattlePower(parameters.Attack, parameters.Hp,
+                                GetResonanceEquipmentsBattlePower(charaEquipResonance, equipDataList));
+    return parameters;
+}
+
+CharacterParameters SharedCharacterUtility::GetCharacterParameters(
+    const KorvoFunctionApp::ResDeckData* deckData, const KorvoFunctionApp::CharacterData& charaData,
+    const KorvoFunctionApp::CharaEquip* charaEquip,
+    const KorvoFunctionApp::EquipmentResonanceData* charaEquipResonance) {
+    const KorvoFunctionApp::CharacterListData* roster = SharedUtility::GetCharacterListData();
+    const std::optional<std::vector<AssistCharacterInfo>> assists =
+        deckData ? SharedUtility::GetAssistCharacterInfoListByDataList(deckData->deckAssistChara)
+                 : std::vector<AssistCharacterInfo>{};
+    const AssistTotals totals = CalcTotalAssistCharacterHpAndAttack();
+    return GetCharacterParameters(charaData, charaEquip, charaEquipResonance,
+                                  roster && roster->characters ? &*roster->characters : nullptr,
+                                  SharedUtility::GetTreasureInfos(), assists, totals.Hp, totals.Attack,
+                                  SharedUtility::GetEquipmentListData());
+}
+
+std::int32_t SharedCharacterUtility::GetResonanceEquipmentsBattlePower(
+    const KorvoFunctionApp::EquipmentResonanceData* charaEquipResonance,
+    const std::vector<KorvoFunctionApp::EquipmentData>* equipDataList) {
+    if (charaEquipResonance == nullptr || equipDataList == nullptr) return 0;
+    const std::vector<std::string> ids =
+        SharedBuffSkillUtility::GetEquipmentResonanceAllSlotItemList(charaEquipResonance);
+    const auto& equipments = SharedUtility::GetMasterEquipment();
+    std::int32_t sum = 0;
+    for (const KorvoFunctionApp::EquipmentData& item : *equipDataList) {
+        if (!item.itemInstanceId || std::find(ids.begin(), ids.end(), *item.itemInstanceId) == ids.end())
+            continue;
+        const auto equipment = std::find_if(equipments.begin(), equipments.end(),
+                                            [&item](const auto& row) { return row.id == item.equipmentId; });
+        if (equipment == equipments.end()) continue;
+        const std::int32_t rarity = item.status ? item.status->rarity : 0;
+        for (const auto& row : SharedUtility::GetMasterEquipmentResonanceBattlePower())
+            if (row.equipment_type == equipment->equipment_type && row.rarity == rarity)
+                sum = Add(sum, row.battle_power);
+    }
+    return sum;
+}
+
+AssistTotals SharedCharacterUtility::CalcTotalAssistCharacterHpAndAttack() {
+    const std::vector<AssistCharacterInfo> assists = SharedUtility::GetAllAssistCharacterInfoList();
+    return {CalcHpByAssisstCharacterInfoList(assists), CalcAttackByAssisstCharacterInfoList(assists)};
+}
+
+std::int32_t SharedCharacterUtility::CalcCharacterTotalBattlePower() {
+    const KorvoFunctionApp::CharacterListData* roster = SharedUtility::GetCharacterListData();
+    if (roster == nullptr || !roster->characters) return 0;
+    const auto* treasures = SharedUtility::GetTreasureInfos();
+    const auto* equipment = SharedUtility::GetEquipmentListData();
+    const AssistTotals totals = CalcTotalAssistCharacterHpAndAttack();
+    const std::optional<std::vector<AssistCharacterInfo>> noAssists = std::vector<AssistCharacterInfo>{};
+    std::int32_t sum = 0;
+    for (const KorvoFunctionApp::CharacterData& character : *roster->characters) {
+        if (!character.isOpen) continue;
+        sum = Add(sum, GetCharacterParameters(character, nullptr, nullptr, &*roster->characters, treasures,
+                                              noAssists, totals.Hp, totals.Attack, equipment)
+                           .BattlePower);
+    }
+    return sum;
+}
+
+CharacterParameters SharedCharacterUtility::GetAssistCharacterParameters(
+    const KorvoFunctionApp::AssistCharacterData& assistData) {
+    const AssistCharacterInfo info = SharedUtility::GetAssistCharacterInfoByData(assistData);
+    return {0, CalcHpByAssistCharacterInfo(info), CalcAttackByAssistCharacterInfo(info)};
 }

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "multiplayer/buffs/BuffRecords.h"
+#include "multiplayer/slot/CharacterParameterSource.h"
 #include "stats/BuffDefinitions.h"
+#include "stats/EquipmentPiece.h"
 
 namespace KorvoMasterData {
 class MasterEquipment;
@@ -17,12 +19,20 @@ class MasterAssistCharacterLevelStatus;
 class MasterCharacter;
 }  // namespace KorvoMasterData
 
-// One equipment piece: id 0 is no piece.
-struct EquipmentPiece {
-    std::int32_t id = 0;
-    std::int32_t level = 0;
-    std::int32_t rarity = 0;
-    std::int32_t awakend = 0;
+namespace KorvoFunctionApp {
+struct AssistCharacterData;
+struct CharacterData;
+struct CharaEquip;
+struct EquipmentData;
+struct EquipmentResonanceData;
+struct PlayerTreasureInfo;
+struct ResDeckData;
+}  // namespace KorvoFunctionApp
+
+// The HP sum and the attack sum of a list of assists.
+struct AssistTotals {
+    std::int32_t Hp = 0;
+    std::int32_t Attack = 0;
 };
 
 // The assist level lookup: the segment row of the level (null: none), the level its segment
@@ -48,6 +58,9 @@ class SharedCharacterUtility {
     // init_hp + hp x (level - 1) of the piece's status row; 0 for no piece.
     static std::int32_t CalcHpByEquipment(const EquipmentPiece& piece);
     static std::int32_t CalcAttackPowerByEquipment(const EquipmentPiece& piece);
+    // The same for an owned item: its equipmentId and status level, rarity, awakening.
+    static std::int32_t CalcHpByEquipment(const KorvoFunctionApp::EquipmentData& equipment);
+    static std::int32_t CalcAttackPowerByEquipment(const KorvoFunctionApp::EquipmentData& equipment);
     static std::int32_t CalcHpByEquipmentData(
         const KorvoMasterData::MasterEquipment* equipment,
         const KorvoMasterData::MasterEquipmentLevelStatus* equipmentLevelStatus, std::int32_t level);
@@ -67,6 +80,18 @@ class SharedCharacterUtility {
         const std::optional<std::vector<AssistCharacterInfo>>& assistCharacterList,
         std::int32_t totalAssistCharacterTargetValue, bool isAI);
 
+    // The same for an owned character: its pieces are the owned equipment (PlayerDataManager) worn
+    // in the slots of charaEquip (null: no pieces).
+    static std::int32_t CalcCharacterBaseValue(
+        CalcTarget calcTarget, const KorvoFunctionApp::CharacterData& characterData,
+        const KorvoFunctionApp::CharaEquip* charaEquip, const std::vector<BuffInfo>& charaBuffList,
+        const std::vector<BuffInfo>& treasureBuffList, const std::vector<BuffInfo>& allCharaBuffList,
+        const std::optional<std::vector<AssistCharacterInfo>>& assistCharacterList,
+        std::int32_t totalAssistCharacterTargetValue, bool isAI);
+    // The character's attack plus the pieces' attack, without buffs.
+    static std::int32_t CalcCharacterAttackPower(std::int32_t characterId, std::int32_t characterLevel,
+                                                 const EquipmentPiece (&pieces)[6]);
+
     // The segment of the assist's level; none without the assist's row or its type's rows.
     static AssistLevelSegment GetAssistCharacterLevelStatusAndMinLevel(
         const AssistCharacterInfo& assistCharacterInfo, CalcTarget calcTarget);
@@ -83,6 +108,37 @@ class SharedCharacterUtility {
         CalcTarget calcTarget, std::int32_t characterId, bool isAI,
         const std::optional<std::vector<AssistCharacterInfo>>& assistCharacterList,
         std::int32_t totalAssistCharacterTargetValue);
+
+    // Battle power, HP and attack of an owned character with its lists built here: its own list
+    // from equipDataList, the treasures' and the roster's all-character buffs; HP and attack
+    // with the deck's assists and the totals of all owned open assists. Every pointer may be null
+    // (no pieces, no resonance, no roster, no treasures, no list).
+    static CharacterParameters GetCharacterParameters(
+        const KorvoFunctionApp::CharacterData& characterData, const KorvoFunctionApp::CharaEquip* charaEquip,
+        const KorvoFunctionApp::EquipmentResonanceData* charaEquipResonance,
+        const std::vector<KorvoFunctionApp::CharacterData>* allCharacterDataList,
+        const std::vector<KorvoFunctionApp::PlayerTreasureInfo>* treasureList,
+        const std::optional<std::vector<AssistCharacterInfo>>& assistCharacterList,
+        std::int32_t totalAssistCharacterHp, std::int32_t totalAssistCharacterAttack,
+        const std::vector<KorvoFunctionApp::EquipmentData>* equipDataList);
+    // The same from the player's data: the whole roster, the treasures, the deck's open assists
+    // (none without a deck), the assist totals and the owned equipment.
+    static CharacterParameters GetCharacterParameters(
+        const KorvoFunctionApp::ResDeckData* deckData, const KorvoFunctionApp::CharacterData& charaData,
+        const KorvoFunctionApp::CharaEquip* charaEquip,
+        const KorvoFunctionApp::EquipmentResonanceData* charaEquipResonance);
+    // The resonance battle power of the listed items that stand in a resonance slot, by their
+    // equipment type and rarity; items without a master row add nothing. 0 when either is null.
+    static std::int32_t GetResonanceEquipmentsBattlePower(
+        const KorvoFunctionApp::EquipmentResonanceData* charaEquipResonance,
+        const std::vector<KorvoFunctionApp::EquipmentData>* equipDataList);
+    // HP and attack sums of all owned open assists.
+    static AssistTotals CalcTotalAssistCharacterHpAndAttack();
+    // The battle power of every released character without equipment, resonance and deck assists.
+    static std::int32_t CalcCharacterTotalBattlePower();
+    // (0, HP, attack) of the assist at its level.
+    static CharacterParameters GetAssistCharacterParameters(
+        const KorvoFunctionApp::AssistCharacterData& assistData);
 
     // resonance + floor(attack x 0.4f) + floor(hp x 0.1f).
     static std::int32_t GetCharacterBattlePower(std::int32_t attack, std::int32_t hp,

@@ -195,11 +195,6 @@ TEST_F(StatMasterData, RefusalsNameTheirTableAndKey) {
               "master_characters: no row for id 8888");
     EXPECT_EQ(RefusalOf([] { SharedBuffSkillUtility::IsAllCharaBuff(9999); }),
               "master_buff_skills: no row for id 9999");
-    EXPECT_EQ(
-        RefusalOf([] { SharedBuffSkillUtility::GetBuffSkillListByCharacterLevel(9101, 1); }),
-        "master_buff_skills: no row for id 9999 (named by master_character_level_buff_skills row 9003)");
-    EXPECT_EQ(RefusalOf([] { SharedBuffSkillUtility::GetBuffSkillListByNft(9101, 1); }),
-              "master_buff_skills: no row for id 9999 (named by master_characters row 9101)");
     KorvoFunctionApp::PlayerTreasureInfo treasure;
     treasure.treasureId = 9300;
     treasure.rarity = 3;

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "StatTestRows.h"
+#include "backend/records/EquipmentRecords.h"
+#include "stats/CharacterUtility.h"
 #include "stats/StatErrors.h"
 
 using statstest::StatMasterData;
@@ -69,6 +72,18 @@ TEST_F(StatMasterData, EquipmentPiecesAddTheirLevelStatus) {
     EXPECT_EQ(SharedCharacterUtility::CalcHpByEquipment({9200, 4, 1, 0}), 330);
     const EquipmentPiece two[6] = {{9200, 4, 1, 0}, {}, {}, {}, {}, {9200, 1, 1, 0}};
     EXPECT_EQ(SharedCharacterUtility::CalcAttackPowerByEquipments(two), 46);
+    // The character's attack with the pieces', without buffs.
+    EXPECT_EQ(SharedCharacterUtility::CalcCharacterAttackPower(9102, 1, two), 646);
+    // An owned item: its id and its status' level, rarity and awakening; no status reads 0.
+    KorvoFunctionApp::EquipmentData owned;
+    owned.equipmentId = 9200;
+    owned.status = std::make_shared<KorvoFunctionApp::EquipmentCustomData>();
+    owned.status->level = 4;
+    owned.status->rarity = 1;
+    EXPECT_EQ(CharacterUtility::CalcHpByEquipment(owned), 330);
+    EXPECT_EQ(CharacterUtility::CalcAttackPowerByEquipment(owned), 26);
+    owned.equipmentId = 0;
+    EXPECT_EQ(CharacterUtility::CalcHpByEquipment(owned), 0);
 }
 
 TEST_F(StatMasterData, MissingStatusRowsAreRefusedNamingTableAndKey) {

@@ -3,7 +3,8 @@
 // a sample row). Buff skills: 9001 HP percent, 9002 HP fixed, 9003 HP percent in battle only,
 // 9004 attack percent, 9005 HP percent to all characters, 9006 HP percent to the AI, 9007 HP
 // percent by class, 9008 HP percent to one character, 9009 HP fixed to all characters, 9010 a
-// capped critical rate. Buff skill 9999 has no row. Character 9102, equipment 9200 and
+// capped critical rate. Buff skill 9999 has no row. Character 9102 (with its fixed and percent
+// level buffs), equipment 9200, treasure 9300, character 9100's all-character level buff and
 // assist 9401 make the worked HP example; assists 9402 and 9403 have segmented level curves.
 #include <exception>
 #include <string>
@@ -21,10 +22,10 @@ INSERT INTO master_buff_skills (id, enable, effect_mode, value_format1, value_fo
     (9010, 1, 6, 1, 1, 0, 1, 0), (9011, 0, 2, 1, 0, 0, 1, 1);
 INSERT INTO master_characters (id, enable, class_type, hp, attack, level_status_type, nft_buff_skill_id1,
     nft_buff_skill_value1, nft_buff_skill_id2, nft_buff_skill_value2) VALUES
-    (9100, 1, 2, 1000, 600, 1, 9001, '100/200/300', 9004, '100//300'),
-    (9101, 1, 1, 1000, 600, 1, 9999, '100', 0, '');
+    (9100, 1, 2, 1000, 600, 1, 9001, '100/200/300', 9004, '100//300');
 INSERT INTO master_character_level_buff_skills (id, enable, character_id, level, buff_skill_id, value) VALUES
-    (9001, 1, 9100, 10, 9001, 1000), (9002, 1, 9100, 1, 9005, 500), (9003, 1, 9101, 1, 9999, 1);
+    (9001, 1, 9100, 10, 9001, 1000), (9002, 1, 9100, 1, 9005, 500), (9004, 1, 9102, 1, 9002, 100),
+    (9005, 1, 9102, 1, 9001, 1000);
 INSERT INTO master_character_evolution_buff_skills (id, enable, character_id, level, buff_skill_id,
     buff_skill_value, buff_skill_value2, buff_skill_value3, buff_skill_condition, buff_skill_id2,
     buff_skill2_value, buff_skill2_value2, buff_skill2_value3, buff_skill2_condition) VALUES
@@ -53,7 +54,9 @@ INSERT INTO master_character_level_statuses (id, enable, type, level, total_hp, 
 INSERT INTO master_equipments (id, enable, equipment_type, class_type) VALUES (9200, 1, 901, 2);
 INSERT INTO master_equipment_level_statuses (id, enable, equipment_type, class_type, rarity, awakened, init_hp,
     init_attack, hp, attack) VALUES
-    (9001, 1, 901, 2, 1, 0, 300, 20, 10, 2);
+    (9001, 1, 901, 2, 1, 0, 300, 20, 10, 2), (9002, 1, 901, 2, 3, 0, 300, 20, 10, 2);
+INSERT INTO master_equipment_resonance_battle_powers (id, enable, equipment_type, rarity, battle_power) VALUES
+    (9001, 1, 901, 3, 50), (9002, 1, 901, 3, 7), (9003, 1, 901, 1, 1000);
 INSERT INTO master_assist_characters (id, enable, level_status_type, nft_buff_skill_value1, nft_buff_skill_value2)
     VALUES (9401, 1, 9001, '', ''), (9402, 1, 9002, '', ''), (9403, 1, 9003, '', ''), (9404, 1, 9004, '', '');
 INSERT INTO master_assist_character_level_statuses (id, enable, type, level, hp, attack, max_hp, max_attack) VALUES

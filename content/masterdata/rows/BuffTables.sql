@@ -59,14 +59,20 @@ INSERT INTO master_buff_skill_effect_modes (id, key, name, enable, indirect_effe
     (17, 'AttackPowerUpSpecifiedSecond', 'Attack power up for seconds', 1, 1, 2, 0),
     (60, 'HpAboveSpecifiedPercentAttackPowerUp', 'Attack power up above an HP rate', 1, 1, 2, 0);
 
--- Buff skills granted by characters, equipment and treasures (ids 1001 to 1006).
+-- Buff skills granted by characters, equipment and treasures (ids 1001 to 1010). The stat engine
+-- reads those of check timing 1 (composing) and 2 (battle start): 1001 attack percent, 1002 HP
+-- fixed to all characters, 1007 HP percent, 1008 attack fixed, 1009 HP fixed, 1010 HP percent.
 INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode, type, description, sub_description, effect_mode, gain_type, value_format1, value_format2, value_format3, target, check_timing, battle_timing) VALUES
-    (1001, 1, 'g1', 0, 1, 3, 'Attack power +{0}', '', 1, 1, 1, 0, 0, 1, 0, 0),
-    (1002, 1, 'g1', 0, 1, 3, 'Max HP +{0}', '', 2, 2, 2, 0, 0, 2, 0, 0),
+    (1001, 1, 'g1', 0, 1, 3, 'Attack power +{0}', '', 1, 1, 1, 0, 0, 1, 1, 0),
+    (1002, 1, 'g1', 0, 1, 3, 'Max HP +{0}', '', 2, 2, 2, 0, 0, 2, 1, 0),
     (1003, 1, 'g1', 0, 1, 3, 'Critical rate +{0}, up to {1}', '', 6, 1, 1, 1, 0, 1, 0, 0),
     (1004, 1, 'g1', 0, 1, 3, 'Move speed +{0}', '', 10, 1, 1, 0, 0, 3, 0, 0),
     (1005, 1, 'g1', 0, 2, 3, 'Attack power +{1} for {0} s at the start', '', 17, 1, 2, 1, 0, 1, 1, 1),
-    (1006, 1, 'g1', 0, 5, 3, 'Attack power +{1} while HP is above {0}', '', 60, 1, 1, 1, 0, 1, 2, 0);
+    (1006, 1, 'g1', 0, 5, 3, 'Attack power +{1} while HP is above {0}', '', 60, 1, 1, 1, 0, 1, 2, 0),
+    (1007, 1, 'g1', 0, 1, 3, 'Max HP +{0}%', '', 2, 1, 1, 0, 0, 1, 1, 0),
+    (1008, 1, 'g1', 0, 1, 3, 'Attack power +{0}', '', 1, 2, 2, 0, 0, 1, 1, 0),
+    (1009, 1, 'g1', 0, 1, 3, 'Max HP +{0}', '', 2, 2, 2, 0, 0, 1, 2, 0),
+    (1010, 1, 'g1', 0, 1, 3, 'Max HP +{0}%', '', 2, 1, 1, 0, 0, 1, 1, 0);
 
 -- The slow-down floor (Skill.Kind 98) is a buff object.
 INSERT INTO master_buff_skill_objects (id, enable) VALUES

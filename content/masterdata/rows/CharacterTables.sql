@@ -53,11 +53,13 @@ INSERT INTO master_character_level_statuses (id, enable, generation, del_flg, cl
     (14, 1, 'g1', 0, 3, 3, 4, 90, 15, 270, 45),
     (15, 1, 'g1', 0, 3, 3, 5, 90, 15, 360, 60);
 
--- A buff of each character from level 3.
+-- A buff of each character from level 3; Elsk and Fennic gain HP percent at level 5.
 INSERT INTO master_character_level_buff_skills (id, enable, generation, del_flg, character_id, level, buff_skill_id, value, battle_power) VALUES
     (1, 1, 'g1', 0, 1, 3, 1002, 100, 50),
     (2, 1, 'g1', 0, 2, 3, 1001, 300, 60),
-    (3, 1, 'g1', 0, 3, 3, 1004, 500, 40);
+    (3, 1, 'g1', 0, 3, 3, 1004, 500, 40),
+    (4, 1, 'g1', 0, 1, 5, 1007, 1000, 60),
+    (5, 1, 'g1', 0, 3, 5, 1007, 500, 40);
 
 -- Pieces consumed by the first three awakenings.
 INSERT INTO master_character_evolutions (id, enable, generation, del_flg, level, character_id, item_id, num) VALUES
@@ -71,12 +73,14 @@ INSERT INTO master_character_evolutions (id, enable, generation, del_flg, level,
     (8, 1, 'g1', 0, 2, 3, 100013, 20),
     (9, 1, 'g1', 0, 3, 3, 100013, 40);
 
--- Buffs of the awakenings.
+-- Buffs of the awakenings; a fixed attack buff at the second of Elsk and Fennic.
 INSERT INTO master_character_evolution_buff_skills (id, enable, generation, del_flg, character_id, level, buff_skill_id, value, buff_skill_value, buff_skill_value2, buff_skill_value3, buff_skill_condition, buff_skill_id2, value2, buff_skill2_value, buff_skill2_value2, buff_skill2_value3, buff_skill2_condition, battle_power) VALUES
     (1, 1, 'g1', 0, 1, 1, 1002, 5, 500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100),
     (2, 1, 'g1', 0, 2, 1, 1005, 10, 10, 1000, 0, 0, 0, 0, 0, 0, 0, 0, 100),
     (3, 1, 'g1', 0, 2, 2, 1006, 20, 50, 1500, 0, 0, 1003, 0, 300, 3000, 0, 0, 150),
-    (4, 1, 'g1', 0, 3, 1, 1004, 5, 500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100);
+    (4, 1, 'g1', 0, 3, 1, 1004, 5, 500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100),
+    (5, 1, 'g1', 0, 1, 2, 1008, 40, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100),
+    (6, 1, 'g1', 0, 3, 2, 1008, 25, 25, 0, 0, 0, 1007, 0, 300, 0, 0, 0, 100);
 
 -- Placement of the standing figures of Elsk and Gavro; Fennic keeps the origin.
 INSERT INTO master_character_standing_spine_offsets (id, enable, generation, del_flg, character_release_camera_1_x, character_release_camera_1_y, character_release_camera_2_x, character_release_camera_2_y, character_release_camera_3_x, character_release_camera_3_y, character_spine_offset_x, character_spine_offset_y) VALUES

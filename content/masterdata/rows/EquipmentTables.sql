@@ -43,7 +43,7 @@ INSERT INTO master_equipment_levels (id, enable, generation, del_flg, level, equ
     (15, 1, 'g1', 0, 4, 2, 99, 240, 430001, 3),
     (16, 1, 'g1', 0, 5, 2, 99, 320, 430001, 4);
 
--- HP and attack at level 1 and per level above it, by rarity N to SR.
+-- HP and attack at level 1 and per level above it, by rarity 1 to 5.
 INSERT INTO master_equipment_level_statuses (id, enable, generation, del_flg, rarity, awakened, equipment_type, class_type, init_hp, init_attack, hp, attack) VALUES
     (1, 1, 'g1', 0, 1, 0, 1, 1, 60, 20, 5, 2),
     (2, 1, 'g1', 0, 2, 0, 1, 1, 120, 40, 10, 4),
@@ -56,7 +56,15 @@ INSERT INTO master_equipment_level_statuses (id, enable, generation, del_flg, ra
     (9, 1, 'g1', 0, 3, 0, 1, 3, 60, 90, 15, 6),
     (10, 1, 'g1', 0, 1, 0, 2, 99, 100, 0, 5, 0),
     (11, 1, 'g1', 0, 2, 0, 2, 99, 200, 0, 10, 0),
-    (12, 1, 'g1', 0, 3, 0, 2, 99, 300, 0, 15, 0);
+    (12, 1, 'g1', 0, 3, 0, 2, 99, 300, 0, 15, 0),
+    (13, 1, 'g1', 0, 4, 0, 1, 1, 240, 80, 20, 8),
+    (14, 1, 'g1', 0, 5, 0, 1, 1, 300, 100, 25, 10),
+    (15, 1, 'g1', 0, 4, 0, 1, 2, 160, 72, 20, 8),
+    (16, 1, 'g1', 0, 5, 0, 1, 2, 200, 90, 25, 10),
+    (17, 1, 'g1', 0, 4, 0, 1, 3, 80, 120, 20, 8),
+    (18, 1, 'g1', 0, 5, 0, 1, 3, 100, 150, 25, 10),
+    (19, 1, 'g1', 0, 4, 0, 2, 99, 400, 0, 20, 0),
+    (20, 1, 'g1', 0, 5, 0, 2, 99, 500, 0, 25, 0);
 
 -- Level caps by rarity and awakening.
 INSERT INTO master_equipment_rarity_limits (id, enable, generation, del_flg, rarity, awakened, limit_level) VALUES

@@ -5,12 +5,15 @@ INSERT INTO master_treasures (id, enable, name) VALUES
     (1, 1, 'Old Compass'),
     (2, 1, 'Star Pendant');
 
--- The buff of each treasure at rarities N and R; the value grows per level above 1.
+-- The buff of each treasure at rarities 1 to 3 (rarity 2: a fixed and a percentage HP buff); the
+-- value grows per level above 1.
 INSERT INTO master_treasure_buff_skills (id, enable, equipment_id, rarity, buff_skill_id, condition, init_value, level_growth_value, level_battle_power) VALUES
     (1, 1, 1, 1, 1004, 0, 100, 20, 5),
     (2, 1, 1, 3, 1004, 0, 200, 40, 10),
     (3, 1, 2, 1, 1002, 0, 50, 10, 5),
-    (4, 1, 2, 3, 1002, 0, 100, 20, 10);
+    (4, 1, 2, 3, 1002, 0, 100, 20, 10),
+    (5, 1, 1, 2, 1009, 0, 80, 20, 5),
+    (6, 1, 2, 2, 1010, 0, 500, 100, 5);
 
 -- What an automatically sold treasure yields, for every rarity N to LR.
 INSERT INTO master_treasure_sells (id, enable, rarity, coin, item_id, num) VALUES

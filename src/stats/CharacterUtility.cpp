@@ -1,0 +1,40 @@
+#include "stats/CharacterUtility.h"
+
+#include "backend/records/CharacterRecords.h"
+#include "masterdata/tables/CharacterTables.h"
+#include "stats/SharedUtility.h"
+
+std::int32_t CharacterUtility::CalcCharacterBaseValueWithoutEquipment(
+    CalcTarget calcTarget, const KorvoFunctionApp::CharacterData& characterData,
+    const KorvoFunctionApp::CharaEquip*, const std::vector<BuffInfo>& charaBuffList,
+    const std::vector<BuffInfo>& treasureBuffList, const std::vector<BuffInfo>& allCharaBuffList,
+    const std::optional<std::vector<AssistCharacterInfo>>& assistCharacterList,
+    std::int32_t totalAssistCharacterTargetValue, bool isAI) {
+    const EquipmentPiece noPieces[6] = {};
+    return SharedCharacterUtility::CalcCharacterBaseValue(
+        calcTarget, characterData.characterId, characterData.level, noPieces, charaBuffList, treasureBuffList,
+        allCharaBuffList, assistCharacterList, totalAssistCharacterTargetValue, isAI);
+}
+
+CharacterParameters CharacterUtility::GetCharacterParameters(
+    const KorvoFunctionApp::CharacterData& characterData, const KorvoFunctionApp::CharaEquip* charaEquip,
+    const KorvoFunctionApp::EquipmentResonanceData* charaEquipResonance,
+    const std::vector<KorvoFunctionApp::CharacterData>* allCharacterDataList,
+    const std::vector<KorvoFunctionApp::PlayerTreasureInfo>* treasureList,
+    const std::optional<std::vector<AssistCharacterInfo>>& assistCharacterList,
+    const std::vector<KorvoFunctionApp::EquipmentData>* equipDataList) {
+    const AssistTotals totals = SharedCharacterUtility::CalcTotalAssistCharacterHpAndAttack();
+    return SharedCharacterUtility::GetCharacterParameters(
+        characterData, charaEquip, charaEquipResonance, allCharacterDataList, treasureList,
+        assistCharacterList, totals.Hp, totals.Attack, equipDataList);
+}
+
+std::int32_t CharacterUtility::GetEquipmentMasterIdByClassType(std::int32_t classType) {
+    return classType >= 1 && classType <= 3 ? classType + 9999 : 0;
+}
+
+std::int32_t CharacterUtility::GetCharacterClassType(std::int32_t characterId) {
+    for (const KorvoMasterData::MasterCharacter& row : SharedUtility::GetMasterCharacters())
+        if (row.id == characterId) return row.class_type;
+    return 0;
+}
