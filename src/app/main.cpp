@@ -244,7 +244,7 @@ int main(int argc, char** argv) {
         }
         inputScript.emplace(std::move(*parsed.script));
     }
-    engine::ComponentRegistry::SetMain(&Registry());
+    engine::Installed<const engine::ComponentRegistry>::Set(Registry());
     static UiSoundPlayer uiSound;
     Installed<UiSound::IPlayer>::Set(uiSound);
 
@@ -265,7 +265,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "korvo: %s\n", error.what());
         return 1;
     }
-    engine::AssetSystem::SetComponentRegistry(&Registry());
     KorvoAudioDefinition::InstallAudioClipLoader();
     RegisterInGameDataAssets();
 

@@ -11,6 +11,7 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Waits.h"
+#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/SceneTemplate.h"
 
 #ifndef KORVO_BUILTIN_ASSET_CATALOGUE
@@ -51,7 +52,6 @@ struct SystemState {
     // By location: a record keeps its location alive.
     std::unordered_map<const ResourceLocation*, std::shared_ptr<AssetRecord>> records;
     std::map<AssetType, AssetLoader> installedLoaders;
-    const ComponentRegistry* registry = nullptr;
     std::string builtInCatalogue;
     std::string builtInRoot;
 };
@@ -203,11 +203,11 @@ Task<void> DriveSceneLoad(std::shared_ptr<SystemState> state, std::shared_ptr<As
         co_await record->done.Wait();
         if (record->status == AsyncOperationStatus::Failed) std::rethrow_exception(record->error);
         const auto sceneTemplate = std::static_pointer_cast<SceneTemplate>(record->object);
-        const ComponentRegistry* registry = state->registry;
+        const ComponentRegistry* registry = Installed<const ComponentRegistry>::Get();
         if (!registry)
             throw AssetLoadError(
                 "The scene " + Quoted(record->location->address) +
-                " needs a component registry; set one with AssetSystem::SetComponentRegistry");
+                " needs a component registry; install one (Installed<const ComponentRegistry>)");
         if (mode == LoadSceneMode::Single) UnloadOtherScenes();
         std::exception_ptr buildError;
         Scene* scene = SceneManager::LoadScene(sceneTemplate->name(), [&](Scene&) {
@@ -288,10 +288,6 @@ std::string AssetSystem::BuiltInCataloguePath() {
 std::string AssetSystem::BuiltInContentRoot() {
     const std::string& root = Current()->builtInRoot;
     return root.empty() ? std::string(KORVO_BUILTIN_ASSET_ROOT) : root;
-}
-
-void AssetSystem::SetComponentRegistry(const ComponentRegistry* registry) {
-    Current()->registry = registry;
 }
 
 void AssetSystem::FailDataAssetType(const std::string& address) {

@@ -28,8 +28,6 @@
 
 namespace engine {
 
-class ComponentRegistry;
-
 class AssetSystem {
   public:
     // Locations of the catalogue are read through the provider.
@@ -47,8 +45,6 @@ class AssetSystem {
     static std::string BuiltInCataloguePath();
     static std::string BuiltInContentRoot();
 
-    // The registry scene templates are built with (it must outlive the scene loads).
-    static void SetComponentRegistry(const ComponentRegistry* registry);
     // Installs the loader of a type (the audio module installs the one of AudioClip).
     static void InstallLoader(AssetType type, AssetLoader loader);
 
@@ -93,7 +89,7 @@ class AssetSystem {
     static int ReferenceCount(std::string_view address);
     static std::size_t LoadedCount();
 
-    // Forgets every catalogue, loaded asset, loader and the registry; back to the default paths.
+    // Forgets every catalogue, loaded asset and loader; back to the default paths.
     static void ResetForTests();
 
   private:

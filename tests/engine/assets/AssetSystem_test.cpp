@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "engine/assets/AssetFixture.h"
 #include "engine/assets/AssetLoadError.h"
@@ -340,9 +341,10 @@ class AssetSceneTest : public AssetSystemTest {
     void SetUp() override {
         AssetSystemTest::SetUp();
         RegisterEngineComponents(registry_);
-        AssetSystem::SetComponentRegistry(&registry_);
+        registryInstall_.emplace(registry_);
     }
     ComponentRegistry registry_;
+    std::optional<Installed<const ComponentRegistry>::Scope> registryInstall_;
 };
 
 TEST_F(AssetSceneTest, ASceneTemplateLoadsAsASceneOfItsNameAndUnloadsAtTheEndOfAFrame) {
@@ -400,7 +402,7 @@ TEST_F(AssetSceneTest, SingleModeUnloadsEveryOtherSceneButTheRoot) {
 }
 
 TEST_F(AssetSceneTest, WithoutAComponentRegistryASceneLoadFails) {
-    AssetSystem::SetComponentRegistry(nullptr);
+    Installed<const ComponentRegistry>::Scope none{nullptr};
     Publish({Entry("Scenes/Field.ostrel", AssetType::SceneTemplate, kScene)});
     AssetHandle handle = AssetSystem::LoadSceneAsync("Scenes/Field.ostrel", LoadSceneMode::Additive);
     Frame();
