@@ -54,6 +54,8 @@ struct SystemState {
     std::map<AssetType, AssetLoader> installedLoaders;
     std::string builtInCatalogue;
     std::string builtInRoot;
+    // The built-in catalogue as last read, for loads from it alone.
+    std::optional<AssetCatalogue> heldBuiltIn;
 };
 
 std::shared_ptr<SystemState>& Current() {
@@ -271,13 +273,41 @@ void AssetSystem::SetCatalogue(const std::string& name, const AssetCatalogue& ca
 }
 
 void AssetSystem::AddBuiltInCatalogue() {
-    AddCatalogue(AssetCatalogue::LoadFile(BuiltInCataloguePath()),
-                 std::make_shared<LocalFolderAssetProvider>(BuiltInContentRoot()));
+    SystemState& state = *Current();
+    state.heldBuiltIn = AssetCatalogue::LoadFile(BuiltInCataloguePath());
+    AddCatalogue(*state.heldBuiltIn, std::make_shared<LocalFolderAssetProvider>(BuiltInContentRoot()));
 }
 
 void AssetSystem::SetBuiltInPaths(const std::string& cataloguePath, const std::string& contentRoot) {
     Current()->builtInCatalogue = cataloguePath;
     Current()->builtInRoot = contentRoot;
+    Current()->heldBuiltIn.reset();
+}
+
+std::shared_ptr<void> AssetSystem::LoadBuiltInObject(AssetType type, const std::string& address) {
+    SystemState& state = *Current();
+    if (!state.heldBuiltIn) state.heldBuiltIn = AssetCatalogue::LoadFile(BuiltInCataloguePath());
+    const AssetEntry* entry = state.heldBuiltIn->Find(address);
+    if (!entry) throw AssetLoadError("The built-in catalogue has no asset " + Quoted(address));
+    if (entry->type != type)
+        throw AssetLoadError("The built-in asset " + Quoted(address) +
+                             " is of another type than the one asked for");
+    if (!entry->dependencies.empty())
+        throw AssetLoadError("The built-in asset " + Quoted(address) +
+                             " has dependencies; load it with LoadAssetAsync");
+    const AssetLoader* loader = FindLoader(state, type);
+    if (!loader)
+        throw AssetLoadError("No loader is installed for assets of type " + std::string(AssetTypeName(type)) +
+                             " (" + Quoted(address) + ")");
+    ResourceLocation location;
+    location.address = entry->address;
+    location.type = entry->type;
+    location.file = entry->file;
+    location.size = entry->size;
+    location.sha256 = entry->sha256;
+    std::string bytes = LocalFolderAssetProvider(BuiltInContentRoot()).Read(location);
+    Verify(location, bytes);
+    return (*loader)(location, std::move(bytes), {});
 }
 
 std::string AssetSystem::BuiltInCataloguePath() {
