@@ -11,6 +11,7 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/object/DestroyQueue.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
@@ -52,8 +53,8 @@ void BM_LendAndReturnAgainstInstantiateAndDestroy(benchmark::State& state) {
     ComponentRegistry registry;
     RegisterEngineComponents(registry);
     registry.Register<cataloguetest::TestPoolableAttack>("TestPoolableAttack");
-    ComponentRegistry::SetMain(&registry);
     {
+        const Installed<const ComponentRegistry>::Scope registryInstall(registry);
         auto* manager = GameObject::Create("IngameManager")->AddComponent<BenchIngameManager>();
         const std::string name(IngameManagerBase::IngameCommonResources()[kAttack].AssetName());
         manager->RegisterActualLoadedObject(
@@ -91,7 +92,6 @@ void BM_LendAndReturnAgainstInstantiateAndDestroy(benchmark::State& state) {
         state.counters["x_faster"] =
             NanosecondsPerItem(makeTime, rounds) / NanosecondsPerItem(lendTime, rounds);
     }
-    ComponentRegistry::SetMain(nullptr);
     PlayerLoop::ResetForTests();
 }
 BENCHMARK(BM_LendAndReturnAgainstInstantiateAndDestroy);

@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
         }
         inputScript.emplace(std::move(*parsed.script));
     }
-    engine::ComponentRegistry::SetMain(&Registry());
+    engine::Installed<const engine::ComponentRegistry>::Set(Registry());
     static UiSoundPlayer uiSound;
     Installed<UiSound::IPlayer>::Set(uiSound);
 
@@ -267,7 +267,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "korvo: %s\n", error.what());
         return 1;
     }
-    engine::AssetSystem::SetComponentRegistry(&Registry());
     KorvoAudioDefinition::InstallAudioClipLoader();
     RegisterInGameDataAssets();
 

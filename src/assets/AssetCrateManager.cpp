@@ -9,9 +9,9 @@
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigContext.h"
 #include "core/configuration/AssetCrateConfigContext.h"
-#include "core/configuration/ConfigContextProvider.h"
 #include "core/errors/KorvoCriticalException.h"
 #include "core/errors/KorvoCriticalExceptionHandler.h"
+#include "core/singletons/Installed.h"
 #include "engine/assets/RemoteAssets.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/http/UrlOrigin.h"
@@ -69,7 +69,7 @@ std::shared_ptr<IReadOnlySpriteAtlasCacheProvider> AssetCrateManager::GetSpriteA
 
 engine::Task<bool> AssetCrateManager::TryInitializeAsync(std::optional<std::string> assetVersion,
                                                          engine::CancellationToken token) {
-    const std::shared_ptr<AssetCrateConfigContext>& context = AssetCrateConfigContextProvider::Get();
+    AssetCrateConfigContext* context = Installed<AssetCrateConfigContext>::Get();
     if (!context) throw std::runtime_error("[AssetCrateManager] no AssetCrateConfigContext has been set");
     context->SetVersion(assetVersion ? *assetVersion : badge);
     SetFetchableLocation(context->GetLocationUri());
@@ -78,7 +78,7 @@ engine::Task<bool> AssetCrateManager::TryInitializeAsync(std::optional<std::stri
 }
 
 engine::Task<void> AssetCrateManager::InitializeAsync(engine::CancellationToken token) {
-    const std::shared_ptr<AssetCrateConfigContext>& context = AssetCrateConfigContextProvider::Get();
+    AssetCrateConfigContext* context = Installed<AssetCrateConfigContext>::Get();
     if (!context) throw std::runtime_error("[AssetCrateManager] no AssetCrateConfigContext has been set");
     engine::HttpAssetProviderSettings settings;
     settings.cacheFolder = context->GetCacheDirectory();
@@ -108,7 +108,7 @@ void AssetCrateManager::AddPrivateToken(engine::HttpRequest& request) {
         engine::UrlOrigin::Of(config.ContentDeliveryReleaseUrl(config.AssetCrateSettings(), ""));
     const std::optional<engine::UrlOrigin> target = engine::UrlOrigin::Of(request.url);
     if (!configured || !target || *configured != *target) return;
-    const std::shared_ptr<AssetCrateConfigContext>& context = AssetCrateConfigContextProvider::Get();
+    AssetCrateConfigContext* context = Installed<AssetCrateConfigContext>::Get();
     if (context) request.SetHeader("Authorization", context->GetAuthorizedKey());
 }
 
@@ -267,7 +267,7 @@ engine::Task<void> AssetCrateManager::StartDownloadViewAsync(std::vector<std::st
 }
 
 void AssetCrateManager::ClearCache() {
-    const std::shared_ptr<AssetCrateConfigContext>& context = AssetCrateConfigContextProvider::Get();
+    AssetCrateConfigContext* context = Installed<AssetCrateConfigContext>::Get();
     if (!context) throw std::runtime_error("[AssetCrateManager] no AssetCrateConfigContext has been set");
     const std::filesystem::path folder =
         std::filesystem::path(context->GetCacheDirectory()).lexically_normal();

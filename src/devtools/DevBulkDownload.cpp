@@ -8,7 +8,7 @@
 #include "core/configuration/ApplicationConfigManager.h"
 #include "core/configuration/AssetCrateConfigContext.h"
 #include "core/configuration/ConfigContextInitializer.h"
-#include "core/configuration/ConfigContextProvider.h"
+#include "core/singletons/Installed.h"
 #include "engine/assets/CatalogueHash.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -98,7 +98,7 @@ engine::Task<void> DevBulkDownload::Run() {
     }
     if (status) {
         const std::int64_t left = co_await assets->GetDownloadAssetSize();
-        const std::string folder = AssetCrateConfigContextProvider::Get()->GetCacheDirectory();
+        const std::string folder = Installed<AssetCrateConfigContext>::Get()->GetCacheDirectory();
         engine::Debug::Log(std::string("[DevBulkDownload] Bulk download: ") + StatusName(*status) + "; " +
                            std::to_string(CachedFileCount(folder)) + " files in the content cache, " +
                            std::to_string(left) + " bytes left to download");

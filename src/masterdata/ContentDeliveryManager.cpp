@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/configuration/ConfigContextProvider.h"
 #include "core/configuration/MasterDataConfigContext.h"
+#include "core/singletons/Installed.h"
 #include "engine/http/FrameHttpClient.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/http/HttpResult.h"
@@ -17,7 +17,7 @@ namespace Orvex {
 namespace {
 
 const MasterDataConfigContext& Context() {
-    const auto& context = MasterDataConfigContextProvider::Get();
+    MasterDataConfigContext* context = Installed<MasterDataConfigContext>::Get();
     if (!context)
         throw std::runtime_error("[ContentDeliveryManager] no MasterDataConfigContext has been set");
     return *context;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "engine/assets/AssetFixture.h"
@@ -25,7 +26,7 @@ class AssetCrateTest : public AssetTest {
     void SetUp() override {
         AssetTest::SetUp();
         engine::RegisterEngineComponents(registry_);
-        engine::AssetSystem::SetComponentRegistry(&registry_);
+        registryInstall_.emplace(registry_);
     }
 
     engine::AssetEntry Template(const std::string& address, std::vector<std::string> labels = {}) {
@@ -59,6 +60,7 @@ class AssetCrateTest : public AssetTest {
     }
 
     engine::ComponentRegistry registry_;
+    std::optional<engine::Installed<const engine::ComponentRegistry>::Scope> registryInstall_;
 };
 
 }  // namespace assettest

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "LogCapture.h"
 #include "assets/AssetCrateManager.h"
@@ -10,9 +11,9 @@
 #include "assets/FetchablesDownloadProgressHandler.h"
 #include "core/configuration/ApplicationConfigManager.h"
 #include "core/configuration/AssetCrateConfigContext.h"
-#include "core/configuration/ConfigContextProvider.h"
 #include "core/errors/KorvoCriticalException.h"
 #include "core/errors/KorvoCriticalExceptionHandler.h"
+#include "core/singletons/Installed.h"
 #include "engine/assets/RemoteContentFixture.h"
 #include "engine/object/DestroyQueue.h"
 #include "engine/platform/Application.h"
@@ -45,7 +46,7 @@ class AssetCrateRemoteTest : public RemoteContentTest {
         config.assetCrateSettings.android = {"korvo-dev", "assets", "development", kToken};
         engine::GameObject* object = engine::GameObject::Create("Managers");
         object->AddComponent<ApplicationConfigManager>("")->SetConfigs(config, config);
-        AssetCrateConfigContextProvider::Set(std::make_shared<AssetCrateConfigContext>());
+        contextInstall_.emplace(std::make_shared<AssetCrateConfigContext>());
         AssetCratePath::ResetForTests();
         engine::RemoteAssets::SetInternalIdTransform(AssetCratePath::ReplacePlaceholder);
         managerObject_ = engine::GameObject::Create("AssetCrateManager");
@@ -60,7 +61,7 @@ class AssetCrateRemoteTest : public RemoteContentTest {
         FetchablesDownloadProgressHandler::RemoveEvent(progressListener_);
         KorvoCriticalExceptionHandler::RemoveEvent(KorvoCriticalExceptionHandler::HandleException(Record));
         published = nullptr;
-        AssetCrateConfigContextProvider::Set(nullptr);
+        contextInstall_.reset();
         AssetCratePath::ResetForTests();
         engine::PlayerPrefs::ResetForTests();
         engine::Application::SetPersistentDataPath("");
@@ -106,6 +107,7 @@ class AssetCrateRemoteTest : public RemoteContentTest {
     std::vector<KorvoCriticalExceptionHandler::ExceptionPtr> published_;
     FetchablesDownloadProgressHandler::Listener progressListener_;
     std::vector<Progress> progress_;
+    std::optional<Installed<AssetCrateConfigContext>::Scope> contextInstall_;
 };
 
 TEST_F(AssetCrateRemoteTest, InitialisesOnTheLocationOfTheBadgeWithTheBucketsAuthorization) {
@@ -115,7 +117,7 @@ TEST_F(AssetCrateRemoteTest, InitialisesOnTheLocationOfTheBadgeWithTheBucketsAut
     InitializeManager();
     const std::string prefix = server_->BaseUrl() + server_->ReleasePrefix("latest", "assets");
     EXPECT_EQ(AssetCratePath::RemoteLoadPath(), prefix + "/entry_by_path/content/?path=");
-    EXPECT_EQ(AssetCrateConfigContextProvider::Get()->GetVersion(), "latest");
+    EXPECT_EQ(Installed<AssetCrateConfigContext>::Get()->GetVersion(), "latest");
     // The catalogue's requests carried the header: the server answers 401 without it.
     EXPECT_TRUE(RemoteAssets::IsInitialized());
     EXPECT_TRUE(manager_->IsAtlasRequestSubscribed());
@@ -126,7 +128,7 @@ TEST_F(AssetCrateRemoteTest, InitialisesOnTheLocationOfTheBadgeWithTheBucketsAut
     EXPECT_EQ(AssetCratePath::RemoteLoadPath(),
               server_->BaseUrl() + server_->ReleasePrefix("v7", "assets") + "/entry_by_path/content/?path=");
     InitializeManager("");
-    EXPECT_EQ(AssetCrateConfigContextProvider::Get()->GetVersion(), "");
+    EXPECT_EQ(Installed<AssetCrateConfigContext>::Get()->GetVersion(), "");
     EXPECT_EQ(engine::SpriteAtlasManager::AtlasRequestedCount(), 1u);
 
     // Disabling the manager's object ends the subscription.
@@ -146,7 +148,7 @@ TEST_F(AssetCrateRemoteTest, TheTransformReplacesEveryPlaceholderWithTheLocation
 }
 
 TEST_F(AssetCrateRemoteTest, TheAuthorizationGoesOnlyToTheConfiguredHost) {
-    const std::string expected = AssetCrateConfigContextProvider::Get()->GetAuthorizedKey();
+    const std::string expected = Installed<AssetCrateConfigContext>::Get()->GetAuthorizedKey();
     struct Case {
         std::string url;
         bool carries;
@@ -177,7 +179,7 @@ TEST_F(AssetCrateRemoteTest, TheAuthorizationGoesOnlyToTheConfiguredHost) {
 // configured bucket's release. The bucket token does not go to the developer's location unless it
 // is the configured host.
 TEST_F(AssetCrateRemoteTest, TheFetchableLocationPreferenceReplacesTheLocationWhateverTheBadge) {
-    AssetCrateConfigContextProvider::Set(std::make_shared<AssetCrateConfigContext>(true));
+    Installed<AssetCrateConfigContext>::Scope developerBuild{std::make_shared<AssetCrateConfigContext>(true)};
     PublishRemote({Content("Text/A.stringtable", 10, "BulkDownload")});
     const std::string developer = DeveloperLocation();
     engine::PlayerPrefs::SetString(AssetCrateConfigContext::kFetchableLocationKey, developer);
@@ -186,7 +188,7 @@ TEST_F(AssetCrateRemoteTest, TheFetchableLocationPreferenceReplacesTheLocationWh
 }
 
 TEST_F(AssetCrateRemoteTest, AReleaseBuildIgnoresTheFetchableLocationPreference) {
-    AssetCrateConfigContextProvider::Set(std::make_shared<AssetCrateConfigContext>(false));
+    Installed<AssetCrateConfigContext>::Scope releaseBuild{std::make_shared<AssetCrateConfigContext>(false)};
     PublishRemote({Content("Text/A.stringtable", 10, "BulkDownload")});
     engine::PlayerPrefs::SetString(AssetCrateConfigContext::kFetchableLocationKey, DeveloperLocation());
     InitializeManager("v9");
@@ -418,9 +420,9 @@ TEST_F(AssetCrateRemoteTest, ClearCacheDeletesTheContentFolderAndRefusesOneNotBe
 
     // The data folder "/" makes the content folder "/RemoteAssets": refused, nothing deleted.
     engine::Application::SetPersistentDataPath("/");
-    AssetCrateConfigContextProvider::Set(std::make_shared<AssetCrateConfigContext>());
+    Installed<AssetCrateConfigContext>::Scope rootData{std::make_shared<AssetCrateConfigContext>()};
     EXPECT_THROW(manager_->ClearCache(), std::invalid_argument)
-        << AssetCrateConfigContextProvider::Get()->GetCacheDirectory();
+        << Installed<AssetCrateConfigContext>::Get()->GetCacheDirectory();
 }
 
 TEST_F(AssetCrateRemoteTest, ClearingTheCacheOfAKeyRemovesOnlyItsFiles) {

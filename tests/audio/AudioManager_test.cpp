@@ -409,6 +409,40 @@ TEST_F(AudioManagerTest, BgmIsLoweredUnderAVoiceByTheThresholdOfItsDuckingRate) 
     EXPECT_LT(previous, 1e-3f);
 }
 
+// The mixer's duck computes the lowering from the levels of its sources: a jingle is one of them
+// as a voice is. Each level is taken on a new mixer, so that no duck left by an earlier sound is
+// still letting go; the other kind's rate is set first and leaves BGM alone (0.7: -3 dB, above
+// the -6 dB of the sound), so the lowering is by the rate of the kind that plays.
+TEST_F(AudioManagerTest, BgmIsDuckedUnderAJingleAsUnderAVoiceByItsDuckingRate) {
+    const auto bgmLevelUnder = [this](Channel channel) {
+        mixer_ = MainAudioMixer::Create();
+        manager_->SetMainAudioMixer(mixer_);
+        if (channel == Channel::Jingle) {
+            manager_->SetDuckBgmVolumeWhenVoicePlayed(0.7f);
+            manager_->SetDuckBgmVolumeWhenJinglePlayed(0.25f);
+        } else {
+            manager_->SetDuckBgmVolumeWhenJinglePlayed(0.7f);
+            manager_->SetDuckBgmVolumeWhenVoicePlayed(0.25f);
+        }
+        engine::AudioSource* bgm = NewSource(audiotest::ConstantClip(10.0, 0.25f));
+        bgm->SetOutputAudioMixerGroup(manager_->GetAudioMixerGroup(Channel::BGM));
+        bgm->Play();
+        engine::AudioSource* above = NewSource(audiotest::ConstantClip(10.0, 0.5f));
+        above->SetOutputAudioMixerGroup(manager_->GetAudioMixerGroup(channel));
+        above->Play();
+        Frames(60);
+        const float level = (device_->lastFrame().back() - 0.5f) / 0.25f;
+        engine::Destroy(bgm->gameObject());
+        engine::Destroy(above->gameObject());
+        Frames(1);
+        return level;
+    };
+    const float underVoice = bgmLevelUnder(Channel::CharacterVoice);
+    const float underJingle = bgmLevelUnder(Channel::Jingle);
+    EXPECT_LT(underVoice, 0.9f) << "a voice 6 dB above the -12 dB threshold lowers BGM";
+    EXPECT_NEAR(underJingle, underVoice, 1e-3f) << "a jingle lowers BGM as a voice does";
+}
+
 TEST_F(AudioManagerTest, WhenTheApplicationQuitsEveryContainerIsDisposed) {
     manager_->MakeContainers(prefab_);
     manager_->LoadOutGameBgm(OutGameBGMDefs::Kind::Home, Descriptor(10.0));

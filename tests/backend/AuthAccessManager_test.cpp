@@ -115,13 +115,13 @@ TEST_F(AuthAccessManagerTest, ASuccessRefreshesTheGameClockTheMaintenanceWaitAnd
     ASSERT_TRUE(first.GetResult().IsSucceeded);
     EXPECT_EQ(TimeUtility::GetUnixTime(TimeUtility::JstToUtc(TimeUtility::JstNow())) / 60, 1906502400 / 60);
     EXPECT_EQ(maintenance_->times, std::vector<std::int64_t>{1900000000});
-    EXPECT_EQ(MasterDataConfigContextProvider::Get()->GetVersion(), "v9");
+    EXPECT_EQ(Installed<MasterDataConfigContext>::Get()->GetVersion(), "v9");
 
     // A successful answer without maintenance cancels the wait; one without a version keeps it.
     auto second = Call("Home");
     ASSERT_TRUE(Finish(second));
     EXPECT_EQ(maintenance_->times, (std::vector<std::int64_t>{1900000000, 0}));
-    EXPECT_EQ(MasterDataConfigContextProvider::Get()->GetVersion(), "v9");
+    EXPECT_EQ(Installed<MasterDataConfigContext>::Get()->GetVersion(), "v9");
     EXPECT_EQ(TimeUtility::GetUnixTime(TimeUtility::JstToUtc(TimeUtility::JstNow())) / 60, 1906588800 / 60);
 
     // A failed answer moves none of them.
@@ -131,7 +131,7 @@ TEST_F(AuthAccessManagerTest, ASuccessRefreshesTheGameClockTheMaintenanceWaitAnd
     EXPECT_FALSE(result.IsSucceeded);
     EXPECT_EQ(result.ErrorResponse->Code, 800);
     EXPECT_EQ(maintenance_->times.size(), 2u);
-    EXPECT_EQ(MasterDataConfigContextProvider::Get()->GetVersion(), "v9");
+    EXPECT_EQ(Installed<MasterDataConfigContext>::Get()->GetVersion(), "v9");
     EXPECT_EQ(TimeUtility::GetUnixTime(TimeUtility::JstToUtc(TimeUtility::JstNow())) / 60, 1906588800 / 60);
 }
 
@@ -229,7 +229,7 @@ TEST_F(AuthAccessManagerTest, ACriticalCodeRaisesItsExceptionBeforeAnyRefresh) {
     } catch (const KorvoMaintenanceException& maintenance) {
         EXPECT_EQ(maintenance.MaintenanceText(), "back at 10:00");
     }
-    EXPECT_EQ(MasterDataConfigContextProvider::Get()->GetVersion(), "latest");
+    EXPECT_EQ(Installed<MasterDataConfigContext>::Get()->GetVersion(), "latest");
     EXPECT_TRUE(maintenance_->times.empty());
 }
 

@@ -26,13 +26,13 @@
 #include "backend/facade/ServerAccessManager.h"
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigManager.h"
-#include "core/configuration/ConfigContextProvider.h"
 #include "core/configuration/MasterDataConfigContext.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "core/errors/ExceptionHandler.h"
 #include "core/errors/KorvoCriticalException.h"
 #include "core/save/LocalSaveManager.h"
-#include "core/time/DateTimeContextProvider.h"
+#include "core/singletons/Installed.h"
+#include "core/time/DateTimeContext.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/object/GameObject.h"
@@ -108,7 +108,7 @@ class BackendClientTest : public testing::Test {
         facade_ = managers->AddComponent<ServerAccessManager>();
         managers->AddComponent<LocalSaveManager>();
         SetBackendUrl("http://127.0.0.1:9/api/");
-        MasterDataConfigContextProvider::Set(std::make_shared<MasterDataConfigContext>());
+        masterDataInstall_.emplace(std::make_shared<MasterDataConfigContext>());
         ProjectDefinition::LoadProjectConfig();
 
         AuthAccessManager::Destroy();
@@ -129,8 +129,7 @@ class BackendClientTest : public testing::Test {
         AuthAccessManager::Destroy();
         DeviceManager::Destroy();
         PlayerDataManager::Destroy();
-        MasterDataConfigContextProvider::Set(nullptr);
-        DateTimeContextProvider::Set(nullptr);
+        masterDataInstall_.reset();
         ProjectDefinition::ProjectConfig.reset();
         engine::PlayerPrefs::ResetForTests();
         engine::Application::SetPersistentDataPath("");
@@ -186,6 +185,9 @@ class BackendClientTest : public testing::Test {
     std::shared_ptr<FakeNetworkErrorPrompt> prompt_ = std::make_shared<FakeNetworkErrorPrompt>();
     std::shared_ptr<RecordingIndicator> indicator_ = std::make_shared<RecordingIndicator>();
     std::shared_ptr<RecordingMaintenance> maintenance_ = std::make_shared<RecordingMaintenance>();
+    std::optional<Installed<MasterDataConfigContext>::Scope> masterDataInstall_;
+    // The responses stamp this clock, not the process's.
+    Installed<DateTimeContext>::Scope clockInstall_{std::make_shared<DateTimeContext>()};
 
   private:
     static void Record(const ExceptionHandler<KorvoCriticalException>::ExceptionPtr& exception) {

@@ -57,7 +57,7 @@ class RequesterTest : public backendtest::BackendClientTest {
 }  // namespace
 
 TEST_F(RequesterTest, TheEnvelopeIsStampedAndAUserIdMemberGetsTheLoggedInUser) {
-    MasterDataConfigContextProvider::Get()->SetVersion("md-7");
+    Installed<MasterDataConfigContext>::Get()->SetVersion("md-7");
     ProbeEndpoint<BaseApiRequest> plain("Plain");
     Run(plain).GetResult();
     LoginPlayerRequest claimed;

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "core/time/DateTimeContext.h"
-#include "core/time/DateTimeContextProvider.h"
 #include "core/time/TimeUtility.h"
 
 namespace masterdatatest {
@@ -15,20 +14,19 @@ class ManualGameClock {
   public:
     explicit ManualGameClock(std::int64_t unixTime = 0) {
         DateTimeContext::SetRealtimeSource([] { return 100.0; });
-        DateTimeContextProvider::Set(std::make_shared<DateTimeContext>());
         Set(unixTime);
     }
-    ~ManualGameClock() {
-        DateTimeContextProvider::Set(nullptr);
-        DateTimeContext::SetRealtimeSource({});
-    }
+    ~ManualGameClock() { DateTimeContext::SetRealtimeSource({}); }
     ManualGameClock(const ManualGameClock&) = delete;
     ManualGameClock& operator=(const ManualGameClock&) = delete;
 
     // The game clock now reads `unixTime` (seconds since 1970-01-01 UTC).
     void Set(std::int64_t unixTime) {
-        DateTimeContextProvider::Get().UpdateServerTime(TimeUtility::GetJst(unixTime));
+        Installed<DateTimeContext>::Get()->UpdateServerTime(TimeUtility::GetJst(unixTime));
     }
+
+  private:
+    Installed<DateTimeContext>::Scope clockInstall_{std::make_shared<DateTimeContext>()};
 };
 
 }  // namespace masterdatatest

@@ -21,8 +21,11 @@
 #include "MasterDataTestSupport.h"
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigManager.h"
+#include "core/configuration/AssetCrateConfigContext.h"
 #include "core/configuration/ConfigContextInitializer.h"
+#include "core/configuration/MasterDataConfigContext.h"
 #include "core/save/SaveDataManager.h"
+#include "core/singletons/Installed.h"
 #include "engine/crypto/Digest.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/object/GameObject.h"
@@ -59,6 +62,9 @@ enum class Body {
 
 class MasterDataDownload : public testing::Test {
   protected:
+    // What ConfigContextInitializer installs goes with the test.
+    Installed<MasterDataConfigContext>::Scope masterDataInstall_{nullptr};
+    Installed<AssetCrateConfigContext>::Scope assetsInstall_{nullptr};
     void SetUp() override {
         engine::PlayerLoop::ResetForTests();
         engine::SceneManager::RegisterSceneBuilder("Root", [](engine::Scene&) {});

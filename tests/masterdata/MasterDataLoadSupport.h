@@ -19,7 +19,10 @@
 #include "MasterDatabaseBuilder.h"
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigManager.h"
+#include "core/configuration/AssetCrateConfigContext.h"
 #include "core/configuration/ConfigContextInitializer.h"
+#include "core/configuration/MasterDataConfigContext.h"
+#include "core/singletons/Installed.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -55,6 +58,9 @@ inline std::vector<std::string> SampleRowFiles() {
 
 class MasterDataStartup : public testing::Test {
   protected:
+    // What ConfigContextInitializer installs goes with the test.
+    Installed<MasterDataConfigContext>::Scope masterDataInstall_{nullptr};
+    Installed<AssetCrateConfigContext>::Scope assetsInstall_{nullptr};
     void SetUp() override {
         engine::PlayerLoop::ResetForTests();
         engine::SceneManager::RegisterSceneBuilder("Root", [](engine::Scene&) {});

@@ -1,7 +1,7 @@
 // Run by CTest, which expects the test main's listener to fail this test by name.
 #include <gtest/gtest.h>
 
-#include "core/singletons/Installed.h"
+#include "engine/services/Installed.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ class ILeftBehind {
 
 TEST(LeftInstallation, ATestThatLeavesAnInstallationBehindFails) {
     static ILeftBehind service;
-    Installed<ILeftBehind>::Set(service);
+    engine::Installed<ILeftBehind>::Set(service);
 }
 
 }  // namespace

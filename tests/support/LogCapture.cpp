@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "core/singletons/Installed.h"
+#include "engine/services/Installed.h"
 
 namespace testsupport {
 namespace {
@@ -56,7 +56,7 @@ std::string Demangled(const char* name) {
 // Installed<I>::Scope. The installation is removed, so the next test starts without it.
 class LeftInstallationListener : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override {
-        for (const installed_detail::Slot& slot : installed_detail::Slots()) {
+        for (const engine::installed_detail::Slot& slot : engine::installed_detail::Slots()) {
             if (!slot.isInstalled()) continue;
             ADD_FAILURE() << "the test left an installation of " << Demangled(slot.type->name())
                           << " behind (install with Installed<I>::Scope)";

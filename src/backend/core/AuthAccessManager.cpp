@@ -10,12 +10,10 @@
 #include "backend/records/LoginRecords.h"
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigManager.h"
-#include "core/configuration/ConfigContextProvider.h"
 #include "core/configuration/MasterDataConfigContext.h"
 #include "core/errors/KorvoCriticalException.h"
 #include "core/singletons/Installed.h"
 #include "core/time/DateTimeContext.h"
-#include "core/time/DateTimeContextProvider.h"
 #include "engine/crypto/Digest.h"
 #include "engine/crypto/SecureRandom.h"
 #include "engine/http/FrameHttpClient.h"
@@ -239,7 +237,7 @@ void AuthAccessManager::VerifyErrorResponseCode(const ErrorResponse& errorRespon
 void AuthAccessManager::UpdateServerTime(const KorvoFunctionApp::BaseApiResponse& response) {
     // An answer without a timestamp leaves the clock alone rather than moving it to year 1.
     if (response.timestamp == KorvoFunctionApp::kUnsetDateTime) return;
-    DateTimeContextProvider::Get().UpdateServerTime(response.timestamp);
+    Installed<DateTimeContext>::Get()->UpdateServerTime(response.timestamp);
 }
 
 void AuthAccessManager::UpdateMaintenanceSchedule(const KorvoFunctionApp::BaseApiResponse& response) {
@@ -249,7 +247,7 @@ void AuthAccessManager::UpdateMaintenanceSchedule(const KorvoFunctionApp::BaseAp
 void AuthAccessManager::UpdateMasterDataVersion(const std::optional<std::string>& badge) {
     // An answer without a version keeps the one held.
     if (!badge) return;
-    if (const std::shared_ptr<MasterDataConfigContext>& context = MasterDataConfigContextProvider::Get())
+    if (MasterDataConfigContext* context = Installed<MasterDataConfigContext>::Get())
         context->SetVersion(*badge);
 }
 

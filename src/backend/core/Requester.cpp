@@ -1,9 +1,9 @@
 #include "backend/core/Requester.h"
 
 #include "core/configuration/ApplicationConfigContext.h"
-#include "core/configuration/ConfigContextProvider.h"
 #include "core/configuration/MasterDataConfigContext.h"
 #include "core/configuration/ProjectDefinition.h"
+#include "core/singletons/Installed.h"
 
 const EmptyRequestParameter EmptyRequestParameter::Default;
 
@@ -13,7 +13,7 @@ void Requester::HandleApiError(std::string_view functionName, const AuthAccessEr
 
 void Requester::StampEnvelope(KorvoFunctionApp::BaseApiRequest& request) {
     request.appVersion = ApplicationConfigContext::Version();
-    const std::shared_ptr<MasterDataConfigContext>& masterData = MasterDataConfigContextProvider::Get();
+    MasterDataConfigContext* masterData = Installed<MasterDataConfigContext>::Get();
     request.dataVersion = masterData ? std::optional<std::string>(masterData->GetVersion()) : std::nullopt;
     request.storeType = ProjectDefinition::CurrentStoreType;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/configuration/ApplicationConfigManager.h"
+#include "core/configuration/UrlOpener.h"
 #include "engine/log/Debug.h"
 
 namespace {
@@ -13,16 +14,19 @@ std::string& VersionText() {
     return version;
 }
 
-void LogUrl(const std::string& url) {
-    engine::Debug::Log("[ApplicationConfigContext] open URL: " + url);
-}
-
-ApplicationConfigContext::UrlOpener& Opener() {
-    static ApplicationConfigContext::UrlOpener opener = LogUrl;
-    return opener;
-}
+class LoggingUrlOpener final : public IUrlOpener {
+  public:
+    void Open(const std::string& url) override {
+        engine::Debug::Log("[ApplicationConfigContext] open URL: " + url);
+    }
+};
 
 }  // namespace
+
+IUrlOpener* engine::InstalledDefault<IUrlOpener>::Get() {
+    static LoggingUrlOpener opener;
+    return &opener;
+}
 
 const std::string& ApplicationConfigContext::Version() {
     return VersionText();
@@ -55,13 +59,9 @@ std::string ApplicationConfigContext::GetStoreUrl() {
 }
 
 void ApplicationConfigContext::GoToStore() {
-    Opener()(GetStoreUrl());
+    Installed<IUrlOpener>::Get()->Open(GetStoreUrl());
 }
 
 void ApplicationConfigContext::OpenUrl(const std::string& url) {
-    Opener()(url);
-}
-
-void ApplicationConfigContext::SetUrlOpener(UrlOpener opener) {
-    Opener() = opener ? std::move(opener) : UrlOpener(LogUrl);
+    Installed<IUrlOpener>::Get()->Open(url);
 }

@@ -1,6 +1,5 @@
 #pragma once
 // Application-wide reads of the active configuration: the build's version and the store page.
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,15 +16,10 @@ class ApplicationConfigContext {
     // The store page of the active configuration (its androidStoreUrl); empty, with a warning,
     // when no ApplicationConfigManager is loaded.
     static std::string GetStoreUrl();
-    // Opens the store page with the URL opener.
+    // Opens the store page with the URL opener (Installed<IUrlOpener>).
     static void GoToStore();
     // Opens a page in the system browser with the URL opener (callers check the address).
     static void OpenUrl(const std::string& url);
-
-    // The platform's URL opener. The default one (desktop) logs the URL it is asked to open; an
-    // empty opener puts the default back.
-    using UrlOpener = std::function<void(const std::string& url)>;
-    static void SetUrlOpener(UrlOpener opener);
 
     // The active configuration of the loaded ApplicationConfigManager, read at each call (so that a
     // switch to the review configuration takes effect at once); nullptr when none is loaded.

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "core/configuration/AssetCrateConfigContext.h"
-#include "core/configuration/ConfigContextProvider.h"
 #include "core/configuration/MasterDataConfigContext.h"
+#include "core/singletons/Installed.h"
 
 void ConfigContextInitializer::Initialize() {
-    ConfigContextProvider<MasterDataConfigContext>::Set(std::make_shared<MasterDataConfigContext>());
-    ConfigContextProvider<AssetCrateConfigContext>::Set(std::make_shared<AssetCrateConfigContext>());
+    Installed<MasterDataConfigContext>::Set(std::make_shared<MasterDataConfigContext>());
+    Installed<AssetCrateConfigContext>::Set(std::make_shared<AssetCrateConfigContext>());
 }

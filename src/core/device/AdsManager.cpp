@@ -3,13 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/log/Debug.h"
-#include "engine/platform/DeviceServices.h"
+#include "engine/platform/AdvertisementService.h"
 #include "engine/text/Utf8.h"
 
-using engine::DeviceServices;
-
 bool AdsManager::IsInitialized() const {
-    return DeviceServices::Ads().isInitialized();
+    return engine::Installed<engine::IAdvertisementService>::Get()->isInitialized();
 }
 
 engine::Task<void> AdsManager::InitializeAsync() {
@@ -17,7 +15,7 @@ engine::Task<void> AdsManager::InitializeAsync() {
     _adUnitId = _androidAdUnitId;
     testMode = false;
     if (!init_tcs) init_tcs.emplace();
-    engine::IAdvertisementService& ads = DeviceServices::Ads();
+    engine::IAdvertisementService& ads = *engine::Installed<engine::IAdvertisementService>::Get();
     if (!ads.isInitialized() && ads.isSupported()) ads.Initialize(gameId, testMode, this);
     needLoading = true;
     const engine::CompletionSource<bool> initialization = *init_tcs;
@@ -28,7 +26,7 @@ engine::Task<void> AdsManager::InitializeAsync() {
 void AdsManager::LoadAd() {
     if (!IsInitialized() || !needLoading) return;
     needLoading = false;
-    DeviceServices::Ads().Load(_adUnitId, this);
+    engine::Installed<engine::IAdvertisementService>::Get()->Load(_adUnitId, this);
 }
 
 engine::Task<AdsManager::AdsResult> AdsManager::ShowAd(engine::CancellationToken token) {
@@ -47,7 +45,7 @@ engine::Task<AdsManager::AdsResult> AdsManager::ShowAd(engine::CancellationToken
             prevKind = audio_->PlayingOutGameBgmKind();
             co_await audio_->StopPlayingOutGameBgmAsync();
         }
-        DeviceServices::Ads().Show(_adUnitId, this);
+        engine::Installed<engine::IAdvertisementService>::Get()->Show(_adUnitId, this);
     } else {
         tcs.TrySetResult(AdsResult::NotReady);
     }
@@ -109,5 +107,5 @@ void AdsManager::RestoreAudio() {
 }
 
 void AdsManager::OnDestroy() {
-    DeviceServices::Ads().Detach(this);
+    engine::Installed<engine::IAdvertisementService>::Get()->Detach(this);
 }

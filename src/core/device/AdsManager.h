@@ -1,5 +1,5 @@
 #pragma once
-// Rewarded video adverts through the device's advertising service (engine::DeviceServices::Ads).
+// Rewarded video adverts through the device's advertising service (Installed<engine::IAdvertisementService>).
 //
 // InitializeAsync asks the service to initialise (once) and, when it reports success, loads the
 // first advert; it completes when the service has answered. ShowAd answers at once unless an

@@ -6,7 +6,7 @@
 #include "core/save/LocalSaveManagerExtension.h"
 #include "core/time/TimeUtility.h"
 #include "engine/localization/LocalizationSettings.h"
-#include "engine/platform/DeviceServices.h"
+#include "engine/platform/LocalNotificationService.h"
 
 namespace {
 
@@ -30,11 +30,12 @@ void NotificationManager::RegisterAndroidChannel() {
     channel.name = OutGameText("KEY_NOTIFY_EXPEDITION_TITLE");
     channel.description = OutGameText("KEY_NOTIFY_TITLE");
     channel.importance = kHighImportance;
-    engine::DeviceServices::Notifications().RegisterNotificationChannel(channel);
+    engine::Installed<engine::ILocalNotificationService>::Get()->RegisterNotificationChannel(channel);
 }
 
 void NotificationManager::AllClear() {
-    engine::ILocalNotificationService& notifications = engine::DeviceServices::Notifications();
+    engine::ILocalNotificationService& notifications =
+        *engine::Installed<engine::ILocalNotificationService>::Get();
     notifications.CancelAllScheduledNotifications();
     notifications.CancelAllDisplayedNotifications();
 }
@@ -66,5 +67,6 @@ void NotificationManager::SetAndroidNotification(const std::string& title, const
     notification.smallIcon = IconId_Small;
     notification.largeIcon = IconId_Large;
     notification.fireTime = TimeUtility::JstToUtc(TimeUtility::JstNow() + std::chrono::seconds(elapsedTime));
-    engine::DeviceServices::Notifications().SendNotification(notification, std::string(ChannelId));
+    engine::Installed<engine::ILocalNotificationService>::Get()->SendNotification(notification,
+                                                                                  std::string(ChannelId));
 }

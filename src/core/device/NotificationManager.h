@@ -1,6 +1,6 @@
 #pragma once
 // The local expedition notification, through the device's notification service
-// (engine::DeviceServices::Notifications): one channel, at most one scheduled notification, sent
+// (Installed<engine::ILocalNotificationService>): one channel, at most one scheduled notification, sent
 // only when the player enabled expedition notifications. Texts come from the out-game string
 // table. Fire times are instants: the JST game clock's now plus the seconds asked for.
 #include <cstdint>

@@ -3,21 +3,19 @@
 #include <fmt/format.h>
 
 #include "engine/log/Debug.h"
-#include "engine/platform/DeviceServices.h"
+#include "engine/platform/PushMessagingService.h"
 #include "engine/text/Utf8.h"
-
-using engine::DeviceServices;
 
 engine::Task<void> PushMessagingManager::InitializeAsync() {
     const engine::PushDependencyStatus status =
-        co_await DeviceServices::PushMessaging().CheckAndFixDependenciesAsync();
-    engine::IPushMessagingService& push = DeviceServices::PushMessaging();
+        co_await engine::Installed<engine::IPushMessagingService>::Get()->CheckAndFixDependenciesAsync();
+    engine::IPushMessagingService& push = *engine::Installed<engine::IPushMessagingService>::Get();
     if (status != engine::PushDependencyStatus::Available) {
         engine::Debug::LogError(
             fmt::format("[Push] Could not resolve all push dependencies: {}", ToString(status)));
     } else {
         push.InitializeDefaultApp();
-        DeviceServices::CrashReporter().SetReportUncaughtExceptionsAsFatal(true);
+        engine::Installed<engine::ICrashReporter>::Get()->SetReportUncaughtExceptionsAsFatal(true);
     }
     tokenReceived_ =
         push.SubscribeTokenReceived([this](const std::string& token) { OnTokenReceived(token); });

@@ -1,5 +1,5 @@
 #pragma once
-// Push messaging through the device's push service (engine::DeviceServices::PushMessaging):
+// Push messaging through the device's push service (Installed<engine::IPushMessagingService>):
 // InitializeAsync checks the service's dependencies, switches the crash reporter to report
 // uncaught exceptions as fatal when they are available (a problem is logged and the start goes
 // on), and listens for tokens and messages while the manager lives. Tokens are received and not

@@ -1,16 +1,16 @@
 #include "core/device/VibrationManager.h"
 
-#include "engine/platform/DeviceServices.h"
+#include "engine/platform/VibrationService.h"
 
 void VibrationManager::ShortVibration() {
-    if (!engine::DeviceServices::Vibration().SupportsVibration()) return;
+    if (!engine::Installed<engine::IVibrationService>::Get()->SupportsVibration()) return;
     PlaySystemSound();
     Vibrate(50);
 }
 
 void VibrationManager::Vibrate(std::int64_t milliseconds) {
     if (!Enabled) return;
-    engine::IVibrationService& vibration = engine::DeviceServices::Vibration();
+    engine::IVibrationService& vibration = *engine::Installed<engine::IVibrationService>::Get();
     vibration.Vibrate(milliseconds);
     if (milliseconds > 999) vibration.HandheldVibrate();
 }

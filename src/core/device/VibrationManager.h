@@ -1,5 +1,5 @@
 #pragma once
-// Vibration through the device's vibrator (engine::DeviceServices::Vibration), while Enabled.
+// Vibration through the device's vibrator (Installed<engine::IVibrationService>), while Enabled.
 // Enabled follows the player's setting: the title and the game settings set it.
 #include <cstdint>
 

@@ -10,7 +10,7 @@ class NullPlayer final : public UiSound::IPlayer {
 
 }  // namespace
 
-UiSound::IPlayer* InstalledDefault<UiSound::IPlayer>::Get() {
+UiSound::IPlayer* engine::InstalledDefault<UiSound::IPlayer>::Get() {
     static NullPlayer null;
     return &null;
 }

@@ -24,7 +24,7 @@ class IPlayer {
 
 // The null player until one is installed.
 template <>
-struct InstalledDefault<UiSound::IPlayer> {
+struct engine::InstalledDefault<UiSound::IPlayer> {
     static UiSound::IPlayer* Get();
 };
 

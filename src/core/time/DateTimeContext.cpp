@@ -23,6 +23,11 @@ DateTimeContext::DateTimeContext()
     : lastSyncedServerTimeUtc_(floor<DateTimeDuration>(system_clock::now())),
       lastCheckDateTimeUtc_(kZeroDateTime) {}
 
+DateTimeContext* engine::InstalledDefault<DateTimeContext>::Get() {
+    static DateTimeContext clock;
+    return &clock;
+}
+
 double DateTimeContext::RealtimeSinceStartup() {
     const std::function<double()>& source = RealtimeSource();
     return source ? source() : engine::Time::realtimeSinceStartup();

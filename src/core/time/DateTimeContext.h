@@ -4,10 +4,12 @@
 // adds the engine's real time passed since that stamp. Until the first response it runs from the
 // device's UTC time at creation plus the real time since start-up.
 //
-// Main thread only; reached through DateTimeContextProvider and TimeUtility.
+// Main thread only; reached through Installed<DateTimeContext> (the process's clock, created on
+// first use, until a test installs its own) and TimeUtility.
 #include <chrono>
 #include <functional>
 
+#include "core/singletons/Installed.h"
 #include "core/time/DateTimeKinds.h"
 
 class DateTimeContext {
@@ -46,4 +48,10 @@ class DateTimeContext {
     UtcDateTime lastSyncedServerTimeUtc_;
     UtcDateTime lastCheckDateTimeUtc_;
     bool hasSyncedServerTime_ = false;
+};
+
+// The process's clock, created on first use.
+template <>
+struct engine::InstalledDefault<DateTimeContext> {
+    static DateTimeContext* Get();
 };

@@ -7,7 +7,6 @@
 #include "core/errors/ExceptionHandler.h"
 #include "core/errors/KorvoCriticalException.h"
 #include "core/time/DateTimeContext.h"
-#include "core/time/DateTimeContextProvider.h"
 
 using namespace std::chrono;
 
@@ -16,11 +15,11 @@ JstClock::time_point JstClock::now() {
 }
 
 UtcDateTime TimeUtility::UtcNow() {
-    return DateTimeContextProvider::Get().UtcNow();
+    return Installed<DateTimeContext>::Get()->UtcNow();
 }
 
 LocalDateTime TimeUtility::LocalNow() {
-    return DateTimeContextProvider::Get().LocalNow();
+    return Installed<DateTimeContext>::Get()->LocalNow();
 }
 
 JstDateTime TimeUtility::JstNow() {
@@ -70,7 +69,7 @@ bool TimeUtility::CheckExpired(std::int64_t unixStartTime, std::int64_t unixEndT
 }
 
 bool TimeUtility::CheckChangeDate() {
-    DateTimeContext& context = DateTimeContextProvider::Get();
+    DateTimeContext& context = *Installed<DateTimeContext>::Get();
     if (!context.HasSyncedServerTime()) {
         context.UpdateLastCheckDate();
         return false;

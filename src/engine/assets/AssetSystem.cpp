@@ -12,6 +12,7 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Waits.h"
+#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/SceneTemplate.h"
 
 #ifndef KORVO_BUILTIN_ASSET_CATALOGUE
@@ -52,9 +53,10 @@ struct SystemState {
     // By location: a record keeps its location alive.
     std::unordered_map<const ResourceLocation*, std::shared_ptr<AssetRecord>> records;
     std::map<AssetType, AssetLoader> installedLoaders;
-    const ComponentRegistry* registry = nullptr;
     std::string builtInCatalogue;
     std::string builtInRoot;
+    // The built-in catalogue as last read, for loads from it alone.
+    std::optional<AssetCatalogue> heldBuiltIn;
 };
 
 std::shared_ptr<SystemState>& Current() {
@@ -204,11 +206,11 @@ Task<void> DriveSceneLoad(std::shared_ptr<SystemState> state, std::shared_ptr<As
         co_await record->done.Wait();
         if (record->status == AsyncOperationStatus::Failed) std::rethrow_exception(record->error);
         const auto sceneTemplate = std::static_pointer_cast<SceneTemplate>(record->object);
-        const ComponentRegistry* registry = state->registry;
+        const ComponentRegistry* registry = Installed<const ComponentRegistry>::Get();
         if (!registry)
             throw AssetLoadError(
                 "The scene " + Quoted(record->location->address) +
-                " needs a component registry; set one with AssetSystem::SetComponentRegistry");
+                " needs a component registry; install one (Installed<const ComponentRegistry>)");
         if (mode == LoadSceneMode::Single) UnloadOtherScenes();
         std::exception_ptr buildError;
         Scene* scene = SceneManager::LoadScene(sceneTemplate->name(), [&](Scene&) {
@@ -272,18 +274,46 @@ void AssetSystem::SetCatalogue(const std::string& name, const AssetCatalogue& ca
 }
 
 void AssetSystem::AddBuiltInCatalogue() {
+    SystemState& state = *Current();
     // The generated content first, so that the shipped content has the say over an address in both.
     const std::string generated = KORVO_GENERATED_ASSET_CATALOGUE;
-    if (Current()->builtInCatalogue.empty() && std::filesystem::exists(generated))
+    if (state.builtInCatalogue.empty() && std::filesystem::exists(generated))
         AddCatalogue(AssetCatalogue::LoadFile(generated),
                      std::make_shared<LocalFolderAssetProvider>(KORVO_GENERATED_ASSET_ROOT));
-    AddCatalogue(AssetCatalogue::LoadFile(BuiltInCataloguePath()),
-                 std::make_shared<LocalFolderAssetProvider>(BuiltInContentRoot()));
+    state.heldBuiltIn = AssetCatalogue::LoadFile(BuiltInCataloguePath());
+    AddCatalogue(*state.heldBuiltIn, std::make_shared<LocalFolderAssetProvider>(BuiltInContentRoot()));
 }
 
 void AssetSystem::SetBuiltInPaths(const std::string& cataloguePath, const std::string& contentRoot) {
     Current()->builtInCatalogue = cataloguePath;
     Current()->builtInRoot = contentRoot;
+    Current()->heldBuiltIn.reset();
+}
+
+std::shared_ptr<void> AssetSystem::LoadBuiltInObject(AssetType type, const std::string& address) {
+    SystemState& state = *Current();
+    if (!state.heldBuiltIn) state.heldBuiltIn = AssetCatalogue::LoadFile(BuiltInCataloguePath());
+    const AssetEntry* entry = state.heldBuiltIn->Find(address);
+    if (!entry) throw AssetLoadError("The built-in catalogue has no asset " + Quoted(address));
+    if (entry->type != type)
+        throw AssetLoadError("The built-in asset " + Quoted(address) +
+                             " is of another type than the one asked for");
+    if (!entry->dependencies.empty())
+        throw AssetLoadError("The built-in asset " + Quoted(address) +
+                             " has dependencies; load it with LoadAssetAsync");
+    const AssetLoader* loader = FindLoader(state, type);
+    if (!loader)
+        throw AssetLoadError("No loader is installed for assets of type " + std::string(AssetTypeName(type)) +
+                             " (" + Quoted(address) + ")");
+    ResourceLocation location;
+    location.address = entry->address;
+    location.type = entry->type;
+    location.file = entry->file;
+    location.size = entry->size;
+    location.sha256 = entry->sha256;
+    std::string bytes = LocalFolderAssetProvider(BuiltInContentRoot()).Read(location);
+    Verify(location, bytes);
+    return (*loader)(location, std::move(bytes), {});
 }
 
 std::string AssetSystem::BuiltInCataloguePath() {
@@ -294,10 +324,6 @@ std::string AssetSystem::BuiltInCataloguePath() {
 std::string AssetSystem::BuiltInContentRoot() {
     const std::string& root = Current()->builtInRoot;
     return root.empty() ? std::string(KORVO_BUILTIN_ASSET_ROOT) : root;
-}
-
-void AssetSystem::SetComponentRegistry(const ComponentRegistry* registry) {
-    Current()->registry = registry;
 }
 
 void AssetSystem::FailDataAssetType(const std::string& address) {

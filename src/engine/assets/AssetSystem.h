@@ -28,8 +28,6 @@
 
 namespace engine {
 
-class ComponentRegistry;
-
 class AssetSystem {
   public:
     // Locations of the catalogue are read through the provider.
@@ -46,9 +44,18 @@ class AssetSystem {
     static void SetBuiltInPaths(const std::string& cataloguePath, const std::string& contentRoot);
     static std::string BuiltInCataloguePath();
     static std::string BuiltInContentRoot();
+    // The asset at an address of the built-in catalogue, read, checked and built now, without a
+    // frame's wait: for what must open with every other source gone. The catalogue is read once
+    // (AddBuiltInCatalogue's, or on first use) and held until the paths change. Throws
+    // AssetLoadError naming the address when the built-in catalogue does not list it, lists it as
+    // another type or with dependencies (those load through LoadAssetAsync), or when its file does
+    // not read or match the catalogue; AssetCatalogueError when the catalogue is missing or
+    // malformed; the loader's error when the file is not of its form.
+    template <LoadableAsset T>
+    static std::shared_ptr<T> LoadBuiltIn(const std::string& address) {
+        return As<T>(LoadBuiltInObject(AssetTraits<T>::type, address), address);
+    }
 
-    // The registry scene templates are built with (it must outlive the scene loads).
-    static void SetComponentRegistry(const ComponentRegistry* registry);
     // Installs the loader of a type (the audio module installs the one of AudioClip).
     static void InstallLoader(AssetType type, AssetLoader loader);
 
@@ -93,7 +100,7 @@ class AssetSystem {
     static int ReferenceCount(std::string_view address);
     static std::size_t LoadedCount();
 
-    // Forgets every catalogue, loaded asset, loader and the registry; back to the default paths.
+    // Forgets every catalogue, loaded asset and loader; back to the default paths.
     static void ResetForTests();
 
   private:
@@ -112,6 +119,7 @@ class AssetSystem {
         }
     }
     [[noreturn]] static void FailDataAssetType(const std::string& address);
+    static std::shared_ptr<void> LoadBuiltInObject(AssetType type, const std::string& address);
 
     template <class T>
     static std::any SingleResult(const std::vector<std::shared_ptr<void>>& objects,

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-std::string LocalFolderAssetProvider::ReadNow(const ResourceLocation& location) {
+std::string LocalFolderAssetProvider::Read(const ResourceLocation& location) const {
     const std::string path = root_ + "/" + location.file;
     std::string error;
     std::optional<std::string> bytes = FileUtil::ReadAllBytes(path, &error);

@@ -4,6 +4,8 @@
 // A listener passed to a call receives that call's answers until it is detached.
 #include <string>
 
+#include "engine/services/Installed.h"
+
 namespace engine {
 
 enum class AdsInitializationError {
@@ -60,6 +62,12 @@ class IAdvertisementService {
     virtual void Show(const std::string& placementId, IAdsListener* listener) = 0;
     // No further callback reaches `listener`; it may be destroyed afterwards.
     virtual void Detach(IAdsListener* listener) = 0;
+};
+
+// The desktop service until another one is installed.
+template <>
+struct InstalledDefault<IAdvertisementService> {
+    static IAdvertisementService* Get();
 };
 
 }  // namespace engine

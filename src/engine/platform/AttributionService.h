@@ -3,6 +3,8 @@
 // thread only.
 #include <string>
 
+#include "engine/services/Installed.h"
+
 namespace engine {
 
 enum class AttributionEnvironment { Sandbox, Production };
@@ -19,6 +21,12 @@ class IAttributionService {
     virtual ~IAttributionService() = default;
     virtual void Launch(const AttributionLaunch& launch) = 0;
     virtual void TrackEvent(const std::string& eventToken) = 0;
+};
+
+// The desktop service until another one is installed.
+template <>
+struct InstalledDefault<IAttributionService> {
+    static IAttributionService* Get();
 };
 
 }  // namespace engine

@@ -106,4 +106,29 @@ void DesktopVibrationService::HandheldVibrate() {
     Debug::Log("[Vibration] Would pulse the handheld vibration");
 }
 
+IAdvertisementService* InstalledDefault<IAdvertisementService>::Get() {
+    static DesktopAdvertisementService service;
+    return &service;
+}
+ILocalNotificationService* InstalledDefault<ILocalNotificationService>::Get() {
+    static DesktopLocalNotificationService service;
+    return &service;
+}
+IPushMessagingService* InstalledDefault<IPushMessagingService>::Get() {
+    static DesktopPushMessagingService service;
+    return &service;
+}
+ICrashReporter* InstalledDefault<ICrashReporter>::Get() {
+    static DesktopCrashReporter service;
+    return &service;
+}
+IAttributionService* InstalledDefault<IAttributionService>::Get() {
+    static DesktopAttributionService service;
+    return &service;
+}
+IVibrationService* InstalledDefault<IVibrationService>::Get() {
+    static DesktopVibrationService service;
+    return &service;
+}
+
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <string>
 
+#include "engine/services/Installed.h"
+
 namespace engine {
 
 struct NotificationChannel {
@@ -33,6 +35,12 @@ class ILocalNotificationService {
     virtual void CancelAllScheduledNotifications() = 0;
     virtual void CancelAllDisplayedNotifications() = 0;
     virtual void SendNotification(const LocalNotification& notification, const std::string& channelId) = 0;
+};
+
+// The desktop service until another one is installed.
+template <>
+struct InstalledDefault<ILocalNotificationService> {
+    static ILocalNotificationService* Get();
 };
 
 }  // namespace engine

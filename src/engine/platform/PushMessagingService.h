@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/services/Installed.h"
 #include "engine/task/Subscription.h"
 #include "engine/task/Task.h"
 
@@ -45,6 +46,12 @@ class IPushMessagingService {
         std::function<void(const PushMessage&)> handler) = 0;
 };
 
+// The desktop service until another one is installed.
+template <>
+struct InstalledDefault<IPushMessagingService> {
+    static IPushMessagingService* Get();
+};
+
 class ICrashReporter {
   public:
     virtual ~ICrashReporter() = default;
@@ -52,6 +59,12 @@ class ICrashReporter {
     virtual void SetReportUncaughtExceptionsAsFatal(bool fatal) = 0;
     // Metadata attached to later reports.
     virtual void SetCustomKey(const std::string& key, const std::string& value) = 0;
+};
+
+// The desktop service until another one is installed.
+template <>
+struct InstalledDefault<ICrashReporter> {
+    static ICrashReporter* Get();
 };
 
 }  // namespace engine

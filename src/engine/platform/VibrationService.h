@@ -3,6 +3,8 @@
 // handheld vibration. Main thread only.
 #include <cstdint>
 
+#include "engine/services/Installed.h"
+
 namespace engine {
 
 class IVibrationService {
@@ -14,6 +16,12 @@ class IVibrationService {
     virtual void Vibrate(std::int64_t milliseconds) = 0;
     // The engine's handheld vibration (a fixed short pulse).
     virtual void HandheldVibrate() = 0;
+};
+
+// The desktop service until another one is installed.
+template <>
+struct InstalledDefault<IVibrationService> {
+    static IVibrationService* Get();
 };
 
 }  // namespace engine

@@ -2,13 +2,6 @@
 
 namespace engine {
 
-namespace {
-const ComponentRegistry*& MainRegistry() {
-    static const ComponentRegistry* registry = nullptr;
-    return registry;
-}
-}  // namespace
-
 void ComponentRegistry::Add(std::string typeName, Entry entry) {
     if (entries_.count(typeName))
         throw TemplateError("Component type '" + typeName + "' is registered twice");
@@ -34,14 +27,6 @@ std::vector<std::string> ComponentRegistry::TypeNames() const {
     for (const auto& [name, entry] : entries_)
         names.push_back(name);
     return names;
-}
-
-const ComponentRegistry* ComponentRegistry::Main() {
-    return MainRegistry();
-}
-
-void ComponentRegistry::SetMain(const ComponentRegistry* registry) {
-    MainRegistry() = registry;
 }
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 // object, a reader of its serialised fields, a copy of those fields from a live component, a
 // test of whether a component is of that type, and the exact type. Filled explicitly at start-up
 // (RegisterEngineComponents and the game's own tables); a name or type registered twice, or a
-// name asked for but unknown, is a TemplateError naming it.
+// name asked for but unknown, is a TemplateError naming it. The registry the application built
+// at start-up is installed (Installed<const ComponentRegistry>) for what builds objects at run time:
+// scene loads and clones; it must outlive its installation.
 #include <functional>
 #include <map>
 #include <string>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/services/Installed.h"
 #include "engine/templates/CloneMap.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/FieldReader.h"
@@ -52,11 +55,6 @@ class ComponentRegistry {
     // The entry of exactly this type (not of a base), or nullptr.
     const Entry* FindByType(std::type_index type) const;
     std::vector<std::string> TypeNames() const;
-
-    // The registry the application built at start-up, for code that makes objects at run time
-    // (clones); nullptr until set. The registry must outlive its use.
-    static const ComponentRegistry* Main();
-    static void SetMain(const ComponentRegistry* registry);
 
   private:
     std::map<std::string, Entry, std::less<>> entries_;

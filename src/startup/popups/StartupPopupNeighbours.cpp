@@ -2,7 +2,7 @@
 
 #include "startup/popups/StartupPopupDialogs.h"
 
-IStartupDialogs* InstalledDefault<IStartupDialogs>::Get() {
+IStartupDialogs* engine::InstalledDefault<IStartupDialogs>::Get() {
     static StartupPopupDialogs popups;
     return &popups;
 }

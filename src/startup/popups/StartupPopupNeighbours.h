@@ -84,6 +84,6 @@ class IStartupDialogs {
 
 // The dialogs on the real popups unless others are installed.
 template <>
-struct InstalledDefault<IStartupDialogs> {
+struct engine::InstalledDefault<IStartupDialogs> {
     static IStartupDialogs* Get();
 };

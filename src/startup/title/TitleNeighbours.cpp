@@ -29,7 +29,7 @@ void DefaultTitleNeighbours::PrepareSoloRestart(std::int32_t questId, std::int32
                        std::to_string(randomSeed));
 }
 
-ITitleNeighbours* InstalledDefault<ITitleNeighbours>::Get() {
+ITitleNeighbours* engine::InstalledDefault<ITitleNeighbours>::Get() {
     static DefaultTitleNeighbours fallback;
     return &fallback;
 }

@@ -39,6 +39,6 @@ class DefaultTitleNeighbours final : public ITitleNeighbours {
 
 // The default ones until a full one is installed (Installed<ITitleNeighbours>).
 template <>
-struct InstalledDefault<ITitleNeighbours> {
+struct engine::InstalledDefault<ITitleNeighbours> {
     static ITitleNeighbours* Get();
 };

@@ -24,7 +24,8 @@
 #include "engine/http/FrameHttpClient.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
-#include "engine/platform/DeviceServices.h"
+#include "engine/platform/AttributionService.h"
+#include "engine/platform/PushMessagingService.h"
 #include "engine/platform/Screen.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/Text.h"
@@ -124,7 +125,7 @@ void TitleScreenObject::LaunchAttribution() {
         return;
     }
     const AttributionSettings& settings = config->AttributionSettings();
-    engine::IAttributionService& attribution = engine::DeviceServices::Attribution();
+    engine::IAttributionService& attribution = *engine::Installed<engine::IAttributionService>::Get();
     attribution.Launch(engine::AttributionLaunch{settings.AppToken(),
                                                  engine::AttributionEnvironment::Production,
                                                  engine::AttributionLogLevel::Verbose});
@@ -252,7 +253,7 @@ engine::Task<void> TitleScreenObject::LoginAsync() {
             throw InitializationFailedException::OnLoginFailed();
         }
         PlayerDataManager& cache = *PlayerDataManager::Instance();
-        engine::DeviceServices::CrashReporter().SetCustomKey(
+        engine::Installed<engine::ICrashReporter>::Get()->SetCustomKey(
             "userId", cache.PlayerData ? cache.PlayerData->userID.value_or("") : std::string());
 
         if (!cache.IsTermsOfServiceAgree()) {

@@ -12,6 +12,7 @@
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigContext.h"
 #include "core/configuration/ApplicationConfigManager.h"
+#include "core/configuration/RecordingUrlOpener.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
@@ -68,10 +69,7 @@ class WithConfigManager : public testing::Test {
         engine::SceneManager::RegisterSceneBuilder("Root", [](engine::Scene&) {});
         engine::SceneManager::LoadScene("Root");
     }
-    void TearDown() override {
-        engine::SceneManager::ResetForTests();
-        ApplicationConfigContext::SetUrlOpener({});
-    }
+    void TearDown() override { engine::SceneManager::ResetForTests(); }
     ApplicationConfigManager* AddManager(const std::string& contentDirectory = "") {
         return engine::GameObject::Create("ApplicationConfigManager")
             ->AddComponent<ApplicationConfigManager>(contentDirectory);
@@ -219,12 +217,13 @@ TEST_F(WithConfigManager, GoToStoreOpensTheActiveStoreUrl) {
     ApplicationConfig config;
     config.storeSettings.androidStoreUrl = "https://store/page?id=1";
     AddManager()->SetConfigs(config, config);
-    std::vector<std::string> opened;
-    ApplicationConfigContext::SetUrlOpener([&opened](const std::string& url) { opened.push_back(url); });
-    ApplicationConfigContext::GoToStore();
-    EXPECT_EQ(opened, std::vector<std::string>{"https://store/page?id=1"});
-
-    ApplicationConfigContext::SetUrlOpener({});  // the desktop opener logs the URL
+    {
+        RecordingUrlOpener opener;
+        Installed<IUrlOpener>::Scope openerInstall{opener};
+        ApplicationConfigContext::GoToStore();
+        EXPECT_EQ(opener.opened, std::vector<std::string>{"https://store/page?id=1"});
+    }
+    // The desktop opener logs the URL.
     testsupport::LogCapture log;
     ApplicationConfigContext::GoToStore();
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "https://store/page?id=1"));

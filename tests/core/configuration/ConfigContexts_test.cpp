@@ -13,8 +13,8 @@
 #include "core/configuration/ApplicationConfigManager.h"
 #include "core/configuration/AssetCrateConfigContext.h"
 #include "core/configuration/ConfigContextInitializer.h"
-#include "core/configuration/ConfigContextProvider.h"
 #include "core/configuration/MasterDataConfigContext.h"
+#include "core/singletons/Installed.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -232,25 +232,26 @@ TEST_F(ConfigContexts, TheSwitchToTheReviewConfigurationTakesEffectForLaterCalls
 }
 
 TEST_F(ConfigContexts, TheInitializerStoresNewContextsWithTheirProviders) {
-    ConfigContextProvider<MasterDataConfigContext>::Set(nullptr);
-    ConfigContextProvider<AssetCrateConfigContext>::Set(nullptr);
-    EXPECT_EQ(MasterDataConfigContextProvider::Get(), nullptr);
-    EXPECT_EQ(AssetCrateConfigContextProvider::Get(), nullptr);
+    // Nothing installed before; what the initializer installs goes with the scopes.
+    Installed<MasterDataConfigContext>::Scope masterDataInstall{nullptr};
+    Installed<AssetCrateConfigContext>::Scope assetsInstall{nullptr};
+    EXPECT_EQ(Installed<MasterDataConfigContext>::Get(), nullptr);
+    EXPECT_EQ(Installed<AssetCrateConfigContext>::Get(), nullptr);
 
     ConfigContextInitializer::Initialize();
-    const auto masterData = MasterDataConfigContextProvider::Get();
-    const auto assets = AssetCrateConfigContextProvider::Get();
+    MasterDataConfigContext* masterData = Installed<MasterDataConfigContext>::Get();
+    const AssetCrateConfigContext* assets = Installed<AssetCrateConfigContext>::Get();
     ASSERT_NE(masterData, nullptr);
     ASSERT_NE(assets, nullptr);
     EXPECT_EQ(masterData->GetVersion(), "latest");
     EXPECT_FALSE(assets->GetVersion().has_value());
     EXPECT_EQ(assets->GetCacheDirectory(), dataPath_ + "/RemoteAssets");
     masterData->SetVersion("3");
-    EXPECT_EQ(ConfigContextProvider<MasterDataConfigContext>::Get()->GetVersion(), "3");
+    EXPECT_EQ(Installed<MasterDataConfigContext>::Get()->GetVersion(), "3");
 
+    // A new context replaces the first (freed: its address is not compared), at the default version.
     ConfigContextInitializer::Initialize();
-    EXPECT_NE(MasterDataConfigContextProvider::Get(), masterData);
-    EXPECT_EQ(MasterDataConfigContextProvider::Get()->GetVersion(), "latest");
+    EXPECT_EQ(Installed<MasterDataConfigContext>::Get()->GetVersion(), "latest");
 }
 
 TEST(ConfigContextsWithoutConfiguration, BuildingAUrlWithoutAManagerRaises) {

@@ -10,7 +10,6 @@
 
 #include "core/save/LocalSaveManager.h"
 #include "core/time/DateTimeContext.h"
-#include "core/time/DateTimeContextProvider.h"
 #include "core/time/TimeUtility.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/loop/LoopFixture.h"
@@ -43,15 +42,15 @@ class NotificationManagerTest : public looptest::LoopTest {
         engine::Application::SetPersistentDataPath(folder_.Path());
         engine::PlayerPrefs::ResetForTests();
         DateTimeContext::SetRealtimeSource([] { return 5.0; });
-        DateTimeContextProvider::Set(std::make_shared<DateTimeContext>());
-        DateTimeContextProvider::Get().UpdateServerTime(now_);
+        clockInstall_.emplace(std::make_shared<DateTimeContext>());
+        Installed<DateTimeContext>::Get()->UpdateServerTime(now_);
         engine::GameObject* managers = engine::GameObject::Create("Managers");
         preferences_ = managers->AddComponent<LocalSaveManager>();
         manager_ = managers->AddComponent<NotificationManager>();
     }
     void TearDown() override {
         LoopTest::TearDown();
-        DateTimeContextProvider::Set(nullptr);
+        clockInstall_.reset();
         DateTimeContext::SetRealtimeSource({});
         engine::PlayerPrefs::ResetForTests();
         engine::Application::SetPersistentDataPath("");
@@ -59,6 +58,7 @@ class NotificationManagerTest : public looptest::LoopTest {
 
     testsupport::TempDirectory folder_;
     testsupport::FakeDeviceServices fakes_;
+    std::optional<Installed<DateTimeContext>::Scope> clockInstall_;
     const JstDateTime now_ = Jst(2027, 3, 4, 12, 0, 0) + milliseconds{250};
     LocalSaveManager* preferences_ = nullptr;
     NotificationManager* manager_ = nullptr;

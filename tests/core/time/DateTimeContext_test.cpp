@@ -5,7 +5,6 @@
 #include <chrono>
 #include <memory>
 
-#include "core/time/DateTimeContextProvider.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/PlayerLoop.h"
 
@@ -28,10 +27,7 @@ class DateTimeContextTest : public ::testing::Test {
     void SetUp() override {
         DateTimeContext::SetRealtimeSource([this] { return realtime; });
     }
-    void TearDown() override {
-        DateTimeContext::SetRealtimeSource({});
-        DateTimeContextProvider::Set(nullptr);
-    }
+    void TearDown() override { DateTimeContext::SetRealtimeSource({}); }
 
     double realtime = 0.0;
 };
@@ -99,16 +95,16 @@ TEST_F(DateTimeContextTest, ByDefaultTheClockAdvancesWithTheEnginesRealTime) {
     engine::PlayerLoop::ResetForTests();
 }
 
-TEST_F(DateTimeContextTest, TheProviderCreatesOneClockOnFirstUseAndAcceptsAReplacement) {
-    DateTimeContext& first = DateTimeContextProvider::Get();
-    EXPECT_EQ(&DateTimeContextProvider::Get(), &first);
-
-    auto replacement = std::make_shared<DateTimeContext>();
-    DateTimeContextProvider::Set(replacement);
-    EXPECT_EQ(&DateTimeContextProvider::Get(), replacement.get());
-
-    DateTimeContextProvider::Set(nullptr);
-    EXPECT_NE(&DateTimeContextProvider::Get(), replacement.get());
+TEST_F(DateTimeContextTest, TheProcessHasOneClockUntilAReplacementIsInstalled) {
+    DateTimeContext* first = Installed<DateTimeContext>::Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Installed<DateTimeContext>::Get(), first);
+    {
+        auto replacement = std::make_shared<DateTimeContext>();
+        Installed<DateTimeContext>::Scope install{replacement};
+        EXPECT_EQ(Installed<DateTimeContext>::Get(), replacement.get());
+    }
+    EXPECT_EQ(Installed<DateTimeContext>::Get(), first);
 }
 
 }  // namespace

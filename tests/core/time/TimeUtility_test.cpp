@@ -15,7 +15,6 @@
 #include "core/errors/ExceptionHandler.h"
 #include "core/errors/KorvoCriticalException.h"
 #include "core/time/DateTimeContext.h"
-#include "core/time/DateTimeContextProvider.h"
 
 namespace {
 
@@ -60,19 +59,20 @@ class TimeUtilityTest : public ::testing::Test {
   protected:
     void SetUp() override {
         DateTimeContext::SetRealtimeSource([this] { return realtime; });
-        DateTimeContextProvider::Set(std::make_shared<DateTimeContext>());
+        clockInstall_.emplace(std::make_shared<DateTimeContext>());
         Hub::RaiseEvent(Hub::HandleException::Bind<&TimeUtilityTest::OnException>(*this));
     }
     void TearDown() override {
         Hub::RemoveEvent(Hub::HandleException::Bind<&TimeUtilityTest::OnException>(*this));
         DateTimeContext::SetRealtimeSource({});
-        DateTimeContextProvider::Set(nullptr);
+        clockInstall_.reset();
     }
 
     void OnException(const Hub::ExceptionPtr& ex) { published.push_back(ex); }
 
+    std::optional<Installed<DateTimeContext>::Scope> clockInstall_;
     // Stamps the clock with a server time at the current real time.
-    void Sync(JstDateTime serverTime) { DateTimeContextProvider::Get().UpdateServerTime(serverTime); }
+    void Sync(JstDateTime serverTime) { Installed<DateTimeContext>::Get()->UpdateServerTime(serverTime); }
 
     double realtime = 100.0;
     std::vector<Hub::ExceptionPtr> published;
@@ -117,7 +117,7 @@ TEST_F(TimeUtilityTest, BeforeTheFirstServerTimeADateCheckReportsNoChangeButIsRe
     EXPECT_FALSE(TimeUtility::CheckChangeDate());
     EXPECT_FALSE(TimeUtility::CheckChangeDate());
     EXPECT_TRUE(published.empty());
-    EXPECT_EQ(DateTimeContextProvider::Get().LastCheckDateTimeUtc(), TimeUtility::UtcNow());
+    EXPECT_EQ(Installed<DateTimeContext>::Get()->LastCheckDateTimeUtc(), TimeUtility::UtcNow());
 
     Sync(Jst(2024, 5, 1, 23, 59, 59));
     realtime += 1.0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "engine/assets/AssetFixture.h"
 #include "engine/assets/AssetLoadError.h"
@@ -335,14 +336,63 @@ TEST_F(AssetSystemTest, TheInMemoryProviderServesItsFilesAtTheNextFrameToo) {
     EXPECT_NE(Message(missing).find("is not in memory"), std::string::npos);
 }
 
+// The built-in catalogue is a file of its own, beside the catalogues the system searches.
+class AssetBuiltInTest : public AssetSystemTest {
+  protected:
+    void UseBuiltIn(std::vector<AssetEntry> entries) {
+        const std::string path = scratch_ / "catalogue.json";
+        ASSERT_TRUE(FileUtil::WriteFileAtomically(path, AssetCatalogue(std::move(entries)).ToJson()));
+        AssetSystem::SetBuiltInPaths(path, content_.Path());
+    }
+};
+
+TEST_F(AssetBuiltInTest, AnAddressOfTheBuiltInCatalogueLoadsAtOnceWithoutAddingTheCatalogue) {
+    UseBuiltIn({Entry("UI/Popup.prefab", AssetType::ObjectTemplate, kTemplate)});
+    const std::shared_ptr<ObjectTemplate> popup = AssetSystem::LoadBuiltIn<ObjectTemplate>("UI/Popup.prefab");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->name(), "Popup");
+    // Not searched by the other loads.
+    EXPECT_TRUE(AssetSystem::Locate({"UI/Popup.prefab"}, std::nullopt).empty());
+}
+
+TEST_F(AssetBuiltInTest, AnAddressTheBuiltInCatalogueCannotServeIsRefusedByName) {
+    Write("UI/Altered.prefab", R"({"root": {"name": "Altered"}})");
+    UseBuiltIn({Entry("UI/Popup.prefab", AssetType::ObjectTemplate, kTemplate),
+                Entry("Text/Lines.stringtable", AssetType::StringTable, kTable),
+                EntryOf("UI/Altered.prefab", AssetType::ObjectTemplate, kTemplate),
+                Entry("UI/Framed.prefab", AssetType::ObjectTemplate, kTemplate, {}, {"UI/Popup.prefab"})});
+    // Only in a catalogue the system searches.
+    Publish({Entry("UI/Remote.prefab", AssetType::ObjectTemplate, kTemplate)});
+    const struct {
+        const char* address;
+        const char* fragment;
+    } cases[] = {
+        {"UI/Missing.prefab", "The built-in catalogue has no asset 'UI/Missing.prefab'"},
+        {"UI/Remote.prefab", "The built-in catalogue has no asset 'UI/Remote.prefab'"},
+        {"Text/Lines.stringtable", "'Text/Lines.stringtable' is of another type"},
+        {"UI/Altered.prefab", "The file of asset 'UI/Altered.prefab' holds"},
+        {"UI/Framed.prefab", "'UI/Framed.prefab' has dependencies"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        try {
+            AssetSystem::LoadBuiltIn<ObjectTemplate>(c.address);
+            ADD_FAILURE() << "loaded";
+        } catch (const AssetLoadError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.fragment), std::string::npos) << error.what();
+        }
+    }
+}
+
 class AssetSceneTest : public AssetSystemTest {
   protected:
     void SetUp() override {
         AssetSystemTest::SetUp();
         RegisterEngineComponents(registry_);
-        AssetSystem::SetComponentRegistry(&registry_);
+        registryInstall_.emplace(registry_);
     }
     ComponentRegistry registry_;
+    std::optional<Installed<const ComponentRegistry>::Scope> registryInstall_;
 };
 
 TEST_F(AssetSceneTest, ASceneTemplateLoadsAsASceneOfItsNameAndUnloadsAtTheEndOfAFrame) {
@@ -400,7 +450,7 @@ TEST_F(AssetSceneTest, SingleModeUnloadsEveryOtherSceneButTheRoot) {
 }
 
 TEST_F(AssetSceneTest, WithoutAComponentRegistryASceneLoadFails) {
-    AssetSystem::SetComponentRegistry(nullptr);
+    Installed<const ComponentRegistry>::Scope none{nullptr};
     Publish({Entry("Scenes/Field.ostrel", AssetType::SceneTemplate, kScene)});
     AssetHandle handle = AssetSystem::LoadSceneAsync("Scenes/Field.ostrel", LoadSceneMode::Additive);
     Frame();

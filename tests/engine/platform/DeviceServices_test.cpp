@@ -1,4 +1,8 @@
-#include "engine/platform/DeviceServices.h"
+#include "engine/platform/AdvertisementService.h"
+#include "engine/platform/AttributionService.h"
+#include "engine/platform/LocalNotificationService.h"
+#include "engine/platform/PushMessagingService.h"
+#include "engine/platform/VibrationService.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +45,7 @@ class JournalListener : public IAdsListener {
 
 TEST(DesktopDeviceServicesTest, TheDesktopAdvertisingServiceAnswersNotInitialisedInsideEveryCall) {
     testsupport::LogCapture log(std::vector<std::string>{});
-    IAdvertisementService& ads = DeviceServices::Ads();
+    IAdvertisementService& ads = *Installed<IAdvertisementService>::Get();
     ASSERT_NE(dynamic_cast<DesktopAdvertisementService*>(&ads), nullptr);
     JournalListener listener;
     ads.Initialize("game-7", false, &listener);
@@ -70,9 +74,10 @@ TEST(DesktopDeviceServicesTest, TheDesktopServicesLogWhatTheDeviceWouldDo) {
     // 2027-01-02 03:04:05.750 UTC: shown to the second.
     notification.fireTime =
         sys_days{year{2027} / January / 2} + hours{3} + minutes{4} + seconds{5} + milliseconds{750};
-    DeviceServices::Notifications().RegisterNotificationChannel({"channel", "Name", "Description", 4});
-    DeviceServices::Notifications().SendNotification(notification, "channel");
-    DeviceServices::Notifications().CancelAllScheduledNotifications();
+    Installed<ILocalNotificationService>::Get()->RegisterNotificationChannel(
+        {"channel", "Name", "Description", 4});
+    Installed<ILocalNotificationService>::Get()->SendNotification(notification, "channel");
+    Installed<ILocalNotificationService>::Get()->CancelAllScheduledNotifications();
     EXPECT_TRUE(log.Contains(LogType::Log,
                              "Would register channel 'channel' (\"Name\", \"Description\", importance 4)"));
     EXPECT_TRUE(log.Contains(LogType::Log,
@@ -80,19 +85,20 @@ TEST(DesktopDeviceServicesTest, TheDesktopServicesLogWhatTheDeviceWouldDo) {
                              "channel 'channel' at 2027-01-02 03:04:05 UTC"));
     EXPECT_TRUE(log.Contains(LogType::Log, "Would cancel every scheduled notification"));
 
-    Task<PushDependencyStatus> check = DeviceServices::PushMessaging().CheckAndFixDependenciesAsync();
+    Task<PushDependencyStatus> check =
+        Installed<IPushMessagingService>::Get()->CheckAndFixDependenciesAsync();
     ASSERT_TRUE(check.IsCompleted());
     EXPECT_EQ(check.GetResult(), PushDependencyStatus::Available);
-    DeviceServices::CrashReporter().SetCustomKey("userId", "u\x01");
+    Installed<ICrashReporter>::Get()->SetCustomKey("userId", "u\x01");
     EXPECT_TRUE(log.Contains(LogType::Log, "Would attach 'userId' = 'u\\x01' to later reports"));
 
-    DeviceServices::Vibration().Vibrate(1200);
+    Installed<IVibrationService>::Get()->Vibrate(1200);
     EXPECT_TRUE(log.Contains(LogType::Log, "Would vibrate for 1200 ms"));
 
     // Tokens are secrets: the log says whether there was one, never which.
-    DeviceServices::Attribution().Launch(
+    Installed<IAttributionService>::Get()->Launch(
         {"app-secret-7", AttributionEnvironment::Production, AttributionLogLevel::Verbose});
-    DeviceServices::Attribution().TrackEvent("event-secret-9");
+    Installed<IAttributionService>::Get()->TrackEvent("event-secret-9");
     EXPECT_TRUE(log.Contains(LogType::Log, "Would launch install attribution (production environment"));
     EXPECT_TRUE(log.Contains(LogType::Log, "Would track an event (its token)"));
     for (const testsupport::LogEntry& entry : log.Entries()) {
@@ -100,25 +106,26 @@ TEST(DesktopDeviceServicesTest, TheDesktopServicesLogWhatTheDeviceWouldDo) {
     }
 }
 
-TEST(DesktopDeviceServicesTest, AnInstalledServiceServesUntilItIsRemovedOrReset) {
-    testsupport::FakeVibrationService vibration;
-    DeviceServices::SetVibration(&vibration);
-    DeviceServices::Vibration().Vibrate(30);
-    EXPECT_EQ(vibration.vibrations, std::vector<std::int64_t>{30});
-    DeviceServices::SetVibration(nullptr);
-    EXPECT_NE(dynamic_cast<DesktopVibrationService*>(&DeviceServices::Vibration()), nullptr);
+TEST(DesktopDeviceServicesTest, AnInstalledServiceServesForItsScopeThenTheDesktopOneAgain) {
+    {
+        testsupport::FakeVibrationService vibration;
+        Installed<IVibrationService>::Scope install{vibration};
+        Installed<IVibrationService>::Get()->Vibrate(30);
+        EXPECT_EQ(vibration.vibrations, std::vector<std::int64_t>{30});
+    }
+    EXPECT_NE(dynamic_cast<DesktopVibrationService*>(Installed<IVibrationService>::Get()), nullptr);
     {
         testsupport::FakeDeviceServices fakes;
-        EXPECT_EQ(&DeviceServices::Ads(), &fakes.ads);
-        EXPECT_EQ(&DeviceServices::Notifications(), &fakes.notifications);
-        EXPECT_EQ(&DeviceServices::PushMessaging(), &fakes.push);
-        EXPECT_EQ(&DeviceServices::CrashReporter(), &fakes.crashReporter);
-        EXPECT_EQ(&DeviceServices::Attribution(), &fakes.attribution);
-        EXPECT_EQ(&DeviceServices::Vibration(), &fakes.vibration);
+        EXPECT_EQ(Installed<IAdvertisementService>::Get(), &fakes.ads);
+        EXPECT_EQ(Installed<ILocalNotificationService>::Get(), &fakes.notifications);
+        EXPECT_EQ(Installed<IPushMessagingService>::Get(), &fakes.push);
+        EXPECT_EQ(Installed<ICrashReporter>::Get(), &fakes.crashReporter);
+        EXPECT_EQ(Installed<IAttributionService>::Get(), &fakes.attribution);
+        EXPECT_EQ(Installed<IVibrationService>::Get(), &fakes.vibration);
     }
-    EXPECT_NE(dynamic_cast<DesktopAdvertisementService*>(&DeviceServices::Ads()), nullptr);
-    EXPECT_NE(dynamic_cast<DesktopPushMessagingService*>(&DeviceServices::PushMessaging()), nullptr);
-    EXPECT_NE(dynamic_cast<DesktopAttributionService*>(&DeviceServices::Attribution()), nullptr);
+    EXPECT_NE(dynamic_cast<DesktopAdvertisementService*>(Installed<IAdvertisementService>::Get()), nullptr);
+    EXPECT_NE(dynamic_cast<DesktopPushMessagingService*>(Installed<IPushMessagingService>::Get()), nullptr);
+    EXPECT_NE(dynamic_cast<DesktopAttributionService*>(Installed<IAttributionService>::Get()), nullptr);
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #pragma once
 // Device services for tests: each records what it is asked and answers when the test says.
-// FakeDeviceServices installs one of each for its scope and puts the desktop services back after.
+// FakeDeviceServices installs one of each for its scope and puts back what was installed before.
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/platform/DeviceServices.h"
+#include "engine/platform/AdvertisementService.h"
+#include "engine/platform/AttributionService.h"
+#include "engine/platform/LocalNotificationService.h"
+#include "engine/platform/PushMessagingService.h"
+#include "engine/platform/VibrationService.h"
 #include "engine/task/CompletionSource.h"
 #include "engine/task/Subject.h"
 
@@ -153,15 +157,7 @@ class FakeVibrationService : public engine::IVibrationService {
 };
 
 struct FakeDeviceServices {
-    FakeDeviceServices() {
-        engine::DeviceServices::SetAds(&ads);
-        engine::DeviceServices::SetNotifications(&notifications);
-        engine::DeviceServices::SetPushMessaging(&push);
-        engine::DeviceServices::SetCrashReporter(&crashReporter);
-        engine::DeviceServices::SetAttribution(&attribution);
-        engine::DeviceServices::SetVibration(&vibration);
-    }
-    ~FakeDeviceServices() { engine::DeviceServices::Reset(); }
+    FakeDeviceServices() = default;
     FakeDeviceServices(const FakeDeviceServices&) = delete;
     FakeDeviceServices& operator=(const FakeDeviceServices&) = delete;
 
@@ -171,6 +167,14 @@ struct FakeDeviceServices {
     FakeCrashReporter crashReporter;
     FakeAttributionService attribution;
     FakeVibrationService vibration;
+
+  private:
+    engine::Installed<engine::IAdvertisementService>::Scope adsInstall_{ads};
+    engine::Installed<engine::ILocalNotificationService>::Scope notificationsInstall_{notifications};
+    engine::Installed<engine::IPushMessagingService>::Scope pushInstall_{push};
+    engine::Installed<engine::ICrashReporter>::Scope crashReporterInstall_{crashReporter};
+    engine::Installed<engine::IAttributionService>::Scope attributionInstall_{attribution};
+    engine::Installed<engine::IVibrationService>::Scope vibrationInstall_{vibration};
 };
 
 }  // namespace testsupport

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "FramesUntil.h"
@@ -13,9 +14,9 @@
 #include "backend/facade/ServerAccessManager.h"
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigManager.h"
-#include "core/configuration/ConfigContextProvider.h"
 #include "core/configuration/MasterDataConfigContext.h"
 #include "core/configuration/ProjectDefinition.h"
+#include "core/singletons/Installed.h"
 #include "outgame/common/CommonPopupFixture.h"
 #include "outgame/common/NetworkConnectionErrorPrompt.h"
 
@@ -30,7 +31,7 @@ class NetworkRetryEndToEndTest : public CommonPopupTest {
         engine::GameObject* backend = engine::GameObject::Create("Backend");
         config_ = backend->AddComponent<ApplicationConfigManager>("");
         backend->AddComponent<ServerAccessManager>();
-        MasterDataConfigContextProvider::Set(std::make_shared<MasterDataConfigContext>());
+        masterDataInstall_.emplace(std::make_shared<MasterDataConfigContext>());
         ProjectDefinition::LoadProjectConfig();
         AuthAccessManager::Destroy();
         DeviceManager::Destroy();
@@ -46,7 +47,7 @@ class NetworkRetryEndToEndTest : public CommonPopupTest {
         server_.reset();
         AuthAccessManager::Destroy();
         DeviceManager::Destroy();
-        MasterDataConfigContextProvider::Set(nullptr);
+        masterDataInstall_.reset();
         ProjectDefinition::ProjectConfig.reset();
         CommonPopupTest::TearDown();
     }
@@ -59,6 +60,7 @@ class NetworkRetryEndToEndTest : public CommonPopupTest {
     ApplicationConfigManager* config_ = nullptr;
     std::unique_ptr<testsupport::LocalServerProcess> server_;
     std::string userId_;
+    std::optional<Installed<MasterDataConfigContext>::Scope> masterDataInstall_;
 };
 
 TEST_F(NetworkRetryEndToEndTest, ACutConnectionShowsThePopupAndItsOkLogsInOnTheSecondSend) {

@@ -7,6 +7,7 @@
 #include "LogCapture.h"
 #include "core/DeveloperBuild.h"
 #include "core/configuration/ApplicationConfigContext.h"
+#include "core/configuration/RecordingUrlOpener.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "outgame/common/ApplicationInitializeFailedPopup.h"
 #include "outgame/common/BulkDownloadPopup.h"
@@ -73,8 +74,8 @@ TEST_F(SystemPopupsTest, TheCriticalErrorShowsTheTextsOfItsTypeInFront) {
 }
 
 TEST_F(SystemPopupsTest, TheCriticalErrorDecideDoesWhatItsTypeAsksKeepOnlyCloses) {
-    std::vector<std::string> opened;
-    ApplicationConfigContext::SetUrlOpener([&opened](const std::string& url) { opened.push_back(url); });
+    RecordingUrlOpener opener;
+    Installed<IUrlOpener>::Scope openerInstall{opener};
     testsupport::LogCapture log;
     struct Case {
         Type type;
@@ -93,7 +94,7 @@ TEST_F(SystemPopupsTest, TheCriticalErrorDecideDoesWhatItsTypeAsksKeepOnlyCloses
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " " + c.button);
         title_.calls.clear();
-        opened.clear();
+        opener.opened.clear();
         CriticalErrorPopup* popup = OpenCritical(c.type);
         ASSERT_NE(popup, nullptr);
         Settle();
@@ -101,12 +102,11 @@ TEST_F(SystemPopupsTest, TheCriticalErrorDecideDoesWhatItsTypeAsksKeepOnlyCloses
         TapButton(popup, c.button);
         Settle();
         EXPECT_EQ(title_.calls, c.titleCalls);
-        EXPECT_EQ(opened.size(), c.storeOpens);
+        EXPECT_EQ(opener.opened.size(), c.storeOpens);
         EXPECT_EQ(manager_->GetPopupCount(), c.closes ? 0 : 1);
         manager_->DestroyAllPopup();
         Run(2);
     }
-    ApplicationConfigContext::SetUrlOpener(nullptr);
 }
 
 // A server's error of 1 000 characters stays inside the frame: developer builds show its first

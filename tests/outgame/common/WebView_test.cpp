@@ -8,6 +8,7 @@
 #include "LogCapture.h"
 #include "TempDirectory.h"
 #include "core/configuration/ApplicationConfigContext.h"
+#include "core/configuration/RecordingUrlOpener.h"
 #include "core/save/LocalSaveManager.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/templates/ObjectTemplate.h"
@@ -70,10 +71,6 @@ TEST(WebViewAddressTest, TheStampIsJoinedByAnAmpersandAfterAQueryElseByAQuestion
 
 class WebViewPopupTest : public CommonPopupTest {
   protected:
-    void TearDown() override {
-        ApplicationConfigContext::SetUrlOpener(nullptr);
-        CommonPopupTest::TearDown();
-    }
     WebViewPopup* OpenPage(WebViewType type, std::optional<KorvoLocalSaveKey> key = std::nullopt) {
         auto* popup =
             Open<WebViewPopup>(Category::WebViewPopup, std::make_shared<WebViewPopupParam>(type, key));
@@ -93,11 +90,12 @@ TEST_F(WebViewPopupTest, ATypeWithoutAMasterRowFallsBackToItsTextKeyOrShowsABlan
     EXPECT_EQ(TextAt(info, "Frame/WebView/Address"), view->url()) << "the desktop view shows the address";
     EXPECT_FALSE(info->toggleButton->gameObject()->activeSelf()) << "no save key: no toggle";
 
-    std::vector<std::string> opened;
-    ApplicationConfigContext::SetUrlOpener([&opened](const std::string& url) { opened.push_back(url); });
+    RecordingUrlOpener opener;
+    Installed<IUrlOpener>::Scope openerInstall{opener};
     PastTapInterval();
     TapButton(info, "Frame/WebView/OpenButton");
-    EXPECT_EQ(opened, std::vector<std::string>{view->url()}) << "opened in the system browser on request";
+    EXPECT_EQ(opener.opened, std::vector<std::string>{view->url()})
+        << "opened in the system browser on request";
     manager_->DestroyAllPopup();
     Run(2);
 

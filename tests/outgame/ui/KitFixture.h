@@ -42,7 +42,7 @@ class KitTest : public UiTest {
         RegisterCoreComponents(registry_);
         RegisterOutGameUiComponents(registry_);
         RegisterOutGameUiPopups(popupTable_);
-        engine::ComponentRegistry::SetMain(&registry_);
+        registryInstall_.emplace(registry_);
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         interval_ = engine::GameObject::Create("Managers")->AddComponent<TouchIntervalManager>();
         canvas_ = UiObject("Canvas");
@@ -52,7 +52,7 @@ class KitTest : public UiTest {
     }
     void TearDown() override {
         UiTest::TearDown();
-        engine::ComponentRegistry::SetMain(nullptr);
+        registryInstall_.reset();
         engine::Input::ResetForTests();
     }
 
@@ -102,6 +102,7 @@ class KitTest : public UiTest {
 
     engine::ComponentRegistry registry_;
     PopupTable popupTable_{registry_};
+    std::optional<engine::Installed<const engine::ComponentRegistry>::Scope> registryInstall_;
     testsupport::RecordingSoundPlayer sounds_;
     TouchIntervalManager* interval_ = nullptr;
     engine::GameObject* canvas_ = nullptr;

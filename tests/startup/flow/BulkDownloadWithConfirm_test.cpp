@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "ContentServer.h"
 #include "SceneFlowFixture.h"
 #include "assets/AssetCratePath.h"
 #include "core/configuration/ApplicationConfigManager.h"
 #include "core/configuration/AssetCrateConfigContext.h"
-#include "core/configuration/ConfigContextProvider.h"
 #include "core/errors/KorvoCriticalExceptionHandler.h"
+#include "core/singletons/Installed.h"
 #include "engine/assets/RemoteAssets.h"
 #include "engine/crypto/Digest.h"
 #include "engine/platform/FileUtil.h"
@@ -45,7 +46,7 @@ class BulkDownloadWithConfirmTest : public startuptest::SceneFlowTest {
         config.assetCrateSettings.android = {"korvo-dev", "assets", "development", kToken};
         engine::GameObject::Create("Config")->AddComponent<ApplicationConfigManager>("")->SetConfigs(config,
                                                                                                      config);
-        AssetCrateConfigContextProvider::Set(std::make_shared<AssetCrateConfigContext>());
+        contextInstall_.emplace(std::make_shared<AssetCrateConfigContext>());
         AssetCratePath::ResetForTests();
         engine::RemoteAssets::SetInternalIdTransform(AssetCratePath::ReplacePlaceholder);
         criticalCount = 0;
@@ -56,7 +57,7 @@ class BulkDownloadWithConfirmTest : public startuptest::SceneFlowTest {
         KorvoCriticalExceptionHandler::RemoveEvent(
             KorvoCriticalExceptionHandler::HandleException(CountCritical));
         engine::RemoteAssets::ResetForTests();
-        AssetCrateConfigContextProvider::Set(nullptr);
+        contextInstall_.reset();
         AssetCratePath::ResetForTests();
         server_->Stop();
         SceneFlowTest::TearDown();
@@ -116,6 +117,7 @@ class BulkDownloadWithConfirmTest : public startuptest::SceneFlowTest {
 
     testsupport::TempDirectory bucket_;
     std::unique_ptr<localserver::ContentServer> server_;
+    std::optional<Installed<AssetCrateConfigContext>::Scope> contextInstall_;
 };
 
 TEST_F(BulkDownloadWithConfirmTest, NothingToDownloadAnswersSuccessWithoutAskingWithTheBarFull) {

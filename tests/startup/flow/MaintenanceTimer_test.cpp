@@ -28,7 +28,7 @@ class MaintenanceTimerTest : public startuptest::SceneFlowTest {
         SceneFlowTest::SetUp();
         MaintenanceTimerProvider::Reset();
         // The server's clock is years behind the device's.
-        DateTimeContextProvider::Get().UpdateServerTime(Jst(2024, 5, 1, 12, 0, 0));
+        Installed<DateTimeContext>::Get()->UpdateServerTime(Jst(2024, 5, 1, 12, 0, 0));
     }
     void TearDown() override {
         MaintenanceTimerProvider::Reset();

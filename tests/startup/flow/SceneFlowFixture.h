@@ -30,7 +30,6 @@
 #include "core/device/AndroidBackKeyManager.h"
 #include "core/save/LocalSaveManager.h"
 #include "core/time/DateTimeContext.h"
-#include "core/time/DateTimeContextProvider.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/LocalFolderAssetProvider.h"
@@ -117,7 +116,7 @@ class SceneFlowTest : public assettest::AssetCrateTest {
         KorvoAudioDefinition::InstallAudioClipLoader();
         mixer_ = KorvoAudioDefinition::MainAudioMixer::Create();
         PublishOutGameClips();
-        DateTimeContextProvider::Set(std::make_shared<DateTimeContext>());
+        clockInstall_.emplace(std::make_shared<DateTimeContext>());
         RegisterCoreComponents(registry_);
         RegisterOutGameUiComponents(registry_);
         RegisterOutGameUiPopups(popupTable_);
@@ -125,7 +124,6 @@ class SceneFlowTest : public assettest::AssetCrateTest {
         RegisterOutGameCommonPopups(popupTable_);
         RegisterStartupComponents(registry_);
         RegisterLocalScenes(registry_);
-        engine::ComponentRegistry::SetMain(&registry_);
         engine::SceneManager::RegisterSceneBuilder("Title", [](engine::Scene&) {
             engine::GameObject* camera = engine::GameObject::Create("TitleCamera");
             camera->AddComponent<engine::Camera>();
@@ -160,8 +158,7 @@ class SceneFlowTest : public assettest::AssetCrateTest {
         SceneLoadingProgressHandler::RemoveEvent(progressId_);
         AssetCrateTest::TearDown();
         engine::AudioServer::Uninstall();
-        DateTimeContextProvider::Set(nullptr);
-        engine::ComponentRegistry::SetMain(nullptr);
+        clockInstall_.reset();
     }
 
     void LoadRoot() {
@@ -256,6 +253,7 @@ class SceneFlowTest : public assettest::AssetCrateTest {
     SceneLoader* loader_ = nullptr;
     engine::GameObject* cameraObject_ = nullptr;
     engine::CallbackId progressId_ = 0;
+    std::optional<Installed<DateTimeContext>::Scope> clockInstall_;
 };
 
 }  // namespace startuptest

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -321,16 +322,17 @@ class TitleSequenceWithContentTest : public TitleSequenceFailureTest {
         config.SetMasterDataSettings({"korvo-dev", "masterdata", "development", "masterdata-token"});
         config.assetCrateSettings.android = {"korvo-dev", "assets", "development", "assets-token"};
         ApplicationConfigManager::Instance()->SetConfigs(config, config);
-        AssetCrateConfigContextProvider::Set(std::make_shared<AssetCrateConfigContext>());
+        contextInstall_.emplace(std::make_shared<AssetCrateConfigContext>());
     }
     void TearDown() override {
-        AssetCrateConfigContextProvider::Set(nullptr);
+        contextInstall_.reset();
         engine::RemoteAssets::ResetForTests();
         AssetCratePath::ResetForTests();
         TitleSequenceFailureTest::TearDown();
     }
 
     testsupport::TempDirectory tokens_;
+    std::optional<Installed<AssetCrateConfigContext>::Scope> contextInstall_;
 };
 
 // An exception in the choice of the next scene, without and after the bulk download, is not

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -24,7 +25,6 @@
 #include "backend/facade/ServerAccessManager.h"
 #include "core/configuration/ApplicationConfig.h"
 #include "core/configuration/ApplicationConfigManager.h"
-#include "core/configuration/ConfigContextProvider.h"
 #include "core/configuration/MasterDataConfigContext.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "core/device/TouchIntervalManager.h"
@@ -105,7 +105,7 @@ class TitleSequenceTest : public SceneFlowTest {
         facade_ = backend->AddComponent<ServerAccessManager>();
         backend->AddComponent<Orvex::DownloadManager>();
         backend->AddComponent<MasterDataManager>();
-        MasterDataConfigContextProvider::Set(std::make_shared<MasterDataConfigContext>());
+        masterDataInstall_.emplace(std::make_shared<MasterDataConfigContext>());
         ProjectDefinition::LoadProjectConfig();
         AuthAccessManager::Destroy();
         DeviceManager::Destroy();
@@ -125,7 +125,7 @@ class TitleSequenceTest : public SceneFlowTest {
         AuthAccessManager::Destroy();
         DeviceManager::Destroy();
         PlayerDataManager::Destroy();
-        MasterDataConfigContextProvider::Set(nullptr);
+        masterDataInstall_.reset();
         ProjectDefinition::ProjectConfig.reset();
         engine::PlayerPrefs::ResetForTests();
         SceneFlowTest::TearDown();
@@ -170,6 +170,7 @@ class TitleSequenceTest : public SceneFlowTest {
     Installed<ITermsOfServiceBackend>::Scope termsInstall_{terms_};
     ServerAccessManager* facade_ = nullptr;
     TitleScreenObject* title_ = nullptr;
+    std::optional<Installed<MasterDataConfigContext>::Scope> masterDataInstall_;
 };
 
 }  // namespace startuptest

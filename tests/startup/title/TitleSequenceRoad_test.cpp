@@ -54,14 +54,14 @@ class TitleSequenceRoadTest : public TitleSequenceTest {
         config_.SetBackendUrl(server_->BackendUrl());
         config_.contentDeliveryBaseUrl = server_->ContentUrl();
         ApplicationConfigManager::Instance()->SetConfigs(config_, config_);
-        AssetCrateConfigContextProvider::Set(std::make_shared<AssetCrateConfigContext>());
+        contextInstall_.emplace(std::make_shared<AssetCrateConfigContext>());
         engine::SceneManager::MoveGameObjectToScene(
             engine::ObjectTemplate::Load("BuildInAudioManager").Instantiate(*audioRegistry_),
             engine::SceneManager::GetSceneByName("GameMain"));
         ASSERT_NE(BuildInAudioManager::Instance(), nullptr);
     }
     void TearDown() override {
-        AssetCrateConfigContextProvider::Set(nullptr);
+        contextInstall_.reset();
         engine::RemoteAssets::ResetForTests();
         AssetCratePath::ResetForTests();
         TitleSequenceTest::TearDown();
@@ -112,6 +112,7 @@ class TitleSequenceRoadTest : public TitleSequenceTest {
     testsupport::TempDirectory tokens_;
     RecordingNeighbours neighbours_;
     Installed<ITitleNeighbours>::Scope neighboursInstall_{neighbours_};
+    std::optional<Installed<AssetCrateConfigContext>::Scope> contextInstall_;
 };
 
 // The pending quest is ignored: a player who has not begun the tutorial is not offered a resume.

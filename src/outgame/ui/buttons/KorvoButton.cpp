@@ -189,12 +189,12 @@ void KorvoButton::SetCustomOnDisabledClickCallBack(std::function<void()> onClick
 }
 
 void KorvoButton::MakeDisabledClickButton() {
-    const engine::ComponentRegistry* registry = engine::ComponentRegistry::Main();
+    const engine::ComponentRegistry* registry = engine::Installed<const engine::ComponentRegistry>::Get();
     if (!registry) {
         engine::Debug::LogError(
             "[KorvoButton] '" + name() +
             "' cannot copy itself for its disabled taps: no component registry is installed "
-            "(ComponentRegistry::SetMain at start-up).");
+            "(Installed<const ComponentRegistry> at start-up).");
         return;
     }
     engine::GameObject* copy = nullptr;

@@ -14,8 +14,9 @@ class ObjectTemplate;
 namespace BuiltInPopupTemplates {
 
 bool IsBuiltIn(PopupDefinition::PopupCategory category);
-// The category's template from the built-in content. Throws std::runtime_error when the built-in
-// catalogue does not list it or its file does not read or parse.
+// The category's template from the built-in content (AssetSystem::LoadBuiltIn). Throws
+// engine::AssetLoadError when the built-in catalogue does not list it or its file does not read or
+// match; the template's error when it does not parse.
 std::shared_ptr<engine::ObjectTemplate> Load(PopupDefinition::PopupCategory category);
 
 }  // namespace BuiltInPopupTemplates

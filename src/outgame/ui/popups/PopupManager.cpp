@@ -138,7 +138,7 @@ engine::Task<PopupControllerBase*> PopupManager::CreatePopupAsync(PopupCategory 
 PopupControllerBase* PopupManager::CreatePopupCore(const engine::ObjectTemplate& popupTemplate,
                                                    PopupCategory category, ParamPtr param) {
     if (!param) throw std::invalid_argument("The popup " + NameOf(category) + " needs a parameter record");
-    const engine::ComponentRegistry* registry = engine::ComponentRegistry::Main();
+    const engine::ComponentRegistry* registry = engine::Installed<const engine::ComponentRegistry>::Get();
     if (!registry) throw std::logic_error("No component registry is installed");
     engine::Canvas* canvas = popupCanvas.Get();
     engine::Transform* parent = param->IsFrontPopup ? frontPopupParent.Get()

@@ -51,13 +51,8 @@ class CatalogueTest : public assettest::AssetCrateTest {
         registry_.Register<TestPoolableEnemy>("TestPoolableEnemy");
         registry_.Register<AttackingSignRect>("AttackingSignRect");
         registry_.Register<EnemyAttackAreaCircle>("EnemyAttackAreaCircle");
-        engine::ComponentRegistry::SetMain(&registry_);
         crate_ = engine::GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
         manager_ = engine::GameObject::Create("IngameManager")->AddComponent<TestIngameManager>();
-    }
-    void TearDown() override {
-        engine::ComponentRegistry::SetMain(nullptr);
-        AssetCrateTest::TearDown();
     }
 
     // The template text of a kind: a root named after its asset name with the component its

@@ -51,7 +51,6 @@ class PopupTest : public outgameuitest::KitTest {
         engine::Application::SetPersistentDataPath(data_.Path());
         engine::AssetSystem::ResetForTests();
         engine::AssetSystem::AddBuiltInCatalogue();
-        engine::AssetSystem::SetComponentRegistry(&registry_);
         engine::GameObject* camera = engine::GameObject::Create("Main Camera");
         camera->SetTag(engine::Camera::kMainCameraTag);
         camera->AddComponent<engine::Camera>();
