@@ -2,6 +2,7 @@
 #include "core/utility/EnumExtensions.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Sprite.h"
+#include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/catalogue/DamageNumberSprites.h"
@@ -56,7 +57,7 @@ engine::GameObject* IngameManagerBase::InstantiateLoadedObject(LoadedObjects kin
     const auto found = loadedObjects.find(kind);
     if (found == loadedObjects.end())
         throw KeyNotFoundException("No template of " + NameOf(kind) + " is loaded");
-    const engine::ComponentRegistry* registry = engine::ComponentRegistry::Main();
+    const engine::ComponentRegistry* registry = engine::Installed<const engine::ComponentRegistry>::Get();
     if (!registry) throw InvalidOperationException("No component registry is installed");
     engine::GameObject* made = found->second->Instantiate(*registry, parent);
     engine::Transform* transform = made->transform();

@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectPool.h"
 #include "engine/object/Transform.h"
+#include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/catalogue/pools/PoolCapacity.h"
@@ -31,7 +32,7 @@ void EnemyPools::RegisterEach(std::shared_ptr<const engine::ObjectTemplate> enem
         throw ArgumentNullException("enemyTemplate", "No template of the enemy " + NameOf(kind));
     capacity = SoundPoolCapacity(NameOf(kind), capacity);
     auto create = [enemyTemplate, kind]() -> IPoolableEnemy* {
-        const engine::ComponentRegistry* registry = engine::ComponentRegistry::Main();
+        const engine::ComponentRegistry* registry = engine::Installed<const engine::ComponentRegistry>::Get();
         if (!registry) throw InvalidOperationException("No component registry is installed");
         engine::GameObject* made = enemyTemplate->Instantiate(*registry, nullptr);
         auto* enemy = made->GetComponent<IPoolableEnemy>();

@@ -27,7 +27,7 @@ bool Contains(SkillLotUtility::Candidates kinds, Kind kind) {
 
 }  // namespace
 
-ISkillLotDraws* InstalledDefault<ISkillLotDraws>::Get() {
+ISkillLotDraws* engine::InstalledDefault<ISkillLotDraws>::Get() {
     static EngineDraws draws;
     return &draws;
 }

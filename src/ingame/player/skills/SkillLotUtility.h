@@ -21,7 +21,7 @@ class ISkillLotDraws {
 };
 
 template <>
-struct InstalledDefault<ISkillLotDraws> {
+struct engine::InstalledDefault<ISkillLotDraws> {
     static ISkillLotDraws* Get();
 };
 
