@@ -58,5 +58,5 @@ void InstallStartupServices(const engine::ComponentRegistry& registry, const std
     services->AddComponent<StartupBackKeyTargets>();
     static FacadeTermsBackend terms;
     Installed<ITermsOfServiceBackend>::Set(terms);
-    CharacterParameterSource::Install(std::make_shared<StatEngineParameterSource>());
+    Installed<const ICharacterParameterSource>::Set(std::make_shared<StatEngineParameterSource>());
 }

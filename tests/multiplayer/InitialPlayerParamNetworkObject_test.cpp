@@ -135,10 +135,6 @@ class SlotFill : public masterdatatest::MasterDataStartup {
         const std::exception_ptr error = Load();
         ASSERT_EQ(error, nullptr) << Message(error);
     }
-    void TearDown() override {
-        CharacterParameterSource::Install(nullptr);
-        MasterDataStartup::TearDown();
-    }
 
     static EquipmentData Owned(const std::string& instanceId, int equipmentId, int level, int rarity,
                                int awakened) {
@@ -267,7 +263,7 @@ TEST_F(SlotFill, AnInstalledStatEngineGivesBattlePowerHpAndAttack) {
             return {entry.characterData->characterId * 100, 5, 6};
         }
     };
-    CharacterParameterSource::Install(std::make_shared<Engine>());
+    const engine::Installed<const ICharacterParameterSource>::Scope source(std::make_shared<Engine>());
     const Record slot = Fill(Entry(2), nullptr);
     EXPECT_EQ(slot.BattlePower, 200);
     EXPECT_EQ(slot.Hp, 5);

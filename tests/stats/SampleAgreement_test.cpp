@@ -68,7 +68,6 @@ class SampleAgreement : public masterdatatest::MasterDataStartup {
         ASSERT_EQ(error, nullptr) << Message(error);
     }
     void TearDown() override {
-        CharacterParameterSource::Install(nullptr);
         PlayerDataManager::Destroy();
         MasterDataStartup::TearDown();
     }
@@ -167,7 +166,8 @@ class SampleAgreement : public masterdatatest::MasterDataStartup {
 }  // namespace
 
 TEST_F(SampleAgreement, TheRoomRecordAndTheOwnedRecordsGiveTheSameHpAndAttack) {
-    CharacterParameterSource::Install(std::make_shared<StatEngineParameterSource>());
+    const engine::Installed<const ICharacterParameterSource>::Scope source(
+        std::make_shared<StatEngineParameterSource>());
     std::set<std::pair<int, int>> distinct;
     int slots = 0;
     for (const int characterId : {1, 2, 3})

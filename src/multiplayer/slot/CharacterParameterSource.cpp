@@ -1,22 +1,23 @@
 #include "multiplayer/slot/CharacterParameterSource.h"
 
-#include <utility>
-
 #include "backend/records/DeckRecords.h"
 
 namespace {
-std::shared_ptr<const ICharacterParameterSource>& Installed() {
-    static std::shared_ptr<const ICharacterParameterSource> source;
-    return source;
-}
+class DeckEntryParameterSource final : public ICharacterParameterSource {
+  public:
+    CharacterParameters Get(const KorvoFunctionApp::ResDeckData&,
+                            const KorvoFunctionApp::ResDeckCharacterData& entry) const override {
+        return {entry.combatPower, entry.hp, entry.attack};
+    }
+};
 }  // namespace
 
-void CharacterParameterSource::Install(std::shared_ptr<const ICharacterParameterSource> source) {
-    Installed() = std::move(source);
+const ICharacterParameterSource* engine::InstalledDefault<const ICharacterParameterSource>::Get() {
+    static const DeckEntryParameterSource deckEntry;
+    return &deckEntry;
 }
 
 CharacterParameters CharacterParameterSource::Get(const KorvoFunctionApp::ResDeckData& deck,
                                                   const KorvoFunctionApp::ResDeckCharacterData& entry) {
-    if (const auto& source = Installed()) return source->Get(deck, entry);
-    return {entry.combatPower, entry.hp, entry.attack};
+    return engine::Installed<const ICharacterParameterSource>::Get()->Get(deck, entry);
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Where a person's slot takes its battle power, HP and attack. The stat engine installs its
-// character parameter pool here; until one is installed, the deck entry's own combatPower, hp
-// and attack (the back end's figures) are used.
+// Where a person's slot takes its battle power, HP and attack: the installed
+// Installed<const ICharacterParameterSource> (the stat engine installs its character parameter
+// pool); by default the deck entry's own combatPower, hp and attack (the back end's figures).
 #include <cstdint>
-#include <memory>
+
+#include "engine/services/Installed.h"
 
 namespace KorvoFunctionApp {
 struct ResDeckData;
@@ -24,10 +25,14 @@ class ICharacterParameterSource {
                                     const KorvoFunctionApp::ResDeckCharacterData& entry) const = 0;
 };
 
+template <>
+struct engine::InstalledDefault<const ICharacterParameterSource> {
+    static const ICharacterParameterSource* Get();
+};
+
 class CharacterParameterSource {
   public:
-    // Replaces the installed source; null goes back to the deck entry's figures. Main thread.
-    static void Install(std::shared_ptr<const ICharacterParameterSource> source);
+    // The installed source's figures. Main thread.
     static CharacterParameters Get(const KorvoFunctionApp::ResDeckData& deck,
                                    const KorvoFunctionApp::ResDeckCharacterData& entry);
 };
