@@ -40,8 +40,8 @@ void InstallStartupServices(const engine::ComponentRegistry& registry, const std
     services->AddComponent<LocalSaveManager>();
     services->AddComponent<ServerAccessManager>()->SetRequestIndicator(
         std::make_shared<BackendRequestIndicator>());
-    AuthAccessManager::Instance()->SetMaintenanceSchedule(MaintenanceTimerProvider::GetShared());
-    AuthAccessManager::Instance()->SetNetworkErrorPrompt(std::make_shared<NetworkConnectionErrorPrompt>());
+    Installed<IMaintenanceSchedule>::Set(MaintenanceTimerProvider::GetShared());
+    Installed<INetworkErrorPrompt>::Set(std::make_shared<NetworkConnectionErrorPrompt>());
     services->AddComponent<Orvex::DownloadManager>();
     services->AddComponent<MasterDataManager>();
     auto* audio = services->AddComponent<KorvoAudioDefinition::AudioManager>();

@@ -261,7 +261,7 @@ TEST_F(AuthAccessManagerTest, BackToTitleOrNoPromptEndsTheCallWithItsConnectionF
     EXPECT_EQ(result.ErrorResponse->Result, HttpRequestResult::ConnectionError);
     EXPECT_EQ(result.ErrorResponse->ErrorMessage, "ConnectionError");
 
-    AuthAccessManager::Instance()->SetNetworkErrorPrompt(nullptr);
+    const Installed<INetworkErrorPrompt>::Scope noPrompt(nullptr);
     auto unprompted = Call("Home");
     ASSERT_TRUE(Finish(unprompted));
     EXPECT_EQ(unprompted.GetResult().ErrorResponse->Result, HttpRequestResult::ConnectionError);

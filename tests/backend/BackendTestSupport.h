@@ -114,8 +114,6 @@ class BackendClientTest : public testing::Test {
         AuthAccessManager::Destroy();
         DeviceManager::Destroy();
         PlayerDataManager::Destroy();
-        AuthAccessManager::Instance()->SetNetworkErrorPrompt(prompt_);
-        AuthAccessManager::Instance()->SetMaintenanceSchedule(maintenance_);
         facade_->SetRequestIndicator(indicator_);
         Published().clear();
         ExceptionHandler<KorvoCriticalException>::RaiseEvent(
@@ -185,6 +183,8 @@ class BackendClientTest : public testing::Test {
     std::shared_ptr<FakeNetworkErrorPrompt> prompt_ = std::make_shared<FakeNetworkErrorPrompt>();
     std::shared_ptr<RecordingIndicator> indicator_ = std::make_shared<RecordingIndicator>();
     std::shared_ptr<RecordingMaintenance> maintenance_ = std::make_shared<RecordingMaintenance>();
+    Installed<INetworkErrorPrompt>::Scope promptInstall_{prompt_};
+    Installed<IMaintenanceSchedule>::Scope maintenanceInstall_{maintenance_};
     std::optional<Installed<MasterDataConfigContext>::Scope> masterDataInstall_;
     // The responses stamp this clock, not the process's.
     Installed<DateTimeContext>::Scope clockInstall_{std::make_shared<DateTimeContext>()};

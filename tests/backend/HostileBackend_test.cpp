@@ -99,7 +99,6 @@ TEST_F(HostileBackendTest, EveryCallOfTheTitleFailsOnEveryHostileAnswer) {
         for (const auto& [name, answer] : kHostileAnswers) {
             SCOPED_TRACE(std::string(call.function) + ": " + name);
             AuthAccessManager::Destroy();
-            AuthAccessManager::Instance()->SetNetworkErrorPrompt(prompt_);
             hostile_.Answer("/api/AccountLogin",
                             HostileAnswer::Of(std::string(R"({"status":"200","data":{"userId":"u1",)") +
                                               R"("sessionToken":"session-1","newlyCreated":)" +

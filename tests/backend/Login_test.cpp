@@ -79,8 +79,6 @@ class LoginTest : public backendtest::BackendClientTest {
         DeviceManager::Destroy();
         PlayerDataManager::Destroy();
         engine::PlayerPrefs::ResetForTests();
-        AuthAccessManager::Instance()->SetNetworkErrorPrompt(prompt_);
-        AuthAccessManager::Instance()->SetMaintenanceSchedule(maintenance_);
     }
 
     template <class Endpoint>

@@ -103,14 +103,6 @@ bool IsHeaderSafe(std::string_view value) {
 AuthAccessManager::AuthAccessManager() = default;
 AuthAccessManager::~AuthAccessManager() = default;
 
-void AuthAccessManager::SetNetworkErrorPrompt(std::shared_ptr<INetworkErrorPrompt> prompt) {
-    networkErrorPrompt_ = std::move(prompt);
-}
-
-void AuthAccessManager::SetMaintenanceSchedule(std::shared_ptr<IMaintenanceSchedule> schedule) {
-    maintenanceSchedule_ = std::move(schedule);
-}
-
 engine::Task<std::optional<AuthAccessManager::ErrorResponse>> AuthAccessManager::ExecuteWithRetry(
     Exchange& exchange, std::string functionName, int maxRetryCount, engine::CancellationToken token) {
     const std::string requestId = NewRequestId();
@@ -131,7 +123,7 @@ engine::Task<std::optional<AuthAccessManager::ErrorResponse>> AuthAccessManager:
             continue;
         }
         if (error->Result == HttpRequestResult::ConnectionError) {
-            std::shared_ptr<INetworkErrorPrompt> prompt = networkErrorPrompt_;
+            std::shared_ptr<INetworkErrorPrompt> prompt = Installed<INetworkErrorPrompt>::Shared();
             if (!prompt) co_return error;
             engine::Debug::LogWarning(std::string(kLogTag) + functionName +
                                       ": no answer (ConnectionError); asking whether to send it again");
@@ -241,7 +233,8 @@ void AuthAccessManager::UpdateServerTime(const KorvoFunctionApp::BaseApiResponse
 }
 
 void AuthAccessManager::UpdateMaintenanceSchedule(const KorvoFunctionApp::BaseApiResponse& response) {
-    if (maintenanceSchedule_) maintenanceSchedule_->UpdateMaintenanceTime(response.maintenanceStartTime);
+    if (IMaintenanceSchedule* schedule = Installed<IMaintenanceSchedule>::Get())
+        schedule->UpdateMaintenanceTime(response.maintenanceStartTime);
 }
 
 void AuthAccessManager::UpdateMasterDataVersion(const std::optional<std::string>& badge) {

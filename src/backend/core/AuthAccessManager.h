@@ -59,10 +59,6 @@ class AuthAccessManager : public Singleton<AuthAccessManager> {
     bool NewlyCreated() const { return _newlyCreated; }
     bool IsAccountLoggedIn() const { return _isAccountLoggedIn; }
 
-    // The network-error popup; none: a connection failure is returned at once.
-    void SetNetworkErrorPrompt(std::shared_ptr<INetworkErrorPrompt> prompt);
-    // The maintenance timer that successful answers update; none: not updated.
-    void SetMaintenanceSchedule(std::shared_ptr<IMaintenanceSchedule> schedule);
     // Time-out of one exchange (TimeoutSec unless set).
     void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
 
@@ -116,8 +112,6 @@ class AuthAccessManager : public Singleton<AuthAccessManager> {
     bool _newlyCreated = false;
     bool _isAccountLoggedIn = false;
 
-    std::shared_ptr<INetworkErrorPrompt> networkErrorPrompt_;
-    std::shared_ptr<IMaintenanceSchedule> maintenanceSchedule_;
     std::chrono::milliseconds timeout_{TimeoutSec * 1000};
 };
 

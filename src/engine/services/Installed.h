@@ -36,6 +36,9 @@ class Installed {
   public:
     static I* Get() { return service_ ? service_.get() : InstalledDefault<I>::Get(); }
     static bool IsInstalled() { return service_ != nullptr; }
+    // The installed service, shared so that it outlives a replacement while in use; null when none
+    // is installed.
+    static std::shared_ptr<I> Shared() { return service_; }
     // nullptr: back to the default.
     static void Set(std::shared_ptr<I> service) {
         Enlist();

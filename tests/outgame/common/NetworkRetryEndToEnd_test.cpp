@@ -35,7 +35,6 @@ class NetworkRetryEndToEndTest : public CommonPopupTest {
         ProjectDefinition::LoadProjectConfig();
         AuthAccessManager::Destroy();
         DeviceManager::Destroy();
-        AuthAccessManager::Instance()->SetNetworkErrorPrompt(prompt_);
         server_ = std::make_unique<testsupport::LocalServerProcess>(KORVO_SERVER_BINARY);
         ASSERT_GT(server_->BackendPort(), 0);
         ApplicationConfig config;
@@ -57,6 +56,7 @@ class NetworkRetryEndToEndTest : public CommonPopupTest {
     }
 
     std::shared_ptr<NetworkConnectionErrorPrompt> prompt_ = std::make_shared<NetworkConnectionErrorPrompt>();
+    Installed<INetworkErrorPrompt>::Scope promptInstall_{prompt_};
     ApplicationConfigManager* config_ = nullptr;
     std::unique_ptr<testsupport::LocalServerProcess> server_;
     std::string userId_;

@@ -99,7 +99,7 @@ int PromptsAsked(const testsupport::LogCapture& log) {
 // being closed gives up, and the connection failure reaches the hub, whose popup is the only one.
 TEST_F(TitleSequenceFailureTest, WithTheBackEndStoppedTheNetworkErrorPopupSendsAgainUntilItIsDestroyed) {
     testsupport::LogCapture log({"connect", "Connect", "refused", "Login", "login"});
-    AuthAccessManager::Instance()->SetNetworkErrorPrompt(std::make_shared<NetworkConnectionErrorPrompt>());
+    const Installed<INetworkErrorPrompt>::Scope realPrompt(std::make_shared<NetworkConnectionErrorPrompt>());
     server_->Stop();
     engine::Task<void> sequence = title_->LoginAsync();
     const std::vector<std::pair<const char*, std::function<void(NetworkConnectionErrorPopup&)>>> closings = {

@@ -110,7 +110,6 @@ class TitleSequenceTest : public SceneFlowTest {
         AuthAccessManager::Destroy();
         DeviceManager::Destroy();
         PlayerDataManager::Destroy();
-        AuthAccessManager::Instance()->SetNetworkErrorPrompt(prompt_);
         for (int i = 0; i < 20 && loader_->GetCurrentSceneName() != SceneLoader::SceneName::Title; ++i)
             Frame();
         Frame();
@@ -166,6 +165,7 @@ class TitleSequenceTest : public SceneFlowTest {
     std::vector<std::string> serverArguments_;
     std::unique_ptr<testsupport::LocalServerProcess> server_;
     std::shared_ptr<GiveUpPrompt> prompt_ = std::make_shared<GiveUpPrompt>();
+    Installed<INetworkErrorPrompt>::Scope promptInstall_{prompt_};
     FacadeTermsBackend terms_;
     Installed<ITermsOfServiceBackend>::Scope termsInstall_{terms_};
     ServerAccessManager* facade_ = nullptr;
