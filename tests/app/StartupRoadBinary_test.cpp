@@ -157,7 +157,8 @@ TEST_P(StartupRoadOffline, TheFailureOfTheStepIsShown) {
                                     {"--data-dir", folder / "data", "--dev-device-id", "offline-road"});
     ASSERT_EQ(setId.Wait(), 0) << setId.Error();
     if (std::string(step.stopAfter).empty()) EXPECT_EQ(content.Process().Stop(), 0);
-    // The tap on the title, and later OK of the popup at its one button (decide when keep is hidden).
+    // The tap on the title, and later OK of the popup at its one button (decide when keep is hidden;
+    // on the bulk-download popup its download button).
     const std::string script =
         Script("offline.txt", "200 down 0 270 600\n201 up 0 270 600\n800 down 0 375 715\n801 up 0 375 715\n");
     testsupport::ChildProcess korvo(KORVO_BINARY, Arguments(1000, script));
@@ -189,11 +190,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {"[SceneLoader] An exception reached the log: the critical-error popup of type Other",
                      "[PopupManager] Opened the popup CriticalErrorPopup",
                      "[SceneLoader] Changed the scene from Title to Title"}},
-        // A player past the tutorial: the bulk download's catalogue update fails.
+        // A player past the tutorial: the content goes while the bulk download is offered (a stop
+        // at an earlier line races the catalogue's update), and the download the tap at frame 800
+        // accepts fails.
         OfflineStep{"BeforeTheBulkDownload",
                     1,
-                    "[Ads] Would initialise",
-                    {"[PopupManager] Opened the popup CriticalErrorPopup"}}),
+                    "[PopupManager] Opened the popup BulkDownloadPopup",
+                    {"[PopupManager] Opened the popup BulkDownloadPopup",
+                     "[PopupManager] Opened the popup CriticalErrorPopup"}}),
     [](const testing::TestParamInfo<OfflineStep>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -36,6 +36,12 @@ ISkillLotDraws& SkillLotUtility::Draws() {
     return *Installed<ISkillLotDraws>::Get();
 }
 
+SkillLotUtility::LevelCategory SkillLotUtility::GetLevelCategory(int level) {
+    if (level < 5) return LevelCategory::Low;
+    if (level <= 9) return LevelCategory::Middle;
+    return LevelCategory::High;
+}
+
 int SkillLotUtility::GetHitPercentForAttackSkillSlot(int) {
     return 30;
 }

@@ -28,7 +28,10 @@ struct engine::InstalledDefault<ISkillLotDraws> {
 class SkillLotUtility {
   public:
     using Candidates = std::span<const Skill::Kind>;
+    enum class LevelCategory { None = 0, Low = 1, Middle = 2, High = 3 };
 
+    // Below 5 Low, 5 to 9 Middle, above 9 High: the bounds the slot lotteries use.
+    static LevelCategory GetLevelCategory(int level);
     static int GetHitPercentForAttackSkillSlot(int level);
     // Range(0, 100) < hitPercent.
     static bool Lot(int hitPercent);

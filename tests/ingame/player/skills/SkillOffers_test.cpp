@@ -55,6 +55,15 @@ class SkillOffers : public OwnedSkills {
     }
 };
 
+TEST(SkillLotLevels, LevelsFallInTheCategoriesOfTheSlotBounds) {
+    using Category = SkillLotUtility::LevelCategory;
+    const std::vector<std::pair<int, Category>> cases = {{0, Category::Low},    {4, Category::Low},
+                                                         {5, Category::Middle}, {9, Category::Middle},
+                                                         {10, Category::High},  {99, Category::High}};
+    for (const auto& [level, category] : cases)
+        EXPECT_EQ(SkillLotUtility::GetLevelCategory(level), category) << "level " << level;
+}
+
 TEST_F(SkillOffers, CandidatesAreTheWeaponThenTheTableOrderOfWhatMayBeTaken) {
     auto player = Spearman();
     EXPECT_EQ(Names(Candidates(*player)),
