@@ -21,6 +21,7 @@
 #include "ingame/catalogue/pools/ObjectPools.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/core/InGameBridgeManager.h"
+#include "masterdata/definitions/SkillDefsKind.gen.h"
 #include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ class ObjectTemplate;
 struct Sprite;
 class Transform;
 }  // namespace engine
+class LoadedObjectPairs;  // ingame/catalogue/LoadedObjectPairs.h
 
 class IngameManagerBase : public SingletonScenode<IngameManagerBase> {
   public:
@@ -113,6 +115,16 @@ class IngameManagerBase : public SingletonScenode<IngameManagerBase> {
 
   protected:
     IngameManagerBase();
+
+    // --- The skill lookups of the demand calculations (static data only)
+    // The objects of a tap skill's process class (Player.tapSkillTypesByKind): its attackTable row
+    // itself, the same array on every call; with onlyAttack a new array of the row's pairs whose
+    // kind's component type is an AttackSkillObject, in row order. Null for a kind without a
+    // process class or a class without a row.
+    LoadedObjectPairs GetLoadedObjectsByTapSkillKind(SkillDefs::Kind skillKind, bool onlyAttack) const;
+    // The same through ItemSkillProcesser's process table when isItemSkill, else
+    // PlayerSkillProcesser's.
+    LoadedObjectPairs GetLoadedObjects(SkillDefs::Kind skillKind, bool onlyAttack, bool isItemSkill) const;
 
     template <class T>
     static T* ComponentOf(engine::GameObject* object) {

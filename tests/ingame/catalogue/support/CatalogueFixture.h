@@ -21,6 +21,8 @@ using Kind = IngameManagerDefs::LoadedObjects;
 class TestIngameManager : public IngameManagerBase {
   public:
     void SetDamageNumberSprites(DamageNumberSprites* sprites) { loadedDamageNumberSprites = sprites; }
+    using IngameManagerBase::GetLoadedObjects;
+    using IngameManagerBase::GetLoadedObjectsByTapSkillKind;
 };
 
 // A pooled enemy that counts its resets and releases.
