@@ -88,19 +88,26 @@ inline void AStar::Push(Node* node) {
     const Open entry{Key(*node), node};
     const int above = node->FCost() - bucketF_;
     if (static_cast<unsigned>(above) > 4u || (above & 1) != 0 || bucketF_ + 4 > INT16_MAX) {
-        open_.push_back(entry);
-        std::push_heap(open_.begin(), open_.end(), kLater);
+        PushOutside(entry);
         return;
     }
     std::size_t slot = current_ + static_cast<std::size_t>(above / 2);
     if (slot >= buckets_.size()) slot -= buckets_.size();
     std::vector<Open>& bucket = buckets_[slot];
-    if (above != 0) {
-        bucket.push_back(entry);
-        return;
-    }
     // A new entry at the current FCost has a smaller estimate than every entry left there, so it
-    // goes on the end; the walk keeps the order should 16-bit costs wrap.
+    // goes on the end; the sorted insertion keeps the order should 16-bit costs wrap.
+    if (above == 0 && !bucket.empty() && bucket.back().key < entry.key)
+        InsertSorted(bucket, entry);
+    else
+        bucket.push_back(entry);
+}
+
+void AStar::PushOutside(Open entry) {
+    open_.push_back(entry);
+    std::push_heap(open_.begin(), open_.end(), kLater);
+}
+
+void AStar::InsertSorted(std::vector<Open>& bucket, Open entry) {
     auto place = bucket.end();
     while (place != bucket.begin() && std::prev(place)->key < entry.key)
         --place;
@@ -119,21 +126,33 @@ bool AStar::NextBucket() {
     return false;
 }
 
+AStar::Open AStar::PopOutside() {
+    const bool inBuckets = !buckets_[current_].empty() || NextBucket();
+    if (!inBuckets && open_.empty()) return {0, nullptr};
+    std::vector<Open>& bucket = buckets_[current_];
+    if (!bucket.empty() && (open_.empty() || bucket.back().key < open_.front().key)) {
+        const Open top = bucket.back();
+        bucket.pop_back();
+        return top;
+    }
+    std::pop_heap(open_.begin(), open_.end(), kLater);
+    const Open top = open_.back();
+    open_.pop_back();
+    // With the buckets empty their window moves to the node that comes out.
+    if (!inBuckets) bucketF_ = top.node->FCost();
+    return top;
+}
+
 inline Node* AStar::Pop() {
     for (;;) {
-        const bool inBuckets = !buckets_[current_].empty() || NextBucket();
-        if (!inBuckets && open_.empty()) return nullptr;
         std::vector<Open>& bucket = buckets_[current_];
         Open top;
-        if (!bucket.empty() && (open_.empty() || bucket.back().key < open_.front().key)) {
+        if (!bucket.empty() && open_.empty()) {
             top = bucket.back();
             bucket.pop_back();
         } else {
-            std::pop_heap(open_.begin(), open_.end(), kLater);
-            top = open_.back();
-            open_.pop_back();
-            // With the buckets empty their window moves to the node that comes out.
-            if (!inBuckets) bucketF_ = top.node->FCost();
+            top = PopOutside();
+            if (!top.node) return nullptr;
         }
         // An entry is stale once its node is closed or was pushed again with lower costs: a
         // node's costs only drop within a search, so only its latest entry carries its key.

@@ -103,8 +103,14 @@ class AStar {
     // The open-heap order as one number: smaller FCost, then smaller HCost, then opened earlier.
     static std::uint64_t Key(const Node& node);
     void Push(Node* node);
+    // The rare ways of Push: into the heap, and into the current bucket short of its end.
+    void PushOutside(Open entry);
+    static void InsertSorted(std::vector<Open>& bucket, Open entry);
     // The open node of smallest key over the buckets and the heap, or null when none is left.
     Node* Pop();
+    // Pop's way when the current bucket is empty or the heap is not: the smallest entry, or one
+    // without a node when none is left.
+    Open PopOutside();
     // Makes the next non-empty bucket current; false when all three are empty.
     bool NextBucket();
 
