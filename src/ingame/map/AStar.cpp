@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "engine/log/Debug.h"
@@ -82,24 +83,77 @@ constexpr auto kLater = [](const auto& a, const auto& b) { return a.key > b.key;
 
 }  // namespace
 
-inline void AStar::Push(Node* node, std::vector<Open>& heap) {
+inline void AStar::Push(Node* node) {
     node->openedIn = search_;
-    heap.push_back({Key(*node), node});
-    std::push_heap(heap.begin(), heap.end(), kLater);
+    const Open entry{Key(*node), node};
+    const int above = node->FCost() - bucketF_;
+    if (static_cast<unsigned>(above) > 4u || (above & 1) != 0 || bucketF_ + 4 > INT16_MAX) {
+        PushOutside(entry);
+        return;
+    }
+    std::size_t slot = current_ + static_cast<std::size_t>(above / 2);
+    if (slot >= buckets_.size()) slot -= buckets_.size();
+    std::vector<Open>& bucket = buckets_[slot];
+    // A new entry at the current FCost has a smaller estimate than every entry left there, so it
+    // goes on the end; the sorted insertion keeps the order should 16-bit costs wrap.
+    if (above == 0 && !bucket.empty() && bucket.back().key < entry.key)
+        InsertSorted(bucket, entry);
+    else
+        bucket.push_back(entry);
+}
+
+void AStar::PushOutside(Open entry) {
+    open_.push_back(entry);
+    std::push_heap(open_.begin(), open_.end(), kLater);
+}
+
+void AStar::InsertSorted(std::vector<Open>& bucket, Open entry) {
+    auto place = bucket.end();
+    while (place != bucket.begin() && std::prev(place)->key < entry.key)
+        --place;
+    bucket.insert(place, entry);
+}
+
+bool AStar::NextBucket() {
+    for (std::size_t step = 1; step < 3; ++step) {
+        std::vector<Open>& bucket = buckets_[(current_ + step) % 3];
+        if (bucket.empty()) continue;
+        current_ = (current_ + step) % 3;
+        bucketF_ += 2 * static_cast<int>(step);
+        std::sort(bucket.begin(), bucket.end(), kLater);
+        return true;
+    }
+    return false;
+}
+
+AStar::Open AStar::PopOutside() {
+    const bool inBuckets = !buckets_[current_].empty() || NextBucket();
+    if (!inBuckets && open_.empty()) return {0, nullptr};
+    std::vector<Open>& bucket = buckets_[current_];
+    if (!bucket.empty() && (open_.empty() || bucket.back().key < open_.front().key)) {
+        const Open top = bucket.back();
+        bucket.pop_back();
+        return top;
+    }
+    std::pop_heap(open_.begin(), open_.end(), kLater);
+    const Open top = open_.back();
+    open_.pop_back();
+    // With the buckets empty their window moves to the node that comes out.
+    if (!inBuckets) bucketF_ = top.node->FCost();
+    return top;
 }
 
 inline Node* AStar::Pop() {
     for (;;) {
-        std::vector<Open>* heap = &front_;
-        if (front_.empty()) {
-            if (open_.empty()) return nullptr;
-            heap = &open_;
-        } else if (!open_.empty() && open_.front().key < front_.front().key) {
-            heap = &open_;
+        std::vector<Open>& bucket = buckets_[current_];
+        Open top;
+        if (!bucket.empty() && open_.empty()) {
+            top = bucket.back();
+            bucket.pop_back();
+        } else {
+            top = PopOutside();
+            if (!top.node) return nullptr;
         }
-        std::pop_heap(heap->begin(), heap->end(), kLater);
-        const Open top = heap->back();
-        heap->pop_back();
         // An entry is stale once its node is closed or was pushed again with lower costs: a
         // node's costs only drop within a search, so only its latest entry carries its key.
         if (top.node->closedIn != search_ && top.key == Key(*top.node)) return top.node;
@@ -130,11 +184,16 @@ std::optional<std::vector<Node*>> AStar::FindPath(engine::Vector2Int start, engi
     startNode->Parent = nullptr;
     goalNode->Parent = nullptr;
     startNode->GCost = 0;
+    for (std::vector<Open>& bucket : buckets_)
+        bucket.clear();
     open_.clear();
-    front_.clear();
+    current_ = 0;
     std::uint32_t opened = 0;
     startNode->openOrder = opened++;
-    Push(startNode, open_);
+    // The start alone opens the window at its true FCost (its HCost is left from before).
+    startNode->openedIn = search_;
+    bucketF_ = GetDistance(*startNode, *goalNode);
+    buckets_[current_].push_back({Key(*startNode), startNode});
 
     const int goalX = goalNode->X;
     const int goalY = goalNode->Y;
@@ -143,7 +202,6 @@ std::optional<std::vector<Node*>> AStar::FindPath(engine::Vector2Int start, engi
         if (!current->IsObstacle) current->closedIn = search_;
         if (current == goalNode) return RetracePath(startNode, goalNode);
         const int currentCost = current->GCost;
-        const std::int16_t currentF = current->FCost();
         for (std::size_t n = 0; n < neighborOffsets_.size(); ++n) {
             // The frame is blocked: a neighbour of a grid cell is always a node of the array.
             Node* neighbor = current + neighborOffsets_[n];
@@ -157,7 +215,7 @@ std::optional<std::vector<Node*>> AStar::FindPath(engine::Vector2Int start, engi
                     static_cast<std::int16_t>(std::abs(neighbor->X - goalX) + std::abs(neighbor->Y - goalY));
                 neighbor->Parent = current;
                 if (!isOpen) neighbor->openOrder = opened++;
-                Push(neighbor, neighbor->FCost() == currentF ? front_ : open_);
+                Push(neighbor);
             }
         }
     }

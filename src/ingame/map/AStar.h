@@ -10,9 +10,13 @@
 // search never sees another's. Main thread only, one search at a time.
 //
 // The nodes lie in one array with a frame of blocked cells around the grid, so a neighbour is a
-// fixed offset away and needs no bounds check. The open heaps hold each node's order key beside
+// fixed offset away and needs no bounds check. The open entries hold each node's order key beside
 // its pointer, so comparisons read no node; a node whose costs drop is pushed again and the entry
-// with its old key is dropped when it comes out.
+// with its old key is dropped when it comes out. The estimate never drops by more than a step
+// costs, so the FCost taken never falls and a neighbour opens at the current FCost or 2 or 4
+// above it: the open entries lie in three buckets by FCost, the current one kept sorted (a new
+// entry there is below all others, so it goes on the end) and the others sorted once when their
+// turn comes. Entries outside that window (only where 16-bit costs wrap) go to a binary heap.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -98,9 +102,17 @@ class AStar {
     void Build(const Grid2D<std::uint8_t>& blocked);
     // The open-heap order as one number: smaller FCost, then smaller HCost, then opened earlier.
     static std::uint64_t Key(const Node& node);
-    void Push(Node* node, std::vector<Open>& heap);
-    // The open node of smallest key over both heaps, or null when none is left.
+    void Push(Node* node);
+    // The rare ways of Push: into the heap, and into the current bucket short of its end.
+    void PushOutside(Open entry);
+    static void InsertSorted(std::vector<Open>& bucket, Open entry);
+    // The open node of smallest key over the buckets and the heap, or null when none is left.
     Node* Pop();
+    // Pop's way when the current bucket is empty or the heap is not: the smallest entry, or one
+    // without a node when none is left.
+    Open PopOutside();
+    // Makes the next non-empty bucket current; false when all three are empty.
+    bool NextBucket();
 
     // The nodes [X, Y], X outside, with the frame: (sizeX + 2) x (sizeY + 2).
     std::vector<Node> grid;
@@ -109,10 +121,13 @@ class AStar {
     std::size_t stride_ = 0;
     // The place of each neighbour relative to the node, in the order of GetNeighbors.
     std::array<std::ptrdiff_t, 8> neighborOffsets_{};
-    // The open entries in two heaps: front_ takes those pushed with the FCost of the node being
-    // expanded (they come out next, and that heap stays small), open_ the others.
+    // The open entries with FCost bucketF_, bucketF_ + 2 and bucketF_ + 4 in buckets_[current_],
+    // the next and the one after; the current bucket sorted with the smallest key last.
+    std::array<std::vector<Open>, 3> buckets_;
+    std::size_t current_ = 0;
+    int bucketF_ = 0;
+    // The open entries outside the buckets' window, in a binary heap.
     std::vector<Open> open_;
-    std::vector<Open> front_;
     std::uint32_t search_ = 0;
 };
 
