@@ -10,13 +10,19 @@
 
 namespace ingametest {
 
+// The in-game scene controller with its frame clock, on one object.
+inline GameManager* CreateGameController() {
+    engine::GameObject* controller = engine::GameObject::Create("GameManager");
+    GameManager* game = controller->AddComponent<GameManager>();
+    controller->AddComponent<FirstProcessManager>();
+    return game;
+}
+
 class InGameTest : public looptest::LoopTest {
   protected:
     void SetUp() override {
         LoopTest::SetUp();
-        engine::GameObject* controller = engine::GameObject::Create("GameManager");
-        game_ = controller->AddComponent<GameManager>();
-        controller->AddComponent<FirstProcessManager>();
+        game_ = CreateGameController();
     }
 
     // One frame of exactly one fixed step.

@@ -162,6 +162,10 @@ bool Skill::LevelParams::IsEvolvedAny() const {
     return skill != nullptr && skill->IsEvolvedAny();
 }
 
+const MasterSkill* Skill::LevelParams::SkillMaster() const {
+    return master_->SkillMaster();
+}
+
 bool Skill::LevelParams::IsResonance() const {
     const MasterSkill* skill = master_->SkillMaster();
     return skill != nullptr && skill->IsResonanceCartridge();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "ingame/core/ISkillLevelParams.h"
 #include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/definitions/AttackSkillObjectDefs.h"
 #include "masterdata/definitions/DamageDefs.h"
@@ -37,13 +38,13 @@ class Skill {
     // moment; nothing is cached. Rates are stored x 10000, seconds x 10000 become 60 Hz frames.
     // The owner and the row are not owned and must outlive the object (ArgumentNullException for
     // either missing). Built by SkillManager.
-    class LevelParams {
+    class LevelParams : public ISkillLevelParams {
       public:
         LevelParams(const ISkillOwner* player, const KorvoMasterData::MasterSkillEffect* master, Kind kind,
                     int level);
         LevelParams(LevelParams&&) noexcept = default;
         LevelParams& operator=(LevelParams&&) noexcept = default;
-        ~LevelParams();
+        ~LevelParams() override;
 
         const ISkillOwner* Player() const { return player_; }
         const KorvoMasterData::MasterSkillEffect& Master() const { return *master_; }
@@ -87,7 +88,8 @@ class Skill {
         bool IsNormalEvolved() const;
         bool IsAssistEvolved() const;
         bool IsEvolvedAny() const;
-        bool IsResonance() const;
+        bool IsResonance() const override;
+        const KorvoMasterData::MasterSkill* SkillMaster() const override;
         bool IsNormalEvolvedOrResonance() const { return IsNormalEvolved() || IsResonance(); }
         bool IsEvolvedAnyOrResonance() const { return IsEvolvedAny() || IsResonance(); }
 

@@ -211,6 +211,19 @@ TEST_F(SkillMasterData, FormFlagsComeFromTheSkillRowAndAreFalseWithoutOne) {
     }
 }
 
+TEST_F(SkillMasterData, TheBattleContractReadsTheSkillRowBehindTheEffectRowOrNone) {
+    for (const Kind kind : {Kind::Thunder, Kind::ExSpear, Kind::TapSkillShout, Kind::TankBurstAttack}) {
+        SCOPED_TRACE(NameOf(kind));
+        const auto params = skills->GetSkillLevelParams(&owner, kind, 1);
+        ASSERT_NE(params, nullptr);
+        const ISkillLevelParams& contract = *params;
+        const bool hasRow = kind == Kind::Thunder || kind == Kind::ExSpear;
+        ASSERT_EQ(contract.SkillMaster() != nullptr, hasRow);
+        if (hasRow) EXPECT_EQ(contract.SkillMaster()->Kind(), kind);
+        EXPECT_FALSE(contract.IsResonance());
+    }
+}
+
 TEST_F(SkillMasterData, LevelParamsRefuseAMissingOwnerOrRow) {
     EXPECT_THROW(skills->GetSkillLevelParams(nullptr, Kind::Thunder, 1), ArgumentNullException);
     EXPECT_THROW(Skill::LevelParams(&owner, nullptr, Kind::Thunder, 1), ArgumentNullException);
