@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "Refusal.h"
 #include "StatTestRows.h"
 #include "backend/records/TreasureRecords.h"
 #include "stats/StatErrors.h"
@@ -16,12 +17,10 @@ using statstest::StatMasterData;
 
 namespace {
 
+using statstest::Buff;
+
 const BuffSkillCheckTiming kStatTimings[] = {BuffSkillCheckTiming::Composing,
                                              BuffSkillCheckTiming::InGameStarting};
-
-BuffInfo Buff(BuffKind kind, int id, int value1, int condition = 0) {
-    return BuffInfo(static_cast<int>(kind), id, value1, 0, 0, condition);
-}
 
 // HP of the character from the list, all kinds, the stat timings.
 int Hp(int value, BuffSkillGainType gain, const std::vector<BuffInfo>& list, int characterId = 0,
@@ -58,14 +57,8 @@ constexpr int kAll = static_cast<int>(BuffKind::AllCharacterBuff);
 constexpr int kRarity = static_cast<int>(BuffKind::EquipmentRarityBuff);
 constexpr int kAssist = static_cast<int>(BuffKind::AssistBuff);
 
-template <class F>
-std::string RefusalOf(F run) {
-    try {
-        run();
-    } catch (const MasterRowMissingException& e) {
-        return e.what();
-    }
-    return "(no refusal)";
+std::string RefusalOf(const std::function<void()>& run) {
+    return testsupport::RefusalOf<MasterRowMissingException>(run);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "stats/SharedCharacterUtility.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Refusal.h"
 #include "StatTestRows.h"
 #include "backend/records/EquipmentRecords.h"
 #include "stats/CharacterUtility.h"
@@ -16,18 +18,10 @@ using statstest::StatMasterData;
 
 namespace {
 
-BuffInfo Buff(BuffKind kind, int id, int value1) {
-    return BuffInfo(static_cast<int>(kind), id, value1, 0, 0, 0);
-}
+using statstest::Buff;
 
-template <class F>
-std::string RefusalOf(F run) {
-    try {
-        run();
-    } catch (const MasterRowMissingException& e) {
-        return e.what();
-    }
-    return "(no refusal)";
+std::string RefusalOf(const std::function<void()>& run) {
+    return testsupport::RefusalOf<MasterRowMissingException>(run);
 }
 
 const EquipmentPiece kNoPieces[6] = {};
@@ -37,13 +31,8 @@ const EquipmentPiece kNoPieces[6] = {};
 TEST_F(StatMasterData, TheWorkedExampleGivesHp2736AndBattlePower563) {
     // Level 1500, fixed level buff 100, 10 % level and 5 % all-character buffs on 1600, fixed
     // treasure 50, equipment 300, 3 % rarity buff (65.7 up to 66), assists 440 and 2 % of 2000.
-    const std::vector<BuffInfo> chara = {Buff(BuffKind::CharacterLevelBuff, 9002, 100),
-                                         Buff(BuffKind::CharacterLevelBuff, 9001, 1000),
-                                         Buff(BuffKind::EquipmentRarityBuff, 9001, 300)};
-    const std::vector<BuffInfo> treasure = {Buff(BuffKind::TreasureBuff, 9002, 50)};
-    const std::vector<BuffInfo> all = {Buff(BuffKind::AllCharacterBuff, 9005, 500)};
-    const std::optional<std::vector<AssistCharacterInfo>> assists =
-        std::vector<AssistCharacterInfo>{{9401, 10, 0, 0}};
+    const statstest::WorkedExampleBuffs buffs;
+    const auto& [chara, treasure, all, assists] = buffs;
     const EquipmentPiece pieces[6] = {{9200, 1, 1, 0}, {}, {}, {}, {}, {}};
     const int hp = SharedCharacterUtility::CalcCharacterBaseValue(CalcTarget::Hp, 9102, 1, pieces, chara,
                                                                   treasure, all, assists, 2400, false);

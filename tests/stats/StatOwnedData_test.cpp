@@ -22,6 +22,8 @@ using KorvoFunctionApp::EquipmentData;
 
 namespace {
 
+using statstest::Buff;
+
 EquipmentData Item(const std::string& instanceId, int equipmentId, int level, int rarity) {
     EquipmentData item;
     item.itemInstanceId = instanceId;
@@ -46,10 +48,6 @@ AssistCharacterData Assist(int id, int level, bool open = true) {
     assist.level = level;
     assist.isOpen = open;
     return assist;
-}
-
-BuffInfo Buff(BuffKind kind, int id, int value1) {
-    return BuffInfo(static_cast<int>(kind), id, value1, 0, 0, 0);
 }
 
 // The player's data of the worked example: character 9102 wearing a rarity-3 weapon 9200,
@@ -115,13 +113,8 @@ TEST_F(OwnedStats, ThePlayersDataGiveTheWorkedExample) {
 }
 
 TEST_F(OwnedStats, TheOwnedBaseValueReadsThePiecesOfThePlayersList) {
-    const std::vector<BuffInfo> chara = {Buff(BuffKind::CharacterLevelBuff, 9002, 100),
-                                         Buff(BuffKind::CharacterLevelBuff, 9001, 1000),
-                                         Buff(BuffKind::EquipmentRarityBuff, 9001, 300)};
-    const std::vector<BuffInfo> treasure = {Buff(BuffKind::TreasureBuff, 9002, 50)};
-    const std::vector<BuffInfo> all = {Buff(BuffKind::AllCharacterBuff, 9005, 500)};
-    const std::optional<std::vector<AssistCharacterInfo>> assists =
-        std::vector<AssistCharacterInfo>{{9401, 10, 0, 0}};
+    const statstest::WorkedExampleBuffs buffs;
+    const auto& [chara, treasure, all, assists] = buffs;
     const CharacterData character = Character(9102, 1);
     const auto hp = [&](const KorvoFunctionApp::CharaEquip* worn) {
         return SharedCharacterUtility::CalcCharacterBaseValue(CalcTarget::Hp, character, worn, chara,

@@ -7,9 +7,13 @@
 // level buffs), equipment 9200, treasure 9300, character 9100's all-character level buff and
 // assist 9401 make the worked HP example; assists 9402 and 9403 have segmented level curves.
 #include <exception>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "masterdata/MasterDataLoadSupport.h"
+#include "multiplayer/buffs/BuffRecords.h"
+#include "stats/BuffDefinitions.h"
 
 namespace statstest {
 
@@ -73,6 +77,22 @@ class StatMasterData : public masterdatatest::MasterDataStartup {
         const std::exception_ptr error = Load();
         ASSERT_EQ(error, nullptr) << Message(error);
     }
+};
+
+// A buff of the list forms: kind, buff skill id, first value and condition.
+inline BuffInfo Buff(BuffKind kind, int id, int value1, int condition = 0) {
+    return BuffInfo(static_cast<int>(kind), id, value1, 0, 0, condition);
+}
+
+// The buff lists of the worked HP example (character 9102: HP 2736 with weapon 9200).
+struct WorkedExampleBuffs {
+    std::vector<BuffInfo> chara = {Buff(BuffKind::CharacterLevelBuff, 9002, 100),
+                                   Buff(BuffKind::CharacterLevelBuff, 9001, 1000),
+                                   Buff(BuffKind::EquipmentRarityBuff, 9001, 300)};
+    std::vector<BuffInfo> treasure = {Buff(BuffKind::TreasureBuff, 9002, 50)};
+    std::vector<BuffInfo> all = {Buff(BuffKind::AllCharacterBuff, 9005, 500)};
+    std::optional<std::vector<AssistCharacterInfo>> assists =
+        std::vector<AssistCharacterInfo>{{9401, 10, 0, 0}};
 };
 
 }  // namespace statstest

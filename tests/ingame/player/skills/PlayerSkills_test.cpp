@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Refusal.h"
 #include "core/errors/StandardErrors.h"
 #include "core/utility/EnumExtensions.h"
 #include "ingame/player/support/OwnedSkillsFixture.h"
@@ -21,12 +22,7 @@ using Kinds = std::vector<Kind>;
 namespace {
 
 std::string RefusalOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const MasterRowMissingException& e) {
-        return e.what();
-    }
-    return "(no refusal)";
+    return testsupport::RefusalOf<MasterRowMissingException>(run);
 }
 
 // The attack map's events as text: "+Kind=level", "-Kind=level", "Kind:old>new".

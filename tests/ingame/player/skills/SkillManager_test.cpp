@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Refusal.h"
 #include "engine/render/Sprite.h"
 #include "ingame/player/support/SkillFixture.h"
 #include "masterdata/tables/BuffTables.h"
@@ -20,12 +21,7 @@ using Kind = Skill::Kind;
 namespace {
 
 std::string RefusalOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const MasterRowMissingException& e) {
-        return e.what();
-    }
-    return "(no refusal)";
+    return testsupport::RefusalOf<MasterRowMissingException>(run);
 }
 
 }  // namespace
