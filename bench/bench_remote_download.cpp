@@ -1,8 +1,9 @@
 // Downloading 200 files of 64 KiB from the local content server into the hash-named cache through
 // the remote asset system (each file streamed into a temporary, hashed, flushed to disk and
-// renamed into place, at most 4 transfers at once by default, the client polled once per frame), beside the
-// curl command fetching the same files in one run (into plain files). Bytes per second are the
-// files' bytes over the wall time of one whole download.
+// renamed into place, at most 4 transfers at once by default, the client polled once per frame and
+// each frame's idle time spent waiting on its sockets), beside the curl command fetching the same
+// files in one run (into plain files). Bytes per second are the files' bytes over the wall time of
+// one whole download; main_cpu_ms is the frame loop thread's CPU time per download.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "ContentServer.h"
@@ -91,6 +93,13 @@ struct Bench {
     }
 };
 
+// CPU seconds of the calling thread: the client's own work, without the in-process server's.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 Bench& Shared() {
     static Bench bench;
     return bench;
@@ -116,13 +125,16 @@ void BM_RemoteAssetsDownload(benchmark::State& state) {
     while (!init.IsCompleted())
         engine::PlayerLoop::RunFrame();
     init.GetResult();
+    double mainThreadCpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bench.ClearCache();
         state.ResumeTiming();
+        const double cpuBefore = ThreadCpuSeconds();
         engine::ContentDownload download = engine::RemoteAssets::DownloadDependencies("BulkDownload");
         while (!download.IsDone())
             engine::PlayerLoop::RunFrame();
+        mainThreadCpu += ThreadCpuSeconds() - cpuBefore;
         if (download.Status() != engine::AsyncOperationStatus::Succeeded) {
             state.SkipWithError("the download failed");
             break;
@@ -130,6 +142,9 @@ void BM_RemoteAssetsDownload(benchmark::State& state) {
         download.Release();
     }
     state.SetBytesProcessed(state.iterations() * kFiles * static_cast<std::int64_t>(kFileBytes));
+    // The frame loop's thread alone, per download, in milliseconds (the CPU column adds the server's).
+    state.counters["main_cpu_ms"] =
+        benchmark::Counter(mainThreadCpu * 1000.0, benchmark::Counter::kAvgIterations);
     engine::RemoteAssets::ResetForTests();
     engine::AssetSystem::ResetForTests();
     bench.ClearCache();

@@ -147,9 +147,10 @@ BoundedHttpServer::BoundedHttpServer(std::size_t maxHeaders, std::size_t maxHead
     set_keep_alive_max_count(1);
     // The library's default shares a port with any server already on it (SO_REUSEPORT), which would
     // then get part of the requests: a taken port must fail the bind.
-    set_socket_options([](socket_t sock) {
+    set_socket_options([this](socket_t sock) {
         const int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket_ = sock;
     });
     set_payload_max_length(maxBodyBytes);
     // Before any of the body is read: the library would buffer a chunked body whatever its size,
@@ -180,6 +181,9 @@ int BoundedHttpServer::ServeOnLoopback(int port) {
         bound = port;
     }
     if (bound <= 0) return -1;
+    // The library listens with a backlog of 5: of a burst of parallel connects beyond it, the
+    // kernel drops the SYNs and the clients retry a second later. Listening again raises it.
+    if (listenSocket_ != INVALID_SOCKET) ::listen(listenSocket_, SOMAXCONN);
     thread_ = std::thread([this] { listen_after_bind(); });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!is_running() && std::chrono::steady_clock::now() < deadline)

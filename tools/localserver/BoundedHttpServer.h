@@ -27,6 +27,7 @@ class BoundedHttpServer : public httplib::Server {
 
     std::size_t maxHeaders_;
     std::size_t maxHeadBytes_;
+    socket_t listenSocket_ = INVALID_SOCKET;
     std::thread thread_;
 };
 

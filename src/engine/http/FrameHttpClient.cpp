@@ -1,8 +1,10 @@
 #include "engine/http/FrameHttpClient.h"
 
+#include <chrono>
 #include <utility>
 
 #include "engine/task/CompletionSource.h"
+#include "engine/task/IdleWait.h"
 #include "engine/task/Waits.h"
 
 namespace engine {
@@ -20,12 +22,25 @@ FrameHttpClient::~FrameHttpClient() {
 }
 
 Task<void> FrameHttpClient::Pump(std::shared_ptr<Shared> shared) {
+    // While the pump runs, the frame's idle time waits on the transfers' sockets. The waiter goes
+    // with the pump, also when the loop cancels it.
+    struct Pumping {
+        Shared& shared;
+        CallbackId waiter;
+        ~Pumping() {
+            IdleWait::Remove(waiter);
+            shared.pumping = false;
+        }
+    } pumping{*shared, IdleWait::Add([&shared = *shared](IdleWait::Clock::time_point deadline) {
+                  if (!shared.client) return;
+                  shared.client->Wait(std::chrono::duration_cast<std::chrono::milliseconds>(
+                      deadline - IdleWait::Clock::now()));
+              })};
     while (shared->client && shared->client->ActiveCount() > 0) {
         shared->client->Poll();
         if (!shared->client || shared->client->ActiveCount() == 0) break;
         co_await Yield(PlayerLoopTiming::Update);
     }
-    shared->pumping = false;
 }
 
 RequestId FrameHttpClient::Send(HttpRequest request, HttpClient::CompletionCallback onDone) {

@@ -334,6 +334,18 @@ struct HttpClient::Impl {
         }
     }
 
+    // Hands new requests to libcurl and moves every transfer forward.
+    void Advance() {
+        if (!multi) return;
+        AttachPending();
+        int running = 0;
+        performing = true;
+        curl_multi_perform(multi, &running);
+        performing = false;
+        DropCancelled();
+        CollectFinished();
+    }
+
     void Detach(Transfer& t) {
         if (t.attached) curl_multi_remove_handle(multi, t.easy);
         t.attached = false;
@@ -466,15 +478,7 @@ void HttpClient::Poll() {
     Impl& s = *impl_;
     if (s.polling) return;
     s.polling = true;
-    if (s.multi) {
-        s.AttachPending();
-        int running = 0;
-        s.performing = true;
-        curl_multi_perform(s.multi, &running);
-        s.performing = false;
-        s.DropCancelled();
-        s.CollectFinished();
-    }
+    s.Advance();
 
     std::vector<RequestId> ready;
     ready.swap(s.finished);
@@ -486,6 +490,9 @@ void HttpClient::Poll() {
         s.transfers.erase(it);
         if (!Impl::Deliver(*transfer, alive)) return;  // the client is gone: touch nothing of it
     }
+    // Requests the callbacks sent start now, not a frame later; what they finish is delivered by
+    // the next Poll.
+    if (!s.toAttach.empty()) s.Advance();
     s.polling = false;
 }
 

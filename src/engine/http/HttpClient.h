@@ -40,12 +40,13 @@ class HttpClient {
     // callback is called. Returns false when the id is unknown or its callback already ran (or runs now).
     bool Cancel(RequestId id);
 
-    // Advances all transfers and delivers what finished. Never blocks. A Poll from inside a callback
-    // does nothing.
+    // Advances all transfers and delivers what finished; requests the callbacks send start in the same
+    // Poll. Never blocks. A Poll from inside a callback does nothing.
     void Poll();
 
     // Blocks for at most maxWait until a transfer has network activity (returns at once when nothing
-    // is in flight or a completion is waiting for Poll). For tools and tests without a frame loop.
+    // is in flight or a completion is waiting for Poll). The frame loop's idle time (FrameHttpClient),
+    // tools and tests without a frame loop.
     void Wait(std::chrono::milliseconds maxWait);
 
     // Requests sent whose completion callback has not run yet (cancelled ones excluded).

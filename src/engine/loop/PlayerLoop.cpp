@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <utility>
 
 #include "engine/log/Debug.h"
@@ -11,6 +12,7 @@
 #include "engine/object/ExecutionOrder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/task/CallbackList.h"
+#include "engine/task/IdleWait.h"
 #include "engine/task/Scheduler.h"
 
 namespace engine {
@@ -71,6 +73,7 @@ void PlayerLoop::RunFrame() {
         ~Reset() { flag = false; }
     } reset{state.runningFrame};
     Scheduler& scheduler = Scheduler::Main();
+    const IdleWait::Clock::time_point began = IdleWait::Clock::now();
 
     // 1. Time.
     const double now = EnsureClock().Now();
@@ -118,6 +121,11 @@ void PlayerLoop::RunFrame() {
     SceneManager::ProcessPendingUnloads();
     DestroyQueue::Flush();
     state.endOfFrame.Invoke();
+
+    // 7. The rest of the frame's budget on outside events.
+    if (IdleWait::HasWaiters() && Time::targetFrameRate() > 0)
+        IdleWait::Until(began + std::chrono::duration_cast<IdleWait::Clock::duration>(
+                                    std::chrono::duration<double>(1.0 / Time::targetFrameRate())));
 }
 
 int PlayerLoop::lastFrameFixedSteps() {

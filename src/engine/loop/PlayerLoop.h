@@ -10,7 +10,10 @@
 //   5. scheduler pass Update, pending Starts, Update callbacks; pass LateUpdate, LateUpdate
 //      callbacks; pass PostLateUpdate;
 //   6. end of frame: deferred destructions, scene unloads, then end-of-frame hooks (render,
-//      audio).
+//      audio);
+//   7. while the frame is inside its budget (1 / Time::targetFrameRate() of real time from its
+//      start; none when unpaced), the idle waiters (IdleWait: the sockets of HTTP transfers in
+//      flight) wait for outside events until the budget is spent or one comes.
 // Every scheduler pass first runs the before-wait hooks of its point (a frame clock that the
 // waits of the point read), then the waits. Main thread only.
 #include <functional>
