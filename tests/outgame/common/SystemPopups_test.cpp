@@ -5,14 +5,21 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "assets/FetchablesKeys.h"
 #include "core/DeveloperBuild.h"
 #include "core/configuration/ApplicationConfigContext.h"
 #include "core/configuration/RecordingUrlOpener.h"
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/assets/AssetLoadError.h"
+#include "engine/assets/AssetProvider.h"
+#include "engine/assets/AssetSystem.h"
 #include "engine/localization/LocalizationSettings.h"
+#include "engine/platform/FileUtil.h"
 #include "outgame/common/ApplicationInitializeFailedPopup.h"
 #include "outgame/common/BulkDownloadPopup.h"
 #include "outgame/common/CommonPopupFixture.h"
 #include "outgame/common/CriticalErrorPopup.h"
+#include "outgame/ui/popups/InformationPopup.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
 
 using namespace popuptest;
@@ -230,6 +237,44 @@ TEST_F(SystemPopupsTest, ABulkDownloadDestroyedWithoutClosingAnswersItsNegativeR
     const auto result = std::dynamic_pointer_cast<BulkDownloadPopup::Result>(wait.GetResult());
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE(result->IsOk);
+}
+
+// The content server gone after the catalogue's update: the remote catalogue lists new files for
+// the popups and none of them can be fetched.
+class OfflineProvider final : public engine::AssetProvider {
+  public:
+    engine::Task<std::string> ReadAsync(std::shared_ptr<const engine::ResourceLocation> location) override {
+        CountRead();
+        throw engine::AssetLoadError("offline: " + location->file);
+        co_return std::string();
+    }
+};
+
+TEST_F(SystemPopupsTest, TheBulkDownloadAndTheCriticalErrorOpenWithTheContentServerGone) {
+    const engine::AssetCatalogue builtIn = engine::AssetCatalogue::Parse(
+        engine::FileUtil::ReadAllBytes(engine::AssetSystem::BuiltInCataloguePath()).value_or(""), "built-in");
+    std::vector<engine::AssetEntry> updated;
+    for (Category category :
+         {Category::BulkDownloadPopup, Category::CriticalErrorPopup, Category::InformationPopup}) {
+        const engine::AssetEntry* entry = builtIn.Find(FetchablesKeys::GetPopupAddress(category));
+        ASSERT_NE(entry, nullptr);
+        updated.push_back(*entry);
+        updated.back().file = "updated/" + entry->file;
+        updated.back().sha256 = std::string(64, 'a');
+    }
+    auto offline = std::make_shared<OfflineProvider>();
+    engine::AssetSystem::AddCatalogue(engine::AssetCatalogue(std::move(updated)), offline);
+
+    EXPECT_NE(
+        Open<BulkDownloadPopup>(Category::BulkDownloadPopup, std::make_shared<BulkDownloadPopupParam>(4096)),
+        nullptr);
+    EXPECT_NE(OpenCritical(Type::Other), nullptr);
+    EXPECT_EQ(offline->readCount(), 0) << "the system popups never ask the content server";
+    // A popup that is not the system's needs the content server.
+    testsupport::LogCapture log({"The popup InformationPopup was not opened"});
+    EXPECT_EQ(Open(Category::InformationPopup, std::make_shared<InformationPopupParam>("t", "d")), nullptr);
+    EXPECT_EQ(offline->readCount(), 1);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "The popup InformationPopup was not opened"));
 }
 
 }  // namespace

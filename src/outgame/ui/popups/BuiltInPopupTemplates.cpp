@@ -16,6 +16,7 @@ bool IsBuiltIn(Category category) {
         case Category::MaintenanceSmallPopup:
         case Category::ApplicationInitializeFailedPopup:
         case Category::YesNoSelectionPopup:
+        case Category::BulkDownloadPopup:
             return true;
         default:
             return false;
