@@ -1,9 +1,8 @@
 #pragma once
 // The popups the client needs to report a failure (network error, critical error, maintenance,
 // start-up failure), the yes/no question of the back key and the bulk download's offer (its failure
-// is then reported): their templates are read from the
-// content shipped with the client, whatever the remote catalogue holds, so that they open with
-// the content server gone.
+// is then reported): their templates are read from the content shipped with the client, whatever
+// the remote catalogue holds, so that they open with the content server gone.
 #include <memory>
 
 #include "outgame/ui/popups/PopupDefinition.h"
