@@ -79,7 +79,7 @@ void Scheduler::Enlist(WaitNode* node, int list, const PollRule& rule) {
         Compact(target);
     node->slotList_ = static_cast<std::uint8_t>(list);
     node->slot_ = static_cast<std::uint32_t>(target.slots.size());
-    target.slots.push_back(Slot{node, rule.kind, rule.passes, 0, rule.seconds, 0});
+    target.slots.push_back(Slot{node, node->handle_.address(), rule.kind, rule.passes, 0, rule.seconds, 0});
     ++target.live;
 }
 
@@ -108,7 +108,7 @@ void Scheduler::Cancel(WaitNode* node) {
     EnqueueCanceled(node);
 }
 
-void Scheduler::Resume(WaitNode* node) {
+inline void Scheduler::Resume(WaitNode* node) {
     Delist(node);
     node->Unlink();
     node->tokenHook_.Unlink();
@@ -156,9 +156,12 @@ void Scheduler::RunPass(const LoopPass& pass) {
     ++list.walking;
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kAhead < count) {
-            if (const WaitNode* ahead = list.slots[i + kAhead].node) {
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+            const Slot& ahead = list.slots[i + kAhead];
+            if (ahead.node) {
+                __builtin_prefetch(ahead.frame);
+                __builtin_prefetch(static_cast<const char*>(ahead.frame) + 64);
+                __builtin_prefetch(ahead.node);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead.node) + 64);
             }
         }
         Slot& slot = list.slots[i];

@@ -184,6 +184,8 @@ class Scheduler {
     // A wait of a list, with the state of its rule; a node that has left leaves a null.
     struct Slot {
         WaitNode* node = nullptr;
+        // The coroutine frame, for the pass to ask for its memory ahead.
+        void* frame = nullptr;
         PollRule::Kind kind = PollRule::Kind::Custom;
         int passes = 0;
         int passed = 0;
