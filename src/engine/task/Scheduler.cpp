@@ -152,7 +152,7 @@ void Scheduler::RunPass(const LoopPass& pass) {
     // The waits kept keep their places, ahead of those registered during the pass. The frames
     // lie apart on the heap: the walk asks for the memory of waits a few places ahead.
     const std::size_t count = list.slots.size();
-    constexpr std::size_t kAhead = 6;
+    constexpr std::size_t kAhead = 8;
     ++list.walking;
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kAhead < count) {

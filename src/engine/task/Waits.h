@@ -1,9 +1,9 @@
 #pragma once
-// Waits at loop points. Every wait is first evaluated at the next pass of its point, never
-// inside the call; a cancelled token ends it with OperationCanceledException (microseconds a
-// wait), resumed by the scheduler. Pooled objects, whose returns end their waits, pick a bound
-// wait without a token (TaskOwner.h: ended without being resumed) or `co_await
-// wait.OrCanceled()`, which answers WaitResult::Canceled instead of throwing. Main thread only.
+// Waits at loop points, first evaluated at the next pass of their point, never inside the call. Which form:
+// where waits end early in numbers (pooled objects, whose returns end their waits; a crowd destroyed at
+// once), a bound wait without a token (TaskOwner.h: ended without being resumed, about 0.1 us) or `co_await
+// wait.OrCanceled()` (answers WaitResult::Canceled, about 0.2 us). A cancelled token ends a plain wait with
+// OperationCanceledException (about 3 us each): for rare ends only. Main thread only.
 //
 // Fixed points (FixedUpdate, LastFixedUpdate) pass only inside a fixed step. At time scale 0 no
 // fixed step runs, so every wait at a fixed point holds, unscaled ones included, until the
