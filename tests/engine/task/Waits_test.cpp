@@ -299,9 +299,8 @@ TEST_F(SchedulerTest, ManyWaitsAtOnePointKeepTheirOrderAndCountWhileMostOfThemLe
     std::vector<int> order;
     std::vector<CancellationTokenSource> sources(kCount);
     auto wait = [&](int id, int frames, CancellationToken token) -> Task<void> {
-        if (co_await DelayFrame(frames, PlayerLoopTiming::Update, token).OrCanceled() ==
-            WaitResult::Completed)
-            order.push_back(id);
+        const WaitResult result = co_await DelayFrame(frames, PlayerLoopTiming::Update, token).OrCanceled();
+        if (result == WaitResult::Completed) order.push_back(id);
     };
     std::vector<Task<void>> tasks;
     for (int i = 0; i < kCount; ++i)
