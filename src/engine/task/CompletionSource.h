@@ -92,7 +92,6 @@ class CompletionSource {
             }
             if constexpr (!std::is_void_v<T>) return *state_->value;
         }
-        bool Poll(const LoopPass&) override { return false; }
 
       private:
         friend class CompletionSource;

@@ -5,35 +5,28 @@
 
 namespace engine {
 
-WaitNode::~WaitNode() {
+void WaitNode::Release() {
     Scheduler& scheduler = Scheduler::Main();
+    scheduler.Delist(this);
     if (scheduler.polling_ == this) scheduler.polling_ = nullptr;
     if (postedToMainThread_.load(std::memory_order_acquire)) scheduler.ForgetPosted(this);
     // Destroyed with its frame while awaiting a task that lives on: the task must not resume it.
     if (awaited_) awaited_->ForgetAwaiter(this);
-    Unpark();
 }
 
-void WaitNode::ThrowIfCanceled() const {
+void WaitNode::Throw() const {
     if (canceled_) throw OperationCanceledException();
-    if (error_) std::rethrow_exception(error_);
+    std::rethrow_exception(error_);
 }
 
-void WaitNode::Begin(std::coroutine_handle<> handle, detail::PromiseBase* frame) {
-    handle_ = handle;
-    frame_ = frame;
-    canceled_ = false;
-    error_ = nullptr;
-}
-
-void WaitNode::SuspendAt(PlayerLoopTiming timing, const CancellationToken& token) {
-    Scheduler::Main().Register(this, timing);
+void WaitNode::SuspendAt(PlayerLoopTiming timing, const CancellationToken& token, const PollRule& rule) {
+    Scheduler::Main().Enlist(this, static_cast<int>(timing), rule);
     ObserveToken(token);
     if (frame_) frame_->Park(this);
 }
 
 void WaitNode::SuspendOutside(const CancellationToken& token) {
-    Scheduler::Main().RegisterUnscheduled(this);
+    Scheduler::Main().Enlist(this, Scheduler::kUnscheduledList, {});
     ObserveToken(token);
     if (frame_) frame_->Park(this);
 }
@@ -69,32 +62,44 @@ void WaitNode::CancelLater() {
     Scheduler::Main().Cancel(this);
 }
 
-void WaitNode::Unpark() {
-    if (frame_) frame_->Unpark(this);
-}
-
 void WaitNode::TokenHook::OnCanceled() {
     Scheduler::Main().Cancel(owner);
 }
 
-Scheduler& Scheduler::Main() {
+Scheduler& Scheduler::MakeMain() {
     // Never destroyed: waits that end during process exit still find it.
     static Scheduler& scheduler = *new Scheduler;
+    main_.store(&scheduler, std::memory_order_release);
     return scheduler;
 }
 
-void Scheduler::Register(WaitNode* node, PlayerLoopTiming timing) {
-    waits_[static_cast<int>(timing)].PushBack(node);
+void Scheduler::Enlist(WaitNode* node, int list, const PollRule& rule) {
+    SlotList& target = lists_[list];
+    if (target.walking == 0 && target.slots.size() >= 64 && target.slots.size() > 2 * target.live)
+        Compact(target);
+    node->slotList_ = static_cast<std::uint8_t>(list);
+    node->slot_ = static_cast<std::uint32_t>(target.slots.size());
+    target.slots.push_back(Slot{node, node->handle_.address(), rule.kind, rule.passes, 0, rule.seconds, 0});
+    ++target.live;
 }
 
-void Scheduler::RegisterUnscheduled(WaitNode* node) {
-    node->unscheduledHook_.owner = node;
-    unscheduled_.PushBack(&node->unscheduledHook_);
+void Scheduler::Compact(SlotList& list) {
+    if (list.live == 0) {
+        list.slots.clear();
+        return;
+    }
+    std::size_t kept = 0;
+    for (const Slot& slot : list.slots) {
+        if (!slot.node) continue;
+        slot.node->slot_ = static_cast<std::uint32_t>(kept);
+        list.slots[kept++] = slot;
+    }
+    list.slots.resize(kept);
 }
 
 void Scheduler::EnqueueCanceled(WaitNode* node) {
     // Leaves the point or owner list it is in; from here on only canceled_ holds it.
-    node->unscheduledHook_.Unlink();
+    Delist(node);
     canceled_.PushBack(node);
 }
 
@@ -103,10 +108,10 @@ void Scheduler::Cancel(WaitNode* node) {
     EnqueueCanceled(node);
 }
 
-void Scheduler::Resume(WaitNode* node) {
+inline void Scheduler::Resume(WaitNode* node) {
+    Delist(node);
     node->Unlink();
     node->tokenHook_.Unlink();
-    node->unscheduledHook_.Unlink();
     node->Unpark();
     std::coroutine_handle<> handle = node->handle_;
     node->handle_ = nullptr;
@@ -122,36 +127,70 @@ void Scheduler::Settle(WaitNode* node) {
     Resume(node);
 }
 
+bool Scheduler::PollCustom(SlotList& list, std::size_t index, const LoopPass& pass, bool& done) {
+    WaitNode* node = list.slots[index].node;
+    polling_ = node;
+    node->polled_ = true;
+    try {
+        done = node->Poll(pass);
+    } catch (...) {
+        if (polling_ == node) node->error_ = std::current_exception();
+        done = true;
+    }
+    // The node went with its frame during its own poll.
+    if (polling_ != node) return false;
+    polling_ = nullptr;
+    node->polled_ = false;
+    // Cancelled (or its coroutine ended) during its own poll: the drain takes it.
+    return list.slots[index].node == node;
+}
+
 void Scheduler::RunPass(const LoopPass& pass) {
     DrainCanceled();
-    IntrusiveList<WaitNode>& list = waits_[static_cast<int>(pass.timing)];
-    // Only waits registered before the pass are evaluated; new ones land in `list`.
-    IntrusiveList<WaitNode> current;
-    current.SpliceBack(list);
-    IntrusiveList<WaitNode> kept;
-    while (WaitNode* node = current.PopFront()) {
-        polling_ = node;
-        bool done;
-        try {
-            done = node->Poll(pass);
-        } catch (...) {
-            if (polling_ == node) node->error_ = std::current_exception();
-            done = true;
+    SlotList& list = lists_[static_cast<int>(pass.timing)];
+    // Only waits registered before the pass are evaluated; new ones are appended behind them.
+    // The waits kept keep their places, ahead of those registered during the pass. The frames
+    // lie apart on the heap: the walk asks for the memory of waits a few places ahead.
+    const std::size_t count = list.slots.size();
+    constexpr std::size_t kAhead = 8;
+    ++list.walking;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) {
+            const Slot& ahead = list.slots[i + kAhead];
+            if (ahead.node) {
+                __builtin_prefetch(ahead.frame);
+                __builtin_prefetch(static_cast<const char*>(ahead.frame) + 64);
+                __builtin_prefetch(ahead.node);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead.node) + 64);
+            }
         }
-        // The node went with its frame during its own poll.
-        if (polling_ != node) continue;
-        polling_ = nullptr;
-        // Cancelled (or its coroutine ended) during its own poll: the drain below takes it.
-        if (node->IsLinked()) continue;
-        if (done) {
-            Resume(node);
-        } else {
-            kept.PushBack(node);
+        Slot& slot = list.slots[i];
+        WaitNode* node = slot.node;
+        if (!node) continue;
+        bool done = false;
+        switch (slot.kind) {
+            case PollRule::Kind::NextPass:
+                done = true;
+                break;
+            case PollRule::Kind::Passes:
+                done = ++slot.passed >= slot.passes;
+                break;
+            case PollRule::Kind::ScaledTime:
+                slot.elapsed += pass.deltaTime;
+                done = slot.elapsed >= slot.seconds;
+                break;
+            case PollRule::Kind::UnscaledTime:
+                slot.elapsed += pass.unscaledDeltaTime;
+                done = slot.elapsed >= slot.seconds;
+                break;
+            case PollRule::Kind::Custom:
+                if (!PollCustom(list, i, pass, done)) continue;
+                break;
         }
+        if (done) Resume(node);
     }
-    // Older waits keep their place ahead of those registered during the pass.
-    kept.SpliceBack(list);
-    list.SpliceBack(kept);
+    --list.walking;
+    if (list.walking == 0 && list.slots.size() > 2 * list.live) Compact(list);
     DrainCanceled();
 }
 
@@ -211,13 +250,13 @@ void Scheduler::PumpMainThreadQueue() {
 }
 
 std::size_t Scheduler::PendingCount(PlayerLoopTiming timing) const {
-    return waits_[static_cast<int>(timing)].Size();
+    return lists_[static_cast<int>(timing)].live;
 }
 
 std::size_t Scheduler::PendingCount() const {
-    std::size_t total = canceled_.Size() + unscheduled_.Size();
-    for (auto& list : waits_)
-        total += list.Size();
+    std::size_t total = canceled_.Size();
+    for (const SlotList& list : lists_)
+        total += list.live;
     return total;
 }
 
@@ -225,16 +264,18 @@ void Scheduler::CancelAllPending() {
     // Coroutines that catch the cancellation and wait again get a few more rounds.
     for (int round = 0; round < 16; ++round) {
         bool any = false;
-        for (auto& list : waits_) {
-            while (WaitNode* node = list.PopFront()) {
-                Cancel(node);
-                any = true;
+        // The loop points in order, then the unscheduled waits (e.g. awaiters of a completion
+        // source that was dropped while pending).
+        for (SlotList& list : lists_) {
+            ++list.walking;
+            for (std::size_t i = 0; i < list.slots.size(); ++i) {
+                if (WaitNode* node = list.slots[i].node) {
+                    Cancel(node);
+                    any = true;
+                }
             }
-        }
-        // E.g. awaiters of a completion source that was dropped while pending.
-        while (WaitNode::UnscheduledHook* hook = unscheduled_.PopFront()) {
-            Cancel(hook->owner);
-            any = true;
+            --list.walking;
+            if (list.walking == 0) Compact(list);
         }
         any = any || !canceled_.Empty();
         DrainCanceled();

@@ -10,10 +10,12 @@
 #include <atomic>
 #include <coroutine>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 #include "engine/task/CancellationToken.h"
 #include "engine/task/IntrusiveList.h"
@@ -24,6 +26,18 @@ namespace engine {
 
 class Scheduler;
 
+// How a pass decides that a wait at a loop point is done. The scheduler keeps the common rules
+// (the next pass, a number of passes, summed deltas) in its own record of the wait and evaluates
+// them there, without touching the coroutine frame; Custom calls the wait's Poll.
+struct PollRule {
+    enum class Kind : std::uint8_t { Custom, NextPass, Passes, ScaledTime, UnscaledTime };
+    Kind kind = Kind::Custom;
+    // Passes: done at this pass (0 and 1: the next one).
+    int passes = 0;
+    // ScaledTime, UnscaledTime: done at the first pass at which the summed deltas reach it.
+    float seconds = 0;
+};
+
 // One suspended coroutine waiting at a loop point. Lives in the coroutine frame (inside an
 // awaiter), so it never outlives the suspension it stands for. A wait may be moved before it is
 // awaited, never while it waits.
@@ -33,21 +47,31 @@ class WaitNode : public ListHook {
     WaitNode(WaitNode&&) noexcept {}
     WaitNode(const WaitNode&) = delete;
     WaitNode& operator=(const WaitNode&) = delete;
-    virtual ~WaitNode();
+    virtual ~WaitNode() {
+        if (slot_ != kNoSlot || polled_ || awaited_ || postedToMainThread_.load(std::memory_order_acquire))
+            [[unlikely]]
+            Release();
+        Unpark();
+    }
 
-    // Evaluated once per pass of the node's point; true completes the wait.
-    virtual bool Poll(const LoopPass& pass) = 0;
+    // Evaluated once per pass of the node's point when it waits by the custom rule; true
+    // completes the wait. Waits outside the loop points are never evaluated.
+    virtual bool Poll(const LoopPass&) { return false; }
 
     bool WasCanceled() const { return canceled_; }
     // Throws OperationCanceledException if the wait ended by cancellation.
-    void ThrowIfCanceled() const;
+    void ThrowIfCanceled() const {
+        if (canceled_ || error_) [[unlikely]]
+            Throw();
+    }
 
   protected:
-    // Registers the node at `timing`, observing `token`.
+    // Registers the node at `timing`, observing `token`, evaluated by `rule`.
     template <class P>
-    void Suspend(std::coroutine_handle<P> handle, PlayerLoopTiming timing, const CancellationToken& token) {
+    void Suspend(std::coroutine_handle<P> handle, PlayerLoopTiming timing, const CancellationToken& token,
+                 const PollRule& rule = {}) {
         Begin(handle, detail::FrameOf(handle));
-        SuspendAt(timing, token);
+        SuspendAt(timing, token, rule);
     }
     // Suspends without a loop point: the owner links the node into its own list and calls
     // ResumeNow when done. A cancelled token still resumes it through the scheduler, and so does
@@ -74,40 +98,57 @@ class WaitNode : public ListHook {
     // Ends the wait by cancellation, resumed by the scheduler at its next drain.
     void CancelLater();
     // The coroutine runs again (after a resumption that did not go through the scheduler).
-    void Unpark();
+    void Unpark() {
+        if (frame_) frame_->Unpark(this);
+    }
 
   private:
     friend class Scheduler;
     friend class detail::PromiseBase;
-    void Begin(std::coroutine_handle<> handle, detail::PromiseBase* frame);
-    void SuspendAt(PlayerLoopTiming timing, const CancellationToken& token);
+    static constexpr std::uint32_t kNoSlot = 0xffffffffu;
+    void Begin(std::coroutine_handle<> handle, detail::PromiseBase* frame) {
+        handle_ = handle;
+        frame_ = frame;
+        canceled_ = false;
+        error_ = nullptr;
+    }
+    void SuspendAt(PlayerLoopTiming timing, const CancellationToken& token, const PollRule& rule);
     void SuspendOutside(const CancellationToken& token);
     bool AwaitTask(detail::PromiseBase& awaited);
     void PostToMainThread();
     void ObserveToken(const CancellationToken& token);
+    [[noreturn]] void Throw() const;
+    // The destructor's part for a node still listed, polled, awaiting a task or posted.
+    void Release();
     struct TokenHook : CancelHook {
         WaitNode* owner = nullptr;
         void OnCanceled() override;
-    };
-    // Links an unscheduled wait into the scheduler, beside the owner's own list.
-    struct UnscheduledHook : ListHook {
-        WaitNode* owner = nullptr;
     };
     std::coroutine_handle<> handle_;
     detail::PromiseBase* frame_ = nullptr;
     // The task this node awaits (AwaitTask) while that task's frame lives.
     detail::PromiseBase* awaited_ = nullptr;
     TokenHook tokenHook_;
-    UnscheduledHook unscheduledHook_;
+    // The node's record in one of the scheduler's wait lists (a loop point's or the unscheduled
+    // one), or kNoSlot.
+    std::uint32_t slot_ = kNoSlot;
+    std::uint8_t slotList_ = 0;
     bool canceled_ = false;
     bool parkedOnMainThread_ = false;
+    // Being evaluated by its custom rule.
+    bool polled_ = false;
     std::atomic<bool> postedToMainThread_{false};
     std::exception_ptr error_;
 };
 
 class Scheduler {
   public:
-    static Scheduler& Main();
+    static Scheduler& Main() {
+        Scheduler* scheduler = main_.load(std::memory_order_acquire);
+        if (!scheduler) [[unlikely]]
+            return MakeMain();
+        return *scheduler;
+    }
 
     // One pass of a loop point: drains cancellations, evaluates the waits of the point
     // registered before the pass began, resumes those done, drains cancellations again.
@@ -140,8 +181,41 @@ class Scheduler {
         std::coroutine_handle<> handle;
         std::function<void()> job;
     };
-    void Register(WaitNode* node, PlayerLoopTiming timing);
-    void RegisterUnscheduled(WaitNode* node);
+    // A wait of a list, with the state of its rule; a node that has left leaves a null.
+    struct Slot {
+        WaitNode* node = nullptr;
+        // The coroutine frame, for the pass to ask for its memory ahead.
+        void* frame = nullptr;
+        PollRule::Kind kind = PollRule::Kind::Custom;
+        int passes = 0;
+        int passed = 0;
+        float seconds = 0;
+        float elapsed = 0;
+    };
+    // The waits of a loop point (or the unscheduled ones) in registration order.
+    struct SlotList {
+        std::vector<Slot> slots;
+        std::size_t live = 0;
+        // Inside a pass over it (or the teardown's walk): the slots keep their places.
+        int walking = 0;
+    };
+    static constexpr int kUnscheduledList = kPlayerLoopTimingCount;
+
+    static Scheduler& MakeMain();
+    void Enlist(WaitNode* node, int list, const PollRule& rule);
+    // Takes the node out of its list, if it is in one.
+    void Delist(WaitNode* node) {
+        if (node->slot_ == WaitNode::kNoSlot) return;
+        SlotList& list = lists_[node->slotList_];
+        list.slots[node->slot_].node = nullptr;
+        --list.live;
+        node->slot_ = WaitNode::kNoSlot;
+    }
+    // Drops the nulls once they outnumber the waits (not while the list is walked).
+    void Compact(SlotList& list);
+    // Evaluates a wait by its custom rule. False when the wait is done with for this pass
+    // otherwise (gone with its frame or cancelled during its poll).
+    bool PollCustom(SlotList& list, std::size_t index, const LoopPass& pass, bool& done);
     void EnqueueCanceled(WaitNode* node);
     // Ends the wait by cancellation at the next drain.
     void Cancel(WaitNode* node);
@@ -152,8 +226,8 @@ class Scheduler {
     void Post(Posted item);
     void ForgetPosted(WaitNode* node);
 
-    std::array<IntrusiveList<WaitNode>, kPlayerLoopTimingCount> waits_;
-    IntrusiveList<WaitNode::UnscheduledHook> unscheduled_;
+    static inline std::atomic<Scheduler*> main_{nullptr};
+    std::array<SlotList, kPlayerLoopTimingCount + 1> lists_;
     IntrusiveList<WaitNode> canceled_;
     // The node RunPass is polling; cleared if it goes with its frame meanwhile.
     WaitNode* polling_ = nullptr;

@@ -116,19 +116,12 @@ bool PromiseBase::Detach() noexcept {
     return false;
 }
 
-std::coroutine_handle<> PromiseBase::OnFinal() noexcept {
-    // A finished coroutine has nothing left for its owner to end (a frame away on the pool is
-    // not listed, so this touches no list off the main thread).
-    ownerHook_.Unlink();
-    parkedAt_ = nullptr;
-    WaitNode* awaiter = awaitedBy_;
-    std::uintptr_t previous = state_.exchange(kCompleted, std::memory_order_acq_rel);
+std::coroutine_handle<> PromiseBase::Finish(std::uintptr_t previous, WaitNode* awaiter) noexcept {
     if (previous == kDetached) {
         ReportUnobserved(exception_);
         self_.destroy();
         return std::noop_coroutine();
     }
-    if (previous == kNoContinuation) return std::noop_coroutine();
     if (awaiter) {
         // Ended by the scheduler instead (its owner has ended it).
         if (awaiter->frame_ && awaiter->frame_->IsOrphaned()) return std::noop_coroutine();

@@ -117,7 +117,6 @@ class [[nodiscard]] Task : private detail::TaskHolder {
             // Cancelled: the task was ended by its owner while this waited.
             return Result(task_, ended_ || WasCanceled());
         }
-        bool Poll(const LoopPass&) override { return false; }
 
       private:
         Handle task_;

@@ -117,7 +117,19 @@ class PromiseBase {
     friend class engine::Scheduler;
     friend class engine::WaitNode;
 
-    std::coroutine_handle<> OnFinal() noexcept;
+    // The common case inline: nobody awaits the task and its Task still holds it.
+    std::coroutine_handle<> OnFinal() noexcept {
+        // A finished coroutine has nothing left for its owner to end (a frame away on the pool is
+        // not listed, so this touches no list off the main thread).
+        ownerHook_.Unlink();
+        parkedAt_ = nullptr;
+        WaitNode* awaiter = awaitedBy_;
+        const std::uintptr_t previous = state_.exchange(kCompleted, std::memory_order_acq_rel);
+        if (previous == kNoContinuation) return std::noop_coroutine();
+        return Finish(previous, awaiter);
+    }
+    // The rest of OnFinal: a detached frame frees itself, an awaiter goes on.
+    std::coroutine_handle<> Finish(std::uintptr_t previous, WaitNode* awaiter) noexcept;
     void BindTo(TaskOwner* owner);
     // The owner ends this coroutine; a parked one goes to the scheduler.
     void Orphan();

@@ -36,7 +36,6 @@ class MainThreadSwitch final : public WaitNode {
         SuspendForMainThread(handle);
     }
     void await_resume() const noexcept {}
-    bool Poll(const LoopPass&) override { return false; }
 };
 
 inline ThreadPoolSwitch SwitchToThreadPool() {

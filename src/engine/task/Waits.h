@@ -1,9 +1,9 @@
 #pragma once
-// Waits at loop points. Every wait is first evaluated at the next pass of its point, never
-// inside the call; a cancelled token ends it with OperationCanceledException (microseconds a
-// wait), resumed by the scheduler. Pooled objects, whose returns end their waits, pick a bound
-// wait without a token (TaskOwner.h: ended without being resumed) or `co_await
-// wait.OrCanceled()`, which answers WaitResult::Canceled instead of throwing. Main thread only.
+// Waits at loop points, first evaluated at the next pass of their point, never inside the call. Which form:
+// where waits end early in numbers (pooled objects, whose returns end their waits; a crowd destroyed at
+// once), a bound wait without a token (TaskOwner.h: ended without being resumed, about 0.1 us) or `co_await
+// wait.OrCanceled()` (answers WaitResult::Canceled, about 0.2 us). A cancelled token ends a plain wait with
+// OperationCanceledException (about 3 us each): for rare ends only. Main thread only.
 //
 // Fixed points (FixedUpdate, LastFixedUpdate) pass only inside a fixed step. At time scale 0 no
 // fixed step runs, so every wait at a fixed point holds, unscaled ones included, until the
@@ -40,7 +40,8 @@ class OrCanceledWait {
     Wait wait_;
 };
 
-// Base of the point waits: co_await support around a Poll rule.
+// Base of the point waits: co_await support around a rule. A wait of its own kind overrides Poll
+// (the custom rule); the common waits below hand their rule to the scheduler.
 class PointWait : public WaitNode {
   public:
     PointWait(PlayerLoopTiming timing, CancellationToken token) : timing_(timing), token_(std::move(token)) {}
@@ -48,11 +49,16 @@ class PointWait : public WaitNode {
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> handle) {
-        Suspend(handle, timing_, token_);
+        Suspend(handle, timing_, token_, rule_);
     }
     void await_resume() const { ThrowIfCanceled(); }
 
+  protected:
+    PointWait(PlayerLoopTiming timing, CancellationToken token, const PollRule& rule)
+        : rule_(rule), timing_(timing), token_(std::move(token)) {}
+
   private:
+    PollRule rule_;
     PlayerLoopTiming timing_;
     CancellationToken token_;
 };
@@ -70,36 +76,24 @@ class PointWaitOf : public PointWait {
 // Completes at the next pass of `timing`.
 class YieldWait final : public PointWaitOf<YieldWait> {
   public:
-    using PointWaitOf::PointWaitOf;
-    bool Poll(const LoopPass&) override { return true; }
+    YieldWait(PlayerLoopTiming timing, CancellationToken token)
+        : PointWaitOf(timing, std::move(token), PollRule{PollRule::Kind::NextPass}) {}
 };
 
 // Completes at the n-th pass of `timing` from the next one on (0 and 1: the next pass).
 class FrameWait final : public PointWaitOf<FrameWait> {
   public:
     FrameWait(int frames, PlayerLoopTiming timing, CancellationToken token)
-        : PointWaitOf(timing, std::move(token)), frames_(frames) {}
-    bool Poll(const LoopPass&) override { return ++passes_ >= frames_; }
-
-  private:
-    int frames_;
-    int passes_ = 0;
+        : PointWaitOf(timing, std::move(token), PollRule{PollRule::Kind::Passes, frames}) {}
 };
 
 // Completes at the first pass at which the summed deltas of the passes reach `seconds`.
 class TimeWait final : public PointWaitOf<TimeWait> {
   public:
     TimeWait(float seconds, bool ignoreTimeScale, PlayerLoopTiming timing, CancellationToken token)
-        : PointWaitOf(timing, std::move(token)), seconds_(seconds), ignoreTimeScale_(ignoreTimeScale) {}
-    bool Poll(const LoopPass& pass) override {
-        elapsed_ += ignoreTimeScale_ ? pass.unscaledDeltaTime : pass.deltaTime;
-        return elapsed_ >= seconds_;
-    }
-
-  private:
-    float seconds_;
-    bool ignoreTimeScale_;
-    float elapsed_ = 0;
+        : PointWaitOf(timing, std::move(token),
+                      PollRule{ignoreTimeScale ? PollRule::Kind::UnscaledTime : PollRule::Kind::ScaledTime, 0,
+                               seconds}) {}
 };
 
 // Completes at the first pass at which the predicate returns `expected`. A throwing predicate
@@ -128,7 +122,6 @@ class CancellationWait final : public WaitNode {
         SuspendUnscheduled(handle, token_);
     }
     void await_resume() const noexcept {}
-    bool Poll(const LoopPass&) override { return false; }
 
   private:
     CancellationToken token_;

@@ -293,6 +293,38 @@ TEST_F(SchedulerTest, WaitsKeptFromEarlierPassesResumeBeforeThoseRegisteredDurin
               (std::vector<std::string>{"kept from the first pass", "registered during the first pass"}));
 }
 
+TEST_F(SchedulerTest, ManyWaitsAtOnePointKeepTheirOrderAndCountWhileMostOfThemLeave) {
+    // Enough waits that the scheduler drops the places of those that left.
+    constexpr int kCount = 300;
+    std::vector<int> order;
+    std::vector<CancellationTokenSource> sources(kCount);
+    auto wait = [&](int id, int frames, CancellationToken token) -> Task<void> {
+        const WaitResult result = co_await DelayFrame(frames, PlayerLoopTiming::Update, token).OrCanceled();
+        if (result == WaitResult::Completed) order.push_back(id);
+    };
+    std::vector<Task<void>> tasks;
+    for (int i = 0; i < kCount; ++i)
+        tasks.push_back(wait(i, 3, sources[i].Token()));
+    for (int i = 0; i < kCount; ++i)
+        if (i % 3 != 0) sources[i].Cancel();
+    Pass(PlayerLoopTiming::Update);
+    EXPECT_EQ(Scheduler::Main().PendingCount(PlayerLoopTiming::Update), std::size_t{kCount / 3});
+    // Newcomers complete at the same pass as the kept waits, after them.
+    for (int i = 0; i < kCount; ++i)
+        tasks.push_back(wait(kCount + i, 2, {}));
+    EXPECT_EQ(Scheduler::Main().PendingCount(PlayerLoopTiming::Update), std::size_t{kCount / 3 + kCount});
+    Pass(PlayerLoopTiming::Update);
+    EXPECT_TRUE(order.empty());
+    Pass(PlayerLoopTiming::Update);
+    std::vector<int> expected;
+    for (int i = 0; i < kCount; i += 3)
+        expected.push_back(i);
+    for (int i = 0; i < kCount; ++i)
+        expected.push_back(kCount + i);
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(Scheduler::Main().PendingCount(), 0u);
+}
+
 TEST_F(SchedulerTest, TheNonThrowingFormAnswersCancelledAndStillRaisesOtherFailures) {
     using MakeWait = std::function<Task<WaitResult>(CancellationToken)>;
     struct Case {
