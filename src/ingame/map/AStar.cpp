@@ -101,7 +101,7 @@ std::vector<Node*> AStar::RetracePath(Node* startNode, Node* endNode) {
 
 inline void AStar::Push(std::uint64_t key, int fCost) {
     const int above = fCost - bucketF_;
-    if (static_cast<unsigned>(above) > 4u || (above & 1) != 0 || bucketF_ + 4 > INT16_MAX) {
+    if (static_cast<unsigned>(above) > 4u || (above & 1) != 0) {
         PushOutside(key);
         return;
     }
@@ -137,7 +137,7 @@ void AStar::SortBucket(std::vector<std::uint64_t>& bucket) {
         high = std::max(high, h);
     }
     const std::size_t span = static_cast<std::size_t>(high) - low + 1;
-    if (count < 16 || span > 4 * count) {
+    if (span > 4 * count) {
         std::sort(bucket.begin(), bucket.end(), kLater);
         return;
     }
@@ -227,28 +227,32 @@ inline void AStar::Expand(Opened from, int gCost, engine::Vector2Int goal) {
         marks[cell] = openMark | static_cast<std::uint16_t>(newCost);
         const int x = from.x + kNeighborSteps[n].x;
         const int y = from.y + kNeighborSteps[n].y;
+        const auto gCost16 = static_cast<std::int16_t>(newCost);
+        const auto hCost = static_cast<std::int16_t>(std::abs(x - goal.x) + std::abs(y - goal.y));
         std::uint32_t order;
         if (isOpen) {
             order = orders_[cell];
-            opened_[order].parent = from.cell;
+            Opened& opened = opened_[order];
+            opened.parent = from.cell;
+            opened.gCost = gCost16;
         } else {
             order = static_cast<std::uint32_t>(opened_.size());
             orders_[cell] = order;
-            opened_.push_back({cell, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), from.cell});
+            opened_.push_back({cell, from.cell, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                               gCost16, hCost});
         }
-        const auto hCost = static_cast<std::int16_t>(std::abs(x - goal.x) + std::abs(y - goal.y));
-        const auto fCost = static_cast<std::int16_t>(static_cast<std::int16_t>(newCost) + hCost);
+        const auto fCost = static_cast<std::int16_t>(gCost16 + hCost);
         Push(Key(fCost, hCost, order), fCost);
     }
 }
 
-void AStar::WriteNodes(engine::Vector2Int goal) {
+void AStar::WriteNodes() {
     // Order 0 is the start, whose node already holds its costs and keeps its HCost.
     for (std::size_t order = 1; order < opened_.size(); ++order) {
         const Opened& cell = opened_[order];
         Node& node = grid[cell.cell];
-        node.GCost = static_cast<std::int16_t>(marks_[cell.cell]);
-        node.HCost = static_cast<std::int16_t>(std::abs(cell.x - goal.x) + std::abs(cell.y - goal.y));
+        node.GCost = cell.gCost;
+        node.HCost = cell.hCost;
         node.Parent = &grid[cell.parent];
     }
 }
@@ -287,7 +291,7 @@ std::optional<std::vector<Node*>> AStar::FindPath(engine::Vector2Int start, engi
     // window opens at its true FCost.
     opened_.clear();
     opened_.push_back(
-        {startCell, static_cast<std::int16_t>(start.x), static_cast<std::int16_t>(start.y), startCell});
+        {startCell, startCell, static_cast<std::int16_t>(start.x), static_cast<std::int16_t>(start.y), 0, 0});
     if (marks_[startCell] != kBlockedRecord) marks_[startCell] = closedMark_;
     bucketF_ = std::abs(start.x - goal.x) + std::abs(start.y - goal.y);
     Expand(opened_.front(), 0, goal);
@@ -299,12 +303,12 @@ std::optional<std::vector<Node*>> AStar::FindPath(engine::Vector2Int start, engi
         const auto gCost = static_cast<std::int16_t>(record);
         record = closedMark_ | static_cast<std::uint16_t>(gCost);
         if (current.cell == goalCell) {
-            WriteNodes(goal);
+            WriteNodes();
             return RetracePath(startNode, goalNode);
         }
         Expand(current, gCost, goal);
     }
-    WriteNodes(goal);
+    WriteNodes();
     return std::nullopt;
 }
 

@@ -83,13 +83,15 @@ class AStar {
     const Node& node(int x, int y) const { return grid[Index(x, y)]; }
 
   private:
-    // A cell opened in the search, found by its open order: its place in the arrays, [x, y] and
-    // the place of its parent.
+    // A cell opened in the search, found by its open order: its place in the arrays, [x, y], and
+    // what its node takes when the search ends: the costs and the place of the parent.
     struct Opened {
         std::uint32_t cell;
+        std::uint32_t parent;
         std::int16_t x;
         std::int16_t y;
-        std::uint32_t parent;
+        std::int16_t gCost;
+        std::int16_t hCost;
     };
 
     // The place of cell [x, y] in the framed arrays; x and y may be -1 or the side (the frame).
@@ -103,7 +105,7 @@ class AStar {
     // nor blocked.
     void Expand(Opened from, int gCost, engine::Vector2Int goal);
     // Gives the nodes of the cells this search opened their costs and parents.
-    void WriteNodes(engine::Vector2Int goal);
+    void WriteNodes();
     void Push(std::uint64_t key, int fCost);
     // The rare ways of Push: into the heap, and into the current bucket short of its end.
     void PushOutside(std::uint64_t key);
