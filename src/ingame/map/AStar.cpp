@@ -200,11 +200,11 @@ inline bool AStar::Pop(std::uint64_t& key) {
         } else if (!PopOutside(key)) {
             return false;
         }
-        // An entry is stale once its cell is closed or was pushed again with lower costs: a
-        // cell's costs only drop within a search, so only its latest entry carries its GCost.
-        const std::uint32_t record = marks_[opened_[OrderOf(key)].cell];
-        if (record < closedMark_ &&
-            static_cast<std::uint16_t>(FCostBits(key) - HCostBits(key)) == static_cast<std::uint16_t>(record))
+        // An entry is stale once its cell was pushed again with lower costs: a cell's costs only
+        // drop within a search, so only its latest entry carries its GCost, and a closed cell is
+        // pushed no more, so the latest entry comes out once.
+        if (static_cast<std::uint16_t>(FCostBits(key) - HCostBits(key)) ==
+            static_cast<std::uint16_t>(opened_[OrderOf(key)].gCost))
             return true;
     }
 }
@@ -299,14 +299,12 @@ std::optional<std::vector<Node*>> AStar::FindPath(engine::Vector2Int start, engi
     std::uint64_t key;
     while (Pop(key)) {
         const Opened current = opened_[OrderOf(key)];
-        std::uint32_t& record = marks_[current.cell];
-        const auto gCost = static_cast<std::int16_t>(record);
-        record = closedMark_ | static_cast<std::uint16_t>(gCost);
+        marks_[current.cell] = closedMark_ | static_cast<std::uint16_t>(current.gCost);
         if (current.cell == goalCell) {
             WriteNodes();
             return RetracePath(startNode, goalNode);
         }
-        Expand(current, gCost, goal);
+        Expand(current, current.gCost, goal);
     }
     WriteNodes();
     return std::nullopt;
