@@ -43,6 +43,24 @@ std::vector<Vector2Int> Cells(const Path& path) {
     return cells;
 }
 
+// Every cell of columns [x0, x1) and rows [y0, y1) holds the same costs and parent (by place) in
+// both searches.
+void ExpectSameCells(const AStar::AStar& heap, const literal::AStar& oracle, int x0, int x1, int y0, int y1) {
+    for (int x = x0; x < x1; ++x)
+        for (int y = y0; y < y1; ++y) {
+            const AStar::Node& found = heap.node(x, y);
+            const literal::Node& expected = oracle.node(x, y);
+            ASSERT_EQ(found.GCost, expected.GCost) << x << ", " << y;
+            ASSERT_EQ(found.HCost, expected.HCost) << x << ", " << y;
+            ASSERT_EQ(found.Parent != nullptr, expected.Parent != nullptr) << x << ", " << y;
+            if (expected.Parent) {
+                ASSERT_EQ(Vector2Int(found.Parent->X, found.Parent->Y),
+                          Vector2Int(expected.Parent->X, expected.Parent->Y))
+                    << x << ", " << y;
+            }
+        }
+}
+
 }  // namespace
 
 TEST(AStarTest, AStartThatIsTheGoalGivesAnEmptyPathAndNotNone) {
@@ -157,4 +175,64 @@ TEST(AStarTest, TheHeapSearchFindsThePathsAndCostsOfTheLiteralSearchOnRandomGrid
     }
     EXPECT_GT(reached, 400);
     EXPECT_GT(unreached, 100);
+}
+
+TEST(AStarTest, WhereCostsPassSixteenBitsTheSearchReachesTheCellsAndCostsOfTheLiteralSearch) {
+    // A pocket of random cells at the far end of a long, otherwise blocked strip, the goals at the
+    // other end: the estimates lie around the largest 16-bit cost, so FCosts pass it and wrap to
+    // the smallest, outside the three buckets' window. The goal is never reached; every cell of
+    // the pocket ends with the oracle's costs and parent.
+    constexpr int kSizeX = 16;
+    constexpr int kSizeY = 32760;
+    constexpr int kPocket = 16;
+    std::mt19937 random(20261228u);
+    int wrapped = 0;
+    for (int round = 0; round < 4; ++round) {
+        Grid2D<std::uint8_t> grid(kSizeX, kSizeY, kBlocked);
+        std::bernoulli_distribution blocked(0.1 * round);
+        for (int x = 0; x < kSizeX; ++x)
+            for (int y = kSizeY - kPocket; y < kSizeY; ++y)
+                grid(x, y) = blocked(random) ? kBlocked : kFree;
+        AStar::AStar heap = Search(grid);
+        literal::AStar oracle;
+        oracle.Setup<std::uint8_t>(grid, kObstacles);
+        for (int query = 0; query < 4; ++query) {
+            const Vector2Int start(static_cast<int>(random() % kSizeX),
+                                   kSizeY - kPocket + static_cast<int>(random() % kPocket));
+            const Vector2Int goal(static_cast<int>(random() % kSizeX), static_cast<int>(random() % 64));
+            SCOPED_TRACE("round " + std::to_string(round) + ", query " + std::to_string(query));
+            ASSERT_FALSE(heap.FindPath(start, goal).has_value());
+            ASSERT_FALSE(oracle.FindPath(start, goal).has_value());
+            ExpectSameCells(heap, oracle, 0, kSizeX, kSizeY - kPocket, kSizeY);
+            if (HasFatalFailure()) return;
+            for (int x = 0; x < kSizeX; ++x)
+                for (int y = kSizeY - kPocket; y < kSizeY; ++y)
+                    if (oracle.node(x, y).Parent && oracle.node(x, y).FCost() < 0) ++wrapped;
+        }
+    }
+    EXPECT_GT(wrapped, 100);
+}
+
+TEST(AStarTest, SearchesPastTheLastSearchMarkGiveThePathsAndCostsOfTheLiteralSearch) {
+    // The 16-bit search marks run out after 32766 searches and every record is cleared: the
+    // searches on both sides of that keep the oracle's paths and costs.
+    const Grid2D<std::uint8_t> grid = Parse({
+        "......",
+        ".##.#.",
+        "...#..",
+        ".#....",
+    });
+    AStar::AStar heap = Search(grid);
+    literal::AStar oracle;
+    oracle.Setup<std::uint8_t>(grid, kObstacles);
+    const std::pair<Vector2Int, Vector2Int> queries[] = {
+        {{0, 0}, {5, 3}}, {{5, 0}, {0, 3}}, {{2, 1}, {5, 1}}, {{0, 3}, {4, 0}}};
+    for (int search = 0; search < 32800; ++search) {
+        const auto& [start, goal] = queries[search % 4];
+        const auto found = heap.FindPath(start, goal);
+        const auto expected = oracle.FindPath(start, goal);
+        ASSERT_TRUE(found.has_value() && expected.has_value()) << "search " << search;
+        ASSERT_EQ(Cells(*found), Cells(*expected)) << "search " << search;
+        ASSERT_EQ(heap.node(goal.x, goal.y).GCost, oracle.node(goal.x, goal.y).GCost) << "search " << search;
+    }
 }
