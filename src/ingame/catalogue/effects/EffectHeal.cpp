@@ -90,14 +90,18 @@ void EffectHeal::LateUpdate() {
 }
 
 void EffectHeal::End() {
+    ReleaseNumberImages();
+    engine::Destroy(gameObject());
+}
+
+void EffectHeal::ReleaseNumberImages() {
     if (IngameManagerBase* manager = ingameManager_.Get()) {
         for (const engine::ObjectRef<engine::GameObject>& image : numberImages) {
             engine::GameObject* digit = image.Get();
             if (!digit) continue;
-            digit->transform()->SetParent(nullptr);
+            digit->transform()->SetParent(nullptr, false);
             manager->ReleasePoolObject(IngameManagerDefs::LoadedObjects::DamageNumberSprite, digit);
         }
     }
     numberImages.clear();
-    engine::Destroy(gameObject());
 }

@@ -43,13 +43,15 @@ class EffectHeal : public engine::Behaviour {
     void GenerateNumberImages(const std::vector<int>& numberIndexes, float offset, int keta);
     // A digit lent from the pool under the effect at (xOffset, 0, 0); none without a pool set.
     engine::GameObject* CreateNumberImage(int numberIndex, float xOffset);
+    // Gives the digits back to the pool while the in-game manager exists; forgets them.
+    void ReleaseNumberImages();
 
   protected:
     void Start() override;
     void LateUpdate() override;
 
   private:
-    // Gives the digits back (while the in-game manager exists) and removes the effect.
+    // Gives the digits back and removes the effect.
     void End();
 
     ManagerHolder managerHolder_;
