@@ -12,24 +12,16 @@ namespace engine {
 
 namespace {
 
-// A white square of 4 pixels per side for systems without a sprite, made once per device.
-std::shared_ptr<const Sprite> WhiteSquare() {
-    static RenderDevice* madeFor = nullptr;
-    static std::shared_ptr<const Sprite> square;
-    RenderDevice* device = RenderServer::device();
-    if (!device) return nullptr;
-    if (device != madeFor) {
-        constexpr int kSize = 4;
-        PixelBuffer pixels(kSize, kSize);
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                std::uint8_t* p = pixels.pixel(x, y);
-                p[0] = p[1] = p[2] = p[3] = 255;
-            }
-        square = Sprite::Create(device->CreateTexture(pixels), static_cast<float>(kSize));
-        madeFor = device;
-    }
-    return square;
+// A white square of 4 pixels per side, one world unit across.
+std::shared_ptr<const Sprite> MakeWhiteSquare(RenderDevice& device) {
+    constexpr int kSize = 4;
+    PixelBuffer pixels(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            std::uint8_t* p = pixels.pixel(x, y);
+            p[0] = p[1] = p[2] = p[3] = 255;
+        }
+    return Sprite::Create(device.CreateTexture(pixels), static_cast<float>(kSize));
 }
 
 }  // namespace
@@ -127,7 +119,12 @@ std::vector<ParticleSystem::ParticleView> ParticleSystem::Particles() const {
 void ParticleSystem::OnEnable() {
     submitter_ = RenderServer::AddWorldSubmitter([this](SpriteDrawList& list) {
         if (particles_.empty()) return;
-        std::shared_ptr<const Sprite> drawn = sprite ? sprite : WhiteSquare();
+        RenderDevice* device = RenderServer::device();
+        if (!sprite && device && device != whiteSquareDevice_) {
+            whiteSquare_ = MakeWhiteSquare(*device);
+            whiteSquareDevice_ = device;
+        }
+        const std::shared_ptr<const Sprite>& drawn = sprite ? sprite : whiteSquare_;
         if (!drawn) return;
         const Vector2 size = drawn->worldSize();
         const Vector2 scale(size.x > 0.0f ? main.startSize / size.x : 1.0f,

@@ -20,6 +20,8 @@
 
 namespace engine {
 
+class RenderDevice;
+
 class ParticleSystem : public Behaviour {
   public:
     struct MainModule {
@@ -104,6 +106,9 @@ class ParticleSystem : public Behaviour {
     std::vector<Particle> particles_;
     std::minstd_rand random_{12345u};
     CallbackId submitter_ = 0;
+    // The stand-in sprite without `sprite`, made on the device that draws it.
+    std::shared_ptr<const Sprite> whiteSquare_;
+    const RenderDevice* whiteSquareDevice_ = nullptr;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ingame/catalogue/InGameCatalogueComponents.h"
 #include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/catalogue/LoadingTargetChecks.h"
 #include "ingame/catalogue/effects/CharacterShadow.h"
 #include "ingame/catalogue/effects/EffectHeal.h"
 #include "ingame/core/InGameCoreComponents.h"
@@ -78,6 +79,17 @@ TEST_F(FieldEffectTemplatesTest, TheBurstCharacterEffectFadesItsParticlesAndEnds
     const InGameTimeLimitObject* limit = burst->GetComponent<InGameTimeLimitObject>();
     ASSERT_NE(limit, nullptr);
     EXPECT_FLOAT_EQ(limit->lifeTimeSecond, 1.6f);
+}
+
+// The catalogue gives these kinds the component types their classes register as (the shadow's
+// kind names its sprite renderer, which its template carries beside the CharacterShadow).
+TEST(FieldEffectRegistrations, AgreeWithTheCatalogueRows) {
+    const std::pair<Kind, std::string_view> cases[] = {
+        {Kind::EffectHeal, "EffectHeal"},
+        {Kind::PlayerBurstCharacterEffect, "InGameTimeLimitObject"},
+        {Kind::CharacterShadow, "SpriteRenderer"}};
+    for (const auto& [kind, component] : cases)
+        EXPECT_EQ(CheckComponentRegistration(kind, component, {}), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/object/ObjectRef.h"
 #include "engine/render/ParticleSystem.h"
+#include "ingame/catalogue/LoadingTargetChecks.h"
 #include "ingame/core/InGameFixture.h"
 
 using namespace engine;
@@ -43,6 +44,12 @@ TEST_F(EffectMiddleBossAppearTest, APauseLengthensItsLifeAndPausesItsParticles) 
     ASSERT_TRUE(effect);  // 102 frames, about 30 of them paused
     Frames(20);
     EXPECT_FALSE(effect);
+}
+
+TEST(EffectMiddleBossAppearRegistration, AgreesWithTheCatalogueRow) {
+    EXPECT_EQ(CheckComponentRegistration(IngameManagerDefs::LoadedObjects::EffectMiddleBossAppear,
+                                         "EffectMiddleBossAppear", {}),
+              "");
 }
 
 }  // namespace
