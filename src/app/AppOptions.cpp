@@ -32,7 +32,7 @@ std::string AppUsage() {
            "  --screenshot FILE write the last frame as PNG to FILE (needs --frames)\n"
            "  --font FILE       draw text with the font FILE\n"
            "  --dev-scene NAME  run the developer scene NAME (PhysicsSandbox, Welcome, MapViewer,\n"
-           "                    SoundBanks, CatalogueSweep)\n"
+           "                    SoundBanks, CatalogueSweep, SupportObjects)\n"
            "  --input FILE      feed the timed touches and keys of the script FILE (see README)\n"
            "  --backend-url URL use URL as the back-end base URL\n"
            "  --dev-open-popup NAME\n"

@@ -30,6 +30,7 @@
 #include "devtools/MapViewer.h"
 #include "devtools/PhysicsSandbox.h"
 #include "devtools/SoundBankDemo.h"
+#include "devtools/SupportObjects.h"
 #include "devtools/WelcomeScreen.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioServer.h"
@@ -57,7 +58,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/SdlInput.h"
+#include "ingame/catalogue/InGameCatalogueComponents.h"
+#include "ingame/core/InGameCoreComponents.h"
 #include "ingame/core/InGameDataAssets.h"
+#include "ingame/enemies/EnemyComponents.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/popups/PopupComponents.h"
@@ -118,6 +122,9 @@ const Components& AllComponents() {
         engine::RegisterTilemapComponents(registry);
         engine::RegisterTimelineComponents(registry);
         RegisterStartupComponents(registry);
+        RegisterInGameCoreComponents(registry);
+        RegisterInGameCatalogueComponents(registry);
+        RegisterEnemyComponents(registry);
         RegisterStartupPopups(components.popups);
         WelcomeScreen::Register(registry);
         return true;
@@ -167,6 +174,7 @@ constexpr DevScene kDevScenes[] = {
     {"MapViewer", [](engine::Scene& scene) { BuildMapViewer(scene, Registry()); }},
     {"SoundBanks", [](engine::Scene& scene) { BuildSoundBankDemo(scene, Registry()); }},
     {"CatalogueSweep", BuildCatalogueSweep},
+    {"SupportObjects", BuildSupportObjects},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

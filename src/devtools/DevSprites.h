@@ -8,3 +8,5 @@ enum class DevSpriteShape { Square, Disc };
 
 // nullptr without a render device.
 std::shared_ptr<const engine::Sprite> MakeDevSprite(DevSpriteShape shape);
+// A white seven-segment digit (0-9), 0.8 x 1.2 world units; nullptr without a render device.
+std::shared_ptr<const engine::Sprite> MakeDevDigitSprite(int digit);

@@ -3,7 +3,10 @@
 // accepted by an input script.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -94,20 +97,29 @@ TEST_F(BulkDownloadRun, AScriptedAcceptDownloadsTheBucketAndASecondRunAsksNothin
     EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
     EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
 
-    // Every file of the bucket's catalogue, under its hash.
-    const std::string catalogue =
-        *engine::FileUtil::ReadAllBytes(std::string(KORVO_ASSET_BUCKET) + "/catalogue.json");
+    // Every file of the bucket's catalogue that the bulk download asks for (its label and what
+    // those files depend on), under its hash; the in-game content comes later, by its labels.
+    const nlohmann::json catalogue = nlohmann::json::parse(
+        *engine::FileUtil::ReadAllBytes(std::string(KORVO_ASSET_BUCKET) + "/catalogue.json"));
+    std::map<std::string, const nlohmann::json*> byAddress;
+    for (const nlohmann::json& entry : catalogue.at("entries"))
+        byAddress[entry.at("address").get<std::string>()] = &entry;
+    std::set<std::string> hashes;
+    std::vector<const nlohmann::json*> pending;
+    for (const nlohmann::json& entry : catalogue.at("entries"))
+        for (const nlohmann::json& label : entry.value("labels", nlohmann::json::array()))
+            if (label == "BulkDownload") pending.push_back(&entry);
+    while (!pending.empty()) {
+        const nlohmann::json* entry = pending.back();
+        pending.pop_back();
+        if (!hashes.insert(entry->at("sha256").get<std::string>()).second) continue;
+        for (const nlohmann::json& dependency : entry->value("dependencies", nlohmann::json::array()))
+            pending.push_back(byAddress.at(dependency.get<std::string>()));
+    }
     const std::vector<std::string> cached = CachedHashes(folder / "data/RemoteAssets");
     ASSERT_FALSE(cached.empty());
     for (const std::string& hash : cached)
-        EXPECT_NE(catalogue.find("\"" + hash + "\""), std::string::npos) << hash;
-    // Files of equal content share one cache file.
-    std::set<std::string> hashes;
-    for (std::size_t at = catalogue.find("\"sha256\""); at != std::string::npos;
-         at = catalogue.find("\"sha256\"", at + 1)) {
-        const std::size_t open = catalogue.find('"', catalogue.find(':', at) + 1);
-        hashes.insert(catalogue.substr(open + 1, catalogue.find('"', open + 1) - open - 1));
-    }
+        EXPECT_TRUE(hashes.contains(hash)) << hash;
     const std::size_t entries = hashes.size();
     EXPECT_EQ(cached.size(), entries);
 

@@ -269,6 +269,37 @@ TEST(KorvoBinaryTest, TheMapViewerDrawsTheSampleMapsWallsDitchesGroundAndARoute)
     EXPECT_GT(white, 80) << "the goal";
 }
 
+// The stand-in character (a blue square 1 unit across at (0, -0.5), 183 pixels a unit) stands on
+// its shadow; the second heal number has risen to about 2.9 above it; a coin is in the air.
+TEST(KorvoBinaryTest, TheSupportObjectsShowAHealNumberOverAShadowedCharacterAndACoinHop) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "support.png";
+    const RunResult run =
+        RunKorvo({"--headless", "--dev-scene", "SupportObjects", "--frames", "240", "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE((run.out + run.err).find("[Log] [SupportObjects] heal 1234: 4 digits returned"),
+              std::string::npos)
+        << run.out << run.err;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, 540);
+    ASSERT_EQ(image->height, 1100);
+    int digitWhite = 0, shadowDark = 0, coinYellow = 0, body = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const std::uint8_t* p = image->pixel(x, y);
+            if (y < 400 && p[0] > 240 && p[1] > 240 && p[2] > 240) ++digitWhite;
+            if (y > 825 && y < 880 && p[0] < 35 && p[1] < 40 && p[2] < 35) ++shadowDark;
+            if (p[0] > 240 && p[1] > 190 && p[2] < 60) ++coinYellow;
+            if (p[2] > 200 && p[0] < 120) ++body;
+        }
+    EXPECT_GT(digitWhite, 4 * 150) << "four digits of about 50 x 30 pixels";
+    EXPECT_GT(shadowDark, 3000) << "the shadow under the character";
+    EXPECT_GT(coinYellow, 1000) << "the coin, 55 pixels across";
+    EXPECT_GT(body, 20000) << "the character";
+}
+
 TEST(KorvoBinaryTest, HelpListsEveryOption) {
     const RunResult run = RunKorvo({"--help"});
     for (const char* option : {"--headless", "--frames", "--data-dir", "--help", "--screenshot", "--font",
@@ -285,7 +316,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
         EXPECT_NE(run.out.find(names.substr(at, end - at)), std::string::npos) << names.substr(at, end - at);
         at = end + 2;
     }
-    EXPECT_EQ(count, 5) << names;
+    EXPECT_EQ(count, 6) << names;
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {

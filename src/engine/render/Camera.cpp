@@ -75,4 +75,12 @@ void Camera::OnDisable() {
     }
 }
 
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const CameraView current = view();
+    const Rect pixels = current.pixelRect();
+    const Vector3 screen = current.WorldToScreenPoint(world);
+    if (pixels.width <= 0.0f || pixels.height <= 0.0f) return Vector3(0.5f, 0.5f, screen.z);
+    return Vector3((screen.x - pixels.x) / pixels.width, (screen.y - pixels.y) / pixels.height, screen.z);
+}
+
 }  // namespace engine

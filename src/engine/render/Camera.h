@@ -38,6 +38,9 @@ class Camera : public Behaviour {
     CameraView view() const;
     Vector3 WorldToScreenPoint(Vector3 world) const { return view().WorldToScreenPoint(world); }
     Vector3 ScreenToWorldPoint(Vector3 screen) const { return view().ScreenToWorldPoint(screen); }
+    // 0..1 across the camera's viewport, origin bottom left; z as WorldToScreenPoint. The centre
+    // (0.5, 0.5) without an output.
+    Vector3 WorldToViewportPoint(Vector3 world) const;
 
   protected:
     void OnEnable() override;

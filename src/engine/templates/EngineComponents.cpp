@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Physics2DComponents.h"
@@ -41,6 +42,67 @@ ComponentFields<Graphic> GraphicFields() {
     return ComponentFields<Graphic>()
         .Property("color", &Graphic::color, &Graphic::SetColor)
         .Property("raycastTarget", &Graphic::raycastTarget, &Graphic::SetRaycastTarget);
+}
+
+// The particle stand-in: its main and emission values, the start colour as "startColor" or a
+// pair "startColorMin"/"startColorMax", the colour over lifetime as alpha keys
+// "colorOverLifetimeAlpha": [[time, alpha], ...] (enables the module; colours stay white).
+ComponentFields<ParticleSystem> ParticleSystemFields() {
+    using P = ParticleSystem;
+    auto number = [](float P::MainModule::*member) {
+        return std::pair([member](const P& p) { return p.main.*member; },
+                         [member](P& p, float v) { p.main.*member = v; });
+    };
+    ComponentFields<P> fields;
+    for (auto [name, member] : {std::pair{"duration", &P::MainModule::duration},
+                                std::pair{"startLifetime", &P::MainModule::startLifetime},
+                                std::pair{"startSpeed", &P::MainModule::startSpeed},
+                                std::pair{"startSize", &P::MainModule::startSize}}) {
+        auto [get, set] = number(member);
+        fields.Property(name, get, set);
+    }
+    fields
+        .Property(
+            "loop", [](const P& p) { return p.main.loop; }, [](P& p, bool v) { p.main.loop = v; })
+        .Property(
+            "playOnAwake", [](const P& p) { return p.main.playOnAwake; },
+            [](P& p, bool v) { p.main.playOnAwake = v; })
+        .Property(
+            "maxParticles", [](const P& p) { return p.main.maxParticles; },
+            [](P& p, int v) { p.main.maxParticles = v; })
+        .Property(
+            "rateOverTime", [](const P& p) { return p.emission.rateOverTime; },
+            [](P& p, float v) { p.emission.rateOverTime = v; })
+        .Field("sortingOrder", &P::sortingOrder)
+        .Reader([](P& p, const FieldReader& f) {
+            if (f.Has("startColor"))
+                p.main.startColor = MinMaxGradient(f.ColorValue("startColor", Color::white));
+            if (f.Has("startColorMin") || f.Has("startColorMax"))
+                p.main.startColor = MinMaxGradient(f.ColorValue("startColorMin", Color::white),
+                                                   f.ColorValue("startColorMax", Color::white));
+            constexpr std::string_view kAlpha = "colorOverLifetimeAlpha";
+            if (!f.Has(kAlpha)) return;
+            std::vector<GradientAlphaKey> keys;
+            for (std::size_t i = 0; i < f.Count(kAlpha); ++i) {
+                const FieldReader key = f.Item(kAlpha, i);
+                if (key.Count(kAlpha) != 2)
+                    f.Fail(kAlpha, "key " + std::to_string(i) + " is not [time, alpha]");
+                keys.push_back(
+                    {key.Item(kAlpha, 1).Float(kAlpha, 1.0f), key.Item(kAlpha, 0).Float(kAlpha, 0.0f)});
+            }
+            Gradient gradient;
+            gradient.SetKeys({{Color::white, 0.0f}, {Color::white, 1.0f}}, std::move(keys));
+            p.colorOverLifetime.enabled = true;
+            p.colorOverLifetime.color = MinMaxGradient(std::move(gradient));
+        })
+        .Copied([](const P& p) { return p.main.startColor; },
+                [](P& p, MinMaxGradient v) { p.main.startColor = v; })
+        .Copied([](const P& p) { return p.colorOverLifetime; },
+                [](P& p, P::ColorOverLifetimeModule v) { p.colorOverLifetime = std::move(v); })
+        .Copied([](const P& p) { return p.emission.enabled; }, [](P& p, bool v) { p.emission.enabled = v; })
+        .Copied([](const P& p) { return p.sprite; },
+                [](P& p, std::shared_ptr<const Sprite> v) { p.sprite = v; });
+    return fields;
 }
 
 }  // namespace
@@ -86,6 +148,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
                       &SpriteRenderer::SetSortingLayerName)
             .Property("sortingOrder", &SpriteRenderer::sortingOrder, &SpriteRenderer::SetSortingOrder)
             .Copied(&SpriteRenderer::sprite, &SpriteRenderer::SetSprite));
+    registry.Register<ParticleSystem>("ParticleSystem", ParticleSystemFields());
     registry.Register<Canvas>(
         "Canvas", ComponentFields<Canvas>()
                       .Property("renderMode", &Canvas::renderMode, &Canvas::SetRenderMode)

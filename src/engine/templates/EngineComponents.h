@@ -1,6 +1,6 @@
 #pragma once
 // Registers the engine's own component types for templates and clones: Transform, RectTransform,
-// Camera, SpriteRenderer, Canvas, CanvasGroup, GraphicRaycaster, Image, Text, EventTrigger,
+// Camera, SpriteRenderer, ParticleSystem, Canvas, CanvasGroup, GraphicRaycaster, Image, Text, EventTrigger,
 // ToggleGroup, Toggle, AudioSource, and the 2D physics components (Physics2DComponents.h).
 // ToggleFields are the toggle's fields, for types derived from it.
 #include "engine/templates/ComponentFields.h"

@@ -140,6 +140,13 @@ class ManagerHolder {
         return Get<M>();
     }
 
+    // The manager of a slot as the contract I it implements, or nullptr (none, destroyed, or not an
+    // I): how the libraries below a manager reach it.
+    template <class I>
+    I* GetAs(ManagerId id) const {
+        return dynamic_cast<I*>(slots_[static_cast<int>(id)].Get());
+    }
+
     // Puts `manager` in its slot, for the holders made from now on; a manager calls it in its
     // Awake once it is the registered instance.
     template <class M>

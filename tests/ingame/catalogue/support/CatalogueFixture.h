@@ -58,13 +58,15 @@ class CatalogueTest : public assettest::AssetCrateTest {
     }
 
     // The template text of a kind: a root named after its asset name with the component its
-    // kind has in these tests, a child "Body", inactive when asked.
+    // kind has in these tests (a sprite renderer for the digits), a child "Body", inactive when
+    // asked.
     static std::string TemplateOf(Kind kind, const std::string& name, bool active = true) {
         std::string components;
         for (Kind attack : kAttackKinds)
             if (attack == kind) components = R"({"type": "TestPoolableAttack"})";
         if (kind == Kind::AttackingSignRect) components = R"({"type": "AttackingSignRect"})";
         if (kind == Kind::EnemyAttackAreaCircle) components = R"({"type": "EnemyAttackAreaCircle"})";
+        if (kind == Kind::DamageNumberSprite) components = R"({"type": "SpriteRenderer"})";
         return R"({"root": {"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
                R"(, "components": [)" + components + R"(], "children": [{"name": "Body"}]}})";
     }

@@ -1,11 +1,16 @@
 #pragma once
-// Stand-ins for the player library's contracts: a player component whose "current player" flag a
-// test sets, and skill level parameters over a skill row of a given type (or none).
+// Stand-ins for the player library's contracts: a player component whose flags a test sets, a
+// player manager that files them by id in its holder slot, and skill level parameters over a
+// skill row of a given type (or none).
+#include <map>
 #include <memory>
 #include <optional>
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectRef.h"
 #include "ingame/core/IInGamePlayer.h"
+#include "ingame/core/IInGamePlayerRegistry.h"
 #include "ingame/core/ISkillLevelParams.h"
 #include "masterdata/tables/SkillTables.h"
 
@@ -14,7 +19,33 @@ namespace ingametest {
 class FakeInGamePlayer : public engine::Behaviour, public IInGamePlayer {
   public:
     bool isCurrentPlayer = false;
+    bool isUserControl = true;
+    bool isDead = false;
     bool IsCurrentPlayer() const override { return isCurrentPlayer; }
+    bool IsUserControl() const override { return isUserControl; }
+    bool IsDead() const override { return isDead; }
+    engine::Vector3 WorldPosition() const override { return transform()->position(); }
+};
+
+// Fills the PlayerManager slot of the holders made after its Awake.
+class FakePlayerManager : public engine::Behaviour, public IInGamePlayerRegistry {
+  public:
+    IInGamePlayer* GetPlayerById(int id) const override {
+        const auto found = players_.find(id);
+        return found == players_.end() ? nullptr : found->second.Get();
+    }
+    // A player object of that id at the origin.
+    FakeInGamePlayer* AddPlayer(int id) {
+        FakeInGamePlayer* player = engine::GameObject::Create("Player")->AddComponent<FakeInGamePlayer>();
+        players_[id] = player;
+        return player;
+    }
+
+  protected:
+    void Awake() override { ManagerHolder::FillSlot(ManagerId::PlayerManager, this); }
+
+  private:
+    std::map<int, engine::ObjectRef<FakeInGamePlayer>> players_;
 };
 
 class FakeSkillLevelParams : public ISkillLevelParams {

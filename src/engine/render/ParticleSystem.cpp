@@ -1,0 +1,149 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/loop/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/RenderServer.h"
+
+namespace engine {
+
+namespace {
+
+// A white square of 4 pixels per side, one world unit across.
+std::shared_ptr<const Sprite> MakeWhiteSquare(RenderDevice& device) {
+    constexpr int kSize = 4;
+    PixelBuffer pixels(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            std::uint8_t* p = pixels.pixel(x, y);
+            p[0] = p[1] = p[2] = p[3] = 255;
+        }
+    return Sprite::Create(device.CreateTexture(pixels), static_cast<float>(kSize));
+}
+
+}  // namespace
+
+ParticleSystem::~ParticleSystem() {
+    if (submitter_) RenderServer::RemoveWorldSubmitter(submitter_);
+}
+
+void ParticleSystem::Awake() {
+    if (main.playOnAwake) Play();
+}
+
+void ParticleSystem::Play() {
+    if (state_ == State::Stopped) {
+        time_ = 0.0f;
+        emissionDebt_ = 0.0f;
+    }
+    state_ = State::Playing;
+}
+
+void ParticleSystem::Pause() {
+    if (state_ == State::Playing) state_ = State::Paused;
+}
+
+void ParticleSystem::Stop() {
+    state_ = State::Stopped;
+}
+
+void ParticleSystem::Clear() {
+    state_ = State::Stopped;
+    particles_.clear();
+}
+
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime());
+}
+
+void ParticleSystem::Simulate(float seconds) {
+    if (state_ == State::Paused || seconds <= 0.0f) return;
+    for (Particle& particle : particles_) {
+        particle.age += seconds;
+        particle.position += particle.velocity * seconds;
+    }
+    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    if (state_ != State::Playing) return;
+
+    const float duration = std::max(main.duration, 0.0001f);
+    float emitting = seconds;
+    if (!main.loop) emitting = std::min(seconds, std::max(duration - time_, 0.0f));
+    if (emission.enabled && emission.rateOverTime > 0.0f) {
+        emissionDebt_ += emitting * emission.rateOverTime;
+        const int count = static_cast<int>(emissionDebt_);
+        emissionDebt_ -= static_cast<float>(count);
+        Emit(count);
+    }
+    time_ += seconds;
+    if (main.loop) {
+        time_ = std::fmod(time_, duration);
+    } else if (time_ >= duration) {
+        time_ = duration;
+        if (particles_.empty()) state_ = State::Stopped;
+    }
+}
+
+void ParticleSystem::Emit(int count) {
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    const Vector3 origin = transform()->position();
+    const float duration = std::max(main.duration, 0.0001f);
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < main.maxParticles; ++i) {
+        const float angle = unit(random_) * 2.0f * Mathf::PI;
+        Particle particle;
+        particle.position = origin;
+        particle.velocity = Vector3(std::cos(angle), std::sin(angle), 0.0f) * main.startSpeed;
+        particle.lifetime = std::max(main.startLifetime, 0.0001f);
+        particle.blend = unit(random_);
+        particle.startColor = main.startColor.Evaluate(time_ / duration, particle.blend);
+        particles_.push_back(particle);
+    }
+}
+
+Color ParticleSystem::ColorOf(const Particle& particle) const {
+    if (!colorOverLifetime.enabled) return particle.startColor;
+    return particle.startColor *
+           colorOverLifetime.color.Evaluate(particle.age / particle.lifetime, particle.blend);
+}
+
+std::vector<ParticleSystem::ParticleView> ParticleSystem::Particles() const {
+    std::vector<ParticleView> views;
+    views.reserve(particles_.size());
+    for (const Particle& particle : particles_)
+        views.push_back({particle.position, ColorOf(particle)});
+    return views;
+}
+
+void ParticleSystem::OnEnable() {
+    submitter_ = RenderServer::AddWorldSubmitter([this](SpriteDrawList& list) {
+        if (particles_.empty()) return;
+        RenderDevice* device = RenderServer::device();
+        if (!sprite && device && device != whiteSquareDevice_) {
+            whiteSquare_ = MakeWhiteSquare(*device);
+            whiteSquareDevice_ = device;
+        }
+        const std::shared_ptr<const Sprite>& drawn = sprite ? sprite : whiteSquare_;
+        if (!drawn) return;
+        const Vector2 size = drawn->worldSize();
+        const Vector2 scale(size.x > 0.0f ? main.startSize / size.x : 1.0f,
+                            size.y > 0.0f ? main.startSize / size.y : 1.0f);
+        for (const Particle& particle : particles_) {
+            SpriteDrawItem item;
+            item.sprite = drawn;
+            item.position = particle.position;
+            item.scale = scale;
+            item.color = ColorOf(particle);
+            item.sortingOrder = sortingOrder;
+            list.Add(std::move(item));
+        }
+    });
+}
+
+void ParticleSystem::OnDisable() {
+    RenderServer::RemoveWorldSubmitter(submitter_);
+    submitter_ = 0;
+}
+
+}  // namespace engine

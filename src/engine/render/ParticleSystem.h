@@ -1,0 +1,114 @@
+#pragma once
+// A particle stand-in: a system that emits particles at its object's position for `duration`
+// seconds (again and again when looping), at `rateOverTime` per second, each living
+// `startLifetime` seconds, moving outwards at `startSpeed` and drawn as a small sprite of
+// `startSize` world units tinted by its start colour times the colour over its lifetime.
+//
+// States: playing (emitting and simulating), paused (frozen, drawn), stopped (not emitting; the
+// particles alive go on to the end of their lives). A system that is not looping stops by itself
+// once its duration is over and its last particle has died. It advances in Update by the scaled
+// frame time. Main thread.
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+#include "engine/render/ParticleGradient.h"
+#include "engine/render/Sprite.h"
+#include "engine/task/CallbackList.h"
+
+namespace engine {
+
+class RenderDevice;
+
+class ParticleSystem : public Behaviour {
+  public:
+    struct MainModule {
+        float duration = 5.0f;
+        bool loop = true;
+        bool playOnAwake = true;
+        float startLifetime = 1.0f;
+        float startSpeed = 1.0f;
+        float startSize = 0.1f;
+        MinMaxGradient startColor;
+        int maxParticles = 1000;
+    };
+    struct EmissionModule {
+        bool enabled = true;
+        float rateOverTime = 10.0f;
+    };
+    struct ColorOverLifetimeModule {
+        bool enabled = false;
+        // Evaluated at the particle's age over its lifetime.
+        MinMaxGradient color;
+    };
+
+    ~ParticleSystem() override;
+
+    MainModule main;
+    EmissionModule emission;
+    ColorOverLifetimeModule colorOverLifetime;
+    // The sprite each particle is drawn with, scaled to startSize; a white square when none.
+    std::shared_ptr<const Sprite> sprite;
+    int sortingOrder = 0;
+
+    // From stopped: starts afresh at time 0; from paused: goes on.
+    void Play();
+    void Pause();
+    // Stops emitting; the particles alive finish their lives.
+    void Stop();
+    // Stops and removes every particle.
+    void Clear();
+
+    bool isPlaying() const { return state_ == State::Playing; }
+    bool isPaused() const { return state_ == State::Paused; }
+    bool isStopped() const { return state_ == State::Stopped; }
+    // Playing, paused, or with particles alive.
+    bool IsAlive() const { return state_ != State::Stopped || !particles_.empty(); }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+    // Seconds into the current pass of the duration.
+    float time() const { return time_; }
+
+    // Advances the system by `seconds` as Update does (nothing while paused).
+    void Simulate(float seconds);
+
+    // What a particle shows now (for the tests): its colour and position.
+    struct ParticleView {
+        Vector3 position;
+        Color color;
+    };
+    std::vector<ParticleView> Particles() const;
+
+  protected:
+    void Awake() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    enum class State { Stopped, Playing, Paused };
+    struct Particle {
+        Vector3 position;
+        Vector3 velocity;
+        float age = 0.0f;
+        float lifetime = 1.0f;
+        float blend = 0.0f;  // between a colour pair
+        Color startColor;
+    };
+
+    void Emit(int count);
+    Color ColorOf(const Particle& particle) const;
+
+    State state_ = State::Stopped;
+    float time_ = 0.0f;
+    float emissionDebt_ = 0.0f;
+    std::vector<Particle> particles_;
+    std::minstd_rand random_{12345u};
+    CallbackId submitter_ = 0;
+    // The stand-in sprite without `sprite`, made on the device that draws it.
+    std::shared_ptr<const Sprite> whiteSquare_;
+    const RenderDevice* whiteSquareDevice_ = nullptr;
+};
+
+}  // namespace engine

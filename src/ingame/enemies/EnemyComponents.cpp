@@ -1,0 +1,10 @@
+#include "ingame/enemies/EnemyComponents.h"
+
+#include "engine/templates/ComponentRegistry.h"
+#include "ingame/enemies/core/EffectMiddleBossAppear.h"
+
+void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
+    registry.Register<EffectMiddleBossAppear>("EffectMiddleBossAppear",
+                                              engine::ComponentFields<EffectMiddleBossAppear>().Field(
+                                                  "appearParticle", &EffectMiddleBossAppear::appearParticle));
+}

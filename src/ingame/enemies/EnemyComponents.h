@@ -1,0 +1,7 @@
+#pragma once
+// Registers the enemies' component types for templates and clones: EffectMiddleBossAppear.
+namespace engine {
+class ComponentRegistry;
+}
+
+void RegisterEnemyComponents(engine::ComponentRegistry& registry);
