@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -24,6 +25,9 @@
 #include "masterdata/definitions/SkillDefsKind.gen.h"
 #include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
 
+namespace KorvoMasterData {
+class MasterQuestAreaResource;
+}
 namespace engine {
 class ObjectTemplate;
 struct Sprite;
@@ -47,6 +51,15 @@ class IngameManagerBase : public SingletonScenode<IngameManagerBase> {
         CapacityTable equipmentBuffs;
     };
 
+    // A (kind, count) pair of the loading targets.
+    using Pair = std::pair<LoadedObjects, int>;
+    // The quest's area rows, the selected row of every map of the quest.
+    using QuestAreaResourceList = std::span<const KorvoMasterData::MasterQuestAreaResource* const>;
+    // The first tutorial quest.
+    static constexpr int TutorialQuestId = 10001;
+    // Where the skill-object loaders find the catalogue addresses.
+    static constexpr std::string_view SkillObjectBasePath = kIngameAssetRoot;
+
     // The catalogue: kind -> (address, component type, label); 700 entries.
     static const IngameCommonResourceTable& IngameCommonResources();
     // Asset name -> kind, built from the catalogue on the first read (names compared exactly).
@@ -65,13 +78,67 @@ class IngameManagerBase : public SingletonScenode<IngameManagerBase> {
     std::shared_ptr<const std::map<int, InGameBridgeManager::PlayerDamageRankingSkillSetting>>
         PlayerDamageRankingSkillDictionary;
 
+    // A damage-ranking event battle (the event's battle manager exists).
+    bool isDamageRankingQuest = false;
+    bool IsTutoring() const { return startQuestId == TutorialQuestId; }
+    bool IsDamageRankingQuest() const { return isDamageRankingQuest; }
+
+    // --- Object demand of the quest (IngameManagerSkillDemand.cpp, IngameManagerTapDemand.cpp)
+    // The skill kinds expanded by their evolutions run in other process classes, then their pairs
+    // (kind 0 dropped). A kind without a master skill row, or whose evolution needs a process class
+    // it has not, throws naming the kind and where it came from.
+    std::vector<Pair> GetEvolutionFixedLoadedAndMaxPairs(
+        std::span<const SkillDefs::Kind> initialKind, bool ignoreAlreadyLoaded, bool onlyAttack,
+        bool allowMultiKind, std::string_view origin = "developer settings") const;
+    CapacityTable CalcWillUseMainSkillLoadedObject(
+        std::span<const InitialPlayerParamNetworkObject> decks) const;
+    CapacityTable CalcWillUseSubSkillLoadedObject(
+        std::span<const InitialPlayerParamNetworkObject> decks) const;
+    CapacityTable CalcWillUseResonanceSkillLoadedObject(
+        std::span<const InitialPlayerParamNetworkObject> decks) const;
+    CapacityTable DamageRankingMainSkillLoadedAndMaxPairs(bool onlyAttack) const;
+    CapacityTable DamageRankingSubSkillLoadedAndMaxPairs(bool onlyAttack) const;
+    CapacityTable DamageRankingResonanceSkillLoadedAndMaxPairs(bool onlyAttack) const;
+    CapacityTable TutorialMainSkillLoadedAndMaxPairs() const;
+    CapacityTable TutorialSubSkillLoadedAndMaxPairs() const;
+    // The tutorial's, the damage ranking's or the deck's table, in that order of precedence.
+    CapacityTable GetMainSkillLoadedAndMaxPairs() const;
+    CapacityTable GetSubSkillLoadedAndMaxPairs() const;
+    CapacityTable GetResonanceSkillLoadedAndMaxPairs() const;
+    // basePath + "/" + catalogue address of every object still to load, in pair order.
+    std::vector<std::string> DeckMainSkillObjectPaths(std::string_view basePath) const;
+    std::vector<std::string> DeckSubSkillObjectPaths(std::string_view basePath) const;
+    std::vector<std::string> DeckResonanceSkillPaths(std::string_view basePath) const;
+    std::vector<std::string> DamageRankingMainSkillObjectPaths(std::string_view basePath) const;
+    std::vector<std::string> DamageRankingSubSkillObjectPaths(std::string_view basePath) const;
+    std::vector<std::string> DamageRankingResonanceSkillObjectPaths(std::string_view basePath) const;
+
+    CapacityTable CalcWillUseTapSkillLoadedObject(
+        std::span<const InitialPlayerParamNetworkObject> decks) const;
+    std::vector<std::string> TapSkillObjectPaths(std::string_view basePath) const;
+    std::vector<Pair> GetItemSkillLoadedAndMaxPairs(std::span<const SkillDefs::Kind> initialKind,
+                                                    bool ignoreAlreadyLoaded, bool onlyAttack,
+                                                    bool allowMultiKind) const;
+    CapacityTable CalcWillUseTapItemLoadedObject(std::span<const InitialPlayerParamNetworkObject> decks,
+                                                 QuestAreaResourceList questAreaResourceList) const;
+    CapacityTable CalcWillUseEquipmentBuffLoadedObjecgt(
+        std::span<const InitialPlayerParamNetworkObject> decks) const;
+
+    // The demand of the quest as InitializePools registers it, the developer settings' extra
+    // tables merged in.
+    PoolDemand CalcPoolDemand(QuestAreaResourceList questAreaResourceList) const;
+
     // --- Templates, pools and lending
     // The quest's pool set; null until InitializePools.
     ObjectPools* Pool() const { return pool_.get(); }
     // Creates the pool set (the experience pools keep maxInGameMapExpObjects) and registers the
     // attack pools of the demand, then the two burst pools (4 PlayerBurstAttack, 15
-    // PlayerBurstAttackIndirect). Runs once per quest.
+    // PlayerBurstAttackIndirect). A resonance kind that has a pool already keeps it silently; a
+    // kind that two other tables share gets one pool of the larger capacity and one warning.
+    // Runs once per quest.
     void InitializePools(const PoolDemand& demand, int maxInGameMapExpObjects);
+    // The same for the quest's own demand (CalcPoolDemand).
+    void InitializePools(QuestAreaResourceList questAreaResourceList, int maxInGameMapExpObjects);
     // The first step of InitializePools alone: the pool set with its loaded-object pools and no
     // attack pool (the developer sweep over the stand-in templates, which carry no attack object).
     void CreatePoolSet(int maxInGameMapExpObjects);
@@ -108,6 +175,8 @@ class IngameManagerBase : public SingletonScenode<IngameManagerBase> {
     void RegisterActualLoadedObject(const LoadedTemplate& target);
     // The loaded template of a kind, or null.
     LoadedTemplate LoadedObject(LoadedObjects kind) const;
+    bool IsLoaded(LoadedObjects kind) const { return loadedObjects.contains(kind); }
+    std::size_t LoadedObjectCount() const { return loadedObjects.size(); }
 
     // The sprite of a digit (0-9) or suffix (10-12 for K, M, B) of a number type
     // (DamageNumberSprites::DamageNumberType; any other: the plain sprites); null without a sheet.
@@ -125,6 +194,13 @@ class IngameManagerBase : public SingletonScenode<IngameManagerBase> {
     // The same through ItemSkillProcesser's process table when isItemSkill, else
     // PlayerSkillProcesser's.
     LoadedObjectPairs GetLoadedObjects(SkillDefs::Kind skillKind, bool onlyAttack, bool isItemSkill) const;
+
+    // The pairs of the kinds' process classes in kind order, kind 0 dropped, and with
+    // ignoreAlreadyLoaded the kinds already loaded.
+    std::vector<Pair> PairsOfKinds(std::span<const SkillDefs::Kind> kinds, bool ignoreAlreadyLoaded,
+                                   bool onlyAttack, bool isItemSkill) const;
+    CapacityTable TutorialSkillTable(std::span<const SkillDefs::Kind> kinds) const;
+    static std::vector<std::string> PathsOfPairs(std::span<const Pair> pairs, std::string_view basePath);
 
     template <class T>
     static T* ComponentOf(engine::GameObject* object) {
