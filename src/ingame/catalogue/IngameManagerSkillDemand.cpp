@@ -48,7 +48,7 @@ std::string SlotName(const InitialPlayerParamNetworkObject& slot, std::size_t in
 std::string_view ClassForComparison(Kind kind, Kind of, const SourcedKind& source) {
     const std::string_view processClass = SkillProcessClass(kind);
     if (processClass.empty())
-        throw InvalidOperationException("Skill kind " + NameOf(kind) + " (an evolution of " + NameOf(of) +
+        throw InvalidOperationException("Skill kind " + NameOf(kind) + " (evolutions of " + NameOf(of) +
                                         ", " + source.origin + ") has no process class");
     return processClass;
 }
