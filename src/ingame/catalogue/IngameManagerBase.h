@@ -28,7 +28,11 @@
 namespace KorvoMasterData {
 class MasterQuestAreaResource;
 }
+class InGameColors;
+class InGameStamp;
 namespace engine {
+template <class T>
+class Task;
 class ObjectTemplate;
 struct Sprite;
 class Transform;
@@ -82,6 +86,37 @@ class IngameManagerBase : public SingletonScenode<IngameManagerBase> {
     bool isDamageRankingQuest = false;
     bool IsTutoring() const { return startQuestId == TutorialQuestId; }
     bool IsDamageRankingQuest() const { return isDamageRankingQuest; }
+
+    // --- Quest preloading (IngameManagerPreload.cpp); each step fails with the first error
+    static constexpr std::string_view InGameColorsPath =
+        "Assets/ProjectAssets/InGame/Common/Lorestock/InGameColors.asset";
+    static constexpr std::string_view InGameStampPath =
+        "Assets/ProjectAssets/InGame/Common/Lorestock/InGameStamp.asset";
+    // The palette, the stamps, the five atlases, then the quest's object templates.
+    engine::Task<void> PreInitializeAsync();
+    engine::Task<void> LoadInGameColorsAsync(std::string path);
+    engine::Task<void> LoadInGameStampAsync(std::string path);
+    // InGameUIImages, InGameEnemyFaceImages, InGameSDCharacterImages, OutgameCharacterIcons,
+    // SDWeapnImages, one at a time, into the asset layer's atlas cache.
+    engine::Task<void> LoadSpriteAtlasesAsync();
+    // The label groups "InGameUI" and "InGameCommon", then "InGameTutorialSkill" in the first
+    // tutorial quest; then the tap, main, sub and resonance skill loaders, each loading only the
+    // kinds still missing (so the tutorial also gets the deck's objects its pools need).
+    engine::Task<void> SetupLoadedObjectAsync();
+    // A label's locations grouped by dependency hash, each group's dependencies downloaded in turn
+    // (the outcome is left to the load), then the label's templates loaded and registered. A label
+    // without locations fails naming it.
+    engine::Task<void> LoadLabelGroupAsync(std::string label);
+    engine::Task<void> LoadTapSkillObjectsAsync(std::string basePath);
+    engine::Task<void> LoadMainSkillObjectsAsync(std::string basePath);
+    engine::Task<void> LoadSubSkillObjectsAsync(std::string basePath);
+    engine::Task<void> LoadResonanceSkillObjectsAsync(std::string basePath);
+    // Set once the templates are in and the palette is there.
+    bool IsLoadedCommonResources() const;
+    const std::shared_ptr<InGameColors>& inGameColros() const { return inGameColros_; }
+    const std::shared_ptr<::InGameStamp>& InGameStamp() const { return inGameStamp_; }
+    // The profile frame of the first slot of that player name; 0 when none.
+    int GetPlayerFrameId(std::string_view playerName) const;
 
     // --- Object demand of the quest (IngameManagerSkillDemand.cpp, IngameManagerTapDemand.cpp)
     // The skill kinds expanded by their evolutions run in other process classes, then their pairs
@@ -211,6 +246,12 @@ class IngameManagerBase : public SingletonScenode<IngameManagerBase> {
     engine::ObjectRef<DamageNumberSprites> loadedDamageNumberSprites;
 
   private:
+    // One load request of the paths (none when empty), its templates registered.
+    engine::Task<void> LoadObjectsByPathAsync(std::vector<std::string> paths);
+
+    std::shared_ptr<InGameColors> inGameColros_;
+    std::shared_ptr<::InGameStamp> inGameStamp_;
+    bool isLoadedCommonResource = false;
     std::unordered_map<LoadedObjects, LoadedTemplate> loadedObjects;
     std::unique_ptr<ObjectPools> pool_;
 };
