@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "audio/AudioKinds.h"
 #include "core/singletons/SingletonScenode.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -117,6 +118,51 @@ class IngameManagerBase : public SingletonScenode<IngameManagerBase> {
     const std::shared_ptr<::InGameStamp>& InGameStamp() const { return inGameStamp_; }
     // The profile frame of the first slot of that player name; 0 when none.
     int GetPlayerFrameId(std::string_view playerName) const;
+
+    // --- The quest's sounds (IngameManagerAudio.cpp)
+    using InGameBGM = KorvoAudioDefinition::InGameBGM;
+    using InGamePlayerSound = KorvoAudioDefinition::InGamePlayerSound;
+    using InGameEnemySound = KorvoAudioDefinition::InGameEnemySound;
+    using InGameCharacterVoice = KorvoAudioDefinition::InGameCharacterVoice;
+    // The classes whose player sounds a quest loads: A the skill processes of every player's
+    // weapon and resonance equipment, B those the current player's character may learn, C and D
+    // the object classes those create, E every player's tap-skill process, F the item processes of
+    // the tap items the areas' breakable objects can drop.
+    struct PlayerSoundClasses {
+        std::vector<std::string_view> A, B, C, D, E, F;
+    };
+    PlayerSoundClasses GetPlayerSoundClasses(QuestAreaResourceList questAreaResourceList,
+                                             int currentPlayerId) const;
+    // The sounds of the classes of A-F that have a sound row, each once, in class order.
+    std::vector<InGamePlayerSound::Kind> GetPlayerSoundKinds(QuestAreaResourceList questAreaResourceList,
+                                                             int currentPlayerId) const;
+    // BGM, jingles, common sounds, player sounds (the tutorial's reserved ones in the first tutorial
+    // quest), enemy sounds and voices, one after another; the players are the filled deck slots,
+    // currentPlayerId the one this device plays.
+    engine::Task<void> InitialzeAudioAsync(QuestAreaResourceList questAreaResourceList, int currentPlayerId);
+    // The number of normal-area BGM entries + 1.
+    engine::Task<int> LoadInGameBgmAsync(QuestAreaResourceList questAreaResourceList);
+    // The sounds of the races of the areas' spawners and liches, race by race; an area without
+    // enemy spawner rows adds none.
+    std::vector<InGameEnemySound::Kind> GetEnemySoundKinds(QuestAreaResourceList questAreaResourceList) const;
+    // The number of enemy sound kinds.
+    engine::Task<int> LoadEnemySoundAsync(QuestAreaResourceList questAreaResourceList);
+    // The current player's voices, those of the other players for a player this device does not
+    // control, each once.
+    std::vector<InGameCharacterVoice::Kind> GetCharacterVoiceKinds(int currentPlayerId) const;
+    // The number of voice kinds.
+    engine::Task<int> LoadInGameCharacterVoiceAsync(int currentPlayerId);
+    void UnloadInGameBgm();
+    void UnloadInGameJingle();
+    void UnloadCommmonSound();
+    void UnloadPlayerSound();
+    void UnloadEnemySound();
+    void UnloadCharacterVoice();
+    // Area number -> BGM of the normal areas, in order of first entry.
+    std::vector<std::pair<int, InGameBGM::Kind>> loadedNormalMapBgmList;
+    InGameBGM::Kind loadedBossMapBgm = InGameBGM::Kind::None;
+    std::vector<InGameCharacterVoice::Kind> loadedCharacterVoiceList;
+    std::vector<InGameEnemySound::Kind> loadedEnemySoundKindList;
 
     // --- Object demand of the quest (IngameManagerSkillDemand.cpp, IngameManagerTapDemand.cpp)
     // The skill kinds expanded by their evolutions run in other process classes, then their pairs

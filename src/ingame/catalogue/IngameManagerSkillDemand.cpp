@@ -9,6 +9,7 @@
 #include "core/utility/EnumExtensions.h"
 #include "engine/log/Debug.h"
 #include "ingame/catalogue/CapacityTables.h"
+#include "ingame/catalogue/InGameTutorialProcesser.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/LoadedObjectPairs.h"
 #include "ingame/catalogue/ProcessClasses.h"
@@ -30,10 +31,6 @@ struct SourcedKind {
     Kind kind;
     std::string origin;
 };
-
-constexpr Kind TutolialEquipmentSkill = Kind::WaterCrossbow;
-constexpr Kind TutolialAttackSkills[] = {Kind::Salamander, Kind::ZenhouiKakusan, Kind::Thunder,
-                                         Kind::Shotgun};
 
 const MasterDataManager& Master() {
     const MasterDataManager* master = MasterDataManager::Instance();
@@ -242,12 +239,12 @@ IngameManagerBase::CapacityTable IngameManagerBase::TutorialSkillTable(
 }
 
 IngameManagerBase::CapacityTable IngameManagerBase::TutorialMainSkillLoadedAndMaxPairs() const {
-    const Kind kinds[] = {TutolialEquipmentSkill};
+    const Kind kinds[] = {InGameTutorialProcesser::TutolialEquipmentSkill};
     return TutorialSkillTable(kinds);
 }
 
 IngameManagerBase::CapacityTable IngameManagerBase::TutorialSubSkillLoadedAndMaxPairs() const {
-    return TutorialSkillTable(TutolialAttackSkills);
+    return TutorialSkillTable(InGameTutorialProcesser::TutolialAttackSkills);
 }
 
 IngameManagerBase::CapacityTable IngameManagerBase::GetMainSkillLoadedAndMaxPairs() const {
