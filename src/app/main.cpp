@@ -29,6 +29,7 @@
 #include "devtools/KitDemo.h"
 #include "devtools/MapViewer.h"
 #include "devtools/PhysicsSandbox.h"
+#include "devtools/QuestPreload.h"
 #include "devtools/SoundBankDemo.h"
 #include "devtools/WelcomeScreen.h"
 #include "engine/assets/AssetSystem.h"
@@ -57,6 +58,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/SdlInput.h"
+#include "ingame/catalogue/pools/StandInAttackObject.h"
 #include "ingame/core/InGameDataAssets.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/ui/OutGameUiComponents.h"
@@ -115,6 +117,7 @@ const Components& AllComponents() {
         RegisterOutGameCommonComponents(registry);
         RegisterOutGameCommonPopups(components.popups);
         RegisterAudioComponents(registry);
+        RegisterCatalogueStandIns(registry);
         engine::RegisterTilemapComponents(registry);
         engine::RegisterTimelineComponents(registry);
         RegisterStartupComponents(registry);
@@ -155,6 +158,12 @@ void BuildWelcome(engine::Scene&) {
     engine::GameObject::Create("TitleScreen")->AddComponent<WelcomeScreen>(Registry());
 }
 
+// The quest of the QuestPreload scene (--dev-quest).
+int& DevQuest() {
+    static int quest = kQuestPreloadDefaultQuest;
+    return quest;
+}
+
 struct DevScene {
     const char* name;
     void (*build)(engine::Scene&);
@@ -167,6 +176,7 @@ constexpr DevScene kDevScenes[] = {
     {"MapViewer", [](engine::Scene& scene) { BuildMapViewer(scene, Registry()); }},
     {"SoundBanks", [](engine::Scene& scene) { BuildSoundBankDemo(scene, Registry()); }},
     {"CatalogueSweep", BuildCatalogueSweep},
+    {"QuestPreload", [](engine::Scene& scene) { BuildQuestPreload(scene, Registry(), DevQuest()); }},
 };
 
 const DevScene* FindDevScene(const std::string& name) {
@@ -232,6 +242,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", bad.c_str());
         return 2;
     }
+    if (options.devQuest) DevQuest() = *options.devQuest;
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
     if (options.devPrintDeviceId || !options.devDeviceId.empty()) return RunDevDeviceId(options.devDeviceId);
 

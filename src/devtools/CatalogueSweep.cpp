@@ -81,7 +81,8 @@ int CatalogueSweeper::LendAndReturnEach(SweepIngameManager& manager) {
         } else {
             GameObject* lent =
                 manager.LendOrInstantiate(kind, Vector3::zero, Quaternion(0, 0, 0, 0), nullptr);
-            if (auto* attack = lent->GetComponent<ObjectPools::IPoolableAttackSkill>())
+            auto* attack = lent->GetComponent<ObjectPools::IPoolableAttackSkill>();
+            if (attack && pools.IsRegisterAttackPool(kind))
                 manager.ReleaseAttackSkillToPool(kind, attack);
             else
                 Destroy(lent);

@@ -152,6 +152,18 @@ std::vector<IngameManagerBase::InGamePlayerSound::Kind> IngameManagerBase::GetPl
     return SoundsOf({&lists.A, &lists.B, &lists.C, &lists.D, &lists.E, &lists.F, &tapObjects});
 }
 
+std::vector<IngameManagerBase::InGamePlayerSound::Kind> IngameManagerBase::PlayerSoundsOfQuest(
+    QuestAreaResourceList questAreaResourceList, int currentPlayerId) const {
+    if (!IsTutoring()) return GetPlayerSoundKinds(questAreaResourceList, currentPlayerId);
+    std::vector<Kind> tapSkills;
+    if (const MasterDataManager* master = MasterDataManager::Instance())
+        for (const InitialPlayerParamNetworkObject& slot : decks)
+            if (const KorvoMasterData::MasterCharacter* character =
+                    slot.IsEmpty() ? nullptr : master->GetCharacter(slot.CharacterId))
+                tapSkills.push_back(character->TapSkillId());
+    return InGameTutorialProcesser::ReservedSounds(tapSkills);
+}
+
 engine::Task<void> IngameManagerBase::InitialzeAudioAsync(QuestAreaResourceList questAreaResourceList,
                                                           int currentPlayerId) {
     AudioManager* audio = AudioManager::Instance();
@@ -165,18 +177,8 @@ engine::Task<void> IngameManagerBase::InitialzeAudioAsync(QuestAreaResourceList 
     }
     co_await audio->LoadInGameJingleBatchAsync(OrEmpty(audio->GetInGameJingleKindList()));
     co_await audio->LoadInGameCommonSoundBatchAsync(OrEmpty(audio->GetInGameCommonSoundKindList()));
-    std::vector<InGamePlayerSound::Kind> playerSounds;
-    if (IsTutoring()) {
-        std::vector<Kind> tapSkills;
-        if (const MasterDataManager* master = MasterDataManager::Instance())
-            for (const InitialPlayerParamNetworkObject& slot : decks)
-                if (const KorvoMasterData::MasterCharacter* character =
-                        slot.IsEmpty() ? nullptr : master->GetCharacter(slot.CharacterId))
-                    tapSkills.push_back(character->TapSkillId());
-        playerSounds = InGameTutorialProcesser::ReservedSounds(tapSkills);
-    } else {
-        playerSounds = GetPlayerSoundKinds(questAreaResourceList, currentPlayerId);
-    }
+    std::vector<InGamePlayerSound::Kind> playerSounds =
+        PlayerSoundsOfQuest(questAreaResourceList, currentPlayerId);
     co_await audio->LoadInGamePlayerSoundBatchAsync(std::move(playerSounds));
     co_await LoadEnemySoundAsync(questAreaResourceList);
     co_await LoadInGameCharacterVoiceAsync(currentPlayerId);

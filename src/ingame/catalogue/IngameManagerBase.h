@@ -133,6 +133,10 @@ class IngameManagerBase : public SingletonScenode<IngameManagerBase> {
     };
     PlayerSoundClasses GetPlayerSoundClasses(QuestAreaResourceList questAreaResourceList,
                                              int currentPlayerId) const;
+    // The player sounds the quest loads: the tutorial's reserved ones in the first tutorial quest,
+    // else those of GetPlayerSoundKinds.
+    std::vector<InGamePlayerSound::Kind> PlayerSoundsOfQuest(QuestAreaResourceList questAreaResourceList,
+                                                             int currentPlayerId) const;
     // The sounds of the classes of A-F that have a sound row, each once, in class order.
     std::vector<InGamePlayerSound::Kind> GetPlayerSoundKinds(QuestAreaResourceList questAreaResourceList,
                                                              int currentPlayerId) const;
@@ -218,6 +222,8 @@ class IngameManagerBase : public SingletonScenode<IngameManagerBase> {
     // kind that two other tables share gets one pool of the larger capacity and one warning.
     // Runs once per quest.
     void InitializePools(const PoolDemand& demand, int maxInGameMapExpObjects);
+    // The attack pools the last InitializePools registered.
+    std::size_t AttackPoolCount() const { return attackPoolCount_; }
     // The same for the quest's own demand (CalcPoolDemand).
     void InitializePools(QuestAreaResourceList questAreaResourceList, int maxInGameMapExpObjects);
     // The first step of InitializePools alone: the pool set with its loaded-object pools and no
@@ -300,4 +306,5 @@ class IngameManagerBase : public SingletonScenode<IngameManagerBase> {
     bool isLoadedCommonResource = false;
     std::unordered_map<LoadedObjects, LoadedTemplate> loadedObjects;
     std::unique_ptr<ObjectPools> pool_;
+    std::size_t attackPoolCount_ = 0;
 };

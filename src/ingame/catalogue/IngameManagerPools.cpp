@@ -116,6 +116,7 @@ void IngameManagerBase::InitializePools(const PoolDemand& demand, int maxInGameM
     plan.Add({{LoadedObjects::PlayerBurstAttack, 4}, {LoadedObjects::PlayerBurstAttackIndirect, 15}});
     for (const auto& [kind, capacity] : plan.Entries())
         pool_->RegisterAttackPool(kind, capacity);
+    attackPoolCount_ = plan.Entries().size();
 }
 
 void IngameManagerBase::InitializePools(QuestAreaResourceList questAreaResourceList,
