@@ -137,7 +137,8 @@ class IngameManagerBase : public SingletonScenode<IngameManagerBase> {
     // else those of GetPlayerSoundKinds.
     std::vector<InGamePlayerSound::Kind> PlayerSoundsOfQuest(QuestAreaResourceList questAreaResourceList,
                                                              int currentPlayerId) const;
-    // The sounds of the classes of A-F that have a sound row, each once, in class order.
+    // The sounds of the classes of A-F and of the objects of E and F (the bomb's sounds stand in
+    // its object class's row) that have a sound row, each once, in class order.
     std::vector<InGamePlayerSound::Kind> GetPlayerSoundKinds(QuestAreaResourceList questAreaResourceList,
                                                              int currentPlayerId) const;
     // BGM, jingles, common sounds, player sounds (the tutorial's reserved ones in the first tutorial
