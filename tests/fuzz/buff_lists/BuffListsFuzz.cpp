@@ -12,7 +12,7 @@
 #include "multiplayer/buffs/InGameBattlePowerUtility.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    QuietLog();
+    fuzz::QuietLog();
     std::vector<std::int32_t> flat(size / sizeof(std::int32_t));
     if (!flat.empty()) std::memcpy(flat.data(), data, flat.size() * sizeof(std::int32_t));
     const std::vector<BuffInfo> buffs = InGameBattlePowerUtility::DeserializeBuffInfoList(flat);

@@ -108,6 +108,15 @@ TEST_F(QuestAudioTest, TheAreasBgmFirstRowOfAnAreaWinsAndABossAreaWithoutBgmKeep
     EXPECT_EQ(manager->loadedBossMapBgm, Bgm::None);
 }
 
+TEST_F(QuestAudioTest, WithoutAnAudioManagerTheUnloadersLeaveTheListsAlone) {
+    manager->loadedBossMapBgm = static_cast<Bgm>(1);
+    manager->loadedEnemySoundKindList = {static_cast<KorvoAudioDefinition::InGameEnemySound::Kind>(1)};
+    manager->UnloadInGameBgm();
+    manager->UnloadEnemySound();
+    EXPECT_EQ(manager->loadedBossMapBgm, static_cast<Bgm>(1));
+    EXPECT_EQ(manager->loadedEnemySoundKindList.size(), 1u);
+}
+
 class QuestVoiceTest : public QuestAudioTest {
   protected:
     void SetUp() override {
@@ -134,6 +143,24 @@ TEST_F(QuestVoiceTest, TheCurrentPlayersFullVoicesThenThePartnersUncontrolledOne
     manager->decks[2] = Slot(3, 1, 10000);  // Elsk twice: her voices once
     const auto twice = manager->GetCharacterVoiceKinds(1);
     EXPECT_EQ(std::set(twice.begin(), twice.end()).size(), twice.size());
+}
+
+TEST_F(QuestVoiceTest, TheUnloadersEmptyTheRememberedLists) {
+    SampleDeck();
+    manager->loadedCharacterVoiceList = manager->GetCharacterVoiceKinds(1);
+    manager->loadedEnemySoundKindList = manager->GetEnemySoundKinds(AreasOf(10002));
+    manager->loadedNormalMapBgmList = {{1, static_cast<Bgm>(1)}};
+    manager->loadedBossMapBgm = static_cast<Bgm>(1);
+    manager->UnloadCharacterVoice();
+    manager->UnloadEnemySound();
+    manager->UnloadPlayerSound();
+    manager->UnloadCommmonSound();
+    manager->UnloadInGameJingle();
+    manager->UnloadInGameBgm();
+    EXPECT_TRUE(manager->loadedCharacterVoiceList.empty());
+    EXPECT_TRUE(manager->loadedEnemySoundKindList.empty());
+    EXPECT_TRUE(manager->loadedNormalMapBgmList.empty());
+    EXPECT_EQ(manager->loadedBossMapBgm, Bgm::None);
 }
 
 TEST_F(QuestVoiceTest, AnAreaWithoutSpawnerRowsGivesNoEnemySounds) {
