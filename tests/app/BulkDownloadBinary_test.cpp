@@ -3,11 +3,14 @@
 // accepted by an input script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "AppOptions.h"
 #include "BuildContentServer.h"
@@ -101,12 +104,14 @@ TEST_F(BulkDownloadRun, AScriptedAcceptDownloadsTheBucketAndASecondRunAsksNothin
     ASSERT_FALSE(cached.empty());
     for (const std::string& hash : cached)
         EXPECT_NE(catalogue.find("\"" + hash + "\""), std::string::npos) << hash;
-    // Files of equal content share one cache file.
+    // Files of equal content share one cache file. The bulk download takes the files labelled
+    // "BulkDownload"; the in-game label groups' own files come with a quest's preloading.
     std::set<std::string> hashes;
-    for (std::size_t at = catalogue.find("\"sha256\""); at != std::string::npos;
-         at = catalogue.find("\"sha256\"", at + 1)) {
-        const std::size_t open = catalogue.find('"', catalogue.find(':', at) + 1);
-        hashes.insert(catalogue.substr(open + 1, catalogue.find('"', open + 1) - open - 1));
+    const nlohmann::json parsed = nlohmann::json::parse(catalogue);
+    for (const auto& entry : parsed.at("entries")) {
+        const auto& labels = entry.at("labels");
+        if (std::find(labels.begin(), labels.end(), "BulkDownload") != labels.end())
+            hashes.insert(entry.at("sha256").get<std::string>());
     }
     const std::size_t entries = hashes.size();
     EXPECT_EQ(cached.size(), entries);
