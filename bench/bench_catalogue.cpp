@@ -1,15 +1,20 @@
 // Lending a warm attack kind from its pool and returning it, against making the same object from
 // its loaded template and destroying it (the destruction carried out), in the same run; reported as
-// `x_faster` (the goal is at least 10).
+// `x_faster` (the goal is at least 10). And InitializePools for the sample deck in quest 10002 (every
+// pool warmed at once) against making the same objects from their templates, as objects per ms;
+// reported as `x_of_plain` (the goal is at least 0.8).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/loop/Clock.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/object/DestroyQueue.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -17,6 +22,8 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/support/TestPoolableAttack.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/QuestAreaTables.h"
 
 using namespace engine;
 
@@ -37,6 +44,10 @@ std::string BulletTemplate(const std::string& name) {
         {"type": "TestPoolableAttack"}, {"type": "SpriteRenderer", "fields": {"sortingOrder": 5}}],
       "children": [{"name": "Trail", "components": [{"type": "SpriteRenderer"}]},
                    {"name": "Hit", "components": [{"type": "BoxCollider2D"}]}]}})";
+}
+
+double ObjectsPerMillisecond(BenchClock::duration time, double objects) {
+    return objects / std::chrono::duration<double, std::milli>(time).count();
 }
 
 double NanosecondsPerItem(BenchClock::duration time, double items) {
@@ -95,3 +106,81 @@ void BM_LendAndReturnAgainstInstantiateAndDestroy(benchmark::State& state) {
     PlayerLoop::ResetForTests();
 }
 BENCHMARK(BM_LendAndReturnAgainstInstantiateAndDestroy);
+
+void BM_InitializePoolsAgainstPlainInstantiation(benchmark::State& state) {
+    PlayerLoop::ResetForTests();
+    SceneManager::RegisterSceneBuilder("Bench", [](Scene&) {});
+    SceneManager::LoadScene("Bench");
+    ComponentRegistry registry;
+    RegisterEngineComponents(registry);
+    registry.Register<cataloguetest::TestPoolableAttack>("TestPoolableAttack");
+    {
+        const Installed<const ComponentRegistry>::Scope registryInstall(registry);
+        auto* master = GameObject::Create("MasterDataManager")->AddComponent<MasterDataManager>();
+        master->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+        auto* manager = GameObject::Create("IngameManager")->AddComponent<BenchIngameManager>();
+        const auto slot = [](int playerId, int characterId, int weaponId) {
+            InitialPlayerParamNetworkObject deck;
+            deck.PlayerId = playerId;
+            deck.CharacterId = characterId;
+            deck.WeaponId = weaponId;
+            deck.Status(PlayerNetworkStatus::Ready);
+            return deck;
+        };
+        manager->startQuestId = 10002;
+        manager->decks = {slot(1, 1, 10000), slot(2, 2, 10002), slot(3, 3, 10001), {}};
+        std::vector<const KorvoMasterData::MasterQuestAreaResource*> areas;
+        for (const auto* row : master->GetMasterQuestAreaResources(10002))
+            areas.push_back(row);
+        const IngameManagerBase::PoolDemand demand = manager->CalcPoolDemand(areas);
+
+        // Every kind of the demand, the burst's two and the pool set's three warmed kinds as bullets.
+        IngameManagerBase::CapacityTable objects;
+        for (const auto* table : {&demand.tapSkills, &demand.mainSkills, &demand.subSkills,
+                                  &demand.resonanceSkills, &demand.tapItems, &demand.equipmentBuffs})
+            objects.insert(objects.end(), table->begin(), table->end());
+        objects.insert(objects.end(), {{Kind::PlayerBurstAttack, 4}, {Kind::PlayerBurstAttackIndirect, 15}});
+        IngameManagerBase::CapacityTable warmed = {{Kind::EnemyAttackAreaCircle, 16},
+                                                   {Kind::AttackingSignRect, 8},
+                                                   {Kind::EnemyDisappearEffect_GeneralPurpose, 64}};
+        double count = 0;
+        for (const auto* table : {&objects, &warmed})
+            for (const auto& [kind, capacity] : *table) {
+                if (!manager->IsLoaded(kind)) {
+                    const std::string name(IngameManagerBase::IngameCommonResources()[kind].AssetName());
+                    manager->RegisterActualLoadedObject(std::make_shared<const ObjectTemplate>(
+                        ObjectTemplate::Parse(name, BulletTemplate(name))));
+                }
+                count += capacity;
+            }
+        std::vector<GameObject*> keep = SceneManager::GetActiveScene()->GetRootGameObjects();
+        const auto clear = [&keep] {
+            for (GameObject* root : SceneManager::GetActiveScene()->GetRootGameObjects())
+                if (std::find(keep.begin(), keep.end(), root) == keep.end()) Destroy(root);
+            DestroyQueue::Flush();
+        };
+
+        BenchClock::duration poolTime{}, plainTime{};
+        for (auto _ : state) {
+            BenchClock::time_point start = BenchClock::now();
+            manager->InitializePools(demand, 1);
+            poolTime += BenchClock::now() - start;
+            clear();
+            start = BenchClock::now();
+            for (const auto* table : {&objects, &warmed})
+                for (const auto& [kind, capacity] : *table)
+                    for (int i = 0; i < capacity; ++i)
+                        manager->InstantiateLoadedObject(kind, Vector3::zero, kNoRotation, nullptr);
+            plainTime += BenchClock::now() - start;
+            clear();
+        }
+        const double made = static_cast<double>(state.iterations()) * count;
+        state.counters["objects"] = count;
+        state.counters["pools_objects_per_ms"] = ObjectsPerMillisecond(poolTime, made);
+        state.counters["plain_objects_per_ms"] = ObjectsPerMillisecond(plainTime, made);
+        state.counters["x_of_plain"] =
+            ObjectsPerMillisecond(poolTime, made) / ObjectsPerMillisecond(plainTime, made);
+    }
+    PlayerLoop::ResetForTests();
+}
+BENCHMARK(BM_InitializePoolsAgainstPlainInstantiation);

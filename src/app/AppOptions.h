@@ -20,6 +20,8 @@ struct AppOptions {
     std::string input;
     // Developer option: log the login (account, then player) against the back end, then exit.
     bool devAccountLogin = false;
+    // Developer option: the quest of the developer scene QuestPreload.
+    std::optional<int> devQuest;
     // Developer option: an exception is thrown in this frame (it reaches the engine log).
     std::optional<long long> devThrowAtFrame;
     // Replaces the configured back-end base URL; empty keeps it.

@@ -29,6 +29,7 @@
 #include "devtools/KitDemo.h"
 #include "devtools/MapViewer.h"
 #include "devtools/PhysicsSandbox.h"
+#include "devtools/QuestPreload.h"
 #include "devtools/SoundBankDemo.h"
 #include "devtools/SupportObjects.h"
 #include "devtools/WelcomeScreen.h"
@@ -60,6 +61,7 @@
 #include "engine/ui/SdlInput.h"
 #include "ingame/catalogue/InGameCatalogueComponents.h"
 #include "ingame/core/InGameCoreComponents.h"
+#include "ingame/catalogue/pools/StandInAttackObject.h"
 #include "ingame/core/InGameDataAssets.h"
 #include "ingame/enemies/EnemyComponents.h"
 #include "outgame/common/CommonPopupComponents.h"
@@ -119,6 +121,7 @@ const Components& AllComponents() {
         RegisterOutGameCommonComponents(registry);
         RegisterOutGameCommonPopups(components.popups);
         RegisterAudioComponents(registry);
+        RegisterCatalogueStandIns(registry);
         engine::RegisterTilemapComponents(registry);
         engine::RegisterTimelineComponents(registry);
         RegisterStartupComponents(registry);
@@ -162,6 +165,12 @@ void BuildWelcome(engine::Scene&) {
     engine::GameObject::Create("TitleScreen")->AddComponent<WelcomeScreen>(Registry());
 }
 
+// The quest of the QuestPreload scene (--dev-quest).
+int& DevQuest() {
+    static int quest = kQuestPreloadDefaultQuest;
+    return quest;
+}
+
 struct DevScene {
     const char* name;
     void (*build)(engine::Scene&);
@@ -175,6 +184,7 @@ constexpr DevScene kDevScenes[] = {
     {"SoundBanks", [](engine::Scene& scene) { BuildSoundBankDemo(scene, Registry()); }},
     {"CatalogueSweep", BuildCatalogueSweep},
     {"SupportObjects", BuildSupportObjects},
+    {"QuestPreload", [](engine::Scene& scene) { BuildQuestPreload(scene, Registry(), DevQuest()); }},
 };
 
 const DevScene* FindDevScene(const std::string& name) {
@@ -240,6 +250,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", bad.c_str());
         return 2;
     }
+    if (options.devQuest) DevQuest() = *options.devQuest;
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
     if (options.devPrintDeviceId || !options.devDeviceId.empty()) return RunDevDeviceId(options.devDeviceId);
 

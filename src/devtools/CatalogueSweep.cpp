@@ -47,11 +47,14 @@ Task<void> CatalogueSweeper::SweepAsync() {
                                                           AssetCrateReleaseLabel::Ingame, token);
         auto common = assets->LoadAssetsAsync<ObjectTemplate>(std::string("InGameCommon"),
                                                               AssetCrateReleaseLabel::Ingame, token);
+        auto tutorial = assets->LoadAssetsAsync<ObjectTemplate>(std::string("InGameTutorialSkill"),
+                                                                AssetCrateReleaseLabel::Ingame, token);
         auto paths =
             assets->LoadAssetsAsync<ObjectTemplate>(std::move(byPath), AssetCrateReleaseLabel::Ingame, token);
         std::vector<Task<Templates>> labelLoads;
         labelLoads.push_back(std::move(ui));
         labelLoads.push_back(std::move(common));
+        labelLoads.push_back(std::move(tutorial));
         const std::vector<Templates> labelled = co_await WhenAll(std::move(labelLoads));
         const auto byAddress = co_await std::move(paths);
         for (const Templates& group : labelled)
@@ -78,7 +81,8 @@ int CatalogueSweeper::LendAndReturnEach(SweepIngameManager& manager) {
         } else {
             GameObject* lent =
                 manager.LendOrInstantiate(kind, Vector3::zero, Quaternion(0, 0, 0, 0), nullptr);
-            if (auto* attack = lent->GetComponent<ObjectPools::IPoolableAttackSkill>())
+            auto* attack = lent->GetComponent<ObjectPools::IPoolableAttackSkill>();
+            if (attack && pools.IsRegisterAttackPool(kind))
                 manager.ReleaseAttackSkillToPool(kind, attack);
             else
                 Destroy(lent);

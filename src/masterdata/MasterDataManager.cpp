@@ -93,6 +93,22 @@ engine::Task<void> MasterDataManager::InitializeAsync(Orvex::LocalDatabaseOption
     status = Status::Stable;
 }
 
+void MasterDataManager::LoadDatabaseFile(const std::string& path, const std::string& password) {
+    status = Status::Setup;
+    const auto accessor = std::make_shared<Orvex::LocalDatabaseManager>();
+    sqlite3Accessor = accessor;
+    try {
+        accessor->SQLiteConnection(path, password);
+        FetchData();
+    } catch (...) {
+        accessor->SQLiteClose();
+        LogLoadFailure(std::current_exception());
+        throw;
+    }
+    accessor->SQLiteClose();
+    status = Status::Stable;
+}
+
 void MasterDataManager::FetchData() {
     if (!sqlite3Accessor)
         throw std::logic_error(std::string(kTag) + "FetchData needs the database of a load");

@@ -79,6 +79,9 @@ class MasterDataManager : public SingletonScenode<MasterDataManager>,
     engine::Task<void> InitializeAsync();
     // The same with the database options given.
     engine::Task<void> InitializeAsync(Orvex::LocalDatabaseOptions options);
+    // Developer scenes and benchmarks: the whole load from a database file already on the disk
+    // (no download), synchronously. Errors as InitializeAsync's, the status left Setup.
+    void LoadDatabaseFile(const std::string& path, const std::string& password);
     bool IsStable() const { return status == Status::Stable; }
     Status GetStatus() const { return status; }
 

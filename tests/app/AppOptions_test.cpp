@@ -106,6 +106,15 @@ TEST(AppOptionsTest, DevSceneTakesAName) {
     EXPECT_FALSE(ParseAppOptions({"--dev-scene="}).error.empty());
 }
 
+TEST(AppOptionsTest, DevQuestTakesAQuestIdOfOneOrMore) {
+    EXPECT_EQ(ParseAppOptions({"--dev-quest", "10001"}).options.devQuest, 10001);
+    EXPECT_EQ(ParseAppOptions({}).options.devQuest, std::nullopt);
+    for (const char* bad : {"0", "-3", "x", "2147483648"})
+        EXPECT_NE(ParseAppOptions({"--dev-quest", bad}).error.find("'--dev-quest' needs a quest id"),
+                  std::string::npos)
+            << bad;
+}
+
 TEST(AppOptionsTest, TheErrorNamesTheOffendingArgument) {
     EXPECT_NE(ParseAppOptions({"--bogus"}).error.find("'--bogus'"), std::string::npos);
     EXPECT_NE(ParseAppOptions({"--frames", "x"}).error.find("'x'"), std::string::npos);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "AppOptions.h"
 #include "BuildContentServer.h"
 #include "ChildProcess.h"

@@ -173,6 +173,28 @@ TEST(KorvoBinaryTest, TheCatalogueSweepLendsAndReturnsEveryKindAndLogsOnlyItsCou
         << run.out << run.err;
 }
 
+// The sample deck's quest start on the built-in content and the sample master data: the preloading
+// brings every kind of the demand, the pools and the player sounds follow; nothing else is logged.
+TEST(KorvoBinaryTest, TheQuestPreloadLogsTheTemplatesPoolsAndPlayerSoundsOfTheQuest) {
+    for (const char* quest : {"10002", "10001"}) {
+        const RunResult run =
+            RunKorvo({"--headless", "--dev-scene", "QuestPreload", "--dev-quest", quest, "--frames", "120"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::vector<std::string> lines;
+        std::istringstream all(run.out + run.err);
+        for (std::string line; std::getline(all, line);)
+            if (line.find("[App]") == std::string::npos) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 1u) << run.out << run.err;
+        int templates = 0, pools = 0, sounds = 0;
+        const std::string format = std::string("[Log] [IngameManager] Preloaded quest ") + quest +
+                                   ": %d templates, %d attack pools, %d player sounds";
+        ASSERT_EQ(std::sscanf(lines[0].c_str(), format.c_str(), &templates, &pools, &sounds), 3) << lines[0];
+        EXPECT_GT(templates, 300) << "the two label groups and the skill objects";
+        EXPECT_GT(pools, 2) << "more than the burst's two";
+        EXPECT_GT(sounds, 0);
+    }
+}
+
 TEST(KorvoBinaryTest, ThePhysicsSandboxDrawsWallsBallsAndTheTriggerZoneWithItsCount) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "sandbox.png";
@@ -316,7 +338,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
         EXPECT_NE(run.out.find(names.substr(at, end - at)), std::string::npos) << names.substr(at, end - at);
         at = end + 2;
     }
-    EXPECT_EQ(count, 6) << names;
+    EXPECT_EQ(count, 7) << names;
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {

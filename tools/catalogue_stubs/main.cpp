@@ -1,19 +1,23 @@
 // catalogue_stubs: a stand-in template for every in-game catalogue row whose template the shipped
 // content does not have yet, and the asset catalogue of them.
 //   catalogue_stubs <content folder> <stub folder> <catalogue file>
-// A stub is a root object named after the kind's member with a placeholder sprite renderer (engine
-// components only), at the row's path; the content groups give it the row's label. The stub
-// folder is written anew on every run, so a kind whose template arrives loses its stub.
+// A stub is a root object named after the kind's member with a placeholder sprite renderer (and
+// the StandInAttackObject for the kinds pooled as attack objects), at the row's path; the content groups give
+// it the row's label (the tutorial's skill objects keep theirs). The stub folder is written anew on every
+// run, so a kind whose template arrives loses its stub.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "AssetPacker.h"
 #include "core/utility/EnumExtensions.h"
+#include "engine/assets/AssetCatalogue.h"
 #include "engine/platform/FileUtil.h"
 #include "masterdata/definitions/IngameManagerDefsLoadedObjectsCatalogue.gen.h"
+#include "masterdata/definitions/LoadingTargetDefsTables.gen.h"
 
 namespace {
 
@@ -28,10 +32,21 @@ std::string PlaceholderColour(std::string_view member) {
     return "[" + channel(0) + ", " + channel(8) + ", " + channel(16) + ", 1]";
 }
 
-std::string StubText(std::string_view member) {
-    return R"({"root": {"name": ")" + std::string(member) +
+// A kind that is pooled as an attack object: one an attackTable row names, and the burst's two.
+bool IsPooledAttack(IngameManagerDefs::LoadedObjects kind) {
+    using Kind = IngameManagerDefs::LoadedObjects;
+    if (kind == Kind::PlayerBurstAttack || kind == Kind::PlayerBurstAttackIndirect) return true;
+    for (const auto& row : LoadingTargetDefs::kAttackTable)
+        for (const auto& pair : row.pairs)
+            if (pair.kind == kind) return true;
+    return false;
+}
+
+std::string StubText(IngameManagerDefs::LoadedObjects kind) {
+    const std::string attack = IsPooledAttack(kind) ? R"(, {"type": "StandInAttackObject"})" : "";
+    return R"({"root": {"name": ")" + NameOf(kind) +
            R"(", "components": [{"type": "SpriteRenderer", "fields": {"color": )" +
-           PlaceholderColour(member) + "}}]}}\n";
+           PlaceholderColour(NameOf(kind)) + "}}" + attack + "]}}\n";
 }
 
 }  // namespace
@@ -51,10 +66,24 @@ int main(int argc, char** argv) {
             if (std::filesystem::exists(content / path)) continue;
             const std::filesystem::path stub = stubs / path;
             std::filesystem::create_directories(stub.parent_path());
-            if (!engine::FileUtil::WriteFileAtomically(stub.string(), StubText(NameOf(row.kind))))
+            if (!engine::FileUtil::WriteFileAtomically(stub.string(), StubText(row.kind)))
                 throw std::runtime_error("cannot write " + stub.string());
         }
-        AssetPacker::PackToFile(stubs.string(), KorvoFetchablesGroup::All(), argv[3]);
+        // The folder groups give the labels; a row of another label (the tutorial's skill objects)
+        // keeps its own.
+        std::map<std::string, std::string> ownLabels;
+        for (const auto& row : IngameManagerDefs::kLoadedObjectsCatalogue)
+            if (row.label == "InGameTutorialSkill")
+                ownLabels[std::string(kIngameAssetRoot) + "/" + std::string(row.address)] = row.label;
+        std::vector<engine::AssetEntry> entries =
+            AssetPacker::Pack(stubs.string(), KorvoFetchablesGroup::All()).entries();
+        for (engine::AssetEntry& entry : entries)
+            if (const auto own = ownLabels.find(entry.address); own != ownLabels.end())
+                entry.labels = {own->second};
+        std::string error;
+        if (!engine::FileUtil::WriteFileAtomically(
+                argv[3], engine::AssetCatalogue(std::move(entries)).ToJson(), &error))
+            throw std::runtime_error(std::string("cannot write ") + argv[3] + ": " + error);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "catalogue_stubs: %s\n", error.what());
         return 1;

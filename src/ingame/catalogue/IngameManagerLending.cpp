@@ -8,37 +8,12 @@
 #include "ingame/catalogue/DamageNumberSprites.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 
-namespace {
-
-using Kind = IngameManagerDefs::LoadedObjects;
-
-void RegisterEach(ObjectPools& pools, const IngameManagerBase::CapacityTable& table) {
-    for (const auto& [kind, capacity] : table)
-        pools.RegisterAttackPool(kind, capacity);
-}
-
-}  // namespace
-
 IngameManagerBase::IngameManagerBase() = default;
 
 IngameManagerBase::~IngameManagerBase() = default;
 
 void IngameManagerBase::CreatePoolSet(int maxInGameMapExpObjects) {
     pool_ = std::make_unique<ObjectPools>(*this, maxInGameMapExpObjects);
-}
-
-void IngameManagerBase::InitializePools(const PoolDemand& demand, int maxInGameMapExpObjects) {
-    CreatePoolSet(maxInGameMapExpObjects);
-    ObjectPools& pools = *pool_;
-    RegisterEach(pools, demand.tapSkills);
-    RegisterEach(pools, demand.mainSkills);
-    RegisterEach(pools, demand.subSkills);
-    for (const auto& [kind, capacity] : demand.resonanceSkills)
-        if (!pools.IsRegisterAttackPool(kind)) pools.RegisterAttackPool(kind, capacity);
-    RegisterEach(pools, demand.tapItems);
-    RegisterEach(pools, demand.equipmentBuffs);
-    pools.RegisterAttackPool(Kind::PlayerBurstAttack, 4);
-    pools.RegisterAttackPool(Kind::PlayerBurstAttackIndirect, 15);
 }
 
 engine::GameObject* IngameManagerBase::LendOrInstantiate(LoadedObjects kind, engine::Vector3 position,

@@ -5,6 +5,7 @@
 
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/LoadedObjectPairs.h"
+#include "ingame/catalogue/ProcessClasses.h"
 
 namespace {
 
@@ -38,10 +39,15 @@ bool IsAttackObject(IngameManagerDefs::LoadedObjects kind) {
     return entry && IsComponentTypeOf(entry->componentType, "AttackSkillObject");
 }
 
-LoadedObjectPairs ObjectsOfClass(const ClassByKind& classes, SkillDefs::Kind skillKind, bool onlyAttack) {
+std::string_view ClassOf(const ClassByKind& classes, SkillDefs::Kind skillKind) {
     const auto processClass = classes.find(skillKind);
-    if (processClass == classes.end()) return {};
-    const auto row = LoadingTarget::attackTable().find(processClass->second);
+    return processClass == classes.end() ? std::string_view() : processClass->second;
+}
+
+LoadedObjectPairs ObjectsOfClass(const ClassByKind& classes, SkillDefs::Kind skillKind, bool onlyAttack) {
+    const std::string_view processClass = ClassOf(classes, skillKind);
+    if (processClass.empty()) return {};
+    const auto row = LoadingTarget::attackTable().find(processClass);
     if (row == LoadingTarget::attackTable().end()) return {};
     if (!onlyAttack) return LoadedObjectPairs::TableRow(row->second);
     std::vector<LoadedObjectPairs::Pair> attacks;
@@ -51,6 +57,16 @@ LoadedObjectPairs ObjectsOfClass(const ClassByKind& classes, SkillDefs::Kind ski
 }
 
 }  // namespace
+
+std::string_view SkillProcessClass(SkillDefs::Kind kind) {
+    return ClassOf(PlayerSkillClasses(), kind);
+}
+std::string_view TapSkillProcessClass(SkillDefs::Kind kind) {
+    return ClassOf(TapSkillClasses(), kind);
+}
+std::string_view ItemSkillProcessClass(SkillDefs::Kind kind) {
+    return ClassOf(ItemSkillClasses(), kind);
+}
 
 LoadedObjectPairs IngameManagerBase::GetLoadedObjectsByTapSkillKind(SkillDefs::Kind skillKind,
                                                                     bool onlyAttack) const {

@@ -14,7 +14,7 @@
 class GameManager : public SingletonScenode<GameManager> {
   public:
     // The developer start settings of a battle; per player (in player order) a list of pairs, a
-    // missing list counting as empty.
+    // missing list counting as empty. Partial: only the lists the pool set-up reads.
     struct IngameDebugSetting {
         using SkillList = std::vector<std::pair<SkillDefs::Kind, int>>;
         std::optional<std::vector<SkillList>> debugAttackSkillList;

@@ -13,4 +13,13 @@ class InGameBattlePowerUtility {
     static std::vector<std::int32_t> SerializeAssistCharacterInfoList(
         const std::vector<AssistCharacterInfo>& list, std::int32_t totalAssistCharacterHp,
         std::int32_t totalAssistCharacterAttack);
+    // The buffs of a flat form (6 ints each); an incomplete last buff is dropped.
+    static std::vector<BuffInfo> DeserializeBuffInfoList(const std::vector<std::int32_t>& flat);
+
+    // The treasure buffs of the player of actorId: in a room, for another device's actor, decoded
+    // from that player's property "tbl" (empty when the player or the property is missing);
+    // otherwise the gateway's own list (empty when it has none or there is no gateway).
+    static std::vector<BuffInfo> GetTreasureBuffListByPhotonManager(int actorId);
+    // The same for the buffs of all characters (property "abl").
+    static std::vector<BuffInfo> GetAllCharaBuffListByPhotonManager(int actorId);
 };

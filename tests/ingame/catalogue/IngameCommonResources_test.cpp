@@ -9,6 +9,7 @@
 #include "core/errors/StandardErrors.h"
 #include "core/utility/EnumExtensions.h"
 #include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/catalogue/LoadingTarget.h"
 
 namespace {
 
@@ -58,13 +59,21 @@ TEST(IngameCommonResources, GivesTheAddressAndComponentTypeOfAKind) {
 }
 
 // The folder groups with their sizes; the label follows the folder: "UI/" folders InGameUI, the
-// templates loaded by path ("Skill/", "TapSkillObject/") none, every other InGameCommon.
+// templates loaded by path ("Skill/", "TapSkillObject/") none but the first tutorial's skill
+// objects ("InGameTutorialSkill"), every other InGameCommon.
 TEST(IngameCommonResources, FilesEachEntryInItsFolderGroupWithTheFoldersLabel) {
+    std::set<IngameManagerDefs::LoadedObjects> tutorial;
+    for (const char* processClass :
+         {"PlayerSkillProcessWaterCrossbow", "PlayerSkillProcessSalamander",
+          "PlayerSkillProcessZenhouiKakusan", "PlayerSkillProcessThunder", "PlayerSkillProcessShotgun"})
+        for (const auto& pair : LoadingTarget::attackTable().at(processClass))
+            tutorial.insert(pair.kind);
     std::map<std::string, int> byFolder;
     for (const auto& [kind, entry] : IngameManagerBase::IngameCommonResources()) {
         const std::string folder(entry.address.substr(0, entry.address.rfind('/') + 1));
         ++byFolder[folder];
         const std::string label = folder.starts_with("UI/") ? "InGameUI"
+                                  : tutorial.contains(kind) ? "InGameTutorialSkill"
                                   : folder.starts_with("Skill/") || folder.starts_with("TapSkillObject/")
                                       ? ""
                                       : "InGameCommon";

@@ -162,6 +162,27 @@ TEST_F(ObjectPoolsTest, RegistersTheDemandInOrderAndAResonanceKindOnlyWhenItHasN
     EXPECT_THROW(Pool().RegisterAttackPool(Kind::AttackSkillKettle, 1), ArgumentException);
 }
 
+// Tables that should not share a kind but do: one pool of the larger capacity and one warning,
+// never a refusal half-way through the warm-up.
+TEST_F(ObjectPoolsTest, AKindTwoTablesShareGetsOnePoolOfTheLargerCapacityAndOneWarning) {
+    IngameManagerBase::PoolDemand demand;
+    demand.tapSkills = {{Kind::AttackSkillKettle, 3}};
+    demand.subSkills = {{Kind::AttackSkillKettle, 7}, {Kind::AttackSkillCutter, 2}};
+    demand.tapItems = {{Kind::AttackSkillKettle, 4}};
+    demand.equipmentBuffs = {{Kind::PlayerBurstAttack, 9}};
+    testsupport::LogCapture log;
+    Initialize(demand);
+    AttackSkillPools& attacks = Pool().attackSkillPools();
+    EXPECT_EQ(attacks.CountInactive(Kind::AttackSkillKettle), 7);
+    EXPECT_EQ(attacks.CountInactive(Kind::AttackSkillCutter), 2);
+    EXPECT_EQ(attacks.CountInactive(Kind::PlayerBurstAttack), 9) << "the larger of 9 and the burst's 4";
+    EXPECT_EQ(attacks.CountInactive(Kind::PlayerBurstAttackIndirect), 15);
+    const auto warnings = log.OfType(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].message.find("AttackSkillKettle"), std::string::npos) << warnings[0].message;
+    EXPECT_NE(warnings[1].message.find("PlayerBurstAttack"), std::string::npos) << warnings[1].message;
+}
+
 TEST_F(ObjectPoolsTest, LendsAnAttackPlacedUnderItsParentWithUnitScaleInactiveFromTheIdleOnes) {
     Initialize({{}, {{Kind::AttackSkillKettle, 2}}});
     GameObject* parent = GameObject::Create("Parent");

@@ -19,7 +19,7 @@ class SignPoolTest : public CatalogueTest {
     void SetUp() override {
         CatalogueTest::SetUp();
         LoadTemplates(BattleKinds());
-        manager_->InitializePools({}, 8);
+        manager_->InitializePools(IngameManagerBase::PoolDemand{}, 8);
     }
     int IdleCircles() {
         return manager_->Pool()->loadedObjectPools().CountInactive(Kind::EnemyAttackAreaCircle);

@@ -1,0 +1,110 @@
+#include "devtools/QuestPreload.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/AssetCrateManager.h"
+#include "audio/AudioManager.h"
+#include "audio/AudioPlayerPrefab.h"
+#include "audio/MainAudioMixer.h"
+#include "core/configuration/ProjectDefinition.h"
+#include "core/utility/EnumExtensions.h"
+#include "engine/log/Debug.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/QuestAreaTables.h"
+
+using KorvoAudioDefinition::AudioManager;
+using KorvoAudioDefinition::AudioPlayerPrefab;
+using KorvoAudioDefinition::MainAudioMixer;
+
+namespace {
+
+// The experience pools' capacity here (the map's limit comes with the map manager).
+constexpr int kExpObjects = 32;
+// The slot this device plays.
+constexpr int kCurrentPlayerId = 1;
+
+InitialPlayerParamNetworkObject SampleSlot(int playerId, int characterId, int weaponId) {
+    InitialPlayerParamNetworkObject slot;
+    slot.PlayerId = playerId;
+    slot.ActorId = playerId;
+    slot.CharacterId = characterId;
+    slot.WeaponId = weaponId;
+    slot.Status(PlayerNetworkStatus::Ready);
+    return slot;
+}
+
+class QuestPreloadManager final : public IngameManagerBase {
+  public:
+    int questId = kQuestPreloadDefaultQuest;
+
+  protected:
+    void Start() override { RunAsync().Forget(); }
+
+  private:
+    engine::Task<void> RunAsync();
+    // The demand's kinds the preloading left out, by name.
+    std::string MissingKinds(const PoolDemand& demand) const;
+};
+
+engine::Task<void> QuestPreloadManager::RunAsync() {
+    const std::string tag = "[IngameManager] ";
+    try {
+        ProjectDefinition::LoadProjectConfig();
+        MasterDataManager::Instance()->LoadDatabaseFile(KORVO_SAMPLE_MASTER_DATABASE,
+                                                        ProjectDefinition::ProjectConfig->Password);
+        AudioManager::Instance()->Initialize();
+        startQuestId = questId;
+        decks = {SampleSlot(1, 1, 10000), SampleSlot(2, 2, 10002), SampleSlot(3, 3, 10001), {}};
+        std::vector<const KorvoMasterData::MasterQuestAreaResource*> areas;
+        for (const auto* row : MasterDataManager::Instance()->GetMasterQuestAreaResources(questId))
+            areas.push_back(row);
+        if (areas.empty()) throw std::runtime_error("quest " + std::to_string(questId) + " has no area rows");
+
+        co_await PreInitializeAsync();
+        const PoolDemand demand = CalcPoolDemand(areas);
+        if (const std::string missing = MissingKinds(demand); !missing.empty())
+            throw std::runtime_error("the preloading left out" + missing);
+        InitializePools(demand, kExpObjects);
+        co_await InitialzeAudioAsync(areas, kCurrentPlayerId);
+        const std::size_t sounds = PlayerSoundsOfQuest(areas, kCurrentPlayerId).size();
+        engine::Debug::Log(tag + "Preloaded quest " + std::to_string(questId) + ": " +
+                           std::to_string(LoadedObjectCount()) + " templates, " +
+                           std::to_string(AttackPoolCount()) + " attack pools, " + std::to_string(sounds) +
+                           " player sounds");
+    } catch (const engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(tag + "Quest " + std::to_string(questId) + " not preloaded: " + error.what());
+    }
+}
+
+std::string QuestPreloadManager::MissingKinds(const PoolDemand& demand) const {
+    std::string missing;
+    for (const CapacityTable* table : {&demand.tapSkills, &demand.mainSkills, &demand.subSkills,
+                                       &demand.resonanceSkills, &demand.tapItems, &demand.equipmentBuffs})
+        for (const auto& [kind, capacity] : *table)
+            if (!IsLoaded(kind)) missing += " " + NameOf(kind);
+    return missing;
+}
+
+}  // namespace
+
+void BuildQuestPreload(engine::Scene&, const engine::ComponentRegistry& registry, int questId) {
+    engine::GameObject* managers = engine::GameObject::Create("Managers");
+    managers->AddComponent<MasterDataManager>();
+    managers->AddComponent<AssetCrateManager>();
+    auto* audio = managers->AddComponent<AudioManager>();
+    audio->SetMainAudioMixer(MainAudioMixer::Create());
+    audio->SetAudioPlayerPrefabs(AudioManager::AudioPlayerPrefabs::AllOf(AudioPlayerPrefab(
+        std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::Load("AudioPlayer")),
+        std::shared_ptr<const engine::ComponentRegistry>(&registry,
+                                                         [](const engine::ComponentRegistry*) {}))));
+    engine::GameObject::Create("IngameManager")->AddComponent<QuestPreloadManager>()->questId = questId;
+}

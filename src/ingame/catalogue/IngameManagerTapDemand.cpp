@@ -1,0 +1,136 @@
+// The tap-skill, tap-item and equipment-buff objects a quest needs as pool capacities, and the
+// tap-skill objects it loads.
+#include <unordered_set>
+
+#include "core/singletons/Installed.h"
+#include "ingame/catalogue/CapacityTables.h"
+#include "ingame/catalogue/EquipmentBuffObjects.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/catalogue/LoadedObjectPairs.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/BuffTables.h"
+#include "masterdata/tables/CharacterTables.h"
+#include "masterdata/tables/DropTables.h"
+#include "masterdata/tables/QuestAreaTables.h"
+#include "masterdata/tables/SpawnerTables.h"
+#include "multiplayer/buffs/InGameBattlePowerUtility.h"
+
+namespace {
+
+using Kind = SkillDefs::Kind;
+using Decks = std::span<const InitialPlayerParamNetworkObject>;
+using capacity_tables::Pair;
+
+// The tap drop kind of a drop-item lottery row.
+constexpr int DropItemKindTapItem = 2;
+
+const MasterDataManager* Master() {
+    return MasterDataManager::Instance();
+}
+
+// The tap skill of every filled slot whose character has one, in slot order.
+std::vector<Kind> TapSkillKinds(Decks decks) {
+    std::vector<Kind> kinds;
+    for (const InitialPlayerParamNetworkObject& slot : decks) {
+        if (slot.IsEmpty() || !Master()) continue;
+        const KorvoMasterData::MasterCharacter* character = Master()->GetCharacter(slot.CharacterId);
+        if (character && character->TapSkillId() != Kind::None) kinds.push_back(character->TapSkillId());
+    }
+    return kinds;
+}
+
+bool AreaListHas(IngameManagerBase::QuestAreaResourceList areas, int questId, int area) {
+    for (const KorvoMasterData::MasterQuestAreaResource* row : areas)
+        if (row->quest_id == questId && row->area == area) return true;
+    return false;
+}
+
+// The tap items the areas' lotteries and their breakable objects' drops can give, each once.
+std::vector<Kind> TapItemKinds(IngameManagerBase::QuestAreaResourceList areas) {
+    std::vector<Kind> kinds;
+    const MasterDataManager* master = Master();
+    if (!master) return kinds;
+    for (const KorvoMasterData::MasterQuestAreaResource* area : areas)
+        for (const KorvoMasterData::MasterTapItemLottery* lottery :
+             master->GetTapItemLotteries(area->tap_item_lot_id))
+            kinds.push_back(static_cast<Kind>(lottery->tap_item_id));
+    if (const auto* spawners = master->GetMasterBreakableObjectSpawners())
+        for (const KorvoMasterData::MasterBreakableObjectSpawner& spawner : *spawners) {
+            if (!AreaListHas(areas, spawner.quest_id, spawner.area)) continue;
+            for (const KorvoMasterData::MasterDropItemLottery* drop :
+                 master->GetMasterDropItemLotteries(spawner.drop_item_lottery_id))
+                if (drop->kind == DropItemKindTapItem) kinds.push_back(static_cast<Kind>(drop->item_id));
+        }
+    std::unordered_set<Kind> seen;
+    std::erase_if(kinds, [&seen](Kind kind) { return !seen.insert(kind).second; });
+    return kinds;
+}
+
+}  // namespace
+
+IngameManagerBase::CapacityTable CalcWillUseEquipmentBuffLoadedObject(std::span<const BuffInfo> buffs) {
+    IngameManagerBase::CapacityTable table;
+    for (const BuffInfo& buff : buffs) {
+        if (!buff.MasterBuffSkill) continue;
+        const auto mode = static_cast<BuffSkillEffectMode>(buff.MasterBuffSkill->effect_mode);
+        for (const BuffObjectEntry& entry : kBuffObjectTable)
+            if (entry.effectMode == mode) capacity_tables::AddTable(table, {{entry.kind, entry.count}});
+    }
+    return table;
+}
+
+IngameManagerBase::CapacityTable IngameManagerBase::CalcWillUseTapSkillLoadedObject(Decks decks) const {
+    std::vector<Pair> pairs;
+    for (Kind kind : TapSkillKinds(decks))
+        for (const auto& pair : GetLoadedObjectsByTapSkillKind(kind, true))
+            if (pair.kind != LoadedObjects::None) pairs.emplace_back(pair.kind, pair.count);
+    return capacity_tables::SumByKind(pairs);
+}
+
+// Every object of every member's tap skill not loaded yet; a tap skill two members share names
+// its objects twice.
+std::vector<std::string> IngameManagerBase::TapSkillObjectPaths(std::string_view basePath) const {
+    std::vector<std::string> paths;
+    for (Kind kind : TapSkillKinds(decks))
+        for (const auto& pair : GetLoadedObjectsByTapSkillKind(kind, false))
+            if (pair.kind != LoadedObjects::None && !IsLoaded(pair.kind))
+                paths.push_back(capacity_tables::ObjectPath(basePath, pair.kind));
+    return paths;
+}
+
+std::vector<IngameManagerBase::Pair> IngameManagerBase::GetItemSkillLoadedAndMaxPairs(
+    std::span<const SkillDefs::Kind> initialKind, bool ignoreAlreadyLoaded, bool onlyAttack,
+    bool allowMultiKind) const {
+    std::vector<Kind> kinds;
+    for (Kind kind : initialKind)
+        if (kind != Kind::None) kinds.push_back(kind);
+    if (!allowMultiKind) {
+        std::unordered_set<Kind> seen;
+        std::erase_if(kinds, [&seen](Kind kind) { return !seen.insert(kind).second; });
+    }
+    return PairsOfKinds(kinds, ignoreAlreadyLoaded, onlyAttack, true);
+}
+
+IngameManagerBase::CapacityTable IngameManagerBase::CalcWillUseTapItemLoadedObject(
+    Decks, QuestAreaResourceList questAreaResourceList) const {
+    const std::vector<Kind> kinds = TapItemKinds(questAreaResourceList);
+    return capacity_tables::SumByKind(GetItemSkillLoadedAndMaxPairs(kinds, false, true, true), 4);
+}
+
+IngameManagerBase::CapacityTable IngameManagerBase::CalcWillUseEquipmentBuffLoadedObjecgt(Decks decks) const {
+    CapacityTable table;
+    const IDeckBuffSource* deckBuffs = Installed<const IDeckBuffSource>::Get();
+    for (const InitialPlayerParamNetworkObject& slot : decks) {
+        if (slot.IsEmpty()) continue;
+        std::vector<BuffInfo> buffs;
+        if (deckBuffs) buffs = deckBuffs->GetBuffInfoListByDeck(slot);
+        for (const BuffInfo& buff :
+             InGameBattlePowerUtility::GetTreasureBuffListByPhotonManager(slot.ActorId))
+            buffs.push_back(buff);
+        for (const BuffInfo& buff :
+             InGameBattlePowerUtility::GetAllCharaBuffListByPhotonManager(slot.ActorId))
+            buffs.push_back(buff);
+        capacity_tables::AddTable(table, CalcWillUseEquipmentBuffLoadedObject(buffs));
+    }
+    return table;
+}
