@@ -177,10 +177,12 @@ int GateOpenConditionProcesser::Rest(int orGroupIndex, const std::pair<Key, int>
 }
 
 void GateOpenConditionProcesser::CheckConditionCountProgress() {
+    clearedByTime = false;
     if (clearByHost || (mapObj && mapObj->IsWipedOut())) status = Status::WaveCleared;
     const Condition::Kind timer = Wave(currentWave).PrimaryTimerKind;
     for (int index = 0; index < static_cast<int>(startCountForConditionsList.size()); ++index) {
         bool satisfied = true;
+        bool byTime = false;
         for (const auto& startCount : startCountForConditionsList[static_cast<std::size_t>(index)].GetTargetCountDictionary()) {
             const Condition::Kind kind = startCount.first.first;
             const Condition::ClearAction action = Condition::ClearActionByConditionKnd(kind);
@@ -191,17 +193,19 @@ void GateOpenConditionProcesser::CheckConditionCountProgress() {
                     return;
                 }
                 if (kind == timer) remainSecond = 0;
+                if (kind == Condition::Kind::SurvivalTime) byTime = true;
             } else {
                 if (action == Condition::ClearAction::WaveClear) satisfied = false;
                 if (kind == timer) {
                     const int r = rest - waveStartTime;
                     remainSecond = std::max(r, 0);
-                    if (r < 1) satisfied = true;
+                    if (r < 1) satisfied = byTime = true;
                 }
             }
         }
         if (satisfied) {
             status = Status::WaveCleared;
+            clearedByTime = byTime;
             return;
         }
     }

@@ -113,8 +113,11 @@ class GateOpenConditionProcesser : public engine::Behaviour {
     bool NowProgressing() const { return status == Status::Progress; }
     int CurrentWave() const { return currentWave; }
     Status GetStatus() const { return status; }
+    // The last clear came from a met survival timer (not from kills, the host or a wipe-out).
+    bool ClearedByTime() const { return clearedByTime; }
 
     // The wave queries need a parsed wave (std::out_of_range otherwise).
+    const WaveClearConditions& GetWaveConditions(int wave) const { return Wave(wave); }
     bool IsExistTimeLimit(int wave) const { return Wave(wave).IsExistTimeLimit(); }
     int GetInitialTimeLimitSecond(int wave) const { return Wave(wave).timeLimitSecond; }
     int GetRemainSecond() const;
@@ -146,5 +149,6 @@ class GateOpenConditionProcesser : public engine::Behaviour {
     int numTotalWave = 0;
     int currentWave = 0;
     bool clearByHost = false;
+    bool clearedByTime = false;
     const IWaveConditionCounts* mapObj = nullptr;
 };
