@@ -32,7 +32,8 @@ std::string AppUsage() {
            "  --screenshot FILE write the last frame as PNG to FILE (needs --frames)\n"
            "  --font FILE       draw text with the font FILE\n"
            "  --dev-scene NAME  run the developer scene NAME (PhysicsSandbox, Welcome, MapViewer,\n"
-           "                    SoundBanks, CatalogueSweep)\n"
+           "                    SoundBanks, CatalogueSweep, QuestMaps)\n"
+           "  --dev-quest ID    the quest the developer scene QuestMaps plays (default 10002)\n"
            "  --input FILE      feed the timed touches and keys of the script FILE (see README)\n"
            "  --backend-url URL use URL as the back-end base URL\n"
            "  --dev-open-popup NAME\n"
@@ -129,6 +130,14 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.devThrowAtFrame = frame;
+        } else if (name == "--dev-quest") {
+            std::string_view value;
+            long long quest = 0;
+            if (!takeValue(value) || !ParseFrameCount(value, quest) || quest < 1 || quest > 2147483647) {
+                result.error = "korvo: option '--dev-quest' needs a quest id, 1 or more";
+                return result;
+            }
+            options.devQuest = static_cast<int>(quest);
         } else if (name == "--data-dir") {
             std::string_view value;
             if (!takeValue(value) || value.empty()) {

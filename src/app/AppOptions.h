@@ -16,6 +16,8 @@ struct AppOptions {
     std::string font;
     // Developer scene to run instead of the application's own; empty runs the application.
     std::string devScene;
+    // Developer option: the quest the developer scene QuestMaps plays.
+    int devQuest = 10002;
     // Input script fed frame by frame (see engine/ui/InputScript.h); empty: none.
     std::string input;
     // Developer option: log the login (account, then player) against the back end, then exit.

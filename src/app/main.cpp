@@ -29,8 +29,10 @@
 #include "devtools/KitDemo.h"
 #include "devtools/MapViewer.h"
 #include "devtools/PhysicsSandbox.h"
+#include "devtools/QuestMaps.h"
 #include "devtools/SoundBankDemo.h"
 #include "devtools/WelcomeScreen.h"
+#include "ingame/field/FieldComponents.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -116,6 +118,7 @@ const Components& AllComponents() {
         RegisterOutGameCommonPopups(components.popups);
         RegisterAudioComponents(registry);
         engine::RegisterTilemapComponents(registry);
+        RegisterFieldComponents(registry);
         engine::RegisterTimelineComponents(registry);
         RegisterStartupComponents(registry);
         RegisterStartupPopups(components.popups);
@@ -155,6 +158,9 @@ void BuildWelcome(engine::Scene&) {
     engine::GameObject::Create("TitleScreen")->AddComponent<WelcomeScreen>(Registry());
 }
 
+// The quest of the developer scene QuestMaps (--dev-quest).
+int g_devQuest = 10002;
+
 struct DevScene {
     const char* name;
     void (*build)(engine::Scene&);
@@ -167,6 +173,7 @@ constexpr DevScene kDevScenes[] = {
     {"MapViewer", [](engine::Scene& scene) { BuildMapViewer(scene, Registry()); }},
     {"SoundBanks", [](engine::Scene& scene) { BuildSoundBankDemo(scene, Registry()); }},
     {"CatalogueSweep", BuildCatalogueSweep},
+    {"QuestMaps", [](engine::Scene& scene) { BuildQuestMaps(scene, Registry(), g_devQuest); }},
 };
 
 const DevScene* FindDevScene(const std::string& name) {
@@ -218,6 +225,7 @@ int main(int argc, char** argv) {
         std::fputs(AppUsage().c_str(), stdout);
         return 0;
     }
+    g_devQuest = options.devQuest;
     const DevScene* devScene = nullptr;
     if (!options.devScene.empty() && !(devScene = FindDevScene(options.devScene))) {
         std::string known;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devtools/MapViewer.h"
+#include "ingame/field/FieldComponents.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/loop/LoopFixture.h"
 #include "engine/object/ObjectFind.h"
@@ -30,6 +31,7 @@ class MapViewerTest : public looptest::LoopTest {
         AssetSystem::AddBuiltInCatalogue();
         RegisterEngineComponents(registry_);
         RegisterTilemapComponents(registry_);
+        RegisterFieldComponents(registry_);
         SceneManager::RegisterSceneBuilder("MapViewer",
                                            [this](Scene& scene) { BuildMapViewer(scene, registry_); });
         SceneManager::LoadScene("MapViewer");
