@@ -1,11 +1,12 @@
 #pragma once
-// The tables of a master-data file read at once, without the download or the manager: the list
-// lookups over one load of the file, for the developer scenes and the tests of the libraries that
-// read master data through MasterDataListLookups.
+// Master tables without the download or the manager, for the developer scenes, tests and
+// benchmarks of the libraries that read master data through MasterDataListLookups: the tables of a
+// master-data file read at once, or tables written by code.
 #include <memory>
 #include <string>
 
 #include "masterdata/MasterDataListLookups.gen.h"
+#include "masterdata/MasterDataLists.gen.h"
 
 namespace KorvoMasterData {
 
@@ -24,6 +25,15 @@ class MasterDataFileTables : public MasterDataListLookups {
     const MasterDataLists& Lists() const override;
 
     std::unique_ptr<MasterDataTables> tables_;
+};
+
+// Lists filled by the caller (rows as they would be read; no index is built).
+class MasterDataWrittenTables : public MasterDataListLookups {
+  public:
+    MasterDataLists lists;
+
+  private:
+    const MasterDataLists& Lists() const override { return lists; }
 };
 
 }  // namespace KorvoMasterData

@@ -25,11 +25,7 @@
 
 namespace fieldtest {
 
-// Master tables written by a test.
-struct WrittenTables : KorvoMasterData::MasterDataListLookups {
-    const KorvoMasterData::MasterDataLists& Lists() const override { return lists; }
-    KorvoMasterData::MasterDataLists lists;
-};
+using WrittenTables = KorvoMasterData::MasterDataWrittenTables;
 
 // An area row of one wave per num_wave on map resource `map`, lit by light 1 unless said.
 inline KorvoMasterData::MasterQuestAreaResource Area(int id, int quest, int area, const std::string& condition,
