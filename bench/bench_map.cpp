@@ -1,8 +1,8 @@
 // A fixed step of the active map object during a wave battle with 254 spawner stubs (the most a
 // map holds), against the same step of a map without spawners, in the same run (a frame of one
 // fixed step each, with the frame clock, the room gateway outside a room and the player registry);
-// the ratio is reported as `x_slower`. The spawners belong to the next wave, so the wipe-out check of the host
-// walks all of them in every step.
+// the ratio is reported as `x_slower`. The spawners belong to the next wave, so the wipe-out check of the
+// host walks all of them in every step.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -123,8 +123,8 @@ void BM_WaveStepWith254SpawnersAgainstNone(benchmark::State& state) {
     const double steps = static_cast<double>(state.iterations()) * kSteps;
     state.counters["ns_per_step_254"] = std::chrono::duration<double, std::nano>(crowdedTime).count() / steps;
     state.counters["ns_per_step_none"] = std::chrono::duration<double, std::nano>(emptyTime).count() / steps;
-    state.counters["x_slower"] = std::chrono::duration<double>(crowdedTime).count() /
-                                 std::chrono::duration<double>(emptyTime).count();
+    state.counters["x_slower"] =
+        std::chrono::duration<double>(crowdedTime).count() / std::chrono::duration<double>(emptyTime).count();
     PlayerLoop::ResetForTests();
 }
 BENCHMARK(BM_WaveStepWith254SpawnersAgainstNone)->Unit(benchmark::kMillisecond);

@@ -15,8 +15,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
-#include "engine/templates/ObjectTemplate.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/CameraAfterUpdate.h"
 #include "ingame/core/FirstProcessManager.h"
@@ -60,7 +60,8 @@ class QuestMapsFlow final : public Behaviour {
 };
 
 Task<void> QuestMapsFlow::LoadFogTemplateAsync() {
-    const auto& entry = IngameManagerBase::IngameCommonResources()[IngameManagerDefs::LoadedObjects::EffectPoisonFog];
+    const auto& entry =
+        IngameManagerBase::IngameCommonResources()[IngameManagerDefs::LoadedObjects::EffectPoisonFog];
     auto fog = co_await AssetCrateManager::Instance()->LoadAssetAsync<ObjectTemplate>(
         std::string(kIngameAssetRoot) + "/" + std::string(entry.address), AssetCrateReleaseLabel::Ingame,
         GetCancellationTokenOnDestroy());
@@ -71,12 +72,12 @@ Task<void> QuestMapsFlow::RunAsync() {
     MapManager* maps = MapManager::Instance();
     try {
         ProjectDefinition::LoadProjectConfig();
-        tables_ = std::make_unique<KorvoMasterData::MasterDataFileTables>(KORVO_SAMPLE_MASTER_DATABASE,
-                                                                          ProjectDefinition::ProjectConfig->Password);
+        tables_ = std::make_unique<KorvoMasterData::MasterDataFileTables>(
+            KORVO_SAMPLE_MASTER_DATABASE, ProjectDefinition::ProjectConfig->Password);
         maps->UseMasterData(tables_.get());
         co_await LoadFogTemplateAsync();
-        co_await WaitUntil([maps] { return maps->GetStatus() == MapManager::Phase::Empty; }, PlayerLoopTiming::Update,
-                           GetCancellationTokenOnDestroy());
+        co_await WaitUntil([maps] { return maps->GetStatus() == MapManager::Phase::Empty; },
+                           PlayerLoopTiming::Update, GetCancellationTokenOnDestroy());
         maps->SetRandomSeed(1);
         maps->SetupQuestAreaResourceList(questId_);
         maps->SetMapObjectByQuestId(false);
@@ -99,8 +100,10 @@ Task<bool> QuestMapsFlow::PlayAreaAsync(MapManager& maps, int mapId) {
                        PlayerLoopTiming::Update, token);
     if (maps.GetLoadError()) co_return false;
     const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
-    maps.SetMapProgressInfoByHost(mapId, photon->GetPhotonServerTimeStamp(), 0, MapManager::MapSyncPhase::ChangeMap);
-    co_await WaitUntil([&maps, mapId] { return maps.StabledMapId() == mapId; }, PlayerLoopTiming::Update, token);
+    maps.SetMapProgressInfoByHost(mapId, photon->GetPhotonServerTimeStamp(), 0,
+                                  MapManager::MapSyncPhase::ChangeMap);
+    co_await WaitUntil([&maps, mapId] { return maps.StabledMapId() == mapId; }, PlayerLoopTiming::Update,
+                       token);
     co_await DelayFrame(kOpeningFrames, PlayerLoopTiming::FixedUpdate, token);
     MapObject* map = maps.GetMapObject(mapId);
     map->SetStartWave(1);

@@ -139,6 +139,7 @@ TEST(AppOptionsTest, TheDevQuestOptionTakesAQuestIdFromOne) {
     EXPECT_EQ(ParseAppOptions({"--dev-quest", "90002"}).options.devQuest, 90002);
     EXPECT_EQ(ParseAppOptions({}).options.devQuest, 10002);
     for (const char* bad : {"0", "-3", "x", "", "2147483648"})
-        EXPECT_NE(ParseAppOptions({"--dev-quest", bad}).error.find("'--dev-quest' needs a quest id"), std::string::npos)
+        EXPECT_NE(ParseAppOptions({"--dev-quest", bad}).error.find("'--dev-quest' needs a quest id"),
+                  std::string::npos)
             << bad;
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "devtools/MapViewer.h"
-#include "ingame/field/FieldComponents.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/loop/LoopFixture.h"
 #include "engine/object/ObjectFind.h"
@@ -16,6 +15,7 @@
 #include "engine/templates/EngineComponents.h"
 #include "engine/tilemap/Tilemap.h"
 #include "engine/tilemap/TilemapComponents.h"
+#include "ingame/field/FieldComponents.h"
 #include "ingame/map/MapAnalyzer.h"
 
 using namespace engine;

@@ -6,6 +6,6 @@
 
 void RegisterFieldComponents(engine::ComponentRegistry& registry) {
     registry.Register<MapObject>("MapObject");
-    registry.Register<EffectPoisonFog>(
-        "EffectPoisonFog", engine::ComponentFields<EffectPoisonFog>().Field("lineOffset", &EffectPoisonFog::lineOffset));
+    registry.Register<EffectPoisonFog>("EffectPoisonFog", engine::ComponentFields<EffectPoisonFog>().Field(
+                                                              "lineOffset", &EffectPoisonFog::lineOffset));
 }

@@ -12,7 +12,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::size_t begin = 0;
     while (true) {
         const std::size_t end = text.find(separator, begin);
-        parts.push_back(text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
+        parts.push_back(
+            text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
         if (end == std::string_view::npos) return parts;
         begin = end + 1;
     }
@@ -38,11 +39,16 @@ int ParseInt(std::string_view text, std::string_view what, std::string_view cond
 
 Condition::Kind KindOfLetter(char letter) {
     switch (letter) {
-        case 'E': return Condition::Kind::KillEnemies;
-        case 'T': return Condition::Kind::SurvivalTime;
-        case 'L': return Condition::Kind::LichAppearTime;
-        case 'G': return Condition::Kind::GameOverTime;
-        default: return Condition::Kind::None;
+        case 'E':
+            return Condition::Kind::KillEnemies;
+        case 'T':
+            return Condition::Kind::SurvivalTime;
+        case 'L':
+            return Condition::Kind::LichAppearTime;
+        case 'G':
+            return Condition::Kind::GameOverTime;
+        default:
+            return Condition::Kind::None;
     }
 }
 
@@ -51,9 +57,12 @@ Condition::Kind KindOfLetter(char letter) {
 Condition::ClearAction Condition::ClearActionByConditionKnd(Kind kind) {
     switch (kind) {
         case Kind::KillEnemies:
-        case Kind::SurvivalTime: return ClearAction::WaveClear;
-        case Kind::GameOverTime: return ClearAction::GameOver;
-        default: return ClearAction::None;
+        case Kind::SurvivalTime:
+            return ClearAction::WaveClear;
+        case Kind::GameOverTime:
+            return ClearAction::GameOver;
+        default:
+            return ClearAction::None;
     }
 }
 
@@ -63,24 +72,29 @@ void GateOpenConditionProcesser::WaveClearConditions::Initialize(std::string_vie
         bool indicative = false;
         for (std::string_view raw : Split(groupText, '/')) {
             const std::string_view text = Trim(raw);
-            if (text.empty()) throw ConditionTextError("an empty condition in \"" + std::string(waveText) + "\"");
+            if (text.empty())
+                throw ConditionTextError("an empty condition in \"" + std::string(waveText) + "\"");
             const std::size_t colon = text.find(':');
             if (colon == std::string_view::npos)
                 throw ConditionTextError("the condition \"" + std::string(text) + "\" has no ':'");
             const std::string_view head = Trim(text.substr(0, colon));
-            if (head.empty()) throw ConditionTextError("the condition \"" + std::string(text) + "\" has no kind");
+            if (head.empty())
+                throw ConditionTextError("the condition \"" + std::string(text) + "\" has no kind");
             const int need = ParseInt(Trim(text.substr(colon + 1)), "value", text);
             const Condition::Kind kind = KindOfLetter(head.front());
-            const int target = kind == Condition::Kind::KillEnemies ? ParseInt(head.substr(1), "enemy id", text) : 0;
+            const int target =
+                kind == Condition::Kind::KillEnemies ? ParseInt(head.substr(1), "enemy id", text) : 0;
             for (const Condition& other : group)
                 if (other.ConditionKind == kind && other.TargetId == target)
-                    throw ConditionTextError("the condition \"" + std::string(text) + "\" repeats a key of its group");
+                    throw ConditionTextError("the condition \"" + std::string(text) +
+                                             "\" repeats a key of its group");
             group.emplace_back(kind, target, need);
             if (kind == Condition::Kind::KillEnemies) indicative = true;
             if (kind == Condition::Kind::LichAppearTime) {
                 timeLimitSecond = need;
                 PrimaryTimerKind = kind;
-            } else if (kind == Condition::Kind::SurvivalTime && PrimaryTimerKind != Condition::Kind::LichAppearTime) {
+            } else if (kind == Condition::Kind::SurvivalTime &&
+                       PrimaryTimerKind != Condition::Kind::LichAppearTime) {
                 timeLimitSecond = need;
                 PrimaryTimerKind = kind;
             }
@@ -111,21 +125,24 @@ std::map<int, GateOpenConditionProcesser::WaveClearConditions> GateOpenCondition
     return waves;
 }
 
-std::vector<std::string> GateOpenConditionProcesser::GroupsWithoutHold(const std::map<int, WaveClearConditions>& waves) {
+std::vector<std::string> GateOpenConditionProcesser::GroupsWithoutHold(
+    const std::map<int, WaveClearConditions>& waves) {
     std::vector<std::string> groups;
     for (const auto& [wave, conditions] : waves)
         for (int index = 0; index < conditions.GetCountORCondition(); ++index) {
             const std::vector<Condition>& group = conditions.GetListORCondition(index);
             const bool holds = std::any_of(group.begin(), group.end(), [](const Condition& condition) {
-                return Condition::ClearActionByConditionKnd(condition.ConditionKind) == Condition::ClearAction::WaveClear;
+                return Condition::ClearActionByConditionKnd(condition.ConditionKind) ==
+                       Condition::ClearAction::WaveClear;
             });
-            if (!holds) groups.push_back("wave " + std::to_string(wave) + " group " + std::to_string(index + 1));
+            if (!holds)
+                groups.push_back("wave " + std::to_string(wave) + " group " + std::to_string(index + 1));
         }
     return groups;
 }
 
-void GateOpenConditionProcesser::Setup(int totalWave, std::string parameter, const IWaveConditionCounts* owner,
-                                       float delay) {
+void GateOpenConditionProcesser::Setup(int totalWave, std::string parameter,
+                                       const IWaveConditionCounts* owner, float delay) {
     numTotalWave = totalWave;
     conditionParameter = std::move(parameter);
     mapObj = owner;
@@ -146,11 +163,12 @@ void GateOpenConditionProcesser::Update() {
 }
 
 const GateOpenConditionProcesser::WaveClearConditions& GateOpenConditionProcesser::Wave(int wave) const {
-    if (!waveClearConditionDictionary) throw std::out_of_range("GateOpenConditionProcesser: the conditions are not parsed");
+    if (!waveClearConditionDictionary)
+        throw std::out_of_range("GateOpenConditionProcesser: the conditions are not parsed");
     const auto found = waveClearConditionDictionary->find(wave);
     if (found == waveClearConditionDictionary->end())
-        throw std::out_of_range("GateOpenConditionProcesser: no conditions for wave " + std::to_string(wave) + " of " +
-                                std::to_string(numTotalWave));
+        throw std::out_of_range("GateOpenConditionProcesser: no conditions for wave " + std::to_string(wave) +
+                                " of " + std::to_string(numTotalWave));
     return found->second;
 }
 
@@ -165,7 +183,8 @@ void GateOpenConditionProcesser::StartConditionCounts(int wave) {
         for (const Condition& condition : group) {
             const Key key{condition.ConditionKind, condition.TargetId};
             counts.AddCount(key, mapObj ? GetTargetCurrentCount(*mapObj, key) : 0);
-            if (Condition::IsKindUITimerDisplay(condition.ConditionKind)) remainSecond = conditions.timeLimitSecond;
+            if (Condition::IsKindUITimerDisplay(condition.ConditionKind))
+                remainSecond = conditions.timeLimitSecond;
         }
     }
     status = Status::Progress;
@@ -183,7 +202,8 @@ void GateOpenConditionProcesser::CheckConditionCountProgress() {
     for (int index = 0; index < static_cast<int>(startCountForConditionsList.size()); ++index) {
         bool satisfied = true;
         bool byTime = false;
-        for (const auto& startCount : startCountForConditionsList[static_cast<std::size_t>(index)].GetTargetCountDictionary()) {
+        for (const auto& startCount :
+             startCountForConditionsList[static_cast<std::size_t>(index)].GetTargetCountDictionary()) {
             const Condition::Kind kind = startCount.first.first;
             const Condition::ClearAction action = Condition::ClearActionByConditionKnd(kind);
             const int rest = Rest(index, startCount);
@@ -238,11 +258,14 @@ int GateOpenConditionProcesser::GetProgressSecond(int wave) const {
 
 int GateOpenConditionProcesser::GetTargetCurrentCount(const IWaveConditionCounts& counts, Key key) const {
     switch (key.first) {
-        case Condition::Kind::KillEnemies: return counts.GetKillCountByEnmeyKind(currentWave, key.second);
+        case Condition::Kind::KillEnemies:
+            return counts.GetKillCountByEnmeyKind(currentWave, key.second);
         case Condition::Kind::SurvivalTime:
         case Condition::Kind::LichAppearTime:
-        case Condition::Kind::GameOverTime: return counts.GetMapProgressTime();
-        default: return 0;
+        case Condition::Kind::GameOverTime:
+            return counts.GetMapProgressTime();
+        default:
+            return 0;
     }
 }
 
@@ -250,14 +273,16 @@ int GateOpenConditionProcesser::GetConditionCount(int orGroupIndex, Key key) con
     const WaveClearConditions& conditions = Wave(currentWave);
     if (orGroupIndex < 0 || orGroupIndex >= conditions.GetCountORCondition()) return 0;
     for (const Condition& condition : conditions.GetListORCondition(orGroupIndex))
-        if (condition.ConditionKind == key.first && condition.TargetId == key.second) return condition.NeedCount;
+        if (condition.ConditionKind == key.first && condition.TargetId == key.second)
+            return condition.NeedCount;
     return 0;
 }
 
 bool GateOpenConditionProcesser::IsConditionEnemy(int enemyId) const {
     for (const std::vector<Condition>& group : Wave(currentWave).conditionLists)
         for (const Condition& condition : group)
-            if (condition.ConditionKind == Condition::Kind::KillEnemies && condition.TargetId == enemyId) return true;
+            if (condition.ConditionKind == Condition::Kind::KillEnemies && condition.TargetId == enemyId)
+                return true;
     return false;
 }
 
@@ -265,7 +290,8 @@ bool GateOpenConditionProcesser::IsClearConditionEnemy(int enemyId, int spawnedW
     if (spawnedWave != currentWave) return false;
     const Key key{Condition::Kind::KillEnemies, enemyId};
     for (int index = 0; index < static_cast<int>(startCountForConditionsList.size()); ++index)
-        for (const auto& startCount : startCountForConditionsList[static_cast<std::size_t>(index)].GetTargetCountDictionary())
+        for (const auto& startCount :
+             startCountForConditionsList[static_cast<std::size_t>(index)].GetTargetCountDictionary())
             if (startCount.first == key) return Rest(index, startCount) > 0;
     return false;
 }
@@ -274,7 +300,8 @@ std::set<int> GateOpenConditionProcesser::GetClearConditionEnemyList(int spawned
     std::set<int> enemies;
     if (spawnedWave != currentWave) return enemies;
     for (int index = 0; index < static_cast<int>(startCountForConditionsList.size()); ++index)
-        for (const auto& startCount : startCountForConditionsList[static_cast<std::size_t>(index)].GetTargetCountDictionary())
+        for (const auto& startCount :
+             startCountForConditionsList[static_cast<std::size_t>(index)].GetTargetCountDictionary())
             if (startCount.first.first == Condition::Kind::KillEnemies && Rest(index, startCount) > 0)
                 enemies.insert(startCount.first.second);
     return enemies;

@@ -44,7 +44,13 @@ class GateOpenConditionProcesser : public engine::Behaviour {
 
     class Condition {
       public:
-        enum class Kind : int { None = 0, KillEnemies = 1, SurvivalTime = 2, LichAppearTime = 3, GameOverTime = 4 };
+        enum class Kind : int {
+            None = 0,
+            KillEnemies = 1,
+            SurvivalTime = 2,
+            LichAppearTime = 3,
+            GameOverTime = 4
+        };
         enum class ClearAction : int { None = 0, WaveClear = 1, GameOver = 2 };
 
         Condition(Kind kind, int targetId, int needCount)

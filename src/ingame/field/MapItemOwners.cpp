@@ -5,7 +5,8 @@
 namespace {
 
 bool IsOwnedKind(int kind) {
-    return kind >= static_cast<int>(MapItem::Kind::TeasureBox) && kind < static_cast<int>(MapItem::Kind::NumKind);
+    return kind >= static_cast<int>(MapItem::Kind::TeasureBox) &&
+           kind < static_cast<int>(MapItem::Kind::NumKind);
 }
 
 }  // namespace
@@ -24,7 +25,8 @@ bool MapItemOwners::Set(int playerId, MapItem::Kind kind, int itemId) {
     const int index = static_cast<int>(kind);
     if (!IsOwnedKind(index)) return false;
     std::vector<std::pair<int, int>>& kindRecords = records[static_cast<std::size_t>(index)];
-    if (std::any_of(kindRecords.begin(), kindRecords.end(), [&](const auto& record) { return record.first == itemId; }))
+    if (std::any_of(kindRecords.begin(), kindRecords.end(),
+                    [&](const auto& record) { return record.first == itemId; }))
         return false;
     kindRecords.emplace_back(itemId, playerId);
     return true;

@@ -39,15 +39,16 @@ const std::array<std::vector<std::string_view>, 5> kSortingGroups = {{
     {"MAP-025_tree1", "MAP-025_tree2", "MAP-025_smoleTree", "MAP_025_flag2_red", "MAP_025_flag2_purple",
      "MAP_025_light", "MAP_025_box1", "MAP_025_box2", "MAP_025_barrel1", "MAP_025_barrel2", "MAP-025_market",
      "MAP-025_market_purple", "MAP_025_bench"},
-    {"MAP_003_volcano2 1", "MAP_003_volcano3", "MAP_003_born 1", "MAP_003_born2 1", "MAP_007_land1", "MAP_003_stone",
-     "MAP_003_stone2", "MAP_003_rock", "MAP_003_lavastone"},
-    {"MAP_002_cactus3", "MAP_002_cactus4", "MAP_002_grass1", "MAP_002_crock2", "MAP_002_barrel2", "MAP_002_box"},
-    {"MAP_028_sand_1",    "MAP_028_sand_2",   "MAP_028_bench_1",  "MAP_028_bench_2",  "MAP_028_bench_3",
-     "MAP_028_dolphin",   "MAP_028_fence",    "MAP_028_flower_1", "MAP_028_flower_2", "MAP_028_harp",
-     "MAP_028_harp_2",    "MAP_028_house_1",  "MAP_028_house_2",  "MAP_028_house_3",  "MAP_028_light_1",
-     "MAP_028_light_2",   "MAP_028_plants_1", "MAP_028_plants_2", "MAP_028_plants_3", "MAP_028_rock_1",
-     "MAP_028_rock_2",    "MAP_028_rock_3",   "MAP_028_rock_4",   "MAP_028_sand_3",   "MAP_028_seahorse",
-     "MAP_028_terrace",   "MAP_028_terrace_2", "MAP_028_tree_1",  "MAP_028_tree_2",   "MAP_028_tree_3",
+    {"MAP_003_volcano2 1", "MAP_003_volcano3", "MAP_003_born 1", "MAP_003_born2 1", "MAP_007_land1",
+     "MAP_003_stone", "MAP_003_stone2", "MAP_003_rock", "MAP_003_lavastone"},
+    {"MAP_002_cactus3", "MAP_002_cactus4", "MAP_002_grass1", "MAP_002_crock2", "MAP_002_barrel2",
+     "MAP_002_box"},
+    {"MAP_028_sand_1",  "MAP_028_sand_2",    "MAP_028_bench_1",  "MAP_028_bench_2",  "MAP_028_bench_3",
+     "MAP_028_dolphin", "MAP_028_fence",     "MAP_028_flower_1", "MAP_028_flower_2", "MAP_028_harp",
+     "MAP_028_harp_2",  "MAP_028_house_1",   "MAP_028_house_2",  "MAP_028_house_3",  "MAP_028_light_1",
+     "MAP_028_light_2", "MAP_028_plants_1",  "MAP_028_plants_2", "MAP_028_plants_3", "MAP_028_rock_1",
+     "MAP_028_rock_2",  "MAP_028_rock_3",    "MAP_028_rock_4",   "MAP_028_sand_3",   "MAP_028_seahorse",
+     "MAP_028_terrace", "MAP_028_terrace_2", "MAP_028_tree_1",   "MAP_028_tree_2",   "MAP_028_tree_3",
      "MAP_028_tree_4"},
 }};
 
@@ -60,7 +61,8 @@ std::vector<std::int32_t> MapManager::MapProgressInfo::Serialize() const {
 }
 
 void MapManager::MapProgressInfo::Deserialize(const std::vector<std::int32_t>& array) {
-    if (array.size() < 4) throw std::invalid_argument("MapProgressInfo: " + std::to_string(array.size()) + " values for 4");
+    if (array.size() < 4)
+        throw std::invalid_argument("MapProgressInfo: " + std::to_string(array.size()) + " values for 4");
     CurrentMapId = array[0];
     StartTimeStamp = array[1];
     AdditionalSecond = array[2];
@@ -71,14 +73,17 @@ std::string MapManager::MapProgressInfo::DebugInfoString() const {
     const char* phaseName = Phase == MapSyncPhase::ChangeMap  ? "ChangeMap"
                             : Phase == MapSyncPhase::StartMap ? "StartMap"
                                                               : "None";
-    return "CurrentMapId = " + std::to_string(CurrentMapId) + " StartTimeStamp = " + std::to_string(StartTimeStamp) +
-           " AdditionalSecond " + std::to_string(AdditionalSecond) + " Phase = " + phaseName;
+    return "CurrentMapId = " + std::to_string(CurrentMapId) +
+           " StartTimeStamp = " + std::to_string(StartTimeStamp) + " AdditionalSecond " +
+           std::to_string(AdditionalSecond) + " Phase = " + phaseName;
 }
 
-std::optional<MapManager::MapProgressInfo> MapManager::MapProgressInfo::FromProperty(const PropertyValue& value) {
+std::optional<MapManager::MapProgressInfo> MapManager::MapProgressInfo::FromProperty(
+    const PropertyValue& value) {
     const auto* array = std::get_if<std::vector<std::int32_t>>(&value);
     if (!array || array->size() != 4) return std::nullopt;
-    if ((*array)[3] < 0 || (*array)[3] > static_cast<std::int32_t>(MapSyncPhase::StartMap)) return std::nullopt;
+    if ((*array)[3] < 0 || (*array)[3] > static_cast<std::int32_t>(MapSyncPhase::StartMap))
+        return std::nullopt;
     MapProgressInfo info;
     info.Deserialize(*array);
     return info;
@@ -160,7 +165,8 @@ void MapManager::Update() {
                 engine::Debug::Log("[MapManager] Map " + std::to_string(currentMapId) + " stable");
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -187,8 +193,8 @@ void MapManager::LoadMapObjectResources() {
     }
     if (mapResourceLoader) mapResourceLoader->Dispose();
     mapResourceLoader = std::make_unique<IndividualPathResourcesLoader<>>();
-    mapResourceLoad.emplace(
-        mapResourceLoader->LoadResourcesAsync(paths, requests, kMapAddressPrefix, "", GetCancellationTokenOnDestroy()));
+    mapResourceLoad.emplace(mapResourceLoader->LoadResourcesAsync(paths, requests, kMapAddressPrefix, "",
+                                                                  GetCancellationTokenOnDestroy()));
 }
 
 void MapManager::InstanceMapObjects() {
@@ -217,8 +223,8 @@ void MapManager::InstancePoisonFog() {
     CameraAfterUpdateManager* afterCamera = CameraAfterUpdateManager::Instance();
     if (!ingame || !afterCamera) return;
     EffectPoisonFog* fog = ingame->InstantiateLoadedObject<EffectPoisonFog>(
-        IngameManagerDefs::LoadedObjects::EffectPoisonFog, engine::Vector3::zero, engine::Quaternion::identity,
-        afterCamera->transform());
+        IngameManagerDefs::LoadedObjects::EffectPoisonFog, engine::Vector3::zero,
+        engine::Quaternion::identity, afterCamera->transform());
     effectPoisonFog = fog;
     SetPoisonFogEnabled(false);
 }
@@ -258,7 +264,8 @@ void MapManager::ReflectMapProgressInfo() {
     const auto found = room->find(RoomKey::GetKey(RoomKey::Kind::MapProgressInfo));
     if (found == room->end()) return;
     const std::optional<MapProgressInfo> info = MapProgressInfo::FromProperty(found->second);
-    const bool known = info && (info->CurrentMapId == currentMapId || mapObjectDictionary.contains(info->CurrentMapId));
+    const bool known =
+        info && (info->CurrentMapId == currentMapId || mapObjectDictionary.contains(info->CurrentMapId));
     if (known) {
         mapProgressInfo = *info;
         refusedProgressValue.reset();
@@ -268,9 +275,10 @@ void MapManager::ReflectMapProgressInfo() {
     const std::vector<std::int32_t> value = array ? *array : std::vector<std::int32_t>{};
     if (refusedProgressValue == value) return;
     refusedProgressValue = value;
-    engine::Debug::LogWarning(info ? "[MapManager] \"mpi\" names map " + std::to_string(info->CurrentMapId) +
-                                         ", which has no map object; ignored"
-                                   : std::string("[MapManager] \"mpi\" is not four ints of a map progress record; ignored"));
+    engine::Debug::LogWarning(
+        info ? "[MapManager] \"mpi\" names map " + std::to_string(info->CurrentMapId) +
+                   ", which has no map object; ignored"
+             : std::string("[MapManager] \"mpi\" is not four ints of a map progress record; ignored"));
 }
 
 void MapManager::SyncStableMapId() {
@@ -297,7 +305,8 @@ void MapManager::SetWaveDropSkillPointCount(int mapId, int wave, int count) {
     const PlayerManager* players = PlayerManager::Instance();
     KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
     if (!players || !players->IsNetworkPlay() || !photon) return;
-    photon->SetRoomCustomProperties({{KorvoPhotonCustomProperty::Room::GetMapWaveDropSkillPointKey(mapId, wave), count}});
+    photon->SetRoomCustomProperties(
+        {{KorvoPhotonCustomProperty::Room::GetMapWaveDropSkillPointKey(mapId, wave), count}});
 }
 
 int MapManager::GetWaveDropSkillPointCountByCustomProperty(int mapId, int wave) const {
@@ -326,9 +335,15 @@ void MapManager::SetPoisonYOffset(float y) {
     if (EffectPoisonFog* fog = effectPoisonFog.Get()) fog->SetPoisonYOffset(y);
 }
 
-EffectPoisonFog* MapManager::GetEffectPoisonFog() const { return effectPoisonFog.Get(); }
-engine::Light2D* MapManager::MapGlobalLight() const { return mapGlobalLight.Get(); }
-engine::Light2D* MapManager::MapSpotLight() const { return mapSpotLight.Get(); }
+EffectPoisonFog* MapManager::GetEffectPoisonFog() const {
+    return effectPoisonFog.Get();
+}
+engine::Light2D* MapManager::MapGlobalLight() const {
+    return mapGlobalLight.Get();
+}
+engine::Light2D* MapManager::MapSpotLight() const {
+    return mapSpotLight.Get();
+}
 
 void MapManager::SetLights(engine::Light2D* global, engine::Light2D* spot) {
     mapGlobalLight = global;
@@ -339,7 +354,8 @@ void MapManager::SetMapLights(int lightId, engine::Vector3 mapPosition) {
     const KorvoMasterData::MasterMapLight& row = GetMapLight(lightId);
     const auto rate = [](int value) { return static_cast<float>(value) / 10000.0f; };
     if (engine::Light2D* global = mapGlobalLight.Get())
-        global->color = engine::Color(rate(row.global_light_r), rate(row.global_light_g), rate(row.global_light_b), 1.0f);
+        global->color =
+            engine::Color(rate(row.global_light_r), rate(row.global_light_g), rate(row.global_light_b), 1.0f);
     engine::Light2D* spot = mapSpotLight.Get();
     if (!spot) return;
     if (row.enable_spot_light == 0) {

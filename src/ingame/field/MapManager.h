@@ -132,7 +132,9 @@ class MapManager : public SingletonScenode<MapManager>, public IMapStartPosition
     // without a map object.
     MapObject* GetMapObject(int mapId) const;
     MapObject* GetCurrentMapObject() const;
-    static engine::Vector3 MapBaseOffsetByMapId(int mapId) { return {0.0f, static_cast<float>(mapId) * 100.0f, 0.0f}; }
+    static engine::Vector3 MapBaseOffsetByMapId(int mapId) {
+        return {0.0f, static_cast<float>(mapId) * 100.0f, 0.0f};
+    }
     MapProgressInfo GetMapProgressInfo() const { return mapProgressInfo; }
     int MaxInGameMapEnemies() const { return maxInGameMapEnemies; }
     int MaxInGameMapExpObjects() const { return maxInGameMapExpObjects; }
@@ -141,26 +143,30 @@ class MapManager : public SingletonScenode<MapManager>, public IMapStartPosition
     const std::optional<std::string>& GetLoadError() const { return loadError; }
 
     // --- Area data.
-    const std::vector<const KorvoMasterData::MasterQuestAreaResource*>& GetSelectedQuestAreaResourceList() const {
+    const std::vector<const KorvoMasterData::MasterQuestAreaResource*>& GetSelectedQuestAreaResourceList()
+        const {
         return cachedQuestAreaResourceList;
     }
     int GetMapInfoCount() const { return static_cast<int>(mapInfoDictionary.size()); }
     const QuestAreaMapInfo& GetMapInfo(int mapId) const;
     const Rows<KorvoMasterData::MasterQuestAreaResource>& GetQuestAreaList(int questId) const;
     int GetQuestAreaCount(int questId) const { return static_cast<int>(GetQuestAreaList(questId).size()); }
-    bool IsExistQuestAreaList(int questId) const { return masterQuestAreaResourceDictionary.contains(questId); }
+    bool IsExistQuestAreaList(int questId) const {
+        return masterQuestAreaResourceDictionary.contains(questId);
+    }
     // Empty for an area without enemy spawners.
     Rows<KorvoMasterData::MasterEnemySpawner> GetQuestAreaEnemySpawnList(int questId, int area) const;
     // Null for an area without breakable-object spawners.
-    const Rows<KorvoMasterData::MasterBreakableObjectSpawner>* GetQuestAreaBreakableObjectSpawnList(int questId,
-                                                                                                     int area) const;
+    const Rows<KorvoMasterData::MasterBreakableObjectSpawner>* GetQuestAreaBreakableObjectSpawnList(
+        int questId, int area) const;
     Rows<KorvoMasterData::MasterMapStartPosition> GetStartPositionList(int mapResourceId) const;
     const KorvoMasterData::MasterMapStartPosition& GetMasterDataMapStartPosition(int startPositionId) const;
     engine::Vector3 GetStartPositionByQuestAreaResource(int mapId) const;
     engine::Vector3 GetMapStartPosition(int mapId) const override;
     Rows<KorvoMasterData::MasterMapWarpZone> GetWarpZoneList(int mapResourceId) const;
     const KorvoMasterData::MasterMapWarpZone& GetMapWarpZone(int warpZoneId) const;
-    const Rows<KorvoMasterData::MasterSupportSkillItemPlacement>* GetSupportSKillItemPlacements(int mapResourceId) const;
+    const Rows<KorvoMasterData::MasterSupportSkillItemPlacement>* GetSupportSKillItemPlacements(
+        int mapResourceId) const;
     const Rows<KorvoMasterData::MasterSupportSkillItemLottery>* GetSupportSkillItemLotteries(int lotId) const;
     const Rows<KorvoMasterData::MasterCoinItemPlacement>* GetCoinItemPlacements(int mapResourceId) const;
     const Rows<KorvoMasterData::MasterHealItemPlacement>* GetHealItemPlacements(int mapResourceId) const;
@@ -170,7 +176,8 @@ class MapManager : public SingletonScenode<MapManager>, public IMapStartPosition
     std::string GetQuestName(int questId) const;
 
     // --- Network.
-    void SetMapProgressInfoByHost(int mapId, std::int32_t startTimeStamp, int additionalSecond, MapSyncPhase phase);
+    void SetMapProgressInfoByHost(int mapId, std::int32_t startTimeStamp, int additionalSecond,
+                                  MapSyncPhase phase);
     void ReflectMapProgressInfo();
     void SyncStableMapId();
     bool CheckOtherMapStableByHost() const;
@@ -233,15 +240,18 @@ class MapManager : public SingletonScenode<MapManager>, public IMapStartPosition
     // Master-data indexes.
     std::map<int, const KorvoMasterData::MasterQuest*> masterQuestList;
     std::map<int, Rows<KorvoMasterData::MasterQuestAreaResource>> masterQuestAreaResourceDictionary;
-    std::map<int, std::map<int, Rows<KorvoMasterData::MasterEnemySpawner>>> questAreaEnemySpawnerListDictionary;
+    std::map<int, std::map<int, Rows<KorvoMasterData::MasterEnemySpawner>>>
+        questAreaEnemySpawnerListDictionary;
     std::map<int, std::map<int, Rows<KorvoMasterData::MasterBreakableObjectSpawner>>>
         questAreaBreakableObjectSpawnerListDictionary;
     std::map<int, const KorvoMasterData::MasterMapStartPosition*> masterDataStartPositionDictionary;
     std::map<int, Rows<KorvoMasterData::MasterMapStartPosition>> startPositionsByMap;
     std::map<int, const KorvoMasterData::MasterMapWarpZone*> masterDataWarpZoneDictionary;
     std::map<int, Rows<KorvoMasterData::MasterMapWarpZone>> warpZonesByMap;
-    std::map<int, Rows<KorvoMasterData::MasterSupportSkillItemPlacement>> masterDataSupportSKillItemPlacementDictionary;
-    std::map<int, Rows<KorvoMasterData::MasterSupportSkillItemLottery>> masterDataSupportSkillItemLotteyDictionary;
+    std::map<int, Rows<KorvoMasterData::MasterSupportSkillItemPlacement>>
+        masterDataSupportSKillItemPlacementDictionary;
+    std::map<int, Rows<KorvoMasterData::MasterSupportSkillItemLottery>>
+        masterDataSupportSkillItemLotteyDictionary;
     std::map<int, Rows<KorvoMasterData::MasterCoinItemPlacement>> masterDataCoinItemPlacementDictionary;
     std::map<int, Rows<KorvoMasterData::MasterHealItemPlacement>> masterDataHealItemPlacementDictionary;
     std::map<int, const KorvoMasterData::MasterDropItemLottery*> masterDropItemLotteryDictionary;

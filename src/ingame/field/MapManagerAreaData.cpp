@@ -29,7 +29,8 @@ std::map<int, const Row*> ById(const MasterList<Row>* rows, Key key, const char*
     if (!rows) return index;
     for (const Row& row : *rows)
         if (!index.emplace(key(row), &row).second)
-            throw std::runtime_error(std::string("MapManager: ") + table + " repeats the id " + std::to_string(key(row)));
+            throw std::runtime_error(std::string("MapManager: ") + table + " repeats the id " +
+                                     std::to_string(key(row)));
     return index;
 }
 
@@ -52,7 +53,8 @@ std::map<int, std::map<int, std::vector<const Row*>>> ByQuestAndArea(const Maste
 }
 
 // The first colon item of the limit's parameter as an integer; 0 when it does not parse.
-int CommonLimit(const MasterList<MasterInGameCommon>* commons, MasterInGameCommon::CommonParameter kind, int fallback) {
+int CommonLimit(const MasterList<MasterInGameCommon>* commons, MasterInGameCommon::CommonParameter kind,
+                int fallback) {
     if (!commons) return fallback;
     for (const MasterInGameCommon& row : *commons)
         if (row.Kind() == kind) {
@@ -71,50 +73,65 @@ const typename Map::mapped_type* Find(const Map& map, int key) {
 template <class Map>
 const typename Map::mapped_type& FindOrThrow(const Map& map, int key, const char* what) {
     const auto found = map.find(key);
-    if (found == map.end()) throw KeyNotFoundException(std::string("MapManager: no ") + what + " " + std::to_string(key));
+    if (found == map.end())
+        throw KeyNotFoundException(std::string("MapManager: no ") + what + " " + std::to_string(key));
     return found->second;
 }
 
 }  // namespace
 
 void MapManager::SetupMasterDatas(const MasterDataListLookups& lists) {
-    masterQuestList = ById(lists.GetQuestList(), [](const MasterQuest& row) { return row.id; }, "master_quests");
-    masterQuestAreaResourceDictionary =
-        Grouped(lists.GetMasterQuestAreaResources(), [](const MasterQuestAreaResource& row) { return row.quest_id; });
+    masterQuestList = ById(
+        lists.GetQuestList(), [](const MasterQuest& row) { return row.id; }, "master_quests");
+    masterQuestAreaResourceDictionary = Grouped(
+        lists.GetMasterQuestAreaResources(), [](const MasterQuestAreaResource& row) { return row.quest_id; });
     // Stable: rows of one area keep their table order on every device.
     for (auto& [questId, rows] : masterQuestAreaResourceDictionary)
-        std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->area < b->area; });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const auto* a, const auto* b) { return a->area < b->area; });
     maxInGameMapEnemies =
-        CommonLimit(lists.GetMasterInGameCommons(), MasterInGameCommon::CommonParameter::MaxInGameMapEnemies, maxInGameMapEnemies);
-    maxInGameMapExpObjects = CommonLimit(lists.GetMasterInGameCommons(),
-                                         MasterInGameCommon::CommonParameter::MaxinGameMapExpObjects, maxInGameMapExpObjects);
+        CommonLimit(lists.GetMasterInGameCommons(), MasterInGameCommon::CommonParameter::MaxInGameMapEnemies,
+                    maxInGameMapEnemies);
+    maxInGameMapExpObjects =
+        CommonLimit(lists.GetMasterInGameCommons(),
+                    MasterInGameCommon::CommonParameter::MaxinGameMapExpObjects, maxInGameMapExpObjects);
     questAreaEnemySpawnerListDictionary = ByQuestAndArea(lists.GetEnemySpawners());
     questAreaBreakableObjectSpawnerListDictionary = ByQuestAndArea(lists.GetMasterBreakableObjectSpawners());
-    masterDataStartPositionDictionary =
-        ById(lists.GetMapStartPositions(), [](const MasterMapStartPosition& row) { return row.id; }, "master_map_start_positions");
-    startPositionsByMap =
-        Grouped(lists.GetMapStartPositions(), [](const MasterMapStartPosition& row) { return row.map_resource_id; });
-    masterDataWarpZoneDictionary =
-        ById(lists.GetMapWarpZones(), [](const MasterMapWarpZone& row) { return row.id; }, "master_map_warp_zones");
-    warpZonesByMap = Grouped(lists.GetMapWarpZones(), [](const MasterMapWarpZone& row) { return row.map_resource_id; });
-    masterDataSupportSKillItemPlacementDictionary = Grouped(
-        lists.GetSupportSkillItemPlacements(), [](const MasterSupportSkillItemPlacement& row) { return row.map_resource_id; });
+    masterDataStartPositionDictionary = ById(
+        lists.GetMapStartPositions(), [](const MasterMapStartPosition& row) { return row.id; },
+        "master_map_start_positions");
+    startPositionsByMap = Grouped(lists.GetMapStartPositions(),
+                                  [](const MasterMapStartPosition& row) { return row.map_resource_id; });
+    masterDataWarpZoneDictionary = ById(
+        lists.GetMapWarpZones(), [](const MasterMapWarpZone& row) { return row.id; },
+        "master_map_warp_zones");
+    warpZonesByMap =
+        Grouped(lists.GetMapWarpZones(), [](const MasterMapWarpZone& row) { return row.map_resource_id; });
+    masterDataSupportSKillItemPlacementDictionary =
+        Grouped(lists.GetSupportSkillItemPlacements(),
+                [](const MasterSupportSkillItemPlacement& row) { return row.map_resource_id; });
     masterDataSupportSkillItemLotteyDictionary =
-        Grouped(lists.GetSupportSkillItemLotteries(), [](const MasterSupportSkillItemLottery& row) { return row.lot_id; });
+        Grouped(lists.GetSupportSkillItemLotteries(),
+                [](const MasterSupportSkillItemLottery& row) { return row.lot_id; });
     masterDataCoinItemPlacementDictionary =
-        Grouped(lists.GetCoinItemPlacements(), [](const MasterCoinItemPlacement& row) { return row.map_resource_id; });
+        Grouped(lists.GetCoinItemPlacements(),
+                [](const MasterCoinItemPlacement& row) { return row.map_resource_id; });
     masterDataHealItemPlacementDictionary =
-        Grouped(lists.GetHealItemPlacements(), [](const MasterHealItemPlacement& row) { return row.map_resource_id; });
+        Grouped(lists.GetHealItemPlacements(),
+                [](const MasterHealItemPlacement& row) { return row.map_resource_id; });
     masterDropItemLotteryDictionary = ById(
-        lists.GetMasterDropItemLotteries(), [](const MasterDropItemLottery& row) { return row.id; }, "master_drop_item_lotteries");
-    masterDropItemLotListDictionary =
-        Grouped(lists.GetMasterDropItemLotteries(), [](const MasterDropItemLottery& row) { return row.lottery_id; });
-    masterMapLightDictionary = ById(lists.GetMasterMapLights(), [](const MasterMapLight& row) { return row.id; }, "master_map_lights");
+        lists.GetMasterDropItemLotteries(), [](const MasterDropItemLottery& row) { return row.id; },
+        "master_drop_item_lotteries");
+    masterDropItemLotListDictionary = Grouped(
+        lists.GetMasterDropItemLotteries(), [](const MasterDropItemLottery& row) { return row.lottery_id; });
+    masterMapLightDictionary = ById(
+        lists.GetMasterMapLights(), [](const MasterMapLight& row) { return row.id; }, "master_map_lights");
     masterDifficultyLevels = lists.GetMasterDifficultyLevels();
 }
 
 void MapManager::SetupQuestAreaResourceList(int startQuestId) {
-    if (phase < Phase::Empty) throw InvalidOperationException("MapManager: the map infos need the master-data indexes");
+    if (phase < Phase::Empty)
+        throw InvalidOperationException("MapManager: the map infos need the master-data indexes");
     std::map<int, QuestAreaMapInfo> infos;
     const Rows<MasterQuestAreaResource>& rows = GetQuestAreaList(startQuestId);
     int remaining = static_cast<int>(rows.size()) - 1;
@@ -150,7 +167,8 @@ void MapManager::SetupQuestAreaResourceList(int startQuestId) {
         if (info.NextMapId != 0) {
             const Rows<MasterMapWarpZone> zones = GetWarpZoneList(selected->map);
             if (!zones.empty())
-                info.WarpZoneId = zones[static_cast<std::size_t>(myRandom.Range(0, static_cast<int>(zones.size())))]->id;
+                info.WarpZoneId =
+                    zones[static_cast<std::size_t>(myRandom.Range(0, static_cast<int>(zones.size())))]->id;
         }
         CheckQuestArea(info);
         infos.emplace(mapId, info);
@@ -166,10 +184,11 @@ void MapManager::SetupQuestAreaResourceList(int startQuestId) {
 
 void MapManager::CheckQuestArea(const QuestAreaMapInfo& info) const {
     const MasterQuestAreaResource& row = *info.questAreaResource;
-    const std::string where = "Quest " + std::to_string(row.quest_id) + " area " + std::to_string(row.area) + " (map " +
-                              std::to_string(info.MapId) + "): ";
+    const std::string where = "Quest " + std::to_string(row.quest_id) + " area " + std::to_string(row.area) +
+                              " (map " + std::to_string(info.MapId) + "): ";
     try {
-        const auto waves = GateOpenConditionProcesser::ParseConditionText(row.wave_clear_condition, row.num_wave);
+        const auto waves =
+            GateOpenConditionProcesser::ParseConditionText(row.wave_clear_condition, row.num_wave);
         for (const std::string& group : GateOpenConditionProcesser::GroupsWithoutHold(waves))
             engine::Debug::LogWarning("[MapManager] " + where + "wave_clear_condition " + group +
                                       " has only \"G\" or \"L\" conditions and clears at once");
@@ -179,9 +198,11 @@ void MapManager::CheckQuestArea(const QuestAreaMapInfo& info) const {
     for (const MasterEnemySpawner* spawner : GetQuestAreaEnemySpawnList(row.quest_id, row.area))
         if (spawner->wave > row.num_wave)
             throw QuestStartError(where + "num_wave " + std::to_string(row.num_wave) + " is below the wave " +
-                                  std::to_string(spawner->wave) + " of spawner " + std::to_string(spawner->id));
+                                  std::to_string(spawner->wave) + " of spawner " +
+                                  std::to_string(spawner->id));
     if (!masterMapLightDictionary.contains(row.map_light_id))
-        throw QuestStartError(where + "map_light_id " + std::to_string(row.map_light_id) + " has no master_map_lights row");
+        throw QuestStartError(where + "map_light_id " + std::to_string(row.map_light_id) +
+                              " has no master_map_lights row");
 }
 
 const MapManager::QuestAreaMapInfo& MapManager::GetMapInfo(int mapId) const {
@@ -198,9 +219,10 @@ MapManager::Rows<MasterEnemySpawner> MapManager::GetQuestAreaEnemySpawnList(int 
     return {};
 }
 
-const MapManager::Rows<MasterBreakableObjectSpawner>* MapManager::GetQuestAreaBreakableObjectSpawnList(int questId,
-                                                                                                        int area) const {
-    if (const auto* areas = Find(questAreaBreakableObjectSpawnerListDictionary, questId)) return Find(*areas, area);
+const MapManager::Rows<MasterBreakableObjectSpawner>* MapManager::GetQuestAreaBreakableObjectSpawnList(
+    int questId, int area) const {
+    if (const auto* areas = Find(questAreaBreakableObjectSpawnerListDictionary, questId))
+        return Find(*areas, area);
     return nullptr;
 }
 
@@ -222,7 +244,9 @@ engine::Vector3 MapManager::GetStartPositionByQuestAreaResource(int mapId) const
 
 engine::Vector3 MapManager::GetMapStartPosition(int mapId) const {
     const MapObject* map = GetMapObject(mapId);
-    if (!map) throw InvalidOperationException("MapManager: no map object is current for the start of map " + std::to_string(mapId));
+    if (!map)
+        throw InvalidOperationException("MapManager: no map object is current for the start of map " +
+                                        std::to_string(mapId));
     return map->GetPosition() + GetStartPositionByQuestAreaResource(mapId);
 }
 
@@ -235,11 +259,13 @@ const MasterMapWarpZone& MapManager::GetMapWarpZone(int warpZoneId) const {
     return *FindOrThrow(masterDataWarpZoneDictionary, warpZoneId, "warp zone");
 }
 
-const MapManager::Rows<MasterSupportSkillItemPlacement>* MapManager::GetSupportSKillItemPlacements(int mapResourceId) const {
+const MapManager::Rows<MasterSupportSkillItemPlacement>* MapManager::GetSupportSKillItemPlacements(
+    int mapResourceId) const {
     return Find(masterDataSupportSKillItemPlacementDictionary, mapResourceId);
 }
 
-const MapManager::Rows<MasterSupportSkillItemLottery>* MapManager::GetSupportSkillItemLotteries(int lotId) const {
+const MapManager::Rows<MasterSupportSkillItemLottery>* MapManager::GetSupportSkillItemLotteries(
+    int lotId) const {
     return Find(masterDataSupportSkillItemLotteyDictionary, lotId);
 }
 
@@ -267,5 +293,6 @@ std::string MapManager::GetQuestName(int questId) const {
     const auto* quest = Find(masterQuestList, questId);
     if (!quest) return {};
     static const MasterList<MasterDifficultyLevel> none;
-    return MasterQuestExtensions::GetQuestNameWithDifficulty(**quest, masterDifficultyLevels ? *masterDifficultyLevels : none);
+    return MasterQuestExtensions::GetQuestNameWithDifficulty(
+        **quest, masterDifficultyLevels ? *masterDifficultyLevels : none);
 }

@@ -68,7 +68,8 @@ void MapObject::FirstActivation() {
     maxWave = 0;
     for (const auto& [id, spawner] : enemySpawnerDictionary) {
         maxWave = std::max(maxWave, spawner->wave);
-        if (const int uid = spawner->spawnerProcesser->GetQuestAreaUID(); uid != 0) spawnerQuestAreaUIDDictionary[uid] = id;
+        if (const int uid = spawner->spawnerProcesser->GetQuestAreaUID(); uid != 0)
+            spawnerQuestAreaUIDDictionary[uid] = id;
     }
     waveTimingCustomPropertyKey = RoomMapKey::GetKey(GetMapId(), RoomMapKey::Kind::WaveTimings);
     waveTimings = std::make_unique<WaveTimings>(maxWave);
@@ -99,7 +100,8 @@ void MapObject::FirstActivation() {
 void MapObject::InstanceEnemySpawers(int questId, int area) {
     const MapManager* manager = MapManager::Instance();
     if (!manager) return;
-    for (const KorvoMasterData::MasterEnemySpawner* row : manager->GetQuestAreaEnemySpawnList(questId, area)) {
+    for (const KorvoMasterData::MasterEnemySpawner* row :
+         manager->GetQuestAreaEnemySpawnList(questId, area)) {
         if (distributeEnemySpawnerId >= 255) break;
         const int id = ++distributeEnemySpawnerId;
         EnemySpawner* spawner = EnemySpawner::NewEnemySpawnerObject(transform());
@@ -144,7 +146,8 @@ bool MapObject::IsDamageRankingQuest() const {
     const MasterDataManager* master = MasterDataManager::Instance();
     const auto* quests = master && master->IsStable() ? master->GetQuestList() : nullptr;
     if (!quests || !questAreaMapInfo.questAreaResource) return false;
-    const KorvoMasterData::MasterQuest* quest = KorvoMasterData::MasterQuest::Get(*quests, AreaRow().quest_id);
+    const KorvoMasterData::MasterQuest* quest =
+        KorvoMasterData::MasterQuest::Get(*quests, AreaRow().quest_id);
     return quest && quest->IsDamageRankingQuest();
 }
 
@@ -206,12 +209,14 @@ void MapObject::StartWaveBattle() {
         // Every group needs kills: without enemies nothing can clear the wave.
         const auto& groups = processer->GetWaveConditions(currentWave).conditionLists;
         const bool onlyKills = std::all_of(groups.begin(), groups.end(), [](const auto& group) {
-            return std::any_of(group.begin(), group.end(), [](const GateOpenConditionProcesser::Condition& c) {
-                return c.ConditionKind == GateOpenConditionProcesser::Condition::Kind::KillEnemies;
-            });
+            return std::any_of(
+                group.begin(), group.end(), [](const GateOpenConditionProcesser::Condition& c) {
+                    return c.ConditionKind == GateOpenConditionProcesser::Condition::Kind::KillEnemies;
+                });
         });
         if (onlyKills)
-            engine::Debug::Log(Tag() + " wave " + std::to_string(currentWave) + " cannot clear with enemies off");
+            engine::Debug::Log(Tag() + " wave " + std::to_string(currentWave) +
+                               " cannot clear with enemies off");
     }
 }
 
@@ -246,7 +251,8 @@ void MapObject::ReflectWaveTimings() {
 }
 
 bool MapObject::RecievedTimestampToStartWaveBattle() {
-    const std::optional<std::int32_t> start = waveTimings ? waveTimings->GetStartTimeByHostArray(currentWave) : std::nullopt;
+    const std::optional<std::int32_t> start =
+        waveTimings ? waveTimings->GetStartTimeByHostArray(currentWave) : std::nullopt;
     if (!start || *start == 0) return false;
     waveStartElapsedTimeDictionary[currentWave] = MathMisc::CalcDiffTimeStamp(ServerTimeStamp(), *start);
     return true;
@@ -255,14 +261,18 @@ bool MapObject::RecievedTimestampToStartWaveBattle() {
 bool MapObject::IsCompleteConditionCurrentWave() {
     GateOpenConditionProcesser* processer = waveClearProcesser.Get();
     if (IsHost()) {
-        const bool cleared = isWipedOut || (processer && processer->CurrentWave() == currentWave && processer->WaveCleared());
+        const bool cleared =
+            isWipedOut || (processer && processer->CurrentWave() == currentWave && processer->WaveCleared());
         if (cleared)
             engine::Debug::Log(Tag() + " wave " + std::to_string(currentWave) + " cleared at frame " +
                                std::to_string(engine::Time::frameCount()) +
-                               (isWipedOut ? " (wipe-out)" : processer->ClearedByTime() ? " (time)" : " (conditions)"));
+                               (isWipedOut                   ? " (wipe-out)"
+                                : processer->ClearedByTime() ? " (time)"
+                                                             : " (conditions)"));
         return cleared;
     }
-    const std::optional<std::int32_t> end = waveTimings ? waveTimings->GetEndTimeByHostArray(currentWave) : std::nullopt;
+    const std::optional<std::int32_t> end =
+        waveTimings ? waveTimings->GetEndTimeByHostArray(currentWave) : std::nullopt;
     if (!end || *end == 0) return false;
     if (processer) processer->SetClearFlagByHost(true);
     return true;
@@ -360,7 +370,8 @@ void MapObject::FixedUpdate() {
     ReflectDropSkillItemCount();
     if (!gameOverLogged && IsGameOver()) {
         gameOverLogged = true;
-        engine::Debug::Log(Tag() + " game over by time at frame " + std::to_string(engine::Time::frameCount()));
+        engine::Debug::Log(Tag() + " game over by time at frame " +
+                           std::to_string(engine::Time::frameCount()));
     }
 }
 
@@ -387,7 +398,8 @@ void MapObject::CameraZoomProgress(float dt) {
     if (!size) return;
     mapCameraSize = *size;
     if (engine::Camera* camera = engine::Camera::main())
-        if (auto* follower = camera->gameObject()->GetComponent<PlayerCamera>()) follower->SetMapCameraSize(mapCameraSize);
+        if (auto* follower = camera->gameObject()->GetComponent<PlayerCamera>())
+            follower->SetMapCameraSize(mapCameraSize);
 }
 
 // --- Skill-point drops and map item owners.
@@ -406,13 +418,15 @@ void MapObject::DropSkillPointItem(engine::Vector3) {
     if (!IsPossibleDropSkillPoint()) return;
     const int count = ++waveCurrentDropSkillPoint[currentWave];
     if (!IsHost()) return;
-    if (MapManager* manager = MapManager::Instance()) manager->SetWaveDropSkillPointCount(GetMapId(), currentWave, count);
+    if (MapManager* manager = MapManager::Instance())
+        manager->SetWaveDropSkillPointCount(GetMapId(), currentWave, count);
 }
 
 void MapObject::ReflectDropSkillItemCount() {
     if (!IsNetworkPlay() || IsHost() || !waveCurrentDropSkillPoint.contains(currentWave)) return;
     if (const MapManager* manager = MapManager::Instance())
-        waveCurrentDropSkillPoint[currentWave] = manager->GetWaveDropSkillPointCountByCustomProperty(GetMapId(), currentWave);
+        waveCurrentDropSkillPoint[currentWave] =
+            manager->GetWaveDropSkillPointCountByCustomProperty(GetMapId(), currentWave);
 }
 
 void MapObject::SetMapItemOwnerInfoByHost(int playerId, MapItem::Kind kind, int itemId) {
@@ -429,10 +443,19 @@ void MapObject::ReflectMapItemOwnerInfo() {
     if (!room) return;
     const auto found = room->find(RoomMapKey::GetKey(GetMapId(), RoomMapKey::Kind::MapItemOwner));
     if (found == room->end()) return;
-    if (const auto* values = std::get_if<std::vector<std::int32_t>>(&found->second)) mapItemOwners.Reflect(*values);
+    if (const auto* values = std::get_if<std::vector<std::int32_t>>(&found->second))
+        mapItemOwners.Reflect(*values);
 }
 
-bool MapObject::IsEnableSkillShop() const { return AreaRow().shop_lot_id != 0; }
-int MapObject::GetShopLotId() const { return AreaRow().shop_lot_id; }
-int MapObject::GetSkillShopRerollCost() const { return AreaRow().shop_update_cost; }
-int MapObject::GetSkillSelectLotId() const { return AreaRow().skill_lot_id; }
+bool MapObject::IsEnableSkillShop() const {
+    return AreaRow().shop_lot_id != 0;
+}
+int MapObject::GetShopLotId() const {
+    return AreaRow().shop_lot_id;
+}
+int MapObject::GetSkillShopRerollCost() const {
+    return AreaRow().shop_update_cost;
+}
+int MapObject::GetSkillSelectLotId() const {
+    return AreaRow().skill_lot_id;
+}

@@ -85,7 +85,9 @@ class MapObject : public ActionObject, public IWaveConditionCounts, public IPois
     float GetWaveElapsedTime(int wave) const { return waveStartElapsedTimeDictionary.at(wave); }
 
     // --- Spawners (built only with enemies on).
-    const std::map<int, engine::ObjectRef<EnemySpawner>>& EnemySpawners() const { return enemySpawnerDictionary; }
+    const std::map<int, engine::ObjectRef<EnemySpawner>>& EnemySpawners() const {
+        return enemySpawnerDictionary;
+    }
     int GetKillCountByEnmeyKind(int wave, int enemyId) const override;
     void AddKillEnemyCount(int enemyId, int wave, int count);
 
@@ -97,7 +99,9 @@ class MapObject : public ActionObject, public IWaveConditionCounts, public IPois
 
     // --- Poison fog.
     bool IsInPoision(engine::Vector3 position) const { return poisonFogProcesser.IsInPoision(position); }
-    int PoisonFogDamage(engine::Vector3 position) const { return poisonFogProcesser.PoisonFogDamage(position); }
+    int PoisonFogDamage(engine::Vector3 position) const {
+        return poisonFogProcesser.PoisonFogDamage(position);
+    }
     const MapPoisonFogProcesser& PoisonFog() const { return poisonFogProcesser; }
 
     // --- Skill-point drops and map item owners.
@@ -108,7 +112,9 @@ class MapObject : public ActionObject, public IWaveConditionCounts, public IPois
     void ReflectDropSkillItemCount();
     void SetMapItemOwnerInfoByHost(int playerId, MapItem::Kind kind, int itemId);
     void ReflectMapItemOwnerInfo();
-    int GetMapItemOwnerPlayerId(MapItem::Kind kind, int itemId) const { return mapItemOwners.GetOwner(kind, itemId); }
+    int GetMapItemOwnerPlayerId(MapItem::Kind kind, int itemId) const {
+        return mapItemOwners.GetOwner(kind, itemId);
+    }
     bool IsEnableSkillShop() const;
     int GetShopLotId() const;
     int GetSkillShopRerollCost() const;
@@ -135,7 +141,9 @@ class MapObject : public ActionObject, public IWaveConditionCounts, public IPois
     void ReflectWaveTimings();
     void ProgressWaveBattle(float dt);
     void CameraZoomProgress(float dt);
-    const KorvoMasterData::MasterQuestAreaResource& AreaRow() const { return *questAreaMapInfo.questAreaResource; }
+    const KorvoMasterData::MasterQuestAreaResource& AreaRow() const {
+        return *questAreaMapInfo.questAreaResource;
+    }
     bool IsHost() const;
     bool IsNetworkPlay() const;
     std::int32_t ServerTimeStamp() const;

@@ -4,8 +4,9 @@
 
 #include "masterdata/tables/QuestAreaTables.h"
 
-void MapPoisonFogProcesser::Setup(IPoisonFogOwner* mapObj, const KorvoMasterData::MasterQuestAreaResource& row,
-                                  int additionalSecond, float startupAdjustTimer) {
+void MapPoisonFogProcesser::Setup(IPoisonFogOwner* mapObj,
+                                  const KorvoMasterData::MasterQuestAreaResource& row, int additionalSecond,
+                                  float startupAdjustTimer) {
     myMapObject = mapObj;
     fogAlpha = 0.0f;
     remainTimer = static_cast<float>(additionalSecond + row.poison_fog_total_time) * 60.0f;
@@ -39,7 +40,8 @@ void MapPoisonFogProcesser::Progress(float dt) {
             phase = Phase::Wait;
         }
     }
-    fogAlpha = fogAlpha < 0.5f ? std::min(fogAlpha + 0.01f * dt, 0.5f) : std::max(fogAlpha - 0.01f * dt, 0.5f);
+    fogAlpha =
+        fogAlpha < 0.5f ? std::min(fogAlpha + 0.01f * dt, 0.5f) : std::max(fogAlpha - 0.01f * dt, 0.5f);
     myMapObject->SetPoisonFogAlpha(fogAlpha);
     myMapObject->SetPoisonYOffset(currentPositionY);
 }

@@ -9,7 +9,8 @@
 namespace MapObjectParts {
 
 WaveTimings::WaveTimings(int maxWave) {
-    if (maxWave < 0) throw std::invalid_argument("WaveTimings: maxWave " + std::to_string(maxWave) + " below 0");
+    if (maxWave < 0)
+        throw std::invalid_argument("WaveTimings: maxWave " + std::to_string(maxWave) + " below 0");
     waveTimingArray.assign(static_cast<std::size_t>(2 * maxWave + 1), 0);
 }
 
@@ -19,9 +20,13 @@ void WaveTimings::SetStartWave(int wave) {
     waveTimingArray[0] = marker;
 }
 
-bool WaveTimings::SetStartTime(int wave, std::int32_t timestamp) { return Write(WaveStartIndex(wave), timestamp); }
+bool WaveTimings::SetStartTime(int wave, std::int32_t timestamp) {
+    return Write(WaveStartIndex(wave), timestamp);
+}
 
-bool WaveTimings::SetEndTime(int wave, std::int32_t timestamp) { return Write(WaveEndIndex(wave), timestamp); }
+bool WaveTimings::SetEndTime(int wave, std::int32_t timestamp) {
+    return Write(WaveEndIndex(wave), timestamp);
+}
 
 bool WaveTimings::Write(int index, std::int32_t timestamp) {
     if (index < 1 || index >= static_cast<int>(waveTimingArray.size())) return false;
@@ -44,11 +49,13 @@ std::optional<std::int32_t> WaveTimings::GetEndTimeByHostArray(int wave) const {
     return Slot(waveTimingArray, WaveEndIndex(wave));
 }
 
-std::optional<std::int32_t> WaveTimings::GetStartTimeByHostArray(const std::vector<std::int32_t>& array, int wave) {
+std::optional<std::int32_t> WaveTimings::GetStartTimeByHostArray(const std::vector<std::int32_t>& array,
+                                                                 int wave) {
     return Slot(array, WaveStartIndex(wave));
 }
 
-std::optional<std::int32_t> WaveTimings::GetEndTimeByHostArray(const std::vector<std::int32_t>& array, int wave) {
+std::optional<std::int32_t> WaveTimings::GetEndTimeByHostArray(const std::vector<std::int32_t>& array,
+                                                               int wave) {
     return Slot(array, WaveEndIndex(wave));
 }
 
@@ -70,7 +77,8 @@ bool BossDeadInfo::Register(int mapId, int spawnerId, int enemyId, KorvoPhotonMa
     if (photon) {
         using Kind = KorvoPhotonCustomProperty::Player::MapIdKey::Kind;
         photon->SetPlayerCustomProperties(
-            {{KorvoPhotonCustomProperty::Player::MapIdKey::GetKey(mapId, Kind::BossDeadStatus), bossDeadList}});
+            {{KorvoPhotonCustomProperty::Player::MapIdKey::GetKey(mapId, Kind::BossDeadStatus),
+              bossDeadList}});
     }
     return true;
 }

@@ -36,8 +36,10 @@ class WaveTimings {
 
     std::optional<std::int32_t> GetStartTimeByHostArray(int wave) const;
     std::optional<std::int32_t> GetEndTimeByHostArray(int wave) const;
-    static std::optional<std::int32_t> GetStartTimeByHostArray(const std::vector<std::int32_t>& array, int wave);
-    static std::optional<std::int32_t> GetEndTimeByHostArray(const std::vector<std::int32_t>& array, int wave);
+    static std::optional<std::int32_t> GetStartTimeByHostArray(const std::vector<std::int32_t>& array,
+                                                               int wave);
+    static std::optional<std::int32_t> GetEndTimeByHostArray(const std::vector<std::int32_t>& array,
+                                                             int wave);
 
     // Copies a received array over the own one; false, nothing copied, when its length differs.
     bool ReflectWaveTimingArray(const std::vector<std::int32_t>& array);

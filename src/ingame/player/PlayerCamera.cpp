@@ -13,5 +13,6 @@ void PlayerCamera::SetMapCameraSize(float size) {
 
 void PlayerCamera::LateUpdate() {
     resetCompletion = false;
-    if (CameraAfterUpdateManager* afterCamera = CameraAfterUpdateManager::Instance()) afterCamera->UpdateChilden();
+    if (CameraAfterUpdateManager* afterCamera = CameraAfterUpdateManager::Instance())
+        afterCamera->UpdateChilden();
 }

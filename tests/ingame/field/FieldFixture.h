@@ -28,8 +28,9 @@ namespace fieldtest {
 using WrittenTables = KorvoMasterData::MasterDataWrittenTables;
 
 // An area row of one wave per num_wave on map resource `map`, lit by light 1 unless said.
-inline KorvoMasterData::MasterQuestAreaResource Area(int id, int quest, int area, const std::string& condition,
-                                                     int numWave = 1, int map = 1, int light = 1) {
+inline KorvoMasterData::MasterQuestAreaResource Area(int id, int quest, int area,
+                                                     const std::string& condition, int numWave = 1,
+                                                     int map = 1, int light = 1) {
     KorvoMasterData::MasterQuestAreaResource row;
     row.id = id;
     row.enable = 1;
@@ -71,7 +72,8 @@ class FieldTest : public assettest::AssetCrateTest {
     }
 
     static const KorvoMasterData::MasterDataFileTables& Sample() {
-        static const KorvoMasterData::MasterDataFileTables tables(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+        static const KorvoMasterData::MasterDataFileTables tables(KORVO_MASTERDATA_DATABASE,
+                                                                  KORVO_MASTERDATA_PASSWORD);
         return tables;
     }
 

@@ -122,7 +122,8 @@ TEST_F(Conditions, AGroupOfOnlyGameOverOrLichIsSatisfiedAtOnce) {
         gate.StartConditionCounts(1);
         EXPECT_EQ(At(0), Status::WaveCleared) << text;
         const auto waves = GateOpenConditionProcesser::ParseConditionText(text, 1);
-        EXPECT_EQ(GateOpenConditionProcesser::GroupsWithoutHold(waves), std::vector<std::string>{"wave 1 group 1"});
+        EXPECT_EQ(GateOpenConditionProcesser::GroupsWithoutHold(waves),
+                  std::vector<std::string>{"wave 1 group 1"});
     }
     EXPECT_TRUE(GateOpenConditionProcesser::GroupsWithoutHold(
                     GateOpenConditionProcesser::ParseConditionText("E101:999/G:15", 1))
@@ -197,13 +198,15 @@ TEST(ConditionText, MalformedTextsAreRefusedNamingTheWave) {
             GateOpenConditionProcesser::ParseConditionText(c.text, c.waves);
             ADD_FAILURE() << c.text << " was accepted";
         } catch (const ConditionTextError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.names), std::string::npos) << c.text << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.names), std::string::npos)
+                << c.text << ": " << error.what();
         }
     }
 }
 
 TEST(ConditionText, PartsBeyondTheWavesAndBlanksAreIgnored) {
-    const auto waves = GateOpenConditionProcesser::ParseConditionText(" E102:8 | T : 90 >E104:1/G:300>junk", 2);
+    const auto waves =
+        GateOpenConditionProcesser::ParseConditionText(" E102:8 | T : 90 >E104:1/G:300>junk", 2);
     ASSERT_EQ(waves.size(), 2u);
     const auto& first = waves.at(1);
     ASSERT_EQ(first.GetCountORCondition(), 2);
@@ -215,8 +218,9 @@ TEST(ConditionText, PartsBeyondTheWavesAndBlanksAreIgnored) {
     EXPECT_FALSE(first.IsExistIndicativeCondition(2));
     EXPECT_EQ(waves.at(2).GetListORCondition(0)[1].ConditionKind, Kind::GameOverTime);
     // An unknown letter is a condition of no kind.
-    EXPECT_EQ(GateOpenConditionProcesser::ParseConditionText("X:4", 1).at(1).GetListORCondition(0)[0].ConditionKind,
-              Kind::None);
+    EXPECT_EQ(
+        GateOpenConditionProcesser::ParseConditionText("X:4", 1).at(1).GetListORCondition(0)[0].ConditionKind,
+        Kind::None);
 }
 
 }  // namespace

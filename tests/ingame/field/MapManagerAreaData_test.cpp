@@ -24,7 +24,9 @@ class AreaData : public fieldtest::FieldTest {
         tables.lists.masterDataMapStartPositions.emplace();
         tables.lists.masterDataEnemySpawners.emplace();
     }
-    void AddArea(KorvoMasterData::MasterQuestAreaResource row) { tables.lists.masterQuestAreaResources->push_back(std::move(row)); }
+    void AddArea(KorvoMasterData::MasterQuestAreaResource row) {
+        tables.lists.masterQuestAreaResources->push_back(std::move(row));
+    }
     void AddWarpZone(int id, int map) {
         MasterMapWarpZone zone;
         zone.id = id;
@@ -198,7 +200,8 @@ TEST(MapSortingOrders, NamesAndCopiesOfTheTable) {
 TEST(MapProgressInfo, RecordTextAndCheckedReading) {
     MapManager::MapProgressInfo info{2, 1500, 0, MapManager::MapSyncPhase::StartMap};
     EXPECT_EQ(info.Serialize(), (std::vector<std::int32_t>{2, 1500, 0, 2}));
-    EXPECT_EQ(info.DebugInfoString(), "CurrentMapId = 2 StartTimeStamp = 1500 AdditionalSecond 0 Phase = StartMap");
+    EXPECT_EQ(info.DebugInfoString(),
+              "CurrentMapId = 2 StartTimeStamp = 1500 AdditionalSecond 0 Phase = StartMap");
     EXPECT_TRUE(MapManager::MapProgressInfo::FromProperty(std::vector<std::int32_t>{1, 2, 3, 1}));
     EXPECT_FALSE(MapManager::MapProgressInfo::FromProperty(std::vector<std::int32_t>{1, 2, 3}));
     EXPECT_FALSE(MapManager::MapProgressInfo::FromProperty(std::vector<std::int32_t>{1, 2, 3, 1, 5}));

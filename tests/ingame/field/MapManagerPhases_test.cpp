@@ -4,6 +4,7 @@
 
 #include "FieldFixture.h"
 #include "engine/render/Light2D.h"
+#include "ingame/field/MapItemOwners.h"
 #include "ingame/player/PlayerManager.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 #include "support/LogCapture.h"
@@ -24,7 +25,8 @@ TEST_F(Phases, TheSampleQuestReachesStableAndItsFirstMapBecomesCurrent) {
     manager->SetRandomSeed(3);
     manager->SetupQuestAreaResourceList(10002);
     manager->SetMapObjectByQuestId(false);
-    ASSERT_TRUE(StepUntil([&] { return manager->GetStatus() == Phase::Stable; })) << static_cast<int>(manager->GetStatus());
+    ASSERT_TRUE(StepUntil([&] { return manager->GetStatus() == Phase::Stable; }))
+        << static_cast<int>(manager->GetStatus());
     EXPECT_FALSE(manager->GetLoadError());
     EXPECT_EQ(manager->GetMapObject(2), nullptr) << "no map is current yet";
     EXPECT_EQ(manager->StabledMapId(), 0);
@@ -71,7 +73,8 @@ TEST_F(Phases, AMissingMapTemplateFailsNamingItsAddress) {
     manager->SetupQuestAreaResourceList(100);
     manager->SetMapObjectByQuestId(false);
     ASSERT_TRUE(StepUntil([&] { return manager->GetLoadError().has_value(); }));
-    EXPECT_NE(manager->GetLoadError()->find("InGameMap/Map00012"), std::string::npos) << *manager->GetLoadError();
+    EXPECT_NE(manager->GetLoadError()->find("InGameMap/Map00012"), std::string::npos)
+        << *manager->GetLoadError();
     EXPECT_EQ(manager->GetStatus(), Phase::WaitLoadMapObjects);
 }
 
@@ -108,6 +111,44 @@ TEST_F(RoomPhases, TheHostWaitsOnlyForPlayersWhoPublishedAnotherMap) {
     EXPECT_EQ(std::get<std::vector<std::int32_t>>(room->RoomProperties().at("mpi")),
               (std::vector<std::int32_t>{1, 0, 0, 1}));
     EXPECT_EQ(std::get<std::int32_t>(room->PlayerProperties(1).at("smid")), 1);
+}
+
+// The host of a room: skill points dropped per wave ("mvds{map:00}_{wave:00}") and the map item
+// owners ("mtbw" + map id) go to the room; a guest takes both back.
+TEST_F(RoomPhases, TheHostPublishesDropCountsAndItemOwnersAndAGuestTakesThem) {
+    fieldtest::WrittenTables tables;
+    tables.lists.masterMapLights = {Light(1, false)};
+    auto area = Area(1, 100, 1, "T:99");
+    area.max_drop_skill_point = "3";
+    tables.lists.masterQuestAreaResources = {area};
+    photon = engine::GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
+    photon->SetRoomService(room->Join(1));
+    engine::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+    MapObject* map = StartQuest(Manager(tables), 100);
+    ASSERT_NE(map, nullptr);
+    map->SetStartWave(1);
+    for (int drop = 1; drop <= 4; ++drop) {
+        map->DropSkillPointItem({});
+        Step();
+        EXPECT_EQ(std::get<std::int32_t>(room->RoomProperties().at("mvds01_01")), std::min(drop, 3)) << drop;
+    }
+    EXPECT_FALSE(map->IsPossibleDropSkillPoint());
+    EXPECT_EQ(KorvoPhotonCustomProperty::Room::GetMapWaveDropSkillPointKey(3, 1), "mvds03_01");
+    EXPECT_EQ(KorvoPhotonCustomProperty::Room::GetMapWaveDropSkillPointKey(12, 10), "mvds12_10");
+    map->SetMapItemOwnerInfoByHost(2, MapItem::Kind::Coins, 40);
+    map->SetMapItemOwnerInfoByHost(3, MapItem::Kind::Coins, 40);
+    Step();
+    EXPECT_EQ(std::get<std::vector<std::int32_t>>(room->RoomProperties().at("mtbw1")),
+              std::vector<std::int32_t>{MapItemOwners::Pack(MapItem::Kind::Coins, 2, 40)});
+    // The same room seen from a guest.
+    photon->SetRoomService(room->Join(2));
+    room->RoomProperties()["mvds01_01"] = std::int32_t{2};
+    room->RoomProperties()["mtbw1"] =
+        std::vector<std::int32_t>{MapItemOwners::Pack(MapItem::Kind::HealItem, 4, 7)};
+    Step();
+    EXPECT_EQ(map->GetNumDroppedSkillPoint(), 2);
+    EXPECT_EQ(map->GetMapItemOwnerPlayerId(MapItem::Kind::HealItem, 7), 4);
+    EXPECT_EQ(map->GetMapItemOwnerPlayerId(MapItem::Kind::Coins, 40), 2);
 }
 
 // A guest: actor 2 of a room whose host is actor 1.

@@ -56,7 +56,8 @@ TEST_F(Waves, ATimedWaveClearsWhenItsSecondsHavePassed) {
     map->FinishToCurrentWave();
     EXPECT_EQ(map->GetPhase(), MapObject::Phase::Endinig);
     EXPECT_FALSE(map->EnableSpawnerProgress());
-    EXPECT_EQ(map->WaveTimingsData().WaveTimingArray(), std::vector<std::int32_t>{0}) << "solo: nothing recorded";
+    EXPECT_EQ(map->WaveTimingsData().WaveTimingArray(), std::vector<std::int32_t>{0})
+        << "solo: nothing recorded";
 }
 
 TEST_F(Waves, TheProgressClockTruncatesToSeconds) {

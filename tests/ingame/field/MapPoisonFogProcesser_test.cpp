@@ -21,7 +21,8 @@ struct Owner : IPoisonFogOwner {
     float line = 0.0f;
 };
 
-KorvoMasterData::MasterQuestAreaResource Row(int start, int progress, int distance, int wait, int total, int damage) {
+KorvoMasterData::MasterQuestAreaResource Row(int start, int progress, int distance, int wait, int total,
+                                             int damage) {
     KorvoMasterData::MasterQuestAreaResource row;
     row.poison_fog_start_time = start;
     row.poison_fog_progress_time = progress;

@@ -66,7 +66,8 @@ TEST(BossDeadInfo, PackingAndOneEntryPerBoss) {
 TEST(DropItemSyncDataPacker, PacksDropItemAndPlayer) {
     EXPECT_EQ(DropItemSyncDataPacker::Serialize(7, 2), 1794);
     EXPECT_EQ(DropItemSyncDataPacker::Deserialize(1794), std::make_pair(7, 2));
-    EXPECT_EQ(DropItemSyncDataPacker::Deserialize(DropItemSyncDataPacker::Serialize(255, 4)), std::make_pair(255, 4));
+    EXPECT_EQ(DropItemSyncDataPacker::Deserialize(DropItemSyncDataPacker::Serialize(255, 4)),
+              std::make_pair(255, 4));
 }
 
 TEST(AreaBoundsInt, ClipsXAndYKeepsZ) {
