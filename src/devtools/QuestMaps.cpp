@@ -142,6 +142,7 @@ void QuestMapsFlow::LateUpdate() {
 
 void BuildQuestMaps(Scene&, const ComponentRegistry& registry, int questId) {
     GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag(Camera::kMainCameraTag);
     Camera* camera = cameraObject->AddComponent<Camera>();
     camera->SetBackgroundColor(Color(0.12f, 0.14f, 0.12f, 1.0f));
     camera->SetOrthographicSize(8.0f);

@@ -3,12 +3,14 @@
 // accepted by an input script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "AppOptions.h"
 #include "BuildContentServer.h"
 #include "ChildProcess.h"
@@ -94,19 +96,20 @@ TEST_F(BulkDownloadRun, AScriptedAcceptDownloadsTheBucketAndASecondRunAsksNothin
     EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
     EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
 
-    // Every file of the bucket's catalogue, under its hash.
+    // Every file of the bulk download, under its hash.
     const std::string catalogue =
         *engine::FileUtil::ReadAllBytes(std::string(KORVO_ASSET_BUCKET) + "/catalogue.json");
     const std::vector<std::string> cached = CachedHashes(folder / "data/RemoteAssets");
     ASSERT_FALSE(cached.empty());
     for (const std::string& hash : cached)
         EXPECT_NE(catalogue.find("\"" + hash + "\""), std::string::npos) << hash;
-    // Files of equal content share one cache file.
+    // Files of equal content share one cache file; the bulk download takes the files labelled
+    // BulkDownload (the in-game common templates come with the battle).
     std::set<std::string> hashes;
-    for (std::size_t at = catalogue.find("\"sha256\""); at != std::string::npos;
-         at = catalogue.find("\"sha256\"", at + 1)) {
-        const std::size_t open = catalogue.find('"', catalogue.find(':', at) + 1);
-        hashes.insert(catalogue.substr(open + 1, catalogue.find('"', open + 1) - open - 1));
+    for (const nlohmann::json& entry : nlohmann::json::parse(catalogue).at("entries")) {
+        const auto& labels = entry.value("labels", nlohmann::json::array());
+        if (std::find(labels.begin(), labels.end(), "BulkDownload") != labels.end())
+            hashes.insert(entry.at("sha256").get<std::string>());
     }
     const std::size_t entries = hashes.size();
     EXPECT_EQ(cached.size(), entries);

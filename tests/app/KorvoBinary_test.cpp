@@ -182,15 +182,17 @@ TEST(KorvoBinaryTest, TheQuestMapsPlayTheAreasOfTheDeveloperQuests) {
     for (const char* line : {"[MapManager] Map 1 stable", "[MapObject] Map 1 wave 1 started at frame ",
                              "[MapObject] Map 1 wave 1 cleared at frame ", "[MapManager] Map 2 stable",
                              "[MapObject] Map 2 wave 1 cleared at frame "})
-        EXPECT_NE(trial.out.find(line), std::string::npos) << line << "\n" << trial.out;
+        EXPECT_NE((trial.out + trial.err).find(line), std::string::npos) << line << "\n"
+                                                                         << trial.out << trial.err;
     EXPECT_EQ(trial.err.find("[Error]"), std::string::npos) << trial.err;
     const RunResult timeOut =
         RunKorvo({"--headless", "--dev-scene", "QuestMaps", "--dev-quest", "90002", "--frames", "1000"});
     ASSERT_EQ(timeOut.exitCode, 0) << timeOut.err;
-    EXPECT_NE(timeOut.out.find("[MapObject] Map 1 wave 1 cannot clear with enemies off"), std::string::npos)
-        << timeOut.out;
-    EXPECT_NE(timeOut.out.find("[MapObject] Map 1 game over by time at frame "), std::string::npos)
-        << timeOut.out;
+    const std::string timeOutLog = timeOut.out + timeOut.err;
+    EXPECT_NE(timeOutLog.find("[MapObject] Map 1 wave 1 cannot clear with enemies off"), std::string::npos)
+        << timeOutLog;
+    EXPECT_NE(timeOutLog.find("[MapObject] Map 1 game over by time at frame "), std::string::npos)
+        << timeOutLog;
     const RunResult refused =
         RunKorvo({"--headless", "--dev-scene", "QuestMaps", "--dev-quest", "424242", "--frames", "10"});
     EXPECT_NE((refused.out + refused.err).find("[QuestMaps]"), std::string::npos)
@@ -310,7 +312,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
         EXPECT_NE(run.out.find(names.substr(at, end - at)), std::string::npos) << names.substr(at, end - at);
         at = end + 2;
     }
-    EXPECT_EQ(count, 5) << names;
+    EXPECT_EQ(count, 6) << names;
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {
