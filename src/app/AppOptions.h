@@ -20,7 +20,7 @@ struct AppOptions {
     std::string input;
     // Developer option: log the login (account, then player) against the back end, then exit.
     bool devAccountLogin = false;
-    // Developer option: the quest of the developer scene QuestPreload.
+    // Developer option: the quest of the developer scenes QuestPreload and QuestMaps.
     std::optional<int> devQuest;
     // Developer option: an exception is thrown in this frame (it reaches the engine log).
     std::optional<long long> devThrowAtFrame;

@@ -30,6 +30,7 @@
 #include "devtools/MapViewer.h"
 #include "devtools/PhysicsSandbox.h"
 #include "devtools/QuestPreload.h"
+#include "devtools/QuestMaps.h"
 #include "devtools/SoundBankDemo.h"
 #include "devtools/SupportObjects.h"
 #include "devtools/WelcomeScreen.h"
@@ -64,6 +65,7 @@
 #include "ingame/catalogue/pools/StandInAttackObject.h"
 #include "ingame/core/InGameDataAssets.h"
 #include "ingame/enemies/EnemyComponents.h"
+#include "ingame/field/FieldComponents.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/popups/PopupComponents.h"
@@ -123,6 +125,7 @@ const Components& AllComponents() {
         RegisterAudioComponents(registry);
         RegisterCatalogueStandIns(registry);
         engine::RegisterTilemapComponents(registry);
+        RegisterFieldComponents(registry);
         engine::RegisterTimelineComponents(registry);
         RegisterStartupComponents(registry);
         RegisterInGameCoreComponents(registry);
@@ -165,7 +168,7 @@ void BuildWelcome(engine::Scene&) {
     engine::GameObject::Create("TitleScreen")->AddComponent<WelcomeScreen>(Registry());
 }
 
-// The quest of the QuestPreload scene (--dev-quest).
+// The quest of the developer scenes QuestPreload and QuestMaps (--dev-quest).
 int& DevQuest() {
     static int quest = kQuestPreloadDefaultQuest;
     return quest;
@@ -185,6 +188,7 @@ constexpr DevScene kDevScenes[] = {
     {"CatalogueSweep", BuildCatalogueSweep},
     {"SupportObjects", BuildSupportObjects},
     {"QuestPreload", [](engine::Scene& scene) { BuildQuestPreload(scene, Registry(), DevQuest()); }},
+    {"QuestMaps", [](engine::Scene& scene) { BuildQuestMaps(scene, Registry(), DevQuest()); }},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

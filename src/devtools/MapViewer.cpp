@@ -15,6 +15,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/tilemap/Tilemap.h"
+#include "ingame/core/FirstProcessManager.h"
+#include "ingame/core/GameManager.h"
 #include "ingame/map/MapAnalyzer.h"
 
 using namespace engine;
@@ -156,5 +158,9 @@ void BuildMapViewer(Scene&, const ComponentRegistry& registry) {
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->SetBackgroundColor(Color::black);
     GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
+    // The map's root is an in-game actor (its MapObject): the in-game scene controller comes first.
+    GameObject* game = GameObject::Create("GameManager");
+    game->AddComponent<GameManager>();
+    game->AddComponent<FirstProcessManager>();
     GameObject::Create("MapViewer")->AddComponent<MapView>(registry, camera);
 }

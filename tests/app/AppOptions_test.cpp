@@ -109,7 +109,7 @@ TEST(AppOptionsTest, DevSceneTakesAName) {
 TEST(AppOptionsTest, DevQuestTakesAQuestIdOfOneOrMore) {
     EXPECT_EQ(ParseAppOptions({"--dev-quest", "10001"}).options.devQuest, 10001);
     EXPECT_EQ(ParseAppOptions({}).options.devQuest, std::nullopt);
-    for (const char* bad : {"0", "-3", "x", "2147483648"})
+    for (const char* bad : {"0", "-3", "x", "", "2147483648"})
         EXPECT_NE(ParseAppOptions({"--dev-quest", bad}).error.find("'--dev-quest' needs a quest id"),
                   std::string::npos)
             << bad;

@@ -195,6 +195,32 @@ TEST(KorvoBinaryTest, TheQuestPreloadLogsTheTemplatesPoolsAndPlayerSoundsOfTheQu
     }
 }
 
+// The maps of the developer quests with enemies off: two timed areas one after the other, and an
+// area lost by time.
+TEST(KorvoBinaryTest, TheQuestMapsPlayTheAreasOfTheDeveloperQuests) {
+    const RunResult trial =
+        RunKorvo({"--headless", "--dev-scene", "QuestMaps", "--dev-quest", "90001", "--frames", "480"});
+    ASSERT_EQ(trial.exitCode, 0) << trial.err;
+    for (const char* line : {"[MapManager] Map 1 stable", "[MapObject] Map 1 wave 1 started at frame ",
+                             "[MapObject] Map 1 wave 1 cleared at frame ", "[MapManager] Map 2 stable",
+                             "[MapObject] Map 2 wave 1 cleared at frame "})
+        EXPECT_NE((trial.out + trial.err).find(line), std::string::npos) << line << "\n"
+                                                                         << trial.out << trial.err;
+    EXPECT_EQ(trial.err.find("[Error]"), std::string::npos) << trial.err;
+    const RunResult timeOut =
+        RunKorvo({"--headless", "--dev-scene", "QuestMaps", "--dev-quest", "90002", "--frames", "1000"});
+    ASSERT_EQ(timeOut.exitCode, 0) << timeOut.err;
+    const std::string timeOutLog = timeOut.out + timeOut.err;
+    EXPECT_NE(timeOutLog.find("[MapObject] Map 1 wave 1 cannot clear with enemies off"), std::string::npos)
+        << timeOutLog;
+    EXPECT_NE(timeOutLog.find("[MapObject] Map 1 game over by time at frame "), std::string::npos)
+        << timeOutLog;
+    const RunResult refused =
+        RunKorvo({"--headless", "--dev-scene", "QuestMaps", "--dev-quest", "424242", "--frames", "10"});
+    EXPECT_NE((refused.out + refused.err).find("[QuestMaps]"), std::string::npos)
+        << refused.out << refused.err;
+}
+
 TEST(KorvoBinaryTest, ThePhysicsSandboxDrawsWallsBallsAndTheTriggerZoneWithItsCount) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "sandbox.png";
@@ -324,8 +350,9 @@ TEST(KorvoBinaryTest, TheSupportObjectsShowAHealNumberOverAShadowedCharacterAndA
 
 TEST(KorvoBinaryTest, HelpListsEveryOption) {
     const RunResult run = RunKorvo({"--help"});
-    for (const char* option : {"--headless", "--frames", "--data-dir", "--help", "--screenshot", "--font",
-                               "--dev-scene", "--input", "--backend-url", "--dev-account-login"})
+    for (const char* option :
+         {"--headless", "--frames", "--data-dir", "--help", "--screenshot", "--font", "--dev-scene",
+          "--dev-quest", "--input", "--backend-url", "--dev-account-login"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     // Every developer scene the executable knows is named in the help.
     const RunResult unknown = RunKorvo({"--dev-scene", "NoSuchScene"});
@@ -338,7 +365,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
         EXPECT_NE(run.out.find(names.substr(at, end - at)), std::string::npos) << names.substr(at, end - at);
         at = end + 2;
     }
-    EXPECT_EQ(count, 7) << names;
+    EXPECT_EQ(count, 8) << names;
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {

@@ -15,6 +15,7 @@
 #include "engine/templates/EngineComponents.h"
 #include "engine/tilemap/Tilemap.h"
 #include "engine/tilemap/TilemapComponents.h"
+#include "ingame/field/FieldComponents.h"
 #include "ingame/map/MapAnalyzer.h"
 
 using namespace engine;
@@ -30,6 +31,7 @@ class MapViewerTest : public looptest::LoopTest {
         AssetSystem::AddBuiltInCatalogue();
         RegisterEngineComponents(registry_);
         RegisterTilemapComponents(registry_);
+        RegisterFieldComponents(registry_);
         SceneManager::RegisterSceneBuilder("MapViewer",
                                            [this](Scene& scene) { BuildMapViewer(scene, registry_); });
         SceneManager::LoadScene("MapViewer");

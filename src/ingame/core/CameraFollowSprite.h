@@ -4,7 +4,7 @@
 // over the size it had at the start.
 #include "engine/object/ObjectRef.h"
 #include "engine/render/Camera.h"
-#include "ingame/core/CameraAfterUpdateObject.h"
+#include "ingame/core/CameraAfterUpdate.h"
 
 class CameraFollowSprite : public CameraAfterUpdateObject {
   public:

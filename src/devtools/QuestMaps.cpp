@@ -1,0 +1,168 @@
+#include "devtools/QuestMaps.h"
+
+#include <memory>
+#include <string>
+
+#include "assets/AssetCrateManager.h"
+#include "core/configuration/ProjectDefinition.h"
+#include "devtools/DevSprites.h"
+#include "engine/log/Debug.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/task/Task.h"
+#include "engine/task/Waits.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/core/CameraAfterUpdate.h"
+#include "ingame/core/FirstProcessManager.h"
+#include "ingame/core/GameManager.h"
+#include "ingame/field/EffectPoisonFog.h"
+#include "ingame/field/MapManager.h"
+#include "ingame/field/MapObject.h"
+#include "ingame/player/PlayerCamera.h"
+#include "ingame/player/PlayerManager.h"
+#include "masterdata/MasterDataFile.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
+
+using namespace engine;
+
+namespace {
+
+// The frames every device waits after the map start before the area starts.
+constexpr int kOpeningFrames = 30;
+
+class QuestMapsIngameManager final : public IngameManagerBase {};
+
+class QuestMapsFlow final : public Behaviour {
+  public:
+    QuestMapsFlow(const ComponentRegistry& registry, int questId) : registry_(registry), questId_(questId) {}
+
+  protected:
+    void Start() override { RunAsync().Forget(); }
+    void LateUpdate() override;
+
+  private:
+    Task<void> RunAsync();
+    // One area from its map change to the end of its last wave; false when the quest ends there.
+    Task<bool> PlayAreaAsync(MapManager& maps, int mapId);
+    Task<void> LoadFogTemplateAsync();
+
+    const ComponentRegistry& registry_;
+    int questId_;
+    std::unique_ptr<KorvoMasterData::MasterDataFileTables> tables_;
+    std::shared_ptr<const Sprite> square_ = MakeDevSprite(DevSpriteShape::Square);
+    bool fogDressed_ = false;
+};
+
+Task<void> QuestMapsFlow::LoadFogTemplateAsync() {
+    const auto& entry =
+        IngameManagerBase::IngameCommonResources()[IngameManagerDefs::LoadedObjects::EffectPoisonFog];
+    auto fog = co_await AssetCrateManager::Instance()->LoadAssetAsync<ObjectTemplate>(
+        std::string(kIngameAssetRoot) + "/" + std::string(entry.address), AssetCrateReleaseLabel::Ingame,
+        GetCancellationTokenOnDestroy());
+    gameObject()->GetComponent<QuestMapsIngameManager>()->RegisterActualLoadedObject(fog);
+}
+
+Task<void> QuestMapsFlow::RunAsync() {
+    MapManager* maps = MapManager::Instance();
+    try {
+        ProjectDefinition::LoadProjectConfig();
+        tables_ = std::make_unique<KorvoMasterData::MasterDataFileTables>(
+            KORVO_SAMPLE_MASTER_DATABASE, ProjectDefinition::ProjectConfig->Password);
+        maps->UseMasterData(tables_.get());
+        co_await LoadFogTemplateAsync();
+        co_await WaitUntil([maps] { return maps->GetStatus() == MapManager::Phase::Empty; },
+                           PlayerLoopTiming::Update, GetCancellationTokenOnDestroy());
+        maps->SetRandomSeed(1);
+        maps->SetupQuestAreaResourceList(questId_);
+        maps->SetMapObjectByQuestId(false);
+        int mapId = 1;
+        while (mapId != 0) {
+            const bool goOn = co_await PlayAreaAsync(*maps, mapId);
+            if (!goOn) co_return;
+            mapId = maps->GetMapObject(mapId)->GetNextMapId();
+        }
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Debug::LogError(std::string("[QuestMaps] ") + error.what());
+    }
+}
+
+Task<bool> QuestMapsFlow::PlayAreaAsync(MapManager& maps, int mapId) {
+    const CancellationToken token = GetCancellationTokenOnDestroy();
+    co_await WaitUntil([&maps] { return maps.IsInstantiatedMapObject() || maps.GetLoadError(); },
+                       PlayerLoopTiming::Update, token);
+    if (maps.GetLoadError()) co_return false;
+    const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
+    maps.SetMapProgressInfoByHost(mapId, photon->GetPhotonServerTimeStamp(), 0,
+                                  MapManager::MapSyncPhase::ChangeMap);
+    co_await WaitUntil([&maps, mapId] { return maps.StabledMapId() == mapId; }, PlayerLoopTiming::Update,
+                       token);
+    co_await DelayFrame(kOpeningFrames, PlayerLoopTiming::FixedUpdate, token);
+    MapObject* map = maps.GetMapObject(mapId);
+    map->SetStartWave(1);
+    map->SetStartWaveTime(0);
+    const MapManager::MapProgressInfo progress = maps.GetMapProgressInfo();
+    map->Startup(progress.StartTimeStamp, progress.AdditionalSecond);
+    while (true) {
+        map->StartWaveBattle();
+        co_await WaitUntil([map] { return map->IsCompleteConditionCurrentWave() || map->IsGameOver(); },
+                           PlayerLoopTiming::FixedUpdate, token);
+        if (map->IsGameOver()) co_return false;
+        map->FinishToCurrentWave();
+        if (map->IsLastWaveOfQuest()) co_return false;
+        if (map->IsLastWave()) co_return true;
+        map->SetNextWave();
+    }
+}
+
+void QuestMapsFlow::LateUpdate() {
+    // Look at the map's lowest rows, where the fog climbs; the fog's sprites get the dev square.
+    const MapManager* maps = MapManager::Instance();
+    Camera* camera = Camera::main();
+    if (!maps || !camera) return;
+    if (const MapObject* map = maps->GetCurrentMapObject())
+        camera->transform()->SetPosition(map->GetPosition() + Vector3(17.0f, -6.0f, -10.0f));
+    EffectPoisonFog* fog = maps->GetEffectPoisonFog();
+    if (fog && !fogDressed_) {
+        for (int i = 0; i < fog->transform()->childCount(); ++i)
+            if (auto* renderer = fog->transform()->GetChild(i)->gameObject()->GetComponent<SpriteRenderer>())
+                renderer->SetSprite(square_);
+        fogDressed_ = true;
+    }
+}
+
+}  // namespace
+
+void BuildQuestMaps(Scene&, const ComponentRegistry& registry, int questId) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag(Camera::kMainCameraTag);
+    Camera* camera = cameraObject->AddComponent<Camera>();
+    camera->SetBackgroundColor(Color(0.12f, 0.14f, 0.12f, 1.0f));
+    camera->SetOrthographicSize(8.0f);
+    cameraObject->AddComponent<PlayerCamera>();
+    GameObject::Create("CameraAfterUpdateManager")->AddComponent<CameraAfterUpdateManager>();
+    GameObject* game = GameObject::Create("GameManager");
+    game->AddComponent<GameManager>();
+    game->AddComponent<FirstProcessManager>();
+    GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
+    GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
+    PlayerManager* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+    Player* player = GameObject::Create("Player")->AddComponent<Player>();
+    player->PlayerId = 1;
+    player->IsLocalPlayer = true;
+    players->AddPlayer(player);
+    players->CurrentPlayerId = 1;
+    MapManager* maps = GameObject::Create("MapManager")->AddComponent<MapManager>();
+    maps->SetLights(GameObject::Create("Global Light")->AddComponent<Light2D>(),
+                    GameObject::Create("Spot Light")->AddComponent<Light2D>());
+    GameObject* flow = GameObject::Create("IngameManager");
+    flow->AddComponent<QuestMapsIngameManager>();
+    flow->AddComponent<QuestMapsFlow>(registry, questId);
+}

@@ -1,0 +1,11 @@
+#include "ingame/field/FieldComponents.h"
+
+#include "engine/templates/ComponentRegistry.h"
+#include "ingame/field/EffectPoisonFog.h"
+#include "ingame/field/MapObject.h"
+
+void RegisterFieldComponents(engine::ComponentRegistry& registry) {
+    registry.Register<MapObject>("MapObject");
+    registry.Register<EffectPoisonFog>("EffectPoisonFog", engine::ComponentFields<EffectPoisonFog>().Field(
+                                                              "lineOffset", &EffectPoisonFog::lineOffset));
+}

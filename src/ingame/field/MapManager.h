@@ -1,0 +1,266 @@
+#pragma once
+// The maps of the running quest: one map object per area, instantiated at the quest's start each
+// at its own height (map id x 100), all inactive; exactly one is active, the map the host's
+// progress record ("mpi") names. The manager builds the master-data indexes of maps once master
+// data is loaded, the map infos of the quest (the area rows, drawn random areas and warp zones),
+// loads the map templates ("InGameMap/Map{0:D5}"), sets the area's 2D lights, runs the stable-map
+// handshake ("smid") and forwards the poison fog to its screen effect.
+//
+// Refusals and peer input:
+// - SetupQuestAreaResourceList refuses a quest it cannot play with QuestStartError naming quest,
+//   area and column: a random area whose drawn quest lacks the area's row, a malformed clear
+//   condition text, a spawner wave above num_wave, a light id without a row. A group of only "G"
+//   or "L" conditions (satisfied at once) is warned about.
+// - A failed template load ends the set-up with an error naming the address (GetLoadError); the
+//   phase stays WaitLoadMapObjects.
+// - An "mpi" value that is not four ints, or that names a map without a map object, is ignored
+//   with one warning (until a different value arrives).
+// The area list of a quest is sorted stably by area, so every device agrees. Main thread only.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/singletons/SingletonScenode.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/ObjectRef.h"
+#include "engine/task/Task.h"
+#include "ingame/catalogue/IndividualPathResourcesLoader.h"
+#include "ingame/core/ManagerHolder.h"
+#include "ingame/core/MyRandom.h"
+#include "ingame/player/IMapStartPositions.h"
+#include "multiplayer/gateway/PropertyTable.h"
+
+namespace KorvoMasterData {
+class MasterDataListLookups;
+class MasterQuest;
+class MasterQuestAreaResource;
+class MasterEnemySpawner;
+class MasterBreakableObjectSpawner;
+class MasterMapStartPosition;
+class MasterMapWarpZone;
+class MasterSupportSkillItemPlacement;
+class MasterSupportSkillItemLottery;
+class MasterCoinItemPlacement;
+class MasterHealItemPlacement;
+class MasterDropItemLottery;
+class MasterMapLight;
+class MasterDifficultyLevel;
+}  // namespace KorvoMasterData
+
+namespace engine {
+class Light2D;
+class Transform;
+}  // namespace engine
+
+class MapObject;
+class EffectPoisonFog;
+
+class QuestStartError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class MapManager : public SingletonScenode<MapManager>, public IMapStartPositions {
+  public:
+    enum class Phase : int {
+        None = 0,
+        WaitMasterDataManager = 1,
+        Empty = 2,
+        Setup = 3,
+        WaitLoadMapObjects = 4,
+        WaitInstantiateMapObjects = 5,
+        Stable = 6,
+        Loding = 7,
+        Clearing = 8,
+    };
+    enum class MapSyncPhase : int { None = 0, ChangeMap = 1, StartMap = 2 };
+    enum class WaveTiming : int { Start = 1, End = 2 };
+
+    struct MapProgressInfo {
+        std::int32_t CurrentMapId = 0;
+        std::int32_t StartTimeStamp = 0;
+        std::int32_t AdditionalSecond = 0;
+        MapSyncPhase Phase = MapSyncPhase::None;
+
+        void Initialize() { *this = MapProgressInfo{}; }
+        std::vector<std::int32_t> Serialize() const;
+        // Copies elements 0 to 3 (std::invalid_argument for fewer).
+        void Deserialize(const std::vector<std::int32_t>& array);
+        std::string DebugInfoString() const;
+        // The record of a received value: exactly four ints with a known phase; none otherwise.
+        static std::optional<MapProgressInfo> FromProperty(const PropertyValue& value);
+    };
+
+    struct QuestAreaMapInfo {
+        const KorvoMasterData::MasterQuestAreaResource* baseQuestAreaResource = nullptr;
+        const KorvoMasterData::MasterQuestAreaResource* questAreaResource = nullptr;
+        int MapId = 0;
+        int AIGroupNo = 1;
+        int StartPositionId = 0;
+        int WarpZoneId = 0;
+        int NextMapId = 0;
+        bool IsSoloQuest = false;
+    };
+
+    template <class Row>
+    using Rows = std::vector<const Row*>;
+
+    MapManager();
+    ~MapManager() override;
+
+    // The master data the manager reads: by default the MasterDataManager's once it is stable;
+    // a developer scene without the download hands its own tables (they must outlive the manager).
+    void UseMasterData(const KorvoMasterData::MasterDataListLookups* lists) { masterDataOverride = lists; }
+
+    // --- Set-up, in the order of the in-game start-up.
+    void SetRandomSeed(std::uint32_t seed) { myRandom = MyRandom(seed); }
+    // Builds the map infos of the quest; QuestStartError for a quest it cannot play (see above).
+    void SetupQuestAreaResourceList(int startQuestId);
+    void SetMapObjectByQuestId(bool enableEnemy);
+
+    // --- Queries.
+    Phase GetStatus() const { return phase; }
+    bool IsStable() const { return phase > Phase::WaitMasterDataManager; }
+    bool IsInstantiatedMapObject() const { return phase == Phase::Stable || phase == Phase::Loding; }
+    int StabledMapId() const { return phase == Phase::Stable ? currentMapId : 0; }
+    int GetCurrentMapID() const { return currentMapId; }
+    // Null while no map is current or no map objects exist; KeyNotFoundException for a map id
+    // without a map object.
+    MapObject* GetMapObject(int mapId) const;
+    MapObject* GetCurrentMapObject() const;
+    static engine::Vector3 MapBaseOffsetByMapId(int mapId) {
+        return {0.0f, static_cast<float>(mapId) * 100.0f, 0.0f};
+    }
+    MapProgressInfo GetMapProgressInfo() const { return mapProgressInfo; }
+    int MaxInGameMapEnemies() const { return maxInGameMapEnemies; }
+    int MaxInGameMapExpObjects() const { return maxInGameMapExpObjects; }
+    // The error the template load ended with, naming the address; none while it runs or after
+    // it succeeded.
+    const std::optional<std::string>& GetLoadError() const { return loadError; }
+
+    // --- Area data.
+    const std::vector<const KorvoMasterData::MasterQuestAreaResource*>& GetSelectedQuestAreaResourceList()
+        const {
+        return cachedQuestAreaResourceList;
+    }
+    int GetMapInfoCount() const { return static_cast<int>(mapInfoDictionary.size()); }
+    const QuestAreaMapInfo& GetMapInfo(int mapId) const;
+    const Rows<KorvoMasterData::MasterQuestAreaResource>& GetQuestAreaList(int questId) const;
+    int GetQuestAreaCount(int questId) const { return static_cast<int>(GetQuestAreaList(questId).size()); }
+    bool IsExistQuestAreaList(int questId) const {
+        return masterQuestAreaResourceDictionary.contains(questId);
+    }
+    // Empty for an area without enemy spawners.
+    Rows<KorvoMasterData::MasterEnemySpawner> GetQuestAreaEnemySpawnList(int questId, int area) const;
+    // Null for an area without breakable-object spawners.
+    const Rows<KorvoMasterData::MasterBreakableObjectSpawner>* GetQuestAreaBreakableObjectSpawnList(
+        int questId, int area) const;
+    Rows<KorvoMasterData::MasterMapStartPosition> GetStartPositionList(int mapResourceId) const;
+    const KorvoMasterData::MasterMapStartPosition& GetMasterDataMapStartPosition(int startPositionId) const;
+    engine::Vector3 GetStartPositionByQuestAreaResource(int mapId) const;
+    engine::Vector3 GetMapStartPosition(int mapId) const override;
+    Rows<KorvoMasterData::MasterMapWarpZone> GetWarpZoneList(int mapResourceId) const;
+    const KorvoMasterData::MasterMapWarpZone& GetMapWarpZone(int warpZoneId) const;
+    const Rows<KorvoMasterData::MasterSupportSkillItemPlacement>* GetSupportSKillItemPlacements(
+        int mapResourceId) const;
+    const Rows<KorvoMasterData::MasterSupportSkillItemLottery>* GetSupportSkillItemLotteries(int lotId) const;
+    const Rows<KorvoMasterData::MasterCoinItemPlacement>* GetCoinItemPlacements(int mapResourceId) const;
+    const Rows<KorvoMasterData::MasterHealItemPlacement>* GetHealItemPlacements(int mapResourceId) const;
+    const Rows<KorvoMasterData::MasterDropItemLottery>& GetDropItemLotList(int lotteryId) const;
+    const KorvoMasterData::MasterDropItemLottery& GetDropItemLottery(int id) const;
+    const KorvoMasterData::MasterMapLight& GetMapLight(int lightId) const;
+    std::string GetQuestName(int questId) const;
+
+    // --- Network.
+    void SetMapProgressInfoByHost(int mapId, std::int32_t startTimeStamp, int additionalSecond,
+                                  MapSyncPhase phase);
+    void ReflectMapProgressInfo();
+    void SyncStableMapId();
+    bool CheckOtherMapStableByHost() const;
+    // Skill points dropped in a wave: the room property "mvds{map:00}_{wave:00}".
+    void SetWaveDropSkillPointCount(int mapId, int wave, int count);
+    int GetWaveDropSkillPointCountByCustomProperty(int mapId, int wave) const;
+
+    // --- Poison fog.
+    void SetPoisonFogEnabled(bool flag);
+    void SetPoisonFogAlpha(float alpha);
+    void SetPoisonYOffset(float y);
+    bool IsPoisonFogEnabled() const { return enablePoisonFog; }
+    EffectPoisonFog* GetEffectPoisonFog() const;
+
+    // --- Lights and sorting.
+    void SetMapLights(int lightId, engine::Vector3 mapPosition);
+    engine::Light2D* MapGlobalLight() const;
+    engine::Light2D* MapSpotLight() const;
+    void SetLights(engine::Light2D* global, engine::Light2D* spot);
+    static int GetMapObjSortingOrder(std::string_view name);
+    static void SetSortingLayerForChilren(engine::Transform* parent, const std::string& layer);
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    const KorvoMasterData::MasterDataListLookups* MasterData() const;
+    void SetupMasterDatas(const KorvoMasterData::MasterDataListLookups& lists);
+    void CheckQuestArea(const QuestAreaMapInfo& info) const;
+    void LoadMapObjectResources();
+    void InstanceMapObjects();
+    bool CheckMapObjectDictionary() const;
+    void ChangeCurrentMap();
+    void InstancePoisonFog();
+
+    int maxInGameMapEnemies = 400;
+    int maxInGameMapExpObjects = 100;
+    Phase phase = Phase::None;
+    bool enableEnemy = false;
+    int currentMapId = 0;
+    MapProgressInfo mapProgressInfo;
+    std::map<int, QuestAreaMapInfo> mapInfoDictionary;
+    std::vector<const KorvoMasterData::MasterQuestAreaResource*> cachedQuestAreaResourceList;
+    std::map<int, engine::ObjectRef<MapObject>> mapObjectDictionary;
+    engine::ObjectRef<EffectPoisonFog> effectPoisonFog;
+    bool enablePoisonFog = false;
+    MyRandom myRandom;
+    std::unique_ptr<IndividualPathResourcesLoader<>> mapResourceLoader;
+    std::optional<engine::Task<void>> mapResourceLoad;
+    std::map<int, std::string> mapAddresses;
+    std::optional<std::string> loadError;
+    engine::ObjectRef<engine::Light2D> mapGlobalLight;
+    engine::ObjectRef<engine::Light2D> mapSpotLight;
+    const KorvoMasterData::MasterDataListLookups* masterDataOverride = nullptr;
+    std::optional<std::vector<std::int32_t>> refusedProgressValue;
+
+    // Master-data indexes.
+    std::map<int, const KorvoMasterData::MasterQuest*> masterQuestList;
+    std::map<int, Rows<KorvoMasterData::MasterQuestAreaResource>> masterQuestAreaResourceDictionary;
+    std::map<int, std::map<int, Rows<KorvoMasterData::MasterEnemySpawner>>>
+        questAreaEnemySpawnerListDictionary;
+    std::map<int, std::map<int, Rows<KorvoMasterData::MasterBreakableObjectSpawner>>>
+        questAreaBreakableObjectSpawnerListDictionary;
+    std::map<int, const KorvoMasterData::MasterMapStartPosition*> masterDataStartPositionDictionary;
+    std::map<int, Rows<KorvoMasterData::MasterMapStartPosition>> startPositionsByMap;
+    std::map<int, const KorvoMasterData::MasterMapWarpZone*> masterDataWarpZoneDictionary;
+    std::map<int, Rows<KorvoMasterData::MasterMapWarpZone>> warpZonesByMap;
+    std::map<int, Rows<KorvoMasterData::MasterSupportSkillItemPlacement>>
+        masterDataSupportSKillItemPlacementDictionary;
+    std::map<int, Rows<KorvoMasterData::MasterSupportSkillItemLottery>>
+        masterDataSupportSkillItemLotteyDictionary;
+    std::map<int, Rows<KorvoMasterData::MasterCoinItemPlacement>> masterDataCoinItemPlacementDictionary;
+    std::map<int, Rows<KorvoMasterData::MasterHealItemPlacement>> masterDataHealItemPlacementDictionary;
+    std::map<int, const KorvoMasterData::MasterDropItemLottery*> masterDropItemLotteryDictionary;
+    std::map<int, Rows<KorvoMasterData::MasterDropItemLottery>> masterDropItemLotListDictionary;
+    std::map<int, const KorvoMasterData::MasterMapLight*> masterMapLightDictionary;
+    const std::vector<KorvoMasterData::MasterDifficultyLevel>* masterDifficultyLevels = nullptr;
+};
+
+template <>
+struct ManagerSlot<MapManager> {
+    static constexpr ManagerId id = ManagerId::MapManager;
+};

@@ -1,0 +1,112 @@
+#include "ingame/field/MapSyncRecords.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "multiplayer/gateway/KorvoPhotonManager.h"
+
+namespace MapObjectParts {
+
+WaveTimings::WaveTimings(int maxWave) {
+    if (maxWave < 0)
+        throw std::invalid_argument("WaveTimings: maxWave " + std::to_string(maxWave) + " below 0");
+    waveTimingArray.assign(static_cast<std::size_t>(2 * maxWave + 1), 0);
+}
+
+void WaveTimings::SetStartWave(int wave) {
+    const int marker = 2 * wave - 2;
+    if (marker < 0 || marker >= static_cast<int>(waveTimingArray.size())) return;
+    waveTimingArray[0] = marker;
+}
+
+bool WaveTimings::SetStartTime(int wave, std::int32_t timestamp) {
+    return Write(WaveStartIndex(wave), timestamp);
+}
+
+bool WaveTimings::SetEndTime(int wave, std::int32_t timestamp) {
+    return Write(WaveEndIndex(wave), timestamp);
+}
+
+bool WaveTimings::Write(int index, std::int32_t timestamp) {
+    if (index < 1 || index >= static_cast<int>(waveTimingArray.size())) return false;
+    waveTimingArray[0] = index;
+    waveTimingArray[static_cast<std::size_t>(index)] = timestamp;
+    return true;
+}
+
+std::optional<std::int32_t> WaveTimings::Slot(const std::vector<std::int32_t>& array, int index) {
+    if (array.empty() || index < 1 || index >= static_cast<int>(array.size())) return std::nullopt;
+    if (array[0] < index) return std::nullopt;
+    return array[static_cast<std::size_t>(index)];
+}
+
+std::optional<std::int32_t> WaveTimings::GetStartTimeByHostArray(int wave) const {
+    return Slot(waveTimingArray, WaveStartIndex(wave));
+}
+
+std::optional<std::int32_t> WaveTimings::GetEndTimeByHostArray(int wave) const {
+    return Slot(waveTimingArray, WaveEndIndex(wave));
+}
+
+std::optional<std::int32_t> WaveTimings::GetStartTimeByHostArray(const std::vector<std::int32_t>& array,
+                                                                 int wave) {
+    return Slot(array, WaveStartIndex(wave));
+}
+
+std::optional<std::int32_t> WaveTimings::GetEndTimeByHostArray(const std::vector<std::int32_t>& array,
+                                                               int wave) {
+    return Slot(array, WaveEndIndex(wave));
+}
+
+bool WaveTimings::ReflectWaveTimingArray(const std::vector<std::int32_t>& array) {
+    if (array.size() != waveTimingArray.size()) return false;
+    std::copy(array.begin(), array.end(), waveTimingArray.begin());
+    return true;
+}
+
+std::int32_t BossDeadInfo::GetIntParam(int spawnerId, int enemyId) {
+    return static_cast<std::int32_t>(((static_cast<std::uint32_t>(spawnerId) & 0xffu) << 16) |
+                                     (static_cast<std::uint32_t>(enemyId) & 0xffffu));
+}
+
+bool BossDeadInfo::Register(int mapId, int spawnerId, int enemyId, KorvoPhotonManager* photon) {
+    const std::int32_t id = GetIntParam(spawnerId, enemyId);
+    if (std::find(bossDeadList.begin(), bossDeadList.end(), id) != bossDeadList.end()) return false;
+    bossDeadList.push_back(id);
+    if (photon) {
+        using Kind = KorvoPhotonCustomProperty::Player::MapIdKey::Kind;
+        photon->SetPlayerCustomProperties(
+            {{KorvoPhotonCustomProperty::Player::MapIdKey::GetKey(mapId, Kind::BossDeadStatus),
+              bossDeadList}});
+    }
+    return true;
+}
+
+bool BossDeadInfo::CheckByArray(const std::vector<std::int32_t>& array, int spawnerId, int enemyId) {
+    return std::find(array.begin(), array.end(), GetIntParam(spawnerId, enemyId)) != array.end();
+}
+
+std::int32_t DropItemSyncDataPacker::Serialize(int dropItemId, int playerId) {
+    return static_cast<std::int32_t>(((static_cast<std::uint32_t>(dropItemId) & 0xffu) << 8) |
+                                     (static_cast<std::uint32_t>(playerId) & 0xffu));
+}
+
+std::pair<int, int> DropItemSyncDataPacker::Deserialize(std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    return {static_cast<int>((bits >> 8) & 0xffu), static_cast<int>(bits & 0xffu)};
+}
+
+engine::Vector3 AreaBoundsInt::Clip(engine::Vector3 localPosition) const {
+    if (localPosition.x < static_cast<float>(min.x))
+        localPosition.x = static_cast<float>(min.x);
+    else if (localPosition.x > static_cast<float>(max.x))
+        localPosition.x = static_cast<float>(max.x);
+    if (localPosition.y < static_cast<float>(min.y))
+        localPosition.y = static_cast<float>(min.y);
+    else if (localPosition.y > static_cast<float>(max.y))
+        localPosition.y = static_cast<float>(max.y);
+    return localPosition;
+}
+
+}  // namespace MapObjectParts

@@ -1,0 +1,91 @@
+#pragma once
+// The small records a map object shares with the other devices of a co-op room, and their
+// packing. MapObject names them as its own (MapObject::WaveTimings, ...).
+//
+// Wave timings: int32 array of 2 x maxWave + 1, the value of the room property "mwt" + map id.
+// Slot 0 is the progress marker (index of the last slot the host wrote), slot 2w - 1 the host's
+// start timestamp of wave w, slot 2w its end. A slot counts as written when the marker is at or
+// above its index; a written 0 counts as not received. Reads of a received array never go past
+// its end, whatever its marker says.
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/math/Vector2Int.h"
+#include "engine/math/Vector3.h"
+
+class KorvoPhotonManager;
+
+namespace MapObjectParts {
+
+class WaveTimings {
+  public:
+    explicit WaveTimings(int maxWave);
+
+    const std::vector<std::int32_t>& WaveTimingArray() const { return waveTimingArray; }
+    static int WaveStartIndex(int wave) { return 2 * wave - 1; }
+    static int WaveEndIndex(int wave) { return 2 * wave; }
+
+    // The quest starts at this wave: earlier slots count as written (and hold 0).
+    void SetStartWave(int wave);
+    // Writes the slot and moves the marker to it; false (nothing written) for a wave beyond the
+    // array's capacity.
+    bool SetStartTime(int wave, std::int32_t timestamp);
+    bool SetEndTime(int wave, std::int32_t timestamp);
+
+    std::optional<std::int32_t> GetStartTimeByHostArray(int wave) const;
+    std::optional<std::int32_t> GetEndTimeByHostArray(int wave) const;
+    static std::optional<std::int32_t> GetStartTimeByHostArray(const std::vector<std::int32_t>& array,
+                                                               int wave);
+    static std::optional<std::int32_t> GetEndTimeByHostArray(const std::vector<std::int32_t>& array,
+                                                             int wave);
+
+    // Copies a received array over the own one; false, nothing copied, when its length differs.
+    bool ReflectWaveTimingArray(const std::vector<std::int32_t>& array);
+
+  private:
+    bool Write(int index, std::int32_t timestamp);
+    static std::optional<std::int32_t> Slot(const std::vector<std::int32_t>& array, int index);
+
+    std::vector<std::int32_t> waveTimingArray;
+};
+
+// The bosses this device saw die on a map, published as its player property "bds" + map id.
+class BossDeadInfo {
+  public:
+    BossDeadInfo() { bossDeadList.reserve(32); }
+
+    // Bits 16..23 the spawner id, bits 0..15 the enemy instance id.
+    static std::int32_t GetIntParam(int spawnerId, int enemyId);
+    // Appends the packed id unless known and publishes the whole list through the gateway (when
+    // one is given); true when it was new.
+    bool Register(int mapId, int spawnerId, int enemyId, KorvoPhotonManager* photon);
+    static bool CheckByArray(const std::vector<std::int32_t>& array, int spawnerId, int enemyId);
+    const std::vector<std::int32_t>& BossDeadList() const { return bossDeadList; }
+
+  private:
+    std::vector<std::int32_t> bossDeadList;
+};
+
+// (drop item id, player id) in one int32: bits 8..15 the drop item, bits 0..7 the player.
+class DropItemSyncDataPacker {
+  public:
+    static std::int32_t Serialize(int dropItemId, int playerId);
+    // (drop item id, player id).
+    static std::pair<int, int> Deserialize(std::int32_t value);
+};
+
+// An integer rectangle that keeps an enemy inside its spawner's movement area.
+class AreaBoundsInt {
+  public:
+    AreaBoundsInt(int x, int y, int w, int h) : min(x, y), max(x + w, y + h) {}
+
+    // x and y clamped into the rectangle; z unchanged.
+    engine::Vector3 Clip(engine::Vector3 localPosition) const;
+
+    engine::Vector2Int min;
+    engine::Vector2Int max;
+};
+
+}  // namespace MapObjectParts

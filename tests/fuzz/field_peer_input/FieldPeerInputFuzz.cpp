@@ -1,0 +1,70 @@
+// Fuzz target: what the maps read from peers and master data. The first byte picks the reader:
+// 0 the area's clear condition text (the second byte the number of waves), otherwise the bytes
+// as int32 values of a room property: "mpi" (the map progress record), "mwt" (wave timings of a
+// map with 0 to 3 waves) and "mtbw" (map item owners). Readers answer or refuse; they never read
+// past the values or crash, and what they accept keeps its own invariants.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "FuzzInput.h"
+#include "ingame/field/GateOpenConditionProcesser.h"
+#include "ingame/field/MapItemOwners.h"
+#include "ingame/field/MapManager.h"
+#include "ingame/field/MapSyncRecords.h"
+
+namespace {
+
+void Conditions(std::string_view text, int waves) {
+    try {
+        const auto parsed = GateOpenConditionProcesser::ParseConditionText(text, waves);
+        if (static_cast<int>(parsed.size()) != waves) std::abort();
+        for (const auto& [wave, conditions] : parsed)
+            if (conditions.timeLimitSecond != 0 &&
+                conditions.PrimaryTimerKind == GateOpenConditionProcesser::Condition::Kind::None)
+                std::abort();
+        GateOpenConditionProcesser::GroupsWithoutHold(parsed);
+    } catch (const ConditionTextError&) {
+    }
+}
+
+void Arrays(const std::vector<std::int32_t>& values) {
+    if (const auto info = MapManager::MapProgressInfo::FromProperty(values))
+        if (info->Serialize() != values) std::abort();
+    for (int maxWave = 0; maxWave <= 3; ++maxWave) {
+        MapObjectParts::WaveTimings timings(maxWave);
+        const bool copied = timings.ReflectWaveTimingArray(values);
+        if (copied != (values.size() == timings.WaveTimingArray().size())) std::abort();
+        for (int wave = -1; wave <= maxWave + 1; ++wave) {
+            timings.GetStartTimeByHostArray(wave);
+            timings.GetEndTimeByHostArray(wave);
+            MapObjectParts::WaveTimings::GetStartTimeByHostArray(values, wave);
+            MapObjectParts::WaveTimings::GetEndTimeByHostArray(values, wave);
+        }
+    }
+    MapItemOwners owners;
+    owners.Reflect(values);
+    for (std::int32_t packed : owners.PackAll()) {
+        const MapItemOwners::Record record = MapItemOwners::Unpack(packed);
+        if (record.kind <= MapItem::Kind::None || record.kind >= MapItem::Kind::NumKind) std::abort();
+        if (owners.GetOwner(record.kind, record.itemId) != record.playerId) std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::QuietLog();
+    if (size < 1) return 0;
+    if (data[0] == 0) {
+        if (size < 2) return 0;
+        Conditions(fuzz::AsText(data + 2, size - 2), data[1] % 8);
+        return 0;
+    }
+    std::vector<std::int32_t> values((size - 1) / 4);
+    if (!values.empty()) std::memcpy(values.data(), data + 1, values.size() * 4);
+    Arrays(values);
+    return 0;
+}

@@ -1,0 +1,78 @@
+// The records a map shares with the room: wave timings, dead bosses, drop owners, movement areas.
+#include "ingame/field/MapSyncRecords.h"
+
+#include <gtest/gtest.h>
+
+using MapObjectParts::AreaBoundsInt;
+using MapObjectParts::BossDeadInfo;
+using MapObjectParts::DropItemSyncDataPacker;
+using MapObjectParts::WaveTimings;
+
+TEST(WaveTimings, ThreeWavesHaveSevenSlotsAndTheMarkerFollowsTheHost) {
+    WaveTimings timings(3);
+    ASSERT_EQ(timings.WaveTimingArray().size(), 7u);
+    timings.SetStartWave(1);
+    EXPECT_FALSE(timings.GetStartTimeByHostArray(1)) << "before the host started wave 1";
+    EXPECT_TRUE(timings.SetStartTime(1, 100));
+    EXPECT_TRUE(timings.SetEndTime(1, 200));
+    EXPECT_TRUE(timings.SetStartTime(2, 300));
+    EXPECT_TRUE(timings.SetEndTime(2, 400));
+    EXPECT_EQ(timings.WaveTimingArray(), (std::vector<std::int32_t>{4, 100, 200, 300, 400, 0, 0}));
+    EXPECT_EQ(timings.GetEndTimeByHostArray(2), 400);
+    EXPECT_FALSE(timings.GetStartTimeByHostArray(3));
+}
+
+TEST(WaveTimings, AStartAtWaveTwoMarksWaveOneWrittenButEmpty) {
+    WaveTimings timings(3);
+    timings.SetStartWave(2);
+    EXPECT_EQ(timings.WaveTimingArray()[0], 2);
+    EXPECT_EQ(timings.GetStartTimeByHostArray(1), 0);
+    EXPECT_EQ(timings.GetEndTimeByHostArray(1), 0);
+    EXPECT_FALSE(timings.GetStartTimeByHostArray(2));
+}
+
+TEST(WaveTimings, AMapWithoutWavesRecordsNothing) {
+    WaveTimings timings(0);
+    ASSERT_EQ(timings.WaveTimingArray().size(), 1u);
+    timings.SetStartWave(1);
+    EXPECT_FALSE(timings.SetStartTime(1, 5));
+    EXPECT_FALSE(timings.SetEndTime(1, 6));
+    EXPECT_EQ(timings.WaveTimingArray(), std::vector<std::int32_t>{0});
+}
+
+TEST(WaveTimings, AReceivedArrayOfAnotherLengthIsNotCopiedAndNeverReadPast) {
+    WaveTimings timings(2);
+    EXPECT_FALSE(timings.ReflectWaveTimingArray({4, 1, 2, 3, 4, 5, 6}));
+    EXPECT_FALSE(timings.ReflectWaveTimingArray({}));
+    EXPECT_EQ(timings.WaveTimingArray(), (std::vector<std::int32_t>(5, 0)));
+    // A marker beyond the array.
+    EXPECT_FALSE(WaveTimings::GetEndTimeByHostArray({99, 7, 8}, 2));
+    EXPECT_FALSE(WaveTimings::GetStartTimeByHostArray({}, 1));
+    EXPECT_FALSE(WaveTimings::GetStartTimeByHostArray({99, 7, 8}, 0));
+    EXPECT_TRUE(timings.ReflectWaveTimingArray({2, 10, 20, 0, 0}));
+    EXPECT_EQ(timings.GetEndTimeByHostArray(1), 20);
+}
+
+TEST(BossDeadInfo, PackingAndOneEntryPerBoss) {
+    EXPECT_EQ(BossDeadInfo::GetIntParam(5, 300), 327980);
+    BossDeadInfo info;
+    EXPECT_TRUE(info.Register(1, 5, 300, nullptr));
+    EXPECT_FALSE(info.Register(1, 5, 300, nullptr));
+    EXPECT_EQ(info.BossDeadList(), std::vector<std::int32_t>{327980});
+    EXPECT_TRUE(BossDeadInfo::CheckByArray({1, 327980}, 5, 300));
+    EXPECT_FALSE(BossDeadInfo::CheckByArray({1, 327980}, 5, 301));
+}
+
+TEST(DropItemSyncDataPacker, PacksDropItemAndPlayer) {
+    EXPECT_EQ(DropItemSyncDataPacker::Serialize(7, 2), 1794);
+    EXPECT_EQ(DropItemSyncDataPacker::Deserialize(1794), std::make_pair(7, 2));
+    EXPECT_EQ(DropItemSyncDataPacker::Deserialize(DropItemSyncDataPacker::Serialize(255, 4)),
+              std::make_pair(255, 4));
+}
+
+TEST(AreaBoundsInt, ClipsXAndYKeepsZ) {
+    const AreaBoundsInt area(-4, 2, 8, 3);
+    EXPECT_EQ(area.Clip({10.0f, 0.5f, 1.0f}), engine::Vector3(4.0f, 2.0f, 1.0f));
+    EXPECT_EQ(area.Clip({0.0f, 3.0f, 0.0f}), engine::Vector3(0.0f, 3.0f, 0.0f));
+    EXPECT_EQ(area.Clip({-9.0f, 9.0f, 0.0f}), engine::Vector3(-4.0f, 5.0f, 0.0f));
+}
