@@ -5,23 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "assets/AssetCrateManager.h"
 #include "audio/AudioManager.h"
-#include "audio/AudioPlayerPrefab.h"
-#include "audio/MainAudioMixer.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "core/utility/EnumExtensions.h"
+#include "devtools/DevAudio.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
-#include "engine/templates/ObjectTemplate.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/QuestAreaTables.h"
+#include "multiplayer/slot/SampleDeck.h"
 
 using KorvoAudioDefinition::AudioManager;
-using KorvoAudioDefinition::AudioPlayerPrefab;
-using KorvoAudioDefinition::MainAudioMixer;
 
 namespace {
 
@@ -29,16 +25,6 @@ namespace {
 constexpr int kExpObjects = 32;
 // The slot this device plays.
 constexpr int kCurrentPlayerId = 1;
-
-InitialPlayerParamNetworkObject SampleSlot(int playerId, int characterId, int weaponId) {
-    InitialPlayerParamNetworkObject slot;
-    slot.PlayerId = playerId;
-    slot.ActorId = playerId;
-    slot.CharacterId = characterId;
-    slot.WeaponId = weaponId;
-    slot.Status(PlayerNetworkStatus::Ready);
-    return slot;
-}
 
 class QuestPreloadManager final : public IngameManagerBase {
   public:
@@ -61,7 +47,7 @@ engine::Task<void> QuestPreloadManager::RunAsync() {
                                                         ProjectDefinition::ProjectConfig->Password);
         AudioManager::Instance()->Initialize();
         startQuestId = questId;
-        decks = {SampleSlot(1, 1, 10000), SampleSlot(2, 2, 10002), SampleSlot(3, 3, 10001), {}};
+        decks = SampleDeck();
         std::vector<const KorvoMasterData::MasterQuestAreaResource*> areas;
         for (const auto* row : MasterDataManager::Instance()->GetMasterQuestAreaResources(questId))
             areas.push_back(row);
@@ -99,12 +85,6 @@ std::string QuestPreloadManager::MissingKinds(const PoolDemand& demand) const {
 void BuildQuestPreload(engine::Scene&, const engine::ComponentRegistry& registry, int questId) {
     engine::GameObject* managers = engine::GameObject::Create("Managers");
     managers->AddComponent<MasterDataManager>();
-    managers->AddComponent<AssetCrateManager>();
-    auto* audio = managers->AddComponent<AudioManager>();
-    audio->SetMainAudioMixer(MainAudioMixer::Create());
-    audio->SetAudioPlayerPrefabs(AudioManager::AudioPlayerPrefabs::AllOf(AudioPlayerPrefab(
-        std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::Load("AudioPlayer")),
-        std::shared_ptr<const engine::ComponentRegistry>(&registry,
-                                                         [](const engine::ComponentRegistry*) {}))));
+    AddDevAudio(managers, registry);
     engine::GameObject::Create("IngameManager")->AddComponent<QuestPreloadManager>()->questId = questId;
 }

@@ -5,17 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "assets/AssetCrateManager.h"
 #include "audio/AudioManager.h"
 #include "audio/AudioMasterLists.h"
-#include "audio/MainAudioMixer.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "core/utility/EnumExtensions.h"
+#include "devtools/DevAudio.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/WhenAll.h"
-#include "engine/templates/ObjectTemplate.h"
 #include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/MasterDataLists.gen.h"
 
@@ -105,12 +103,6 @@ class SoundBankDemo : public engine::Behaviour {
 
 void BuildSoundBankDemo(engine::Scene&, const engine::ComponentRegistry& registry) {
     engine::GameObject* managers = engine::GameObject::Create("SoundBanks");
-    managers->AddComponent<AssetCrateManager>();
-    auto* audio = managers->AddComponent<AudioManager>();
-    audio->SetMainAudioMixer(MainAudioMixer::Create());
-    audio->SetAudioPlayerPrefabs(AudioManager::AudioPlayerPrefabs::AllOf(AudioPlayerPrefab(
-        std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::Load("AudioPlayer")),
-        std::shared_ptr<const engine::ComponentRegistry>(&registry,
-                                                         [](const engine::ComponentRegistry*) {}))));
+    AddDevAudio(managers, registry);
     managers->AddComponent<SoundBankDemo>();
 }

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "AssetEntries.h"
 #include "TempDirectory.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/LocalFolderAssetProvider.h"
-#include "engine/crypto/Digest.h"
 #include "engine/loop/LoopFixture.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/render/NullRenderDevice.h"
@@ -46,15 +46,7 @@ class AssetTest : public looptest::LoopTest {
     static engine::AssetEntry EntryOf(const std::string& address, engine::AssetType type,
                                       const std::string& bytes, std::vector<std::string> labels = {},
                                       std::vector<std::string> dependencies = {}) {
-        engine::AssetEntry entry;
-        entry.address = address;
-        entry.type = type;
-        entry.file = address;
-        entry.labels = std::move(labels);
-        entry.dependencies = std::move(dependencies);
-        entry.size = bytes.size();
-        entry.sha256 = engine::crypto::Sha256HexLower(bytes);
-        return entry;
+        return testsupport::AssetEntryOf(address, type, bytes, std::move(labels), std::move(dependencies));
     }
     void Write(const std::string& file, const std::string& bytes) {
         ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(content_ / file, bytes));

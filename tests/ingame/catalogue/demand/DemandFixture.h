@@ -11,6 +11,7 @@
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "masterdata/MasterDataLoadSupport.h"
 #include "masterdata/tables/QuestAreaTables.h"
+#include "multiplayer/slot/SampleDeck.h"
 
 namespace demandtest {
 
@@ -61,17 +62,9 @@ class DemandTest : public masterdatatest::MasterDataStartup {
 
     // A filled slot of the character with the weapon.
     static InitialPlayerParamNetworkObject Slot(int playerId, int characterId, int weaponId) {
-        InitialPlayerParamNetworkObject slot;
-        slot.PlayerId = playerId;
-        slot.ActorId = playerId;
-        slot.CharacterId = characterId;
-        slot.WeaponId = weaponId;
-        slot.Status(PlayerNetworkStatus::Ready);
-        return slot;
+        return ReadyPlayerSlot(playerId, characterId, weaponId);
     }
-    // The sample deck: the three sample characters in slots 1-3 with their classes' default
-    // weapons, slot 4 empty.
-    void SampleDeck() { manager->decks = {Slot(1, 1, 10000), Slot(2, 2, 10002), Slot(3, 3, 10001), {}}; }
+    void SampleDeck() { manager->decks = ::SampleDeck(); }
 
     static int CapacityOf(const Table& table, Kind kind) {
         for (const auto& [k, capacity] : table)

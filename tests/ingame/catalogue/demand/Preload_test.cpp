@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "AssetEntries.h"
 #include "TempDirectory.h"
 #include "assets/AssetCrateManager.h"
 #include "assets/FetchablesKeys.h"
@@ -12,7 +13,6 @@
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/LocalFolderAssetProvider.h"
-#include "engine/crypto/Digest.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/PngFile.h"
@@ -93,15 +93,7 @@ class PreloadTest : public DemandTest {
                              std::vector<std::string> labels = {},
                              std::vector<std::string> dependencies = {}) {
         EXPECT_TRUE(engine::FileUtil::WriteFileAtomically(content_ / address, bytes));
-        engine::AssetEntry entry;
-        entry.address = address;
-        entry.type = type;
-        entry.file = address;
-        entry.labels = std::move(labels);
-        entry.dependencies = std::move(dependencies);
-        entry.size = bytes.size();
-        entry.sha256 = engine::crypto::Sha256HexLower(bytes);
-        return entry;
+        return testsupport::AssetEntryOf(address, type, bytes, std::move(labels), std::move(dependencies));
     }
     std::string Png() {
         const std::string path = scratch_ / "image.png";

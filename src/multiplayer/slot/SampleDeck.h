@@ -1,0 +1,10 @@
+#pragma once
+// The deck of the developer starts, which play without a room: ready slots of this device.
+#include <vector>
+
+#include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
+
+// Slot `playerId` played by actor `playerId`, ready, with the character and weapon alone.
+InitialPlayerParamNetworkObject ReadyPlayerSlot(int playerId, int characterId, int weaponId);
+// The three sample characters in slots 1-3 with their classes' default weapons; slot 4 empty.
+std::vector<InitialPlayerParamNetworkObject> SampleDeck();
