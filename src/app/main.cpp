@@ -32,6 +32,7 @@
 #include "devtools/SoundBankDemo.h"
 #include "devtools/SupportObjects.h"
 #include "devtools/WelcomeScreen.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -120,6 +121,7 @@ const Components& AllComponents() {
         RegisterOutGameCommonPopups(components.popups);
         RegisterAudioComponents(registry);
         engine::RegisterTilemapComponents(registry);
+        engine::RegisterAnimComponents(registry);
         engine::RegisterTimelineComponents(registry);
         RegisterStartupComponents(registry);
         RegisterInGameCoreComponents(registry);
