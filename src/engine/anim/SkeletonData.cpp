@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <set>
+#include <limits>
 
 #include "engine/platform/FileUtil.h"
 
@@ -40,8 +40,8 @@ class Reader {
         const json* value = Member(object, key, json::value_t::number_float, where);
         if (!value) return 0.0f;
         const double number = value->get<double>();
-        if (!std::isfinite(static_cast<float>(number)))
-            Fail(where + " \"" + key + "\" is not a finite number");
+        if (!(std::fabs(number) <= std::numeric_limits<float>::max()))
+            Fail(where + " \"" + key + "\" is not a finite number of float size");
         return static_cast<float>(number);
     }
 
