@@ -7,13 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/EngineComponents.h"
+#include "engine/templates/ObjectClone.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "ingame/core/InGameFixture.h"
 #include "ingame/core/SpineAccessHelper.h"
+#include "ingame/core/SpineAccessHelperFields.h"
 #include "ingame/core/SpineMaterials.h"
 
 using namespace engine;
@@ -267,6 +273,40 @@ TEST_F(SpineSupportTest, DestroyingSpineMaterialsClearsTheOverridesAndIsSafeWhen
     EXPECT_TRUE(kept->customMaterialOverride.empty());
     EXPECT_TRUE(copy.expired());
     EXPECT_EQ(&kept->MaterialFor(*data->atlases[0].materials[0]), data->atlases[0].materials[0].get());
+}
+
+// An owner of a helper, as a character holds one.
+class SpineOwner : public Behaviour {
+  public:
+    SpineAccessHelper spine;
+};
+
+TEST_F(SpineSupportTest, AnOwnersTemplateSetsTheHelpersReferencesAndACopyPointsAtTheCopiedOnes) {
+    ComponentRegistry registry;
+    RegisterEngineComponents(registry);
+    RegisterAnimComponents(registry);
+    ComponentFields<SpineOwner> fields;
+    AddSpineAccessHelperFields(fields, &SpineOwner::spine);
+    registry.Register<SpineOwner>("SpineOwner", std::move(fields));
+    GameObject* hero = ObjectTemplate::Parse("Hero", R"({"root": {"name": "Hero", "components": [
+        {"type": "SpineOwner", "fields": {
+            "skeletonAnimation": {"ref": "Model", "component": "SkeletonAnimation"},
+            "spineAnimationRoot": {"ref": "Model", "component": "Transform"},
+            "meshRendererBySpine": {"ref": "Model", "component": "MeshRenderer"}}}],
+        "children": [{"name": "Model", "components": [
+            {"type": "SkeletonAnimation", "fields": {"skeletonData": "StandIn"}}, {"type": "MeshRenderer"}]}]}})")
+                           .Instantiate(registry);
+    GameObject* model = hero->transform()->Find("Model")->gameObject();
+    SpineAccessHelper& spine = hero->GetComponent<SpineOwner>()->spine;
+    EXPECT_EQ(spine.skeletonAnimation.Get(), model->GetComponent<SkeletonAnimation>());
+    EXPECT_EQ(spine.spineAnimationRoot.Get(), model->transform());
+    EXPECT_EQ(spine.meshRendererBySpine.Get(), model->GetComponent<MeshRenderer>());
+    EXPECT_FLOAT_EQ(spine.GetSpineAnimationDuration("attack"), 0.5f);
+
+    GameObject* copy = ObjectClone::Instantiate(registry, *hero, nullptr);
+    const SpineAccessHelper& copied = copy->GetComponent<SpineOwner>()->spine;
+    EXPECT_EQ(copied.skeletonAnimation.Get(),
+              copy->transform()->Find("Model")->gameObject()->GetComponent<SkeletonAnimation>());
 }
 
 }  // namespace
