@@ -34,6 +34,7 @@
 #include "devtools/SoundBankDemo.h"
 #include "devtools/SupportObjects.h"
 #include "devtools/WelcomeScreen.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -126,6 +127,7 @@ const Components& AllComponents() {
         RegisterCatalogueStandIns(registry);
         engine::RegisterTilemapComponents(registry);
         RegisterFieldComponents(registry);
+        engine::RegisterAnimComponents(registry);
         engine::RegisterTimelineComponents(registry);
         RegisterStartupComponents(registry);
         RegisterInGameCoreComponents(registry);

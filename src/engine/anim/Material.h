@@ -1,22 +1,19 @@
 #pragma once
-// Named colour properties of a drawn graphic ("_Color", "_Black", ...).
-#include <map>
-#include <optional>
+// A drawing material: its name and the named colours ("_Color", "_Black", ...) it draws with.
+// Skeleton atlases share theirs among every skeleton of the data; a copy set as a skeleton's
+// override tints that skeleton alone.
 #include <string>
 
-#include "engine/math/Color.h"
+#include "engine/render/MaterialPropertyBlock.h"
 
 namespace engine {
 
-class Material {
+class Material : public MaterialPropertyBlock {
   public:
-    void SetColor(const std::string& property, Color color) { colors_[property] = color; }
-    // White for a property never set.
-    Color GetColor(const std::string& property) const;
-    bool HasProperty(const std::string& property) const { return colors_.count(property) != 0; }
+    Material() = default;
+    explicit Material(std::string name) : name(std::move(name)) {}
 
-  private:
-    std::map<std::string, Color> colors_;
+    std::string name;
 };
 
 }  // namespace engine

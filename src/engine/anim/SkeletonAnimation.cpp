@@ -1,78 +1,91 @@
 #include "engine/anim/SkeletonAnimation.h"
 
-#include <cmath>
-
-#include "engine/log/Debug.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderServer.h"
+#include "engine/render/SortingLayer.h"
 
 namespace engine {
 
-const SkeletonData::Animation* SkeletonData::FindAnimation(const std::string& name) const {
-    auto found = animations.find(name);
-    return found == animations.end() ? nullptr : &found->second;
+SkeletonAnimation::~SkeletonAnimation() {
+    if (submitter_) RenderServer::RemoveWorldSubmitter(submitter_);
 }
 
-TrackEntry* AnimationState::SetAnimation(int trackIndex, const std::string& animationName, bool loop) {
-    const SkeletonData::Animation* animation = data_ ? data_->FindAnimation(animationName) : nullptr;
-    if (!animation) {
-        Debug::LogWarning("[Skeleton] no animation '" + animationName + "'");
-        return nullptr;
+void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+    data_ = std::move(data);
+    state_ = data_ ? std::make_shared<AnimationState>(data_) : nullptr;
+    customMaterialOverride.clear();
+}
+
+const Material& SkeletonAnimation::MaterialFor(const Material& shared) const {
+    auto found = customMaterialOverride.find(&shared);
+    return found == customMaterialOverride.end() || !found->second ? shared : *found->second;
+}
+
+const SkeletonData::Bone* SkeletonAnimation::FindBone(std::string_view name) const {
+    return data_ ? data_->FindBone(name) : nullptr;
+}
+
+Vector3 SkeletonAnimation::BoneWorldPosition(const SkeletonData::Bone& bone) const {
+    Vector3 local;
+    // Parents come before their children, so the chain ends.
+    for (const SkeletonData::Bone* at = &bone; at;
+         at = at->parent >= 0 ? &data_->bones[static_cast<std::size_t>(at->parent)] : nullptr) {
+        local.x += at->x;
+        local.y += at->y;
     }
-    auto entry = std::make_unique<TrackEntry>();
-    entry->trackIndex = trackIndex;
-    entry->animationName = animationName;
-    entry->duration = animation->duration;
-    entry->loop = loop;
-    TrackEntry* result = entry.get();
-    tracks_[trackIndex] = std::move(entry);
-    return result;
+    return transform()->TransformPoint(local);
 }
 
-TrackEntry* AnimationState::GetCurrent(int trackIndex) {
-    auto found = tracks_.find(trackIndex);
-    return found == tracks_.end() ? nullptr : found->second.get();
-}
-
-void AnimationState::ClearTrack(int trackIndex) {
-    tracks_.erase(trackIndex);
-}
-
-void AnimationState::Update(float seconds) {
-    // Callbacks may replace tracks: walk a snapshot of the indices and re-find each entry.
-    std::vector<int> indices;
-    for (const auto& [index, entry] : tracks_)
-        indices.push_back(index);
-    for (int index : indices) {
-        TrackEntry* entry = GetCurrent(index);
-        if (!entry) continue;
-        const SkeletonData::Animation* animation = data_->FindAnimation(entry->animationName);
-        const float before = entry->trackTime;
-        if (!entry->loop && before >= entry->duration) continue;  // a finished one-shot holds
-        float after = before + seconds * timeScale * entry->timeScale;
-        if (!entry->loop) after = std::min(after, entry->duration);
-        entry->trackTime = after;
-        const float duration = entry->duration;
-        // Events and pass ends crossed in (before, after].
-        const long passBefore = duration > 0 ? static_cast<long>(std::floor(before / duration)) : 0;
-        const long passAfter = duration > 0 ? static_cast<long>(std::floor(after / duration)) : 1;
-        for (long pass = passBefore; pass <= passAfter; ++pass) {
-            const float start = static_cast<float>(pass) * duration;
-            if (animation)
-                for (const auto& event : animation->events) {
-                    const float at = start + event.time;
-                    if (at > before && at <= after && Event) Event(*entry, event.name);
-                    if (GetCurrent(index) != entry) break;
-                }
-            if (GetCurrent(index) != entry) break;
-            const float end = start + duration;
-            if (end > before && end <= after) {
-                auto onComplete = entry->complete;
-                if (onComplete) onComplete(*entry);
-                if (GetCurrent(index) != entry) break;
-                if (Complete) Complete(*entry);
-                if (GetCurrent(index) != entry || !entry->loop) break;
+Color SkeletonAnimation::DrawColor() const {
+    Color tint = color_;
+    auto multiply = [&tint](Color by) {
+        tint = Color(tint.r * by.r, tint.g * by.g, tint.b * by.b, tint.a * by.a);
+    };
+    if (data_)
+        for (const SkeletonData::Atlas& atlas : data_->atlases)
+            if (!atlas.materials.empty() && atlas.materials.front()) {
+                multiply(MaterialFor(*atlas.materials.front()).GetColor("_Color"));
+                break;
             }
+    if (const auto* renderer = gameObject()->GetComponent<MeshRenderer>())
+        multiply(renderer->propertyBlock().GetColor("_Color"));
+    return tint;
+}
+
+void SkeletonAnimation::Update() {
+    if (state_) state_->Update(Time::deltaTime());
+}
+
+void SkeletonAnimation::OnEnable() {
+    submitter_ = RenderServer::AddWorldSubmitter([this](SpriteDrawList& list) {
+        if (!data_ || data_->bones.empty()) return;
+        const std::shared_ptr<const Sprite>& square = square_.For(RenderServer::device());
+        if (!square) return;
+        const auto* renderer = gameObject()->GetComponent<MeshRenderer>();
+        const Vector2 size = square->worldSize();
+        const Vector3 scale = transform()->lossyScale();
+        SpriteDrawItem item;
+        item.sprite = square;
+        item.scale = Vector2(size.x > 0 ? kBoneDrawSize * scale.x / size.x : 1.0f,
+                             size.y > 0 ? kBoneDrawSize * scale.y / size.y : 1.0f);
+        item.color = DrawColor();
+        if (renderer) {
+            item.sortingLayerValue = SortingLayer::GetLayerValueFromName(renderer->sortingLayerName());
+            item.sortingOrder = renderer->sortingOrder();
         }
-    }
+        for (const SkeletonData::Bone& bone : data_->bones) {
+            item.position = BoneWorldPosition(bone);
+            list.Add(item);
+        }
+    });
+}
+
+void SkeletonAnimation::OnDisable() {
+    RenderServer::RemoveWorldSubmitter(submitter_);
+    submitter_ = 0;
 }
 
 }  // namespace engine

@@ -1,65 +1,66 @@
 #pragma once
-// A stand-in for a skeletal animation runtime: named animations with durations and timed named
-// events, played on numbered tracks (looping or once), with completion and event callbacks. It
-// poses no bones; it keeps the timing the game waits on.
-#include <functional>
+// A skeleton in the world: its data, its AnimationState (advanced every frame by the scaled frame
+// time), its own tint (alpha included) and the table of materials it draws in place of the
+// shared ones of its data's atlases. Bones are found by name; a bone's world position is its
+// local position chained up its parents, through the object's Transform.
+//
+// The stand-in draws one small square per bone (bone squares of kBoneDrawSize world units) while
+// enabled on an active object, tinted by the skeleton's tint times the "_Color" of its first
+// atlas material (its override when set) times the "_Color" of the property block of the
+// MeshRenderer of its object (when it has one), sorted by that renderer's layer and order.
 #include <map>
 #include <memory>
-#include <string>
-#include <vector>
+#include <optional>
+#include <string_view>
+
+#include "engine/anim/AnimationState.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+#include "engine/render/WhiteSquare.h"
+#include "engine/task/CallbackList.h"
 
 namespace engine {
 
-struct SkeletonData {
-    struct Event {
-        float time = 0;  // seconds into the animation
-        std::string name;
-    };
-    struct Animation {
-        float duration = 0;  // seconds
-        std::vector<Event> events;
-    };
-    std::map<std::string, Animation> animations;
-
-    const Animation* FindAnimation(const std::string& name) const;
-};
-
-struct TrackEntry {
-    int trackIndex = 0;
-    std::string animationName;
-    float duration = 0;
-    bool loop = false;
-    // Seconds played (keeps growing while looping).
-    float trackTime = 0;
-    // Time multiplier of this entry.
-    float timeScale = 1.0f;
-    // Called at the end of each pass (every loop, or once for a one-shot).
-    std::function<void(TrackEntry&)> complete;
-
-    bool IsComplete() const { return trackTime >= duration; }
-};
-
-class AnimationState {
+class SkeletonAnimation : public Behaviour {
   public:
-    explicit AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
+    static constexpr float kBoneDrawSize = 0.1f;
 
-    // Replaces the track's animation; nullptr (and a warning) for an unknown animation.
-    TrackEntry* SetAnimation(int trackIndex, const std::string& animationName, bool loop);
-    TrackEntry* GetCurrent(int trackIndex);
-    void ClearTrack(int trackIndex);
-    void ClearTracks() { tracks_.clear(); }
+    ~SkeletonAnimation() override;
 
-    // Advances every track by seconds * timeScale, firing events and completions crossed.
-    void Update(float seconds);
-    float timeScale = 1.0f;
+    // A new AnimationState for the data (nullptr: none); the override table is cleared.
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
+    const std::shared_ptr<const SkeletonData>& skeletonData() const { return data_; }
+    // nullptr until skeleton data is set; shared so that a user can tell when it is replaced.
+    const std::shared_ptr<AnimationState>& AnimationStateOf() const { return state_; }
 
-    // Called for every track's completions and events.
-    std::function<void(TrackEntry&)> Complete;
-    std::function<void(TrackEntry&, const std::string& eventName)> Event;
+    // The skeleton's own tint.
+    Color color() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+
+    // Shared material of the data -> the material this skeleton draws instead.
+    std::map<const Material*, std::shared_ptr<Material>> customMaterialOverride;
+    // The override of `shared`, or `shared` itself.
+    const Material& MaterialFor(const Material& shared) const;
+
+    // nullptr without data or without a bone of that name.
+    const SkeletonData::Bone* FindBone(std::string_view name) const;
+    // World position of a bone of this skeleton's data.
+    Vector3 BoneWorldPosition(const SkeletonData::Bone& bone) const;
+    // The colour a bone is drawn with now.
+    Color DrawColor() const;
+
+  protected:
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     std::shared_ptr<const SkeletonData> data_;
-    std::map<int, std::unique_ptr<TrackEntry>> tracks_;
+    std::shared_ptr<AnimationState> state_;
+    Color color_ = Color::white;
+    CallbackId submitter_ = 0;
+    WhiteSquare square_;
 };
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 // graphic's colour when it has a material colour set, else nothing.
 #include <memory>
 
+#include "engine/anim/AnimationState.h"
 #include "engine/anim/Material.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

@@ -2,29 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "engine/loop/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/RenderServer.h"
 
 namespace engine {
-
-namespace {
-
-// A white square of 4 pixels per side, one world unit across.
-std::shared_ptr<const Sprite> MakeWhiteSquare(RenderDevice& device) {
-    constexpr int kSize = 4;
-    PixelBuffer pixels(kSize, kSize);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            std::uint8_t* p = pixels.pixel(x, y);
-            p[0] = p[1] = p[2] = p[3] = 255;
-        }
-    return Sprite::Create(device.CreateTexture(pixels), static_cast<float>(kSize));
-}
-
-}  // namespace
 
 ParticleSystem::~ParticleSystem() {
     if (submitter_) RenderServer::RemoveWorldSubmitter(submitter_);
@@ -119,12 +102,8 @@ std::vector<ParticleSystem::ParticleView> ParticleSystem::Particles() const {
 void ParticleSystem::OnEnable() {
     submitter_ = RenderServer::AddWorldSubmitter([this](SpriteDrawList& list) {
         if (particles_.empty()) return;
-        RenderDevice* device = RenderServer::device();
-        if (!sprite && device && device != whiteSquareDevice_) {
-            whiteSquare_ = MakeWhiteSquare(*device);
-            whiteSquareDevice_ = device;
-        }
-        const std::shared_ptr<const Sprite>& drawn = sprite ? sprite : whiteSquare_;
+        const std::shared_ptr<const Sprite>& drawn =
+            sprite ? sprite : whiteSquare_.For(RenderServer::device());
         if (!drawn) return;
         const Vector2 size = drawn->worldSize();
         const Vector2 scale(size.x > 0.0f ? main.startSize / size.x : 1.0f,

@@ -16,6 +16,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/render/ParticleGradient.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/WhiteSquare.h"
 #include "engine/task/CallbackList.h"
 
 namespace engine {
@@ -107,8 +108,7 @@ class ParticleSystem : public Behaviour {
     std::minstd_rand random_{12345u};
     CallbackId submitter_ = 0;
     // The stand-in sprite without `sprite`, made on the device that draws it.
-    std::shared_ptr<const Sprite> whiteSquare_;
-    const RenderDevice* whiteSquareDevice_ = nullptr;
+    WhiteSquare whiteSquare_;
 };
 
 }  // namespace engine

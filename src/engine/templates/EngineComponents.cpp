@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -148,6 +149,12 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
                       &SpriteRenderer::SetSortingLayerName)
             .Property("sortingOrder", &SpriteRenderer::sortingOrder, &SpriteRenderer::SetSortingOrder)
             .Copied(&SpriteRenderer::sprite, &SpriteRenderer::SetSprite));
+    registry.Register<MeshRenderer>(
+        "MeshRenderer",
+        ComponentFields<MeshRenderer>()
+            .Property("sortingLayerName", &MeshRenderer::sortingLayerName, &MeshRenderer::SetSortingLayerName)
+            .Property("sortingOrder", &MeshRenderer::sortingOrder, &MeshRenderer::SetSortingOrder)
+            .Copied(&MeshRenderer::propertyBlock, &MeshRenderer::SetPropertyBlock));
     registry.Register<ParticleSystem>("ParticleSystem", ParticleSystemFields());
     registry.Register<Canvas>(
         "Canvas", ComponentFields<Canvas>()

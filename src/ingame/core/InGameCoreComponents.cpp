@@ -8,6 +8,7 @@
 #include "ingame/core/InGameTimeLimitObject.h"
 #include "ingame/core/ParticleAlpha.h"
 #include "ingame/core/ParticleSelfDestroy.h"
+#include "ingame/core/SpineMaterials.h"
 
 void RegisterInGameCoreComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
@@ -34,4 +35,6 @@ void RegisterInGameCoreComponents(engine::ComponentRegistry& registry) {
             [](const BlockingBlock& b) { return b.sprites; },
             [](BlockingBlock& b, const decltype(BlockingBlock::sprites)& s) { b.sprites = s; }));
     registry.Register<CameraFollowSprite>("CameraFollowSprite");
+    registry.Register<SpineMaterials>("SpineMaterials",
+                                      ComponentFields<SpineMaterials>().Field("sa", &SpineMaterials::sa));
 }

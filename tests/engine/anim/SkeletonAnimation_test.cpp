@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/loop/LoopFixture.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderFixture.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/EngineComponents.h"
+#include "engine/templates/ObjectClone.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace engine;
@@ -53,6 +62,77 @@ TEST_F(SkeletonGraphicTest, AdvancesOnTheFrameLoopAndHoldsNamedMaterialColours) 
     EXPECT_EQ(graphic->material().GetColor("_Color"), Color(1, 0, 0, 1));
     EXPECT_EQ(graphic->material().GetColor("_Black"), Color::white);
     EXPECT_FALSE(graphic->material().HasProperty("_Black"));
+}
+
+class SkeletonAnimationTest : public rendertest::RenderTest {
+  protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        RegisterEngineComponents(registry_);
+        RegisterAnimComponents(registry_);
+    }
+    ComponentRegistry registry_;
+};
+
+TEST_F(SkeletonAnimationTest, DrawsASquarePerBoneAtItsWorldPositionTintedByTheSkeletonMaterialAndBlock) {
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    GameObject* object = GameObject::Create("Hero");
+    object->transform()->SetPosition(Vector3(1, 2, 0));
+    object->transform()->SetRotation(Quaternion::Euler(0, 0, 180));
+    auto* skeleton = object->AddComponent<SkeletonAnimation>();
+    skeleton->SetSkeletonData(SkeletonData::Load("StandIn"));
+    EXPECT_EQ(skeleton->BoneWorldPosition(*skeleton->FindBone("hand")), Vector3(0.7f, 1.4f, 0));
+    EXPECT_EQ(skeleton->FindBone("tail"), nullptr);
+    skeleton->SetColor(Color(1, 1, 1, 0.5f));
+    const Material& shared = *skeleton->skeletonData()->atlases[0].materials[0];
+    auto copy = std::make_shared<Material>(shared);
+    copy->SetColor("_Color", Color(0.5f, 1, 1, 1));
+    skeleton->customMaterialOverride[&shared] = copy;
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", Color(1, 0.5f, 1, 0.5f));
+    object->AddComponent<MeshRenderer>()->SetPropertyBlock(block);
+    Frame();
+    ASSERT_EQ(null_->lastFrame().size(), skeleton->skeletonData()->bones.size());
+    EXPECT_EQ(null_->lastFrame()[0].color, Color(0.5f, 0.5f, 1, 0.25f));
+
+    object->SetActive(false);
+    Frame();
+    EXPECT_TRUE(null_->lastFrame().empty());
+    skeleton->SetSkeletonData(nullptr);
+    EXPECT_EQ(skeleton->AnimationStateOf(), nullptr);
+    EXPECT_TRUE(skeleton->customMaterialOverride.empty());
+}
+
+TEST_F(SkeletonAnimationTest, TemplatesNameTheSkeletonFileAndTintAndClonesShareTheData) {
+    GameObject* hero = ObjectTemplate::Parse("Hero", R"({"root": {"name": "Hero", "components": [
+        {"type": "SkeletonAnimation", "fields": {"skeletonData": "StandIn", "color": [1, 0, 0, 0.5]}},
+        {"type": "MeshRenderer", "fields": {"sortingOrder": 3}}]}})")
+                           .Instantiate(registry_);
+    auto* skeleton = hero->GetComponent<SkeletonAnimation>();
+    ASSERT_NE(skeleton, nullptr);
+    ASSERT_NE(skeleton->skeletonData(), nullptr);
+    EXPECT_NE(skeleton->FindBone("head"), nullptr);
+    EXPECT_NE(skeleton->AnimationStateOf()->SetAnimation(0, "idle", true), nullptr);
+    EXPECT_EQ(skeleton->color(), Color(1, 0, 0, 0.5f));
+    EXPECT_EQ(hero->GetComponent<MeshRenderer>()->sortingOrder(), 3);
+
+    GameObject* clone = ObjectClone::Instantiate(registry_, *hero, nullptr);
+    auto* cloned = clone->GetComponent<SkeletonAnimation>();
+    EXPECT_EQ(cloned->skeletonData(), skeleton->skeletonData());
+    EXPECT_NE(cloned->AnimationStateOf(), skeleton->AnimationStateOf());
+    EXPECT_EQ(cloned->color(), Color(1, 0, 0, 0.5f));
+
+    for (const char* name : {"Missing", "../StandIn"}) {
+        const std::string json = std::string(R"({"root": {"name": "Bad", "components": [
+            {"type": "SkeletonAnimation", "fields": {"skeletonData": ")") +
+                                 name + R"("}}]}})";
+        try {
+            ObjectTemplate::Parse("Bad", json).Instantiate(registry_);
+            ADD_FAILURE() << name << " was read";
+        } catch (const TemplateError& error) {
+            EXPECT_NE(std::string(error.what()).find("skeletonData"), std::string::npos) << error.what();
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "engine/anim/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
 
 namespace engine {
 
-Color Material::GetColor(const std::string& property) const {
+Color MaterialPropertyBlock::GetColor(const std::string& property) const {
     auto found = colors_.find(property);
     return found == colors_.end() ? Color::white : found->second;
 }
