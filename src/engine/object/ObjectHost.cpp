@@ -129,7 +129,11 @@ std::unique_ptr<GameObject> ObjectHost::Release(GameObject* object) {
 }
 
 void ObjectHost::InsertRoot(GameObject* object, int index) {
-    if (index < 0 || index > rootCount()) index = rootCount();
+    // At the end (a reparent to the root): no need to close the holes first.
+    if (index < 0 || index >= rootCount()) {
+        roots_.PushBack(object);
+        return;
+    }
     roots_.Insert(static_cast<std::size_t>(index), object);
 }
 

@@ -31,10 +31,14 @@
 
 namespace engine {
 
+class GameObject;
+
 namespace poolcheck {
 // Whether a live object may be lent: neither it, nor (for a component) its game object, nor any
 // parent of that is queued for destruction or being destroyed.
 bool IsUsable(const Object& object);
+// The same for a game object, whose type need not be found out.
+bool IsUsable(const GameObject& object);
 void ReportDoubleRelease();
 void ReportNullRelease();
 }  // namespace poolcheck
@@ -132,7 +136,12 @@ class ObjectPool {
     // The parked object is still there (compares the pointer only, never reads a freed object).
     static bool IsStillThere(const Parked& p) { return !p.object || Object::Resolve(p.handle) == p.object; }
     static bool IsLendable(const Parked& p) {
-        return IsStillThere(p) && (!p.object || poolcheck::IsUsable(*p.object));
+        if (!IsStillThere(p)) return false;
+        if constexpr (std::is_same_v<std::remove_cv_t<T>, GameObject>) {
+            return poolcheck::IsUsable(*p.element);
+        } else {
+            return !p.object || poolcheck::IsUsable(*p.object);
+        }
     }
 
     // Whether element is idle here (an entry whose object has gone does not count: its address
