@@ -129,11 +129,7 @@ std::unique_ptr<GameObject> ObjectHost::Release(GameObject* object) {
 }
 
 void ObjectHost::InsertRoot(GameObject* object, int index) {
-    // At the end (a reparent to the root): no need to close the holes first.
-    if (index < 0 || index >= rootCount()) {
-        roots_.PushBack(object);
-        return;
-    }
+    if (index < 0 || index > rootCount()) index = rootCount();
     roots_.Insert(static_cast<std::size_t>(index), object);
 }
 
