@@ -4,12 +4,12 @@
 // Get lends an idle object (the last one returned first) or, when none is idle, a new one from
 // the create step; then runs on-get. It never refuses for lack of objects: maxSize bounds the
 // idle objects kept, not the objects out. A create step that returns nullptr lends nothing.
-// Release with the collection check refuses, with an error, an object already idle in the pool (a
-// constant-time look-up that allocates nothing once warm); otherwise it runs on-release, then keeps the
-// object idle while fewer than maxSize are, else runs on-destroy on it. (Without the check a second return
-// runs on-release again; an engine object is still lent once, a plain one twice.) Clear (the pool's dispose)
-// runs on-destroy on every idle object and forgets them; objects out stay where they are and may still be
-// returned.
+// Release with the collection check refuses, with an error, an object already idle in the pool
+// (a constant-time look-up that allocates nothing once warm); otherwise it runs on-release, then
+// keeps the object idle while fewer than maxSize are, else runs on-destroy on it. (Without the
+// check a second return runs on-release again; an engine object is still lent once, a plain one
+// twice.) Clear (the pool's dispose) runs on-destroy on every idle object and forgets them;
+// objects out stay where they are and may still be returned.
 //
 // The pool owns nothing: its objects belong to their scene (or to whatever the create step gave
 // them to), and on-destroy disposes of the ones it lets go. Its destructor forgets the idle
