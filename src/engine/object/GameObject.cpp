@@ -16,6 +16,32 @@ std::string Quoted(const std::string& name) {
     return "'" + name + "'";
 }
 
+// The list of objects an activation change flips, taken from spare lists kept between changes (a
+// change made by a callback of another takes its own), so a toggle allocates nothing once warm.
+class ChangedObjects {
+  public:
+    ChangedObjects() {
+        std::vector<std::vector<GameObject*>>& spare = Spare();
+        if (spare.empty()) return;
+        list_ = std::move(spare.back());
+        spare.pop_back();
+    }
+    ~ChangedObjects() {
+        list_.clear();
+        Spare().push_back(std::move(list_));
+    }
+    ChangedObjects(const ChangedObjects&) = delete;
+    ChangedObjects& operator=(const ChangedObjects&) = delete;
+    std::vector<GameObject*>& list() { return list_; }
+
+  private:
+    static std::vector<std::vector<GameObject*>>& Spare() {
+        static std::vector<std::vector<GameObject*>>& spare = *new std::vector<std::vector<GameObject*>>;
+        return spare;
+    }
+    std::vector<GameObject*> list_;
+};
+
 template <class Visit>
 void VisitActiveObjects(GameObject* object, Visit& visit) {
     if (!object->activeInHierarchy() || object->IsDestroyed()) return;
@@ -126,7 +152,13 @@ void GameObject::SetActive(bool active) {
     }
     const bool parentActive =
         transform_->parent_ ? transform_->parent_->gameObject()->activeInHierarchy_ : true;
-    std::vector<GameObject*> changed;
+    if ((active && parentActive) == activeInHierarchy_) {
+        // Nothing below changes its state in hierarchy.
+        activeSelf_ = active;
+        return;
+    }
+    ChangedObjects scratch;
+    std::vector<GameObject*>& changed = scratch.list();
     CollectActivationChanges(active && parentActive, changed);
     for (GameObject* object : changed) {
         if (object != this && object->activating_) {

@@ -11,8 +11,11 @@ bool IsUsable(const Object& object) {
     if (!gameObject)
         if (const auto* component = dynamic_cast<const Component*>(&object))
             gameObject = component->gameObject();
-    if (!gameObject) return true;
-    for (const Transform* t = gameObject->transform(); t; t = t->parent()) {
+    return !gameObject || IsUsable(*gameObject);
+}
+
+bool IsUsable(const GameObject& object) {
+    for (const Transform* t = object.transform(); t; t = t->parent()) {
         const GameObject* above = t->gameObject();
         if (above->IsDestroyed() || above->IsDestroyPending() || above->IsBeingDestroyed()) return false;
     }

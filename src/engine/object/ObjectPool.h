@@ -4,11 +4,12 @@
 // Get lends an idle object (the last one returned first) or, when none is idle, a new one from
 // the create step; then runs on-get. It never refuses for lack of objects: maxSize bounds the
 // idle objects kept, not the objects out. A create step that returns nullptr lends nothing.
-// Release with the collection check refuses, with an error, an object already idle in the pool (a
-// constant-time look-up); otherwise it runs on-release, then keeps the object idle while fewer than maxSize
-// are, else runs on-destroy on it. (Without the check a second return runs on-release again; an engine object
-// is still lent once, a plain one twice.) Clear (the pool's dispose) runs on-destroy on every idle object and
-// forgets them; objects out stay where they are and may still be returned.
+// Release with the collection check refuses, with an error, an object already idle in the pool
+// (a constant-time look-up that allocates nothing once warm); otherwise it runs on-release, then
+// keeps the object idle while fewer than maxSize are, else runs on-destroy on it. (Without the
+// check a second return runs on-release again; an engine object is still lent once, a plain one
+// twice.) Clear (the pool's dispose) runs on-destroy on every idle object and forgets them;
+// objects out stay where they are and may still be returned.
 //
 // The pool owns nothing: its objects belong to their scene (or to whatever the create step gave
 // them to), and on-destroy disposes of the ones it lets go. Its destructor forgets the idle
@@ -23,18 +24,22 @@
 #include <algorithm>
 #include <functional>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/object/AddressTable.h"
 #include "engine/object/Object.h"
 
 namespace engine {
+
+class GameObject;
 
 namespace poolcheck {
 // Whether a live object may be lent: neither it, nor (for a component) its game object, nor any
 // parent of that is queued for destruction or being destroyed.
 bool IsUsable(const Object& object);
+// The same for a game object, whose type need not be found out.
+bool IsUsable(const GameObject& object);
 void ReportDoubleRelease();
 void ReportNullRelease();
 }  // namespace poolcheck
@@ -90,7 +95,7 @@ class ObjectPool {
         if (static_cast<int>(idle_.size()) >= maxSize_) DropGone();
         if (static_cast<int>(idle_.size()) < maxSize_) {
             idle_.push_back(Parked{element, object, object ? object->handle() : HandleId{}});
-            if (collectionCheck_) idleMarks_[element] = idle_.back();
+            if (collectionCheck_) idleMarks_.Set(element, idle_.back());
         } else if (onDestroy_) {
             onDestroy_(element);
         }
@@ -99,7 +104,7 @@ class ObjectPool {
     void Clear() {
         std::vector<Parked> parked;
         parked.swap(idle_);
-        idleMarks_.clear();
+        idleMarks_.Clear();
         for (const Parked& p : parked)
             if (onDestroy_ && IsLendable(p)) onDestroy_(p.element);
     }
@@ -132,19 +137,24 @@ class ObjectPool {
     // The parked object is still there (compares the pointer only, never reads a freed object).
     static bool IsStillThere(const Parked& p) { return !p.object || Object::Resolve(p.handle) == p.object; }
     static bool IsLendable(const Parked& p) {
-        return IsStillThere(p) && (!p.object || poolcheck::IsUsable(*p.object));
+        if (!IsStillThere(p)) return false;
+        if constexpr (std::is_same_v<std::remove_cv_t<T>, GameObject>) {
+            return poolcheck::IsUsable(*p.element);
+        } else {
+            return !p.object || poolcheck::IsUsable(*p.object);
+        }
     }
 
     // Whether element is idle here (an entry whose object has gone does not count: its address
     // may be in use by a new object). Constant time.
     bool HoldsIdle(T* element) const {
-        const auto found = idleMarks_.find(element);
-        return found != idleMarks_.end() && IsStillThere(found->second);
+        const Parked* found = idleMarks_.Find(element);
+        return found && IsStillThere(*found);
     }
     // Forgets the mark of an entry that leaves the idle list (unless a newer entry holds it).
     void Unmark(const Parked& p) {
-        const auto found = idleMarks_.find(p.element);
-        if (found != idleMarks_.end() && found->second.handle == p.handle) idleMarks_.erase(found);
+        const Parked* found = idleMarks_.Find(p.element);
+        if (found && found->handle == p.handle) idleMarks_.Erase(p.element);
     }
 
     void DropGone() {
@@ -163,7 +173,7 @@ class ObjectPool {
     int maxSize_;
     std::vector<Parked> idle_;
     // With the collection check: the latest idle entry of each element.
-    std::unordered_map<T*, Parked> idleMarks_;
+    AddressTable<T, Parked> idleMarks_;
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // The ordered children of a transform, or the root objects of a host. Each element records its
 // place in the list (Slot(element)), so removing one is constant time: it leaves a hole, closed
-// at the next read. Destroying many siblings in a row therefore costs linear time in all. Main
-// thread only.
+// at the next read (or by an addition once holes are the majority). Destroying many siblings in a row
+// therefore costs linear time in all. Main thread only.
 #include <cstddef>
 #include <iterator>
 #include <vector>
@@ -32,6 +32,9 @@ class SiblingList {
     }
 
     void PushBack(T* item) {
+        // Once holes are the majority they are closed here too, so a list that is only added to
+        // and removed from (a pool's parent) keeps its length bounded; amortised constant time.
+        if (holes_ > kFewHoles && holes_ * 2 > items_.size()) Close();
         Slot()(item) = items_.size();
         items_.push_back(item);
     }
@@ -59,6 +62,8 @@ class SiblingList {
     }
 
   private:
+    static constexpr std::size_t kFewHoles = 8;
+
     void Close() const {
         if (holes_ == 0) return;
         std::erase(items_, nullptr);

@@ -110,9 +110,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         }
     }
 
-    const Vector3 worldPosition = position();
-    const Quaternion worldRotation = rotation();
-    const Vector3 worldScale = lossyScale();
+    Vector3 worldPosition, worldScale;
+    Quaternion worldRotation;
+    if (worldPositionStays) {
+        worldPosition = position();
+        worldRotation = rotation();
+        worldScale = lossyScale();
+    }
 
     if (parent_) {
         parent_->children_.Remove(this);

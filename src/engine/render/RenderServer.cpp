@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/render/WorldSubmitterList.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ struct State {
     bool viewSet = false;
     CameraView view;
     CallbackList<> preRender;
-    CallbackList<SpriteDrawList&> worldSubmitters;
+    WorldSubmitterList worldSubmitters;
     CallbackList<RenderDevice&> overlayPasses;
     SpriteDrawList drawList;
 };
@@ -77,6 +78,9 @@ CallbackId RenderServer::AddPreRender(std::function<void()> hook) {
 }
 void RenderServer::RemovePreRender(CallbackId id) {
     S().preRender.Remove(id);
+}
+CallbackId RenderServer::AddWorldSubmitter(WorldSubmitter* submitter) {
+    return S().worldSubmitters.Add(submitter);
 }
 CallbackId RenderServer::AddWorldSubmitter(std::function<void(SpriteDrawList&)> submitter) {
     return S().worldSubmitters.Add(std::move(submitter));

@@ -15,6 +15,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteDrawList.h"
+#include "engine/render/WorldSubmitter.h"
 #include "engine/task/CallbackList.h"
 
 namespace engine {
@@ -35,9 +36,13 @@ class RenderServer {
     static void SetView(const CameraView& view);
     static CameraView view();
 
-    // Hook lists (CallbackList: an exception of one hook is logged and the others still run).
+    // Hook lists (an exception of one hook is logged and the others still run; one added during
+    // a frame first runs in the next, one removed during a frame runs no more).
     static CallbackId AddPreRender(std::function<void()> hook);
     static void RemovePreRender(CallbackId id);
+    // World submitters are asked in the order they were added. The pointer form (the submitter
+    // stays the caller's) allocates nothing, for components that come and go often.
+    static CallbackId AddWorldSubmitter(WorldSubmitter* submitter);
     static CallbackId AddWorldSubmitter(std::function<void(SpriteDrawList&)> submitter);
     static void RemoveWorldSubmitter(CallbackId id);
     static CallbackId AddOverlayPass(std::function<void(RenderDevice&)> pass);

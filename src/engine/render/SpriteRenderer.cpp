@@ -10,25 +10,27 @@ SpriteRenderer::~SpriteRenderer() {
 }
 
 void SpriteRenderer::OnEnable() {
-    submitter_ = RenderServer::AddWorldSubmitter([this](SpriteDrawList& list) {
-        if (!sprite_) return;
-        SpriteDrawItem item;
-        item.sprite = sprite_;
-        item.position = transform()->position();
-        const Vector3 scale = transform()->lossyScale();
-        item.scale = Vector2(scale.x, scale.y);
-        item.color = color_;
-        item.flipX = flipX_;
-        item.flipY = flipY_;
-        item.sortingLayerValue = SortingLayer::GetLayerValueFromName(sortingLayerName_);
-        item.sortingOrder = sortingOrder_;
-        list.Add(std::move(item));
-    });
+    submitter_ = RenderServer::AddWorldSubmitter(this);
 }
 
 void SpriteRenderer::OnDisable() {
     RenderServer::RemoveWorldSubmitter(submitter_);
     submitter_ = 0;
+}
+
+void SpriteRenderer::SubmitWorldSprites(SpriteDrawList& list) {
+    if (!sprite_) return;
+    SpriteDrawItem item;
+    item.sprite = sprite_;
+    item.position = transform()->position();
+    const Vector3 scale = transform()->lossyScale();
+    item.scale = Vector2(scale.x, scale.y);
+    item.color = color_;
+    item.flipX = flipX_;
+    item.flipY = flipY_;
+    item.sortingLayerValue = SortingLayer::GetLayerValueFromName(sortingLayerName_);
+    item.sortingOrder = sortingOrder_;
+    list.Add(std::move(item));
 }
 
 }  // namespace engine

@@ -8,11 +8,12 @@
 #include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/WorldSubmitter.h"
 #include "engine/task/CallbackList.h"
 
 namespace engine {
 
-class SpriteRenderer : public Behaviour {
+class SpriteRenderer : public Behaviour, private WorldSubmitter {
   public:
     ~SpriteRenderer() override;
 
@@ -35,6 +36,8 @@ class SpriteRenderer : public Behaviour {
     void OnDisable() override;
 
   private:
+    void SubmitWorldSprites(SpriteDrawList& list) override;
+
     std::shared_ptr<const Sprite> sprite_;
     Color color_ = Color::white;
     bool flipX_ = false;

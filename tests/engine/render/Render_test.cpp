@@ -116,6 +116,42 @@ TEST_F(RenderTest, SpriteRenderersDrawSortedThroughTheMainCameraWithTintAndFlip)
     }
 }
 
+// Equal layer and order draw in the order the renderers were enabled: one switched off and on
+// again (or whose object was) comes last, the others keep their order across many toggles.
+TEST_F(RenderTest, TiedSpriteRenderersDrawInTheOrderTheyWereEnabledAcrossToggles) {
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    auto sprite = Sprite::Create(null_->CreateTexture(PixelBuffer(10, 10)), 10.0f);
+    std::vector<SpriteRenderer*> renderers;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* object = GameObject::Create("Sprite");
+        object->transform()->SetPosition(Vector3(static_cast<float>(i) * 0.01f, 0, 0));
+        renderers.push_back(object->AddComponent<SpriteRenderer>());
+        renderers.back()->SetSprite(sprite);
+    }
+    // All but every fourth are switched off (enough holes to be closed on the way), then 8 and 2
+    // come back, 8 through its object.
+    std::vector<int> expected;
+    for (int i = 0; i < 40; ++i) {
+        if (i % 4 == 1)
+            expected.push_back(i);
+        else
+            renderers[static_cast<std::size_t>(i)]->SetEnabled(false);
+    }
+    renderers[8]->gameObject()->SetActive(false);
+    renderers[8]->SetEnabled(true);
+    renderers[8]->gameObject()->SetActive(true);
+    renderers[2]->SetEnabled(true);
+    expected.push_back(8);
+    expected.push_back(2);
+    Frame();
+    ASSERT_EQ(null_->lastFrame().size(), expected.size());
+    const float left = null_->lastFrame()[0].destination.x;  // renderer 1, drawn first
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(null_->lastFrame()[i].destination.x - left, static_cast<float>(expected[i] - 1) * 0.8f,
+                    0.01f)
+            << "draw " << i;
+}
+
 TEST_F(RenderTest, JapaneseTextRasterisesToVisiblePixelsInItsRunColours) {
     const std::vector<TextRun> runs = {{"コルヴォ", Color32(255, 0, 0, 255)},
                                        {"へようこそ", Color32(0, 0, 255, 255)}};
