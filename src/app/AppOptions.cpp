@@ -33,7 +33,7 @@ std::string AppUsage() {
            "  --font FILE       draw text with the font FILE\n"
            "  --dev-scene NAME  run the developer scene NAME (PhysicsSandbox, Welcome, MapViewer,\n"
            "                    SoundBanks, CatalogueSweep, SupportObjects, QuestPreload, QuestMaps)\n"
-           "  --dev-quest ID    the quest of the developer scenes QuestPreload and QuestMaps (default 10002)\n"
+           "  --dev-quest ID    the quest of QuestPreload and QuestMaps (default 10002)\n"
            "  --input FILE      feed the timed touches and keys of the script FILE (see README)\n"
            "  --backend-url URL use URL as the back-end base URL\n"
            "  --dev-open-popup NAME\n"
