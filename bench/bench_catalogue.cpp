@@ -24,6 +24,7 @@
 #include "ingame/catalogue/support/TestPoolableAttack.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/QuestAreaTables.h"
+#include "multiplayer/slot/SampleDeck.h"
 
 using namespace engine;
 
@@ -54,18 +55,26 @@ double NanosecondsPerItem(BenchClock::duration time, double items) {
     return std::chrono::duration<double, std::nano>(time).count() / items;
 }
 
+// A fresh loop on an empty scene, and the registry the benchmarks' templates are built with.
+struct BenchScene {
+    BenchScene() : clock(&PlayerLoop::ResetForTests()) {
+        SceneManager::RegisterSceneBuilder("Bench", [](Scene&) {});
+        SceneManager::LoadScene("Bench");
+        RegisterEngineComponents(registry);
+        registry.Register<cataloguetest::TestPoolableAttack>("TestPoolableAttack");
+    }
+    ~BenchScene() { PlayerLoop::ResetForTests(); }
+    ManualClock* clock;
+    ComponentRegistry registry;
+};
+
 }  // namespace
 
 void BM_LendAndReturnAgainstInstantiateAndDestroy(benchmark::State& state) {
     constexpr long kRounds = 64;
-    ManualClock* clock = &PlayerLoop::ResetForTests();
-    SceneManager::RegisterSceneBuilder("Bench", [](Scene&) {});
-    SceneManager::LoadScene("Bench");
-    ComponentRegistry registry;
-    RegisterEngineComponents(registry);
-    registry.Register<cataloguetest::TestPoolableAttack>("TestPoolableAttack");
+    BenchScene bench;
     {
-        const Installed<const ComponentRegistry>::Scope registryInstall(registry);
+        const Installed<const ComponentRegistry>::Scope registryInstall(bench.registry);
         auto* manager = GameObject::Create("IngameManager")->AddComponent<BenchIngameManager>();
         const std::string name(IngameManagerBase::IngameCommonResources()[kAttack].AssetName());
         manager->RegisterActualLoadedObject(
@@ -79,7 +88,7 @@ void BM_LendAndReturnAgainstInstantiateAndDestroy(benchmark::State& state) {
         }
         manager->CreatePoolSet(1);
         manager->Pool()->RegisterAttackPool(kAttack, 15);
-        clock->Advance(1.0 / 60);
+        bench.clock->Advance(1.0 / 60);
         PlayerLoop::RunFrame();
 
         BenchClock::duration lendTime{}, makeTime{};
@@ -103,32 +112,18 @@ void BM_LendAndReturnAgainstInstantiateAndDestroy(benchmark::State& state) {
         state.counters["x_faster"] =
             NanosecondsPerItem(makeTime, rounds) / NanosecondsPerItem(lendTime, rounds);
     }
-    PlayerLoop::ResetForTests();
 }
 BENCHMARK(BM_LendAndReturnAgainstInstantiateAndDestroy);
 
 void BM_InitializePoolsAgainstPlainInstantiation(benchmark::State& state) {
-    PlayerLoop::ResetForTests();
-    SceneManager::RegisterSceneBuilder("Bench", [](Scene&) {});
-    SceneManager::LoadScene("Bench");
-    ComponentRegistry registry;
-    RegisterEngineComponents(registry);
-    registry.Register<cataloguetest::TestPoolableAttack>("TestPoolableAttack");
+    BenchScene bench;
     {
-        const Installed<const ComponentRegistry>::Scope registryInstall(registry);
+        const Installed<const ComponentRegistry>::Scope registryInstall(bench.registry);
         auto* master = GameObject::Create("MasterDataManager")->AddComponent<MasterDataManager>();
         master->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
         auto* manager = GameObject::Create("IngameManager")->AddComponent<BenchIngameManager>();
-        const auto slot = [](int playerId, int characterId, int weaponId) {
-            InitialPlayerParamNetworkObject deck;
-            deck.PlayerId = playerId;
-            deck.CharacterId = characterId;
-            deck.WeaponId = weaponId;
-            deck.Status(PlayerNetworkStatus::Ready);
-            return deck;
-        };
         manager->startQuestId = 10002;
-        manager->decks = {slot(1, 1, 10000), slot(2, 2, 10002), slot(3, 3, 10001), {}};
+        manager->decks = SampleDeck();
         std::vector<const KorvoMasterData::MasterQuestAreaResource*> areas;
         for (const auto* row : master->GetMasterQuestAreaResources(10002))
             areas.push_back(row);
@@ -181,6 +176,5 @@ void BM_InitializePoolsAgainstPlainInstantiation(benchmark::State& state) {
         state.counters["x_of_plain"] =
             ObjectsPerMillisecond(poolTime, made) / ObjectsPerMillisecond(plainTime, made);
     }
-    PlayerLoop::ResetForTests();
 }
 BENCHMARK(BM_InitializePoolsAgainstPlainInstantiation);
