@@ -258,8 +258,15 @@ TEST_F(BuffProcesser, EndingOnePrimaryColourDebuffClearsTheColour) {
     EXPECT_FALSE(Cache().PrimaryColorKind.has_value()) << "poison still runs but the colour is gone";
     ASSERT_TRUE(Add(7));
     EXPECT_EQ(Cache().DebuffColorKindList, (std::vector<Detail>{Detail::Burn}));
+    Step(2);
+    const float clock = processer.DebuffColorTimer();
+    Step(60);
+    EXPECT_LT(processer.DebuffColorTimer(), clock) << "one colour cycles every 60 frames";
     processer.ClearInGameDebuff();
     EXPECT_TRUE(Cache().DebuffColorKindList.empty());
+    ASSERT_TRUE(Add(1));
+    Step(1);
+    EXPECT_FLOAT_EQ(processer.DebuffColorTimer(), 0.0f) << "a step with a buff and no debuff";
 }
 
 TEST_F(BuffProcesser, StatusesThatAreNeitherBuffNorDebuffDoNotAdvanceAlone) {
