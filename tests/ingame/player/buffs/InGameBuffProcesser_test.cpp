@@ -4,7 +4,9 @@
 // resistance and the thunder-mark list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -314,6 +316,114 @@ TEST_F(BuffProcesser, TheThunderMarkListHoldsEachMarkedEnemyOnce) {
     ASSERT_TRUE(Add(27));
     EXPECT_TRUE(Cache().MarkOfThunder);
     EXPECT_EQ(marks.EnemyList(), (std::vector<IInGameBuffEnemy*>{&first})) << "a player is never listed";
+}
+
+TEST_F(BuffProcesser, EachDetailKindChangesItsCacheFieldOnStartAndRestoresItOnStop) {
+    using CacheRef = const InGameBuffProcesser::CalculatedInGameBuffPrams&;
+    struct Case {
+        Detail kind;
+        int effectValue;
+        std::function<bool(CacheRef)> applied;
+    };
+    const Case cases[] = {
+        {Detail::AttackPowerUp, 12000,
+         [](CacheRef c) { return std::abs(c.AttackPowerUpRate - 1.2f) < 1e-6f; }},
+        {Detail::HpUp, 15000, [](CacheRef c) { return c.HpUpRate == 1.5f; }},
+        {Detail::ReduceCT, 8000, [](CacheRef c) { return c.ReduceCTRate == 0.8f; }},
+        {Detail::MoveSpeedUp, 12000, [](CacheRef c) { return std::abs(c.MoveSpeedRate - 1.2f) < 1e-6f; }},
+        {Detail::Burn, 200, [](CacheRef c) { return c.Burned; }},
+        {Detail::DamageDown, 8000, [](CacheRef c) { return std::abs(c.DamageRate - 0.8f) < 1e-6f; }},
+        {Detail::Stun, 0, [](CacheRef c) { return c.Stuned && c.Incapacitated(); }},
+        {Detail::TimeStop, 0, [](CacheRef c) { return c.TimeStoped; }},
+        {Detail::Restraint, 0, [](CacheRef c) { return c.Restricted; }},
+        {Detail::MoveSpeedDown, 5000, [](CacheRef c) { return std::abs(c.MoveSpeedRate - 0.5f) < 1e-6f; }},
+        {Detail::DamageUp, 13000, [](CacheRef c) { return std::abs(c.DamageRate - 1.3f) < 1e-6f; }},
+        {Detail::MarkOfThunder, 0, [](CacheRef c) { return c.MarkOfThunder; }},
+        {Detail::Dogify, 0, [](CacheRef c) { return c.Dogify; }},
+        {Detail::AttackPowerDown, 7000,
+         [](CacheRef c) { return std::abs(c.AttackPowerUpRate - 0.7f) < 1e-6f; }},
+        {Detail::OverwriteHP, 2500, [](CacheRef c) { return c.IsOverwritedHP() && c.OverwriteHP == 2500; }},
+        {Detail::OverwriteAttackPower, 400, [](CacheRef c) { return c.OverwriteAttackPower == 400; }},
+        {Detail::BulletDamageDown, 9000,
+         [](CacheRef c) { return std::abs(c.BulletDamageRate - 0.9f) < 1e-6f; }},
+        {Detail::Frozen, 0, [](CacheRef c) { return c.Frozen && c.Incapacitated(); }},
+        {Detail::CriticalChanceUp, 5000, [](CacheRef c) { return c.CriticalChanceUpValue == 0.005f; }},
+        {Detail::OverwriteDirectDamageRateDown, 3000,
+         [](CacheRef c) {
+             return c.IsOverwriteReduceDirectDamageRate() && c.OverwriteReduceDirectDamageRate == 0.3f;
+         }},
+        {Detail::OverwriteBulletDamageRateDown, 3000,
+         [](CacheRef c) {
+             return c.IsOverwriteReduceBulletDamageRate() && c.OverwriteReduceBulletDamageRate == 0.3f;
+         }},
+        {Detail::OverwriteDirectDamageValueDown, 20,
+         [](CacheRef c) {
+             return c.IsOverwriteReduceDirectDamageValue() && c.OverwriteReduceDirectDamageValue == 20;
+         }},
+        {Detail::OverwriteBulletDamageValueDown, 20,
+         [](CacheRef c) {
+             return c.IsOverwriteReduceBulletDamageValue() && c.OverwriteReduceBulletDamageValue == 20;
+         }},
+    };
+    const InGameBuffProcesser::CalculatedInGameBuffPrams neutral;
+    KorvoMasterData::MasterInGameBuff buff;
+    buff.id = 1;
+    buff.duration_time = 10000;
+    buff.buff_debuff = 1;
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(static_cast<int>(c.kind));
+        bufftest::RecordingTarget owner;
+        InGameBuffProcesser buffs;
+        Setup(buffs, owner);
+        KorvoMasterData::MasterInGameBuffEffectSet effect;
+        effect.in_game_buff_id = buff.id;
+        effect.buff_kind = static_cast<int>(c.kind);
+        effect.effect_value = c.effectValue;
+        effect.Initialize();
+        ASSERT_TRUE(buffs.AddInGameBuffEffect(nullptr, buff, effect, false, nullptr)) << name;
+        EXPECT_TRUE(c.applied(buffs.GetCalcParams())) << name;
+        EXPECT_FLOAT_EQ(buffs.FindStatus(c.kind)->GetEffectRateWithDefault(-1.0f), effect.EffectiveRate)
+            << name;
+        buffs.ClearInGameBuff(buff.ID(), c.kind);
+        const auto& after = buffs.GetCalcParams();
+        EXPECT_FALSE(c.applied(after)) << name;
+        EXPECT_FLOAT_EQ(buffs.FindStatus(c.kind)->GetEffectRateWithDefault(-1.0f), -1.0f) << name;
+        EXPECT_NEAR(after.AttackPowerUpRate, neutral.AttackPowerUpRate, 1e-6f) << name;
+        EXPECT_NEAR(after.MoveSpeedRate, neutral.MoveSpeedRate, 1e-6f) << name;
+        EXPECT_NEAR(after.DamageRate, neutral.DamageRate, 1e-6f) << name;
+        EXPECT_NEAR(after.BulletDamageRate, neutral.BulletDamageRate, 1e-6f) << name;
+        EXPECT_EQ(after.HpUpRate, 1.0f) << name;
+        EXPECT_EQ(after.ReduceCTRate, 1.0f) << name;
+        EXPECT_EQ(after.CurrentDebuffEffectFlagForPlayer(), 0) << name;
+        EXPECT_EQ(after.buffCounter + after.debuffCounter, 0) << name;
+    }
+}
+
+TEST_F(BuffProcesser, APlayersStunAndFreezeArePublishedAsFlags) {
+    ASSERT_TRUE(Add(9));
+    EXPECT_EQ(Cache().CurrentDebuffEffectFlagForPlayer(), 1);
+    ASSERT_TRUE(Add(40));
+    EXPECT_EQ(Cache().CurrentDebuffEffectFlagForPlayer(), 3);
+    processer.ClearInGameDebuff();
+    EXPECT_EQ(Cache().CurrentDebuffEffectFlagForPlayer(), 0);
+}
+
+TEST_F(BuffProcesser, AProcesserThatGoesOrStartsAfreshTakesItsEnemyOffTheThunderList) {
+    InGameBuffMarkOfThunderEnemies& marks = enemyManager->marks;
+    bufftest::RecordingTarget first(true), second(true);
+    {
+        InGameBuffProcesser gone;
+        Setup(gone, first);
+        ASSERT_TRUE(Add(gone, 27));
+        EXPECT_EQ(marks.EnemyList().size(), 1u);
+    }
+    EXPECT_TRUE(marks.EnemyList().empty());
+    InGameBuffProcesser reused;
+    Setup(reused, second);
+    ASSERT_TRUE(Add(reused, 27));
+    Setup(reused, second);
+    EXPECT_TRUE(marks.EnemyList().empty());
+    EXPECT_FALSE(reused.GetCalcParams().MarkOfThunder);
 }
 
 TEST_F(BuffProcesser, TheStaticKindSets) {
