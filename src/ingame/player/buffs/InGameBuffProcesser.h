@@ -172,12 +172,20 @@ class InGameBuffProcesser {
     // The status of a detail kind, or null when the kind was never received.
     const ReceivedInGameBuffStatus* FindStatus(DetailKind kind) const;
 
+    // Ends every running debuff and resets its cool time.
     void ClearInGameDebuff();
+    // The clears below end the matching running statuses and keep their cool times: the status of
+    // that source buff and kind; the frozen ones; after a revive of reason kReviveLocalPlayer,
+    // kReviveAutomatic or kReviveContinue, the power-up drinks' overwrites.
     void ClearInGameBuff(BuffKind sourceBuffKind, DetailKind detailKind);
     void ClearInGameBuffByBurstAttack();
     void ClearInGameBuffOnRevive(int reaseon);
+    // Switched on, it ends the running dogify, attack-down and frozen statuses with their cool
+    // times reset, and refuses those kinds until switched off.
     void SetBossEnemySpecialAttackState(bool isActive);
+    // Frozen and FrozenLR.
     static bool IsBuffKindIgnoredDuringBurstAttack(BuffKind kind);
+    // The power-up drinks' overwrite kinds 42 to 45.
     static bool FlushableBuffKindOnRevive(BuffKind kind);
 
     // Set when a newly effective buff or debuff other than IvretBuff arrived.
