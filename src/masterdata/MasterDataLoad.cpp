@@ -249,10 +249,42 @@ void AfterRead(MasterList<MasterEnemyDamageType>& rows, T&, Report& r) {
     InitializeRows(rows, r);
 }
 
+// Every in-game buff id that a skill effect or an enemy attack applies (0 is none) has its
+// master_in_game_buffs row and at least one effect-set row; the first that does not fails the load
+// naming table, row and column.
+template <class Row>
+void CheckInGameBuffReferences(const std::optional<MasterList<Row>>& rows, const char* table,
+                               std::initializer_list<std::pair<int Row::*, const char*>> columns,
+                               const std::unordered_set<int>& buffIds, const T& t) {
+    if (!rows) return;
+    for (const Row& row : *rows)
+        for (const auto& [column, name] : columns) {
+            const int id = row.*column;
+            if (id == 0) continue;
+            const std::string where =
+                std::string(table) + " row " + std::to_string(row.id) + " column " + name + ": ";
+            if (buffIds.count(id) == 0)
+                throw KeyNotFoundException(where + "no master_in_game_buffs row for id " +
+                                           std::to_string(id));
+            if (t.masterInGameBuffEffectSetsByBuffId.count(static_cast<InGameBuffDefs::Kind>(id)) == 0)
+                throw KeyNotFoundException(where + "no master_in_game_buff_effect_sets rows for id " +
+                                           std::to_string(id));
+        }
+}
+
 template <>
 void AfterRead(MasterList<MasterInGameBuffEffectSet>& rows, T& t, Report& r) {
     InitializeRows(rows, r);
     t.masterInGameBuffEffectSetsByBuffId = GroupsOf(rows, &MasterInGameBuffEffectSet::InGameBuffKind);
+    std::unordered_set<int> buffIds;
+    for (const MasterInGameBuff& buff : t.masterInGameBuffs.value_or(MasterList<MasterInGameBuff>{}))
+        buffIds.insert(buff.id);
+    CheckInGameBuffReferences(t.masterDataSkillEffects, "master_skill_effects",
+                              {{&MasterSkillEffect::in_game_buff_id, "in_game_buff_id"},
+                               {&MasterSkillEffect::player_in_game_buff_id, "player_in_game_buff_id"}},
+                              buffIds, t);
+    CheckInGameBuffReferences(t.masterEnemyAttacks, "master_enemy_attacks",
+                              {{&MasterEnemyAttack::in_game_buff_id, "in_game_buff_id"}}, buffIds, t);
 }
 
 template <>

@@ -47,7 +47,7 @@ INSERT INTO master_assist_character_evolution_buff_skills (id, enable, generatio
     (1, 1, 'g1', 0, 1, 0, 'Attack +3%', 1001, 300, 0, 0, 0, 0, 0, 0, 0, 0),
     (2, 1, 'g1', 0, 1, 1, 'Attack +5%\nMove speed +2%', 1001, 500, 0, 0, 0, 1004, 200, 0, 0, 0),
     (3, 1, 'g1', 0, 2, 0, 'Max HP +200', 1002, 200, 0, 0, 0, 0, 0, 0, 0, 0),
-    (4, 1, 'g1', 0, 2, 1, 'Max HP +400', 1002, 400, 0, 0, 0, 0, 0, 0, 0, 0);
+    (4, 1, 'g1', 0, 2, 1, 'Max HP +400\nThunder evolves', 1002, 400, 0, 0, 0, 1017, 1000, 0, 0, 0);
 
 -- Placement of Mira's standing figure; Talon keeps the origin.
 INSERT INTO master_assist_character_standing_spine_offsets (id, enable, generation, del_flg, character_release_camera_1_x, character_release_camera_1_y, character_release_camera_2_x, character_release_camera_2_y, character_release_camera_3_x, character_release_camera_3_y, character_spine_offset_x, character_spine_offset_y) VALUES

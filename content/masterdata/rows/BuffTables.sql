@@ -57,11 +57,22 @@ INSERT INTO master_buff_skill_effect_modes (id, key, name, enable, indirect_effe
     (6, 'CriticalRateUp', 'Critical rate up', 1, 0, 1, 2),
     (10, 'PlayerMoveSpeedUp', 'Move speed up', 1, 0, 1, 0),
     (17, 'AttackPowerUpSpecifiedSecond', 'Attack power up for seconds', 1, 1, 2, 0),
-    (60, 'HpAboveSpecifiedPercentAttackPowerUp', 'Attack power up above an HP rate', 1, 1, 2, 0);
+    (8, 'ShieldDamageUp', 'Shield damage up', 1, 0, 1, 0),
+    (12, 'HealEffectUp', 'Heal effect up', 1, 0, 1, 0),
+    (15, 'SkillCDTimeDown', 'Skill cool time down', 1, 0, 1, 0),
+    (23, 'AllSkillDamageUp', 'All skill damage up', 1, 0, 1, 0),
+    (36, 'TapSkillCDTimeDown', 'Tap skill cool time down', 1, 0, 1, 0),
+    (60, 'HpAboveSpecifiedPercentAttackPowerUp', 'Attack power up above an HP rate', 1, 1, 2, 0),
+    (94, 'AssistEvolutionForThunder', 'Thunder evolves', 1, 0, 1, 0),
+    (137, 'PartyMemberAttackUp', 'Party attack power up', 1, 0, 1, 0);
 
 -- Buff skills granted by characters, equipment and treasures (ids 1001 to 1010). The stat engine
 -- reads those of check timing 1 (composing) and 2 (battle start): 1001 attack percent, 1002 HP
 -- fixed to all characters, 1007 HP percent, 1008 attack fixed, 1009 HP fixed, 1010 HP percent.
+-- The battle reads 1011 to 1020: 1011 a critical rate granted at each kill under a cap, then
+-- battle-start buffs of each target (1013 partners, 1014 a class, 1015 a character, 1016 all),
+-- 1017 the thunder evolution of Talon's awakening, and 1019 and 1020 a rate and a second count of
+-- one mode.
 INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode, type, description, sub_description, effect_mode, gain_type, value_format1, value_format2, value_format3, target, check_timing, battle_timing) VALUES
     (1001, 1, 'g1', 0, 1, 3, 'Attack power +{0}', '', 1, 1, 1, 0, 0, 1, 1, 0),
     (1002, 1, 'g1', 0, 1, 3, 'Max HP +{0}', '', 2, 2, 2, 0, 0, 2, 1, 0),
@@ -72,7 +83,17 @@ INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode,
     (1007, 1, 'g1', 0, 1, 3, 'Max HP +{0}%', '', 2, 1, 1, 0, 0, 1, 1, 0),
     (1008, 1, 'g1', 0, 1, 3, 'Attack power +{0}', '', 1, 2, 2, 0, 0, 1, 1, 0),
     (1009, 1, 'g1', 0, 1, 3, 'Max HP +{0}', '', 2, 2, 2, 0, 0, 1, 2, 0),
-    (1010, 1, 'g1', 0, 1, 3, 'Max HP +{0}%', '', 2, 1, 1, 0, 0, 1, 1, 0);
+    (1010, 1, 'g1', 0, 1, 3, 'Max HP +{0}%', '', 2, 1, 1, 0, 0, 1, 1, 0),
+    (1011, 1, 'g1', 0, 1, 3, 'Critical rate +{0} per kill, up to {1}', '', 6, 1, 1, 1, 0, 1, 3, 1),
+    (1012, 1, 'g1', 0, 1, 3, 'Shield damage +{0}%', '', 8, 1, 1, 0, 0, 1, 2, 0),
+    (1013, 1, 'g1', 0, 1, 3, 'Heal effect +{0}% for partners', '', 12, 1, 1, 0, 0, 3, 2, 0),
+    (1014, 1, 'g1', 0, 1, 3, 'Skill cool time -{0}% for a class', '', 15, 1, 1, 0, 0, 4, 2, 0),
+    (1015, 1, 'g1', 0, 1, 3, 'Skill damage +{0}% for a character', '', 23, 1, 1, 0, 0, 5, 2, 0),
+    (1016, 1, 'g1', 0, 1, 3, 'Party attack power +{0}%', '', 137, 1, 1, 0, 0, 2, 2, 0),
+    (1017, 1, 'g1', 0, 1, 3, 'Thunder evolves, +{0}%', '', 94, 1, 1, 0, 0, 1, 2, 0),
+    (1018, 1, 'g1', 0, 1, 3, 'Attack power +{0}% in battle', '', 1, 1, 1, 0, 0, 1, 2, 0),
+    (1019, 1, 'g1', 0, 1, 3, 'Tap skill cool time -{0}%', '', 36, 1, 1, 0, 0, 1, 2, 0),
+    (1020, 1, 'g1', 0, 1, 3, 'Tap skill cool time -{0} s', '', 36, 2, 2, 0, 0, 1, 2, 0);
 
 -- The slow-down floor (Skill.Kind 98) is a buff object.
 INSERT INTO master_buff_skill_objects (id, enable) VALUES

@@ -1,0 +1,309 @@
+#include "ingame/player/buffs/PlayerBuffParams.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "engine/log/Debug.h"
+#include "ingame/player/buffs/PlayerPartyBuffParams.h"
+#include "masterdata/tables/BuffTables.h"
+#include "masterdata/tables/CharacterTables.h"
+#include "stats/SharedBuffSkillUtility.h"
+
+using namespace KorvoMasterData;
+using Mode = BuffSkillEffectMode;
+using Kind = SkillDefs::Kind;
+
+namespace {
+
+// The buff that lets an assist skill evolve.
+constexpr std::pair<Kind, Mode> kAssistEvolutionModesBySkillKind[] = {
+    {Kind::AssistEvolvedThunder, Mode::AssistEvolutionForThunder},
+    {Kind::AssistEvolvedStone, Mode::AssistEvolutionForStone},
+    {Kind::AssistEvolvedWaterBreath, Mode::AssistEvolutionForWaterBreath},
+    {Kind::AssistEvolvedLandmine, Mode::AssistEvolutionForTrap},
+    {Kind::AssistEvolvedZenhouiKakusan, Mode::AssistEvolutionForZenhouiKakusan},
+    {Kind::AssistEvolvedSalamander, Mode::AssistEvolutionForSalamander},
+    {Kind::AssistEvolvedBoundBubble, Mode::AssistEvolutionForHydroShot},
+    {Kind::AssistEvolvedKamaitachi, Mode::AssistEvolutionForSlash},
+    {Kind::AssistEvolvedEgg, Mode::AssistEvolutionForEgg},
+};
+
+// The buff that lets a weapon's resonance attack start.
+constexpr std::pair<Kind, Mode> kResonanceModesBySkillKind[] = {
+    {Kind::ResonanceSkillExSpear, Mode::ExecuteResonanceAttackSkill_Prominence},
+    {Kind::ResonanceSkillExPenetratingArrow, Mode::ExecuteResonanceAttackSkill_WindShot},
+    {Kind::ResonanceSkillExWaterBomb, Mode::ExecuteResonanceAttackSkill_SplashBomb},
+    {Kind::ResonanceSkillExSunsStaff, Mode::ExecuteResonanceAttackSkill_ShiningSun},
+    {Kind::ResonanceSkillExSubZeroIceBow, Mode::ExecuteResonanceAttackSkill_IcicleDust},
+    {Kind::ResonanceSkillExThunderGodsAxe, Mode::ExecuteResonanceAttackSkill_ThunderSpark},
+    {Kind::ResonanceSkillExPhoenixBow, Mode::ExecuteResonanceAttackSkill_CrescentWave},
+    {Kind::ResonanceSkillExFireFeatherFan, Mode::ExecuteResonanceAttackSkill_Reserved_Sibba},
+    {Kind::ResonanceSkillExFireWhiteHorseRapier, Mode::ExecuteResonanceAttackSkill_Reserved_Tolmar},
+};
+
+// The modes whose buffs start a timed, conditional, repeating or floor effect instead of adding
+// to the permanent tables.
+constexpr Mode kSpecialEffectModes[] = {
+    Mode::HealHp,
+    Mode::MoveSpeedUpSpcifiedSecond,
+    Mode::AttackPowerUpSpecifiedSecond,
+    Mode::InvincibleSpecifiedSecond,
+    Mode::PlayerBulletDamageDownSpecifiedSecond,
+    Mode::PlayerDirectDamageDownSpecifiedSecond,
+    Mode::PlayerAllDamageDownSpecifiedSecond,
+    Mode::SkillDamageUpSpecifiedSecon,
+    Mode::SkillDamageUpPlayerNoDamage,
+    Mode::SkillCDTimeDownPlayerNoDamage,
+    Mode::MoveSpeedUpPlayerNoDamage,
+    Mode::AppearDeceleratedFloor,
+    Mode::PlayerAvoidUpSpecifiedSecond,
+    Mode::HpAboveSpecifiedPercentAttackPowerUp,
+    Mode::HpAboveSpecifiedPercentMoveSpeedUp,
+    Mode::HpBelowSpecifiedPercentPlayerDamageDown,
+    Mode::SkillCDTimeDownSpecifiedSecond,
+    Mode::HealHpSpecifiedSecond,
+    Mode::HealEffectUpSpecifiedSecond,
+    Mode::AppearHealHpFloor,
+    Mode::EquipmentSkillDamageUpSpecifiedSecond,
+    Mode::SubSkillDamageUpSpecifiedSecond,
+};
+
+template <std::size_t N>
+Mode ModeOf(const std::pair<Kind, Mode> (&table)[N], Kind kind) {
+    for (const auto& [k, mode] : table)
+        if (k == kind) return mode;
+    return Mode::None;
+}
+
+bool IsSpecialEffectMode(Mode mode) {
+    return std::find(std::begin(kSpecialEffectModes), std::end(kSpecialEffectModes), mode) !=
+           std::end(kSpecialEffectModes);
+}
+
+BuffSkillCheckTiming CheckTimingOf(const BuffInfo& buff) {
+    return static_cast<BuffSkillCheckTiming>(buff.MasterBuffSkill->check_timing);
+}
+
+}  // namespace
+
+Mode PlayerBuffParams::BuffEffectParams::EffectMode() const {
+    return buffInfo_.MasterBuffSkill != nullptr ? static_cast<Mode>(buffInfo_.MasterBuffSkill->effect_mode)
+                                                : Mode::None;
+}
+
+BuffSkillGainType PlayerBuffParams::BuffEffectParams::GainType() const {
+    return buffInfo_.MasterBuffSkill != nullptr ? buffInfo_.MasterBuffSkill->EffectGainType()
+                                                : BuffSkillGainType::None;
+}
+
+float PlayerBuffParams::BuffEffectParams::GetEffectRate() {
+    if (!buffInfo_.UseEffectLimitCheck()) return buffInfo_.EffectRate();
+    const float maxTotal = buffInfo_.MaxTotalRate();
+    if (totalEffectRate >= maxTotal) return 0.0f;
+    const float granted = std::min(buffInfo_.EffectRate(), maxTotal - totalEffectRate);
+    totalEffectRate += granted;
+    return granted;
+}
+
+int PlayerBuffParams::BuffEffectParams::GetEffectValue() {
+    if (!buffInfo_.UseEffectLimitCheck()) return buffInfo_.EffectValue();
+    const int maxTotal = buffInfo_.MaxTotalValue();
+    if (totalEffectValue >= maxTotal) return 0;
+    const int granted = std::min(buffInfo_.EffectValue(), maxTotal - totalEffectValue);
+    totalEffectValue += granted;
+    return granted;
+}
+
+template <class T>
+void PlayerBuffParams::KeyedTable<T>::Add(Mode mode, T amount) {
+    const auto [entry, inserted] = values.try_emplace(mode, T{});
+    if (inserted) keys.push_back(mode);
+    entry->second += amount;
+}
+
+template <class T>
+void PlayerBuffParams::KeyedTable<T>::Reset() {
+    for (const Mode mode : keys)
+        values[mode] = T{};
+}
+
+template <class T>
+T PlayerBuffParams::KeyedTable<T>::Get(Mode mode) const {
+    const auto found = values.find(mode);
+    return found != values.end() ? found->second : T{};
+}
+
+std::vector<BuffInfo> PlayerBuffParams::CalcCharacterMatchingBuffList(
+    const std::vector<BuffInfo>& buffInfoList, const MasterCharacter& masterCharacter, bool isAI) {
+    std::vector<BuffInfo> matching;
+    for (const BuffInfo& buff : buffInfoList)
+        if (SharedBuffSkillUtility::IsSkillBuffTarget(buff, masterCharacter.Id(), masterCharacter.class_type,
+                                                      isAI, true))
+            matching.push_back(buff);
+    return matching;
+}
+
+void PlayerBuffParams::Setup(int id, bool isAI, const std::vector<BuffInfo>& charBuffInfoList,
+                             const std::vector<BuffInfo>& treasureBuffInfoList,
+                             const std::vector<BuffInfo>& allCharaBuffInfoList,
+                             const MasterCharacter& masterCharacter, const std::vector<BuffInfo>& assistBuffs,
+                             PlayerPartyBuffParams* party) {
+    std::vector<BuffInfo> candidates;
+    for (const BuffInfo& buff : charBuffInfoList)
+        if (buff.Kind != static_cast<int>(BuffKind::AllCharacterBuff)) candidates.push_back(buff);
+    candidates.insert(candidates.end(), treasureBuffInfoList.begin(), treasureBuffInfoList.end());
+    candidates.insert(candidates.end(), allCharaBuffInfoList.begin(), allCharaBuffInfoList.end());
+    std::vector<BuffInfo> buffs = CalcCharacterMatchingBuffList(candidates, masterCharacter, isAI);
+    buffs.insert(buffs.end(), assistBuffs.begin(), assistBuffs.end());
+    for (const std::vector<BuffInfo>* list :
+         {static_cast<const std::vector<BuffInfo>*>(&candidates), &assistBuffs})
+        for (const BuffInfo& buff : *list)
+            if (buff.MasterBuffSkill == nullptr)
+                engine::Debug::LogWarning("PlayerBuffParams: no buff-skill row for buff skill " +
+                                          std::to_string(buff.BuffSkillId) + "; the buff is skipped");
+
+    playerId = id;
+    partyBuffParams = party;
+    baseShieldDamageRate = masterCharacter.BaseShieldDamageRate();
+    baseCriticalHitRate = masterCharacter.InGameCriticalHitRate();
+    for (const BuffInfo& buff : buffs) {
+        if (buff.MasterBuffSkill == nullptr) continue;
+        if (CheckTimingOf(buff) == BuffSkillCheckTiming::InGameStarting) {
+            BuffEffectParams params(buff);
+            Apply(params);
+        } else if (CheckTimingOf(buff) == BuffSkillCheckTiming::inGameBattle) {
+            const auto timing = static_cast<BuffSkillBattleTiming>(buff.MasterBuffSkill->battle_timing);
+            battleTimingBuffEffectParamsListDictionary[timing].emplace_back(buff);
+        }
+    }
+    UpdateEffectDictionaries();
+}
+
+void PlayerBuffParams::Apply(BuffEffectParams& params) {
+    const Mode mode = params.EffectMode();
+    if (IsSpecialEffectMode(mode)) return;
+    if (params.GainType() == BuffSkillGainType::Percent)
+        accumulatedEffectRateDictionary.Add(mode, params.GetEffectRate());
+    else
+        accumulatedEffectValueDictionary.Add(mode, params.GetEffectValue());
+    effectUpdated = true;
+}
+
+std::vector<PlayerBuffParams::BuffEffectParams>& PlayerBuffParams::BattleTimingBuffEffectParamsList(
+    BuffSkillBattleTiming timing) {
+    return battleTimingBuffEffectParamsListDictionary[timing];
+}
+
+float PlayerBuffParams::GetEffectRate(Mode mode) const {
+    return currentEffectRateDictionary.Get(mode);
+}
+
+int PlayerBuffParams::GetEffectValue(Mode mode) const {
+    return currentEffectValueDictionary.Get(mode);
+}
+
+bool PlayerBuffParams::IsEffective(Mode mode) const {
+    return currentEffectRateDictionary.values.count(mode) > 0 ||
+           currentEffectValueDictionary.values.count(mode) > 0;
+}
+
+bool PlayerBuffParams::IsEffectiveAssistEvolution(Kind kind) const {
+    const Mode mode = ModeOf(kAssistEvolutionModesBySkillKind, kind);
+    return mode != Mode::None && IsEffective(mode);
+}
+
+bool PlayerBuffParams::IsEffectiveResonanceAttack(Kind kind) const {
+    const Mode mode = ModeOf(kResonanceModesBySkillKind, kind);
+    return mode != Mode::None && IsEffective(mode);
+}
+
+Mode PlayerBuffParams::BuffSkillEffectModeRequiredForAssistEvolutionSkill(Kind kind) {
+    return ModeOf(kAssistEvolutionModesBySkillKind, kind);
+}
+
+float PlayerBuffParams::CalculatedElementDamageDealtUpRate(ElementDefs::Type type) const {
+    const auto found = calculatedElementDamageDealtUpRate.find(type);
+    return found != calculatedElementDamageDealtUpRate.end() ? found->second : 0.0f;
+}
+
+float PlayerBuffParams::CalculatedElementDamageResistRate(ElementDefs::Type type) const {
+    const auto found = calculatedElementDamageResistRate.find(type);
+    return found != calculatedElementDamageResistRate.end() ? found->second : 0.0f;
+}
+
+void PlayerBuffParams::UpdateEffectDictionaries() {
+    currentEffectRateDictionary.Reset();
+    for (const Mode mode : accumulatedEffectRateDictionary.keys)
+        currentEffectRateDictionary.Add(mode, accumulatedEffectRateDictionary.Get(mode));
+    currentEffectValueDictionary.Reset();
+    for (const Mode mode : accumulatedEffectValueDictionary.keys)
+        currentEffectValueDictionary.Add(mode, accumulatedEffectValueDictionary.Get(mode));
+
+    calculatedReduceBulletDamageRate = GetEffectRate(Mode::PlayerBulletDamageDown);
+    calculatedReduceDirectDamageRate = GetEffectRate(Mode::PlayerDirectDamageDown);
+    calculatedReduceAllDamageRate = GetEffectRate(Mode::PlayerAllDamageDown);
+    calculatedReduceBulletDamageValue =
+        GetEffectValue(Mode::PlayerAllDamageDown) + GetEffectValue(Mode::PlayerBulletDamageDown);
+    calculatedReduceDirectDamageValue =
+        GetEffectValue(Mode::PlayerAllDamageDown) + GetEffectValue(Mode::PlayerDirectDamageDown);
+    calculatedReduceNonattributeDamageValue = GetEffectValue(Mode::PlayerAllDamageDown);
+    calculatedShieldDamageRate = baseShieldDamageRate * (1.0f + GetEffectRate(Mode::ShieldDamageUp));
+    calculatedCriticalHitRate = baseCriticalHitRate + GetEffectRate(Mode::CriticalRateUp);
+    calculatedCriticalDamageRate = 1.5f + GetEffectRate(Mode::CriticalDamageUp);
+    calculatedAllHealEffectRate = 1.0f + GetEffectRate(Mode::HealEffectUp);
+    calculatedTapSkillHealEffectRate =
+        1.0f + GetEffectRate(Mode::HealEffectUp) + GetEffectRate(Mode::HealTapSkillEffectUp);
+    calculatedHealItemEffectRate =
+        1.0f + GetEffectRate(Mode::HealEffectUp) + GetEffectRate(Mode::HealItemEffectUp);
+    calculatedTapSkillChargeReduceSecond = static_cast<float>(GetEffectValue(Mode::TapSkillCDTimeDown));
+    calculatedTapSkillChargeReduceRate = GetEffectRate(Mode::TapSkillCDTimeDown);
+    calculatedPlayerMoveSpeedRate = 1.0f + GetEffectRate(Mode::PlayerMoveSpeedUp);
+    calculatedAvoidRate = GetEffectRate(Mode::AvoidanceAttack);
+    enableBuffInvincible = GetEffectValue(Mode::InvincibleSpecifiedSecond) > 0;
+    calculatedCounterAttackRate = GetEffectRate(Mode::EnamyDamageOnPlayerDamage);
+    calculatedAttackPowerUpRate = GetEffectRate(Mode::AttackPowerUp);
+    calculatedHpUpRate = GetEffectRate(Mode::HpUp);
+    calculatedSkillCDTimeDownRate = GetEffectRate(Mode::SkillCDTimeDown);
+    calculatedItemPickupScaleUpRate = GetEffectRate(Mode::ItemPickupScaleUp);
+    calculatedAllSkillDamageUpRate = GetEffectRate(Mode::AllSkillDamageUp);
+    calculatedEquipmentSkillDamageUpRate = GetEffectRate(Mode::EquipmentSkillDamageUp);
+    calculatedSubSkillDamageUpRate = GetEffectRate(Mode::SubSkillDamageUp);
+    calculatedTapSkillDamageUpRate = 1.0f + GetEffectRate(Mode::TapSkillDamageUp);
+    calculatedAllTapItemDamageUpRate = GetEffectRate(Mode::AllTapItemDamageUp);
+    calculatedTapItemBombDamageUpRate = GetEffectRate(Mode::TapItemBombDamageUp);
+    calculatedTapItemTatsumakiDamageUpRate = GetEffectRate(Mode::TapItemTatsumakiDamageUp);
+    calculatedTapItemTorchDamageUpRate = GetEffectRate(Mode::TapItemTorchDamageUp);
+    calculatedTapItemCrystalTurretDamageUpRate = GetEffectRate(Mode::TapItemCrystalTurretDamageUp);
+    calculatedEquipmentSkillSizeUpRate = GetEffectRate(Mode::EquipmentSkillSizeUp);
+    calculatedTapSkillSizeUpRate = 1.0f + GetEffectRate(Mode::TapSkillSizeUp);
+    calculatedTapItemLifeTimeUppRate = 1.0f + GetEffectRate(Mode::TapSkillLifeTimeUp);
+    calculatedTapSkillLifeTimeSecondValue = GetEffectValue(Mode::TapSkillLifeTimeUp);
+    calculatedSkillDamageUpForMiddleBossRate = GetEffectRate(Mode::SkillDamageUpForMiddleBoss);
+    calculatedSkillDamageUpForMapBossRate = GetEffectRate(Mode::SkillDamageUpForMapBoss);
+    calculatedSkillDamageUpForGreenGaugeRate = GetEffectRate(Mode::SkillDamageUpSpecifiedGaugeColor);
+    calculatedTapSkillStockUpValue = GetEffectValue(Mode::TapSkillStockUp);
+    calculatedFirstSupportSkillLevelUpValue = GetEffectValue(Mode::FirstSupportSkillLevelUp);
+    calculatedLastSupportSkillLevelUpValue = GetEffectValue(Mode::LastSupportSkillLevelUp);
+    calculatedEquipmentSKillKnockbackLevelUpValue = GetEffectValue(Mode::EquipmentSkillKnockbackUp);
+    calculatedEquipmentSkillCountUpValue = GetEffectValue(Mode::EquipmentSkillCountUp);
+    calculatedTapSkillHateTimeSecondValue = GetEffectValue(Mode::TapSkillHateTimeSecondUp);
+
+    if (partyBuffParams != nullptr) {
+        using PartyKind = PlayerPartyBuffParams::EffectKind;
+        partyBuffParams->RegisterEffectRate(playerId, PartyKind::MaxUpUp,
+                                            GetEffectRate(Mode::PartyMemberMaxHpUp));
+        partyBuffParams->RegisterEffectRate(playerId, PartyKind::AttackUp,
+                                            GetEffectRate(Mode::PartyMemberAttackUp));
+    }
+    for (const auto& [kind, mode] : kAssistEvolutionModesBySkillKind)
+        if (IsEffective(mode)) calculatedSkillAttackUpRateDictionary[kind] = GetEffectRate(mode);
+    using Element = ElementDefs::Type;
+    calculatedElementDamageDealtUpRate[Element::Fire] = GetEffectRate(Mode::FireDamageDealtUp);
+    calculatedElementDamageDealtUpRate[Element::Water] = GetEffectRate(Mode::WaterDamageDealtUp);
+    calculatedElementDamageDealtUpRate[Element::Wood] = GetEffectRate(Mode::WoodDamageDealtUp);
+    calculatedElementDamageResistRate[Element::Fire] = GetEffectRate(Mode::FireDamageResist);
+    calculatedElementDamageResistRate[Element::Water] = GetEffectRate(Mode::WaterDamageResist);
+    calculatedElementDamageResistRate[Element::Wood] = GetEffectRate(Mode::WoodDamageResist);
+}
