@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "FieldFixture.h"
@@ -12,6 +13,7 @@
 #include "engine/tilemap/Tilemap.h"
 #include "engine/tilemap/TilemapText.h"
 #include "ingame/field/MapTileSprite.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -64,6 +66,28 @@ TEST_F(MapDrawing, BakesCollidersTilesAndEmptyCellsTopRowFirstWithTheGridShaded)
 TEST_F(MapDrawing, AnEmptyTileMapBakesNothing) {
     auto* tilemap = engine::GameObject::Create("none")->AddComponent<engine::Tilemap>();
     EXPECT_TRUE(MapTileSprite::Bake(*tilemap, kWall, kFloor).empty());
+}
+
+// Large maps take fewer pixels a cell; one beyond the largest texture is not drawn.
+TEST_F(MapDrawing, LargeTileMapsTakeFewerPixelsACellUpToTheLargestTexture) {
+    struct Case {
+        int columns, rows, pixels;
+    };
+    for (const Case& c : std::vector<Case>{
+             {36, 32, 8}, {512, 1, 8}, {513, 2, 7}, {1, 1000, 4}, {4096, 4096, 1}, {4097, 1, 0}, {0, 5, 0}})
+        EXPECT_EQ(MapTileSprite::PixelsPerCell(c.columns, c.rows), c.pixels) << c.columns << " x " << c.rows;
+    engine::GameObject* object = engine::GameObject::Create("long");
+    auto* tilemap = object->AddComponent<engine::Tilemap>();
+    const engine::TilePalette palette = engine::ParseTilePalette({{"#", "Grid"}});
+    const engine::TilemapTextBlock block =
+        engine::ParseTilemapRows({0, 0}, {std::string(MapTileSprite::kMaxTextureSide + 1, '#')}, palette);
+    tilemap->SetTilesBlock(block.area, block.tiles);
+    EXPECT_TRUE(MapTileSprite::Bake(*tilemap, kWall, kFloor).empty());
+    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+    testsupport::LogCapture log;
+    object->AddComponent<MapTileSprite>();
+    EXPECT_EQ(renderer->sprite(), nullptr);
+    EXPECT_EQ(log.OfType(engine::LogType::Warning).size(), 1u);
 }
 
 TEST_F(MapDrawing, TheSampleMapDrawsItsWallAndDitchOverTheirCellsBelowTheDefaultLayer) {
