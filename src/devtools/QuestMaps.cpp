@@ -5,14 +5,12 @@
 
 #include "assets/AssetCrateManager.h"
 #include "core/configuration/ProjectDefinition.h"
-#include "devtools/DevSprites.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -21,9 +19,9 @@
 #include "ingame/core/CameraAfterUpdate.h"
 #include "ingame/core/FirstProcessManager.h"
 #include "ingame/core/GameManager.h"
-#include "ingame/field/EffectPoisonFog.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
+#include "ingame/map/MapAnalyzer.h"
 #include "ingame/player/PlayerCamera.h"
 #include "ingame/player/PlayerManager.h"
 #include "masterdata/MasterDataFile.h"
@@ -35,6 +33,8 @@ namespace {
 
 // The frames every device waits after the map start before the area starts.
 constexpr int kOpeningFrames = 30;
+// An area's fog line starts this far below its map object.
+constexpr float kFogBelowMap = 8.0f;
 
 class QuestMapsIngameManager final : public IngameManagerBase {};
 
@@ -44,7 +44,7 @@ class QuestMapsFlow final : public Behaviour {
 
   protected:
     void Start() override { RunAsync().Forget(); }
-    void LateUpdate() override;
+    void Update() override;
 
   private:
     Task<void> RunAsync();
@@ -55,8 +55,6 @@ class QuestMapsFlow final : public Behaviour {
     const ComponentRegistry& registry_;
     int questId_;
     std::unique_ptr<KorvoMasterData::MasterDataFileTables> tables_;
-    std::shared_ptr<const Sprite> square_ = MakeDevSprite(DevSpriteShape::Square);
-    bool fogDressed_ = false;
 };
 
 Task<void> QuestMapsFlow::LoadFogTemplateAsync() {
@@ -122,19 +120,21 @@ Task<bool> QuestMapsFlow::PlayAreaAsync(MapManager& maps, int mapId) {
     }
 }
 
-void QuestMapsFlow::LateUpdate() {
-    // Look at the map's lowest rows, where the fog climbs; the fog's sprites get the dev square.
+void QuestMapsFlow::Update() {
+    // The whole width of the current map and the fog's start 8 below it; before the camera moves
+    // its children, so the fog follows the view of this frame.
     const MapManager* maps = MapManager::Instance();
     Camera* camera = Camera::main();
     if (!maps || !camera) return;
-    if (const MapObject* map = maps->GetCurrentMapObject())
-        camera->transform()->SetPosition(map->GetPosition() + Vector3(17.0f, -6.0f, -10.0f));
-    EffectPoisonFog* fog = maps->GetEffectPoisonFog();
-    if (fog && !fogDressed_) {
-        for (int i = 0; i < fog->transform()->childCount(); ++i)
-            if (auto* renderer = fog->transform()->GetChild(i)->gameObject()->GetComponent<SpriteRenderer>())
-                renderer->SetSprite(square_);
-        fogDressed_ = true;
+    const MapObject* map = maps->GetCurrentMapObject();
+    if (map && map->GetMapAnalyzer()) {
+        const BoundsInt cells = map->GetMapAnalyzer()->GetMapCellBounds();
+        const float width = static_cast<float>(cells.xMax() - cells.xMin()) + 2.0f;
+        const float bottom = static_cast<float>(cells.yMin()) - kFogBelowMap - 2.0f;
+        camera->SetOrthographicSize(width / camera->aspect() / 2.0f);
+        camera->transform()->SetPosition(map->GetPosition() +
+                                         Vector3((cells.xMin() + cells.xMax()) / 2.0f,
+                                                 (bottom + static_cast<float>(cells.yMax())) / 2.0f, -10.0f));
     }
 }
 

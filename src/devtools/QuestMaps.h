@@ -3,8 +3,9 @@
 // played with enemies off as the quest flow plays them on the host of a solo quest, on the
 // sample master database and the built-in content. Each area becomes current, waits its 30
 // opening frames, starts and runs its waves until they clear; a game over by time ends the run.
-// The camera looks at the lowest part of the map so the poison fog's line is in view. The map
-// manager and map objects log what happens; a refused quest is logged as an error.
+// The camera shows the current map's whole width, from the fog's start below it to its top, so
+// the map and the poison fog's line are in view. The map manager and map objects log what
+// happens; a refused quest is logged as an error.
 namespace engine {
 class ComponentRegistry;
 class Scene;

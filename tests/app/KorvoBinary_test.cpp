@@ -221,6 +221,41 @@ TEST(KorvoBinaryTest, TheQuestMapsPlayTheAreasOfTheDeveloperQuests) {
         << refused.out << refused.err;
 }
 
+// The picture of the forest quest's first area: the map's floor and walls across the width and
+// the fog's line, a full row in the line's colour below the map.
+TEST(KorvoBinaryTest, TheQuestMapsPictureShowsTheMapAndTheFogLine) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "maps.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "QuestMaps", "--dev-quest", "10002",
+                                    "--frames", "300", "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    const auto near = [](const std::uint8_t* p, int r, int g, int b) {
+        return std::abs(p[0] - r) < 12 && std::abs(p[1] - g) < 12 && std::abs(p[2] - b) < 12;
+    };
+    int floor = 0, wall = 0, firstLineRow = -1, lowestMapRow = -1;
+    for (int y = 0; y < image->height; ++y) {
+        int line = 0;
+        for (int x = 0; x < image->width; ++x) {
+            const std::uint8_t* p = image->pixel(x, y);
+            // The floor and wall colours of Map00001 and their shaded cells.
+            const bool isFloor = near(p, 77, 133, 77) || near(p, 69, 119, 69);
+            const bool isWall = near(p, 140, 148, 168) || near(p, 126, 133, 151);
+            floor += isFloor ? 1 : 0;
+            wall += isWall ? 1 : 0;
+            if (isFloor || isWall) lowestMapRow = y;
+            line += near(p, 217, 89, 255) ? 1 : 0;
+        }
+        if (line == image->width && firstLineRow < 0) firstLineRow = y;
+    }
+    EXPECT_GT(floor, image->width * image->width / 4) << "the floor of a map as wide as the picture";
+    EXPECT_GT(wall, image->width * 4) << "at least the walls around it";
+    ASSERT_GE(firstLineRow, 0) << "the fog's line across the picture";
+    EXPECT_GT(firstLineRow, lowestMapRow) << "the fog starts below the map";
+}
+
 TEST(KorvoBinaryTest, ThePhysicsSandboxDrawsWallsBallsAndTheTriggerZoneWithItsCount) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "sandbox.png";

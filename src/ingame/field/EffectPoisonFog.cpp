@@ -4,6 +4,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/RenderServer.h"
 
 namespace {
 
@@ -19,6 +20,9 @@ engine::SpriteRenderer* ChildRenderer(engine::Transform* parent, const char* nam
 void EffectPoisonFog::Start() {
     fogSprite = ChildRenderer(transform(), "Fog");
     lineSprite = ChildRenderer(transform(), "Line");
+    // A renderer the template leaves without a sprite draws the white square, tinted.
+    for (engine::SpriteRenderer* renderer : {fogSprite.Get(), lineSprite.Get()})
+        if (renderer && !renderer->sprite()) renderer->SetSprite(square.For(engine::RenderServer::device()));
     CameraSetUp();
     SetLinePosture(engine::Vector3::zero);
 }

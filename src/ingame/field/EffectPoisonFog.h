@@ -1,10 +1,12 @@
 #pragma once
 // The poison fog on screen, one per quest, a child of the camera-after-update manager: a body
 // sprite of one screen whose top edge lies on the fog line (child "Fog") and a line sprite at the
-// line (child "Line", lineOffset above it). It follows the camera after the camera has moved.
+// line (child "Line", lineOffset above it); a child the template leaves without a sprite draws a
+// white square in its renderer's colour. It follows the camera after the camera has moved.
 #include "engine/object/ObjectRef.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WhiteSquare.h"
 #include "ingame/core/CameraAfterUpdate.h"
 
 class EffectPoisonFog : public CameraAfterUpdateObject {
@@ -32,4 +34,5 @@ class EffectPoisonFog : public CameraAfterUpdateObject {
     float poisonYOffset = 0.0f;
     engine::ObjectRef<engine::SpriteRenderer> lineSprite;
     bool fogEnabled = false;
+    engine::WhiteSquare square;
 };

@@ -3,9 +3,14 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/field/EffectPoisonFog.h"
 #include "ingame/field/MapObject.h"
+#include "ingame/field/MapTileSprite.h"
 
 void RegisterFieldComponents(engine::ComponentRegistry& registry) {
     registry.Register<MapObject>("MapObject");
+    registry.Register<MapTileSprite>("MapTileSprite",
+                                     engine::ComponentFields<MapTileSprite>()
+                                         .Field("colliderColor", &MapTileSprite::colliderColor)
+                                         .Field("tileColor", &MapTileSprite::tileColor));
     registry.Register<EffectPoisonFog>("EffectPoisonFog", engine::ComponentFields<EffectPoisonFog>().Field(
                                                               "lineOffset", &EffectPoisonFog::lineOffset));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The components of the field library that templates name: MapObject (the root of a map
-// template) and EffectPoisonFog (lineOffset).
+// template), MapTileSprite (colliderColor, tileColor: the drawing of a map's tile map) and
+// EffectPoisonFog (lineOffset).
 namespace engine {
 class ComponentRegistry;
 }

@@ -200,7 +200,8 @@ void MapManager::LoadMapObjectResources() {
 void MapManager::InstanceMapObjects() {
     const engine::ComponentRegistry* registry = Installed<const engine::ComponentRegistry>::Get();
     if (!registry) throw InvalidOperationException("MapManager: no component registry is installed");
-    if (!engine::SortingLayer::Exists("InGameBG")) engine::SortingLayer::Add("InGameBG");
+    // The maps are the background: everything else of the battle draws over them.
+    engine::SortingLayer::AddBelow("InGameBG", engine::SortingLayer::kDefault);
     mapObjectDictionary.clear();
     for (const auto& [mapId, info] : mapInfoDictionary) {
         if (mapId == 0) continue;

@@ -115,6 +115,8 @@ class MapManager : public SingletonScenode<MapManager>, public IMapStartPosition
     // The master data the manager reads: by default the MasterDataManager's once it is stable;
     // a developer scene without the download hands its own tables (they must outlive the manager).
     void UseMasterData(const KorvoMasterData::MasterDataListLookups* lists) { masterDataOverride = lists; }
+    // The master data the manager reads (above); null before it is there.
+    const KorvoMasterData::MasterDataListLookups* GetMasterData() const { return MasterData(); }
 
     // --- Set-up, in the order of the in-game start-up.
     void SetRandomSeed(std::uint32_t seed) { myRandom = MyRandom(seed); }
@@ -174,6 +176,10 @@ class MapManager : public SingletonScenode<MapManager>, public IMapStartPosition
     const KorvoMasterData::MasterDropItemLottery& GetDropItemLottery(int id) const;
     const KorvoMasterData::MasterMapLight& GetMapLight(int lightId) const;
     std::string GetQuestName(int questId) const;
+    // The developer start screen's quest list: "id:name with difficulty" and the id of every quest
+    // of master_quests in ascending order_no (ties in table order), then every quest with areas
+    // that is not listed yet, by id (its name empty).
+    void QuestNameListForDebugSelector(std::vector<std::string>& names, std::vector<int>& ids) const;
 
     // --- Network.
     void SetMapProgressInfoByHost(int mapId, std::int32_t startTimeStamp, int additionalSecond,

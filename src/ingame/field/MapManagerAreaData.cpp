@@ -296,3 +296,24 @@ std::string MapManager::GetQuestName(int questId) const {
     return MasterQuestExtensions::GetQuestNameWithDifficulty(
         **quest, masterDifficultyLevels ? *masterDifficultyLevels : none);
 }
+
+void MapManager::QuestNameListForDebugSelector(std::vector<std::string>& names, std::vector<int>& ids) const {
+    names.clear();
+    ids.clear();
+    std::vector<const MasterQuest*> quests;
+    const MasterDataListLookups* lists = MasterData();
+    if (const auto* rows = lists ? lists->GetQuestList() : nullptr)
+        for (const MasterQuest& quest : *rows)
+            quests.push_back(&quest);
+    std::stable_sort(quests.begin(), quests.end(),
+                     [](const MasterQuest* a, const MasterQuest* b) { return a->order_no < b->order_no; });
+    const auto add = [&](int questId) {
+        names.push_back(std::to_string(questId) + ":" + GetQuestName(questId));
+        ids.push_back(questId);
+    };
+    for (const MasterQuest* quest : quests)
+        add(quest->id);
+    // Quests that have areas but no quest row (developer quests of the area table alone).
+    for (const auto& [questId, areas] : masterQuestAreaResourceDictionary)
+        if (std::find(ids.begin(), ids.end(), questId) == ids.end()) add(questId);
+}

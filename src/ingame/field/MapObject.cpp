@@ -10,6 +10,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "ingame/core/MathMisc.h"
+#include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/EnemySpawner.h"
 #include "ingame/player/PlayerCamera.h"
 #include "ingame/player/PlayerManager.h"
@@ -25,6 +26,8 @@ namespace {
 
 using RoomMapKey = KorvoPhotonCustomProperty::Room::MapKey;
 constexpr int kMapBossCategory = 3;  // Enemy.Category MapBoss
+// The target frame rate that turns a start offset in seconds into frames.
+constexpr float kTargetFrameRate = 60.0f;
 
 }  // namespace
 
@@ -181,9 +184,18 @@ void MapObject::SetStartWave(int waveId) {
 }
 
 void MapObject::SetStartWaveTime(int seconds) {
-    // The spawners' catch-up to the offset comes with the spawners.
     if (seconds < 1 || IsDamageRankingQuest()) return;
     waveStartTime = seconds;
+    // The start wave's spawners catch up: one whose first enemy was due before the offset spawns
+    // no more, the others go on as if that many frames of the wave had passed.
+    const float frames = static_cast<float>(seconds) * kTargetFrameRate;
+    for (const auto& [id, spawner] : enemySpawnerDictionary) {
+        if (spawner->wave != startWaveId) continue;
+        if (spawner->spawnerProcesser->CheckPastActivateTime(frames))
+            spawner->StopSpawn();
+        else
+            spawner->spawnerProcesser->SetWavePastFrame(frames);
+    }
 }
 
 void MapObject::StartWaveBattle() {
@@ -283,9 +295,16 @@ void MapObject::FinishToCurrentWave() {
     for (const auto& [id, spawner] : enemySpawnerDictionary)
         if (spawner->wave == currentWave) spawner->StopSpawn();
     if (currentWave >= maxWave) {
+        KillAllEnemiesWithoutCount();
         enableSpawnerProcess = false;
         mapProgressPhase = Phase::Endinig;
     }
+}
+
+void MapObject::KillAllEnemiesWithoutCount() {
+    for (const auto& [spawnerId, enemies] : enemyDictionary)
+        for (const auto& [enemyId, enemy] : enemies)
+            if (EnemyObject* live = enemy.Get()) live->KillWithoutCount();
 }
 
 void MapObject::SetNextWave() {
@@ -302,12 +321,18 @@ void MapObject::HostWaveProgress() {
 }
 
 bool MapObject::HasBossSpawnerInCurrentWave() const {
-    const MasterDataManager* master = MasterDataManager::Instance();
-    if (!master || !master->IsStable()) return false;
-    for (const auto& [id, spawner] : enemySpawnerDictionary)
-        if (spawner->wave == currentWave &&
-            master->GetEnemy(spawner->spawnerProcesser->spawnerMaster->enemy_id).category == kMapBossCategory)
-            return true;
+    const MapManager* manager = MapManager::Instance();
+    const KorvoMasterData::MasterDataListLookups* master = manager ? manager->GetMasterData() : nullptr;
+    const auto* enemies = master ? master->GetEnemies() : nullptr;
+    if (!enemies) return false;
+    for (const auto& [id, spawner] : enemySpawnerDictionary) {
+        if (spawner->wave != currentWave) continue;
+        const int enemyId = spawner->spawnerProcesser->spawnerMaster->enemy_id;
+        // A spawner of an enemy without a row is refused with the spawning; it is no boss here.
+        const auto row = std::find_if(enemies->begin(), enemies->end(),
+                                      [enemyId](const auto& enemy) { return enemy.id == enemyId; });
+        if (row != enemies->end() && row->category == kMapBossCategory) return true;
+    }
     return false;
 }
 

@@ -26,6 +26,7 @@
 #include "ingame/map/MapAnalyzer.h"
 
 class EnemySpawner;
+class EnemyObject;
 
 class MapObject : public ActionObject, public IWaveConditionCounts, public IPoisonFogOwner {
   public:
@@ -90,6 +91,13 @@ class MapObject : public ActionObject, public IWaveConditionCounts, public IPois
     }
     int GetKillCountByEnmeyKind(int wave, int enemyId) const override;
     void AddKillEnemyCount(int enemyId, int wave, int count);
+
+    // --- Enemies: the registry by spawner id and enemy instance id (filled by the spawning).
+    using EnemyTable = std::map<std::uint16_t, engine::ObjectRef<EnemyObject>>;
+    std::map<int, EnemyTable>& GetEnemyDictionary() { return enemyDictionary; }
+    // Every registered enemy killed without its kill being counted (the end of the area's last
+    // wave).
+    void KillAllEnemiesWithoutCount();
 
     // --- Camera zoom.
     void SetCameraZoomTargetSize(float size) { mapCameraZoomTargetSize = size; }
@@ -159,6 +167,7 @@ class MapObject : public ActionObject, public IWaveConditionCounts, public IPois
     int maxWave = 0;
     int waveStartTime = 0;
     std::map<int, engine::ObjectRef<EnemySpawner>> enemySpawnerDictionary;
+    std::map<int, EnemyTable> enemyDictionary;
     std::map<int, int> spawnerQuestAreaUIDDictionary;
     std::map<int, std::map<int, int>> waveKillEnemyCountDictionary;
     int distributeEnemySpawnerId = 1;

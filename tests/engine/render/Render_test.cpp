@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
 #include "LogCapture.h"
 #include "RenderFixture.h"
 #include "TempDirectory.h"
@@ -114,6 +118,32 @@ TEST_F(RenderTest, SpriteRenderersDrawSortedThroughTheMainCameraWithTintAndFlip)
         EXPECT_EQ(command.color, Color::red);
         EXPECT_EQ(command.flipX, i == 1);
     }
+}
+
+// A background layer added below "Default" draws under it whatever the orders, and the values
+// stay counted from "Default".
+TEST_F(RenderTest, ALayerAddedBelowDefaultDrawsUnderIt) {
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    EXPECT_EQ(SortingLayer::Add("Front"), 1);
+    EXPECT_EQ(SortingLayer::AddBelow("Back", SortingLayer::kDefault), -1);
+    EXPECT_EQ(SortingLayer::AddBelow("Back", "Front"), -1) << "an existing name keeps its place";
+    EXPECT_EQ(SortingLayer::GetLayerValueFromName("Front"), 1);
+    EXPECT_EQ(SortingLayer::GetLayerValueFromName(SortingLayer::kDefault), 0);
+    EXPECT_THROW(SortingLayer::AddBelow("Under", "Nowhere"), std::invalid_argument);
+    EXPECT_FALSE(SortingLayer::Exists("Under"));
+    auto sprite = Sprite::Create(null_->CreateTexture(PixelBuffer(10, 10)), 10.0f);
+    const std::vector<std::pair<const char*, int>> placements = {
+        {"Front", -5}, {"Back", 100}, {"Default", 0}};
+    for (const auto& [layer, order] : placements) {
+        auto* renderer = GameObject::Create(layer)->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(sprite);
+        renderer->SetSortingLayerName(layer);
+        renderer->SetSortingOrder(order);
+        renderer->SetColor(std::string_view(layer) == "Back" ? Color::blue : Color::red);
+    }
+    Frame();
+    ASSERT_EQ(null_->lastFrame().size(), 3u);
+    EXPECT_EQ(null_->lastFrame()[0].color, Color::blue) << "the background first";
 }
 
 // Equal layer and order draw in the order the renderers were enabled: one switched off and on

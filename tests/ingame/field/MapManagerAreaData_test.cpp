@@ -152,6 +152,35 @@ TEST_F(AreaData, SpawnerListsAreEmptyForAnAreaWithoutSpawners) {
     EXPECT_THROW(manager->GetQuestAreaList(999), KeyNotFoundException);
 }
 
+// Quests by order_no (ties in table order) with their difficulty, then the quests of the area
+// table alone; whatever the lists held before goes.
+TEST_F(AreaData, TheDebugSelectorListsQuestsByOrderThenQuestsWithOnlyAreas) {
+    const auto quest = [](int id, int order, const char* name, int difficult) {
+        KorvoMasterData::MasterQuest row;
+        row.id = id;
+        row.order_no = order;
+        row.name = name;
+        row.difficult = difficult;
+        return row;
+    };
+    tables.lists.masterDataQuestList = {quest(30, 2, "Cave", 0), quest(10, 2, "Field", 1),
+                                        quest(20, 1, "Shore", 9)};
+    KorvoMasterData::MasterDifficultyLevel hard;
+    hard.id = 1;
+    hard.name = "Hard";
+    tables.lists.masterDifficultyLevels = {hard};
+    AddArea(Area(1, 50, 1, "T:1"));
+    AddArea(Area(2, 10, 1, "T:1"));
+    AddArea(Area(3, 40, 1, "T:1"));
+    MapManager* manager = Manager(tables);
+    std::vector<std::string> names = {"stale"};
+    std::vector<int> ids = {7};
+    manager->QuestNameListForDebugSelector(names, ids);
+    EXPECT_EQ(ids, (std::vector<int>{20, 30, 10, 40, 50}));
+    EXPECT_EQ(names, (std::vector<std::string>{"20:Shore", "30:Cave", "10:Field(Hard)", "40:", "50:"}))
+        << "difficulty 9 has no row: the plain name";
+}
+
 TEST_F(AreaData, AQuestTheMapsCannotPlayIsRefusedNamingQuestAreaAndColumn) {
     auto random = Area(1, 100, 1, "T:1");
     random.RandomAreaQuestIdList = {501};

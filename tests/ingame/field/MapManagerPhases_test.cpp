@@ -4,6 +4,7 @@
 
 #include "FieldFixture.h"
 #include "engine/render/Light2D.h"
+#include "ingame/enemies/core/EnemySpawner.h"
 #include "ingame/field/MapItemOwners.h"
 #include "ingame/player/PlayerManager.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
@@ -226,6 +227,30 @@ TEST_F(Guest, WaveTimingsFromALateCopyStartAndEndTheWave) {
     EXPECT_TRUE(map->IsCompleteConditionCurrentWave());
     Step();
     EXPECT_TRUE(map->WaveClearProcesser()->WaveCleared()) << "cleared by the host";
+}
+
+// In network play the spawners take their timers from the room's server time: a start into the
+// wave records no past frames (the flow passes 0 there; a value that comes anyway changes nothing).
+TEST_F(Guest, AStartIntoTheWaveGivesTheSpawnersNoPastFramesInNetworkPlay) {
+    fieldtest::WrittenTables tables;
+    tables.lists.masterMapLights = {Light(1, false)};
+    tables.lists.masterQuestAreaResources = {Area(1, 100, 1, "E1:1")};
+    KorvoMasterData::MasterEnemySpawner spawner;
+    spawner.id = 1;
+    spawner.quest_id = 100;
+    spawner.area = 1;
+    spawner.wave = 1;
+    spawner.activate_type = 1;
+    spawner.start_time = 20;
+    tables.lists.masterDataEnemySpawners = {spawner};
+    MapObject* map = Follow(tables, 100, true);
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->EnemySpawners().size(), 1u);
+    map->SetStartWave(1);
+    map->SetStartWaveTime(10);
+    const EnemySpawner& made = *map->EnemySpawners().begin()->second.Get();
+    EXPECT_FALSE(made.finished);
+    EXPECT_FLOAT_EQ(made.spawnerProcesser->WavePastFrame(), 0.0f);
 }
 
 TEST_F(Guest, WaveTimingsOfAnotherLengthAreIgnoredWithOneWarning) {
