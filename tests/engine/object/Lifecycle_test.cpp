@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -179,4 +180,34 @@ TEST_F(LifecycleTest, AHookThatThrowsIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(log.Contains(LogType::Exception, "update failed"));
     EXPECT_EQ(journal.Labels("Update"), (Entries{"p"}));
     EXPECT_EQ(journal.Labels("LateUpdate"), (Entries{"p"}));
+}
+
+namespace {
+
+// A behaviour with one pointer of its own, like most per-frame scripts.
+class OnePointer : public Behaviour {
+  public:
+    explicit OnePointer(long* counter) : counter_(counter) {}
+
+  protected:
+    void Update() override { ++*counter_; }
+
+  private:
+    long* counter_;
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, ABehaviourWithOnePointerFieldLiesOnOneCacheLine) {
+    static_assert(sizeof(OnePointer) <= Behaviour::kAlignment);
+    long updates = 0;
+    std::vector<const OnePointer*> behaviours;
+    // Names of many lengths, so that the allocations between the behaviours differ.
+    for (std::size_t i = 0; i < 8; ++i)
+        behaviours.push_back(
+            GameObject::Create(std::string(24 + 9 * i, 'o'))->AddComponent<OnePointer>(&updates));
+    for (const OnePointer* behaviour : behaviours)
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(behaviour) % Behaviour::kAlignment, 0u);
+    Frame();
+    EXPECT_EQ(updates, 8);
 }
