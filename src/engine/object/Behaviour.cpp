@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/log/Debug.h"
+#include "engine/object/BehaviourCells.h"
 #include "engine/object/BehaviourRunner.h"
 #include "engine/object/DeferredActivation.h"
 
@@ -10,6 +11,14 @@ namespace engine {
 
 // A subclass's first pointer-sized field shares the line of the table pointer.
 static_assert(sizeof(Behaviour) + sizeof(void*) <= Behaviour::kAlignment);
+
+void* Behaviour::operator new(std::size_t size) {
+    return detail::AllocateBehaviourCell(size);
+}
+
+void Behaviour::operator delete(void* memory, std::size_t size) noexcept {
+    detail::FreeBehaviourCell(memory, size);
+}
 
 Behaviour::Behaviour() : Component(std::make_unique<detail::BehaviourRecord>()) {}
 

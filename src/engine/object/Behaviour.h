@@ -12,10 +12,10 @@
 //
 // A behaviour keeps only its table pointer and the component's fields inline (56 bytes) and lies
 // on a 64-byte boundary, so that a frame's call of its hook and the first fields of its own type
-// read one cache line; its lifecycle and runner state is kept in its record.
+// read one cache line; its lifecycle and runner state is kept in its record. Behaviours made one
+// after another lie side by side.
 #include <cstddef>
 #include <cstdint>
-#include <new>
 
 #include "engine/object/GameObject.h"
 
@@ -50,12 +50,9 @@ struct BehaviourRecord final : ComponentRecord {
 class Behaviour : public Component {
   public:
     static constexpr std::size_t kAlignment = 64;
-    static void* operator new(std::size_t size) {
-        return ::operator new (size, std::align_val_t{kAlignment});
-    }
-    static void operator delete(void* memory) noexcept {
-        ::operator delete (memory, std::align_val_t{kAlignment});
-    }
+    // From line-aligned cells (BehaviourCells.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
     ~Behaviour() override;
 
