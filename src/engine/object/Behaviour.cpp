@@ -3,10 +3,24 @@
 #include <exception>
 
 #include "engine/log/Debug.h"
+#include "engine/object/BehaviourCells.h"
 #include "engine/object/BehaviourRunner.h"
 #include "engine/object/DeferredActivation.h"
 
 namespace engine {
+
+// A subclass's first pointer-sized field shares the line of the table pointer.
+static_assert(sizeof(Behaviour) + sizeof(void*) <= Behaviour::kAlignment);
+
+void* Behaviour::operator new(std::size_t size) {
+    return detail::AllocateBehaviourCell(size);
+}
+
+void Behaviour::operator delete(void* memory, std::size_t size) noexcept {
+    detail::FreeBehaviourCell(memory, size);
+}
+
+Behaviour::Behaviour() : Component(std::make_unique<detail::BehaviourRecord>()) {}
 
 Behaviour::~Behaviour() {
     BehaviourRunner::Forget(this);
@@ -29,50 +43,53 @@ void Behaviour::CallApplicationPause(bool paused) {
 }
 
 void Behaviour::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
+    detail::BehaviourRecord& state = this->state();
+    if (state.enabled == enabled) return;
+    state.enabled = enabled;
     RefreshState();
 }
 
 void Behaviour::RefreshState() {
+    detail::BehaviourRecord& state = this->state();
     GameObject* object = gameObject();
     const bool objectLive = object->activeInHierarchy_ && !object->destroying_ && !IsDestroyed();
     if (!objectLive) {
-        if (enabledNotified_) {
-            enabledNotified_ = false;
+        if (state.enabledNotified) {
+            state.enabledNotified = false;
             BehaviourRunner::Remove(this);
             Call(&Behaviour::OnDisable);
         }
         return;
     }
-    if (!awoken_ || (enabled_ && !enabledNotified_)) {
+    if (!state.awoken || (state.enabled && !state.enabledNotified)) {
         if (DeferredActivation::Defer(object)) return;
     }
-    if (!awoken_) {
-        awoken_ = true;
+    if (!state.awoken) {
+        state.awoken = true;
         Call(&Behaviour::Awake);
     }
     // Awake may have changed the flag or the object; read the state again.
-    const bool want = enabled_ && object->activeInHierarchy_ && !object->destroying_ && !IsDestroyed();
-    if (want && !enabledNotified_) {
-        enabledNotified_ = true;
+    const bool want = state.enabled && object->activeInHierarchy_ && !object->destroying_ && !IsDestroyed();
+    if (want && !state.enabledNotified) {
+        state.enabledNotified = true;
         BehaviourRunner::Add(this);
-        if (!started_) BehaviourRunner::QueueStart(this);
+        if (!state.started) BehaviourRunner::QueueStart(this);
         Call(&Behaviour::OnEnable);
-    } else if (!want && enabledNotified_) {
-        enabledNotified_ = false;
+    } else if (!want && state.enabledNotified) {
+        state.enabledNotified = false;
         BehaviourRunner::Remove(this);
         Call(&Behaviour::OnDisable);
     }
 }
 
 void Behaviour::OnComponentDestroying(bool wholeObject) {
-    if (enabledNotified_) {
-        enabledNotified_ = false;
+    detail::BehaviourRecord& state = this->state();
+    if (state.enabledNotified) {
+        state.enabledNotified = false;
         BehaviourRunner::Remove(this);
         Call(&Behaviour::OnDisable);
     }
-    if (awoken_) Call(&Behaviour::OnDestroy);
+    if (state.awoken) Call(&Behaviour::OnDestroy);
     BehaviourRunner::Forget(this);
 }
 

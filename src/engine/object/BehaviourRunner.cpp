@@ -52,26 +52,26 @@ void CollectPauseTargets(GameObject* object, std::vector<Behaviour*>& out) {
         CollectPauseTargets(transform->GetChild(i)->gameObject(), out);
 }
 
-// The cache lines of the behaviour's table pointer and of the first fields of its own type.
+// The cache line of the behaviour's table pointer and of the first fields of its own type.
 void Prefetch(const Behaviour* behaviour) {
-    if (!behaviour) return;
-    const char* bytes = reinterpret_cast<const char*>(behaviour);
-    __builtin_prefetch(bytes);
-    __builtin_prefetch(bytes + sizeof(Behaviour));
+    if (behaviour) __builtin_prefetch(behaviour);
 }
 
 }  // namespace
 
 bool BehaviourRunner::Before(const Behaviour* a, const Behaviour* b) {
-    if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+    const int orderA = a->state().executionOrder;
+    const int orderB = b->state().executionOrder;
+    if (orderA != orderB) return orderA < orderB;
     return a->creationSequence() < b->creationSequence();
 }
 
 void BehaviourRunner::RefreshOrder(Behaviour* behaviour) {
     const std::uint64_t version = ExecutionOrder::version();
-    if (behaviour->orderVersion_ == version) return;
-    behaviour->executionOrder_ = ExecutionOrder::Get(std::type_index(typeid(*behaviour)));
-    behaviour->orderVersion_ = version;
+    detail::BehaviourRecord& record = behaviour->state();
+    if (record.orderVersion == version) return;
+    record.executionOrder = ExecutionOrder::Get(std::type_index(typeid(*behaviour)));
+    record.orderVersion = version;
 }
 
 void BehaviourRunner::Settle(int phaseIndex) {
@@ -85,7 +85,7 @@ void BehaviourRunner::Settle(int phaseIndex) {
     std::erase(phase.list, nullptr);
     std::erase(phase.pending, nullptr);
     for (Behaviour* behaviour : phase.pending) {
-        behaviour->pendingPhases_ &= static_cast<std::uint8_t>(~bit);
+        behaviour->state().pendingPhases &= static_cast<std::uint8_t>(~bit);
         RefreshOrder(behaviour);
     }
     if (reorder) {
@@ -103,71 +103,76 @@ void BehaviourRunner::Settle(int phaseIndex) {
     }
     phase.pending.clear();
     for (std::size_t i = 0; i < phase.list.size(); ++i)
-        phase.list[i]->phaseIndex_[phaseIndex] = static_cast<std::uint32_t>(i);
+        phase.list[i]->state().phaseIndex[phaseIndex] = static_cast<std::uint32_t>(i);
     phase.dirty = false;
     phase.orderVersion = version;
 }
 
 void BehaviourRunner::Add(Behaviour* behaviour) {
-    if (behaviour->listed_) return;
-    behaviour->listed_ = true;
+    detail::BehaviourRecord& record = behaviour->state();
+    if (record.listed) return;
+    record.listed = true;
     ++State().listed;
     // One that has not started joins the phases at its Start.
-    if (behaviour->started_) EnterPhases(behaviour);
+    if (record.started) EnterPhases(behaviour);
 }
 
 void BehaviourRunner::EnterPhases(Behaviour* behaviour) {
     RunnerState& state = State();
+    detail::BehaviourRecord& record = behaviour->state();
     for (int i = 0; i < PhaseHooks::kCount; ++i) {
         const std::uint8_t bit = PhaseHooks::Bit(static_cast<Phase>(i));
-        if (!(behaviour->phaseHooks_ & bit)) continue;
+        if (!(record.phaseHooks & bit)) continue;
         PhaseList& phase = state.phases[i];
-        behaviour->pendingPhases_ |= bit;
-        behaviour->phaseIndex_[i] = static_cast<std::uint32_t>(phase.pending.size());
+        record.pendingPhases |= bit;
+        record.phaseIndex[i] = static_cast<std::uint32_t>(phase.pending.size());
         phase.pending.push_back(behaviour);
         phase.dirty = true;
     }
 }
 
 void BehaviourRunner::Remove(Behaviour* behaviour) {
-    if (!behaviour->listed_) return;
+    detail::BehaviourRecord& record = behaviour->state();
+    if (!record.listed) return;
     RunnerState& state = State();
-    behaviour->listed_ = false;
+    record.listed = false;
     --state.listed;
     for (int i = 0; i < PhaseHooks::kCount; ++i) {
         const std::uint8_t bit = PhaseHooks::Bit(static_cast<Phase>(i));
-        std::uint32_t& index = behaviour->phaseIndex_[i];
-        if (index == Behaviour::kNotListed) continue;
+        std::uint32_t& index = record.phaseIndex[i];
+        if (index == detail::BehaviourRecord::kNotListed) continue;
         PhaseList& phase = state.phases[i];
-        if (behaviour->pendingPhases_ & bit) {
-            behaviour->pendingPhases_ &= static_cast<std::uint8_t>(~bit);
+        if (record.pendingPhases & bit) {
+            record.pendingPhases &= static_cast<std::uint8_t>(~bit);
             phase.pending[index] = nullptr;
         } else {
             phase.list[index] = nullptr;
             phase.dirty = true;
         }
-        index = Behaviour::kNotListed;
+        index = detail::BehaviourRecord::kNotListed;
     }
 }
 
 void BehaviourRunner::QueueStart(Behaviour* behaviour) {
-    if (behaviour->startQueued_) return;
+    detail::BehaviourRecord& record = behaviour->state();
+    if (record.startQueued) return;
     RunnerState& state = State();
-    behaviour->startQueued_ = true;
-    behaviour->startIndex_ = static_cast<std::uint32_t>(state.starts.size());
+    record.startQueued = true;
+    record.startIndex = static_cast<std::uint32_t>(state.starts.size());
     state.starts.push_back(behaviour);
 }
 
 void BehaviourRunner::Forget(Behaviour* behaviour) {
     Remove(behaviour);
     RunnerState& state = State();
-    if (behaviour->startQueued_) {
-        behaviour->startQueued_ = false;
-        state.starts[behaviour->startIndex_] = nullptr;
+    detail::BehaviourRecord& record = behaviour->state();
+    if (record.startQueued) {
+        record.startQueued = false;
+        state.starts[record.startIndex] = nullptr;
     }
-    if (behaviour->inRunningStarts_) {
-        behaviour->inRunningStarts_ = false;
-        state.runningStarts[behaviour->runningStartIndex_] = nullptr;
+    if (record.inRunningStarts) {
+        record.inRunningStarts = false;
+        state.runningStarts[record.runningStartIndex] = nullptr;
     }
 }
 
@@ -177,21 +182,23 @@ void BehaviourRunner::RunPendingStarts() {
     state.runningStarts.swap(state.starts);
     std::erase(state.runningStarts, nullptr);
     for (Behaviour* behaviour : state.runningStarts) {
-        behaviour->startQueued_ = false;
+        behaviour->state().startQueued = false;
         RefreshOrder(behaviour);
     }
     std::stable_sort(state.runningStarts.begin(), state.runningStarts.end(), Before);
     for (std::size_t i = 0; i < state.runningStarts.size(); ++i) {
-        state.runningStarts[i]->inRunningStarts_ = true;
-        state.runningStarts[i]->runningStartIndex_ = static_cast<std::uint32_t>(i);
+        detail::BehaviourRecord& record = state.runningStarts[i]->state();
+        record.inRunningStarts = true;
+        record.runningStartIndex = static_cast<std::uint32_t>(i);
     }
     // Starts that enable new behaviours queue them for the next call.
     for (std::size_t i = 0; i < state.runningStarts.size(); ++i) {
         Behaviour* behaviour = state.runningStarts[i];
         if (!behaviour) continue;
-        behaviour->inRunningStarts_ = false;
-        if (behaviour->started_ || !behaviour->enabledNotified_) continue;
-        behaviour->started_ = true;
+        detail::BehaviourRecord& record = behaviour->state();
+        record.inRunningStarts = false;
+        if (record.started || !record.enabledNotified) continue;
+        record.started = true;
         EnterPhases(behaviour);
         behaviour->Call(&Behaviour::Start);
     }

@@ -13,9 +13,19 @@ std::uint64_t& NextSequence() {
 
 }  // namespace
 
+detail::ComponentRecord::~ComponentRecord() = default;
+
 Component::Component() : sequence_(NextSequence()++) {}
 
+Component::Component(std::unique_ptr<detail::ComponentRecord> record)
+    : sequence_(NextSequence()++), record_(std::move(record)) {}
+
 Component::~Component() = default;
+
+detail::ComponentRecord& Component::MakeRecord() const {
+    record_ = std::make_unique<detail::ComponentRecord>();
+    return *record_;
+}
 
 Transform* Component::transform() const {
     return gameObject_->transform();
@@ -34,21 +44,22 @@ bool Component::CompareTag(std::string_view tag) const {
 }
 
 CancellationToken Component::GetCancellationTokenOnDestroy() const {
-    if (!destroyCancellation_) {
+    std::unique_ptr<CancellationTokenSource>& source = record().destroyCancellation;
+    if (!source) {
         // Linked: the object's destruction cancels it with the object's own token.
-        destroyCancellation_ = std::make_unique<CancellationTokenSource>(
+        source = std::make_unique<CancellationTokenSource>(
             gameObject_ ? CancellationTokenSource::CreateLinkedTokenSource(
                               {gameObject_->GetCancellationTokenOnDestroy()})
                         : CancellationTokenSource());
         // Asked for during its own destruction (e.g. in OnDestroy): already cancelled.
-        if (IsDestroyed()) destroyCancellation_->Cancel();
+        if (IsDestroyed()) source->Cancel();
     }
-    return destroyCancellation_->Token();
+    return source->Token();
 }
 
 void Component::CancelDestroyToken() {
-    if (!destroyCancellation_) return;
-    destroyCancellation_->Cancel();
+    if (!record_ || !record_->destroyCancellation) return;
+    record_->destroyCancellation->Cancel();
     Scheduler::Main().DrainCanceled();
 }
 

@@ -18,6 +18,17 @@ class GameObject;
 class Transform;
 class Behaviour;
 
+namespace detail {
+// The fields of a component that the frame does not read, kept apart from it so that a component
+// and the first fields of its own type share one cache line. A subclass with cold fields of its
+// own extends it (Behaviour).
+struct ComponentRecord {
+    virtual ~ComponentRecord();
+    // Made on the first request, linked to the game object's token.
+    std::unique_ptr<CancellationTokenSource> destroyCancellation;
+};
+}  // namespace detail
+
 class Component : public Object {
   public:
     ~Component() override;
@@ -51,12 +62,17 @@ class Component : public Object {
 
   protected:
     Component();
+    // A component whose record is `record`, from the start.
+    explicit Component(std::unique_ptr<detail::ComponentRecord> record);
+    // The record, made on the first request for components that start without one.
+    detail::ComponentRecord& record() const { return record_ ? *record_ : MakeRecord(); }
     void DestroyNow() override;
     // Runs when the component is destroyed, before it is freed (behaviours: OnDisable, OnDestroy).
     // `wholeObject` is true when its game object is destroyed with it.
     virtual void OnComponentDestroying(bool wholeObject) {}
 
   private:
+    detail::ComponentRecord& MakeRecord() const;
     // Cancels the component's token and ends the waits on it while the component is alive.
     void CancelDestroyToken();
     // Ends the coroutines bound to the component, now.
@@ -65,8 +81,7 @@ class Component : public Object {
     friend class GameObject;
     GameObject* gameObject_ = nullptr;
     std::uint64_t sequence_;
-    // Made on the first request, linked to the game object's token.
-    mutable std::unique_ptr<CancellationTokenSource> destroyCancellation_;
+    mutable std::unique_ptr<detail::ComponentRecord> record_;
 };
 
 }  // namespace engine

@@ -63,10 +63,7 @@ void DeferredActivation::Release() {
     }
     for (Behaviour* behaviour : behaviours)
         BehaviourRunner::RefreshOrder(behaviour);
-    std::stable_sort(behaviours.begin(), behaviours.end(), [](const Behaviour* a, const Behaviour* b) {
-        if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
-        return a->creationSequence() < b->creationSequence();
-    });
+    std::stable_sort(behaviours.begin(), behaviours.end(), BehaviourRunner::Before);
     // Destruction is deferred to the end of the frame, so every behaviour collected here is still
     // alive while the callbacks below run.
     for (Behaviour* behaviour : behaviours)

@@ -208,7 +208,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, std
     Component* added = component.get();
     components_.push_back(std::move(component));
     if (Behaviour* behaviour = added->AsBehaviour()) {
-        behaviour->phaseHooks_ = phaseHooks;
+        behaviour->state().phaseHooks = phaseHooks;
         behaviour->RefreshState();
     }
     return added;

@@ -1,3 +1,5 @@
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -179,4 +181,60 @@ TEST_F(LifecycleTest, AHookThatThrowsIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(log.Contains(LogType::Exception, "update failed"));
     EXPECT_EQ(journal.Labels("Update"), (Entries{"p"}));
     EXPECT_EQ(journal.Labels("LateUpdate"), (Entries{"p"}));
+}
+
+namespace {
+
+// A behaviour with one pointer of its own, like most per-frame scripts.
+class OnePointer : public Behaviour {
+  public:
+    explicit OnePointer(long* counter) : counter_(counter) {}
+
+  protected:
+    void Update() override { ++*counter_; }
+
+  private:
+    long* counter_;
+};
+
+// The same with `extra` bytes more.
+template <std::size_t extra>
+class Padded : public OnePointer {
+  public:
+    using OnePointer::OnePointer;
+
+  private:
+    [[maybe_unused]] char bytes_[extra] = {};
+};
+
+// Makes `rounds` times `count` objects with a behaviour of type T and destroys them again;
+// every behaviour starts on a line and runs its Update.
+template <class T>
+void ExpectAlignedBehaviours(const std::function<void()>& frame, int rounds, int count) {
+    for (int round = 0; round < rounds; ++round) {
+        long updates = 0;
+        std::vector<GameObject*> objects;
+        // Names of many lengths, so that the allocations between the behaviours differ.
+        for (int i = 0; i < count; ++i) {
+            objects.push_back(GameObject::Create(std::string(24 + 9 * i, 'o')));
+            const T* behaviour = objects.back()->AddComponent<T>(&updates);
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(behaviour) % Behaviour::kAlignment, 0u) << sizeof(T);
+        }
+        frame();
+        EXPECT_EQ(updates, count) << sizeof(T);
+        for (GameObject* object : objects)
+            Destroy(object);
+        frame();
+    }
+}
+
+}  // namespace
+
+TEST_F(LifecycleTest, BehavioursOfEverySizeLieOnLinesAcrossMakingAndDestroying) {
+    static_assert(sizeof(OnePointer) <= Behaviour::kAlignment, "one pointer field shares the first line");
+    const std::function<void()> frame = [this] { Frame(); };
+    ExpectAlignedBehaviours<OnePointer>(frame, 3, 8);
+    ExpectAlignedBehaviours<Padded<100>>(frame, 3, 8);
+    // Past the largest cell: from the aligned heap.
+    ExpectAlignedBehaviours<Padded<600>>(frame, 3, 8);
 }
