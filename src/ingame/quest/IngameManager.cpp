@@ -1,6 +1,7 @@
 #include "ingame/quest/IngameManager.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <map>
 
@@ -65,9 +66,8 @@ void IngameManager::Awake() {
     engine::GameObject* flow = engine::GameObject::Create("InGameFlow", transform());
     flow->SetActive(false);
     questFlowObject = flow->AddComponent<InGameQuestFlow>();
-}
-
-void IngameManager::Start() {
+    // The rest of the set-up happens here rather than at Start: the scene controller may start the
+    // sequence first, and the bar must exist before its first target.
     progressBar_ = std::make_unique<ProgressBarInformation>();
     progressBar_->Setup(*this, [](float rate) {
         if (IIngameSceneServices* services = Services()) services->SetLoadingProgress(rate);
@@ -79,8 +79,11 @@ void IngameManager::Start() {
     phase = Phase::Idle;
 }
 
-void IngameManager::SetProgressTarget(float rate) {
+void IngameManager::SetProgressTarget(float rate, const char* step) {
     if (progressBar_) progressBar_->TargetRate = rate;
+    char target[8];
+    std::snprintf(target, sizeof target, "%.1f", rate);
+    engine::Debug::Log(kTag + std::string("Quest ") + std::to_string(startQuestId) + " start " + target + ": " + step);
 }
 
 void IngameManager::SetIngameRandomSeed(std::uint32_t seed) {
@@ -114,9 +117,9 @@ engine::Task<void> IngameManager::InitializeIngameAsync(
     startQuestId = questId;
     try {
         if (IIngameSceneServices* services = Services()) co_await services->CloseLoadingAsync(true);
-        SetProgressTarget(0.1f);
+        SetProgressTarget(0.1f, "the loading overlay");
         if (IIngameSceneServices* services = Services()) co_await services->OpenLoadingAsync();
-        SetProgressTarget(0.2f);
+        SetProgressTarget(0.2f, "the start parameters");
         startAreaId = areaId;
         startWaveId = waveId;
         this->decks = std::move(decks);
@@ -145,10 +148,10 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
     achievementCollector = std::make_unique<AchievementSystem>();
     achievementCollector->Initialize();
 
-    SetProgressTarget(0.3f);
+    SetProgressTarget(0.3f, "the common assets");
     co_await PreInitializeAsync();
 
-    SetProgressTarget(0.4f);
+    SetProgressTarget(0.4f, "the seed, areas, pools and HUD");
     MapManager* maps = MapManager::Instance();
     if (!maps) throw QuestStartRefusal("the scene has no MapManager");
     co_await WaitForManagersAsync(
@@ -163,18 +166,18 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
     InitializePools(areaList_, maps->MaxInGameMapExpObjects());
     co_await InitializeUIsAsync();
 
-    SetProgressTarget(0.5f);
+    SetProgressTarget(0.5f, "the players");
     co_await InitalizePlayersAsync();
-    SetProgressTarget(0.6f);
+    SetProgressTarget(0.6f, "the enemies");
     co_await InitializeEnemiesAsync();
-    SetProgressTarget(0.7f);
+    SetProgressTarget(0.7f, "the map");
     co_await InitializeMapAsync({});
-    SetProgressTarget(0.8f);
+    SetProgressTarget(0.8f, "the audio");
     const PlayerManager* players = PlayerManager::Instance();
     co_await InitialzeAudioAsync(areaList_, players ? players->CurrentPlayerId : 1);
-    SetProgressTarget(0.9f);
+    SetProgressTarget(0.9f, "the quest flow");
     StartMapObjects();
-    SetProgressTarget(1.0f);
+    SetProgressTarget(1.0f, "done");
     ReadImageQualityThresholds();
     if (IIngameSceneServices* services = Services()) co_await services->CloseLoadingAsync(false);
     phase = Phase::RunningIngame;

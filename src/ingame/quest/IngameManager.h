@@ -149,7 +149,6 @@ class IngameManager final : public IngameManagerBase,
 
   protected:
     void Awake() override;
-    void Start() override;
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
@@ -158,7 +157,8 @@ class IngameManager final : public IngameManagerBase,
     engine::Task<void> InitializeIngameCoreAsync(int questId);
     engine::Task<void> InGameStateAsync(GameManager& game, engine::CancellationToken token);
     engine::Task<void> PerformanceCheckLoopAsync();
-    void SetProgressTarget(float rate);
+    // Logs the step that the target begins.
+    void SetProgressTarget(float rate, const char* step);
     void FailStart(const std::string& reason);
     // Waits, checking each frame, until ready() holds; logs each of missing()'s names once and
     // fails after 10 s naming what is missing.
