@@ -40,7 +40,8 @@ GameManager::IIngameSceneFlow* GameManager::SceneFlow() const {
 }
 
 void GameManager::Start() {
-    if (Instance() != this) return;
+    // Without the quest library's part (developer scenes, the clock's own tests) only the clock runs.
+    if (Instance() != this || !SceneFlow()) return;
     SetScreenSleep(false);
     stateMachine = std::make_unique<engine::StateMachine<GameManager, StateEventId>>(*this);
     stateMachine->AddAnyTransition<IngameState>(StateEventId::Ingame);
