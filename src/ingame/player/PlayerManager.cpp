@@ -41,14 +41,15 @@ engine::Task<void> PlayerManager::PrepareObjectsAsync(std::vector<InitialPlayerP
     co_return;
 }
 
-void PlayerManager::InstancePlayers(const std::vector<InitialPlayerParamNetworkObject>& decks, int deviceActorId,
-                                    int maxPlayer) {
+void PlayerManager::InstancePlayers(const std::vector<InitialPlayerParamNetworkObject>& decks,
+                                    int deviceActorId, int maxPlayer) {
     int playerId = 0;
     CurrentPlayerId = 0;
     for (const InitialPlayerParamNetworkObject& slot : decks) {
         if (slot.IsEmpty() || playerId >= maxPlayer) continue;
         ++playerId;
-        Player* player = engine::GameObject::Create("Player" + std::to_string(playerId))->AddComponent<Player>();
+        Player* player =
+            engine::GameObject::Create("Player" + std::to_string(playerId))->AddComponent<Player>();
         player->PlayerId = playerId;
         player->CharacterId = slot.CharacterId;
         const bool own = isMultiQuest_ ? slot.ActorId == deviceActorId : playerId == 1;
