@@ -37,9 +37,10 @@ class DevQuestStarter final : public engine::Behaviour {
 };
 
 void DevQuestStarter::WriteRoom(KorvoPhotonManager& photon) const {
-    photon.UpdateHostRoomStatus(KorvoPhotonManager::RoomPhase::InitializeInGame, KorvoPhotonManager::QuestKind::Solo,
-                                KorvoPhotonManager::SoloQuestActorCount, kPartners, options_.enableEnemy ? 1 : 0,
-                                options_.questId, 1, 1, options_.seed);
+    photon.UpdateHostRoomStatus(KorvoPhotonManager::RoomPhase::InitializeInGame,
+                                KorvoPhotonManager::QuestKind::Solo, KorvoPhotonManager::SoloQuestActorCount,
+                                kPartners, options_.enableEnemy ? 1 : 0, options_.questId, 1, 1,
+                                options_.seed);
     std::vector<InitialPlayerParamNetworkObject> deck = SampleDeck();
     for (std::size_t i = 0; i < deck.size(); ++i) {
         deck[i].PlayerId = static_cast<int>(i) + 1;
@@ -52,10 +53,12 @@ engine::Task<void> DevQuestStarter::RunAsync() {
     try {
         KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
         SceneLoader* loader = SceneLoader::Instance();
-        if (!photon || !loader) throw std::runtime_error("the root scene has no room gateway or scene loader");
+        if (!photon || !loader)
+            throw std::runtime_error("the root scene has no room gateway or scene loader");
         WriteRoom(*photon);
         engine::Debug::Log("[DevQuestStart] Quest " + std::to_string(options_.questId) + ", seed " +
-                           std::to_string(options_.seed) + ", enemies " + (options_.enableEnemy ? "on" : "off"));
+                           std::to_string(options_.seed) + ", enemies " +
+                           (options_.enableEnemy ? "on" : "off"));
         loader->GoToIngameScene(false);
     } catch (const std::exception& error) {
         engine::Debug::LogError("[DevQuestStart] Quest " + std::to_string(options_.questId) +

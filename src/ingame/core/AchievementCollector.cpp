@@ -84,7 +84,8 @@ void AchievementSystem::Notify_Defeated_Boss(EnemyDefs::Category category) {
 
 void AchievementSystem::Notify_Add_AttackDamage(int damageInt) {
     // Whole damage goes straight into the 64-bit count (no single-precision rounding).
-    if (AggregateItemData* item = MutableItem(AggregateItemKind::TotalAttackDamage)) item->AddCount(damageInt);
+    if (AggregateItemData* item = MutableItem(AggregateItemKind::TotalAttackDamage))
+        item->AddCount(damageInt);
 }
 
 int AchievementSystem::GetMiddleBossDefeatedCount() const {
@@ -125,7 +126,8 @@ std::optional<std::vector<int>> AchievementSystem::GetSyncAggregateItemCountList
 
 std::optional<IAchievementCollector::RaceCounts>
 AchievementSystem::GetSyncEnemyDestroyCountByEnemyRaceListForGuest() const {
-    const std::vector<std::int32_t>* values = RoomArray(RoomKey::Kind::AchievementData_EnemyDestroyCountByEnemyRace);
+    const std::vector<std::int32_t>* values =
+        RoomArray(RoomKey::Kind::AchievementData_EnemyDestroyCountByEnemyRace);
     if (!values) return std::nullopt;
     RaceCounts counts;
     for (std::size_t i = 0; i + 1 < values->size(); i += 2)

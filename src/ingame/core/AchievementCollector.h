@@ -113,7 +113,9 @@ class AchievementSystem final : public IAchievementCollector {
     int GetMapBossDefeatedCount() const override;
     void SyncAggregateItemCountListByHost() override;
     std::optional<std::vector<int>> GetSyncAggregateItemCountListForGuset() const override;
-    const RaceCounts* GetEnemyDestroyCountByEnemyRace() const override { return &enemyDestroyCountByEnemyRace; }
+    const RaceCounts* GetEnemyDestroyCountByEnemyRace() const override {
+        return &enemyDestroyCountByEnemyRace;
+    }
     std::optional<RaceCounts> GetSyncEnemyDestroyCountByEnemyRaceListForGuest() const override;
     void SyncEnemyDestroyCountByEnemyRaceDictByHost() override;
     void Notify_Defeated_EnemyRace(EnemyRace enemyRace) override;

@@ -51,7 +51,8 @@ void AnalysisSystem::OnPauseChanged(bool paused) {
 void AnalysisSystem::CollectPlayerSkillInfo(const IAnalysisPlayerSkills& player) {
     playerSkillList.clear();
     const int equipment = player.CurrentEquipmentSkillKind();
-    playerSkillList.push_back(equipment == 0 ? SkillInfo{0, 0} : SkillInfo{equipment, player.GetSkillLevel(equipment)});
+    playerSkillList.push_back(equipment == 0 ? SkillInfo{0, 0}
+                                             : SkillInfo{equipment, player.GetSkillLevel(equipment)});
     for (const auto& [kind, level] : player.GetAttackSkills())
         if (kind != equipment) playerSkillList.push_back(SkillInfo{kind, level});
 }

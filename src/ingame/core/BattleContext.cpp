@@ -7,7 +7,8 @@
 #include "engine/log/Debug.h"
 #include "multiplayer/slot/PlayerDeck.h"
 
-PlayMode DecidePlayMode(const RoomStatusNetworkObject& roomStatus, PlayerDeck& hostDeck, int localActorNumber) {
+PlayMode DecidePlayMode(const RoomStatusNetworkObject& roomStatus, PlayerDeck& hostDeck,
+                        int localActorNumber) {
     PlayMode mode;
     if (roomStatus.QuestKind != KorvoPhotonManagerDefs::QuestKind::Multi) return mode;
     std::vector<int> actors;

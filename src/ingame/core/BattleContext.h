@@ -19,7 +19,8 @@ struct PlayMode {
 // The play mode of a room status and its host deck; localActorNumber is this device's actor
 // number in the room (0 outside one). A multi quest whose deck carries no actor is logged as a
 // warning and every slot takes the local actor number.
-PlayMode DecidePlayMode(const RoomStatusNetworkObject& roomStatus, PlayerDeck& hostDeck, int localActorNumber);
+PlayMode DecidePlayMode(const RoomStatusNetworkObject& roomStatus, PlayerDeck& hostDeck,
+                        int localActorNumber);
 
 struct BattleContext {
     PlayMode playMode;

@@ -2,10 +2,11 @@
 // The in-game scene controller: it reads the room status when the scene starts, decides the play
 // mode, starts the quest through the in-game state and leaves the scene when the quest is over
 // (the libraries above this one do that part through IIngameSceneFlow, which the quest registers
-// in its manager's holder slot; without it, only the clock runs). It also owns the clock: frame units of a 60 Hz clock (1.0 = 1/60 s whatever the
-// frame rate), the pause request of the game's flows and the action pause flag. Only
-// FirstProcessManager writes the clock and the flag; everyone else reads. Registered with the
-// audio players' pause source while it exists. Main thread.
+// in its manager's holder slot; without it only the clock runs). It also owns the clock: frame
+// units of a 60 Hz clock (1.0 = 1/60 s whatever the frame rate), the pause request of the game's
+// flows and the action pause flag. Only FirstProcessManager writes the clock and the flag;
+// everyone else reads. Registered with the audio players' pause source while it exists. Main
+// thread.
 #include <memory>
 #include <optional>
 #include <utility>

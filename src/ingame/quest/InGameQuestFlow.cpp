@@ -1,7 +1,8 @@
 #include "ingame/quest/InGameQuestFlow.h"
 
 void InGameQuestFlow::Setup(int questId, int areaId, int waveId, float waveStartTime,
-                            std::vector<std::pair<int, InGameBGM::Kind>> normalMapBgm, InGameBGM::Kind bossMapBgm) {
+                            std::vector<std::pair<int, InGameBGM::Kind>> normalMapBgm,
+                            InGameBGM::Kind bossMapBgm) {
     questId_ = questId;
     areaId_ = areaId;
     waveId_ = waveId;

@@ -11,7 +11,14 @@
 
 class InGameQuestFlow : public engine::Behaviour {
   public:
-    enum class StateEventId : int { None = 0, Opening = 1, Gaming = 2, AreaClear = 3, QuestClear = 4, GameOver = 5 };
+    enum class StateEventId : int {
+        None = 0,
+        Opening = 1,
+        Gaming = 2,
+        AreaClear = 3,
+        QuestClear = 4,
+        GameOver = 5
+    };
     using InGameBGM = KorvoAudioDefinition::InGameBGM;
 
     // Where the quest starts and the BGM of its areas.

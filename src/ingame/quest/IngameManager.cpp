@@ -83,7 +83,8 @@ void IngameManager::SetProgressTarget(float rate, const char* step) {
     if (progressBar_) progressBar_->TargetRate = rate;
     char target[8];
     std::snprintf(target, sizeof target, "%.1f", rate);
-    engine::Debug::Log(kTag + std::string("Quest ") + std::to_string(startQuestId) + " start " + target + ": " + step);
+    engine::Debug::Log(kTag + std::string("Quest ") + std::to_string(startQuestId) + " start " + target +
+                       ": " + step);
 }
 
 void IngameManager::SetIngameRandomSeed(std::uint32_t seed) {
@@ -156,8 +157,10 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
     if (!maps) throw QuestStartRefusal("the scene has no MapManager");
     co_await WaitForManagersAsync(
         "map data",
-        [maps] { return maps->GetStatus() >= MapManager::Phase::Empty ? std::vector<std::string>{}
-                                                                       : std::vector<std::string>{"MapManager"}; },
+        [maps] {
+            return maps->GetStatus() >= MapManager::Phase::Empty ? std::vector<std::string>{}
+                                                                 : std::vector<std::string>{"MapManager"};
+        },
         GetCancellationTokenOnDestroy());
     SetIngameRandomSeed(ingameRandomSeed);
     maps->SetRandomSeed(myRandom.GetNext());
@@ -274,8 +277,8 @@ engine::Task<void> IngameManager::InitializeEnemiesAsync() {
 }
 
 engine::Task<void> IngameManager::InitializeMapAsync(engine::CancellationToken cancellationToken) {
-    engine::CancellationTokenSource linked =
-        engine::CancellationTokenSource::CreateLinkedTokenSource({cancellationToken, GetCancellationTokenOnDestroy()});
+    engine::CancellationTokenSource linked = engine::CancellationTokenSource::CreateLinkedTokenSource(
+        {cancellationToken, GetCancellationTokenOnDestroy()});
     co_await WaitForManagersAsync(
         "map",
         [] {
@@ -300,7 +303,8 @@ void IngameManager::StartMapObjects() {
                     loadedBossMapBgm);
     }
     const PlayerManager* players = PlayerManager::Instance();
-    if (players && players->IsNetworkPlay()) ObserveApplicationPauseTimeAsync(GetCancellationTokenOnDestroy()).Forget();
+    if (players && players->IsNetworkPlay())
+        ObserveApplicationPauseTimeAsync(GetCancellationTokenOnDestroy()).Forget();
     if (KorvoPhotonManager* photon = KorvoPhotonManager::Instance())
         photon->UpdateLocalMatchingInfoObject(KorvoPhotonManager::MatchingStatus::InGamePlaying, false);
     if (EnemyManager* enemies = EnemyManager::Instance()) enemies->StartIngame();

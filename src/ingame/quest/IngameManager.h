@@ -58,13 +58,13 @@ class IngameManager final : public IngameManagerBase,
     ~IngameManager() override;
 
     // --- The start (IngameManager.cpp)
-    engine::Task<void> InitializeIngameAsync(int actorId, std::vector<InitialPlayerParamNetworkObject> decks,
-                                             std::shared_ptr<const std::map<int, InGameBridgeManager::PlayerDamageRankingSkillSetting>>
-                                                 playerdamageRankingSkillDictionary,
-                                             int questId, int areaId, int waveId, std::uint32_t randomSeed,
-                                             bool enableEnemy, int maxCom,
-                                             GameManager::AutoPlayingCondition autoPlayingCondition,
-                                             std::shared_ptr<const GameManager::IngameDebugSetting> debugSetting);
+    engine::Task<void> InitializeIngameAsync(
+        int actorId, std::vector<InitialPlayerParamNetworkObject> decks,
+        std::shared_ptr<const std::map<int, InGameBridgeManager::PlayerDamageRankingSkillSetting>>
+            playerdamageRankingSkillDictionary,
+        int questId, int areaId, int waveId, std::uint32_t randomSeed, bool enableEnemy, int maxCom,
+        GameManager::AutoPlayingCondition autoPlayingCondition,
+        std::shared_ptr<const GameManager::IngameDebugSetting> debugSetting);
     void SetIngameRandomSeed(std::uint32_t seed);
     engine::Task<void> InitializeUIsAsync();
     engine::Task<void> InitalizePlayersAsync();
@@ -98,7 +98,9 @@ class IngameManager final : public IngameManagerBase,
     void IncrementPlayerDeadCount() { analysisCollector->IncrementPlayerDeadCount(); }
     void IncrementNpcDeadCount() { analysisCollector->IncrementNpcDeadCount(); }
     // The quest's area rows as the map manager fixed them.
-    const std::vector<const KorvoMasterData::MasterQuestAreaResource*>& QuestAreaList() const { return areaList_; }
+    const std::vector<const KorvoMasterData::MasterQuestAreaResource*>& QuestAreaList() const {
+        return areaList_;
+    }
 
     // --- The scene controller's part (IngameSceneState.cpp)
     void SetMultiPlayFlag(const PlayMode& mode) override;
@@ -136,7 +138,9 @@ class IngameManager final : public IngameManagerBase,
     bool IsLowFps() const { return isLowFps; }
     // deltaTime: the frame's unscaled delta; true when the quality is (now) Low.
     bool LowFpsResolutionChecked(float deltaTime);
-    void SetLowImageQualityLowFrameTimeThreshold(float seconds) { lowImgQualityLowFrameTimeThreshold = seconds; }
+    void SetLowImageQualityLowFrameTimeThreshold(float seconds) {
+        lowImgQualityLowFrameTimeThreshold = seconds;
+    }
     // Parameters 23 and 24 of the in-game constants, each when present, readable and positive.
     void ReadImageQualityThresholds();
     float LowImageQualityLowFrameTimeThreshold() const { return lowImgQualityLowFrameTimeThreshold; }
@@ -162,7 +166,8 @@ class IngameManager final : public IngameManagerBase,
     void FailStart(const std::string& reason);
     // Waits, checking each frame, until ready() holds; logs each of missing()'s names once and
     // fails after 10 s naming what is missing.
-    engine::Task<void> WaitForManagersAsync(const char* step, std::function<std::vector<std::string>()> missing,
+    engine::Task<void> WaitForManagersAsync(const char* step,
+                                            std::function<std::vector<std::string>()> missing,
                                             engine::CancellationToken token);
     void LoadImageQualitySettings();
     std::int64_t NowTicks() const;

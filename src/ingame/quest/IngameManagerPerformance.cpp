@@ -30,7 +30,8 @@ std::optional<float> ReadCommon(CommonParameter kind, Read read) {
 void IngameManager::LoadImageQualitySettings() {
     const LocalSaveManager* save = LocalSaveManager::Instance();
     const int quality = save ? save->GetInt(KorvoLocalSaveKey::ImageQuality, 1) : 1;
-    imageQualityType = quality >= 0 && quality <= 2 ? static_cast<ImageQualityType>(quality) : ImageQualityType::Standard;
+    imageQualityType =
+        quality >= 0 && quality <= 2 ? static_cast<ImageQualityType>(quality) : ImageQualityType::Standard;
     isImageQualityForcedChange = save && save->GetBool(KorvoLocalSaveKey::IsImageQualityForcedChange, false);
 }
 
@@ -48,8 +49,9 @@ void IngameManager::CheckPerformanceCPU() {
 void IngameManager::ReadImageQualityThresholds() {
     // A missing, unreadable or non-positive value keeps the default (a 0 would make one slow
     // frame lower the quality for good).
-    const std::optional<float> fps = ReadCommon(CommonParameter::LowImageQualityThresholdFps,
-                                                [](const auto& row) { return static_cast<float>(row.ReadWhole()); });
+    const std::optional<float> fps =
+        ReadCommon(CommonParameter::LowImageQualityThresholdFps,
+                   [](const auto& row) { return static_cast<float>(row.ReadWhole()); });
     if (fps && *fps > 0.0f) lowImgQualityLowFrameTimeThreshold = 1.0f / *fps;
     const std::optional<float> limit = ReadCommon(CommonParameter::LowImageQualityLowFpsTotalTimeLimit,
                                                   [](const auto& row) { return row.ReadRate(); });
@@ -61,7 +63,8 @@ bool IngameManager::LowFpsResolutionChecked(float deltaTime) {
     if (!isLowImgQualityLowFps) {
         if (deltaTime > lowImgQualityLowFrameTimeThreshold) {
             lowImgQualityLowFrameTotalTime += deltaTime;
-            if (lowImgQualityLowFrameTotalTime > lowImgQualityLowFrameTotalTimeLimit) isLowImgQualityLowFps = true;
+            if (lowImgQualityLowFrameTotalTime > lowImgQualityLowFrameTotalTimeLimit)
+                isLowImgQualityLowFps = true;
         }
         if (!isLowImgQualityLowFps) return false;
     }

@@ -47,8 +47,10 @@ void IngameManager::LateUpdate() {
 
 engine::Task<void> IngameManager::ReloadSceneAsync() {
     co_await FadeOutAsync(GetCancellationTokenOnDestroy());
-    engine::Debug::Log("[IngameManager] Quest " + std::to_string(startQuestId) + " reloads the in-game scene");
-    if (IIngameSceneServices* services = Installed<IIngameSceneServices>::Get()) services->GoToIngameScene(true);
+    engine::Debug::Log("[IngameManager] Quest " + std::to_string(startQuestId) +
+                       " reloads the in-game scene");
+    if (IIngameSceneServices* services = Installed<IIngameSceneServices>::Get())
+        services->GoToIngameScene(true);
 }
 
 engine::Task<void> IngameManager::ToFinishAsync() {

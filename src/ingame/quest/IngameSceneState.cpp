@@ -36,7 +36,8 @@ engine::Task<void> IngameManager::InGameStateAsync(GameManager& game, engine::Ca
         const PlayerManager* players = PlayerManager::Instance();
         const PlayMode mode = game.battleContext.playMode;
         if (mode.isNetworkPlay && photon) {
-            photon->UpdateLocalMatchingInfoObject(KorvoPhotonManager::MatchingStatus::ReachedInGameScene, false);
+            photon->UpdateLocalMatchingInfoObject(KorvoPhotonManager::MatchingStatus::ReachedInGameScene,
+                                                  false);
             const double deadline = engine::Time::realtimeSinceStartupAsDouble() + kReachWaitSeconds;
             co_await engine::WaitUntil(
                 [photon, deadline] {
@@ -48,19 +49,22 @@ engine::Task<void> IngameManager::InGameStateAsync(GameManager& game, engine::Ca
             if (!photon->CheckAllActorsMathingInfoSpecifiedState(
                     KorvoPhotonManager::MatchingStatus::ReachedInGameScene))
                 engine::Debug::LogWarning(
-                    "[IngameManager] Not every device reached the in-game scene within 30 s; the missing ones "
+                    "[IngameManager] Not every device reached the in-game scene within 30 s; the missing "
+                    "ones "
                     "count as gone");
         }
         const std::shared_ptr<PlayerDataManager> playerDataOwner = PlayerDataManager::Instance();
         PlayerDataManager& playerData = *playerDataOwner;
         GameManager::AutoPlayingCondition condition;
         if (playerData.StateUserId()) {
-            const DeckAndStage selection = GetDeckResAndStageData(playerData, QuestStartRecord::Current().get());
+            const DeckAndStage selection =
+                GetDeckResAndStageData(playerData, QuestStartRecord::Current().get());
             const auto* quests = MasterDataManager::Instance()->GetQuestList();
             const KorvoMasterData::MasterQuest* quest =
                 quests ? KorvoMasterData::MasterQuest::Get(*quests, selection.stage.stageId) : nullptr;
-            condition = GetAutoPlayingCondition(AutoPlayBattlePower(&selection.deck, mode.isMultiQuest),
-                                                selection.stage, quest, playerData.AutoQuest.IsAutoQuestActive);
+            condition =
+                GetAutoPlayingCondition(AutoPlayBattlePower(&selection.deck, mode.isMultiQuest),
+                                        selection.stage, quest, playerData.AutoQuest.IsAutoQuestActive);
         } else {
             condition.available = game.DebugSetting != nullptr;
         }
@@ -73,9 +77,11 @@ engine::Task<void> IngameManager::InGameStateAsync(GameManager& game, engine::Ca
                 slots.push_back(slot);
         game.gameExitButton = false;
         const InGameBridgeManager* bridge = InGameBridgeManager::Instance();
-        auto skills = bridge ? std::make_shared<const std::map<int, InGameBridgeManager::PlayerDamageRankingSkillSetting>>(
-                                   bridge->PlayerDamageRankingSkillSettingDictionary)
-                             : nullptr;
+        auto skills =
+            bridge
+                ? std::make_shared<const std::map<int, InGameBridgeManager::PlayerDamageRankingSkillSetting>>(
+                      bridge->PlayerDamageRankingSkillSettingDictionary)
+                : nullptr;
         InitializeIngameAsync(players ? players->DeviceActorId() : mode.deviceActorId, std::move(slots),
                               std::move(skills), room.QuestId, room.AreaId, room.WaveId,
                               static_cast<std::uint32_t>(room.RandomSeed), room.EnableEnemy == 1, room.MaxCom,
@@ -90,5 +96,6 @@ engine::Task<void> IngameManager::InGameStateAsync(GameManager& game, engine::Ca
     co_await engine::WaitUntil([this] { return IsFinished() || IsStartFailed(); },
                                engine::PlayerLoopTiming::FixedUpdate, token);
     if (IsFinished() && game.IsOutGameStart)
-        if (IIngameSceneServices* services = Installed<IIngameSceneServices>::Get()) services->GoToOutgameScene();
+        if (IIngameSceneServices* services = Installed<IIngameSceneServices>::Get())
+            services->GoToOutgameScene();
 }

@@ -20,12 +20,14 @@ DeckAndStage GetDeckResAndStageData(const PlayerDataManager& playerData,
     if (playerData.DeckList)
         for (const KorvoFunctionApp::ResDeckData& deck : *playerData.DeckList)
             if (deck.deckNumber == questStart->deckNumber) return {deck, *questStart->stage};
-    throw QuestStartRefusal("deck number " + std::to_string(questStart->deckNumber) + " is not in the deck list");
+    throw QuestStartRefusal("deck number " + std::to_string(questStart->deckNumber) +
+                            " is not in the deck list");
 }
 
-GameManager::AutoPlayingCondition GetAutoPlayingCondition(int battlePower, const KorvoFunctionApp::StageData& stage,
-                                                           const KorvoMasterData::MasterQuest* quest,
-                                                           bool isLoopPlaying) {
+GameManager::AutoPlayingCondition GetAutoPlayingCondition(int battlePower,
+                                                          const KorvoFunctionApp::StageData& stage,
+                                                          const KorvoMasterData::MasterQuest* quest,
+                                                          bool isLoopPlaying) {
     if (!quest) throw QuestStartRefusal("stage " + std::to_string(stage.stageId) + " has no quest row");
     const KorvoMasterData::MasterQuest::StageData record{stage.stageId, stage.clearCount};
     GameManager::AutoPlayingCondition condition;

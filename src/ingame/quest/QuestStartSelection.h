@@ -32,8 +32,9 @@ DeckAndStage GetDeckResAndStageData(const PlayerDataManager& playerData,
 
 // The condition for a deck of that battle power on the stage; quest: its row (refused, naming the
 // stage, when null).
-GameManager::AutoPlayingCondition GetAutoPlayingCondition(int battlePower, const KorvoFunctionApp::StageData& stage,
-                                                           const KorvoMasterData::MasterQuest* quest,
-                                                           bool isLoopPlaying);
+GameManager::AutoPlayingCondition GetAutoPlayingCondition(int battlePower,
+                                                          const KorvoFunctionApp::StageData& stage,
+                                                          const KorvoMasterData::MasterQuest* quest,
+                                                          bool isLoopPlaying);
 // The battle power compared: the first character's in a multi quest, else the deck's total.
 int AutoPlayBattlePower(const KorvoFunctionApp::ResDeckData* deck, bool isMultiQuest);

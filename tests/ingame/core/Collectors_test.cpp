@@ -15,8 +15,8 @@ using Race = EnemyDefs::EnemyRace;
 TEST(AchievementSystemTest, BossesCountByCategoryInTheAcvArray) {
     AchievementSystem system;
     system.Initialize();
-    for (Category category : {Category::MiddleBoss, Category::MiddleBoss, Category::MapBoss, Category::SlaveBoss,
-                              Category::Common, Category::EliteZako})
+    for (Category category : {Category::MiddleBoss, Category::MiddleBoss, Category::MapBoss,
+                              Category::SlaveBoss, Category::Common, Category::EliteZako})
         system.Notify_Defeated_Boss(category);
     EXPECT_EQ(system.AggregateItemCountList(), (std::vector<std::int32_t>{0, 2, 2, 0}));
     EXPECT_EQ(system.GetMiddleBossDefeatedCount(), 2);

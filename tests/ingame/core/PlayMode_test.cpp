@@ -43,7 +43,8 @@ TEST(PlayModeTest, TheTableOfRoomStatusesAndDecks) {
         EXPECT_EQ(DecidePlayMode(room, deck, kLocalActor), test.expected);
         EXPECT_EQ(log.Contains(engine::LogType::Warning, "game man"), test.allSlotsTakeTheLocalActor);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(deck.initParams[i].ActorId, test.allSlotsTakeTheLocalActor ? kLocalActor : test.actors[i]);
+            EXPECT_EQ(deck.initParams[i].ActorId,
+                      test.allSlotsTakeTheLocalActor ? kLocalActor : test.actors[i]);
     }
 }
 

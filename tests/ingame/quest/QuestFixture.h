@@ -10,28 +10,26 @@
 #include <vector>
 
 #include "assets/AssetCrateManager.h"
+#include "audio/AudioClipLoader.h"
 #include "audio/AudioComponents.h"
 #include "audio/AudioManager.h"
 #include "audio/MainAudioMixer.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "core/errors/ExceptionHandler.h"
 #include "core/errors/KorvoCriticalException.h"
-#include "audio/AudioClipLoader.h"
 #include "core/save/LocalSaveManager.h"
 #include "core/singletons/Installed.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/NullAudioDevice.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/render/NullRenderDevice.h"
-#include "engine/render/RenderServer.h"
-#include "ingame/core/InGameDataAssets.h"
-#include "support/TempDirectory.h"
 #include "engine/loop/LoopFixture.h"
 #include "engine/loop/Time.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderServer.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
 #include "engine/templates/SceneTemplate.h"
@@ -39,6 +37,7 @@
 #include "ingame/catalogue/InGameCatalogueComponents.h"
 #include "ingame/catalogue/pools/StandInAttackObject.h"
 #include "ingame/core/InGameCoreComponents.h"
+#include "ingame/core/InGameDataAssets.h"
 #include "ingame/core/IngameSceneServices.h"
 #include "ingame/field/FieldComponents.h"
 #include "ingame/hud/HudComponents.h"
@@ -48,6 +47,7 @@
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 #include "multiplayer/slot/SampleDeck.h"
 #include "outgame/ui/OutGameUiComponents.h"
+#include "support/TempDirectory.h"
 
 namespace questtest {
 
@@ -65,7 +65,9 @@ struct RecordingSceneServices final : IIngameSceneServices {
     void SetLoadingProgress(float) override {}
     void GoToIngameScene(bool forceLoad) override { calls.push_back(forceLoad ? "reload ingame" : "ingame"); }
     void GoToOutgameScene() override { calls.push_back("outgame"); }
-    int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+    int Count(const std::string& call) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
 };
 
 // The root scene's child camera marker of the scene template (the startup library's own).
@@ -134,7 +136,8 @@ class QuestTest : public looptest::LoopTest {
     // The solo room status of the developer start and the sample deck.
     void WriteSoloRoom(int questId, int seed, int enableEnemy = 0) {
         photon_->UpdateHostRoomStatus(KorvoPhotonManager::RoomPhase::InitializeInGame,
-                                      KorvoPhotonManager::QuestKind::Solo, 1, 3, enableEnemy, questId, 1, 1, seed);
+                                      KorvoPhotonManager::QuestKind::Solo, 1, 3, enableEnemy, questId, 1, 1,
+                                      seed);
         std::vector<InitialPlayerParamNetworkObject> deck = SampleDeck();
         for (std::size_t i = 0; i < deck.size(); ++i) {
             deck[i].PlayerId = static_cast<int>(i) + 1;
@@ -166,7 +169,8 @@ class QuestTest : public looptest::LoopTest {
     bool StartQuest(int questId, int seed, int enableEnemy = 0) {
         WriteSoloRoom(questId, seed, enableEnemy);
         BuildIngameScene();
-        return StepUntil([this] { return Manager() && (Manager()->IsRunning() || Manager()->IsStartFailed()); }) &&
+        return StepUntil(
+                   [this] { return Manager() && (Manager()->IsRunning() || Manager()->IsStartFailed()); }) &&
                Manager()->IsRunning();
     }
 

@@ -41,10 +41,8 @@ constexpr int kNormal = 1;
 constexpr int kDamageRanking = 6;
 
 const AutoPlayCase kAutoPlayCases[] = {
-    {"never cleared", kNormal, 100, 0, 500, false},
-    {"damage ranking", kDamageRanking, 100, 3, 500, false},
-    {"no required force", kNormal, 0, 3, 500, false},
-    {"too weak", kNormal, 100, 3, 99, false},
+    {"never cleared", kNormal, 100, 0, 500, false},   {"damage ranking", kDamageRanking, 100, 3, 500, false},
+    {"no required force", kNormal, 0, 3, 500, false}, {"too weak", kNormal, 100, 3, 99, false},
     {"strong enough", kNormal, 100, 3, 100, true},
 };
 
@@ -64,7 +62,8 @@ TEST_F(QuestTest, ASavedNpcControlMakesAutoPlayActiveOnlyWhenAvailable) {
     GameManager::AutoPlayingCondition condition;
     condition.available = true;
     EXPECT_FALSE(condition.IsAutoPlayActive());
-    GameManager::AutoPlayingCondition::SavePreviousControl(GameManager::AutoPlayingCondition::ControlType::NPC);
+    GameManager::AutoPlayingCondition::SavePreviousControl(
+        GameManager::AutoPlayingCondition::ControlType::NPC);
     EXPECT_TRUE(condition.IsAutoPlayActive());
     EXPECT_TRUE(condition.IsPreviousControlNpc());
     condition.available = false;
@@ -110,7 +109,8 @@ TEST_F(QuestTest, AGuestReadsTheHostsAchievementArraysFromTheRoom) {
     using RoomKey = KorvoPhotonCustomProperty::Room::Key;
     room->RoomProperties()[RoomKey::GetKey(RoomKey::Kind::AchievementData_EnemyDestroyCountByEnemyRace)] =
         std::vector<std::int32_t>{5, 1, 5, 4};
-    room->RoomProperties()[RoomKey::GetKey(RoomKey::Kind::AchievementDatas)] = std::vector<std::int32_t>{0, 1, 2, 3};
+    room->RoomProperties()[RoomKey::GetKey(RoomKey::Kind::AchievementDatas)] =
+        std::vector<std::int32_t>{0, 1, 2, 3};
     const auto races = system.GetSyncEnemyDestroyCountByEnemyRaceListForGuest();
     ASSERT_TRUE(races);
     EXPECT_EQ(*races, (IAchievementCollector::RaceCounts{{static_cast<EnemyDefs::EnemyRace>(5), 1}}));

@@ -33,21 +33,24 @@ TEST_F(QuestTest, TheStartRunsItsStepsInOrderAndEndsRunning) {
     BuildIngameScene();
     // What the skeletons show as each step begins (the start logs one line per step).
     std::map<float, StartSnapshot> atStep;
-    const int id = engine::Debug::AddLogCallback([&](const std::string& message, const std::string&, engine::LogType) {
-        const std::size_t at = message.find(" start ");
-        IngameManager* manager = Manager();
-        if (message.rfind("[IngameManager] ", 0) != 0 || at == std::string::npos || !manager) return;
-        const PlayerManager* players = PlayerManager::Instance();
-        const float target = manager->ProgressBar()->TargetRate;
-        atStep[target] = StartSnapshot{target,
-                                       players && players->CurrentPlayer() != nullptr,
-                                       MapManager::Instance()->IsInstantiatedMapObject(),
-                                       manager->GetEnemyInhaleStateManager().IsInitialized(),
-                                       EnemyManager::Instance()->GetStatus() == EnemyRunStatus::Status::InGameRunning,
-                                       manager->QuestFlow() && manager->QuestFlow()->IsSetUp(),
-                                       !manager->AnalysisCollector().GetAreaNoList().empty()};
-    });
-    const bool ended = StepUntil([&] { return Manager() && (Manager()->IsRunning() || Manager()->IsStartFailed()); });
+    const int id =
+        engine::Debug::AddLogCallback([&](const std::string& message, const std::string&, engine::LogType) {
+            const std::size_t at = message.find(" start ");
+            IngameManager* manager = Manager();
+            if (message.rfind("[IngameManager] ", 0) != 0 || at == std::string::npos || !manager) return;
+            const PlayerManager* players = PlayerManager::Instance();
+            const float target = manager->ProgressBar()->TargetRate;
+            atStep[target] =
+                StartSnapshot{target,
+                              players && players->CurrentPlayer() != nullptr,
+                              MapManager::Instance()->IsInstantiatedMapObject(),
+                              manager->GetEnemyInhaleStateManager().IsInitialized(),
+                              EnemyManager::Instance()->GetStatus() == EnemyRunStatus::Status::InGameRunning,
+                              manager->QuestFlow() && manager->QuestFlow()->IsSetUp(),
+                              !manager->AnalysisCollector().GetAreaNoList().empty()};
+        });
+    const bool ended =
+        StepUntil([&] { return Manager() && (Manager()->IsRunning() || Manager()->IsStartFailed()); });
     engine::Debug::RemoveLogCallback(id);
     ASSERT_TRUE(ended && Manager()->IsRunning()) << "the quest did not reach RunningIngame";
     std::vector<float> targets;
