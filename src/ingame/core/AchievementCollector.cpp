@@ -129,9 +129,14 @@ AchievementSystem::GetSyncEnemyDestroyCountByEnemyRaceListForGuest() const {
     const std::vector<std::int32_t>* values =
         RoomArray(RoomKey::Kind::AchievementData_EnemyDestroyCountByEnemyRace);
     if (!values) return std::nullopt;
+    return EnemyDestroyCountsFromArray(*values);
+}
+
+IAchievementCollector::RaceCounts AchievementSystem::EnemyDestroyCountsFromArray(
+    const std::vector<std::int32_t>& values) {
     RaceCounts counts;
-    for (std::size_t i = 0; i + 1 < values->size(); i += 2)
-        counts.emplace(static_cast<EnemyRace>((*values)[i]), (*values)[i + 1]);
+    for (std::size_t i = 0; i + 1 < values.size(); i += 2)
+        counts.emplace(static_cast<EnemyRace>(values[i]), values[i + 1]);
     return counts;
 }
 

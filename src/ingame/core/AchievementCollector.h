@@ -122,6 +122,9 @@ class AchievementSystem final : public IAchievementCollector {
 
     // Replaces the values of items 0-3 by the list's first four entries.
     void ProvideValueDataList(const std::vector<AggregateItemData::ValueData>& list);
+    // The race map of an "acv2" array a peer sent: pairs in order, a race's first count kept, a
+    // trailing odd value ignored.
+    static RaceCounts EnemyDestroyCountsFromArray(const std::vector<std::int32_t>& values);
     // The "acv" and "acv2" arrays as the host publishes them.
     std::vector<std::int32_t> AggregateItemCountList() const;
     std::vector<std::int32_t> EnemyDestroyCountList() const;

@@ -193,7 +193,8 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
 
 engine::Task<void> IngameManager::WaitForManagersAsync(const char* step,
                                                        std::function<std::vector<std::string>()> missing,
-                                                       engine::CancellationToken token) {
+                                                       engine::CancellationToken token,
+                                                       bool logVerbatimErrors) {
     std::vector<std::string> logged;
     const double deadline = engine::Time::realtimeSinceStartupAsDouble() + kManagerWaitSeconds;
     while (true) {
@@ -201,7 +202,10 @@ engine::Task<void> IngameManager::WaitForManagersAsync(const char* step,
         if (names.empty()) co_return;
         for (const std::string& name : names)
             if (std::find(logged.begin(), logged.end(), name) == logged.end()) {
-                engine::Debug::LogWarning(kTag + std::string("The ") + step + " step waits for " + name);
+                if (logVerbatimErrors)
+                    engine::Debug::LogError(name);
+                else
+                    engine::Debug::LogWarning(kTag + std::string("The ") + step + " step waits for " + name);
                 logged.push_back(name);
             }
         if (engine::Time::realtimeSinceStartupAsDouble() > deadline) {
@@ -283,16 +287,26 @@ engine::Task<void> IngameManager::InitializeMapAsync(engine::CancellationToken c
         "map",
         [] {
             const PlayerManager* players = PlayerManager::Instance();
-            if (!players) return std::vector<std::string>{"PlayerManager"};
+            if (!players) return std::vector<std::string>{"[InitMap] PlayerManager.Instance == null"};
             const Player* current = players->CurrentPlayer();
-            if (!current || !current->IsStable()) return std::vector<std::string>{"the current player"};
+            if (!current || !current->IsStable())
+                return std::vector<std::string>{"[InitMap] CurrentPlayer is null or destroyed"};
             const MapManager* maps = MapManager::Instance();
-            if (!maps) return std::vector<std::string>{"MapManager"};
+            if (!maps) return std::vector<std::string>{"[InitMap] MapManager.Instance == null"};
             if (maps->GetLoadError()) throw QuestStartRefusal(*maps->GetLoadError());
-            if (!maps->IsInstantiatedMapObject()) return std::vector<std::string>{"the map objects"};
             return std::vector<std::string>{};
         },
-        linked.Token());
+        linked.Token(), true);
+    // The map objects are built in the map manager; the wait for them logs nothing.
+    co_await engine::WaitUntil(
+        [] {
+            const MapManager* maps = MapManager::Instance();
+            return !maps || maps->IsInstantiatedMapObject() || maps->GetLoadError();
+        },
+        engine::PlayerLoopTiming::Update, linked.Token());
+    const MapManager* maps = MapManager::Instance();
+    if (!maps) throw QuestStartRefusal("the map manager went away");
+    if (maps->GetLoadError()) throw QuestStartRefusal(*maps->GetLoadError());
 }
 
 void IngameManager::StartMapObjects() {

@@ -164,11 +164,11 @@ class IngameManager final : public IngameManagerBase,
     // Logs the step that the target begins.
     void SetProgressTarget(float rate, const char* step);
     void FailStart(const std::string& reason);
-    // Waits, checking each frame, until ready() holds; logs each of missing()'s names once and
-    // fails after 10 s naming what is missing.
+    // Waits, checking each frame, until missing() is empty; logs each name it gives once (as a
+    // warning of the step, or the name itself as an error) and fails after 10 s naming them.
     engine::Task<void> WaitForManagersAsync(const char* step,
                                             std::function<std::vector<std::string>()> missing,
-                                            engine::CancellationToken token);
+                                            engine::CancellationToken token, bool logVerbatimErrors = false);
     void LoadImageQualitySettings();
     std::int64_t NowTicks() const;
 

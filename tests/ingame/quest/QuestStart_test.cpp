@@ -119,5 +119,23 @@ TEST_F(QuestTest, AQuestWithoutAreaRowsFailsTheStartThroughTheCriticalPath) {
     EXPECT_EQ(services_.Count("outgame"), 0);
 }
 
+TEST_F(QuestTest, TheHudStepLogsAMissingManagerOnceAndFailsAfterTenSeconds) {
+    testsupport::LogCapture log({"waited 10 s for TapItemManager, TapSkillManager"});
+    WriteSoloRoom(90001, 7);
+    BuildIngameScene();
+    for (engine::GameObject* root : roots_)
+        if (root->name() == "TapManager") engine::Object::Destroy(root);
+    ASSERT_TRUE(StepUntil([this] { return Manager() && Manager()->IsStartFailed(); }, 1200));
+    const double waited = engine::Time::realtimeSinceStartupAsDouble();
+    EXPECT_GT(waited, 10.0);
+    EXPECT_LT(waited, 11.0);
+    int notes = 0;
+    for (const testsupport::LogEntry& entry : log.OfType(engine::LogType::Warning))
+        notes += entry.message.find("The HUD step waits for TapItemManager") != std::string::npos;
+    EXPECT_EQ(notes, 1);
+    ASSERT_EQ(CriticalRecorder::Messages().size(), 1u);
+    EXPECT_NE(CriticalRecorder::Messages()[0].find("Quest 90001"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace questtest
