@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/text/Utf8.h"
@@ -33,7 +34,11 @@ std::string AppUsage() {
            "  --font FILE       draw text with the font FILE\n"
            "  --dev-scene NAME  run the developer scene NAME (PhysicsSandbox, Welcome, MapViewer,\n"
            "                    SoundBanks, CatalogueSweep, SupportObjects, QuestPreload, QuestMaps)\n"
-           "  --dev-quest ID    the quest of QuestPreload and QuestMaps (default 10002)\n"
+           "  --dev-quest ID    the quest of QuestPreload and QuestMaps (default 10002); without\n"
+           "                    --dev-scene, start that quest in the in-game scene\n"
+           "  --seed N          the room's random seed of that start (default 0)\n"
+           "  --dev-enemies on|off\n"
+           "                    enemies in that start (default off)\n"
            "  --input FILE      feed the timed touches and keys of the script FILE (see README)\n"
            "  --backend-url URL use URL as the back-end base URL\n"
            "  --dev-open-popup NAME\n"
@@ -130,6 +135,21 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.devQuest = static_cast<int>(quest);
+        } else if (name == "--seed") {
+            std::string_view value;
+            long long seed = 0;
+            if (!takeValue(value) || !ParseFrameCount(value, seed) || seed > 4294967295LL) {
+                result.error = "korvo: option '--seed' needs a number from 0 to 4294967295";
+                return result;
+            }
+            options.seed = static_cast<int>(static_cast<std::uint32_t>(seed));
+        } else if (name == "--dev-enemies") {
+            std::string_view value;
+            if (!takeValue(value) || (value != "on" && value != "off")) {
+                result.error = "korvo: option '--dev-enemies' needs 'on' or 'off'";
+                return result;
+            }
+            options.devEnemies = value == "on";
         } else if (name == "--dev-throw-at-frame") {
             std::string_view value;
             long long frame = 0;

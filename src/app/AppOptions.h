@@ -20,8 +20,13 @@ struct AppOptions {
     std::string input;
     // Developer option: log the login (account, then player) against the back end, then exit.
     bool devAccountLogin = false;
-    // Developer option: the quest of the developer scenes QuestPreload and QuestMaps.
+    // Developer option: the quest of the developer scenes QuestPreload and QuestMaps; without
+    // --dev-scene, the quest of the developer start into the in-game scene.
     std::optional<int> devQuest;
+    // Developer option: the room's random seed of the developer start (default 0).
+    std::optional<int> seed;
+    // Developer option: enemies on in the developer start (default off).
+    bool devEnemies = false;
     // Developer option: an exception is thrown in this frame (it reaches the engine log).
     std::optional<long long> devThrowAtFrame;
     // Replaces the configured back-end base URL; empty keeps it.

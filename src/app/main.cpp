@@ -25,6 +25,7 @@
 #include "devtools/DevBulkDownload.h"
 #include "devtools/DevDeviceId.h"
 #include "devtools/DevPopupOpener.h"
+#include "devtools/DevQuestStart.h"
 #include "devtools/DevThrowAtFrame.h"
 #include "devtools/KitDemo.h"
 #include "devtools/MapViewer.h"
@@ -67,6 +68,8 @@
 #include "ingame/core/InGameDataAssets.h"
 #include "ingame/enemies/EnemyComponents.h"
 #include "ingame/field/FieldComponents.h"
+#include "ingame/hud/HudComponents.h"
+#include "ingame/quest/IngameSceneComponents.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/popups/PopupComponents.h"
@@ -133,6 +136,8 @@ const Components& AllComponents() {
         RegisterInGameCoreComponents(registry);
         RegisterInGameCatalogueComponents(registry);
         RegisterEnemyComponents(registry);
+        RegisterIngameSceneComponents(registry);
+        RegisterHudComponents(registry);
         RegisterStartupPopups(components.popups);
         WelcomeScreen::Register(registry);
         return true;
@@ -308,6 +313,8 @@ int main(int argc, char** argv) {
         } catch (const ProjectConfigException& error) {
             engine::Debug::LogException(error);
         }
+        if (options.devQuest)
+            StartDevQuest({*options.devQuest, options.seed.value_or(0), options.devEnemies});
     }
     engine::Debug::Log("[App] Running in scene \"" + rootScene + "\"" +
                        (options.headless ? " (headless)" : ""));

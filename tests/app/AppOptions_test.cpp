@@ -115,6 +115,19 @@ TEST(AppOptionsTest, DevQuestTakesAQuestIdOfOneOrMore) {
             << bad;
 }
 
+TEST(AppOptionsTest, TheDeveloperStartTakesASeedAndTheEnemiesSwitch) {
+    const AppOptions options =
+        ParseAppOptions({"--dev-quest", "90001", "--seed", "4294967295", "--dev-enemies", "on"}).options;
+    EXPECT_EQ(options.seed, -1);
+    EXPECT_TRUE(options.devEnemies);
+    EXPECT_FALSE(ParseAppOptions({"--dev-enemies", "off"}).options.devEnemies);
+    for (const char* bad : {"-1", "x", "", "4294967296"})
+        EXPECT_NE(ParseAppOptions({"--seed", bad}).error.find("'--seed' needs a number"), std::string::npos)
+            << bad;
+    EXPECT_NE(ParseAppOptions({"--dev-enemies", "yes"}).error.find("'--dev-enemies' needs 'on' or 'off'"),
+              std::string::npos);
+}
+
 TEST(AppOptionsTest, TheErrorNamesTheOffendingArgument) {
     EXPECT_NE(ParseAppOptions({"--bogus"}).error.find("'--bogus'"), std::string::npos);
     EXPECT_NE(ParseAppOptions({"--frames", "x"}).error.find("'x'"), std::string::npos);

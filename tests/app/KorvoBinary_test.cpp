@@ -256,6 +256,31 @@ TEST(KorvoBinaryTest, TheQuestMapsPictureShowsTheMapAndTheFogLine) {
     EXPECT_GT(firstLineRow, lowestMapRow) << "the fog starts below the map";
 }
 
+// The developer start into the in-game scene: the quest runs; a quest without area rows takes the
+// critical path naming it.
+TEST(KorvoBinaryTest, TheDeveloperStartRunsTheQuestInTheIngameScene) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "quest.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-quest", "90001", "--seed", "7", "--frames", "600",
+                                    "--data-dir", folder.Path(), "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    for (const char* line : {"[SceneLoader] Changed the scene from None to Ingame",
+                             "[IngameManager] Quest 90001 start 0.5: the players",
+                             "[IngameManager] Quest 90001 running at frame "})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_TRUE(engine::PngFile::Read(path).has_value());
+    const RunResult refused =
+        RunKorvo({"--headless", "--dev-quest", "99999", "--frames", "120", "--data-dir", folder / "refused"});
+    ASSERT_EQ(refused.exitCode, 0) << refused.err;
+    EXPECT_NE((refused.out + refused.err)
+                  .find("[IngameManager] Quest 99999 not started: quest 99999 has no area rows"),
+              std::string::npos)
+        << refused.out << refused.err;
+    EXPECT_NE((refused.out + refused.err).find("CriticalErrorPopup"), std::string::npos) << refused.err;
+}
+
 TEST(KorvoBinaryTest, ThePhysicsSandboxDrawsWallsBallsAndTheTriggerZoneWithItsCount) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "sandbox.png";

@@ -86,6 +86,13 @@ struct PackedFile {
 
 }  // namespace
 
+std::vector<KorvoFetchablesGroup> AssetPacker::ContentGroups() {
+    std::vector<KorvoFetchablesGroup> groups = KorvoFetchablesGroup::All();
+    groups.emplace_back("Scenes", std::vector<std::string>{"Assets/ProjectAssets/Scenes/"},
+                        std::vector<std::string>{}, false, false, false);
+    return groups;
+}
+
 engine::AssetCatalogue AssetPacker::Pack(const std::string& contentRoot,
                                          const std::vector<KorvoFetchablesGroup>& groups,
                                          const std::string& prefix) {

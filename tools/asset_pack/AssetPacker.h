@@ -15,6 +15,9 @@
 
 class AssetPacker {
   public:
+    // The groups of the content build: KorvoFetchablesGroup::All() and the scenes loaded through
+    // the asset facade ("Assets/ProjectAssets/Scenes/", no labels, addresses with their paths).
+    static std::vector<KorvoFetchablesGroup> ContentGroups();
     // A content folder whose files lie at `prefix` + their path under it.
     struct Source {
         std::string root;

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     if (bucket ? args.size() < 3 : args.size() != 2) return Usage();
     try {
         if (!bucket) {
-            AssetPacker::PackToFile(args[0], KorvoFetchablesGroup::All(), args[1]);
+            AssetPacker::PackToFile(args[0], AssetPacker::ContentGroups(), args[1]);
             return 0;
         }
         std::vector<AssetPacker::Source> sources;
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
                                   ? AssetPacker::Source{args[i], ""}
                                   : AssetPacker::Source{args[i].substr(0, at), args[i].substr(at + 1)});
         }
-        AssetPacker::PackBucket(sources, KorvoFetchablesGroup::All(), args[1]);
+        AssetPacker::PackBucket(sources, AssetPacker::ContentGroups(), args[1]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "asset_pack: %s\n", error.what());
         return 1;

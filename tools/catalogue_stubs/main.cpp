@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
             if (row.label == "InGameTutorialSkill")
                 ownLabels[std::string(kIngameAssetRoot) + "/" + std::string(row.address)] = row.label;
         std::vector<engine::AssetEntry> entries =
-            AssetPacker::Pack(stubs.string(), KorvoFetchablesGroup::All()).entries();
+            AssetPacker::Pack(stubs.string(), AssetPacker::ContentGroups()).entries();
         for (engine::AssetEntry& entry : entries)
             if (const auto own = ownLabels.find(entry.address); own != ownLabels.end())
                 entry.labels = {own->second};

@@ -87,6 +87,8 @@ class PlayerDataManager : public Singleton<PlayerDataManager>, public PlayerData
     // Makes the state that of userId: when another user's state is held, every member of
     // PlayerDataCacheState goes back to its initial value first.
     void SwitchUser(const std::string& userId);
+    // The user whose state is held; none before the first login (a developer start).
+    const std::optional<std::string>& StateUserId() const { return stateUserId_; }
 
     // The stamina settings: minutes between two refills and stamina added per refill; 0 until
     // SetupPlayerData runs with stable master data.

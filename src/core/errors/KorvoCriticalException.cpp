@@ -52,3 +52,6 @@ ChangedDateException::ChangedDateException()
 
 FetchableDownloadException::FetchableDownloadException()
     : KorvoCriticalException(DefaultMessageOf{"FetchableDownloadException"}) {}
+
+QuestStartFailedException::QuestStartFailedException()
+    : KorvoCriticalException(DefaultMessageOf{"QuestStartFailedException"}) {}

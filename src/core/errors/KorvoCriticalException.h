@@ -105,3 +105,10 @@ class FetchableDownloadException : public KorvoCriticalException {
     using KorvoCriticalException::KorvoCriticalException;
     FetchableDownloadException();
 };
+
+// The start of a quest failed (its message names the quest and the cause).
+class QuestStartFailedException : public KorvoCriticalException {
+  public:
+    using KorvoCriticalException::KorvoCriticalException;
+    QuestStartFailedException();
+};

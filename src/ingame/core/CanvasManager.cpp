@@ -1,8 +1,45 @@
 #include "ingame/core/CanvasManager.h"
 
+#include <array>
+#include <utility>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/CanvasScaler.h"
+
+namespace {
+
+using Kind = CanvasManagerDefs::Kind;
+
+constexpr std::array<std::pair<Kind, const char*>, 7> kCanvasNames = {{
+    {Kind::BottomForDebug, "BottomForDebug"},
+    {Kind::MapObjectUI, "MapObjectUI"},
+    {Kind::GameControll, "GameControll"},
+    {Kind::GameNotice, "GameNotice"},
+    {Kind::Top, "Top"},
+    {Kind::BlackBackGround, "BlackBackGround"},
+    {Kind::TopMaskWithoutAdjuster, "TopMaskWithoutAdjuster"},
+}};
+
+}  // namespace
+
 void CanvasManager::Awake() {
     if (!CheckInstance()) return;
     ManagerHolder::Fill(this);
+    engine::Transform* self = transform();
+    for (int i = 0; i < self->childCount(); ++i) {
+        engine::GameObject* child = self->GetChild(i)->gameObject();
+        for (const auto& [kind, name] : kCanvasNames)
+            if (child->name() == name)
+                if (auto* canvas = child->GetComponent<engine::Canvas>()) RegisterCanvas(kind, canvas);
+    }
+}
+
+void CanvasManager::SetAllCanvasScaler(float width, float height) {
+    for (const auto& [kind, canvas] : canvases_)
+        if (engine::Canvas* live = canvas.Get())
+            if (auto* scaler = live->gameObject()->GetComponent<engine::CanvasScaler>())
+                scaler->SetReferenceResolution(engine::Vector2(width, height));
 }
 
 void CanvasManager::RegisterCanvas(Kind kind, engine::Canvas* canvas) {

@@ -1,6 +1,8 @@
 #pragma once
 // Partial: the battle HUD's canvas manager (the HUD completes it): the canvases registered by
-// kind. Fills its ManagerHolder slot in its Awake.
+// kind, and the reference resolution of their scalers. In its Awake it fills its ManagerHolder
+// slot and registers each child object named after a kind ("GameControll", ...) that has a
+// canvas.
 #include <map>
 
 #include "core/singletons/SingletonScenode.h"
@@ -15,6 +17,8 @@ class CanvasManager : public SingletonScenode<CanvasManager>, public ICanvasLook
     // Replaces the canvas of the kind; nullptr removes it.
     void RegisterCanvas(Kind kind, engine::Canvas* canvas);
     engine::Canvas* GetCanvas(Kind kind) const override;
+    // The reference resolution of the scaler of every registered canvas that has one.
+    void SetAllCanvasScaler(float width, float height);
 
   protected:
     void Awake() override;

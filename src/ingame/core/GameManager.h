@@ -1,14 +1,22 @@
 #pragma once
-// The in-game scene controller's clock: frame units of a 60 Hz clock (1.0 = 1/60 s whatever the
-// frame rate), the pause request of the game's flows and the action pause flag. Only
-// FirstProcessManager writes the clock and the flag; everyone else reads. Registered with the
-// audio players' pause source while it exists. Main thread.
+// The in-game scene controller: it reads the room status when the scene starts, decides the play
+// mode, starts the quest through the in-game state and leaves the scene when the quest is over
+// (the libraries above this one do that part through IIngameSceneFlow, which the quest registers
+// in its manager's holder slot; without it only the clock runs). It also owns the clock: frame
+// units of a 60 Hz clock (1.0 = 1/60 s whatever the frame rate), the pause request of the game's
+// flows and the action pause flag. Only FirstProcessManager writes the clock and the flag;
+// everyone else reads. Registered with the audio players' pause source while it exists. Main
+// thread.
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/singletons/SingletonScenode.h"
+#include "engine/fsm/StateMachine.h"
+#include "engine/task/CancellationToken.h"
 #include "engine/task/ReactiveProperty.h"
+#include "ingame/core/BattleContext.h"
 #include "masterdata/definitions/SkillDefs.h"
 
 class GameManager : public SingletonScenode<GameManager> {
@@ -23,6 +31,67 @@ class GameManager : public SingletonScenode<GameManager> {
         // Pairs (item skill kind, number).
         std::optional<std::vector<std::vector<std::pair<int, int>>>> debugTapItemList;
     };
+
+    enum class StateEventId : int { None = 0, DebugUI = 1, Ingame = 2 };
+
+    // Whether auto play is allowed for the quest and deck, and whether it is active.
+    struct AutoPlayingCondition {
+        // The control type of a player: the user's or the partner AI's.
+        enum class ControlType : int { User = 0, NPC = 1 };
+
+        bool available = false;
+        int battlePower = 0;
+        // The quest's auto_require_force.
+        int requiredBattlePower = 0;
+        bool isLoopPlaying = false;
+
+        ControlType PreviousControl() const { return available ? LoadPreviousControl() : ControlType::User; }
+        bool IsPreviousControlNpc() const { return available && LoadPreviousControl() == ControlType::NPC; }
+        bool IsAutoPlayActive() const {
+            if (!available) return false;
+            return LoadPreviousControl() == ControlType::NPC || isLoopPlaying;
+        }
+        bool HasBattlePowerSetting() const { return requiredBattlePower > 0; }
+
+        // The saved control (key PlayerPreviousControlType), User without a saved value.
+        static ControlType LoadPreviousControl();
+        // Saves at once.
+        static void SavePreviousControl(ControlType control);
+    };
+
+    // What the scene controller asks of the quest library above it; the in-game manager
+    // implements it and is found in the holder's IngameManager slot.
+    class IIngameSceneFlow {
+      public:
+        virtual ~IIngameSceneFlow() = default;
+        // Hands the play mode to the player registry.
+        virtual void SetMultiPlayFlag(const PlayMode& mode) = 0;
+        // The in-game state's task (started, not awaited, when the state is entered).
+        virtual void StartInGameState(GameManager& game, engine::CancellationToken token) = 0;
+    };
+
+    static constexpr float canvasReferenceResolutionX = 1080.0f;
+    static constexpr float canvasReferenceResolutionY = 2160.0f;
+
+    // Developer settings of a developer start; none in every other start.
+    std::shared_ptr<const IngameDebugSetting> DebugSetting;
+    // The quest was started by the normal flow (out-game or room start).
+    bool IsOutGameStart = false;
+    float resolutionRate = 1.0f;
+    // The play mode and the rest of what the battle reads.
+    BattleContext battleContext;
+
+    // Reads the room status and the host deck: the play mode into the battle context and to the
+    // player registry.
+    void SetPlayerManagerFlagsByRoomStatus();
+    // Applies the battle resolution; every canvas's reference resolution becomes 1080 x 2160.
+    void SetupResolution();
+    float GetResolutionRate() const { return resolutionRate; }
+    // allowSleep: the screen follows the system's setting; else it never sleeps.
+    static void SetScreenSleep(bool allowSleep);
+    void ClearDebugInfo() { DebugSetting.reset(); }
+    // The quest library's part; null when none registered.
+    IIngameSceneFlow* SceneFlow() const;
 
     // The action pause flag; assigned only on a change, inside a fixed step.
     engine::ReactiveProperty<bool> actionPauseStatus{false};
@@ -57,5 +126,11 @@ class GameManager : public SingletonScenode<GameManager> {
 
   protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
+
+  private:
+    class IngameState;
+    std::unique_ptr<engine::StateMachine<GameManager, StateEventId>> stateMachine;
 };

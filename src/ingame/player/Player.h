@@ -11,6 +11,9 @@ class Player : public ActionObject {
     int CurrentMapId = 0;
     // This device controls the player.
     bool IsLocalPlayer = false;
+    int CharacterId = 0;
+    // The player has finished its set-up (at once for now: it has none of its own yet).
+    bool IsStable() const { return true; }
 
     // The centre of the player's body.
     virtual engine::Vector3 GetCenterPosition() const;

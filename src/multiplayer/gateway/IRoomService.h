@@ -30,4 +30,6 @@ class IRoomService {
     virtual void SetRoomProperties(const PropertyTable& table) = 0;
     virtual void SetLocalPlayerProperties(const PropertyTable& table) = 0;
     virtual void SetNickName(const std::string& nickName) = 0;
+    // Leaves the room and the service; the device is then outside any room.
+    virtual void Disconnect() = 0;
 };

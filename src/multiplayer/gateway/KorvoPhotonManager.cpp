@@ -391,6 +391,10 @@ void KorvoPhotonManager::ResetAllData() {
     refused_.clear();
 }
 
+void KorvoPhotonManager::Disconnect() {
+    if (roomService_) roomService_->Disconnect();
+}
+
 void KorvoPhotonManager::Restart() {
     isMultiPlay = false;
     roomStatusObject.Phase = RoomPhase::None;

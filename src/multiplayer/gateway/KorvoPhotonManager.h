@@ -199,7 +199,10 @@ class KorvoPhotonManager : public SingletonScenode<KorvoPhotonManager> {
     // 1 outside co-op; 2 on the host, 3 on a guest.
     int GetQuestPlayType() const;
     void ResetAllData();
+    // Multi play off, room phase None; the room-service client is not restarted.
     void Restart();
+    // Leaves the room service (nothing outside a room).
+    void Disconnect();
     void SetInGameDebugMode(bool flag) { debugInGameStart = flag; }
     bool IsInGameDebugMode() const { return debugInGameStart; }
 

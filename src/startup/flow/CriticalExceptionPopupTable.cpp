@@ -11,7 +11,7 @@ bool Is(const KorvoCriticalException& exception) {
 
 using Type = CriticalErrorPopup::PopupType;
 
-constexpr std::array<CriticalErrorPopupRoute, 8> kRoutes = {{
+constexpr std::array<CriticalErrorPopupRoute, 9> kRoutes = {{
     {Is<KorvoApiException>, Type::ApiError, "KorvoApiException"},
     {Is<ChangedDateException>, Type::ChangedDateError, "ChangedDateException"},
     {Is<NotAllowedApplicationVersionException>, Type::ApplicationVersion,
@@ -24,6 +24,7 @@ constexpr std::array<CriticalErrorPopupRoute, 8> kRoutes = {{
      "InvalidVersionFormatException"},
     {Is<KorvoPlayerBannedException>, Type::PlayerBAN, "KorvoPlayerBannedException"},
     {Is<FetchableDownloadException>, Type::FetchableDownload, "FetchableDownloadException"},
+    {Is<QuestStartFailedException>, Type::Other, "QuestStartFailedException"},
 }};
 
 }  // namespace

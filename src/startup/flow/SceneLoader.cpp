@@ -19,6 +19,7 @@
 #include "engine/task/Waits.h"
 #include "engine/task/WhenAll.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "ingame/core/ManagerHolder.h"
 #include "outgame/common/CriticalErrorPopup.h"
 #include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/popups/PopupManager.h"
@@ -140,17 +141,31 @@ engine::Task<void> CountWhenDone(SceneLoader&, engine::Task<T> load, std::shared
 void SceneLoader::Start() {
     previousSecneName = SceneName::None;
     Installed<ITitleReturn>::Set(*this);
+    Installed<IIngameSceneServices>::Set(*this);
     logCallbackId_ = engine::Debug::AddLogCallback(
         [this](const std::string& message, const std::string& stack, engine::LogType type) {
             HandleException(message, stack, type);
         });
-    GoToTitleScene(false);
+    if (startAtTitle) GoToTitleScene(false);
 }
 
 void SceneLoader::OnDestroy() {
     if (logCallbackId_) engine::Debug::RemoveLogCallback(logCallbackId_);
     logCallbackId_ = 0;
     Installed<ITitleReturn>::Remove(this);
+    Installed<IIngameSceneServices>::Remove(this);
+}
+
+engine::Task<void> SceneLoader::OpenLoadingAsync() {
+    if (LoadingSceneManager* overlay = LoadingSceneManager::Instance()) co_await overlay->Open();
+}
+
+engine::Task<void> SceneLoader::CloseLoadingAsync(bool fadeIn) {
+    if (LoadingSceneManager* overlay = LoadingSceneManager::Instance()) co_await overlay->Close(fadeIn);
+}
+
+void SceneLoader::SetLoadingProgress(float progress) {
+    if (LoadingSceneManager* overlay = LoadingSceneManager::Instance()) overlay->SetProgress(progress);
 }
 
 void SceneLoader::ForceGoToTitle(bool forceLoad) {
@@ -219,6 +234,9 @@ engine::Task<void> SceneLoader::ChangeSceneFadeAsync(SceneName oldSceneName, Sce
 engine::Task<void> SceneLoader::ChangeSceneCoreAsync(SceneName oldSceneName, SceneName newSceneName,
                                                      engine::CancellationToken token) {
     const ChangeInProgress inProgress(*this);
+    if (oldSceneName == SceneName::Ingame)
+        if (IIngameSceneExit* ingame = ManagerHolder().GetAs<IIngameSceneExit>(ManagerId::IngameManager))
+            co_await ingame->PreFinalizeAsync();
     if (oldSceneName != SceneName::None) {
         Assets().ReleaseAssetCrate(GetReleaseLabel(oldSceneName));
         co_await engine::DelayFrame(2, engine::PlayerLoopTiming::Update, token);

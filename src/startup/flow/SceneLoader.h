@@ -12,6 +12,9 @@
 // (nothing would close it), offers only the return to the title (no keep button). A forced return to the
 // title asked for while a change runs waits for that change, then runs.
 //
+// It is the in-game scene's IIngameSceneServices (the loading overlay and the scene changes), and
+// a change that leaves the in-game scene first awaits the in-game manager's PreFinalizeAsync.
+//
 // Main thread only; its coroutines are bound to it.
 #include <cstdint>
 #include <string>
@@ -28,13 +31,14 @@
 #include "engine/object/ObjectRef.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
+#include "ingame/core/IngameSceneServices.h"
 #include "outgame/common/TitleReturn.h"
 
 namespace engine {
 class Scene;
 }
 
-class SceneLoader : public SingletonScenode<SceneLoader>, public ITitleReturn {
+class SceneLoader : public SingletonScenode<SceneLoader>, public ITitleReturn, public IIngameSceneServices {
   public:
     // The member name is the scene's name in the engine and in the asset system.
     enum class SceneName : std::int32_t {
@@ -77,8 +81,15 @@ class SceneLoader : public SingletonScenode<SceneLoader>, public ITitleReturn {
     // The title takes the no-animation request as it starts (true once per request), so the unload
     // of the title it replaces does not clear it.
     static bool TakeNoTitleAnimationRequest() { return std::exchange(noTitleAnimationRequested_, false); }
-    void GoToIngameScene(bool forceLoad);
-    void GoToOutgameScene();
+    void GoToIngameScene(bool forceLoad) override;
+    void GoToOutgameScene() override;
+    // The loading overlay, through LoadingSceneManager (nothing without one).
+    engine::Task<void> OpenLoadingAsync() override;
+    engine::Task<void> CloseLoadingAsync(bool fadeIn) override;
+    void SetLoadingProgress(float progress) override;
+    // False: the start does not go to the title; the first change is left to its caller (a
+    // developer start).
+    bool startAtTitle = true;
     engine::Task<void> GoToOutgameSceneAsync();
     void ChangeScene(SceneName sceneName, bool forceLoad);
     // Completed at once when the active scene already is that scene (without forceLoad) or while

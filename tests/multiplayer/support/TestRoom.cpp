@@ -32,6 +32,9 @@ class TestRoom::Device final : public IRoomService {
     void SetNickName(const std::string& nickName) override {
         if (Member* member = InRoom() ? room_->Find(actor_) : nullptr) member->nickName = nickName;
     }
+    void Disconnect() override {
+        if (InRoom()) room_->Leave(actor_);
+    }
 
   private:
     std::shared_ptr<TestRoom> room_;

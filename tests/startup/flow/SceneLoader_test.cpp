@@ -12,6 +12,8 @@
 #include "engine/assets/AssetLoadError.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/platform/FileUtil.h"
+#include "engine/task/CompletionSource.h"
+#include "ingame/core/ManagerHolder.h"
 
 using startuptest::Journal;
 using SceneName = SceneLoader::SceneName;
@@ -324,6 +326,46 @@ TEST(SceneLoaderTableTest, ReleaseLabelsLocalScenesAndTheCriticalPopupText) {
     EXPECT_EQ(generic.find("boom"), std::string::npos);
     EXPECT_EQ(generic.find("runtime_error"), std::string::npos);
     EXPECT_FALSE(generic.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The in-game manager's part of leaving the scene: a pre-finalisation completed by hand.
+class PreFinalizeProbe final : public engine::Behaviour, public IIngameSceneExit {
+  public:
+    engine::Task<void> PreFinalizeAsync() override {
+        ++calls;
+        sceneLoadedAtCall = SceneLoader::IsSceneLoaded(SceneName::Ingame);
+        co_await done.Wait();
+    }
+    engine::CompletionSource<void> done;
+    int calls = 0;
+    bool sceneLoadedAtCall = false;
+
+  protected:
+    void Awake() override { ManagerHolder::FillSlot(ManagerId::IngameManager, this); }
+};
+
+TEST_F(SceneLoaderTest, LeavingTheIngameSceneAwaitsThePreFinalisationBeforeTheSceneGoes) {
+    Publish({SceneFile("Assets/ProjectAssets/Scenes/Ingame.ostrel")});
+    StartAtTitle();
+    loader_->GoToIngameScene(false);
+    ASSERT_TRUE(
+        FramesUntil([this] { return SceneLoader::HasScene(SceneName::Ingame) && !loader_->isLoaded; }));
+    PreFinalizeProbe* probe = engine::GameObject::Create("IngameManager")->AddComponent<PreFinalizeProbe>();
+    loader_->GoToOutgameScene();
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    EXPECT_EQ(probe->calls, 1);
+    EXPECT_TRUE(probe->sceneLoadedAtCall);
+    EXPECT_TRUE(SceneLoader::IsSceneLoaded(SceneName::Ingame))
+        << "the scene went before the pre-finalisation ended";
+    probe->done.TrySetResult();
+    ASSERT_TRUE(
+        FramesUntil([this] { return SceneLoader::HasScene(SceneName::Outgame) && !loader_->isLoaded; }));
+    EXPECT_FALSE(SceneLoader::IsSceneLoaded(SceneName::Ingame));
 }
 
 }  // namespace

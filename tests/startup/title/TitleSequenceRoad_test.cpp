@@ -209,9 +209,9 @@ TEST_P(TitleRestartTest, APendingSoloQuestIsRestartedOnlyAfterASuccessfulBulkDow
           {"termsConfirmed", true},
           {"openingMovieWatched", true},
           {"pendingQuest", {{"stageId", 12}, {"continueType", 1}}}});
-    // The sample content has no in-game scene yet: the change to it fails at the scene's load, and
-    // the exception in the log opens the critical-error popup.
-    testsupport::LogCapture log({"Scenes/Ingame"});
+    // The title's registry has none of the in-game scene's components: the change to it fails at
+    // the scene's build, and the exception in the log opens the critical-error popup.
+    testsupport::LogCapture log({"Template 'Ingame'"});
     const engine::ObjectRef<TitleScreenObject> title(title_);
     engine::Task<void> sequence = title_->LoginAsync();
     auto* offer = WaitForPopup<InterruptionConfirmPopup>(Category::InterruptionConfirmPopup);
@@ -242,14 +242,14 @@ TEST_P(TitleRestartTest, APendingSoloQuestIsRestartedOnlyAfterASuccessfulBulkDow
         EXPECT_FALSE(askedForIngame);
         EXPECT_EQ(loader_->GetPreviousSceneName(), Scene::Title) << "the change before came from the title";
         EXPECT_TRUE(neighbours_.restarts.empty());
-        EXPECT_FALSE(log.Contains(engine::LogType::Exception, "Scenes/Ingame"));
+        EXPECT_FALSE(log.Contains(engine::LogType::Exception, "Template 'Ingame'"));
     } else {
         EXPECT_EQ(BulkBytesLeft(), 0u);
         EXPECT_EQ(neighbours_.restarts, std::vector<std::int32_t>{12});
         EXPECT_EQ(loader_->GetCurrentSceneName(), Scene::Ingame) << "the loader changed to the in-game scene";
         EXPECT_FALSE(SceneLoader::IsSceneLoaded(Scene::Ingame));
         EXPECT_EQ(critical->popupType(), CriticalErrorPopup::PopupType::Other);
-        EXPECT_TRUE(log.Contains(engine::LogType::Exception, "Scenes/Ingame"));
+        EXPECT_TRUE(log.Contains(engine::LogType::Exception, "Template 'Ingame'"));
         // They stay for the in-game flow.
         EXPECT_NE(PlayerDataManager::Instance()->PendingData(), nullptr);
         EXPECT_NE(PlayerDataManager::Instance()->RestartData(), nullptr);

@@ -168,7 +168,7 @@ TEST_F(AssetPackerTest, AFailedPackLeavesTheCatalogueFileAsItWas) {
 TEST(BuiltInCatalogueTest, TheBuildsCatalogueIsThatOfTheContentFolder) {
     const std::optional<std::string> built = FileUtil::ReadAllBytes(KORVO_BUILTIN_ASSET_CATALOGUE);
     ASSERT_TRUE(built);
-    EXPECT_EQ(*built, AssetPacker::Pack(KORVO_BUILTIN_ASSET_ROOT, KorvoFetchablesGroup::All()).ToJson());
+    EXPECT_EQ(*built, AssetPacker::Pack(KORVO_BUILTIN_ASSET_ROOT, AssetPacker::ContentGroups()).ToJson());
 }
 
 }  // namespace

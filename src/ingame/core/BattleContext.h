@@ -1,0 +1,27 @@
+#pragma once
+// What the whole battle reads and only the in-game scene controller writes: the play mode the
+// room status decides (multi quest, network play, this device's actor). Held by GameManager for
+// the life of one in-game scene.
+#include "multiplayer/records/RoomRecords.h"
+
+class PlayerDeck;
+
+struct PlayMode {
+    // Two or more distinct actors in the host deck of a multi quest.
+    bool isNetworkPlay = false;
+    bool isMultiQuest = false;
+    // This device's actor in the room; 0 in a solo quest.
+    int deviceActorId = 0;
+
+    bool operator==(const PlayMode&) const = default;
+};
+
+// The play mode of a room status and its host deck; localActorNumber is this device's actor
+// number in the room (0 outside one). A multi quest whose deck carries no actor is logged as a
+// warning and every slot takes the local actor number.
+PlayMode DecidePlayMode(const RoomStatusNetworkObject& roomStatus, PlayerDeck& hostDeck,
+                        int localActorNumber);
+
+struct BattleContext {
+    PlayMode playMode;
+};

@@ -1,0 +1,326 @@
+#include "ingame/quest/IngameManager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <map>
+
+#include "core/errors/ExceptionHandler.h"
+#include "core/errors/KorvoCriticalException.h"
+#include "core/singletons/Installed.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/task/Waits.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "ingame/core/CanvasManager.h"
+#include "ingame/enemies/core/EnemyBulletManager.h"
+#include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/field/MapManager.h"
+#include "ingame/hud/HudSkeletons.h"
+#include "ingame/player/PlayerManager.h"
+#include "ingame/tap/framework/TapManagers.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/QuestAreaTables.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
+
+using Kind = IngameManagerBase::LoadedObjects;
+
+namespace {
+
+constexpr const char* kTag = "[IngameManager] ";
+// The HUD and map steps wait this long for their managers.
+constexpr float kManagerWaitSeconds = 10.0f;
+constexpr const char* kVirtualStickPath = "UI/VirtualStick";
+constexpr int kMaxPlayers = 4;
+
+IIngameSceneServices* Services() {
+    return Installed<IIngameSceneServices>::Get();
+}
+
+engine::Transform* CanvasTransform(CanvasManagerDefs::Kind kind) {
+    const CanvasManager* canvases = CanvasManager::Instance();
+    engine::Canvas* canvas = canvases ? canvases->GetCanvas(kind) : nullptr;
+    return canvas ? canvas->transform() : nullptr;
+}
+
+}  // namespace
+
+IngameManager* IngameManager::Instance() {
+    return dynamic_cast<IngameManager*>(IngameManagerBase::Instance());
+}
+
+IngameManager::IngameManager()
+    : achievementCollector(std::make_unique<NullAchievementCollector>()),
+      analysisCollector(std::make_unique<NullAnalysisCollector>()) {}
+
+IngameManager::~IngameManager() = default;
+
+void IngameManager::Awake() {
+    IngameManagerBase::Awake();
+    if (IngameManagerBase::Instance() != this) return;
+    ManagerHolder::Fill(this);
+    engine::GameObject* flow = engine::GameObject::Create("InGameFlow", transform());
+    flow->SetActive(false);
+    questFlowObject = flow->AddComponent<InGameQuestFlow>();
+    // The rest of the set-up happens here rather than at Start: the scene controller may start the
+    // sequence first, and the bar must exist before its first target.
+    progressBar_ = std::make_unique<ProgressBarInformation>();
+    progressBar_->Setup(*this, [](float rate) {
+        if (IIngameSceneServices* services = Services()) services->SetLoadingProgress(rate);
+    });
+    poisonCautionUI = nullptr;
+    LoadImageQualitySettings();
+    PerformanceCheckLoopAsync().Forget();
+    mainCamera = engine::Camera::main();
+    phase = Phase::Idle;
+}
+
+void IngameManager::SetProgressTarget(float rate, const char* step) {
+    if (progressBar_) progressBar_->TargetRate = rate;
+    char target[8];
+    std::snprintf(target, sizeof target, "%.1f", rate);
+    engine::Debug::Log(kTag + std::string("Quest ") + std::to_string(startQuestId) + " start " + target +
+                       ": " + step);
+}
+
+void IngameManager::SetIngameRandomSeed(std::uint32_t seed) {
+    ingameRandomSeed = seed;
+    myRandom = MyRandom(seed);
+}
+
+IngameUIObject* IngameManager::GetInGameUIObject() const {
+    return ingameUIObject_.Get();
+}
+
+IngameRescueNoticeUI* IngameManager::RescueNoticeUI() const {
+    return rescueNoticeUI.Get();
+}
+
+void IngameManager::FailStart(const std::string& reason) {
+    startFailed_ = true;
+    const std::string message = "Quest " + std::to_string(startQuestId) + " not started: " + reason;
+    engine::Debug::LogError(kTag + message);
+    ExceptionHandler<KorvoCriticalException>::Publish(QuestStartFailedException(message));
+}
+
+engine::Task<void> IngameManager::InitializeIngameAsync(
+    int actorId, std::vector<InitialPlayerParamNetworkObject> decks,
+    std::shared_ptr<const std::map<int, InGameBridgeManager::PlayerDamageRankingSkillSetting>>
+        playerdamageRankingSkillDictionary,
+    int questId, int areaId, int waveId, std::uint32_t randomSeed, bool enableEnemy, int maxCom,
+    GameManager::AutoPlayingCondition autoPlayingCondition,
+    std::shared_ptr<const GameManager::IngameDebugSetting> debugSetting) {
+    phase = Phase::Idle;
+    startQuestId = questId;
+    try {
+        if (IIngameSceneServices* services = Services()) co_await services->CloseLoadingAsync(true);
+        SetProgressTarget(0.1f, "the loading overlay");
+        if (IIngameSceneServices* services = Services()) co_await services->OpenLoadingAsync();
+        SetProgressTarget(0.2f, "the start parameters");
+        startAreaId = areaId;
+        startWaveId = waveId;
+        this->decks = std::move(decks);
+        DeviceActorId = actorId;
+        this->enableEnemy = enableEnemy;
+        this->maxCom = maxCom;
+        AutoPlayingCondition = autoPlayingCondition;
+        DebugSetting = std::move(debugSetting);
+        PlayerDamageRankingSkillDictionary = std::move(playerdamageRankingSkillDictionary);
+        isDamageRankingQuest = false;
+        SetIngameRandomSeed(randomSeed);
+        co_await InitializeIngameCoreAsync(questId);
+    } catch (const engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        FailStart(error.what());
+        co_return;
+    }
+}
+
+engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
+    const MasterDataManager* master = MasterDataManager::Instance();
+    if (!master || !master->IsStable()) throw QuestStartRefusal("master data is not loaded");
+    if (master->GetMasterQuestAreaResources(questId).empty())
+        throw QuestStartRefusal("quest " + std::to_string(questId) + " has no area rows");
+    achievementCollector = std::make_unique<AchievementSystem>();
+    achievementCollector->Initialize();
+
+    SetProgressTarget(0.3f, "the common assets");
+    co_await PreInitializeAsync();
+
+    SetProgressTarget(0.4f, "the seed, areas, pools and HUD");
+    MapManager* maps = MapManager::Instance();
+    if (!maps) throw QuestStartRefusal("the scene has no MapManager");
+    co_await WaitForManagersAsync(
+        "map data",
+        [maps] {
+            return maps->GetStatus() >= MapManager::Phase::Empty ? std::vector<std::string>{}
+                                                                 : std::vector<std::string>{"MapManager"};
+        },
+        GetCancellationTokenOnDestroy());
+    SetIngameRandomSeed(ingameRandomSeed);
+    maps->SetRandomSeed(myRandom.GetNext());
+    maps->SetupQuestAreaResourceList(startQuestId);
+    areaList_ = maps->GetSelectedQuestAreaResourceList();
+    InitializePools(areaList_, maps->MaxInGameMapExpObjects());
+    co_await InitializeUIsAsync();
+
+    SetProgressTarget(0.5f, "the players");
+    co_await InitalizePlayersAsync();
+    SetProgressTarget(0.6f, "the enemies");
+    co_await InitializeEnemiesAsync();
+    SetProgressTarget(0.7f, "the map");
+    co_await InitializeMapAsync({});
+    SetProgressTarget(0.8f, "the audio");
+    const PlayerManager* players = PlayerManager::Instance();
+    co_await InitialzeAudioAsync(areaList_, players ? players->CurrentPlayerId : 1);
+    SetProgressTarget(0.9f, "the quest flow");
+    StartMapObjects();
+    SetProgressTarget(1.0f, "done");
+    ReadImageQualityThresholds();
+    if (IIngameSceneServices* services = Services()) co_await services->CloseLoadingAsync(false);
+    phase = Phase::RunningIngame;
+    runningFrame_ = engine::Time::frameCount();
+    engine::Debug::Log(kTag + std::string("Quest ") + std::to_string(startQuestId) + " running at frame " +
+                       std::to_string(runningFrame_) + " (seed " + std::to_string(ingameRandomSeed) + ", " +
+                       std::to_string(areaList_.size()) + " areas, enemies " + (enableEnemy ? "on" : "off") +
+                       ")");
+}
+
+engine::Task<void> IngameManager::WaitForManagersAsync(const char* step,
+                                                       std::function<std::vector<std::string>()> missing,
+                                                       engine::CancellationToken token,
+                                                       bool logVerbatimErrors) {
+    std::vector<std::string> logged;
+    const double deadline = engine::Time::realtimeSinceStartupAsDouble() + kManagerWaitSeconds;
+    while (true) {
+        const std::vector<std::string> names = missing();
+        if (names.empty()) co_return;
+        for (const std::string& name : names)
+            if (std::find(logged.begin(), logged.end(), name) == logged.end()) {
+                if (logVerbatimErrors)
+                    engine::Debug::LogError(name);
+                else
+                    engine::Debug::LogWarning(kTag + std::string("The ") + step + " step waits for " + name);
+                logged.push_back(name);
+            }
+        if (engine::Time::realtimeSinceStartupAsDouble() > deadline) {
+            std::string list;
+            for (const std::string& name : names)
+                list += (list.empty() ? "" : ", ") + name;
+            throw QuestStartRefusal(std::string("the ") + step + " step waited 10 s for " + list);
+        }
+        co_await engine::NextFrame(token);
+    }
+}
+
+engine::Task<void> IngameManager::InitializeUIsAsync() {
+    co_await WaitForManagersAsync(
+        "HUD",
+        [] {
+            std::vector<std::string> names;
+            const TapItemManager* items = TapItemManager::Instance();
+            const TapSkillManager* skills = TapSkillManager::Instance();
+            const MapManager* maps = MapManager::Instance();
+            const EnemyManager* enemies = EnemyManager::Instance();
+            const EnemyBulletManager* bullets = EnemyBulletManager::Instance();
+            if (!items || !items->IsStable()) names.push_back("TapItemManager");
+            if (!skills || !skills->IsStable()) names.push_back("TapSkillManager");
+            if (!maps || !maps->IsStable()) names.push_back("MapManager");
+            if (!enemies || !enemies->IsStable()) names.push_back("EnemyManager");
+            if (!bullets || !bullets->IsStable()) names.push_back("EnemyBulletManager");
+            return names;
+        },
+        GetCancellationTokenOnDestroy());
+    const engine::Quaternion identity = engine::Quaternion::identity;
+    loadedDamageNumberSprites =
+        LendOrInstantiate<DamageNumberSprites>(Kind::DamageNumberSprites, {}, identity, transform());
+    engine::Transform* notice = CanvasTransform(CanvasManagerDefs::Kind::GameNotice);
+    engine::GameObject* caution = LendOrInstantiate(Kind::PoisonCautionUI, {}, identity, nullptr);
+    if (notice) caution->transform()->SetParent(notice, false);
+    poisonCautionUI = caution;
+    const engine::ComponentRegistry* registry = Installed<const engine::ComponentRegistry>::Get();
+    if (!registry) throw QuestStartRefusal("no component registry is installed for the virtual stick");
+    engine::GameObject* stick = engine::ObjectTemplate::Load(kVirtualStickPath).Instantiate(*registry);
+    stick->SetName("VirtualStick");
+    if (engine::Transform* control = CanvasTransform(CanvasManagerDefs::Kind::GameControll))
+        stick->transform()->SetParent(control, false);
+    virtualStick_ = stick;
+    engine::GameObject* rescue = LendOrInstantiate(Kind::RescueNoticeUI, {}, identity, nullptr);
+    if (notice) rescue->transform()->SetParent(notice, false);
+    rescueNoticeUI = rescue->GetComponent<IngameRescueNoticeUI>();
+    const MapManager* maps = MapManager::Instance();
+    auto analysis = std::make_unique<AnalysisSystem>([] {
+        const MapManager* current = MapManager::Instance();
+        return current ? current->GetCurrentMapID() : 0;
+    });
+    analysis->Setup(maps->GetQuestAreaCount(startQuestId), GetCancellationTokenOnDestroy());
+    analysisCollector = std::move(analysis);
+}
+
+engine::Task<void> IngameManager::InitalizePlayersAsync() {
+    PlayerManager* players = PlayerManager::Instance();
+    if (!players) throw QuestStartRefusal("the scene has no PlayerManager");
+    co_await players->PrepareObjectsAsync(decks);
+    players->InstancePlayers(decks, DeviceActorId, kMaxPlayers);
+    const engine::Quaternion identity = engine::Quaternion::identity;
+    engine::GameObject* hud = LendOrInstantiate(Kind::ImgameUI, {}, identity, nullptr);
+    if (engine::Transform* control = CanvasTransform(CanvasManagerDefs::Kind::GameControll))
+        hud->transform()->SetParent(control, false);
+    ingameUIObject_ = hud->GetComponent<IngameUIObject>();
+    if (MapManager* maps = MapManager::Instance()) maps->SetMapObjectByQuestId(enableEnemy);
+}
+
+engine::Task<void> IngameManager::InitializeEnemiesAsync() {
+    inhaleStateManager.Initialize();
+    co_return;
+}
+
+engine::Task<void> IngameManager::InitializeMapAsync(engine::CancellationToken cancellationToken) {
+    engine::CancellationTokenSource linked = engine::CancellationTokenSource::CreateLinkedTokenSource(
+        {cancellationToken, GetCancellationTokenOnDestroy()});
+    co_await WaitForManagersAsync(
+        "map",
+        [] {
+            const PlayerManager* players = PlayerManager::Instance();
+            if (!players) return std::vector<std::string>{"[InitMap] PlayerManager.Instance == null"};
+            const Player* current = players->CurrentPlayer();
+            if (!current || !current->IsStable())
+                return std::vector<std::string>{"[InitMap] CurrentPlayer is null or destroyed"};
+            const MapManager* maps = MapManager::Instance();
+            if (!maps) return std::vector<std::string>{"[InitMap] MapManager.Instance == null"};
+            if (maps->GetLoadError()) throw QuestStartRefusal(*maps->GetLoadError());
+            return std::vector<std::string>{};
+        },
+        linked.Token(), true);
+    // The map objects are built in the map manager; the wait for them logs nothing.
+    co_await engine::WaitUntil(
+        [] {
+            const MapManager* maps = MapManager::Instance();
+            return !maps || maps->IsInstantiatedMapObject() || maps->GetLoadError();
+        },
+        engine::PlayerLoopTiming::Update, linked.Token());
+    const MapManager* maps = MapManager::Instance();
+    if (!maps) throw QuestStartRefusal("the map manager went away");
+    if (maps->GetLoadError()) throw QuestStartRefusal(*maps->GetLoadError());
+}
+
+void IngameManager::StartMapObjects() {
+    const float waveStartTime = 0.0f;
+    if (InGameQuestFlow* flow = questFlowObject.Get()) {
+        flow->gameObject()->SetActive(true);
+        flow->Setup(startQuestId, startAreaId, startWaveId, waveStartTime, loadedNormalMapBgmList,
+                    loadedBossMapBgm);
+    }
+    const PlayerManager* players = PlayerManager::Instance();
+    if (players && players->IsNetworkPlay())
+        ObserveApplicationPauseTimeAsync(GetCancellationTokenOnDestroy()).Forget();
+    if (KorvoPhotonManager* photon = KorvoPhotonManager::Instance())
+        photon->UpdateLocalMatchingInfoObject(KorvoPhotonManager::MatchingStatus::InGamePlaying, false);
+    if (EnemyManager* enemies = EnemyManager::Instance()) enemies->StartIngame();
+    if (EnemyBulletManager* bullets = EnemyBulletManager::Instance()) bullets->StartIngame();
+}

@@ -1,0 +1,11 @@
+#include "ingame/tap/framework/TapManagers.h"
+
+void TapSkillManager::Awake() {
+    if (!CheckInstance()) return;
+    ManagerHolder::Fill(this);
+}
+
+void TapItemManager::Awake() {
+    if (!CheckInstance()) return;
+    ManagerHolder::Fill(this);
+}

@@ -1,0 +1,187 @@
+#pragma once
+// One quest's start on the real parts: the built-in catalogue and content through the asset
+// facade, the build's sample master database, the audio manager on the null device, the room
+// gateway (outside a room, or in a test room), and the Ingame scene template's objects built into
+// the test scene. The scene loader's services are a recorder (the loading overlay and the scene
+// changes are the startup library's, tested there).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/AssetCrateManager.h"
+#include "audio/AudioClipLoader.h"
+#include "audio/AudioComponents.h"
+#include "audio/AudioManager.h"
+#include "audio/MainAudioMixer.h"
+#include "core/configuration/ProjectDefinition.h"
+#include "core/errors/ExceptionHandler.h"
+#include "core/errors/KorvoCriticalException.h"
+#include "core/save/LocalSaveManager.h"
+#include "core/singletons/Installed.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/audio/AudioServer.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/loop/LoopFixture.h"
+#include "engine/loop/Time.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderServer.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/EngineComponents.h"
+#include "engine/templates/SceneTemplate.h"
+#include "engine/tilemap/TilemapComponents.h"
+#include "ingame/catalogue/InGameCatalogueComponents.h"
+#include "ingame/catalogue/pools/StandInAttackObject.h"
+#include "ingame/core/InGameCoreComponents.h"
+#include "ingame/core/InGameDataAssets.h"
+#include "ingame/core/IngameSceneServices.h"
+#include "ingame/field/FieldComponents.h"
+#include "ingame/hud/HudComponents.h"
+#include "ingame/quest/IngameManager.h"
+#include "ingame/quest/IngameSceneComponents.h"
+#include "masterdata/MasterDataManager.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
+#include "multiplayer/slot/SampleDeck.h"
+#include "outgame/ui/OutGameUiComponents.h"
+#include "support/TempDirectory.h"
+
+namespace questtest {
+
+// What the scene loader would be asked.
+struct RecordingSceneServices final : IIngameSceneServices {
+    std::vector<std::string> calls;
+    engine::Task<void> OpenLoadingAsync() override {
+        calls.push_back("open");
+        co_return;
+    }
+    engine::Task<void> CloseLoadingAsync(bool fadeIn) override {
+        calls.push_back(fadeIn ? "close fading in" : "close");
+        co_return;
+    }
+    void SetLoadingProgress(float) override {}
+    void GoToIngameScene(bool forceLoad) override { calls.push_back(forceLoad ? "reload ingame" : "ingame"); }
+    void GoToOutgameScene() override { calls.push_back("outgame"); }
+    int Count(const std::string& call) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
+};
+
+// The root scene's child camera marker of the scene template (the startup library's own).
+class ChildCameraMarker final : public engine::Behaviour {};
+
+// Published critical exceptions, by message.
+struct CriticalRecorder {
+    static std::vector<std::string>& Messages() {
+        static std::vector<std::string> messages;
+        return messages;
+    }
+    static void Record(const ExceptionHandler<KorvoCriticalException>::ExceptionPtr& ex) {
+        Messages().push_back(ex->what());
+    }
+};
+
+class QuestTest : public looptest::LoopTest {
+  protected:
+    void SetUp() override {
+        LoopTest::SetUp();
+        engine::RegisterEngineComponents(registry_);
+        engine::RegisterTilemapComponents(registry_);
+        RegisterOutGameUiComponents(registry_);
+        RegisterAudioComponents(registry_);
+        RegisterInGameCoreComponents(registry_);
+        RegisterInGameCatalogueComponents(registry_);
+        RegisterCatalogueStandIns(registry_);
+        RegisterFieldComponents(registry_);
+        RegisterIngameSceneComponents(registry_);
+        RegisterHudComponents(registry_);
+        registry_.Register<ChildCameraMarker>("SceneLoaderChildCamera");
+        engine::Installed<const engine::ComponentRegistry>::Set(registry_);
+        Installed<IIngameSceneServices>::Set(services_);
+        CriticalRecorder::Messages().clear();
+        ExceptionHandler<KorvoCriticalException>::RaiseEvent(
+            ExceptionHandler<KorvoCriticalException>::HandleException(&CriticalRecorder::Record));
+        engine::Application::SetPersistentDataPath(data_.Path());
+        engine::PlayerPrefs::ResetForTests();
+        engine::AudioServer::Install(std::make_unique<engine::NullAudioDevice>());
+        engine::RenderServer::Install(std::make_unique<engine::NullRenderDevice>());
+        KorvoAudioDefinition::InstallAudioClipLoader();
+        RegisterInGameDataAssets();
+        engine::AssetSystem::AddBuiltInCatalogue();
+        ProjectDefinition::LoadProjectConfig();
+        engine::GameObject* root = engine::GameObject::Create("Services");
+        save_ = root->AddComponent<LocalSaveManager>();
+        root->AddComponent<AssetCrateManager>();
+        master_ = root->AddComponent<MasterDataManager>();
+        master_->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+        audio_ = root->AddComponent<KorvoAudioDefinition::AudioManager>();
+        audio_->SetMainAudioMixer(KorvoAudioDefinition::MainAudioMixer::Create());
+        audio_->Initialize();
+        photon_ = root->AddComponent<KorvoPhotonManager>();
+        Step();
+    }
+    void TearDown() override {
+        ExceptionHandler<KorvoCriticalException>::RemoveEvent(
+            ExceptionHandler<KorvoCriticalException>::HandleException(&CriticalRecorder::Record));
+        Installed<IIngameSceneServices>::Remove(&services_);
+        engine::Installed<const engine::ComponentRegistry>::Remove(&registry_);
+        LoopTest::TearDown();
+        engine::AudioServer::Uninstall();
+        engine::RenderServer::Uninstall();
+    }
+
+    // The solo room status of the developer start and the sample deck.
+    void WriteSoloRoom(int questId, int seed, int enableEnemy = 0) {
+        photon_->UpdateHostRoomStatus(KorvoPhotonManager::RoomPhase::InitializeInGame,
+                                      KorvoPhotonManager::QuestKind::Solo, 1, 3, enableEnemy, questId, 1, 1,
+                                      seed);
+        std::vector<InitialPlayerParamNetworkObject> deck = SampleDeck();
+        for (std::size_t i = 0; i < deck.size(); ++i) {
+            deck[i].PlayerId = static_cast<int>(i) + 1;
+            photon_->GetHostPlayerDeck().SetParams(deck[i]);
+        }
+    }
+
+    // The Ingame scene template's roots in the test scene; the scene controller starts the quest
+    // at the next frame.
+    void BuildIngameScene() {
+        const auto scene = engine::AssetSystem::LoadBuiltIn<engine::SceneTemplate>(
+            "Assets/ProjectAssets/Scenes/Ingame.ostrel");
+        roots_ = scene->Instantiate(registry_);
+    }
+    void DestroyIngameScene() {
+        for (engine::GameObject* root : roots_)
+            engine::Object::Destroy(root);
+        roots_.clear();
+        Step();
+    }
+
+    IngameManager* Manager() const { return IngameManager::Instance(); }
+    void Step(double seconds = 1.0 / 60) { Frame(seconds); }
+    bool StepUntil(const std::function<bool()>& done, int frames = 900) {
+        for (int i = 0; i < frames && !done(); ++i)
+            Step();
+        return done();
+    }
+    bool StartQuest(int questId, int seed, int enableEnemy = 0) {
+        WriteSoloRoom(questId, seed, enableEnemy);
+        BuildIngameScene();
+        return StepUntil(
+                   [this] { return Manager() && (Manager()->IsRunning() || Manager()->IsStartFailed()); }) &&
+               Manager()->IsRunning();
+    }
+
+    testsupport::TempDirectory data_;
+    engine::ComponentRegistry registry_;
+    LocalSaveManager* save_ = nullptr;
+    RecordingSceneServices services_;
+    MasterDataManager* master_ = nullptr;
+    KorvoAudioDefinition::AudioManager* audio_ = nullptr;
+    KorvoPhotonManager* photon_ = nullptr;
+    std::vector<engine::GameObject*> roots_;
+};
+
+}  // namespace questtest

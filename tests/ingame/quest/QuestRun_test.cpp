@@ -1,0 +1,133 @@
+// The quest's run: the finishing task, the unload, the background time and the camera box.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "QuestFixture.h"
+#include "engine/render/Camera.h"
+#include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/player/PlayerManager.h"
+#include "support/TestRoom.h"
+
+namespace questtest {
+namespace {
+
+TEST_F(QuestTest, TheExitFlagReloadsOnceAndTheQuestNeverFinishes) {
+    ASSERT_TRUE(StartQuest(90001, 7));
+    GameManager::Instance()->PushExitButton();
+    Manager()->QuestFlow()->SetFinished();
+    Frames(30);
+    GameManager::Instance()->PushExitButton();
+    Frames(30);
+    EXPECT_EQ(services_.Count("reload ingame"), 1);
+    EXPECT_NE(Manager()->GetPhase(), IngameManager::Phase::Finished);
+    EXPECT_EQ(services_.Count("outgame"), 0);
+}
+
+TEST_F(QuestTest, TheQuestFlowsEndFinishesOnceAndLeavesForTheOutgameScene) {
+    ASSERT_TRUE(StartQuest(90001, 7));
+    Manager()->QuestFlow()->SetFinished();
+    ASSERT_TRUE(StepUntil([this] { return Manager()->IsFinished(); }, 60));
+    Frames(10);
+    EXPECT_EQ(services_.Count("outgame"), 1);
+    EXPECT_EQ(services_.Count("reload ingame"), 0);
+}
+
+TEST_F(QuestTest, PreFinalizeStopsTheEnemiesAndTheUnloadEmptiesTheQuestsSounds) {
+    ASSERT_TRUE(StartQuest(90001, 7));
+    IngameManager* manager = Manager();
+    EXPECT_FALSE(manager->loadedCharacterVoiceList.empty());
+    EXPECT_FALSE(manager->loadedNormalMapBgmList.empty());
+    engine::Task<void> pre = manager->PreFinalizeAsync();
+    EXPECT_EQ(EnemyManager::Instance()->GetStatus(), EnemyRunStatus::Status::Stopped);
+    EXPECT_FALSE(manager->GetEnemyInhaleStateManager().IsInitialized());
+    Frames(3);
+    EXPECT_TRUE(pre.IsCompleted());
+    manager->Unload();
+    EXPECT_TRUE(manager->loadedCharacterVoiceList.empty());
+    EXPECT_TRUE(manager->loadedEnemySoundKindList.empty());
+    EXPECT_TRUE(manager->loadedNormalMapBgmList.empty());
+    EXPECT_EQ(manager->loadedBossMapBgm, IngameManager::InGameBGM::Kind::None);
+    EXPECT_EQ(photon_->GetRoomPhase(), KorvoPhotonManager::RoomPhase::None);
+}
+
+TEST_F(QuestTest, BeforeTheFirstLateUpdateTheCameraBoxIsEmptyThenItIsTheCamerasView) {
+    WriteSoloRoom(90001, 7);
+    BuildIngameScene();
+    EXPECT_EQ(Manager()->CameraBounds().extents, engine::Vector3());
+    EXPECT_EQ(Manager()->CameraBounds().center, engine::Vector3());
+    Step();
+    const engine::Camera* camera = engine::Camera::main();
+    const float height = 2.0f * camera->orthographicSize();
+    EXPECT_FLOAT_EQ(Manager()->CameraBounds().extents.y, height * 0.5f);
+    EXPECT_FLOAT_EQ(Manager()->CameraBounds().extents.x, height * camera->aspect() * 0.5f);
+    EXPECT_EQ(Manager()->CameraBounds().extents.z, 0.0f);
+}
+
+// Network play in a test room: two devices whose actors are both in the host deck.
+class NetworkQuestTest : public QuestTest {
+  protected:
+    void SetUp() override {
+        QuestTest::SetUp();
+        room_ = std::make_shared<roomtest::TestRoom>();
+        photon_->SetRoomService(room_->Join(7));
+        other_ = room_->Join(9);
+    }
+    // The background observer of a running quest, on a game clock stepped by hand.
+    IngameManager* StartObserving() {
+        IngameManager* manager = Manager();
+        manager->SetTickClock([this] { return ticks_; });
+        manager->ObserveApplicationPauseTimeAsync(manager->GetCancellationTokenOnDestroy()).Forget();
+        return manager;
+    }
+    void StayInBackground(IngameManager* manager, double seconds) {
+        manager->OnApplicationPause(true);
+        ticks_ += static_cast<std::int64_t>(seconds * IngameManager::TicksPerSecond);
+        manager->OnApplicationPause(false);
+        Step();
+    }
+
+    std::shared_ptr<roomtest::TestRoom> room_;
+    std::shared_ptr<IRoomService> other_;
+    std::int64_t ticks_ = 1'000'000'000;
+};
+
+TEST_F(NetworkQuestTest, TwoBackgroundStaysOfSixSecondsDisconnectAtTheStepAfterTheSecond) {
+    ASSERT_TRUE(StartQuest(90001, 7));
+    IngameManager* manager = StartObserving();
+    StayInBackground(manager, 6.0);
+    EXPECT_TRUE(photon_->InRoom());
+    StayInBackground(manager, 6.0);
+    EXPECT_FALSE(photon_->InRoom());
+}
+
+TEST_F(NetworkQuestTest, AStayOfExactlyTenSecondsKeepsTheRoom) {
+    ASSERT_TRUE(StartQuest(90001, 7));
+    IngameManager* manager = StartObserving();
+    StayInBackground(manager, 10.0);
+    Frames(5);
+    EXPECT_TRUE(photon_->InRoom());
+}
+
+TEST_F(NetworkQuestTest, TheGamingStatesResetForgetsEarlierStays) {
+    ASSERT_TRUE(StartQuest(90001, 7));
+    IngameManager* manager = StartObserving();
+    StayInBackground(manager, 8.0);
+    manager->ResetTotalBackgroundTicks();
+    StayInBackground(manager, 8.0);
+    EXPECT_TRUE(photon_->InRoom());
+}
+
+TEST_F(NetworkQuestTest, ASoloQuestStartsNoObserverAndKeepsItsRoomThroughThirtySeconds) {
+    // Solo room status: no network play, so the start leaves the observer out.
+    ASSERT_TRUE(StartQuest(90001, 7));
+    ASSERT_FALSE(PlayerManager::Instance()->IsNetworkPlay());
+    IngameManager* manager = Manager();
+    manager->SetTickClock([this] { return ticks_; });
+    StayInBackground(manager, 30.0);
+    Frames(5);
+    EXPECT_TRUE(photon_->InRoom());
+}
+
+}  // namespace
+}  // namespace questtest

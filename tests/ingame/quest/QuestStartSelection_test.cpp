@@ -1,0 +1,125 @@
+// The deck, stage and auto-play condition of a logged-in start; the guests' achievement copies.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "QuestFixture.h"
+#include "backend/cache/PlayerDataManager.h"
+#include "ingame/quest/QuestStartSelection.h"
+#include "masterdata/tables/QuestTables.h"
+#include "multiplayer/gateway/KorvoPhotonCustomProperty.h"
+#include "support/TestRoom.h"
+
+namespace questtest {
+namespace {
+
+KorvoMasterData::MasterQuest QuestRow(int type, int autoRequireForce) {
+    KorvoMasterData::MasterQuest quest;
+    quest.id = 10002;
+    quest.quest_type = type;
+    quest.auto_require_force = autoRequireForce;
+    return quest;
+}
+
+KorvoFunctionApp::StageData Stage(int clearCount) {
+    KorvoFunctionApp::StageData stage;
+    stage.stageId = 10002;
+    stage.clearCount = clearCount;
+    return stage;
+}
+
+struct AutoPlayCase {
+    const char* name;
+    int questType;
+    int autoRequireForce;
+    int clearCount;
+    int battlePower;
+    bool available;
+};
+
+constexpr int kNormal = 1;
+constexpr int kDamageRanking = 6;
+
+const AutoPlayCase kAutoPlayCases[] = {
+    {"never cleared", kNormal, 100, 0, 500, false},   {"damage ranking", kDamageRanking, 100, 3, 500, false},
+    {"no required force", kNormal, 0, 3, 500, false}, {"too weak", kNormal, 100, 3, 99, false},
+    {"strong enough", kNormal, 100, 3, 100, true},
+};
+
+TEST_F(QuestTest, TheAutoPlayTable) {
+    for (const AutoPlayCase& test : kAutoPlayCases) {
+        SCOPED_TRACE(test.name);
+        const KorvoMasterData::MasterQuest quest = QuestRow(test.questType, test.autoRequireForce);
+        const GameManager::AutoPlayingCondition condition =
+            GetAutoPlayingCondition(test.battlePower, Stage(test.clearCount), &quest, false);
+        EXPECT_EQ(condition.available, test.available);
+        EXPECT_EQ(condition.requiredBattlePower, test.autoRequireForce);
+        EXPECT_EQ(condition.HasBattlePowerSetting(), test.autoRequireForce > 0);
+    }
+}
+
+TEST_F(QuestTest, ASavedNpcControlMakesAutoPlayActiveOnlyWhenAvailable) {
+    GameManager::AutoPlayingCondition condition;
+    condition.available = true;
+    EXPECT_FALSE(condition.IsAutoPlayActive());
+    GameManager::AutoPlayingCondition::SavePreviousControl(
+        GameManager::AutoPlayingCondition::ControlType::NPC);
+    EXPECT_TRUE(condition.IsAutoPlayActive());
+    EXPECT_TRUE(condition.IsPreviousControlNpc());
+    condition.available = false;
+    EXPECT_FALSE(condition.IsAutoPlayActive());
+    EXPECT_EQ(condition.PreviousControl(), GameManager::AutoPlayingCondition::ControlType::User);
+}
+
+TEST_F(QuestTest, AStageWithoutAQuestRowOrADeckNumberNotInTheListIsRefusedNamingIt) {
+    EXPECT_THROW(
+        {
+            try {
+                GetAutoPlayingCondition(100, Stage(1), nullptr, false);
+            } catch (const QuestStartRefusal& refusal) {
+                EXPECT_NE(std::string(refusal.what()).find("stage 10002"), std::string::npos);
+                throw;
+            }
+        },
+        QuestStartRefusal);
+    const std::shared_ptr<PlayerDataManager> player = PlayerDataManager::Instance();
+    player->DeckList = std::vector<KorvoFunctionApp::ResDeckData>(1);
+    player->DeckList->front().deckNumber = 1;
+    KorvoFunctionApp::QuestStartData start;
+    start.deckNumber = 3;
+    start.stage = std::make_shared<KorvoFunctionApp::StageData>(Stage(0));
+    try {
+        GetDeckResAndStageData(*player, &start);
+        ADD_FAILURE() << "deck 3 was found";
+    } catch (const QuestStartRefusal& refusal) {
+        EXPECT_NE(std::string(refusal.what()).find("deck number 3"), std::string::npos);
+    }
+    start.deckNumber = 1;
+    EXPECT_EQ(GetDeckResAndStageData(*player, &start).deck.deckNumber, 1);
+    player->DeckList.reset();
+}
+
+TEST_F(QuestTest, AGuestReadsTheHostsAchievementArraysFromTheRoom) {
+    const auto room = std::make_shared<roomtest::TestRoom>();
+    photon_->SetRoomService(room->Join(7));
+    AchievementSystem system;
+    system.Initialize();
+    EXPECT_FALSE(system.GetSyncAggregateItemCountListForGuset());
+    EXPECT_FALSE(system.GetSyncEnemyDestroyCountByEnemyRaceListForGuest());
+    using RoomKey = KorvoPhotonCustomProperty::Room::Key;
+    room->RoomProperties()[RoomKey::GetKey(RoomKey::Kind::AchievementData_EnemyDestroyCountByEnemyRace)] =
+        std::vector<std::int32_t>{5, 1, 5, 4};
+    room->RoomProperties()[RoomKey::GetKey(RoomKey::Kind::AchievementDatas)] =
+        std::vector<std::int32_t>{0, 1, 2, 3};
+    const auto races = system.GetSyncEnemyDestroyCountByEnemyRaceListForGuest();
+    ASSERT_TRUE(races);
+    EXPECT_EQ(*races, (IAchievementCollector::RaceCounts{{static_cast<EnemyDefs::EnemyRace>(5), 1}}));
+    EXPECT_EQ(system.GetSyncAggregateItemCountListForGuset(), (std::vector<int>{0, 1, 2, 3}));
+    system.Notify_Defeated_Boss(EnemyDefs::Category::MiddleBoss);
+    system.SyncAggregateItemCountListByHost();
+    Step();
+    EXPECT_EQ(system.GetSyncAggregateItemCountListForGuset(), (std::vector<int>{0, 1, 0, 0}));
+}
+
+}  // namespace
+}  // namespace questtest

@@ -1,0 +1,141 @@
+// The start sequence of a quest on the built-in content and the sample master data.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "QuestFixture.h"
+#include "ingame/enemies/core/EnemyBulletManager.h"
+#include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/field/MapManager.h"
+#include "ingame/player/PlayerManager.h"
+#include "masterdata/tables/QuestAreaTables.h"
+#include "support/LogCapture.h"
+
+namespace questtest {
+namespace {
+
+// What the skeletons show at one progress target, first seen at that target.
+struct StartSnapshot {
+    float target = 0.0f;
+    bool players = false;
+    bool mapsBuilt = false;
+    bool inhale = false;
+    bool enemiesRunning = false;
+    bool flowSetUp = false;
+    bool analysis = false;
+};
+
+TEST_F(QuestTest, TheStartRunsItsStepsInOrderAndEndsRunning) {
+    WriteSoloRoom(90001, 7);
+    BuildIngameScene();
+    // What the skeletons show as each step begins (the start logs one line per step).
+    std::map<float, StartSnapshot> atStep;
+    const int id =
+        engine::Debug::AddLogCallback([&](const std::string& message, const std::string&, engine::LogType) {
+            const std::size_t at = message.find(" start ");
+            IngameManager* manager = Manager();
+            if (message.rfind("[IngameManager] ", 0) != 0 || at == std::string::npos || !manager) return;
+            const PlayerManager* players = PlayerManager::Instance();
+            const float target = manager->ProgressBar()->TargetRate;
+            atStep[target] =
+                StartSnapshot{target,
+                              players && players->CurrentPlayer() != nullptr,
+                              MapManager::Instance()->IsInstantiatedMapObject(),
+                              manager->GetEnemyInhaleStateManager().IsInitialized(),
+                              EnemyManager::Instance()->GetStatus() == EnemyRunStatus::Status::InGameRunning,
+                              manager->QuestFlow() && manager->QuestFlow()->IsSetUp(),
+                              !manager->AnalysisCollector().GetAreaNoList().empty()};
+        });
+    const bool ended =
+        StepUntil([&] { return Manager() && (Manager()->IsRunning() || Manager()->IsStartFailed()); });
+    engine::Debug::RemoveLogCallback(id);
+    ASSERT_TRUE(ended && Manager()->IsRunning()) << "the quest did not reach RunningIngame";
+    std::vector<float> targets;
+    for (const auto& [target, snapshot] : atStep)
+        targets.push_back(target);
+    EXPECT_EQ(targets, (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}));
+    // The HUD (0.4) comes before the players (0.5), the players before the enemies (0.6), the
+    // map step (0.7) waits for the map objects, the quest flow and the enemies start at 0.9.
+    EXPECT_FALSE(atStep[0.4f].analysis);
+    EXPECT_TRUE(atStep[0.5f].analysis);
+    EXPECT_FALSE(atStep[0.5f].players);
+    EXPECT_TRUE(atStep[0.6f].players);
+    EXPECT_FALSE(atStep[0.6f].inhale);
+    EXPECT_TRUE(atStep[0.7f].inhale);
+    EXPECT_TRUE(atStep[0.8f].mapsBuilt);
+    EXPECT_FALSE(atStep[0.9f].flowSetUp);
+    EXPECT_FALSE(atStep[0.9f].enemiesRunning);
+    EXPECT_TRUE(atStep[1.0f].flowSetUp);
+    EXPECT_TRUE(atStep[1.0f].enemiesRunning);
+    IngameManager* manager = Manager();
+    EXPECT_EQ(EnemyBulletManager::Instance()->GetStatus(), EnemyRunStatus::Status::InGameRunning);
+    EXPECT_EQ(manager->QuestFlow()->QuestId(), 90001);
+    EXPECT_EQ(PlayerManager::Instance()->Players().size(), 3u);
+    EXPECT_EQ(PlayerManager::Instance()->CurrentPlayerId, 1);
+    EXPECT_EQ(manager->AnalysisCollector().GetAreaNoList(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(manager->IngameRandomSeed(), 7u);
+    EXPECT_FALSE(manager->EnableEnemy());
+    EXPECT_EQ(services_.calls, (std::vector<std::string>{"close fading in", "open", "close"}));
+    Frames(60);
+    EXPECT_EQ(manager->LoadingProgressBarRate(), 1.0f);
+}
+
+TEST_F(QuestTest, EnableEnemyTwoCountsAsOff) {
+    ASSERT_TRUE(StartQuest(90001, 7, 2));
+    EXPECT_FALSE(Manager()->EnableEnemy());
+}
+
+TEST_F(QuestTest, TwoStartsWithOneSeedDrawTheSameMapSeedAndAreas) {
+    std::vector<std::vector<int>> areas;
+    std::vector<std::uint32_t> nextDraws;
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(StartQuest(90001, 12345));
+        std::vector<int> ids;
+        for (const auto* row : Manager()->QuestAreaList())
+            ids.push_back(row->id);
+        areas.push_back(ids);
+        nextDraws.push_back(Manager()->GetRandom().GetNext());
+        DestroyIngameScene();
+    }
+    EXPECT_EQ(areas[0], areas[1]);
+    EXPECT_EQ(nextDraws[0], nextDraws[1]);
+    EXPECT_FALSE(areas[0].empty());
+}
+
+TEST_F(QuestTest, AQuestWithoutAreaRowsFailsTheStartThroughTheCriticalPath) {
+    testsupport::LogCapture log({"quest 99999 has no area rows"});
+    WriteSoloRoom(99999, 7);
+    BuildIngameScene();
+    ASSERT_TRUE(StepUntil([this] { return Manager() && Manager()->IsStartFailed(); }));
+    EXPECT_EQ(Manager()->GetPhase(), IngameManager::Phase::Idle);
+    ASSERT_EQ(CriticalRecorder::Messages().size(), 1u);
+    EXPECT_NE(CriticalRecorder::Messages()[0].find("quest 99999"), std::string::npos)
+        << CriticalRecorder::Messages()[0];
+    // The scene controller stops waiting and changes no scene.
+    Step();
+    EXPECT_EQ(services_.Count("outgame"), 0);
+}
+
+TEST_F(QuestTest, TheHudStepLogsAMissingManagerOnceAndFailsAfterTenSeconds) {
+    testsupport::LogCapture log({"waited 10 s for TapItemManager, TapSkillManager"});
+    WriteSoloRoom(90001, 7);
+    BuildIngameScene();
+    for (engine::GameObject* root : roots_)
+        if (root->name() == "TapManager") engine::Object::Destroy(root);
+    ASSERT_TRUE(StepUntil([this] { return Manager() && Manager()->IsStartFailed(); }, 1200));
+    const double waited = engine::Time::realtimeSinceStartupAsDouble();
+    EXPECT_GT(waited, 10.0);
+    EXPECT_LT(waited, 11.0);
+    int notes = 0;
+    for (const testsupport::LogEntry& entry : log.OfType(engine::LogType::Warning))
+        notes += entry.message.find("The HUD step waits for TapItemManager") != std::string::npos;
+    EXPECT_EQ(notes, 1);
+    ASSERT_EQ(CriticalRecorder::Messages().size(), 1u);
+    EXPECT_NE(CriticalRecorder::Messages()[0].find("Quest 90001"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace questtest
