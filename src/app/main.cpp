@@ -29,6 +29,7 @@
 #include "devtools/KitDemo.h"
 #include "devtools/MapViewer.h"
 #include "devtools/PhysicsSandbox.h"
+#include "devtools/PlayerWalk.h"
 #include "devtools/QuestMaps.h"
 #include "devtools/QuestPreload.h"
 #include "devtools/SoundBankDemo.h"
@@ -67,6 +68,7 @@
 #include "ingame/core/InGameDataAssets.h"
 #include "ingame/enemies/EnemyComponents.h"
 #include "ingame/field/FieldComponents.h"
+#include "ingame/player/PlayerComponents.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/popups/PopupComponents.h"
@@ -133,6 +135,7 @@ const Components& AllComponents() {
         RegisterInGameCoreComponents(registry);
         RegisterInGameCatalogueComponents(registry);
         RegisterEnemyComponents(registry);
+        RegisterPlayerComponents(registry);
         RegisterStartupPopups(components.popups);
         WelcomeScreen::Register(registry);
         return true;
@@ -191,6 +194,7 @@ constexpr DevScene kDevScenes[] = {
     {"SupportObjects", BuildSupportObjects},
     {"QuestPreload", [](engine::Scene& scene) { BuildQuestPreload(scene, Registry(), DevQuest()); }},
     {"QuestMaps", [](engine::Scene& scene) { BuildQuestMaps(scene, Registry(), DevQuest()); }},
+    {"PlayerWalk", BuildPlayerWalk},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

@@ -19,6 +19,7 @@
 #include "ingame/core/IInGamePlayerRegistry.h"
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/player/Player.h"
+#include "ingame/player/PlayerHealFieldObjectTracker.h"
 #include "multiplayer/gateway/PropertyTable.h"
 #include "multiplayer/gateway/KorvoPhotonCustomProperty.h"
 
@@ -77,6 +78,8 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     bool IsStable() const { return status == Status::Stable; }
 
     int CurrentPlayerId = 0;
+    // The heal fields of the current area battle (the quest flow makes and disposes it).
+    std::unique_ptr<::PlayerHealFieldObjectTracker> PlayerHealFieldObjectTracker;
 
     // --- Master data.
     // Reads the level table; a level missing between 1 and the highest id raises, naming it.
