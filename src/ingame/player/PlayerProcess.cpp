@@ -133,10 +133,8 @@ void Player::NpcPlayerMoveProgress(float moveSpeed, Vector3 nextWaypoint) {
         const float step = std::min(dt * moveSpeed, dist);
         const Vector3 direction = dist <= 0.00001f ? Vector3::zero : d / dist;
         const Vector3 body = centre + direction * step - centerOffset;
-        if (rigidbody2d)
-            rigidbody2d->MovePosition(engine::Vector2(body.x, body.y));
-        else
-            transform()->SetPosition(Vector3(body.x, body.y, transform()->position().z));
+        if (rigidbody2d) rigidbody2d->SetPosition(engine::Vector2(body.x, body.y));
+        transform()->SetPosition(Vector3(body.x, body.y, transform()->position().z));
         npcLastMoveVector = direction;
         SetLastMoveDirection(direction);
     }
