@@ -72,10 +72,14 @@ class PlayerWalkIngameManager final : public IngameManagerBase {};
 
 const char* StateName(Player::StateEventId id) {
     switch (id) {
-        case Player::StateEventId::Idle: return "Idle";
-        case Player::StateEventId::Appear: return "Appear";
-        case Player::StateEventId::Control: return "Control";
-        default: return "Other";
+        case Player::StateEventId::Idle:
+            return "Idle";
+        case Player::StateEventId::Appear:
+            return "Appear";
+        case Player::StateEventId::Control:
+            return "Control";
+        default:
+            return "Other";
     }
 }
 
@@ -103,7 +107,8 @@ class PlayerWalkFlow final : public Behaviour {
 Task<void> PlayerWalkFlow::LoadPiecesAsync() {
     auto* manager = gameObject()->GetComponent<PlayerWalkIngameManager>();
     co_await manager->LoadSpriteAtlasesAsync();
-    for (Kind kind : {Kind::EffectPoisonFog, Kind::CharacterShadow, Kind::WeaponHandFollower, Kind::EffecPlayerWarp}) {
+    for (Kind kind :
+         {Kind::EffectPoisonFog, Kind::CharacterShadow, Kind::WeaponHandFollower, Kind::EffecPlayerWarp}) {
         const auto& entry = IngameManagerBase::IngameCommonResources()[kind];
         auto loaded = co_await AssetCrateManager::Instance()->LoadAssetAsync<ObjectTemplate>(
             std::string(kIngameAssetRoot) + "/" + std::string(entry.address), AssetCrateReleaseLabel::Ingame,
@@ -129,8 +134,9 @@ Task<void> PlayerWalkFlow::RunAsync() {
         co_await LoadPiecesAsync();
         MapManager* maps = MapManager::Instance();
         PlayerManager* players = PlayerManager::Instance();
-        co_await WaitUntil([maps, players] { return maps->GetStatus() == MapManager::Phase::Empty && players->IsStable(); },
-                           PlayerLoopTiming::Update, token);
+        co_await WaitUntil(
+            [maps, players] { return maps->GetStatus() == MapManager::Phase::Empty && players->IsStable(); },
+            PlayerLoopTiming::Update, token);
         players->SetMultiPlayFlag(false, false, 0);
         // The sample slots name a character and a weapon alone: for the stat engine both are of
         // level 1, the weapon of rarity 1, and the room's adjust rates are 1.
@@ -150,7 +156,8 @@ Task<void> PlayerWalkFlow::RunAsync() {
         if (maps->GetLoadError()) co_return;
         maps->SetMapProgressInfoByHost(kMapId, KorvoPhotonManager::Instance()->GetPhotonServerTimeStamp(), 0,
                                        MapManager::MapSyncPhase::ChangeMap);
-        co_await WaitUntil([maps] { return maps->StabledMapId() == kMapId; }, PlayerLoopTiming::Update, token);
+        co_await WaitUntil([maps] { return maps->StabledMapId() == kMapId; }, PlayerLoopTiming::Update,
+                           token);
         MapObject* map = maps->GetMapObject(kMapId);
         map->Startup(KorvoPhotonManager::Instance()->GetPhotonServerTimeStamp(), 0);
         SendAll(Player::StateEventId::Appear);
@@ -170,10 +177,12 @@ void PlayerWalkFlow::LateUpdate() {
     const MapAnalyzer* analyzer = maps && player ? maps->GetMapAnalyzer(player->CurrentMapId) : nullptr;
     const Camera* camera = Camera::main();
     if (!player || !analyzer || !camera || !player->IsControlState()) return;
-    const bool inside = analyzer->IsWalkablePosition(player->GetCenterPosition(), MapAnalyzer::WallKind::WallAndDitch);
+    const bool inside =
+        analyzer->IsWalkablePosition(player->GetCenterPosition(), MapAnalyzer::WallKind::WallAndDitch);
     endLine_ = std::string(kTag) + "End: player 1 at " + Point(player->transform()->position()) + " after " +
                std::to_string(static_cast<int>(player->WalkedFrame())) + " walked frames, camera " +
-               Point(camera->transform()->position()) + (inside ? ", inside" : ", outside") + " the walkable map";
+               Point(camera->transform()->position()) + (inside ? ", inside" : ", outside") +
+               " the walkable map";
 }
 
 void PlayerWalkFlow::OnDestroy() {
@@ -209,8 +218,9 @@ void BuildPlayerWalk(Scene&) {
     stick->AddComponent<RectTransform>();
     stick->transform()->SetParent(canvasObject->transform(), false);
     stick->AddComponent<DevVirtualStick>();
-    GameObject::Create("CanvasManager")->AddComponent<CanvasManager>()->RegisterCanvas(CanvasManager::Kind::GameControll,
-                                                                                      canvas);
+    GameObject::Create("CanvasManager")
+        ->AddComponent<CanvasManager>()
+        ->RegisterCanvas(CanvasManager::Kind::GameControll, canvas);
 
     GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
     MapManager* maps = GameObject::Create("MapManager")->AddComponent<MapManager>();

@@ -353,12 +353,12 @@ TEST(KorvoBinaryTest, TheSupportObjectsShowAHealNumberOverAShadowedCharacterAndA
 TEST(KorvoBinaryTest, ThePlayerWalksTheScriptedRouteInsideTheMapAndTheCameraFollows) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "walk.png";
-    const RunResult run =
-        RunKorvo({"--headless", "--dev-scene", "PlayerWalk", "--frames", "600", "--input",
-                  KORVO_PLAYER_WALK_INPUT, "--screenshot", path});
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "PlayerWalk", "--frames", "600", "--input",
+                                    KORVO_PLAYER_WALK_INPUT, "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
-    for (const char* line : {"[PlayerWalk] Player 1: Idle -> Appear", "[PlayerWalk] Player 1: Appear -> Control"})
+    for (const char* line :
+         {"[PlayerWalk] Player 1: Idle -> Appear", "[PlayerWalk] Player 1: Appear -> Control"})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
     const std::size_t end = log.find("[PlayerWalk] End: ");
@@ -366,10 +366,11 @@ TEST(KorvoBinaryTest, ThePlayerWalksTheScriptedRouteInsideTheMapAndTheCameraFoll
     float x = 0, y = 0, cx = 0, cy = 0;
     int walked = 0;
     char where[16] = {};
-    ASSERT_EQ(std::sscanf(log.c_str() + end,
-                          "[PlayerWalk] End: player 1 at (%f, %f) after %d walked frames, camera (%f, %f), %15s",
-                          &x, &y, &walked, &cx, &cy, where),
-              6)
+    ASSERT_EQ(
+        std::sscanf(log.c_str() + end,
+                    "[PlayerWalk] End: player 1 at (%f, %f) after %d walked frames, camera (%f, %f), %15s",
+                    &x, &y, &walked, &cx, &cy, where),
+        6)
         << log.substr(end);
     EXPECT_STREQ(where, "inside") << log.substr(end);
     EXPECT_GT(walked, 30) << "the script pushes the stick for about a second";

@@ -19,7 +19,8 @@ PlayerDeck Deck(std::initializer_list<int> actors) {
     PlayerDeck deck;
     deck.Initialize();
     int i = 0;
-    for (int actor : actors) deck.initParams[static_cast<std::size_t>(i++)].ActorId = actor;
+    for (int actor : actors)
+        deck.initParams[static_cast<std::size_t>(i++)].ActorId = actor;
     return deck;
 }
 
@@ -61,7 +62,8 @@ TEST(PlayerDeck, TheFlagRisesOnceAndTheLookupByIdFindsNoneAsAnEmptyRecord) {
 TEST(PlayerDeck, ActorPositionsAndTheLeaderSlot) {
     const PlayerDeck deck = Deck({5, -1, 8, 5});
     const int expected[] = {0, 1, 0, 2, 1, 0};  // indexes 0 to 5
-    for (int index = 0; index <= 5; ++index) EXPECT_EQ(deck.CalcPNumber(index), expected[index]) << index;
+    for (int index = 0; index <= 5; ++index)
+        EXPECT_EQ(deck.CalcPNumber(index), expected[index]) << index;
     EXPECT_TRUE(deck.IsLeaderPlayerByActorId(5, 1));
     EXPECT_FALSE(deck.IsLeaderPlayerByActorId(5, 4));
     EXPECT_TRUE(deck.IsLeaderPlayerByActorId(8, 3));
@@ -92,14 +94,17 @@ TEST(FlatLists, BuffAndAssistFormsWithRemainders) {
     EXPECT_EQ(InGameBattlePowerUtility::DeserializeBuffInfoList(flat).size(), 2u) << "13 ints read 2 buffs";
     EXPECT_TRUE(InGameBattlePowerUtility::SerializeBuffInfoList({}).empty());
     const std::vector<AssistCharacterInfo> assists = {{1, 2, 3, 4}, {5, 6, 7, 8}};
-    std::vector<std::int32_t> assistFlat = InGameBattlePowerUtility::SerializeAssistCharacterInfoList(assists, 100, 20);
+    std::vector<std::int32_t> assistFlat =
+        InGameBattlePowerUtility::SerializeAssistCharacterInfoList(assists, 100, 20);
     ASSERT_EQ(assistFlat.size(), 10u);
     assistFlat.insert(assistFlat.end(), {1, 2, 3});
-    const InGameBattlePowerUtility::AssistList read = InGameBattlePowerUtility::DeserializeAssistCharacterInfoList(assistFlat);
+    const InGameBattlePowerUtility::AssistList read =
+        InGameBattlePowerUtility::DeserializeAssistCharacterInfoList(assistFlat);
     EXPECT_EQ(read.list, assists) << "13 ints read 2 assists";
     EXPECT_EQ(read.totalHp, 100);
     EXPECT_EQ(read.totalAttack, 20);
-    const InGameBattlePowerUtility::AssistList shortList = InGameBattlePowerUtility::DeserializeAssistCharacterInfoList({5});
+    const InGameBattlePowerUtility::AssistList shortList =
+        InGameBattlePowerUtility::DeserializeAssistCharacterInfoList({5});
     EXPECT_EQ(shortList.totalHp, 0);
     EXPECT_TRUE(shortList.list.empty());
 }
@@ -108,11 +113,13 @@ class PeerLists : public looptest::LoopTest {};
 
 TEST_F(PeerLists, AListOfAnotherTypeReadsEmptyWithOneWarningNamingActorAndKey) {
     auto room = std::make_shared<roomtest::TestRoom>();
-    KorvoPhotonManager* gateway = engine::GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
+    KorvoPhotonManager* gateway =
+        engine::GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
     gateway->SetRoomService(room->Join(1));
     room->Join(2);
     room->PlayerProperties(2)["tbl"] = std::string("not a list");
-    room->PlayerProperties(2)["asl"] = InGameBattlePowerUtility::SerializeAssistCharacterInfoList({{3, 4, 5, 6}}, 7, 8);
+    room->PlayerProperties(2)["asl"] =
+        InGameBattlePowerUtility::SerializeAssistCharacterInfoList({{3, 4, 5, 6}}, 7, 8);
     Frame();
     testsupport::LogCapture log;
     EXPECT_TRUE(InGameBattlePowerUtility::GetTreasureBuffListByPhotonManager(2).empty());
@@ -120,7 +127,8 @@ TEST_F(PeerLists, AListOfAnotherTypeReadsEmptyWithOneWarningNamingActorAndKey) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].message.find("actor 2: \"tbl\""), std::string::npos) << warnings[0].message;
     EXPECT_TRUE(InGameBattlePowerUtility::GetAllCharaBuffListByPhotonManager(2).empty()) << "missing key";
-    const InGameBattlePowerUtility::AssistList assists = InGameBattlePowerUtility::GetAssistCharacterInfoListByPhotonManager(2);
+    const InGameBattlePowerUtility::AssistList assists =
+        InGameBattlePowerUtility::GetAssistCharacterInfoListByPhotonManager(2);
     EXPECT_EQ(assists.totalHp, 7);
     ASSERT_EQ(assists.list.size(), 1u);
     EXPECT_EQ(assists.list[0].Id, 3);

@@ -24,7 +24,8 @@ engine::Vector3 MapManager::GetMapPosition(int mapId) const {
 IPlayerMapView::CameraClip MapManager::GetCameraClip(int mapId) const {
     using Direction = KorvoMasterData::MasterQuestAreaResource::CameraClipDirection;
     const MapObject* map = GetMapObject(mapId);
-    const KorvoMasterData::MasterQuestAreaResource* area = map ? map->GetQuestAreaMapInfo().questAreaResource : nullptr;
+    const KorvoMasterData::MasterQuestAreaResource* area =
+        map ? map->GetQuestAreaMapInfo().questAreaResource : nullptr;
     if (!area) return {};
     const KorvoMasterData::MasterQuestAreaResource& row = *area;
     return {row.CameraClipValue(Direction::Up), row.CameraClipValue(Direction::Down),

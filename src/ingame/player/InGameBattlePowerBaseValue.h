@@ -11,9 +11,9 @@
 #include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
 #include "stats/BuffDefinitions.h"
 
-std::int32_t CalcCharacterBaseValue(CalcTarget calcTarget, const InitialPlayerParamNetworkObject& deck,
-                                    const std::vector<BuffInfo>& charaBuffList,
-                                    const std::vector<BuffInfo>& treasureBuffList,
-                                    const std::vector<BuffInfo>& allCharaBuffList,
-                                    const std::optional<std::vector<AssistCharacterInfo>>& assistCharacterInfoList,
-                                    std::int32_t totalAssistCharacterTargetValue, bool isAI);
+std::int32_t CalcCharacterBaseValue(
+    CalcTarget calcTarget, const InitialPlayerParamNetworkObject& deck,
+    const std::vector<BuffInfo>& charaBuffList, const std::vector<BuffInfo>& treasureBuffList,
+    const std::vector<BuffInfo>& allCharaBuffList,
+    const std::optional<std::vector<AssistCharacterInfo>>& assistCharacterInfoList,
+    std::int32_t totalAssistCharacterTargetValue, bool isAI);

@@ -7,9 +7,9 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "ingame/catalogue/effects/CharacterShadow.h"
 #include "ingame/core/AimGuide.h"
-#include "engine/ui/Canvas.h"
 #include "ingame/core/ICanvasLookup.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/core/SpineMaterials.h"
@@ -48,7 +48,8 @@ void Player::Awake() {
 }
 
 void Player::Start() {
-    if (IsLocalNPCControl() && !npcProcesser_) npcProcesser_ = INPCPlayerProcesser::CreateNpcPorcesser(*this, IsVariableNpc());
+    if (IsLocalNPCControl() && !npcProcesser_)
+        npcProcesser_ = INPCPlayerProcesser::CreateNpcPorcesser(*this, IsVariableNpc());
     ObserveMapOutsideAsync().Forget();
 }
 
@@ -69,17 +70,19 @@ void Player::PauseIn() {
 
 void Player::PauseOut() {
     if (skeletonAnimation)
-        if (const auto& state = skeletonAnimation->AnimationStateOf()) state->timeScale = currentAnimationSpeed;
+        if (const auto& state = skeletonAnimation->AnimationStateOf())
+            state->timeScale = currentAnimationSpeed;
 }
 
 // --- Set-up.
 
-void Player::Setup(int playerId, int actorId, int localDeckPositionId, const InitialPlayerParamNetworkObject& deck,
-                   ControlType controlType, int mapId) {
+void Player::Setup(int playerId, int actorId, int localDeckPositionId,
+                   const InitialPlayerParamNetworkObject& deck, ControlType controlType, int mapId) {
     const PlayerManager* manager = PlayerManager::Instance();
     WeaponMaster = manager ? manager->GetMasterEquipment(deck.WeaponId) : nullptr;
-    animationWeaponType = WeaponMaster ? static_cast<PlayerAnimationName::WeaponType>(WeaponMaster->in_game_weapon_type)
-                                       : PlayerAnimationName::WeaponType::None;
+    animationWeaponType =
+        WeaponMaster ? static_cast<PlayerAnimationName::WeaponType>(WeaponMaster->in_game_weapon_type)
+                     : PlayerAnimationName::WeaponType::None;
     PlayerId = playerId;
     Deck = deck;
     PlayerName = deck.PlayerName;
@@ -112,13 +115,15 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
         {"VirtualStick",
          [](Player& p) {
              const ManagerHolder* holder = p.GetManagerHolder();
-             engine::Canvas* canvas = holder ? FindCanvas(*holder, CanvasManagerDefs::Kind::GameControll) : nullptr;
+             engine::Canvas* canvas =
+                 holder ? FindCanvas(*holder, CanvasManagerDefs::Kind::GameControll) : nullptr;
              engine::Transform* child = canvas ? canvas->transform()->Find("VirtualStick") : nullptr;
              p.virtualStick = child ? child->gameObject()->GetComponent<IVirtualStick>() : nullptr;
          }},
         {"Scale",
          [](Player& p) {
-             p.defaultPlayerScale = CommonRate(KorvoMasterData::MasterInGameCommon::CommonParameter::PlayerScale, 1.0f);
+             p.defaultPlayerScale =
+                 CommonRate(KorvoMasterData::MasterInGameCommon::CommonParameter::PlayerScale, 1.0f);
              p.characterHorizontalDirection = HorizontalDirection::Left;
              p.originalScale = Vector3::one * p.defaultPlayerScale;
              p.transform()->SetLocalScale(p.originalScale);
@@ -148,7 +153,8 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
         {"RigidBody",
          [](Player& p) {
              p.rigidbody2d = p.gameObject()->GetComponent<engine::Rigidbody2D>();
-             if (p.rigidbody2d) p.accelerator = std::make_unique<IngameUtility::AcceleratorLight>(*p.rigidbody2d);
+             if (p.rigidbody2d)
+                 p.accelerator = std::make_unique<IngameUtility::AcceleratorLight>(*p.rigidbody2d);
          }},
         {"CharacterMaster",
          [](Player& p) {
@@ -159,8 +165,9 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
         {"TapSkillRow",
          [](Player& p) {
              const PlayerManager* manager = PlayerManager::Instance();
-             p.masterTapSkill =
-                 manager && p.CharacterMaster ? manager->GetMasterTapSkill(p.CharacterMaster->tap_skill_id) : nullptr;
+             p.masterTapSkill = manager && p.CharacterMaster
+                                    ? manager->GetMasterTapSkill(p.CharacterMaster->tap_skill_id)
+                                    : nullptr;
          }},
         {"BaseValues", [](Player& p) { p.SetupBaseValues(); }},
         {"Statuses",
@@ -195,7 +202,8 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
          }},
         {"Shadow",
          [](Player& p) {
-             CharacterShadow* shadow = InstantiatePlayerPiece<CharacterShadow>(Loaded::CharacterShadow, p.transform());
+             CharacterShadow* shadow =
+                 InstantiatePlayerPiece<CharacterShadow>(Loaded::CharacterShadow, p.transform());
              if (!shadow) return;
              p.playerShadow = shadow;
              shadow->Setup(Vector3(0.0f, -0.45f, 0.0f));
@@ -249,8 +257,10 @@ void Player::SetupBaseValues() {
     const MasterDataManager* master = MasterDataManager::Instance();
     if (!master || !master->IsStable()) return;
     const std::vector<BuffInfo> charaBuffs = BuffSkillUtility::GetBuffInfoListByDeck(Deck);
-    const std::vector<BuffInfo> treasure = InGameBattlePowerUtility::GetTreasureBuffListByPhotonManager(PhotonActorId);
-    const std::vector<BuffInfo> allChara = InGameBattlePowerUtility::GetAllCharaBuffListByPhotonManager(PhotonActorId);
+    const std::vector<BuffInfo> treasure =
+        InGameBattlePowerUtility::GetTreasureBuffListByPhotonManager(PhotonActorId);
+    const std::vector<BuffInfo> allChara =
+        InGameBattlePowerUtility::GetAllCharaBuffListByPhotonManager(PhotonActorId);
     const InGameBattlePowerUtility::AssistList assists =
         InGameBattlePowerUtility::GetAssistCharacterInfoListByPhotonManager(PhotonActorId);
     const std::optional<std::vector<AssistCharacterInfo>> assistList(assists.list);
@@ -266,10 +276,14 @@ void Player::SetupBaseValues() {
 
 Vector3 Player::GetMapStartPositionOffset(int playerId) {
     switch (playerId) {
-        case 1: return Vector3(-0.75f, 0.75f, 0.0f);
-        case 2: return Vector3(0.75f, 0.75f, 0.0f);
-        case 3: return Vector3(-0.75f, -0.75f, 0.0f);
-        default: return Vector3(0.75f, -0.75f, 0.0f);
+        case 1:
+            return Vector3(-0.75f, 0.75f, 0.0f);
+        case 2:
+            return Vector3(0.75f, 0.75f, 0.0f);
+        case 3:
+            return Vector3(-0.75f, -0.75f, 0.0f);
+        default:
+            return Vector3(0.75f, -0.75f, 0.0f);
     }
 }
 

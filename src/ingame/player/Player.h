@@ -100,8 +100,8 @@ class Player : public ActionObject, public IInGamePlayer {
     bool AllowSwitchRPCToNPC = false;
 
     // --- Set-up (the player manager) and the area start (the map).
-    void Setup(int playerId, int actorId, int debugLocalDeckPositionId, const InitialPlayerParamNetworkObject& deck,
-               ControlType controlType, int mapId);
+    void Setup(int playerId, int actorId, int debugLocalDeckPositionId,
+               const InitialPlayerParamNetworkObject& deck, ControlType controlType, int mapId);
     void SetupCore(ControlType controlType);
     static const std::vector<Step>& SetupCoreSteps();
     void StartupAtNewMap(int mapId);

@@ -2,22 +2,33 @@
 
 const char* PlayerAnimationName::ActionWord(ActionType actionType) {
     switch (actionType) {
-        case ActionType::Idle: return "idle";
-        case ActionType::Walk: return "walk";
-        case ActionType::Attack: return "attack";
-        case ActionType::Revive: return "revive";
-        case ActionType::Down: return "down";
-        default: return nullptr;
+        case ActionType::Idle:
+            return "idle";
+        case ActionType::Walk:
+            return "walk";
+        case ActionType::Attack:
+            return "attack";
+        case ActionType::Revive:
+            return "revive";
+        case ActionType::Down:
+            return "down";
+        default:
+            return nullptr;
     }
 }
 
 const char* PlayerAnimationName::WeaponWord(WeaponType weaponType) {
     switch (weaponType) {
-        case WeaponType::Sword: return "sword";
-        case WeaponType::Bow: return "bow";
-        case WeaponType::TwoHands: return "twoHand";
-        case WeaponType::Wand: return "wand";
-        default: return nullptr;
+        case WeaponType::Sword:
+            return "sword";
+        case WeaponType::Bow:
+            return "bow";
+        case WeaponType::TwoHands:
+            return "twoHand";
+        case WeaponType::Wand:
+            return "wand";
+        default:
+            return nullptr;
     }
 }
 

@@ -27,10 +27,17 @@ void PlayerCamera::FocusObject(engine::GameObject* obj, engine::Vector3 offset) 
 void PlayerCamera::Shake(ShakePower power) {
     float amplitude = 0.0f;
     switch (power) {
-        case ShakePower::Small: amplitude = 0.15f; break;
-        case ShakePower::Medium: amplitude = 0.55f; break;
-        case ShakePower::Large: amplitude = 1.15f; break;
-        default: return;
+        case ShakePower::Small:
+            amplitude = 0.15f;
+            break;
+        case ShakePower::Medium:
+            amplitude = 0.55f;
+            break;
+        case ShakePower::Large:
+            amplitude = 1.15f;
+            break;
+        default:
+            return;
     }
     Shake(amplitude, 0.01f, 0.8f);
 }
@@ -102,9 +109,8 @@ void PlayerCamera::LateUpdate() {
         const float t = std::clamp(actionDT * 0.1f, 0.0f, 1.0f);
         currentViewPoint += (targetViewPoint - currentViewPoint) * t;
     }
-    transform()->SetPosition(engine::Vector3(currentViewPoint.x,
-                                             currentViewPoint.y + shakePower * std::sin(shakeTimer) +
-                                                 playerObjectYOffset,
-                                             z));
-    if (CameraAfterUpdateManager* afterCamera = CameraAfterUpdateManager::Instance()) afterCamera->UpdateChilden();
+    transform()->SetPosition(engine::Vector3(
+        currentViewPoint.x, currentViewPoint.y + shakePower * std::sin(shakeTimer) + playerObjectYOffset, z));
+    if (CameraAfterUpdateManager* afterCamera = CameraAfterUpdateManager::Instance())
+        afterCamera->UpdateChilden();
 }

@@ -18,6 +18,6 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
     registry.Register<EffectPlayerReviveSpeedUp>(
         "EffectPlayerReviveSpeedUp",
         ComponentFields<EffectPlayerReviveSpeedUp>().Field("particle", &EffectPlayerReviveSpeedUp::particle));
-    registry.Register<EffectPlayerWarp>("EffectPlayerWarp",
-                                        ComponentFields<EffectPlayerWarp>().Field("particle", &EffectPlayerWarp::particle));
+    registry.Register<EffectPlayerWarp>("EffectPlayerWarp", ComponentFields<EffectPlayerWarp>().Field(
+                                                                "particle", &EffectPlayerWarp::particle));
 }

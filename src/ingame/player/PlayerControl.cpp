@@ -36,7 +36,8 @@ float TemporatyUserControlSec() {
 
 }  // namespace
 
-std::unique_ptr<INPCPlayerProcesser> INPCPlayerProcesser::CreateNpcPorcesser(Player& player, bool forceNormal) {
+std::unique_ptr<INPCPlayerProcesser> INPCPlayerProcesser::CreateNpcPorcesser(Player& player,
+                                                                             bool forceNormal) {
     return NpcFactory() ? NpcFactory()(player, forceNormal) : nullptr;
 }
 
@@ -66,7 +67,8 @@ void Player::SwitchToNpcControl(bool byDisconnect) {
         AssigningActorIdToHost();
     else
         SavePreviousControl(IAutoPlayingCondition::ControlType::NPC);
-    if (IsLocalNPCControl() && !npcProcesser_) npcProcesser_ = INPCPlayerProcesser::CreateNpcPorcesser(*this, true);
+    if (IsLocalNPCControl() && !npcProcesser_)
+        npcProcesser_ = INPCPlayerProcesser::CreateNpcPorcesser(*this, true);
     if (npcProcesser_) npcProcesser_->ResetAndActivate();
     OnChangedControl.Invoke(ControlType::NPC);
 }
@@ -97,7 +99,8 @@ void Player::BeingOrExtendTemporaryUserControlLife() {
     cancelByChangedControlSource_.emplace(
         engine::CancellationTokenSource::CreateLinkedTokenSource({GetCancellationTokenOnDestroy()}));
     temporaryUserControlTimer_ = temporaryUserControlSeconds_;
-    TemporaryUserControlTimerAsync(temporaryUserControlSeconds_, cancelByChangedControlSource_->Token()).Forget();
+    TemporaryUserControlTimerAsync(temporaryUserControlSeconds_, cancelByChangedControlSource_->Token())
+        .Forget();
 }
 
 void Player::RestartTemporaryUserControlTimer() {

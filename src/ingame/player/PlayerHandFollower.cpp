@@ -33,5 +33,6 @@ void PlayerHandFollower::Setup(const Player& player, engine::SkeletonAnimation* 
 void PlayerHandFollower::LateUpdate() {
     const engine::SkeletonAnimation* skeleton = parentSkeltonAnimation.Get();
     if (!skeleton || boneName.empty()) return;
-    if (const auto* bone = skeleton->FindBone(boneName)) transform()->SetPosition(skeleton->BoneWorldPosition(*bone));
+    if (const auto* bone = skeleton->FindBone(boneName))
+        transform()->SetPosition(skeleton->BoneWorldPosition(*bone));
 }

@@ -83,7 +83,8 @@ engine::Task<void> PlayerManager::PrepareObjectsAsync(std::vector<InitialPlayerP
                                              GetCancellationTokenOnDestroy());
 }
 
-void PlayerManager::CheckPartyRows(std::span<const InitialPlayerParamNetworkObject> decks, int maxPlayer) const {
+void PlayerManager::CheckPartyRows(std::span<const InitialPlayerParamNetworkObject> decks,
+                                   int maxPlayer) const {
     const MasterDataManager* master = StableMaster();
     if (!master) throw InvalidOperationException("PlayerManager: the party needs the master data");
     int playerId = 0;
@@ -109,7 +110,8 @@ void PlayerManager::CheckPartyRows(std::span<const InitialPlayerParamNetworkObje
                                        " of character " + std::to_string(deck.CharacterId) +
                                        " has no master_burst_attacks row");
         if (!playerLoader_ || !playerLoader_->ContainsKey(deck.CharacterId))
-            throw KeyNotFoundException(where + "the character template " + std::string(playerResourcePathPrefix) +
+            throw KeyNotFoundException(where + "the character template " +
+                                       std::string(playerResourcePathPrefix) +
                                        TemplateName(deck.CharacterId) + " is not loaded");
     }
 }
@@ -174,7 +176,8 @@ engine::GameObject* PlayerManager::InstantiatePlayerGameObject(int characterId) 
 }
 
 Player* PlayerManager::InstancePlayer(int playerId, int actorId, int debugLocalDeckPositionId,
-                                      const InitialPlayerParamNetworkObject& deck, Player::ControlType controlType) {
+                                      const InitialPlayerParamNetworkObject& deck,
+                                      Player::ControlType controlType) {
     engine::GameObject* object = InstantiatePlayerGameObject(deck.CharacterId);
     object->SetName("Player" + std::to_string(playerId));
     Player* player = object->GetComponent<Player>();
@@ -225,7 +228,8 @@ void PlayerManager::SetupMasterData() {
     for (int level = 1; level <= highest; ++level)
         if (!table.contains(level))
             throw KeyNotFoundException("PlayerManager: master_in_game_player_levels has no level " +
-                                       std::to_string(level) + " (levels run 1 to " + std::to_string(highest) + ")");
+                                       std::to_string(level) + " (levels run 1 to " +
+                                       std::to_string(highest) + ")");
     masterDataCharacterLevelDictionary = std::move(table);
     maxLevel = highest;
 }
@@ -316,7 +320,8 @@ Player* PlayerManager::GetNearPlayer(engine::Vector3 pos, float limitRadius, int
     return nearest;
 }
 
-std::vector<Player*> PlayerManager::GetNearPlayers(engine::Vector3 pos, float limitRadius, int ignorePlayerId) const {
+std::vector<Player*> PlayerManager::GetNearPlayers(engine::Vector3 pos, float limitRadius,
+                                                   int ignorePlayerId) const {
     std::vector<Player*> near;
     for (std::size_t i = 0; i < targetablePlayerList.size(); ++i) {
         Player* player = targetablePlayerList[i];

@@ -20,8 +20,8 @@
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerHealFieldObjectTracker.h"
-#include "multiplayer/gateway/PropertyTable.h"
 #include "multiplayer/gateway/KorvoPhotonCustomProperty.h"
+#include "multiplayer/gateway/PropertyTable.h"
 
 namespace KorvoMasterData {
 class MasterInGamePlayerLevel;
@@ -54,7 +54,8 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     // One player per non-empty slot (ids from 1 in slot order, at most maxPlayer). Before it the
     // battle's rows are checked: a slot whose character, weapon, tap-skill or class burst row is
     // missing fails with one error naming slot, column and id, and so does a missing template.
-    void InstancePlayers(std::span<const InitialPlayerParamNetworkObject> decks, int deviceActorId, int maxPlayer);
+    void InstancePlayers(std::span<const InitialPlayerParamNetworkObject> decks, int deviceActorId,
+                         int maxPlayer);
     Player* InstancePlayer(int playerId, int actorId, int debugLocalDeckPositionId,
                            const InitialPlayerParamNetworkObject& deck, Player::ControlType controlType);
     engine::GameObject* InstantiatePlayerGameObject(int characterId);
@@ -101,7 +102,9 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     // --- Frame caches and queries.
     void CachePlayerList();
     const std::vector<Player*>& TargetablePlayers() const { return targetablePlayerList; }
-    const std::vector<engine::Vector3>& TargetablePlayerPositionList() const { return targetablePlayerPositionList; }
+    const std::vector<engine::Vector3>& TargetablePlayerPositionList() const {
+        return targetablePlayerPositionList;
+    }
     const std::vector<engine::Vector3>& GetAllPlayerPositionList() const { return allPlayerPositionList; }
     Player* GetNearPlayer(engine::Vector3 pos, float limitRadius, int ignorePlayerId) const;
     std::vector<Player*> GetNearPlayers(engine::Vector3 pos, float limitRadius, int ignorePlayerId) const;

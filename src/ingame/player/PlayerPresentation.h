@@ -9,5 +9,6 @@ template <class T>
 T* InstantiatePlayerPiece(IngameManagerDefs::LoadedObjects kind, engine::Transform* parent) {
     IngameManagerBase* catalogue = IngameManagerBase::Instance();
     if (!catalogue || !catalogue->IsLoaded(kind)) return nullptr;
-    return catalogue->InstantiateLoadedObject<T>(kind, parent->position(), engine::Quaternion::identity, parent);
+    return catalogue->InstantiateLoadedObject<T>(kind, parent->position(), engine::Quaternion::identity,
+                                                 parent);
 }

@@ -55,8 +55,9 @@ void Player::PlayerProcess() {
 bool Player::CanUserControl() const {
     const IPlayerMapView* maps = MapView();
     if (!maps || !maps->HasMapObject(CurrentMapId) || !maps->IsMapStable(CurrentMapId)) return false;
-    return currentStateEventId == StateEventId::Control && statuses.CurrentHp() >= 1 && !(tapSkillStartTime > 0.0f) &&
-           !nowSkillSelect && !nowBurstAttack && !isProhibitUserControl && !(reviveAnimationTimer > 0.0f);
+    return currentStateEventId == StateEventId::Control && statuses.CurrentHp() >= 1 &&
+           !(tapSkillStartTime > 0.0f) && !nowSkillSelect && !nowBurstAttack && !isProhibitUserControl &&
+           !(reviveAnimationTimer > 0.0f);
 }
 
 float Player::CalcSkillSpeedRate() const {
@@ -240,16 +241,17 @@ engine::Task<void> Player::ObserveMapOutsideAsync() {
     constexpr int kWallAndDitch = static_cast<int>(MapAnalyzer::WallKind::WallAndDitch);
     while (true) {
         co_await engine::Delay(1.0f, false, engine::PlayerLoopTiming::Update, token);
-        if (currentStateEventId != StateEventId::Control || !CheckOutsideOfMap(kWallAndDitch) || !rigidbody2d) continue;
+        if (currentStateEventId != StateEventId::Control || !CheckOutsideOfMap(kWallAndDitch) || !rigidbody2d)
+            continue;
         const IPlayerMapView* maps = MapView();
         const IMapStartPositions* starts = Installed<IMapStartPositions>::Get();
         const MapAnalyzer* analyzer = maps ? maps->GetMapAnalyzer(CurrentMapId) : nullptr;
         if (!analyzer || !starts) continue;
         const Vector3 start = starts->GetMapStartPosition(CurrentMapId);
         const Vector3 centre = GetCenterPosition();
-        WalkableMapCorrection::CorrectPositionWithinMap(*analyzer, engine::Vector2(start.x, start.y),
-                                                        engine::Vector2(centre.x, centre.y), *rigidbody2d,
-                                                        defaultPlayerScale, MapAnalyzer::WallKind::WallAndDitch);
+        WalkableMapCorrection::CorrectPositionWithinMap(
+            *analyzer, engine::Vector2(start.x, start.y), engine::Vector2(centre.x, centre.y), *rigidbody2d,
+            defaultPlayerScale, MapAnalyzer::WallKind::WallAndDitch);
     }
 }
 

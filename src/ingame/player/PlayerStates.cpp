@@ -18,8 +18,8 @@ void SetWeaponActive(Player& p, bool active) {
 void WarpEffect(Player& p) {
     if (IngameManagerBase* catalogue = IngameManagerBase::Instance();
         catalogue && catalogue->IsLoaded(IngameManagerDefs::LoadedObjects::EffecPlayerWarp))
-        catalogue->InstantiateLoadedObject(IngameManagerDefs::LoadedObjects::EffecPlayerWarp, p.transform()->position(),
-                                           engine::Quaternion::identity, nullptr);
+        catalogue->InstantiateLoadedObject(IngameManagerDefs::LoadedObjects::EffecPlayerWarp,
+                                           p.transform()->position(), engine::Quaternion::identity, nullptr);
 }
 
 class IdleState final : public State {};

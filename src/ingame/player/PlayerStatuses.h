@@ -53,8 +53,12 @@ class PlayerStatuses {
     void UpdateMitigationShieldDurability(std::int32_t durability) {
         mitigationShieldDurability = durability < 0 ? 0 : durability;
     }
-    void UpdateCopiedMitigationShieldOwnerPlayerId(std::int32_t id) { copiedMitigationShieldOwnerPlayerId = id; }
-    void ResetMitigationShieldParams() { copiedMitigationShieldOwnerPlayerId = mitigationShieldDurability = 0; }
+    void UpdateCopiedMitigationShieldOwnerPlayerId(std::int32_t id) {
+        copiedMitigationShieldOwnerPlayerId = id;
+    }
+    void ResetMitigationShieldParams() {
+        copiedMitigationShieldOwnerPlayerId = mitigationShieldDurability = 0;
+    }
     std::int32_t CopiedMitigationShieldOwnerPlayerId() const { return copiedMitigationShieldOwnerPlayerId; }
     bool IsGrantedCopiedMitigationShield() const { return copiedMitigationShieldOwnerPlayerId != 0; }
     std::int32_t MitigationShieldDurability() const { return mitigationShieldDurability; }

@@ -15,10 +15,11 @@ std::optional<std::vector<std::int32_t>> PeerArray(const KorvoPhotonManager& pho
     const PropertyTable* properties = photon.GetPLayerCustomProperties(actorId);
     if (!properties) return std::nullopt;
     const auto found = properties->find(property);
-    if (found == properties->end() || std::holds_alternative<std::monostate>(found->second)) return std::nullopt;
+    if (found == properties->end() || std::holds_alternative<std::monostate>(found->second))
+        return std::nullopt;
     if (const auto* flat = std::get_if<std::vector<std::int32_t>>(&found->second)) return *flat;
-    engine::Debug::LogWarning("[InGameBattlePowerUtility] actor " + std::to_string(actorId) + ": \"" + property +
-                              "\" is not an integer array; read as empty");
+    engine::Debug::LogWarning("[InGameBattlePowerUtility] actor " + std::to_string(actorId) + ": \"" +
+                              property + "\" is not an integer array; read as empty");
     return std::nullopt;
 }
 

@@ -64,7 +64,8 @@ int PlayerDeck::CalcPNumber(int index) const {
     for (const auto& slot : initParams)
         if (slot.ActorId != -1 && std::find(actors.begin(), actors.end(), slot.ActorId) == actors.end())
             actors.push_back(slot.ActorId);
-    const auto found = std::find(actors.begin(), actors.end(), initParams[static_cast<std::size_t>(index - 1)].ActorId);
+    const auto found =
+        std::find(actors.begin(), actors.end(), initParams[static_cast<std::size_t>(index - 1)].ActorId);
     return found == actors.end() ? 0 : static_cast<int>(found - actors.begin()) + 1;
 }
 

@@ -15,7 +15,8 @@ using Control = Player::ControlType;
 
 std::vector<std::string_view> Names(const std::vector<Player::Step>& steps) {
     std::vector<std::string_view> names;
-    for (const Player::Step& step : steps) names.push_back(step.name);
+    for (const Player::Step& step : steps)
+        names.push_back(step.name);
     return names;
 }
 
@@ -30,13 +31,16 @@ class Actor : public playertest::PlayerTest {
 };
 
 TEST_F(Actor, SetUpAndProcessRunTheirStepsInListOrder) {
-    const std::vector<std::string_view> setup = {
-        "StateMachine", "VirtualStick", "Scale", "Collider", "Skeleton", "IdleAnimation", "RigidBody",
-        "CharacterMaster", "TapSkillRow", "BaseValues", "Statuses", "LastMove", "AimGuide", "Shadow",
-        "HealPool", "SkillProcessHost", "BurstRow", "RouletteLists", "CollidersOff", "Weapon",
-        "SkillSelectAndPopup", "KillCountAndWalk", "Stable"};
+    const std::vector<std::string_view> setup = {"StateMachine",     "VirtualStick",    "Scale",
+                                                 "Collider",         "Skeleton",        "IdleAnimation",
+                                                 "RigidBody",        "CharacterMaster", "TapSkillRow",
+                                                 "BaseValues",       "Statuses",        "LastMove",
+                                                 "AimGuide",         "Shadow",          "HealPool",
+                                                 "SkillProcessHost", "BurstRow",        "RouletteLists",
+                                                 "CollidersOff",     "Weapon",          "SkillSelectAndPopup",
+                                                 "KillCountAndWalk", "Stable"};
     EXPECT_EQ(Names(Player::SetupCoreSteps()), setup);
-    const std::vector<std::string_view> process = {"FirstProcess", "Move", "Posture", "SwitchDeadAndRevive",
+    const std::vector<std::string_view> process = {"FirstProcess", "Move",  "Posture", "SwitchDeadAndRevive",
                                                    "DamageAction", "Color", "AimGuide"};
     EXPECT_EQ(Names(Player::PlayerProcessSteps()), process);
     std::vector<std::string_view> journal;
@@ -89,7 +93,8 @@ TEST_F(Actor, APeersPlayerIsDrivenTowardItsReportedPosition) {
         EXPECT_NEAR(v.x, c.distance * c.factor, 1e-3f) << c.distance;
     }
     player->ReflectPlayerInfo(2, engine::Vector2(0.0f, 0.0f));
-    EXPECT_NEAR(player->RPCPlayerMoveProgress().x, 11.0f * 60.0f, 1e-3f) << "another id's report is not taken";
+    EXPECT_NEAR(player->RPCPlayerMoveProgress().x, 11.0f * 60.0f, 1e-3f)
+        << "another id's report is not taken";
 }
 
 TEST_F(Actor, WalkedFramesCallEachCrossedSecond) {
@@ -140,8 +145,8 @@ TEST_F(Actor, TheStatusRecordReadsExactly13Ints) {
     EXPECT_EQ(record.Phase, 2);
     const auto serialized = record.Serialize();
     EXPECT_EQ(std::vector<std::int32_t>(serialized.begin(), serialized.end()), peer);
-    for (const std::vector<std::int32_t>& wrong : {std::vector<std::int32_t>(12, 9), std::vector<std::int32_t>(14, 9),
-                                                   std::vector<std::int32_t>{}}) {
+    for (const std::vector<std::int32_t>& wrong :
+         {std::vector<std::int32_t>(12, 9), std::vector<std::int32_t>(14, 9), std::vector<std::int32_t>{}}) {
         EXPECT_FALSE(record.Deserialize(wrong));
         EXPECT_EQ(record.Level, 3) << wrong.size() << " ints leave the record unchanged";
     }
@@ -151,7 +156,8 @@ TEST_F(Actor, TheStatusRecordReadsExactly13Ints) {
 
 TEST_F(Actor, AutoPlayCharacterTakesTheStickThenGoesBackToNpcAfterTenSeconds) {
     player->SwitchToNpcControl(false);
-    ASSERT_EQ(autoPlay.saved, (std::vector<IAutoPlayingCondition::ControlType>{IAutoPlayingCondition::ControlType::NPC}));
+    ASSERT_EQ(autoPlay.saved,
+              (std::vector<IAutoPlayingCondition::ControlType>{IAutoPlayingCondition::ControlType::NPC}));
     ASSERT_TRUE(player->IsVariableNpc());
     std::vector<Control> changes;
     player->OnChangedControl.Add([&](Control c) { changes.push_back(c); });

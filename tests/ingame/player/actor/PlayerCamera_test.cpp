@@ -67,7 +67,8 @@ TEST_F(Camera, ANarrowMapKeepsTheCameraCentredAndATallOneClipsAtItsEdges) {
     engine::RegisterTilemapComponents(registry_);
     // 5 cells wide, 60 tall: narrower than the 20-unit view, taller than it.
     std::string rows;
-    for (int i = 0; i < 60; ++i) rows += std::string(i ? ", " : "") + (i == 0 || i == 59 ? "\"#####\"" : "\"#...#\"");
+    for (int i = 0; i < 60; ++i)
+        rows += std::string(i ? ", " : "") + (i == 0 || i == 59 ? "\"#####\"" : "\"#...#\"");
     const engine::ObjectTemplate map = engine::ObjectTemplate::Parse(
         "NarrowMap", R"({"root": {"name": "NarrowMap", "children": [{"name": "wall", "components": [
             {"type": "TilemapCollider2D"},

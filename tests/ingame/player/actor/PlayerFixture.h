@@ -100,7 +100,8 @@ class PlayerTest : public assettest::AssetCrateTest {
             return;
         }
         const std::string path = engine::Application::persistentDataPath() + "/patched.db";
-        masterdatatest::BuildWithRows(path, masterdatatest::SampleRowFiles(), patchSql, KORVO_MASTERDATA_PASSWORD);
+        masterdatatest::BuildWithRows(path, masterdatatest::SampleRowFiles(), patchSql,
+                                      KORVO_MASTERDATA_PASSWORD);
         master->LoadDatabaseFile(path, KORVO_MASTERDATA_PASSWORD);
     }
 

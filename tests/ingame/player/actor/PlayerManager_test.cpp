@@ -72,7 +72,8 @@ TEST_F(Party, MaxPlayerEndsTheLoopAfterThatId) {
     LoadMaster();
     Manager();
     players->SetMultiPlayFlag(false, false, 0);
-    std::vector<InitialPlayerParamNetworkObject> decks = {Slot(1, 1, 10000), Slot(2, 2, 10002), Slot(3, 3, 10001)};
+    std::vector<InitialPlayerParamNetworkObject> decks = {Slot(1, 1, 10000), Slot(2, 2, 10002),
+                                                          Slot(3, 3, 10001)};
     Instance(decks, 0, 2);
     EXPECT_EQ(players->Players().size(), 2u);
 }
@@ -85,10 +86,11 @@ TEST_F(Party, EachPlayerStartsAtItsOffsetFromTheMapStart) {
     LoadMaster();
     Manager();
     players->SetMultiPlayFlag(false, false, 0);
-    std::vector<InitialPlayerParamNetworkObject> decks = {Slot(1, 1, 10000), Slot(2, 2, 10002), Slot(3, 3, 10001),
-                                                          Slot(4, 1, 10000)};
+    std::vector<InitialPlayerParamNetworkObject> decks = {Slot(1, 1, 10000), Slot(2, 2, 10002),
+                                                          Slot(3, 3, 10001), Slot(4, 1, 10000)};
     Instance(decks);
-    const engine::Vector3 expected[] = {{9.25f, 20.75f, 0}, {10.75f, 20.75f, 0}, {9.25f, 19.25f, 0}, {10.75f, 19.25f, 0}};
+    const engine::Vector3 expected[] = {
+        {9.25f, 20.75f, 0}, {10.75f, 20.75f, 0}, {9.25f, 19.25f, 0}, {10.75f, 19.25f, 0}};
     for (int id = 1; id <= 4; ++id) {
         Player* player = players->GetPlayerById(id);
         player->StartupAtNewMap(1);
@@ -108,7 +110,8 @@ TEST_F(Party, BaseHpAndAttackAreTheStatEnginesForTheDeck) {
     const std::vector<BuffInfo> buffs = BuffSkillUtility::GetBuffInfoListByDeck(decks[0]);
     const std::optional<std::vector<AssistCharacterInfo>> none(std::vector<AssistCharacterInfo>{});
     const int hp = CalcCharacterBaseValue(CalcTarget::Hp, decks[0], buffs, {}, {}, none, 0, false);
-    const int attack = CalcCharacterBaseValue(CalcTarget::AttackPower, decks[0], buffs, {}, {}, none, 0, false);
+    const int attack =
+        CalcCharacterBaseValue(CalcTarget::AttackPower, decks[0], buffs, {}, {}, none, 0, false);
     ASSERT_GT(hp, 0);
     EXPECT_EQ(player->baseHp, static_cast<int>(0.5f * hp));
     EXPECT_FLOAT_EQ(player->baseAttackPower, static_cast<float>(attack));
@@ -154,8 +157,10 @@ TEST_F(Party, MissingRowsAndTemplatesRefuseTheStartNamingSlotColumnAndId) {
 
 TEST_F(Party, ACharacterWithoutATemplateIsRefusedNamingItsAddress) {
     LoadMaster(
-        "INSERT INTO master_characters (id, enable, name, class_type, hp, attack, level_status_type, move_speed, "
-        "tap_skill_id) SELECT 9, 1, 'Nine', class_type, hp, attack, level_status_type, move_speed, tap_skill_id "
+        "INSERT INTO master_characters (id, enable, name, class_type, hp, attack, level_status_type, "
+        "move_speed, "
+        "tap_skill_id) SELECT 9, 1, 'Nine', class_type, hp, attack, level_status_type, move_speed, "
+        "tap_skill_id "
         "FROM master_characters WHERE id = 1;");
     Manager();
     players->SetMultiPlayFlag(false, false, 0);
@@ -168,7 +173,8 @@ TEST_F(Party, ACharacterWithoutATemplateIsRefusedNamingItsAddress) {
         players->InstancePlayers(decks, 0, 4);
         ADD_FAILURE() << "no refusal";
     } catch (const std::exception& error) {
-        EXPECT_NE(std::string(error.what()).find("InGamePlayer/SD_000009"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("InGamePlayer/SD_000009"), std::string::npos)
+            << error.what();
     }
 }
 
@@ -178,7 +184,8 @@ TEST_F(Party, TeamLevelFollowsTheLevelTableAndStopsAtItsCap) {
     ASSERT_TRUE(players->IsStable());
     EXPECT_EQ(players->PlayerMaxLevel(), 10);
     const std::pair<int, int> cases[] = {{0, 1}, {9, 1}, {10, 2}, {449, 9}, {450, 10}, {1000000, 10}};
-    for (const auto& [exp, level] : cases) EXPECT_EQ(players->GetLevelByExp(exp), level) << exp;
+    for (const auto& [exp, level] : cases)
+        EXPECT_EQ(players->GetLevelByExp(exp), level) << exp;
     EXPECT_EQ(players->GetExpNeedNextLevelUp(1), 10);
     EXPECT_EQ(players->GetExpNeedNextLevelUp(10), 450);
 }
@@ -204,7 +211,8 @@ class Queries : public playertest::PlayerTest {
         LoadMaster();
         Manager();
         players->SetMultiPlayFlag(false, false, 0);
-        std::vector<InitialPlayerParamNetworkObject> decks = {Slot(1, 1, 10000), Slot(2, 2, 10002), Slot(3, 3, 10001)};
+        std::vector<InitialPlayerParamNetworkObject> decks = {Slot(1, 1, 10000), Slot(2, 2, 10002),
+                                                              Slot(3, 3, 10001)};
         Instance(decks);
     }
     void Place(int id, float x, float y) {
