@@ -1,5 +1,6 @@
 // The player's states: Idle, Appear (warp-in over 30 frames), Control (the per-step process),
 // AreaClear, WaitAreaFinish, Warp (warp-out over 30 frames) and StageClear.
+#include "audio/AudioManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "ingame/player/Player.h"
@@ -13,6 +14,10 @@ constexpr float kWarpFrames = 30.0f;
 
 void SetWeaponActive(Player& p, bool active) {
     if (engine::GameObject* weapon = p.weaponObject.Get()) weapon->SetActive(active);
+}
+
+void PlaySound(KorvoAudioDefinition::InGameCommonSound::Kind kind) {
+    if (auto* audio = KorvoAudioDefinition::AudioManager::Instance()) audio->PlayInGameCommonSound(kind);
 }
 
 void WarpEffect(Player& p) {
@@ -39,6 +44,7 @@ class AppearState final : public State {
         p.ActiveColliders(false);
         if (p.statuses.CurrentHp() > 0)
             p.ChangeAnimation(0, PlayerAnimationName::ActionType::Idle, p.animationWeaponType, true, false);
+        PlaySound(KorvoAudioDefinition::InGameCommonSound::Kind::AreaStratWarp);
         WarpEffect(p);
         SetWeaponActive(p, false);
         p.damageColorTimer = 0.0f;
@@ -119,6 +125,7 @@ class WarpState final : public State {
         timer = 0.0f;
         if (p.statuses.CurrentHp() > 0)
             p.ChangeAnimation(0, PlayerAnimationName::ActionType::Idle, p.animationWeaponType, true, false);
+        PlaySound(KorvoAudioDefinition::InGameCommonSound::Kind::AreaFinishWarp);
         WarpEffect(p);
         phase = 1;
     }
