@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "TempDirectory.h"
 #include "assets/AssetCrateFixture.h"
 #include "assets/AssetCrateManager.h"
 #include "core/singletons/Installed.h"
@@ -18,7 +19,6 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
-#include "engine/platform/Application.h"
 #include "engine/task/Task.h"
 #include "ingame/catalogue/InGameCatalogueComponents.h"
 #include "ingame/core/FirstProcessManager.h"
@@ -99,7 +99,7 @@ class PlayerTest : public assettest::AssetCrateTest {
             master->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
             return;
         }
-        const std::string path = engine::Application::persistentDataPath() + "/patched.db";
+        const std::string path = patchedFolder / "patched.db";
         masterdatatest::BuildWithRows(path, masterdatatest::SampleRowFiles(), patchSql,
                                       KORVO_MASTERDATA_PASSWORD);
         master->LoadDatabaseFile(path, KORVO_MASTERDATA_PASSWORD);
@@ -146,6 +146,7 @@ class PlayerTest : public assettest::AssetCrateTest {
             Step();
     }
 
+    testsupport::TempDirectory patchedFolder;
     GameManager* game = nullptr;
     MasterDataManager* master = nullptr;
     PlayerManager* players = nullptr;
