@@ -30,6 +30,7 @@
 #include "devtools/KitDemo.h"
 #include "devtools/MapViewer.h"
 #include "devtools/PhysicsSandbox.h"
+#include "devtools/PlayerWalk.h"
 #include "devtools/QuestMaps.h"
 #include "devtools/QuestPreload.h"
 #include "devtools/SoundBankDemo.h"
@@ -70,6 +71,7 @@
 #include "ingame/field/FieldComponents.h"
 #include "ingame/hud/HudComponents.h"
 #include "ingame/quest/IngameSceneComponents.h"
+#include "ingame/player/PlayerComponents.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/popups/PopupComponents.h"
@@ -138,6 +140,7 @@ const Components& AllComponents() {
         RegisterEnemyComponents(registry);
         RegisterIngameSceneComponents(registry);
         RegisterHudComponents(registry);
+        RegisterPlayerComponents(registry);
         RegisterStartupPopups(components.popups);
         WelcomeScreen::Register(registry);
         return true;
@@ -196,6 +199,7 @@ constexpr DevScene kDevScenes[] = {
     {"SupportObjects", BuildSupportObjects},
     {"QuestPreload", [](engine::Scene& scene) { BuildQuestPreload(scene, Registry(), DevQuest()); }},
     {"QuestMaps", [](engine::Scene& scene) { BuildQuestMaps(scene, Registry(), DevQuest()); }},
+    {"PlayerWalk", BuildPlayerWalk},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

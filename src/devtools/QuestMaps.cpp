@@ -156,7 +156,6 @@ void BuildQuestMaps(Scene&, const ComponentRegistry& registry, int questId) {
     PlayerManager* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
     Player* player = GameObject::Create("Player")->AddComponent<Player>();
     player->PlayerId = 1;
-    player->IsLocalPlayer = true;
     players->AddPlayer(player);
     players->CurrentPlayerId = 1;
     MapManager* maps = GameObject::Create("MapManager")->AddComponent<MapManager>();

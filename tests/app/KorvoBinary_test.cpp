@@ -408,6 +408,45 @@ TEST(KorvoBinaryTest, TheSupportObjectsShowAHealNumberOverAShadowedCharacterAndA
     EXPECT_GT(body, 20000) << "the character";
 }
 
+// Player 1 of the sample deck walks the script's route on map 1 of quest 10002 and the camera
+// follows it; the stand-in character (blue bone squares) is drawn at the middle of the last frame.
+TEST(KorvoBinaryTest, ThePlayerWalksTheScriptedRouteInsideTheMapAndTheCameraFollows) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "walk.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "PlayerWalk", "--frames", "600", "--input",
+                                    KORVO_PLAYER_WALK_INPUT, "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    for (const char* line :
+         {"[PlayerWalk] Player 1: Idle -> Appear", "[PlayerWalk] Player 1: Appear -> Control"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    const std::size_t end = log.find("[PlayerWalk] End: ");
+    ASSERT_NE(end, std::string::npos) << log;
+    float x = 0, y = 0, cx = 0, cy = 0;
+    int walked = 0;
+    char where[16] = {};
+    ASSERT_EQ(
+        std::sscanf(log.c_str() + end,
+                    "[PlayerWalk] End: player 1 at (%f, %f) after %d walked frames, camera (%f, %f), %15s",
+                    &x, &y, &walked, &cx, &cy, where),
+        6)
+        << log.substr(end);
+    EXPECT_STREQ(where, "inside") << log.substr(end);
+    EXPECT_GT(walked, 30) << "the script pushes the stick for about a second";
+    EXPECT_LT(walked, 120);
+    EXPECT_NEAR(cx, x, 0.5f) << "the camera has caught up with the player";
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    int body = 0;
+    for (int py = 400; py < 620; ++py)
+        for (int px = 200; px < 340; ++px) {
+            const std::uint8_t* p = image->pixel(px, py);
+            if (p[2] > 220 && p[0] > 100 && p[0] < 180) ++body;
+        }
+    EXPECT_GT(body, 40) << "the character's bone squares at the middle of the view";
+}
+
 TEST(KorvoBinaryTest, HelpListsEveryOption) {
     const RunResult run = RunKorvo({"--help"});
     for (const char* option :
@@ -425,7 +464,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
         EXPECT_NE(run.out.find(names.substr(at, end - at)), std::string::npos) << names.substr(at, end - at);
         at = end + 2;
     }
-    EXPECT_EQ(count, 8) << names;
+    EXPECT_EQ(count, 9) << names;
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {

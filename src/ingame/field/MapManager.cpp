@@ -97,10 +97,12 @@ void MapManager::Awake() {
     if (Instance() != this) return;
     ManagerHolder::Fill(this);
     Installed<IMapStartPositions>::Set(*static_cast<IMapStartPositions*>(this));
+    Installed<IPlayerMapView>::Set(*static_cast<IPlayerMapView*>(this));
 }
 
 void MapManager::OnDestroy() {
     Installed<IMapStartPositions>::Remove(this);
+    Installed<IPlayerMapView>::Remove(this);
     if (mapResourceLoader) mapResourceLoader->Dispose();
 }
 

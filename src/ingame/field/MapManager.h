@@ -32,6 +32,7 @@
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/core/MyRandom.h"
 #include "ingame/player/IMapStartPositions.h"
+#include "ingame/player/PlayerSeams.h"
 #include "multiplayer/gateway/PropertyTable.h"
 
 namespace KorvoMasterData {
@@ -64,7 +65,7 @@ class QuestStartError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-class MapManager : public SingletonScenode<MapManager>, public IMapStartPositions {
+class MapManager : public SingletonScenode<MapManager>, public IMapStartPositions, public IPlayerMapView {
   public:
     enum class Phase : int {
         None = 0,
@@ -165,6 +166,13 @@ class MapManager : public SingletonScenode<MapManager>, public IMapStartPosition
     const KorvoMasterData::MasterMapStartPosition& GetMasterDataMapStartPosition(int startPositionId) const;
     engine::Vector3 GetStartPositionByQuestAreaResource(int mapId) const;
     engine::Vector3 GetMapStartPosition(int mapId) const override;
+    // The maps as the players and their camera read them (MapManagerPlayerView.cpp).
+    bool HasMapObject(int mapId) const override;
+    bool IsMapStable(int mapId) const override;
+    const MapAnalyzer* GetMapAnalyzer(int mapId) const override;
+    engine::Vector3 GetMapPosition(int mapId) const override;
+    int GetCurrentMapId() const override { return GetCurrentMapObject() ? currentMapId : 0; }
+    CameraClip GetCameraClip(int mapId) const override;
     Rows<KorvoMasterData::MasterMapWarpZone> GetWarpZoneList(int mapResourceId) const;
     const KorvoMasterData::MasterMapWarpZone& GetMapWarpZone(int warpZoneId) const;
     const Rows<KorvoMasterData::MasterSupportSkillItemPlacement>* GetSupportSKillItemPlacements(

@@ -1,15 +1,403 @@
 #include "ingame/player/Player.h"
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "ingame/catalogue/effects/CharacterShadow.h"
+#include "ingame/core/AimGuide.h"
+#include "ingame/core/ICanvasLookup.h"
+#include "ingame/core/MathMisc.h"
+#include "ingame/core/SpineMaterials.h"
 #include "ingame/player/IMapStartPositions.h"
+#include "ingame/player/InGameBattlePowerBaseValue.h"
+#include "ingame/player/PlayerHandFollower.h"
+#include "ingame/player/PlayerManager.h"
+#include "ingame/player/PlayerPresentation.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/CharacterTables.h"
+#include "masterdata/tables/EquipmentTables.h"
+#include "masterdata/tables/InGameConstantTables.h"
+#include "multiplayer/buffs/InGameBattlePowerUtility.h"
+#include "stats/BuffSkillUtility.h"
+#include "stats/SharedBuffSkillUtility.h"
 
-engine::Vector3 Player::GetCenterPosition() const {
-    return transform()->position();
+using engine::Vector3;
+using Loaded = IngameManagerDefs::LoadedObjects;
+
+namespace {
+
+float CommonRate(KorvoMasterData::MasterInGameCommon::CommonParameter kind, float fallback) {
+    const MasterDataManager* master = MasterDataManager::Instance();
+    if (!master || !master->IsStable() || !master->HasMasterInGameCommon(kind)) return fallback;
+    return master->GetMasterInGameCommon(kind).ReadRate();
+}
+
+}  // namespace
+
+Player::Player() = default;
+Player::~Player() = default;
+
+void Player::Awake() {
+    ActionObject::Awake();
+    SetUpdation(true);
+}
+
+void Player::Start() {
+    if (IsLocalNPCControl() && !npcProcesser_)
+        npcProcesser_ = INPCPlayerProcesser::CreateNpcPorcesser(*this, IsVariableNpc());
+    ObserveMapOutsideAsync().Forget();
+}
+
+void Player::OnDestroy() {
+    npcProcesser_.reset();
+    ActionObject::OnDestroy();
+}
+
+void Player::FixedUpdate() {
+    if (stateMachine_) stateMachine_->Update();
+    SetCutomProperties();
+}
+
+void Player::PauseIn() {
+    if (skeletonAnimation)
+        if (const auto& state = skeletonAnimation->AnimationStateOf()) state->timeScale = 0.0f;
+}
+
+void Player::PauseOut() {
+    if (skeletonAnimation)
+        if (const auto& state = skeletonAnimation->AnimationStateOf())
+            state->timeScale = currentAnimationSpeed;
+}
+
+// --- Set-up.
+
+void Player::Setup(int playerId, int actorId, int localDeckPositionId,
+                   const InitialPlayerParamNetworkObject& deck, ControlType controlType, int mapId) {
+    const PlayerManager* manager = PlayerManager::Instance();
+    WeaponMaster = manager ? manager->GetMasterEquipment(deck.WeaponId) : nullptr;
+    animationWeaponType =
+        WeaponMaster ? static_cast<PlayerAnimationName::WeaponType>(WeaponMaster->in_game_weapon_type)
+                     : PlayerAnimationName::WeaponType::None;
+    PlayerId = playerId;
+    Deck = deck;
+    PlayerName = deck.PlayerName;
+    PhotonActorId = actorId;
+    CurrentMapId = mapId;
+    debugLocalDeckPositionId = localDeckPositionId;
+    CharacterId = deck.CharacterId;
+    currentRPCInfo.position = Vector3::zero;
+    if (manager && !manager->IsMultiQuest())
+        if (const KorvoMasterData::MasterCharacter* character = manager->GetMasterDataCharacter(CharacterId))
+            PlayerName = character->name;
+    SetupCore(controlType);
+}
+
+void Player::RunSteps(const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        if (stepJournal) stepJournal->push_back(step.name);
+        step.run(*this);
+    }
+}
+
+void Player::SetupCore(ControlType controlType) {
+    setupControlType_ = controlType;
+    RunSteps(SetupCoreSteps());
+}
+
+const std::vector<Player::Step>& Player::SetupCoreSteps() {
+    static const std::vector<Step> steps = {
+        {"StateMachine", [](Player& p) { p.SetupStateMachine(); }},
+        {"VirtualStick",
+         [](Player& p) {
+             const ManagerHolder* holder = p.GetManagerHolder();
+             engine::Canvas* canvas =
+                 holder ? FindCanvas(*holder, CanvasManagerDefs::Kind::GameControll) : nullptr;
+             engine::Transform* child = canvas ? canvas->transform()->Find("VirtualStick") : nullptr;
+             p.virtualStick = child ? child->gameObject()->GetComponent<IVirtualStick>() : nullptr;
+         }},
+        {"Scale",
+         [](Player& p) {
+             p.defaultPlayerScale =
+                 CommonRate(KorvoMasterData::MasterInGameCommon::CommonParameter::PlayerScale, 1.0f);
+             p.characterHorizontalDirection = HorizontalDirection::Left;
+             p.originalScale = Vector3::one * p.defaultPlayerScale;
+             p.transform()->SetLocalScale(p.originalScale);
+             p.childAdjustScale = 1.0f / p.originalScale.x;
+         }},
+        {"Collider",
+         [](Player& p) {
+             p.myCollider = p.gameObject()->GetComponent<engine::CircleCollider2D>();
+             const engine::Vector2 offset = p.myCollider ? p.myCollider->offset() : engine::Vector2::zero;
+             p.colliderOffset = Vector3(offset.x, offset.y, 0.0f);
+             p.centerOffset = Vector3(offset.x * p.originalScale.y, offset.y * p.originalScale.y, 0.0f);
+             p.transform()->SetPosition(Vector3::zero);
+         }},
+        {"Skeleton",
+         [](Player& p) {
+             p.skeletonAnimation = p.gameObject()->GetComponent<engine::SkeletonAnimation>();
+             p.meshRenderer = p.gameObject()->GetComponent<engine::MeshRenderer>();
+             p.currentAnimationSpeed = 1.0f;
+             p.spineMaterials = p.gameObject()->AddComponent<SpineMaterials>();
+             if (p.skeletonAnimation) p.spineMaterials->Setup(p.skeletonAnimation);
+         }},
+        {"IdleAnimation",
+         [](Player& p) {
+             p.currentAnimationActionType = PlayerAnimationName::ActionType::None;
+             p.ChangeAnimation(0, PlayerAnimationName::ActionType::Idle, p.animationWeaponType, true, false);
+         }},
+        {"RigidBody",
+         [](Player& p) {
+             p.rigidbody2d = p.gameObject()->GetComponent<engine::Rigidbody2D>();
+             if (p.rigidbody2d)
+                 p.accelerator = std::make_unique<IngameUtility::AcceleratorLight>(*p.rigidbody2d);
+         }},
+        {"CharacterMaster",
+         [](Player& p) {
+             const PlayerManager* manager = PlayerManager::Instance();
+             p.CharacterMaster = manager ? manager->GetMasterDataCharacter(p.CharacterId) : nullptr;
+             if (p.CharacterMaster) p.ClassType = p.CharacterMaster->ClassType();
+         }},
+        {"TapSkillRow",
+         [](Player& p) {
+             const PlayerManager* manager = PlayerManager::Instance();
+             p.masterTapSkill = manager && p.CharacterMaster
+                                    ? manager->GetMasterTapSkill(p.CharacterMaster->tap_skill_id)
+                                    : nullptr;
+         }},
+        {"BaseValues", [](Player& p) { p.SetupBaseValues(); }},
+        {"Statuses",
+         [](Player& p) {
+             Statuses& s = p.statuses;
+             s.Exp = 0;
+             s.Level = 1;
+             s.MaxHp = p.baseHp;
+             s.SetHp(p.baseHp, Statuses::HpChangingReason::Start);
+             s.ReviveCount = s.ReviveRemainSecond = s.ReviveSupportFlag = s.Phase = 0;
+             s.controlType = p.setupControlType_;
+             s.IsChanged = true;
+             p.StartingHp = p.baseHp;
+             p.revieDamageTimer = p.reviveAnimationTimer = 0.0f;
+             p.moveSpeedBoostRate = 1.0f;
+             p.moveSpeedBoostFrame = 0.0f;
+             p.alivePostureState = true;
+         }},
+        {"LastMove",
+         [](Player& p) {
+             p.firstProcess = true;
+             p.SetLastMoveDirection(Vector3(0.0f, 1.0f, 0.0f));
+         }},
+        {"AimGuide",
+         [](Player& p) {
+             AimGuide* guide = InstantiatePlayerPiece<AimGuide>(Loaded::AimGuide, p.transform());
+             if (!guide) return;
+             p.aimGuide = guide;
+             guide->SetAngle(p.PlayerId, p.GetLastMoveAngle(), p.characterHorizontalDirection);
+             guide->transform()->SetLocalPosition(p.colliderOffset);
+             guide->transform()->SetLocalScale(guide->transform()->localScale() * p.childAdjustScale);
+         }},
+        {"Shadow",
+         [](Player& p) {
+             CharacterShadow* shadow =
+                 InstantiatePlayerPiece<CharacterShadow>(Loaded::CharacterShadow, p.transform());
+             if (!shadow) return;
+             p.playerShadow = shadow;
+             shadow->Setup(Vector3(0.0f, -0.45f, 0.0f));
+             shadow->SetShadowScale(Vector3(0.25f, 0.25f, 0.25f));
+         }},
+        {"HealPool",
+         [](Player& p) {
+             p.healPercentPool.clear();
+             p.BonusSkillPoint = 0;
+         }},
+        {"SkillProcessHost", [](Player& p) { PlayerSkillProcessHostSlot::AddTo(p); }},
+        {"BurstRow",
+         [](Player& p) {
+             const PlayerManager* manager = PlayerManager::Instance();
+             p.burstAttackParams = manager ? manager->GetMasterPlayerBurst(p.ClassType) : nullptr;
+         }},
+        {"RouletteLists",
+         [](Player& p) {
+             p.skillRouletteLotLists.assign(maxSkillRoulette, {});
+             for (std::vector<int>& list : p.skillRouletteLotLists)
+                 list.reserve(skillRouletteListCapacity);
+         }},
+        {"CollidersOff", [](Player& p) { p.ActiveColliders(false); }},
+        {"Weapon",
+         [](Player& p) {
+             p.tapItemAimFlag = false;
+             PlayerHandFollower* weapon =
+                 InstantiatePlayerPiece<PlayerHandFollower>(Loaded::WeaponHandFollower, p.transform());
+             if (!weapon) return;
+             weapon->gameObject()->SetName("Weapon" + std::to_string(p.Deck.WeaponId));
+             p.weaponObject = weapon->gameObject();
+             if (p.WeaponMaster) weapon->Setup(p, p.skeletonAnimation, *p.WeaponMaster);
+         }},
+        {"SkillSelectAndPopup",
+         [](Player& p) {
+             p.nowSkillSelect = false;
+             p.inGameBuffPopupTextOffset = Vector3(0.0f, 0.5f, 0.0f);
+         }},
+        {"KillCountAndWalk",
+         [](Player& p) {
+             p.enemyKillCountArray.fill(0);
+             p.walkedFrame = 0.0f;
+         }},
+        {"Stable", [](Player& p) { p.IsStable = true; }},
+    };
+    return steps;
+}
+
+void Player::SetupBaseValues() {
+    const bool npcFlag = setupControlType_ == ControlType::NPC && IsCurrentActor();
+    const MasterDataManager* master = MasterDataManager::Instance();
+    if (!master || !master->IsStable()) return;
+    const std::vector<BuffInfo> charaBuffs = BuffSkillUtility::GetBuffInfoListByDeck(Deck);
+    const std::vector<BuffInfo> treasure =
+        InGameBattlePowerUtility::GetTreasureBuffListByPhotonManager(PhotonActorId);
+    const std::vector<BuffInfo> allChara =
+        InGameBattlePowerUtility::GetAllCharaBuffListByPhotonManager(PhotonActorId);
+    const InGameBattlePowerUtility::AssistList assists =
+        InGameBattlePowerUtility::GetAssistCharacterInfoListByPhotonManager(PhotonActorId);
+    const std::optional<std::vector<AssistCharacterInfo>> assistList(assists.list);
+    const int hp = CalcCharacterBaseValue(CalcTarget::Hp, Deck, charaBuffs, treasure, allChara, assistList,
+                                          assists.totalHp, npcFlag);
+    const int attack = CalcCharacterBaseValue(CalcTarget::AttackPower, Deck, charaBuffs, treasure, allChara,
+                                              assistList, assists.totalAttack, npcFlag);
+    baseHp = static_cast<int>(Deck.HpAdjustRate * static_cast<float>(hp));
+    baseAttackPower = Deck.AttackAdjustRate * static_cast<float>(attack);
+}
+
+// --- The area start.
+
+Vector3 Player::GetMapStartPositionOffset(int playerId) {
+    switch (playerId) {
+        case 1:
+            return Vector3(-0.75f, 0.75f, 0.0f);
+        case 2:
+            return Vector3(0.75f, 0.75f, 0.0f);
+        case 3:
+            return Vector3(-0.75f, -0.75f, 0.0f);
+        default:
+            return Vector3(0.75f, -0.75f, 0.0f);
+    }
 }
 
 void Player::StartupAtNewMap(int mapId) {
-    CurrentMapId = mapId;
-    if (const IMapStartPositions* starts = Installed<IMapStartPositions>::Get())
-        transform()->SetPosition(starts->GetMapStartPosition(mapId));
+    SetCurrentMapId(mapId);
+    if (const IMapStartPositions* starts = Installed<IMapStartPositions>::Get()) {
+        const PlayerManager* manager = PlayerManager::Instance();
+        const bool hidden = manager && manager->IsDamageRankingQuest() && !IsCurrentPlayer();
+        const Vector3 offset = hidden ? Vector3(100.0f, 100.0f, 0.0f) : GetMapStartPositionOffset(PlayerId);
+        transform()->SetPosition(starts->GetMapStartPosition(CurrentMapId) + offset);
+    }
+    if (mapId == 1) SetScale(originalScale);
+    if (IsLocalNPCControl() && npcProcesser_) npcProcesser_->ResetAndActivate();
+    AllowSwitchRPCToNPC = true;
+}
+
+// --- Predicates and geometry.
+
+bool Player::IsCurrentActor() const {
+    const PlayerManager* manager = PlayerManager::Instance();
+    return (manager ? manager->DeviceActorId() : 0) == PhotonActorId;
+}
+
+bool Player::IsCurrentPlayer() const {
+    const PlayerManager* manager = PlayerManager::Instance();
+    return manager && manager->CurrentPlayerId == PlayerId;
+}
+
+Vector3 Player::WorldPosition() const {
+    return transform()->position();
+}
+
+Vector3 Player::GetCenterPosition() const {
+    return transform()->position() + centerOffset;
+}
+
+float Player::GetLastMoveAngle() const {
+    if (!lastMoveAngleCache_) lastMoveAngleCache_ = MathMisc::CalcAngle(lastMoveVelocity);
+    return *lastMoveAngleCache_;
+}
+
+void Player::SetLastMoveDirection(Vector3 velocity) {
+    lastMoveVelocity = velocity;
+    lastMoveAngleCache_.reset();
+}
+
+void Player::LookAtDirection(Vector3 direction) {
+    SetLastMoveDirection(direction);
+    UpdateCharacterHorizontalDirection(direction);
+    if (AimGuide* guide = aimGuide.Get())
+        guide->SetAngle(PlayerId, MathMisc::CalcAngle(direction), characterHorizontalDirection);
+}
+
+// --- Presentation.
+
+bool Player::IsVisible() const {
+    return meshRenderer && meshRenderer->enabled();
+}
+
+void Player::SetVisible(bool visible) {
+    if (meshRenderer) meshRenderer->SetEnabled(visible);
+    ActiveColliders(visible);
+    if (engine::GameObject* weapon = weaponObject.Get()) weapon->SetActive(visible);
+    if (CharacterShadow* shadow = playerShadow.Get()) shadow->VisibleShadow(visible);
+}
+
+void Player::ActiveColliders(bool active) {
+    if (myCollider && myCollider->enabled() != active) myCollider->SetEnabled(active);
+}
+
+void Player::SetScale(Vector3 scale) {
+    if (characterHorizontalDirection == HorizontalDirection::Right) scale.x = -scale.x;
+    transform()->SetLocalScale(scale);
+}
+
+void Player::SetActiveWithNotification(bool active) {
+    OnWillSetActive.Invoke(active);
+    gameObject()->SetActive(active);
+}
+
+bool Player::ChangeAnimation(int trackIndex, PlayerAnimationName::ActionType actionType,
+                             PlayerAnimationName::WeaponType weaponType, bool loop, bool force) {
+    if (actionType == currentAnimationActionType && !force) return false;
+    currentAnimationActionType = actionType;
+    const std::string name = PlayerAnimationName::GetAnimationName(actionType, weaponType);
+    if (name.empty()) return false;
+    playingOneShotAnimation = !loop;
+    const std::shared_ptr<engine::AnimationState> state =
+        skeletonAnimation ? skeletonAnimation->AnimationStateOf() : nullptr;
+    if (!state || !skeletonAnimation->skeletonData()->FindAnimation(name)) return true;
+    state->ClearTrack(trackIndex);
+    if (engine::TrackEntry* entry = state->SetAnimation(trackIndex, name, loop))
+        entry->complete = [ref = engine::ObjectRef<Player>(this)](engine::TrackEntry&) {
+            if (Player* player = ref.Get()) player->playingOneShotAnimation = false;
+        };
+    currentAnimationSpeed = 1.0f;
+    state->timeScale = 1.0f;
+    return true;
+}
+
+bool Player::PlayAttackAnimation() {
+    if (statuses.CurrentHp() < 1 || reviveAnimationTimer > 0.0f) return false;
+    return ChangeAnimation(0, PlayerAnimationName::ActionType::Attack, animationWeaponType, false, false);
+}
+
+bool Player::PlayIdleAnimation() {
+    if (statuses.CurrentHp() < 1 || reviveAnimationTimer > 0.0f) return false;
+    return ChangeAnimation(0, PlayerAnimationName::ActionType::Idle, animationWeaponType, true, true);
+}
+
+void Player::SetTint(engine::Color tint, engine::Color black) {
+    currentTint_ = tint;
+    currentTintBlack_ = black;
+    if (!spineMaterials) return;
+    spineMaterials->SetTint(tint);
+    spineMaterials->SetTintBlack(black);
 }

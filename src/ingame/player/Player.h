@@ -1,23 +1,292 @@
 #pragma once
-// The player character. Partial: the members the maps of a quest use (its ids, its centre and
-// the start on a new map); the character's control, skills, buffs and damage come with it.
-#include "engine/math/Vector3.h"
-#include "ingame/core/ActionObject.h"
+// The actor of one party slot: set up from its deck slot by the player manager, run by its state
+// machine and per-step process at each fixed step, moved by its user's stick, its partner AI or
+// the reports of the device that runs it, and published to the peers as its status record.
+// Partial: damage, revive, buffs, skills, tap skills and the HUD pieces join through their own
+// set-up and process steps (SetupCoreSteps, PlayerProcessSteps) as their libraries land.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
-class Player : public ActionObject {
+#include "engine/fsm/StateMachine.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/ObjectRef.h"
+#include "engine/task/CallbackList.h"
+#include "engine/task/CancellationToken.h"
+#include "engine/task/Task.h"
+#include "ingame/core/AcceleratorLight.h"
+#include "ingame/core/ActionObject.h"
+#include "ingame/core/IInGamePlayer.h"
+#include "ingame/player/PlayerAnimationName.h"
+#include "ingame/player/PlayerSeams.h"
+#include "ingame/player/PlayerStatuses.h"
+#include "masterdata/definitions/ClassType.h"
+#include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
+
+namespace engine {
+class CircleCollider2D;
+class Rigidbody2D;
+class SkeletonAnimation;
+class MeshRenderer;
+class GameObject;
+}  // namespace engine
+namespace KorvoMasterData {
+class MasterBurstAttack;
+class MasterCharacter;
+class MasterEquipment;
+class MasterTapSkill;
+}  // namespace KorvoMasterData
+class AimGuide;
+class CharacterShadow;
+class SpineMaterials;
+
+class Player : public ActionObject, public IInGamePlayer {
   public:
+    using Statuses = PlayerStatuses;
+    using ControlType = PlayerStatuses::ControlType;
+
+    static constexpr float IgnoreRpcMovingPositionDiff = 0.5f;
+    static constexpr float DefaultMutekiTime = 30.0f;
+    static constexpr float DefaultNPCMutekiTime = 36.0f;
+    static constexpr int skillRouletteListCapacity = 10;
+    static constexpr int maxSkillRoulette = 3;
+
+    enum class Phase : std::int32_t { None = 0, Appear = 1, Battle = 2, ClearArea = 3, WaitAreaFinish = 4 };
+    enum class StateEventId : std::int32_t {
+        None = 0,
+        Idle = 1,
+        Appear = 2,
+        Control = 3,
+        WaitWave = 4,
+        AreaClear = 5,
+        WaitAreaFinish = 6,
+        Warp = 7,
+        StageClear = 8,
+    };
+    using HorizontalDirection = IInGamePlayer::HorizontalDirection;
+    struct RPCInfo {
+        engine::Vector3 position;
+    };
+    // One named step of the set-up or of the per-step process, run in list order.
+    struct Step {
+        std::string_view name;
+        void (*run)(Player&);
+    };
+    using StateMachineType = engine::StateMachine<Player, StateEventId>;
+
+    Player();
+    ~Player() override;
+
+    // --- Identity.
     int PlayerId = 0;
+    int PhotonActorId = 0;
+    std::string PlayerName;
+    int CharacterId = 0;
+    ::ClassType ClassType{};
+    InitialPlayerParamNetworkObject Deck;
+    int debugLocalDeckPositionId = 0;
+    const KorvoMasterData::MasterCharacter* CharacterMaster = nullptr;
+    const KorvoMasterData::MasterEquipment* WeaponMaster = nullptr;
+    const KorvoMasterData::MasterTapSkill* masterTapSkill = nullptr;
+    const KorvoMasterData::MasterBurstAttack* burstAttackParams = nullptr;
+    PlayerAnimationName::WeaponType animationWeaponType = PlayerAnimationName::WeaponType::None;
+    bool IsStable = false;
     // The map the player is on; 0 before the first area.
     int CurrentMapId = 0;
-    // This device controls the player.
-    bool IsLocalPlayer = false;
-    int CharacterId = 0;
-    // The player has finished its set-up (at once for now: it has none of its own yet).
-    bool IsStable() const { return true; }
+    bool AllowSwitchRPCToNPC = false;
 
-    // The centre of the player's body.
-    virtual engine::Vector3 GetCenterPosition() const;
-    // An area starts on the map: the player is placed at the map's start position (the installed
-    // IMapStartPositions) and its current map becomes the map.
+    // --- Set-up (the player manager) and the area start (the map).
+    void Setup(int playerId, int actorId, int debugLocalDeckPositionId,
+               const InitialPlayerParamNetworkObject& deck, ControlType controlType, int mapId);
+    void SetupCore(ControlType controlType);
+    static const std::vector<Step>& SetupCoreSteps();
     void StartupAtNewMap(int mapId);
+    static engine::Vector3 GetMapStartPositionOffset(int playerId);
+    // When set, every set-up and process step run appends its name (tests read the order).
+    std::vector<std::string_view>* stepJournal = nullptr;
+
+    // --- Identity and control predicates.
+    bool IsCurrentActor() const;
+    bool IsLocalPlayer() const { return IsCurrentActor(); }
+    bool IsCurrentPlayer() const override;
+    bool IsRPCControl() const { return !IsCurrentActor(); }
+    bool IsUserControl() const override { return statuses.IsUserControl() && IsCurrentActor(); }
+    bool IsLocalNPCControl() const { return statuses.IsNPCControl() && IsCurrentActor(); }
+    bool IsVariableNpc() const { return IsLocalNPCControl() && IsCurrentPlayer(); }
+    bool IsFixedNpc() const { return IsLocalNPCControl() && !IsCurrentPlayer(); }
+    bool IsTemporaryUserControl() const { return temporaryUserControlTimer_.has_value(); }
+    bool IsControlState() const { return currentStateEventId == StateEventId::Control; }
+    bool IsDead() const override { return statuses.CurrentHp() < 1; }
+    bool IsTargetable() const { return statuses.CurrentHp() > 0; }
+    engine::Vector3 WorldPosition() const override;
+
+    // --- Status record.
+    Statuses statuses;
+    const Statuses& GetStatuses() const { return statuses; }
+    Phase StatusesPhase() const { return static_cast<Phase>(statuses.Phase); }
+    int GetExp() const { return statuses.Exp; }
+    int StartingHp = 0;
+    int baseHp = 0;
+    float baseAttackPower = 0.0f;
+    // Publishes the record under "st" when it changed.
+    void SetCutomProperties();
+    // Publishes the map id under "mapId" when it changes, then stores it.
+    void SetCurrentMapId(int mapId);
+    void ReflectPlayerInfo(int playerId, engine::Vector2 position);
+    std::vector<std::int32_t> PullOutHealPercentArray();
+
+    // --- Control switches and temporary user control.
+    void SwitchToNpcControl(bool byDisconnect);
+    void SwitchToUserControl(bool isTemporary);
+    void BeingOrExtendTemporaryUserControlLife();
+    void ExtendTemporaryUserControlLife(engine::Vector3 move);
+    void AssigningActorIdToHost();
+    engine::CallbackList<ControlType> OnChangedControl;
+    INPCPlayerProcesser* NpcProcesser() const { return npcProcesser_.get(); }
+
+    // --- States.
+    void SetupStateMachine();
+    void SetStateEvent(StateEventId eventId);
+    void SetStateByPlayerManager(StateEventId eventId) { SetStateEvent(eventId); }
+    StateEventId GetCurrentStateEventId() const { return currentStateEventId; }
+    StateMachineType* GetStateMachine() const { return stateMachine_.get(); }
+
+    // --- Per-step process and movement.
+    static const std::vector<Step>& PlayerProcessSteps();
+    void PlayerProcess();
+    bool CanUserControl() const;
+    void EnableProhibitUserControl(bool isEnable) { isProhibitUserControl = isEnable; }
+    void SetSkillSelectState(bool flag) { nowSkillSelect = flag; }
+    float GetMoveSpeed();
+    float CalcSkillSpeedRate() const;
+    void SetMoveSpeedBoost(float boostRate, float boostFrame);
+    engine::Vector3 PlayerMoveProgress();
+    engine::Vector3 RPCPlayerMoveProgress();
+    engine::Vector3 GetUserPlayerMoveVector(float mv);
+    std::optional<float> GetInputAngle() const;
+    void NpcPlayerMoveProgress(float moveSpeed, engine::Vector3 nextWaypoint);
+    void NpcPlayerMoveStop() { npcLastMoveVector = engine::Vector3::zero; }
+    void PlayerForceMoveProgress(float moveSpeed, engine::Vector3 goalPosition);
+    void AddWalkedFrameTime(float dt);
+    void PlayerPostureProgress(engine::Vector3 move);
+    void UpdateCharacterHorizontalDirection(engine::Vector3 move);
+    void SwitchDeadAndReviveProgress();
+    void DamageActionProgress();
+    void PlayerColorProgress();
+    void SetDamageColorTime() { damageColorTimer = 30.0f; }
+    void SetLastMoveDirection(engine::Vector3 velocity);
+    void LookAtDirection(engine::Vector3 direction);
+    bool CheckOutsideOfMap(int wallKind) const;
+    // The walked frames crossed each whole second (PlayerBuffParams.OnWalkSpecifiedSeconds).
+    engine::CallbackList<int> OnWalkSpecifiedSeconds;
+    IPlayerMoveRates* moveRates = nullptr;
+
+    // --- Presentation.
+    bool IsVisible() const;
+    void SetVisible(bool visible);
+    void ActiveColliders(bool active);
+    bool ChangeAnimation(int trackIndex, PlayerAnimationName::ActionType actionType,
+                         PlayerAnimationName::WeaponType weaponType, bool loop, bool force);
+    bool PlayAttackAnimation();
+    bool PlayIdleAnimation();
+    void SetScale(engine::Vector3 scale);
+    void SetActiveWithNotification(bool active);
+
+    // --- Geometry.
+    engine::Vector3 GetCenterPosition() const;
+    engine::Vector3 GetCenterOffset() const { return centerOffset; }
+    float GetPlayerScaleRate() const { return defaultPlayerScale; }
+    float GetDamageRadius() const { return defaultPlayerScale * 0.5f; }
+    float GetChildAdjustScale() const { return childAdjustScale; }
+    HorizontalDirection GetHorizontalDirection() const { return characterHorizontalDirection; }
+    engine::Vector3 GetLastMoveVelocity() const { return lastMoveVelocity; }
+    float GetLastMoveAngle() const;
+    engine::CircleCollider2D* GetMyCollider() const { return myCollider; }
+    PlayerAnimationName::ActionType CurrentAnimationActionType() const { return currentAnimationActionType; }
+    float WalkedFrame() const { return walkedFrame; }
+    int walkedSecond() const { return static_cast<int>(walkedFrame / 60.0f); }
+    engine::Color CurrentTint() const { return currentTint_; }
+    engine::Color CurrentTintBlack() const { return currentTintBlack_; }
+
+    engine::CallbackList<bool> OnWillSetActive;
+
+    // Fields the states, the process and the movement share.
+    StateEventId currentStateEventId = StateEventId::None;
+    bool firstProcess = true;
+    float damageColorTimer = 0.0f;
+    float revieDamageTimer = 0.0f;
+    float reviveAnimationTimer = 0.0f;
+    float walkedFrame = 0.0f;
+    bool alivePostureState = true;
+    bool nowSkillSelect = false;
+    bool nowBurstAttack = false;
+    bool isProhibitUserControl = false;
+    bool tapItemAimFlag = false;
+    float tapSkillStartTime = 0.0f;
+    float tapSkillSlowTimer = 0.0f;
+    float tapSkillSlowSpeed = 0.0f;
+    float moveSpeedBoostRate = 1.0f;
+    float moveSpeedBoostFrame = 0.0f;
+    engine::Vector3 npcLastMoveVector;
+    RPCInfo currentRPCInfo;
+    std::vector<int> healPercentPool;
+    std::vector<std::vector<int>> skillRouletteLotLists;
+    int BonusSkillPoint = 0;
+    std::array<int, 7> enemyKillCountArray{};
+    engine::Vector3 inGameBuffPopupTextOffset;
+
+    engine::SkeletonAnimation* skeletonAnimation = nullptr;
+    engine::MeshRenderer* meshRenderer = nullptr;
+    engine::Rigidbody2D* rigidbody2d = nullptr;
+    engine::CircleCollider2D* myCollider = nullptr;
+    std::unique_ptr<IngameUtility::AcceleratorLight> accelerator;
+    SpineMaterials* spineMaterials = nullptr;
+    IVirtualStick* virtualStick = nullptr;
+    engine::ObjectRef<engine::GameObject> weaponObject;
+    engine::ObjectRef<CharacterShadow> playerShadow;
+    engine::ObjectRef<AimGuide> aimGuide;
+
+    engine::Vector3 colliderOffset;
+    engine::Vector3 centerOffset;
+    float defaultPlayerScale = 1.0f;
+    engine::Vector3 originalScale{1.0f, 1.0f, 1.0f};
+    float childAdjustScale = 1.0f;
+    HorizontalDirection characterHorizontalDirection = HorizontalDirection::Left;
+    engine::Vector3 lastMoveVelocity{0.0f, 1.0f, 0.0f};
+    float currentAnimationSpeed = 1.0f;
+    bool playingOneShotAnimation = false;
+    PlayerAnimationName::ActionType currentAnimationActionType = PlayerAnimationName::ActionType::None;
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+    void PauseIn() override;
+    void PauseOut() override;
+
+  private:
+    void RunSteps(const std::vector<Step>& steps);
+    void SetupBaseValues();
+    void SetTint(engine::Color tint, engine::Color black);
+    engine::Task<void> ObserveMapOutsideAsync();
+    engine::Task<void> TemporaryUserControlTimerAsync(float seconds, engine::CancellationToken token);
+    void RestartTemporaryUserControlTimer();
+    ControlType setupControlType_ = ControlType::User;
+    mutable std::optional<float> lastMoveAngleCache_;
+    std::unique_ptr<StateMachineType> stateMachine_;
+    std::unique_ptr<INPCPlayerProcesser> npcProcesser_;
+    // The temporary user control's timer: the seconds left, absent while none runs.
+    std::optional<float> temporaryUserControlTimer_;
+    engine::Vector3 processMove_;
+    float temporaryUserControlSeconds_ = 0.0f;
+    std::optional<engine::CancellationTokenSource> cancelByChangedControlSource_;
+    engine::Color currentTint_{1.0f, 1.0f, 1.0f, 1.0f};
+    engine::Color currentTintBlack_{0.0f, 0.0f, 0.0f, 1.0f};
+
+    friend struct PlayerSteps;
 };

@@ -1,51 +1,60 @@
 #pragma once
-// The main camera's follower. Partial: the map's calls (focus the current player, reset the
-// completion, the map's camera size as the visible width), the shake preset and the focus object
-// the quest asks for; following the player and the shake itself come with it.
-// Each late update it places the objects that follow the camera (CameraAfterUpdateManager).
+// The battle camera on the main camera: each late update it follows the current player (or the
+// object it was told to focus on), clipped to the current map's walkable area plus the area's
+// margins, easing 10 % of the way per frame unit (a reset completion jumps), shaken on request;
+// the view is the map camera size wide on any screen. Then it places the objects that follow the
+// camera (CameraAfterUpdateManager).
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
-#include "engine/object/GameObject.h"
 #include "engine/object/ObjectRef.h"
+
+namespace engine {
+class GameObject;
+}
 
 class PlayerCamera : public engine::Behaviour {
   public:
+    static constexpr float playerObjectYOffset = -1.5f;
     enum class ShakePower : int { None = 0, Small = 1, Medium = 2, Large = 3 };
 
-    // Starts a shake of a preset strength; None and other values do nothing.
-    void Shake(ShakePower power) {
-        if (power >= ShakePower::Small && power <= ShakePower::Large) lastShake = power;
-    }
-    ShakePower LastShake() const { return lastShake; }
-    // Follows the target with the offset.
-    void FocusObject(engine::GameObject* target, engine::Vector3 offset) {
-        focusObject = target;
-        focusOffset = offset;
-        hasFocusObject = target != nullptr;
-    }
-    engine::GameObject* FocusTarget() const { return focusObject.Get(); }
     // Clears the focus object: the camera follows the current player.
-    void SetForcusCurrentPlayer() { hasFocusObject = false; }
+    void SetForcusCurrentPlayer() { focusObject = nullptr; }
+    void FocusObject(engine::GameObject* obj, engine::Vector3 offset);
     // The next update places the camera without its smoothing.
     void ResetCompletion() { resetCompletion = true; }
     // The size is the visible width: the camera's orthographic size becomes size x 0.5 / aspect.
     void SetMapCameraSize(float size);
     void ResetMapCameraSize() { SetMapCameraSize(mapCameraSize); }
+    float GetMapCameraSize() const { return mapCameraSize; }
+    // Small, Medium, Large: amplitude 0.15, 0.55, 1.15 fading by 0.01 per frame unit, phase speed
+    // 0.8; any other value does nothing.
+    void Shake(ShakePower power);
+    void Shake(float power, float decPower, float speed);
+    void ShakeProgress(float actionDT);
+    engine::Vector3 GetShakeOffset() const;
+    engine::Vector3 ClipByCurrentmap(engine::Vector3 position) const;
 
     float MapCameraSize() const { return mapCameraSize; }
-    float CurrentSize() const { return currentSize; }
+    float CurrentSize() const { return currentMapCameraSize; }
     bool IsResetCompletion() const { return resetCompletion; }
-    bool HasFocusObject() const { return hasFocusObject; }
+    bool HasFocusObject() const { return focusObject.Get() != nullptr; }
+    float ShakePowerNow() const { return shakePower; }
+    engine::Vector3 CurrentViewPoint() const { return currentViewPoint; }
+    engine::Vector3 TargetViewPoint() const { return targetViewPoint; }
 
   protected:
     void LateUpdate() override;
 
   private:
-    float mapCameraSize = 0.0f;
-    float currentSize = 0.0f;
-    bool resetCompletion = false;
-    bool hasFocusObject = false;
-    ShakePower lastShake = ShakePower::None;
+    float mapCameraSize = 20.0f;
+    float currentMapCameraSize = 0.0f;
+    float shakeTimer = 0.0f;
+    float shakeSpeed = 0.0f;
+    float shakePower = 0.0f;
+    float shakeDecPower = 0.0f;
     engine::ObjectRef<engine::GameObject> focusObject;
-    engine::Vector3 focusOffset{};
+    engine::Vector3 forcusOffset;
+    engine::Vector3 currentViewPoint;
+    engine::Vector3 targetViewPoint;
+    bool resetCompletion = false;
 };

@@ -1,56 +1,156 @@
 #pragma once
-// The registry of the party's players. Partial: host and network-play tests, the players by id
-// and the current player, which the maps of a quest read; the play mode, the deck's preparation
-// and a player per slot, which the quest's start needs; the players' own set-up and the game
-// status come with the players.
+// The registry of the party's players: the flags of the quest, the loading of the character
+// templates ("InGamePlayer/SD_{id:06}"), one Player per non-empty deck slot with its id, owner
+// actor and control type, the current player, the per-frame caches of targetable players and the
+// nearest-player queries, the level table and the team level, the quest flow's state changes and
+// the stock of this device's per-player properties (flushed once a frame in network play).
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "core/singletons/SingletonScenode.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/task/Task.h"
+#include "ingame/catalogue/IndividualPathResourcesLoader.h"
+#include "ingame/core/IInGamePlayerRegistry.h"
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/player/Player.h"
-#include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
+#include "ingame/player/PlayerHealFieldObjectTracker.h"
+#include "multiplayer/gateway/KorvoPhotonCustomProperty.h"
+#include "multiplayer/gateway/PropertyTable.h"
 
-class PlayerManager : public SingletonScenode<PlayerManager> {
+namespace KorvoMasterData {
+class MasterInGamePlayerLevel;
+}
+
+class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlayerRegistry {
   public:
-    // True on the host device of a network quest and always in solo play.
+    static constexpr int MaxPlayers = 4;
+    static constexpr const char* playerResourcePathPrefix = "InGamePlayer/";
+    static constexpr float VirtualStickSensitivity = 0.2f;
+
+    enum class Status : int { None = 0, WaitOtherManager = 1, Stable = 2 };
+
+    // --- The quest's flags (the game manager sets them from the room status).
+    void SetMultiPlayFlag(bool isNetworkPlay, bool isMultiQuest, int deviceActorId);
+    // True on the host device of a network quest and always in solo play; before the quest's
+    // flags are given, the room gateway answers.
     bool IsHost() const;
-    // The quest is played with other devices over the room service: the stored play mode once
-    // SetMultiPlayFlag ran, else whether the device is in a room.
+    // The quest is played with other devices over the room service (the room gateway answers
+    // before the quest's flags are given).
     bool IsNetworkPlay() const;
     bool IsMultiQuest() const { return isMultiQuest_; }
     int DeviceActorId() const { return deviceActorId_; }
-    void SetMultiPlayFlag(bool isNetworkPlay, bool isMultiQuest, int deviceActorId);
+    bool IsDamageRankingQuest() const;
 
-    // Gives every non-empty slot without a weapon the default weapon 10000.
+    // --- Set-up of the party.
+    // Gives weapon-less non-empty slots weapon 10000, then loads the templates of their characters.
     engine::Task<void> PrepareObjectsAsync(std::vector<InitialPlayerParamNetworkObject>& decks);
-    // One Player per non-empty slot, numbered from 1, at most maxPlayer; the current player is the
-    // first slot of this device's actor in a multi quest, player 1 otherwise.
-    void InstancePlayers(const std::vector<InitialPlayerParamNetworkObject>& decks, int deviceActorId,
+    bool IsLoadedObjects() const { return playerLoader_ && !playerLoader_->IsLoading(); }
+    // One player per non-empty slot (ids from 1 in slot order, at most maxPlayer). Before it the
+    // battle's rows are checked: a slot whose character, weapon, tap-skill or class burst row is
+    // missing fails with one error naming slot, column and id, and so does a missing template.
+    void InstancePlayers(std::span<const InitialPlayerParamNetworkObject> decks, int deviceActorId,
                          int maxPlayer);
-    static constexpr int DefaultWeaponId = 10000;
+    Player* InstancePlayer(int playerId, int actorId, int debugLocalDeckPositionId,
+                           const InitialPlayerParamNetworkObject& deck, Player::ControlType controlType);
+    engine::GameObject* InstantiatePlayerGameObject(int characterId);
+    Player::ControlType GetPlayerControlTypeOnSoloQuest(int playerId) const;
+    static std::string TemplateName(int characterId);
 
+    // --- Registry.
     // The player this device's user plays, or null.
     Player* CurrentPlayer() const { return GetPlayerById(CurrentPlayerId); }
-    Player* GetPlayerById(int id) const;
+    Player* GetPlayerById(int id) const override;
     // Every party slot's player by player id (a destroyed player reads as null).
     const std::map<int, engine::ObjectRef<Player>>& Players() const { return players; }
+    std::map<int, Player*> GetAlivedPlayers() const;
     // Files the player under its player id.
     void AddPlayer(Player* player);
+    void SwitchCurrentPlayerObject(int playerId) { CurrentPlayerId = playerId; }
+    bool IsHumanPlayerId(int playerId) const { return playerId <= numHumanPlayers; }
+    int GetNumHumanPlayers() const { return numHumanPlayers; }
+    int GetOrderBySameActors(const Player& player) const;
+    const std::vector<int>& CurrentActorIdList() const { return currentActorIdList; }
+    bool IsStable() const { return status == Status::Stable; }
 
     int CurrentPlayerId = 0;
+    // The heal fields of the current area battle (the quest flow makes and disposes it).
+    std::unique_ptr<::PlayerHealFieldObjectTracker> PlayerHealFieldObjectTracker;
+
+    // --- Master data.
+    // Reads the level table; a level missing between 1 and the highest id raises, naming it.
+    void SetupMasterData();
+    const KorvoMasterData::MasterInGamePlayerLevel& GetMasterDataCharacterLevel(int level) const;
+    int PlayerMaxLevel() const { return maxLevel; }
+    const KorvoMasterData::MasterBurstAttack* GetMasterPlayerBurst(::ClassType classType) const;
+    const KorvoMasterData::MasterEquipment* GetMasterEquipment(int weaponId) const;
+    const KorvoMasterData::MasterCharacter* GetMasterDataCharacter(int characterId) const;
+    const KorvoMasterData::MasterTapSkill* GetMasterTapSkill(int tapSkillId) const;
+
+    // --- Team experience and level.
+    int GetTeamExp() const;
+    int GetLevelByExp(int exp) const;
+    int CurrentTeamLevel() const { return GetLevelByExp(GetTeamExp()); }
+    int GetExpNeedNextLevelUp(int currentPlayerLevel) const;
+    bool CheckSkillUpPauseCondition() const { return !isMultiQuest_; }
+
+    // --- Frame caches and queries.
+    void CachePlayerList();
+    const std::vector<Player*>& TargetablePlayers() const { return targetablePlayerList; }
+    const std::vector<engine::Vector3>& TargetablePlayerPositionList() const {
+        return targetablePlayerPositionList;
+    }
+    const std::vector<engine::Vector3>& GetAllPlayerPositionList() const { return allPlayerPositionList; }
+    Player* GetNearPlayer(engine::Vector3 pos, float limitRadius, int ignorePlayerId) const;
+    std::vector<Player*> GetNearPlayers(engine::Vector3 pos, float limitRadius, int ignorePlayerId) const;
+    static Player* GetCurrentTargetPlayer(std::span<Player* const> playerList, int targetPlayerId);
+
+    // --- The quest flow.
+    void SetPlayerSate(bool localPlayer, Player::StateEventId eventId);
+    bool CheckSamePhaseAllPlayers(Player::Phase phase) const;
+    void ResetPlayers();
+
+    // --- This device's per-player properties, flushed late in the frame in network play.
+    using PlayerIdKind = KorvoPhotonCustomProperty::Player::PlayerIdKey::Kind;
+    void SetPlayerCustomProperty(int playerId, PlayerIdKind kind, PropertyValue value);
+    const PropertyTable& CustomPropertiesStock() const { return customPropertiesStock; }
+    void FlushCustomPropertiesStock();
+
+    // The auto-play condition of the quest flow (installed); none reads as not active.
+    bool IsAutoPlayActive() const;
 
   protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
 
   private:
+    void CheckPartyRows(std::span<const InitialPlayerParamNetworkObject> decks, int maxPlayer) const;
+
+    Status status = Status::None;
+    std::optional<ManagerHolder> managerHolder_;
     std::map<int, engine::ObjectRef<Player>> players;
+    std::map<int, const KorvoMasterData::MasterInGamePlayerLevel*> masterDataCharacterLevelDictionary;
+    int maxLevel = 0;
+    std::unique_ptr<IndividualPathResourcesLoader<>> playerLoader_;
+    int numHumanPlayers = 0;
+    std::vector<int> currentActorIdList;
     std::optional<bool> isNetworkPlay_;
+    std::optional<bool> isHost_;
     bool isMultiQuest_ = false;
     int deviceActorId_ = 0;
+    bool cachesExist_ = false;
+    std::vector<Player*> targetablePlayerList;
+    std::vector<engine::Vector3> targetablePlayerPositionList;
+    std::vector<engine::Vector3> allPlayerPositionList;
+    PropertyTable customPropertiesStock;
 };
 
 template <>

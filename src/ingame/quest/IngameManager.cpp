@@ -289,7 +289,7 @@ engine::Task<void> IngameManager::InitializeMapAsync(engine::CancellationToken c
             const PlayerManager* players = PlayerManager::Instance();
             if (!players) return std::vector<std::string>{"[InitMap] PlayerManager.Instance == null"};
             const Player* current = players->CurrentPlayer();
-            if (!current || !current->IsStable())
+            if (!current || !current->IsStable)
                 return std::vector<std::string>{"[InitMap] CurrentPlayer is null or destroyed"};
             const MapManager* maps = MapManager::Instance();
             if (!maps) return std::vector<std::string>{"[InitMap] MapManager.Instance == null"};

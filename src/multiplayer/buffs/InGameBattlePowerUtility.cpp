@@ -3,9 +3,25 @@
 #include <optional>
 #include <string>
 
+#include "engine/log/Debug.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 
 namespace {
+
+// The integer array under the key of another device's actor: none when the properties or the key
+// are missing or the value is null; a value of another type reads as none with one warning.
+std::optional<std::vector<std::int32_t>> PeerArray(const KorvoPhotonManager& photon, int actorId,
+                                                   const std::string& property) {
+    const PropertyTable* properties = photon.GetPLayerCustomProperties(actorId);
+    if (!properties) return std::nullopt;
+    const auto found = properties->find(property);
+    if (found == properties->end() || std::holds_alternative<std::monostate>(found->second))
+        return std::nullopt;
+    if (const auto* flat = std::get_if<std::vector<std::int32_t>>(&found->second)) return *flat;
+    engine::Debug::LogWarning("[InGameBattlePowerUtility] actor " + std::to_string(actorId) + ": \"" +
+                              property + "\" is not an integer array; read as empty");
+    return std::nullopt;
+}
 
 using OwnList = const std::optional<std::vector<BuffInfo>>& (KorvoPhotonManager::*)() const;
 
@@ -13,11 +29,7 @@ std::vector<BuffInfo> BuffListOf(int actorId, const std::string& property, OwnLi
     const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
     if (!photon) return {};
     if (photon->InRoom() && actorId != photon->GetDeviceActorID()) {
-        const PropertyTable* properties = photon->GetPLayerCustomProperties(actorId);
-        if (!properties) return {};
-        const auto found = properties->find(property);
-        if (found == properties->end()) return {};
-        const auto* flat = std::get_if<std::vector<std::int32_t>>(&found->second);
+        const std::optional<std::vector<std::int32_t>> flat = PeerArray(*photon, actorId, property);
         return flat ? InGameBattlePowerUtility::DeserializeBuffInfoList(*flat) : std::vector<BuffInfo>();
     }
     const std::optional<std::vector<BuffInfo>>& list = (photon->*own)();
@@ -61,4 +73,30 @@ std::vector<BuffInfo> InGameBattlePowerUtility::GetTreasureBuffListByPhotonManag
 
 std::vector<BuffInfo> InGameBattlePowerUtility::GetAllCharaBuffListByPhotonManager(int actorId) {
     return BuffListOf(actorId, "abl", &KorvoPhotonManager::AllCharaBuffList);
+}
+
+InGameBattlePowerUtility::AssistList InGameBattlePowerUtility::DeserializeAssistCharacterInfoList(
+    const std::vector<std::int32_t>& flat) {
+    AssistList result;
+    if (flat.size() < 2) return result;
+    for (std::size_t i = 2; i + 4 <= flat.size(); i += 4)
+        result.list.push_back({flat[i], flat[i + 1], flat[i + 2], flat[i + 3]});
+    result.totalHp = flat[0];
+    result.totalAttack = flat[1];
+    return result;
+}
+
+InGameBattlePowerUtility::AssistList InGameBattlePowerUtility::GetAssistCharacterInfoListByPhotonManager(
+    int actorId) {
+    const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
+    if (!photon) return {};
+    if (photon->InRoom() && actorId != photon->GetDeviceActorID()) {
+        const std::optional<std::vector<std::int32_t>> flat = PeerArray(*photon, actorId, "asl");
+        return flat ? DeserializeAssistCharacterInfoList(*flat) : AssistList();
+    }
+    AssistList own;
+    own.totalHp = photon->TotalAssistCharacterHp();
+    own.totalAttack = photon->TotalAssistCharacterAttack();
+    if (photon->AssistCharacterInfoList()) own.list = *photon->AssistCharacterInfoList();
+    return own;
 }

@@ -36,7 +36,8 @@ TEST_F(Waves, ATimedWaveClearsWhenItsSecondsHavePassed) {
     MapObject* map = Open(90001);
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(players->GetPlayerById(1)->CurrentMapId, 1);
-    EXPECT_EQ(players->GetPlayerById(1)->transform()->position(), engine::Vector3(12.5f, 104.5f, 0.0f));
+    // The map's start position (12.5, 104.5) and player 1's party-slot offset (-0.75, 0.75).
+    EXPECT_EQ(players->GetPlayerById(1)->transform()->position(), engine::Vector3(11.75f, 105.25f, 0.0f));
     testsupport::LogCapture log;
     map->StartWaveBattle();
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "[MapObject] Map 1 wave 1 started at frame"));

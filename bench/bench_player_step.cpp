@@ -1,0 +1,138 @@
+// The fixed step of 4 players in Control (state machine, per-step process with the stick pushed,
+// the status publication) after the frame's cache of targetable players and 1 000 nearest-player
+// lookups on it (the enemies' targets), beside as many fixed steps of an empty ActionObject, in the
+// same run; reported as ns per player step, ns per empty step and their ratio `x_of_empty`.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimComponents.h"
+#include "engine/loop/Clock.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Installed.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/EngineComponents.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "ingame/core/FirstProcessManager.h"
+#include "ingame/core/GameManager.h"
+#include "ingame/core/InGameCoreComponents.h"
+#include "ingame/player/PlayerComponents.h"
+#include "ingame/player/PlayerManager.h"
+#include "masterdata/MasterDataManager.h"
+#include "multiplayer/slot/SampleDeck.h"
+
+using namespace engine;
+
+namespace {
+
+using BenchClock = std::chrono::steady_clock;
+constexpr int kPlayers = 4;
+constexpr int kTargets = 1000;
+
+struct PushedStick final : IVirtualStick {
+    bool IsPushed() const override { return true; }
+    Vector2 Offset() const override { return {0.7f, 0.7f}; }
+};
+
+struct StableMap final : IPlayerMapView {
+    bool HasMapObject(int mapId) const override { return mapId == 1; }
+    bool IsMapStable(int mapId) const override { return mapId == 1; }
+    const MapAnalyzer* GetMapAnalyzer(int) const override { return nullptr; }
+    Vector3 GetMapPosition(int) const override { return Vector3::zero; }
+    int GetCurrentMapId() const override { return 1; }
+    CameraClip GetCameraClip(int) const override { return {}; }
+};
+
+// An actor whose fixed step does what an empty one does: reads its pause and its action delta.
+class EmptyActor final : public ActionObject {
+  public:
+    float Step() { return IsPause() ? 0.0f : GetActionDT(); }
+};
+
+std::string TemplatePath(int characterId) {
+    return std::string(KORVO_SOURCE_DIR) + "/content/assets/Assets/ProjectAssets/InGame/Spine/PlayerSD/" +
+           PlayerManager::TemplateName(characterId) + ".prefab";
+}
+
+}  // namespace
+
+void BM_PlayerStepAgainstEmptyActionObject(benchmark::State& state) {
+    ManualClock* clock = &PlayerLoop::ResetForTests();
+    SceneManager::RegisterSceneBuilder("Bench", [](Scene&) {});
+    SceneManager::LoadScene("Bench");
+    {
+        ComponentRegistry registry;
+        RegisterEngineComponents(registry);
+        RegisterAnimComponents(registry);
+        RegisterInGameCoreComponents(registry);
+        RegisterPlayerComponents(registry);
+        const Installed<const ComponentRegistry>::Scope registryInstall(registry);
+        StableMap map;
+        const Installed<IPlayerMapView>::Scope mapInstall(map);
+        GameObject* game = GameObject::Create("GameManager");
+        game->AddComponent<GameManager>();
+        game->AddComponent<FirstProcessManager>();
+        auto* master = GameObject::Create("MasterDataManager")->AddComponent<MasterDataManager>();
+        master->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+        auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+        auto* stick = GameObject::Create("Stick")->AddComponent<PushedStick>();
+        clock->Advance(1.0 / 60);
+        PlayerLoop::RunFrame();
+        std::vector<Player*> party;
+        std::vector<EmptyActor*> empties;
+        for (int id = 1; id <= kPlayers; ++id) {
+            const int characterId = (id - 1) % 3 + 1;
+            const ObjectTemplate shape = ObjectTemplate::LoadFile(TemplatePath(characterId));
+            GameObject* object = shape.Instantiate(registry);
+            object->SetActive(true);
+            Player* player = object->GetComponent<Player>();
+            InitialPlayerParamNetworkObject slot = SampleDeck()[static_cast<std::size_t>(characterId - 1)];
+            slot.PlayerId = id;
+            slot.CharacterLevel = slot.WeaponLevel = slot.WeaponRarity = 1;
+            slot.HpAdjustRate = slot.AttackAdjustRate = 1.0f;
+            player->Setup(id, 0, id, slot, Player::ControlType::User, 1);
+            player->virtualStick = stick;
+            players->AddPlayer(player);
+            player->SetStateEvent(Player::StateEventId::Control);
+            party.push_back(player);
+            empties.push_back(GameObject::Create("Empty")->AddComponent<EmptyActor>());
+        }
+        players->InstancePlayers({}, 0, kPlayers);  // the frame caches, no further player
+        clock->Advance(1.0 / 60);
+        PlayerLoop::RunFrame();
+
+        BenchClock::duration playerTime{}, emptyTime{};
+        float sink = 0.0f;
+        for (auto _ : state) {
+            BenchClock::time_point start = BenchClock::now();
+            players->CachePlayerList();
+            for (int i = 0; i < kTargets; ++i)
+                if (Player* near = players->GetNearPlayer(Vector3(static_cast<float>(i % 40), 0, 0), 0.0f, 0))
+                    sink += static_cast<float>(near->PlayerId);
+            for (Player* player : party) {
+                player->GetStateMachine()->Update();
+                player->SetCutomProperties();
+            }
+            playerTime += BenchClock::now() - start;
+            start = BenchClock::now();
+            for (EmptyActor* empty : empties)
+                sink += empty->Step();
+            emptyTime += BenchClock::now() - start;
+        }
+        benchmark::DoNotOptimize(sink);
+        const double steps = static_cast<double>(state.iterations()) * kPlayers;
+        const double playerNs = std::chrono::duration<double, std::nano>(playerTime).count() / steps;
+        const double emptyNs = std::chrono::duration<double, std::nano>(emptyTime).count() / steps;
+        state.counters["ns_player_step"] = playerNs;
+        state.counters["ns_empty_step"] = emptyNs;
+        state.counters["x_of_empty"] = playerNs / emptyNs;
+    }
+    PlayerLoop::ResetForTests();
+}
+BENCHMARK(BM_PlayerStepAgainstEmptyActionObject);

@@ -1,0 +1,232 @@
+#include "devtools/PlayerWalk.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/AssetCrateManager.h"
+#include "core/configuration/ProjectDefinition.h"
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
+#include "engine/task/Task.h"
+#include "engine/task/Waits.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/core/CameraAfterUpdate.h"
+#include "ingame/core/CanvasManager.h"
+#include "ingame/core/FirstProcessManager.h"
+#include "ingame/core/GameManager.h"
+#include "ingame/field/MapManager.h"
+#include "ingame/field/MapObject.h"
+#include "ingame/map/MapAnalyzer.h"
+#include "ingame/player/PlayerCamera.h"
+#include "ingame/player/PlayerManager.h"
+#include "masterdata/MasterDataManager.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
+#include "multiplayer/slot/SampleDeck.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMapId = 1;
+constexpr int kAppearFrames = 40;
+constexpr const char* kTag = "[PlayerWalk] ";
+using Kind = IngameManagerDefs::LoadedObjects;
+
+// The HUD stick's stand-in: finger 0 down sets the centre, its offset from there over 100 px is
+// the stick's offset; lifting the finger releases the stick.
+class DevVirtualStick final : public IVirtualStick {
+  public:
+    bool IsPushed() const override { return pushed_; }
+    Vector2 Offset() const override { return offset_; }
+
+  protected:
+    void Update() override {
+        pushed_ = false;
+        for (int i = 0; i < Input::touchCount(); ++i) {
+            const Touch touch = Input::GetTouch(i);
+            if (touch.fingerId != 0) continue;
+            if (touch.phase == TouchPhase::Began) centre_ = touch.position;
+            if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) break;
+            pushed_ = true;
+            offset_ = (touch.position - centre_) / 100.0f;
+        }
+        if (!pushed_) offset_ = Vector2::zero;
+    }
+
+  private:
+    bool pushed_ = false;
+    Vector2 centre_;
+    Vector2 offset_;
+};
+
+class PlayerWalkIngameManager final : public IngameManagerBase {};
+
+const char* StateName(Player::StateEventId id) {
+    switch (id) {
+        case Player::StateEventId::Idle:
+            return "Idle";
+        case Player::StateEventId::Appear:
+            return "Appear";
+        case Player::StateEventId::Control:
+            return "Control";
+        default:
+            return "Other";
+    }
+}
+
+std::string Point(Vector3 p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f)", p.x, p.y);
+    return text;
+}
+
+class PlayerWalkFlow final : public Behaviour {
+  protected:
+    void Start() override { RunAsync().Forget(); }
+    // Takes the end line of this frame (the scene's objects go in no set order at its end).
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+  private:
+    Task<void> RunAsync();
+    Task<void> LoadPiecesAsync();
+    void SendAll(Player::StateEventId eventId);
+
+    std::string endLine_;
+};
+
+Task<void> PlayerWalkFlow::LoadPiecesAsync() {
+    auto* manager = gameObject()->GetComponent<PlayerWalkIngameManager>();
+    co_await manager->LoadSpriteAtlasesAsync();
+    for (Kind kind :
+         {Kind::EffectPoisonFog, Kind::CharacterShadow, Kind::WeaponHandFollower, Kind::EffecPlayerWarp}) {
+        const auto& entry = IngameManagerBase::IngameCommonResources()[kind];
+        auto loaded = co_await AssetCrateManager::Instance()->LoadAssetAsync<ObjectTemplate>(
+            std::string(kIngameAssetRoot) + "/" + std::string(entry.address), AssetCrateReleaseLabel::Ingame,
+            GetCancellationTokenOnDestroy());
+        manager->RegisterActualLoadedObject(loaded);
+    }
+}
+
+void PlayerWalkFlow::SendAll(Player::StateEventId eventId) {
+    PlayerManager* players = PlayerManager::Instance();
+    const Player* first = players->GetPlayerById(1);
+    const Player::StateEventId before = first ? first->GetCurrentStateEventId() : Player::StateEventId::None;
+    players->SetPlayerSate(false, eventId);
+    if (first) Debug::Log(std::string(kTag) + "Player 1: " + StateName(before) + " -> " + StateName(eventId));
+}
+
+Task<void> PlayerWalkFlow::RunAsync() {
+    const CancellationToken token = GetCancellationTokenOnDestroy();
+    try {
+        ProjectDefinition::LoadProjectConfig();
+        MasterDataManager::Instance()->LoadDatabaseFile(KORVO_SAMPLE_MASTER_DATABASE,
+                                                        ProjectDefinition::ProjectConfig->Password);
+        co_await LoadPiecesAsync();
+        MapManager* maps = MapManager::Instance();
+        PlayerManager* players = PlayerManager::Instance();
+        co_await WaitUntil(
+            [maps, players] { return maps->GetStatus() == MapManager::Phase::Empty && players->IsStable(); },
+            PlayerLoopTiming::Update, token);
+        players->SetMultiPlayFlag(false, false, 0);
+        // The sample slots name a character and a weapon alone: for the stat engine both are of
+        // level 1, the weapon of rarity 1, and the room's adjust rates are 1.
+        std::vector<InitialPlayerParamNetworkObject> decks = SampleDeck();
+        for (InitialPlayerParamNetworkObject& slot : decks) {
+            if (slot.IsEmpty()) continue;
+            slot.CharacterLevel = slot.WeaponLevel = slot.WeaponRarity = 1;
+            slot.HpAdjustRate = slot.AttackAdjustRate = 1.0f;
+        }
+        co_await players->PrepareObjectsAsync(decks);
+        players->InstancePlayers(decks, 0, PlayerManager::MaxPlayers);
+        maps->SetRandomSeed(1);
+        maps->SetupQuestAreaResourceList(kPlayerWalkQuest);
+        maps->SetMapObjectByQuestId(false);
+        co_await WaitUntil([maps] { return maps->IsInstantiatedMapObject() || maps->GetLoadError(); },
+                           PlayerLoopTiming::Update, token);
+        if (maps->GetLoadError()) co_return;
+        maps->SetMapProgressInfoByHost(kMapId, KorvoPhotonManager::Instance()->GetPhotonServerTimeStamp(), 0,
+                                       MapManager::MapSyncPhase::ChangeMap);
+        co_await WaitUntil([maps] { return maps->StabledMapId() == kMapId; }, PlayerLoopTiming::Update,
+                           token);
+        MapObject* map = maps->GetMapObject(kMapId);
+        map->Startup(KorvoPhotonManager::Instance()->GetPhotonServerTimeStamp(), 0);
+        SendAll(Player::StateEventId::Appear);
+        co_await DelayFrame(kAppearFrames, PlayerLoopTiming::FixedUpdate, token);
+        SendAll(Player::StateEventId::Control);
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Debug::LogError(std::string(kTag) + error.what());
+    }
+}
+
+void PlayerWalkFlow::LateUpdate() {
+    const PlayerManager* players = PlayerManager::Instance();
+    const Player* player = players ? players->GetPlayerById(1) : nullptr;
+    const IPlayerMapView* maps = Installed<IPlayerMapView>::Get();
+    const MapAnalyzer* analyzer = maps && player ? maps->GetMapAnalyzer(player->CurrentMapId) : nullptr;
+    const Camera* camera = Camera::main();
+    if (!player || !analyzer || !camera || !player->IsControlState()) return;
+    const bool inside =
+        analyzer->IsWalkablePosition(player->GetCenterPosition(), MapAnalyzer::WallKind::WallAndDitch);
+    endLine_ = std::string(kTag) + "End: player 1 at " + Point(player->transform()->position()) + " after " +
+               std::to_string(static_cast<int>(player->WalkedFrame())) + " walked frames, camera " +
+               Point(camera->transform()->position()) + (inside ? ", inside" : ", outside") +
+               " the walkable map";
+}
+
+void PlayerWalkFlow::OnDestroy() {
+    if (endLine_.empty())
+        Debug::LogError(std::string(kTag) + "End: player 1 never took control on map 1");
+    else
+        Debug::Log(endLine_);
+}
+
+}  // namespace
+
+void BuildPlayerWalk(Scene&) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag(Camera::kMainCameraTag);
+    Camera* camera = cameraObject->AddComponent<Camera>();
+    camera->SetBackgroundColor(Color(0.1f, 0.12f, 0.16f, 1.0f));
+    cameraObject->transform()->SetPosition(Vector3(0.0f, 0.0f, -10.0f));
+    cameraObject->AddComponent<PlayerCamera>();
+    GameObject::Create("CameraAfterUpdateManager")->AddComponent<CameraAfterUpdateManager>();
+    GameObject* game = GameObject::Create("GameManager");
+    game->AddComponent<GameManager>();
+    game->AddComponent<FirstProcessManager>();
+    GameObject::Create("Managers")->AddComponent<MasterDataManager>();
+    GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
+    GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
+
+    GameObject* canvasObject = GameObject::Create("GameControll");
+    canvasObject->AddComponent<RectTransform>();
+    Canvas* canvas = canvasObject->AddComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    GameObject* stick = GameObject::Create("VirtualStick");
+    stick->AddComponent<RectTransform>();
+    stick->transform()->SetParent(canvasObject->transform(), false);
+    stick->AddComponent<DevVirtualStick>();
+    GameObject::Create("CanvasManager")
+        ->AddComponent<CanvasManager>()
+        ->RegisterCanvas(CanvasManager::Kind::GameControll, canvas);
+
+    GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+    MapManager* maps = GameObject::Create("MapManager")->AddComponent<MapManager>();
+    maps->SetLights(GameObject::Create("Global Light")->AddComponent<Light2D>(),
+                    GameObject::Create("Spot Light")->AddComponent<Light2D>());
+    GameObject* flow = GameObject::Create("IngameManager");
+    flow->AddComponent<PlayerWalkIngameManager>();
+    flow->AddComponent<PlayerWalkFlow>();
+}

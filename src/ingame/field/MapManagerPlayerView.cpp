@@ -1,0 +1,33 @@
+#include "ingame/field/MapManager.h"
+#include "ingame/field/MapObject.h"
+#include "masterdata/tables/QuestAreaTables.h"
+
+bool MapManager::HasMapObject(int mapId) const {
+    return GetMapObject(mapId) != nullptr;
+}
+
+bool MapManager::IsMapStable(int mapId) const {
+    const MapObject* map = GetMapObject(mapId);
+    return map && map->IsStable();
+}
+
+const MapAnalyzer* MapManager::GetMapAnalyzer(int mapId) const {
+    const MapObject* map = GetMapObject(mapId);
+    return map ? map->GetMapAnalyzer() : nullptr;
+}
+
+engine::Vector3 MapManager::GetMapPosition(int mapId) const {
+    const MapObject* map = GetMapObject(mapId);
+    return map ? map->GetPosition() : engine::Vector3::zero;
+}
+
+IPlayerMapView::CameraClip MapManager::GetCameraClip(int mapId) const {
+    using Direction = KorvoMasterData::MasterQuestAreaResource::CameraClipDirection;
+    const MapObject* map = GetMapObject(mapId);
+    const KorvoMasterData::MasterQuestAreaResource* area =
+        map ? map->GetQuestAreaMapInfo().questAreaResource : nullptr;
+    if (!area) return {};
+    const KorvoMasterData::MasterQuestAreaResource& row = *area;
+    return {row.CameraClipValue(Direction::Up), row.CameraClipValue(Direction::Down),
+            row.CameraClipValue(Direction::Right), row.CameraClipValue(Direction::Left)};
+}

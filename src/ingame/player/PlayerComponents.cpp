@@ -1,0 +1,23 @@
+#include "ingame/player/PlayerComponents.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "ingame/player/Player.h"
+#include "ingame/player/PlayerEffects.h"
+#include "ingame/player/PlayerHandFollower.h"
+
+void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
+    using engine::ComponentFields;
+    registry.Register<Player>("Player");
+    registry.Register<PlayerHandFollower>(
+        "PlayerHandFollower",
+        ComponentFields<PlayerHandFollower>().Field("spriteRenderer", &PlayerHandFollower::spriteRenderer));
+    registry.Register<EffectPlayerInvincible>(
+        "EffectPlayerInvincible",
+        ComponentFields<EffectPlayerInvincible>().Field("particle", &EffectPlayerInvincible::particle));
+    registry.Register<EffectPlayerReviveSpeedUp>(
+        "EffectPlayerReviveSpeedUp",
+        ComponentFields<EffectPlayerReviveSpeedUp>().Field("particle", &EffectPlayerReviveSpeedUp::particle));
+    registry.Register<EffectPlayerWarp>("EffectPlayerWarp", ComponentFields<EffectPlayerWarp>().Field(
+                                                                "particle", &EffectPlayerWarp::particle));
+}

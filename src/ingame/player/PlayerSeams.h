@@ -1,0 +1,90 @@
+#pragma once
+// What the player asks of the libraries above it, declared here and implemented there: the HUD's
+// stick, the partner AI with its factory, the quest flow's auto-play condition, the current map
+// as the player and its camera see it, the rates of the buffs and the skill process host's
+// factory slot. Each is installed (Installed<I>) or found on an object by its implementer.
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+
+class MapAnalyzer;
+class Player;
+
+// The HUD's virtual stick (the component of the child "VirtualStick" of the game-control canvas).
+class IVirtualStick : public engine::Behaviour {
+  public:
+    // A finger holds the stick.
+    virtual bool IsPushed() const = 0;
+    // The stick's offset from its centre (h, v), v upwards.
+    virtual engine::Vector2 Offset() const = 0;
+};
+
+// The partner AI of one NPC-controlled player of this device.
+class INPCPlayerProcesser {
+  public:
+    enum class ActivateTarget : int { Normal = 0 };
+
+    virtual ~INPCPlayerProcesser() = default;
+    virtual void UpdateActorAI() = 0;
+    virtual void ResetAndActivate() = 0;
+    virtual void DeactivateActorAI(ActivateTarget target) = 0;
+
+    // The factory the partner-AI library installs; null while none is installed.
+    using Factory = std::function<std::unique_ptr<INPCPlayerProcesser>(Player& player, bool forceNormal)>;
+    static std::unique_ptr<INPCPlayerProcesser> CreateNpcPorcesser(Player& player, bool forceNormal);
+    static void SetFactory(Factory factory);
+};
+
+// The quest flow's auto-play switch and the remembered control choice.
+class IAutoPlayingCondition {
+  public:
+    enum class ControlType : int { User = 0, NPC = 1 };
+
+    virtual ~IAutoPlayingCondition() = default;
+    virtual bool IsActive() const = 0;
+    // Writes the local preference PlayerPreviousControlType.
+    virtual void SavePreviousControl(ControlType controlType) = 0;
+};
+
+// The maps of the quest as the player and the camera read them (the map manager implements it).
+class IPlayerMapView {
+  public:
+    struct CameraClip {
+        int up = 0, down = 0, right = 0, left = 0;
+    };
+
+    virtual ~IPlayerMapView() = default;
+    // The map object of the id exists.
+    virtual bool HasMapObject(int mapId) const = 0;
+    virtual bool IsMapStable(int mapId) const = 0;
+    // The map's analyser (null without a map object) and its world position.
+    virtual const MapAnalyzer* GetMapAnalyzer(int mapId) const = 0;
+    virtual engine::Vector3 GetMapPosition(int mapId) const = 0;
+    // The current area's map id, 0 when there is none.
+    virtual int GetCurrentMapId() const = 0;
+    // The margins of the map's area row (CameraClipValue).
+    virtual CameraClip GetCameraClip(int mapId) const = 0;
+};
+
+// The speed factors of the out-game and in-game buffs; the buff library installs them on a player.
+class IPlayerMoveRates {
+  public:
+    virtual ~IPlayerMoveRates() = default;
+    // PlayerBuffParams.CalculatedPlayerMoveSpeedRate.
+    virtual float CalculatedPlayerMoveSpeedRate() const = 0;
+    // The in-game buffs' MoveSpeedRate.
+    virtual float InGameMoveSpeedRate() const = 0;
+};
+
+// The skill library's slot for the player's process host, resonance host and item processer
+// (set-up step 24); nothing is added while no slot is registered.
+class PlayerSkillProcessHostSlot {
+  public:
+    using Factory = std::function<void(Player& player)>;
+    static void Register(Factory factory);
+    static void AddTo(Player& player);
+};
