@@ -138,14 +138,7 @@ Task<void> PlayerWalkFlow::RunAsync() {
             [maps, players] { return maps->GetStatus() == MapManager::Phase::Empty && players->IsStable(); },
             PlayerLoopTiming::Update, token);
         players->SetMultiPlayFlag(false, false, 0);
-        // The sample slots name a character and a weapon alone: for the stat engine both are of
-        // level 1, the weapon of rarity 1, and the room's adjust rates are 1.
         std::vector<InitialPlayerParamNetworkObject> decks = SampleDeck();
-        for (InitialPlayerParamNetworkObject& slot : decks) {
-            if (slot.IsEmpty()) continue;
-            slot.CharacterLevel = slot.WeaponLevel = slot.WeaponRarity = 1;
-            slot.HpAdjustRate = slot.AttackAdjustRate = 1.0f;
-        }
         co_await players->PrepareObjectsAsync(decks);
         players->InstancePlayers(decks, 0, PlayerManager::MaxPlayers);
         maps->SetRandomSeed(1);

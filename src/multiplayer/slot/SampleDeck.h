@@ -6,5 +6,6 @@
 
 // Slot `playerId` played by actor `playerId`, ready, with the character and weapon alone.
 InitialPlayerParamNetworkObject ReadyPlayerSlot(int playerId, int characterId, int weaponId);
-// The three sample characters in slots 1-3 with their classes' default weapons; slot 4 empty.
+// The three sample characters in slots 1-3 with their classes' default weapons, characters and
+// weapons of level 1, weapons of rarity 1, adjust rates 1; slot 4 empty.
 std::vector<InitialPlayerParamNetworkObject> SampleDeck();

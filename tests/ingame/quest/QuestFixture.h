@@ -19,6 +19,7 @@
 #include "core/errors/KorvoCriticalException.h"
 #include "core/save/LocalSaveManager.h"
 #include "core/singletons/Installed.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -41,6 +42,7 @@
 #include "ingame/core/IngameSceneServices.h"
 #include "ingame/field/FieldComponents.h"
 #include "ingame/hud/HudComponents.h"
+#include "ingame/player/PlayerComponents.h"
 #include "ingame/quest/IngameManager.h"
 #include "ingame/quest/IngameSceneComponents.h"
 #include "masterdata/MasterDataManager.h"
@@ -90,12 +92,14 @@ class QuestTest : public looptest::LoopTest {
         LoopTest::SetUp();
         engine::RegisterEngineComponents(registry_);
         engine::RegisterTilemapComponents(registry_);
+        engine::RegisterAnimComponents(registry_);
         RegisterOutGameUiComponents(registry_);
         RegisterAudioComponents(registry_);
         RegisterInGameCoreComponents(registry_);
         RegisterInGameCatalogueComponents(registry_);
         RegisterCatalogueStandIns(registry_);
         RegisterFieldComponents(registry_);
+        RegisterPlayerComponents(registry_);
         RegisterIngameSceneComponents(registry_);
         RegisterHudComponents(registry_);
         registry_.Register<ChildCameraMarker>("SceneLoaderChildCamera");
