@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -45,6 +47,27 @@ Uint8 ToByte(float channel) {
     if (channel <= 0.0f) return 0;
     if (channel >= 1.0f) return 255;
     return static_cast<Uint8>(channel * 255.0f + 0.5f);
+}
+
+// One axis of a copy cut to the visible span [0, limit) in whole texels, so that the kept texels
+// land where they would in the whole copy: SDL's software renderer scales the whole source before
+// clipping, which for a zoomed map costs a screen-sized buffer many times over. False when none
+// of it is visible.
+bool CutToView(float& destStart, float& destLength, int& sourceStart, int& sourceLength, bool flipped,
+               float limit) {
+    if (destLength <= 0.0f || sourceLength <= 0) return true;
+    if (destStart >= 0.0f && destStart + destLength <= limit) return true;
+    const float scale = destLength / static_cast<float>(sourceLength);
+    const float first = (std::max(0.0f, destStart) - destStart) / scale;
+    const float last = (std::min(limit, destStart + destLength) - destStart) / scale;
+    const int from = std::clamp(static_cast<int>(std::floor(first)), 0, sourceLength);
+    const int to = std::clamp(static_cast<int>(std::ceil(last)), 0, sourceLength);
+    if (to <= from) return false;
+    destStart += static_cast<float>(from) * scale;
+    destLength = static_cast<float>(to - from) * scale;
+    sourceStart += flipped ? sourceLength - to : from;
+    sourceLength = to - from;
+    return true;
 }
 
 std::shared_ptr<Texture> FromSurface(const std::shared_ptr<SdlRenderDevice::Context>& context,
@@ -158,14 +181,22 @@ void SdlRenderDevice::Draw(const DrawCommand& command) {
         SDL_RenderFillRectF(renderer, &destination);
         return;
     }
-    SDL_Texture* texture = static_cast<const SdlTexture*>(command.texture)->get();
+    const auto* sdlTexture = static_cast<const SdlTexture*>(command.texture);
+    SDL_Texture* texture = sdlTexture->get();
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
-    SDL_Rect source{static_cast<int>(command.source.x), static_cast<int>(command.source.y),
-                    static_cast<int>(command.source.width), static_cast<int>(command.source.height)};
     const bool whole = command.source.width <= 0 || command.source.height <= 0;
+    SDL_Rect source =
+        whole ? SDL_Rect{0, 0, sdlTexture->width(), sdlTexture->height()}
+              : SDL_Rect{static_cast<int>(command.source.x), static_cast<int>(command.source.y),
+                         static_cast<int>(command.source.width), static_cast<int>(command.source.height)};
+    SDL_FRect visible = destination;
+    const Vector2Int view = outputSize();
+    if (!CutToView(visible.x, visible.w, source.x, source.w, command.flipX, static_cast<float>(view.x)) ||
+        !CutToView(visible.y, visible.h, source.y, source.h, command.flipY, static_cast<float>(view.y)))
+        return;
     const int flip = (command.flipX ? SDL_FLIP_HORIZONTAL : 0) | (command.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer, texture, whole ? nullptr : &source, &destination, 0.0, nullptr,
+    SDL_RenderCopyExF(renderer, texture, &source, &visible, 0.0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
