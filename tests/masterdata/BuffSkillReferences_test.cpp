@@ -2,40 +2,18 @@
 // without its enabled master_buff_skills row, naming table, row and column.
 #include <gtest/gtest.h>
 
-#include <exception>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "LogCapture.h"
 #include "MasterDataLoadSupport.h"
 
-namespace {
+using masterdatatest::ReferenceCase;
 
-struct ReferenceCase {
-    const char* patch;
-    // What the refusal names; empty: the load goes through.
-    const char* named;
-};
-
-}  // namespace
-
-class BuffSkillReferenceLoad : public masterdatatest::MasterDataStartup,
-                               public testing::WithParamInterface<ReferenceCase> {};
+class BuffSkillReferenceLoad : public masterdatatest::ReferenceLoad {};
 
 TEST_P(BuffSkillReferenceLoad, ABuffSkillNamedWithoutItsRowFailsTheLoadNamingTableRowAndColumn) {
-    PublishSample(GetParam().patch);
-    const bool refused = !std::string(GetParam().named).empty();
-    std::optional<testsupport::LogCapture> log;
-    if (refused) log.emplace(std::vector<std::string>{GetParam().named});
-    const std::exception_ptr error = Load();
-    if (!refused) {
-        EXPECT_EQ(error, nullptr) << Message(error);
-        return;
-    }
-    const std::string message = Message(error);
-    EXPECT_NE(message.find(GetParam().named), std::string::npos) << message;
-    EXPECT_NE(message.find("no master_buff_skills row for id"), std::string::npos) << message;
+    const std::string message = LoadExpectingTheNamedRefusal();
+    if (!message.empty())
+        EXPECT_NE(message.find("no master_buff_skills row for id"), std::string::npos) << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,39 +2,16 @@
 // master_in_game_buffs row or without effect-set rows, naming table, row and column.
 #include <gtest/gtest.h>
 
-#include <exception>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "LogCapture.h"
 #include "MasterDataLoadSupport.h"
 
-namespace {
+using masterdatatest::ReferenceCase;
 
-struct ReferenceCase {
-    const char* patch;
-    // What the refusal names; empty: the load goes through.
-    const char* named;
-};
-
-}  // namespace
-
-class InGameBuffReferenceLoad : public masterdatatest::MasterDataStartup,
-                                public testing::WithParamInterface<ReferenceCase> {};
+class InGameBuffReferenceLoad : public masterdatatest::ReferenceLoad {};
 
 TEST_P(InGameBuffReferenceLoad, AnInGameBuffAppliedWithoutItsRowsFailsTheLoadNamingTableRowAndColumn) {
-    PublishSample(GetParam().patch);
-    const bool refused = !std::string(GetParam().named).empty();
-    std::optional<testsupport::LogCapture> log;
-    if (refused) log.emplace(std::vector<std::string>{GetParam().named});
-    const std::exception_ptr error = Load();
-    if (!refused) {
-        EXPECT_EQ(error, nullptr) << Message(error);
-        return;
-    }
-    const std::string message = Message(error);
-    EXPECT_NE(message.find(GetParam().named), std::string::npos) << message;
+    LoadExpectingTheNamedRefusal();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ContentServer.h"
+#include "LogCapture.h"
 #include "MasterDataTestSupport.h"
 #include "MasterDatabaseBuilder.h"
 #include "core/configuration/ApplicationConfig.h"
@@ -165,6 +166,32 @@ class MasterDataStartup : public testing::Test {
     std::string cdn = dir / "cdn";
     std::unique_ptr<localserver::ContentServer> server;
     MasterDataManager* manager = nullptr;
+};
+
+// A sample database patched so that a row names another table's id: the load refuses it naming
+// table, row and column, or (`named` empty) goes through.
+struct ReferenceCase {
+    const char* patch;
+    const char* named;
+};
+
+class ReferenceLoad : public MasterDataStartup, public testing::WithParamInterface<ReferenceCase> {
+  protected:
+    // Publishes the patched sample and loads it; the refusal's message, or empty when it loaded.
+    std::string LoadExpectingTheNamedRefusal() {
+        PublishSample(GetParam().patch);
+        const std::string named = GetParam().named;
+        std::optional<testsupport::LogCapture> log;
+        if (!named.empty()) log.emplace(std::vector<std::string>{named});
+        const std::exception_ptr error = Load();
+        if (named.empty()) {
+            EXPECT_EQ(error, nullptr) << Message(error);
+            return {};
+        }
+        const std::string message = Message(error);
+        EXPECT_NE(message.find(named), std::string::npos) << message;
+        return message;
+    }
 };
 
 }  // namespace masterdatatest
