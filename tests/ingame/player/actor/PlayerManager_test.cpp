@@ -2,12 +2,16 @@
 // start offsets, the base values, the level table and the refusals; the frame caches' queries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PlayerFixture.h"
 #include "core/errors/StandardErrors.h"
 #include "ingame/player/IMapStartPositions.h"
 #include "ingame/player/InGameBattlePowerBaseValue.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
 #include "stats/BuffSkillUtility.h"
 #include "support/LogCapture.h"
+#include "support/TestRoom.h"
 
 namespace {
 
@@ -274,6 +278,40 @@ TEST_F(Queries, TheStatusRecordIsStockedOnceWhenChangedAndFlushedOnlyInNetworkPl
     const auto& value = std::get<std::vector<std::int32_t>>(players->CustomPropertiesStock().at(key));
     EXPECT_EQ(value.size(), 13u);
     EXPECT_EQ(value[1], players->GetPlayerById(1)->baseHp);
+}
+
+// In network play the stock goes to the room gateway once a frame, the last value of a key
+// winning, and is empty after it; a solo quest keeps it on the device.
+TEST_F(Party, InNetworkPlayTheStockGoesToTheGatewayOnceAFrameWithTheLastValueOfEachKey) {
+    using Kind = KorvoPhotonCustomProperty::Player::PlayerIdKey::Kind;
+    const auto room = std::make_shared<roomtest::TestRoom>();
+    KorvoPhotonManager* photon = engine::GameObject::Create("Photon")->AddComponent<KorvoPhotonManager>();
+    photon->SetRoomService(room->Join(7));
+    LoadMaster();
+    Manager();
+    players->SetMultiPlayFlag(true, true, 7);
+    std::vector<InitialPlayerParamNetworkObject> decks = {Slot(1, 1, 10000, 7), Slot(2, 2, 10002, 7)};
+    Instance(decks, 7);
+    Step();
+    const std::string key = KorvoPhotonCustomProperty::Player::PlayerIdKey::GetKey(2, Kind::SkillRoulettes);
+    players->SetPlayerCustomProperty(2, Kind::SkillRoulettes, std::vector<std::int32_t>{7, 3});
+    players->SetPlayerCustomProperty(2, Kind::SkillRoulettes, std::vector<std::int32_t>{7, 3, 9, 1});
+    EXPECT_TRUE(players->CustomPropertiesStock().contains(key)) << "held until the frame's end";
+    Step();
+    EXPECT_TRUE(players->CustomPropertiesStock().empty());
+    const PropertyTable& handed = photon->PlayerCustomPropertiesStock();
+    const bool reached = handed.contains(key) ||
+                         std::any_of(room->Sends().begin(), room->Sends().end(), [&](const auto& send) {
+                             return !send.toRoom && send.table.contains(key);
+                         });
+    ASSERT_TRUE(reached) << "the gateway has the key";
+    const PropertyValue& value = handed.contains(key) ? handed.at(key) : room->PlayerProperties(7).at(key);
+    EXPECT_EQ(std::get<std::vector<std::int32_t>>(value), (std::vector<std::int32_t>{7, 3, 9, 1}));
+
+    players->SetMultiPlayFlag(false, false, 0);
+    players->SetPlayerCustomProperty(2, Kind::SkillRoulettes, std::vector<std::int32_t>{5, 1});
+    Step();
+    EXPECT_TRUE(players->CustomPropertiesStock().contains(key)) << "solo: never sent";
 }
 
 }  // namespace
