@@ -19,6 +19,13 @@ using namespace engine;
 namespace cataloguetest {
 namespace {
 
+// A demand of main-skill pools alone.
+IngameManagerBase::PoolDemand MainSkills(IngameManagerBase::CapacityTable table) {
+    IngameManagerBase::PoolDemand demand;
+    demand.mainSkills = std::move(table);
+    return demand;
+}
+
 constexpr Quaternion kNoRotation(0, 0, 0, 0);
 
 class ObjectPoolsTest : public CatalogueTest {
@@ -27,7 +34,8 @@ class ObjectPoolsTest : public CatalogueTest {
         CatalogueTest::SetUp();
         LoadTemplates(BattleKinds(), {{Kind::InGameBuffFrozenEffect, false}});
     }
-    void Initialize(const IngameManagerBase::PoolDemand& demand = {}, int maxExp = 32) {
+    void Initialize(const IngameManagerBase::PoolDemand& demand = IngameManagerBase::PoolDemand(),
+                    int maxExp = 32) {
         manager_->InitializePools(demand, maxExp);
         ASSERT_NE(manager_->Pool(), nullptr);
     }
@@ -120,7 +128,7 @@ TEST_F(ObjectPoolsTest, IgnoresANullObjectAndRefusesAKindOutsideTheTwentyFour) {
 
 TEST_F(ObjectPoolsTest, RaisesACapacityBelowOneToOneWithOneWarningNamingTheKind) {
     testsupport::LogCapture log;
-    Initialize({}, 0);
+    Initialize(IngameManagerBase::PoolDemand(), 0);
     const auto warnings = log.OfType(LogType::Warning);
     ASSERT_EQ(warnings.size(), 3u);
     for (Kind kind : {Kind::ExpBlue, Kind::ExpPurple, Kind::ExpRed})
@@ -184,7 +192,7 @@ TEST_F(ObjectPoolsTest, AKindTwoTablesShareGetsOnePoolOfTheLargerCapacityAndOneW
 }
 
 TEST_F(ObjectPoolsTest, LendsAnAttackPlacedUnderItsParentWithUnitScaleInactiveFromTheIdleOnes) {
-    Initialize({{}, {{Kind::AttackSkillKettle, 2}}});
+    Initialize(MainSkills({{Kind::AttackSkillKettle, 2}}));
     GameObject* parent = GameObject::Create("Parent");
     parent->transform()->SetPosition({10, 0, 0});
     parent->transform()->SetLocalScale({2, 2, 2});
@@ -210,7 +218,7 @@ TEST_F(ObjectPoolsTest, LendsAnAttackPlacedUnderItsParentWithUnitScaleInactiveFr
 }
 
 TEST_F(ObjectPoolsTest, ReleasesAnAttackReturnedTwiceOnce) {
-    Initialize({{}, {{Kind::AttackSkillKettle, 2}}});
+    Initialize(MainSkills({{Kind::AttackSkillKettle, 2}}));
     auto* attack =
         manager_->LendOrInstantiate<TestPoolableAttack>(Kind::AttackSkillKettle, {}, kNoRotation, nullptr);
     ASSERT_NE(attack, nullptr);
@@ -297,7 +305,7 @@ TEST_F(ObjectPoolsTest, FilesOnlyTemplatesTheCatalogueNamesAndRefusesAKindTwice)
 }
 
 TEST_F(ObjectPoolsTest, DisposeDestroysTheIdleObjectsAndThePoolRootsAndLeavesTheLentOnes) {
-    Initialize({{}, {{Kind::AttackSkillKettle, 2}}});
+    Initialize(MainSkills({{Kind::AttackSkillKettle, 2}}));
     GameObject* lentCircle = Pool().GetObject(Kind::EnemyAttackAreaCircle);
     GameObject* lentAttack = manager_->LendOrInstantiate(Kind::AttackSkillKettle, {}, kNoRotation, nullptr);
     GameObject* attackRoot = Pool().attackSkillPools().poolRoot()->gameObject();

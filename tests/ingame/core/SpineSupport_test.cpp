@@ -218,7 +218,9 @@ TEST_F(SpineSupportTest, BonesAreFoundByNameAndPlacedThroughTheirParentsAndTheMo
         const std::optional<Vector3> position = helper.GetSpineBoneWorldPosition(c.bone);
         ASSERT_EQ(position.has_value(), c.expected.has_value());
         EXPECT_EQ(helper.FindSpineBone(c.bone) != nullptr, c.expected.has_value());
-        if (position) EXPECT_TRUE(Near(*position, *c.expected)) << position->x << ", " << position->y;
+        if (position) {
+            EXPECT_TRUE(Near(*position, *c.expected)) << position->x << ", " << position->y;
+        }
     }
     const SpineAccessHelper noSkeleton;
     EXPECT_EQ(noSkeleton.FindSpineBone("head"), nullptr);

@@ -84,10 +84,12 @@ TEST_F(VisualSupportTest, ParticleAlphaScalesEveryFormOfTheStartColourAndLeavesP
         EXPECT_FLOAT_EQ(scaled.color.g, c.start.color.g) << c.name;
         EXPECT_FLOAT_EQ(scaled.colorMin.a, c.start.colorMin.a * 0.5f) << c.name;
         EXPECT_FLOAT_EQ(scaled.colorMax.a, c.start.colorMax.a * 0.5f) << c.name;
-        if (c.start.mode == ParticleSystemGradientMode::Gradient)
+        if (c.start.mode == ParticleSystemGradientMode::Gradient) {
             EXPECT_EQ(Alphas(scaled.gradient), (std::vector<float>{0.5f, 0.0f})) << c.name;
-        if (c.start.mode == ParticleSystemGradientMode::TwoGradients)
+        }
+        if (c.start.mode == ParticleSystemGradientMode::TwoGradients) {
             EXPECT_EQ(Alphas(scaled.gradientMax), (std::vector<float>{0.5f, 0.0f})) << c.name;
+        }
         alpha->RestoreOriginalColor();
         EXPECT_FLOAT_EQ(system->main.startColor.colorMin.a, c.start.colorMin.a * 0.5f) << c.name;
         EXPECT_EQ(Alphas(system->main.startColor.gradient), Alphas(c.start.gradient)) << c.name;

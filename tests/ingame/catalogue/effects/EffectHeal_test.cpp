@@ -98,7 +98,9 @@ TEST_F(EffectHealTest, ShowsEachDigitCentredWithTheHealSpritesAtTheirPlaces) {
             GameObject* digit = heal->numberImages[i].Get();
             ASSERT_NE(digit, nullptr);
             EXPECT_EQ(digit->transform()->parent(), heal->transform());
-            if (!c.xs.empty()) EXPECT_NEAR(digit->transform()->localPosition().x, c.xs[i], 1e-6f) << c.value;
+            if (!c.xs.empty()) {
+                EXPECT_NEAR(digit->transform()->localPosition().x, c.xs[i], 1e-6f) << c.value;
+            }
             EXPECT_EQ(digit->transform()->localScale(), Vector3(0.3f, 0.3f, 0.0f));
             const SpriteRenderer* renderer = digit->GetComponent<SpriteRenderer>();
             EXPECT_EQ(renderer->sprite(), row[c.digits[i]]) << c.value;

@@ -37,7 +37,7 @@ class BuffParams : public skilltest::SkillMasterData {
     }
 
     struct Lists {
-        std::vector<BuffInfo> own, treasure, all, assist;
+        std::vector<BuffInfo> own = {}, treasure = {}, all = {}, assist = {};
     };
 
     PlayerBuffParams Setup(int characterId, const Lists& lists, bool isAI = false, int playerId = 1) {
