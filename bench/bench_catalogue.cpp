@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/object/DestroyQueue.h"
@@ -31,7 +32,9 @@ using namespace engine;
 namespace {
 
 using Kind = IngameManagerDefs::LoadedObjects;
-using BenchClock = std::chrono::steady_clock;
+using benchtiming::BenchClock;
+using benchtiming::NanosecondsPerItem;
+using benchtiming::ObjectsPerMillisecond;
 
 constexpr Kind kAttack = Kind::AttackSkillKettleRapidFireBullet;
 constexpr Quaternion kNoRotation(0, 0, 0, 0);
@@ -45,14 +48,6 @@ std::string BulletTemplate(const std::string& name) {
         {"type": "TestPoolableAttack"}, {"type": "SpriteRenderer", "fields": {"sortingOrder": 5}}],
       "children": [{"name": "Trail", "components": [{"type": "SpriteRenderer"}]},
                    {"name": "Hit", "components": [{"type": "BoxCollider2D"}]}]}})";
-}
-
-double ObjectsPerMillisecond(BenchClock::duration time, double objects) {
-    return objects / std::chrono::duration<double, std::milli>(time).count();
-}
-
-double NanosecondsPerItem(BenchClock::duration time, double items) {
-    return std::chrono::duration<double, std::nano>(time).count() / items;
 }
 
 // A fresh loop on an empty scene, and the registry the benchmarks' templates are built with.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "core/singletons/Installed.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/object/Behaviour.h"
@@ -27,7 +28,8 @@ using namespace KorvoMasterData;
 
 namespace {
 
-using BenchClock = std::chrono::steady_clock;
+using benchtiming::BenchClock;
+using benchtiming::Nanoseconds;
 using Detail = InGameBuffEffectDetailDefs::Kind;
 
 constexpr int kEnemies = 1000;
@@ -105,10 +107,6 @@ struct Wave {
     std::vector<std::unique_ptr<InGameBuffProcesser>> processers;
     long intervalActions = 0;
 };
-
-double Nanoseconds(BenchClock::duration time) {
-    return std::chrono::duration<double, std::nano>(time).count();
-}
 
 }  // namespace
 

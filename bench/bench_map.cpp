@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/object/GameObject.h"
@@ -31,7 +32,7 @@ using namespace engine;
 
 namespace {
 
-using BenchClock = std::chrono::steady_clock;
+using benchtiming::BenchClock;
 
 KorvoMasterData::MasterQuestAreaResource Area(int id, int quest) {
     KorvoMasterData::MasterQuestAreaResource row;

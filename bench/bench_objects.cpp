@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/object/Behaviour.h"
@@ -35,11 +36,8 @@ class Counter : public Behaviour {
     long* updates_;
 };
 
-using BenchClock = std::chrono::steady_clock;
-
-double NanosecondsPerItem(BenchClock::duration time, double items) {
-    return std::chrono::duration<double, std::nano>(time).count() / items;
-}
+using benchtiming::BenchClock;
+using benchtiming::NanosecondsPerItem;
 
 ManualClock* FreshWorld() {
     ManualClock* clock = &PlayerLoop::ResetForTests();

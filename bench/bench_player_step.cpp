@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/PlayerLoop.h"
@@ -31,7 +32,7 @@ using namespace engine;
 
 namespace {
 
-using BenchClock = std::chrono::steady_clock;
+using benchtiming::BenchClock;
 constexpr int kPlayers = 4;
 constexpr int kTargets = 1000;
 

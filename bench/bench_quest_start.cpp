@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioClipLoader.h"
 #include "audio/AudioComponents.h"
@@ -50,7 +51,7 @@ using namespace engine;
 
 namespace {
 
-using BenchClock = std::chrono::steady_clock;
+using benchtiming::BenchClock;
 constexpr int kQuest = 10002;
 constexpr int kMaxFrames = 3000;
 

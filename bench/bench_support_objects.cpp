@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/object/DestroyQueue.h"
@@ -29,7 +30,8 @@ using namespace engine;
 namespace {
 
 using Kind = IngameManagerDefs::LoadedObjects;
-using BenchClock = std::chrono::steady_clock;
+using benchtiming::BenchClock;
+using benchtiming::NanosecondsPerItem;
 
 constexpr int kHeals = 250;
 constexpr int kHealValue = 1234;
@@ -58,10 +60,6 @@ class BenchPlayers final : public Behaviour, public IInGamePlayerRegistry, publi
   protected:
     void Awake() override { ManagerHolder::FillSlot(ManagerId::PlayerManager, this); }
 };
-
-double NanosecondsPerItem(BenchClock::duration time, double items) {
-    return std::chrono::duration<double, std::nano>(time).count() / items;
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/DestroyQueue.h"
@@ -113,11 +114,8 @@ RawTask RawWaitOnce(std::vector<std::coroutine_handle<>>& waiting, long& resumed
     ++resumed;
 }
 
-using BenchClock = std::chrono::steady_clock;
-
-double Nanoseconds(BenchClock::duration time) {
-    return std::chrono::duration<double, std::nano>(time).count();
-}
+using benchtiming::BenchClock;
+using benchtiming::Nanoseconds;
 
 }  // namespace
 
