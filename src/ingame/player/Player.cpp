@@ -1,5 +1,7 @@
 #include "ingame/player/Player.h"
 
+#include <stdexcept>
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "ingame/catalogue/effects/CharacterShadow.h"
 #include "ingame/core/AimGuide.h"
+#include "ingame/core/ChargeStocker.h"
 #include "ingame/core/ICanvasLookup.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/core/SpineMaterials.h"
@@ -18,6 +21,9 @@
 #include "ingame/player/PlayerHandFollower.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/PlayerPresentation.h"
+#include "ingame/player/buffs/InGameBuffProcesser.h"
+#include "ingame/player/buffs/PlayerBuffParams.h"
+#include "ingame/player/skills/PlayerSkills.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EquipmentTables.h"
@@ -170,6 +176,7 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
                                     : nullptr;
          }},
         {"BaseValues", [](Player& p) { p.SetupBaseValues(); }},
+        {"BuffParams", [](Player& p) { p.SetupBuffParams(); }},
         {"Statuses",
          [](Player& p) {
              Statuses& s = p.statuses;
@@ -219,12 +226,14 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
          [](Player& p) {
              const PlayerManager* manager = PlayerManager::Instance();
              p.burstAttackParams = manager ? manager->GetMasterPlayerBurst(p.ClassType) : nullptr;
+             p.SetupBurstChargeStocker();
          }},
         {"RouletteLists",
          [](Player& p) {
              p.skillRouletteLotLists.assign(maxSkillRoulette, {});
              for (std::vector<int>& list : p.skillRouletteLotLists)
                  list.reserve(skillRouletteListCapacity);
+             p.skillRouletteAcquisitionLists.Clear();
          }},
         {"CollidersOff", [](Player& p) { p.ActiveColliders(false); }},
         {"Weapon",
@@ -242,34 +251,87 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
              p.nowSkillSelect = false;
              p.inGameBuffPopupTextOffset = Vector3(0.0f, 0.5f, 0.0f);
          }},
+        {"InGameBuffs",
+         [](Player& p) {
+             p.inGameBuffProcesser = std::make_unique<InGameBuffProcesser>();
+             p.inGameBuffProcesser->Setup(&p, InGameBuffCapacity, {});
+         }},
         {"KillCountAndWalk",
          [](Player& p) {
              p.enemyKillCountArray.fill(0);
              p.walkedFrame = 0.0f;
          }},
-        {"Stable", [](Player& p) { p.IsStable = true; }},
+        {"Stable",
+         [](Player& p) {
+             p.IsStable = true;
+             p.CalculatedAttackPower = p.AttackPowerUncached();
+         }},
     };
     return steps;
 }
 
+struct Player::DeckBuffs {
+    std::vector<BuffInfo> chara;
+    std::vector<BuffInfo> treasure;
+    std::vector<BuffInfo> allChara;
+    InGameBattlePowerUtility::AssistList assists;
+};
+
+Player::DeckBuffs Player::CollectDeckBuffs() const {
+    return {BuffSkillUtility::GetBuffInfoListByDeck(Deck),
+            InGameBattlePowerUtility::GetTreasureBuffListByPhotonManager(PhotonActorId),
+            InGameBattlePowerUtility::GetAllCharaBuffListByPhotonManager(PhotonActorId),
+            InGameBattlePowerUtility::GetAssistCharacterInfoListByPhotonManager(PhotonActorId)};
+}
+
+bool Player::SetupNpcFlag() const {
+    return setupControlType_ == ControlType::NPC && IsCurrentActor();
+}
+
 void Player::SetupBaseValues() {
-    const bool npcFlag = setupControlType_ == ControlType::NPC && IsCurrentActor();
     const MasterDataManager* master = MasterDataManager::Instance();
     if (!master || !master->IsStable()) return;
-    const std::vector<BuffInfo> charaBuffs = BuffSkillUtility::GetBuffInfoListByDeck(Deck);
-    const std::vector<BuffInfo> treasure =
-        InGameBattlePowerUtility::GetTreasureBuffListByPhotonManager(PhotonActorId);
-    const std::vector<BuffInfo> allChara =
-        InGameBattlePowerUtility::GetAllCharaBuffListByPhotonManager(PhotonActorId);
-    const InGameBattlePowerUtility::AssistList assists =
-        InGameBattlePowerUtility::GetAssistCharacterInfoListByPhotonManager(PhotonActorId);
-    const std::optional<std::vector<AssistCharacterInfo>> assistList(assists.list);
-    const int hp = CalcCharacterBaseValue(CalcTarget::Hp, Deck, charaBuffs, treasure, allChara, assistList,
-                                          assists.totalHp, npcFlag);
-    const int attack = CalcCharacterBaseValue(CalcTarget::AttackPower, Deck, charaBuffs, treasure, allChara,
-                                              assistList, assists.totalAttack, npcFlag);
+    const DeckBuffs buffs = CollectDeckBuffs();
+    const std::optional<std::vector<AssistCharacterInfo>> assistList(buffs.assists.list);
+    const int hp = CalcCharacterBaseValue(CalcTarget::Hp, Deck, buffs.chara, buffs.treasure, buffs.allChara,
+                                          assistList, buffs.assists.totalHp, SetupNpcFlag());
+    const int attack =
+        CalcCharacterBaseValue(CalcTarget::AttackPower, Deck, buffs.chara, buffs.treasure, buffs.allChara,
+                               assistList, buffs.assists.totalAttack, SetupNpcFlag());
     baseHp = static_cast<int>(Deck.HpAdjustRate * static_cast<float>(hp));
     baseAttackPower = Deck.AttackAdjustRate * static_cast<float>(attack);
+}
+
+void Player::SetupBuffParams() {
+    buffParams.reset();
+    const MasterDataManager* master = MasterDataManager::Instance();
+    PlayerManager* manager = PlayerManager::Instance();
+    if (!master || !master->IsStable() || !CharacterMaster) return;
+    buffParams = std::make_unique<PlayerBuffParams>();
+    const DeckBuffs buffs = CollectDeckBuffs();
+    const std::vector<BuffInfo> assistBuffs =
+        SharedBuffSkillUtility::GetBuffSkillListByAssitCharacterInfoList(
+            std::optional<std::vector<AssistCharacterInfo>>(buffs.assists.list));
+    buffParams->Setup(PlayerId, SetupNpcFlag(), buffs.chara, buffs.treasure, buffs.allChara, *CharacterMaster,
+                      assistBuffs, manager ? &manager->PartyBuffParams() : nullptr);
+}
+
+void Player::SetupBurstChargeStocker() {
+    burstChargeStocker.reset();
+    burstEnergyAddRate = 0.0f;
+    BurstCount = 0;
+    if (!burstAttackParams) return;
+    const KorvoMasterData::MasterBurstAttack& row = *burstAttackParams;
+    try {
+        burstChargeStocker = std::make_unique<ChargeStocker>(
+            row.max_stock, 0, static_cast<float>(row.total) / 10000.0f,
+            static_cast<float>(row.start_gauge_value) / 10000.0f,
+            static_cast<float>(row.recovery_value) / 10000.0f / 60.0f, IsCurrentPlayer(), false);
+    } catch (const std::invalid_argument& error) {
+        throw std::invalid_argument("master_burst_attacks row " + std::to_string(row.id) + ": " +
+                                    error.what());
+    }
+    burstEnergyAddRate = static_cast<float>(row.gauge_add_rate) / 10000.0f / 10000.0f;
 }
 
 // --- The area start.

@@ -2,7 +2,9 @@
 // The actor of one party slot: set up from its deck slot by the player manager, run by its state
 // machine and per-step process at each fixed step, moved by its user's stick, its partner AI or
 // the reports of the device that runs it, and published to the peers as its status record.
-// Partial: damage, revive, buffs, skills, tap skills and the HUD pieces join through their own
+// It answers the skill data's rates from its support skills, out-game, party and in-game buffs,
+// counts experience, levels and kills, charges the burst gauge and records its skill roulettes.
+// Partial: damage, revive, skills, tap skills and the HUD pieces join through their own
 // set-up and process steps (SetupCoreSteps, PlayerProcessSteps) as their libraries land.
 #include <array>
 #include <memory>
@@ -24,6 +26,10 @@
 #include "ingame/player/PlayerAnimationName.h"
 #include "ingame/player/PlayerSeams.h"
 #include "ingame/player/PlayerStatuses.h"
+#include "ingame/player/SkillRouletteRegister.h"
+#include "ingame/player/buffs/InGameBuffInterfaces.h"
+#include "ingame/player/skills/ISkillOwner.h"
+#include "masterdata/definitions/BuffSkillEffectMode.h"
 #include "masterdata/definitions/ClassType.h"
 #include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
 
@@ -41,10 +47,19 @@ class MasterEquipment;
 class MasterTapSkill;
 }  // namespace KorvoMasterData
 class AimGuide;
+class ChargeStocker;
 class CharacterShadow;
+class InGameBuffProcesser;
+class PlayerBuffParams;
+class PlayerSkills;
 class SpineMaterials;
 
-class Player : public ActionObject, public IInGamePlayer {
+class Player : public ActionObject,
+               public IInGamePlayer,
+               public IBuffEffectTarget,
+               public IInGameBufPopupBaseObject,
+               public IDamageExecutor,
+               public ISkillOwner {
   public:
     using Statuses = PlayerStatuses;
     using ControlType = PlayerStatuses::ControlType;
@@ -54,6 +69,8 @@ class Player : public ActionObject, public IInGamePlayer {
     static constexpr float DefaultNPCMutekiTime = 36.0f;
     static constexpr int skillRouletteListCapacity = 10;
     static constexpr int maxSkillRoulette = 3;
+    static constexpr int MaxExp = 1000000;
+    static constexpr int InGameBuffCapacity = 10;
 
     enum class Phase : std::int32_t { None = 0, Appear = 1, Battle = 2, ClearArea = 3, WaitAreaFinish = 4 };
     enum class StateEventId : std::int32_t {
@@ -185,6 +202,111 @@ class Player : public ActionObject, public IInGamePlayer {
     engine::CallbackList<int> OnWalkSpecifiedSeconds;
     IPlayerMoveRates* moveRates = nullptr;
 
+    // --- Buffs (the out-game buffs from set-up, the in-game buffs of the battle).
+    std::unique_ptr<PlayerBuffParams> buffParams;
+    std::unique_ptr<InGameBuffProcesser> inGameBuffProcesser;
+    // The owned skills; null until they are made.
+    std::unique_ptr<PlayerSkills> playerSkills;
+    const PlayerBuffParams* GetBuffParams() const { return buffParams.get(); }
+    InGameBuffProcesser* GetInGameBuffProcesser() const { return inGameBuffProcesser.get(); }
+    // Copies the in-game buffs' debuff colour and player effect flags into the record (this
+    // device's players only).
+    void ApplayBuffColorAndEffectForStatutes();
+    // The skeleton stands still while the in-game buffs stop time.
+    void DebuffTimeStopProgress();
+
+    // --- Attack power and the rates of the skills.
+    float GetBaseAttackPower() const;
+    float CalcSkillAttackRate() const;
+    float AttackPowerUncached() const { return GetBaseAttackPower() * CalcSkillAttackRate(); }
+    // The owned level of the kind, 0 when not owned (or before the owned skills exist).
+    int GetSkillLevel(SkillDefs::Kind kind) const;
+    float CalcTapSkillAttackRate() const;
+    float CalcTapSkillHealRate() const;
+    void CalcShieldDamageRate();
+    float CalcSkillRegenerateRate() const;
+    float CalcSkillMaxHPRate() const;
+    float BuffedSkillScaleRate(const KorvoMasterData::MasterSkillEffect& master) const;
+    float EquipmentBuffSkillScaleRate(SkillDefs::Type skillType) const;
+    float CalcSkillItemRangeRate() const;
+    float GetItemPickUpRadius() const { return CalcSkillItemRangeRate() * 1.3f; }
+    float GetItemPickUpSqrMag() const { return GetItemPickUpRadius() * GetItemPickUpRadius(); }
+    float DamageUpRateByEnemy(const IInGameBuffEnemy& enemy,
+                              const KorvoMasterData::MasterSkillEffect& levelParams) const;
+    bool LotCriticalHit() const;
+    float GetCriticalDamageRate() const;
+    bool IsEffectiveBuffSkill(BuffSkillEffectMode mode) const;
+    float CalculatedAttackPower = 0.0f;
+    float CalculatedShieldDamageRateForAttackSkill = 0.0f;
+    float CalculatedShieldDamageRateForTapItem = 0.0f;
+    float CalculatedTapSkillDamageRate = 0.0f;
+    float CalculatedTapSkillHealRate = 0.0f;
+
+    // ISkillOwner.
+    float BuffSkillAttackPowerRate(SkillDefs::Kind kind, SkillDefs::Type type) const override;
+    float GetTapSkillEffectRate(SkillDefs::EffectKind effectKind) const override;
+    float BuffTapItemAttackPowerRate(SkillDefs::Kind kind) const override;
+    int BuffSkillCountUpValue(SkillDefs::Type type, bool increase) const override;
+    float CalcSkillRepeatTimeRate(const KorvoMasterData::MasterSkillEffect& row) const override;
+    float CalcSkillScaleRate(const KorvoMasterData::MasterSkillEffect& row) const override;
+    float CalcSkillCoolTimeRate() const override;
+    EnemyObjectDefs::KnockbackType BuffKnockbackType(SkillDefs::Type type,
+                                                     EnemyObjectDefs::KnockbackType knockback) const override;
+    float CalculatedTapItemLifeTimeUppRate() const override;
+    int CalculatedTapSkillLifeTimeSecondValue() const override;
+    bool IsEffectiveAssistEvolution(SkillDefs::Kind assistEvolvedKind) const override;
+    bool IsEffectiveResonanceAttack(SkillDefs::Kind resonanceKind) const override;
+    int CalculatedFirstSupportSkillLevelUpValue() const override;
+    int CalculatedLastSupportSkillLevelUpValue() const override;
+    SkillDefs::Kind TapSkillKind() const override;
+
+    // --- Experience, levels and kills.
+    // On the device that runs the player only; capped at MaxExp.
+    void AddExp(int exp);
+    // The team's progress from its level to the next (0 at the player's own level cap, 1 where the
+    // level table has no step left).
+    float GetExpRate() const;
+    void PlayerLevelUp();
+    void KilledEnemy(const IInGameBuffEnemy& enemy);
+    int GetEnemyKillCount(EnemyDefs::Category category) const;
+    bool IsNowSkillSelect() const { return nowSkillSelect; }
+
+    // --- Skill roulettes: uid -> number of skills, published as "sr".
+    void PickupSkillRouletteObject(std::uint32_t uniqId, int numSkill);
+    const SkillRouletteRegister& SkillRouletteAcquisitionLists() const {
+        return skillRouletteAcquisitionLists;
+    }
+
+    // --- The burst gauge.
+    void ChargeBurstAttackEnergy();
+    void AddBurstEnergyByEnemyDamage(float value);
+    ChargeStocker* GetBurstChargeStocker() const { return burstChargeStocker.get(); }
+    const KorvoMasterData::MasterBurstAttack* GetBurstAttackParams() const { return burstAttackParams; }
+    std::unique_ptr<ChargeStocker> burstChargeStocker;
+    float burstEnergyAddRate = 0.0f;
+    int BurstCount = 0;
+
+    // IBuffEffectTarget, IInGameBufPopupBaseObject, IDamageExecutor.
+    engine::Transform* MyTransform() override { return ActionObject::MyTransform(); }
+    bool IsPause() override { return ActionObject::IsPause(); }
+    float GetActionDT() override { return ActionObject::GetActionDT(); }
+    engine::Vector3 GetBuffEffectOffset() override { return centerOffset; }
+    float GetBuffEffectScale() override { return defaultPlayerScale; }
+    float HpRate() const override;
+    // The maximum HP from the base (or the in-game overwrite) and the maximum-HP rates.
+    void UpdateMaxHp() override;
+    void SetHpWithRate(float rate) override;
+    engine::CancellationToken CancelAsBuffEffectTarget() override {
+        return ActionObject::CancelAsPopupBase();
+    }
+    engine::Vector3 GetInGameBuffPopupPosition() override {
+        return GetCenterPosition() + inGameBuffPopupTextOffset;
+    }
+    engine::CancellationToken CancelAsPopupBase() override { return ActionObject::CancelAsPopupBase(); }
+    bool IsDead() override { return statuses.CurrentHp() < 1; }
+    bool CanPlayBuffEffectSound() override { return IsCurrentPlayer(); }
+    std::pair<Side, int> GetIdAsDamageExecutor() const override { return {Side::Player, PlayerId}; }
+
     // --- Presentation.
     bool IsVisible() const;
     void SetVisible(bool visible);
@@ -197,7 +319,7 @@ class Player : public ActionObject, public IInGamePlayer {
     void SetActiveWithNotification(bool active);
 
     // --- Geometry.
-    engine::Vector3 GetCenterPosition() const;
+    engine::Vector3 GetCenterPosition() const override;
     engine::Vector3 GetCenterOffset() const { return centerOffset; }
     float GetPlayerScaleRate() const { return defaultPlayerScale; }
     float GetDamageRadius() const { return defaultPlayerScale * 0.5f; }
@@ -250,6 +372,8 @@ class Player : public ActionObject, public IInGamePlayer {
     engine::ObjectRef<CharacterShadow> playerShadow;
     engine::ObjectRef<AimGuide> aimGuide;
 
+    SkillRouletteRegister skillRouletteAcquisitionLists;
+
     engine::Vector3 colliderOffset;
     engine::Vector3 centerOffset;
     float defaultPlayerScale = 1.0f;
@@ -271,7 +395,12 @@ class Player : public ActionObject, public IInGamePlayer {
 
   private:
     void RunSteps(const std::vector<Step>& steps);
+    struct DeckBuffs;
+    DeckBuffs CollectDeckBuffs() const;
+    bool SetupNpcFlag() const;
     void SetupBaseValues();
+    void SetupBuffParams();
+    void SetupBurstChargeStocker();
     void SetTint(engine::Color tint, engine::Color black);
     engine::Task<void> ObserveMapOutsideAsync();
     engine::Task<void> TemporaryUserControlTimerAsync(float seconds, engine::CancellationToken token);

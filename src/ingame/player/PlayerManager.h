@@ -20,6 +20,8 @@
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerHealFieldObjectTracker.h"
+#include "ingame/player/SkillRouletteRegister.h"
+#include "ingame/player/buffs/PlayerPartyBuffParams.h"
 #include "multiplayer/gateway/KorvoPhotonCustomProperty.h"
 #include "multiplayer/gateway/PropertyTable.h"
 
@@ -99,6 +101,15 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     int GetExpNeedNextLevelUp(int currentPlayerLevel) const;
     bool CheckSkillUpPauseCondition() const { return !isMultiQuest_; }
 
+    // --- The party's buffs and the team's skill roulettes.
+    PlayerPartyBuffParams& PartyBuffParams() { return partyBuffParams_; }
+    const PlayerPartyBuffParams& PartyBuffParams() const { return partyBuffParams_; }
+    // True when the uid is new on this device.
+    bool AddSkillRouletteInfo(std::uint32_t uid, int numSkill) {
+        return skillRoulettes_.AddSkillRouletteInfo(uid, numSkill);
+    }
+    const SkillRouletteRegister& SkillRoulettes() const { return skillRoulettes_; }
+
     // --- Frame caches and queries.
     void CachePlayerList();
     const std::vector<Player*>& TargetablePlayers() const { return targetablePlayerList; }
@@ -151,6 +162,8 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     std::vector<engine::Vector3> targetablePlayerPositionList;
     std::vector<engine::Vector3> allPlayerPositionList;
     PropertyTable customPropertiesStock;
+    PlayerPartyBuffParams partyBuffParams_;
+    SkillRouletteRegister skillRoulettes_;
 };
 
 template <>

@@ -12,6 +12,7 @@
 #include "ingame/map/WalkableMapCorrection.h"
 #include "ingame/player/IMapStartPositions.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/player/buffs/InGameBuffProcesser.h"
 #include "masterdata/tables/CharacterTables.h"
 
 using engine::Vector3;
@@ -34,11 +35,25 @@ Vector3 Rotated(float length, float degrees) {
 const std::vector<Player::Step>& Player::PlayerProcessSteps() {
     static const std::vector<Step> steps = {
         {"FirstProcess", [](Player& p) { p.firstProcess = false; }},
+        {"InGameBuffs",
+         [](Player& p) {
+             if (p.inGameBuffProcesser) p.inGameBuffProcesser->Progress();
+         }},
+        {"BuffColorAndEffect", [](Player& p) { p.ApplayBuffColorAndEffectForStatutes(); }},
         {"Move", [](Player& p) { p.processMove_ = p.PlayerMoveProgress(); }},
+        {"Rates",
+         [](Player& p) {
+             p.CalculatedAttackPower = p.AttackPowerUncached();
+             p.CalculatedTapSkillDamageRate = p.CalcTapSkillAttackRate();
+             p.CalculatedTapSkillHealRate = p.CalcTapSkillHealRate();
+             p.CalcShieldDamageRate();
+         }},
         {"Posture", [](Player& p) { p.PlayerPostureProgress(p.processMove_); }},
         {"SwitchDeadAndRevive", [](Player& p) { p.SwitchDeadAndReviveProgress(); }},
         {"DamageAction", [](Player& p) { p.DamageActionProgress(); }},
         {"Color", [](Player& p) { p.PlayerColorProgress(); }},
+        {"BurstCharge", [](Player& p) { p.ChargeBurstAttackEnergy(); }},
+        {"DebuffTimeStop", [](Player& p) { p.DebuffTimeStopProgress(); }},
         {"AimGuide",
          [](Player& p) {
              if (AimGuide* guide = p.aimGuide.Get())

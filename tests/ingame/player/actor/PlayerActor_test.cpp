@@ -31,17 +31,36 @@ class Actor : public playertest::PlayerTest {
 };
 
 TEST_F(Actor, SetUpAndProcessRunTheirStepsInListOrder) {
-    const std::vector<std::string_view> setup = {"StateMachine",     "VirtualStick",    "Scale",
-                                                 "Collider",         "Skeleton",        "IdleAnimation",
-                                                 "RigidBody",        "CharacterMaster", "TapSkillRow",
-                                                 "BaseValues",       "Statuses",        "LastMove",
-                                                 "AimGuide",         "Shadow",          "HealPool",
-                                                 "SkillProcessHost", "BurstRow",        "RouletteLists",
-                                                 "CollidersOff",     "Weapon",          "SkillSelectAndPopup",
-                                                 "KillCountAndWalk", "Stable"};
+    const std::vector<std::string_view> setup = {"StateMachine",
+                                                 "VirtualStick",
+                                                 "Scale",
+                                                 "Collider",
+                                                 "Skeleton",
+                                                 "IdleAnimation",
+                                                 "RigidBody",
+                                                 "CharacterMaster",
+                                                 "TapSkillRow",
+                                                 "BaseValues",
+                                                 "BuffParams",
+                                                 "Statuses",
+                                                 "LastMove",
+                                                 "AimGuide",
+                                                 "Shadow",
+                                                 "HealPool",
+                                                 "SkillProcessHost",
+                                                 "BurstRow",
+                                                 "RouletteLists",
+                                                 "CollidersOff",
+                                                 "Weapon",
+                                                 "SkillSelectAndPopup",
+                                                 "InGameBuffs",
+                                                 "KillCountAndWalk",
+                                                 "Stable"};
     EXPECT_EQ(Names(Player::SetupCoreSteps()), setup);
-    const std::vector<std::string_view> process = {"FirstProcess", "Move",  "Posture", "SwitchDeadAndRevive",
-                                                   "DamageAction", "Color", "AimGuide"};
+    const std::vector<std::string_view> process = {
+        "FirstProcess", "InGameBuffs", "BuffColorAndEffect",  "Move",
+        "Rates",        "Posture",     "SwitchDeadAndRevive", "DamageAction",
+        "Color",        "BurstCharge", "DebuffTimeStop",      "AimGuide"};
     EXPECT_EQ(Names(Player::PlayerProcessSteps()), process);
     std::vector<std::string_view> journal;
     player->stepJournal = &journal;

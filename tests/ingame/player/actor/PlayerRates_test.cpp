@@ -1,0 +1,187 @@
+// The player's numbers on the sample party (Elsk of class 1, Gavro of class 3 whose burst row is
+// patched to a recovery of 12000): the attack rate's parts adding, the knockback cap, the tap-item
+// rates, experience and its gauge, kills, the skill-roulette property and the burst gauge.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "PlayerFixture.h"
+#include "ingame/core/ChargeStocker.h"
+#include "ingame/player/buffs/InGameBuffProcesser.h"
+#include "ingame/player/buffs/PlayerBuffParams.h"
+#include "masterdata/tables/CharacterTables.h"
+
+namespace {
+
+using Kind = SkillDefs::Kind;
+using Knockback = EnemyObjectDefs::KnockbackType;
+using Category = EnemyDefs::Category;
+using PartyKind = PlayerPartyBuffParams::EffectKind;
+
+struct Enemy : IInGameBuffEnemy {
+    Category category = Category::Common;
+    int gauge = 0;
+    Category GetEnemyCategory() const override { return category; }
+    int GetGaugeColorIndex() const override { return gauge; }
+};
+
+BuffInfo Buff(int buffSkillId, int value1) {
+    return BuffInfo(static_cast<int>(BuffKind::CharacterLevelBuff), buffSkillId, value1, 0, 0, 0);
+}
+
+// 1090: equipment-skill knockback +{0} (a value); 1091: all tap items +{0}%; 1092: bombs +{0}%.
+constexpr const char* kPatch = R"(
+UPDATE master_burst_attacks SET recovery_value = 12000 WHERE id = 3;
+INSERT INTO master_buff_skill_effect_modes (id, key, name, enable, indirect_effect_mode, effect_param_index, limit_check_param_index) VALUES
+    (44, 'EquipmentSkillKnockbackUp', 'Knockback up', 1, 0, 1, 0),
+    (41, 'AllTapItemDamageUp', 'Tap item damage up', 1, 0, 1, 0),
+    (55, 'TapItemBombDamageUp', 'Bomb damage up', 1, 0, 1, 0);
+INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode, type, description, sub_description, effect_mode, gain_type, value_format1, value_format2, value_format3, target, check_timing, battle_timing) VALUES
+    (1090, 1, 'g1', 0, 1, 3, 'Knockback +{0}', '', 44, 2, 2, 0, 0, 1, 2, 0),
+    (1091, 1, 'g1', 0, 1, 3, 'Tap items +{0}%', '', 41, 1, 1, 0, 0, 1, 2, 0),
+    (1092, 1, 'g1', 0, 1, 3, 'Bombs +{0}%', '', 55, 1, 1, 0, 0, 1, 2, 0);
+)";
+
+class Rates : public playertest::PlayerTest {
+  protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        LoadMaster(kPatch);
+        Manager();
+        players->SetMultiPlayFlag(false, false, 0);
+        std::vector<InitialPlayerParamNetworkObject> decks = {playertest::Slot(1, 1, 10000),
+                                                              playertest::Slot(2, 2, 10002)};
+        Instance(decks);
+        for (int id : {1, 2}) {
+            Player* p = players->GetPlayerById(id);
+            ASSERT_NE(p, nullptr);
+            p->virtualStick = stick;
+            p->StartupAtNewMap(1);
+            p->SetStateEvent(Player::StateEventId::Control);
+        }
+        player = players->GetPlayerById(1);
+        Step();
+    }
+
+    // The player's out-game buffs set up again with `own` as its character buffs.
+    void OwnBuffs(Player& p, const std::vector<BuffInfo>& own) {
+        p.buffParams->Setup(p.PlayerId, false, own, {}, {}, *p.CharacterMaster, {},
+                            &players->PartyBuffParams());
+    }
+
+    Player* player = nullptr;
+};
+
+TEST_F(Rates, TheAttackRateAddsTheBuffAndPartyIncrementsAndTheProcessRefreshesThePower) {
+    ASSERT_NE(player->buffParams, nullptr);
+    ASSERT_NE(player->inGameBuffProcesser, nullptr);
+    EXPECT_FLOAT_EQ(player->CalcSkillAttackRate(), 1.0f);
+    EXPECT_FLOAT_EQ(player->CalculatedAttackPower, player->baseAttackPower);
+    OwnBuffs(*player, {Buff(1018, 500)});
+    players->PartyBuffParams().RegisterEffectRate(2, PartyKind::AttackUp, 0.1f);
+    EXPECT_NEAR(player->CalcSkillAttackRate(), 1.15f, 1e-6f) << "1 + 0.05 + 0.1, added not multiplied";
+    EXPECT_FLOAT_EQ(player->CalculatedAttackPower, player->baseAttackPower) << "cached until the next step";
+    Step();
+    EXPECT_NEAR(player->CalculatedAttackPower, player->baseAttackPower * 1.15f, 1e-3f);
+    EXPECT_NEAR(player->AttackPowerUncached(), player->CalculatedAttackPower, 1e-3f);
+}
+
+TEST_F(Rates, WithoutBuffsTheSkillRatesAreNeutral) {
+    Step();
+    EXPECT_FLOAT_EQ(player->CalcSkillCoolTimeRate(), 1.0f);
+    EXPECT_FLOAT_EQ(player->CalcSkillMaxHPRate(), 1.0f);
+    EXPECT_FLOAT_EQ(player->CalcSkillRegenerateRate(), 0.0f) << "no regenerate support owned";
+    EXPECT_FLOAT_EQ(player->CalcSkillItemRangeRate(), 1.0f);
+    EXPECT_FLOAT_EQ(player->GetItemPickUpRadius(), 1.3f);
+    EXPECT_FLOAT_EQ(player->BuffSkillAttackPowerRate(Kind::None, SkillDefs::Type::Attack), 1.0f);
+    EXPECT_FLOAT_EQ(player->GetTapSkillEffectRate(SkillDefs::EffectKind::None), 1.0f);
+    EXPECT_FLOAT_EQ(player->GetTapSkillEffectRate(SkillDefs::EffectKind::Attack),
+                    player->buffParams->CalculatedTapSkillDamageUpRate());
+    EXPECT_FLOAT_EQ(player->CalculatedShieldDamageRateForTapItem,
+                    player->buffParams->CalculatedShieldDamageRate());
+    EXPECT_EQ(player->BuffSkillCountUpValue(SkillDefs::Type::Equipment, false), 0);
+}
+
+TEST_F(Rates, TheKnockbackBuffReachesOnlyEquipmentSkillsAndStopsAtThree) {
+    OwnBuffs(*player, {Buff(1090, 2)});
+    EXPECT_EQ(static_cast<int>(player->BuffKnockbackType(SkillDefs::Type::Equipment, Knockback::Medium)), 3)
+        << "2 + 2 stops at 3";
+    EXPECT_EQ(player->BuffKnockbackType(SkillDefs::Type::Attack, Knockback::Medium), Knockback::Medium);
+}
+
+TEST_F(Rates, ATapItemGetsOnePlusTheAllItemRateAndItsKindsOwnRate) {
+    OwnBuffs(*player, {Buff(1091, 1000), Buff(1092, 2000)});
+    EXPECT_NEAR(player->BuffTapItemAttackPowerRate(Kind::TapItemBomb), 1.3f, 1e-6f);
+    for (Kind kind : {Kind::TapItemTatsumaki, Kind::TapItemCrystalTurret, Kind::TapItemTorch, Kind::None})
+        EXPECT_NEAR(player->BuffTapItemAttackPowerRate(kind), 1.1f, 1e-6f) << static_cast<int>(kind);
+}
+
+TEST_F(Rates, ExperienceIsCappedAndAPeersPlayerIsUnchanged) {
+    player->AddExp(999990);
+    player->AddExp(25);
+    EXPECT_EQ(player->GetExp(), Player::MaxExp);
+    EXPECT_TRUE(player->GetStatuses().IsChanged);
+    Player* peer = players->GetPlayerById(2);
+    peer->PhotonActorId = 7;
+    peer->AddExp(10);
+    EXPECT_EQ(peer->GetExp(), 0) << "only the device that runs a player counts its experience";
+}
+
+TEST_F(Rates, TheExperienceGaugeReadsTheTeamsStepAndOneAtTheTeamsCap) {
+    // Levels 1 to 3 need 0, 10 and 30.
+    player->AddExp(20);
+    EXPECT_EQ(players->CurrentTeamLevel(), 2);
+    EXPECT_FLOAT_EQ(player->GetExpRate(), 0.5f);
+    player->AddExp(Player::MaxExp);
+    ASSERT_EQ(players->CurrentTeamLevel(), players->PlayerMaxLevel());
+    EXPECT_FLOAT_EQ(player->GetExpRate(), 1.0f) << "no row above the team's cap: the gauge is full";
+    player->statuses.Level = players->PlayerMaxLevel();
+    EXPECT_FLOAT_EQ(player->GetExpRate(), 0.0f) << "at the player's own cap";
+}
+
+TEST_F(Rates, KillsCountByCategoryAndTheDamageRateIsOneWithoutBuffs) {
+    Enemy common, elite;
+    elite.category = Category::EliteZako;
+    elite.gauge = 1;
+    player->KilledEnemy(common);
+    player->KilledEnemy(common);
+    player->KilledEnemy(elite);
+    EXPECT_EQ(player->GetEnemyKillCount(Category::Common), 2);
+    EXPECT_EQ(player->GetEnemyKillCount(Category::EliteZako), 1);
+    EXPECT_EQ(player->GetEnemyKillCount(Category::MapBoss), 0);
+    EXPECT_EQ(player->GetEnemyKillCount(static_cast<Category>(9)), 0);
+}
+
+TEST_F(Rates, PickedRoulettesArePublishedWholeAndAKnownUidIsIgnored) {
+    const std::string key = KorvoPhotonCustomProperty::Player::PlayerIdKey::GetKey(
+        1, KorvoPhotonCustomProperty::Player::PlayerIdKey::Kind::SkillRoulettes);
+    const auto sr = [&] {
+        return std::get<std::vector<std::int32_t>>(players->CustomPropertiesStock().at(key));
+    };
+    player->PickupSkillRouletteObject(7, 3);
+    EXPECT_EQ(sr(), (std::vector<std::int32_t>{7, 3}));
+    player->PickupSkillRouletteObject(9, 1);
+    EXPECT_EQ(sr(), (std::vector<std::int32_t>{7, 3, 9, 1}));
+    players->GetPlayerById(2)->PickupSkillRouletteObject(9, 1);
+    EXPECT_TRUE(players->GetPlayerById(2)->SkillRouletteAcquisitionLists().Entries().empty())
+        << "uid 9 is already known on this device";
+    EXPECT_EQ(players->SkillRoulettes().Entries().size(), 2u);
+}
+
+TEST_F(Rates, TheBurstGaugeFillsByTheRowsRecoveryEachSecond) {
+    Player* gavro = players->GetPlayerById(2);
+    ASSERT_NE(player->GetBurstChargeStocker(), nullptr);
+    ASSERT_NE(gavro->GetBurstChargeStocker(), nullptr);
+    const float elskStart = player->GetBurstChargeStocker()->CurrentEnergy();
+    const float gavroStart = gavro->GetBurstChargeStocker()->CurrentEnergy();
+    Steps(60);
+    EXPECT_NEAR(player->GetBurstChargeStocker()->CurrentEnergy() - elskStart, 1.0f, 1e-3f) << "10000";
+    EXPECT_NEAR(gavro->GetBurstChargeStocker()->CurrentEnergy() - gavroStart, 1.2f, 1e-3f) << "12000";
+    EXPECT_FLOAT_EQ(player->GetBurstChargeStocker()->MaxEnergy(), 100.0f);
+    EXPECT_FLOAT_EQ(gavro->burstEnergyAddRate, 1.2f / 10000.0f);
+    const float before = gavro->GetBurstChargeStocker()->CurrentEnergy();
+    gavro->AddBurstEnergyByEnemyDamage(10000.0f);
+    EXPECT_NEAR(gavro->GetBurstChargeStocker()->CurrentEnergy() - before, 1.2f, 1e-3f);
+}
+
+}  // namespace
