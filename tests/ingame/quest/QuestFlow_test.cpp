@@ -2,12 +2,14 @@
 // first event of a step wins, and the same flow for the same seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "QuestFixture.h"
 #include "engine/log/Debug.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/player/PlayerCamera.h"
 #include "ingame/quest/InGameQuestFlow.h"
 
 namespace questtest {
@@ -83,6 +85,29 @@ TEST_F(QuestFlowTest, OfTwoEventsInOneStepTheFirstWinsAndTheSecondChangesNothing
     Frames(30);
     for (const std::string& line : flowLines_)
         EXPECT_EQ(line.find("Game over"), std::string::npos) << line;
+}
+
+TEST_F(QuestFlowTest, TheAreaClearStandsStillWhileTheActionIsPausedAndTheCameraNeverShrinksBelowOne) {
+    BuildQuest(90001, 7);
+    ASSERT_TRUE(StepUntil([this] { return Flow() && Flow()->CurrentState() == Id::AreaClear; }, 2000));
+    GameManager* game = GameManager::Instance();
+    game->RequestPauseStatus(true);
+    // Unpaused, the whole area clear takes far fewer frames.
+    Frames(300);
+    EXPECT_EQ(Flow()->CurrentState(), Id::AreaClear);
+    EXPECT_EQ(flowLines_.back(), "[InGameQuestFlow] Area 1 clear");
+    game->RequestPauseStatus(false);
+    const PlayerCamera* camera = Manager()->GetPlayerCamera();
+    ASSERT_NE(camera, nullptr);
+    float smallest = camera->MapCameraSize();
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            smallest = std::min(smallest, camera->MapCameraSize());
+            return Flow()->CurrentState() == Id::Opening;
+        },
+        600));
+    EXPECT_GE(smallest, 1.0f);
+    EXPECT_EQ(flowLines_.back(), "[InGameQuestFlow] Opening area 2");
 }
 
 TEST_F(QuestFlowTest, TwoRunsWithOneSeedPrintTheSameFlow) {
