@@ -39,7 +39,9 @@ class InGameQuestFlow : public engine::Behaviour {
                std::vector<std::pair<int, InGameBGM::Kind>> normalMapBgm, InGameBGM::Kind bossMapBgm);
     bool IsSetUp() const { return setUp_; }
     int QuestId() const { return questId_; }
+    // The area being played (one more at each area clear).
     int AreaId() const { return currentAreaId_; }
+    // The wave the next opening starts with (1 after the first opening).
     int WaveId() const { return startWaveId_; }
 
     // The published phase; throws std::logic_error before Setup.
@@ -54,7 +56,7 @@ class InGameQuestFlow : public engine::Behaviour {
     bool IsGaming() const { return CurrentState() == StateEventId::Gaming; }
     GameOverStatus GetGameOverStatus() const { return gameOverStatus_; }
 
-    // The quest has ended and its result is done.
+    // The quest has ended: cleared or lost.
     bool IsFinished() const { return finished_; }
     void SetFinished() { finished_ = true; }
 
