@@ -311,14 +311,15 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene(rootScene);
     // After the root scene's build, so that each service wakes as it is added (the configuration
     // loads before the command line's back-end address replaces its own).
+    bool devQuest = false;
     if (!devScene) {
         try {
             InstallStartupServices(Registry(), options.backendUrl, options.contentUrl);
         } catch (const ProjectConfigException& error) {
             engine::Debug::LogException(error);
         }
-        if (options.devQuest)
-            StartDevQuest({*options.devQuest, options.seed.value_or(0), options.devEnemies});
+        devQuest = options.devQuest.has_value();
+        if (devQuest) StartDevQuest({*options.devQuest, options.seed.value_or(0), options.devEnemies});
     }
     engine::Debug::Log("[App] Running in scene \"" + rootScene + "\"" +
                        (options.headless ? " (headless)" : ""));
@@ -342,7 +343,8 @@ int main(int argc, char** argv) {
     engine::FramePacer pacer;
     long long frame = 0;
     while (!stopRequested && !engine::Application::isQuitRequested() &&
-           (!options.frames || frame < *options.frames) && !(devLogin && devLogin->Finished())) {
+           (!options.frames || frame < *options.frames) && !(devLogin && devLogin->Finished()) &&
+           !(devQuest && DevQuestFinished())) {
         if (!engine::SdlInput::Pump()) break;
         if (inputScript) inputScript->FeedUpTo(frame + 1);
         engine::PlayerLoop::RunFrame();
@@ -350,7 +352,9 @@ int main(int argc, char** argv) {
         pacer.Wait();
     }
 
-    int exitCode = 0;
+    // A developer quest whose frames ran out before its flow ended.
+    const bool framesRanOut = options.frames && frame >= *options.frames;
+    int exitCode = devQuest && framesRanOut && !DevQuestFinished() ? 3 : 0;
     if (!options.screenshot.empty()) {
         if (engine::RenderServer::CaptureFramePng(options.screenshot)) {
             engine::Debug::Log("[App] Wrote the frame to \"" + options.screenshot + "\"");

@@ -11,6 +11,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
+#include "ingame/quest/InGameQuestFlow.h"
+#include "ingame/quest/IngameManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 #include "multiplayer/slot/SampleDeck.h"
@@ -83,4 +85,10 @@ void StartDevQuest(const DevQuestStartOptions& options) {
         engine::Debug::LogError("[DevQuestStart] Quest " + std::to_string(options.questId) +
                                 " not started: " + error.what());
     }
+}
+
+bool DevQuestFinished() {
+    const IngameManager* ingame = IngameManager::Instance();
+    const InGameQuestFlow* flow = ingame ? ingame->QuestFlow() : nullptr;
+    return flow && flow->IsFinished();
 }

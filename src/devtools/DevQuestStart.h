@@ -13,3 +13,6 @@ struct DevQuestStartOptions {
 };
 
 void StartDevQuest(const DevQuestStartOptions& options);
+
+// The developer quest's flow has ended (its IsFinished); false before the quest runs.
+bool DevQuestFinished();

@@ -223,6 +223,40 @@ TEST(KorvoBinaryTest, TheQuestMapsPlayTheAreasOfTheDeveloperQuests) {
 
 // The picture of the forest quest's first area: the map's floor and walls across the width and
 // the fog's line, a full row in the line's colour below the map.
+namespace {
+
+// The pixels of Map00001's floor and walls in a picture, and where the fog's line starts.
+struct MapPixels {
+    int floor = 0;
+    int wall = 0;
+    int firstLineRow = -1;
+    int lowestMapRow = -1;
+};
+
+MapPixels CountMapPixels(const engine::PixelBuffer& image) {
+    const auto near = [](const std::uint8_t* p, int r, int g, int b) {
+        return std::abs(p[0] - r) < 12 && std::abs(p[1] - g) < 12 && std::abs(p[2] - b) < 12;
+    };
+    MapPixels counts;
+    for (int y = 0; y < image.height; ++y) {
+        int line = 0;
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint8_t* p = image.pixel(x, y);
+            // The floor and wall colours of Map00001 and their shaded cells.
+            const bool isFloor = near(p, 77, 133, 77) || near(p, 69, 119, 69);
+            const bool isWall = near(p, 140, 148, 168) || near(p, 126, 133, 151);
+            counts.floor += isFloor ? 1 : 0;
+            counts.wall += isWall ? 1 : 0;
+            if (isFloor || isWall) counts.lowestMapRow = y;
+            line += near(p, 217, 89, 255) ? 1 : 0;
+        }
+        if (line == image.width && counts.firstLineRow < 0) counts.firstLineRow = y;
+    }
+    return counts;
+}
+
+}  // namespace
+
 TEST(KorvoBinaryTest, TheQuestMapsPictureShowsTheMapAndTheFogLine) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "maps.png";
@@ -232,28 +266,11 @@ TEST(KorvoBinaryTest, TheQuestMapsPictureShowsTheMapAndTheFogLine) {
     EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
     ASSERT_TRUE(image.has_value());
-    const auto near = [](const std::uint8_t* p, int r, int g, int b) {
-        return std::abs(p[0] - r) < 12 && std::abs(p[1] - g) < 12 && std::abs(p[2] - b) < 12;
-    };
-    int floor = 0, wall = 0, firstLineRow = -1, lowestMapRow = -1;
-    for (int y = 0; y < image->height; ++y) {
-        int line = 0;
-        for (int x = 0; x < image->width; ++x) {
-            const std::uint8_t* p = image->pixel(x, y);
-            // The floor and wall colours of Map00001 and their shaded cells.
-            const bool isFloor = near(p, 77, 133, 77) || near(p, 69, 119, 69);
-            const bool isWall = near(p, 140, 148, 168) || near(p, 126, 133, 151);
-            floor += isFloor ? 1 : 0;
-            wall += isWall ? 1 : 0;
-            if (isFloor || isWall) lowestMapRow = y;
-            line += near(p, 217, 89, 255) ? 1 : 0;
-        }
-        if (line == image->width && firstLineRow < 0) firstLineRow = y;
-    }
-    EXPECT_GT(floor, image->width * image->width / 4) << "the floor of a map as wide as the picture";
-    EXPECT_GT(wall, image->width * 4) << "at least the walls around it";
-    ASSERT_GE(firstLineRow, 0) << "the fog's line across the picture";
-    EXPECT_GT(firstLineRow, lowestMapRow) << "the fog starts below the map";
+    const MapPixels map = CountMapPixels(*image);
+    EXPECT_GT(map.floor, image->width * image->width / 4) << "the floor of a map as wide as the picture";
+    EXPECT_GT(map.wall, image->width * 4) << "at least the walls around it";
+    ASSERT_GE(map.firstLineRow, 0) << "the fog's line across the picture";
+    EXPECT_GT(map.firstLineRow, map.lowestMapRow) << "the fog starts below the map";
 }
 
 // The developer start into the in-game scene: the quest runs; a quest without area rows takes the
@@ -270,15 +287,55 @@ TEST(KorvoBinaryTest, TheDeveloperStartRunsTheQuestInTheIngameScene) {
                              "[IngameManager] Quest 90001 running at frame "})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
-    EXPECT_TRUE(engine::PngFile::Read(path).has_value());
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    const MapPixels map = CountMapPixels(*image);
+    EXPECT_GT(map.floor, image->width * image->width / 4) << "the floor of the first area's map";
+    EXPECT_GT(map.wall, image->width * 4) << "at least the walls around it";
+    // A refused quest never ends: its frames run out first.
     const RunResult refused =
         RunKorvo({"--headless", "--dev-quest", "99999", "--frames", "120", "--data-dir", folder / "refused"});
-    ASSERT_EQ(refused.exitCode, 0) << refused.err;
+    ASSERT_EQ(refused.exitCode, 3) << refused.err;
     EXPECT_NE((refused.out + refused.err)
                   .find("[IngameManager] Quest 99999 not started: quest 99999 has no area rows"),
               std::string::npos)
         << refused.out << refused.err;
     EXPECT_NE((refused.out + refused.err).find("CriticalErrorPopup"), std::string::npos) << refused.err;
+}
+
+// The developer start runs the quest flow to its end: the two timed areas of 90001 to the quest
+// clear, 90002's area that cannot clear with enemies off to the area timer's game over; a run
+// whose frames end first exits with 3.
+TEST(KorvoBinaryTest, TheDeveloperQuestRunsItsFlowToTheEndAndExits) {
+    testsupport::TempDirectory folder;
+    struct Case {
+        const char* quest;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"90001",
+         {"[InGameQuestFlow] Opening area 1", "[InGameQuestFlow] Wave 1 started",
+          "[InGameQuestFlow] Area 1 clear", "[InGameQuestFlow] Opening area 2",
+          "[InGameQuestFlow] Wave 1 started", "[InGameQuestFlow] Quest clear"}},
+        {"90002",
+         {"[InGameQuestFlow] Opening area 1", "[InGameQuestFlow] Wave 1 started",
+          "[InGameQuestFlow] Game over (AreaTimerOver)"}},
+    };
+    for (const Case& c : cases) {
+        const RunResult run = RunKorvo({"--headless", "--dev-quest", c.quest, "--seed", "3", "--frames",
+                                        "3000", "--data-dir", folder / c.quest});
+        ASSERT_EQ(run.exitCode, 0) << c.quest << "\n" << run.err;
+        std::vector<std::string> flow;
+        std::istringstream all(run.out + run.err);
+        for (std::string line; std::getline(all, line);)
+            if (const std::size_t at = line.find("[InGameQuestFlow] "); at != std::string::npos)
+                flow.push_back(line.substr(at));
+        EXPECT_EQ(flow, c.lines) << c.quest;
+        EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    }
+    const RunResult shortRun =
+        RunKorvo({"--headless", "--dev-quest", "90001", "--frames", "60", "--data-dir", folder / "short"});
+    EXPECT_EQ(shortRun.exitCode, 3) << shortRun.err;
 }
 
 TEST(KorvoBinaryTest, ThePhysicsSandboxDrawsWallsBallsAndTheTriggerZoneWithItsCount) {

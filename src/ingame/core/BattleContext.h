@@ -2,6 +2,7 @@
 // What the whole battle reads and only the in-game scene controller writes: the play mode the
 // room status decides (multi quest, network play, this device's actor). Held by GameManager for
 // the life of one in-game scene.
+#include "engine/task/ReactiveProperty.h"
 #include "multiplayer/records/RoomRecords.h"
 
 class PlayerDeck;
@@ -22,6 +23,19 @@ struct PlayMode {
 PlayMode DecidePlayMode(const RoomStatusNetworkObject& roomStatus, PlayerDeck& hostDeck,
                         int localActorNumber);
 
+// The running quest's phase; the same numbers name the quest flow's events and states.
+enum class QuestStateEventId : int {
+    None = 0,
+    Opening = 1,
+    Gaming = 2,
+    AreaClear = 3,
+    QuestClear = 4,
+    GameOver = 5
+};
+
 struct BattleContext {
     PlayMode playMode;
+    // Written only by the quest flow, when its state machine takes the event; players, skills and
+    // enemies subscribe to it.
+    engine::ReactiveProperty<QuestStateEventId> currentStateEventId{QuestStateEventId::None};
 };

@@ -1,13 +1,162 @@
 #include "ingame/quest/InGameQuestFlow.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/task/Waits.h"
+#include "ingame/core/GameManager.h"
+#include "ingame/field/MapManager.h"
+#include "ingame/field/MapObject.h"
+#include "ingame/quest/InGameQuestFlowStates.h"
+#include "ingame/quest/IngameManager.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
+#include "outgame/ui/fades/FadePanel.h"
+
+namespace {
+
+constexpr const char* kTag = "[InGameQuestFlow] ";
+// Fixed steps every device waits after the map start before the area starts.
+constexpr int kAlignmentSteps = 30;
+
+}  // namespace
+
+InGameQuestFlow::InGameQuestFlow() = default;
+InGameQuestFlow::~InGameQuestFlow() = default;
+
 void InGameQuestFlow::Setup(int questId, int areaId, int waveId, float waveStartTime,
                             std::vector<std::pair<int, InGameBGM::Kind>> normalMapBgm,
                             InGameBGM::Kind bossMapBgm) {
+    GameManager* game = GameManager::Instance();
+    if (!game) throw std::logic_error("the quest flow needs a GameManager for its battle context");
+    gameManager_ = game;
     questId_ = questId;
-    areaId_ = areaId;
-    waveId_ = waveId;
+    currentAreaId_ = areaId;
+    startAreaId_ = areaId;
+    startWaveId_ = waveId;
     waveStartTime_ = waveStartTime;
     normalMapBgm_ = std::move(normalMapBgm);
     bossMapBgm_ = bossMapBgm;
+    gameOverStatus_ = GameOverStatus::None;
     setUp_ = true;
+}
+
+engine::ReactiveProperty<InGameQuestFlow::StateEventId>& InGameQuestFlow::CurrentStateEventId() {
+    GameManager* game = gameManager_.Get();
+    if (!game) throw std::logic_error("the quest flow is not set up");
+    return game->battleContext.currentStateEventId;
+}
+
+InGameQuestFlow::StateEventId InGameQuestFlow::CurrentState() const {
+    const GameManager* game = gameManager_.Get();
+    return game ? game->battleContext.currentStateEventId.Value() : StateEventId::None;
+}
+
+bool InGameQuestFlow::IsGameEndState() const {
+    const StateEventId id = CurrentState();
+    return id == StateEventId::QuestClear || id == StateEventId::GameOver;
+}
+
+void InGameQuestFlow::SetStateEventId(StateEventId id) {
+    engine::ReactiveProperty<StateEventId>& current = CurrentStateEventId();
+    if (current.Value() != id) current = id;
+}
+
+bool InGameQuestFlow::SetStateEvent(StateEventId eventId) {
+    if (!stateMachine_ || !stateMachine_->SendEvent(eventId)) return false;
+    SetStateEventId(eventId);
+    return true;
+}
+
+void InGameQuestFlow::Start() {
+    finished_ = false;
+    stateMachine_ = std::make_unique<Machine>(*this);
+    stateMachine_->AddAnyTransition<OpeningState>(StateEventId::Opening);
+    stateMachine_->AddAnyTransition<GamingState>(StateEventId::Gaming);
+    stateMachine_->AddAnyTransition<AreaClearState>(StateEventId::AreaClear);
+    stateMachine_->AddAnyTransition<QuestClearState>(StateEventId::QuestClear);
+    stateMachine_->AddAnyTransition<GameOverState>(StateEventId::GameOver);
+    SetStateEventId(StateEventId::Opening);
+    stateMachine_->SetStartState<OpeningState>();
+    stateMachine_->Update();
+    ObserveGameOverFlagAsync().Forget();
+}
+
+void InGameQuestFlow::Update() {
+    if (stateMachine_) stateMachine_->Update();
+}
+
+void InGameQuestFlow::OnDestroy() {
+    stateMachine_.reset();
+    if (GameManager* game = gameManager_.Get()) game->battleContext.currentStateEventId.Dispose();
+}
+
+MapObject* InGameQuestFlow::CurrentMap() const {
+    const MapManager* maps = MapManager::Instance();
+    return maps ? maps->GetCurrentMapObject() : nullptr;
+}
+
+engine::Task<void> InGameQuestFlow::QuestOpeningAsync() {
+    const engine::CancellationToken token = GetCancellationTokenOnDestroy();
+    MapManager* maps = MapManager::Instance();
+    if (!maps) throw std::logic_error("the quest flow needs a MapManager");
+    const int areaId = currentAreaId_;
+    engine::Debug::Log(kTag + std::string("Opening area ") + std::to_string(areaId));
+    // Solo play is the host: it announces the area and may start its map at once.
+    const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
+    maps->SetMapProgressInfoByHost(areaId, photon ? photon->GetPhotonServerTimeStamp() : 0, 0,
+                                   MapManager::MapSyncPhase::ChangeMap);
+    co_await engine::WaitUntil([maps, areaId] { return maps->StabledMapId() == areaId; },
+                               engine::PlayerLoopTiming::Update, token);
+    co_await engine::WaitUntil(
+        [] {
+            const IngameManager* ingame = IngameManager::Instance();
+            return !ingame || ingame->IsRunning();
+        },
+        engine::PlayerLoopTiming::FixedUpdate, token);
+    MapObject* map = maps->GetMapObject(areaId);
+    if (!map) throw std::logic_error("area " + std::to_string(areaId) + " has no map object");
+    map->SetStartWave(startWaveId_);
+    map->SetStartWaveTime(static_cast<int>(waveStartTime_));
+    startWaveId_ = 1;
+    waveStartTime_ = 0.0f;
+    co_await engine::DelayFrame(kAlignmentSteps, engine::PlayerLoopTiming::FixedUpdate, token);
+    if (FadePanel* fade = FadePanel::Instance()) fade->FadeIn();
+    const MapManager::MapProgressInfo progress = maps->GetMapProgressInfo();
+    map->Startup(progress.StartTimeStamp, progress.AdditionalSecond);
+    SetStateEvent(StateEventId::Gaming);
+}
+
+engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken token) {
+    while (true) {
+        MapObject* map = CurrentMap();
+        if (!map) co_return;
+        map->StartWaveBattle();
+        engine::Debug::Log(kTag + std::string("Wave ") + std::to_string(map->GetCurrentWave()) + " started");
+        co_await engine::WaitUntil([map] { return map->IsCompleteConditionCurrentWave(); },
+                                   engine::PlayerLoopTiming::FixedUpdate, token);
+        map->FinishToCurrentWave();
+        if (map->IsLastWaveOfQuest()) {
+            SetStateEvent(StateEventId::QuestClear);
+            co_return;
+        }
+        if (map->IsLastWave()) {
+            SetStateEvent(StateEventId::AreaClear);
+            co_return;
+        }
+        map->SetNextWave();
+    }
+}
+
+engine::Task<void> InGameQuestFlow::ObserveGameOverFlagAsync() {
+    const engine::CancellationToken token = GetCancellationTokenOnDestroy();
+    while (!IsGameEndState()) {
+        const MapObject* map = CurrentMap();
+        if (map && map->IsGameOver() && SetStateEvent(StateEventId::GameOver)) {
+            gameOverStatus_ = GameOverStatus::AreaTimerOver;
+            co_return;
+        }
+        co_await engine::DelayFrame(1, engine::PlayerLoopTiming::FixedUpdate, token);
+    }
 }

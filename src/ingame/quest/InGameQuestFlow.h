@@ -1,49 +1,89 @@
 #pragma once
-// The quest flow's state machine. Partial: what the in-game manager's start and run use of it
-// (its set-up with where the quest starts, its phase as an observable value, its end); the
-// states of opening, wave battle, area clear, quest clear and game over come with the flow.
+// The quest flow's state machine: the opening of an area, the wave battle, the area clear, the
+// quest clear and the game over. Its phase is published in the battle context of GameManager,
+// only when the machine takes the event: of two events in one step the first wins.
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "audio/AudioKinds.h"
+#include "engine/fsm/StateMachine.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/ObjectRef.h"
+#include "engine/task/CancellationToken.h"
 #include "engine/task/ReactiveProperty.h"
+#include "engine/task/Task.h"
+#include "ingame/core/BattleContext.h"
+
+class GameManager;
+class MapObject;
 
 class InGameQuestFlow : public engine::Behaviour {
   public:
-    enum class StateEventId : int {
-        None = 0,
-        Opening = 1,
-        Gaming = 2,
-        AreaClear = 3,
-        QuestClear = 4,
-        GameOver = 5
-    };
+    using StateEventId = QuestStateEventId;
     using InGameBGM = KorvoAudioDefinition::InGameBGM;
+    // Why the quest was lost; a solo quest loses only when its area timer runs out.
+    enum class GameOverStatus : int { None = 0, AreaTimerOver = 1 };
 
-    // Where the quest starts and the BGM of its areas.
+    class OpeningState;
+    class GamingState;
+    class AreaClearState;
+    class QuestClearState;
+    class GameOverState;
+
+    InGameQuestFlow();
+    ~InGameQuestFlow() override;
+
+    // Where the quest starts and the BGM of its areas; before the flow's first frame.
     void Setup(int questId, int areaId, int waveId, float waveStartTime,
                std::vector<std::pair<int, InGameBGM::Kind>> normalMapBgm, InGameBGM::Kind bossMapBgm);
     bool IsSetUp() const { return setUp_; }
     int QuestId() const { return questId_; }
-    int AreaId() const { return areaId_; }
-    int WaveId() const { return waveId_; }
+    // The area being played (one more at each area clear).
+    int AreaId() const { return currentAreaId_; }
+    // The wave the next opening starts with (1 after the first opening).
+    int WaveId() const { return startWaveId_; }
 
-    engine::ReactiveProperty<StateEventId>& CurrentStateEventId() { return currentStateEventId_; }
-    StateEventId CurrentState() const { return currentStateEventId_.Value(); }
-    // The quest has ended (cleared, lost, retired or disconnected) and its result is done.
+    // The published phase; throws std::logic_error before Setup.
+    engine::ReactiveProperty<StateEventId>& CurrentStateEventId();
+    // The published phase; None before Setup or without a GameManager.
+    StateEventId CurrentState() const;
+    // Hands the event to the machine and publishes it only when the machine takes it; an event
+    // sent while another one waits for the machine's next update changes nothing (false).
+    bool SetStateEvent(StateEventId eventId);
+    bool IsGameEndState() const;
+    bool IsGameCleared() const { return CurrentState() == StateEventId::QuestClear; }
+    bool IsGaming() const { return CurrentState() == StateEventId::Gaming; }
+    GameOverStatus GetGameOverStatus() const { return gameOverStatus_; }
+
+    // The quest has ended: cleared or lost.
     bool IsFinished() const { return finished_; }
-    // Marks the end of the quest; the states of quest clear and game over call it.
     void SetFinished() { finished_ = true; }
 
+  protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
   private:
-    engine::ReactiveProperty<StateEventId> currentStateEventId_{StateEventId::None};
+    using Machine = engine::StateMachine<InGameQuestFlow, StateEventId>;
+
+    void SetStateEventId(StateEventId id);
+    engine::Task<void> QuestOpeningAsync();
+    engine::Task<void> WaveBattleAsync(engine::CancellationToken token);
+    engine::Task<void> ObserveGameOverFlagAsync();
+    MapObject* CurrentMap() const;
+
+    std::unique_ptr<Machine> stateMachine_;
+    engine::ObjectRef<GameManager> gameManager_;
     bool setUp_ = false;
     bool finished_ = false;
     int questId_ = 0;
-    int areaId_ = 0;
-    int waveId_ = 0;
+    int currentAreaId_ = 0;
+    int startAreaId_ = 0;
+    int startWaveId_ = 0;
     float waveStartTime_ = 0.0f;
+    GameOverStatus gameOverStatus_ = GameOverStatus::None;
     std::vector<std::pair<int, InGameBGM::Kind>> normalMapBgm_;
     InGameBGM::Kind bossMapBgm_ = InGameBGM::Kind::None;
 };

@@ -1,0 +1,124 @@
+#include "ingame/quest/InGameQuestFlowStates.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/log/Debug.h"
+#include "engine/math/Vector3.h"
+#include "ingame/core/GameManager.h"
+#include "ingame/player/PlayerCamera.h"
+#include "ingame/player/PlayerManager.h"
+#include "ingame/quest/IngameManager.h"
+#include "outgame/ui/fades/FadePanel.h"
+
+namespace {
+
+constexpr const char* kTag = "[InGameQuestFlow] ";
+const engine::Vector3 kCameraFocusOffset(0.0f, 1.5f, 0.0f);
+
+const char* GameOverStatusName(InGameQuestFlow::GameOverStatus status) {
+    switch (status) {
+        case InGameQuestFlow::GameOverStatus::AreaTimerOver:
+            return "AreaTimerOver";
+        case InGameQuestFlow::GameOverStatus::None:
+            break;
+    }
+    return "None";
+}
+
+}  // namespace
+
+void InGameQuestFlow::OpeningState::Enter() {
+    Context().QuestOpeningAsync().Forget();
+}
+
+void InGameQuestFlow::GamingState::Enter() {
+    InGameQuestFlow& flow = Context();
+    source_ =
+        engine::CancellationTokenSource::CreateLinkedTokenSource({flow.GetCancellationTokenOnDestroy()});
+    flow.WaveBattleAsync(source_.Token()).Forget();
+}
+
+void InGameQuestFlow::GamingState::Exit() {
+    source_.Cancel();
+}
+
+void InGameQuestFlow::AreaClearState::Enter() {
+    phase_ = Phase::Start;
+    timer_ = 0.0f;
+    engine::Debug::Log(kTag + std::string("Area ") + std::to_string(Context().currentAreaId_) + " clear");
+    IngameManager* ingame = IngameManager::Instance();
+    cam_ = ingame ? ingame->GetPlayerCamera() : nullptr;
+    cameraSize_ = cam_ ? cam_->MapCameraSize() : MinCameraSize;
+}
+
+void InGameQuestFlow::AreaClearState::Update() {
+    const GameManager* game = GameManager::Instance();
+    const float dt = game ? game->GetActionDT() : 0.0f;
+    PlayerManager* players = PlayerManager::Instance();
+    switch (phase_) {
+        case Phase::None:
+            return;
+        case Phase::Start:
+            if (players) players->SetPlayerSate(true, Player::StateEventId::AreaClear);
+            phase_ = Phase::WaitNotice;
+            timer_ = 0.0f;
+            return;
+        case Phase::WaitNotice:
+            timer_ += dt;
+            if (timer_ >= NoticeFrames) phase_ = Phase::WaitPlayerAreaFinish;
+            return;
+        case Phase::WaitPlayerAreaFinish:
+            if (!players || players->CheckSamePhaseAllPlayers(Player::Phase::WaitAreaFinish)) {
+                phase_ = Phase::ZoomUpDoor;
+                return;
+            }
+            players->SetPlayerSate(true, Player::StateEventId::WaitAreaFinish);
+            return;
+        case Phase::ZoomUpDoor:
+            if (players) {
+                if (Player* current = players->CurrentPlayer(); current && cam_)
+                    cam_->FocusObject(current->gameObject(), kCameraFocusOffset);
+                players->SetPlayerSate(false, Player::StateEventId::Warp);
+            }
+            phase_ = Phase::WaitZoomUpDoor;
+            timer_ = 0.0f;
+            return;
+        case Phase::WaitZoomUpDoor:
+            timer_ += dt;
+            if (timer_ > ZoomUpFrames) {
+                phase_ = Phase::WaitDoorOpen;
+                timer_ = 0.0f;
+            }
+            return;
+        case Phase::WaitDoorOpen:
+            timer_ += dt;
+            if (timer_ >= DoorOpenFrames) {
+                if (FadePanel* fade = FadePanel::Instance()) fade->FadeOut();
+                phase_ = Phase::WaitFadeOut;
+            }
+            return;
+        case Phase::WaitFadeOut: {
+            cameraSize_ = std::max(MinCameraSize, cameraSize_ - CameraShrinkPerFrame * dt);
+            if (cam_) cam_->SetMapCameraSize(cameraSize_);
+            const FadePanel* fade = FadePanel::Instance();
+            if (fade && !fade->IsStable()) return;
+            InGameQuestFlow& flow = Context();
+            ++flow.currentAreaId_;
+            phase_ = Phase::None;
+            flow.SetStateEvent(StateEventId::Opening);
+            return;
+        }
+    }
+}
+
+void InGameQuestFlow::QuestClearState::Enter() {
+    engine::Debug::Log(kTag + std::string("Quest clear"));
+    Context().SetFinished();
+}
+
+void InGameQuestFlow::GameOverState::Enter() {
+    InGameQuestFlow& flow = Context();
+    engine::Debug::Log(kTag + std::string("Game over (") + GameOverStatusName(flow.gameOverStatus_) + ")");
+    flow.SetFinished();
+}

@@ -1,0 +1,128 @@
+// The quest flow's state machine on a manual clock: the order of its states, the rule that the
+// first event of a step wins, and the same flow for the same seed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "QuestFixture.h"
+#include "engine/log/Debug.h"
+#include "ingame/core/GameManager.h"
+#include "ingame/player/PlayerCamera.h"
+#include "ingame/quest/InGameQuestFlow.h"
+
+namespace questtest {
+namespace {
+
+using Id = InGameQuestFlow::StateEventId;
+
+class QuestFlowTest : public QuestTest {
+  protected:
+    void SetUp() override {
+        QuestTest::SetUp();
+        logId_ = engine::Debug::AddLogCallback(
+            [this](const std::string& message, const std::string&, engine::LogType) {
+                if (message.rfind("[InGameQuestFlow] ", 0) == 0) flowLines_.push_back(message);
+            });
+    }
+    void TearDown() override {
+        engine::Debug::RemoveLogCallback(logId_);
+        QuestTest::TearDown();
+    }
+    // Builds the in-game scene of the quest and records every published phase from the start.
+    void BuildQuest(int questId, int seed) {
+        WriteSoloRoom(questId, seed);
+        BuildIngameScene();
+        subscription_ = GameManager::Instance()->battleContext.currentStateEventId.Subscribe(
+            [this](Id id) { published_.push_back(id); });
+    }
+    InGameQuestFlow* Flow() const { return Manager() ? Manager()->QuestFlow() : nullptr; }
+    bool RunUntilFinished(int frames = 4000) {
+        return StepUntil([this] { return Flow() && Flow()->IsFinished(); }, frames);
+    }
+
+    int logId_ = 0;
+    std::vector<std::string> flowLines_;
+    std::vector<Id> published_;
+    engine::Subscription subscription_;
+};
+
+TEST_F(QuestFlowTest, TwoTimedAreasOpenPlayClearAndEndInTheQuestClear) {
+    BuildQuest(90001, 7);
+    ASSERT_TRUE(RunUntilFinished()) << ::testing::PrintToString(flowLines_);
+    EXPECT_EQ(published_, (std::vector<Id>{Id::Opening, Id::Gaming, Id::AreaClear, Id::Opening, Id::Gaming,
+                                           Id::QuestClear}));
+    EXPECT_EQ(flowLines_, (std::vector<std::string>{
+                              "[InGameQuestFlow] Opening area 1", "[InGameQuestFlow] Wave 1 started",
+                              "[InGameQuestFlow] Area 1 clear", "[InGameQuestFlow] Opening area 2",
+                              "[InGameQuestFlow] Wave 1 started", "[InGameQuestFlow] Quest clear"}));
+    EXPECT_TRUE(Flow()->IsGameCleared());
+}
+
+TEST_F(QuestFlowTest, AnAreaThatCannotBeClearedWithEnemiesOffEndsInTheAreaTimersGameOver) {
+    BuildQuest(90002, 7);
+    ASSERT_TRUE(RunUntilFinished()) << ::testing::PrintToString(flowLines_);
+    EXPECT_EQ(published_, (std::vector<Id>{Id::Opening, Id::Gaming, Id::GameOver}));
+    ASSERT_FALSE(flowLines_.empty());
+    EXPECT_EQ(flowLines_.back(), "[InGameQuestFlow] Game over (AreaTimerOver)");
+    EXPECT_EQ(Flow()->GetGameOverStatus(), InGameQuestFlow::GameOverStatus::AreaTimerOver);
+    EXPECT_FALSE(Flow()->IsGameCleared());
+}
+
+TEST_F(QuestFlowTest, OfTwoEventsInOneStepTheFirstWinsAndTheSecondChangesNothing) {
+    BuildQuest(90001, 7);
+    ASSERT_TRUE(StepUntil([this] { return Flow() && Flow()->IsGaming(); }, 2000));
+    published_.clear();
+    // The last wave ends as the party dies: both in one step.
+    EXPECT_TRUE(Flow()->SetStateEvent(Id::QuestClear));
+    EXPECT_FALSE(Flow()->SetStateEvent(Id::GameOver));
+    EXPECT_EQ(Flow()->CurrentState(), Id::QuestClear);
+    Step();
+    EXPECT_EQ(published_, std::vector<Id>{Id::QuestClear});
+    EXPECT_EQ(flowLines_.back(), "[InGameQuestFlow] Quest clear");
+    EXPECT_TRUE(Flow()->IsFinished());
+    Frames(30);
+    for (const std::string& line : flowLines_)
+        EXPECT_EQ(line.find("Game over"), std::string::npos) << line;
+}
+
+TEST_F(QuestFlowTest, TheAreaClearStandsStillWhileTheActionIsPausedAndTheCameraNeverShrinksBelowOne) {
+    BuildQuest(90001, 7);
+    ASSERT_TRUE(StepUntil([this] { return Flow() && Flow()->CurrentState() == Id::AreaClear; }, 2000));
+    GameManager* game = GameManager::Instance();
+    game->RequestPauseStatus(true);
+    // Unpaused, the whole area clear takes far fewer frames.
+    Frames(300);
+    EXPECT_EQ(Flow()->CurrentState(), Id::AreaClear);
+    EXPECT_EQ(flowLines_.back(), "[InGameQuestFlow] Area 1 clear");
+    game->RequestPauseStatus(false);
+    const PlayerCamera* camera = Manager()->GetPlayerCamera();
+    ASSERT_NE(camera, nullptr);
+    float smallest = camera->MapCameraSize();
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            smallest = std::min(smallest, camera->MapCameraSize());
+            return Flow()->CurrentState() == Id::Opening;
+        },
+        600));
+    EXPECT_GE(smallest, 1.0f);
+    EXPECT_EQ(flowLines_.back(), "[InGameQuestFlow] Opening area 2");
+}
+
+TEST_F(QuestFlowTest, TwoRunsWithOneSeedPrintTheSameFlow) {
+    std::vector<std::vector<std::string>> runs;
+    for (int run = 0; run < 2; ++run) {
+        flowLines_.clear();
+        BuildQuest(90001, 3);
+        ASSERT_TRUE(RunUntilFinished()) << "run " << run;
+        runs.push_back(flowLines_);
+        subscription_.Dispose();
+        DestroyIngameScene();
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_EQ(runs[0].size(), 6u);
+}
+
+}  // namespace
+}  // namespace questtest
