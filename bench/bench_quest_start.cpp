@@ -19,6 +19,7 @@
 #include "audio/MainAudioMixer.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "core/save/LocalSaveManager.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -40,6 +41,7 @@
 #include "ingame/core/InGameDataAssets.h"
 #include "ingame/field/FieldComponents.h"
 #include "ingame/hud/HudComponents.h"
+#include "ingame/player/PlayerComponents.h"
 #include "ingame/quest/IngameManager.h"
 #include "ingame/quest/IngameSceneComponents.h"
 #include "masterdata/MasterDataManager.h"
@@ -71,12 +73,14 @@ struct QuestBench {
         SceneManager::LoadScene("Bench");
         RegisterEngineComponents(registry);
         RegisterTilemapComponents(registry);
+        RegisterAnimComponents(registry);
         RegisterOutGameUiComponents(registry);
         RegisterAudioComponents(registry);
         RegisterInGameCoreComponents(registry);
         RegisterInGameCatalogueComponents(registry);
         RegisterCatalogueStandIns(registry);
         RegisterFieldComponents(registry);
+        RegisterPlayerComponents(registry);
         RegisterIngameSceneComponents(registry);
         RegisterHudComponents(registry);
         registry.Register<ChildCameraMarker>("SceneLoaderChildCamera");
