@@ -22,7 +22,6 @@
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
 #include "ingame/map/MapAnalyzer.h"
-#include "ingame/player/PlayerCamera.h"
 #include "ingame/player/PlayerManager.h"
 #include "masterdata/MasterDataFile.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
@@ -44,7 +43,7 @@ class QuestMapsFlow final : public Behaviour {
 
   protected:
     void Start() override { RunAsync().Forget(); }
-    void Update() override;
+    void LateUpdate() override;
 
   private:
     Task<void> RunAsync();
@@ -120,9 +119,10 @@ Task<bool> QuestMapsFlow::PlayAreaAsync(MapManager& maps, int mapId) {
     }
 }
 
-void QuestMapsFlow::Update() {
-    // The whole width of the current map and the fog's start 8 below it; before the camera moves
-    // its children, so the fog follows the view of this frame.
+void QuestMapsFlow::LateUpdate() {
+    // The overview camera: the whole width of the current map and the fog's start 8 below it (the
+    // battle camera, which follows a player, is not in this scene); then the objects that follow
+    // the camera, so the fog follows the view of this frame.
     const MapManager* maps = MapManager::Instance();
     Camera* camera = Camera::main();
     if (!maps || !camera) return;
@@ -136,6 +136,8 @@ void QuestMapsFlow::Update() {
                                          Vector3((cells.xMin() + cells.xMax()) / 2.0f,
                                                  (bottom + static_cast<float>(cells.yMax())) / 2.0f, -10.0f));
     }
+    if (CameraAfterUpdateManager* afterCamera = CameraAfterUpdateManager::Instance())
+        afterCamera->UpdateChilden();
 }
 
 }  // namespace
@@ -146,7 +148,6 @@ void BuildQuestMaps(Scene&, const ComponentRegistry& registry, int questId) {
     Camera* camera = cameraObject->AddComponent<Camera>();
     camera->SetBackgroundColor(Color(0.12f, 0.14f, 0.12f, 1.0f));
     camera->SetOrthographicSize(8.0f);
-    cameraObject->AddComponent<PlayerCamera>();
     GameObject::Create("CameraAfterUpdateManager")->AddComponent<CameraAfterUpdateManager>();
     GameObject* game = GameObject::Create("GameManager");
     game->AddComponent<GameManager>();
