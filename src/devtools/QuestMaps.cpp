@@ -5,6 +5,7 @@
 
 #include "assets/AssetCrateManager.h"
 #include "core/configuration/ProjectDefinition.h"
+#include "devtools/DevIngameTemplates.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
@@ -14,7 +15,6 @@
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "engine/templates/ObjectTemplate.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/CameraAfterUpdate.h"
 #include "ingame/core/FirstProcessManager.h"
@@ -49,21 +49,11 @@ class QuestMapsFlow final : public Behaviour {
     Task<void> RunAsync();
     // One area from its map change to the end of its last wave; false when the quest ends there.
     Task<bool> PlayAreaAsync(MapManager& maps, int mapId);
-    Task<void> LoadFogTemplateAsync();
 
     const ComponentRegistry& registry_;
     int questId_;
     std::unique_ptr<KorvoMasterData::MasterDataFileTables> tables_;
 };
-
-Task<void> QuestMapsFlow::LoadFogTemplateAsync() {
-    const auto& entry =
-        IngameManagerBase::IngameCommonResources()[IngameManagerDefs::LoadedObjects::EffectPoisonFog];
-    auto fog = co_await AssetCrateManager::Instance()->LoadAssetAsync<ObjectTemplate>(
-        std::string(kIngameAssetRoot) + "/" + std::string(entry.address), AssetCrateReleaseLabel::Ingame,
-        GetCancellationTokenOnDestroy());
-    gameObject()->GetComponent<QuestMapsIngameManager>()->RegisterActualLoadedObject(fog);
-}
 
 Task<void> QuestMapsFlow::RunAsync() {
     MapManager* maps = MapManager::Instance();
@@ -72,7 +62,9 @@ Task<void> QuestMapsFlow::RunAsync() {
         tables_ = std::make_unique<KorvoMasterData::MasterDataFileTables>(
             KORVO_SAMPLE_MASTER_DATABASE, ProjectDefinition::ProjectConfig->Password);
         maps->UseMasterData(tables_.get());
-        co_await LoadFogTemplateAsync();
+        constexpr IngameManagerDefs::LoadedObjects fog[] = {
+            IngameManagerDefs::LoadedObjects::EffectPoisonFog};
+        co_await LoadCommonTemplatesAsync(*gameObject()->GetComponent<QuestMapsIngameManager>(), fog);
         co_await WaitUntil([maps] { return maps->GetStatus() == MapManager::Phase::Empty; },
                            PlayerLoopTiming::Update, GetCancellationTokenOnDestroy());
         maps->SetRandomSeed(1);
