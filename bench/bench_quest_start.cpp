@@ -14,12 +14,10 @@
 #include "BenchTiming.h"
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioClipLoader.h"
-#include "audio/AudioComponents.h"
 #include "audio/AudioManager.h"
 #include "audio/MainAudioMixer.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "core/save/LocalSaveManager.h"
-#include "engine/anim/AnimComponents.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -32,22 +30,13 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "engine/templates/EngineComponents.h"
 #include "engine/templates/SceneTemplate.h"
-#include "engine/tilemap/TilemapComponents.h"
-#include "ingame/catalogue/InGameCatalogueComponents.h"
-#include "ingame/catalogue/pools/StandInAttackObject.h"
-#include "ingame/core/InGameCoreComponents.h"
 #include "ingame/core/InGameDataAssets.h"
-#include "ingame/field/FieldComponents.h"
-#include "ingame/hud/HudComponents.h"
-#include "ingame/player/PlayerComponents.h"
 #include "ingame/quest/IngameManager.h"
 #include "ingame/quest/IngameSceneComponents.h"
 #include "masterdata/MasterDataManager.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 #include "multiplayer/slot/SampleDeck.h"
-#include "outgame/ui/OutGameUiComponents.h"
 
 using namespace engine;
 
@@ -71,18 +60,7 @@ struct QuestBench {
     QuestBench() : clock(&PlayerLoop::ResetForTests()) {
         SceneManager::RegisterSceneBuilder("Bench", [](Scene&) {});
         SceneManager::LoadScene("Bench");
-        RegisterEngineComponents(registry);
-        RegisterTilemapComponents(registry);
-        RegisterAnimComponents(registry);
-        RegisterOutGameUiComponents(registry);
-        RegisterAudioComponents(registry);
-        RegisterInGameCoreComponents(registry);
-        RegisterInGameCatalogueComponents(registry);
-        RegisterCatalogueStandIns(registry);
-        RegisterFieldComponents(registry);
-        RegisterPlayerComponents(registry);
-        RegisterIngameSceneComponents(registry);
-        RegisterHudComponents(registry);
+        RegisterAllIngameSceneComponents(registry);
         registry.Register<ChildCameraMarker>("SceneLoaderChildCamera");
         Installed<const ComponentRegistry>::Set(registry);
         AssetSystem::AddBuiltInCatalogue();

@@ -9,7 +9,6 @@
 #include "StartupServices.h"
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioClipLoader.h"
-#include "audio/AudioComponents.h"
 #include "audio/BuildInAudioManager.h"
 #include "audio/UiSoundPlayer.h"
 #include "backend/core/AuthAccessManager.h"
@@ -36,7 +35,6 @@
 #include "devtools/SoundBankDemo.h"
 #include "devtools/SupportObjects.h"
 #include "devtools/WelcomeScreen.h"
-#include "engine/anim/AnimComponents.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -55,25 +53,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/templates/SceneTemplate.h"
-#include "engine/tilemap/TilemapComponents.h"
 #include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/SdlInput.h"
-#include "ingame/catalogue/InGameCatalogueComponents.h"
-#include "ingame/catalogue/pools/StandInAttackObject.h"
-#include "ingame/core/InGameCoreComponents.h"
 #include "ingame/core/InGameDataAssets.h"
-#include "ingame/enemies/EnemyComponents.h"
-#include "ingame/field/FieldComponents.h"
-#include "ingame/hud/HudComponents.h"
-#include "ingame/player/PlayerComponents.h"
 #include "ingame/quest/IngameSceneComponents.h"
 #include "outgame/common/CommonPopupComponents.h"
-#include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
@@ -122,25 +110,14 @@ const Components& AllComponents() {
     static Components components;
     static const bool filled = [] {
         engine::ComponentRegistry& registry = components.registry;
-        engine::RegisterEngineComponents(registry);
+        // The engine's, the out-game UI's and the audio types come with the in-game scene's.
+        RegisterAllIngameSceneComponents(registry);
         RegisterCoreComponents(registry);
-        RegisterOutGameUiComponents(registry);
         RegisterOutGameUiPopups(components.popups);
         RegisterOutGameCommonComponents(registry);
         RegisterOutGameCommonPopups(components.popups);
-        RegisterAudioComponents(registry);
-        RegisterCatalogueStandIns(registry);
-        engine::RegisterTilemapComponents(registry);
-        RegisterFieldComponents(registry);
-        engine::RegisterAnimComponents(registry);
         engine::RegisterTimelineComponents(registry);
         RegisterStartupComponents(registry);
-        RegisterInGameCoreComponents(registry);
-        RegisterInGameCatalogueComponents(registry);
-        RegisterEnemyComponents(registry);
-        RegisterIngameSceneComponents(registry);
-        RegisterHudComponents(registry);
-        RegisterPlayerComponents(registry);
         RegisterStartupPopups(components.popups);
         WelcomeScreen::Register(registry);
         return true;

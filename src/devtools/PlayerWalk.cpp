@@ -7,6 +7,7 @@
 
 #include "assets/AssetCrateManager.h"
 #include "core/configuration/ProjectDefinition.h"
+#include "devtools/DevIngameTemplates.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -14,7 +15,6 @@
 #include "engine/render/Light2D.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
-#include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -107,14 +107,9 @@ class PlayerWalkFlow final : public Behaviour {
 Task<void> PlayerWalkFlow::LoadPiecesAsync() {
     auto* manager = gameObject()->GetComponent<PlayerWalkIngameManager>();
     co_await manager->LoadSpriteAtlasesAsync();
-    for (Kind kind :
-         {Kind::EffectPoisonFog, Kind::CharacterShadow, Kind::WeaponHandFollower, Kind::EffecPlayerWarp}) {
-        const auto& entry = IngameManagerBase::IngameCommonResources()[kind];
-        auto loaded = co_await AssetCrateManager::Instance()->LoadAssetAsync<ObjectTemplate>(
-            std::string(kIngameAssetRoot) + "/" + std::string(entry.address), AssetCrateReleaseLabel::Ingame,
-            GetCancellationTokenOnDestroy());
-        manager->RegisterActualLoadedObject(loaded);
-    }
+    constexpr Kind kinds[] = {Kind::EffectPoisonFog, Kind::CharacterShadow, Kind::WeaponHandFollower,
+                              Kind::EffecPlayerWarp};
+    co_await LoadCommonTemplatesAsync(*manager, kinds);
 }
 
 void PlayerWalkFlow::SendAll(Player::StateEventId eventId) {

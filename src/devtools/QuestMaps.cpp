@@ -5,6 +5,7 @@
 
 #include "assets/AssetCrateManager.h"
 #include "core/configuration/ProjectDefinition.h"
+#include "devtools/DevIngameTemplates.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
@@ -14,7 +15,6 @@
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "engine/templates/ObjectTemplate.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/CameraAfterUpdate.h"
 #include "ingame/core/FirstProcessManager.h"
@@ -22,7 +22,6 @@
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
 #include "ingame/map/MapAnalyzer.h"
-#include "ingame/player/PlayerCamera.h"
 #include "ingame/player/PlayerManager.h"
 #include "masterdata/MasterDataFile.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
@@ -44,27 +43,17 @@ class QuestMapsFlow final : public Behaviour {
 
   protected:
     void Start() override { RunAsync().Forget(); }
-    void Update() override;
+    void LateUpdate() override;
 
   private:
     Task<void> RunAsync();
     // One area from its map change to the end of its last wave; false when the quest ends there.
     Task<bool> PlayAreaAsync(MapManager& maps, int mapId);
-    Task<void> LoadFogTemplateAsync();
 
     const ComponentRegistry& registry_;
     int questId_;
     std::unique_ptr<KorvoMasterData::MasterDataFileTables> tables_;
 };
-
-Task<void> QuestMapsFlow::LoadFogTemplateAsync() {
-    const auto& entry =
-        IngameManagerBase::IngameCommonResources()[IngameManagerDefs::LoadedObjects::EffectPoisonFog];
-    auto fog = co_await AssetCrateManager::Instance()->LoadAssetAsync<ObjectTemplate>(
-        std::string(kIngameAssetRoot) + "/" + std::string(entry.address), AssetCrateReleaseLabel::Ingame,
-        GetCancellationTokenOnDestroy());
-    gameObject()->GetComponent<QuestMapsIngameManager>()->RegisterActualLoadedObject(fog);
-}
 
 Task<void> QuestMapsFlow::RunAsync() {
     MapManager* maps = MapManager::Instance();
@@ -73,7 +62,9 @@ Task<void> QuestMapsFlow::RunAsync() {
         tables_ = std::make_unique<KorvoMasterData::MasterDataFileTables>(
             KORVO_SAMPLE_MASTER_DATABASE, ProjectDefinition::ProjectConfig->Password);
         maps->UseMasterData(tables_.get());
-        co_await LoadFogTemplateAsync();
+        constexpr IngameManagerDefs::LoadedObjects fog[] = {
+            IngameManagerDefs::LoadedObjects::EffectPoisonFog};
+        co_await LoadCommonTemplatesAsync(*gameObject()->GetComponent<QuestMapsIngameManager>(), fog);
         co_await WaitUntil([maps] { return maps->GetStatus() == MapManager::Phase::Empty; },
                            PlayerLoopTiming::Update, GetCancellationTokenOnDestroy());
         maps->SetRandomSeed(1);
@@ -120,9 +111,10 @@ Task<bool> QuestMapsFlow::PlayAreaAsync(MapManager& maps, int mapId) {
     }
 }
 
-void QuestMapsFlow::Update() {
-    // The whole width of the current map and the fog's start 8 below it; before the camera moves
-    // its children, so the fog follows the view of this frame.
+void QuestMapsFlow::LateUpdate() {
+    // The overview camera: the whole width of the current map and the fog's start 8 below it (the
+    // battle camera, which follows a player, is not in this scene); then the objects that follow
+    // the camera, so the fog follows the view of this frame.
     const MapManager* maps = MapManager::Instance();
     Camera* camera = Camera::main();
     if (!maps || !camera) return;
@@ -136,6 +128,8 @@ void QuestMapsFlow::Update() {
                                          Vector3((cells.xMin() + cells.xMax()) / 2.0f,
                                                  (bottom + static_cast<float>(cells.yMax())) / 2.0f, -10.0f));
     }
+    if (CameraAfterUpdateManager* afterCamera = CameraAfterUpdateManager::Instance())
+        afterCamera->UpdateChilden();
 }
 
 }  // namespace
@@ -146,7 +140,6 @@ void BuildQuestMaps(Scene&, const ComponentRegistry& registry, int questId) {
     Camera* camera = cameraObject->AddComponent<Camera>();
     camera->SetBackgroundColor(Color(0.12f, 0.14f, 0.12f, 1.0f));
     camera->SetOrthographicSize(8.0f);
-    cameraObject->AddComponent<PlayerCamera>();
     GameObject::Create("CameraAfterUpdateManager")->AddComponent<CameraAfterUpdateManager>();
     GameObject* game = GameObject::Create("GameManager");
     game->AddComponent<GameManager>();

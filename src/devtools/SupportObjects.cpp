@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/AssetCrateManager.h"
+#include "devtools/DevIngameTemplates.h"
 #include "devtools/DevSprites.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/log/Debug.h"
@@ -13,7 +14,6 @@
 #include "engine/object/ObjectRef.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ingame/catalogue/IngameManagerBase.h"
@@ -97,15 +97,8 @@ class SupportObjectsShow final : public Behaviour {
 
 Task<void> SupportObjectsShow::LoadAsync() {
     try {
-        std::vector<std::string> addresses;
-        for (Kind kind : kKinds)
-            addresses.push_back(std::string(kIngameAssetRoot) + "/" +
-                                std::string(IngameManagerBase::IngameCommonResources()[kind].address));
-        const auto loaded = co_await AssetCrateManager::Instance()->LoadAssetsAsync<ObjectTemplate>(
-            std::move(addresses), AssetCrateReleaseLabel::Ingame, GetCancellationTokenOnDestroy());
         manager_ = gameObject()->GetComponent<SupportIngameManager>();
-        for (const auto& [address, asset] : loaded)
-            manager_->RegisterActualLoadedObject(asset);
+        co_await LoadCommonTemplatesAsync(*manager_, kKinds);
         manager_->CreatePoolSet(1);
         Build();
         frame_ = 0;

@@ -221,16 +221,20 @@ TEST(KorvoBinaryTest, TheQuestMapsPlayTheAreasOfTheDeveloperQuests) {
         << refused.out << refused.err;
 }
 
-// The picture of the forest quest's first area: the map's floor and walls across the width and
-// the fog's line, a full row in the line's colour below the map.
+// The picture of a quest's map: the map's floor and walls across the width, the map whole and in
+// the middle (as much room left of it as right of it), and where the area has one, the fog's line,
+// a full row in the line's colour below the map.
 namespace {
 
-// The pixels of Map00001's floor and walls in a picture, and where the fog's line starts.
+// The pixels of Map00001's floor and walls in a picture, the columns and rows they span, and where
+// the fog's line starts.
 struct MapPixels {
     int floor = 0;
     int wall = 0;
     int firstLineRow = -1;
     int lowestMapRow = -1;
+    int firstMapColumn = -1;
+    int lastMapColumn = -1;
 };
 
 MapPixels CountMapPixels(const engine::PixelBuffer& image) {
@@ -247,7 +251,11 @@ MapPixels CountMapPixels(const engine::PixelBuffer& image) {
             const bool isWall = near(p, 140, 148, 168) || near(p, 126, 133, 151);
             counts.floor += isFloor ? 1 : 0;
             counts.wall += isWall ? 1 : 0;
-            if (isFloor || isWall) counts.lowestMapRow = y;
+            if (isFloor || isWall) {
+                counts.lowestMapRow = y;
+                if (counts.firstMapColumn < 0 || x < counts.firstMapColumn) counts.firstMapColumn = x;
+                counts.lastMapColumn = std::max(counts.lastMapColumn, x);
+            }
             line += near(p, 217, 89, 255) ? 1 : 0;
         }
         if (line == image.width && counts.firstLineRow < 0) counts.firstLineRow = y;
@@ -257,20 +265,44 @@ MapPixels CountMapPixels(const engine::PixelBuffer& image) {
 
 }  // namespace
 
-TEST(KorvoBinaryTest, TheQuestMapsPictureShowsTheMapAndTheFogLine) {
+TEST(KorvoBinaryTest, TheQuestMapsPictureShowsTheWholeMapInTheMiddleAndTheFogLine) {
+    struct Case {
+        const char* quest;
+        const char* frames;
+        bool fogLine;
+    };
+    // 10002's first area has a fog; 90001 has none, and its second area's map stays in view once
+    // the quest is over (frame 430).
+    const std::vector<Case> cases = {{"10002", "300", true}, {"90001", "480", false}};
     testsupport::TempDirectory folder;
-    const std::string path = folder / "maps.png";
-    const RunResult run = RunKorvo({"--headless", "--dev-scene", "QuestMaps", "--dev-quest", "10002",
-                                    "--frames", "300", "--screenshot", path});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
-    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
-    ASSERT_TRUE(image.has_value());
-    const MapPixels map = CountMapPixels(*image);
-    EXPECT_GT(map.floor, image->width * image->width / 4) << "the floor of a map as wide as the picture";
-    EXPECT_GT(map.wall, image->width * 4) << "at least the walls around it";
-    ASSERT_GE(map.firstLineRow, 0) << "the fog's line across the picture";
-    EXPECT_GT(map.firstLineRow, map.lowestMapRow) << "the fog starts below the map";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quest);
+        const std::string path = folder / (std::string(c.quest) + ".png");
+        const RunResult run = RunKorvo({"--headless", "--dev-scene", "QuestMaps", "--dev-quest", c.quest,
+                                        "--frames", c.frames, "--screenshot", path});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+        const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+        ASSERT_TRUE(image.has_value());
+        const MapPixels map = CountMapPixels(*image);
+        EXPECT_GT(map.floor, image->width * image->width / 4) << "the floor of a map as wide as the picture";
+        EXPECT_GT(map.wall, image->width * 4) << "at least the walls around it";
+        // The camera shows the map's width and one cell more on each side.
+        ASSERT_GE(map.firstMapColumn, 0);
+        const int leftMargin = map.firstMapColumn;
+        const int rightMargin = image->width - 1 - map.lastMapColumn;
+        EXPECT_GT(leftMargin, 0) << "room left of the map";
+        EXPECT_GT(rightMargin, 0) << "room right of the map: it is cut off";
+        EXPECT_LE(std::abs(leftMargin - rightMargin), 2)
+            << "left " << leftMargin << ", right " << rightMargin;
+        EXPECT_LT(leftMargin + rightMargin, image->width / 10) << "the map fills the width";
+        if (c.fogLine) {
+            ASSERT_GE(map.firstLineRow, 0) << "the fog's line across the picture";
+            EXPECT_GT(map.firstLineRow, map.lowestMapRow) << "the fog starts below the map";
+        } else {
+            EXPECT_LT(map.firstLineRow, 0) << "no fog in this area";
+        }
+    }
 }
 
 // The developer start into the in-game scene: the quest runs; a quest without area rows takes the

@@ -1,5 +1,6 @@
 #include "ingame/core/AnalysisCollector.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/loop/Time.h"
@@ -31,9 +32,12 @@ void AnalysisSystem::Setup(int areaCount, engine::CancellationToken token) {
     }
     totalPauseDuration = 0.0;
     currentAreaPauseDuration = 0.0;
+    pauseStartTime.reset();
     managerHolder = std::make_unique<ManagerHolder>();
-    if (GameManager* game = managerHolder->GameManager())
+    if (GameManager* game = managerHolder->GameManager()) {
+        if (game->IsPaused().Value()) pauseStartTime = now_();
         pauseSubscription_ = game->IsPaused().Subscribe([this](bool paused) { OnPauseChanged(paused); });
+    }
     tokenRegistration_ =
         std::make_unique<engine::CancellationRegistration>(token, [this] { pauseSubscription_.Dispose(); });
 }
@@ -43,9 +47,12 @@ void AnalysisSystem::OnPauseChanged(bool paused) {
         pauseStartTime = now_();
         return;
     }
-    const double pausedFor = now_() - pauseStartTime;
-    totalPauseDuration += pausedFor;
-    currentAreaPauseDuration += pausedFor;
+    if (!pauseStartTime) return;
+    // A pause that began before the quest's or the area's start counts from that start.
+    const double now = now_();
+    totalPauseDuration += now - std::max(*pauseStartTime, questStartTime);
+    currentAreaPauseDuration += now - std::max(*pauseStartTime, currentAreaStartTime);
+    pauseStartTime.reset();
 }
 
 void AnalysisSystem::CollectPlayerSkillInfo(const IAnalysisPlayerSkills& player) {

@@ -3,11 +3,13 @@
 // per area, the clear time of each area and of the quest, and the player's final skills. The
 // in-game manager holds a NullAnalysisCollector until the HUD step installs an AnalysisSystem.
 // Durations are measured on a monotonic clock (a clock change mid-quest cannot make them
-// negative), with the time spent in the action pause taken out, and reported in whole seconds.
+// negative), with the time spent in the action pause taken out (of a pause that began before the
+// quest's or an area's start, only the part after it), and reported in whole seconds.
 // Main thread.
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -124,7 +126,8 @@ class AnalysisSystem final : public IAnalysisCollector {
     double questStartTime = 0.0;
     int questClearTimeSecond = 0;
     double currentAreaStartTime = 0.0;
-    double pauseStartTime = 0.0;
+    // The start of the action pause in progress; none while the action runs.
+    std::optional<double> pauseStartTime;
     double totalPauseDuration = 0.0;
     double currentAreaPauseDuration = 0.0;
     engine::Subscription pauseSubscription_;

@@ -1,17 +1,29 @@
 #include "ingame/quest/IngameSceneComponents.h"
 
+#include "audio/AudioComponents.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/EngineComponents.h"
+#include "engine/tilemap/TilemapComponents.h"
+#include "ingame/catalogue/InGameCatalogueComponents.h"
+#include "ingame/catalogue/pools/StandInAttackObject.h"
 #include "ingame/core/CameraAfterUpdate.h"
 #include "ingame/core/CanvasManager.h"
 #include "ingame/core/FirstProcessManager.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/core/InGameCoreComponents.h"
+#include "ingame/enemies/EnemyComponents.h"
 #include "ingame/enemies/core/EnemyBulletManager.h"
 #include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/field/FieldComponents.h"
 #include "ingame/field/MapManager.h"
+#include "ingame/hud/HudComponents.h"
 #include "ingame/player/PlayerCamera.h"
+#include "ingame/player/PlayerComponents.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/quest/IngameManager.h"
 #include "ingame/tap/framework/TapManagers.h"
+#include "outgame/ui/OutGameUiComponents.h"
 
 void RegisterIngameSceneComponents(engine::ComponentRegistry& registry) {
     registry.Register<GameManager>("GameManager");
@@ -26,4 +38,20 @@ void RegisterIngameSceneComponents(engine::ComponentRegistry& registry) {
     registry.Register<EnemyBulletManager>("EnemyBulletManager");
     registry.Register<TapSkillManager>("TapSkillManager");
     registry.Register<TapItemManager>("TapItemManager");
+}
+
+void RegisterAllIngameSceneComponents(engine::ComponentRegistry& registry) {
+    engine::RegisterEngineComponents(registry);
+    engine::RegisterTilemapComponents(registry);
+    engine::RegisterAnimComponents(registry);
+    RegisterOutGameUiComponents(registry);
+    RegisterAudioComponents(registry);
+    RegisterInGameCoreComponents(registry);
+    RegisterInGameCatalogueComponents(registry);
+    RegisterCatalogueStandIns(registry);
+    RegisterFieldComponents(registry);
+    RegisterPlayerComponents(registry);
+    RegisterEnemyComponents(registry);
+    RegisterIngameSceneComponents(registry);
+    RegisterHudComponents(registry);
 }

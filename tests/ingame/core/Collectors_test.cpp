@@ -126,6 +126,43 @@ TEST_F(AnalysisSystemTest, APauseStillRunningAtTheClearIsNotSubtracted) {
     EXPECT_EQ(system_->GetQuestClearTimeSecond(), 12);
 }
 
+// A pause that is running when the quest or an area starts counts only from that start: 5 s of it
+// before, 10 s after, then 30 s of play.
+TEST_F(AnalysisSystemTest, APauseRunningAtAStartCountsFromThatStart) {
+    struct Case {
+        const char* name;
+        bool pausedAtSetup;
+        bool pausedAtQuestStart;
+    };
+    for (const Case& c : {Case{"the area start", false, false}, Case{"the quest start", false, true},
+                          Case{"the set-up", true, true}}) {
+        SCOPED_TRACE(c.name);
+        AnalysisSystem system([this] { return mapId_; }, [this] { return now_; });
+        if (c.pausedAtSetup) {
+            game_->RequestPauseStatus(true);
+            Step();
+            now_ += 5.0;
+        }
+        system.Setup(3, {});
+        if (!c.pausedAtQuestStart) system.RegisterQuestStartTime();
+        if (!c.pausedAtSetup) {
+            game_->RequestPauseStatus(true);
+            Step();
+        }
+        now_ += c.pausedAtSetup ? 0.0 : 5.0;
+        if (c.pausedAtQuestStart) system.RegisterQuestStartTime();
+        system.RegisterAreaStartTime(1);
+        now_ += 10.0;
+        game_->RequestPauseStatus(false);
+        Step();
+        now_ += 30.0;
+        system.RegisterAreaClearTime(1);
+        system.RegisterQuestClearTime();
+        EXPECT_EQ(system.GetAreaClearTimeSecond(1), 30);
+        EXPECT_EQ(system.GetQuestClearTimeSecond(), 30);
+    }
+}
+
 TEST_F(AnalysisSystemTest, DeathsCountOnTheCurrentAreaOnly) {
     system_->IncrementPlayerDeadCount();
     mapId_ = 2;

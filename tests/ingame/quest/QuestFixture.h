@@ -11,7 +11,6 @@
 
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioClipLoader.h"
-#include "audio/AudioComponents.h"
 #include "audio/AudioManager.h"
 #include "audio/MainAudioMixer.h"
 #include "core/configuration/ProjectDefinition.h"
@@ -19,7 +18,6 @@
 #include "core/errors/KorvoCriticalException.h"
 #include "core/save/LocalSaveManager.h"
 #include "core/singletons/Installed.h"
-#include "engine/anim/AnimComponents.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -32,23 +30,14 @@
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderServer.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "engine/templates/EngineComponents.h"
 #include "engine/templates/SceneTemplate.h"
-#include "engine/tilemap/TilemapComponents.h"
-#include "ingame/catalogue/InGameCatalogueComponents.h"
-#include "ingame/catalogue/pools/StandInAttackObject.h"
-#include "ingame/core/InGameCoreComponents.h"
 #include "ingame/core/InGameDataAssets.h"
 #include "ingame/core/IngameSceneServices.h"
-#include "ingame/field/FieldComponents.h"
-#include "ingame/hud/HudComponents.h"
-#include "ingame/player/PlayerComponents.h"
 #include "ingame/quest/IngameManager.h"
 #include "ingame/quest/IngameSceneComponents.h"
 #include "masterdata/MasterDataManager.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 #include "multiplayer/slot/SampleDeck.h"
-#include "outgame/ui/OutGameUiComponents.h"
 #include "support/TempDirectory.h"
 
 namespace questtest {
@@ -90,18 +79,7 @@ class QuestTest : public looptest::LoopTest {
   protected:
     void SetUp() override {
         LoopTest::SetUp();
-        engine::RegisterEngineComponents(registry_);
-        engine::RegisterTilemapComponents(registry_);
-        engine::RegisterAnimComponents(registry_);
-        RegisterOutGameUiComponents(registry_);
-        RegisterAudioComponents(registry_);
-        RegisterInGameCoreComponents(registry_);
-        RegisterInGameCatalogueComponents(registry_);
-        RegisterCatalogueStandIns(registry_);
-        RegisterFieldComponents(registry_);
-        RegisterPlayerComponents(registry_);
-        RegisterIngameSceneComponents(registry_);
-        RegisterHudComponents(registry_);
+        RegisterAllIngameSceneComponents(registry_);
         registry_.Register<ChildCameraMarker>("SceneLoaderChildCamera");
         engine::Installed<const engine::ComponentRegistry>::Set(registry_);
         Installed<IIngameSceneServices>::Set(services_);
