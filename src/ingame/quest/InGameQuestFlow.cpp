@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/time/TimeUtility.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Waits.h"
@@ -71,6 +72,8 @@ bool InGameQuestFlow::SetStateEvent(StateEventId eventId) {
 
 void InGameQuestFlow::Start() {
     finished_ = false;
+    questStartTime_ = TimeUtility::JstNow();
+    resultPanelParam_.reset();
     stateMachine_ = std::make_unique<Machine>(*this);
     stateMachine_->AddAnyTransition<OpeningState>(StateEventId::Opening);
     stateMachine_->AddAnyTransition<GamingState>(StateEventId::Gaming);

@@ -56,7 +56,8 @@ TEST_F(QuestFlowTest, TwoTimedAreasOpenPlayClearAndEndInTheQuestClear) {
     EXPECT_EQ(flowLines_, (std::vector<std::string>{
                               "[InGameQuestFlow] Opening area 1", "[InGameQuestFlow] Wave 1 started",
                               "[InGameQuestFlow] Area 1 clear", "[InGameQuestFlow] Opening area 2",
-                              "[InGameQuestFlow] Wave 1 started", "[InGameQuestFlow] Quest clear"}));
+                              "[InGameQuestFlow] Wave 1 started", "[InGameQuestFlow] Quest clear",
+                              "[InGameQuestFlow] Result closed (win)"}));
     EXPECT_TRUE(Flow()->IsGameCleared());
 }
 
@@ -64,8 +65,10 @@ TEST_F(QuestFlowTest, AnAreaThatCannotBeClearedWithEnemiesOffEndsInTheAreaTimers
     BuildQuest(90002, 7);
     ASSERT_TRUE(RunUntilFinished()) << ::testing::PrintToString(flowLines_);
     EXPECT_EQ(published_, (std::vector<Id>{Id::Opening, Id::Gaming, Id::GameOver}));
-    ASSERT_FALSE(flowLines_.empty());
-    EXPECT_EQ(flowLines_.back(), "[InGameQuestFlow] Game over (AreaTimerOver)");
+    EXPECT_EQ(flowLines_,
+              (std::vector<std::string>{
+                  "[InGameQuestFlow] Opening area 1", "[InGameQuestFlow] Wave 1 started",
+                  "[InGameQuestFlow] Game over (AreaTimerOver)", "[InGameQuestFlow] Result closed (lose)"}));
     EXPECT_EQ(Flow()->GetGameOverStatus(), InGameQuestFlow::GameOverStatus::AreaTimerOver);
     EXPECT_FALSE(Flow()->IsGameCleared());
 }
@@ -78,11 +81,9 @@ TEST_F(QuestFlowTest, OfTwoEventsInOneStepTheFirstWinsAndTheSecondChangesNothing
     EXPECT_TRUE(Flow()->SetStateEvent(Id::QuestClear));
     EXPECT_FALSE(Flow()->SetStateEvent(Id::GameOver));
     EXPECT_EQ(Flow()->CurrentState(), Id::QuestClear);
-    Step();
+    EXPECT_TRUE(RunUntilFinished(300));
     EXPECT_EQ(published_, std::vector<Id>{Id::QuestClear});
-    EXPECT_EQ(flowLines_.back(), "[InGameQuestFlow] Quest clear");
-    EXPECT_TRUE(Flow()->IsFinished());
-    Frames(30);
+    EXPECT_EQ(flowLines_.back(), "[InGameQuestFlow] Result closed (win)");
     for (const std::string& line : flowLines_)
         EXPECT_EQ(line.find("Game over"), std::string::npos) << line;
 }
@@ -121,7 +122,7 @@ TEST_F(QuestFlowTest, TwoRunsWithOneSeedPrintTheSameFlow) {
         DestroyIngameScene();
     }
     EXPECT_EQ(runs[0], runs[1]);
-    EXPECT_EQ(runs[0].size(), 6u);
+    EXPECT_EQ(runs[0].size(), 7u);
 }
 
 }  // namespace
