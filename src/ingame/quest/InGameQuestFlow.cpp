@@ -54,6 +54,11 @@ InGameQuestFlow::StateEventId InGameQuestFlow::CurrentState() const {
     return game ? game->battleContext.currentStateEventId.Value() : StateEventId::None;
 }
 
+int InGameQuestFlow::AreaClearPhase() const {
+    if (!stateMachine_ || !stateMachine_->IsCurrentState<AreaClearState>()) return 0;
+    return static_cast<int>(stateMachine_->GetOrCreate<AreaClearState>().CurrentPhase());
+}
+
 bool InGameQuestFlow::IsGameEndState() const {
     const StateEventId id = CurrentState();
     return id == StateEventId::QuestClear || id == StateEventId::GameOver;

@@ -78,6 +78,8 @@ class InGameQuestFlow : public engine::Behaviour {
     bool IsGameEndState() const;
     bool IsGameCleared() const { return CurrentState() == StateEventId::QuestClear; }
     bool IsGaming() const { return CurrentState() == StateEventId::Gaming; }
+    // The area clear's phase (AreaClearState::Phase) while it runs, else 0.
+    int AreaClearPhase() const;
     GameOverStatus GetGameOverStatus() const { return gameOverStatus_; }
     // Written by the game-over rules before they send GameOver; the game over reads it on entry.
     void SetGameOverStatus(GameOverStatus status) { gameOverStatus_ = status; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "ingame/core/GameManager.h"
 #include "ingame/player/PlayerCamera.h"
 #include "ingame/quest/InGameQuestFlow.h"
+#include "ingame/quest/InGameQuestFlowStates.h"
 
 namespace questtest {
 namespace {
@@ -109,6 +111,30 @@ TEST_F(QuestFlowTest, TheAreaClearStandsStillWhileTheActionIsPausedAndTheCameraN
         600));
     EXPECT_GE(smallest, 1.0f);
     EXPECT_EQ(flowLines_.back(), "[InGameQuestFlow] Opening area 2");
+}
+
+// The area clear's waits count frame units of the action clock (1.0 = 1/60 s): the notice 60, the
+// zoom on the door more than 30, the door 10, whatever the frame rate.
+TEST_F(QuestFlowTest, TheAreaClearWaitsSixtyThenMoreThanThirtyThenTenFrameUnits) {
+    using Phase = InGameQuestFlow::AreaClearState::Phase;
+    struct Case {
+        double frameSeconds;
+        int notice, zoom, door;
+    };
+    for (const Case c : {Case{1.0 / 60, 60, 31, 10}, Case{1.0 / 30, 30, 16, 5}}) {
+        BuildQuest(90001, 7);
+        ASSERT_TRUE(StepUntil([this] { return Flow() && Flow()->CurrentState() == Id::AreaClear; }, 2000));
+        std::map<int, int> frames;
+        for (int i = 0; i < 600 && Flow()->CurrentState() == Id::AreaClear; ++i) {
+            Step(c.frameSeconds);
+            ++frames[Flow()->AreaClearPhase()];
+        }
+        EXPECT_EQ(frames[static_cast<int>(Phase::WaitNotice)], c.notice) << c.frameSeconds;
+        EXPECT_EQ(frames[static_cast<int>(Phase::WaitZoomUpDoor)], c.zoom) << c.frameSeconds;
+        EXPECT_EQ(frames[static_cast<int>(Phase::WaitDoorOpen)], c.door) << c.frameSeconds;
+        subscription_.Dispose();
+        DestroyIngameScene();
+    }
 }
 
 TEST_F(QuestFlowTest, TwoRunsWithOneSeedPrintTheSameFlow) {
