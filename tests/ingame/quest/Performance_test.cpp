@@ -59,8 +59,10 @@ TEST_F(PerformanceTest, OnlyPositiveReadableParametersReplaceTheDefaults) {
     };
     const Case cases[] = {
         {"zero", "UPDATE master_in_game_commons SET parameter = '0' WHERE id IN (23, 24);", 0.03f, 3.0f},
-        {"negative", "UPDATE master_in_game_commons SET parameter = '-20' WHERE id IN (23, 24);", 0.03f, 3.0f},
-        {"unreadable", "UPDATE master_in_game_commons SET parameter = 'x' WHERE id IN (23, 24);", 0.03f, 3.0f},
+        {"negative", "UPDATE master_in_game_commons SET parameter = '-20' WHERE id IN (23, 24);", 0.03f,
+         3.0f},
+        {"unreadable", "UPDATE master_in_game_commons SET parameter = 'x' WHERE id IN (23, 24);", 0.03f,
+         3.0f},
         {"missing", "DELETE FROM master_in_game_commons WHERE id IN (23, 24);", 0.03f, 3.0f},
         {"20 and 50000",
          "UPDATE master_in_game_commons SET parameter = '20' WHERE id = 23;"
@@ -72,7 +74,8 @@ TEST_F(PerformanceTest, OnlyPositiveReadableParametersReplaceTheDefaults) {
         std::ofstream(patch) << c.patch;
         masterdata_build::BuildOptions options;
         options.schemaPath = KORVO_MASTERDATA_SCHEMA_SQL;
-        options.rowFiles = masterdata_build::RowFilesIn(std::string(KORVO_SOURCE_DIR) + "/content/masterdata/rows");
+        options.rowFiles =
+            masterdata_build::RowFilesIn(std::string(KORVO_SOURCE_DIR) + "/content/masterdata/rows");
         options.rowFiles.push_back(patch);
         options.outputPath = data_.Path() + "/patched.db";
         options.password = KORVO_MASTERDATA_PASSWORD;
