@@ -11,7 +11,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
-#include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/IngameManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
@@ -89,6 +88,5 @@ void StartDevQuest(const DevQuestStartOptions& options) {
 
 bool DevQuestFinished() {
     const IngameManager* ingame = IngameManager::Instance();
-    const InGameQuestFlow* flow = ingame ? ingame->QuestFlow() : nullptr;
-    return flow && flow->IsFinished();
+    return ingame && ingame->IsFinished();
 }

@@ -14,5 +14,6 @@ struct DevQuestStartOptions {
 
 void StartDevQuest(const DevQuestStartOptions& options);
 
-// The developer quest's flow has ended (its IsFinished); false before the quest runs.
+// The developer quest's run has finished (its flow ended and the screen faded out); false before
+// the quest runs.
 bool DevQuestFinished();

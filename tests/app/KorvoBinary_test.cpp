@@ -336,22 +336,28 @@ TEST(KorvoBinaryTest, TheDeveloperStartRunsTheQuestInTheIngameScene) {
 }
 
 // The developer start runs the quest flow to its end: the two timed areas of 90001 to the quest
-// clear, 90002's area that cannot clear with enemies off to the area timer's game over; a run
-// whose frames end first exits with 3.
+// clear, 90002's area that cannot clear with enemies off to the area timer's game over, each with
+// its result (not sent: no login) and the run's finish; a run whose frames end first exits with 3.
 TEST(KorvoBinaryTest, TheDeveloperQuestRunsItsFlowToTheEndAndExits) {
     testsupport::TempDirectory folder;
     struct Case {
         const char* quest;
         std::vector<std::string> lines;
+        const char* result;
     };
     const std::vector<Case> cases = {
         {"90001",
          {"[InGameQuestFlow] Opening area 1", "[InGameQuestFlow] Wave 1 started",
           "[InGameQuestFlow] Area 1 clear", "[InGameQuestFlow] Opening area 2",
-          "[InGameQuestFlow] Wave 1 started", "[InGameQuestFlow] Quest clear"}},
+          "[InGameQuestFlow] Wave 1 started", "[InGameQuestFlow] Quest clear",
+          "[InGameQuestFlow] Result closed (win)"},
+         "[Result] Clear, quest 90001, area 2, enemies 0 (middle bosses 0, map bosses 0), play type 1, "
+         "developer start: not sent"},
         {"90002",
          {"[InGameQuestFlow] Opening area 1", "[InGameQuestFlow] Wave 1 started",
-          "[InGameQuestFlow] Game over (AreaTimerOver)"}},
+          "[InGameQuestFlow] Game over (AreaTimerOver)", "[InGameQuestFlow] Result closed (lose)"},
+         "[Result] Lose, quest 90002, area 0, enemies 0 (middle bosses 0, map bosses 0), play type 1, "
+         "developer start: not sent"},
     };
     for (const Case& c : cases) {
         const RunResult run = RunKorvo({"--headless", "--dev-quest", c.quest, "--seed", "3", "--frames",
@@ -363,6 +369,10 @@ TEST(KorvoBinaryTest, TheDeveloperQuestRunsItsFlowToTheEndAndExits) {
             if (const std::size_t at = line.find("[InGameQuestFlow] "); at != std::string::npos)
                 flow.push_back(line.substr(at));
         EXPECT_EQ(flow, c.lines) << c.quest;
+        EXPECT_NE((run.out + run.err).find(c.result), std::string::npos) << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find(std::string("[IngameManager] Finished, quest ") + c.quest),
+                  std::string::npos)
+            << c.quest;
         EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
     }
     const RunResult shortRun =

@@ -9,8 +9,10 @@
 #include "backend/endpoints/AccountTransfer.h"
 #include "backend/endpoints/LogIn.h"
 #include "backend/endpoints/ProgressFlagEndpoints.h"
+#include "backend/records/QuestResultRequestParameter.h"
 #include "core/errors/KorvoCriticalException.h"
 #include "core/singletons/Installed.h"
+#include "engine/log/Debug.h"
 
 ServerAccessManager::ServerAccessManager() = default;
 ServerAccessManager::~ServerAccessManager() = default;
@@ -100,6 +102,16 @@ engine::Task<std::pair<bool, bool>> ServerAccessManager::LoginAsync() {
     const bool logInSucceeded = logIn.IsSuccess();
     SetNowLoading(false);
     co_return std::pair{logInSucceeded, logIn.ShouldWatchOpeningMovie()};
+}
+
+engine::Task<void> ServerAccessManager::QuestResultAsync(const QuestResultRequestParameter& setParam) {
+    std::unique_ptr<IRequestAPI> api = questResultEndpoint_ ? questResultEndpoint_() : nullptr;
+    if (!api) {
+        engine::Debug::LogError("[ServerAccessManager] QuestResult: no endpoint is installed; nothing sent");
+        isSuccess = false;
+        co_return;
+    }
+    co_await RequestAsync(*api, setParam);
 }
 
 engine::Task<void> ServerAccessManager::SetTermsConfirmedAsync() {

@@ -11,6 +11,7 @@
 //
 // Each RequestAsync returns its own call's outcome; IsSuccess() is the outcome of the call that
 // ended last. A scene manager of the root scene; main thread only.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "engine/task/Task.h"
 
 class IRequestIndicator;
+class QuestResultRequestParameter;
 
 namespace KorvoFunctionApp {
 struct AccountTransferApiResponse;
@@ -81,6 +83,14 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public
     engine::Task<std::shared_ptr<KorvoFunctionApp::AccountTransferApiResponse>> AccountTransferAsync(
         std::string accountId, std::string accountToken);
 
+    // Sends the quest result through the QuestResult endpoint; IsSuccess() tells the outcome, and
+    // on success the endpoint has called the parameter's SuccessCallBack before the await ends.
+    // Without an installed endpoint nothing is sent and IsSuccess() is false (logged).
+    engine::Task<void> QuestResultAsync(const QuestResultRequestParameter& setParam);
+    // Makes one QuestResult endpoint per call; the back end's quest endpoints install theirs.
+    using EndpointFactory = std::function<std::unique_ptr<IRequestAPI>()>;
+    void SetQuestResultEndpoint(EndpointFactory factory) { questResultEndpoint_ = std::move(factory); }
+
     // The overlay and back key the facade drives; none: nothing is shown.
     void SetRequestIndicator(std::shared_ptr<IRequestIndicator> indicator);
 
@@ -98,4 +108,5 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public
     bool debugNowLoding = false;
     bool isLogin_ = false;
     std::shared_ptr<IRequestIndicator> indicator_;
+    EndpointFactory questResultEndpoint_;
 };

@@ -82,6 +82,22 @@ enum class MovieFlagType : std::int32_t { Opening = 1 };
 
 enum class QuestApBoostType : std::int32_t { None = 0, VipMonthlyPassApDouble = 1 };
 
+// How a quest ended; the quest flow sends Clear, Lose and Retired.
+enum class QuestEndType : std::int32_t {
+    Clear = 1,
+    Lose = 2,
+    Retired = 3,
+    Restart = 101,
+    Suspend = 102,
+    Expire = 103,
+    StaminaBack = 104,
+    RightBack = 105,
+    CountSubtract = 106,
+    StaminaSubtract = 107,
+    LimitOver = 110,
+    RestartError = 999,
+};
+
 enum class TreasureRarity : std::int32_t {
     N = 1,
     NPlus = 2,

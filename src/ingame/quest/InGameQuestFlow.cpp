@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/time/TimeUtility.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Waits.h"
@@ -53,6 +54,11 @@ InGameQuestFlow::StateEventId InGameQuestFlow::CurrentState() const {
     return game ? game->battleContext.currentStateEventId.Value() : StateEventId::None;
 }
 
+int InGameQuestFlow::AreaClearPhase() const {
+    if (!stateMachine_ || !stateMachine_->IsCurrentState<AreaClearState>()) return 0;
+    return static_cast<int>(stateMachine_->GetOrCreate<AreaClearState>().CurrentPhase());
+}
+
 bool InGameQuestFlow::IsGameEndState() const {
     const StateEventId id = CurrentState();
     return id == StateEventId::QuestClear || id == StateEventId::GameOver;
@@ -71,6 +77,8 @@ bool InGameQuestFlow::SetStateEvent(StateEventId eventId) {
 
 void InGameQuestFlow::Start() {
     finished_ = false;
+    questStartTime_ = TimeUtility::JstNow();
+    resultPanelParam_.reset();
     stateMachine_ = std::make_unique<Machine>(*this);
     stateMachine_->AddAnyTransition<OpeningState>(StateEventId::Opening);
     stateMachine_->AddAnyTransition<GamingState>(StateEventId::Gaming);

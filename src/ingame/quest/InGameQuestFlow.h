@@ -1,12 +1,19 @@
 #pragma once
 // The quest flow's state machine: the opening of an area, the wave battle, the area clear, the
 // quest clear and the game over. Its phase is published in the battle context of GameManager,
-// only when the machine takes the event: of two events in one step the first wins.
+// only when the machine takes the event: of two events in one step the first wins. At the end it
+// builds the quest result (sent when the quest came from the out-game, logged in every case) and
+// the result panel's data, then sets IsFinished.
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "audio/AudioKinds.h"
+#include "backend/records/QuestResultRecords.h"
+#include "core/time/DateTimeKinds.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
@@ -14,16 +21,33 @@
 #include "engine/task/ReactiveProperty.h"
 #include "engine/task/Task.h"
 #include "ingame/core/BattleContext.h"
+#include "ingame/hud/GameResultPanelParam.h"
 
 class GameManager;
 class MapObject;
+class QuestResultRequestParameter;
 
 class InGameQuestFlow : public engine::Behaviour {
   public:
     using StateEventId = QuestStateEventId;
     using InGameBGM = KorvoAudioDefinition::InGameBGM;
-    // Why the quest was lost; a solo quest loses only when its area timer runs out.
-    enum class GameOverStatus : int { None = 0, AreaTimerOver = 1 };
+    // Why the quest was lost, numbered as the player registry numbers it.
+    enum class GameOverStatus : int {
+        None = 0,
+        PlayerDead = 1,
+        AreaTimerOver = 2,
+        Retire = 3,
+        DisconnectMultiplay = 4
+    };
+
+    // The enemies destroyed, as the quest result reports them.
+    struct EnemyDestructionCountInfo {
+        int EnemyDestroyCount = 0;
+        int MiddleBossDestroyCount = 0;
+        int MapBossDestroyCount = 0;
+        // Enemies destroyed by race number.
+        std::shared_ptr<const std::map<int, int>> EnemyDestroyCountByEnemyRace;
+    };
 
     class OpeningState;
     class GamingState;
@@ -54,7 +78,34 @@ class InGameQuestFlow : public engine::Behaviour {
     bool IsGameEndState() const;
     bool IsGameCleared() const { return CurrentState() == StateEventId::QuestClear; }
     bool IsGaming() const { return CurrentState() == StateEventId::Gaming; }
+    // The area clear's phase (AreaClearState::Phase) while it runs, else 0.
+    int AreaClearPhase() const;
     GameOverStatus GetGameOverStatus() const { return gameOverStatus_; }
+    // Written by the game-over rules before they send GameOver; the game over reads it on entry.
+    void SetGameOverStatus(GameOverStatus status) { gameOverStatus_ = status; }
+
+    // --- The quest result's statistics.
+    // Kills of every player in every category but HiddenAdminBoss; the bosses and races from the
+    // achievement collector.
+    EnemyDestructionCountInfo GetEnemyDestructionCountInfo() const;
+    std::vector<KorvoFunctionApp::skillData> GetPlayerSkills() const;
+    std::vector<KorvoFunctionApp::deadCount> GetDeadCountInfoList() const;
+    // Area 0 (the whole quest) first, then each area of the analysis collector.
+    std::vector<KorvoFunctionApp::clearTime> GetClearTimes() const;
+    // The damage-ranking totals; 0 and none outside a damage-ranking quest.
+    std::int64_t GetTotalDamage() const;
+    std::vector<KorvoFunctionApp::CharacterDamage> GetCharacterDamage() const;
+    // The record of the quest's end: cleared, or lost/retired by the game-over status.
+    QuestResultRequestParameter BuildQuestResult(bool cleared, const EnemyDestructionCountInfo& counts);
+    // The result panel's data from the back end's answer to the result.
+    GameResultPanelParam BuildResultPanelParam(const KorvoFunctionApp::QuestResultData& data, int killCount,
+                                               bool cleared) const;
+    // The result panel's data of a developer start (no answer): the collectors and the start time.
+    GameResultPanelParam BuildLocalResultPanelParam(int killCount, bool cleared) const;
+    // The result panel's data of the quest's end; none before it or after a failed request.
+    const std::optional<GameResultPanelParam>& ResultPanelParam() const { return resultPanelParam_; }
+    // The game clock (JST) when the flow started.
+    JstDateTime QuestStartTime() const { return questStartTime_; }
 
     // The quest has ended: cleared or lost.
     bool IsFinished() const { return finished_; }
@@ -74,6 +125,19 @@ class InGameQuestFlow : public engine::Behaviour {
     engine::Task<void> ObserveGameOverFlagAsync();
     MapObject* CurrentMap() const;
 
+    // The end sequences; bound to the flow.
+    engine::Task<void> GameClearAsync(engine::CancellationToken token);
+    engine::Task<void> GameOverAsync(engine::CancellationToken token);
+    engine::Task<void> GameRetireAsync(engine::CancellationToken token);
+    engine::Task<void> ResultSequenceAsync(bool cleared, engine::CancellationToken token);
+    // Builds and logs the result, sends it when the quest came from the out-game (true once it is
+    // accepted) or builds the panel's data locally (true). A refusal that published no critical
+    // error publishes one, so the user is led to the title.
+    engine::Task<bool> ResultAPIRequest(bool cleared);
+    engine::Task<void> FadeOutAndWaitAsync(engine::CancellationToken token);
+    void StopInGameBgm();
+    int CurrentCharacterId() const;
+
     std::unique_ptr<Machine> stateMachine_;
     engine::ObjectRef<GameManager> gameManager_;
     bool setUp_ = false;
@@ -86,4 +150,6 @@ class InGameQuestFlow : public engine::Behaviour {
     GameOverStatus gameOverStatus_ = GameOverStatus::None;
     std::vector<std::pair<int, InGameBGM::Kind>> normalMapBgm_;
     InGameBGM::Kind bossMapBgm_ = InGameBGM::Kind::None;
+    JstDateTime questStartTime_{};
+    std::optional<GameResultPanelParam> resultPanelParam_;
 };

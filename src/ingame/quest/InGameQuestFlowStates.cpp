@@ -18,8 +18,14 @@ const engine::Vector3 kCameraFocusOffset(0.0f, 1.5f, 0.0f);
 
 const char* GameOverStatusName(InGameQuestFlow::GameOverStatus status) {
     switch (status) {
+        case InGameQuestFlow::GameOverStatus::PlayerDead:
+            return "PlayerDead";
         case InGameQuestFlow::GameOverStatus::AreaTimerOver:
             return "AreaTimerOver";
+        case InGameQuestFlow::GameOverStatus::Retire:
+            return "Retire";
+        case InGameQuestFlow::GameOverStatus::DisconnectMultiplay:
+            return "DisconnectMultiplay";
         case InGameQuestFlow::GameOverStatus::None:
             break;
     }
@@ -114,11 +120,15 @@ void InGameQuestFlow::AreaClearState::Update() {
 
 void InGameQuestFlow::QuestClearState::Enter() {
     engine::Debug::Log(kTag + std::string("Quest clear"));
-    Context().SetFinished();
+    InGameQuestFlow& flow = Context();
+    flow.GameClearAsync(flow.GetCancellationTokenOnDestroy()).Forget();
 }
 
 void InGameQuestFlow::GameOverState::Enter() {
     InGameQuestFlow& flow = Context();
     engine::Debug::Log(kTag + std::string("Game over (") + GameOverStatusName(flow.gameOverStatus_) + ")");
-    flow.SetFinished();
+    if (flow.gameOverStatus_ == GameOverStatus::Retire)
+        flow.GameRetireAsync(flow.GetCancellationTokenOnDestroy()).Forget();
+    else
+        flow.GameOverAsync(flow.GetCancellationTokenOnDestroy()).Forget();
 }

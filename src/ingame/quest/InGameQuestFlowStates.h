@@ -41,6 +41,8 @@ class InGameQuestFlow::AreaClearState final : public Machine::State {
     static constexpr float CameraShrinkPerFrame = 0.2f;
     static constexpr float MinCameraSize = 1.0f;
 
+    Phase CurrentPhase() const { return phase_; }
+
   protected:
     void Enter() override;
     void Update() override;

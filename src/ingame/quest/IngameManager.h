@@ -147,6 +147,9 @@ class IngameManager final : public IngameManagerBase,
     float LowImageQualityLowFrameTotalTimeLimit() const { return lowImgQualityLowFrameTotalTimeLimit; }
     bool IsLowImageQualityLowFps() const { return isLowImgQualityLowFps; }
     ImageQualityType GetImageQualityType() const { return imageQualityType; }
+    // When this quest lowered the quality: the common popup that says so ("OK" closes it), awaited
+    // until it closes; at once otherwise, or when no popup can be shown.
+    engine::Task<void> CreateLowFPSResoltionPopupAsync(engine::CancellationToken cancellation);
 
     // The first value of the start log line ("Quest N running at frame F").
     long RunningFrame() const { return runningFrame_; }

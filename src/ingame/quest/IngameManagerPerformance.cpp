@@ -1,13 +1,17 @@
 // The battle's frame-rate watch: the per-second sample and the lasting lowering of the image quality.
 #include <stdexcept>
 
+#include "core/configuration/ProjectDefinition.h"
 #include "core/save/LocalSaveManager.h"
+#include "engine/localization/LocalizationSettings.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "engine/task/Waits.h"
 #include "ingame/quest/IngameManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/InGameConstantTables.h"
+#include "outgame/common/CommonPopup.h"
+#include "outgame/ui/popups/PopupManager.h"
 
 using CommonParameter = KorvoMasterData::MasterInGameCommon::CommonParameter;
 
@@ -76,4 +80,24 @@ bool IngameManager::LowFpsResolutionChecked(float deltaTime) {
     engine::Debug::Log("[IngameManager] The image quality is lowered for good after " +
                        std::to_string(lowImgQualityLowFrameTotalTime) + " s of slow frames");
     return true;
+}
+
+engine::Task<void> IngameManager::CreateLowFPSResoltionPopupAsync(engine::CancellationToken cancellation) {
+    if (!isLowImgQualityLowFps) co_return;
+    PopupManager* popups = PopupManager::Instance();
+    if (!popups) co_return;
+    auto param = std::make_shared<CommonPopupParam>();
+    param->OverrideCloseButtonActiveState = false;
+    PopupControllerBase* opened =
+        co_await popups->OpenPopupAsync(PopupDefinition::PopupCategory::CommonPopupS, param, cancellation);
+    auto* popup = dynamic_cast<CommonPopup*>(opened);
+    if (!popup) co_return;
+    const std::string_view table = ProjectDefinition::OutGameLocalizeTableName;
+    if (engine::LocalizationSettings::GetTable(table)) {
+        popup->TitleText(engine::LocalizationSettings::GetLocalizedString(table, "KEY_POPUP_LOWFRAME_TITLE"));
+        popup->DescriptionText(
+            engine::LocalizationSettings::GetLocalizedString(table, "KEY_POPUP_LOWFRAME_MSG"));
+    }
+    popup->ButonText(std::string("OK"));
+    co_await popup->WaitUntilClosePopup(cancellation);
 }

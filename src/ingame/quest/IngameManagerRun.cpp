@@ -54,10 +54,10 @@ engine::Task<void> IngameManager::ReloadSceneAsync() {
 }
 
 engine::Task<void> IngameManager::ToFinishAsync() {
+    engine::Debug::Log("[IngameManager] Finished, quest " + std::to_string(startQuestId) + " at frame " +
+                       std::to_string(engine::Time::frameCount()));
     co_await FadeOutAsync(GetCancellationTokenOnDestroy());
     phase = Phase::Finished;
-    engine::Debug::Log("[IngameManager] Quest " + std::to_string(startQuestId) + " finished at frame " +
-                       std::to_string(engine::Time::frameCount()));
 }
 
 engine::Task<void> IngameManager::PreFinalizeAsync() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "ingame/core/GameManager.h"
 #include "ingame/player/PlayerCamera.h"
 #include "ingame/quest/InGameQuestFlow.h"
+#include "ingame/quest/InGameQuestFlowStates.h"
 
 namespace questtest {
 namespace {
@@ -56,7 +58,8 @@ TEST_F(QuestFlowTest, TwoTimedAreasOpenPlayClearAndEndInTheQuestClear) {
     EXPECT_EQ(flowLines_, (std::vector<std::string>{
                               "[InGameQuestFlow] Opening area 1", "[InGameQuestFlow] Wave 1 started",
                               "[InGameQuestFlow] Area 1 clear", "[InGameQuestFlow] Opening area 2",
-                              "[InGameQuestFlow] Wave 1 started", "[InGameQuestFlow] Quest clear"}));
+                              "[InGameQuestFlow] Wave 1 started", "[InGameQuestFlow] Quest clear",
+                              "[InGameQuestFlow] Result closed (win)"}));
     EXPECT_TRUE(Flow()->IsGameCleared());
 }
 
@@ -64,8 +67,10 @@ TEST_F(QuestFlowTest, AnAreaThatCannotBeClearedWithEnemiesOffEndsInTheAreaTimers
     BuildQuest(90002, 7);
     ASSERT_TRUE(RunUntilFinished()) << ::testing::PrintToString(flowLines_);
     EXPECT_EQ(published_, (std::vector<Id>{Id::Opening, Id::Gaming, Id::GameOver}));
-    ASSERT_FALSE(flowLines_.empty());
-    EXPECT_EQ(flowLines_.back(), "[InGameQuestFlow] Game over (AreaTimerOver)");
+    EXPECT_EQ(flowLines_,
+              (std::vector<std::string>{
+                  "[InGameQuestFlow] Opening area 1", "[InGameQuestFlow] Wave 1 started",
+                  "[InGameQuestFlow] Game over (AreaTimerOver)", "[InGameQuestFlow] Result closed (lose)"}));
     EXPECT_EQ(Flow()->GetGameOverStatus(), InGameQuestFlow::GameOverStatus::AreaTimerOver);
     EXPECT_FALSE(Flow()->IsGameCleared());
 }
@@ -78,11 +83,9 @@ TEST_F(QuestFlowTest, OfTwoEventsInOneStepTheFirstWinsAndTheSecondChangesNothing
     EXPECT_TRUE(Flow()->SetStateEvent(Id::QuestClear));
     EXPECT_FALSE(Flow()->SetStateEvent(Id::GameOver));
     EXPECT_EQ(Flow()->CurrentState(), Id::QuestClear);
-    Step();
+    EXPECT_TRUE(RunUntilFinished(300));
     EXPECT_EQ(published_, std::vector<Id>{Id::QuestClear});
-    EXPECT_EQ(flowLines_.back(), "[InGameQuestFlow] Quest clear");
-    EXPECT_TRUE(Flow()->IsFinished());
-    Frames(30);
+    EXPECT_EQ(flowLines_.back(), "[InGameQuestFlow] Result closed (win)");
     for (const std::string& line : flowLines_)
         EXPECT_EQ(line.find("Game over"), std::string::npos) << line;
 }
@@ -110,6 +113,30 @@ TEST_F(QuestFlowTest, TheAreaClearStandsStillWhileTheActionIsPausedAndTheCameraN
     EXPECT_EQ(flowLines_.back(), "[InGameQuestFlow] Opening area 2");
 }
 
+// The area clear's waits count frame units of the action clock (1.0 = 1/60 s): the notice 60, the
+// zoom on the door more than 30, the door 10, whatever the frame rate.
+TEST_F(QuestFlowTest, TheAreaClearWaitsSixtyThenMoreThanThirtyThenTenFrameUnits) {
+    using Phase = InGameQuestFlow::AreaClearState::Phase;
+    struct Case {
+        double frameSeconds;
+        int notice, zoom, door;
+    };
+    for (const Case c : {Case{1.0 / 60, 60, 31, 10}, Case{1.0 / 30, 30, 16, 5}}) {
+        BuildQuest(90001, 7);
+        ASSERT_TRUE(StepUntil([this] { return Flow() && Flow()->CurrentState() == Id::AreaClear; }, 2000));
+        std::map<int, int> frames;
+        for (int i = 0; i < 600 && Flow()->CurrentState() == Id::AreaClear; ++i) {
+            Step(c.frameSeconds);
+            ++frames[Flow()->AreaClearPhase()];
+        }
+        EXPECT_EQ(frames[static_cast<int>(Phase::WaitNotice)], c.notice) << c.frameSeconds;
+        EXPECT_EQ(frames[static_cast<int>(Phase::WaitZoomUpDoor)], c.zoom) << c.frameSeconds;
+        EXPECT_EQ(frames[static_cast<int>(Phase::WaitDoorOpen)], c.door) << c.frameSeconds;
+        subscription_.Dispose();
+        DestroyIngameScene();
+    }
+}
+
 TEST_F(QuestFlowTest, TwoRunsWithOneSeedPrintTheSameFlow) {
     std::vector<std::vector<std::string>> runs;
     for (int run = 0; run < 2; ++run) {
@@ -121,7 +148,7 @@ TEST_F(QuestFlowTest, TwoRunsWithOneSeedPrintTheSameFlow) {
         DestroyIngameScene();
     }
     EXPECT_EQ(runs[0], runs[1]);
-    EXPECT_EQ(runs[0].size(), 6u);
+    EXPECT_EQ(runs[0].size(), 7u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/player/PlayerManager.h"
+#include "support/LogCapture.h"
 #include "support/TestRoom.h"
 
 namespace questtest {
@@ -127,6 +128,43 @@ TEST_F(NetworkQuestTest, ASoloQuestStartsNoObserverAndKeepsItsRoomThroughThirtyS
     StayInBackground(manager, 30.0);
     Frames(5);
     EXPECT_TRUE(photon_->InRoom());
+}
+
+// The start of a network quest waits for every device to reach the in-game scene, at most 30 s of
+// the game clock; a device still missing then counts as gone. One start per test: the room keeps
+// the first start's state.
+class NetworkStartTest : public NetworkQuestTest {
+  protected:
+    void ExpectStart(bool otherReaches) {
+        testsupport::LogCapture log;
+        if (otherReaches) {
+            MatchingInfoNetworkObject reached;
+            reached.Status = KorvoPhotonManager::MatchingStatus::ReachedInGameScene;
+            room_->PlayerProperties(9)["mi"] = reached;
+        }
+        photon_->UpdateHostRoomStatus(KorvoPhotonManager::RoomPhase::InitializeInGame,
+                                      KorvoPhotonManager::QuestKind::Multi, 2, 3, 0, 90001, 1, 1, 7);
+        std::vector<InitialPlayerParamNetworkObject> deck = SampleDeck();
+        for (std::size_t i = 0; i < deck.size(); ++i) {
+            deck[i].PlayerId = static_cast<int>(i) + 1;
+            deck[i].ActorId = i == 0 ? 7 : 9;
+            photon_->GetHostPlayerDeck().SetParams(deck[i]);
+        }
+        BuildIngameScene();
+        const auto running = [this] { return Manager() && Manager()->IsRunning(); };
+        EXPECT_EQ(StepUntil(running, 29 * 60), otherReaches);
+        EXPECT_TRUE(StepUntil(running, 3 * 60));
+        EXPECT_TRUE(PlayerManager::Instance()->IsNetworkPlay());
+        EXPECT_EQ(log.Contains(engine::LogType::Warning, "within 30 s"), !otherReaches);
+    }
+};
+
+TEST_F(NetworkStartTest, WithEveryDeviceInTheSceneTheStartGoesOnAtOnce) {
+    ExpectStart(true);
+}
+
+TEST_F(NetworkStartTest, AMissingDeviceHoldsTheStartThirtySecondsThenCountsAsGone) {
+    ExpectStart(false);
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+// The quest's end: the clear, the game over, the retirement and the result sequence they share.
+#include <chrono>
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "core/errors/ExceptionHandler.h"
+#include "core/errors/KorvoCriticalException.h"
+#include "core/time/TimeUtility.h"
+#include "engine/log/Debug.h"
+#include "engine/task/Waits.h"
+#include "ingame/core/GameManager.h"
+#include "ingame/quest/InGameQuestFlow.h"
+#include "ingame/quest/IngameManager.h"
+#include "outgame/ui/fades/FadePanel.h"
+
+using KorvoAudioDefinition::AudioManager;
+using KorvoAudioDefinition::InGameCharacterVoice;
+using KorvoAudioDefinition::InGameJingle;
+
+namespace {
+
+// Frames a death stays on screen before the game over goes on.
+constexpr int kDeathShowFrames = 60 * 2;
+
+void RequestActionPause() {
+    if (GameManager* game = GameManager::Instance()) game->requestActionPause = true;
+}
+
+void RegisterEndTimes(int areaId) {
+    if (IngameManager* ingame = IngameManager::Instance()) {
+        ingame->AnalysisCollector().RegisterAreaClearTime(areaId);
+        ingame->AnalysisCollector().RegisterQuestClearTime();
+    }
+}
+
+void PlayVoice(InGameCharacterVoice::Kind kind) {
+    AudioManager* audio = AudioManager::Instance();
+    if (audio && kind != InGameCharacterVoice::Kind::None)
+        audio->PlayInGameVoiceAsync(kind, 0.0f, {}).Forget();
+}
+
+}  // namespace
+
+void InGameQuestFlow::StopInGameBgm() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->StopPlayingInGameBgmAsync(0.0f).Forget();
+}
+
+engine::Task<void> InGameQuestFlow::FadeOutAndWaitAsync(engine::CancellationToken token) {
+    FadePanel* fade = FadePanel::Instance();
+    if (!fade) co_return;
+    fade->FadeOut();
+    co_await engine::WaitUntil([fade] { return fade->IsStable(); }, engine::PlayerLoopTiming::Update, token);
+}
+
+engine::Task<void> InGameQuestFlow::GameClearAsync(engine::CancellationToken token) {
+    RegisterEndTimes(currentAreaId_);
+    // The request runs while the clear presentation plays.
+    engine::Task<bool> request = ResultAPIRequest(true);
+    StopInGameBgm();
+    if (AudioManager* audio = AudioManager::Instance())
+        PlayVoice(audio->GetQuestClearVoiceKind(CurrentCharacterId()));
+    const bool accepted = co_await std::move(request);
+    if (!accepted) co_return;
+    co_await ResultSequenceAsync(true, token);
+}
+
+engine::Task<void> InGameQuestFlow::GameOverAsync(engine::CancellationToken token) {
+    if (gameOverStatus_ != GameOverStatus::AreaTimerOver)
+        co_await engine::DelayFrame(kDeathShowFrames, engine::PlayerLoopTiming::Update, token);
+    RequestActionPause();
+    StopInGameBgm();
+    RegisterEndTimes(currentAreaId_);
+    const bool accepted = co_await ResultAPIRequest(false);
+    if (!accepted) co_return;
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlayInGameJingleAsync(InGameJingle::Kind::GameOver).Forget();
+        PlayVoice(audio->GetGameOverVoiceKind(CurrentCharacterId()));
+    }
+    co_await ResultSequenceAsync(false, token);
+}
+
+engine::Task<void> InGameQuestFlow::GameRetireAsync(engine::CancellationToken token) {
+    RequestActionPause();
+    StopInGameBgm();
+    const bool accepted = co_await ResultAPIRequest(false);
+    if (!accepted) co_return;
+    if (IngameManager* ingame = IngameManager::Instance())
+        co_await ingame->CreateLowFPSResoltionPopupAsync(token);
+    co_await FadeOutAndWaitAsync(token);
+    SetFinished();
+}
+
+engine::Task<void> InGameQuestFlow::ResultSequenceAsync(bool cleared, engine::CancellationToken token) {
+    // The win pauses the action before its panel, the lose once its fader is up; without the
+    // result panel both come to the same moment.
+    RequestActionPause();
+    if (IngameManager* ingame = IngameManager::Instance())
+        co_await ingame->CreateLowFPSResoltionPopupAsync(token);
+    co_await FadeOutAndWaitAsync(token);
+    // The business day must not have changed since the quest started.
+    if (resultPanelParam_) {
+        const auto startDay = std::chrono::floor<std::chrono::days>(resultPanelParam_->QuestStartTime);
+        const auto today = std::chrono::floor<std::chrono::days>(TimeUtility::JstNow());
+        if (startDay != today) {
+            engine::Debug::LogWarning("[InGameQuestFlow] The business day changed during the quest");
+            ExceptionHandler<KorvoCriticalException>::Publish(ChangedDateException());
+            co_return;
+        }
+    }
+    engine::Debug::Log(std::string("[InGameQuestFlow] Result closed (") + (cleared ? "win" : "lose") + ")");
+    SetFinished();
+}

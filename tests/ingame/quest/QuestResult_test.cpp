@@ -1,0 +1,338 @@
+// The quest's end on a manual clock: the result record, its request to the facade (the QuestResult
+// endpoint is a double until the back end's quest endpoints exist), the result panel's data, the
+// game over's wait, the retirement, the refusals and the business-day check.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "QuestFixture.h"
+#include "backend/cache/PlayerDataManager.h"
+#include "backend/facade/ServerAccessManager.h"
+#include "backend/records/QuestResultRequestParameter.h"
+#include "core/time/TimeUtility.h"
+#include "engine/log/Debug.h"
+#include "ingame/core/GameManager.h"
+#include "ingame/quest/InGameQuestFlow.h"
+#include "ingame/quest/QuestStartSelection.h"
+#include "support/LogCapture.h"
+
+namespace questtest {
+namespace {
+
+using Id = InGameQuestFlow::StateEventId;
+using Status = InGameQuestFlow::GameOverStatus;
+using KorvoFunctionApp::QuestEndType;
+
+// What the double endpoint saw and how it answers.
+struct ResultServer {
+    enum class Answer { Accept, Refuse, Critical };
+    Answer answer = Answer::Accept;
+    JstDateTime questStartTime = TimeUtility::JstNow();
+    int calls = 0;
+    std::optional<QuestEndType> endType;
+    int clearAreaNumber = -1;
+    int stageId = 0;
+    std::vector<KorvoFunctionApp::clearTime> clearTimes;
+};
+
+class DoubleQuestResult final : public IRequestAPI {
+  public:
+    explicit DoubleQuestResult(ResultServer& server) : server_(server) {}
+    engine::Task<void> Request(FailedAction, const IRequestParameter& param,
+                               engine::CancellationToken) override {
+        const auto* result = dynamic_cast<const QuestResultRequestParameter*>(&param);
+        if (!result) co_return;
+        ++server_.calls;
+        server_.endType = result->QuestEndType;
+        server_.clearAreaNumber = result->ClearAreaNumber;
+        server_.stageId = result->StageId;
+        server_.clearTimes = result->ClearTimes;
+        if (server_.answer == ResultServer::Answer::Critical) {
+            const KorvoApiException error("QuestResult : refused by the double");
+            ExceptionHandler<KorvoCriticalException>::Publish(error);
+            throw error;
+        }
+        success_ = server_.answer == ResultServer::Answer::Accept;
+        if (!success_) co_return;
+        KorvoFunctionApp::QuestResultData data;
+        data.addExperienceData = std::make_shared<KorvoFunctionApp::AddExperienceData>();
+        data.addExperienceData->beforeInfo =
+            std::make_shared<KorvoFunctionApp::ExperienceInfo>(KorvoFunctionApp::ExperienceInfo{100, 5});
+        data.addExperienceData->afterInfo =
+            std::make_shared<KorvoFunctionApp::ExperienceInfo>(KorvoFunctionApp::ExperienceInfo{180, 6});
+        KorvoFunctionApp::MultiPlayerInfo other;
+        other.userName = "other";
+        other.userRank = 12;
+        other.characterId = 3;
+        other.isFriend = true;
+        data.multiPlayerInfos = std::vector{other};
+        KorvoFunctionApp::QuestItemData drop;
+        drop.itemId = 161000;
+        drop.num = 2;
+        data.dropItem = std::vector{drop};
+        data.questStartTime = server_.questStartTime;
+        data.apBoostType = 1;
+        data.playerExtMultiplier = 12000;
+        if (result->SuccessCallBack) result->SuccessCallBack(data);
+    }
+    bool IsSuccess() const override { return success_; }
+
+  private:
+    ResultServer& server_;
+    bool success_ = false;
+};
+
+class QuestResultTest : public QuestTest {
+  protected:
+    void SetUp() override {
+        QuestTest::SetUp();
+        logId_ = engine::Debug::AddLogCallback(
+            [this](const std::string& message, const std::string&, engine::LogType) {
+                if (message.rfind("[Result] ", 0) == 0 || message.rfind("[InGameQuestFlow] ", 0) == 0)
+                    lines_.push_back(message);
+            });
+        server_ = engine::GameObject::Create("ServerAccessManager")->AddComponent<ServerAccessManager>();
+    }
+    void TearDown() override {
+        engine::Debug::RemoveLogCallback(logId_);
+        QuestTest::TearDown();
+        PlayerDataManager::Destroy();
+        QuestStartRecord::Current().reset();
+    }
+    void InstallEndpoint() {
+        server_->SetQuestResultEndpoint([this] { return std::make_unique<DoubleQuestResult>(results_); });
+    }
+    // Starts the quest through the scene controller; loggedIn: for a logged-in user, as the normal
+    // flow starts it (the result is sent), else as the developer start does.
+    void Build(int questId, bool loggedIn) {
+        PlayerDataManager::Destroy();
+        QuestStartRecord::Current().reset();
+        if (loggedIn) {
+            const std::shared_ptr<PlayerDataManager> player = PlayerDataManager::Instance();
+            player->SwitchUser("user-1");
+            player->DeckList = std::vector<KorvoFunctionApp::ResDeckData>(1);
+            player->DeckList->front().deckNumber = 1;
+            auto start = std::make_shared<KorvoFunctionApp::QuestStartData>();
+            start->deckNumber = 1;
+            start->stage = std::make_shared<KorvoFunctionApp::StageData>();
+            start->stage->stageId = questId;
+            QuestStartRecord::Current() = start;
+        }
+        WriteSoloRoom(questId, 7);
+        BuildIngameScene();
+    }
+    InGameQuestFlow* Flow() const { return Manager() ? Manager()->QuestFlow() : nullptr; }
+    bool RunUntilFinished(int frames = 4000) {
+        return StepUntil([this] { return Flow() && Flow()->IsFinished(); }, frames);
+    }
+    bool RunUntilGaming() {
+        return StepUntil([this] { return Flow() && Flow()->IsGaming(); }, 2000);
+    }
+    std::string ResultLine() const {
+        for (const std::string& line : lines_)
+            if (line.rfind("[Result] ", 0) == 0) return line;
+        return "";
+    }
+
+    int logId_ = 0;
+    std::vector<std::string> lines_;
+    ServerAccessManager* server_ = nullptr;
+    ResultServer results_;
+};
+
+// The record of each way a quest ends, built on a flow standing in the given area.
+TEST_F(QuestResultTest, TheRecordCarriesTheEndTypeTheAreaAndTheFixedValues) {
+    struct Case {
+        bool cleared;
+        Status status;
+        int area;
+        QuestEndType endType;
+        int clearAreaNumber;
+    };
+    const Case cases[] = {
+        {true, Status::None, 2, QuestEndType::Clear, 2},
+        {true, Status::None, 3, QuestEndType::Clear, 3},
+        {false, Status::PlayerDead, 1, QuestEndType::Lose, 0},
+        {false, Status::AreaTimerOver, 2, QuestEndType::Lose, 1},
+        {false, Status::Retire, 1, QuestEndType::Retired, 0},
+        {false, Status::DisconnectMultiplay, 3, QuestEndType::Retired, 2},
+    };
+    Build(90001, false);
+    ASSERT_TRUE(RunUntilGaming());
+    for (const Case& c : cases) {
+        InGameQuestFlow* flow = engine::GameObject::Create("Flow")->AddComponent<InGameQuestFlow>();
+        flow->Setup(90001, c.area, 1, 0.0f, {}, InGameQuestFlow::InGameBGM::Kind::None);
+        flow->SetGameOverStatus(c.status);
+        const QuestResultRequestParameter record =
+            flow->BuildQuestResult(c.cleared, flow->GetEnemyDestructionCountInfo());
+        EXPECT_EQ(record.QuestEndType, c.endType) << "area " << c.area;
+        EXPECT_EQ(record.ClearAreaNumber, c.clearAreaNumber) << "area " << c.area;
+        EXPECT_EQ(record.PlayTime, 999);
+        EXPECT_EQ(record.DropCoin, 9999);
+        EXPECT_EQ(record.StageId, 90001);
+        EXPECT_EQ(record.PlayType, 1);
+        ASSERT_FALSE(record.ClearTimes.empty());
+        EXPECT_EQ(record.ClearTimes.front().area, 0);
+        EXPECT_EQ(record.TotalDamage, 0);
+        ASSERT_NE(record.CharacterDamages, nullptr);
+        EXPECT_TRUE(record.CharacterDamages->empty());
+        ASSERT_NE(record.EnemyDestroyByEnemyRace, nullptr);
+        engine::Object::Destroy(flow->gameObject());
+    }
+}
+
+TEST_F(QuestResultTest, AClearFromTheOutGameSendsItsResultAndBuildsThePanelFromTheAnswer) {
+    InstallEndpoint();
+    Build(90001, true);
+    ASSERT_TRUE(RunUntilFinished()) << ::testing::PrintToString(lines_);
+    EXPECT_EQ(results_.calls, 1);
+    EXPECT_EQ(results_.endType, QuestEndType::Clear);
+    EXPECT_EQ(results_.clearAreaNumber, 2);
+    EXPECT_EQ(results_.stageId, 90001);
+    // The whole quest, then areas 1 and 2.
+    ASSERT_EQ(results_.clearTimes.size(), 3u);
+    EXPECT_EQ(results_.clearTimes[0].area, 0);
+    EXPECT_EQ(results_.clearTimes[1].area, 1);
+    EXPECT_EQ(results_.clearTimes[2].area, 2);
+    const std::optional<GameResultPanelParam>& panel = Flow()->ResultPanelParam();
+    ASSERT_TRUE(panel.has_value());
+    EXPECT_EQ(panel->QuestId, 90001);
+    EXPECT_TRUE(panel->IsClear);
+    EXPECT_FALSE(panel->IsSolo);
+    EXPECT_TRUE(panel->IsDoubleAp);
+    EXPECT_EQ(panel->PlayerExtMultiplier, 12000);
+    EXPECT_EQ(panel->ExpBeforeInfo.level, 5);
+    EXPECT_EQ(panel->ExpAfterInfo.level, 6);
+    ASSERT_EQ(panel->PartocopantList.size(), 2u);
+    EXPECT_EQ(panel->PartocopantList[0].RankValue, 5);
+    EXPECT_FALSE(panel->PartocopantList[0].IconMParam.IsFriend);
+    EXPECT_EQ(panel->PartocopantList[1].PlayerName, "other");
+    EXPECT_EQ(panel->PartocopantList[1].RankValue, 12);
+    EXPECT_TRUE(panel->PartocopantList[1].IconMParam.IsFriend);
+    ASSERT_EQ(panel->DisplayDropItemList.size(), 1u);
+    EXPECT_EQ(panel->DisplayDropItemList[0].itemId, 161000);
+    EXPECT_EQ(ResultLine(),
+              "[Result] Clear, quest 90001, area 2, enemies 0 (middle bosses 0, map bosses 0), "
+              "play type 1, sent");
+    EXPECT_TRUE(CriticalRecorder::Messages().empty())
+        << ::testing::PrintToString(CriticalRecorder::Messages());
+    // The BGM is stopped at the clear.
+    EXPECT_EQ(audio_->PlayingInGameBGM(), KorvoAudioDefinition::InGameBGM::Kind::None);
+}
+
+TEST_F(QuestResultTest, ADeveloperStartSendsNothingAndBuildsThePanelFromItsOwnCounts) {
+    InstallEndpoint();
+    Build(90001, false);
+    ASSERT_TRUE(RunUntilFinished()) << ::testing::PrintToString(lines_);
+    EXPECT_EQ(results_.calls, 0);
+    const std::optional<GameResultPanelParam>& panel = Flow()->ResultPanelParam();
+    ASSERT_TRUE(panel.has_value());
+    EXPECT_TRUE(panel->IsClear);
+    EXPECT_TRUE(panel->IsSolo);
+    EXPECT_EQ(panel->QuestStartTime, Flow()->QuestStartTime());
+    EXPECT_EQ(panel->PlayerExtMultiplier, 10000);
+    ASSERT_EQ(panel->PartocopantList.size(), 1u);
+    EXPECT_EQ(ResultLine(),
+              "[Result] Clear, quest 90001, area 2, enemies 0 (middle bosses 0, map bosses 0), "
+              "play type 1, developer start: not sent");
+    EXPECT_EQ(lines_.back(), "[InGameQuestFlow] Result closed (win)");
+}
+
+// A request that fails leaves the quest unfinished with exactly one critical error published: the
+// endpoint's own, or the flow's when none came (the hub then leads to the title).
+TEST_F(QuestResultTest, ARefusedResultLeavesTheQuestUnfinishedWithOneCriticalError) {
+    struct Case {
+        const char* name;
+        bool endpoint;
+        ResultServer::Answer answer;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"refused", true, ResultServer::Answer::Refuse,
+         "QuestResult : the result of quest 90001 was not accepted"},
+        {"critical", true, ResultServer::Answer::Critical, "QuestResult : refused by the double"},
+        {"no endpoint", false, ResultServer::Answer::Accept,
+         "QuestResult : the result of quest 90001 was not accepted"},
+    };
+    for (const Case& c : cases) {
+        const testsupport::LogCapture log({"QuestResult: no endpoint is installed"});
+        CriticalRecorder::Messages().clear();
+        results_ = ResultServer{};
+        results_.answer = c.answer;
+        server_->SetQuestResultEndpoint({});
+        if (c.endpoint) InstallEndpoint();
+        Build(90001, true);
+        ASSERT_TRUE(StepUntil([this] { return Flow() && Flow()->IsGameCleared(); }, 4000)) << c.name;
+        Frames(300);
+        EXPECT_FALSE(Flow()->IsFinished()) << c.name;
+        EXPECT_FALSE(Flow()->ResultPanelParam().has_value()) << c.name;
+        EXPECT_EQ(CriticalRecorder::Messages(), std::vector<std::string>{c.message}) << c.name;
+        EXPECT_EQ(log.Contains(engine::LogType::Error, "no endpoint"), !c.endpoint) << c.name;
+        DestroyIngameScene();
+    }
+}
+
+TEST_F(QuestResultTest, AResultClosedOnAnotherBusinessDayPublishesTheDateChange) {
+    InstallEndpoint();
+    results_.questStartTime = TimeUtility::JstNow() - std::chrono::hours(24);
+    Build(90001, true);
+    ASSERT_TRUE(StepUntil([this] { return Flow() && Flow()->IsGameCleared(); }, 4000));
+    Frames(300);
+    EXPECT_FALSE(Flow()->IsFinished());
+    EXPECT_EQ(CriticalRecorder::Messages(), std::vector<std::string>{ChangedDateException().what()});
+}
+
+// The area timer's game over goes on at once; any other waits 120 frames for the death to be seen.
+TEST_F(QuestResultTest, OnlyTheAreaTimersGameOverSkipsTheDeathWait) {
+    struct Case {
+        Status status;
+        bool finishedBefore120;
+    };
+    for (const Case c : {Case{Status::AreaTimerOver, true}, Case{Status::PlayerDead, false}}) {
+        Build(90001, false);
+        ASSERT_TRUE(RunUntilGaming());
+        Flow()->SetGameOverStatus(c.status);
+        ASSERT_TRUE(Flow()->SetStateEvent(Id::GameOver));
+        Frames(119);
+        EXPECT_EQ(Flow()->IsFinished(), c.finishedBefore120) << static_cast<int>(c.status);
+        EXPECT_TRUE(RunUntilFinished(300)) << static_cast<int>(c.status);
+        EXPECT_EQ(lines_.back(), "[InGameQuestFlow] Result closed (lose)");
+        DestroyIngameScene();
+        lines_.clear();
+    }
+}
+
+TEST_F(QuestResultTest, TheAreaTimersGameOverSendsALoseOfTheAreaBefore) {
+    InstallEndpoint();
+    Build(90002, true);
+    ASSERT_TRUE(RunUntilFinished()) << ::testing::PrintToString(lines_);
+    EXPECT_EQ(results_.endType, QuestEndType::Lose);
+    EXPECT_EQ(results_.clearAreaNumber, 0);
+    ASSERT_TRUE(Flow()->ResultPanelParam().has_value());
+    EXPECT_FALSE(Flow()->ResultPanelParam()->IsClear);
+    EXPECT_EQ(ResultLine(),
+              "[Result] Lose, quest 90002, area 0, enemies 0 (middle bosses 0, map bosses 0), "
+              "play type 1, sent");
+}
+
+TEST_F(QuestResultTest, ARetirementSendsRetiredAndFinishesWithoutAResult) {
+    InstallEndpoint();
+    Build(90001, true);
+    ASSERT_TRUE(RunUntilGaming());
+    Flow()->SetGameOverStatus(Status::Retire);
+    ASSERT_TRUE(Flow()->SetStateEvent(Id::GameOver));
+    ASSERT_TRUE(RunUntilFinished(300));
+    EXPECT_EQ(results_.endType, QuestEndType::Retired);
+    EXPECT_EQ(results_.clearAreaNumber, 0);
+    EXPECT_EQ(lines_.back(),
+              "[Result] Retired, quest 90001, area 0, enemies 0 (middle bosses 0, map bosses 0), "
+              "play type 1, sent");
+    EXPECT_TRUE(GameManager::Instance()->requestActionPause);
+}
+
+}  // namespace
+}  // namespace questtest
