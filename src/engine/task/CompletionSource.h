@@ -78,7 +78,7 @@ class CompletionSource {
         template <class P>
         void await_suspend(std::coroutine_handle<P> handle) {
             SuspendUnscheduled(handle, token_);
-            if (!WasCanceled() && !IsLinked()) state_->waiters.PushBack(this);
+            if (!WasCanceled() && !IsQueued()) state_->waiters.PushBack(this);
         }
         T await_resume() {
             ThrowIfCanceled();
@@ -109,7 +109,7 @@ class CompletionSource {
         Status status = Status::Pending;
         std::optional<detail::StoredResult<T>> value;
         std::exception_ptr exception;
-        IntrusiveList<Awaiter> waiters;
+        IntrusiveList<Awaiter, WaitLink> waiters;
         int sources = 1;  // CompletionSource copies, not awaiters
     };
 

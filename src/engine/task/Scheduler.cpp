@@ -1,5 +1,7 @@
 #include "engine/task/Scheduler.h"
 
+#include <stdexcept>
+
 #include "engine/log/Debug.h"
 #include "engine/task/ThreadSwitch.h"
 
@@ -12,11 +14,20 @@ void WaitNode::Release() {
     if (postedToMainThread_.load(std::memory_order_acquire)) scheduler.ForgetPosted(this);
     // Destroyed with its frame while awaiting a task that lives on: the task must not resume it.
     if (awaited_) awaited_->ForgetAwaiter(this);
+    if (failed_) ForgetFailure();
 }
 
 void WaitNode::Throw() const {
     if (canceled_) throw OperationCanceledException();
-    std::rethrow_exception(error_);
+    for (const auto& [node, exception] : Scheduler::Main().failures_)
+        if (node == this) std::rethrow_exception(exception);
+    throw std::logic_error("a failed wait without its exception");
+}
+
+void WaitNode::ForgetFailure() {
+    auto& failures = Scheduler::Main().failures_;
+    std::erase_if(failures, [this](const auto& failure) { return failure.first == this; });
+    failed_ = false;
 }
 
 void WaitNode::SuspendAt(PlayerLoopTiming timing, const CancellationToken& token, const PollRule& rule) {
@@ -50,8 +61,7 @@ void WaitNode::PostToMainThread() {
 
 void WaitNode::ObserveToken(const CancellationToken& token) {
     if (!token.CanBeCanceled()) return;
-    tokenHook_.owner = this;
-    token.Register(tokenHook_);
+    token.Register(*this);
 }
 
 void WaitNode::ResumeNow() {
@@ -62,8 +72,8 @@ void WaitNode::CancelLater() {
     Scheduler::Main().Cancel(this);
 }
 
-void WaitNode::TokenHook::OnCanceled() {
-    Scheduler::Main().Cancel(owner);
+void WaitNode::OnCanceled() {
+    Scheduler::Main().Cancel(this);
 }
 
 Scheduler& Scheduler::MakeMain() {
@@ -79,7 +89,14 @@ void Scheduler::Enlist(WaitNode* node, int list, const PollRule& rule) {
         Compact(target);
     node->slotList_ = static_cast<std::uint8_t>(list);
     node->slot_ = static_cast<std::uint32_t>(target.slots.size());
-    target.slots.push_back(Slot{node, node->handle_.address(), rule.kind, rule.passes, 0, rule.seconds, 0});
+    Slot& slot = target.slots.emplace_back();
+    slot.node = node;
+    slot.frame = node->handle_.address();
+    slot.kind = rule.kind;
+    if (rule.IsTime())
+        slot.time = {rule.seconds, 0};
+    else
+        slot.count = {rule.passes, 0};
     ++target.live;
 }
 
@@ -110,8 +127,8 @@ void Scheduler::Cancel(WaitNode* node) {
 
 inline void Scheduler::Resume(WaitNode* node) {
     Delist(node);
-    node->Unlink();
-    node->tokenHook_.Unlink();
+    node->WaitLink::Unlink();
+    node->CancelHook::Unlink();
     node->Unpark();
     std::coroutine_handle<> handle = node->handle_;
     node->handle_ = nullptr;
@@ -134,7 +151,11 @@ bool Scheduler::PollCustom(SlotList& list, std::size_t index, const LoopPass& pa
     try {
         done = node->Poll(pass);
     } catch (...) {
-        if (polling_ == node) node->error_ = std::current_exception();
+        if (polling_ == node) {
+            if (node->failed_) node->ForgetFailure();
+            failures_.emplace_back(node, std::current_exception());
+            node->failed_ = true;
+        }
         done = true;
     }
     // The node went with its frame during its own poll.
@@ -173,15 +194,15 @@ void Scheduler::RunPass(const LoopPass& pass) {
                 done = true;
                 break;
             case PollRule::Kind::Passes:
-                done = ++slot.passed >= slot.passes;
+                done = ++slot.count.passed >= slot.count.passes;
                 break;
             case PollRule::Kind::ScaledTime:
-                slot.elapsed += pass.deltaTime;
-                done = slot.elapsed >= slot.seconds;
+                slot.time.elapsed += pass.deltaTime;
+                done = slot.time.elapsed >= slot.time.seconds;
                 break;
             case PollRule::Kind::UnscaledTime:
-                slot.elapsed += pass.unscaledDeltaTime;
-                done = slot.elapsed >= slot.seconds;
+                slot.time.elapsed += pass.unscaledDeltaTime;
+                done = slot.time.elapsed >= slot.time.seconds;
                 break;
             case PollRule::Kind::Custom:
                 if (!PollCustom(list, i, pass, done)) continue;
