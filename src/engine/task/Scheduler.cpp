@@ -128,6 +128,10 @@ void Scheduler::Cancel(WaitNode* node) {
 inline void Scheduler::Resume(WaitNode* node) {
     Delist(node);
     node->WaitLink::Unlink();
+    ResumeUnlisted(node);
+}
+
+inline void Scheduler::ResumeUnlisted(WaitNode* node) {
     node->CancelHook::Unlink();
     node->Unpark();
     std::coroutine_handle<> handle = node->handle_;
@@ -208,7 +212,13 @@ void Scheduler::RunPass(const LoopPass& pass) {
                 if (!PollCustom(list, i, pass, done)) continue;
                 break;
         }
-        if (done) Resume(node);
+        if (done) {
+            // A wait at a point is in no other list than its slot's (and its token's).
+            slot.node = nullptr;
+            --list.live;
+            node->slot_ = WaitNode::kNoSlot;
+            ResumeUnlisted(node);
+        }
     }
     --list.walking;
     if (list.walking == 0 && list.slots.size() > 2 * list.live) Compact(list);

@@ -250,6 +250,8 @@ class Scheduler {
     // Ends the wait by cancellation at the next drain.
     void Cancel(WaitNode* node);
     void Resume(WaitNode* node);
+    // Resumes a node that is in no list but its token's.
+    void ResumeUnlisted(WaitNode* node);
     // A node taken from the cancelled list or the main-thread queue: ended with its frame when
     // its owner has ended it, resumed otherwise.
     void Settle(WaitNode* node);

@@ -1,9 +1,10 @@
 #pragma once
 // Waits at loop points, first evaluated at the next pass of their point, never inside the call. Which form:
-// where waits end early in numbers (pooled objects, whose returns end their waits; a crowd destroyed at
-// once), a bound wait without a token (TaskOwner.h: ended without being resumed, about 0.1 us) or `co_await
-// wait.OrCanceled()` (answers WaitResult::Canceled, about 0.2 us). A cancelled token ends a plain wait with
-// OperationCanceledException (about 3 us each): for rare ends only. Main thread only.
+// the battle's pooled objects (whose returns end their waits) and crowds destroyed at once use a bound wait
+// without a token, a member coroutine of the component (TaskOwner.h: ended without being resumed, about
+// 0.06 us a wait); a wait that must also end with another token uses `co_await wait.OrCanceled()` (answers
+// WaitResult::Canceled, about 0.12 us). A cancelled token ends a plain wait with OperationCanceledException
+// (about 3 us each): for rare ends only. Main thread only.
 //
 // Fixed points (FixedUpdate, LastFixedUpdate) pass only inside a fixed step. At time scale 0 no
 // fixed step runs, so every wait at a fixed point holds, unscaled ones included, until the
@@ -109,8 +110,7 @@ class FrameWait final : public PointWaitOf<FrameWait> {
 class TimeWait final : public PointWaitOf<TimeWait> {
   public:
     TimeWait(float seconds, bool ignoreTimeScale, PlayerLoopTiming timing, CancellationToken token)
-        : PointWaitOf(timing, std::move(token),
-                      PollRule::Time(ignoreTimeScale, seconds)) {}
+        : PointWaitOf(timing, std::move(token), PollRule::Time(ignoreTimeScale, seconds)) {}
 };
 
 // Completes at the first pass at which the predicate returns `expected`. A throwing predicate
