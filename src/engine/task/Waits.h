@@ -2,9 +2,9 @@
 // Waits at loop points, first evaluated at the next pass of their point, never inside the call. Which form:
 // the battle's pooled objects (whose returns end their waits) and crowds destroyed at once use a bound wait
 // without a token, a member coroutine of the component (TaskOwner.h: ended without being resumed, about
-// 0.06 us a wait); a wait that must also end with another token uses `co_await wait.OrCanceled()` (answers
-// WaitResult::Canceled, about 0.12 us). A cancelled token ends a plain wait with OperationCanceledException
-// (about 3 us each): for rare ends only. Main thread only.
+// 0.1 us a wait); a wait that must also end with another token uses `co_await wait.OrCanceled()` (answers
+// WaitResult::Canceled, about 0.15 us). A cancelled token ends a plain wait with OperationCanceledException
+// (3 to 6 us each): for rare ends only. Main thread only.
 //
 // Fixed points (FixedUpdate, LastFixedUpdate) pass only inside a fixed step. At time scale 0 no
 // fixed step runs, so every wait at a fixed point holds, unscaled ones included, until the
