@@ -142,7 +142,7 @@ inline void Scheduler::ResumeUnlisted(WaitNode* node) {
 
 void Scheduler::Settle(WaitNode* node) {
     if (node->frame_ && node->frame_->IsOrphaned()) {
-        node->frame_->End();
+        node->frame_->End(node->handle_);
         return;
     }
     Resume(node);
