@@ -117,7 +117,9 @@ void Scheduler::Compact(SlotList& list) {
 void Scheduler::EnqueueCanceled(WaitNode* node) {
     // Leaves the point or owner list it is in; from here on only canceled_ holds it.
     Delist(node);
+    // Leaves its token too: it is done with it.
     canceled_.PushBack(node);
+    node->queued_ = true;
 }
 
 void Scheduler::Cancel(WaitNode* node) {
@@ -127,7 +129,6 @@ void Scheduler::Cancel(WaitNode* node) {
 
 inline void Scheduler::Resume(WaitNode* node) {
     Delist(node);
-    node->WaitLink::Unlink();
     ResumeUnlisted(node);
 }
 
@@ -226,8 +227,10 @@ void Scheduler::RunPass(const LoopPass& pass) {
 }
 
 void Scheduler::DrainCanceled() {
-    while (WaitNode* node = canceled_.PopFront())
+    while (WaitNode* node = canceled_.PopFront()) {
+        node->queued_ = false;
         Settle(node);
+    }
 }
 
 void Scheduler::Post(Posted item) {

@@ -57,13 +57,11 @@ struct PollRule {
     }
 };
 
-// The hook of a wait in the scheduler's cancelled list or in the list of the owner it waits on.
-struct WaitLink : ListHook {};
-
 // One suspended coroutine waiting at a loop point. Lives in the coroutine frame (inside an
 // awaiter), so it never outlives the suspension it stands for. A wait may be moved before it is
-// awaited, never while it waits. Its token registration is its own CancelHook base.
-class WaitNode : private CancelHook, public WaitLink {
+// awaited, never while it waits. Its CancelHook base links it to its token while it waits, then,
+// once cancelled or ended, to the scheduler's cancelled list.
+class WaitNode : public CancelHook {
   public:
     WaitNode() = default;
     WaitNode(WaitNode&&) noexcept {}
@@ -86,8 +84,8 @@ class WaitNode : private CancelHook, public WaitLink {
         if (canceled_ || failed_) [[unlikely]]
             Throw();
     }
-    // In the scheduler's cancelled list or in the list of the owner it waits on.
-    bool IsQueued() const { return WaitLink::IsLinked(); }
+    // In the scheduler's cancelled list, to be resumed cancelled or ended at its next drain.
+    bool IsQueued() const { return queued_; }
 
   protected:
     // Registers the node at `timing`, observing `token`, evaluated by `rule`.
@@ -155,13 +153,15 @@ class WaitNode : private CancelHook, public WaitLink {
     // The node's record in one of the scheduler's wait lists (a loop point's or the unscheduled
     // one), or kNoSlot.
     std::uint32_t slot_ = kNoSlot;
-    std::uint8_t slotList_ = 0;
-    bool canceled_ = false;
+    std::uint8_t slotList_ : 3 = 0;
+    bool canceled_ : 1 = false;
     // Its poll threw: the scheduler keeps the exception until the node goes.
-    bool failed_ = false;
-    bool parkedOnMainThread_ = false;
+    bool failed_ : 1 = false;
     // Being evaluated by its custom rule.
-    bool polled_ = false;
+    bool polled_ : 1 = false;
+    bool queued_ : 1 = false;
+    // Read by a task completing on another thread: a byte of its own.
+    bool parkedOnMainThread_ = false;
     std::atomic<bool> postedToMainThread_{false};
 };
 
@@ -260,7 +260,7 @@ class Scheduler {
 
     static inline std::atomic<Scheduler*> main_{nullptr};
     std::array<SlotList, kPlayerLoopTimingCount + 1> lists_;
-    IntrusiveList<WaitNode, WaitLink> canceled_;
+    IntrusiveList<WaitNode, CancelHook> canceled_;
     // The exceptions of custom polls that threw, until their nodes go.
     std::vector<std::pair<const WaitNode*, std::exception_ptr>> failures_;
     // The node RunPass is polling; cleared if it goes with its frame meanwhile.
