@@ -115,9 +115,9 @@ void Scheduler::Compact(SlotList& list) {
 }
 
 void Scheduler::EnqueueCanceled(WaitNode* node) {
-    // Leaves the point or owner list it is in; from here on only canceled_ holds it.
+    // Leaves its point list and its token (the hook moves here); an owner that lists it (a
+    // completion source) skips it while it is queued.
     Delist(node);
-    // Leaves its token too: it is done with it.
     canceled_.PushBack(node);
     node->queued_ = true;
 }
