@@ -6,7 +6,7 @@
 
 namespace engine {
 
-struct CancelState {
+struct CancelState : detail::CancelShare {
     bool canceled = false;
     IntrusiveList<CancelHook> hooks;
 
@@ -25,8 +25,18 @@ struct CancelState {
     }
 };
 
+namespace {
+CancelState* StateOf(const detail::CancelRef& ref) {
+    return static_cast<CancelState*>(ref.get());
+}
+}  // namespace
+
+void detail::FreeCancelState(CancelShare* state) noexcept {
+    delete static_cast<CancelState*>(state);
+}
+
 bool CancellationToken::IsCancellationRequested() const {
-    return state_ && state_->canceled;
+    return state_ && StateOf(state_)->canceled;
 }
 
 void CancellationToken::ThrowIfCancellationRequested() const {
@@ -35,7 +45,8 @@ void CancellationToken::ThrowIfCancellationRequested() const {
 
 void CancellationToken::Register(CancelHook& hook) const {
     if (!state_) return;
-    if (state_->canceled) {
+    CancelState* state = StateOf(state_);
+    if (state->canceled) {
         hook.Unlink();
         try {
             hook.OnCanceled();
@@ -44,7 +55,7 @@ void CancellationToken::Register(CancelHook& hook) const {
         }
         return;
     }
-    state_->hooks.PushBack(&hook);
+    state->hooks.PushBack(&hook);
 }
 
 CancellationRegistration::CancellationRegistration(const CancellationToken& token,
@@ -57,15 +68,18 @@ void CancellationRegistration::OnCanceled() {
     if (callback_) callback_();
 }
 
-// Cancels the linked source's state when a parent token is cancelled.
+// Cancels the linked source's state when a parent token is cancelled. Owned by that source, which
+// holds the state while the link lives.
 struct CancellationTokenSource::Link : CancelHook {
-    std::weak_ptr<CancelState> child;
+    detail::CancelRef child;
     void OnCanceled() override {
-        if (auto state = child.lock()) state->Cancel();
+        // A callback may free the source and this link: the state stays alive until it is done.
+        const detail::CancelRef keep = child;
+        StateOf(keep)->Cancel();
     }
 };
 
-CancellationTokenSource::CancellationTokenSource() : state_(std::make_shared<CancelState>()) {}
+CancellationTokenSource::CancellationTokenSource() : state_(new CancelState) {}
 CancellationTokenSource::~CancellationTokenSource() = default;
 CancellationTokenSource::CancellationTokenSource(CancellationTokenSource&&) noexcept = default;
 CancellationTokenSource& CancellationTokenSource::operator=(CancellationTokenSource&&) noexcept = default;
@@ -89,12 +103,12 @@ CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
 }
 
 bool CancellationTokenSource::IsCancellationRequested() const {
-    return state_ && state_->canceled;
+    return state_ && StateOf(state_)->canceled;
 }
 
 void CancellationTokenSource::Cancel() {
     // A callback may free this source; the state stays alive until every hook has run.
-    if (std::shared_ptr<CancelState> state = state_) state->Cancel();
+    if (const detail::CancelRef state = state_) StateOf(state)->Cancel();
 }
 
 }  // namespace engine

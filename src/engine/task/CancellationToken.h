@@ -2,10 +2,12 @@
 // Cancellation: a source cancels, tokens observe. Cancel() only records the request and
 // notifies registrations; a waiting coroutine is resumed later by the scheduler, never inside
 // Cancel(). Main thread only.
+#include <atomic>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/task/IntrusiveList.h"
@@ -21,6 +23,38 @@ class OperationCanceledException : public std::exception {
 
 struct CancelState;
 
+namespace detail {
+// The count of the tokens and sources that share a cancellation state (the state derives from it).
+struct CancelShare {
+    std::atomic<int> refs{1};
+};
+void FreeCancelState(CancelShare* state) noexcept;
+
+// One share of a cancellation state: a pointer wide, so that a token costs a wait 8 bytes.
+class CancelRef {
+  public:
+    CancelRef() = default;
+    // Adopts the first share of a new state.
+    explicit CancelRef(CancelShare* adopted) noexcept : state_(adopted) {}
+    CancelRef(const CancelRef& other) noexcept : state_(other.state_) {
+        if (state_) state_->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    CancelRef(CancelRef&& other) noexcept : state_(std::exchange(other.state_, nullptr)) {}
+    CancelRef& operator=(CancelRef other) noexcept {
+        std::swap(state_, other.state_);
+        return *this;
+    }
+    ~CancelRef() {
+        if (state_ && state_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) FreeCancelState(state_);
+    }
+    CancelShare* get() const noexcept { return state_; }
+    explicit operator bool() const noexcept { return state_ != nullptr; }
+
+  private:
+    CancelShare* state_ = nullptr;
+};
+}  // namespace detail
+
 // A registration on a token; OnCanceled runs inside Cancel() and must not resume coroutines. An
 // exception it throws is logged as an exception entry and the other registrations still run.
 class CancelHook : public ListHook {
@@ -35,19 +69,19 @@ class CancellationToken {
     static CancellationToken None() { return {}; }
 
     bool IsCancellationRequested() const;
-    bool CanBeCanceled() const { return state_ != nullptr; }
+    bool CanBeCanceled() const { return static_cast<bool>(state_); }
     void ThrowIfCancellationRequested() const;
 
     // Links `hook` to this token; if the token is already cancelled, OnCanceled runs at once.
     // The hook unlinks itself when destroyed.
     void Register(CancelHook& hook) const;
 
-    bool operator==(const CancellationToken& other) const { return state_ == other.state_; }
+    bool operator==(const CancellationToken& other) const { return state_.get() == other.state_.get(); }
 
   private:
     friend class CancellationTokenSource;
-    explicit CancellationToken(std::shared_ptr<CancelState> state) : state_(std::move(state)) {}
-    std::shared_ptr<CancelState> state_;
+    explicit CancellationToken(detail::CancelRef state) : state_(std::move(state)) {}
+    detail::CancelRef state_;
 };
 
 // A callback registration that is undone when the object goes away.
@@ -80,7 +114,7 @@ class CancellationTokenSource {
 
   private:
     struct Link;
-    std::shared_ptr<CancelState> state_;
+    detail::CancelRef state_;
     std::vector<std::unique_ptr<Link>> links_;
 };
 

@@ -70,7 +70,9 @@ class CompletionSource {
     Status GetStatus() const { return state_->status; }
     bool IsCompleted() const { return state_->status != Status::Pending; }
 
-    class Awaiter : public WaitNode {
+    // Its link in the source's list of awaiters (beside its wait's own hook).
+    struct AwaiterLink : ListHook {};
+    class Awaiter : public WaitNode, public AwaiterLink {
       public:
         Awaiter(std::shared_ptr<State> state, CancellationToken token)
             : state_(std::move(state)), token_(std::move(token)) {}
@@ -78,7 +80,7 @@ class CompletionSource {
         template <class P>
         void await_suspend(std::coroutine_handle<P> handle) {
             SuspendUnscheduled(handle, token_);
-            if (!WasCanceled() && !IsLinked()) state_->waiters.PushBack(this);
+            if (!WasCanceled() && !IsQueued()) state_->waiters.PushBack(this);
         }
         T await_resume() {
             ThrowIfCanceled();
@@ -109,7 +111,7 @@ class CompletionSource {
         Status status = Status::Pending;
         std::optional<detail::StoredResult<T>> value;
         std::exception_ptr exception;
-        IntrusiveList<Awaiter> waiters;
+        IntrusiveList<Awaiter, AwaiterLink> waiters;
         int sources = 1;  // CompletionSource copies, not awaiters
     };
 
@@ -120,15 +122,16 @@ class CompletionSource {
     bool Finish(Status status) {
         auto keepAlive = state_;
         keepAlive->status = status;
+        // Those cancelled meanwhile are the scheduler's to resume.
         while (Awaiter* awaiter = keepAlive->waiters.PopFront())
-            awaiter->ResumeNow();
+            if (!awaiter->IsQueued()) awaiter->ResumeNow();
         return true;
     }
 
     static void Abandon(State& state) {
         state.status = Status::Canceled;
         while (Awaiter* awaiter = state.waiters.PopFront())
-            awaiter->CancelLater();
+            if (!awaiter->IsQueued()) awaiter->CancelLater();
     }
 
     std::shared_ptr<State> state_;

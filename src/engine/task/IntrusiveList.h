@@ -83,13 +83,16 @@ class IntrusiveListBase {
     ListHook head_;
 };
 
-// T derives from ListHook.
-template <class T>
+// T derives from Hook, a ListHook (a class with two hooks names the one this list uses).
+template <class T, class Hook = ListHook>
 class IntrusiveList : public IntrusiveListBase {
   public:
-    void PushBack(T* node) { IntrusiveListBase::PushBack(node); }
-    T* PopFront() { return static_cast<T*>(PopFrontHook()); }
-    T* Front() const { return static_cast<T*>(FrontHook()); }
+    void PushBack(T* node) { IntrusiveListBase::PushBack(static_cast<Hook*>(node)); }
+    T* PopFront() { return Node(PopFrontHook()); }
+    T* Front() const { return Node(FrontHook()); }
+
+  private:
+    static T* Node(ListHook* hook) { return hook ? static_cast<T*>(static_cast<Hook*>(hook)) : nullptr; }
 };
 
 }  // namespace engine

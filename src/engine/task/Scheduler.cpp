@@ -1,5 +1,7 @@
 #include "engine/task/Scheduler.h"
 
+#include <stdexcept>
+
 #include "engine/log/Debug.h"
 #include "engine/task/ThreadSwitch.h"
 
@@ -12,11 +14,20 @@ void WaitNode::Release() {
     if (postedToMainThread_.load(std::memory_order_acquire)) scheduler.ForgetPosted(this);
     // Destroyed with its frame while awaiting a task that lives on: the task must not resume it.
     if (awaited_) awaited_->ForgetAwaiter(this);
+    if (failed_) ForgetFailure();
 }
 
 void WaitNode::Throw() const {
     if (canceled_) throw OperationCanceledException();
-    std::rethrow_exception(error_);
+    for (const auto& [node, exception] : Scheduler::Main().failures_)
+        if (node == this) std::rethrow_exception(exception);
+    throw std::logic_error("a failed wait without its exception");
+}
+
+void WaitNode::ForgetFailure() {
+    auto& failures = Scheduler::Main().failures_;
+    std::erase_if(failures, [this](const auto& failure) { return failure.first == this; });
+    failed_ = false;
 }
 
 void WaitNode::SuspendAt(PlayerLoopTiming timing, const CancellationToken& token, const PollRule& rule) {
@@ -50,8 +61,7 @@ void WaitNode::PostToMainThread() {
 
 void WaitNode::ObserveToken(const CancellationToken& token) {
     if (!token.CanBeCanceled()) return;
-    tokenHook_.owner = this;
-    token.Register(tokenHook_);
+    token.Register(*this);
 }
 
 void WaitNode::ResumeNow() {
@@ -62,8 +72,8 @@ void WaitNode::CancelLater() {
     Scheduler::Main().Cancel(this);
 }
 
-void WaitNode::TokenHook::OnCanceled() {
-    Scheduler::Main().Cancel(owner);
+void WaitNode::OnCanceled() {
+    Scheduler::Main().Cancel(this);
 }
 
 Scheduler& Scheduler::MakeMain() {
@@ -79,7 +89,14 @@ void Scheduler::Enlist(WaitNode* node, int list, const PollRule& rule) {
         Compact(target);
     node->slotList_ = static_cast<std::uint8_t>(list);
     node->slot_ = static_cast<std::uint32_t>(target.slots.size());
-    target.slots.push_back(Slot{node, node->handle_.address(), rule.kind, rule.passes, 0, rule.seconds, 0});
+    Slot& slot = target.slots.emplace_back();
+    slot.node = node;
+    slot.frame = node->handle_.address();
+    slot.kind = rule.kind;
+    if (rule.IsTime())
+        slot.time = {rule.seconds, 0};
+    else
+        slot.count = {rule.passes, 0};
     ++target.live;
 }
 
@@ -98,9 +115,11 @@ void Scheduler::Compact(SlotList& list) {
 }
 
 void Scheduler::EnqueueCanceled(WaitNode* node) {
-    // Leaves the point or owner list it is in; from here on only canceled_ holds it.
+    // Leaves its point list and its token (the hook moves here); an owner that lists it (a
+    // completion source) skips it while it is queued.
     Delist(node);
     canceled_.PushBack(node);
+    node->queued_ = true;
 }
 
 void Scheduler::Cancel(WaitNode* node) {
@@ -110,8 +129,11 @@ void Scheduler::Cancel(WaitNode* node) {
 
 inline void Scheduler::Resume(WaitNode* node) {
     Delist(node);
-    node->Unlink();
-    node->tokenHook_.Unlink();
+    ResumeUnlisted(node);
+}
+
+inline void Scheduler::ResumeUnlisted(WaitNode* node) {
+    node->CancelHook::Unlink();
     node->Unpark();
     std::coroutine_handle<> handle = node->handle_;
     node->handle_ = nullptr;
@@ -121,7 +143,7 @@ inline void Scheduler::Resume(WaitNode* node) {
 
 void Scheduler::Settle(WaitNode* node) {
     if (node->frame_ && node->frame_->IsOrphaned()) {
-        node->frame_->End();
+        node->frame_->End(node->handle_);
         return;
     }
     Resume(node);
@@ -134,7 +156,11 @@ bool Scheduler::PollCustom(SlotList& list, std::size_t index, const LoopPass& pa
     try {
         done = node->Poll(pass);
     } catch (...) {
-        if (polling_ == node) node->error_ = std::current_exception();
+        if (polling_ == node) {
+            if (node->failed_) node->ForgetFailure();
+            failures_.emplace_back(node, std::current_exception());
+            node->failed_ = true;
+        }
         done = true;
     }
     // The node went with its frame during its own poll.
@@ -173,21 +199,27 @@ void Scheduler::RunPass(const LoopPass& pass) {
                 done = true;
                 break;
             case PollRule::Kind::Passes:
-                done = ++slot.passed >= slot.passes;
+                done = ++slot.count.passed >= slot.count.passes;
                 break;
             case PollRule::Kind::ScaledTime:
-                slot.elapsed += pass.deltaTime;
-                done = slot.elapsed >= slot.seconds;
+                slot.time.elapsed += pass.deltaTime;
+                done = slot.time.elapsed >= slot.time.seconds;
                 break;
             case PollRule::Kind::UnscaledTime:
-                slot.elapsed += pass.unscaledDeltaTime;
-                done = slot.elapsed >= slot.seconds;
+                slot.time.elapsed += pass.unscaledDeltaTime;
+                done = slot.time.elapsed >= slot.time.seconds;
                 break;
             case PollRule::Kind::Custom:
                 if (!PollCustom(list, i, pass, done)) continue;
                 break;
         }
-        if (done) Resume(node);
+        if (done) {
+            // A wait at a point is in no other list than its slot's (and its token's).
+            slot.node = nullptr;
+            --list.live;
+            node->slot_ = WaitNode::kNoSlot;
+            ResumeUnlisted(node);
+        }
     }
     --list.walking;
     if (list.walking == 0 && list.slots.size() > 2 * list.live) Compact(list);
@@ -195,8 +227,10 @@ void Scheduler::RunPass(const LoopPass& pass) {
 }
 
 void Scheduler::DrainCanceled() {
-    while (WaitNode* node = canceled_.PopFront())
+    while (WaitNode* node = canceled_.PopFront()) {
+        node->queued_ = false;
         Settle(node);
+    }
 }
 
 void Scheduler::Post(Posted item) {

@@ -15,6 +15,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "engine/task/CancellationToken.h"
@@ -32,24 +33,43 @@ class Scheduler;
 struct PollRule {
     enum class Kind : std::uint8_t { Custom, NextPass, Passes, ScaledTime, UnscaledTime };
     Kind kind = Kind::Custom;
-    // Passes: done at this pass (0 and 1: the next one).
-    int passes = 0;
-    // ScaledTime, UnscaledTime: done at the first pass at which the summed deltas reach it.
-    float seconds = 0;
+    union {
+        // Passes: done at this pass (0 and 1: the next one).
+        int passes = 0;
+        // ScaledTime, UnscaledTime: done at the first pass at which the summed deltas reach it.
+        float seconds;
+    };
+
+    PollRule() = default;
+    explicit PollRule(Kind ruleKind) : kind(ruleKind) {}
+    bool IsTime() const { return kind == Kind::ScaledTime || kind == Kind::UnscaledTime; }
+
+    static PollRule NextPass() { return PollRule(Kind::NextPass); }
+    static PollRule Count(int passes) {
+        PollRule rule(Kind::Passes);
+        rule.passes = passes;
+        return rule;
+    }
+    static PollRule Time(bool unscaled, float seconds) {
+        PollRule rule(unscaled ? Kind::UnscaledTime : Kind::ScaledTime);
+        rule.seconds = seconds;
+        return rule;
+    }
 };
 
 // One suspended coroutine waiting at a loop point. Lives in the coroutine frame (inside an
 // awaiter), so it never outlives the suspension it stands for. A wait may be moved before it is
-// awaited, never while it waits.
-class WaitNode : public ListHook {
+// awaited, never while it waits. Its CancelHook base links it to its token while it waits, then,
+// once cancelled or ended, to the scheduler's cancelled list.
+class WaitNode : public CancelHook {
   public:
     WaitNode() = default;
     WaitNode(WaitNode&&) noexcept {}
     WaitNode(const WaitNode&) = delete;
     WaitNode& operator=(const WaitNode&) = delete;
-    virtual ~WaitNode() {
-        if (slot_ != kNoSlot || polled_ || awaited_ || postedToMainThread_.load(std::memory_order_acquire))
-            [[unlikely]]
+    ~WaitNode() override {
+        if (slot_ != kNoSlot || polled_ || failed_ || awaited_ ||
+            postedToMainThread_.load(std::memory_order_acquire)) [[unlikely]]
             Release();
         Unpark();
     }
@@ -61,9 +81,11 @@ class WaitNode : public ListHook {
     bool WasCanceled() const { return canceled_; }
     // Throws OperationCanceledException if the wait ended by cancellation.
     void ThrowIfCanceled() const {
-        if (canceled_ || error_) [[unlikely]]
+        if (canceled_ || failed_) [[unlikely]]
             Throw();
     }
+    // In the scheduler's cancelled list, to be resumed cancelled or ended at its next drain.
+    bool IsQueued() const { return queued_; }
 
   protected:
     // Registers the node at `timing`, observing `token`, evaluated by `rule`.
@@ -110,35 +132,37 @@ class WaitNode : public ListHook {
         handle_ = handle;
         frame_ = frame;
         canceled_ = false;
-        error_ = nullptr;
+        if (failed_) [[unlikely]]
+            ForgetFailure();
     }
     void SuspendAt(PlayerLoopTiming timing, const CancellationToken& token, const PollRule& rule);
     void SuspendOutside(const CancellationToken& token);
     bool AwaitTask(detail::PromiseBase& awaited);
     void PostToMainThread();
     void ObserveToken(const CancellationToken& token);
+    // The token's registration: the token was cancelled.
+    void OnCanceled() override;
     [[noreturn]] void Throw() const;
-    // The destructor's part for a node still listed, polled, awaiting a task or posted.
+    void ForgetFailure();
+    // The destructor's part for a node still listed, polled, failed, awaiting a task or posted.
     void Release();
-    struct TokenHook : CancelHook {
-        WaitNode* owner = nullptr;
-        void OnCanceled() override;
-    };
     std::coroutine_handle<> handle_;
     detail::PromiseBase* frame_ = nullptr;
     // The task this node awaits (AwaitTask) while that task's frame lives.
     detail::PromiseBase* awaited_ = nullptr;
-    TokenHook tokenHook_;
     // The node's record in one of the scheduler's wait lists (a loop point's or the unscheduled
     // one), or kNoSlot.
     std::uint32_t slot_ = kNoSlot;
-    std::uint8_t slotList_ = 0;
-    bool canceled_ = false;
-    bool parkedOnMainThread_ = false;
+    std::uint8_t slotList_ : 3 = 0;
+    bool canceled_ : 1 = false;
+    // Its poll threw: the scheduler keeps the exception until the node goes.
+    bool failed_ : 1 = false;
     // Being evaluated by its custom rule.
-    bool polled_ = false;
+    bool polled_ : 1 = false;
+    bool queued_ : 1 = false;
+    // Read by a task completing on another thread: a byte of its own.
+    bool parkedOnMainThread_ = false;
     std::atomic<bool> postedToMainThread_{false};
-    std::exception_ptr error_;
 };
 
 class Scheduler {
@@ -187,10 +211,16 @@ class Scheduler {
         // The coroutine frame, for the pass to ask for its memory ahead.
         void* frame = nullptr;
         PollRule::Kind kind = PollRule::Kind::Custom;
-        int passes = 0;
-        int passed = 0;
-        float seconds = 0;
-        float elapsed = 0;
+        union {
+            struct {
+                int passes;
+                int passed;
+            } count;
+            struct {
+                float seconds;
+                float elapsed;
+            } time;
+        };
     };
     // The waits of a loop point (or the unscheduled ones) in registration order.
     struct SlotList {
@@ -220,6 +250,8 @@ class Scheduler {
     // Ends the wait by cancellation at the next drain.
     void Cancel(WaitNode* node);
     void Resume(WaitNode* node);
+    // Resumes a node that is in no list but its token's.
+    void ResumeUnlisted(WaitNode* node);
     // A node taken from the cancelled list or the main-thread queue: ended with its frame when
     // its owner has ended it, resumed otherwise.
     void Settle(WaitNode* node);
@@ -228,7 +260,9 @@ class Scheduler {
 
     static inline std::atomic<Scheduler*> main_{nullptr};
     std::array<SlotList, kPlayerLoopTimingCount + 1> lists_;
-    IntrusiveList<WaitNode> canceled_;
+    IntrusiveList<WaitNode, CancelHook> canceled_;
+    // The exceptions of custom polls that threw, until their nodes go.
+    std::vector<std::pair<const WaitNode*, std::exception_ptr>> failures_;
     // The node RunPass is polling; cleared if it goes with its frame meanwhile.
     WaitNode* polling_ = nullptr;
     mutable std::mutex postedMutex_;

@@ -30,8 +30,7 @@ void ReportUnobserved(const std::exception_ptr& exception) noexcept {
     }
 }
 
-PromiseBase::PromiseBase(std::coroutine_handle<> self, TaskOwner* owner) : self_(self) {
-    ownerHook_.frame = this;
+PromiseBase::PromiseBase(TaskOwner* owner) {
     BindTo(owner);
 }
 
@@ -46,13 +45,13 @@ PromiseBase::~PromiseBase() {
 void PromiseBase::BindTo(TaskOwner* owner) {
     if (!owner || owner_ || IsOrphaned() || !IsMainThread()) return;
     owner_ = owner;
-    owner->State().bound.PushBack(&ownerHook_);
+    owner->State().bound.PushBack(this);
 }
 
 void PromiseBase::Orphan() {
     orphaned_.store(true, std::memory_order_release);
     owner_ = nullptr;
-    ownerHook_.Unlink();
+    BoundFrameHook::Unlink();
     if (parkedAt_) Scheduler::Main().EnqueueCanceled(parkedAt_);
 }
 
@@ -64,7 +63,7 @@ void PromiseBase::Park(WaitNode* node) {
 void PromiseBase::LeaveForThreadPool() {
     if (!owner_ || !IsMainThread()) return;
     awayLifetime_ = owner_->Lifetime();
-    ownerHook_.Unlink();
+    BoundFrameHook::Unlink();
 }
 
 bool PromiseBase::ReturnFromThreadPool() {
@@ -73,7 +72,7 @@ bool PromiseBase::ReturnFromThreadPool() {
             orphaned_.store(true, std::memory_order_release);
             owner_ = nullptr;
         } else {
-            owner_->State().bound.PushBack(&ownerHook_);
+            owner_->State().bound.PushBack(this);
         }
         awayLifetime_.reset();
     }
@@ -116,10 +115,11 @@ bool PromiseBase::Detach() noexcept {
     return false;
 }
 
-std::coroutine_handle<> PromiseBase::Finish(std::uintptr_t previous, WaitNode* awaiter) noexcept {
+std::coroutine_handle<> PromiseBase::Finish(std::coroutine_handle<> self, std::uintptr_t previous,
+                                            WaitNode* awaiter) noexcept {
     if (previous == kDetached) {
         ReportUnobserved(exception_);
-        self_.destroy();
+        self.destroy();
         return std::noop_coroutine();
     }
     if (awaiter) {
@@ -134,11 +134,11 @@ std::coroutine_handle<> PromiseBase::Finish(std::uintptr_t previous, WaitNode* a
     return std::coroutine_handle<>::from_address(reinterpret_cast<void*>(previous));
 }
 
-void PromiseBase::End() {
+void PromiseBase::End(std::coroutine_handle<> self) {
     WaitNode* awaiter = awaitedBy_;
     // Destroys the locals (the wait it is parked at included) and the promise, which tells the
     // Task holding the frame.
-    self_.destroy();
+    self.destroy();
     if (awaiter) Scheduler::Main().Cancel(awaiter);
 }
 
@@ -166,7 +166,7 @@ void TaskOwner::EndBoundTasks() {
         state_->lifetime.reset();
     }
     while (detail::BoundFrameHook* hook = state_->bound.PopFront())
-        hook->frame->Orphan();
+        static_cast<detail::PromiseBase*>(hook)->Orphan();
 }
 
 }  // namespace engine

@@ -33,10 +33,9 @@ namespace detail {
 template <class T>
 class Promise : public PromiseBase {
   public:
-    Promise() : PromiseBase(std::coroutine_handle<Promise>::from_promise(*this), nullptr) {}
+    Promise() : PromiseBase(nullptr) {}
     template <class First, class... Rest>
-    explicit Promise(First& first, Rest&...)
-        : PromiseBase(std::coroutine_handle<Promise>::from_promise(*this), OwnerOf(first)) {}
+    explicit Promise(First& first, Rest&...) : PromiseBase(OwnerOf(first)) {}
 
     Task<T> get_return_object() noexcept;
     template <class U>
@@ -55,10 +54,9 @@ class Promise : public PromiseBase {
 template <>
 class Promise<void> : public PromiseBase {
   public:
-    Promise() : PromiseBase(std::coroutine_handle<Promise>::from_promise(*this), nullptr) {}
+    Promise() : PromiseBase(nullptr) {}
     template <class First, class... Rest>
-    explicit Promise(First& first, Rest&...)
-        : PromiseBase(std::coroutine_handle<Promise>::from_promise(*this), OwnerOf(first)) {}
+    explicit Promise(First& first, Rest&...) : PromiseBase(OwnerOf(first)) {}
 
     Task<void> get_return_object() noexcept;
     void return_void() noexcept {}

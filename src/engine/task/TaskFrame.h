@@ -40,7 +40,8 @@ class TaskHolder {
     friend class PromiseBase;
 };
 
-class PromiseBase {
+// The promise is its frame's hook in its owner's list of bound coroutines.
+class PromiseBase : private BoundFrameHook {
   public:
     PromiseBase(const PromiseBase&) = delete;
     PromiseBase& operator=(const PromiseBase&) = delete;
@@ -51,7 +52,7 @@ class PromiseBase {
         bool await_ready() noexcept { return false; }
         template <class P>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> self) noexcept {
-            return self.promise().OnFinal();
+            return self.promise().OnFinal(self);
         }
         void await_resume() noexcept {}
     };
@@ -92,7 +93,7 @@ class PromiseBase {
     bool ReturnFromThreadPool();
 
   protected:
-    PromiseBase(std::coroutine_handle<> self, TaskOwner* owner);
+    explicit PromiseBase(TaskOwner* owner);
     ~PromiseBase();
 
     // The owner of a coroutine from its first parameter (the object for a member coroutine).
@@ -118,31 +119,31 @@ class PromiseBase {
     friend class engine::WaitNode;
 
     // The common case inline: nobody awaits the task and its Task still holds it.
-    std::coroutine_handle<> OnFinal() noexcept {
+    std::coroutine_handle<> OnFinal(std::coroutine_handle<> self) noexcept {
         // A finished coroutine has nothing left for its owner to end (a frame away on the pool is
         // not listed, so this touches no list off the main thread).
-        ownerHook_.Unlink();
+        BoundFrameHook::Unlink();
         parkedAt_ = nullptr;
         WaitNode* awaiter = awaitedBy_;
         const std::uintptr_t previous = state_.exchange(kCompleted, std::memory_order_acq_rel);
         if (previous == kNoContinuation) return std::noop_coroutine();
-        return Finish(previous, awaiter);
+        return Finish(self, previous, awaiter);
     }
     // The rest of OnFinal: a detached frame frees itself, an awaiter goes on.
-    std::coroutine_handle<> Finish(std::uintptr_t previous, WaitNode* awaiter) noexcept;
+    std::coroutine_handle<> Finish(std::coroutine_handle<> self, std::uintptr_t previous,
+                                   WaitNode* awaiter) noexcept;
     void BindTo(TaskOwner* owner);
     // The owner ends this coroutine; a parked one goes to the scheduler.
     void Orphan();
-    // Scheduler: destroys the suspended frame without resuming it; the Task holding it reads as
-    // cancelled and a coroutine awaiting it ends with OperationCanceledException.
-    void End();
+    // Scheduler: destroys the suspended frame (`self`, this promise's) without resuming it; the
+    // Task holding it reads as cancelled and a coroutine awaiting it ends with
+    // OperationCanceledException.
+    void End(std::coroutine_handle<> self);
 
     std::exception_ptr exception_;
     std::atomic<std::uintptr_t> state_{kNoContinuation};
     bool observed_ = false;
     std::atomic<bool> orphaned_{false};
-    std::coroutine_handle<> self_;
-    BoundFrameHook ownerHook_;
     TaskOwner* owner_ = nullptr;
     std::shared_ptr<OwnerLifetime> awayLifetime_;
     WaitNode* parkedAt_ = nullptr;

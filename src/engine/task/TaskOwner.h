@@ -16,10 +16,8 @@ namespace engine {
 namespace detail {
 class PromiseBase;
 
-// Links a bound coroutine frame into its owner's list.
-struct BoundFrameHook : ListHook {
-    PromiseBase* frame = nullptr;
-};
+// Links a bound coroutine frame (its promise) into its owner's list.
+struct BoundFrameHook : ListHook {};
 
 // Kept by a bound coroutine while it runs on the thread pool, where it is not listed.
 struct OwnerLifetime {

@@ -1,9 +1,10 @@
 #pragma once
 // Waits at loop points, first evaluated at the next pass of their point, never inside the call. Which form:
-// where waits end early in numbers (pooled objects, whose returns end their waits; a crowd destroyed at
-// once), a bound wait without a token (TaskOwner.h: ended without being resumed, about 0.1 us) or `co_await
-// wait.OrCanceled()` (answers WaitResult::Canceled, about 0.2 us). A cancelled token ends a plain wait with
-// OperationCanceledException (about 3 us each): for rare ends only. Main thread only.
+// the battle's pooled objects (whose returns end their waits) and crowds destroyed at once use a bound wait
+// without a token, a member coroutine of the component (TaskOwner.h: ended without being resumed, about
+// 0.1 us a wait); a wait that must also end with another token uses `co_await wait.OrCanceled()` (answers
+// WaitResult::Canceled, about 0.15 us). A cancelled token ends a plain wait with OperationCanceledException
+// (3 to 6 us each): for rare ends only. Main thread only.
 //
 // Fixed points (FixedUpdate, LastFixedUpdate) pass only inside a fixed step. At time scale 0 no
 // fixed step runs, so every wait at a fixed point holds, unscaled ones included, until the
@@ -49,17 +50,35 @@ class PointWait : public WaitNode {
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> handle) {
-        Suspend(handle, timing_, token_, rule_);
+        Suspend(handle, timing_, token_, Rule());
     }
     void await_resume() const { ThrowIfCanceled(); }
 
   protected:
     PointWait(PlayerLoopTiming timing, CancellationToken token, const PollRule& rule)
-        : rule_(rule), timing_(timing), token_(std::move(token)) {}
+        : kind_(rule.kind), timing_(timing), token_(std::move(token)) {
+        if (rule.IsTime())
+            seconds_ = rule.seconds;
+        else
+            passes_ = rule.passes;
+    }
 
   private:
-    PollRule rule_;
+    PollRule Rule() const {
+        PollRule rule(kind_);
+        if (rule.IsTime())
+            rule.seconds = seconds_;
+        else
+            rule.passes = passes_;
+        return rule;
+    }
+    // The rule in its parts, packed with the timing behind the node.
+    PollRule::Kind kind_ = PollRule::Kind::Custom;
     PlayerLoopTiming timing_;
+    union {
+        int passes_ = 0;
+        float seconds_;
+    };
     CancellationToken token_;
 };
 
@@ -77,23 +96,21 @@ class PointWaitOf : public PointWait {
 class YieldWait final : public PointWaitOf<YieldWait> {
   public:
     YieldWait(PlayerLoopTiming timing, CancellationToken token)
-        : PointWaitOf(timing, std::move(token), PollRule{PollRule::Kind::NextPass}) {}
+        : PointWaitOf(timing, std::move(token), PollRule::NextPass()) {}
 };
 
 // Completes at the n-th pass of `timing` from the next one on (0 and 1: the next pass).
 class FrameWait final : public PointWaitOf<FrameWait> {
   public:
     FrameWait(int frames, PlayerLoopTiming timing, CancellationToken token)
-        : PointWaitOf(timing, std::move(token), PollRule{PollRule::Kind::Passes, frames}) {}
+        : PointWaitOf(timing, std::move(token), PollRule::Count(frames)) {}
 };
 
 // Completes at the first pass at which the summed deltas of the passes reach `seconds`.
 class TimeWait final : public PointWaitOf<TimeWait> {
   public:
     TimeWait(float seconds, bool ignoreTimeScale, PlayerLoopTiming timing, CancellationToken token)
-        : PointWaitOf(timing, std::move(token),
-                      PollRule{ignoreTimeScale ? PollRule::Kind::UnscaledTime : PollRule::Kind::ScaledTime, 0,
-                               seconds}) {}
+        : PointWaitOf(timing, std::move(token), PollRule::Time(ignoreTimeScale, seconds)) {}
 };
 
 // Completes at the first pass at which the predicate returns `expected`. A throwing predicate

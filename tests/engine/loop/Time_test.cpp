@@ -124,9 +124,7 @@ TEST_F(TimeTest, LoopPassesCarryTheFixedStepAtFixedPointsAndTheFrameDeltaElsewhe
     EXPECT_FLOAT_EQ(update.passes[0].deltaTime, 0.05f);
     EXPECT_FLOAT_EQ(update.passes[0].unscaledDeltaTime, 0.1f);
     EXPECT_EQ(post.passes[0].frameCount, 1);
-    // The recorders never resume; take them out of the scheduler before they go.
-    for (PassRecorder* r : {&fixed, &last, &update, &post})
-        r->Unlink();
+    // The recorders never resume: each leaves the scheduler as it goes.
 }
 
 TEST_F(TimeTest, BadSettingsAreRefusedAndResetRestoresTheDefaults) {
