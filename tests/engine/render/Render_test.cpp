@@ -294,3 +294,30 @@ TEST_F(RenderTest, CaptureWritesTheOffscreenFrameAsAReadablePngWithTheTextPixels
 }
 
 }  // namespace
+
+// Each renderer's own property block tints only it: "_Color" times the renderer's colour; a
+// block read back and written again keeps what it held.
+TEST_F(RenderTest, ASpriteRenderersPropertyBlockTintsOnlyThatRenderer) {
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    auto sprite = Sprite::Create(null_->CreateTexture(PixelBuffer(20, 20)), 20.0f);
+    std::vector<SpriteRenderer*> renderers;
+    for (float x : {-1.0f, 1.0f}) {
+        GameObject* object = GameObject::Create("Sprite");
+        object->transform()->SetPosition(Vector3(x, 0, 0));
+        auto* renderer = object->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(sprite);
+        renderer->SetColor(Color(1.0f, 0.5f, 1.0f, 1.0f));
+        renderers.push_back(renderer);
+    }
+    MaterialPropertyBlock block;
+    renderers[1]->GetPropertyBlock(block);
+    block.SetColor("_Color", Color(0.5f, 1.0f, 0.0f, 0.5f));
+    renderers[1]->SetPropertyBlock(block);
+    Frame();
+    ASSERT_EQ(null_->lastFrame().size(), 2u);
+    EXPECT_EQ(null_->lastFrame()[0].color, Color(1.0f, 0.5f, 1.0f, 1.0f));
+    EXPECT_EQ(null_->lastFrame()[1].color, Color(0.5f, 0.5f, 0.0f, 0.5f));
+    MaterialPropertyBlock readBack;
+    renderers[1]->GetPropertyBlock(readBack);
+    EXPECT_EQ(readBack.GetColor("_Color"), Color(0.5f, 1.0f, 0.0f, 0.5f));
+}

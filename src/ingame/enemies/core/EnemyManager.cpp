@@ -171,11 +171,10 @@ EnemyManager::ExpPieceKind EnemyManager::GetExpPieceKindByExpPoint(int point) co
     return ExpPieceKind::BigRed;
 }
 
-int EnemyManager::GetNewEnemyAttackId() {
-    // Unsigned, so that the step past the largest int wraps without undefined behaviour.
-    ++enemyAttackIdCounter;
-    if (enemyAttackIdCounter == 0) ++enemyAttackIdCounter;
-    return static_cast<int>(enemyAttackIdCounter);
+int EnemyManager::NextEnemyAttackId(std::uint32_t& counter) {
+    ++counter;
+    if (counter == 0) ++counter;
+    return static_cast<int>(counter);
 }
 
 void EnemyManager::StepClock(float dt, float& timer, float& factor, float toStop, float toNormal) {

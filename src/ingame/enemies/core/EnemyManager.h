@@ -70,7 +70,9 @@ class EnemyManager : public SingletonScenode<EnemyManager>, public EnemyRunStatu
     ExpPieceKind GetExpPieceKindByExpPoint(int point) const;
 
     // --- Attack ids: 1, 2, ... 2147483647, -2147483648, ... -1, 1: never 0.
-    int GetNewEnemyAttackId();
+    int GetNewEnemyAttackId() { return NextEnemyAttackId(enemyAttackIdCounter); }
+    // One step of a counter in unsigned arithmetic (the step past the largest int is defined).
+    static int NextEnemyAttackId(std::uint32_t& counter);
 
     // --- Damage histories.
     EnemyDamageHistories* LendEnemyDamageHistories() { return damageHistoryManager.Lend(); }

@@ -487,6 +487,10 @@ void EnemyObject::ApplyAdjustedAnimSpeed() {
     if (engine::SpriteAnimator* animator = spriteAnimator.Get()) animator->speed = GetAdjustedAnimSpeed();
 }
 
+engine::SpriteAnimator* EnemyObject::SpriteAnimator() const {
+    return spriteAnimator.Get();
+}
+
 float EnemyObject::GetEnemyScale() const {
     return transform()->localScale().y;
 }

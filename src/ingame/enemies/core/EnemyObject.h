@@ -152,7 +152,7 @@ class EnemyObject : public EnemyActionObject,
     int GetOriginalObjectLayer() const { return defaultLayer; }
     void SetOriginalObjectLayer();
     engine::Transform* AnimationRoot() const { return animationRoot; }
-    engine::SpriteAnimator* SpriteAnimator() const { return spriteAnimator.Get(); }
+    engine::SpriteAnimator* SpriteAnimator() const;
 
     // --- Queries.
     EnemyDefs::Kind EnemyKind() const;
