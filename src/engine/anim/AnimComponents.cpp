@@ -17,18 +17,17 @@ void ReadSkeletonData(SkeletonAnimation& skeleton, const FieldReader& fields) {
     }
 }
 
-// "states": [{"name", "length" (seconds), "loop"}], frames left to the renderer's sprite;
-// "triggers": {"trigger": "state"}.
+// "states": the state names; "lengths" (seconds) and "loops", index for index, optional (1 s,
+// looping); frames are left to the renderer's sprite. "triggers": {"trigger": "state"}.
 void ReadSpriteAnimator(SpriteAnimator& animator, const FieldReader& fields) {
     SpriteAnimator::Definition definition;
     for (std::size_t i = 0; i < fields.Count("states"); ++i) {
-        const FieldReader state = fields.Item("states", i);
-        SpriteAnimator::State read;
-        read.name = state.String("name");
-        if (read.name.empty()) fields.Fail("states", "a state has no name");
-        read.length = state.Float("length", read.length);
-        read.loop = state.Bool("loop", read.loop);
-        definition.states.push_back(std::move(read));
+        SpriteAnimator::State state;
+        state.name = fields.Item("states", i).String("name");
+        if (state.name.empty()) fields.Fail("states", "a state has no name");
+        if (i < fields.Count("lengths")) state.length = fields.Item("lengths", i).Float("length", state.length);
+        if (i < fields.Count("loops")) state.loop = fields.Item("loops", i).Bool("loop", state.loop);
+        definition.states.push_back(std::move(state));
     }
     for (auto& [trigger, state] : fields.StringMap("triggers"))
         definition.triggers.emplace_back(trigger, std::move(state));

@@ -208,7 +208,11 @@ std::vector<EnemyDefs::Kind> EnemyManager::BuildLoadEnemyList(const AreaRows& ar
 }
 
 engine::Task<void> EnemyManager::LoadEnemyObjectsAsync(const AreaRows& areas, const IEnemyMapDirectory& maps) {
-    loadEnemyList = BuildLoadEnemyList(areas, maps, *this);
+    co_await LoadEnemyKindsAsync(BuildLoadEnemyList(areas, maps, *this));
+}
+
+engine::Task<void> EnemyManager::LoadEnemyKindsAsync(std::vector<EnemyDefs::Kind> kinds) {
+    loadEnemyList = std::move(kinds);
     if (resourceLoader) resourceLoader->Dispose();
     resourceLoader = std::make_unique<IndividualPathResourcesLoader<EnemyDefs::Kind>>();
     co_await resourceLoader->LoadResourcesAsync(EnemyObjectNames::Table(), loadEnemyList,

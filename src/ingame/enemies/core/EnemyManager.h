@@ -93,6 +93,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>, public EnemyRunStatu
     static std::vector<EnemyDefs::Kind> BuildLoadEnemyList(const AreaRows& areas, const IEnemyMapDirectory& maps,
                                                            const EnemyManager& tables);
     engine::Task<void> LoadEnemyObjectsAsync(const AreaRows& areas, const IEnemyMapDirectory& maps);
+    // Loads the templates of the listed kinds (the request list becomes `kinds`).
+    engine::Task<void> LoadEnemyKindsAsync(std::vector<EnemyDefs::Kind> kinds);
     // Reads the trigger hashes and the collider radius of one copy of each loaded template.
     void CollectEnemyObjectInfomations();
     // Per kind, the spawners' spawnable maximum summed, capped by the map's enemy cap.

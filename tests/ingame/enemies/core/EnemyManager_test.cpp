@@ -132,9 +132,9 @@ TEST(EnemyObjectNames, HoldsOneAddressPerKindWithTheSixExceptions) {
 TEST_F(EnemyTest, RequestsEachKindOfTheQuestOnceAndSizesThePools) {
     ASSERT_NE(StartQuestWithTemplates(), nullptr);
     const std::vector<Kind> expected = {Kind::WaterBird, Kind::FireSlime, Kind::FirePoisonCobra, Kind::WoodRabbit,
-                                        Kind::FireRedCap};
-    EXPECT_EQ(enemies->LoadEnemyList(), expected);
+                                        Kind::BossFireRedCap};
     const auto& areas = maps->GetSelectedQuestAreaResourceList();
+    EXPECT_EQ(EnemyManager::BuildLoadEnemyList(areas, *maps, *enemies), expected);
     const EnemyManager::KindCounts spawnable = enemies->GetEnemiesSpawnableMaxNum(areas, *maps);
     const EnemyManager::KindCounts liches = enemies->GetLichEnemiesMaxNumByQuestAreaResources(areas);
     EXPECT_EQ(liches.size(), 1u);
@@ -178,7 +178,8 @@ TEST_F(EnemyTest, TheClockFactorRisesOverTheFirstFrameUnitInGame) {
     float timer = 0.0f, factor = 1.0f;
     const float toStop = 4.0f, toNormal = 2.0f;
     timer = toStop + 2.0f;
-    const float expected[] = {0.75f, 0.5f, 0.25f, 0.0f, 0.0f, 0.0f, 0.5f, 1.0f, 1.0f};
+    // Down over 4 frames, held while the timer (6) runs, up over 2.
+    const float expected[] = {0.75f, 0.5f, 0.25f, 0.0f, 0.0f, 0.5f, 1.0f, 1.0f};
     for (float want : expected) {
         EnemyManager::StepClock(1.0f, timer, factor, toStop, toNormal);
         EXPECT_FLOAT_EQ(factor, want);

@@ -8,6 +8,7 @@
 
 #include "FieldFixture.h"
 #include "engine/anim/AnimComponents.h"
+#include "engine/anim/SpriteAnimator.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "ingame/enemies/EnemyComponents.h"
 #include "ingame/enemies/core/EnemyManager.h"
@@ -31,12 +32,14 @@ class EnemyTest : public fieldtest::FieldTest {
         Step();
     }
 
-    // Quest 10002's first map current and the quest's enemy templates loaded.
+    // Quest 10002's first map (Map00001) current and the templates of its regular monsters loaded.
     MapObject* StartQuestWithTemplates() {
         maps = Manager(Sample());
         MapObject* map = StartQuest(maps, 10002);
         if (!map) return nullptr;
-        engine::Task<void> load = enemies->LoadEnemyObjectsAsync(maps->GetSelectedQuestAreaResourceList(), *maps);
+        using Kind = EnemyDefs::Kind;
+        engine::Task<void> load =
+            enemies->LoadEnemyKindsAsync({Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit, Kind::FirePoisonCobra});
         if (!StepUntil([&] { return load.IsCompleted(); })) return nullptr;
         load.GetResult();
         enemies->CollectEnemyObjectInfomations();
