@@ -36,17 +36,20 @@ namespace {
 
 constexpr const char* kTag = "[EnemyObject] ";
 
-// Counts the enemy clock at the enemy's loop point while the action is not paused.
+// Counts the enemy clock (or the action clock) at the enemy's loop point while the action is
+// not paused.
 class EnemyClockWait final : public engine::PointWaitOf<EnemyClockWait> {
   public:
-    EnemyClockWait(EnemyObject& owner, float target, float initial, engine::CancellationToken token)
+    EnemyClockWait(EnemyObject& owner, float target, float initial, engine::CancellationToken token,
+                   bool actionClock = false)
         : PointWaitOf(owner.GetUpdation().LoopTiming(), std::move(token)),
           owner_(owner),
           target_(target),
-          timer_(initial) {}
+          timer_(initial),
+          actionClock_(actionClock) {}
     bool Poll(const engine::LoopPass&) override {
         if (owner_.IsPause()) return false;
-        timer_ += owner_.GetEnemyDT();
+        timer_ += actionClock_ ? owner_.GetActionDT() : owner_.GetEnemyDT();
         return target_ <= timer_;
     }
 
@@ -54,6 +57,7 @@ class EnemyClockWait final : public engine::PointWaitOf<EnemyClockWait> {
     EnemyObject& owner_;
     float target_;
     float timer_;
+    bool actionClock_;
 };
 
 int UserPlayerCount() {
@@ -419,8 +423,8 @@ void EnemyObject::CorrectOutsideOfMap() {
 engine::Task<void> EnemyObject::ObserveMapOutside() {
     const engine::CancellationToken token = CancelByReleaseOrDestroy();
     for (;;) {
-        const engine::WaitResult waited =
-            co_await engine::Delay(1.0f, false, engine::PlayerLoopTiming::FixedUpdate, token).OrCanceled();
+        // One second of game time: 60 frame units of the action clock.
+        const engine::WaitResult waited = co_await EnemyClockWait(*this, 60.0f, 0.0f, token, true).OrCanceled();
         if (waited == engine::WaitResult::Canceled) co_return;
         if (NeedMapOutsideCheck() && CheckOutsideOfMap()) CorrectOutsideOfMap();
     }
