@@ -491,6 +491,10 @@ void EnemyObject::ApplyAdjustedAnimSpeed() {
     if (engine::SpriteAnimator* animator = spriteAnimator.Get()) animator->speed = GetAdjustedAnimSpeed();
 }
 
+CharacterShadow* EnemyObject::Shadow() const {
+    return shadow.Get();
+}
+
 engine::SpriteAnimator* EnemyObject::SpriteAnimator() const {
     return spriteAnimator.Get();
 }

@@ -153,6 +153,8 @@ class EnemyObject : public EnemyActionObject,
     void SetOriginalObjectLayer();
     engine::Transform* AnimationRoot() const { return animationRoot; }
     engine::SpriteAnimator* SpriteAnimator() const;
+    // None when the catalogue had no shadow template at the wake step.
+    CharacterShadow* Shadow() const;
 
     // --- Queries.
     EnemyDefs::Kind EnemyKind() const;
