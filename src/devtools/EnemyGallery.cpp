@@ -78,7 +78,8 @@ void EnemyGalleryFlow::Place(int index, int enemyId, Vector3 start, MapObject& m
     const auto* registry = Installed<const ComponentRegistry>::Get();
     GameObject* made = manager->GetLoadedEnemyObject(row.EnemyKind())->Instantiate(*registry, nullptr);
     const float direction = index == 0 ? -1.0f : 1.0f;
-    made->transform()->SetPosition(start + Vector3(-0.5f * direction, 3.0f - 2.0f * static_cast<float>(index), 0.0f));
+    made->transform()->SetPosition(start +
+                                   Vector3(-0.5f * direction, 3.0f - 2.0f * static_cast<float>(index), 0.0f));
     made->SetActive(true);
     auto* enemy = made->GetComponent<EnemyObject>();
     enemy->Reset();
@@ -90,7 +91,8 @@ void EnemyGalleryFlow::Place(int index, int enemyId, Vector3 start, MapObject& m
     param.enemyLevel = 1;
     if (!enemy->Setup(param)) return;
     // Stand-in pictures: a disc for the body and a flat dark disc for the shadow.
-    if (auto* body = made->GetComponentInChildren<SpriteRenderer>()) body->SetSprite(MakeDevSprite(DevSpriteShape::FacingDisc));
+    if (auto* body = made->GetComponentInChildren<SpriteRenderer>())
+        body->SetSprite(MakeDevSprite(DevSpriteShape::FacingDisc));
     if (CharacterShadow* shadow = enemy->Shadow()) {
         if (SpriteRenderer* picture = shadow->spriteRenderer.Get()) {
             picture->SetSprite(MakeDevSprite(DevSpriteShape::Disc));
@@ -101,8 +103,9 @@ void EnemyGalleryFlow::Place(int index, int enemyId, Vector3 start, MapObject& m
     }
     if (index == 2) enemy->BaseColor = Color(1.0f, 0.35f, 0.35f, 1.0f);
     enemy->SetSpriteAnimTrigger(SpriteAnimator::StringToHash("ToWalk"), 1.0f, true);
-    Debug::Log(std::string(kTag) + "Enemy " + std::to_string(enemyId) + " " + NameOf(row.EnemyKind()) + " lv 1: HP " +
-               std::to_string(enemy->GetMaxHp()) + ", attack " + std::to_string(enemy->AttackPower()));
+    Debug::Log(std::string(kTag) + "Enemy " + std::to_string(enemyId) + " " + NameOf(row.EnemyKind()) +
+               " lv 1: HP " + std::to_string(enemy->GetMaxHp()) + ", attack " +
+               std::to_string(enemy->AttackPower()));
     enemies_.emplace_back(enemy);
     directions_.push_back(direction);
 }
@@ -116,8 +119,9 @@ Task<void> EnemyGalleryFlow::RunAsync() {
         co_await LoadPiecesAsync();
         MapManager* maps = MapManager::Instance();
         EnemyManager* enemies = EnemyManager::Instance();
-        co_await WaitUntil([maps, enemies] { return maps->GetStatus() == MapManager::Phase::Empty && enemies->IsStable(); },
-                           PlayerLoopTiming::Update, token);
+        co_await WaitUntil(
+            [maps, enemies] { return maps->GetStatus() == MapManager::Phase::Empty && enemies->IsStable(); },
+            PlayerLoopTiming::Update, token);
         maps->SetRandomSeed(1);
         maps->SetupQuestAreaResourceList(kQuest);
         maps->SetMapObjectByQuestId(false);
@@ -126,7 +130,8 @@ Task<void> EnemyGalleryFlow::RunAsync() {
         if (maps->GetLoadError()) co_return;
         maps->SetMapProgressInfoByHost(kMapId, KorvoPhotonManager::Instance()->GetPhotonServerTimeStamp(), 0,
                                        MapManager::MapSyncPhase::ChangeMap);
-        co_await WaitUntil([maps] { return maps->StabledMapId() == kMapId; }, PlayerLoopTiming::Update, token);
+        co_await WaitUntil([maps] { return maps->StabledMapId() == kMapId; }, PlayerLoopTiming::Update,
+                           token);
         MapObject* map = maps->GetMapObject(kMapId);
         map->Startup(KorvoPhotonManager::Instance()->GetPhotonServerTimeStamp(), 0);
         std::vector<EnemyDefs::Kind> kinds;

@@ -25,7 +25,8 @@ void ReadSpriteAnimator(SpriteAnimator& animator, const FieldReader& fields) {
         SpriteAnimator::State state;
         state.name = fields.Item("states", i).String("name");
         if (state.name.empty()) fields.Fail("states", "a state has no name");
-        if (i < fields.Count("lengths")) state.length = fields.Item("lengths", i).Float("length", state.length);
+        if (i < fields.Count("lengths"))
+            state.length = fields.Item("lengths", i).Float("length", state.length);
         if (i < fields.Count("loops")) state.loop = fields.Item("loops", i).Bool("loop", state.loop);
         definition.states.push_back(std::move(state));
     }

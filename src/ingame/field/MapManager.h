@@ -145,7 +145,8 @@ class MapManager : public SingletonScenode<MapManager>,
     MapProgressInfo GetMapProgressInfo() const { return mapProgressInfo; }
     int MaxInGameMapEnemies() const override { return maxInGameMapEnemies; }
     // IEnemyMapDirectory.
-    std::vector<const KorvoMasterData::MasterEnemySpawner*> GetEnemySpawnRows(int questId, int area) const override {
+    std::vector<const KorvoMasterData::MasterEnemySpawner*> GetEnemySpawnRows(int questId,
+                                                                              int area) const override {
         return GetQuestAreaEnemySpawnList(questId, area);
     }
     IEnemyMapHost* GetCurrentEnemyMapHost() const override;

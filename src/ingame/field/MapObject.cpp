@@ -65,7 +65,8 @@ engine::Vector3 MapObject::GetPosition() const {
 namespace {
 
 float WaveRate(const std::vector<float>& rates, int wave) {
-    return wave >= 1 && wave <= static_cast<int>(rates.size()) ? rates[static_cast<std::size_t>(wave - 1)] : 1.0f;
+    return wave >= 1 && wave <= static_cast<int>(rates.size()) ? rates[static_cast<std::size_t>(wave - 1)]
+                                                               : 1.0f;
 }
 
 }  // namespace

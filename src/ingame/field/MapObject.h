@@ -29,7 +29,10 @@
 class EnemySpawner;
 class EnemyObject;
 
-class MapObject : public ActionObject, public IWaveConditionCounts, public IPoisonFogOwner, public IEnemyMapHost {
+class MapObject : public ActionObject,
+                  public IWaveConditionCounts,
+                  public IPoisonFogOwner,
+                  public IEnemyMapHost {
   public:
     enum class Status : int { None = 0, Activated = 1, OpenedDoor = 2 };
     enum class Phase : int { None = 0, Opening = 1, WaveBattle = 2, Endinig = 3 };

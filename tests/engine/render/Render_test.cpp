@@ -321,3 +321,17 @@ TEST_F(RenderTest, ASpriteRenderersPropertyBlockTintsOnlyThatRenderer) {
     renderers[1]->GetPropertyBlock(readBack);
     EXPECT_EQ(readBack.GetColor("_Color"), Color(0.5f, 1.0f, 0.0f, 0.5f));
 }
+
+// The view box: centred on the camera, twice the orthographic size high, the aspect wide.
+TEST_F(RenderTest, TheCamerasViewBoundsFollowItsSizeAspectAndPosition) {
+    Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetOrthographicSize(3.0f);
+    camera->transform()->SetPosition(Vector3(4, -2, -10));
+    const Bounds view = camera->ViewBounds();
+    EXPECT_EQ(view.center, Vector3(4, -2, 0));
+    EXPECT_FLOAT_EQ(view.extents.y, 3.0f);
+    EXPECT_FLOAT_EQ(view.extents.x, 3.0f * camera->aspect());
+    EXPECT_GT(camera->aspect(), 0.0f);
+    EXPECT_TRUE(view.Contains(Vector3(4 + 2.9f * camera->aspect(), 0.9f, 0)));
+    EXPECT_FALSE(view.Contains(Vector3(4, 1.1f, 0)));
+}

@@ -78,7 +78,8 @@ EnemyDamageHistories* EnemyDamageHistoryManager::Lend() {
     if (blockSize <= 0) return nullptr;
     if (!grownLogged) {
         engine::Debug::LogWarning("[EnemyDamageHistoryManager] All " + std::to_string(Count()) +
-                                  " damage histories are lent; the pool grows by " + std::to_string(blockSize));
+                                  " damage histories are lent; the pool grows by " +
+                                  std::to_string(blockSize));
         grownLogged = true;
     }
     const int first = Count();

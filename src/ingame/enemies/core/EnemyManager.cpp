@@ -45,13 +45,15 @@ void IndexUnique(const std::vector<Row>* rows, const char* table, std::map<int, 
     if (!rows) return;
     for (const Row& row : *rows)
         if (!index.emplace(row.id, make(row)).second)
-            throw std::runtime_error(std::string("The table ") + table + " repeats the id " + std::to_string(row.id));
+            throw std::runtime_error(std::string("The table ") + table + " repeats the id " +
+                                     std::to_string(row.id));
 }
 
 template <class Row>
 const Row& Lookup(const std::map<int, const Row*>& index, int id, const char* table) {
     const auto found = index.find(id);
-    if (found == index.end()) throw std::out_of_range(std::string("The table ") + table + " has no id " + std::to_string(id));
+    if (found == index.end())
+        throw std::out_of_range(std::string("The table ") + table + " has no id " + std::to_string(id));
     return *found->second;
 }
 
@@ -118,7 +120,8 @@ void EnemyManager::SetupMasterTables(const KorvoMasterData::MasterDataListLookup
     IndexUnique(lists.GetEnemies(), "master_enemies", built->enemies, pointer);
     IndexUnique(lists.GetEnemyAttacks(), "master_enemy_attacks", built->attacks, pointer);
     IndexUnique(lists.GetExpPieces(), "master_exp_pieces", built->expPieces, pointer);
-    for (int kind = static_cast<int>(ExpPieceKind::Blue); kind <= static_cast<int>(ExpPieceKind::BigRed); ++kind)
+    for (int kind = static_cast<int>(ExpPieceKind::Blue); kind <= static_cast<int>(ExpPieceKind::BigRed);
+         ++kind)
         if (!built->expPieces.contains(kind))
             throw std::runtime_error("The table master_exp_pieces has no id " + std::to_string(kind) +
                                      " (an experience-piece kind)");
@@ -141,7 +144,8 @@ const KorvoMasterData::MasterEnemyAttack* EnemyManager::GetEnemyAttack(int id) c
     return found == tables->attacks.end() ? nullptr : found->second;
 }
 
-const KorvoMasterData::MasterAdjustBattleBalance& EnemyManager::GetAdjustBattleBalance(int playerCount) const {
+const KorvoMasterData::MasterAdjustBattleBalance& EnemyManager::GetAdjustBattleBalance(
+    int playerCount) const {
     if (!tables) throw std::out_of_range("The enemy tables are not built");
     return Lookup(tables->balances, playerCount, "master_adjust_battle_balances");
 }
@@ -166,8 +170,10 @@ int EnemyManager::GetExpPointByKind(ExpPieceKind kind) const {
 }
 
 EnemyManager::ExpPieceKind EnemyManager::GetExpPieceKindByExpPoint(int point) const {
-    for (int kind = static_cast<int>(ExpPieceKind::Blue); kind <= static_cast<int>(ExpPieceKind::BigRed); ++kind)
-        if (GetExpPointByKind(static_cast<ExpPieceKind>(kind)) > point) return static_cast<ExpPieceKind>(kind);
+    for (int kind = static_cast<int>(ExpPieceKind::Blue); kind <= static_cast<int>(ExpPieceKind::BigRed);
+         ++kind)
+        if (GetExpPointByKind(static_cast<ExpPieceKind>(kind)) > point)
+            return static_cast<ExpPieceKind>(kind);
     return ExpPieceKind::BigRed;
 }
 
@@ -191,7 +197,8 @@ void EnemyManager::StopEnemyByPlayerLevelUp(float toStopTime, float stoppingTime
     stopTimer = fixedStopTimer = toStopFrame + stoppingTime;
 }
 
-std::vector<EnemyDefs::Kind> EnemyManager::BuildLoadEnemyList(const AreaRows& areas, const IEnemyMapDirectory& maps,
+std::vector<EnemyDefs::Kind> EnemyManager::BuildLoadEnemyList(const AreaRows& areas,
+                                                              const IEnemyMapDirectory& maps,
                                                               const EnemyManager& manager) {
     std::vector<EnemyDefs::Kind> list;
     list.reserve(32);
@@ -200,14 +207,16 @@ std::vector<EnemyDefs::Kind> EnemyManager::BuildLoadEnemyList(const AreaRows& ar
         if (std::find(list.begin(), list.end(), kind) == list.end()) list.push_back(kind);
     };
     for (const KorvoMasterData::MasterQuestAreaResource* area : areas) {
-        for (const KorvoMasterData::MasterEnemySpawner* spawner : maps.GetEnemySpawnRows(area->quest_id, area->area))
+        for (const KorvoMasterData::MasterEnemySpawner* spawner :
+             maps.GetEnemySpawnRows(area->quest_id, area->area))
             add(spawner->enemy_id);
         if (area->lich_id != 0) add(area->lich_id);
     }
     return list;
 }
 
-engine::Task<void> EnemyManager::LoadEnemyObjectsAsync(const AreaRows& areas, const IEnemyMapDirectory& maps) {
+engine::Task<void> EnemyManager::LoadEnemyObjectsAsync(const AreaRows& areas,
+                                                       const IEnemyMapDirectory& maps) {
     co_await LoadEnemyKindsAsync(BuildLoadEnemyList(areas, maps, *this));
 }
 
@@ -251,7 +260,8 @@ void EnemyManager::CollectEnemyObjectInfomations() {
 
 float EnemyManager::GetEnemyCollsionRadiusOnUnitScale(EnemyDefs::Kind kind) const {
     const auto found = colliderRadius.find(kind);
-    if (found == colliderRadius.end()) throw std::out_of_range("No collider radius of the enemy " + NameOf(kind));
+    if (found == colliderRadius.end())
+        throw std::out_of_range("No collider radius of the enemy " + NameOf(kind));
     return found->second;
 }
 
@@ -265,7 +275,8 @@ EnemyManager::KindCounts EnemyManager::GetEnemiesSpawnableMaxNum(const AreaRows&
                                                                  const IEnemyMapDirectory& maps) const {
     KindCounts counts;
     for (const KorvoMasterData::MasterQuestAreaResource* area : areas)
-        for (const KorvoMasterData::MasterEnemySpawner* spawner : maps.GetEnemySpawnRows(area->quest_id, area->area)) {
+        for (const KorvoMasterData::MasterEnemySpawner* spawner :
+             maps.GetEnemySpawnRows(area->quest_id, area->area)) {
             int& count = counts[GetEnemyData(spawner->enemy_id).EnemyKind()];
             count = std::min(count + spawner->SpawnableMaxNum(), maps.MaxInGameMapEnemies());
         }

@@ -38,7 +38,9 @@ class GameObject;
 }
 class IEnemyMapDirectory;
 
-class EnemyManager : public SingletonScenode<EnemyManager>, public EnemyRunStatus, public IInGameBuffEnemyManager {
+class EnemyManager : public SingletonScenode<EnemyManager>,
+                     public EnemyRunStatus,
+                     public IInGameBuffEnemyManager {
   public:
     using ExpPieceKind = EnemyManagerDefs::ExpPieceKind;
     using SpawnerActivateType = EnemyManagerDefs::SpawnerActivateType;
@@ -76,7 +78,9 @@ class EnemyManager : public SingletonScenode<EnemyManager>, public EnemyRunStatu
 
     // --- Damage histories.
     EnemyDamageHistories* LendEnemyDamageHistories() { return damageHistoryManager.Lend(); }
-    void TakeBackEnemyDamageHistories(EnemyDamageHistories* histories) { damageHistoryManager.TakeBack(histories); }
+    void TakeBackEnemyDamageHistories(EnemyDamageHistories* histories) {
+        damageHistoryManager.TakeBack(histories);
+    }
     const EnemyDamageHistoryManager& DamageHistoryPool() const { return damageHistoryManager; }
 
     // --- Clocks: both factors 0 at creation, rising to 1 over the first frame unit in game.
@@ -90,7 +94,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>, public EnemyRunStatu
 
     // --- Quest loading.
     // The kinds the quest's spawners and liches name, each once, in area and spawner order.
-    static std::vector<EnemyDefs::Kind> BuildLoadEnemyList(const AreaRows& areas, const IEnemyMapDirectory& maps,
+    static std::vector<EnemyDefs::Kind> BuildLoadEnemyList(const AreaRows& areas,
+                                                           const IEnemyMapDirectory& maps,
                                                            const EnemyManager& tables);
     engine::Task<void> LoadEnemyObjectsAsync(const AreaRows& areas, const IEnemyMapDirectory& maps);
     // Loads the templates of the listed kinds (the request list becomes `kinds`).

@@ -13,6 +13,7 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/task/CancellationToken.h"
@@ -97,8 +98,8 @@ void EnemyObject::Awake() {
     if (IngameManagerBase* catalogue = IngameManagerBase::Instance();
         catalogue && catalogue->IsLoaded(IngameManagerDefs::LoadedObjects::CharacterShadow)) {
         CharacterShadow* made = catalogue->InstantiateLoadedObject<CharacterShadow>(
-            IngameManagerDefs::LoadedObjects::CharacterShadow, transform()->position(), engine::Quaternion::identity,
-            transform());
+            IngameManagerDefs::LoadedObjects::CharacterShadow, transform()->position(),
+            engine::Quaternion::identity, transform());
         if (made) {
             made->Setup(shadowOffset);
             shadow = made;
@@ -119,8 +120,8 @@ bool EnemyObject::Setup(const SetupParam& param) {
     try {
         SetupBaseParams(param, wave);
     } catch (const std::out_of_range& error) {
-        engine::Debug::LogError(std::string(kTag) + "Spawner " + std::to_string(param.spawnerId) + ", enemy " +
-                                std::to_string(param.masterdataEnemyId) + ": " + error.what());
+        engine::Debug::LogError(std::string(kTag) + "Spawner " + std::to_string(param.spawnerId) +
+                                ", enemy " + std::to_string(param.masterdataEnemyId) + ": " + error.what());
         return false;
     }
     IsDropTapItem = SpawnerMaster && param.myRandom ? SpawnerMaster->LotTapItem(param.myRandom) : false;
@@ -155,7 +156,8 @@ void EnemyObject::SetupBaseParams(const SetupParam& param, int wave) {
     EnemyManager* manager = EnemyManager::Instance();
     if (!manager) throw std::out_of_range("no enemy manager");
     const KorvoMasterData::MasterEnemy& enemy = manager->GetEnemyData(param.masterdataEnemyId);
-    const KorvoMasterData::MasterAdjustBattleBalance& balance = manager->GetAdjustBattleBalance(UserPlayerCount());
+    const KorvoMasterData::MasterAdjustBattleBalance& balance =
+        manager->GetAdjustBattleBalance(UserPlayerCount());
     const MasterDataManager* master = MasterDataManager::Instance();
     const auto* races = master ? &master->GetEnemyRaceDictionary() : nullptr;
     const auto race = races ? races->find(enemy.race_id) : decltype(races->find(0)){};
@@ -178,7 +180,8 @@ void EnemyObject::SetupBaseParams(const SetupParam& param, int wave) {
     SpawnedWave = wave;
     isSubjectToDefeatRate = param.isSubjectToDefeatRate;
     Weight = 1.0f;
-    originalScale = enemy.scale > 0 ? engine::Vector3(1.0f, 1.0f, 1.0f) * enemy.Scale() : engine::Vector3(1, 1, 1);
+    originalScale =
+        enemy.scale > 0 ? engine::Vector3(1.0f, 1.0f, 1.0f) * enemy.Scale() : engine::Vector3(1, 1, 1);
     hatePlayerId = forceHatePlayerId = 0;
     hateTimer = 0.0f;
     minHateTime = enemy.MinHateTime();
@@ -252,7 +255,8 @@ void EnemyObject::Reset() {
 
 void EnemyObject::Release() {
     if (damageHistories) {
-        if (EnemyManager* manager = EnemyManager::Instance()) manager->TakeBackEnemyDamageHistories(damageHistories);
+        if (EnemyManager* manager = EnemyManager::Instance())
+            manager->TakeBackEnemyDamageHistories(damageHistories);
         damageHistories = nullptr;
     }
     if (canncelByReleaseOrDestroy) {
@@ -288,7 +292,8 @@ float EnemyObject::GetEnemyDT() {
     return EnemyActionObject::GetEnemyDT();
 }
 
-engine::Task<void> EnemyObject::DelayByEnemyDeltaTime(float target, float initial, engine::CancellationToken cancel) {
+engine::Task<void> EnemyObject::DelayByEnemyDeltaTime(float target, float initial,
+                                                      engine::CancellationToken cancel) {
     engine::CancellationTokenSource linked =
         engine::CancellationTokenSource::CreateLinkedTokenSource({CancelByReleaseOrDestroy(), cancel});
     co_await EnemyClockWait(*this, target, initial, linked.Token());
@@ -320,6 +325,23 @@ void EnemyObject::FixedUpdate() {
     hateTimer = std::max(0.0f, hateTimer - GetEnemyDT());
     ProcessByFixedUpdateWhenNotPaused();
     KnockbackProgress();
+    AnimationUpdateControl();
+}
+
+bool EnemyObject::IsObjectInCamera(const engine::Transform& target, float size) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    engine::Bounds view = camera->ViewBounds();
+    view.Expand(size);
+    const engine::Vector3 position = target.position();
+    return view.Contains(engine::Vector3(position.x, position.y, view.center.z));
+}
+
+void EnemyObject::AnimationUpdateControl() {
+    engine::SpriteAnimator* animator = spriteAnimator.Get();
+    if (!animator) return;
+    const bool inside = IsObjectInCamera(*transform(), GetEnemyScale());
+    if (animator->enabled() != inside) animator->SetEnabled(inside);
 }
 
 void EnemyObject::ProcessByFixedUpdateWhenNotPaused() {
@@ -332,7 +354,8 @@ void EnemyObject::ProcessByFixedUpdateWhenNotPaused() {
 void EnemyObject::DamageScaleProgress() {
     if (damageScaleTimer < 1.0f) {
         damageScaleTimer = std::min(1.0f, damageScaleTimer + GetActionDT() / 30.0f);
-        damagedScale = engine::Vector3(1, 1, 1) + engine::Vector3(1, 1, 1) * ((1.0f - damageScaleTimer) * damageScaleValue);
+        damagedScale = engine::Vector3(1, 1, 1) +
+                       engine::Vector3(1, 1, 1) * ((1.0f - damageScaleTimer) * damageScaleValue);
     } else {
         damagedScale = engine::Vector3(1, 1, 1);
     }
@@ -341,7 +364,8 @@ void EnemyObject::DamageScaleProgress() {
 
 void EnemyObject::ApplyMoveSpeed() {
     const float buffRate = std::max(0.0f, inGameBuffProcesser.GetCalcParams().MoveSpeedRate);
-    const float spawnerRate = (IsAppearing || IsWalkInWall || !SpawnerMaster) ? 1.0f : SpawnerMaster->MoveSpeedRate;
+    const float spawnerRate =
+        (IsAppearing || IsWalkInWall || !SpawnerMaster) ? 1.0f : SpawnerMaster->MoveSpeedRate;
     MoveSpeed = buffRate * (spawnerRate * (enemyData ? enemyData->BaseMoveSpeed : 0.0f));
     if (slowDownAreaCount > 0 && SpawnerMaster) MoveSpeed *= SpawnerMaster->SlowDownAreaMoveRate;
     if (IsAcitveHitStop) MoveSpeed = 0.0f;
@@ -416,15 +440,16 @@ void EnemyObject::CorrectOutsideOfMap() {
     const engine::Vector3 start = mapHost->GetEnemyMapStartPosition();
     const engine::Vector3 center = GetCenterPosition();
     WalkableMapCorrection::CorrectPositionWithinMap(*analyzer, engine::Vector2(start.x, start.y),
-                                                    engine::Vector2(center.x, center.y), *body, GetEnemyScale(),
-                                                    MapAnalyzer::WallKind::WallOnly);
+                                                    engine::Vector2(center.x, center.y), *body,
+                                                    GetEnemyScale(), MapAnalyzer::WallKind::WallOnly);
 }
 
 engine::Task<void> EnemyObject::ObserveMapOutside() {
     const engine::CancellationToken token = CancelByReleaseOrDestroy();
     for (;;) {
         // One second of game time: 60 frame units of the action clock.
-        const engine::WaitResult waited = co_await EnemyClockWait(*this, 60.0f, 0.0f, token, true).OrCanceled();
+        const engine::WaitResult waited =
+            co_await EnemyClockWait(*this, 60.0f, 0.0f, token, true).OrCanceled();
         if (waited == engine::WaitResult::Canceled) co_return;
         if (NeedMapOutsideCheck() && CheckOutsideOfMap()) CorrectOutsideOfMap();
     }
@@ -458,7 +483,8 @@ void EnemyObject::SetAlpha(float alpha) {
 void EnemyObject::SetFlipLeft(bool left) {
     if (left == flipLeft) return;
     flipLeft = left;
-    animationRoot->SetLocalRotation(left ? engine::Quaternion::identity : engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    animationRoot->SetLocalRotation(left ? engine::Quaternion::identity
+                                         : engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
     // The renderer draws no rotation: the mirror shows the turn.
     if (engine::SpriteRenderer* renderer = spriteRenderer.Get()) renderer->SetFlipX(!left);
 }
@@ -521,7 +547,8 @@ int EnemyObject::AttackPower() const {
 }
 
 engine::Vector3 EnemyObject::GetInGameBuffPopupPosition() {
-    return transform()->position() + engine::Vector3(0.0f, enemyData ? enemyData->Scale() * 0.5f : 0.0f, 0.0f);
+    return transform()->position() +
+           engine::Vector3(0.0f, enemyData ? enemyData->Scale() * 0.5f : 0.0f, 0.0f);
 }
 
 engine::Vector3 EnemyObject::GetCenterPosition() const {
@@ -536,8 +563,8 @@ void EnemyObject::SetHpWithRate(float rate) {
     Hp = static_cast<std::int64_t>(static_cast<float>(MaxHp) * rate);
 }
 
-void EnemyObject::Damage(const Skill::LevelParams&, int damage, int, float damageAngle, int, std::uint8_t, bool,
-                         std::optional<engine::Vector3>, DamageDefs::Enemy) {
+void EnemyObject::Damage(const Skill::LevelParams&, int damage, int, float damageAngle, int, std::uint8_t,
+                         bool, std::optional<engine::Vector3>, DamageDefs::Enemy) {
     if (isDead || !EnableDamage) return;
     DamageAngle = damageAngle;
     damageScaleTimer = 0.0f;

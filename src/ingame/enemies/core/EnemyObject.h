@@ -3,10 +3,10 @@
 // and attack by the human players and the wave, and runs the enemy on its enemy clock (the action
 // clock times the enemy manager's factor; 0 for a time-stopped common enemy; the plain action
 // clock once dead): per fixed step the hate timer, processing (live time, tint, buffs, move
-// speed), knockback. Moves go through a strategy on the 2D body (AcceleratorLight) or the
-// transform; the map-outside observer pulls an enemy on the Enemy layer back onto walkable
-// ground once a second. Drawing: tint through the sprite renderer's property block, facing,
-// triggers by hash.
+// speed), knockback, the animator culled outside the camera. Moves go through a strategy on the 2D body
+// (AcceleratorLight) or the transform; the map-outside observer pulls an enemy on the Enemy layer back onto
+// walkable ground once a second. Drawing: tint through the sprite renderer's property block, facing, triggers
+// by hash.
 //
 // Not here yet: damage intake beyond the HP loss, shields, status-effect hooks, the contact
 // task, HP gauges and the peer queues.
@@ -116,7 +116,8 @@ class EnemyObject : public EnemyActionObject,
                                                   engine::CancellationToken cancel = {});
     // Refused on enemies (std::logic_error "Do not use ... in EnemyObject").
     engine::Task<void> DelaySecondByActionDeltaTime(float sec, engine::CancellationToken token = {}) override;
-    engine::Task<void> DelayFrameByActionDeltaTime(float frame, engine::CancellationToken token = {}) override;
+    engine::Task<void> DelayFrameByActionDeltaTime(float frame,
+                                                   engine::CancellationToken token = {}) override;
     engine::CancellationToken CancelByReleaseOrDestroy() const;
 
     // --- Movement.
@@ -148,6 +149,10 @@ class EnemyObject : public EnemyActionObject,
     float GetAdjustedAnimSpeed();
     void ApplyAdjustedAnimSpeed();
     float GetEnemyScale() const;
+    // The main camera's view, grown by size, holds the transform's position.
+    static bool IsObjectInCamera(const engine::Transform& target, float size);
+    // The sprite animator runs only while the enemy is in the camera (each fixed step).
+    void AnimationUpdateControl();
     float GetEnemyRadius() const { return GetEnemyScale() * 0.5f; }
     int GetOriginalObjectLayer() const { return defaultLayer; }
     void SetOriginalObjectLayer();
@@ -204,7 +209,8 @@ class EnemyObject : public EnemyActionObject,
     // --- ICounterAttackTarget: the HP loss of a hit (the rest of the damage intake comes later).
     void Damage(const Skill::LevelParams& levelParams, int damage, int shieldDamage, float damageAngle,
                 int attackInstanceUid, std::uint8_t attackUid, bool requireKnockback,
-                std::optional<engine::Vector3> damageCauserPosition, DamageDefs::Enemy overriddenDamageType) override;
+                std::optional<engine::Vector3> damageCauserPosition,
+                DamageDefs::Enemy overriddenDamageType) override;
 
   protected:
     void Awake() override;

@@ -24,7 +24,8 @@ std::unordered_map<EnemyDefs::Kind, std::string> BuildTable() {
             continue;
         }
         const bool boss = member.name.starts_with("Boss");
-        table.emplace(member.value, std::string(boss ? "Spine/Enemy" : "Sprite/Enemy") + std::string(member.name));
+        table.emplace(member.value,
+                      std::string(boss ? "Spine/Enemy" : "Sprite/Enemy") + std::string(member.name));
     }
     return table;
 }

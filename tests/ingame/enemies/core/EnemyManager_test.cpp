@@ -33,8 +33,11 @@ TEST(EnemyManagerAttackIds, RunThroughTheNegativeValuesAndSkipZero) {
         std::uint32_t counter;
         int next;
     };
-    const Case cases[] = {{0u, 1}, {2147483646u, 2147483647}, {2147483647u, std::numeric_limits<int>::min()},
-                          {0xfffffffeu, -1}, {0xffffffffu, 1}};
+    const Case cases[] = {{0u, 1},
+                          {2147483646u, 2147483647},
+                          {2147483647u, std::numeric_limits<int>::min()},
+                          {0xfffffffeu, -1},
+                          {0xffffffffu, 1}};
     for (const Case& c : cases) {
         std::uint32_t counter = c.counter;
         EXPECT_EQ(EnemyManager::NextEnemyAttackId(counter), c.next) << c.counter;
@@ -61,10 +64,13 @@ TEST_F(EnemyTest, RefusesARepeatedIdOrAMissingPieceKindNamingTableAndId) {
         {"master_enemies repeats the id 101", [](auto& t) { Repeat(t.lists.masterDataEnemies); }},
         {"master_exp_pieces repeats the id 1", [](auto& t) { Repeat(t.lists.masterDataExpPieces); }},
         {"master_exp_pieces has no id 4",
-         [](auto& t) { std::erase_if(*t.lists.masterDataExpPieces, [](const auto& r) { return r.id == 4; }); }},
+         [](auto& t) {
+             std::erase_if(*t.lists.masterDataExpPieces, [](const auto& r) { return r.id == 4; });
+         }},
         {"master_adjust_battle_balances repeats the id 1",
          [](auto& t) { Repeat(t.lists.masterDataAdjustBattleBalances); }},
-        {"master_enemy_shield_levels repeats the id 1", [](auto& t) { Repeat(t.lists.masterEnemyShieldLevels); }},
+        {"master_enemy_shield_levels repeats the id 1",
+         [](auto& t) { Repeat(t.lists.masterEnemyShieldLevels); }},
         {"master_enemy_shield_damage_rates repeats the id 1",
          [](auto& t) { Repeat(t.lists.masterEnemyShieldDamageRates); }},
     };
@@ -92,9 +98,10 @@ TEST_F(EnemyTest, RefusesARepeatedIdOrAMissingPieceKindNamingTableAndId) {
 
 TEST_F(EnemyTest, PicksThePieceKindOfAnExperiencePoint) {
     // Sample pieces 1, 5, 10, 50, 100, 500: the first kind worth strictly more, BigRed at the top.
-    const std::pair<int, Piece> cases[] = {{0, Piece::Blue},      {1, Piece::BigBlue}, {4, Piece::BigBlue},
-                                           {5, Piece::Purple},    {49, Piece::BigPurple}, {100, Piece::BigRed},
-                                           {499, Piece::BigRed}, {500, Piece::BigRed}, {100000, Piece::BigRed}};
+    const std::pair<int, Piece> cases[] = {
+        {0, Piece::Blue},     {1, Piece::BigBlue},    {4, Piece::BigBlue},
+        {5, Piece::Purple},   {49, Piece::BigPurple}, {100, Piece::BigRed},
+        {499, Piece::BigRed}, {500, Piece::BigRed},   {100000, Piece::BigRed}};
     for (const auto& [point, kind] : cases)
         EXPECT_EQ(enemies->GetExpPieceKindByExpPoint(point), kind) << point;
     EXPECT_EQ(enemies->GetExpPointByKind(Piece::Blue), 1);
@@ -131,8 +138,8 @@ TEST(EnemyObjectNames, HoldsOneAddressPerKindWithTheSixExceptions) {
 // once; each pool holds the spawnable maximum plus the lich count.
 TEST_F(EnemyTest, RequestsEachKindOfTheQuestOnceAndSizesThePools) {
     ASSERT_NE(StartQuestWithTemplates(), nullptr);
-    const std::vector<Kind> expected = {Kind::WaterBird, Kind::FireSlime, Kind::FirePoisonCobra, Kind::WoodRabbit,
-                                        Kind::BossFireRedCap};
+    const std::vector<Kind> expected = {Kind::WaterBird, Kind::FireSlime, Kind::FirePoisonCobra,
+                                        Kind::WoodRabbit, Kind::BossFireRedCap};
     const auto& areas = maps->GetSelectedQuestAreaResourceList();
     EXPECT_EQ(EnemyManager::BuildLoadEnemyList(areas, *maps, *enemies), expected);
     const EnemyManager::KindCounts spawnable = enemies->GetEnemiesSpawnableMaxNum(areas, *maps);

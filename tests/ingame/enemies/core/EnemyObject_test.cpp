@@ -6,6 +6,7 @@
 
 #include "EnemyFixture.h"
 #include "LogCapture.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/SpriteRenderer.h"
 #include "ingame/catalogue/pools/EnemyPools.h"
@@ -77,13 +78,14 @@ TEST_F(EnemyObjectTest, ScalesHpAndAttackByLevelPlayersAndWave) {
         {104, 5, 1, 1, 560, 37}, {104, 5, 1, 2, 672, 40}, {104, 5, 2, 1, 840, 40}, {104, 5, 2, 2, 1008, 44},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.enemy << " lv " << c.level << ", " << c.players << " players, wave "
-                                        << c.wave);
+        SCOPED_TRACE(testing::Message()
+                     << c.enemy << " lv " << c.level << ", " << c.players << " players, wave " << c.wave);
         const auto& row = enemies->GetEnemyData(c.enemy);
         const auto& balance = enemies->GetAdjustBattleBalance(c.players);
         EXPECT_EQ(EnemyObject::CalcMaxHp(row, balance, c.level, map->GetMapHpAddjustRate(c.wave)), c.hp);
-        EXPECT_EQ(EnemyObject::CalcBaseAttackPower(row, balance, c.level, map->GetMapAttackAddjustRate(c.wave)),
-                  c.attack);
+        EXPECT_EQ(
+            EnemyObject::CalcBaseAttackPower(row, balance, c.level, map->GetMapAttackAddjustRate(c.wave)),
+            c.attack);
     }
     // Area 2 (attack rate 1.05), three players (1.2), 103 at level 17 (base 50): 1.2 x (50 x 1.05)
     // is 62.99998 in single precision; (1.2 x 1.05) x 50 would give 63.
@@ -272,6 +274,30 @@ TEST_F(EnemyObjectTest, TurnsByDirectionAndTintsThroughItsRenderer) {
     // The trigger of a hash the kind lacks sets nothing and is remembered as none.
     enemy->SetSpriteAnimTrigger(engine::SpriteAnimator::StringToHash("ToWalk"), 1.0f, false);
     EXPECT_EQ(enemy->SpriteAnimator()->GetCurrentAnimatorStateInfo(0).name, "Walk");
+}
+
+}  // namespace
+
+namespace {
+
+// The animator runs while the enemy is inside the camera's view grown by its scale.
+TEST_F(EnemyObjectTest, RunsItsAnimatorOnlyInsideTheCamera) {
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag(engine::Camera::kMainCameraTag);
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(2.0f);
+    cameraObject->transform()->SetPosition(engine::Vector3(start.x, start.y, -10.0f));
+    EnemyObject* inside = SetUpEnemy(101, 1, start + engine::Vector3(0, 2.4f, 0));   // within 2 + 0.5
+    EnemyObject* outside = SetUpEnemy(102, 1, start + engine::Vector3(0, 2.6f, 0));  // beyond
+    ASSERT_NE(inside, nullptr);
+    ASSERT_NE(outside, nullptr);
+    enemies->StartIngame();
+    Steps(2);
+    EXPECT_TRUE(inside->SpriteAnimator()->enabled());
+    EXPECT_FALSE(outside->SpriteAnimator()->enabled());
+    cameraObject->transform()->SetPosition(engine::Vector3(start.x, start.y + 1.0f, -10.0f));
+    Step();
+    EXPECT_TRUE(outside->SpriteAnimator()->enabled());
 }
 
 }  // namespace

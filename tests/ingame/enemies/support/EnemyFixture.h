@@ -38,8 +38,8 @@ class EnemyTest : public fieldtest::FieldTest {
         MapObject* map = StartQuest(maps, 10002);
         if (!map) return nullptr;
         using Kind = EnemyDefs::Kind;
-        engine::Task<void> load =
-            enemies->LoadEnemyKindsAsync({Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit, Kind::FirePoisonCobra});
+        engine::Task<void> load = enemies->LoadEnemyKindsAsync(
+            {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit, Kind::FirePoisonCobra});
         if (!StepUntil([&] { return load.IsCompleted(); })) return nullptr;
         load.GetResult();
         enemies->CollectEnemyObjectInfomations();
