@@ -7,6 +7,7 @@
 
 #include "core/utility/EnumExtensions.h"
 #include "engine/anim/SpriteAnimator.h"
+#include "engine/assets/AssetSystem.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -221,6 +222,13 @@ engine::Task<void> EnemyManager::LoadEnemyObjectsAsync(const AreaRows& areas,
 }
 
 engine::Task<void> EnemyManager::LoadEnemyKindsAsync(std::vector<EnemyDefs::Kind> kinds) {
+    // A kind whose address names no template refuses the load before anything is requested.
+    for (EnemyDefs::Kind kind : kinds) {
+        const std::string address =
+            std::string(EnemyObjectNames::enemyResoucesPathPrefix) + EnemyObjectNames::PathOf(kind);
+        if (engine::AssetSystem::Locate({address}, std::nullopt).empty())
+            throw std::runtime_error("The enemy " + NameOf(kind) + " has no template at " + address);
+    }
     loadEnemyList = std::move(kinds);
     if (resourceLoader) resourceLoader->Dispose();
     resourceLoader = std::make_unique<IndividualPathResourcesLoader<EnemyDefs::Kind>>();

@@ -98,7 +98,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
                                                            const IEnemyMapDirectory& maps,
                                                            const EnemyManager& tables);
     engine::Task<void> LoadEnemyObjectsAsync(const AreaRows& areas, const IEnemyMapDirectory& maps);
-    // Loads the templates of the listed kinds (the request list becomes `kinds`).
+    // Loads the templates of the listed kinds (the request list becomes `kinds`); fails naming kind
+    // and address when a kind has no template, before anything is requested.
     engine::Task<void> LoadEnemyKindsAsync(std::vector<EnemyDefs::Kind> kinds);
     // Reads the trigger hashes and the collider radius of one copy of each loaded template.
     void CollectEnemyObjectInfomations();

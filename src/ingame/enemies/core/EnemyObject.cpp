@@ -20,6 +20,7 @@
 #include "engine/task/Waits.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/effects/CharacterShadow.h"
+#include "ingame/catalogue/signs/SignPool.h"
 #include "ingame/core/InGameLayer.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
 #include "ingame/enemies/core/EnemyManager.h"
@@ -85,6 +86,9 @@ int EnemyObject::CalcBaseAttackPower(const KorvoMasterData::MasterEnemy& enemy,
     const float attack = rate * (static_cast<float>(baseAttack) * mapAttackRate);
     return static_cast<int>(attack);
 }
+
+EnemyObject::EnemyObject() = default;
+EnemyObject::~EnemyObject() = default;
 
 void EnemyObject::Awake() {
     EnemyActionObject::Awake();
@@ -250,6 +254,7 @@ void EnemyObject::Reset() {
     if (engine::SpriteRenderer* renderer = spriteRenderer.Get()) renderer->SetEnabled(true);
     if (engine::Collider2D* collider = myCollider.Get()) collider->SetEnabled(true);
     if (CharacterShadow* own = shadow.Get()) own->VisibleShadow(true);
+    signPool = std::make_unique<SignPool>();
     canncelByReleaseOrDestroy.reset();
 }
 
@@ -263,6 +268,7 @@ void EnemyObject::Release() {
         canncelByReleaseOrDestroy->Cancel();
         canncelByReleaseOrDestroy.reset();
     }
+    if (signPool) signPool->Dispose();
     inGameBuffProcesser.ClearInGameDebuff();
     IsStable = false;
 }

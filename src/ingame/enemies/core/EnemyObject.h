@@ -45,6 +45,7 @@ class IEnemyMapHost;
 class EnemyDamageHistories;
 class CharacterShadow;
 class Player;
+class SignPool;
 
 class EnemyObject : public EnemyActionObject,
                     public ObjectPools::IPoolableEnemy,
@@ -84,6 +85,9 @@ class EnemyObject : public EnemyActionObject,
     };
 
     static constexpr std::uint8_t ContactDamageIntervalFrame = 30;
+
+    EnemyObject();
+    ~EnemyObject() override;
 
     // HP of an enemy row at a level: (balance hp / 10000) x (map HP rate x base HP) in single
     // precision, truncated; base HP = hp + level_growth_hp x (level - 1) in 32-bit integers.
@@ -183,6 +187,8 @@ class EnemyObject : public EnemyActionObject,
     EnemyDefs::MovementKind GetMovementKind() const { return movementKind; }
     EnemyDamageHistories* DamageHistories() const { return damageHistories; }
     InGameBuffProcesser& BuffProcesser() { return inGameBuffProcesser; }
+    // The warning signs of this life's attacks: new at each lending, disposed at the return.
+    SignPool* GetSignPool() const { return signPool.get(); }
 
     bool isDead = false;
 
@@ -273,6 +279,7 @@ class EnemyObject : public EnemyActionObject,
     std::unique_ptr<IMoving> mobing;
     InGameBuffProcesser inGameBuffProcesser;
     EnemyDamageHistories* damageHistories = nullptr;
+    std::unique_ptr<SignPool> signPool;
     std::unique_ptr<engine::CancellationTokenSource> canncelByReleaseOrDestroy;
     engine::ObjectRef<engine::Rigidbody2D> rigidbody;
     engine::ObjectRef<engine::Collider2D> myCollider;

@@ -62,6 +62,7 @@ TEST_F(EnemyTest, RefusesARepeatedIdOrAMissingPieceKindNamingTableAndId) {
     };
     const std::vector<Case> cases = {
         {"master_enemies repeats the id 101", [](auto& t) { Repeat(t.lists.masterDataEnemies); }},
+        {"master_enemy_attacks repeats the id 1", [](auto& t) { Repeat(t.lists.masterEnemyAttacks); }},
         {"master_exp_pieces repeats the id 1", [](auto& t) { Repeat(t.lists.masterDataExpPieces); }},
         {"master_exp_pieces has no id 4",
          [](auto& t) {
@@ -78,6 +79,7 @@ TEST_F(EnemyTest, RefusesARepeatedIdOrAMissingPieceKindNamingTableAndId) {
         SCOPED_TRACE(c.expected);
         fieldtest::WrittenTables tables;
         tables.lists.masterDataEnemies = *Sample().GetEnemies();
+        tables.lists.masterEnemyAttacks = *Sample().GetEnemyAttacks();
         tables.lists.masterDataExpPieces = *Sample().GetExpPieces();
         tables.lists.masterDataAdjustBattleBalances = *Sample().GetAdjustBattleBalances();
         tables.lists.masterEnemyShieldLevels = *Sample().GetEnemyShieldLevels();
@@ -190,6 +192,27 @@ TEST_F(EnemyTest, TheClockFactorRisesOverTheFirstFrameUnitInGame) {
     for (float want : expected) {
         EnemyManager::StepClock(1.0f, timer, factor, toStop, toNormal);
         EXPECT_FLOAT_EQ(factor, want);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Quest 10002's boss (BossFireRedCap) has no template yet: the load fails naming kind and address.
+TEST_F(EnemyTest, AQuestKindWithoutATemplateFailsTheLoadNamingKindAndAddress) {
+    maps = Manager(Sample());
+    ASSERT_NE(StartQuest(maps, 10002), nullptr);
+    testsupport::LogCapture log;
+    engine::Task<void> load = enemies->LoadEnemyObjectsAsync(maps->GetSelectedQuestAreaResourceList(), *maps);
+    ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
+    try {
+        load.GetResult();
+        ADD_FAILURE() << "loaded";
+    } catch (const std::exception& error) {
+        const std::string text = error.what();
+        EXPECT_NE(text.find("BossFireRedCap"), std::string::npos) << text;
+        EXPECT_NE(text.find("InGameEnemy/Spine/EnemyBossFireRedCap"), std::string::npos) << text;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/SpriteRenderer.h"
 #include "ingame/catalogue/pools/EnemyPools.h"
+#include "ingame/catalogue/signs/SignPool.h"
 #include "ingame/core/InGameLayer.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
 #include "ingame/map/MapAnalyzer.h"
@@ -249,6 +250,8 @@ TEST_F(EnemyObjectTest, ComesBackFromItsPoolClean) {
     EXPECT_TRUE(again->FlipLeft());
     EXPECT_EQ(again->transform()->localScale(), engine::Vector3(1, 1, 1));
     EXPECT_EQ(again->gameObject()->layer(), static_cast<int>(InGameLayer::Value::Enemy));
+    ASSERT_NE(again->GetSignPool(), nullptr);
+    EXPECT_EQ(again->GetSignPool()->CircleCount() + again->GetSignPool()->RectCount(), 0);
     Steps(3);
     EXPECT_TRUE(wait.IsCanceled());
     ASSERT_TRUE(again->Setup(Param(101, map)));
