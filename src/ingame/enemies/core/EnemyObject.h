@@ -220,6 +220,8 @@ class EnemyObject : public EnemyActionObject,
 
   protected:
     void Awake() override;
+    std::int64_t Hp = 0;
+    float DamageAngle = 0.0f;
     void FixedUpdate() override;
     void OnDestroy() override;
     virtual void ProcessByFixedUpdateWhenNotPaused();
@@ -246,7 +248,6 @@ class EnemyObject : public EnemyActionObject,
     bool IsBossKind = false;
     EnemyDefs::MovementKind movementKind = EnemyDefs::MovementKind::Non;
     EnemyDefs::AppearKind appearKind = EnemyDefs::AppearKind::Non;
-    std::int64_t Hp = 0;
     std::int64_t MaxHp = 0;
     int BaseAttackPower = 0;
     int Coin = 0;
@@ -264,7 +265,6 @@ class EnemyObject : public EnemyActionObject,
     engine::Vector3 originalScale{1.0f, 1.0f, 1.0f};
     engine::Vector3 damagedScale{1.0f, 1.0f, 1.0f};
     float damageNumberOffsetY = 0.0f;
-    float DamageAngle = 0.0f;
     float Weight = 1.0f;
     Knockback knockback;
     engine::Vector3 TargetAngle;

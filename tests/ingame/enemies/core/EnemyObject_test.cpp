@@ -15,6 +15,7 @@
 #include "ingame/enemies/core/EnemyDamageHistories.h"
 #include "ingame/map/MapAnalyzer.h"
 #include "masterdata/tables/BotTables.h"
+#include "masterdata/tables/BuffTables.h"
 #include "masterdata/tables/EnemyTables.h"
 
 namespace {
@@ -140,6 +141,35 @@ TEST_F(EnemyObjectTest, RunsOnTheEnemyClock) {
     EXPECT_EQ(enemy->GetEnemyDT(), 1.0f);
     Steps(9);
     EXPECT_FLOAT_EQ(enemy->LiveTime(), 10.0f);
+}
+
+// A time-stop debuff: the common enemy's clock is 0 and it does not age; the middle boss's clock
+// goes on. (The sample has no time-stop buff: the stun buff's effect row is taken with the
+// time-stop effect kind.)
+TEST_F(EnemyObjectTest, ATimeStopStopsACommonEnemyButNotABoss) {
+    EnemyObject* common = SetUpEnemy(101, 1, start);
+    ASSERT_NE(common, nullptr);
+    EnemyObject* boss = MakeEnemy(Kind::FireSlime, start);  // the red cap's row on a stand-in body
+    ASSERT_TRUE(boss->Setup(Param(105, map)));
+    const KorvoMasterData::MasterInGameBuff* stun = nullptr;
+    for (const auto& row : *Sample().GetMasterInGameBuffs())
+        if (row.id == 9) stun = &row;
+    ASSERT_NE(stun, nullptr);
+    KorvoMasterData::MasterInGameBuffEffectSet timeStop;
+    for (const auto& row : *Sample().GetMasterInGameBuffEffectSets())
+        if (row.in_game_buff_id == 9) timeStop = row;
+    timeStop.buff_kind = static_cast<int>(InGameBuffEffectDetailDefs::Kind::TimeStop);
+    enemies->StartIngame();
+    Step();
+    for (EnemyObject* enemy : {common, boss})
+        ASSERT_TRUE(enemy->BuffProcesser().AddInGameBuffEffect(nullptr, *stun, timeStop, false, nullptr));
+    const float commonAge = common->LiveTime();
+    const float bossAge = boss->LiveTime();
+    Steps(10);
+    EXPECT_EQ(common->GetEnemyDT(), 0.0f);
+    EXPECT_EQ(common->LiveTime(), commonAge);
+    EXPECT_EQ(boss->GetEnemyDT(), 1.0f);
+    EXPECT_FLOAT_EQ(boss->LiveTime(), bossAge + 10.0f);
 }
 
 TEST_F(EnemyObjectTest, DelaysOnTheEnemyClockAndRefusesTheActionClockDelays) {
