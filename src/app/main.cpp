@@ -26,6 +26,7 @@
 #include "devtools/DevPopupOpener.h"
 #include "devtools/DevQuestStart.h"
 #include "devtools/DevThrowAtFrame.h"
+#include "devtools/EnemyGallery.h"
 #include "devtools/KitDemo.h"
 #include "devtools/MapViewer.h"
 #include "devtools/PhysicsSandbox.h"
@@ -177,6 +178,7 @@ constexpr DevScene kDevScenes[] = {
     {"QuestPreload", [](engine::Scene& scene) { BuildQuestPreload(scene, Registry(), DevQuest()); }},
     {"QuestMaps", [](engine::Scene& scene) { BuildQuestMaps(scene, Registry(), DevQuest()); }},
     {"PlayerWalk", BuildPlayerWalk},
+    {"EnemyGallery", BuildEnemyGallery},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

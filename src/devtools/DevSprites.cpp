@@ -17,11 +17,13 @@ std::shared_ptr<const engine::Sprite> MakeDevSprite(DevSpriteShape shape) {
             const float dy = (y + 0.5f) / kSize - 0.5f;
             // Anti-aliased edge one pixel wide.
             const float coverage =
-                shape == DevSpriteShape::Disc
+                shape != DevSpriteShape::Square
                     ? engine::Mathf::Clamp01((0.5f - std::sqrt(dx * dx + dy * dy)) * kSize + 0.5f)
                     : 1.0f;
             std::uint8_t* p = pixels.pixel(x, y);
-            p[0] = p[1] = p[2] = 255;
+            const float ex = dx + 0.22f, ey = dy - 0.12f;
+            const bool eye = shape == DevSpriteShape::FacingDisc && ex * ex + ey * ey < 0.09f * 0.09f;
+            p[0] = p[1] = p[2] = eye ? 30 : 255;
             p[3] = static_cast<std::uint8_t>(coverage * 255.0f);
         }
     // One texture spans one world unit.

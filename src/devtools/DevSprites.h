@@ -4,7 +4,8 @@
 
 #include "engine/render/Sprite.h"
 
-enum class DevSpriteShape { Square, Disc };
+// FacingDisc: a disc with an eye on its left, a picture that faces left (mirrored, right).
+enum class DevSpriteShape { Square, Disc, FacingDisc };
 
 // nullptr without a render device.
 std::shared_ptr<const engine::Sprite> MakeDevSprite(DevSpriteShape shape);

@@ -563,7 +563,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
         EXPECT_NE(run.out.find(names.substr(at, end - at)), std::string::npos) << names.substr(at, end - at);
         at = end + 2;
     }
-    EXPECT_EQ(count, 9) << names;
+    EXPECT_EQ(count, 10) << names;
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {
@@ -816,4 +816,47 @@ TEST(KorvoBinaryTest, TheDeveloperLoginAgainstAnUnreachableBackEndAsksThroughThe
     EXPECT_TRUE(near(rgb(480, 710), {247, 245, 235}));
     EXPECT_TRUE(near(rgb(180, 665), {242, 158, 56}));
     EXPECT_FALSE(near(rgb(20, 300), {247, 245, 235}));
+}
+
+// Enemies 101-104 on Map00001: one log line each, and in the last frame the four stand-in bodies
+// with their shadows, the slime (orange, top) facing left with its eye on the left, the rabbit
+// tinted red (its green body drawn brown).
+TEST(KorvoBinaryTest, TheEnemyGalleryDrawsTheFourSampleEnemiesWalking) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "enemies.png";
+    const RunResult run =
+        RunKorvo({"--headless", "--dev-scene", "EnemyGallery", "--frames", "240", "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    for (const char* line : {"[EnemyGallery] Enemy 101 FireSlime lv 1: HP 120, attack 15",
+                             "[EnemyGallery] Enemy 102 WaterBird lv 1: HP 80, attack 12",
+                             "[EnemyGallery] Enemy 103 WoodRabbit lv 1: HP 150, attack 18",
+                             "[EnemyGallery] Enemy 104 FirePoisonCobra lv 1: HP 400, attack 25"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    int orange = 0, blue = 0, brown = 0, pink = 0, shadow = 0;
+    int orangeEyeX = 0, orangeEyes = 0, orangeX = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const std::uint8_t* p = image->pixel(x, y);
+            if (p[0] > 230 && p[1] > 90 && p[1] < 130 && p[2] < 90) {
+                ++orange;
+                orangeX += x;
+            }
+            if (p[2] > 230 && p[0] < 110) ++blue;
+            if (p[0] > 100 && p[0] < 130 && p[1] > 60 && p[1] < 90 && p[2] < 40) ++brown;
+            if (p[0] > 210 && p[1] < 110 && p[2] > 120) ++pink;
+            if (p[1] > 50 && p[1] < 80 && p[0] < 60 && p[2] < 60) ++shadow;
+            if (y < 300 && p[0] < 40 && p[1] < 40 && p[2] < 40) {
+                orangeEyeX += x;
+                ++orangeEyes;
+            }
+        }
+    for (int count : {orange, blue, brown, pink})
+        EXPECT_GT(count, 8000) << "a body about 120 pixels across";
+    EXPECT_GT(shadow, 4 * 1000) << "four shadows";
+    ASSERT_GT(orangeEyes, 50);
+    EXPECT_LT(orangeEyeX / orangeEyes, orangeX / orange - 10) << "the slime looks left";
 }

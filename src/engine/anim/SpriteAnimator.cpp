@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
@@ -9,14 +10,54 @@
 
 namespace engine {
 
+SpriteAnimator::Definition SpriteAnimator::GetDefinition() const {
+    Definition definition;
+    for (const std::string& name : stateOrder_)
+        definition.states.push_back(states_.at(name));
+    for (const std::string& trigger : triggerNames_)
+        definition.triggers.emplace_back(trigger, triggers_.at(trigger));
+    return definition;
+}
+
+void SpriteAnimator::SetDefinition(Definition definition) {
+    states_.clear();
+    stateOrder_.clear();
+    defaultState_.clear();
+    triggers_.clear();
+    triggerNames_.clear();
+    layers_.clear();
+    for (State& state : definition.states)
+        AddState(std::move(state));
+    for (auto& [trigger, state] : definition.triggers)
+        AddTrigger(std::move(trigger), std::move(state));
+}
+
 void SpriteAnimator::AddState(State state) {
     if (defaultState_.empty()) defaultState_ = state.name;
+    if (!states_.contains(state.name)) stateOrder_.push_back(state.name);
     std::string name = state.name;
     states_[name] = std::move(state);
 }
 
 void SpriteAnimator::AddTrigger(std::string trigger, std::string stateName) {
+    if (!triggers_.contains(trigger)) triggerNames_.push_back(trigger);
     triggers_[std::move(trigger)] = std::move(stateName);
+}
+
+int SpriteAnimator::StringToHash(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return static_cast<int>(hash);
+}
+
+void SpriteAnimator::SetTrigger(int hash) {
+    for (const std::string& trigger : triggerNames_)
+        if (StringToHash(trigger) == hash) {
+            SetTrigger(trigger);
+            return;
+        }
+    Debug::LogWarning("[SpriteAnimator] " + name() + " has no trigger of hash " + std::to_string(hash));
 }
 
 bool SpriteAnimator::HasState(const std::string& stateName) const {

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
@@ -33,6 +35,16 @@ class SpriteAnimator : public Behaviour {
         bool loop = true;
     };
 
+    // The states in the order added and the triggers (name, state) in the order added: what a
+    // template gives and a copy takes.
+    struct Definition {
+        std::vector<State> states;
+        std::vector<std::pair<std::string, std::string>> triggers;
+    };
+    Definition GetDefinition() const;
+    // Replaces every state and trigger; the layers start again at the default state.
+    void SetDefinition(Definition definition);
+
     // Replaces a state of the same name. The first state added is each layer's default.
     void AddState(State state);
     // SetTrigger(trigger) moves every layer to `stateName`.
@@ -43,6 +55,13 @@ class SpriteAnimator : public Behaviour {
     // changes nothing.
     void Play(const std::string& stateName, int layer = 0, float normalizedTime = 0.0f);
     void SetTrigger(const std::string& trigger);
+    // The trigger whose name hashes to `hash` (StringToHash); an unknown hash logs a warning and
+    // changes nothing.
+    void SetTrigger(int hash);
+    // The trigger names in the order added (a trigger added again keeps its place).
+    const std::vector<std::string>& TriggerNames() const { return triggerNames_; }
+    // A stable hash of a trigger or state name (32-bit FNV-1a), the same on every run.
+    static int StringToHash(std::string_view name);
     // Time multiplier (1: normal speed).
     float speed = 1.0f;
 
@@ -67,7 +86,9 @@ class SpriteAnimator : public Behaviour {
 
     std::map<std::string, State> states_;
     std::string defaultState_;
+    std::vector<std::string> stateOrder_;
     std::map<std::string, std::string> triggers_;
+    std::vector<std::string> triggerNames_;
     std::map<int, Layer> layers_;
 };
 

@@ -50,6 +50,12 @@ float Camera::aspect() const {
     return pixels.height > 0.0f ? pixels.width / pixels.height : 0.0f;
 }
 
+Bounds Camera::ViewBounds() const {
+    const float height = 2.0f * orthographicSize_;
+    const Vector3 position = transform()->position();
+    return Bounds(Vector3(position.x, position.y, 0.0f), Vector3(height * aspect(), height, 0.0f));
+}
+
 CameraView Camera::view() const {
     CameraView view;
     view.position = transform()->position();

@@ -4,6 +4,7 @@
 // each frame is drawn. Screen points: pixels, origin bottom left of the output, y up.
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/object/Behaviour.h"
@@ -34,6 +35,9 @@ class Camera : public Behaviour {
     int pixelHeight() const;
     float aspect() const;
 
+    // The world box the orthographic view shows: centred on the camera's x and y, 2 x size high,
+    // as wide as the aspect makes it, flat in z (at 0).
+    Bounds ViewBounds() const;
     // The camera's current view (position from its transform, output size from the server).
     CameraView view() const;
     Vector3 WorldToScreenPoint(Vector3 world) const { return view().WorldToScreenPoint(world); }

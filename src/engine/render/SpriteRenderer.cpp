@@ -18,6 +18,11 @@ void SpriteRenderer::OnDisable() {
     submitter_ = 0;
 }
 
+Color SpriteRenderer::DrawnColor() const {
+    const Color tint = propertyBlock_.GetColor("_Color");
+    return Color(color_.r * tint.r, color_.g * tint.g, color_.b * tint.b, color_.a * tint.a);
+}
+
 void SpriteRenderer::SubmitWorldSprites(SpriteDrawList& list) {
     if (!sprite_) return;
     SpriteDrawItem item;
@@ -25,7 +30,7 @@ void SpriteRenderer::SubmitWorldSprites(SpriteDrawList& list) {
     item.position = transform()->position();
     const Vector3 scale = transform()->lossyScale();
     item.scale = Vector2(scale.x, scale.y);
-    item.color = color_;
+    item.color = DrawnColor();
     item.flipX = flipX_;
     item.flipY = flipY_;
     item.sortingLayerValue = SortingLayer::GetLayerValueFromName(sortingLayerName_);

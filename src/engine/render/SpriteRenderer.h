@@ -1,5 +1,6 @@
 #pragma once
-// Draws a sprite at its object's world position (rotation is not drawn), tinted by `color`,
+// Draws a sprite at its object's world position (rotation is not drawn), tinted by `color` times
+// the "_Color" of its own property block (white when unset: one renderer's tint, never shared),
 // mirrored by the flips, sorted by sorting layer, then order in layer, then submission. Forwards
 // to the render server while enabled on an active object.
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/WorldSubmitter.h"
 #include "engine/task/CallbackList.h"
@@ -21,6 +23,11 @@ class SpriteRenderer : public Behaviour, private WorldSubmitter {
     void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
+    // The renderer's own property block, read into `block` and written back whole.
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock_; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+    // color times the block's "_Color": what the sprite is drawn with.
+    Color DrawnColor() const;
     bool flipX() const { return flipX_; }
     void SetFlipX(bool flip) { flipX_ = flip; }
     bool flipY() const { return flipY_; }
@@ -40,6 +47,7 @@ class SpriteRenderer : public Behaviour, private WorldSubmitter {
 
     std::shared_ptr<const Sprite> sprite_;
     Color color_ = Color::white;
+    MaterialPropertyBlock propertyBlock_;
     bool flipX_ = false;
     bool flipY_ = false;
     std::string sortingLayerName_ = "Default";

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the enemies' component types for templates and clones: EffectMiddleBossAppear.
+// Registers the enemies' component types for templates and clones: EffectMiddleBossAppear, EnemyObject.
 namespace engine {
 class ComponentRegistry;
 }

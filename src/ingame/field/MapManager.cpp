@@ -250,6 +250,10 @@ MapObject* MapManager::GetCurrentMapObject() const {
     return currentMapId == 0 ? nullptr : GetMapObject(currentMapId);
 }
 
+IEnemyMapHost* MapManager::GetCurrentEnemyMapHost() const {
+    return GetCurrentMapObject();
+}
+
 void MapManager::SetMapProgressInfoByHost(int mapId, std::int32_t startTimeStamp, int additionalSecond,
                                           MapSyncPhase syncPhase) {
     const PlayerManager* players = PlayerManager::Instance();

@@ -31,6 +31,7 @@
 #include "ingame/catalogue/IndividualPathResourcesLoader.h"
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/core/MyRandom.h"
+#include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/player/IMapStartPositions.h"
 #include "ingame/player/PlayerSeams.h"
 #include "multiplayer/gateway/PropertyTable.h"
@@ -65,7 +66,10 @@ class QuestStartError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-class MapManager : public SingletonScenode<MapManager>, public IMapStartPositions, public IPlayerMapView {
+class MapManager : public SingletonScenode<MapManager>,
+                   public IMapStartPositions,
+                   public IPlayerMapView,
+                   public IEnemyMapDirectory {
   public:
     enum class Phase : int {
         None = 0,
@@ -139,7 +143,13 @@ class MapManager : public SingletonScenode<MapManager>, public IMapStartPosition
         return {0.0f, static_cast<float>(mapId) * 100.0f, 0.0f};
     }
     MapProgressInfo GetMapProgressInfo() const { return mapProgressInfo; }
-    int MaxInGameMapEnemies() const { return maxInGameMapEnemies; }
+    int MaxInGameMapEnemies() const override { return maxInGameMapEnemies; }
+    // IEnemyMapDirectory.
+    std::vector<const KorvoMasterData::MasterEnemySpawner*> GetEnemySpawnRows(int questId,
+                                                                              int area) const override {
+        return GetQuestAreaEnemySpawnList(questId, area);
+    }
+    IEnemyMapHost* GetCurrentEnemyMapHost() const override;
     int MaxInGameMapExpObjects() const { return maxInGameMapExpObjects; }
     // The error the template load ended with, naming the address; none while it runs or after
     // it succeeded.

@@ -62,6 +62,28 @@ engine::Vector3 MapObject::GetPosition() const {
     return transform()->position();
 }
 
+namespace {
+
+float WaveRate(const std::vector<float>& rates, int wave) {
+    return wave >= 1 && wave <= static_cast<int>(rates.size()) ? rates[static_cast<std::size_t>(wave - 1)]
+                                                               : 1.0f;
+}
+
+}  // namespace
+
+float MapObject::GetMapHpAddjustRate(int wave) const {
+    return AreaRow().AreaHpAdjusterRate * WaveRate(AreaRow().WaveHpAdjusterRateList(), wave);
+}
+
+float MapObject::GetMapAttackAddjustRate(int wave) const {
+    return AreaRow().AreaAttackAdjusterRate * WaveRate(AreaRow().WaveAttackAdjusterRateList(), wave);
+}
+
+engine::Vector3 MapObject::GetEnemyMapStartPosition() const {
+    const MapManager* manager = MapManager::Instance();
+    return manager ? manager->GetMapStartPosition(GetMapId()) : GetPosition();
+}
+
 std::string MapObject::Tag() const {
     return "[MapObject] Map " + std::to_string(GetMapId());
 }

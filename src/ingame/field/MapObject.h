@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ingame/core/ActionObject.h"
+#include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/field/GateOpenConditionProcesser.h"
 #include "ingame/field/MapItemOwners.h"
 #include "ingame/field/MapManager.h"
@@ -28,7 +29,10 @@
 class EnemySpawner;
 class EnemyObject;
 
-class MapObject : public ActionObject, public IWaveConditionCounts, public IPoisonFogOwner {
+class MapObject : public ActionObject,
+                  public IWaveConditionCounts,
+                  public IPoisonFogOwner,
+                  public IEnemyMapHost {
   public:
     enum class Status : int { None = 0, Activated = 1, OpenedDoor = 2 };
     enum class Phase : int { None = 0, Opening = 1, WaveBattle = 2, Endinig = 3 };
@@ -43,9 +47,13 @@ class MapObject : public ActionObject, public IWaveConditionCounts, public IPois
     void Activate();
     void Deactivate();
     void Startup(std::int32_t startTimeStamp, int additionalSecond);
-    engine::Vector3 GetPosition() const;
+    engine::Vector3 GetPosition() const override;
     bool IsStable() const { return isStable; }
-    int GetMapId() const { return questAreaMapInfo.MapId; }
+    int GetMapId() const override { return questAreaMapInfo.MapId; }
+    // IEnemyMapHost: the area's rate x the wave's rate (1 for a wave the area row does not list).
+    float GetMapHpAddjustRate(int wave) const override;
+    float GetMapAttackAddjustRate(int wave) const override;
+    engine::Vector3 GetEnemyMapStartPosition() const override;
 
     // --- Waves.
     void SetStartWave(int waveId);
@@ -55,7 +63,7 @@ class MapObject : public ActionObject, public IWaveConditionCounts, public IPois
     bool IsCompleteConditionCurrentWave();
     void FinishToCurrentWave();
     void SetNextWave();
-    int GetCurrentWave() const { return currentWave; }
+    int GetCurrentWave() const override { return currentWave; }
     int GetMaxWave() const { return maxWave; }
     bool IsFirstWave() const { return currentWave == 1; }
     bool IsLastWave() const { return currentWave >= maxWave; }
@@ -128,7 +136,7 @@ class MapObject : public ActionObject, public IWaveConditionCounts, public IPois
     int GetSkillShopRerollCost() const;
     int GetSkillSelectLotId() const;
 
-    const MapAnalyzer* GetMapAnalyzer() const { return mapTileInfo.get(); }
+    const MapAnalyzer* GetMapAnalyzer() const override { return mapTileInfo.get(); }
     bool IsDamageRankingQuest() const override;
 
   protected:

@@ -65,3 +65,34 @@ TEST_F(SpriteAnimatorTest, TriggersAndLayersAndUnknownStates) {
 }
 
 }  // namespace
+
+// The trigger names in the order added, their hashes stable across runs, a trigger set by hash.
+TEST_F(SpriteAnimatorTest, ListsItsTriggerNamesAndSetsATriggerByItsHash) {
+    SpriteAnimator* animator = MakeAnimator();
+    animator->AddTrigger("idle", "Idle");
+    animator->AddTrigger("pop", "Pop");  // again: keeps its place
+    EXPECT_EQ(animator->TriggerNames(), (std::vector<std::string>{"pop", "idle"}));
+    // 32-bit FNV-1a: pinned, so that collected hash lists stay valid between runs.
+    EXPECT_EQ(SpriteAnimator::StringToHash(""), static_cast<int>(2166136261u));
+    EXPECT_EQ(SpriteAnimator::StringToHash("a"), static_cast<int>(0xe40c292cu));
+    EXPECT_NE(SpriteAnimator::StringToHash("ToWalk"), SpriteAnimator::StringToHash("ToIdle"));
+
+    animator->SetTrigger(SpriteAnimator::StringToHash("pop"));
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Pop");
+    testsupport::LogCapture log;
+    animator->SetTrigger(SpriteAnimator::StringToHash("missing"));
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Pop");
+    EXPECT_TRUE(log.Contains(LogType::Warning, "has no trigger of hash"));
+}
+
+// A definition read back and given to another animator makes the same states and triggers.
+TEST_F(SpriteAnimatorTest, CopiesItsDefinitionWhole) {
+    SpriteAnimator* animator = MakeAnimator();
+    auto* copy = GameObject::Create("Copy")->AddComponent<SpriteAnimator>();
+    copy->SetDefinition(animator->GetDefinition());
+    EXPECT_EQ(copy->TriggerNames(), animator->TriggerNames());
+    EXPECT_TRUE(copy->HasState("Pop"));
+    EXPECT_EQ(copy->GetCurrentAnimatorStateInfo(0).name, "Idle");
+    copy->SetTrigger("pop");
+    EXPECT_EQ(copy->GetCurrentAnimatorStateInfo(0).length, 0.5f);
+}

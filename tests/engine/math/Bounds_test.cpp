@@ -38,3 +38,19 @@ TEST(BoundsTest, ExtentsAreHalfTheSize) {
     EXPECT_EQ(box.center, Vector3(1, 2, 3));
     EXPECT_EQ(box.extents, Vector3(2, 3, 0));
 }
+
+// Contains takes the faces in; Expand grows the size on every axis.
+TEST(BoundsTest, ContainsItsFacesAndGrowsByExpand) {
+    Bounds box(Vector3(1, 2, 0), Vector3(4, 2, 0));
+    const std::pair<Vector3, bool> cases[] = {{Vector3(1, 2, 0), true},
+                                              {Vector3(3, 3, 0), true},
+                                              {Vector3(3.01f, 2, 0), false},
+                                              {Vector3(1, 0.9f, 0), false},
+                                              {Vector3(1, 2, 0.1f), false}};
+    for (const auto& [point, inside] : cases)
+        EXPECT_EQ(box.Contains(point), inside) << point;
+    box.Expand(1.0f);
+    EXPECT_EQ(box.size(), Vector3(5, 3, 1));
+    EXPECT_TRUE(box.Contains(Vector3(3.4f, 3.4f, 0.4f)));
+    EXPECT_FALSE(box.Contains(Vector3(3.6f, 2, 0)));
+}

@@ -294,3 +294,44 @@ TEST_F(RenderTest, CaptureWritesTheOffscreenFrameAsAReadablePngWithTheTextPixels
 }
 
 }  // namespace
+
+// Each renderer's own property block tints only it: "_Color" times the renderer's colour; a
+// block read back and written again keeps what it held.
+TEST_F(RenderTest, ASpriteRenderersPropertyBlockTintsOnlyThatRenderer) {
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    auto sprite = Sprite::Create(null_->CreateTexture(PixelBuffer(20, 20)), 20.0f);
+    std::vector<SpriteRenderer*> renderers;
+    for (float x : {-1.0f, 1.0f}) {
+        GameObject* object = GameObject::Create("Sprite");
+        object->transform()->SetPosition(Vector3(x, 0, 0));
+        auto* renderer = object->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(sprite);
+        renderer->SetColor(Color(1.0f, 0.5f, 1.0f, 1.0f));
+        renderers.push_back(renderer);
+    }
+    MaterialPropertyBlock block;
+    renderers[1]->GetPropertyBlock(block);
+    block.SetColor("_Color", Color(0.5f, 1.0f, 0.0f, 0.5f));
+    renderers[1]->SetPropertyBlock(block);
+    Frame();
+    ASSERT_EQ(null_->lastFrame().size(), 2u);
+    EXPECT_EQ(null_->lastFrame()[0].color, Color(1.0f, 0.5f, 1.0f, 1.0f));
+    EXPECT_EQ(null_->lastFrame()[1].color, Color(0.5f, 0.5f, 0.0f, 0.5f));
+    MaterialPropertyBlock readBack;
+    renderers[1]->GetPropertyBlock(readBack);
+    EXPECT_EQ(readBack.GetColor("_Color"), Color(0.5f, 1.0f, 0.0f, 0.5f));
+}
+
+// The view box: centred on the camera, twice the orthographic size high, the aspect wide.
+TEST_F(RenderTest, TheCamerasViewBoundsFollowItsSizeAspectAndPosition) {
+    Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetOrthographicSize(3.0f);
+    camera->transform()->SetPosition(Vector3(4, -2, -10));
+    const Bounds view = camera->ViewBounds();
+    EXPECT_EQ(view.center, Vector3(4, -2, 0));
+    EXPECT_FLOAT_EQ(view.extents.y, 3.0f);
+    EXPECT_FLOAT_EQ(view.extents.x, 3.0f * camera->aspect());
+    EXPECT_GT(camera->aspect(), 0.0f);
+    EXPECT_TRUE(view.Contains(Vector3(4 + 2.9f * camera->aspect(), 0.9f, 0)));
+    EXPECT_FALSE(view.Contains(Vector3(4, 1.1f, 0)));
+}

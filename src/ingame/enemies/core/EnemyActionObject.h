@@ -1,6 +1,9 @@
 #pragma once
-// Partial: the base of the enemy side's field objects, an ActionObject (IsPause reports the
-// action pause). GetEnemyDT comes with the enemy manager.
+// The base of the enemy side's field objects: an ActionObject whose enemy clock is the action
+// clock times the enemy manager's clock factor (0 without an enemy manager).
 #include "ingame/core/ActionObject.h"
 
-class EnemyActionObject : public ActionObject {};
+class EnemyActionObject : public ActionObject {
+  public:
+    virtual float GetEnemyDT();
+};

@@ -1,15 +1,152 @@
 #pragma once
-// The registry of the quest's enemies. Partial: its run status (stable once it has started: it
-// loads nothing of its own yet); the enemy objects, their templates and pools come with the enemy
-// core. Fills its ManagerHolder slot in its Awake.
-#include "core/singletons/SingletonScenode.h"
-#include "ingame/core/ManagerHolder.h"
-#include "ingame/enemies/core/EnemyRunStatus.h"
+// The registry of the quest's enemies: the enemy master tables (built once master data is
+// stable; a repeated id or a missing piece kind is logged as an error naming table and id, and the
+// manager stays not stable), the templates of the quest's enemy kinds with the facts read from
+// them (trigger hashes, collider radius), the experience pieces, the attack id counter, the two
+// enemy clock factors and the damage-history pool. Fills its ManagerHolder slot in its Awake.
+//
+// The peer queues of co-op rooms are not kept: in solo play they do nothing.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
-class EnemyManager : public SingletonScenode<EnemyManager>, public EnemyRunStatus {
+#include "core/singletons/SingletonScenode.h"
+#include "engine/task/Task.h"
+#include "ingame/catalogue/IndividualPathResourcesLoader.h"
+#include "ingame/core/ManagerHolder.h"
+#include "ingame/enemies/core/EnemyDamageHistories.h"
+#include "ingame/enemies/core/EnemyRunStatus.h"
+#include "ingame/player/buffs/InGameBuffInterfaces.h"
+#include "ingame/player/buffs/InGameBuffMarkOfThunderEnemies.h"
+#include "masterdata/definitions/EnemyDefs.h"
+#include "masterdata/definitions/EnemyManagerDefs.h"
+
+namespace KorvoMasterData {
+class MasterDataListLookups;
+class MasterEnemy;
+class MasterEnemyAttack;
+class MasterExpPiece;
+class MasterAdjustBattleBalance;
+class MasterEnemyShieldLevel;
+class MasterQuestAreaResource;
+}  // namespace KorvoMasterData
+namespace engine {
+class GameObject;
+}
+class IEnemyMapDirectory;
+
+class EnemyManager : public SingletonScenode<EnemyManager>,
+                     public EnemyRunStatus,
+                     public IInGameBuffEnemyManager {
+  public:
+    using ExpPieceKind = EnemyManagerDefs::ExpPieceKind;
+    using SpawnerActivateType = EnemyManagerDefs::SpawnerActivateType;
+    using AreaRows = std::vector<const KorvoMasterData::MasterQuestAreaResource*>;
+    using KindCounts = std::unordered_map<EnemyDefs::Kind, int>;
+
+    static constexpr int MaxDamageHistories = 640;
+    static constexpr int MaxDamgeHistoryArrayLength = 160;
+    static constexpr int InvalidEnemyAttackId = 0;
+    static constexpr float MinimumSlowFrame = 1.0f;
+
+    // --- Life cycle.
+    // Attack ids from 0, a fresh damage-history pool, no stocked experience, the thunder marks.
+    void InitializeManager();
+    // Builds the master tables from the lists; throws std::runtime_error naming table and id on a
+    // repeated id of the enemy, attack, experience-piece, balance, shield-level or shield-rate
+    // table, or on a missing experience-piece kind (the tables built so far are dropped).
+    void SetupMasterTables(const KorvoMasterData::MasterDataListLookups& lists);
+    void Unload();
+
+    // --- Master lookups (those answering a reference throw std::out_of_range naming the key).
+    const KorvoMasterData::MasterEnemy& GetEnemyData(int id) const;
+    const KorvoMasterData::MasterEnemyAttack* GetEnemyAttack(int id) const;
+    const KorvoMasterData::MasterAdjustBattleBalance& GetAdjustBattleBalance(int playerCount) const;
+    const KorvoMasterData::MasterEnemyShieldLevel& GetEnemyShiedLevel(int level) const;
+    float GetEnemyShiedDamageRate(int damageRateType) const;
+    int GetExpPointByKind(ExpPieceKind kind) const;
+    // The first kind of Blue..BigRed whose exp is greater than point; BigRed when none is.
+    ExpPieceKind GetExpPieceKindByExpPoint(int point) const;
+
+    // --- Attack ids: 1, 2, ... 2147483647, -2147483648, ... -1, 1: never 0.
+    int GetNewEnemyAttackId() { return NextEnemyAttackId(enemyAttackIdCounter); }
+    // One step of a counter in unsigned arithmetic (the step past the largest int is defined).
+    static int NextEnemyAttackId(std::uint32_t& counter);
+
+    // --- Damage histories.
+    EnemyDamageHistories* LendEnemyDamageHistories() { return damageHistoryManager.Lend(); }
+    void TakeBackEnemyDamageHistories(EnemyDamageHistories* histories) {
+        damageHistoryManager.TakeBack(histories);
+    }
+    const EnemyDamageHistoryManager& DamageHistoryPool() const { return damageHistoryManager; }
+
+    // --- Clocks: both factors 0 at creation, rising to 1 over the first frame unit in game.
+    float EnemyActionDT() const { return enemyActionDT; }
+    float EnemyFixedActionDT() const { return enemyFixedActionDT; }
+    void StopEnemyByPlayerLevelUp(float toStopTime, float stoppingTime, float recoveryTime);
+    bool IsEnemyStoppedByPlayerLevelUp() const { return stopTimer > 0.0f; }
+    bool IsEnemyStoppedByPlayerLevelUpFixedUpdated() const { return fixedStopTimer > 0.0f; }
+    // One step of a factor: timer down by dt; falling while it runs, else rising, within [0, 1].
+    static void StepClock(float dt, float& timer, float& factor, float toStopFrame, float toNormalSpeedFrame);
+
+    // --- Quest loading.
+    // The kinds the quest's spawners and liches name, each once, in area and spawner order.
+    static std::vector<EnemyDefs::Kind> BuildLoadEnemyList(const AreaRows& areas,
+                                                           const IEnemyMapDirectory& maps,
+                                                           const EnemyManager& tables);
+    engine::Task<void> LoadEnemyObjectsAsync(const AreaRows& areas, const IEnemyMapDirectory& maps);
+    // Loads the templates of the listed kinds (the request list becomes `kinds`); fails naming kind
+    // and address when a kind has no template, before anything is requested.
+    engine::Task<void> LoadEnemyKindsAsync(std::vector<EnemyDefs::Kind> kinds);
+    // Reads the trigger hashes and the collider radius of one copy of each loaded template.
+    void CollectEnemyObjectInfomations();
+    // Per kind, the spawners' spawnable maximum summed, capped by the map's enemy cap.
+    KindCounts GetEnemiesSpawnableMaxNum(const AreaRows& areas, const IEnemyMapDirectory& maps) const;
+    // Per lich kind, the most lich appearances of one area.
+    KindCounts GetLichEnemiesMaxNumByQuestAreaResources(const AreaRows& areas) const;
+    // The capacity of each kind's pool: spawnable maximum + lich count.
+    KindCounts GetEnemyPoolCapacities(const AreaRows& areas, const IEnemyMapDirectory& maps) const;
+    const std::vector<EnemyDefs::Kind>& LoadEnemyList() const { return loadEnemyList; }
+    std::shared_ptr<engine::ObjectTemplate> GetLoadedEnemyObject(EnemyDefs::Kind kind) const;
+    bool IsLoadingObjects() const { return resourceLoader && resourceLoader->IsLoading(); }
+    // Throws std::out_of_range for a kind not collected.
+    float GetEnemyCollsionRadiusOnUnitScale(EnemyDefs::Kind kind) const;
+    bool HasTriggerHash(EnemyDefs::Kind kind, int hash) const;
+    // 0.5 without a collider; a circle's radius; half the diagonal of a box.
+    static float ColliderRadiusOnUnitScale(const engine::GameObject& object);
+
+    // Experience of pieces not created (too many on the map); the next piece takes it.
+    int StockExpPoint = 0;
+
+    InGameBuffMarkOfThunderEnemies& MarkOfThunderEnemies() override { return markOfThunderEnemies; }
+
   protected:
     void Awake() override;
-    void Start() override { MarkStable(); }
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+  private:
+    struct Tables;
+    std::shared_ptr<const Tables> tables;
+    bool masterSetupFailed = false;
+    std::uint32_t enemyAttackIdCounter = 0;
+    EnemyDamageHistoryManager damageHistoryManager;
+    InGameBuffMarkOfThunderEnemies markOfThunderEnemies;
+    float enemyActionDT = 0.0f;
+    float enemyFixedActionDT = 0.0f;
+    float stopTimer = 0.0f;
+    float fixedStopTimer = 0.0f;
+    float toStopFrame = 1.0f;
+    float toNormalSpeedFrame = 1.0f;
+    std::vector<EnemyDefs::Kind> loadEnemyList;
+    std::unique_ptr<IndividualPathResourcesLoader<EnemyDefs::Kind>> resourceLoader;
+    std::unordered_map<EnemyDefs::Kind, std::vector<int>> triggerHashes;
+    std::unordered_map<EnemyDefs::Kind, float> colliderRadius;
 };
 
 template <>

@@ -1,8 +1,579 @@
 #include "ingame/enemies/core/EnemyObject.h"
 
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/anim/SpriteAnimator.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Time.h"
+#include "engine/math/Quaternion.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/task/CancellationToken.h"
+#include "engine/task/Waits.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/catalogue/effects/CharacterShadow.h"
+#include "ingame/catalogue/signs/SignPool.h"
+#include "ingame/core/InGameLayer.h"
+#include "ingame/enemies/core/EnemyDamageHistories.h"
+#include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/enemies/core/IEnemyMapHost.h"
+#include "ingame/map/MapAnalyzer.h"
+#include "ingame/map/WalkableMapCorrection.h"
+#include "ingame/player/PlayerManager.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/BotTables.h"
+#include "masterdata/tables/EnemyAttackTables.h"
+#include "masterdata/tables/EnemyTables.h"
+#include "masterdata/tables/SpawnerTables.h"
+
+namespace {
+
+constexpr const char* kTag = "[EnemyObject] ";
+
+// Counts the enemy clock (or the action clock) at the enemy's loop point while the action is
+// not paused.
+class EnemyClockWait final : public engine::PointWaitOf<EnemyClockWait> {
+  public:
+    EnemyClockWait(EnemyObject& owner, float target, float initial, engine::CancellationToken token,
+                   bool actionClock = false)
+        : PointWaitOf(owner.GetUpdation().LoopTiming(), std::move(token)),
+          owner_(owner),
+          target_(target),
+          timer_(initial),
+          actionClock_(actionClock) {}
+    bool Poll(const engine::LoopPass&) override {
+        if (owner_.IsPause()) return false;
+        timer_ += actionClock_ ? owner_.GetActionDT() : owner_.GetEnemyDT();
+        return target_ <= timer_;
+    }
+
+  private:
+    EnemyObject& owner_;
+    float target_;
+    float timer_;
+    bool actionClock_;
+};
+
+int UserPlayerCount() {
+    const PlayerManager* players = PlayerManager::Instance();
+    return players ? std::max(1, players->GetNumHumanPlayers()) : 1;
+}
+
+}  // namespace
+
+std::int64_t EnemyObject::CalcMaxHp(const KorvoMasterData::MasterEnemy& enemy,
+                                    const KorvoMasterData::MasterAdjustBattleBalance& balance, int level,
+                                    float mapHpRate) {
+    const int baseHp = enemy.hp + enemy.level_growth_hp * (level - 1);
+    const float rate = static_cast<float>(balance.hp) / 10000.0f;
+    const float hp = rate * (mapHpRate * static_cast<float>(baseHp));
+    return static_cast<std::int64_t>(hp);
+}
+
+int EnemyObject::CalcBaseAttackPower(const KorvoMasterData::MasterEnemy& enemy,
+                                     const KorvoMasterData::MasterAdjustBattleBalance& balance, int level,
+                                     float mapAttackRate) {
+    const int baseAttack = enemy.attack + enemy.level_growth_attack * (level - 1);
+    const float rate = static_cast<float>(balance.attack) / 10000.0f;
+    const float attack = rate * (static_cast<float>(baseAttack) * mapAttackRate);
+    return static_cast<int>(attack);
+}
+
+EnemyObject::EnemyObject() = default;
+EnemyObject::~EnemyObject() = default;
+
+void EnemyObject::Awake() {
+    EnemyActionObject::Awake();
+    rigidbody = GetComponent<engine::Rigidbody2D>();
+    myCollider = GetComponent<engine::Collider2D>();
+    spriteRenderer = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
+    spriteAnimator = gameObject()->GetComponentInChildren<engine::SpriteAnimator>(true);
+    engine::Transform* root = transform()->Find("AnimationRoot");
+    animationRoot = root ? root : transform();
+    defaultLayer = gameObject()->layer();
+    if (IngameManagerBase* catalogue = IngameManagerBase::Instance();
+        catalogue && catalogue->IsLoaded(IngameManagerDefs::LoadedObjects::CharacterShadow)) {
+        CharacterShadow* made = catalogue->InstantiateLoadedObject<CharacterShadow>(
+            IngameManagerDefs::LoadedObjects::CharacterShadow, transform()->position(),
+            engine::Quaternion::identity, transform());
+        if (made) {
+            made->Setup(shadowOffset);
+            shadow = made;
+        }
+    }
+}
+
+void EnemyObject::OnDestroy() {
+    Release();
+    EnemyActionObject::OnDestroy();
+}
+
+bool EnemyObject::Setup(const SetupParam& param) {
+    SpawnerMaster = param.spawnerMaster;
+    canncelByReleaseOrDestroy = std::make_unique<engine::CancellationTokenSource>(
+        engine::CancellationTokenSource::CreateLinkedTokenSource({GetCancellationTokenOnDestroy()}));
+    const int wave = SpawnerMaster ? SpawnerMaster->wave : 1;
+    try {
+        SetupBaseParams(param, wave);
+    } catch (const std::out_of_range& error) {
+        engine::Debug::LogError(std::string(kTag) + "Spawner " + std::to_string(param.spawnerId) +
+                                ", enemy " + std::to_string(param.masterdataEnemyId) + ": " + error.what());
+        return false;
+    }
+    IsDropTapItem = SpawnerMaster && param.myRandom ? SpawnerMaster->LotTapItem(param.myRandom) : false;
+    Coin = param.coin;
+    HealPotionPercent = param.healPercent;
+    if (SpawnerMaster) {
+        using Target = EnemySpawnerDefs::TargetType;
+        switch (SpawnerMaster->TargetType()) {
+            case Target::SpwanerPlayer:
+            case Target::CurrentPlayerOnSoloQuest:
+                TargetPlayerBySpawner = param.targetPlayer;
+                break;
+            case Target::TargetAngle:
+            case Target::TargetPosition: {
+                engine::Vector3 direction = SpawnerMaster->TargetPos - SpawnerMaster->AppearPosition;
+                direction.z = 0.0f;
+                const float length = direction.magnitude();
+                TargetAngle = length > 0.00001f ? direction / length : engine::Vector3();
+                TargetAngleSetted = true;
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    frozenAnimationRate = 1.0f;
+    AddidionalSetup();
+    return true;
+}
+
+void EnemyObject::SetupBaseParams(const SetupParam& param, int wave) {
+    EnemyManager* manager = EnemyManager::Instance();
+    if (!manager) throw std::out_of_range("no enemy manager");
+    const KorvoMasterData::MasterEnemy& enemy = manager->GetEnemyData(param.masterdataEnemyId);
+    const KorvoMasterData::MasterAdjustBattleBalance& balance =
+        manager->GetAdjustBattleBalance(UserPlayerCount());
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const auto* races = master ? &master->GetEnemyRaceDictionary() : nullptr;
+    const auto race = races ? races->find(enemy.race_id) : decltype(races->find(0)){};
+    if (!races || race == races->end())
+        throw std::out_of_range("The table master_enemy_races has no id " + std::to_string(enemy.race_id));
+    enemyData = &enemy;
+    IsBossKind = IsMapBoss() || IsMiddleBoss() || IsSlaveBoss();
+    EnemyLevel = param.enemyLevel;
+    mapHost = param.mapObj;
+    const float hpRate = mapHost ? mapHost->GetMapHpAddjustRate(wave) : 1.0f;
+    const float attackRate = mapHost ? mapHost->GetMapAttackAddjustRate(wave) : 1.0f;
+    Hp = MaxHp = CalcMaxHp(enemy, balance, EnemyLevel, hpRate);
+    BaseAttackPower = CalcBaseAttackPower(enemy, balance, EnemyLevel, attackRate);
+    EnableDamage = true;
+    isDead = false;
+    MapId = mapHost ? mapHost->GetMapId() : 0;
+    EnemyInstanceId = param.newEnemyId;
+    SpawnSequenceId = param.spawnSequenceId;
+    SpawnerId = param.spawnerId;
+    SpawnedWave = wave;
+    isSubjectToDefeatRate = param.isSubjectToDefeatRate;
+    Weight = 1.0f;
+    originalScale =
+        enemy.scale > 0 ? engine::Vector3(1.0f, 1.0f, 1.0f) * enemy.Scale() : engine::Vector3(1, 1, 1);
+    hatePlayerId = forceHatePlayerId = 0;
+    hateTimer = 0.0f;
+    minHateTime = enemy.MinHateTime();
+    maxHateTime = enemy.MaxHateTime();
+    inGameBuffProcesser.Setup(this, 3, {});
+    if (!IsBossKind) SetOriginalObjectLayer();
+    movementKind = race->second->MovementKind();
+    appearKind = race->second->AppearKind();
+}
+
+void EnemyObject::AddidionalSetup() {
+    SetUpdation(true);
+    damageScaleValue = 0.5f;
+    damageScaleTimer = 1.0f;
+    if (engine::Rigidbody2D* body = rigidbody.Get()) {
+        body->SetMass(enemyData->Mass());
+        body->SetDrag(enemyData->LinearDrag());
+        body->SetEnabled(true);
+        mobing = std::make_unique<MovingByRigidbody>(*body);
+    } else {
+        SetMovingByTransform();
+    }
+    if (engine::Collider2D* collider = myCollider.Get()) collider->SetEnabled(true);
+    auto* circle = dynamic_cast<engine::CircleCollider2D*>(myCollider.Get());
+    if (circle && (IsCommon() || IsEliteZako())) circle->SetRadius(enemyData->ZakoColliderRadius());
+    damageNumberOffsetY = circle ? circle->radius() * originalScale.y : originalScale.y * 0.5f;
+    lastSpriteAnimHash = -1;
+    BaseColor = engine::Color::white;
+    currentColor = engine::Color(-1.0f, -1.0f, -1.0f, 1.0f);
+    EnemyManager* manager = EnemyManager::Instance();
+    EnemyAttackId = manager ? manager->GetNewEnemyAttackId() : 0;
+    liveTime = 0.0f;
+    currentAnimSpeed = 1.0f;
+    IsAppearing = false;
+    damageHistories = manager ? manager->LendEnemyDamageHistories() : nullptr;
+    IsStable = true;
+    ObserveMapOutside().Forget();
+}
+
+void EnemyObject::Reset() {
+    IsStable = false;
+    isDead = false;
+    Hp = MaxHp = 0;
+    BaseAttackPower = 0;
+    enemyData = nullptr;
+    SpawnerMaster = nullptr;
+    mapHost = nullptr;
+    knockback = {};
+    TargetAngle = {};
+    TargetAngleSetted = false;
+    TargetPlayerBySpawner = nullptr;
+    hatePlayerId = forceHatePlayerId = 0;
+    hateTimer = 0.0f;
+    minHateTime = 300.0f;
+    maxHateTime = 1800.0f;
+    slowDownAreaCount = 0;
+    MoveSpeed = 0.0f;
+    liveTime = 0.0f;
+    flipLeft = true;
+    transform()->SetRotation(engine::Quaternion::identity);
+    transform()->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
+    animationRoot->SetRotation(engine::Quaternion::identity);
+    animationRoot->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
+    if (engine::SpriteRenderer* renderer = spriteRenderer.Get()) renderer->SetFlipX(false);
+    gameObject()->SetLayer(defaultLayer);
+    if (engine::SpriteRenderer* renderer = spriteRenderer.Get()) renderer->SetEnabled(true);
+    if (engine::Collider2D* collider = myCollider.Get()) collider->SetEnabled(true);
+    if (CharacterShadow* own = shadow.Get()) own->VisibleShadow(true);
+    signPool = std::make_unique<SignPool>();
+    canncelByReleaseOrDestroy.reset();
+}
+
+void EnemyObject::Release() {
+    if (damageHistories) {
+        if (EnemyManager* manager = EnemyManager::Instance())
+            manager->TakeBackEnemyDamageHistories(damageHistories);
+        damageHistories = nullptr;
+    }
+    if (canncelByReleaseOrDestroy) {
+        canncelByReleaseOrDestroy->Cancel();
+        canncelByReleaseOrDestroy.reset();
+    }
+    if (signPool) signPool->Dispose();
+    inGameBuffProcesser.ClearInGameDebuff();
+    IsStable = false;
+}
+
+void EnemyObject::PauseIn() {
+    if (engine::SpriteAnimator* animator = spriteAnimator.Get()) animator->speed = 0.0f;
+}
+
+void EnemyObject::PauseOut() {
+    if (engine::SpriteAnimator* animator = spriteAnimator.Get()) animator->speed = 1.0f;
+}
+
 void EnemyObject::KillWithoutCount() {
     if (isDead) return;
     Hp = 0;
     isDead = true;
     DamageAngle = 0.0f;
+}
+
+engine::CancellationToken EnemyObject::CancelByReleaseOrDestroy() const {
+    return canncelByReleaseOrDestroy ? canncelByReleaseOrDestroy->Token() : GetCancellationTokenOnDestroy();
+}
+
+float EnemyObject::GetEnemyDT() {
+    if (isDead) return GetActionDT();
+    if (!IsBossKind && inGameBuffProcesser.GetCalcParams().TimeStoped) return 0.0f;
+    return EnemyActionObject::GetEnemyDT();
+}
+
+engine::Task<void> EnemyObject::DelayByEnemyDeltaTime(float target, float initial,
+                                                      engine::CancellationToken cancel) {
+    engine::CancellationTokenSource linked =
+        engine::CancellationTokenSource::CreateLinkedTokenSource({CancelByReleaseOrDestroy(), cancel});
+    co_await EnemyClockWait(*this, target, initial, linked.Token());
+}
+
+engine::Task<void> EnemyObject::DelaySecondByEnemyDeltaTime(float sec, float initialSec,
+                                                            engine::CancellationToken cancel) {
+    const auto rate = static_cast<float>(engine::Time::targetFrameRate());
+    co_await DelayByEnemyDeltaTime(sec * rate, initialSec, std::move(cancel));
+}
+
+engine::Task<void> EnemyObject::DelayFrameByEnemyDeltaTime(float frame, float initialFrame,
+                                                           engine::CancellationToken cancel) {
+    co_await DelayByEnemyDeltaTime(frame, initialFrame, std::move(cancel));
+}
+
+engine::Task<void> EnemyObject::DelaySecondByActionDeltaTime(float, engine::CancellationToken) {
+    throw std::logic_error("Do not use DelaySecondByActionDeltaTime in EnemyObject");
+    co_return;
+}
+
+engine::Task<void> EnemyObject::DelayFrameByActionDeltaTime(float, engine::CancellationToken) {
+    throw std::logic_error("Do not use DelayFrameByActionDeltaTime in EnemyObject");
+    co_return;
+}
+
+void EnemyObject::FixedUpdate() {
+    if (!IsStable || IsPause()) return;
+    hateTimer = std::max(0.0f, hateTimer - GetEnemyDT());
+    ProcessByFixedUpdateWhenNotPaused();
+    KnockbackProgress();
+    AnimationUpdateControl();
+}
+
+bool EnemyObject::IsObjectInCamera(const engine::Transform& target, float size) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    engine::Bounds view = camera->ViewBounds();
+    view.Expand(size);
+    const engine::Vector3 position = target.position();
+    return view.Contains(engine::Vector3(position.x, position.y, view.center.z));
+}
+
+void EnemyObject::AnimationUpdateControl() {
+    engine::SpriteAnimator* animator = spriteAnimator.Get();
+    if (!animator) return;
+    const bool inside = IsObjectInCamera(*transform(), GetEnemyScale());
+    if (animator->enabled() != inside) animator->SetEnabled(inside);
+}
+
+void EnemyObject::ProcessByFixedUpdateWhenNotPaused() {
+    liveTime += GetEnemyDT();
+    DamageScaleProgress();
+    inGameBuffProcesser.Progress();
+    ApplyMoveSpeed();
+}
+
+void EnemyObject::DamageScaleProgress() {
+    if (damageScaleTimer < 1.0f) {
+        damageScaleTimer = std::min(1.0f, damageScaleTimer + GetActionDT() / 30.0f);
+        damagedScale = engine::Vector3(1, 1, 1) +
+                       engine::Vector3(1, 1, 1) * ((1.0f - damageScaleTimer) * damageScaleValue);
+    } else {
+        damagedScale = engine::Vector3(1, 1, 1);
+    }
+    SetMaterialColor(BaseColor);
+}
+
+void EnemyObject::ApplyMoveSpeed() {
+    const float buffRate = std::max(0.0f, inGameBuffProcesser.GetCalcParams().MoveSpeedRate);
+    const float spawnerRate =
+        (IsAppearing || IsWalkInWall || !SpawnerMaster) ? 1.0f : SpawnerMaster->MoveSpeedRate;
+    MoveSpeed = buffRate * (spawnerRate * (enemyData ? enemyData->BaseMoveSpeed : 0.0f));
+    if (slowDownAreaCount > 0 && SpawnerMaster) MoveSpeed *= SpawnerMaster->SlowDownAreaMoveRate;
+    if (IsAcitveHitStop) MoveSpeed = 0.0f;
+}
+
+void EnemyObject::Move(float unitPerSec, engine::Vector3 normalizedDirection, bool flipToDirection) {
+    const float dt = GetEnemyDT();
+    if (mobing) mobing->Move(dt * unitPerSec, normalizedDirection);
+    if (flipToDirection) UpdateFlipByDirection(normalizedDirection);
+}
+
+void EnemyObject::MoveByVelocity(engine::Vector3 velocity, bool flipToDirection) {
+    const engine::Vector3 scaled = velocity * GetEnemyDT();
+    if (mobing) mobing->MoveByVelocity(scaled);
+    if (flipToDirection) UpdateFlipByDirection(scaled);
+}
+
+void EnemyObject::MoveByEverySec(engine::Vector3 velocity, float processIntervalSec, bool flipToDirection) {
+    const engine::Vector3 scaled = velocity * GetEnemyDT();
+    if (mobing) mobing->MoveByEverySec(scaled, processIntervalSec);
+    if (flipToDirection) UpdateFlipByDirection(scaled);
+}
+
+void EnemyObject::MovePosition(engine::Vector3 position) {
+    if (mobing) mobing->MovePosition(position);
+}
+
+void EnemyObject::SetMovingByTransform() {
+    mobing = std::make_unique<MovingByTrnasform>(*transform(), &EnemyObject::EnemyClockOf, this);
+}
+
+void EnemyObject::SetMovingByRigidbody() {
+    if (engine::Rigidbody2D* body = rigidbody.Get()) mobing = std::make_unique<MovingByRigidbody>(*body);
+}
+
+void EnemyObject::StartKnockback(KnockbackType type, float damageAngle) {
+    if (type == KnockbackType::None || isDead) return;
+    const MasterDataManager* master = MasterDataManager::Instance();
+    if (!master) return;
+    const KorvoMasterData::MasterKnockback& row = master->GetMasterKnockback(type);
+    knockback.Time = row.Time() * 60.0f;
+    knockback.Speed = row.Speed();
+    knockback.DecSpeed = row.DecSpeed();
+    knockback.Angle = damageAngle;
+}
+
+void EnemyObject::KnockbackProgress() {
+    if (isDead || knockback.Time <= 0.0f) return;
+    const float dt = GetEnemyDT();
+    knockback.Time -= dt;
+    const float radians = knockback.Angle * 3.14159265358979f / 180.0f;
+    const engine::Vector3 direction(std::cos(radians), std::sin(radians), 0.0f);
+    knockback.Speed = std::max(0.0f, knockback.Speed - dt * knockback.DecSpeed);
+    Move(knockback.Speed, direction, false);
+}
+
+bool EnemyObject::NeedMapOutsideCheck() const {
+    const engine::Collider2D* collider = myCollider.Get();
+    return IsStable && !isDead && collider && collider->enabled() &&
+           gameObject()->layer() == static_cast<int>(InGameLayer::Value::Enemy);
+}
+
+bool EnemyObject::CheckOutsideOfMap() const {
+    const MapAnalyzer* analyzer = mapHost ? mapHost->GetMapAnalyzer() : nullptr;
+    return analyzer && !analyzer->IsWalkablePosition(GetCenterPosition(), MapAnalyzer::WallKind::WallOnly);
+}
+
+void EnemyObject::CorrectOutsideOfMap() {
+    const MapAnalyzer* analyzer = mapHost ? mapHost->GetMapAnalyzer() : nullptr;
+    engine::Rigidbody2D* body = rigidbody.Get();
+    if (!analyzer || !body) return;
+    const engine::Vector3 start = mapHost->GetEnemyMapStartPosition();
+    const engine::Vector3 center = GetCenterPosition();
+    WalkableMapCorrection::CorrectPositionWithinMap(*analyzer, engine::Vector2(start.x, start.y),
+                                                    engine::Vector2(center.x, center.y), *body,
+                                                    GetEnemyScale(), MapAnalyzer::WallKind::WallOnly);
+}
+
+engine::Task<void> EnemyObject::ObserveMapOutside() {
+    const engine::CancellationToken token = CancelByReleaseOrDestroy();
+    for (;;) {
+        // One second of game time: 60 frame units of the action clock.
+        const engine::WaitResult waited =
+            co_await EnemyClockWait(*this, 60.0f, 0.0f, token, true).OrCanceled();
+        if (waited == engine::WaitResult::Canceled) co_return;
+        if (NeedMapOutsideCheck() && CheckOutsideOfMap()) CorrectOutsideOfMap();
+    }
+}
+
+bool EnemyObject::CheckWakeUp() {
+    if (Hp < MaxHp) return true;
+    const PlayerManager* players = PlayerManager::Instance();
+    const Player* near = players ? players->GetNearPlayer(GetCenterPosition(), 0.0f, 0) : nullptr;
+    if (!near || !SpawnerMaster) return false;
+    const float distance = SpawnerMaster->WakeUpDistance;
+    return (near->GetCenterPosition() - GetCenterPosition()).sqrMagnitude() < distance * distance;
+}
+
+void EnemyObject::SetMaterialColor(engine::Color col) {
+    if (col == currentColor) return;
+    if (engine::SpriteRenderer* renderer = spriteRenderer.Get()) {
+        engine::MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block);
+        block.SetColor("_Color", col);
+        renderer->SetPropertyBlock(block);
+    }
+    currentColor = col;
+}
+
+void EnemyObject::SetAlpha(float alpha) {
+    BaseColor.a = alpha;
+    if (CharacterShadow* own = shadow.Get()) own->SetShadowAlpha(alpha);
+}
+
+void EnemyObject::SetFlipLeft(bool left) {
+    if (left == flipLeft) return;
+    flipLeft = left;
+    animationRoot->SetLocalRotation(left ? engine::Quaternion::identity
+                                         : engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    // The renderer draws no rotation: the mirror shows the turn.
+    if (engine::SpriteRenderer* renderer = spriteRenderer.Get()) renderer->SetFlipX(!left);
+}
+
+void EnemyObject::UpdateFlipByDirection(engine::Vector3 direction) {
+    if (std::fabs(direction.x) > 0.01f) SetFlipLeft(!(direction.x > 0.01f));
+}
+
+void EnemyObject::SetSpriteAnimTrigger(int animHash, float speed, bool force) {
+    engine::SpriteAnimator* animator = spriteAnimator.Get();
+    if (!animator) return;
+    if (animHash != lastSpriteAnimHash || force) {
+        const EnemyManager* manager = EnemyManager::Instance();
+        if (manager && enemyData && manager->HasTriggerHash(EnemyKind(), animHash)) {
+            animator->SetTrigger(animHash);
+            lastSpriteAnimHash = animHash;
+        } else {
+            lastSpriteAnimHash = -1;
+        }
+    }
+    currentAnimSpeed = speed;
+    ApplyAdjustedAnimSpeed();
+}
+
+float EnemyObject::GetAdjustedAnimSpeed() {
+    return currentAnimSpeed * frozenAnimationRate * GetEnemyDT();
+}
+
+void EnemyObject::ApplyAdjustedAnimSpeed() {
+    if (engine::SpriteAnimator* animator = spriteAnimator.Get()) animator->speed = GetAdjustedAnimSpeed();
+}
+
+CharacterShadow* EnemyObject::Shadow() const {
+    return shadow.Get();
+}
+
+engine::SpriteAnimator* EnemyObject::SpriteAnimator() const {
+    return spriteAnimator.Get();
+}
+
+float EnemyObject::GetEnemyScale() const {
+    return transform()->localScale().y;
+}
+
+void EnemyObject::SetOriginalObjectLayer() {
+    if (gameObject()->layer() != defaultLayer) gameObject()->SetLayer(defaultLayer);
+}
+
+EnemyDefs::Kind EnemyObject::EnemyKind() const {
+    return enemyData ? enemyData->EnemyKind() : EnemyDefs::Kind::None;
+}
+
+EnemyDefs::Category EnemyObject::Category() const {
+    return enemyData ? enemyData->Category() : EnemyDefs::Category::None;
+}
+
+int EnemyObject::AttackPower() const {
+    return static_cast<int>(std::ceil(static_cast<float>(BaseAttackPower) *
+                                      inGameBuffProcesser.GetCalcParams().AttackPowerUpRate));
+}
+
+engine::Vector3 EnemyObject::GetInGameBuffPopupPosition() {
+    return transform()->position() +
+           engine::Vector3(0.0f, enemyData ? enemyData->Scale() * 0.5f : 0.0f, 0.0f);
+}
+
+engine::Vector3 EnemyObject::GetCenterPosition() const {
+    return transform()->position();
+}
+
+float EnemyObject::HpRate() const {
+    return MaxHp > 0 ? static_cast<float>(Hp) / static_cast<float>(MaxHp) : 0.0f;
+}
+
+void EnemyObject::SetHpWithRate(float rate) {
+    Hp = static_cast<std::int64_t>(static_cast<float>(MaxHp) * rate);
+}
+
+void EnemyObject::Damage(const Skill::LevelParams&, int damage, int, float damageAngle, int, std::uint8_t,
+                         bool, std::optional<engine::Vector3>, DamageDefs::Enemy) {
+    if (isDead || !EnableDamage) return;
+    DamageAngle = damageAngle;
+    damageScaleTimer = 0.0f;
+    Hp = std::max<std::int64_t>(0, Hp - damage);
+    if (Hp == 0) isDead = true;
 }

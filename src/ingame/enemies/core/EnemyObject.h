@@ -1,19 +1,298 @@
 #pragma once
-// An enemy on a map. Partial: its HP, its dead flag and the kill without counting, as the map
-// object calls them; the enemy itself (set-up, clock, movement, drawing) comes with the enemy core.
+// An enemy on a map: one pooled instance per spawn. Setup takes the spawner's record, scales HP
+// and attack by the human players and the wave, and runs the enemy on its enemy clock (the action
+// clock times the enemy manager's factor; 0 for a time-stopped common enemy; the plain action
+// clock once dead): per fixed step the hate timer, processing (live time, tint, buffs, move
+// speed), knockback, the animator culled outside the camera. Moves go through a strategy on the 2D body
+// (AcceleratorLight) or the transform; the map-outside observer pulls an enemy on the Enemy layer back onto
+// walkable ground once a second. Drawing: tint through the sprite renderer's property block, facing, triggers
+// by hash.
+//
+// Not here yet: damage intake beyond the HP loss, shields, status-effect hooks, the contact
+// task, HP gauges and the peer queues.
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/ObjectRef.h"
+#include "engine/task/CancellationToken.h"
+#include "engine/task/Task.h"
+#include "ingame/catalogue/pools/ObjectPools.h"
 #include "ingame/enemies/core/EnemyActionObject.h"
+#include "ingame/enemies/core/EnemyMoving.h"
+#include "ingame/player/ICounterAttackTarget.h"
+#include "ingame/player/buffs/InGameBuffInterfaces.h"
+#include "ingame/player/buffs/InGameBuffProcesser.h"
+#include "masterdata/definitions/EnemyDefs.h"
+#include "masterdata/definitions/EnemyObjectDefs.h"
 
-class EnemyObject : public EnemyActionObject {
+namespace KorvoMasterData {
+class MasterEnemy;
+class MasterEnemySpawner;
+class MasterAdjustBattleBalance;
+}  // namespace KorvoMasterData
+namespace engine {
+class Rigidbody2D;
+class Collider2D;
+class SpriteRenderer;
+class SpriteAnimator;
+class CancellationTokenSource;
+}  // namespace engine
+class IEnemyMapHost;
+class EnemyDamageHistories;
+class CharacterShadow;
+class Player;
+class SignPool;
+
+class EnemyObject : public EnemyActionObject,
+                    public ObjectPools::IPoolableEnemy,
+                    public IInGameBufPopupBaseObject,
+                    public IBuffEffectTarget,
+                    public IDamageExecutor,
+                    public IInGameBuffEnemy,
+                    public ICounterAttackTarget {
   public:
+    using KnockbackType = EnemyObjectDefs::KnockbackType;
+    using IMoving = EnemyMoving::IMoving;
+    using MovingByRigidbody = EnemyMoving::MovingByRigidbody;
+    using MovingByTrnasform = EnemyMoving::MovingByTrnasform;
+    enum class RendererType : int { None = 0, Sprite = 1, Spine = 2 };
+
+    struct Knockback {
+        float Speed = 0.0f;
+        float Time = 0.0f;
+        float DecSpeed = 0.0f;
+        float Angle = 0.0f;
+    };
+
+    struct SetupParam {
+        int masterdataEnemyId = 0;
+        IEnemyMapHost* mapObj = nullptr;
+        int spawnerId = 0;
+        std::uint16_t newEnemyId = 0;
+        int spawnSequenceId = 0;
+        int enemyLevel = 1;
+        bool isSubjectToDefeatRate = false;
+        int coin = 0;
+        int healPercent = 0;
+        const KorvoMasterData::MasterEnemySpawner* spawnerMaster = nullptr;
+        std::function<int(int, int)> myRandom;
+        int playCount = 0;
+        Player* targetPlayer = nullptr;
+    };
+
+    static constexpr std::uint8_t ContactDamageIntervalFrame = 30;
+
+    EnemyObject();
+    ~EnemyObject() override;
+
+    // HP of an enemy row at a level: (balance hp / 10000) x (map HP rate x base HP) in single
+    // precision, truncated; base HP = hp + level_growth_hp x (level - 1) in 32-bit integers.
+    static std::int64_t CalcMaxHp(const KorvoMasterData::MasterEnemy& enemy,
+                                  const KorvoMasterData::MasterAdjustBattleBalance& balance, int level,
+                                  float mapHpRate);
+    // (balance attack / 10000) x (base attack x map attack rate), truncated.
+    static int CalcBaseAttackPower(const KorvoMasterData::MasterEnemy& enemy,
+                                   const KorvoMasterData::MasterAdjustBattleBalance& balance, int level,
+                                   float mapAttackRate);
+
+    // --- Life.
+    // False, with one error naming spawner, enemy id and table, when the enemy, race or balance
+    // row does not exist; the caller returns the enemy to its pool.
+    virtual bool Setup(const SetupParam& param);
+    void Reset() override;
+    void Release() override;
+    bool IsReleased() const override { return isReleased; }
+    void SetIsReleased(bool released) override { isReleased = released; }
+    void PauseIn() override;
+    void PauseOut() override;
     // Nothing for a dead enemy; else HP 0 and dead, the kill not counted.
     void KillWithoutCount();
+
+    // --- Clock.
+    float GetEnemyDT() override;
+    engine::Task<void> DelaySecondByEnemyDeltaTime(float sec, float initialSec = 0.0f,
+                                                   engine::CancellationToken cancel = {});
+    engine::Task<void> DelayFrameByEnemyDeltaTime(float frame, float initialFrame = 0.0f,
+                                                  engine::CancellationToken cancel = {});
+    // Refused on enemies (std::logic_error "Do not use ... in EnemyObject").
+    engine::Task<void> DelaySecondByActionDeltaTime(float sec, engine::CancellationToken token = {}) override;
+    engine::Task<void> DelayFrameByActionDeltaTime(float frame,
+                                                   engine::CancellationToken token = {}) override;
+    engine::CancellationToken CancelByReleaseOrDestroy() const;
+
+    // --- Movement.
+    void Move(float unitPerSec, engine::Vector3 normalizedDirection, bool flipToDirection);
+    void MoveByVelocity(engine::Vector3 velocity, bool flipToDirection);
+    void MoveByEverySec(engine::Vector3 velocity, float processIntervalSec, bool flipToDirection);
+    void MovePosition(engine::Vector3 position);
+    void SetMovingByTransform();
+    void SetMovingByRigidbody();
+    void ApplyMoveSpeed();
+    float MoveSpeed = 0.0f;
+    void StartKnockback(KnockbackType type, float damageAngle);
+    void KnockbackProgress();
+    const Knockback& GetKnockback() const { return knockback; }
+    bool NeedMapOutsideCheck() const;
+    virtual bool CheckOutsideOfMap() const;
+    // One correction toward the map's start position (what the observer runs once a second).
+    void CorrectOutsideOfMap();
+    virtual bool CheckWakeUp();
+
+    // --- Drawing.
+    void SetMaterialColor(engine::Color col);
+    void SetAlpha(float alpha);
+    engine::Color BaseColor = engine::Color::white;
+    bool FlipLeft() const { return flipLeft; }
+    void SetFlipLeft(bool left);
+    void UpdateFlipByDirection(engine::Vector3 direction);
+    void SetSpriteAnimTrigger(int animHash, float speed, bool force);
+    float GetAdjustedAnimSpeed();
+    void ApplyAdjustedAnimSpeed();
+    float GetEnemyScale() const;
+    // The main camera's view, grown by size, holds the transform's position.
+    static bool IsObjectInCamera(const engine::Transform& target, float size);
+    // The sprite animator runs only while the enemy is in the camera (each fixed step).
+    void AnimationUpdateControl();
+    float GetEnemyRadius() const { return GetEnemyScale() * 0.5f; }
+    int GetOriginalObjectLayer() const { return defaultLayer; }
+    void SetOriginalObjectLayer();
+    engine::Transform* AnimationRoot() const { return animationRoot; }
+    engine::SpriteAnimator* SpriteAnimator() const;
+    // None when the catalogue had no shadow template at the wake step.
+    CharacterShadow* Shadow() const;
+
+    // --- Queries.
+    EnemyDefs::Kind EnemyKind() const;
+    EnemyDefs::Category Category() const;
+    bool IsCommon() const { return Category() == EnemyDefs::Category::Common; }
+    bool IsMapBoss() const { return Category() == EnemyDefs::Category::MapBoss; }
+    bool IsMiddleBoss() const { return Category() == EnemyDefs::Category::MiddleBoss; }
+    bool IsSlaveBoss() const { return Category() == EnemyDefs::Category::SlaveBoss; }
+    bool IsEliteZako() const { return Category() == EnemyDefs::Category::EliteZako; }
+    int AttackPower() const;
     std::int64_t GetHp() const { return Hp; }
+    std::int64_t GetMaxHp() const { return MaxHp; }
+    int GetBaseAttackPower() const { return BaseAttackPower; }
+    int GetEnemyAttackId() const { return EnemyAttackId; }
+    std::uint16_t GetEnemyId() const { return EnemyInstanceId; }
+    int GetSpawnerId() const { return SpawnerId; }
+    int GetMapId() const { return MapId; }
+    bool GetIsStable() const { return IsStable; }
+    float LiveTime() const { return liveTime; }
+    const KorvoMasterData::MasterEnemy* EnemyData() const { return enemyData; }
+    EnemyDefs::MovementKind GetMovementKind() const { return movementKind; }
+    EnemyDamageHistories* DamageHistories() const { return damageHistories; }
+    InGameBuffProcesser& BuffProcesser() { return inGameBuffProcesser; }
+    // The warning signs of this life's attacks: new at each lending, disposed at the return.
+    SignPool* GetSignPool() const { return signPool.get(); }
 
     bool isDead = false;
 
+    // --- IInGameBufPopupBaseObject, IBuffEffectTarget, IDamageExecutor, IInGameBuffEnemy.
+    engine::Vector3 GetInGameBuffPopupPosition() override;
+    engine::CancellationToken CancelAsPopupBase() override { return CancelByReleaseOrDestroy(); }
+    bool IsDead() override { return isDead; }
+    bool CanPlayBuffEffectSound() override { return true; }
+    engine::Transform* MyTransform() override { return ActionObject::MyTransform(); }
+    bool IsPause() override { return ActionObject::IsPause(); }
+    float GetActionDT() override { return ActionObject::GetActionDT(); }
+    engine::Vector3 GetBuffEffectOffset() override { return {}; }
+    float GetBuffEffectScale() override { return GetEnemyScale(); }
+    engine::Vector3 GetCenterPosition() const override;
+    float HpRate() const override;
+    void UpdateMaxHp() override {}
+    void SetHpWithRate(float rate) override;
+    engine::CancellationToken CancelAsBuffEffectTarget() override { return CancelByReleaseOrDestroy(); }
+    IInGameBuffEnemy* AsInGameBuffEnemy() override { return this; }
+    std::pair<Side, int> GetIdAsDamageExecutor() const override { return {Side::Enemy, EnemyInstanceId}; }
+    EnemyDefs::Category GetEnemyCategory() const override { return Category(); }
+    int GetGaugeColorIndex() const override { return 0; }
+
+    // --- ICounterAttackTarget: the HP loss of a hit (the rest of the damage intake comes later).
+    void Damage(const Skill::LevelParams& levelParams, int damage, int shieldDamage, float damageAngle,
+                int attackInstanceUid, std::uint8_t attackUid, bool requireKnockback,
+                std::optional<engine::Vector3> damageCauserPosition,
+                DamageDefs::Enemy overriddenDamageType) override;
+
   protected:
+    void Awake() override;
     std::int64_t Hp = 0;
     float DamageAngle = 0.0f;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+    virtual void ProcessByFixedUpdateWhenNotPaused();
+
+  private:
+    void SetupBaseParams(const SetupParam& param, int wave);
+    void AddidionalSetup();
+    void DamageScaleProgress();
+    engine::Task<void> ObserveMapOutside();
+    engine::Task<void> DelayByEnemyDeltaTime(float target, float initial, engine::CancellationToken cancel);
+    static float EnemyClockOf(void* owner) { return static_cast<EnemyObject*>(owner)->GetEnemyDT(); }
+
+    const KorvoMasterData::MasterEnemy* enemyData = nullptr;
+    const KorvoMasterData::MasterEnemySpawner* SpawnerMaster = nullptr;
+    IEnemyMapHost* mapHost = nullptr;
+    int MapId = 0;
+    int SpawnerId = 0;
+    std::uint16_t EnemyInstanceId = 0;
+    int SpawnSequenceId = 0;
+    int SpawnedWave = 0;
+    int EnemyLevel = 0;
+    int EnemyAttackId = 0;
+    bool isSubjectToDefeatRate = false;
+    bool IsBossKind = false;
+    EnemyDefs::MovementKind movementKind = EnemyDefs::MovementKind::Non;
+    EnemyDefs::AppearKind appearKind = EnemyDefs::AppearKind::Non;
+    std::int64_t MaxHp = 0;
+    int BaseAttackPower = 0;
+    int Coin = 0;
+    int HealPotionPercent = 0;
+    bool IsDropTapItem = false;
+    bool IsStable = false;
+    bool isReleased = false;
+    bool EnableDamage = false;
+    bool IsAppearing = false;
+    bool IsWalkInWall = false;
+    bool IsAcitveHitStop = false;
+    float liveTime = 0.0f;
+    float damageScaleTimer = 1.0f;
+    float damageScaleValue = 0.5f;
+    engine::Vector3 originalScale{1.0f, 1.0f, 1.0f};
+    engine::Vector3 damagedScale{1.0f, 1.0f, 1.0f};
+    float damageNumberOffsetY = 0.0f;
+    float Weight = 1.0f;
+    Knockback knockback;
+    engine::Vector3 TargetAngle;
+    bool TargetAngleSetted = false;
+    Player* TargetPlayerBySpawner = nullptr;
+    int hatePlayerId = 0;
+    int forceHatePlayerId = 0;
+    float hateTimer = 0.0f;
+    float minHateTime = 300.0f;
+    float maxHateTime = 1800.0f;
+    int slowDownAreaCount = 0;
+    std::unique_ptr<IMoving> mobing;
+    InGameBuffProcesser inGameBuffProcesser;
+    EnemyDamageHistories* damageHistories = nullptr;
+    std::unique_ptr<SignPool> signPool;
+    std::unique_ptr<engine::CancellationTokenSource> canncelByReleaseOrDestroy;
+    engine::ObjectRef<engine::Rigidbody2D> rigidbody;
+    engine::ObjectRef<engine::Collider2D> myCollider;
+    engine::ObjectRef<engine::SpriteRenderer> spriteRenderer;
+    engine::ObjectRef<engine::SpriteAnimator> spriteAnimator;
+    engine::ObjectRef<CharacterShadow> shadow;
+    engine::Transform* animationRoot = nullptr;
+    int defaultLayer = 0;
+    bool flipLeft = true;
+    float currentAnimSpeed = 1.0f;
+    float frozenAnimationRate = 1.0f;
+    int lastSpriteAnimHash = -1;
+    engine::Color currentColor{-1.0f, -1.0f, -1.0f, 1.0f};
+    engine::Vector3 shadowOffset;
+    float shadowScale = 1.0f;
 };

@@ -1,0 +1,310 @@
+#include "ingame/enemies/core/EnemyManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+#include "core/utility/EnumExtensions.h"
+#include "engine/anim/SpriteAnimator.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/services/Installed.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "ingame/core/GameManager.h"
+#include "ingame/enemies/core/EnemyObjectNames.h"
+#include "ingame/enemies/core/IEnemyMapHost.h"
+#include "masterdata/MasterDataListLookups.gen.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/BotTables.h"
+#include "masterdata/tables/DropTables.h"
+#include "masterdata/tables/EnemyAttackTables.h"
+#include "masterdata/tables/EnemyTables.h"
+#include "masterdata/tables/QuestAreaTables.h"
+#include "masterdata/tables/SpawnerTables.h"
+
+struct EnemyManager::Tables {
+    std::map<int, const KorvoMasterData::MasterEnemy*> enemies;
+    std::map<int, const KorvoMasterData::MasterEnemyAttack*> attacks;
+    std::map<int, const KorvoMasterData::MasterExpPiece*> expPieces;
+    std::map<int, const KorvoMasterData::MasterAdjustBattleBalance*> balances;
+    std::map<int, const KorvoMasterData::MasterEnemyShieldLevel*> shieldLevels;
+    std::map<int, float> shieldRates;
+};
+
+namespace {
+
+constexpr const char* kTag = "[EnemyManager] ";
+
+// Indexes the rows by id; a repeated id throws naming the table.
+template <class Row, class Value, class Make>
+void IndexUnique(const std::vector<Row>* rows, const char* table, std::map<int, Value>& index, Make make) {
+    if (!rows) return;
+    for (const Row& row : *rows)
+        if (!index.emplace(row.id, make(row)).second)
+            throw std::runtime_error(std::string("The table ") + table + " repeats the id " +
+                                     std::to_string(row.id));
+}
+
+template <class Row>
+const Row& Lookup(const std::map<int, const Row*>& index, int id, const char* table) {
+    const auto found = index.find(id);
+    if (found == index.end())
+        throw std::out_of_range(std::string("The table ") + table + " has no id " + std::to_string(id));
+    return *found->second;
+}
+
+}  // namespace
+
+void EnemyManager::Awake() {
+    if (!CheckInstance()) return;
+    ManagerHolder::Fill(this);
+}
+
+void EnemyManager::Start() {
+    InitializeManager();
+}
+
+void EnemyManager::OnDestroy() {
+    Unload();
+    SingletonScenode<EnemyManager>::OnDestroy();
+}
+
+void EnemyManager::InitializeManager() {
+    Unload();
+    enemyAttackIdCounter = 0;
+    damageHistoryManager.Setup(MaxDamageHistories, MaxDamgeHistoryArrayLength);
+    StockExpPoint = 0;
+    markOfThunderEnemies.Initialize();
+    stopTimer = fixedStopTimer = 0.0f;
+}
+
+void EnemyManager::Unload() {
+    if (resourceLoader) resourceLoader->Dispose();
+    resourceLoader.reset();
+    markOfThunderEnemies.Clear();
+}
+
+void EnemyManager::Update() {
+    if (!IsStable()) {
+        if (masterSetupFailed) return;
+        const MasterDataManager* master = MasterDataManager::Instance();
+        if (!master || !master->IsStable()) return;
+        try {
+            SetupMasterTables(*master);
+        } catch (const std::exception& error) {
+            masterSetupFailed = true;
+            engine::Debug::LogError(std::string(kTag) + error.what());
+        }
+        return;
+    }
+    if (GetStatus() != Status::InGameRunning) return;
+    const GameManager* game = GameManager::Instance();
+    StepClock(game ? game->GetActionDT() : 0.0f, stopTimer, enemyActionDT, toStopFrame, toNormalSpeedFrame);
+}
+
+void EnemyManager::FixedUpdate() {
+    if (GetStatus() != Status::InGameRunning) return;
+    const GameManager* game = GameManager::Instance();
+    const float dt = game ? game->GetFixedActionDT() : 0.0f;
+    StepClock(dt, fixedStopTimer, enemyFixedActionDT, toStopFrame, toNormalSpeedFrame);
+    if (game && !game->IsActionPause()) damageHistoryManager.Progress(dt);
+}
+
+void EnemyManager::SetupMasterTables(const KorvoMasterData::MasterDataListLookups& lists) {
+    auto built = std::make_shared<Tables>();
+    auto pointer = [](const auto& row) { return &row; };
+    IndexUnique(lists.GetEnemies(), "master_enemies", built->enemies, pointer);
+    IndexUnique(lists.GetEnemyAttacks(), "master_enemy_attacks", built->attacks, pointer);
+    IndexUnique(lists.GetExpPieces(), "master_exp_pieces", built->expPieces, pointer);
+    for (int kind = static_cast<int>(ExpPieceKind::Blue); kind <= static_cast<int>(ExpPieceKind::BigRed);
+         ++kind)
+        if (!built->expPieces.contains(kind))
+            throw std::runtime_error("The table master_exp_pieces has no id " + std::to_string(kind) +
+                                     " (an experience-piece kind)");
+    IndexUnique(lists.GetAdjustBattleBalances(), "master_adjust_battle_balances", built->balances, pointer);
+    IndexUnique(lists.GetEnemyShieldLevels(), "master_enemy_shield_levels", built->shieldLevels, pointer);
+    IndexUnique(lists.GetEnemyShieldDamageRates(), "master_enemy_shield_damage_rates", built->shieldRates,
+                [](const auto& row) { return static_cast<float>(row.rate) / 10000.0f; });
+    tables = std::move(built);
+    MarkStable();
+}
+
+const KorvoMasterData::MasterEnemy& EnemyManager::GetEnemyData(int id) const {
+    if (!tables) throw std::out_of_range("The enemy tables are not built");
+    return Lookup(tables->enemies, id, "master_enemies");
+}
+
+const KorvoMasterData::MasterEnemyAttack* EnemyManager::GetEnemyAttack(int id) const {
+    if (!tables) return nullptr;
+    const auto found = tables->attacks.find(id);
+    return found == tables->attacks.end() ? nullptr : found->second;
+}
+
+const KorvoMasterData::MasterAdjustBattleBalance& EnemyManager::GetAdjustBattleBalance(
+    int playerCount) const {
+    if (!tables) throw std::out_of_range("The enemy tables are not built");
+    return Lookup(tables->balances, playerCount, "master_adjust_battle_balances");
+}
+
+const KorvoMasterData::MasterEnemyShieldLevel& EnemyManager::GetEnemyShiedLevel(int level) const {
+    if (!tables) throw std::out_of_range("The enemy tables are not built");
+    return Lookup(tables->shieldLevels, level, "master_enemy_shield_levels");
+}
+
+float EnemyManager::GetEnemyShiedDamageRate(int damageRateType) const {
+    if (!tables) throw std::out_of_range("The enemy tables are not built");
+    const auto found = tables->shieldRates.find(damageRateType);
+    if (found == tables->shieldRates.end())
+        throw std::out_of_range("The table master_enemy_shield_damage_rates has no id " +
+                                std::to_string(damageRateType));
+    return found->second;
+}
+
+int EnemyManager::GetExpPointByKind(ExpPieceKind kind) const {
+    if (!tables) throw std::out_of_range("The enemy tables are not built");
+    return Lookup(tables->expPieces, static_cast<int>(kind), "master_exp_pieces").exp;
+}
+
+EnemyManager::ExpPieceKind EnemyManager::GetExpPieceKindByExpPoint(int point) const {
+    for (int kind = static_cast<int>(ExpPieceKind::Blue); kind <= static_cast<int>(ExpPieceKind::BigRed);
+         ++kind)
+        if (GetExpPointByKind(static_cast<ExpPieceKind>(kind)) > point)
+            return static_cast<ExpPieceKind>(kind);
+    return ExpPieceKind::BigRed;
+}
+
+int EnemyManager::NextEnemyAttackId(std::uint32_t& counter) {
+    ++counter;
+    if (counter == 0) ++counter;
+    return static_cast<int>(counter);
+}
+
+void EnemyManager::StepClock(float dt, float& timer, float& factor, float toStop, float toNormal) {
+    timer = std::max(0.0f, timer - dt);
+    if (timer > 0.0f)
+        factor = std::max(0.0f, factor - dt / toStop);
+    else
+        factor = std::min(1.0f, factor + dt / toNormal);
+}
+
+void EnemyManager::StopEnemyByPlayerLevelUp(float toStopTime, float stoppingTime, float recoveryTime) {
+    toStopFrame = std::max(MinimumSlowFrame, toStopTime);
+    toNormalSpeedFrame = std::max(MinimumSlowFrame, recoveryTime);
+    stopTimer = fixedStopTimer = toStopFrame + stoppingTime;
+}
+
+std::vector<EnemyDefs::Kind> EnemyManager::BuildLoadEnemyList(const AreaRows& areas,
+                                                              const IEnemyMapDirectory& maps,
+                                                              const EnemyManager& manager) {
+    std::vector<EnemyDefs::Kind> list;
+    list.reserve(32);
+    auto add = [&](int enemyId) {
+        const EnemyDefs::Kind kind = manager.GetEnemyData(enemyId).EnemyKind();
+        if (std::find(list.begin(), list.end(), kind) == list.end()) list.push_back(kind);
+    };
+    for (const KorvoMasterData::MasterQuestAreaResource* area : areas) {
+        for (const KorvoMasterData::MasterEnemySpawner* spawner :
+             maps.GetEnemySpawnRows(area->quest_id, area->area))
+            add(spawner->enemy_id);
+        if (area->lich_id != 0) add(area->lich_id);
+    }
+    return list;
+}
+
+engine::Task<void> EnemyManager::LoadEnemyObjectsAsync(const AreaRows& areas,
+                                                       const IEnemyMapDirectory& maps) {
+    co_await LoadEnemyKindsAsync(BuildLoadEnemyList(areas, maps, *this));
+}
+
+engine::Task<void> EnemyManager::LoadEnemyKindsAsync(std::vector<EnemyDefs::Kind> kinds) {
+    // A kind whose address names no template refuses the load before anything is requested.
+    for (EnemyDefs::Kind kind : kinds) {
+        const std::string address =
+            std::string(EnemyObjectNames::enemyResoucesPathPrefix) + EnemyObjectNames::PathOf(kind);
+        if (engine::AssetSystem::Locate({address}, std::nullopt).empty())
+            throw std::runtime_error("The enemy " + NameOf(kind) + " has no template at " + address);
+    }
+    loadEnemyList = std::move(kinds);
+    if (resourceLoader) resourceLoader->Dispose();
+    resourceLoader = std::make_unique<IndividualPathResourcesLoader<EnemyDefs::Kind>>();
+    co_await resourceLoader->LoadResourcesAsync(EnemyObjectNames::Table(), loadEnemyList,
+                                                EnemyObjectNames::enemyResoucesPathPrefix, "");
+}
+
+std::shared_ptr<engine::ObjectTemplate> EnemyManager::GetLoadedEnemyObject(EnemyDefs::Kind kind) const {
+    return resourceLoader ? resourceLoader->GetGameObject(kind) : nullptr;
+}
+
+float EnemyManager::ColliderRadiusOnUnitScale(const engine::GameObject& object) {
+    if (const auto* circle = object.GetComponent<engine::CircleCollider2D>()) return circle->radius();
+    if (const auto* box = object.GetComponent<engine::BoxCollider2D>()) {
+        const engine::Vector2 size = box->size();
+        return std::sqrt(size.x * size.x + size.y * size.y) / 2.0f;
+    }
+    return 0.5f;
+}
+
+void EnemyManager::CollectEnemyObjectInfomations() {
+    triggerHashes.clear();
+    colliderRadius.clear();
+    const engine::ComponentRegistry* registry = engine::Installed<const engine::ComponentRegistry>::Get();
+    for (EnemyDefs::Kind kind : loadEnemyList) {
+        const std::shared_ptr<engine::ObjectTemplate> loaded = GetLoadedEnemyObject(kind);
+        if (!loaded || !registry) continue;
+        engine::GameObject* copy = loaded->Instantiate(*registry, nullptr);
+        std::vector<int>& hashes = triggerHashes[kind];
+        if (const auto* animator = copy->GetComponentInChildren<engine::SpriteAnimator>(true))
+            for (const std::string& name : animator->TriggerNames())
+                hashes.push_back(engine::SpriteAnimator::StringToHash(name));
+        colliderRadius[kind] = ColliderRadiusOnUnitScale(*copy);
+        engine::Destroy(copy);
+    }
+}
+
+float EnemyManager::GetEnemyCollsionRadiusOnUnitScale(EnemyDefs::Kind kind) const {
+    const auto found = colliderRadius.find(kind);
+    if (found == colliderRadius.end())
+        throw std::out_of_range("No collider radius of the enemy " + NameOf(kind));
+    return found->second;
+}
+
+bool EnemyManager::HasTriggerHash(EnemyDefs::Kind kind, int hash) const {
+    const auto found = triggerHashes.find(kind);
+    return found != triggerHashes.end() &&
+           std::find(found->second.begin(), found->second.end(), hash) != found->second.end();
+}
+
+EnemyManager::KindCounts EnemyManager::GetEnemiesSpawnableMaxNum(const AreaRows& areas,
+                                                                 const IEnemyMapDirectory& maps) const {
+    KindCounts counts;
+    for (const KorvoMasterData::MasterQuestAreaResource* area : areas)
+        for (const KorvoMasterData::MasterEnemySpawner* spawner :
+             maps.GetEnemySpawnRows(area->quest_id, area->area)) {
+            int& count = counts[GetEnemyData(spawner->enemy_id).EnemyKind()];
+            count = std::min(count + spawner->SpawnableMaxNum(), maps.MaxInGameMapEnemies());
+        }
+    return counts;
+}
+
+EnemyManager::KindCounts EnemyManager::GetLichEnemiesMaxNumByQuestAreaResources(const AreaRows& areas) const {
+    KindCounts counts;
+    for (const KorvoMasterData::MasterQuestAreaResource* area : areas) {
+        if (area->lich_id == 0) continue;
+        int& count = counts[GetEnemyData(area->lich_id).EnemyKind()];
+        count = std::max(count, static_cast<int>(area->LichAppearSecondAtLastWaveList().size()));
+    }
+    return counts;
+}
+
+EnemyManager::KindCounts EnemyManager::GetEnemyPoolCapacities(const AreaRows& areas,
+                                                              const IEnemyMapDirectory& maps) const {
+    KindCounts capacities = GetEnemiesSpawnableMaxNum(areas, maps);
+    for (const auto& [kind, count] : GetLichEnemiesMaxNumByQuestAreaResources(areas))
+        capacities[kind] += count;
+    return capacities;
+}

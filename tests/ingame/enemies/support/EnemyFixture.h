@@ -1,0 +1,78 @@
+#pragma once
+// The enemies on the real parts: the sample master database, the map manager with quest 10002's
+// maps (Map00001), the enemy manager made stable on the master data, the enemy templates of the
+// quest loaded through it, and enemies made from those templates.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FieldFixture.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/anim/SpriteAnimator.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "ingame/enemies/EnemyComponents.h"
+#include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/enemies/core/IEnemyMapHost.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/SpawnerTables.h"
+
+namespace enemytest {
+
+class EnemyTest : public fieldtest::FieldTest {
+  protected:
+    void SetUp() override {
+        FieldTest::SetUp();
+        engine::RegisterAnimComponents(registry_);
+        RegisterEnemyComponents(registry_);
+        master = engine::GameObject::Create("Master")->AddComponent<MasterDataManager>();
+        master->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+        enemies = engine::GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
+        Step();
+        Step();
+    }
+
+    // Quest 10002's first map (Map00001) current and the templates of its regular monsters loaded.
+    MapObject* StartQuestWithTemplates() {
+        maps = Manager(Sample());
+        MapObject* map = StartQuest(maps, 10002);
+        if (!map) return nullptr;
+        using Kind = EnemyDefs::Kind;
+        engine::Task<void> load = enemies->LoadEnemyKindsAsync(
+            {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit, Kind::FirePoisonCobra});
+        if (!StepUntil([&] { return load.IsCompleted(); })) return nullptr;
+        load.GetResult();
+        enemies->CollectEnemyObjectInfomations();
+        return map;
+    }
+
+    // A copy of the kind's loaded template, lent as the pool lends (active, reset).
+    EnemyObject* MakeEnemy(EnemyDefs::Kind kind, engine::Vector3 position = {}) {
+        engine::GameObject* made = enemies->GetLoadedEnemyObject(kind)->Instantiate(registry_, nullptr);
+        made->transform()->SetPosition(position);
+        made->SetActive(true);
+        auto* enemy = made->GetComponent<EnemyObject>();
+        enemy->Reset();
+        enemy->SetIsReleased(false);
+        return enemy;
+    }
+
+    EnemyObject::SetupParam Param(int enemyId, IEnemyMapHost* map, int level = 1, int spawnerId = 4) {
+        EnemyObject::SetupParam param;
+        param.masterdataEnemyId = enemyId;
+        param.mapObj = map;
+        param.spawnerId = spawnerId;
+        param.newEnemyId = 1;
+        param.enemyLevel = level;
+        for (const auto& spawner : *Sample().GetEnemySpawners())
+            if (spawner.id == spawnerId) param.spawnerMaster = &spawner;
+        param.myRandom = [](int min, int) { return min; };
+        return param;
+    }
+
+    MasterDataManager* master = nullptr;
+    EnemyManager* enemies = nullptr;
+    MapManager* maps = nullptr;
+};
+
+}  // namespace enemytest
