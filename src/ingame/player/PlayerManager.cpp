@@ -1,5 +1,7 @@
 #include "ingame/player/PlayerManager.h"
 
+#include "ingame/player/PlayerReviveManager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -167,6 +169,7 @@ void PlayerManager::InstancePlayers(std::span<const InitialPlayerParamNetworkObj
     targetablePlayerPositionList.reserve(MaxPlayers);
     allPlayerPositionList.reserve(MaxPlayers);
     cachesExist_ = true;
+    if (!gameObject()->GetComponent<PlayerReviveManager>()) gameObject()->AddComponent<PlayerReviveManager>();
 }
 
 engine::GameObject* PlayerManager::InstantiatePlayerGameObject(int characterId) {
@@ -369,6 +372,9 @@ void PlayerManager::ResetPlayers() {
     targetablePlayerPositionList.clear();
     allPlayerPositionList.clear();
     cachesExist_ = false;
+    GameOverStatus = GameOverState::None;
+    if (PlayerReviveManager* revive = gameObject()->GetComponent<PlayerReviveManager>())
+        engine::Object::Destroy(revive);
 }
 
 void PlayerManager::SetPlayerCustomProperty(int playerId, PlayerIdKind kind, PropertyValue value) {

@@ -22,8 +22,8 @@ class InGameQuestFlow : public engine::Behaviour {
   public:
     using StateEventId = QuestStateEventId;
     using InGameBGM = KorvoAudioDefinition::InGameBGM;
-    // Why the quest was lost; a solo quest loses only when its area timer runs out.
-    enum class GameOverStatus : int { None = 0, AreaTimerOver = 1 };
+    // Why the quest was lost: the player manager's game status (PlayerManager::GameOverState).
+    enum class GameOverStatus : int { None = 0, PlayerDead = 1, AreaTimerOver = 2, Retire = 3, DisconnectMultiplay = 4 };
 
     class OpeningState;
     class GamingState;

@@ -20,6 +20,12 @@ const char* GameOverStatusName(InGameQuestFlow::GameOverStatus status) {
     switch (status) {
         case InGameQuestFlow::GameOverStatus::AreaTimerOver:
             return "AreaTimerOver";
+        case InGameQuestFlow::GameOverStatus::PlayerDead:
+            return "PlayerDead";
+        case InGameQuestFlow::GameOverStatus::Retire:
+            return "Retire";
+        case InGameQuestFlow::GameOverStatus::DisconnectMultiplay:
+            return "DisconnectMultiplay";
         case InGameQuestFlow::GameOverStatus::None:
             break;
     }
