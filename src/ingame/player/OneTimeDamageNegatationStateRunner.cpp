@@ -30,10 +30,15 @@ void OneTimeDamageNegatationStateRunner::Dispose() {
 
 engine::Task<void> OneTimeDamageNegatationStateRunner::RunLoopAsync(Player& player, std::shared_ptr<Shared> shared,
                                                                     engine::CancellationToken cancellation) {
-    while (!cancellation.IsCancellationRequested()) {
-        shared->state = State::Interceptable;
-        co_await engine::WaitUntil([shared] { return shared->state != State::Interceptable; }, cancellation);
-        co_await player.DelaySecondByActionDeltaTime(shared->ctDurationSec, cancellation);
-        shared->state = State::Interceptable;
+    // The cancellation of a dispose ends the loop here rather than through the caller.
+    try {
+        while (true) {
+            shared->state = State::Interceptable;
+            Shared* state = shared.get();
+            co_await engine::WaitUntil([state] { return state->state != State::Interceptable; }, cancellation);
+            co_await player.DelaySecondByActionDeltaTime(shared->ctDurationSec, cancellation);
+            shared->state = State::Interceptable;
+        }
+    } catch (const engine::OperationCanceledException&) {
     }
 }

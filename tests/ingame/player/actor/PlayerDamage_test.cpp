@@ -13,6 +13,7 @@
 #include "ingame/player/MitigationShieldController.h"
 #include "ingame/player/PlayerInvincibleController.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
+#include "masterdata/tables/SkillTables.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -238,6 +239,34 @@ TEST_F(DamageTest, HitsAfterTheGameEndOnTheDeadOrOnAPeersPlayerAreIgnored) {
     EXPECT_FALSE(Hit(*partner, 100)) << "another device runs it";
     players->GameOverStatus = PlayerManager::GameOverState::PlayerDead;
     EXPECT_FALSE(Hit(*user, 100));
+}
+
+TEST_F(DamageTest, TheOneTimeNegationTakesOneHitCoolsDownAndAReplacementStartsAfresh) {
+    using State = PlayerInvincibleController::State;
+    KorvoMasterData::MasterSkillEffect row;
+    row.cool_time = 10000;  // 1 s
+    PlayerInvincibleController& controller = *user->InvincibleController();
+    controller.UpdateOneTimeDamageNegationRunner(row);
+    ASSERT_EQ(controller.GetState(), State::InvincibleByOneTimeDamageNegation);
+    const int hp = user->statuses.CurrentHp();
+    EXPECT_FALSE(Hit(*user, 0)) << "a hit of 0 is ignored without using the charge";
+    EXPECT_EQ(controller.GetState(), State::InvincibleByOneTimeDamageNegation);
+    EXPECT_FALSE(Hit(*user, 500, Type::Direct, 61));
+    EXPECT_EQ(user->statuses.CurrentHp(), hp);
+    EXPECT_FALSE(user->damageHistory.IsPossibleDamage(61)) << "the negated attack is recorded";
+    EXPECT_EQ(controller.GetState(), State::NotInvincible);
+    EXPECT_TRUE(Hit(*user, 130));
+    EXPECT_EQ(user->statuses.CurrentHp(), hp - 80);
+    Steps(50);
+    EXPECT_EQ(controller.GetState(), State::NotInvincible) << "cooling down";
+    Steps(20);
+    EXPECT_EQ(controller.GetState(), State::InvincibleByOneTimeDamageNegation) << "after its second";
+    EXPECT_FALSE(Hit(*user, 130));
+    EXPECT_EQ(controller.GetState(), State::NotInvincible);
+    controller.UpdateOneTimeDamageNegationRunner(row);
+    EXPECT_EQ(controller.GetState(), State::InvincibleByOneTimeDamageNegation) << "a new runner starts ready";
+    Steps(100);
+    EXPECT_EQ(controller.GetState(), State::InvincibleByOneTimeDamageNegation);
 }
 
 class DamageTypeRefusal : public playertest::PlayerTest {};
