@@ -54,8 +54,8 @@ class DevContactDummy final : public Behaviour, public IDamageExecutor, public I
 
     std::pair<Side, int> GetIdAsDamageExecutor() const override { return {Side::Enemy, kDummyAttackId}; }
     bool IsDead() override { return false; }
-    void Damage(const Skill::LevelParams&, int damage, int, float, int, std::uint8_t, bool, std::optional<Vector3>,
-                DamageDefs::Enemy) override {
+    void Damage(const Skill::LevelParams&, int damage, int, float, int, std::uint8_t, bool,
+                std::optional<Vector3>, DamageDefs::Enemy) override {
         counterDamage_ += damage;
     }
 
@@ -76,8 +76,9 @@ class DevContactDummy final : public Behaviour, public IDamageExecutor, public I
         transform()->SetPosition(target->GetCenterPosition());
         if (!contactHistory_.IsPossibleDamage(targetPlayerId)) return;
         contactHistory_.AddHistory(targetPlayerId, kContactFrames);
-        if (target->Damage(this, kDummyAttack, 1.0f, 1.0f, DamageDefs::Player::Direct, ElementDefs::Type::None,
-                           kDummyAttackId, InGameBuffDefs::Kind{}, 0.0f, transform()->position(), true))
+        if (target->Damage(this, kDummyAttack, 1.0f, 1.0f, DamageDefs::Player::Direct,
+                           ElementDefs::Type::None, kDummyAttackId, InGameBuffDefs::Kind{}, 0.0f,
+                           transform()->position(), true))
             target->CounterAttack(*this);
     }
 
@@ -100,9 +101,12 @@ class DevReviveHud final : public Behaviour, public IRescueNoticeUI, public IPla
     void ShowReviveDisplay(int playerId, const Display& display) override {
         Pieces& pieces = displays_[playerId];
         if (!pieces.back) {
-            pieces.circle = MakeQuad("RescueAreaCircle", DevSpriteShape::Disc, Color(0.3f, 0.8f, 1.0f, 0.25f), 9);
-            pieces.back = MakeQuad("ReviveGaugeBack", DevSpriteShape::Square, Color(0.1f, 0.1f, 0.1f, 0.9f), 20);
-            pieces.fill = MakeQuad("ReviveGaugeFill", DevSpriteShape::Square, Color(0.2f, 0.9f, 0.3f, 1.0f), 21);
+            pieces.circle =
+                MakeQuad("RescueAreaCircle", DevSpriteShape::Disc, Color(0.3f, 0.8f, 1.0f, 0.25f), 9);
+            pieces.back =
+                MakeQuad("ReviveGaugeBack", DevSpriteShape::Square, Color(0.1f, 0.1f, 0.1f, 0.9f), 20);
+            pieces.fill =
+                MakeQuad("ReviveGaugeFill", DevSpriteShape::Square, Color(0.2f, 0.9f, 0.3f, 1.0f), 21);
         }
         const float fill = std::max(0.0f, std::min(1.0f, display.gaugeFill));
         pieces.back->transform()->SetPosition(display.worldPosition);
@@ -110,11 +114,13 @@ class DevReviveHud final : public Behaviour, public IRescueNoticeUI, public IPla
         pieces.fill->transform()->SetPosition(display.worldPosition +
                                               Vector3((fill - 1.0f) * kGaugeWidth * 0.5f, 0.0f, 0.0f));
         pieces.fill->transform()->SetLocalScale(Vector3(kGaugeWidth * fill, 0.16f, 1.0f));
-        pieces.fill->SetColor(display.speedUp ? Color(1.0f, 0.85f, 0.2f, 1.0f) : Color(0.2f, 0.9f, 0.3f, 1.0f));
+        pieces.fill->SetColor(display.speedUp ? Color(1.0f, 0.85f, 0.2f, 1.0f)
+                                              : Color(0.2f, 0.9f, 0.3f, 1.0f));
         pieces.circle->gameObject()->SetActive(display.areaCircle);
         pieces.circle->transform()->SetPosition(display.worldPosition - Vector3(0.0f, 1.0f, 0.0f));
         pieces.circle->transform()->SetLocalScale(Vector3(5.0f, 5.0f, 1.0f));
-        for (SpriteRenderer* piece : {pieces.back, pieces.fill}) piece->gameObject()->SetActive(true);
+        for (SpriteRenderer* piece : {pieces.back, pieces.fill})
+            piece->gameObject()->SetActive(true);
     }
     void HideReviveDisplay(int playerId) override {
         const auto it = displays_.find(playerId);
@@ -170,10 +176,11 @@ Task<void> PlayerDamageFlow::RunAsync() {
     const CancellationToken token = GetCancellationTokenOnDestroy();
     try {
         LoadSampleMasterData();
-        std::vector<Kind> pieces = {Kind::EffectPoisonFog, Kind::CharacterShadow, Kind::WeaponHandFollower, Kind::EffecPlayerWarp,
+        std::vector<Kind> pieces = {Kind::EffectPoisonFog,       Kind::CharacterShadow,
+                                    Kind::WeaponHandFollower,    Kind::EffecPlayerWarp,
                                     Kind::PlayerDamageCollision, Kind::EffectPlayerInvincible};
-        co_await LoadPlayerPiecesAsync(*gameObject()->GetComponent<PlayerDamageIngameManager>(), std::move(pieces),
-                                       token);
+        co_await LoadPlayerPiecesAsync(*gameObject()->GetComponent<PlayerDamageIngameManager>(),
+                                       std::move(pieces), token);
         if (!co_await StartSampleDeckOnMapAsync(kPlayers, token)) co_return;
         PlayerManager* players = PlayerManager::Instance();
         players->SetPlayerSate(false, Player::StateEventId::Appear);
@@ -224,7 +231,8 @@ void PlayerDamageFlow::FixedUpdate() {
     players->UpdateGameStatus();
     if (players->IsGameOver() && !gameStatusLogged_) {
         gameStatusLogged_ = true;
-        const char* name = players->GameOverStatus == PlayerManager::GameOverState::PlayerDead ? "PlayerDead" : "Other";
+        const char* name =
+            players->GameOverStatus == PlayerManager::GameOverState::PlayerDead ? "PlayerDead" : "Other";
         Debug::Log(std::string(kTag) + "Game status " + name + " at frame " + std::to_string(frame_));
         // The game over holds the battle still, as the quest's game-over state would show it.
         if (GameManager* game = GameManager::Instance()) game->RequestPauseStatus(true);

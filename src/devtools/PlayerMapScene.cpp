@@ -61,13 +61,15 @@ GameObject* BuildPlayerMapScene(GameObject*& stickObject) {
     return GameObject::Create("IngameManager");
 }
 
-Task<void> LoadPlayerPiecesAsync(IngameManagerBase& manager, std::vector<IngameManagerDefs::LoadedObjects> kinds,
+Task<void> LoadPlayerPiecesAsync(IngameManagerBase& manager,
+                                 std::vector<IngameManagerDefs::LoadedObjects> kinds,
                                  CancellationToken token) {
     co_await manager.LoadSpriteAtlasesAsync();
     for (IngameManagerDefs::LoadedObjects kind : kinds) {
         const auto& entry = IngameManagerBase::IngameCommonResources()[kind];
         auto loaded = co_await AssetCrateManager::Instance()->LoadAssetAsync<ObjectTemplate>(
-            std::string(kIngameAssetRoot) + "/" + std::string(entry.address), AssetCrateReleaseLabel::Ingame, token);
+            std::string(kIngameAssetRoot) + "/" + std::string(entry.address), AssetCrateReleaseLabel::Ingame,
+            token);
         manager.RegisterActualLoadedObject(loaded);
     }
 }
@@ -81,8 +83,9 @@ void LoadSampleMasterData() {
 Task<bool> StartSampleDeckOnMapAsync(int maxPlayer, CancellationToken token) {
     MapManager* maps = MapManager::Instance();
     PlayerManager* players = PlayerManager::Instance();
-    co_await WaitUntil([maps, players] { return maps->GetStatus() == MapManager::Phase::Empty && players->IsStable(); },
-                       PlayerLoopTiming::Update, token);
+    co_await WaitUntil(
+        [maps, players] { return maps->GetStatus() == MapManager::Phase::Empty && players->IsStable(); },
+        PlayerLoopTiming::Update, token);
     players->SetMultiPlayFlag(false, false, 0);
     std::vector<InitialPlayerParamNetworkObject> decks = SampleDeck();
     co_await players->PrepareObjectsAsync(decks);
@@ -93,9 +96,10 @@ Task<bool> StartSampleDeckOnMapAsync(int maxPlayer, CancellationToken token) {
     co_await WaitUntil([maps] { return maps->IsInstantiatedMapObject() || maps->GetLoadError(); },
                        PlayerLoopTiming::Update, token);
     if (maps->GetLoadError()) co_return false;
-    maps->SetMapProgressInfoByHost(kPlayerMapId, KorvoPhotonManager::Instance()->GetPhotonServerTimeStamp(), 0,
-                                   MapManager::MapSyncPhase::ChangeMap);
-    co_await WaitUntil([maps] { return maps->StabledMapId() == kPlayerMapId; }, PlayerLoopTiming::Update, token);
+    maps->SetMapProgressInfoByHost(kPlayerMapId, KorvoPhotonManager::Instance()->GetPhotonServerTimeStamp(),
+                                   0, MapManager::MapSyncPhase::ChangeMap);
+    co_await WaitUntil([maps] { return maps->StabledMapId() == kPlayerMapId; }, PlayerLoopTiming::Update,
+                       token);
     maps->GetMapObject(kPlayerMapId)->Startup(KorvoPhotonManager::Instance()->GetPhotonServerTimeStamp(), 0);
     co_return true;
 }

@@ -251,8 +251,10 @@ template <>
 void AfterRead(MasterList<MasterPlayerDamageType>& rows, T&, Report&) {
     for (const DamageDefs::Player type : {DamageDefs::Player::Direct, DamageDefs::Player::Shot}) {
         const int id = static_cast<int>(type);
-        if (std::none_of(rows.begin(), rows.end(), [id](const MasterPlayerDamageType& row) { return row.id == id; }))
-            throw KeyNotFoundException("master_player_damage_types: no row for damage type id " + std::to_string(id));
+        if (std::none_of(rows.begin(), rows.end(),
+                         [id](const MasterPlayerDamageType& row) { return row.id == id; }))
+            throw KeyNotFoundException("master_player_damage_types: no row for damage type id " +
+                                       std::to_string(id));
     }
 }
 

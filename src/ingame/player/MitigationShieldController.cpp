@@ -32,7 +32,8 @@ bool MitigationShieldController::IsGrantedCopiedMitigationShield() const {
 }
 
 void MitigationShieldController::UpdateCopiedMitigationShieldOwnerPlayerId(int skillOwnerPlayerID) {
-    if (!player_.IsCurrentActor() || skillOwnerPlayerID == player_.statuses.CopiedMitigationShieldOwnerPlayerId())
+    if (!player_.IsCurrentActor() ||
+        skillOwnerPlayerID == player_.statuses.CopiedMitigationShieldOwnerPlayerId())
         return;
     player_.statuses.UpdateCopiedMitigationShieldOwnerPlayerId(skillOwnerPlayerID);
     player_.statuses.IsChanged = true;

@@ -19,8 +19,7 @@ void OneTimeDamageNegatationStateRunner::InterceptDamage() {
 }
 
 void OneTimeDamageNegatationStateRunner::RunLoop(engine::CancellationToken cancellation) {
-    cancelByDispose_ =
-        engine::CancellationTokenSource::CreateLinkedTokenSource({cancellation});
+    cancelByDispose_ = engine::CancellationTokenSource::CreateLinkedTokenSource({cancellation});
     RunLoopAsync(player_, shared_, cancelByDispose_.Token()).Forget();
 }
 
@@ -28,14 +27,16 @@ void OneTimeDamageNegatationStateRunner::Dispose() {
     cancelByDispose_.Cancel();
 }
 
-engine::Task<void> OneTimeDamageNegatationStateRunner::RunLoopAsync(Player& player, std::shared_ptr<Shared> shared,
+engine::Task<void> OneTimeDamageNegatationStateRunner::RunLoopAsync(Player& player,
+                                                                    std::shared_ptr<Shared> shared,
                                                                     engine::CancellationToken cancellation) {
     // The cancellation of a dispose ends the loop here rather than through the caller.
     try {
         while (true) {
             shared->state = State::Interceptable;
             Shared* state = shared.get();
-            co_await engine::WaitUntil([state] { return state->state != State::Interceptable; }, cancellation);
+            co_await engine::WaitUntil([state] { return state->state != State::Interceptable; },
+                                       cancellation);
             co_await player.DelaySecondByActionDeltaTime(shared->ctDurationSec, cancellation);
             shared->state = State::Interceptable;
         }

@@ -24,9 +24,9 @@
 #include "ingame/player/PlayerEffects.h"
 #include "ingame/player/PlayerHandFollower.h"
 #include "ingame/player/PlayerInvincibleController.h"
-#include "ingame/player/PlayerReviveManager.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/PlayerPresentation.h"
+#include "ingame/player/PlayerReviveManager.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
 #include "ingame/player/buffs/PlayerBuffParams.h"
 #include "ingame/player/skills/PlayerSkills.h"
@@ -186,7 +186,8 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
         {"BuffParams", [](Player& p) { p.SetupBuffParams(); }},
         {"BuffReviveAndFlags",
          [](Player& p) {
-             p.EnableBuffSkillCounterAttack = p.IsEffectiveBuffSkill(BuffSkillEffectMode::EnamyDamageOnPlayerDamage);
+             p.EnableBuffSkillCounterAttack =
+                 p.IsEffectiveBuffSkill(BuffSkillEffectMode::EnamyDamageOnPlayerDamage);
              p.InitializeBuffReviveList();
              const IngameManagerBase* catalogue = IngameManagerBase::Instance();
              p.EnableInfinityRevive = catalogue && catalogue->IsTutoring();
@@ -256,8 +257,8 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
          }},
         {"DamageCollision",
          [](Player& p) {
-             auto* hurtBox =
-                 InstantiatePlayerPiece<PlayerDamageCollisionObject>(Loaded::PlayerDamageCollision, p.transform());
+             auto* hurtBox = InstantiatePlayerPiece<PlayerDamageCollisionObject>(
+                 Loaded::PlayerDamageCollision, p.transform());
              if (!hurtBox) return;
              p.damageCollision = hurtBox;
              hurtBox->transform()->SetLocalPosition(p.centerOffset * p.childAdjustScale);
@@ -285,13 +286,14 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
              p.inGameBuffProcesser = std::make_unique<InGameBuffProcesser>();
              p.inGameBuffProcesser->Setup(
                  &p, InGameBuffCapacity,
-                 [&p](const InGameBuffProcesser::ExecutorId&, InGameBuffProcesser::DetailKind kind, bool isRpc,
-                      const KorvoMasterData::MasterInGameBuffEffectSet& effect,
+                 [&p](const InGameBuffProcesser::ExecutorId&, InGameBuffProcesser::DetailKind kind,
+                      bool isRpc, const KorvoMasterData::MasterInGameBuffEffectSet& effect,
                       const InGameBuffProcesser::LevelParamsRef&) {
                      p.InGameBuffIntervalAction(kind, isRpc, effect.EffectiveRate, effect.EffectiveRate2);
                  });
          }},
-        {"ReviveSupport", [](Player& p) { p.reviveSupportingInfo_ = std::make_unique<ReviveSupportingInfo>(p); }},
+        {"ReviveSupport",
+         [](Player& p) { p.reviveSupportingInfo_ = std::make_unique<ReviveSupportingInfo>(p); }},
         {"KillCountAndWalk",
          [](Player& p) {
              p.enemyKillCountArray.fill(0);
@@ -403,7 +405,8 @@ void Player::StartupAtNewMap(int mapId) {
     damageHistory.Reset();
     OnDamagedPlayer.Clear();
     invincibleController_ = std::make_unique<PlayerInvincibleController>(*this);
-    if (GetSkillLevel(SkillDefs::Kind::SupportSkillOneTimeDamageNegation) > 0) UpdateOneTimeDamageNegationRunner();
+    if (GetSkillLevel(SkillDefs::Kind::SupportSkillOneTimeDamageNegation) > 0)
+        UpdateOneTimeDamageNegationRunner();
 }
 
 // --- Predicates and geometry.
@@ -459,7 +462,8 @@ void Player::SetVisible(bool visible) {
 void Player::ActiveColliders(bool active) {
     if (myCollider && myCollider->enabled() != active) myCollider->SetEnabled(active);
     if (PlayerDamageCollisionObject* hurtBox = damageCollision.Get())
-        if (hurtBox->myCollider && hurtBox->myCollider->enabled() != active) hurtBox->myCollider->SetEnabled(active);
+        if (hurtBox->myCollider && hurtBox->myCollider->enabled() != active)
+            hurtBox->myCollider->SetEnabled(active);
 }
 
 bool Player::CanShowInvincibleEffect() const {

@@ -346,10 +346,12 @@ class Player : public ActionObject,
     // --- Damage (PlayerDamage.cpp). True when the hit was taken (also avoided or reduced to 0),
     // false when it was ignored.
     bool Damage(const IDamageExecutor* executor, int damage, float npcDamageAdjustRate,
-                float autoPlayingNpcDamageAdjustRate, DamageDefs::Player damageType, ElementDefs::Type elementType,
-                int enemyAttackId, InGameBuffDefs::Kind inGameBuffId, std::optional<float> overrideMutekiFrame,
-                std::optional<engine::Vector3> damageCauserPosition, bool isContactDamage);
-    void UpdateInGameBuff(const IDamageExecutor* executor, InGameBuffDefs::Kind inGameBuffId, bool ignoreDebuff);
+                float autoPlayingNpcDamageAdjustRate, DamageDefs::Player damageType,
+                ElementDefs::Type elementType, int enemyAttackId, InGameBuffDefs::Kind inGameBuffId,
+                std::optional<float> overrideMutekiFrame, std::optional<engine::Vector3> damageCauserPosition,
+                bool isContactDamage);
+    void UpdateInGameBuff(const IDamageExecutor* executor, InGameBuffDefs::Kind inGameBuffId,
+                          bool ignoreDebuff);
     bool LotAvoidDamage();
     float GetDamageRate(DamageDefs::Player damageType, ElementDefs::Type elementType) const;
     int GetReduceDamageValue(DamageDefs::Player damageType) const;
@@ -381,14 +383,17 @@ class Player : public ActionObject,
     void HealHp(int healHp, int executePlayerId);
     void HealHpByMyLocalPlayer(int healHp);
     int CalcHealHpApplyBuff(HealType type, float healHp, int fixedHealValue) const;
-    int CalcHealHpFromMaxHp(HealType type, int maxHp, float healRate, int fixedHealValue, bool applyBuff) const;
+    int CalcHealHpFromMaxHp(HealType type, int maxHp, float healRate, int fixedHealValue,
+                            bool applyBuff) const;
     // Nearest with ties to even when within 0.0999 of it, else rounded up.
     static int ConvHealHpFloatToInt(float healHp);
     void UpdateMaxHpBySkillUp();
     int extendedMaxHpByRegene = 0;
 
     // --- Death and revive (PlayerRevive.cpp).
-    bool EnableBuffRevive() const { return statuses.ReviveCount < static_cast<int>(buffReviveInfoList.size()); }
+    bool EnableBuffRevive() const {
+        return statuses.ReviveCount < static_cast<int>(buffReviveInfoList.size());
+    }
     int GetFrameNeededPlayerRive() const;
     int GetReviveRemainSecond() const { return statuses.ReviveRemainSecond; }
     bool CanReviveByOtherPlayer() const;

@@ -22,8 +22,8 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
         "EffectPlayerReviveSpeedUp",
         ComponentFields<EffectPlayerReviveSpeedUp>().Field("particle", &EffectPlayerReviveSpeedUp::particle));
     registry.Register<PlayerDamageCollisionObject>(
-        "PlayerDamageCollisionObject",
-        ComponentFields<PlayerDamageCollisionObject>().Field("myCollider", &PlayerDamageCollisionObject::myCollider));
+        "PlayerDamageCollisionObject", ComponentFields<PlayerDamageCollisionObject>().Field(
+                                           "myCollider", &PlayerDamageCollisionObject::myCollider));
     registry.Register<PlayerReviveManager>("PlayerReviveManager");
     registry.Register<EffectPlayerWarp>("EffectPlayerWarp", ComponentFields<EffectPlayerWarp>().Field(
                                                                 "particle", &EffectPlayerWarp::particle));

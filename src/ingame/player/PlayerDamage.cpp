@@ -48,11 +48,12 @@ constexpr float kLowHpRate = 0.3f;
 bool Player::Damage(const IDamageExecutor* executor, int damage, float npcDamageAdjustRate,
                     float autoPlayingNpcDamageAdjustRate, DamageDefs::Player damageType,
                     ElementDefs::Type elementType, int enemyAttackId, InGameBuffDefs::Kind inGameBuffId,
-                    std::optional<float> overrideMutekiFrame, std::optional<engine::Vector3> damageCauserPosition,
-                    bool isContactDamage) {
+                    std::optional<float> overrideMutekiFrame,
+                    std::optional<engine::Vector3> damageCauserPosition, bool isContactDamage) {
     const PlayerManager* manager = PlayerManager::Instance();
     if ((manager && manager->IsGameEnd()) || statuses.CurrentHp() <= 0 || !IsCurrentActor()) return false;
-    const float frames = overrideMutekiFrame.value_or(statuses.IsNPCControl() ? DefaultNPCMutekiTime : DefaultMutekiTime);
+    const float frames =
+        overrideMutekiFrame.value_or(statuses.IsNPCControl() ? DefaultNPCMutekiTime : DefaultMutekiTime);
     const auto mutekiFrame = static_cast<std::uint8_t>(static_cast<int>(frames));
 
     if (invincibleController_ && invincibleController_->IsInvincible()) {
@@ -73,7 +74,8 @@ bool Player::Damage(const IDamageExecutor* executor, int damage, float npcDamage
         taken = std::max(0, static_cast<int>(std::ceil(GetDamageRate(damageType, elementType) * raw *
                                                        InGameOf(*this).DamageRate)));
         if (IsLocalNPCControl())
-            taken = AdjustNpcDamage(taken, IsVariableNpc() ? autoPlayingNpcDamageAdjustRate : npcDamageAdjustRate);
+            taken = AdjustNpcDamage(taken,
+                                    IsVariableNpc() ? autoPlayingNpcDamageAdjustRate : npcDamageAdjustRate);
         if (damage > 0) taken = std::max(1, taken);
         if (taken > 0 && mitigationShieldController_ && statuses.MitigationShieldDurability() > 0)
             taken = mitigationShieldController_->AdjustMitigationDamage(taken);
@@ -117,7 +119,8 @@ bool Player::Damage(const IDamageExecutor* executor, int damage, float npcDamage
     return true;
 }
 
-void Player::UpdateInGameBuff(const IDamageExecutor* executor, InGameBuffDefs::Kind inGameBuffId, bool ignoreDebuff) {
+void Player::UpdateInGameBuff(const IDamageExecutor* executor, InGameBuffDefs::Kind inGameBuffId,
+                              bool ignoreDebuff) {
     if (inGameBuffId == InGameBuffDefs::Kind{} || !inGameBuffProcesser) return;
     const SkillManager* skills = SkillManager::Instance();
     if (!skills) return;
@@ -135,7 +138,8 @@ bool Player::LotAvoidDamage() {
 float Player::GetDamageRate(DamageDefs::Player damageType, ElementDefs::Type elementType) const {
     const ElementDefs::Type own = CharacterMaster ? CharacterMaster->ElementType() : ElementDefs::Type{};
     const float resist = buffParams ? buffParams->CalculatedElementDamageResistRate(elementType) : 0.0f;
-    const float a = Element::DamageRateByRelationship(Element::CheckRelationship(own, elementType)) * (1.0f - resist);
+    const float a =
+        Element::DamageRateByRelationship(Element::CheckRelationship(own, elementType)) * (1.0f - resist);
     const PlayerManager* manager = PlayerManager::Instance();
     const int reduceType = manager ? manager->GetPlayerDamageReduceType(damageType) : 0;
     const InGameParams& inGame = InGameOf(*this);
@@ -198,9 +202,9 @@ void Player::InGameBuffIntervalAction(InGameBuffEffectDetailDefs::Kind kind, boo
     using Detail = InGameBuffEffectDetailDefs::Kind;
     if (isRpc) return;
     if (kind == Detail::Poison || kind == Detail::Burn) {
-        Damage(nullptr, static_cast<int>(std::ceil(effectiveRate * static_cast<float>(statuses.MaxHp))), 0.0f, 1.0f,
-               DamageDefs::Player::Direct, ElementDefs::Type::None, 0, InGameBuffDefs::Kind{}, std::nullopt,
-               std::nullopt, false);
+        Damage(nullptr, static_cast<int>(std::ceil(effectiveRate * static_cast<float>(statuses.MaxHp))), 0.0f,
+               1.0f, DamageDefs::Player::Direct, ElementDefs::Type::None, 0, InGameBuffDefs::Kind{},
+               std::nullopt, std::nullopt, false);
     } else if (kind == Detail::Regeneration) {
         const int heal = CalcHealHpFromMaxHp(HealType::TapSkill, statuses.MaxHp, effectiveRate, 0, true);
         const int before = statuses.CurrentHp();
@@ -246,7 +250,8 @@ bool Player::CheckInvincibleState() const {
 void Player::SetSkillSelectState(bool flag) {
     nowSkillSelect = flag;
     const PlayerManager* manager = PlayerManager::Instance();
-    if (!manager || !manager->IsMultiQuest() || manager->CheckSkillUpPauseCondition() || !invincibleController_)
+    if (!manager || !manager->IsMultiQuest() || manager->CheckSkillUpPauseCondition() ||
+        !invincibleController_)
         return;
     if (flag)
         invincibleController_->StartInvincibleByAfterSkillSelect();
@@ -287,7 +292,8 @@ int Player::CalcHealHpApplyBuff(HealType type, float healHp, int fixedHealValue)
     return ConvHealHpFloatToInt(m * healHp + static_cast<float>(fixedHealValue));
 }
 
-int Player::CalcHealHpFromMaxHp(HealType type, int maxHp, float healRate, int fixedHealValue, bool applyBuff) const {
+int Player::CalcHealHpFromMaxHp(HealType type, int maxHp, float healRate, int fixedHealValue,
+                                bool applyBuff) const {
     const float amount = static_cast<float>(maxHp) * healRate;
     if (applyBuff) return CalcHealHpApplyBuff(type, amount, fixedHealValue);
     return ConvHealHpFloatToInt(amount + static_cast<float>(fixedHealValue));
@@ -305,10 +311,11 @@ void Player::UpdateMaxHpBySkillUp() {
     const float base = static_cast<float>(overwritten ? inGame.OverwriteHP : baseHp);
     const float hpUp = buffParams ? buffParams->CalculatedHpUpRate() : 0.0f;
     const PlayerManager* manager = PlayerManager::Instance();
-    const float party = manager ? manager->PartyBuffParams().GetEffectRate(PlayerPartyBuffParams::EffectKind::MaxUpUp) : 0.0f;
+    const float party =
+        manager ? manager->PartyBuffParams().GetEffectRate(PlayerPartyBuffParams::EffectKind::MaxUpUp) : 0.0f;
     const int lastMax = statuses.MaxHp;
-    const int newMax = static_cast<int>(
-        std::ceil(CalcSkillMaxHPRate() * base + (hpUp + party) * base + static_cast<float>(extendedMaxHpByRegene)));
+    const int newMax = static_cast<int>(std::ceil(CalcSkillMaxHPRate() * base + (hpUp + party) * base +
+                                                  static_cast<float>(extendedMaxHpByRegene)));
     if (newMax == lastMax) return;
     statuses.MaxHp = newMax;
     const int hp = statuses.CurrentHp();

@@ -14,7 +14,9 @@ class PlayerDamageHistory {
     void Initialize();
     void Reset();
     // The id has no running cooldown.
-    bool IsPossibleDamage(int enemyAttackId) const { return !damageHistoryDictionary.contains(enemyAttackId); }
+    bool IsPossibleDamage(int enemyAttackId) const {
+        return !damageHistoryDictionary.contains(enemyAttackId);
+    }
     // Records the id for the frames unless it is already recorded (a running cooldown keeps its time).
     void AddHistory(int enemyAttackId, std::uint8_t mutekiFrame);
     // Counts down by the given action delta (0 while the action is paused), in whole frames.

@@ -40,7 +40,8 @@ void PlayerManager::UpdateGameStatus() {
         else if (CheckGameOverByPlayerDead())
             GameOverStatus = GameOverState::PlayerDead;
         if (IsNetworkPlay() && IsGameOver() && photon)
-            photon->SetRoomCustomProperties({{GameOverStatusKey(), static_cast<std::int32_t>(GameOverStatus)}});
+            photon->SetRoomCustomProperties(
+                {{GameOverStatusKey(), static_cast<std::int32_t>(GameOverStatus)}});
         return;
     }
     if (!IsNetworkPlay() || !photon) return;

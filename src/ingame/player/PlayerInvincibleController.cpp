@@ -49,13 +49,15 @@ void PlayerInvincibleController::StartInvincibleByAfterSkillSelect() {
     if (cancelBySkillSelect_) cancelBySkillSelect_->Cancel();
 }
 
-void PlayerInvincibleController::DelayResetInvincibleByAfterSkillSelect(engine::CancellationToken cancellation) {
+void PlayerInvincibleController::DelayResetInvincibleByAfterSkillSelect(
+    engine::CancellationToken cancellation) {
     if (cancelBySkillSelect_) cancelBySkillSelect_->Cancel();
     cancelBySkillSelect_ = engine::CancellationTokenSource::CreateLinkedTokenSource({cancellation});
     DelayResetAsync(player_, cancelBySkillSelect_->Token()).Forget();
 }
 
-engine::Task<void> PlayerInvincibleController::DelayResetAsync(Player& player, engine::CancellationToken token) {
+engine::Task<void> PlayerInvincibleController::DelayResetAsync(Player& player,
+                                                               engine::CancellationToken token) {
     co_await engine::Delay(static_cast<float>(InvincibleSecAfterSkillSelect), false,
                            engine::PlayerLoopTiming::Update, token);
     // The controller that started the wait is the player's: a replaced one cancelled it.
@@ -63,7 +65,8 @@ engine::Task<void> PlayerInvincibleController::DelayResetAsync(Player& player, e
         controller->IsInvincibleByAfterSkilllSelect = false;
 }
 
-void PlayerInvincibleController::UpdateOneTimeDamageNegationRunner(const KorvoMasterData::MasterSkillEffect& master) {
+void PlayerInvincibleController::UpdateOneTimeDamageNegationRunner(
+    const KorvoMasterData::MasterSkillEffect& master) {
     if (runner_) runner_->Dispose();
     runner_ = std::make_unique<OneTimeDamageNegatationStateRunner>(player_, master);
     runner_->RunLoop(player_.GetCancellationTokenOnDestroy());

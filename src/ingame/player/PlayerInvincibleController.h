@@ -15,7 +15,11 @@ class Player;
 
 class PlayerInvincibleController {
   public:
-    enum class State : int { NotInvincible = 0, InvincibleByOther = 1, InvincibleByOneTimeDamageNegation = 2 };
+    enum class State : int {
+        NotInvincible = 0,
+        InvincibleByOther = 1,
+        InvincibleByOneTimeDamageNegation = 2
+    };
     static constexpr int InvincibleSecAfterSkillSelect = 2;
 
     // Reads ReviveInvincibleSec and NPCReviveInvincibleSec of the in-game constants.

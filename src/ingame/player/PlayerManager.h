@@ -23,8 +23,8 @@
 #include "ingame/player/PlayerHealFieldObjectTracker.h"
 #include "ingame/player/SkillRouletteRegister.h"
 #include "ingame/player/buffs/PlayerPartyBuffParams.h"
-#include "multiplayer/gateway/KorvoPhotonCustomProperty.h"
 #include "masterdata/definitions/DamageDefs.h"
+#include "multiplayer/gateway/KorvoPhotonCustomProperty.h"
 #include "multiplayer/gateway/PropertyTable.h"
 
 namespace KorvoMasterData {
@@ -38,7 +38,13 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     static constexpr float VirtualStickSensitivity = 0.2f;
 
     enum class Status : int { None = 0, WaitOtherManager = 1, Stable = 2 };
-    enum class GameOverState : int { None = 0, PlayerDead = 1, AreaTimerOver = 2, Retire = 3, DisconnectMultiplay = 4 };
+    enum class GameOverState : int {
+        None = 0,
+        PlayerDead = 1,
+        AreaTimerOver = 2,
+        Retire = 3,
+        DisconnectMultiplay = 4
+    };
 
     // --- The quest's flags (the game manager sets them from the room status).
     void SetMultiPlayFlag(bool isNetworkPlay, bool isMultiQuest, int deviceActorId);

@@ -42,7 +42,8 @@ void Player::InitializeBuffReviveList() {
     using Mode = BuffSkillEffectMode;
     using Kind = BuffReviveInfo::EffectParameterKind;
     if (buffParams->IsEffective(Mode::OneTimeReviveDirectValue))
-        buffReviveInfoList.push_back({Kind::Value, 0.0f, buffParams->GetEffectValue(Mode::OneTimeReviveDirectValue)});
+        buffReviveInfoList.push_back(
+            {Kind::Value, 0.0f, buffParams->GetEffectValue(Mode::OneTimeReviveDirectValue)});
     if (buffParams->IsEffective(Mode::OneTimeRevive))
         buffReviveInfoList.push_back({Kind::Percent, buffParams->GetEffectRate(Mode::OneTimeRevive), 0});
 }

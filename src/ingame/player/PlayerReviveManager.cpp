@@ -56,7 +56,8 @@ void PlayerReviveUI::StartRescue() {
 
 void PlayerReviveUI::Hide(PlayerReviveManager& manager) {
     if (shown_ || areaCircleShown_ || speedUpShown_)
-        if (IPlayerReviveCanvas* canvas = Installed<IPlayerReviveCanvas>::Get()) canvas->HideReviveDisplay(deadlyPlayerId);
+        if (IPlayerReviveCanvas* canvas = Installed<IPlayerReviveCanvas>::Get())
+            canvas->HideReviveDisplay(deadlyPlayerId);
     shown_ = areaCircleShown_ = speedUpShown_ = false;
     manager.StopSupportSound(deadlyPlayerId);
 }
@@ -105,8 +106,9 @@ const PlayerReviveUI* PlayerReviveManager::GetReviveUI(int playerId) const {
 void PlayerReviveManager::NoticeText(const std::string& playerName) {
     IRescueNoticeUI* notice = Installed<IRescueNoticeUI>::Get();
     if (!notice) return;
-    notice->NoticeText(engine::LocalizationSettings::GetLocalizedString(ProjectDefinition::InGameLocalizeTableName,
-                                                                        "KEY_PLAYER_DOWN", {engine::LocalizeArgument(playerName)}),
+    notice->NoticeText(engine::LocalizationSettings::GetLocalizedString(
+                           ProjectDefinition::InGameLocalizeTableName, "KEY_PLAYER_DOWN",
+                           {engine::LocalizeArgument(playerName)}),
                        noticeTime);
 }
 
@@ -137,14 +139,16 @@ void PlayerReviveManager::StartSupportSound(int playerId) {
 engine::Task<void> PlayerReviveManager::PlaySupportSoundAsync(int playerId) {
     AudioManager* audio = AudioManager::Instance();
     if (!audio) co_return;
-    const int index = co_await audio->PlayInGameCommonSoundAsync(InGameCommonSound::Kind::Player_ResuscitationInProgress);
+    const int index =
+        co_await audio->PlayInGameCommonSoundAsync(InGameCommonSound::Kind::Player_ResuscitationInProgress);
     const auto it = reviveUIDictionary.find(playerId);
     if (it == reviveUIDictionary.end()) co_return;
     if (it->second.IsSpeedUpShown())
         it->second.resuscitationInProgressSoundIndex = index;
     else if (index >= 0)
-        audio->StopInGameCommonSoundAsync(InGameCommonSound::Kind::Player_ResuscitationInProgress,
-                                          static_cast<std::uint16_t>(index), kSupportSoundFadeOut)
+        audio
+            ->StopInGameCommonSoundAsync(InGameCommonSound::Kind::Player_ResuscitationInProgress,
+                                         static_cast<std::uint16_t>(index), kSupportSoundFadeOut)
             .Forget();
 }
 
@@ -152,9 +156,11 @@ void PlayerReviveManager::StopSupportSound(int playerId) {
     const auto it = reviveUIDictionary.find(playerId);
     if (it == reviveUIDictionary.end() || it->second.resuscitationInProgressSoundIndex < 0) return;
     if (AudioManager* audio = AudioManager::Instance())
-        audio->StopInGameCommonSoundAsync(InGameCommonSound::Kind::Player_ResuscitationInProgress,
-                                          static_cast<std::uint16_t>(it->second.resuscitationInProgressSoundIndex),
-                                          kSupportSoundFadeOut)
+        audio
+            ->StopInGameCommonSoundAsync(
+                InGameCommonSound::Kind::Player_ResuscitationInProgress,
+                static_cast<std::uint16_t>(it->second.resuscitationInProgressSoundIndex),
+                kSupportSoundFadeOut)
             .Forget();
     it->second.resuscitationInProgressSoundIndex = -1;
 }

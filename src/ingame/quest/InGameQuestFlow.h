@@ -23,7 +23,13 @@ class InGameQuestFlow : public engine::Behaviour {
     using StateEventId = QuestStateEventId;
     using InGameBGM = KorvoAudioDefinition::InGameBGM;
     // Why the quest was lost: the player manager's game status (PlayerManager::GameOverState).
-    enum class GameOverStatus : int { None = 0, PlayerDead = 1, AreaTimerOver = 2, Retire = 3, DisconnectMultiplay = 4 };
+    enum class GameOverStatus : int {
+        None = 0,
+        PlayerDead = 1,
+        AreaTimerOver = 2,
+        Retire = 3,
+        DisconnectMultiplay = 4
+    };
 
     class OpeningState;
     class GamingState;

@@ -68,11 +68,12 @@ class DamageTest : public playertest::PlayerTest {
     }
 
     // A hit of the raw damage; the rates apply to an NPC-controlled player only.
-    static bool Hit(Player& p, int raw, DamageDefs::Player type = DamageDefs::Player::Direct, int attackId = 0,
-                    InGameBuffDefs::Kind buff = {}, float npcRate = 1.0f, float autoRate = 1.0f,
-                    ElementDefs::Type element = ElementDefs::Type::None, bool contact = false) {
-        return p.Damage(nullptr, raw, npcRate, autoRate, type, element, attackId, buff, std::nullopt, std::nullopt,
-                        contact);
+    static bool Hit(Player& p, int raw, DamageDefs::Player type = DamageDefs::Player::Direct,
+                    int attackId = 0, InGameBuffDefs::Kind buff = {}, float npcRate = 1.0f,
+                    float autoRate = 1.0f, ElementDefs::Type element = ElementDefs::Type::None,
+                    bool contact = false) {
+        return p.Damage(nullptr, raw, npcRate, autoRate, type, element, attackId, buff, std::nullopt,
+                        std::nullopt, contact);
     }
 
     static void Kill(Player& p) { Hit(p, 1000000); }
@@ -87,9 +88,11 @@ class DamageTest : public playertest::PlayerTest {
 
     // The player's own out-game buffs, then the revive list and flags of its set-up.
     void OwnBuffs(Player& p, const std::vector<BuffInfo>& own) {
-        p.buffParams->Setup(p.PlayerId, false, own, {}, {}, *p.CharacterMaster, {}, &players->PartyBuffParams());
+        p.buffParams->Setup(p.PlayerId, false, own, {}, {}, *p.CharacterMaster, {},
+                            &players->PartyBuffParams());
         p.InitializeBuffReviveList();
-        p.EnableBuffSkillCounterAttack = p.IsEffectiveBuffSkill(BuffSkillEffectMode::EnamyDamageOnPlayerDamage);
+        p.EnableBuffSkillCounterAttack =
+            p.IsEffectiveBuffSkill(BuffSkillEffectMode::EnamyDamageOnPlayerDamage);
     }
 
     bool multiQuest = false;

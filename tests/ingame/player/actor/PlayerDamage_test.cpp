@@ -40,8 +40,8 @@ struct TargetDummy : ICounterAttackTarget {
     std::uint8_t attackUid = 0;
     bool knockback = false;
     bool IsDead() override { return dead; }
-    void Damage(const Skill::LevelParams&, int d, int shield, float, int, std::uint8_t uid, bool requireKnockback,
-                std::optional<engine::Vector3>, DamageDefs::Enemy) override {
+    void Damage(const Skill::LevelParams&, int d, int shield, float, int, std::uint8_t uid,
+                bool requireKnockback, std::optional<engine::Vector3>, DamageDefs::Enemy) override {
         ++hits;
         damage = d;
         shieldDamage = shield;
