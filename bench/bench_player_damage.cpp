@@ -88,7 +88,7 @@ void BM_PlayerDamageAgainstPlainSubtraction(benchmark::State& state) {
 
         BenchClock::duration damageTime{}, plainTime{};
         int attackId = 0;
-        int taken = 0;
+        long long taken = 0;
         int hp = kPlentyOfHp;
         for (auto _ : state) {
             player->statuses.MaxHp = kPlentyOfHp;
@@ -111,12 +111,12 @@ void BM_PlayerDamageAgainstPlainSubtraction(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(taken);
         const double calls = static_cast<double>(state.iterations()) * kCallsPerStep;
+        if (static_cast<double>(taken) != calls) state.SkipWithError("a damage call was not taken");
         const double damageNs = benchtiming::NanosecondsPerItem(damageTime, calls);
         const double plainNs = benchtiming::NanosecondsPerItem(plainTime, calls);
         state.counters["ns_damage_call"] = damageNs;
         state.counters["ns_subtraction"] = plainNs;
         state.counters["x_of_subtraction"] = damageNs / plainNs;
-        state.counters["taken_share"] = static_cast<double>(taken) / calls;
     }
     PlayerLoop::ResetForTests();
 }

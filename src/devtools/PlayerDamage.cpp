@@ -181,7 +181,8 @@ Task<void> PlayerDamageFlow::RunAsync() {
                                     Kind::PlayerDamageCollision, Kind::EffectPlayerInvincible};
         co_await LoadPlayerPiecesAsync(*gameObject()->GetComponent<PlayerDamageIngameManager>(),
                                        std::move(pieces), token);
-        if (!co_await StartSampleDeckOnMapAsync(kPlayers, token)) co_return;
+        const bool started = co_await StartSampleDeckOnMapAsync(kPlayers, token);
+        if (!started) co_return;
         PlayerManager* players = PlayerManager::Instance();
         players->SetPlayerSate(false, Player::StateEventId::Appear);
         co_await DelayFrame(kAppearFrames, PlayerLoopTiming::FixedUpdate, token);

@@ -125,7 +125,8 @@ Task<void> PlayerWalkFlow::RunAsync() {
     try {
         LoadSampleMasterData();
         co_await LoadPiecesAsync();
-        if (!co_await StartSampleDeckOnMapAsync(PlayerManager::MaxPlayers, token)) co_return;
+        const bool started = co_await StartSampleDeckOnMapAsync(PlayerManager::MaxPlayers, token);
+        if (!started) co_return;
         SendAll(Player::StateEventId::Appear);
         co_await DelayFrame(kAppearFrames, PlayerLoopTiming::FixedUpdate, token);
         SendAll(Player::StateEventId::Control);
