@@ -48,6 +48,8 @@ struct StableMap final : IPlayerMapView {
     Vector3 GetMapPosition(int) const override { return Vector3::zero; }
     int GetCurrentMapId() const override { return 1; }
     CameraClip GetCameraClip(int) const override { return {}; }
+    bool IsMapGameOver(int) const override { return false; }
+    int PoisonFogDamage(int, Vector3) const override { return 0; }
 };
 
 // An actor whose fixed step does what an empty one does: reads its pause and its action delta.

@@ -30,6 +30,7 @@
 #include "devtools/KitDemo.h"
 #include "devtools/MapViewer.h"
 #include "devtools/PhysicsSandbox.h"
+#include "devtools/PlayerDamage.h"
 #include "devtools/PlayerWalk.h"
 #include "devtools/QuestMaps.h"
 #include "devtools/QuestPreload.h"
@@ -179,6 +180,7 @@ constexpr DevScene kDevScenes[] = {
     {"QuestMaps", [](engine::Scene& scene) { BuildQuestMaps(scene, Registry(), DevQuest()); }},
     {"PlayerWalk", BuildPlayerWalk},
     {"EnemyGallery", BuildEnemyGallery},
+    {"PlayerDamage", BuildPlayerDamage},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

@@ -1,5 +1,7 @@
 #include "devtools/PlayerWalk.h"
 
+#include "devtools/PlayerMapScene.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -7,7 +9,6 @@
 
 #include "assets/AssetCrateManager.h"
 #include "core/configuration/ProjectDefinition.h"
-#include "devtools/DevIngameTemplates.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -36,7 +37,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kMapId = 1;
 constexpr int kAppearFrames = 40;
 constexpr const char* kTag = "[PlayerWalk] ";
 using Kind = IngameManagerDefs::LoadedObjects;
@@ -105,11 +105,9 @@ class PlayerWalkFlow final : public Behaviour {
 };
 
 Task<void> PlayerWalkFlow::LoadPiecesAsync() {
-    auto* manager = gameObject()->GetComponent<PlayerWalkIngameManager>();
-    co_await manager->LoadSpriteAtlasesAsync();
     constexpr Kind kinds[] = {Kind::EffectPoisonFog, Kind::CharacterShadow, Kind::WeaponHandFollower,
                               Kind::EffecPlayerWarp};
-    co_await LoadCommonTemplatesAsync(*manager, kinds);
+    co_await LoadPlayerPiecesAsync(*gameObject()->GetComponent<PlayerWalkIngameManager>(), kinds);
 }
 
 void PlayerWalkFlow::SendAll(Player::StateEventId eventId) {
@@ -123,31 +121,10 @@ void PlayerWalkFlow::SendAll(Player::StateEventId eventId) {
 Task<void> PlayerWalkFlow::RunAsync() {
     const CancellationToken token = GetCancellationTokenOnDestroy();
     try {
-        ProjectDefinition::LoadProjectConfig();
-        MasterDataManager::Instance()->LoadDatabaseFile(KORVO_SAMPLE_MASTER_DATABASE,
-                                                        ProjectDefinition::ProjectConfig->Password);
+        LoadSampleMasterData();
         co_await LoadPiecesAsync();
-        MapManager* maps = MapManager::Instance();
-        PlayerManager* players = PlayerManager::Instance();
-        co_await WaitUntil(
-            [maps, players] { return maps->GetStatus() == MapManager::Phase::Empty && players->IsStable(); },
-            PlayerLoopTiming::Update, token);
-        players->SetMultiPlayFlag(false, false, 0);
-        std::vector<InitialPlayerParamNetworkObject> decks = SampleDeck();
-        co_await players->PrepareObjectsAsync(decks);
-        players->InstancePlayers(decks, 0, PlayerManager::MaxPlayers);
-        maps->SetRandomSeed(1);
-        maps->SetupQuestAreaResourceList(kPlayerWalkQuest);
-        maps->SetMapObjectByQuestId(false);
-        co_await WaitUntil([maps] { return maps->IsInstantiatedMapObject() || maps->GetLoadError(); },
-                           PlayerLoopTiming::Update, token);
-        if (maps->GetLoadError()) co_return;
-        maps->SetMapProgressInfoByHost(kMapId, KorvoPhotonManager::Instance()->GetPhotonServerTimeStamp(), 0,
-                                       MapManager::MapSyncPhase::ChangeMap);
-        co_await WaitUntil([maps] { return maps->StabledMapId() == kMapId; }, PlayerLoopTiming::Update,
-                           token);
-        MapObject* map = maps->GetMapObject(kMapId);
-        map->Startup(KorvoPhotonManager::Instance()->GetPhotonServerTimeStamp(), 0);
+        const bool started = co_await StartSampleDeckOnMapAsync(PlayerManager::MaxPlayers, token);
+        if (!started) co_return;
         SendAll(Player::StateEventId::Appear);
         co_await DelayFrame(kAppearFrames, PlayerLoopTiming::FixedUpdate, token);
         SendAll(Player::StateEventId::Control);
@@ -183,38 +160,9 @@ void PlayerWalkFlow::OnDestroy() {
 }  // namespace
 
 void BuildPlayerWalk(Scene&) {
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->SetTag(Camera::kMainCameraTag);
-    Camera* camera = cameraObject->AddComponent<Camera>();
-    camera->SetBackgroundColor(Color(0.1f, 0.12f, 0.16f, 1.0f));
-    cameraObject->transform()->SetPosition(Vector3(0.0f, 0.0f, -10.0f));
-    cameraObject->AddComponent<PlayerCamera>();
-    GameObject::Create("CameraAfterUpdateManager")->AddComponent<CameraAfterUpdateManager>();
-    GameObject* game = GameObject::Create("GameManager");
-    game->AddComponent<GameManager>();
-    game->AddComponent<FirstProcessManager>();
-    GameObject::Create("Managers")->AddComponent<MasterDataManager>();
-    GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
-    GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
-
-    GameObject* canvasObject = GameObject::Create("GameControll");
-    canvasObject->AddComponent<RectTransform>();
-    Canvas* canvas = canvasObject->AddComponent<Canvas>();
-    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera);
-    GameObject* stick = GameObject::Create("VirtualStick");
-    stick->AddComponent<RectTransform>();
-    stick->transform()->SetParent(canvasObject->transform(), false);
+    GameObject* stick = nullptr;
+    GameObject* flow = BuildPlayerMapScene(stick);
     stick->AddComponent<DevVirtualStick>();
-    GameObject::Create("CanvasManager")
-        ->AddComponent<CanvasManager>()
-        ->RegisterCanvas(CanvasManager::Kind::GameControll, canvas);
-
-    GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
-    MapManager* maps = GameObject::Create("MapManager")->AddComponent<MapManager>();
-    maps->SetLights(GameObject::Create("Global Light")->AddComponent<Light2D>(),
-                    GameObject::Create("Spot Light")->AddComponent<Light2D>());
-    GameObject* flow = GameObject::Create("IngameManager");
     flow->AddComponent<PlayerWalkIngameManager>();
     flow->AddComponent<PlayerWalkFlow>();
 }

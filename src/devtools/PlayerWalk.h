@@ -10,6 +10,4 @@ namespace engine {
 class Scene;
 }
 
-inline constexpr int kPlayerWalkQuest = 10002;
-
 void BuildPlayerWalk(engine::Scene& scene);

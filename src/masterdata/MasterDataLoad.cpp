@@ -1,5 +1,6 @@
 #include "masterdata/MasterDataLoad.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <initializer_list>
@@ -242,6 +243,19 @@ template <>
 void AfterRead(MasterList<MasterQuestAreaResource>& rows, T& t, Report& r) {
     t.masterQuestAreaResourcesByQuestId = GroupsOf(rows, &MasterQuestAreaResource::quest_id);
     InitializeRows(rows, r, t.masterDataInGamePlayerLevelsByLevel);
+}
+
+// The player's damage path reads the rows of the damage types Direct 1 and Shot 2; a load without
+// one of them fails naming the missing id.
+template <>
+void AfterRead(MasterList<MasterPlayerDamageType>& rows, T&, Report&) {
+    for (const DamageDefs::Player type : {DamageDefs::Player::Direct, DamageDefs::Player::Shot}) {
+        const int id = static_cast<int>(type);
+        if (std::none_of(rows.begin(), rows.end(),
+                         [id](const MasterPlayerDamageType& row) { return row.id == id; }))
+            throw KeyNotFoundException("master_player_damage_types: no row for damage type id " +
+                                       std::to_string(id));
+    }
 }
 
 template <>

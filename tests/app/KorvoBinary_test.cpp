@@ -546,6 +546,37 @@ TEST(KorvoBinaryTest, ThePlayerWalksTheScriptedRouteInsideTheMapAndTheCameraFoll
     EXPECT_GT(body, 40) << "the character's bone squares at the middle of the view";
 }
 
+// A contact dummy fells partner 2 of the sample deck, which revives with player 1's support, fells
+// it again and then player 1, which ends the solo game; the last frame shows the fallen partner's
+// revive gauge (a dark bar) below and right of player 1 at the middle.
+TEST(KorvoBinaryTest, TheDummyFellsThePartnerThatRevivesWithSupportThenThePlayerAndTheGameIsOver) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "damage.png";
+    const RunResult run =
+        RunKorvo({"--headless", "--dev-scene", "PlayerDamage", "--frames", "2400", "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    std::size_t at = 0;
+    for (const char* line :
+         {"[PlayerDamage] Player 2 down at frame ",
+          "[PlayerDamage] Player 2 revived (AutomaticRevive, supported) at frame ",
+          "[PlayerDamage] Player 2 down at frame ", "[PlayerDamage] Game status PlayerDead at frame "}) {
+        at = log.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << log;
+        ++at;
+    }
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    int gauge = 0;
+    for (int py = image->height / 2; py < image->height; ++py)
+        for (int px = image->width / 2; px < image->width; ++px) {
+            const std::uint8_t* p = image->pixel(px, py);
+            if (p[0] < 50 && p[1] < 50 && p[2] < 50) ++gauge;
+        }
+    EXPECT_GT(gauge, 400) << "the revive gauge's dark bar over the fallen partner";
+}
+
 TEST(KorvoBinaryTest, HelpListsEveryOption) {
     const RunResult run = RunKorvo({"--help"});
     for (const char* option :

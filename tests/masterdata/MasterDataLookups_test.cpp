@@ -14,13 +14,15 @@ using masterdatatest::MasterDataStartup;
 
 namespace {
 
-// Every in-game constant the load requires; 3, 23 and 24 are optional and absent.
+// Every in-game constant the load requires (3, 23 and 24 are optional and absent) and the player
+// damage types Direct and Shot.
 const std::string kRequiredConstants =
     "INSERT INTO master_in_game_commons (id, enable, parameter) VALUES (1, 1, '10000'), (2, 1, '10000'), (4, "
     "1, '10000'), (5, 1, '10000'), (6, 1, '300'), (7, 1, '10000'), (8, 1, '10000'), (9, 1, '10000'), (10, 1, "
     "'10000'), (11, 1, '10000'), (12, 1, '10000'), (13, 1, '10000'), (14, 1, '12000'), (15, 1, '10000'), "
     "(16, 1, '10000'), (17, 1, '10000'), (18, 1, '10000'), (19, 1, '10000'), (20, 1, '10000'), (21, 1, "
-    "'10000'), (22, 1, '10000'), (25, 1, '10000'), (26, 1, '10000'), (27, 1, '10000'), (28, 1, '10000');\n";
+    "'10000'), (22, 1, '10000'), (25, 1, '10000'), (26, 1, '10000'), (27, 1, '10000'), (28, 1, '10000');\n"
+    "INSERT INTO master_player_damage_types (id, enable, reduce_type) VALUES (1, 1, 1), (2, 1, 2);\n";
 
 // A small consistent database: each keyed lookup has rows for some keys and none for others.
 const std::string kRows = kRequiredConstants + R"SQL(

@@ -183,6 +183,8 @@ class MapManager : public SingletonScenode<MapManager>,
     engine::Vector3 GetMapPosition(int mapId) const override;
     int GetCurrentMapId() const override { return GetCurrentMapObject() ? currentMapId : 0; }
     CameraClip GetCameraClip(int mapId) const override;
+    bool IsMapGameOver(int mapId) const override;
+    int PoisonFogDamage(int mapId, engine::Vector3 position) const override;
     Rows<KorvoMasterData::MasterMapWarpZone> GetWarpZoneList(int mapResourceId) const;
     const KorvoMasterData::MasterMapWarpZone& GetMapWarpZone(int warpZoneId) const;
     const Rows<KorvoMasterData::MasterSupportSkillItemPlacement>* GetSupportSKillItemPlacements(

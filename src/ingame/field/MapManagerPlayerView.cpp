@@ -31,3 +31,13 @@ IPlayerMapView::CameraClip MapManager::GetCameraClip(int mapId) const {
     return {row.CameraClipValue(Direction::Up), row.CameraClipValue(Direction::Down),
             row.CameraClipValue(Direction::Right), row.CameraClipValue(Direction::Left)};
 }
+
+bool MapManager::IsMapGameOver(int mapId) const {
+    const MapObject* map = GetMapObject(mapId);
+    return map && map->IsGameOver();
+}
+
+int MapManager::PoisonFogDamage(int mapId, engine::Vector3 position) const {
+    const MapObject* map = GetMapObject(mapId);
+    return map ? map->PoisonFogDamage(position) : 0;
+}

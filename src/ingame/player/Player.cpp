@@ -9,6 +9,7 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/task/Waits.h"
 #include "engine/ui/Canvas.h"
 #include "ingame/catalogue/effects/CharacterShadow.h"
 #include "ingame/core/AimGuide.h"
@@ -18,13 +19,19 @@
 #include "ingame/core/SpineMaterials.h"
 #include "ingame/player/IMapStartPositions.h"
 #include "ingame/player/InGameBattlePowerBaseValue.h"
+#include "ingame/player/MitigationShieldController.h"
+#include "ingame/player/PlayerDamageCollisionObject.h"
+#include "ingame/player/PlayerEffects.h"
 #include "ingame/player/PlayerHandFollower.h"
+#include "ingame/player/PlayerInvincibleController.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/PlayerPresentation.h"
+#include "ingame/player/PlayerReviveManager.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
 #include "ingame/player/buffs/PlayerBuffParams.h"
 #include "ingame/player/skills/PlayerSkills.h"
 #include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/BuffTables.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EquipmentTables.h"
 #include "masterdata/tables/InGameConstantTables.h"
@@ -177,6 +184,14 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
          }},
         {"BaseValues", [](Player& p) { p.SetupBaseValues(); }},
         {"BuffParams", [](Player& p) { p.SetupBuffParams(); }},
+        {"BuffReviveAndFlags",
+         [](Player& p) {
+             p.EnableBuffSkillCounterAttack =
+                 p.IsEffectiveBuffSkill(BuffSkillEffectMode::EnamyDamageOnPlayerDamage);
+             p.InitializeBuffReviveList();
+             const IngameManagerBase* catalogue = IngameManagerBase::Instance();
+             p.EnableInfinityRevive = catalogue && catalogue->IsTutoring();
+         }},
         {"Statuses",
          [](Player& p) {
              Statuses& s = p.statuses;
@@ -207,6 +222,11 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
              guide->transform()->SetLocalPosition(p.colliderOffset);
              guide->transform()->SetLocalScale(guide->transform()->localScale() * p.childAdjustScale);
          }},
+        {"DamageHistory",
+         [](Player& p) {
+             p.slipDamageTimer = p.regenerateTimer = 0.0f;
+             p.damageHistory.Initialize();
+         }},
         {"Shadow",
          [](Player& p) {
              CharacterShadow* shadow =
@@ -235,6 +255,16 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
                  list.reserve(skillRouletteListCapacity);
              p.skillRouletteAcquisitionLists.Clear();
          }},
+        {"DamageCollision",
+         [](Player& p) {
+             auto* hurtBox = InstantiatePlayerPiece<PlayerDamageCollisionObject>(
+                 Loaded::PlayerDamageCollision, p.transform());
+             if (!hurtBox) return;
+             p.damageCollision = hurtBox;
+             hurtBox->transform()->SetLocalPosition(p.centerOffset * p.childAdjustScale);
+             hurtBox->transform()->SetLocalScale(Vector3::one);
+             hurtBox->Setup(p, p.myCollider ? p.myCollider->radius() : 0.0f, [](IAttackSign&) {});
+         }},
         {"CollidersOff", [](Player& p) { p.ActiveColliders(false); }},
         {"Weapon",
          [](Player& p) {
@@ -254,13 +284,25 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
         {"InGameBuffs",
          [](Player& p) {
              p.inGameBuffProcesser = std::make_unique<InGameBuffProcesser>();
-             p.inGameBuffProcesser->Setup(&p, InGameBuffCapacity, {});
+             p.inGameBuffProcesser->Setup(
+                 &p, InGameBuffCapacity,
+                 [&p](const InGameBuffProcesser::ExecutorId&, InGameBuffProcesser::DetailKind kind,
+                      bool isRpc, const KorvoMasterData::MasterInGameBuffEffectSet& effect,
+                      const InGameBuffProcesser::LevelParamsRef&) {
+                     p.InGameBuffIntervalAction(kind, isRpc, effect.EffectiveRate, effect.EffectiveRate2);
+                 });
          }},
+        {"ReviveSupport",
+         [](Player& p) { p.reviveSupportingInfo_ = std::make_unique<ReviveSupportingInfo>(p); }},
         {"KillCountAndWalk",
          [](Player& p) {
              p.enemyKillCountArray.fill(0);
              p.walkedFrame = 0.0f;
          }},
+        {"InvincibleEffect", [](Player& p) { p.ObserveBuffInvincibleAsync().Forget(); }},
+        {"ContactDamage", [](Player& p) { p.RequestEnableContactDamage(true); }},
+        {"ShieldController",
+         [](Player& p) { p.mitigationShieldController_ = std::make_unique<MitigationShieldController>(p); }},
         {"Stable",
          [](Player& p) {
              p.IsStable = true;
@@ -360,6 +402,11 @@ void Player::StartupAtNewMap(int mapId) {
     if (mapId == 1) SetScale(originalScale);
     if (IsLocalNPCControl() && npcProcesser_) npcProcesser_->ResetAndActivate();
     AllowSwitchRPCToNPC = true;
+    damageHistory.Reset();
+    OnDamagedPlayer.Clear();
+    invincibleController_ = std::make_unique<PlayerInvincibleController>(*this);
+    if (GetSkillLevel(SkillDefs::Kind::SupportSkillOneTimeDamageNegation) > 0)
+        UpdateOneTimeDamageNegationRunner();
 }
 
 // --- Predicates and geometry.
@@ -414,6 +461,26 @@ void Player::SetVisible(bool visible) {
 
 void Player::ActiveColliders(bool active) {
     if (myCollider && myCollider->enabled() != active) myCollider->SetEnabled(active);
+    if (PlayerDamageCollisionObject* hurtBox = damageCollision.Get())
+        if (hurtBox->myCollider && hurtBox->myCollider->enabled() != active)
+            hurtBox->myCollider->SetEnabled(active);
+}
+
+bool Player::CanShowInvincibleEffect() const {
+    return (buffParams && buffParams->EnableBuffInvincible()) ||
+           (invincibleController_ && invincibleController_->IsInvincibleByOneTimeDamageNegation());
+}
+
+engine::Task<void> Player::ObserveBuffInvincibleAsync() {
+    const engine::CancellationToken token = GetCancellationTokenOnDestroy();
+    while (true) {
+        co_await engine::WaitUntil([this] { return CanShowInvincibleEffect(); }, token);
+        EffectPlayerInvincible* effect =
+            InstantiatePlayerPiece<EffectPlayerInvincible>(Loaded::EffectPlayerInvincible, transform());
+        if (effect) effect->transform()->SetPosition(GetCenterPosition());
+        co_await engine::WaitUntil([this] { return !CanShowInvincibleEffect(); }, token);
+        if (effect) effect->Stop();
+    }
 }
 
 void Player::SetScale(Vector3 scale) {

@@ -4,13 +4,17 @@
 // the reports of the device that runs it, and published to the peers as its status record.
 // It answers the skill data's rates from its support skills, out-game, party and in-game buffs,
 // counts experience, levels and kills, charges the burst gauge and records its skill roulettes.
-// Partial: damage, revive, skills, tap skills and the HUD pieces join through their own
-// set-up and process steps (SetupCoreSteps, PlayerProcessSteps) as their libraries land.
+// It takes damage through one path (Damage: invincibilities, the re-hit history, avoidance,
+// defence and rates, the shield), heals, dies and revives (buff, infinite, automatic with rescue
+// support, continue).
+// Partial: skills, tap skills and the HUD pieces join through their own set-up and process steps
+// (SetupCoreSteps, PlayerProcessSteps) as their libraries land.
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/fsm/StateMachine.h"
@@ -24,6 +28,7 @@
 #include "ingame/core/ActionObject.h"
 #include "ingame/core/IInGamePlayer.h"
 #include "ingame/player/PlayerAnimationName.h"
+#include "ingame/player/PlayerDamageHistory.h"
 #include "ingame/player/PlayerSeams.h"
 #include "ingame/player/PlayerStatuses.h"
 #include "ingame/player/SkillRouletteRegister.h"
@@ -31,6 +36,10 @@
 #include "ingame/player/skills/ISkillOwner.h"
 #include "masterdata/definitions/BuffSkillEffectMode.h"
 #include "masterdata/definitions/ClassType.h"
+#include "masterdata/definitions/DamageDefs.h"
+#include "masterdata/definitions/ElementDefs.h"
+#include "masterdata/definitions/InGameBuffDefs.h"
+#include "masterdata/definitions/InGameBuffEffectDetailDefs.h"
 #include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
 
 namespace engine {
@@ -48,6 +57,12 @@ class MasterTapSkill;
 }  // namespace KorvoMasterData
 class AimGuide;
 class ChargeStocker;
+class ICounterAttackTarget;
+class MitigationShieldController;
+class PlayerDamageCollisionObject;
+class PlayerInvincibleController;
+class PlayerManager;
+class ReviveSupportingInfo;
 class CharacterShadow;
 class InGameBuffProcesser;
 class PlayerBuffParams;
@@ -83,6 +98,23 @@ class Player : public ActionObject,
         WaitAreaFinish = 6,
         Warp = 7,
         StageClear = 8,
+    };
+    enum class ReviveReason : int {
+        None = 0,
+        LocalPlayer = 1,
+        AutomaticRevive = 2,
+        Continue = 3,
+        BuffRevive = 4,
+        InfinityRevive = 5,
+        NumRescueReason = 6,
+    };
+    enum class HealType : int { None = 0, Common = 1, TapSkill = 2, HealItem = 3 };
+    // One revive of the out-game buffs: a direct HP value or a share of the maximum.
+    struct BuffReviveInfo {
+        enum class EffectParameterKind : int { Percent = 0, Value = 1 };
+        EffectParameterKind ParamKind = EffectParameterKind::Percent;
+        float HealHpRate = 0.0f;
+        int HealHpValue = 0;
     };
     using HorizontalDirection = IInGamePlayer::HorizontalDirection;
     struct RPCInfo {
@@ -137,7 +169,9 @@ class Player : public ActionObject,
     bool IsFixedNpc() const { return IsLocalNPCControl() && !IsCurrentPlayer(); }
     bool IsTemporaryUserControl() const { return temporaryUserControlTimer_.has_value(); }
     bool IsControlState() const { return currentStateEventId == StateEventId::Control; }
-    bool IsDead() const override { return statuses.CurrentHp() < 1; }
+    // HP below 1 with no buff or infinite revive left.
+    bool IsDead() const override { return IsZeroHp() && !EnableBuffRevive() && !EnableInfinityRevive; }
+    bool IsZeroHp() const { return statuses.CurrentHp() < 1; }
     bool IsTargetable() const { return statuses.CurrentHp() > 0; }
     engine::Vector3 WorldPosition() const override;
 
@@ -177,7 +211,9 @@ class Player : public ActionObject,
     void PlayerProcess();
     bool CanUserControl() const;
     void EnableProhibitUserControl(bool isEnable) { isProhibitUserControl = isEnable; }
-    void SetSkillSelectState(bool flag) { nowSkillSelect = flag; }
+    // In a multi quest (whose selection does not pause) the player is invincible from the start of
+    // a selection to 2 s of engine time after its end.
+    void SetSkillSelectState(bool flag);
     float GetMoveSpeed();
     float CalcSkillSpeedRate() const;
     void SetMoveSpeedBoost(float boostRate, float boostFrame);
@@ -303,9 +339,78 @@ class Player : public ActionObject,
         return GetCenterPosition() + inGameBuffPopupTextOffset;
     }
     engine::CancellationToken CancelAsPopupBase() override { return ActionObject::CancelAsPopupBase(); }
-    bool IsDead() override { return statuses.CurrentHp() < 1; }
+    bool IsDead() override { return std::as_const(*this).IsDead(); }
     bool CanPlayBuffEffectSound() override { return IsCurrentPlayer(); }
     std::pair<Side, int> GetIdAsDamageExecutor() const override { return {Side::Player, PlayerId}; }
+
+    // --- Damage (PlayerDamage.cpp). True when the hit was taken (also avoided or reduced to 0),
+    // false when it was ignored.
+    bool Damage(const IDamageExecutor* executor, int damage, float npcDamageAdjustRate,
+                float autoPlayingNpcDamageAdjustRate, DamageDefs::Player damageType,
+                ElementDefs::Type elementType, int enemyAttackId, InGameBuffDefs::Kind inGameBuffId,
+                std::optional<float> overrideMutekiFrame, std::optional<engine::Vector3> damageCauserPosition,
+                bool isContactDamage);
+    void UpdateInGameBuff(const IDamageExecutor* executor, InGameBuffDefs::Kind inGameBuffId,
+                          bool ignoreDebuff);
+    bool LotAvoidDamage();
+    float GetDamageRate(DamageDefs::Player damageType, ElementDefs::Type elementType) const;
+    int GetReduceDamageValue(DamageDefs::Player damageType) const;
+    int AdjustNpcDamage(int calculatedDamage, float npcDamageAdjustRate) const;
+    void RequestEnableContactDamage(bool isEnable);
+    bool IsEnableContactDamage() const { return isEnableContactDamageRequestCount > 0; }
+    // The counter attack of buff mode EnamyDamageOnPlayerDamage after a contact.
+    void CounterAttack(ICounterAttackTarget& enemy);
+    // The interval action of the in-game buffs: poison and burn ticks, regeneration.
+    void InGameBuffIntervalAction(InGameBuffEffectDetailDefs::Kind kind, bool isRpc, float effectiveRate,
+                                  float effectiveRate2);
+    void SlipDamageProgress();
+    void RegenerateProgress();
+    bool CheckInvincibleState() const;
+    // The out-game buff invincibility or an interceptable one-time negation (the effect shows).
+    bool CanShowInvincibleEffect() const;
+    PlayerInvincibleController* InvincibleController() const { return invincibleController_.get(); }
+    MitigationShieldController* MitigationShield() const { return mitigationShieldController_.get(); }
+    // Gives the negation runner the skill row of SupportSkillOneTimeDamageNegation at its level.
+    void UpdateOneTimeDamageNegationRunner();
+    PlayerDamageHistory damageHistory;
+    // Called with the player id after every hit the player survives.
+    engine::CallbackList<int> OnDamagedPlayer;
+    bool EnableBuffSkillCounterAttack = false;
+    bool EnableInfinityRevive = false;
+    int isEnableContactDamageRequestCount = 0;
+
+    // --- Healing and maximum HP.
+    void HealHp(int healHp, int executePlayerId);
+    void HealHpByMyLocalPlayer(int healHp);
+    int CalcHealHpApplyBuff(HealType type, float healHp, int fixedHealValue) const;
+    int CalcHealHpFromMaxHp(HealType type, int maxHp, float healRate, int fixedHealValue,
+                            bool applyBuff) const;
+    // Nearest with ties to even when within 0.0999 of it, else rounded up.
+    static int ConvHealHpFloatToInt(float healHp);
+    void UpdateMaxHpBySkillUp();
+    int extendedMaxHpByRegene = 0;
+
+    // --- Death and revive (PlayerRevive.cpp).
+    bool EnableBuffRevive() const {
+        return statuses.ReviveCount < static_cast<int>(buffReviveInfoList.size());
+    }
+    int GetFrameNeededPlayerRive() const;
+    int GetReviveRemainSecond() const { return statuses.ReviveRemainSecond; }
+    bool CanReviveByOtherPlayer() const;
+    void InitializeBuffReviveList();
+    void Revive(ReviveReason reviveReason, float revoveryRate);
+    void ReviveSpecifiedValue(ReviveReason reviveReason, int healValue);
+    static void HealAllFixedNPC(const PlayerManager& playerManager);
+    void BuffReviveProgress();
+    void AutomaticReviveProgress();
+    void ReviveSupportProgress();
+    // Shows "助けを待とう" for the dead user-controlled player with no revive left.
+    void NoticeProgress();
+    std::vector<BuffReviveInfo> buffReviveInfoList;
+    float extraLifeTimer = 0.0f;
+    float autoReviveTimer = 0.0f;
+    float slipDamageTimer = 0.0f;
+    float regenerateTimer = 0.0f;
 
     // --- Presentation.
     bool IsVisible() const;
@@ -371,6 +476,7 @@ class Player : public ActionObject,
     engine::ObjectRef<engine::GameObject> weaponObject;
     engine::ObjectRef<CharacterShadow> playerShadow;
     engine::ObjectRef<AimGuide> aimGuide;
+    engine::ObjectRef<PlayerDamageCollisionObject> damageCollision;
 
     SkillRouletteRegister skillRouletteAcquisitionLists;
 
@@ -403,6 +509,7 @@ class Player : public ActionObject,
     void SetupBurstChargeStocker();
     void SetTint(engine::Color tint, engine::Color black);
     engine::Task<void> ObserveMapOutsideAsync();
+    engine::Task<void> ObserveBuffInvincibleAsync();
     engine::Task<void> TemporaryUserControlTimerAsync(float seconds, engine::CancellationToken token);
     void RestartTemporaryUserControlTimer();
     ControlType setupControlType_ = ControlType::User;
@@ -414,6 +521,9 @@ class Player : public ActionObject,
     engine::Vector3 processMove_;
     float temporaryUserControlSeconds_ = 0.0f;
     std::optional<engine::CancellationTokenSource> cancelByChangedControlSource_;
+    std::unique_ptr<PlayerInvincibleController> invincibleController_;
+    std::unique_ptr<MitigationShieldController> mitigationShieldController_;
+    std::unique_ptr<ReviveSupportingInfo> reviveSupportingInfo_;
     engine::Color currentTint_{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color currentTintBlack_{0.0f, 0.0f, 0.0f, 1.0f};
 

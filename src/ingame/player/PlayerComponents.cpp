@@ -1,10 +1,13 @@
 #include "ingame/player/PlayerComponents.h"
 
+#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/player/Player.h"
+#include "ingame/player/PlayerDamageCollisionObject.h"
 #include "ingame/player/PlayerEffects.h"
 #include "ingame/player/PlayerHandFollower.h"
+#include "ingame/player/PlayerReviveManager.h"
 
 void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
@@ -18,6 +21,10 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
     registry.Register<EffectPlayerReviveSpeedUp>(
         "EffectPlayerReviveSpeedUp",
         ComponentFields<EffectPlayerReviveSpeedUp>().Field("particle", &EffectPlayerReviveSpeedUp::particle));
+    registry.Register<PlayerDamageCollisionObject>(
+        "PlayerDamageCollisionObject", ComponentFields<PlayerDamageCollisionObject>().Field(
+                                           "myCollider", &PlayerDamageCollisionObject::myCollider));
+    registry.Register<PlayerReviveManager>("PlayerReviveManager");
     registry.Register<EffectPlayerWarp>("EffectPlayerWarp", ComponentFields<EffectPlayerWarp>().Field(
                                                                 "particle", &EffectPlayerWarp::particle));
 }

@@ -1,5 +1,7 @@
 #include "ingame/player/PlayerManager.h"
 
+#include "ingame/player/PlayerReviveManager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -49,7 +51,9 @@ bool PlayerManager::IsNetworkPlay() const {
 
 bool PlayerManager::IsHost() const {
     if (isHost_) return *isHost_;
-    return !IsNetworkPlay() || KorvoPhotonManager::Instance()->IsThisHostDevice();
+    // Without a room gateway nobody else plays: the device is its own host.
+    const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
+    return !IsNetworkPlay() || !photon || photon->IsThisHostDevice();
 }
 
 bool PlayerManager::IsDamageRankingQuest() const {
@@ -167,6 +171,7 @@ void PlayerManager::InstancePlayers(std::span<const InitialPlayerParamNetworkObj
     targetablePlayerPositionList.reserve(MaxPlayers);
     allPlayerPositionList.reserve(MaxPlayers);
     cachesExist_ = true;
+    if (!gameObject()->GetComponent<PlayerReviveManager>()) gameObject()->AddComponent<PlayerReviveManager>();
 }
 
 engine::GameObject* PlayerManager::InstantiatePlayerGameObject(int characterId) {
@@ -369,6 +374,9 @@ void PlayerManager::ResetPlayers() {
     targetablePlayerPositionList.clear();
     allPlayerPositionList.clear();
     cachesExist_ = false;
+    GameOverStatus = GameOverState::None;
+    if (PlayerReviveManager* revive = gameObject()->GetComponent<PlayerReviveManager>())
+        engine::Object::Destroy(revive);
 }
 
 void PlayerManager::SetPlayerCustomProperty(int playerId, PlayerIdKind kind, PropertyValue value) {

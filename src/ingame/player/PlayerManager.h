@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "ingame/player/PlayerHealFieldObjectTracker.h"
 #include "ingame/player/SkillRouletteRegister.h"
 #include "ingame/player/buffs/PlayerPartyBuffParams.h"
+#include "masterdata/definitions/DamageDefs.h"
 #include "multiplayer/gateway/KorvoPhotonCustomProperty.h"
 #include "multiplayer/gateway/PropertyTable.h"
 
@@ -36,6 +38,13 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     static constexpr float VirtualStickSensitivity = 0.2f;
 
     enum class Status : int { None = 0, WaitOtherManager = 1, Stable = 2 };
+    enum class GameOverState : int {
+        None = 0,
+        PlayerDead = 1,
+        AreaTimerOver = 2,
+        Retire = 3,
+        DisconnectMultiplay = 4
+    };
 
     // --- The quest's flags (the game manager sets them from the room status).
     void SetMultiPlayFlag(bool isNetworkPlay, bool isMultiQuest, int deviceActorId);
@@ -132,6 +141,25 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     const PropertyTable& CustomPropertiesStock() const { return customPropertiesStock; }
     void FlushCustomPropertiesStock();
 
+    // --- Game status (PlayerGameStatus.cpp): decided by the host, published as "igs".
+    GameOverState GameOverStatus = GameOverState::None;
+    bool IsGameOver() const { return GameOverStatus != GameOverState::None; }
+    // Game over, or the quest flow reached its clear state.
+    bool IsGameEnd() const;
+    // At every fixed step of the quest flow's game-over observer.
+    void UpdateGameStatus();
+    bool CheckGameOverByPlayerDead() const;
+    bool IsDisconnectMultiplay() const;
+    void ResetGameOverStatus() { GameOverStatus = GameOverState::None; }
+    // This device only, never published.
+    void SetGameOverToRetire() { GameOverStatus = GameOverState::Retire; }
+    int GetUserPlayerCount() const;
+    // Some player's published support flag holds the player's bit.
+    bool IsExistRiviveSupportPlayer(int playerId) const;
+    // The reduce type of the damage type's row (1 direct, 2 shot); 0, with one warning per type,
+    // for a type without a row.
+    int GetPlayerDamageReduceType(DamageDefs::Player damageType) const;
+
     // The auto-play condition of the quest flow (installed); none reads as not active.
     bool IsAutoPlayActive() const;
 
@@ -164,6 +192,7 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     PropertyTable customPropertiesStock;
     PlayerPartyBuffParams partyBuffParams_;
     SkillRouletteRegister skillRoulettes_;
+    mutable std::set<int> warnedDamageTypes_;
 };
 
 template <>

@@ -48,11 +48,24 @@ const std::vector<Player::Step>& Player::PlayerProcessSteps() {
              p.CalculatedTapSkillHealRate = p.CalcTapSkillHealRate();
              p.CalcShieldDamageRate();
          }},
+        {"MaxHp", [](Player& p) { p.UpdateMaxHpBySkillUp(); }},
         {"Posture", [](Player& p) { p.PlayerPostureProgress(p.processMove_); }},
         {"SwitchDeadAndRevive", [](Player& p) { p.SwitchDeadAndReviveProgress(); }},
+        {"SlipDamageAndRegenerate",
+         [](Player& p) {
+             p.SlipDamageProgress();
+             p.RegenerateProgress();
+         }},
         {"DamageAction", [](Player& p) { p.DamageActionProgress(); }},
+        {"Revive",
+         [](Player& p) {
+             p.BuffReviveProgress();
+             p.AutomaticReviveProgress();
+             p.ReviveSupportProgress();
+         }},
         {"Color", [](Player& p) { p.PlayerColorProgress(); }},
         {"BurstCharge", [](Player& p) { p.ChargeBurstAttackEnergy(); }},
+        {"DamageHistory", [](Player& p) { p.damageHistory.HistoryProgress(p.GetActionDT()); }},
         {"DebuffTimeStop", [](Player& p) { p.DebuffTimeStopProgress(); }},
         {"AimGuide",
          [](Player& p) {

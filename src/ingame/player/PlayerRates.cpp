@@ -269,15 +269,6 @@ float Player::HpRate() const {
                               : 0.0f;
 }
 
-void Player::UpdateMaxHp() {
-    const InGameParams& inGame = InGameOf(*this);
-    const int base = inGame.IsOverwritedHP() ? inGame.OverwriteHP : baseHp;
-    statuses.MaxHp = static_cast<int>(static_cast<float>(base) * CalcSkillMaxHPRate());
-    if (statuses.CurrentHp() > statuses.MaxHp)
-        statuses.SetHp(statuses.MaxHp, Statuses::HpChangingReason::SetHpWithRate);
-    statuses.IsChanged = true;
-}
-
 void Player::SetHpWithRate(float rate) {
     statuses.SetHp(static_cast<int>(std::ceil(static_cast<float>(statuses.MaxHp) * rate)),
                    Statuses::HpChangingReason::SetHpWithRate);

@@ -68,6 +68,10 @@ class IPlayerMapView {
     virtual int GetCurrentMapId() const = 0;
     // The margins of the map's area row (CameraClipValue).
     virtual CameraClip GetCameraClip(int mapId) const = 0;
+    // The map's game-over time is reached (false without a map object).
+    virtual bool IsMapGameOver(int mapId) const = 0;
+    // The poison fog's damage at the position (0 without a map object or fog).
+    virtual int PoisonFogDamage(int mapId, engine::Vector3 position) const = 0;
 };
 
 // The speed factors of the out-game and in-game buffs; the buff library installs them on a player.

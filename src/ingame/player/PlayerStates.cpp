@@ -76,6 +76,7 @@ class ControlState final : public State {
         if (p.IsLocalNPCControl())
             if (INPCPlayerProcesser* ai = p.NpcProcesser()) ai->UpdateActorAI();
         if (!p.IsPause()) p.PlayerProcess();
+        p.NoticeProgress();
     }
 };
 

@@ -10,6 +10,7 @@
 #include "ingame/core/GameManager.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
+#include "ingame/player/PlayerManager.h"
 #include "ingame/quest/InGameQuestFlowStates.h"
 #include "ingame/quest/IngameManager.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
@@ -160,9 +161,10 @@ engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken to
 engine::Task<void> InGameQuestFlow::ObserveGameOverFlagAsync() {
     const engine::CancellationToken token = GetCancellationTokenOnDestroy();
     while (!IsGameEndState()) {
-        const MapObject* map = CurrentMap();
-        if (map && map->IsGameOver() && SetStateEvent(StateEventId::GameOver)) {
-            gameOverStatus_ = GameOverStatus::AreaTimerOver;
+        PlayerManager* players = PlayerManager::Instance();
+        if (players) players->UpdateGameStatus();
+        if (players && players->IsGameOver() && SetStateEvent(StateEventId::GameOver)) {
+            gameOverStatus_ = static_cast<GameOverStatus>(players->GameOverStatus);
             co_return;
         }
         co_await engine::DelayFrame(1, engine::PlayerLoopTiming::FixedUpdate, token);

@@ -31,7 +31,7 @@ class InGameQuestFlow : public engine::Behaviour {
   public:
     using StateEventId = QuestStateEventId;
     using InGameBGM = KorvoAudioDefinition::InGameBGM;
-    // Why the quest was lost, numbered as the player registry numbers it.
+    // Why the quest was lost: the player manager's game status (PlayerManager::GameOverState).
     enum class GameOverStatus : int {
         None = 0,
         PlayerDead = 1,

@@ -42,25 +42,32 @@ TEST_F(Actor, SetUpAndProcessRunTheirStepsInListOrder) {
                                                  "TapSkillRow",
                                                  "BaseValues",
                                                  "BuffParams",
+                                                 "BuffReviveAndFlags",
                                                  "Statuses",
                                                  "LastMove",
                                                  "AimGuide",
+                                                 "DamageHistory",
                                                  "Shadow",
                                                  "HealPool",
                                                  "SkillProcessHost",
                                                  "BurstRow",
                                                  "RouletteLists",
+                                                 "DamageCollision",
                                                  "CollidersOff",
                                                  "Weapon",
                                                  "SkillSelectAndPopup",
                                                  "InGameBuffs",
+                                                 "ReviveSupport",
                                                  "KillCountAndWalk",
+                                                 "InvincibleEffect",
+                                                 "ContactDamage",
+                                                 "ShieldController",
                                                  "Stable"};
     EXPECT_EQ(Names(Player::SetupCoreSteps()), setup);
     const std::vector<std::string_view> process = {
-        "FirstProcess", "InGameBuffs", "BuffColorAndEffect",  "Move",
-        "Rates",        "Posture",     "SwitchDeadAndRevive", "DamageAction",
-        "Color",        "BurstCharge", "DebuffTimeStop",      "AimGuide"};
+        "FirstProcess", "InGameBuffs",         "BuffColorAndEffect",      "Move",         "Rates",  "MaxHp",
+        "Posture",      "SwitchDeadAndRevive", "SlipDamageAndRegenerate", "DamageAction", "Revive", "Color",
+        "BurstCharge",  "DamageHistory",       "DebuffTimeStop",          "AimGuide"};
     EXPECT_EQ(Names(Player::PlayerProcessSteps()), process);
     std::vector<std::string_view> journal;
     player->stepJournal = &journal;

@@ -54,16 +54,23 @@ struct FakeRates : IPlayerMoveRates {
     float InGameMoveSpeedRate() const override { return inGame; }
 };
 
-// One stable map of id 1 at `position` with the given analyser and margins.
+// One stable map of id 1 at `position` with the given analyser and margins, its game-over flag and
+// its poison fog's damage.
 struct FakeMaps : IPlayerMapView {
     const MapAnalyzer* analyzer = nullptr;
     engine::Vector3 position;
     CameraClip clip;
+    bool gameOver = false;
+    int fogDamage = 0;
+    bool IsMapGameOver(int mapId) const override { return mapId == 1 && gameOver; }
+    int PoisonFogDamage(int mapId, engine::Vector3) const override { return mapId == 1 ? fogDamage : 0; }
     bool HasMapObject(int mapId) const override { return mapId == 1; }
     bool IsMapStable(int mapId) const override { return mapId == 1; }
     const MapAnalyzer* GetMapAnalyzer(int mapId) const override { return mapId == 1 ? analyzer : nullptr; }
     engine::Vector3 GetMapPosition(int) const override { return position; }
-    int GetCurrentMapId() const override { return analyzer ? 1 : 0; }
+    // Map 1 is the current area's with an analyser or when `current` is set.
+    bool current = false;
+    int GetCurrentMapId() const override { return analyzer || current ? 1 : 0; }
     CameraClip GetCameraClip(int) const override { return clip; }
 };
 

@@ -49,6 +49,17 @@ TEST_F(Party, SoloAutoPlayStartsPlayerOneAsNpc) {
     EXPECT_EQ(players->GetPlayerById(1)->GetStatuses().Control(), Control::NPC);
 }
 
+// Before the players are instanced nothing has named the host: network play without a room
+// gateway asks the gateway, and with none the device is its own host.
+TEST_F(Party, NetworkPlayWithoutARoomGatewayIsItsOwnHost) {
+    LoadMaster();
+    Manager();
+    ASSERT_EQ(KorvoPhotonManager::Instance(), nullptr);
+    players->SetMultiPlayFlag(true, true, 7);
+    EXPECT_TRUE(players->IsNetworkPlay());
+    EXPECT_TRUE(players->IsHost());
+}
+
 TEST_F(Party, MultiQuestWithThisDeviceOnSlotsOneAndFour) {
     LoadMaster();
     Manager();

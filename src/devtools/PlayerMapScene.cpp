@@ -1,0 +1,97 @@
+#include "devtools/PlayerMapScene.h"
+
+#include <vector>
+
+#include "assets/AssetCrateManager.h"
+#include "core/configuration/ProjectDefinition.h"
+#include "devtools/DevIngameTemplates.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
+#include "engine/task/Waits.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "ingame/core/CameraAfterUpdate.h"
+#include "ingame/core/CanvasManager.h"
+#include "ingame/core/FirstProcessManager.h"
+#include "ingame/core/GameManager.h"
+#include "ingame/field/MapManager.h"
+#include "ingame/field/MapObject.h"
+#include "ingame/player/PlayerCamera.h"
+#include "ingame/player/PlayerManager.h"
+#include "masterdata/MasterDataManager.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
+#include "multiplayer/slot/SampleDeck.h"
+
+using namespace engine;
+
+GameObject* BuildPlayerMapScene(GameObject*& stickObject) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag(Camera::kMainCameraTag);
+    Camera* camera = cameraObject->AddComponent<Camera>();
+    camera->SetBackgroundColor(Color(0.1f, 0.12f, 0.16f, 1.0f));
+    cameraObject->transform()->SetPosition(Vector3(0.0f, 0.0f, -10.0f));
+    cameraObject->AddComponent<PlayerCamera>();
+    GameObject::Create("CameraAfterUpdateManager")->AddComponent<CameraAfterUpdateManager>();
+    GameObject* game = GameObject::Create("GameManager");
+    game->AddComponent<GameManager>();
+    game->AddComponent<FirstProcessManager>();
+    GameObject::Create("Managers")->AddComponent<MasterDataManager>();
+    GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
+    GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
+
+    GameObject* canvasObject = GameObject::Create("GameControll");
+    canvasObject->AddComponent<RectTransform>();
+    Canvas* canvas = canvasObject->AddComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    stickObject = GameObject::Create("VirtualStick");
+    stickObject->AddComponent<RectTransform>();
+    stickObject->transform()->SetParent(canvasObject->transform(), false);
+    GameObject::Create("CanvasManager")
+        ->AddComponent<CanvasManager>()
+        ->RegisterCanvas(CanvasManager::Kind::GameControll, canvas);
+
+    GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+    MapManager* maps = GameObject::Create("MapManager")->AddComponent<MapManager>();
+    maps->SetLights(GameObject::Create("Global Light")->AddComponent<Light2D>(),
+                    GameObject::Create("Spot Light")->AddComponent<Light2D>());
+    return GameObject::Create("IngameManager");
+}
+
+Task<void> LoadPlayerPiecesAsync(IngameManagerBase& manager,
+                                 std::span<const IngameManagerDefs::LoadedObjects> kinds) {
+    co_await manager.LoadSpriteAtlasesAsync();
+    co_await LoadCommonTemplatesAsync(manager, kinds);
+}
+
+void LoadSampleMasterData() {
+    ProjectDefinition::LoadProjectConfig();
+    MasterDataManager::Instance()->LoadDatabaseFile(KORVO_SAMPLE_MASTER_DATABASE,
+                                                    ProjectDefinition::ProjectConfig->Password);
+}
+
+Task<bool> StartSampleDeckOnMapAsync(int maxPlayer, CancellationToken token) {
+    MapManager* maps = MapManager::Instance();
+    PlayerManager* players = PlayerManager::Instance();
+    co_await WaitUntil(
+        [maps, players] { return maps->GetStatus() == MapManager::Phase::Empty && players->IsStable(); },
+        PlayerLoopTiming::Update, token);
+    players->SetMultiPlayFlag(false, false, 0);
+    std::vector<InitialPlayerParamNetworkObject> decks = SampleDeck();
+    co_await players->PrepareObjectsAsync(decks);
+    players->InstancePlayers(decks, 0, maxPlayer);
+    maps->SetRandomSeed(1);
+    maps->SetupQuestAreaResourceList(kPlayerWalkQuest);
+    maps->SetMapObjectByQuestId(false);
+    co_await WaitUntil([maps] { return maps->IsInstantiatedMapObject() || maps->GetLoadError(); },
+                       PlayerLoopTiming::Update, token);
+    if (maps->GetLoadError()) co_return false;
+    maps->SetMapProgressInfoByHost(kPlayerMapId, KorvoPhotonManager::Instance()->GetPhotonServerTimeStamp(),
+                                   0, MapManager::MapSyncPhase::ChangeMap);
+    co_await WaitUntil([maps] { return maps->StabledMapId() == kPlayerMapId; }, PlayerLoopTiming::Update,
+                       token);
+    maps->GetMapObject(kPlayerMapId)->Startup(KorvoPhotonManager::Instance()->GetPhotonServerTimeStamp(), 0);
+    co_return true;
+}

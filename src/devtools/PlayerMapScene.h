@@ -1,0 +1,34 @@
+#pragma once
+// What the player developer scenes share: the scene's camera, managers and game-control canvas
+// (with the HUD stick's child "VirtualStick"), the sample master database, the loading of the
+// catalogue pieces the players make, and the start of the sample deck's players on map 1 of quest
+// 10002, up to their appearance.
+#include <span>
+
+#include "engine/task/Task.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+
+namespace engine {
+class Behaviour;
+class GameObject;
+}  // namespace engine
+
+inline constexpr int kPlayerWalkQuest = 10002;
+inline constexpr int kPlayerMapId = 1;
+
+// The camera (following the current player), the managers, the canvas and its stick child, the
+// player and map managers; the stick's component is added by the caller. Returns the object the
+// scene's in-game manager and flow go on ("IngameManager").
+engine::GameObject* BuildPlayerMapScene(engine::GameObject*& stickObject);
+
+// Registers the catalogue's sprite atlases and the given templates with the manager.
+// The load ends with the manager.
+engine::Task<void> LoadPlayerPiecesAsync(IngameManagerBase& manager,
+                                         std::span<const IngameManagerDefs::LoadedObjects> kinds);
+
+// The project configuration and the sample master database.
+void LoadSampleMasterData();
+
+// The first `maxPlayer` players of the sample deck instanced solo and started on map 1; false when
+// the map failed to load.
+engine::Task<bool> StartSampleDeckOnMapAsync(int maxPlayer, engine::CancellationToken token);
