@@ -15,8 +15,8 @@ class ICounterAttackTarget {
     virtual bool IsDead() = 0;
     // A hit of a player's skill on the enemy: the enemy applies its own rates, shield and re-hit
     // history. overriddenDamageType None means the skill's own damage type.
-    virtual void Damage(const Skill::LevelParams& levelParams, int damage, int shieldDamage, float damageAngle,
-                        int attackInstanceUid, std::uint8_t attackUid, bool requireKnockback,
-                        std::optional<engine::Vector3> damageCauserPosition,
+    virtual void Damage(const Skill::LevelParams& levelParams, int damage, int shieldDamage,
+                        float damageAngle, int attackInstanceUid, std::uint8_t attackUid,
+                        bool requireKnockback, std::optional<engine::Vector3> damageCauserPosition,
                         DamageDefs::Enemy overriddenDamageType) = 0;
 };
