@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchBattleScene.h"
 #include "BenchTiming.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/loop/Clock.h"
@@ -19,8 +20,6 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/physics2d/TilemapCollider2D.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
@@ -28,14 +27,11 @@
 #include "engine/tilemap/Tilemap.h"
 #include "engine/tilemap/TilemapText.h"
 #include "ingame/core/AcceleratorLight.h"
-#include "ingame/core/FirstProcessManager.h"
-#include "ingame/core/GameManager.h"
 #include "ingame/enemies/EnemyComponents.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/map/MapAnalyzer.h"
-#include "masterdata/MasterDataManager.h"
 
 using namespace engine;
 
@@ -73,11 +69,6 @@ class Arena final : public IEnemyMapHost {
     MapAnalyzer analyzer_;
 };
 
-void RunFrame(ManualClock* clock) {
-    clock->Advance(1.0 / 60);
-    PlayerLoop::RunFrame();
-}
-
 Vector3 Target(int step) {
     const float angle = static_cast<float>(step) * 0.01f;
     return Vector3(kSide / 2.0f + 30.0f * std::cos(angle), kSide / 2.0f + 30.0f * std::sin(angle), 0.0f);
@@ -90,23 +81,17 @@ Vector3 Spot(int i) {
 }  // namespace
 
 void BM_EnemiesStepAgainstBareBodies(benchmark::State& state) {
-    ManualClock* clock = &PlayerLoop::ResetForTests();
-    SceneManager::RegisterSceneBuilder("Bench", [](Scene&) {});
-    SceneManager::LoadScene("Bench");
+    ManualClock* clock = benchbattle::StartEmptyScene();
     {
         ComponentRegistry registry;
         RegisterEngineComponents(registry);
         RegisterAnimComponents(registry);
         RegisterEnemyComponents(registry);
         const Installed<const ComponentRegistry>::Scope registryInstall(registry);
-        GameObject* game = GameObject::Create("GameManager");
-        game->AddComponent<GameManager>();
-        game->AddComponent<FirstProcessManager>();
-        auto* master = GameObject::Create("MasterDataManager")->AddComponent<MasterDataManager>();
-        master->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+        benchbattle::CreateGameAndMasterData();
         auto* manager = GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
         for (int i = 0; i < 3 && !manager->IsStable(); ++i)
-            RunFrame(clock);
+            benchbattle::RunFrame(clock);
         manager->StartIngame();
         Arena arena;
         const ObjectTemplate shape = ObjectTemplate::LoadFile(
@@ -142,7 +127,7 @@ void BM_EnemiesStepAgainstBareBodies(benchmark::State& state) {
             bare.push_back(body);
             pushers.emplace_back(*body);
         }
-        RunFrame(clock);
+        benchbattle::RunFrame(clock);
 
         BenchClock::duration enemyTime{}, bareTime{};
         int step = 0, outside = 0;
@@ -157,7 +142,7 @@ void BM_EnemiesStepAgainstBareBodies(benchmark::State& state) {
                                 true);
                     outside += enemy->CheckOutsideOfMap() ? 1 : 0;
                 }
-                RunFrame(clock);
+                benchbattle::RunFrame(clock);
             }
             enemyTime += BenchClock::now() - start;
 
@@ -176,7 +161,7 @@ void BM_EnemiesStepAgainstBareBodies(benchmark::State& state) {
                     pushers[static_cast<std::size_t>(i)].AccelerateByEachFrame(
                         (target - Vector3(p.x, p.y, 0.0f)).normalized() * 0.8f, false);
                 }
-                RunFrame(clock);
+                benchbattle::RunFrame(clock);
             }
             bareTime += BenchClock::now() - start;
             state.PauseTiming();

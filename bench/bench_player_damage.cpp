@@ -6,26 +6,19 @@
 
 #include <algorithm>
 #include <memory>
-#include <string>
 
+#include "BenchBattleScene.h"
+#include "BenchPlayers.h"
 #include "BenchTiming.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/loop/Clock.h"
-#include "engine/loop/PlayerLoop.h"
 #include "engine/object/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
-#include "engine/templates/ObjectTemplate.h"
-#include "ingame/core/FirstProcessManager.h"
-#include "ingame/core/GameManager.h"
 #include "ingame/core/InGameCoreComponents.h"
 #include "ingame/player/PlayerComponents.h"
 #include "ingame/player/PlayerManager.h"
-#include "masterdata/MasterDataManager.h"
-#include "multiplayer/slot/SampleDeck.h"
 
 using namespace engine;
 
@@ -35,23 +28,10 @@ using benchtiming::BenchClock;
 constexpr int kCallsPerStep = 10000;
 constexpr int kPlentyOfHp = 1 << 30;
 
-struct StableMap final : IPlayerMapView {
-    bool HasMapObject(int mapId) const override { return mapId == 1; }
-    bool IsMapStable(int mapId) const override { return mapId == 1; }
-    const MapAnalyzer* GetMapAnalyzer(int) const override { return nullptr; }
-    Vector3 GetMapPosition(int) const override { return Vector3::zero; }
-    int GetCurrentMapId() const override { return 1; }
-    CameraClip GetCameraClip(int) const override { return {}; }
-    bool IsMapGameOver(int) const override { return false; }
-    int PoisonFogDamage(int, Vector3) const override { return 0; }
-};
-
 }  // namespace
 
 void BM_PlayerDamageAgainstPlainSubtraction(benchmark::State& state) {
-    ManualClock* clock = &PlayerLoop::ResetForTests();
-    SceneManager::RegisterSceneBuilder("Bench", [](Scene&) {});
-    SceneManager::LoadScene("Bench");
+    ManualClock* clock = benchbattle::StartEmptyScene();
     {
         ComponentRegistry registry;
         RegisterEngineComponents(registry);
@@ -59,32 +39,16 @@ void BM_PlayerDamageAgainstPlainSubtraction(benchmark::State& state) {
         RegisterInGameCoreComponents(registry);
         RegisterPlayerComponents(registry);
         const Installed<const ComponentRegistry>::Scope registryInstall(registry);
-        StableMap map;
+        benchplayers::StableMap map;
         const Installed<IPlayerMapView>::Scope mapInstall(map);
-        GameObject* game = GameObject::Create("GameManager");
-        game->AddComponent<GameManager>();
-        game->AddComponent<FirstProcessManager>();
-        auto* master = GameObject::Create("MasterDataManager")->AddComponent<MasterDataManager>();
-        master->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+        benchbattle::CreateGameAndMasterData();
         auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
-        clock->Advance(1.0 / 60);
-        PlayerLoop::RunFrame();
-        const std::string path = std::string(KORVO_SOURCE_DIR) +
-                                 "/content/assets/Assets/ProjectAssets/InGame/Spine/PlayerSD/" +
-                                 PlayerManager::TemplateName(1) + ".prefab";
-        GameObject* object = ObjectTemplate::LoadFile(path).Instantiate(registry);
-        object->SetActive(true);
-        Player* player = object->GetComponent<Player>();
-        InitialPlayerParamNetworkObject slot = SampleDeck()[0];
-        slot.PlayerId = 1;
-        slot.CharacterLevel = slot.WeaponLevel = slot.WeaponRarity = 1;
-        slot.HpAdjustRate = slot.AttackAdjustRate = 1.0f;
-        player->Setup(1, 0, 1, slot, Player::ControlType::User, 1);
+        benchbattle::RunFrame(clock);
+        Player* player = benchplayers::MakeSamplePlayer(registry, 1, 1);
         players->AddPlayer(player);
         player->StartupAtNewMap(1);
         player->SetStateEvent(Player::StateEventId::Control);
-        clock->Advance(1.0 / 60);
-        PlayerLoop::RunFrame();
+        benchbattle::RunFrame(clock);
 
         BenchClock::duration damageTime{}, plainTime{};
         int attackId = 0;

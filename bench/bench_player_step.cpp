@@ -6,27 +6,20 @@
 
 #include <chrono>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "BenchBattleScene.h"
+#include "BenchPlayers.h"
 #include "BenchTiming.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/loop/Clock.h"
-#include "engine/loop/PlayerLoop.h"
 #include "engine/object/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
-#include "engine/templates/ObjectTemplate.h"
-#include "ingame/core/FirstProcessManager.h"
-#include "ingame/core/GameManager.h"
 #include "ingame/core/InGameCoreComponents.h"
 #include "ingame/player/PlayerComponents.h"
 #include "ingame/player/PlayerManager.h"
-#include "masterdata/MasterDataManager.h"
-#include "multiplayer/slot/SampleDeck.h"
 
 using namespace engine;
 
@@ -41,34 +34,16 @@ struct PushedStick final : IVirtualStick {
     Vector2 Offset() const override { return {0.7f, 0.7f}; }
 };
 
-struct StableMap final : IPlayerMapView {
-    bool HasMapObject(int mapId) const override { return mapId == 1; }
-    bool IsMapStable(int mapId) const override { return mapId == 1; }
-    const MapAnalyzer* GetMapAnalyzer(int) const override { return nullptr; }
-    Vector3 GetMapPosition(int) const override { return Vector3::zero; }
-    int GetCurrentMapId() const override { return 1; }
-    CameraClip GetCameraClip(int) const override { return {}; }
-    bool IsMapGameOver(int) const override { return false; }
-    int PoisonFogDamage(int, Vector3) const override { return 0; }
-};
-
 // An actor whose fixed step does what an empty one does: reads its pause and its action delta.
 class EmptyActor final : public ActionObject {
   public:
     float Step() { return IsPause() ? 0.0f : GetActionDT(); }
 };
 
-std::string TemplatePath(int characterId) {
-    return std::string(KORVO_SOURCE_DIR) + "/content/assets/Assets/ProjectAssets/InGame/Spine/PlayerSD/" +
-           PlayerManager::TemplateName(characterId) + ".prefab";
-}
-
 }  // namespace
 
 void BM_PlayerStepAgainstEmptyActionObject(benchmark::State& state) {
-    ManualClock* clock = &PlayerLoop::ResetForTests();
-    SceneManager::RegisterSceneBuilder("Bench", [](Scene&) {});
-    SceneManager::LoadScene("Bench");
+    ManualClock* clock = benchbattle::StartEmptyScene();
     {
         ComponentRegistry registry;
         RegisterEngineComponents(registry);
@@ -76,30 +51,16 @@ void BM_PlayerStepAgainstEmptyActionObject(benchmark::State& state) {
         RegisterInGameCoreComponents(registry);
         RegisterPlayerComponents(registry);
         const Installed<const ComponentRegistry>::Scope registryInstall(registry);
-        StableMap map;
+        benchplayers::StableMap map;
         const Installed<IPlayerMapView>::Scope mapInstall(map);
-        GameObject* game = GameObject::Create("GameManager");
-        game->AddComponent<GameManager>();
-        game->AddComponent<FirstProcessManager>();
-        auto* master = GameObject::Create("MasterDataManager")->AddComponent<MasterDataManager>();
-        master->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+        benchbattle::CreateGameAndMasterData();
         auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
         auto* stick = GameObject::Create("Stick")->AddComponent<PushedStick>();
-        clock->Advance(1.0 / 60);
-        PlayerLoop::RunFrame();
+        benchbattle::RunFrame(clock);
         std::vector<Player*> party;
         std::vector<EmptyActor*> empties;
         for (int id = 1; id <= kPlayers; ++id) {
-            const int characterId = (id - 1) % 3 + 1;
-            const ObjectTemplate shape = ObjectTemplate::LoadFile(TemplatePath(characterId));
-            GameObject* object = shape.Instantiate(registry);
-            object->SetActive(true);
-            Player* player = object->GetComponent<Player>();
-            InitialPlayerParamNetworkObject slot = SampleDeck()[static_cast<std::size_t>(characterId - 1)];
-            slot.PlayerId = id;
-            slot.CharacterLevel = slot.WeaponLevel = slot.WeaponRarity = 1;
-            slot.HpAdjustRate = slot.AttackAdjustRate = 1.0f;
-            player->Setup(id, 0, id, slot, Player::ControlType::User, 1);
+            Player* player = benchplayers::MakeSamplePlayer(registry, id, (id - 1) % 3 + 1);
             player->virtualStick = stick;
             players->AddPlayer(player);
             player->SetStateEvent(Player::StateEventId::Control);
@@ -107,8 +68,7 @@ void BM_PlayerStepAgainstEmptyActionObject(benchmark::State& state) {
             empties.push_back(GameObject::Create("Empty")->AddComponent<EmptyActor>());
         }
         players->InstancePlayers({}, 0, kPlayers);  // the frame caches, no further player
-        clock->Advance(1.0 / 60);
-        PlayerLoop::RunFrame();
+        benchbattle::RunFrame(clock);
 
         BenchClock::duration playerTime{}, emptyTime{};
         float sink = 0.0f;
