@@ -1,5 +1,7 @@
 #include "devtools/EnemyGallery.h"
 
+#include "devtools/DevBattleStage.h"
+
 #include <string>
 #include <vector>
 
@@ -12,7 +14,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Installed.h"
 #include "engine/task/Task.h"
@@ -21,9 +22,6 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/effects/CharacterShadow.h"
-#include "ingame/core/CameraAfterUpdate.h"
-#include "ingame/core/FirstProcessManager.h"
-#include "ingame/core/GameManager.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/field/MapManager.h"
@@ -168,22 +166,9 @@ void EnemyGalleryFlow::FixedUpdate() {
 }  // namespace
 
 void BuildEnemyGallery(Scene&) {
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->SetTag(Camera::kMainCameraTag);
-    Camera* camera = cameraObject->AddComponent<Camera>();
-    camera->SetBackgroundColor(Color(0.1f, 0.12f, 0.16f, 1.0f));
-    cameraObject->transform()->SetPosition(Vector3(0.0f, 0.0f, -10.0f));
-    GameObject::Create("CameraAfterUpdateManager")->AddComponent<CameraAfterUpdateManager>();
-    GameObject* game = GameObject::Create("GameManager");
-    game->AddComponent<GameManager>();
-    game->AddComponent<FirstProcessManager>();
-    GameObject::Create("Managers")->AddComponent<MasterDataManager>();
-    GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
-    GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
+    BuildDevBattleStage();
     GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
-    MapManager* maps = GameObject::Create("MapManager")->AddComponent<MapManager>();
-    maps->SetLights(GameObject::Create("Global Light")->AddComponent<Light2D>(),
-                    GameObject::Create("Spot Light")->AddComponent<Light2D>());
+    AddDevMapManager();
     GameObject* flow = GameObject::Create("IngameManager");
     flow->AddComponent<EnemyGalleryIngameManager>();
     flow->AddComponent<EnemyGalleryFlow>();

@@ -2,20 +2,16 @@
 
 #include <vector>
 
-#include "assets/AssetCrateManager.h"
 #include "core/configuration/ProjectDefinition.h"
+#include "devtools/DevBattleStage.h"
 #include "devtools/DevIngameTemplates.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light2D.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "ingame/core/CameraAfterUpdate.h"
 #include "ingame/core/CanvasManager.h"
-#include "ingame/core/FirstProcessManager.h"
-#include "ingame/core/GameManager.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
 #include "ingame/player/PlayerCamera.h"
@@ -27,19 +23,8 @@
 using namespace engine;
 
 GameObject* BuildPlayerMapScene(GameObject*& stickObject) {
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->SetTag(Camera::kMainCameraTag);
-    Camera* camera = cameraObject->AddComponent<Camera>();
-    camera->SetBackgroundColor(Color(0.1f, 0.12f, 0.16f, 1.0f));
-    cameraObject->transform()->SetPosition(Vector3(0.0f, 0.0f, -10.0f));
-    cameraObject->AddComponent<PlayerCamera>();
-    GameObject::Create("CameraAfterUpdateManager")->AddComponent<CameraAfterUpdateManager>();
-    GameObject* game = GameObject::Create("GameManager");
-    game->AddComponent<GameManager>();
-    game->AddComponent<FirstProcessManager>();
-    GameObject::Create("Managers")->AddComponent<MasterDataManager>();
-    GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
-    GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
+    Camera* camera = BuildDevBattleStage();
+    camera->gameObject()->AddComponent<PlayerCamera>();
 
     GameObject* canvasObject = GameObject::Create("GameControll");
     canvasObject->AddComponent<RectTransform>();
@@ -54,9 +39,7 @@ GameObject* BuildPlayerMapScene(GameObject*& stickObject) {
         ->RegisterCanvas(CanvasManager::Kind::GameControll, canvas);
 
     GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
-    MapManager* maps = GameObject::Create("MapManager")->AddComponent<MapManager>();
-    maps->SetLights(GameObject::Create("Global Light")->AddComponent<Light2D>(),
-                    GameObject::Create("Spot Light")->AddComponent<Light2D>());
+    AddDevMapManager();
     return GameObject::Create("IngameManager");
 }
 
