@@ -10,7 +10,11 @@
 #include "BenchBattleScene.h"
 #include "BenchPlayers.h"
 #include "BenchTiming.h"
+#include "audio/AudioManager.h"
+#include "audio/MainAudioMixer.h"
 #include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioServer.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/loop/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/services/Installed.h"
@@ -32,6 +36,7 @@ constexpr int kPlentyOfHp = 1 << 30;
 
 void BM_PlayerDamageAgainstPlainSubtraction(benchmark::State& state) {
     ManualClock* clock = benchbattle::StartEmptyScene();
+    AudioServer::Install(std::make_unique<NullAudioDevice>());
     {
         ComponentRegistry registry;
         RegisterEngineComponents(registry);
@@ -42,6 +47,10 @@ void BM_PlayerDamageAgainstPlainSubtraction(benchmark::State& state) {
         benchplayers::StableMap map;
         const Installed<IPlayerMapView>::Scope mapInstall(map);
         benchbattle::CreateGameAndMasterData();
+        // The quest's audio manager: a hit plays its sound (on the null device).
+        auto* audio = GameObject::Create("AudioManager")->AddComponent<KorvoAudioDefinition::AudioManager>();
+        audio->SetMainAudioMixer(KorvoAudioDefinition::MainAudioMixer::Create());
+        audio->Initialize();
         auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
         benchbattle::RunFrame(clock);
         Player* player = benchplayers::MakeSamplePlayer(registry, 1, 1);
@@ -83,5 +92,6 @@ void BM_PlayerDamageAgainstPlainSubtraction(benchmark::State& state) {
         state.counters["x_of_subtraction"] = damageNs / plainNs;
     }
     PlayerLoop::ResetForTests();
+    AudioServer::Uninstall();
 }
 BENCHMARK(BM_PlayerDamageAgainstPlainSubtraction);
