@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "QuestFixture.h"
 #include "engine/log/Debug.h"
+#include "engine/loop/Time.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/player/PlayerCamera.h"
 #include "ingame/quest/InGameQuestFlow.h"
@@ -132,6 +134,33 @@ TEST_F(QuestFlowTest, TheAreaClearWaitsSixtyThenMoreThanThirtyThenTenFrameUnits)
         EXPECT_EQ(frames[static_cast<int>(Phase::WaitNotice)], c.notice) << c.frameSeconds;
         EXPECT_EQ(frames[static_cast<int>(Phase::WaitZoomUpDoor)], c.zoom) << c.frameSeconds;
         EXPECT_EQ(frames[static_cast<int>(Phase::WaitDoorOpen)], c.door) << c.frameSeconds;
+        subscription_.Dispose();
+        DestroyIngameScene();
+    }
+}
+
+// Solo play is the host: it announces the area, may start its map at once and then aligns for
+// exactly 30 fixed steps, whatever the frame rate. From the opening's line to Gaming the solo
+// opening takes the 30 steps of the alignment and three single-step hand-overs around it.
+TEST_F(QuestFlowTest, TheSoloOpeningAlignsForExactlyThirtyFixedSteps) {
+    for (const double frameSeconds : {1.0 / 60, 1.0 / 30, 1.0 / 20}) {
+        SCOPED_TRACE(frameSeconds);
+        double openedAt = -1.0, gamingAt = -1.0;
+        const int logId = engine::Debug::AddLogCallback(
+            [&](const std::string& message, const std::string&, engine::LogType) {
+                if (message == "[InGameQuestFlow] Opening area 1") openedAt = engine::Time::fixedTime();
+            });
+        BuildQuest(90001, 7);
+        engine::Subscription gaming =
+            GameManager::Instance()->battleContext.currentStateEventId.Subscribe([&](Id id) {
+                if (id == Id::Gaming && gamingAt < 0) gamingAt = engine::Time::fixedTime();
+            });
+        EXPECT_TRUE(StepUntil([&] { return gamingAt >= 0; }, 2000));
+        engine::Debug::RemoveLogCallback(logId);
+        ASSERT_GE(openedAt, 0.0);
+        const double step = engine::Time::fixedDeltaTime();
+        EXPECT_EQ(std::lround((gamingAt - openedAt) / step), 3 + 30);
+        gaming.Dispose();
         subscription_.Dispose();
         DestroyIngameScene();
     }

@@ -131,13 +131,22 @@ TEST_F(NetworkQuestTest, ASoloQuestStartsNoObserverAndKeepsItsRoomThroughThirtyS
 }
 
 // The start of a network quest waits for every device to reach the in-game scene, at most 30 s of
-// the game clock; a device still missing then counts as gone. One start per test: the room keeps
-// the first start's state.
-class NetworkStartTest : public NetworkQuestTest {
-  protected:
-    void ExpectStart(bool otherReaches) {
+// the game clock; a device still missing then counts as gone. The quest's unload leaves the room,
+// so each start joins a room of its own; the starts run one after the other in one process.
+TEST_F(NetworkQuestTest, TheStartWaitsForEveryDeviceAtMostThirtySecondsThenCountsTheMissingAsGone) {
+    struct Case {
+        const char* name;
+        bool otherReaches;
+    };
+    for (const Case c : {Case{"every device in the scene goes on at once", true},
+                         Case{"a missing device holds the start 30 s", false},
+                         Case{"a later start in a new room goes on at once", true}}) {
+        SCOPED_TRACE(c.name);
+        room_ = std::make_shared<roomtest::TestRoom>();
+        photon_->SetRoomService(room_->Join(7));
+        other_ = room_->Join(9);
         testsupport::LogCapture log;
-        if (otherReaches) {
+        if (c.otherReaches) {
             MatchingInfoNetworkObject reached;
             reached.Status = KorvoPhotonManager::MatchingStatus::ReachedInGameScene;
             room_->PlayerProperties(9)["mi"] = reached;
@@ -152,19 +161,15 @@ class NetworkStartTest : public NetworkQuestTest {
         }
         BuildIngameScene();
         const auto running = [this] { return Manager() && Manager()->IsRunning(); };
-        EXPECT_EQ(StepUntil(running, 29 * 60), otherReaches);
-        EXPECT_TRUE(StepUntil(running, 3 * 60));
+        EXPECT_EQ(StepUntil(running, 29 * 60), c.otherReaches);
+        ASSERT_TRUE(StepUntil(running, 3 * 60));
         EXPECT_TRUE(PlayerManager::Instance()->IsNetworkPlay());
-        EXPECT_EQ(log.Contains(engine::LogType::Warning, "within 30 s"), !otherReaches);
+        EXPECT_EQ(PlayerManager::Instance()->CurrentPlayer()->PhotonActorId, 7);
+        EXPECT_EQ(log.Contains(engine::LogType::Warning, "within 30 s"), !c.otherReaches);
+        DestroyIngameScene();
+        // The unload left the room: a start in it would find no player of this device.
+        EXPECT_FALSE(photon_->InRoom());
     }
-};
-
-TEST_F(NetworkStartTest, WithEveryDeviceInTheSceneTheStartGoesOnAtOnce) {
-    ExpectStart(true);
-}
-
-TEST_F(NetworkStartTest, AMissingDeviceHoldsTheStartThirtySecondsThenCountsAsGone) {
-    ExpectStart(false);
 }
 
 }  // namespace
