@@ -22,11 +22,13 @@
 #include "ingame/catalogue/effects/CharacterShadow.h"
 #include "ingame/catalogue/signs/SignPool.h"
 #include "ingame/core/InGameLayer.h"
+#include "ingame/core/Rigidbody2DExtensions.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/map/MapAnalyzer.h"
 #include "ingame/map/WalkableMapCorrection.h"
+#include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/BotTables.h"
@@ -131,6 +133,7 @@ bool EnemyObject::Setup(const SetupParam& param) {
     IsDropTapItem = SpawnerMaster && param.myRandom ? SpawnerMaster->LotTapItem(param.myRandom) : false;
     Coin = param.coin;
     HealPotionPercent = param.healPercent;
+    SetupShield();
     if (SpawnerMaster) {
         using Target = EnemySpawnerDefs::TargetType;
         switch (SpawnerMaster->TargetType()) {
@@ -151,6 +154,8 @@ bool EnemyObject::Setup(const SetupParam& param) {
                 break;
         }
     }
+    StartStunObserver();
+    StartFrozenObserver();
     frozenAnimationRate = 1.0f;
     AddidionalSetup();
     return true;
@@ -186,6 +191,7 @@ void EnemyObject::SetupBaseParams(const SetupParam& param, int wave) {
     Weight = 1.0f;
     originalScale =
         enemy.scale > 0 ? engine::Vector3(1.0f, 1.0f, 1.0f) * enemy.Scale() : engine::Vector3(1, 1, 1);
+    chasingPlayerId = 0;
     hatePlayerId = forceHatePlayerId = 0;
     hateTimer = 0.0f;
     minHateTime = enemy.MinHateTime();
@@ -218,9 +224,11 @@ void EnemyObject::AddidionalSetup() {
     EnemyManager* manager = EnemyManager::Instance();
     EnemyAttackId = manager ? manager->GetNewEnemyAttackId() : 0;
     liveTime = 0.0f;
+    if (IsEnableHpGauge()) SetupHpGauge();
     currentAnimSpeed = 1.0f;
     IsAppearing = false;
     damageHistories = manager ? manager->LendEnemyDamageHistories() : nullptr;
+    StartContactStay();
     IsStable = true;
     ObserveMapOutside().Forget();
 }
@@ -237,6 +245,7 @@ void EnemyObject::Reset() {
     TargetAngle = {};
     TargetAngleSetted = false;
     TargetPlayerBySpawner = nullptr;
+    chasingPlayerId = 0;
     hatePlayerId = forceHatePlayerId = 0;
     hateTimer = 0.0f;
     minHateTime = 300.0f;
@@ -328,7 +337,7 @@ engine::Task<void> EnemyObject::DelayFrameByActionDeltaTime(float, engine::Cance
 
 void EnemyObject::FixedUpdate() {
     if (!IsStable || IsPause()) return;
-    hateTimer = std::max(0.0f, hateTimer - GetEnemyDT());
+    HateTimerProgress();
     ProcessByFixedUpdateWhenNotPaused();
     KnockbackProgress();
     AnimationUpdateControl();
@@ -461,13 +470,46 @@ engine::Task<void> EnemyObject::ObserveMapOutside() {
     }
 }
 
+bool EnemyObject::IsWaitWakeUp() const {
+    return GetWakeUpDistance() > 0.0f;
+}
+
+float EnemyObject::GetWakeUpDistance() const {
+    return SpawnerMaster ? SpawnerMaster->WakeUpDistance : 0.0f;
+}
+
 bool EnemyObject::CheckWakeUp() {
     if (Hp < MaxHp) return true;
     const PlayerManager* players = PlayerManager::Instance();
     const Player* near = players ? players->GetNearPlayer(GetCenterPosition(), 0.0f, 0) : nullptr;
-    if (!near || !SpawnerMaster) return false;
-    const float distance = SpawnerMaster->WakeUpDistance;
+    if (!near) return false;
+    const float distance = GetWakeUpDistance();
     return (near->GetCenterPosition() - GetCenterPosition()).sqrMagnitude() < distance * distance;
+}
+
+void EnemyObject::VacuumStep(engine::Vector3 targetPosition, float force, float radius) {
+    engine::Rigidbody2D* body = rigidbody.Get();
+    if (!body) return;
+    constexpr float kMaxSpeed = 15.0f;
+    Rigidbody2DExtensions::AddExplosionForce(*body, -force,
+                                             engine::Vector2(targetPosition.x, targetPosition.y),
+                                             radius * 2.0f, 0.0f, engine::ForceMode2D::Impulse);
+    const engine::Vector2 velocity = body->velocity();
+    const float speed = velocity.magnitude();
+    if (speed >= kMaxSpeed) body->SetVelocity(velocity * (kMaxSpeed / speed));
+}
+
+void EnemyObject::SetChasingPlayer(const Player* player) {
+    chasingPlayerId = player ? player->PlayerId : 0;
+}
+
+void EnemyObject::SetForceHatePlayer(int playerId, float leftTime) {
+    forceHatePlayerId = hatePlayerId = playerId;
+    hateTimer = leftTime;
+}
+
+void EnemyObject::HateTimerProgress() {
+    hateTimer = std::max(0.0f, hateTimer - GetEnemyDT());
 }
 
 void EnemyObject::SetMaterialColor(engine::Color col) {
@@ -537,6 +579,36 @@ float EnemyObject::GetEnemyScale() const {
 
 void EnemyObject::SetOriginalObjectLayer() {
     if (gameObject()->layer() != defaultLayer) gameObject()->SetLayer(defaultLayer);
+}
+
+void EnemyObject::SetInGameLayer(InGameLayer::Value layer) {
+    gameObject()->SetLayer(static_cast<int>(layer));
+}
+
+InGameLayer::Value EnemyObject::CurrentInGameLayer() const {
+    return static_cast<InGameLayer::Value>(gameObject()->layer());
+}
+
+engine::Task<void> EnemyObject::FadeAsync(float lifeFrame, bool fadeIn, engine::CancellationToken cancel) {
+    engine::CancellationTokenSource linked =
+        engine::CancellationTokenSource::CreateLinkedTokenSource({CancelByReleaseOrDestroy(), cancel});
+    float timer = 0.0f;
+    while (lifeFrame > 0.0f && timer <= lifeFrame) {
+        timer += GetEnemyDT();
+        // The last step overshoots the end: the alpha stays within 0 to 1.
+        const float rate = std::min(1.0f, timer / lifeFrame);
+        SetAlpha(fadeIn ? rate : 1.0f - rate);
+        co_await engine::NextFrame(linked.Token());
+    }
+    SetAlpha(fadeIn ? 1.0f : 0.0f);
+}
+
+engine::Task<void> EnemyObject::FadeInAsync(float lifeFrame, engine::CancellationToken cancel) {
+    co_await FadeAsync(lifeFrame, true, std::move(cancel));
+}
+
+engine::Task<void> EnemyObject::FadeOutAsync(float lifeFrame, engine::CancellationToken cancel) {
+    co_await FadeAsync(lifeFrame, false, std::move(cancel));
 }
 
 EnemyDefs::Kind EnemyObject::EnemyKind() const {

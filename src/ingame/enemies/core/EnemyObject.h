@@ -9,7 +9,7 @@
 // by hash.
 //
 // Not here yet: damage intake beyond the HP loss, shields, status-effect hooks, the contact
-// task, HP gauges and the peer queues.
+// task, HP gauges and the peer queues (their set-up steps are empty calls in place).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,6 +21,7 @@
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
+#include "ingame/core/InGameLayer.h"
 #include "ingame/enemies/core/EnemyActionObject.h"
 #include "ingame/enemies/core/EnemyMoving.h"
 #include "ingame/player/ICounterAttackTarget.h"
@@ -140,7 +141,24 @@ class EnemyObject : public EnemyActionObject,
     virtual bool CheckOutsideOfMap() const;
     // One correction toward the map's start position (what the observer runs once a second).
     void CorrectOutsideOfMap();
+    // Sleeping enemies (a spawner row with a wake-up distance) wait until hit or a player is near.
+    bool IsWaitWakeUp() const;
+    float GetWakeUpDistance() const;
     virtual bool CheckWakeUp();
+    // A pull toward target, fading to nothing at twice the radius; the body then moves at most 15
+    // units per second.
+    void VacuumStep(engine::Vector3 targetPosition, float force, float radius);
+
+    // --- Hate.
+    // The player a behaviour chases (0 for none).
+    void SetChasingPlayer(const Player* player);
+    int GetChasingPlayerId() const { return chasingPlayerId; }
+    // A taunt: the enemy hates the player for leftTime enemy frames.
+    virtual void SetForceHatePlayer(int playerId, float leftTime);
+    void HateTimerProgress();
+    int ForceHatePlayerId() const { return forceHatePlayerId; }
+    int HatePlayerId() const { return hatePlayerId; }
+    float HateTimer() const { return hateTimer; }
 
     // --- Drawing.
     void SetMaterialColor(engine::Color col);
@@ -160,6 +178,12 @@ class EnemyObject : public EnemyActionObject,
     float GetEnemyRadius() const { return GetEnemyScale() * 0.5f; }
     int GetOriginalObjectLayer() const { return defaultLayer; }
     void SetOriginalObjectLayer();
+    void SetInGameLayer(InGameLayer::Value layer);
+    InGameLayer::Value CurrentInGameLayer() const;
+    // The alpha from 0 to 1 (in) or 1 to 0 (out) over lifeFrame enemy frames, one step a frame;
+    // ends at the full value. Ends with the enemy's life or the caller's signal.
+    engine::Task<void> FadeInAsync(float lifeFrame, engine::CancellationToken cancel = {});
+    engine::Task<void> FadeOutAsync(float lifeFrame, engine::CancellationToken cancel = {});
     engine::Transform* AnimationRoot() const { return animationRoot; }
     engine::SpriteAnimator* SpriteAnimator() const;
     // None when the catalogue had no shadow template at the wake step.
@@ -182,6 +206,8 @@ class EnemyObject : public EnemyActionObject,
     int GetSpawnerId() const { return SpawnerId; }
     int GetMapId() const { return MapId; }
     bool GetIsStable() const { return IsStable; }
+    // Every enemy but a common one shows its HP.
+    virtual bool IsEnableHpGauge() const { return !IsCommon(); }
     float LiveTime() const { return liveTime; }
     const KorvoMasterData::MasterEnemy* EnemyData() const { return enemyData; }
     EnemyDefs::MovementKind GetMovementKind() const { return movementKind; }
@@ -229,6 +255,17 @@ class EnemyObject : public EnemyActionObject,
   private:
     void SetupBaseParams(const SetupParam& param, int wave);
     void AddidionalSetup();
+    // Filled by the enemy shield.
+    void SetupShield() {}
+    // Filled by the enemy status effects (stun presentation).
+    void StartStunObserver() {}
+    // Filled by the enemy status effects (frozen presentation).
+    void StartFrozenObserver() {}
+    // Filled by the enemy HP gauges and the boss header.
+    void SetupHpGauge() {}
+    // Filled by the enemy contact damage.
+    void StartContactStay() {}
+    engine::Task<void> FadeAsync(float lifeFrame, bool fadeIn, engine::CancellationToken cancel);
     void DamageScaleProgress();
     engine::Task<void> ObserveMapOutside();
     engine::Task<void> DelayByEnemyDeltaTime(float target, float initial, engine::CancellationToken cancel);
@@ -270,6 +307,7 @@ class EnemyObject : public EnemyActionObject,
     engine::Vector3 TargetAngle;
     bool TargetAngleSetted = false;
     Player* TargetPlayerBySpawner = nullptr;
+    int chasingPlayerId = 0;
     int hatePlayerId = 0;
     int forceHatePlayerId = 0;
     float hateTimer = 0.0f;

@@ -334,3 +334,133 @@ TEST_F(EnemyObjectTest, RunsItsAnimatorOnlyInsideTheCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+// A taunt sets the forced and the current hate and counts down on the enemy clock, never below 0;
+// the chased player's id is 0 for none.
+TEST_F(EnemyObjectTest, ATauntHatesThePlayerForItsTimeOnTheEnemyClock) {
+    EnemyObject* enemy = SetUpEnemy(101, 1, start);
+    ASSERT_NE(enemy, nullptr);
+    enemy->SetForceHatePlayer(2, 30.0f);
+    EXPECT_EQ(enemy->ForceHatePlayerId(), 2);
+    EXPECT_EQ(enemy->HatePlayerId(), 2);
+    Steps(5);
+    EXPECT_FLOAT_EQ(enemy->HateTimer(), 30.0f);  // clock 0 before the game runs
+    enemies->StartIngame();
+    Steps(10);
+    EXPECT_FLOAT_EQ(enemy->HateTimer(), 20.0f);
+    Steps(25);
+    EXPECT_FLOAT_EQ(enemy->HateTimer(), 0.0f);
+    enemy->SetChasingPlayer(nullptr);
+    EXPECT_EQ(enemy->GetChasingPlayerId(), 0);
+}
+
+// The pull is force x (1 - distance / (2 x radius)) toward the point, none beyond twice the radius,
+// and leaves the body at most 15 units per second.
+TEST_F(EnemyObjectTest, AVacuumPullsTowardThePointAndCapsTheSpeed) {
+    struct Case {
+        float force, radius, distance;
+        float speed;  // x velocity after the pull, times the mass
+    };
+    const Case cases[] = {
+        {4.0f, 2.0f, 2.0f, 2.0f},  // half way to twice the radius
+        {4.0f, 2.0f, 1.0f, 3.0f},  // a quarter
+        {4.0f, 2.0f, 5.0f, 0.0f},  // beyond twice the radius
+        {4.0f, 1.0f, 0.5f, 3.0f},  // the radius doubles
+    };
+    enemies->StartIngame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "force " << c.force << ", radius " << c.radius << ", distance " << c.distance);
+        EnemyObject* enemy = SetUpEnemy(101, 1, start);
+        ASSERT_NE(enemy, nullptr);
+        Step();
+        auto* body = enemy->GetComponent<engine::Rigidbody2D>();
+        body->SetVelocity(engine::Vector2(0.0f, 0.0f));
+        enemy->VacuumStep(start + engine::Vector3(c.distance, 0, 0), c.force, c.radius);
+        EXPECT_NEAR(body->velocity().x * body->mass(), c.speed, 1e-4f);
+        EXPECT_NEAR(body->velocity().y, 0.0f, 1e-5f);
+        enemy->gameObject()->SetActive(false);
+    }
+    EnemyObject* enemy = SetUpEnemy(101, 1, start);
+    Step();
+    auto* body = enemy->GetComponent<engine::Rigidbody2D>();
+    body->SetVelocity(engine::Vector2(0.0f, 0.0f));
+    enemy->VacuumStep(start + engine::Vector3(0, -1.0f, 0), 1000.0f, 4.0f);
+    EXPECT_NEAR(body->velocity().y, -15.0f, 1e-4f);
+    EXPECT_NEAR(body->velocity().x, 0.0f, 1e-5f);
+}
+
+// Only spawner rows with a wake-up distance sleep; lost HP wakes the enemy with no player near.
+TEST_F(EnemyObjectTest, ASleepingEnemyWakesWhenHit) {
+    int sleeping = 0;
+    for (const auto& spawner : *Sample().GetEnemySpawners())
+        if (spawner.WakeUpDistance > 0.0f && sleeping == 0) sleeping = spawner.id;
+    ASSERT_NE(sleeping, 0) << "the sample has a sleeping spawner row";
+    EnemyObject* awake = SetUpEnemy(101, 1, start);
+    ASSERT_NE(awake, nullptr);
+    EXPECT_FALSE(awake->IsWaitWakeUp());
+    EnemyObject* enemy = MakeEnemy(Kind::FireSlime, start);
+    ASSERT_TRUE(enemy->Setup(Param(101, map, 1, sleeping)));
+    EXPECT_TRUE(enemy->IsWaitWakeUp());
+    EXPECT_GT(enemy->GetWakeUpDistance(), 0.0f);
+    EXPECT_FALSE(enemy->CheckWakeUp());
+    enemy->SetHpWithRate(0.9f);  // what a hit leaves
+    EXPECT_TRUE(enemy->CheckWakeUp());
+}
+
+// A flying layer skips the map-outside check until the enemy is back on its home layer.
+TEST_F(EnemyObjectTest, ChangesItsLayerAndComesBackToItsOwn) {
+    EnemyObject* enemy = SetUpEnemy(101, 1, start);
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->CurrentInGameLayer(), InGameLayer::Value::Enemy);
+    EXPECT_TRUE(enemy->NeedMapOutsideCheck());
+    enemy->SetInGameLayer(InGameLayer::Value::NonOverlapFlyingEnemy);
+    EXPECT_EQ(enemy->gameObject()->layer(), 26);
+    EXPECT_FALSE(enemy->NeedMapOutsideCheck());
+    enemy->SetOriginalObjectLayer();
+    EXPECT_EQ(enemy->CurrentInGameLayer(), InGameLayer::Value::Enemy);
+}
+
+// A fade of 10 frames steps the alpha each frame on the enemy clock and ends at the full value;
+// at clock 0 it stands still; the enemy's return to its pool ends it.
+TEST_F(EnemyObjectTest, FadesOnTheEnemyClock) {
+    EnemyObject* enemy = SetUpEnemy(101, 1, start);
+    ASSERT_NE(enemy, nullptr);
+    engine::Task<void> still = enemy->FadeOutAsync(10.0f);
+    Steps(5);
+    EXPECT_FLOAT_EQ(enemy->BaseColor.a, 1.0f);
+    EXPECT_FALSE(still.IsCompleted());
+    enemy->Release();
+    Step();
+    EXPECT_TRUE(still.IsFaulted());             // ended by the cancellation of the enemy's life
+    EXPECT_FLOAT_EQ(enemy->BaseColor.a, 1.0f);  // without writing the end value
+
+    struct Case {
+        bool fadeIn;
+        float afterFour, last;
+    };
+    const Case cases[] = {{true, 0.4f, 1.0f}, {false, 0.6f, 0.0f}};
+    enemies->StartIngame();
+    Step();  // the manager's clock runs from its next step
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fadeIn ? "in" : "out");
+        EnemyObject* fading = SetUpEnemy(102, 1, start);
+        ASSERT_NE(fading, nullptr);
+        engine::Task<void> fade = c.fadeIn ? fading->FadeInAsync(10.0f) : fading->FadeOutAsync(10.0f);
+        Steps(3);
+        EXPECT_NEAR(fading->BaseColor.a, c.afterFour, 1e-5f);
+        // Frames 5 to 10, the frame past the end (held within 0 to 1) and its wait, then the full
+        // value.
+        const int steps = StepsWhile([&] {
+            EXPECT_GE(fading->BaseColor.a, 0.0f);
+            EXPECT_LE(fading->BaseColor.a, 1.0f);
+            return !fade.IsCompleted();
+        });
+        EXPECT_EQ(steps, 8);
+        EXPECT_FLOAT_EQ(fading->BaseColor.a, c.last);
+    }
+}
+
+}  // namespace
