@@ -21,6 +21,7 @@
 #include "ingame/player/InGameBattlePowerBaseValue.h"
 #include "ingame/player/MitigationShieldController.h"
 #include "ingame/player/PlayerDamageCollisionObject.h"
+#include "ingame/player/PlayerDebuffEffect.h"
 #include "ingame/player/PlayerEffects.h"
 #include "ingame/player/PlayerHandFollower.h"
 #include "ingame/player/PlayerInvincibleController.h"
@@ -303,6 +304,11 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
         {"ContactDamage", [](Player& p) { p.RequestEnableContactDamage(true); }},
         {"ShieldController",
          [](Player& p) { p.mitigationShieldController_ = std::make_unique<MitigationShieldController>(p); }},
+        {"DebuffEffect",
+         [](Player& p) {
+             p.playerDebuffEffect_ = std::make_unique<PlayerDebuffEffect>();
+             p.playerDebuffEffect_->Setup(p);
+         }},
         {"Stable",
          [](Player& p) {
              p.IsStable = true;

@@ -60,6 +60,7 @@ class ChargeStocker;
 class ICounterAttackTarget;
 class MitigationShieldController;
 class PlayerDamageCollisionObject;
+class PlayerDebuffEffect;
 class PlayerInvincibleController;
 class PlayerManager;
 class ReviveSupportingInfo;
@@ -370,6 +371,8 @@ class Player : public ActionObject,
     bool CanShowInvincibleEffect() const;
     PlayerInvincibleController* InvincibleController() const { return invincibleController_.get(); }
     MitigationShieldController* MitigationShield() const { return mitigationShieldController_.get(); }
+    // The stun mark over this player.
+    PlayerDebuffEffect* DebuffEffect() const { return playerDebuffEffect_.get(); }
     // Gives the negation runner the skill row of SupportSkillOneTimeDamageNegation at its level.
     void UpdateOneTimeDamageNegationRunner();
     PlayerDamageHistory damageHistory;
@@ -523,6 +526,7 @@ class Player : public ActionObject,
     std::optional<engine::CancellationTokenSource> cancelByChangedControlSource_;
     std::unique_ptr<PlayerInvincibleController> invincibleController_;
     std::unique_ptr<MitigationShieldController> mitigationShieldController_;
+    std::unique_ptr<PlayerDebuffEffect> playerDebuffEffect_;
     std::unique_ptr<ReviveSupportingInfo> reviveSupportingInfo_;
     engine::Color currentTint_{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color currentTintBlack_{0.0f, 0.0f, 0.0f, 1.0f};

@@ -172,6 +172,8 @@ void PlayerManager::InstancePlayers(std::span<const InitialPlayerParamNetworkObj
     allPlayerPositionList.reserve(MaxPlayers);
     cachesExist_ = true;
     if (!gameObject()->GetComponent<PlayerReviveManager>()) gameObject()->AddComponent<PlayerReviveManager>();
+    playerMitigationShieldManager = std::make_unique<PlayerMitigationShieldManager>();
+    playerMitigationShieldManager->Setup(ManagerHolder());
 }
 
 engine::GameObject* PlayerManager::InstantiatePlayerGameObject(int characterId) {

@@ -21,6 +21,7 @@
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerHealFieldObjectTracker.h"
+#include "ingame/player/PlayerMitigationShieldManager.h"
 #include "ingame/player/SkillRouletteRegister.h"
 #include "ingame/player/buffs/PlayerPartyBuffParams.h"
 #include "masterdata/definitions/DamageDefs.h"
@@ -118,6 +119,10 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
         return skillRoulettes_.AddSkillRouletteInfo(uid, numSkill);
     }
     const SkillRouletteRegister& SkillRoulettes() const { return skillRoulettes_; }
+    // Made when the players are instanced; null before.
+    PlayerMitigationShieldManager* MitigationShieldManager() const {
+        return playerMitigationShieldManager.get();
+    }
 
     // --- Frame caches and queries.
     void CachePlayerList();
@@ -192,6 +197,7 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     PropertyTable customPropertiesStock;
     PlayerPartyBuffParams partyBuffParams_;
     SkillRouletteRegister skillRoulettes_;
+    std::unique_ptr<PlayerMitigationShieldManager> playerMitigationShieldManager;
     mutable std::set<int> warnedDamageTypes_;
 };
 

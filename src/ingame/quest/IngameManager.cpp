@@ -260,6 +260,8 @@ engine::Task<void> IngameManager::InitializeUIsAsync() {
     });
     analysis->Setup(maps->GetQuestAreaCount(startQuestId), GetCancellationTokenOnDestroy());
     analysisCollector = std::move(analysis);
+    // The players count their deaths through the installed collector.
+    Installed<IAnalysisCollector>::Set(*analysisCollector);
 }
 
 engine::Task<void> IngameManager::InitalizePlayersAsync() {

@@ -72,6 +72,7 @@ engine::Task<void> IngameManager::PreFinalizeAsync() {
 void IngameManager::Unload() {
     if (unloaded_) return;
     unloaded_ = true;
+    Installed<IAnalysisCollector>::Remove(analysisCollector.get());
     KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
     if (photon) photon->Disconnect();
     inhaleStateManager.Dispose();

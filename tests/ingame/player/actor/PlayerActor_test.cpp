@@ -62,6 +62,7 @@ TEST_F(Actor, SetUpAndProcessRunTheirStepsInListOrder) {
                                                  "InvincibleEffect",
                                                  "ContactDamage",
                                                  "ShieldController",
+                                                 "DebuffEffect",
                                                  "Stable"};
     EXPECT_EQ(Names(Player::SetupCoreSteps()), setup);
     const std::vector<std::string_view> process = {
