@@ -44,9 +44,6 @@ void MapObject::Setup(const MapManager::QuestAreaMapInfo& info, std::uint32_t se
     enemyEnableFlag = enableEnemy;
     randomSeed = seed;
     myRandom = MyRandom(seed);
-    // The analyser keeps the map's world position of its set-up; the map manager places the map
-    // after creating it, so the grids are read again where the map now stands.
-    mapTileInfo->Setup(*gameObject());
 }
 
 void MapObject::Activate() {
