@@ -195,6 +195,14 @@ class MapManager : public SingletonScenode<MapManager>,
     const Rows<KorvoMasterData::MasterDropItemLottery>& GetDropItemLotList(int lotteryId) const;
     const KorvoMasterData::MasterDropItemLottery& GetDropItemLottery(int id) const;
     const KorvoMasterData::MasterMapLight& GetMapLight(int lightId) const;
+    // The reference HP of an enemy HP gauge: the largest HP of the area's enabled spawners of the
+    // map object's map (the boss header: map and slave bosses; otherwise all but map bosses) at
+    // the map's rate of the spawner's wave and the HP rate for the number of players; 0 when the
+    // quest has no area of that map id or no spawner counts. A spawner of an enemy without a row
+    // is skipped (its spawning refuses it). Throws InvalidOperationException without an enemy
+    // manager.
+    std::int64_t CalcMaxHPInArea(int questId, const MapObject& mapObject, float playerCountHpAdjustRate,
+                                 bool requireMapBossOnly) const;
     std::string GetQuestName(int questId) const;
     // The developer start screen's quest list: "id:name with difficulty" and the id of every quest
     // of master_quests in ascending order_no (ties in table order), then every quest with areas

@@ -5,13 +5,16 @@
 #include "core/errors/StandardErrors.h"
 #include "engine/log/Debug.h"
 #include "ingame/core/IngameUtility.h"
+#include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/field/GateOpenConditionProcesser.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
 #include "masterdata/MasterDataExtensions.h"
 #include "masterdata/MasterDataListLookups.gen.h"
 #include "masterdata/MasterDataParamReaders.h"
+#include "masterdata/definitions/EnemyDefs.h"
 #include "masterdata/tables/DropTables.h"
+#include "masterdata/tables/EnemyTables.h"
 #include "masterdata/tables/InGameConstantTables.h"
 #include "masterdata/tables/MapTables.h"
 #include "masterdata/tables/QuestAreaTables.h"
@@ -316,4 +319,35 @@ void MapManager::QuestNameListForDebugSelector(std::vector<std::string>& names, 
     // Quests that have areas but no quest row (developer quests of the area table alone).
     for (const auto& [questId, areas] : masterQuestAreaResourceDictionary)
         if (std::find(ids.begin(), ids.end(), questId) == ids.end()) add(questId);
+}
+
+std::int64_t MapManager::CalcMaxHPInArea(int questId, const MapObject& mapObject,
+                                         float playerCountHpAdjustRate, bool requireMapBossOnly) const {
+    const EnemyManager* enemies = EnemyManager::Instance();
+    if (!enemies) throw InvalidOperationException("MapManager: CalcMaxHPInArea needs the enemy manager");
+    const Rows<MasterQuestAreaResource>& areas = GetQuestAreaList(questId);
+    const auto row = std::find_if(areas.begin(), areas.end(), [&](const MasterQuestAreaResource* area) {
+        return area->area == mapObject.GetMapId();
+    });
+    if (row == areas.end()) return 0;
+    std::int64_t maxHp = 0;
+    for (const MasterEnemySpawner* spawner : GetQuestAreaEnemySpawnList((*row)->quest_id, (*row)->area)) {
+        if (spawner->enable != 1 || spawner->quest_id != questId) continue;
+        const MasterEnemy* enemy = nullptr;
+        try {
+            enemy = &enemies->GetEnemyData(spawner->enemy_id);
+        } catch (const std::out_of_range&) {
+            continue;
+        }
+        const auto category = static_cast<EnemyDefs::Category>(enemy->category);
+        const bool boss =
+            category == EnemyDefs::Category::MapBoss || category == EnemyDefs::Category::SlaveBoss;
+        if (requireMapBossOnly ? !boss : category == EnemyDefs::Category::MapBoss) continue;
+        // The enemy's own HP (EnemyObject::CalcMaxHp) with the gauge's rate for the players.
+        const float hp = mapObject.GetMapHpAddjustRate(spawner->wave) *
+                         static_cast<float>(enemy->hp + enemy->level_growth_hp * (spawner->enemy_level - 1)) *
+                         playerCountHpAdjustRate;
+        maxHp = std::max(maxHp, static_cast<std::int64_t>(hp));
+    }
+    return maxHp;
 }

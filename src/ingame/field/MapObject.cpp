@@ -44,9 +44,6 @@ void MapObject::Setup(const MapManager::QuestAreaMapInfo& info, std::uint32_t se
     enemyEnableFlag = enableEnemy;
     randomSeed = seed;
     myRandom = MyRandom(seed);
-    // The analyser keeps the map's world position of its set-up; the map manager places the map
-    // after creating it, so the grids are read again where the map now stands.
-    mapTileInfo->Setup(*gameObject());
 }
 
 void MapObject::Activate() {
@@ -99,6 +96,7 @@ void MapObject::FirstActivation() {
         if (const int uid = spawner->spawnerProcesser->GetQuestAreaUID(); uid != 0)
             spawnerQuestAreaUIDDictionary[uid] = id;
     }
+    FindBossSpawnerWaves();
     waveTimingCustomPropertyKey = RoomMapKey::GetKey(GetMapId(), RoomMapKey::Kind::WaveTimings);
     waveTimings = std::make_unique<WaveTimings>(maxWave);
     status = Status::None;
@@ -346,19 +344,26 @@ void MapObject::HostWaveProgress() {
 }
 
 bool MapObject::HasBossSpawnerInCurrentWave() const {
+    return bossSpawnerWaves.contains(currentWave);
+}
+
+void MapObject::FindBossSpawnerWaves() {
+    bossSpawnerWaves.clear();
+    std::map<int, std::vector<int>> wavesByEnemy;
+    for (const auto& [id, spawner] : enemySpawnerDictionary)
+        wavesByEnemy[spawner->spawnerProcesser->spawnerMaster->enemy_id].push_back(spawner->wave);
+    if (wavesByEnemy.empty()) return;
     const MapManager* manager = MapManager::Instance();
     const KorvoMasterData::MasterDataListLookups* master = manager ? manager->GetMasterData() : nullptr;
     const auto* enemies = master ? master->GetEnemies() : nullptr;
-    if (!enemies) return false;
-    for (const auto& [id, spawner] : enemySpawnerDictionary) {
-        if (spawner->wave != currentWave) continue;
-        const int enemyId = spawner->spawnerProcesser->spawnerMaster->enemy_id;
-        // A spawner of an enemy without a row is refused with the spawning; it is no boss here.
-        const auto row = std::find_if(enemies->begin(), enemies->end(),
-                                      [enemyId](const auto& enemy) { return enemy.id == enemyId; });
-        if (row != enemies->end() && row->category == kMapBossCategory) return true;
+    if (!enemies) return;
+    // One pass over the enemy table; a spawner of an enemy without a row is refused with the
+    // spawning, so it is no boss here.
+    for (const auto& enemy : *enemies) {
+        if (enemy.category != kMapBossCategory) continue;
+        if (const auto found = wavesByEnemy.find(enemy.id); found != wavesByEnemy.end())
+            bossSpawnerWaves.insert(found->second.begin(), found->second.end());
     }
-    return false;
 }
 
 int MapObject::GetKillCountByEnmeyKind(int wave, int enemyId) const {

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,8 @@ class MapObject : public ActionObject,
 
     void FirstActivation();
     void InstanceEnemySpawers(int questId, int area);
+    // The waves with a spawner of a map boss, from one pass over the enemy table.
+    void FindBossSpawnerWaves();
     void SetTimeatampTotWaveBattle(MapManager::WaveTiming kind);
     void ReflectWaveTimings();
     void ProgressWaveBattle(float dt);
@@ -175,6 +178,7 @@ class MapObject : public ActionObject,
     int maxWave = 0;
     int waveStartTime = 0;
     std::map<int, engine::ObjectRef<EnemySpawner>> enemySpawnerDictionary;
+    std::set<int> bossSpawnerWaves;
     std::map<int, EnemyTable> enemyDictionary;
     std::map<int, int> spawnerQuestAreaUIDDictionary;
     std::map<int, std::map<int, int>> waveKillEnemyCountDictionary;

@@ -60,6 +60,11 @@ void MapAnalyzer::Setup(engine::GameObject& object) {
     }
 }
 
+Vector3 MapAnalyzer::Origin() const {
+    const engine::GameObject* object = mapObject.Get();
+    return object ? object->transform()->position() : baseWorldPosition;
+}
+
 void MapAnalyzer::AnalyzeTilemaps(engine::GameObject& object) {
     engine::Transform* wallObject = object.transform()->Find("wall");
     const engine::Tilemap* wall =
@@ -288,8 +293,7 @@ std::optional<Vector3> MapAnalyzer::SearchNearbyWalkablePosition(Vector3 world, 
 }
 
 void MapAnalyzer::WalkableRange(float requiredOffset, Vector2& low, Vector2& high) const {
-    const engine::GameObject* object = mapObject.Get();
-    const Vector3 m = object ? object->transform()->position() : baseWorldPosition;
+    const Vector3 m = Origin();
     const Vector3Int min = playerWalkableCellBounds.min();
     const Vector3Int max = playerWalkableCellBounds.max();
     low = Vector2(m.x + min.x + requiredOffset, m.y + min.y + requiredOffset);
@@ -327,20 +331,22 @@ engine::Bounds MapAnalyzer::GetPlayerWakableGridCenterCellBounds() const {
 engine::Bounds MapAnalyzer::GetWalkableGlobalBounds() const {
     const Vector3Int p = playerWalkableCellBounds.position;
     const Vector3Int s = playerWalkableCellBounds.size;
-    return engine::Bounds(Vector3(baseWorldPosition.x + p.x + s.x / 2.0f,
-                                  baseWorldPosition.y + p.y + s.y / 2.0f, baseWorldPosition.z),
+    const Vector3 origin = Origin();
+    return engine::Bounds(Vector3(origin.x + p.x + s.x / 2.0f, origin.y + p.y + s.y / 2.0f, origin.z),
                           Vector3(static_cast<float>(s.x), static_cast<float>(s.y), 0.0f));
 }
 
 engine::Bounds MapAnalyzer::GetWalkableBoundsInScreen() const {
+    const Vector3 origin = Origin();
     Vector3Int low = playerWalkableCellBounds.min();
     Vector3Int high = playerWalkableCellBounds.max();
     if (const engine::Camera* camera = engine::Camera::main()) {
         const float depth = -camera->transform()->position().z;
-        const Vector3 bottomLeft = Local(camera->ScreenToWorldPoint(Vector3(0.0f, 0.0f, depth)));
+        const Vector3 bottomLeft = camera->ScreenToWorldPoint(Vector3(0.0f, 0.0f, depth)) - origin;
         const Vector3 topRight =
-            Local(camera->ScreenToWorldPoint(Vector3(static_cast<float>(engine::Screen::width()),
-                                                     static_cast<float>(engine::Screen::height()), depth)));
+            camera->ScreenToWorldPoint(Vector3(static_cast<float>(engine::Screen::width()),
+                                               static_cast<float>(engine::Screen::height()), depth)) -
+            origin;
         low = Vector3Int::Max(low, Vector3Int(engine::Mathf::FloorToInt(bottomLeft.x),
                                               engine::Mathf::FloorToInt(bottomLeft.y), low.z));
         high = Vector3Int::Min(high, Vector3Int(engine::Mathf::FloorToInt(topRight.x),
@@ -348,8 +354,7 @@ engine::Bounds MapAnalyzer::GetWalkableBoundsInScreen() const {
     }
     const float halfX = (high.x - low.x) / 2.0f;
     const float halfY = (high.y - low.y) / 2.0f;
-    return engine::Bounds(Vector3(baseWorldPosition.x + low.x + halfX, baseWorldPosition.y + low.y + halfY,
-                                  baseWorldPosition.z),
+    return engine::Bounds(Vector3(origin.x + low.x + halfX, origin.y + low.y + halfY, origin.z),
                           Vector3(halfX * 2.0f, halfY * 2.0f, 0.0f));
 }
 
@@ -387,9 +392,9 @@ MapAnalyzer::AStarStopReason MapAnalyzer::CalcRoute(Vector3 start, Vector3 goal,
     const auto path = (enemy ? enemyAStarPrecesser : playerAStarProcesser).FindPath(startIndex, goalIndex);
     if (!path) return AStarStopReason::GoalWasNotReached;
     const Vector3Int min = baseCellBounds.min();
+    const Vector3 origin = Origin();
     for (const AStar::Node* node : *path)
-        positionList.emplace_back(baseWorldPosition.x + min.x + node->X,
-                                  baseWorldPosition.y + min.y + node->Y, 0.0f);
+        positionList.emplace_back(origin.x + min.x + node->X, origin.y + min.y + node->Y, 0.0f);
     return AStarStopReason::None;
 }
 

@@ -5,10 +5,11 @@
 // point, positions moved into the map and cells for dropped items.
 //
 // Cells are squares of one world unit; cell (x, y) has its lower-left corner at the map object's
-// world position at set-up (baseWorldPosition) + (x, y). The "wall" child's tile map gives the
-// cells (baseCellBounds); a grid index is a cell minus their minimum, and every grid is indexed
-// [x index, y index]. The walkable ground is what a fill from cell (0, 0) reaches without crossing
-// a "wall" tile that has a collider; the tiles of the other collidable tile maps (ditches) then
+// world position + (x, y). The grids are relative to the map, so the analyzer follows the map
+// object wherever it is moved after the analysis (world queries read its position as it is now). The "wall"
+// child's tile map gives the cells (baseCellBounds); a grid index is a cell minus their minimum, and every
+// grid is indexed [x index, y index]. The walkable ground is what a fill from cell (0, 0) reaches without
+// crossing a "wall" tile that has a collider; the tiles of the other collidable tile maps (ditches) then
 // block players, not enemies. Bosses stand only on cells whose eight neighbours are reached too.
 // Main thread only.
 #include <concepts>
@@ -141,7 +142,9 @@ class MapAnalyzer {
     }
 
   private:
-    engine::Vector3 Local(engine::Vector3 world) const { return world - baseWorldPosition; }
+    // The map object's world position now; the one of the set-up once the object is gone.
+    engine::Vector3 Origin() const;
+    engine::Vector3 Local(engine::Vector3 world) const { return world - Origin(); }
     engine::Vector2Int IndexOf(engine::Vector3 local) const;
     [[noreturn]] void Fail(const std::string& why) const;
     void AnalyzeTilemaps(engine::GameObject& mapObject);

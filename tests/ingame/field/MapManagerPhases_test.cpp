@@ -47,6 +47,23 @@ TEST_F(Phases, TheSampleQuestReachesStableAndItsFirstMapBecomesCurrent) {
     EXPECT_EQ(first->MapCameraSize(), 6.0f);
 }
 
+TEST_F(Phases, EachPlacedMapAnswersWorldQueriesWhereTheManagerPutIt) {
+    MapManager* manager = Manager(Sample());
+    ASSERT_NE(StartQuest(manager, 90001), nullptr);
+    for (const int mapId : {1, 2}) {
+        SCOPED_TRACE(mapId);
+        const MapObject* map = manager->GetMapObject(mapId);
+        const MapAnalyzer* analyzer = map->GetMapAnalyzer();
+        ASSERT_NE(analyzer, nullptr);
+        // The map was analysed where its template was made, then placed; one analysis serves.
+        const engine::Vector3 start = manager->GetMapStartPosition(mapId);
+        EXPECT_TRUE(analyzer->IsWalkablePosition(start, MapAnalyzer::WallKind::WallAndDitch));
+        EXPECT_TRUE(analyzer->IsInBoundsByPosition(start));
+        EXPECT_FALSE(analyzer->IsInBoundsByPosition(start - map->GetPosition()));
+        EXPECT_TRUE(analyzer->GetWalkableGlobalBounds().Contains(start));
+    }
+}
+
 TEST_F(Phases, TimeTrialChangesMapsAndLights) {
     MapManager* manager = Manager(Sample());
     engine::Light2D* global = engine::GameObject::Create("Global Light")->AddComponent<engine::Light2D>();

@@ -172,6 +172,41 @@ TEST_F(MapAnalyzerTest, TheBoundsQueriesSpanThePlayerWalkableCells) {
     EXPECT_EQ(analyzer.ClampPositionToMapBounds({5.0f, 103.0f, 0.0f}, 0.5f).x, 11.5f);
 }
 
+TEST_F(MapAnalyzerTest, AMapMovedAfterItsAnalysisAnswersWorldQueriesAtItsNewPlace) {
+    GameObject* map = Map(kRooms, {-1, -1}, {});
+    MapAnalyzer& analyzer = Analyze(map);
+    // The map manager places each map after creating it; the grids stay, the answers move.
+    map->transform()->SetPosition(kRoomsAt);
+    const struct {
+        Vector2Int cell;
+        bool player, inBounds;
+    } cells[] = {
+        {{1, 4}, true, true},     // the room
+        {{5, 1}, true, true},     // the hall
+        {{4, 4}, false, true},    // the wall between room and floor
+        {{-3, 2}, false, false},  // off the map
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(::testing::PrintToString(c.cell));
+        const Vector3 at = Centre(kRoomsAt, c.cell.x, c.cell.y);
+        EXPECT_EQ(analyzer.IsWalkablePosition(at, Kind::WallAndDitch), c.player);
+        EXPECT_EQ(analyzer.IsInBoundsByPosition(at), c.inBounds);
+        if (c.inBounds)
+            EXPECT_EQ(analyzer.GetCheckGridPosision(at), Vector3Int(c.cell.x + 1, c.cell.y + 1, 0));
+        // The same point of the place the map was analysed at is off the map now.
+        EXPECT_FALSE(analyzer.IsInBoundsByPosition(Centre({}, c.cell.x, c.cell.y)));
+    }
+    EXPECT_EQ(analyzer.SearchNearbyWalkablePosition(Centre(kRoomsAt, 4, 4), 1.0f, Kind::WallAndDitch),
+              Centre(kRoomsAt, 3, 5));
+    EXPECT_EQ(analyzer.GetWalkableGlobalBounds().center, Vector3(13.0f, 102.5f, 0.0f));
+    EXPECT_EQ(analyzer.GetWalkableBoundsInScreen().center, Vector3(13.0f, 102.5f, 0.0f));
+    EXPECT_EQ(analyzer.ClampPositionToMapBounds({5.0f, 200.0f, 7.0f}, 0.5f), Vector3(10.5f, 105.5f, 7.0f));
+    std::vector<Vector3> route;
+    ASSERT_EQ(analyzer.CalcPlayerAStarRoute(Centre(kRoomsAt, 0, 0), Centre(kRoomsAt, 2, 0), route),
+              Stop::None);
+    EXPECT_EQ(route, (std::vector<Vector3>{{11.0f, 100.0f, 0.0f}, {12.0f, 100.0f, 0.0f}}));
+}
+
 TEST_F(MapAnalyzerTest, TheWalkableBoundsInTheScreenAreTheWalkableCellsTheMainCameraShows) {
     MapAnalyzer& analyzer = Analyze(Map(kRooms, {-1, -1}, kRoomsAt));
     // Without a camera nothing cuts the walkable cells.
