@@ -6,6 +6,7 @@
 #include "engine/log/Debug.h"
 #include "ingame/core/IngameUtility.h"
 #include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/field/GateOpenConditionProcesser.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
@@ -343,9 +344,9 @@ std::int64_t MapManager::CalcMaxHPInArea(int questId, const MapObject& mapObject
         const bool boss =
             category == EnemyDefs::Category::MapBoss || category == EnemyDefs::Category::SlaveBoss;
         if (requireMapBossOnly ? !boss : category == EnemyDefs::Category::MapBoss) continue;
-        // The enemy's own HP (EnemyObject::CalcMaxHp) with the gauge's rate for the players.
+        // The enemy's base HP with the gauge's own grouping of the map and player rates.
         const float hp = mapObject.GetMapHpAddjustRate(spawner->wave) *
-                         static_cast<float>(enemy->hp + enemy->level_growth_hp * (spawner->enemy_level - 1)) *
+                         static_cast<float>(EnemyObject::CalcBaseHp(*enemy, spawner->enemy_level)) *
                          playerCountHpAdjustRate;
         maxHp = std::max(maxHp, static_cast<std::int64_t>(hp));
     }

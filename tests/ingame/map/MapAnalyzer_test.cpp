@@ -191,8 +191,9 @@ TEST_F(MapAnalyzerTest, AMapMovedAfterItsAnalysisAnswersWorldQueriesAtItsNewPlac
         const Vector3 at = Centre(kRoomsAt, c.cell.x, c.cell.y);
         EXPECT_EQ(analyzer.IsWalkablePosition(at, Kind::WallAndDitch), c.player);
         EXPECT_EQ(analyzer.IsInBoundsByPosition(at), c.inBounds);
-        if (c.inBounds)
+        if (c.inBounds) {
             EXPECT_EQ(analyzer.GetCheckGridPosision(at), Vector3Int(c.cell.x + 1, c.cell.y + 1, 0));
+        }
         // The same point of the place the map was analysed at is off the map now.
         EXPECT_FALSE(analyzer.IsInBoundsByPosition(Centre({}, c.cell.x, c.cell.y)));
     }

@@ -71,10 +71,14 @@ int UserPlayerCount() {
 
 }  // namespace
 
+int EnemyObject::CalcBaseHp(const KorvoMasterData::MasterEnemy& enemy, int level) {
+    return enemy.hp + enemy.level_growth_hp * (level - 1);
+}
+
 std::int64_t EnemyObject::CalcMaxHp(const KorvoMasterData::MasterEnemy& enemy,
                                     const KorvoMasterData::MasterAdjustBattleBalance& balance, int level,
                                     float mapHpRate) {
-    const int baseHp = enemy.hp + enemy.level_growth_hp * (level - 1);
+    const int baseHp = CalcBaseHp(enemy, level);
     const float rate = static_cast<float>(balance.hp) / 10000.0f;
     const float hp = rate * (mapHpRate * static_cast<float>(baseHp));
     return static_cast<std::int64_t>(hp);

@@ -90,8 +90,10 @@ class EnemyObject : public EnemyActionObject,
     EnemyObject();
     ~EnemyObject() override;
 
+    // Base HP of an enemy row at a level: hp + level_growth_hp x (level - 1) in 32-bit integers.
+    static int CalcBaseHp(const KorvoMasterData::MasterEnemy& enemy, int level);
     // HP of an enemy row at a level: (balance hp / 10000) x (map HP rate x base HP) in single
-    // precision, truncated; base HP = hp + level_growth_hp x (level - 1) in 32-bit integers.
+    // precision, truncated.
     static std::int64_t CalcMaxHp(const KorvoMasterData::MasterEnemy& enemy,
                                   const KorvoMasterData::MasterAdjustBattleBalance& balance, int level,
                                   float mapHpRate);
