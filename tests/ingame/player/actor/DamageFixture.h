@@ -48,17 +48,8 @@ class DamageTest : public playertest::PlayerTest {
         LoadMaster(kPatch);
         skills = engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
         Manager();
-        players->SetMultiPlayFlag(false, multiQuest, 0);
-        std::vector<InitialPlayerParamNetworkObject> decks = {playertest::Slot(1, 1, 10000),
-                                                              playertest::Slot(2, 2, 10002)};
-        Instance(decks);
-        for (int id : {1, 2}) {
-            Player* p = players->GetPlayerById(id);
-            ASSERT_NE(p, nullptr);
-            p->virtualStick = stick;
-            p->StartupAtNewMap(1);
-            p->SetStateEvent(Player::StateEventId::Control);
-        }
+        InstanceTwoInControl(multiQuest);
+        if (HasFatalFailure()) return;
         user = players->GetPlayerById(1);
         partner = players->GetPlayerById(2);
         PlaceAt(*user, engine::Vector3(0.0f, 0.0f, 0.0f));

@@ -131,6 +131,21 @@ class PlayerTest : public assettest::AssetCrateTest {
         players->InstancePlayers(decks, deviceActorId, maxPlayer);
     }
 
+    // Solo party of sample characters 1 and 2 (players 1 and 2), both in Control on map 1 of the
+    // fake map; the caller checks HasFatalFailure().
+    void InstanceTwoInControl(bool multiQuest = false) {
+        players->SetMultiPlayFlag(false, multiQuest, 0);
+        std::vector<InitialPlayerParamNetworkObject> decks = {Slot(1, 1, 10000), Slot(2, 2, 10002)};
+        Instance(decks);
+        for (int id : {1, 2}) {
+            Player* p = players->GetPlayerById(id);
+            ASSERT_NE(p, nullptr);
+            p->virtualStick = stick;
+            p->StartupAtNewMap(1);
+            p->SetStateEvent(Player::StateEventId::Control);
+        }
+    }
+
     // Solo party of the sample characters 1-3 with player 1 in Control on the fake map.
     Player* SoloInControl() {
         LoadMaster();

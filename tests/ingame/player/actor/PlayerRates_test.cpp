@@ -48,17 +48,8 @@ class Rates : public playertest::PlayerTest {
         PlayerTest::SetUp();
         LoadMaster(kPatch);
         Manager();
-        players->SetMultiPlayFlag(false, false, 0);
-        std::vector<InitialPlayerParamNetworkObject> decks = {playertest::Slot(1, 1, 10000),
-                                                              playertest::Slot(2, 2, 10002)};
-        Instance(decks);
-        for (int id : {1, 2}) {
-            Player* p = players->GetPlayerById(id);
-            ASSERT_NE(p, nullptr);
-            p->virtualStick = stick;
-            p->StartupAtNewMap(1);
-            p->SetStateEvent(Player::StateEventId::Control);
-        }
+        InstanceTwoInControl();
+        if (HasFatalFailure()) return;
         player = players->GetPlayerById(1);
         Step();
     }
