@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/collections/SlotDictionary.h"
 #include "ingame/core/ActionObject.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/field/GateOpenConditionProcesser.h"
@@ -101,9 +102,13 @@ class MapObject : public ActionObject,
     int GetKillCountByEnmeyKind(int wave, int enemyId) const override;
     void AddKillEnemyCount(int enemyId, int wave, int count);
 
-    // --- Enemies: the registry by spawner id and enemy instance id (filled by the spawning).
-    using EnemyTable = std::map<std::uint16_t, engine::ObjectRef<EnemyObject>>;
-    std::map<int, EnemyTable>& GetEnemyDictionary() { return enemyDictionary; }
+    // --- Enemies: the registry by spawner id and enemy instance id (filled by the spawning). Both
+    // levels enumerate by slot: insertion order, a freed slot refilled by the next insertion; an
+    // inner table is never removed.
+    using EnemyTable = SlotDictionary<std::uint16_t, engine::ObjectRef<EnemyObject>>;
+    using EnemyRegistry = SlotDictionary<int, EnemyTable>;
+    EnemyRegistry& GetEnemyDictionary() { return enemyDictionary; }
+    const EnemyRegistry& GetEnemyDictionary() const { return enemyDictionary; }
     // Every registered enemy killed without its kill being counted (the end of the area's last
     // wave).
     void KillAllEnemiesWithoutCount();
@@ -179,7 +184,7 @@ class MapObject : public ActionObject,
     int waveStartTime = 0;
     std::map<int, engine::ObjectRef<EnemySpawner>> enemySpawnerDictionary;
     std::set<int> bossSpawnerWaves;
-    std::map<int, EnemyTable> enemyDictionary;
+    EnemyRegistry enemyDictionary;
     std::map<int, int> spawnerQuestAreaUIDDictionary;
     std::map<int, std::map<int, int>> waveKillEnemyCountDictionary;
     int distributeEnemySpawnerId = 1;

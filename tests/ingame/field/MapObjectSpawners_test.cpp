@@ -121,9 +121,9 @@ TEST_F(Spawners, TheLastWaveEndKillsEveryRegisteredEnemyWithoutCounting) {
         enemies.push_back(enemy);
     }
     enemies[2]->isDead = true;
-    map->GetEnemyDictionary()[2][1] = enemies[0];
-    map->GetEnemyDictionary()[3][1] = enemies[1];
-    map->GetEnemyDictionary()[3][2] = enemies[2];
+    map->GetEnemyDictionary().GetOrAdd(2).Set(1, enemies[0]);
+    map->GetEnemyDictionary().GetOrAdd(3).Set(1, enemies[1]);
+    map->GetEnemyDictionary().GetOrAdd(3).Set(2, enemies[2]);
     map->StartWaveBattle();
     map->FinishToCurrentWave();
     EXPECT_FALSE(enemies[0]->isDead) << "wave 1 of 2";
