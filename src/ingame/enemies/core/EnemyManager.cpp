@@ -139,6 +139,12 @@ const KorvoMasterData::MasterEnemy& EnemyManager::GetEnemyData(int id) const {
     return Lookup(tables->enemies, id, "master_enemies");
 }
 
+const KorvoMasterData::MasterEnemy* EnemyManager::FindEnemyData(int id) const {
+    if (!tables) return nullptr;
+    const auto found = tables->enemies.find(id);
+    return found == tables->enemies.end() ? nullptr : found->second;
+}
+
 const KorvoMasterData::MasterEnemyAttack* EnemyManager::GetEnemyAttack(int id) const {
     if (!tables) return nullptr;
     const auto found = tables->attacks.find(id);

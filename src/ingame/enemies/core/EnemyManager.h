@@ -63,6 +63,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
 
     // --- Master lookups (those answering a reference throw std::out_of_range naming the key).
     const KorvoMasterData::MasterEnemy& GetEnemyData(int id) const;
+    // The enemy's row, or nullptr when it has none (or the tables are not built).
+    const KorvoMasterData::MasterEnemy* FindEnemyData(int id) const;
     const KorvoMasterData::MasterEnemyAttack* GetEnemyAttack(int id) const;
     const KorvoMasterData::MasterAdjustBattleBalance& GetAdjustBattleBalance(int playerCount) const;
     const KorvoMasterData::MasterEnemyShieldLevel& GetEnemyShiedLevel(int level) const;

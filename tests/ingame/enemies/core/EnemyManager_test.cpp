@@ -53,6 +53,16 @@ TEST_F(EnemyTest, BecomesStableOnTheSampleTablesAndHandsOutIdsFromOne) {
     EXPECT_EQ(enemies->DamageHistoryPool().Count(), EnemyManager::MaxDamageHistories);
 }
 
+// The find answers the row the lookup answers, or none where the lookup throws.
+TEST_F(EnemyTest, FindsAnEnemyRowOrNoneWhereTheLookupThrows) {
+    EXPECT_EQ(enemies->FindEnemyData(104), &enemies->GetEnemyData(104));
+    EXPECT_EQ(enemies->FindEnemyData(999999), nullptr);
+    EXPECT_THROW(enemies->GetEnemyData(999999), std::out_of_range);
+    auto* unbuilt = engine::GameObject::Create("Unbuilt")->AddComponent<EnemyManager>();
+    EXPECT_EQ(unbuilt->FindEnemyData(104), nullptr) << "no tables yet";
+    EXPECT_THROW(unbuilt->GetEnemyData(104), std::out_of_range);
+}
+
 // A repeated id of each unique table, or a missing piece kind: one error naming table and id,
 // and the manager stays not stable.
 TEST_F(EnemyTest, RefusesARepeatedIdOrAMissingPieceKindNamingTableAndId) {
