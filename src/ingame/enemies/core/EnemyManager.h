@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/singletons/SingletonScenode.h"
+#include "engine/math/Bounds.h"
 #include "engine/task/Task.h"
 #include "ingame/catalogue/IndividualPathResourcesLoader.h"
 #include "ingame/core/ManagerHolder.h"
@@ -120,6 +121,11 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     // 0.5 without a collider; a circle's radius; half the diagonal of a box.
     static float ColliderRadiusOnUnitScale(const engine::GameObject& object);
 
+    // --- Culling.
+    // The main camera's view for the current fixed step (none without a main camera), read once a
+    // step for every enemy: the camera moves in LateUpdate, not during the fixed steps.
+    const std::optional<engine::Bounds>& MainCameraViewOfStep();
+
     // Experience of pieces not created (too many on the map); the next piece takes it.
     int StockExpPoint = 0;
 
@@ -149,6 +155,10 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     std::unique_ptr<IndividualPathResourcesLoader<EnemyDefs::Kind>> resourceLoader;
     std::unordered_map<EnemyDefs::Kind, std::vector<int>> triggerHashes;
     std::unordered_map<EnemyDefs::Kind, float> colliderRadius;
+    // The step (frame count and fixed time) the view was read at.
+    long cameraViewFrame = -1;
+    double cameraViewTime = -1.0;
+    std::optional<engine::Bounds> cameraView;
 };
 
 template <>
