@@ -1,5 +1,6 @@
 // 1 000 enemies on an open 80 x 80 arena walking toward a point that circles the arena (their
-// fixed step: enemy clock, move speed, knockback, the map-outside check) beside 1 000 bare bodies
+// fixed step: enemy clock, move speed, knockback, the map-outside check, the animation culling by
+// a main camera over the arena's middle) beside 1 000 bare bodies
 // pushed toward the same point by AcceleratorLight, in the same run; reported as ms per fixed step
 // of each and their ratio `x_of_bare`.
 #include <benchmark/benchmark.h>
@@ -20,6 +21,7 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/physics2d/TilemapCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
@@ -94,6 +96,10 @@ void BM_EnemiesStepAgainstBareBodies(benchmark::State& state) {
             benchbattle::RunFrame(clock);
         manager->StartIngame();
         Arena arena;
+        GameObject* cameraObject = GameObject::Create("Main Camera");
+        cameraObject->SetTag(Camera::kMainCameraTag);
+        cameraObject->AddComponent<Camera>()->SetOrthographicSize(10.0f);
+        cameraObject->transform()->SetPosition(Vector3(kSide / 2.0f, kSide / 2.0f, -10.0f));
         const ObjectTemplate shape = ObjectTemplate::LoadFile(
             std::string(KORVO_SOURCE_DIR) +
             "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/EnemyFireSlime.prefab");

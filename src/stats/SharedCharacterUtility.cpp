@@ -79,6 +79,19 @@ std::int32_t ByAssist(const AssistCharacterInfo& info, CalcTarget target, Sum ba
     return ToInt32(std::ceil(x));
 }
 
+std::vector<BuffInfo> TreasureBuffList(
+    const std::vector<KorvoFunctionApp::PlayerTreasureInfo>* treasureList) {
+    return treasureList ? SharedBuffSkillUtility::GetBuffSkillListByTreasure(*treasureList)
+                        : std::vector<BuffInfo>{};
+}
+
+std::vector<BuffInfo> AllCharacterBuffList(
+    const std::vector<KorvoFunctionApp::CharacterData>* characters,
+    const std::vector<KorvoFunctionApp::EquipmentData>* equipDataList) {
+    return characters ? SharedBuffSkillUtility::GetAllCharacterBuffList(*characters, equipDataList)
+                      : std::vector<BuffInfo>{};
+}
+
 }  // namespace
 
 std::int32_t SharedCharacterUtility::CalcHpByCharacter(std::int32_t characterId,
@@ -311,13 +324,21 @@ CharacterParameters SharedCharacterUtility::GetCharacterParameters(
     const std::vector<KorvoFunctionApp::EquipmentData>* equipDataList) {
     const std::vector<BuffInfo> charaBuffList = SharedBuffSkillUtility::GetBuffInfoListByDeck(
         characterData, charaEquip, charaEquipResonance, equipDataList);
-    const std::vector<BuffInfo> treasureBuffList =
-        treasureList ? SharedBuffSkillUtility::GetBuffSkillListByTreasure(*treasureList)
-                     : std::vector<BuffInfo>{};
-    const std::vector<BuffInfo> allCharaBuffList =
-        allCharacterDataList
-            ? SharedBuffSkillUtility::GetAllCharacterBuffList(*allCharacterDataList, equipDataList)
-            : std::vector<BuffInfo>{};
+    const std::vector<BuffInfo> treasureBuffList = TreasureBuffList(treasureList);
+    const std::vector<BuffInfo> allCharaBuffList = AllCharacterBuffList(allCharacterDataList, equipDataList);
+    return GetCharacterParametersByBuffLists(
+        characterData, charaEquip, charaEquipResonance, charaBuffList, treasureBuffList, allCharaBuffList,
+        assistCharacterList, totalAssistCharacterHp, totalAssistCharacterAttack, equipDataList);
+}
+
+CharacterParameters SharedCharacterUtility::GetCharacterParametersByBuffLists(
+    const KorvoFunctionApp::CharacterData& characterData, const KorvoFunctionApp::CharaEquip* charaEquip,
+    const KorvoFunctionApp::EquipmentResonanceData* charaEquipResonance,
+    const std::vector<BuffInfo>& charaBuffList, const std::vector<BuffInfo>& treasureBuffList,
+    const std::vector<BuffInfo>& allCharaBuffList,
+    const std::optional<std::vector<AssistCharacterInfo>>& assistCharacterList,
+    std::int32_t totalAssistCharacterHp, std::int32_t totalAssistCharacterAttack,
+    const std::vector<KorvoFunctionApp::EquipmentData>* equipDataList) {
     CharacterParameters parameters;
     parameters.Hp =
         CalcCharacterBaseValue(CalcTarget::Hp, characterData, charaEquip, charaBuffList, treasureBuffList,
@@ -380,11 +401,21 @@ std::int32_t SharedCharacterUtility::CalcCharacterTotalBattlePower() {
     const auto* equipment = SharedUtility::GetEquipmentListData();
     const AssistTotals totals = CalcTotalAssistCharacterHpAndAttack();
     const std::optional<std::vector<AssistCharacterInfo>> noAssists = std::vector<AssistCharacterInfo>{};
+    // The treasures' and the roster's lists are the same for every character: built once, where
+    // the first released character needs them.
+    std::optional<std::vector<BuffInfo>> treasureBuffList, allCharaBuffList;
     std::int32_t sum = 0;
     for (const KorvoFunctionApp::CharacterData& character : *roster->characters) {
         if (!character.isOpen) continue;
-        sum = Add(sum, GetCharacterParameters(character, nullptr, nullptr, &*roster->characters, treasures,
-                                              noAssists, totals.Hp, totals.Attack, equipment)
+        const std::vector<BuffInfo> charaBuffList =
+            SharedBuffSkillUtility::GetBuffInfoListByDeck(character, nullptr, nullptr, equipment);
+        if (!treasureBuffList) {
+            treasureBuffList = TreasureBuffList(treasures);
+            allCharaBuffList = AllCharacterBuffList(&*roster->characters, equipment);
+        }
+        sum = Add(sum, GetCharacterParametersByBuffLists(character, nullptr, nullptr, charaBuffList,
+                                                         *treasureBuffList, *allCharaBuffList, noAssists,
+                                                         totals.Hp, totals.Attack, equipment)
                            .BattlePower);
     }
     return sum;

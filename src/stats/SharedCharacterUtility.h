@@ -145,4 +145,16 @@ class SharedCharacterUtility {
                                                 std::int32_t resonanceEquipmentBattlePower);
     static std::int32_t GetMasterCharacterBattlePower(
         const KorvoMasterData::MasterCharacter& masterCharacter);
+
+  private:
+    // GetCharacterParameters with the character's own, the treasure and the all-character buff
+    // lists already built.
+    static CharacterParameters GetCharacterParametersByBuffLists(
+        const KorvoFunctionApp::CharacterData& characterData, const KorvoFunctionApp::CharaEquip* charaEquip,
+        const KorvoFunctionApp::EquipmentResonanceData* charaEquipResonance,
+        const std::vector<BuffInfo>& charaBuffList, const std::vector<BuffInfo>& treasureBuffList,
+        const std::vector<BuffInfo>& allCharaBuffList,
+        const std::optional<std::vector<AssistCharacterInfo>>& assistCharacterList,
+        std::int32_t totalAssistCharacterHp, std::int32_t totalAssistCharacterAttack,
+        const std::vector<KorvoFunctionApp::EquipmentData>* equipDataList);
 };

@@ -15,6 +15,7 @@
 #include "backend/records/TreasureRecords.h"
 #include "stats/CharacterUtility.h"
 #include "stats/SharedCharacterUtility.h"
+#include "stats/SharedUtility.h"
 
 using KorvoFunctionApp::AssistCharacterData;
 using KorvoFunctionApp::CharacterData;
@@ -158,6 +159,41 @@ TEST_F(OwnedStats, TheTotalBattlePowerCountsReleasedCharactersWithoutEquipment) 
     EXPECT_EQ(SharedCharacterUtility::CalcCharacterTotalBattlePower(), 2 * (240 + 185));
     player.CharacterListData.reset();
     EXPECT_EQ(SharedCharacterUtility::CalcCharacterTotalBattlePower(), 0);
+}
+
+// The total is the sum of each released character's battle power with the whole roster's
+// all-character buffs (9100's 5 %), the treasures and no deck assists.
+TEST_F(OwnedStats, TheTotalBattlePowerIsTheSumOfTheReleasedCharactersParameters) {
+    const std::vector<std::vector<CharacterData>> rosters = {
+        {Character(9102, 1), Character(9100, 1)},
+        {Character(9100, 1, false), Character(9102, 1), Character(9102, 1, false)},
+        {Character(9100, 1), Character(9100, 1), Character(9102, 1), Character(9100, 1, false),
+         Character(9102, 1), Character(9100, 1)},
+        {Character(9102, 1, false)},
+        {},
+    };
+    auto& player = *PlayerDataManager::Instance();
+    const AssistTotals totals = SharedCharacterUtility::CalcTotalAssistCharacterHpAndAttack();
+    const std::optional<std::vector<AssistCharacterInfo>> noAssists = std::vector<AssistCharacterInfo>{};
+    for (const std::vector<CharacterData>& roster : rosters) {
+        SCOPED_TRACE(roster.size());
+        player.CharacterListData->characters = roster;
+        std::int32_t expected = 0;
+        for (const CharacterData& character : roster)
+            if (character.isOpen)
+                expected += SharedCharacterUtility::GetCharacterParameters(
+                                character, nullptr, nullptr, &roster, SharedUtility::GetTreasureInfos(),
+                                noAssists, totals.Hp, totals.Attack, SharedUtility::GetEquipmentListData())
+                                .BattlePower;
+        EXPECT_EQ(SharedCharacterUtility::CalcCharacterTotalBattlePower(), expected);
+    }
+    // 9100's buff raises 9102's power: the roster's list is in the sum.
+    const auto total = [&](std::vector<CharacterData> roster) {
+        player.CharacterListData->characters = std::move(roster);
+        return SharedCharacterUtility::CalcCharacterTotalBattlePower();
+    };
+    EXPECT_GT(total({Character(9102, 1), Character(9100, 1)}) - total({Character(9100, 1)}),
+              total({Character(9102, 1)}));
 }
 
 TEST_F(OwnedStats, AssistTotalsAndParametersCountOpenAssists) {

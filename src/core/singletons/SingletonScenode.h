@@ -6,6 +6,8 @@
 //
 // A manager M derives from SingletonScenode<M>. An override of Awake calls
 // SingletonScenode<M>::Awake() first unless the manager must not register at creation.
+#include <cstdint>
+
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/object/ObjectRef.h"
@@ -15,11 +17,16 @@ class SingletonScenode : public engine::Behaviour {
   public:
     // The registered manager, or, when none is registered (or its object has been destroyed),
     // the first active one among the loaded scenes, which becomes the registered one. nullptr
-    // when there is none; nothing is created.
+    // when there is none; nothing is created. A search that found none is not repeated until a
+    // component may have become findable (engine::FindableGeneration).
     static T* Instance() {
         if (T* registered = instance_.Get()) return registered;
+        const std::uint64_t generation = engine::FindableGeneration();
+        if (missedAt_ == generation) return nullptr;
         instance_ = engine::FindFirstObjectByType<T>();
-        return instance_.Get();
+        T* found = instance_.Get();
+        if (!found) missedAt_ = generation;
+        return found;
     }
 
     // True when a live manager is registered. Never searches.
@@ -34,6 +41,7 @@ class SingletonScenode : public engine::Behaviour {
         T* self = static_cast<T*>(this);
         if (!instance_.Get()) {
             instance_ = self;
+            missedAt_ = 0;
             return true;
         }
         if (Instance() == self) return true;
@@ -45,4 +53,6 @@ class SingletonScenode : public engine::Behaviour {
 
   private:
     static inline engine::ObjectRef<T> instance_;
+    // The findable generation of the last search that found none (0: none since a registration).
+    static inline std::uint64_t missedAt_ = 0;
 };

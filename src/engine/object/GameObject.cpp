@@ -6,6 +6,7 @@
 #include "engine/log/Debug.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/DeferredActivation.h"
+#include "engine/object/ObjectFind.h"
 #include "engine/object/ObjectHost.h"
 #include "engine/task/Scheduler.h"
 
@@ -187,6 +188,7 @@ void GameObject::ApplyActivation(const std::vector<GameObject*>& changed) {
     for (GameObject* object : changed) {
         object->activeInHierarchy_ = !object->activeInHierarchy_;
         object->activating_ = true;
+        if (object->activeInHierarchy_) detail::NoteFindableChange();
     }
     for (GameObject* object : changed)
         object->RefreshBehaviours();
@@ -207,6 +209,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, std
     component->gameObject_ = this;
     Component* added = component.get();
     components_.push_back(std::move(component));
+    if (activeInHierarchy_) detail::NoteFindableChange();
     if (Behaviour* behaviour = added->AsBehaviour()) {
         behaviour->state().phaseHooks = phaseHooks;
         behaviour->RefreshState();
@@ -225,6 +228,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
     Transform* added = transform.get();
     components_[0] = std::move(transform);
     transform_ = added;
+    if (activeInHierarchy_) detail::NoteFindableChange();
     return added;
 }
 

@@ -6,6 +6,8 @@
 namespace engine {
 namespace {
 
+std::uint64_t findableGeneration = 1;
+
 bool VisitObject(GameObject* object, const std::function<bool(Component*)>& visit) {
     if (!object->activeInHierarchy() || object->IsDestroyed()) return false;
     for (int i = 0; i < object->componentCount(); ++i) {
@@ -19,6 +21,14 @@ bool VisitObject(GameObject* object, const std::function<bool(Component*)>& visi
 }
 
 }  // namespace
+
+std::uint64_t FindableGeneration() {
+    return findableGeneration;
+}
+
+void detail::NoteFindableChange() {
+    ++findableGeneration;
+}
 
 void VisitActiveComponents(const std::function<bool(Component*)>& visit) {
     for (ObjectHost* host : ObjectHost::All())

@@ -2,6 +2,7 @@
 // Lookups of components among the loaded scenes (every object host, in load order; within a
 // scene, root order, then depth first). Objects that are not active in hierarchy, and objects
 // whose destruction has begun, are not found. Not for per-frame paths: keep what you find.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -11,6 +12,15 @@ namespace engine {
 
 // Calls `visit` on each component of the active objects until it returns true.
 void VisitActiveComponents(const std::function<bool(Component*)>& visit);
+
+// Grows whenever a component may have become findable: one added to an object active in hierarchy,
+// or on an object that became active in hierarchy. A lookup that found nothing finds nothing again
+// while this stays the same.
+std::uint64_t FindableGeneration();
+
+namespace detail {
+void NoteFindableChange();
+}  // namespace detail
 
 template <class T>
 T* FindFirstObjectByType() {

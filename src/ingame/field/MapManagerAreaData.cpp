@@ -334,12 +334,8 @@ std::int64_t MapManager::CalcMaxHPInArea(int questId, const MapObject& mapObject
     std::int64_t maxHp = 0;
     for (const MasterEnemySpawner* spawner : GetQuestAreaEnemySpawnList((*row)->quest_id, (*row)->area)) {
         if (spawner->enable != 1 || spawner->quest_id != questId) continue;
-        const MasterEnemy* enemy = nullptr;
-        try {
-            enemy = &enemies->GetEnemyData(spawner->enemy_id);
-        } catch (const std::out_of_range&) {
-            continue;
-        }
+        const MasterEnemy* enemy = enemies->FindEnemyData(spawner->enemy_id);
+        if (!enemy) continue;
         const auto category = static_cast<EnemyDefs::Category>(enemy->category);
         const bool boss =
             category == EnemyDefs::Category::MapBoss || category == EnemyDefs::Category::SlaveBoss;

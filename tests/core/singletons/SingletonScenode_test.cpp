@@ -93,7 +93,7 @@ TEST_F(SingletonScenodeTest, AnInactiveManagerIsNotFoundUntilActivatedThenRegist
     PlainManager* manager = object->AddComponent<PlainManager>();
     const std::size_t objects = scene_->objectCount();
     EXPECT_EQ(PlainManager::Instance(), nullptr);
-    EXPECT_EQ(PlainManager::Instance(), nullptr) << "every read searches again";
+    EXPECT_EQ(PlainManager::Instance(), nullptr) << "a read after a miss misses again";
     EXPECT_FALSE(PlainManager::IsExistInstance());
     EXPECT_EQ(scene_->objectCount(), objects) << "nothing is created";
 
@@ -129,4 +129,38 @@ TEST_F(SingletonScenodeTest, AfterTheInstanceIsDestroyedTheNextReadFindsAnotherO
     PlainManager* next = GameObject::Create("next")->AddComponent<PlainManager>();
     EXPECT_TRUE(PlainManager::IsExistInstance());
     EXPECT_EQ(PlainManager::Instance(), next);
+}
+
+// A miss is remembered only until a manager may have become findable: one added, one whose object
+// (or an ancestor) is activated, one moved under an active parent; each is found by the next read.
+TEST_F(SingletonScenodeTest, AManagerThatBecomesFindableAfterAMissIsFound) {
+    EXPECT_EQ(LookupOnlyManager::Instance(), nullptr);
+    LookupOnlyManager* added = GameObject::Create("added")->AddComponent<LookupOnlyManager>();
+    EXPECT_EQ(LookupOnlyManager::Instance(), added) << "added after the miss";
+    Destroy(added->gameObject());
+    Frame();
+
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("child", parent->transform());
+    LookupOnlyManager* activated = child->AddComponent<LookupOnlyManager>();
+    EXPECT_EQ(LookupOnlyManager::Instance(), nullptr);
+    EXPECT_EQ(LookupOnlyManager::Instance(), nullptr);
+    parent->SetActive(true);
+    EXPECT_EQ(LookupOnlyManager::Instance(), activated) << "its parent activated after the miss";
+
+    parent->SetActive(false);
+    Destroy(activated);
+    Frame();
+    GameObject* inactive = GameObject::Create("inactive", parent->transform());
+    LookupOnlyManager* moved = inactive->AddComponent<LookupOnlyManager>();
+    EXPECT_EQ(LookupOnlyManager::Instance(), nullptr);
+    inactive->transform()->SetParent(nullptr);
+    EXPECT_EQ(LookupOnlyManager::Instance(), moved) << "moved out from under an inactive parent";
+
+    // A manager of the base kind made after a miss registers at its creation step.
+    EXPECT_EQ(PlainManager::Instance(), nullptr);
+    PlainManager* plain = GameObject::Create("plain")->AddComponent<PlainManager>();
+    EXPECT_TRUE(PlainManager::IsExistInstance());
+    EXPECT_EQ(PlainManager::Instance(), plain);
 }

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,4 +93,41 @@ TEST_F(FindTest, ComponentLookupsInChildrenAndParentsHonourIncludeInactive) {
     EXPECT_EQ(leaf->GetComponentInParent<Marker>(true), leaf->GetComponent<Marker>());
     EXPECT_EQ(leaf->GetComponent<Transform>(), leaf->transform());
     EXPECT_EQ(leaf->GetComponents<Component>().size(), 2u);
+}
+
+// The findable generation grows where a lookup could find more, and only there: a component added
+// to an active object, an object (or its subtree) becoming active in hierarchy, by SetActive or by
+// a move under an active parent. Additions to inactive objects, deactivations and destruction
+// leave it.
+TEST_F(FindTest, TheFindableGenerationGrowsWhereALookupCouldFindMore) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("child", parent->transform());
+    GameObject* active = GameObject::Create("active");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool grows;
+    };
+    const std::vector<Case> cases = {
+        {"a component on an inactive object", [&] { AddMarker(child); }, false},
+        {"a component on an active object", [&] { AddMarker(active); }, true},
+        {"an inactive parent activated", [&] { parent->SetActive(true); }, true},
+        {"a parent deactivated", [&] { parent->SetActive(false); }, false},
+        {"a child moved from under an inactive parent", [&] { child->transform()->SetParent(nullptr); },
+         true},
+        {"a child moved under an inactive parent",
+         [&] { child->transform()->SetParent(parent->transform()); }, false},
+        {"an active object destroyed",
+         [&] {
+             Destroy(active);
+             Frame();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = FindableGeneration();
+        c.change();
+        EXPECT_EQ(FindableGeneration() > before, c.grows) << c.what;
+    }
 }

@@ -9,9 +9,11 @@
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/log/Debug.h"
+#include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
@@ -137,6 +139,24 @@ void EnemyManager::SetupMasterTables(const KorvoMasterData::MasterDataListLookup
 const KorvoMasterData::MasterEnemy& EnemyManager::GetEnemyData(int id) const {
     if (!tables) throw std::out_of_range("The enemy tables are not built");
     return Lookup(tables->enemies, id, "master_enemies");
+}
+
+const std::optional<engine::Bounds>& EnemyManager::MainCameraViewOfStep() {
+    const long frame = engine::Time::frameCount();
+    const double time = engine::Time::timeAsDouble();
+    if (frame != cameraViewFrame || time != cameraViewTime) {
+        cameraViewFrame = frame;
+        cameraViewTime = time;
+        const engine::Camera* camera = engine::Camera::main();
+        cameraView = camera ? std::optional<engine::Bounds>(camera->ViewBounds()) : std::nullopt;
+    }
+    return cameraView;
+}
+
+const KorvoMasterData::MasterEnemy* EnemyManager::FindEnemyData(int id) const {
+    if (!tables) return nullptr;
+    const auto found = tables->enemies.find(id);
+    return found == tables->enemies.end() ? nullptr : found->second;
 }
 
 const KorvoMasterData::MasterEnemyAttack* EnemyManager::GetEnemyAttack(int id) const {

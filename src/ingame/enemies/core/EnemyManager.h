@@ -15,6 +15,7 @@
 
 #include "core/collections/SlotDictionary.h"
 #include "core/singletons/SingletonScenode.h"
+#include "engine/math/Bounds.h"
 #include "engine/task/Task.h"
 #include "ingame/catalogue/IndividualPathResourcesLoader.h"
 #include "ingame/core/ManagerHolder.h"
@@ -65,6 +66,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
 
     // --- Master lookups (those answering a reference throw std::out_of_range naming the key).
     const KorvoMasterData::MasterEnemy& GetEnemyData(int id) const;
+    // The enemy's row, or nullptr when it has none (or the tables are not built).
+    const KorvoMasterData::MasterEnemy* FindEnemyData(int id) const;
     const KorvoMasterData::MasterEnemyAttack* GetEnemyAttack(int id) const;
     const KorvoMasterData::MasterAdjustBattleBalance& GetAdjustBattleBalance(int playerCount) const;
     const KorvoMasterData::MasterEnemyShieldLevel& GetEnemyShiedLevel(int level) const;
@@ -121,6 +124,11 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     // 0.5 without a collider; a circle's radius; half the diagonal of a box.
     static float ColliderRadiusOnUnitScale(const engine::GameObject& object);
 
+    // --- Culling.
+    // The main camera's view for the current fixed step (none without a main camera), read once a
+    // step for every enemy: the camera moves in LateUpdate, not during the fixed steps.
+    const std::optional<engine::Bounds>& MainCameraViewOfStep();
+
     // Experience of pieces not created (too many on the map); the next piece takes it.
     int StockExpPoint = 0;
 
@@ -150,6 +158,10 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     std::unique_ptr<IndividualPathResourcesLoader<EnemyDefs::Kind>> resourceLoader;
     std::unordered_map<EnemyDefs::Kind, std::vector<int>> triggerHashes;
     std::unordered_map<EnemyDefs::Kind, float> colliderRadius;
+    // The step (frame count and fixed time) the view was read at.
+    long cameraViewFrame = -1;
+    double cameraViewTime = -1.0;
+    std::optional<engine::Bounds> cameraView;
 };
 
 template <>

@@ -348,12 +348,16 @@ void EnemyObject::FixedUpdate() {
 }
 
 bool EnemyObject::IsObjectInCamera(const engine::Transform& target, float size) {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return false;
-    engine::Bounds view = camera->ViewBounds();
-    view.Expand(size);
+    std::optional<engine::Bounds> view;
+    if (EnemyManager* manager = EnemyManager::Instance()) {
+        view = manager->MainCameraViewOfStep();
+    } else if (const engine::Camera* camera = engine::Camera::main()) {
+        view = camera->ViewBounds();
+    }
+    if (!view) return false;
+    view->Expand(size);
     const engine::Vector3 position = target.position();
-    return view.Contains(engine::Vector3(position.x, position.y, view.center.z));
+    return view->Contains(engine::Vector3(position.x, position.y, view->center.z));
 }
 
 void EnemyObject::AnimationUpdateControl() {

@@ -10,6 +10,7 @@
 #include "core/utility/EnumExtensions.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "engine/render/Camera.h"
 #include "ingame/enemies/core/EnemyObjectNames.h"
 #include "masterdata/tables/BotTables.h"
 #include "masterdata/tables/DropTables.h"
@@ -51,6 +52,39 @@ TEST_F(EnemyTest, BecomesStableOnTheSampleTablesAndHandsOutIdsFromOne) {
     EXPECT_EQ(enemies->GetEnemyData(104).EnemyKind(), Kind::FirePoisonCobra);
     EXPECT_EQ(enemies->GetAdjustBattleBalance(2).hp, 15000);
     EXPECT_EQ(enemies->DamageHistoryPool().Count(), EnemyManager::MaxDamageHistories);
+}
+
+// The find answers the row the lookup answers, or none where the lookup throws.
+TEST_F(EnemyTest, FindsAnEnemyRowOrNoneWhereTheLookupThrows) {
+    EXPECT_EQ(enemies->FindEnemyData(104), &enemies->GetEnemyData(104));
+    EXPECT_EQ(enemies->FindEnemyData(999999), nullptr);
+    EXPECT_THROW(enemies->GetEnemyData(999999), std::out_of_range);
+    auto* unbuilt = engine::GameObject::Create("Unbuilt")->AddComponent<EnemyManager>();
+    EXPECT_EQ(unbuilt->FindEnemyData(104), nullptr) << "no tables yet";
+    EXPECT_THROW(unbuilt->GetEnemyData(104), std::out_of_range);
+}
+
+// The main camera's view is read once a step: a camera made or moved within a step shows from
+// the next one on.
+TEST_F(EnemyTest, ReadsTheMainCameraViewOnceAStep) {
+    EXPECT_FALSE(enemies->MainCameraViewOfStep().has_value()) << "no camera";
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag(engine::Camera::kMainCameraTag);
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(2.0f);
+    cameraObject->transform()->SetPosition(engine::Vector3(3.0f, 4.0f, -10.0f));
+    EXPECT_FALSE(enemies->MainCameraViewOfStep().has_value()) << "the step's reading stays";
+    Step();
+    ASSERT_TRUE(enemies->MainCameraViewOfStep().has_value());
+    EXPECT_EQ(enemies->MainCameraViewOfStep()->center, camera->ViewBounds().center);
+    EXPECT_EQ(enemies->MainCameraViewOfStep()->extents, camera->ViewBounds().extents);
+    cameraObject->transform()->SetPosition(engine::Vector3(5.0f, 4.0f, -10.0f));
+    EXPECT_EQ(enemies->MainCameraViewOfStep()->center, engine::Vector3(3.0f, 4.0f, 0.0f));
+    Step();
+    EXPECT_EQ(enemies->MainCameraViewOfStep()->center, engine::Vector3(5.0f, 4.0f, 0.0f));
+    engine::Destroy(cameraObject);
+    Step();
+    EXPECT_FALSE(enemies->MainCameraViewOfStep().has_value()) << "the camera is gone";
 }
 
 // A repeated id of each unique table, or a missing piece kind: one error naming table and id,
