@@ -95,8 +95,8 @@ void BM_NearestEnemyAgainstPlainLoop(benchmark::State& state) {
         for (auto _ : state) {
             BenchClock::time_point start = BenchClock::now();
             for (int q = 0; q < kQueries; ++q) {
-                const EnemyObject* nearest = map->GetMostNearObject(nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                                    nullptr, false, Probe(q), 0.0f, false);
+                const EnemyObject* nearest = map->GetMostNearObject(
+                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, Probe(q), 0.0f, false);
                 found += nearest ? 1 : 0;
             }
             queryTime += BenchClock::now() - start;

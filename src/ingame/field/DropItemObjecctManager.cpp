@@ -39,7 +39,8 @@ std::uint16_t DropItemObjecctManager::AddDropItemObject(Kind kind, IDropItemObje
     std::uint16_t& last = droppedUUID[index];
     if (registry.Count() >= 65535) {
         engine::Debug::LogWarning("[DropItemObjecctManager] every id of kind " +
-                                  std::to_string(static_cast<int>(kind)) + " is taken; the item is not registered");
+                                  std::to_string(static_cast<int>(kind)) +
+                                  " is taken; the item is not registered");
         return 0;
     }
     // An id that wraps onto a live entry would replace it: take the next free one.
@@ -69,7 +70,8 @@ int DropItemObjecctManager::GetCount(Kind kind, std::uint16_t elapsedSecond) con
     return count;
 }
 
-std::vector<std::uint16_t> DropItemObjecctManager::GetObjectUUIDs(Kind kind, std::uint16_t elapsedSecond) const {
+std::vector<std::uint16_t> DropItemObjecctManager::GetObjectUUIDs(Kind kind,
+                                                                  std::uint16_t elapsedSecond) const {
     std::vector<std::uint16_t> ids;
     const Registry* registry = RegistryOf(kind);
     if (!registry) return ids;

@@ -48,13 +48,17 @@ class DropItemObjecctManager : public SingletonScenode<DropItemObjecctManager> {
     // None when the id is not registered or the item is destroyed.
     IDropItemObject* GetObject(Kind kind, std::uint16_t itemUUID) const;
 
-    int GetHealItemCount(std::uint16_t elapsedSecond) const { return GetCount(Kind::HealItem, elapsedSecond); }
+    int GetHealItemCount(std::uint16_t elapsedSecond) const {
+        return GetCount(Kind::HealItem, elapsedSecond);
+    }
     int GetTapItemCount(std::uint16_t elapsedSecond) const { return GetCount(Kind::TapItem, elapsedSecond); }
     int GetExpItemCount(std::uint16_t elapsedSecond) const { return GetCount(Kind::ExpItem, elapsedSecond); }
     int GetSkillRouletteBoxCount(std::uint16_t elapsedSecond) const {
         return GetCount(Kind::SkillRouletteBox, elapsedSecond);
     }
-    int GetTapItemBoxCount(std::uint16_t elapsedSecond) const { return GetCount(Kind::TapItemBox, elapsedSecond); }
+    int GetTapItemBoxCount(std::uint16_t elapsedSecond) const {
+        return GetCount(Kind::TapItemBox, elapsedSecond);
+    }
     int GetExpMagnetItemCount(std::uint16_t elapsedSecond) const {
         return GetCount(Kind::ExpMagnetItem, elapsedSecond);
     }
@@ -76,9 +80,15 @@ class DropItemObjecctManager : public SingletonScenode<DropItemObjecctManager> {
     std::vector<std::uint16_t> GetExpMagnetItemObjectUUIDs(std::uint16_t elapsedSecond) const {
         return GetObjectUUIDs(Kind::ExpMagnetItem, elapsedSecond);
     }
-    IDropItemObject* GetHealItemObject(std::uint16_t itemUUID) const { return GetObject(Kind::HealItem, itemUUID); }
-    IDropItemObject* GetTapItemObject(std::uint16_t itemUUID) const { return GetObject(Kind::TapItem, itemUUID); }
-    IDropItemObject* GetExpItemObject(std::uint16_t itemUUID) const { return GetObject(Kind::ExpItem, itemUUID); }
+    IDropItemObject* GetHealItemObject(std::uint16_t itemUUID) const {
+        return GetObject(Kind::HealItem, itemUUID);
+    }
+    IDropItemObject* GetTapItemObject(std::uint16_t itemUUID) const {
+        return GetObject(Kind::TapItem, itemUUID);
+    }
+    IDropItemObject* GetExpItemObject(std::uint16_t itemUUID) const {
+        return GetObject(Kind::ExpItem, itemUUID);
+    }
     IDropItemObject* GetSkillRouletteBoxObject(std::uint16_t itemUUID) const {
         return GetObject(Kind::SkillRouletteBox, itemUUID);
     }

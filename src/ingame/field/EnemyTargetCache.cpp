@@ -59,8 +59,8 @@ int Cacher::GetEnemyKindCount(EnemyDefs::Kind targetKind) const {
 
 bool Cacher::IsBossCategory(EnemyDefs::Category category) {
     using Category = EnemyDefs::Category;
-    return category == Category::MapBoss || category == Category::SlaveBoss || category == Category::EliteZako ||
-           category == Category::MiddleBoss;
+    return category == Category::MapBoss || category == Category::SlaveBoss ||
+           category == Category::EliteZako || category == Category::MiddleBoss;
 }
 
 bool Cacher::IsFlowerRace(EnemyDefs::EnemyRace race) {

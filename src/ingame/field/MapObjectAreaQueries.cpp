@@ -18,7 +18,8 @@ void MapObject::RemoveEnemyFavouriteFood(EnemyDefs::FavouriteFood kind, IEnemyFa
     list.erase(std::remove(list.begin(), list.end(), food), list.end());
 }
 
-const std::vector<IEnemyFavouriteFood*>* MapObject::GetFavouriteFoodList(EnemyDefs::FavouriteFood kind) const {
+const std::vector<IEnemyFavouriteFood*>* MapObject::GetFavouriteFoodList(
+    EnemyDefs::FavouriteFood kind) const {
     const auto found = enemyFavouriteFoodDictionary.find(kind);
     return found == enemyFavouriteFoodDictionary.end() || found->second.empty() ? nullptr : &found->second;
 }

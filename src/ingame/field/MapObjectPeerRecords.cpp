@@ -23,7 +23,8 @@ bool MapObject::IsDeadBossByCustomProperty(int spawnerId, int enemyId) {
         const auto* array = std::get_if<std::vector<std::int32_t>>(&found->second);
         if (!array) {
             if (!bossDeadValueRefused)
-                engine::Debug::LogWarning(Tag() + " \"" + key + "\" of another player is not an int array; ignored");
+                engine::Debug::LogWarning(Tag() + " \"" + key +
+                                          "\" of another player is not an int array; ignored");
             bossDeadValueRefused = true;
             continue;
         }

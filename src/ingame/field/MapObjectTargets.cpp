@@ -72,7 +72,8 @@ int MapObject::CountLiveEnemy() const {
     for (const auto& [spawnerId, enemies] : enemyDictionary)
         for (const auto& [enemyId, ref] : enemies) {
             const EnemyObject* enemy = ref.Get();
-            if (!enemy || (enemy->isDead && !enemy->WithoutWipeoutCheck) || enemy->WithoutLivingCount()) continue;
+            if (!enemy || (enemy->isDead && !enemy->WithoutWipeoutCheck) || enemy->WithoutLivingCount())
+                continue;
             ++count;
         }
     return count;
@@ -83,12 +84,11 @@ std::uint16_t MapObject::GetNewMapEnemyId() {
     return mapEnemyId;
 }
 
-EnemyObject* MapObject::GetMostNearObject(const EnemyObject* ignoreEnemy, const EnemyRaceSet* ignoreEnemyRaces,
-                                          const EnemyCategorySet* targetEnemyCategories,
-                                          const EnemyRaceSet* targetEnemyRaces,
-                                          const EnemyKindSet* targetEnemyKinds, const EnemyIdSet* targetEnemyIds,
-                                          bool limitedActiveShields, engine::Vector3 pos, float limitRadius,
-                                          bool insideMapEnemyOnly) const {
+EnemyObject* MapObject::GetMostNearObject(
+    const EnemyObject* ignoreEnemy, const EnemyRaceSet* ignoreEnemyRaces,
+    const EnemyCategorySet* targetEnemyCategories, const EnemyRaceSet* targetEnemyRaces,
+    const EnemyKindSet* targetEnemyKinds, const EnemyIdSet* targetEnemyIds, bool limitedActiveShields,
+    engine::Vector3 pos, float limitRadius, bool insideMapEnemyOnly) const {
     EnemyObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     const float limit = limitRadius * limitRadius;
@@ -112,8 +112,8 @@ EnemyObject* MapObject::GetMostNearObject(const EnemyObject* ignoreEnemy, const 
     return best;
 }
 
-EnemyObject* MapObject::GetMostFarObject(engine::Vector3 pos, const EnemyObject* ignoreEnemy, float limitRadius,
-                                         bool insideMapEnemyOnly) const {
+EnemyObject* MapObject::GetMostFarObject(engine::Vector3 pos, const EnemyObject* ignoreEnemy,
+                                         float limitRadius, bool insideMapEnemyOnly) const {
     EnemyObject* best = nullptr;
     float bestDistance = -std::numeric_limits<float>::max();
     const float limit = limitRadius * limitRadius;
@@ -130,11 +130,13 @@ EnemyObject* MapObject::GetMostFarObject(engine::Vector3 pos, const EnemyObject*
     return best;
 }
 
-EnemyObject* MapObject::GetHighestCurrentHPObject(const EnemyObject* ignoreEnemy, bool insideMapEnemyOnly) const {
+EnemyObject* MapObject::GetHighestCurrentHPObject(const EnemyObject* ignoreEnemy,
+                                                  bool insideMapEnemyOnly) const {
     return BestCandidate(enemyDictionary, ignoreEnemy, insideMapEnemyOnly, kLowestHp, &CurrentHp, kHigher);
 }
 
-EnemyObject* MapObject::GetLowestCurrentHPObject(const EnemyObject* ignoreEnemy, bool insideMapEnemyOnly) const {
+EnemyObject* MapObject::GetLowestCurrentHPObject(const EnemyObject* ignoreEnemy,
+                                                 bool insideMapEnemyOnly) const {
     return BestCandidate(enemyDictionary, ignoreEnemy, insideMapEnemyOnly, kHighestHp, &CurrentHp, kLower);
 }
 
@@ -182,12 +184,14 @@ std::vector<engine::Vector3> MapObject::GetEnemyPositions(engine::Vector3 center
     return positions;
 }
 
-std::vector<engine::Vector3> MapObject::GetOnScreenEnemyPositions(engine::Vector3 centerPosition, float xDictance,
-                                                                  float yDistance, bool floor) const {
+std::vector<engine::Vector3> MapObject::GetOnScreenEnemyPositions(engine::Vector3 centerPosition,
+                                                                  float xDictance, float yDistance,
+                                                                  bool floor) const {
     std::vector<engine::Vector3> positions;
     ForEachTarget(enemyDictionary, [&](EnemyObject& enemy) {
         const engine::Vector3 center = enemy.GetCenterPosition();
-        if (!(std::fabs(center.x - centerPosition.x) < xDictance && std::fabs(center.y - centerPosition.y) < yDistance))
+        if (!(std::fabs(center.x - centerPosition.x) < xDictance &&
+              std::fabs(center.y - centerPosition.y) < yDistance))
             return;
         positions.push_back(floor ? enemy.GetFloorPosition() : center);
     });

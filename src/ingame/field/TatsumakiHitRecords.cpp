@@ -16,14 +16,15 @@ std::optional<std::vector<std::int32_t>> TatsumakiHitInfo::PullOut() {
     return batch;
 }
 
-std::optional<std::vector<TatsumakiHitInfo::Hit>> TatsumakiHitInfo::Read(const std::vector<std::int32_t>& batch) {
+std::optional<std::vector<TatsumakiHitInfo::Hit>> TatsumakiHitInfo::Read(
+    const std::vector<std::int32_t>& batch) {
     if (batch.size() % 2 != 0) return std::nullopt;
     std::vector<Hit> hits;
     hits.reserve(batch.size() / 2);
     for (std::size_t i = 0; i < batch.size(); i += 2) {
         const auto key = static_cast<std::uint32_t>(batch[i]);
-        hits.push_back({static_cast<int>((key >> 16) & 0xffu), static_cast<std::uint16_t>(key & 0xffffu),
-                        batch[i + 1]});
+        hits.push_back(
+            {static_cast<int>((key >> 16) & 0xffu), static_cast<std::uint16_t>(key & 0xffffu), batch[i + 1]});
     }
     return hits;
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "FieldFixture.h"
-#include "support/LogCapture.h"
 #include "ingame/field/IDropItemObject.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ TEST_F(DropRegistry, EachKindCountsItsOwnIdsFromOne) {
 }
 
 TEST_F(DropRegistry, CountsOfZeroSecondsTakeAllAndOthersOnlyOldFreeItems) {
-    std::vector<Item> items = {Item(0, {}, true), Item(59.9f), Item(60.0f), Item(120.0f, {}, true), Item(130.0f)};
+    std::vector<Item> items = {Item(0, {}, true), Item(59.9f), Item(60.0f), Item(120.0f, {}, true),
+                               Item(130.0f)};
     for (Item& item : items)
         drops->AddDropItemObject(Kind::ExpItem, &item);
     struct Case {
@@ -79,8 +80,9 @@ TEST_F(DropRegistry, CountsOfZeroSecondsTakeAllAndOthersOnlyOldFreeItems) {
 
 TEST_F(DropRegistry, IdListsHoldTheMinEdgesAndLeaveTheMaxEdgesOut) {
     std::vector<Item> items = {
-        Item(0, {10.5f, 21, 0}),  Item(0, {19.5f, 21, 0}), Item(0, {19.49f, 27.49f, 0}), Item(0, {12, 20.5f, 0}),
-        Item(0, {12, 27.5f, 0}),  Item(0, {10.4f, 21, 0}), Item(0, {12, 22, 0}, true),  Item(0, {12, 23, 0}),
+        Item(0, {10.5f, 21, 0}),    Item(0, {19.5f, 21, 0}), Item(0, {19.49f, 27.49f, 0}),
+        Item(0, {12, 20.5f, 0}),    Item(0, {12, 27.5f, 0}), Item(0, {10.4f, 21, 0}),
+        Item(0, {12, 22, 0}, true), Item(0, {12, 23, 0}),
     };
     for (Item& item : items)
         drops->AddDropItemObject(Kind::TapItemBox, &item);

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "FieldFixture.h"
-#include "support/LogCapture.h"
 #include "engine/object/GameObject.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/IEnemyFavouriteFood.h"
 #include "ingame/player/PlayerManager.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
+#include "support/LogCapture.h"
 #include "support/TestRoom.h"
 
 namespace {

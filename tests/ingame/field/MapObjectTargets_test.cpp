@@ -82,7 +82,8 @@ TEST_F(Nearest, FiltersInOrderAndTiesGoToTheFirstMet) {
     };
     const std::vector<Case> cases = {
         {.name = "no filter: the boss above the start is at planar distance 0", .expected = boss},
-        {.name = "the boss ignored: the slime, met before the cobra at the same distance", .ignore = boss,
+        {.name = "the boss ignored: the slime, met before the cobra at the same distance",
+         .ignore = boss,
          .expected = slime},
         {.name = "slimes ignored", .ignoreRaces = &slimeRace, .expected = cobra},
         {.name = "an empty category set", .categories = &none, .expected = nullptr},
@@ -97,8 +98,8 @@ TEST_F(Nearest, FiltersInOrderAndTiesGoToTheFirstMet) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(map->GetMostNearObject(c.ignore, c.ignoreRaces, c.categories, c.races, c.kinds, c.ids, false,
-                                         start, c.radius, false),
+        EXPECT_EQ(map->GetMostNearObject(c.ignore, c.ignoreRaces, c.categories, c.races, c.kinds, c.ids,
+                                         false, start, c.radius, false),
                   c.expected);
     }
 }
@@ -149,29 +150,37 @@ TEST_F(Targets, OnlyEnemiesInsideTheMapWhenAsked) {
     ASSERT_TRUE(outside->CheckOutsideOfMap());
     ASSERT_FALSE(inside->CheckOutsideOfMap());
     const Vector3 far = start + Vector3(-500, -500, 0);
-    EXPECT_EQ(map->GetMostNearObject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, far, 0, false),
-              outside);
-    EXPECT_EQ(map->GetMostNearObject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, far, 0, true),
-              inside);
+    EXPECT_EQ(
+        map->GetMostNearObject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, far, 0, false),
+        outside);
+    EXPECT_EQ(
+        map->GetMostNearObject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, far, 0, true),
+        inside);
     EXPECT_EQ(map->GetMostFarObject(start + Vector3(2, 0, 0), nullptr, 0, true), inside);
     EXPECT_EQ(map->GetHighestCurrentHPObject(nullptr, true), inside);
     EXPECT_EQ(map->GetRandomTargetEnemy(nullptr, true), inside);
 }
 
 TEST_F(Targets, TenEqualEnemiesGiveTheFirstForEveryHpRank) {
+    // Spawners 200 and 201 have no spawner row: all ten stand in wave 1 with the same HP.
     std::vector<EnemyObject*> ten;
     for (std::uint16_t i = 0; i < 10; ++i)
-        ten.push_back(Add(101, {static_cast<float>(i), 1, 0}, 2 + i % 2, static_cast<std::uint16_t>(1 + i / 2)));
-    // The registry walks spawner 2 (even ones) before spawner 3.
+        ten.push_back(
+            Add(101, {static_cast<float>(i), 1, 0}, 200 + i % 2, static_cast<std::uint16_t>(1 + i / 2)));
+    ASSERT_EQ(ten[1]->GetHp(), ten[0]->GetHp());
+    // The registry walks spawner 200 (even ones) before spawner 201.
     EXPECT_EQ(map->GetHighestCurrentHPObject(nullptr, false), ten[0]);
     EXPECT_EQ(map->GetLowestCurrentHPObject(nullptr, false), ten[0]);
     EXPECT_EQ(map->GetHighestMaxHPObject(ten[0], false), ten[2]);
     EXPECT_EQ(map->GetLowestMaxHPObject(nullptr, false), ten[0]);
+    ten[2]->isDead = true;
+    EXPECT_EQ(map->GetLowestMaxHPObject(ten[0], false), ten[4]);
 }
 
 TEST_F(Targets, EmptyRegistryAnswersNoneEmptyAndZero) {
-    EXPECT_EQ(map->GetMostNearObject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, start, 0, false),
-              nullptr);
+    EXPECT_EQ(
+        map->GetMostNearObject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, start, 0, false),
+        nullptr);
     EXPECT_EQ(map->GetMostFarObject(start, nullptr, 0, false), nullptr);
     EXPECT_EQ(map->GetLowestMaxHPObject(nullptr, false), nullptr);
     EXPECT_EQ(map->GetRandomTargetEnemy(nullptr, false), nullptr);
@@ -198,12 +207,12 @@ TEST_F(Targets, RandomTargetsAreTargetableAndNotTheIgnoredOne) {
 // One of each category and race the cache tells apart, with a dead slime and a slime without its
 // hit collider that it leaves out.
 TEST_F(Targets, TheCacheCountsCategoriesRacesAndKindsOncePerFrame) {
-    Add(101, {1, 0, 0}, 2, 1);   // common
-    Add(104, {2, 0, 0}, 2, 2);   // elite
-    Add(194, {3, 0, 0}, 2, 3);   // lich: a middle boss
-    Add(190, {4, 0, 0}, 3, 1);   // map boss
-    Add(191, {5, 0, 0}, 3, 2);   // hidden admin boss
-    Add(192, {6, 0, 0}, 3, 3);   // slave boss
+    Add(101, {1, 0, 0}, 2, 1);                       // common
+    Add(104, {2, 0, 0}, 2, 2);                       // elite
+    Add(194, {3, 0, 0}, 2, 3);                       // lich: a middle boss
+    Add(190, {4, 0, 0}, 3, 1);                       // map boss
+    Add(191, {5, 0, 0}, 3, 2);                       // hidden admin boss
+    Add(192, {6, 0, 0}, 3, 3);                       // slave boss
     EnemyObject* plant = Add(193, {7, 0, 0}, 4, 1);  // common blood plant
     Add(101, {8, 0, 0}, 4, 2)->isDead = true;
     SwitchOffHitCollider(Add(101, {9, 0, 0}, 4, 3));
@@ -243,13 +252,14 @@ TEST_F(Targets, LiveCountKeepsFlaggedDeadEnemiesAndNeverALich) {
         bool counted;
     };
     const std::vector<Case> cases = {
-        {101, false, false, true}, {101, true, true, true},   {101, true, false, false},
+        {101, false, false, true},  {101, true, true, true},  {101, true, false, false},
         {194, false, false, false}, {194, true, true, false}, {104, false, true, true},
     };
     int expected = 0;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
-        EnemyObject* enemy = Add(c.enemy, {static_cast<float>(i), 0, 0}, 2, static_cast<std::uint16_t>(i + 1));
+        EnemyObject* enemy =
+            Add(c.enemy, {static_cast<float>(i), 0, 0}, 2, static_cast<std::uint16_t>(i + 1));
         enemy->isDead = c.dead;
         enemy->WithoutWipeoutCheck = c.withoutWipeoutCheck;
         expected += c.counted ? 1 : 0;
