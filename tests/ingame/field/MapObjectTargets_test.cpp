@@ -46,14 +46,14 @@ class Targets : public enemytest::EnemyTest {
 };
 
 // Five enemies around the start: two at planar distance 5 (first a slime, then an elite cobra), a
-// map boss right above the start (z 7), a dead bird and a rabbit without its hit collider near by.
+// slave boss right above the start (z 7), a dead bird and a rabbit without its hit collider near by.
 class Nearest : public Targets {
   protected:
     void SetUp() override {
         Targets::SetUp();
         slime = Add(101, {5, 0, 0}, 2, 1);
         cobra = Add(104, {3, 4, 0}, 2, 2);
-        boss = Add(190, {0, 0, 7}, 3, 1);
+        boss = Add(192, {0, 0, 7}, 3, 1);
         Add(102, {0.5f, 0, 0}, 3, 2)->isDead = true;
         SwitchOffHitCollider(Add(103, {1, 0, 0}, 3, 3));
     }
@@ -204,13 +204,12 @@ TEST_F(Targets, RandomTargetsAreTargetableAndNotTheIgnoredOne) {
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), a) + std::count(drawn.begin(), drawn.end(), b), 40);
 }
 
-// One of each category and race the cache tells apart, with a dead slime and a slime without its
-// hit collider that it leaves out.
+// The categories and races the cache tells apart (the sample data has no middle or map boss with a
+// sprite template), with a dead slime and a slime without its hit collider that it leaves out.
 TEST_F(Targets, TheCacheCountsCategoriesRacesAndKindsOncePerFrame) {
     Add(101, {1, 0, 0}, 2, 1);                       // common
     Add(104, {2, 0, 0}, 2, 2);                       // elite
-    Add(194, {3, 0, 0}, 2, 3);                       // lich: a middle boss
-    Add(190, {4, 0, 0}, 3, 1);                       // map boss
+    Add(194, {3, 0, 0}, 2, 3);                       // common lich
     Add(191, {5, 0, 0}, 3, 2);                       // hidden admin boss
     Add(192, {6, 0, 0}, 3, 3);                       // slave boss
     EnemyObject* plant = Add(193, {7, 0, 0}, 4, 1);  // common blood plant
@@ -218,28 +217,28 @@ TEST_F(Targets, TheCacheCountsCategoriesRacesAndKindsOncePerFrame) {
     SwitchOffHitCollider(Add(101, {9, 0, 0}, 4, 3));
     EXPECT_EQ(map->GetCommonEnemyCount(), 0) << "before the first rebuild";
     EXPECT_FALSE(map->GetCacher().IsCached());
-    EXPECT_EQ(map->GetBoosEnemyObjectCount(), 4) << "elite, middle, map and slave bosses";
+    EXPECT_EQ(map->GetBoosEnemyObjectCount(), 2) << "the elite and the slave boss";
     EXPECT_TRUE(map->GetCacher().IsCached());
-    EXPECT_EQ(map->GetEnemyObjectCount(), 7) << "the admin boss counts here";
+    EXPECT_EQ(map->GetEnemyObjectCount(), 6) << "the admin boss counts here";
     EXPECT_EQ(map->GetFlowerEnemyObjectCount(), 1);
-    EXPECT_EQ(map->GetCommonEnemyCount(), 2);
+    EXPECT_EQ(map->GetCommonEnemyCount(), 3);
     EXPECT_EQ(map->GetEliteZakoCount(), 1);
-    EXPECT_EQ(map->GetMiddleBossCount(), 1);
-    EXPECT_EQ(map->GetMapBossCount(), 2) << "the map boss and the slave boss";
-    EXPECT_EQ(map->GetEnemyKindCount(Kind::FireSlime), 6);
+    EXPECT_EQ(map->GetMiddleBossCount(), 0);
+    EXPECT_EQ(map->GetMapBossCount(), 1) << "the slave boss";
+    EXPECT_EQ(map->GetEnemyKindCount(Kind::FireSlime), 5);
     EXPECT_EQ(map->GetEnemyKindCount(Kind::FirePoisonCobra), 1);
     EXPECT_EQ(map->GetEnemyKindCount(Kind::WaterBird), 0);
     const auto& flowers = map->GetCacher().GetCachedTargettableFlowerEnemies(map->GetEnemyDictionary());
     EXPECT_EQ(flowers, std::vector<EnemyObject*>{plant});
     // A death later in the frame is not seen until the next frame's first rebuilding count.
     plant->isDead = true;
-    EXPECT_EQ(map->GetEnemyObjectCount(), 7);
+    EXPECT_EQ(map->GetEnemyObjectCount(), 6);
     Step();
     EXPECT_FALSE(map->GetCacher().IsCached());
-    EXPECT_EQ(map->GetCommonEnemyCount(), 2) << "stale until a rebuilding count";
+    EXPECT_EQ(map->GetCommonEnemyCount(), 3) << "stale until a rebuilding count";
     EXPECT_EQ(map->GetFlowerEnemyObjectCount(), 0);
-    EXPECT_EQ(map->GetCommonEnemyCount(), 1);
-    EXPECT_EQ(map->GetEnemyObjectCount(), 6);
+    EXPECT_EQ(map->GetCommonEnemyCount(), 2);
+    EXPECT_EQ(map->GetEnemyObjectCount(), 5);
 }
 
 // Wipe-out counting: a dying enemy with WithoutWipeoutCheck still counts, a lich never does, a dead
