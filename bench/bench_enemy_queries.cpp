@@ -13,10 +13,13 @@
 #include "BenchTiming.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics2d/TilemapCollider2D.h"
 #include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/tilemap/TilemapText.h"
 #include "ingame/enemies/EnemyComponents.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
@@ -31,6 +34,7 @@ using benchtiming::BenchClock;
 constexpr int kSpawners = 20;
 constexpr int kPerSpawner = 20;
 constexpr int kQueries = 1000;
+constexpr int kSide = 48;
 
 // What the enemies' set-up reads of their map: rates of 1 and no grid.
 class FlatMap final : public IEnemyMapHost {
@@ -68,7 +72,15 @@ void BM_NearestEnemyAgainstPlainLoop(benchmark::State& state) {
         for (int i = 0; i < 3 && !manager->IsStable(); ++i)
             benchbattle::RunFrame(clock);
         FlatMap host;
-        MapObject* map = GameObject::Create("Map")->AddComponent<MapObject>();
+        GameObject* mapObject = GameObject::Create("Map");
+        GameObject* wall = GameObject::Create("wall", mapObject->transform());
+        wall->AddComponent<TilemapCollider2D>();
+        std::vector<std::string> rows(kSide + 2, "#" + std::string(kSide, '.') + "#");
+        rows.front() = rows.back() = std::string(kSide + 2, '#');
+        const TilemapTextBlock block =
+            ParseTilemapRows({-1, -1}, rows, ParseTilePalette({{"#", "Grid"}, {".", "None"}}));
+        wall->AddComponent<Tilemap>()->SetTilesBlock(block.area, block.tiles);
+        MapObject* map = mapObject->AddComponent<MapObject>();
         const ObjectTemplate shape = ObjectTemplate::LoadFile(
             std::string(KORVO_SOURCE_DIR) +
             "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/EnemyFireSlime.prefab");

@@ -92,23 +92,29 @@ EnemyObject* MapObject::GetMostNearObject(
     EnemyObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     const float limit = limitRadius * limitRadius;
-    ForEachTarget(enemyDictionary, [&](EnemyObject& enemy) {
-        if (&enemy == ignoreEnemy) return;
-        if (ignoreEnemyRaces && ignoreEnemyRaces->contains(enemy.EnemyRace())) return;
-        if (!PassesTarget(targetEnemyCategories, enemy.Category())) return;
-        if (!PassesTarget(targetEnemyRaces, enemy.EnemyRace())) return;
-        if (!PassesTarget(targetEnemyKinds, enemy.EnemyKind())) return;
-        if (limitedActiveShields && !enemy.IsShieldEffective()) return;
-        if (insideMapEnemyOnly && enemy.CheckOutsideOfMap()) return;
-        if (targetEnemyIds && !(enemy.EnemyData() && targetEnemyIds->contains(enemy.EnemyData()->id))) return;
-        const float sqr = SqrPlanarDistance(pos, enemy.GetCenterPosition());
-        if (limitRadius > 0.0f && sqr > limit) return;
-        const float distance = std::sqrt(sqr);
-        if (distance < bestDistance) {
+    // The tests are pure, so the distance goes first: an enemy that cannot beat the best is not
+    // tested further.
+    auto passes = [&](const EnemyObject& enemy) {
+        if (!enemy.IsSkillTarget() || &enemy == ignoreEnemy) return false;
+        if (ignoreEnemyRaces && ignoreEnemyRaces->contains(enemy.EnemyRace())) return false;
+        if (!PassesTarget(targetEnemyCategories, enemy.Category())) return false;
+        if (!PassesTarget(targetEnemyRaces, enemy.EnemyRace())) return false;
+        if (!PassesTarget(targetEnemyKinds, enemy.EnemyKind())) return false;
+        if (limitedActiveShields && !enemy.IsShieldEffective()) return false;
+        if (insideMapEnemyOnly && enemy.CheckOutsideOfMap()) return false;
+        return !targetEnemyIds || (enemy.EnemyData() && targetEnemyIds->contains(enemy.EnemyData()->id));
+    };
+    for (const auto& [spawnerId, enemies] : enemyDictionary)
+        for (const auto& [enemyId, ref] : enemies) {
+            EnemyObject* enemy = ref.Get();
+            if (!enemy) continue;
+            const float sqr = SqrPlanarDistance(pos, enemy->GetCenterPosition());
+            if (limitRadius > 0.0f && sqr > limit) continue;
+            const float distance = std::sqrt(sqr);
+            if (!(distance < bestDistance) || !passes(*enemy)) continue;
             bestDistance = distance;
-            best = &enemy;
+            best = enemy;
         }
-    });
     return best;
 }
 
