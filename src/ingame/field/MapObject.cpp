@@ -342,8 +342,7 @@ void MapObject::HostWaveProgress() {
     if (enemySpawnerDictionary.empty() || isWipedOut) return;
     for (const auto& [id, spawner] : enemySpawnerDictionary)
         if (spawner->wave == currentWave && !spawner->finished) return;
-    // The live enemies of the map are counted by the enemy registry, which comes with the enemies.
-    if (AreaRow().EnableWipeoutWaveClearCheck()) isWipedOut = true;
+    if (AreaRow().EnableWipeoutWaveClearCheck() && CountLiveEnemy() < 1) isWipedOut = true;
 }
 
 bool MapObject::HasBossSpawnerInCurrentWave() const {

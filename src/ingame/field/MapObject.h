@@ -9,7 +9,8 @@
 // published. Without enemies no spawner is built: maxWave is 0 and the area has one wave.
 //
 // Peer input: an "mwt" value that is not an int array of the map's length is ignored with one
-// warning per value. Main thread only.
+// warning per value, a "bds" value that is not an int array with one warning per map, a tornado
+// hit batch of an odd length with one warning per batch. Main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>

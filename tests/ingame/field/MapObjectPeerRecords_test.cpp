@@ -1,6 +1,6 @@
 // Boss deaths ("bds" + map id) and tornado hits between the devices of a room, in solo play and on
-// the test room; the favourite food list, the light id, the bosses' jump point and the spawnable
-// cells of a map.
+// the test room; the live count of the host's wipe-out check; the favourite food list, the light id,
+// the bosses' jump point and the spawnable cells of a map.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,8 +9,10 @@
 #include "FieldFixture.h"
 #include "engine/object/GameObject.h"
 #include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/enemies/core/EnemySpawner.h"
 #include "ingame/enemies/core/IEnemyFavouriteFood.h"
 #include "ingame/player/PlayerManager.h"
+#include "masterdata/tables/EnemyTables.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 #include "support/LogCapture.h"
 #include "support/TestRoom.h"
@@ -117,6 +119,45 @@ TEST_F(PeerRecords, TornadoHitsGoOutInPairsAndComeBackToTheRegisteredEnemies) {
     EXPECT_EQ(log.OfType(engine::LogType::Warning).size(), 1u);
     map->ReflectTatsumakiHitInfo({});
     EXPECT_EQ(log.OfType(engine::LogType::Warning).size(), 1u);
+}
+
+// The host's wipe-out check: the wave's spawners all finished and no live enemy left.
+TEST_F(PeerRecords, AWaveIsWipedOutOnlyOnceNoLiveEnemyIsLeft) {
+    tables.lists.masterDataEnemies.emplace();
+    KorvoMasterData::MasterEnemy row;
+    row.id = 101;
+    row.category = 1;
+    tables.lists.masterDataEnemies->push_back(row);
+    tables.lists.masterDataEnemySpawners.emplace();
+    KorvoMasterData::MasterEnemySpawner spawner;
+    spawner.id = 1;
+    spawner.enable = 1;
+    spawner.quest_id = 100;
+    spawner.area = 1;
+    spawner.wave = 1;
+    spawner.enemy_id = 101;
+    spawner.activate_type = 1;
+    tables.lists.masterDataEnemySpawners->push_back(spawner);
+    auto area = Area(1, 100, 1, "E101:1");
+    area.enable_wipeout_wave_clear = 1;
+    tables.lists.masterMapLights = {Light(1, false)};
+    tables.lists.masterQuestAreaResources = {area};
+    MapObject* map = StartQuest(Manager(tables), 100, true);
+    ASSERT_NE(map, nullptr);
+    map->SetStartWave(1);
+    map->StartWaveBattle();
+    CaughtEnemy* enemy = Register(map, 2, 1);
+    for (const auto& [id, made] : map->EnemySpawners())
+        made->StopSpawn();
+    map->HostWaveProgress();
+    EXPECT_FALSE(map->IsWipedOut()) << "one enemy lives";
+    enemy->isDead = true;
+    enemy->WithoutWipeoutCheck = true;
+    map->HostWaveProgress();
+    EXPECT_FALSE(map->IsWipedOut()) << "its death makes another spawner spawn";
+    enemy->WithoutWipeoutCheck = false;
+    map->HostWaveProgress();
+    EXPECT_TRUE(map->IsWipedOut());
 }
 
 class Food : public IEnemyFavouriteFood {

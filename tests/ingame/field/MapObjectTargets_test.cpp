@@ -119,6 +119,16 @@ TEST_F(Nearest, FarthestLowestAndHighestFollowTheRegistryOnTies) {
     EXPECT_EQ(map->GetLowestMaxHPObject(nullptr, false), slime);
 }
 
+// A freed registry slot is refilled by the next enemy of its spawner, which then comes first.
+TEST_F(Nearest, AnEnemyInAFreedSlotWinsTheTie) {
+    map->GetEnemyDictionary().Find(2)->Remove(1);
+    EnemyObject* late = Add(103, {0, -5, 0}, 2, 9);
+    EXPECT_EQ(
+        map->GetMostNearObject(boss, nullptr, nullptr, nullptr, nullptr, nullptr, false, start, 0, false),
+        late);
+    EXPECT_EQ(map->GetAliveEnemyList(start, 0.0f, nullptr), (std::vector<EnemyObject*>{late, cobra, boss}));
+}
+
 TEST_F(Nearest, ListsLeaveTheRadiusBoundaryOut) {
     EXPECT_EQ(map->GetAliveEnemyList(start, 5.0f, nullptr), std::vector<EnemyObject*>{boss});
     EXPECT_EQ(map->GetAliveEnemyList(start, 5.01f, nullptr), (std::vector<EnemyObject*>{slime, cobra, boss}));
