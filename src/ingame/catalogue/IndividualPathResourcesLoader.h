@@ -173,8 +173,11 @@ class IndividualPathResourcesLoader {
         fullPaths.reserve(paths.size());
         for (const auto& [key, path] : paths)
             fullPaths.push_back(path);
-        std::map<std::string, Template> loaded = co_await facade->LoadAssetsAsync<engine::ObjectTemplate>(
-            std::move(fullPaths), AssetCrateReleaseLabel::Ingame, cancellationLinked.Token());
+        // An empty request (a quest without enemies, say) loads nothing and leaves an empty table.
+        std::map<std::string, Template> loaded;
+        if (!fullPaths.empty())
+            loaded = co_await facade->LoadAssetsAsync<engine::ObjectTemplate>(
+                std::move(fullPaths), AssetCrateReleaseLabel::Ingame, cancellationLinked.Token());
         // A cached answer does not watch the token: a cancellation meanwhile still fails the call.
         cancellationLinked.Token().ThrowIfCancellationRequested();
         std::unordered_map<T, Template> table;

@@ -277,9 +277,18 @@ engine::Task<void> IngameManager::InitalizePlayersAsync() {
     if (MapManager* maps = MapManager::Instance()) maps->SetMapObjectByQuestId(enableEnemy);
 }
 
+// The quest's enemy kinds loaded and read, and one warmed pool per kind, sized for the most of
+// that kind the quest can hold at once. The cut-in images and the enemy bullets come with the
+// bosses and the enemy attacks.
 engine::Task<void> IngameManager::InitializeEnemiesAsync() {
     inhaleStateManager.Initialize();
-    co_return;
+    EnemyManager* enemies = EnemyManager::Instance();
+    const MapManager* maps = MapManager::Instance();
+    if (!enemies || !maps) throw QuestStartRefusal("the enemies step needs the enemy and map managers");
+    co_await enemies->LoadEnemyObjectsAsync(areaList_, *maps);
+    enemies->CollectEnemyObjectInfomations();
+    for (const auto& [kind, capacity] : enemies->GetEnemyPoolCapacities(areaList_, *maps))
+        Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, capacity);
 }
 
 engine::Task<void> IngameManager::InitializeMapAsync(engine::CancellationToken cancellationToken) {

@@ -77,6 +77,15 @@ TEST_F(IndividualPathResourcesLoaderTest, ASecondLoadReplacesTheTableSoOnlyItsKe
     EXPECT_EQ(loader.GetGameObject(Enemy::FireBat)->name(), "Bat");
 }
 
+// A quest without enemies asks for no kind: the load ends at once with an empty table.
+TEST_F(IndividualPathResourcesLoaderTest, AnEmptyRequestEndsWithAnEmptyTable) {
+    EnemyLoader loader;
+    ASSERT_EQ(LoadNow(loader, {Enemy::FireTurtle}), nullptr);
+    ASSERT_EQ(LoadNow(loader, {}), nullptr);
+    EXPECT_FALSE(loader.IsLoading());
+    EXPECT_FALSE(loader.ContainsKey(Enemy::FireTurtle));
+}
+
 TEST_F(IndividualPathResourcesLoaderTest, DisposingALoaderThatNeverLoadedRaisesNothing) {
     testsupport::LogCapture log;
     EnemyLoader loader;

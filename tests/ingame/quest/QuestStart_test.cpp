@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "QuestFixture.h"
+#include "core/utility/EnumExtensions.h"
+#include "ingame/catalogue/pools/EnemyPools.h"
 #include "ingame/enemies/core/EnemyBulletManager.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/field/MapManager.h"
@@ -86,6 +88,25 @@ TEST_F(QuestTest, TheStartRunsItsStepsInOrderAndEndsRunning) {
 TEST_F(QuestTest, EnableEnemyTwoCountsAsOff) {
     ASSERT_TRUE(StartQuest(90001, 7, 2));
     EXPECT_FALSE(Manager()->EnableEnemy());
+}
+
+// The enemies step loads the quest's kinds and warms one pool per kind to its capacity.
+TEST_F(QuestTest, TheEnemiesStepWarmsAPoolPerKindOfTheQuest) {
+    ASSERT_TRUE(StartQuest(10001, 7, 1));
+    ASSERT_TRUE(Manager()->EnableEnemy());
+    EnemyManager* enemies = EnemyManager::Instance();
+    const MapManager* maps = MapManager::Instance();
+    EnemyPools& pools = Manager()->Pool()->enemyPools();
+    int kinds = 0;
+    for (const auto& [kind, capacity] : enemies->GetEnemyPoolCapacities(Manager()->QuestAreaList(), *maps)) {
+        SCOPED_TRACE(NameOf(kind));
+        EXPECT_GT(capacity, 0);
+        EXPECT_EQ(pools.CountInactive(kind), capacity);
+        EXPECT_NE(enemies->GetLoadedEnemyObject(kind), nullptr);
+        ++kinds;
+    }
+    EXPECT_EQ(kinds, 3);  // enemies 101, 102 and 103
+    EXPECT_FLOAT_EQ(enemies->GetEnemyCollsionRadiusOnUnitScale(EnemyDefs::Kind::FireSlime), 0.3f);
 }
 
 TEST_F(QuestTest, TwoStartsWithOneSeedDrawTheSameMapSeedAndAreas) {

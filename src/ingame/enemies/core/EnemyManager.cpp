@@ -285,7 +285,7 @@ EnemyManager::KindCounts EnemyManager::GetEnemiesSpawnableMaxNum(const AreaRows&
     for (const KorvoMasterData::MasterQuestAreaResource* area : areas)
         for (const KorvoMasterData::MasterEnemySpawner* spawner :
              maps.GetEnemySpawnRows(area->quest_id, area->area)) {
-            int& count = counts[GetEnemyData(spawner->enemy_id).EnemyKind()];
+            int& count = counts.GetOrAdd(GetEnemyData(spawner->enemy_id).EnemyKind());
             count = std::min(count + spawner->SpawnableMaxNum(), maps.MaxInGameMapEnemies());
         }
     return counts;
@@ -295,7 +295,7 @@ EnemyManager::KindCounts EnemyManager::GetLichEnemiesMaxNumByQuestAreaResources(
     KindCounts counts;
     for (const KorvoMasterData::MasterQuestAreaResource* area : areas) {
         if (area->lich_id == 0) continue;
-        int& count = counts[GetEnemyData(area->lich_id).EnemyKind()];
+        int& count = counts.GetOrAdd(GetEnemyData(area->lich_id).EnemyKind());
         count = std::max(count, static_cast<int>(area->LichAppearSecondAtLastWaveList().size()));
     }
     return counts;
@@ -305,6 +305,6 @@ EnemyManager::KindCounts EnemyManager::GetEnemyPoolCapacities(const AreaRows& ar
                                                               const IEnemyMapDirectory& maps) const {
     KindCounts capacities = GetEnemiesSpawnableMaxNum(areas, maps);
     for (const auto& [kind, count] : GetLichEnemiesMaxNumByQuestAreaResources(areas))
-        capacities[kind] += count;
+        capacities.GetOrAdd(kind) += count;
     return capacities;
 }

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/collections/SlotDictionary.h"
 #include "core/singletons/SingletonScenode.h"
 #include "engine/task/Task.h"
 #include "ingame/catalogue/IndividualPathResourcesLoader.h"
@@ -45,7 +46,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     using ExpPieceKind = EnemyManagerDefs::ExpPieceKind;
     using SpawnerActivateType = EnemyManagerDefs::SpawnerActivateType;
     using AreaRows = std::vector<const KorvoMasterData::MasterQuestAreaResource*>;
-    using KindCounts = std::unordered_map<EnemyDefs::Kind, int>;
+    // By kind, in order of first appearance.
+    using KindCounts = SlotDictionary<EnemyDefs::Kind, int>;
 
     static constexpr int MaxDamageHistories = 640;
     static constexpr int MaxDamgeHistoryArrayLength = 160;
@@ -107,7 +109,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     KindCounts GetEnemiesSpawnableMaxNum(const AreaRows& areas, const IEnemyMapDirectory& maps) const;
     // Per lich kind, the most lich appearances of one area.
     KindCounts GetLichEnemiesMaxNumByQuestAreaResources(const AreaRows& areas) const;
-    // The capacity of each kind's pool: spawnable maximum + lich count.
+    // The capacity of each kind's pool: spawnable maximum + lich count; the spawners' kinds first,
+    // then the liches' own.
     KindCounts GetEnemyPoolCapacities(const AreaRows& areas, const IEnemyMapDirectory& maps) const;
     const std::vector<EnemyDefs::Kind>& LoadEnemyList() const { return loadEnemyList; }
     std::shared_ptr<engine::ObjectTemplate> GetLoadedEnemyObject(EnemyDefs::Kind kind) const;

@@ -146,16 +146,22 @@ TEST_F(EnemyTest, RequestsEachKindOfTheQuestOnceAndSizesThePools) {
     EXPECT_EQ(EnemyManager::BuildLoadEnemyList(areas, *maps, *enemies), expected);
     const EnemyManager::KindCounts spawnable = enemies->GetEnemiesSpawnableMaxNum(areas, *maps);
     const EnemyManager::KindCounts liches = enemies->GetLichEnemiesMaxNumByQuestAreaResources(areas);
-    EXPECT_EQ(liches.size(), 1u);
-    EXPECT_EQ(liches.at(Kind::FirePoisonCobra), 2);  // lich_appear_second "40:70"
+    ASSERT_EQ(liches.Count(), 1u);
+    EXPECT_EQ(*liches.Find(Kind::FirePoisonCobra), 2);  // lich_appear_second "40:70"
     const EnemyManager::KindCounts capacities = enemies->GetEnemyPoolCapacities(areas, *maps);
-    for (Kind kind : expected) {
+    std::vector<Kind> order;
+    for (const auto& [kind, capacity] : capacities) {
         SCOPED_TRACE(NameOf(kind));
-        const int lich = liches.contains(kind) ? liches.at(kind) : 0;
-        EXPECT_EQ(capacities.at(kind), spawnable.at(kind) + lich);
-        EXPECT_LE(spawnable.at(kind), maps->MaxInGameMapEnemies());
-        EXPECT_GT(spawnable.at(kind), 0);
+        order.push_back(kind);
+        const int* spawnableCount = spawnable.Find(kind);
+        ASSERT_NE(spawnableCount, nullptr);
+        const int* lich = liches.Find(kind);
+        EXPECT_EQ(capacity, *spawnableCount + (lich ? *lich : 0));
+        EXPECT_LE(*spawnableCount, maps->MaxInGameMapEnemies());
+        EXPECT_GT(*spawnableCount, 0);
     }
+    // The spawners' kinds in order of first appearance (the lich's kind is also a spawner's).
+    EXPECT_EQ(order, expected);
     // The templates' facts: the four triggers and the circle's radius.
     EXPECT_TRUE(enemies->HasTriggerHash(Kind::FireSlime, engine::SpriteAnimator::StringToHash("ToWalk")));
     EXPECT_TRUE(enemies->HasTriggerHash(Kind::FireSlime, engine::SpriteAnimator::StringToHash("ToDead")));
