@@ -118,6 +118,8 @@ class MapObject : public ActionObject,
     // Every registered enemy killed without its kill being counted (the end of the area's last
     // wave).
     void KillAllEnemiesWithoutCount();
+
+    // --- Live enemies and map-wide enemy ids.
     // The registered enemies that keep the wave from being wiped out: all but the dead ones
     // without WithoutWipeoutCheck, and never a Lich.
     int CountLiveEnemy() const;
