@@ -12,6 +12,7 @@
 #include "ingame/core/MathMisc.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/EnemySpawner.h"
+#include "ingame/field/DropItemObjecctManager.h"
 #include "ingame/player/PlayerCamera.h"
 #include "ingame/player/PlayerManager.h"
 #include "masterdata/MasterDataManager.h"
@@ -141,6 +142,8 @@ void MapObject::Startup(std::int32_t startTimeStamp, int additionalSecond) {
     startupAdjustTimer = MathMisc::CalcDiffTimeStamp(ServerTimeStamp(), startTimeStamp);
     // The fog starts from the recorded values, so every device's fog agrees with the host's.
     poisonFogProcesser.Setup(this, AreaRow(), poisonFogAdditionalSecond, startupAdjustTimer);
+    if (DropItemObjecctManager* drops = DropItemObjecctManager::Instance())
+        drops->Initialize(GetPosition(), mapTileInfo->GetPlayerWalkableCellBounds());
     if (const PlayerManager* players = PlayerManager::Instance())
         for (const auto& [id, player] : players->Players())
             if (Player* live = player.Get()) live->StartupAtNewMap(GetMapId());
@@ -339,8 +342,7 @@ void MapObject::HostWaveProgress() {
     if (enemySpawnerDictionary.empty() || isWipedOut) return;
     for (const auto& [id, spawner] : enemySpawnerDictionary)
         if (spawner->wave == currentWave && !spawner->finished) return;
-    // The live enemies of the map are counted by the enemy registry, which comes with the enemies.
-    if (AreaRow().EnableWipeoutWaveClearCheck()) isWipedOut = true;
+    if (AreaRow().EnableWipeoutWaveClearCheck() && CountLiveEnemy() < 1) isWipedOut = true;
 }
 
 bool MapObject::HasBossSpawnerInCurrentWave() const {

@@ -9,7 +9,8 @@
 // published. Without enemies no spawner is built: maxWave is 0 and the area has one wave.
 //
 // Peer input: an "mwt" value that is not an int array of the map's length is ignored with one
-// warning per value. Main thread only.
+// warning per value, a "bds" value that is not an int array with one warning per map, a tornado
+// hit batch of an odd length with one warning per batch. Main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -21,15 +22,18 @@
 #include "core/collections/SlotDictionary.h"
 #include "ingame/core/ActionObject.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
+#include "ingame/field/EnemyTargetCache.h"
 #include "ingame/field/GateOpenConditionProcesser.h"
 #include "ingame/field/MapItemOwners.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapPoisonFogProcesser.h"
 #include "ingame/field/MapSyncRecords.h"
+#include "ingame/field/TatsumakiHitRecords.h"
 #include "ingame/map/MapAnalyzer.h"
 
 class EnemySpawner;
 class EnemyObject;
+class IEnemyFavouriteFood;
 
 class MapObject : public ActionObject,
                   public IWaveConditionCounts,
@@ -42,6 +46,8 @@ class MapObject : public ActionObject,
     using BossDeadInfo = MapObjectParts::BossDeadInfo;
     using DropItemSyncDataPacker = MapObjectParts::DropItemSyncDataPacker;
     using AreaBoundsInt = MapObjectParts::AreaBoundsInt;
+    using Cacher = MapObjectParts::Cacher;
+    using TatsumakiHitInfo = MapObjectParts::TatsumakiHitInfo;
 
     // --- Life cycle (the map manager and the quest flow).
     void Setup(const MapManager::QuestAreaMapInfo& questAreaInfo, std::uint32_t randomSeed, bool enableEnemy);
@@ -112,6 +118,84 @@ class MapObject : public ActionObject,
     // Every registered enemy killed without its kill being counted (the end of the area's last
     // wave).
     void KillAllEnemiesWithoutCount();
+
+    // --- Live enemies and map-wide enemy ids.
+    // The registered enemies that keep the wave from being wiped out: all but the dead ones
+    // without WithoutWipeoutCheck, and never a Lich.
+    int CountLiveEnemy() const;
+    // 1, 2, ..., 65535, then 1 again; never 0.
+    std::uint16_t GetNewMapEnemyId();
+
+    // --- Enemy target queries. They walk the registry in its order (ties go to the enemy met
+    // first) and see only targetable enemies (EnemyObject::IsSkillTarget). Distances are planar
+    // (z ignored) unless said; a filter set given as none is off; a radius of 0 or less is no limit.
+    using EnemyRaceSet = std::set<EnemyDefs::EnemyRace>;
+    using EnemyCategorySet = std::set<EnemyDefs::Category>;
+    using EnemyKindSet = std::set<EnemyDefs::Kind>;
+    using EnemyIdSet = std::set<int>;
+    // The nearest enemy passing every filter given; within limitRadius, the boundary inside.
+    EnemyObject* GetMostNearObject(const EnemyObject* ignoreEnemy, const EnemyRaceSet* ignoreEnemyRaces,
+                                   const EnemyCategorySet* targetEnemyCategories,
+                                   const EnemyRaceSet* targetEnemyRaces, const EnemyKindSet* targetEnemyKinds,
+                                   const EnemyIdSet* targetEnemyIds, bool limitedActiveShields,
+                                   engine::Vector3 pos, float limitRadius, bool insideMapEnemyOnly) const;
+    EnemyObject* GetMostFarObject(engine::Vector3 pos, const EnemyObject* ignoreEnemy, float limitRadius,
+                                  bool insideMapEnemyOnly) const;
+    EnemyObject* GetHighestCurrentHPObject(const EnemyObject* ignoreEnemy, bool insideMapEnemyOnly) const;
+    EnemyObject* GetLowestCurrentHPObject(const EnemyObject* ignoreEnemy, bool insideMapEnemyOnly) const;
+    EnemyObject* GetHighestMaxHPObject(const EnemyObject* ignoreEnemy, bool insideMapEnemyOnly) const;
+    EnemyObject* GetLowestMaxHPObject(const EnemyObject* ignoreEnemy, bool insideMapEnemyOnly) const;
+    // One at random from the engine's generator (device-local).
+    EnemyObject* GetRandomTargetEnemy(const EnemyObject* ignoreEnemy, bool insideMapEnemyOnly) const;
+    // Within radius, the boundary outside.
+    std::vector<EnemyObject*> GetAliveEnemyList(engine::Vector3 centerPosition, float radius,
+                                                const EnemyObject* ignoreEnemy) const;
+    std::vector<engine::Vector3> GetEnemyPositions(engine::Vector3 centerPosition, float radius,
+                                                   const EnemyObject* ignoreEnemy) const;
+    // Strictly inside the box of half sizes xDictance, yDistance: floor or centre positions.
+    std::vector<engine::Vector3> GetOnScreenEnemyPositions(engine::Vector3 centerPosition, float xDictance,
+                                                           float yDistance, bool floor) const;
+    // Within limitRadius in 3D, the boundary inside.
+    std::vector<engine::Vector3> GetOnScreenEnemyPositions(engine::Vector3 centerPosition,
+                                                           float limitRadius) const;
+
+    // --- Enemy counts over the per-frame cache. The first three rebuild a cache not yet built in
+    // this frame; the others read the last rebuild (0 before the first).
+    int GetEnemyObjectCount();
+    int GetBoosEnemyObjectCount();
+    int GetFlowerEnemyObjectCount();
+    int GetCommonEnemyCount() const { return cacher.GetCommonEnemyCount(); }
+    int GetEliteZakoCount() const { return cacher.GetEliteZakoCount(); }
+    int GetMiddleBossCount() const { return cacher.GetMiddleBossCount(); }
+    int GetMapBossCount() const { return cacher.GetMapBossCount(); }
+    int GetEnemyKindCount(EnemyDefs::Kind targetKind) const { return cacher.GetEnemyKindCount(targetKind); }
+    Cacher& GetCacher();
+
+    // --- Boss deaths ("bds" + map id) and tornado hits ("RPCEnemyTatsumakiHitInfos") between the
+    // devices. Peer values of the wrong shape are ignored with a warning.
+    // Keeps the boss once and republishes the list.
+    void RegisterBossDead(int spawnerId, int enemyId);
+    // Another device reports the boss dead (always false in solo play); a "bds" that is not an int
+    // array is ignored, warned once per map.
+    bool IsDeadBossByCustomProperty(int spawnerId, int enemyId);
+    // Queued for the next send in network play only.
+    void RegisterTatsumakiHit(int spawnerId, int enemyId, int tatsumakiId);
+    std::optional<std::vector<std::int32_t>> PullOutTatsumakiHitInfo() { return tatsumakiHitList.PullOut(); }
+    // Starts the inhale of every registered enemy of a received batch; an odd batch is ignored
+    // with one warning.
+    void ReflectTatsumakiHitInfo(const std::vector<std::int32_t>& array);
+
+    // --- Favourite food, lights, spawn cells and the bosses' jump point.
+    // A food listed once per kind.
+    void PutEnemyFavouriteFood(EnemyDefs::FavouriteFood kind, IEnemyFavouriteFood* food);
+    void RemoveEnemyFavouriteFood(EnemyDefs::FavouriteFood kind, IEnemyFavouriteFood* food);
+    // None when the kind has no food on the field.
+    const std::vector<IEnemyFavouriteFood*>* GetFavouriteFoodList(EnemyDefs::FavouriteFood kind) const;
+    int GetMapLightId() const;
+    // The offset from the map's origin is a spawnable cell.
+    bool IsSpawnable(engine::Vector3 offset) const;
+    // Where bosses jump for their special attacks: the area row's cell, at its centre.
+    engine::Vector3 GetBossSpecialPosition() const;
 
     // --- Camera zoom.
     void SetCameraZoomTargetSize(float size) { mapCameraZoomTargetSize = size; }
@@ -209,4 +293,11 @@ class MapObject : public ActionObject,
     float startupAdjustTimer = 0.0f;
     std::optional<std::vector<std::int32_t>> refusedWaveTimings;
     bool gameOverLogged = false;
+    // Enemy queries and peer records.
+    Cacher cacher;
+    bool cacherReserved = false;
+    std::uint16_t mapEnemyId = 0;
+    TatsumakiHitInfo tatsumakiHitList;
+    bool bossDeadValueRefused = false;
+    std::map<EnemyDefs::FavouriteFood, std::vector<IEnemyFavouriteFood*>> enemyFavouriteFoodDictionary;
 };

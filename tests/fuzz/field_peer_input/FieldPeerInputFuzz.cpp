@@ -1,7 +1,8 @@
 // Fuzz target: what the maps read from peers and master data. The first byte picks the reader:
 // 0 the area's clear condition text (the second byte the number of waves), otherwise the bytes
 // as int32 values of a room property: "mpi" (the map progress record), "mwt" (wave timings of a
-// map with 0 to 3 waves) and "mtbw" (map item owners). Readers answer or refuse; they never read
+// map with 0 to 3 waves) and "mtbw" (map item owners), of a player property "bds" (boss deaths),
+// and of a tornado hit batch ("RPCEnemyTatsumakiHitInfos"). Readers answer or refuse; they never read
 // past the values or crash, and what they accept keeps its own invariants.
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "ingame/field/MapItemOwners.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapSyncRecords.h"
+#include "ingame/field/TatsumakiHitRecords.h"
 
 namespace {
 
@@ -44,6 +46,29 @@ void Arrays(const std::vector<std::int32_t>& values) {
             MapObjectParts::WaveTimings::GetEndTimeByHostArray(values, wave);
         }
     }
+    // A batch reads as pairs or not at all; its hits pack back to the values (the key's top byte
+    // dropped).
+    using Tornado = MapObjectParts::TatsumakiHitInfo;
+    const auto hits = Tornado::Read(values);
+    if (hits.has_value() != (values.size() % 2 == 0)) std::abort();
+    if (hits) {
+        if (hits->size() * 2 != values.size()) std::abort();
+        Tornado queue;
+        for (const Tornado::Hit& hit : *hits) {
+            if (hit.spawnerId < 0 || hit.spawnerId > 255) std::abort();
+            queue.Register(hit.spawnerId, hit.enemyId, hit.tatsumakiId);
+        }
+        const auto sent = queue.PullOut();
+        if (sent.has_value() != !values.empty()) std::abort();
+        for (std::size_t i = 0; sent && i < values.size(); ++i)
+            if ((*sent)[i] != (i % 2 == 0 ? (values[i] & 0xffffff) : values[i])) std::abort();
+        for (const Tornado::Hit& hit : *hits)
+            if (!MapObjectParts::BossDeadInfo::CheckByArray(*sent, hit.spawnerId, hit.enemyId)) std::abort();
+    }
+    for (const std::int32_t value : values)
+        if (!MapObjectParts::BossDeadInfo::CheckByArray(values, (value >> 16) & 0xff, value & 0xffff) &&
+            (value & 0xff000000) == 0)
+            std::abort();
     MapItemOwners owners;
     owners.Reflect(values);
     for (std::int32_t packed : owners.PackAll()) {

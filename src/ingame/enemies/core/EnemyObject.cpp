@@ -240,6 +240,7 @@ void EnemyObject::AddidionalSetup() {
 void EnemyObject::Reset() {
     IsStable = false;
     isDead = false;
+    WithoutWipeoutCheck = false;
     Hp = MaxHp = 0;
     BaseAttackPower = 0;
     enemyData = nullptr;
@@ -625,6 +626,19 @@ EnemyDefs::Kind EnemyObject::EnemyKind() const {
 
 EnemyDefs::Category EnemyObject::Category() const {
     return enemyData ? enemyData->Category() : EnemyDefs::Category::None;
+}
+
+EnemyDefs::EnemyRace EnemyObject::EnemyRace() const {
+    return enemyData ? enemyData->EnemyRace() : EnemyDefs::EnemyRace::None;
+}
+
+bool EnemyObject::IsSkillTarget() const {
+    const engine::Collider2D* collider = myCollider.Get();
+    return !isDead && !IsAppearing && collider && collider->enabled();
+}
+
+engine::Vector3 EnemyObject::GetFloorPosition() const {
+    return transform()->TransformPoint(shadowOffset);
 }
 
 int EnemyObject::AttackPower() const {

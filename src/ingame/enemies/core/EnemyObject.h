@@ -199,6 +199,17 @@ class EnemyObject : public EnemyActionObject,
     bool IsMiddleBoss() const { return Category() == EnemyDefs::Category::MiddleBoss; }
     bool IsSlaveBoss() const { return Category() == EnemyDefs::Category::SlaveBoss; }
     bool IsEliteZako() const { return Category() == EnemyDefs::Category::EliteZako; }
+    bool IsAdminBoss() const { return Category() == EnemyDefs::Category::HiddenAdminBoss; }
+    bool IsMapBossKind() const { return IsMapBoss() || IsSlaveBoss(); }
+    EnemyDefs::EnemyRace EnemyRace() const;
+    // A Lich never keeps its wave from being wiped out.
+    bool WithoutLivingCount() const { return EnemyRace() == EnemyDefs::EnemyRace::MiddleBossLich; }
+    // Skills may aim at it: not dead, not appearing, its hit collider on.
+    bool IsSkillTarget() const;
+    // Filled by the enemy shield (a shield that currently absorbs damage).
+    bool IsShieldEffective() const { return false; }
+    // The shadow offset in world space.
+    engine::Vector3 GetFloorPosition() const;
     int AttackPower() const;
     std::int64_t GetHp() const { return Hp; }
     std::int64_t GetMaxHp() const { return MaxHp; }
@@ -219,6 +230,13 @@ class EnemyObject : public EnemyActionObject,
     SignPool* GetSignPool() const { return signPool.get(); }
 
     bool isDead = false;
+    // Set by a regular monster whose death makes another spawner spawn: it still counts as living
+    // (its wave is not wiped out) until it disappears.
+    bool WithoutWipeoutCheck = false;
+
+    // --- Peers.
+    // Another device's tornado caught this enemy. Filled by the tornado-inhale state.
+    virtual void StartTatsumakiByRPC(int tatsumakiId) { static_cast<void>(tatsumakiId); }
 
     // --- IInGameBufPopupBaseObject, IBuffEffectTarget, IDamageExecutor, IInGameBuffEnemy.
     engine::Vector3 GetInGameBuffPopupPosition() override;

@@ -1,0 +1,144 @@
+// The nearest-enemy query of a map object over 400 fire slimes in its registry (20 spawners of 20),
+// beside a plain loop over the same 400 positions that keeps the nearest; reported as ns per query
+// of each and their ratio `x_of_plain`.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "BenchBattleScene.h"
+#include "BenchTiming.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics2d/TilemapCollider2D.h"
+#include "engine/services/Installed.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/EngineComponents.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/tilemap/TilemapText.h"
+#include "ingame/enemies/EnemyComponents.h"
+#include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/enemies/core/IEnemyMapHost.h"
+#include "ingame/field/MapObject.h"
+
+using namespace engine;
+
+namespace {
+
+using benchtiming::BenchClock;
+constexpr int kSpawners = 20;
+constexpr int kPerSpawner = 20;
+constexpr int kQueries = 1000;
+constexpr int kSide = 48;
+
+// What the enemies' set-up reads of their map: rates of 1 and no grid.
+class FlatMap final : public IEnemyMapHost {
+  public:
+    int GetMapId() const override { return 1; }
+    Vector3 GetPosition() const override { return Vector3::zero; }
+    int GetCurrentWave() const override { return 1; }
+    float GetMapHpAddjustRate(int) const override { return 1.0f; }
+    float GetMapAttackAddjustRate(int) const override { return 1.0f; }
+    const MapAnalyzer* GetMapAnalyzer() const override { return nullptr; }
+    Vector3 GetEnemyMapStartPosition() const override { return Vector3::zero; }
+};
+
+Vector3 Spot(int i) {
+    return Vector3(static_cast<float>(i % 20) * 2.1f, static_cast<float>(i / 20) * 1.7f, 0.0f);
+}
+
+Vector3 Probe(int query) {
+    const float angle = static_cast<float>(query) * 0.37f;
+    return Vector3(20.0f + 18.0f * std::cos(angle), 16.0f + 14.0f * std::sin(angle), 0.0f);
+}
+
+}  // namespace
+
+void BM_NearestEnemyAgainstPlainLoop(benchmark::State& state) {
+    ManualClock* clock = benchbattle::StartEmptyScene();
+    {
+        ComponentRegistry registry;
+        RegisterEngineComponents(registry);
+        RegisterAnimComponents(registry);
+        RegisterEnemyComponents(registry);
+        const Installed<const ComponentRegistry>::Scope registryInstall(registry);
+        benchbattle::CreateGameAndMasterData();
+        auto* manager = GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
+        for (int i = 0; i < 3 && !manager->IsStable(); ++i)
+            benchbattle::RunFrame(clock);
+        FlatMap host;
+        GameObject* mapObject = GameObject::Create("Map");
+        GameObject* wall = GameObject::Create("wall", mapObject->transform());
+        wall->AddComponent<TilemapCollider2D>();
+        std::vector<std::string> rows(kSide + 2, "#" + std::string(kSide, '.') + "#");
+        rows.front() = rows.back() = std::string(kSide + 2, '#');
+        const TilemapTextBlock block =
+            ParseTilemapRows({-1, -1}, rows, ParseTilePalette({{"#", "Grid"}, {".", "None"}}));
+        wall->AddComponent<Tilemap>()->SetTilesBlock(block.area, block.tiles);
+        MapObject* map = mapObject->AddComponent<MapObject>();
+        const ObjectTemplate shape = ObjectTemplate::LoadFile(
+            std::string(KORVO_SOURCE_DIR) +
+            "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/EnemyFireSlime.prefab");
+        std::vector<Vector3> positions;
+        for (int i = 0; i < kSpawners * kPerSpawner; ++i) {
+            GameObject* made = shape.Instantiate(registry);
+            made->transform()->SetPosition(Spot(i));
+            made->SetActive(true);
+            auto* enemy = made->GetComponent<EnemyObject>();
+            enemy->Reset();
+            EnemyObject::SetupParam param;
+            param.masterdataEnemyId = 101;
+            param.mapObj = &host;
+            param.spawnerId = 2 + i / kPerSpawner;
+            param.newEnemyId = static_cast<std::uint16_t>(1 + i % kPerSpawner);
+            enemy->Setup(param);
+            map->GetEnemyDictionary().GetOrAdd(param.spawnerId).Set(param.newEnemyId, enemy);
+            positions.push_back(Spot(i));
+        }
+        benchbattle::RunFrame(clock);
+
+        BenchClock::duration queryTime{}, plainTime{};
+        std::int64_t found = 0;
+        for (auto _ : state) {
+            BenchClock::time_point start = BenchClock::now();
+            for (int q = 0; q < kQueries; ++q) {
+                const EnemyObject* nearest = map->GetMostNearObject(
+                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, Probe(q), 0.0f, false);
+                found += nearest ? 1 : 0;
+            }
+            queryTime += BenchClock::now() - start;
+            start = BenchClock::now();
+            for (int q = 0; q < kQueries; ++q) {
+                const Vector3 probe = Probe(q);
+                int best = -1;
+                float bestDistance = std::numeric_limits<float>::max();
+                for (std::size_t i = 0; i < positions.size(); ++i) {
+                    const float dx = probe.x - positions[i].x;
+                    const float dy = probe.y - positions[i].y;
+                    const float distance = std::sqrt(dx * dx + dy * dy);
+                    if (distance < bestDistance) {
+                        bestDistance = distance;
+                        best = static_cast<int>(i);
+                    }
+                }
+                benchmark::DoNotOptimize(best);
+                found += best >= 0 ? 1 : 0;
+            }
+            plainTime += BenchClock::now() - start;
+        }
+        benchmark::DoNotOptimize(found);
+        const double queries = static_cast<double>(state.iterations()) * kQueries;
+        const double queryNs = benchtiming::Nanoseconds(queryTime) / queries;
+        const double plainNs = benchtiming::Nanoseconds(plainTime) / queries;
+        state.counters["ns_query"] = queryNs;
+        state.counters["ns_plain"] = plainNs;
+        state.counters["x_of_plain"] = queryNs / plainNs;
+    }
+    PlayerLoop::ResetForTests();
+}
+BENCHMARK(BM_NearestEnemyAgainstPlainLoop)->Unit(benchmark::kMillisecond);

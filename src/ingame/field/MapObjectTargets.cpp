@@ -1,0 +1,236 @@
+// MapObject: the enemy target queries over the registry, the counts of the per-frame cache, the
+// live count of the wipe-out check and the map-wide enemy ids.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "engine/math/Random.h"
+#include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/field/MapObject.h"
+#include "masterdata/tables/EnemyTables.h"
+
+namespace {
+
+using Registry = MapObject::EnemyRegistry;
+
+float SqrPlanarDistance(engine::Vector3 a, engine::Vector3 b) {
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+// Calls visit with every targetable enemy in registry order.
+template <class Visit>
+void ForEachTarget(const Registry& registry, Visit&& visit) {
+    for (const auto& [spawnerId, enemies] : registry)
+        for (const auto& [enemyId, ref] : enemies)
+            if (EnemyObject* enemy = ref.Get(); enemy && enemy->IsSkillTarget()) visit(*enemy);
+}
+
+// Targetable, not the ignored one, and not outside the map when only enemies inside are asked.
+bool IsCandidate(const EnemyObject& enemy, const EnemyObject* ignoreEnemy, bool insideMapEnemyOnly) {
+    return &enemy != ignoreEnemy && !(insideMapEnemyOnly && enemy.CheckOutsideOfMap());
+}
+
+template <class Set, class Value>
+bool PassesTarget(const Set* set, Value value) {
+    return !set || set->contains(value);
+}
+
+// The candidate whose score beats the best so far (strictly, so ties keep the first met).
+template <class Score, class Better>
+EnemyObject* BestCandidate(const Registry& registry, const EnemyObject* ignoreEnemy, bool insideMapEnemyOnly,
+                           Score initial, Score (*score)(const EnemyObject&), Better better) {
+    EnemyObject* best = nullptr;
+    Score bestScore = initial;
+    ForEachTarget(registry, [&](EnemyObject& enemy) {
+        if (!IsCandidate(enemy, ignoreEnemy, insideMapEnemyOnly)) return;
+        const Score value = score(enemy);
+        if (!better(value, bestScore)) return;
+        bestScore = value;
+        best = &enemy;
+    });
+    return best;
+}
+
+std::int64_t CurrentHp(const EnemyObject& enemy) {
+    return enemy.GetHp();
+}
+std::int64_t MaxHp(const EnemyObject& enemy) {
+    return enemy.GetMaxHp();
+}
+constexpr auto kHigher = [](std::int64_t a, std::int64_t b) { return a > b; };
+constexpr auto kLower = [](std::int64_t a, std::int64_t b) { return a < b; };
+constexpr std::int64_t kLowestHp = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kHighestHp = std::numeric_limits<std::int64_t>::max();
+
+}  // namespace
+
+int MapObject::CountLiveEnemy() const {
+    int count = 0;
+    for (const auto& [spawnerId, enemies] : enemyDictionary)
+        for (const auto& [enemyId, ref] : enemies) {
+            const EnemyObject* enemy = ref.Get();
+            if (!enemy || (enemy->isDead && !enemy->WithoutWipeoutCheck) || enemy->WithoutLivingCount())
+                continue;
+            ++count;
+        }
+    return count;
+}
+
+std::uint16_t MapObject::GetNewMapEnemyId() {
+    if (++mapEnemyId == 0) mapEnemyId = 1;
+    return mapEnemyId;
+}
+
+EnemyObject* MapObject::GetMostNearObject(
+    const EnemyObject* ignoreEnemy, const EnemyRaceSet* ignoreEnemyRaces,
+    const EnemyCategorySet* targetEnemyCategories, const EnemyRaceSet* targetEnemyRaces,
+    const EnemyKindSet* targetEnemyKinds, const EnemyIdSet* targetEnemyIds, bool limitedActiveShields,
+    engine::Vector3 pos, float limitRadius, bool insideMapEnemyOnly) const {
+    EnemyObject* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    const float limit = limitRadius * limitRadius;
+    // The tests are pure, so the distance goes first: an enemy that cannot beat the best is not
+    // tested further.
+    auto passes = [&](const EnemyObject& enemy) {
+        if (!enemy.IsSkillTarget() || &enemy == ignoreEnemy) return false;
+        if (ignoreEnemyRaces && ignoreEnemyRaces->contains(enemy.EnemyRace())) return false;
+        if (!PassesTarget(targetEnemyCategories, enemy.Category())) return false;
+        if (!PassesTarget(targetEnemyRaces, enemy.EnemyRace())) return false;
+        if (!PassesTarget(targetEnemyKinds, enemy.EnemyKind())) return false;
+        if (limitedActiveShields && !enemy.IsShieldEffective()) return false;
+        if (insideMapEnemyOnly && enemy.CheckOutsideOfMap()) return false;
+        return !targetEnemyIds || (enemy.EnemyData() && targetEnemyIds->contains(enemy.EnemyData()->id));
+    };
+    for (const auto& [spawnerId, enemies] : enemyDictionary)
+        for (const auto& [enemyId, ref] : enemies) {
+            EnemyObject* enemy = ref.Get();
+            if (!enemy) continue;
+            const float sqr = SqrPlanarDistance(pos, enemy->GetCenterPosition());
+            if (limitRadius > 0.0f && sqr > limit) continue;
+            const float distance = std::sqrt(sqr);
+            if (!(distance < bestDistance) || !passes(*enemy)) continue;
+            bestDistance = distance;
+            best = enemy;
+        }
+    return best;
+}
+
+EnemyObject* MapObject::GetMostFarObject(engine::Vector3 pos, const EnemyObject* ignoreEnemy,
+                                         float limitRadius, bool insideMapEnemyOnly) const {
+    EnemyObject* best = nullptr;
+    float bestDistance = -std::numeric_limits<float>::max();
+    const float limit = limitRadius * limitRadius;
+    ForEachTarget(enemyDictionary, [&](EnemyObject& enemy) {
+        if (!IsCandidate(enemy, ignoreEnemy, insideMapEnemyOnly)) return;
+        const float sqr = SqrPlanarDistance(pos, enemy.GetCenterPosition());
+        if (limitRadius > 0.0f && sqr > limit) return;
+        const float distance = std::sqrt(sqr);
+        if (distance > bestDistance) {
+            bestDistance = distance;
+            best = &enemy;
+        }
+    });
+    return best;
+}
+
+EnemyObject* MapObject::GetHighestCurrentHPObject(const EnemyObject* ignoreEnemy,
+                                                  bool insideMapEnemyOnly) const {
+    return BestCandidate(enemyDictionary, ignoreEnemy, insideMapEnemyOnly, kLowestHp, &CurrentHp, kHigher);
+}
+
+EnemyObject* MapObject::GetLowestCurrentHPObject(const EnemyObject* ignoreEnemy,
+                                                 bool insideMapEnemyOnly) const {
+    return BestCandidate(enemyDictionary, ignoreEnemy, insideMapEnemyOnly, kHighestHp, &CurrentHp, kLower);
+}
+
+EnemyObject* MapObject::GetHighestMaxHPObject(const EnemyObject* ignoreEnemy, bool insideMapEnemyOnly) const {
+    return BestCandidate(enemyDictionary, ignoreEnemy, insideMapEnemyOnly, kLowestHp, &MaxHp, kHigher);
+}
+
+EnemyObject* MapObject::GetLowestMaxHPObject(const EnemyObject* ignoreEnemy, bool insideMapEnemyOnly) const {
+    return BestCandidate(enemyDictionary, ignoreEnemy, insideMapEnemyOnly, kHighestHp, &MaxHp, kLower);
+}
+
+EnemyObject* MapObject::GetRandomTargetEnemy(const EnemyObject* ignoreEnemy, bool insideMapEnemyOnly) const {
+    // One scratch list for every map object, kept between calls.
+    static std::vector<EnemyObject*> tempEnemyObjectList = [] {
+        std::vector<EnemyObject*> list;
+        list.reserve(256);
+        return list;
+    }();
+    tempEnemyObjectList.clear();
+    ForEachTarget(enemyDictionary, [&](EnemyObject& enemy) {
+        if (IsCandidate(enemy, ignoreEnemy, insideMapEnemyOnly)) tempEnemyObjectList.push_back(&enemy);
+    });
+    if (tempEnemyObjectList.empty()) return nullptr;
+    const int index = engine::Random::Range(0, static_cast<int>(tempEnemyObjectList.size()));
+    return tempEnemyObjectList[static_cast<std::size_t>(index)];
+}
+
+std::vector<EnemyObject*> MapObject::GetAliveEnemyList(engine::Vector3 centerPosition, float radius,
+                                                       const EnemyObject* ignoreEnemy) const {
+    std::vector<EnemyObject*> list;
+    const float limit = radius * radius;
+    ForEachTarget(enemyDictionary, [&](EnemyObject& enemy) {
+        if (&enemy == ignoreEnemy) return;
+        if (radius > 0.0f && !(SqrPlanarDistance(centerPosition, enemy.GetCenterPosition()) < limit)) return;
+        list.push_back(&enemy);
+    });
+    return list;
+}
+
+std::vector<engine::Vector3> MapObject::GetEnemyPositions(engine::Vector3 centerPosition, float radius,
+                                                          const EnemyObject* ignoreEnemy) const {
+    std::vector<engine::Vector3> positions;
+    for (const EnemyObject* enemy : GetAliveEnemyList(centerPosition, radius, ignoreEnemy))
+        positions.push_back(enemy->GetCenterPosition());
+    return positions;
+}
+
+std::vector<engine::Vector3> MapObject::GetOnScreenEnemyPositions(engine::Vector3 centerPosition,
+                                                                  float xDictance, float yDistance,
+                                                                  bool floor) const {
+    std::vector<engine::Vector3> positions;
+    ForEachTarget(enemyDictionary, [&](EnemyObject& enemy) {
+        const engine::Vector3 center = enemy.GetCenterPosition();
+        if (!(std::fabs(center.x - centerPosition.x) < xDictance &&
+              std::fabs(center.y - centerPosition.y) < yDistance))
+            return;
+        positions.push_back(floor ? enemy.GetFloorPosition() : center);
+    });
+    return positions;
+}
+
+std::vector<engine::Vector3> MapObject::GetOnScreenEnemyPositions(engine::Vector3 centerPosition,
+                                                                  float limitRadius) const {
+    std::vector<engine::Vector3> positions;
+    const float limit = limitRadius * limitRadius;
+    ForEachTarget(enemyDictionary, [&](EnemyObject& enemy) {
+        const engine::Vector3 center = enemy.GetCenterPosition();
+        if ((center - centerPosition).sqrMagnitude() <= limit) positions.push_back(center);
+    });
+    return positions;
+}
+
+MapObject::Cacher& MapObject::GetCacher() {
+    if (const MapManager* manager = MapManager::Instance(); manager && !cacherReserved) {
+        cacher.Reserve(manager->MaxInGameMapEnemies());
+        cacherReserved = true;
+    }
+    return cacher;
+}
+
+int MapObject::GetEnemyObjectCount() {
+    return static_cast<int>(GetCacher().GetCachedTargettableEnemies(enemyDictionary).size());
+}
+
+int MapObject::GetBoosEnemyObjectCount() {
+    return static_cast<int>(GetCacher().GetCachedTargettableBossEnemies(enemyDictionary).size());
+}
+
+int MapObject::GetFlowerEnemyObjectCount() {
+    return static_cast<int>(GetCacher().GetCachedTargettableFlowerEnemies(enemyDictionary).size());
+}

@@ -1,0 +1,290 @@
+// The enemy target queries of a map object and its per-frame cache, over enemies of the sample
+// templates registered on quest 10002's first map.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "EnemyFixture.h"
+#include "engine/math/Random.h"
+#include "engine/physics2d/Collider2D.h"
+#include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/field/MapObject.h"
+
+namespace {
+
+using Kind = EnemyDefs::Kind;
+using Category = EnemyDefs::Category;
+using Race = EnemyDefs::EnemyRace;
+using engine::Vector3;
+
+class Targets : public enemytest::EnemyTest {
+  protected:
+    void SetUp() override {
+        EnemyTest::SetUp();
+        map = StartQuestWithTemplates();
+        ASSERT_NE(map, nullptr);
+        start = maps->GetMapStartPosition(map->GetMapId());
+    }
+
+    // An enemy of the row at start + offset, registered under (spawner, id).
+    EnemyObject* Add(int enemyId, Vector3 offset, int spawnerId, std::uint16_t id, int level = 1) {
+        const Kind kind = enemies->GetEnemyData(enemyId).EnemyKind();
+        EnemyObject* enemy = MakeEnemy(kind, start + offset);
+        EXPECT_TRUE(enemy->Setup(Param(enemyId, map, level, spawnerId))) << enemyId;
+        map->GetEnemyDictionary().GetOrAdd(spawnerId).Set(id, enemy);
+        return enemy;
+    }
+    static void SwitchOffHitCollider(EnemyObject* enemy) {
+        enemy->GetComponent<engine::Collider2D>()->SetEnabled(false);
+    }
+
+    MapObject* map = nullptr;
+    Vector3 start;
+};
+
+// Five enemies around the start: two at planar distance 5 (first a slime, then an elite cobra), a
+// slave boss right above the start (z 7), a dead bird and a rabbit without its hit collider near by.
+class Nearest : public Targets {
+  protected:
+    void SetUp() override {
+        Targets::SetUp();
+        slime = Add(101, {5, 0, 0}, 2, 1);
+        cobra = Add(104, {3, 4, 0}, 2, 2);
+        boss = Add(192, {0, 0, 7}, 3, 1);
+        Add(102, {0.5f, 0, 0}, 3, 2)->isDead = true;
+        SwitchOffHitCollider(Add(103, {1, 0, 0}, 3, 3));
+    }
+    EnemyObject* slime = nullptr;
+    EnemyObject* cobra = nullptr;
+    EnemyObject* boss = nullptr;
+};
+
+TEST_F(Nearest, FiltersInOrderAndTiesGoToTheFirstMet) {
+    const MapObject::EnemyRaceSet slimeRace{Race::Slime};
+    const MapObject::EnemyRaceSet cobraRace{Race::PoisonCobra};
+    const MapObject::EnemyCategorySet none;
+    const MapObject::EnemyCategorySet elite{Category::EliteZako};
+    const MapObject::EnemyKindSet fireSlime{Kind::FireSlime};
+    const MapObject::EnemyIdSet row101{101};
+    struct Case {
+        std::string name;
+        const EnemyObject* ignore = nullptr;
+        const MapObject::EnemyRaceSet* ignoreRaces = nullptr;
+        const MapObject::EnemyCategorySet* categories = nullptr;
+        const MapObject::EnemyRaceSet* races = nullptr;
+        const MapObject::EnemyKindSet* kinds = nullptr;
+        const MapObject::EnemyIdSet* ids = nullptr;
+        float radius = 0.0f;
+        EnemyObject* expected = nullptr;
+    };
+    const std::vector<Case> cases = {
+        {.name = "no filter: the boss above the start is at planar distance 0", .expected = boss},
+        {.name = "the boss ignored: the slime, met before the cobra at the same distance",
+         .ignore = boss,
+         .expected = slime},
+        {.name = "slimes ignored", .ignoreRaces = &slimeRace, .expected = cobra},
+        {.name = "an empty category set", .categories = &none, .expected = nullptr},
+        {.name = "elites only", .categories = &elite, .expected = cobra},
+        {.name = "cobras only", .races = &cobraRace, .expected = cobra},
+        {.name = "fire slimes only", .kinds = &fireSlime, .expected = boss},
+        {.name = "row 101 only", .ids = &row101, .expected = slime},
+        {.name = "radius 5 holds distance 5", .ignore = boss, .radius = 5.0f, .expected = slime},
+        {.name = "radius 4.99 does not", .ignore = boss, .radius = 4.99f, .expected = nullptr},
+        {.name = "radius 0 is no limit", .ignore = boss, .radius = 0.0f, .expected = slime},
+        {.name = "a negative radius is no limit", .ignore = boss, .radius = -1.0f, .expected = slime},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(map->GetMostNearObject(c.ignore, c.ignoreRaces, c.categories, c.races, c.kinds, c.ids,
+                                         false, start, c.radius, false),
+                  c.expected);
+    }
+}
+
+TEST_F(Nearest, FarthestLowestAndHighestFollowTheRegistryOnTies) {
+    EXPECT_EQ(map->GetMostFarObject(start, nullptr, 0.0f, false), slime) << "tie with the cobra";
+    EXPECT_EQ(map->GetMostFarObject(start, slime, 0.0f, false), cobra);
+    EXPECT_EQ(map->GetMostFarObject(start, nullptr, 4.0f, false), boss);
+    EXPECT_EQ(map->GetMostFarObject(start, boss, 4.99f, false), nullptr);
+    // HP: slime 120, cobra 400, boss 120 (the dead bird and the rabbit are not candidates).
+    EXPECT_EQ(map->GetHighestCurrentHPObject(nullptr, false), cobra);
+    EXPECT_EQ(map->GetLowestCurrentHPObject(nullptr, false), slime);
+    EXPECT_EQ(map->GetLowestCurrentHPObject(slime, false), boss);
+    cobra->SetHpWithRate(0.1f);
+    EXPECT_EQ(map->GetLowestCurrentHPObject(nullptr, false), cobra);
+    EXPECT_EQ(map->GetHighestMaxHPObject(nullptr, false), cobra) << "maximum HP unchanged";
+    EXPECT_EQ(map->GetLowestMaxHPObject(nullptr, false), slime);
+}
+
+// A freed registry slot is refilled by the next enemy of its spawner, which then comes first.
+TEST_F(Nearest, AnEnemyInAFreedSlotWinsTheTie) {
+    map->GetEnemyDictionary().Find(2)->Remove(1);
+    EnemyObject* late = Add(103, {0, -5, 0}, 2, 9);
+    EXPECT_EQ(
+        map->GetMostNearObject(boss, nullptr, nullptr, nullptr, nullptr, nullptr, false, start, 0, false),
+        late);
+    EXPECT_EQ(map->GetAliveEnemyList(start, 0.0f, nullptr), (std::vector<EnemyObject*>{late, cobra, boss}));
+}
+
+TEST_F(Nearest, ListsLeaveTheRadiusBoundaryOut) {
+    EXPECT_EQ(map->GetAliveEnemyList(start, 5.0f, nullptr), std::vector<EnemyObject*>{boss});
+    EXPECT_EQ(map->GetAliveEnemyList(start, 5.01f, nullptr), (std::vector<EnemyObject*>{slime, cobra, boss}));
+    EXPECT_EQ(map->GetAliveEnemyList(start, 0.0f, slime), (std::vector<EnemyObject*>{cobra, boss}));
+    EXPECT_EQ(map->GetEnemyPositions(start, 0.0f, cobra),
+              (std::vector<Vector3>{slime->GetCenterPosition(), boss->GetCenterPosition()}));
+}
+
+TEST_F(Nearest, OnScreenBoxesAreStrictAndTheRadiusFormCountsHeight) {
+    // The slime is exactly 5 to the side, the cobra 3 and 4 away.
+    EXPECT_EQ(map->GetOnScreenEnemyPositions(start, 5.0f, 5.0f, false),
+              (std::vector<Vector3>{cobra->GetCenterPosition(), boss->GetCenterPosition()}));
+    EXPECT_EQ(map->GetOnScreenEnemyPositions(start, 3.0f, 5.0f, false),
+              std::vector<Vector3>{boss->GetCenterPosition()});
+    EXPECT_EQ(map->GetOnScreenEnemyPositions(start, 3.0f, 5.0f, true),
+              std::vector<Vector3>{boss->GetFloorPosition()});
+    EXPECT_EQ(map->GetOnScreenEnemyPositions(start, 5.0f),
+              (std::vector<Vector3>{slime->GetCenterPosition(), cobra->GetCenterPosition()}))
+        << "the boss is 7 up";
+    EXPECT_EQ(map->GetOnScreenEnemyPositions(start, 7.0f).size(), 3u);
+    EXPECT_TRUE(map->GetOnScreenEnemyPositions(start + Vector3(0, 0, 6.5f), 0.0f).empty());
+    EXPECT_EQ(map->GetOnScreenEnemyPositions(start + Vector3(0, 0, 7), 0.0f),
+              std::vector<Vector3>{boss->GetCenterPosition()});
+}
+
+TEST_F(Targets, OnlyEnemiesInsideTheMapWhenAsked) {
+    EnemyObject* outside = Add(101, {-500, -500, 0}, 2, 1);
+    EnemyObject* inside = Add(101, {2, 0, 0}, 2, 2);
+    ASSERT_TRUE(outside->CheckOutsideOfMap());
+    ASSERT_FALSE(inside->CheckOutsideOfMap());
+    const Vector3 far = start + Vector3(-500, -500, 0);
+    EXPECT_EQ(
+        map->GetMostNearObject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, far, 0, false),
+        outside);
+    EXPECT_EQ(
+        map->GetMostNearObject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, far, 0, true),
+        inside);
+    EXPECT_EQ(map->GetMostFarObject(start + Vector3(2, 0, 0), nullptr, 0, true), inside);
+    EXPECT_EQ(map->GetHighestCurrentHPObject(nullptr, true), inside);
+    EXPECT_EQ(map->GetRandomTargetEnemy(nullptr, true), inside);
+}
+
+TEST_F(Targets, TenEqualEnemiesGiveTheFirstForEveryHpRank) {
+    // Spawners 200 and 201 have no spawner row: all ten stand in wave 1 with the same HP.
+    std::vector<EnemyObject*> ten;
+    for (std::uint16_t i = 0; i < 10; ++i)
+        ten.push_back(
+            Add(101, {static_cast<float>(i), 1, 0}, 200 + i % 2, static_cast<std::uint16_t>(1 + i / 2)));
+    ASSERT_EQ(ten[1]->GetHp(), ten[0]->GetHp());
+    // The registry walks spawner 200 (even ones) before spawner 201.
+    EXPECT_EQ(map->GetHighestCurrentHPObject(nullptr, false), ten[0]);
+    EXPECT_EQ(map->GetLowestCurrentHPObject(nullptr, false), ten[0]);
+    EXPECT_EQ(map->GetHighestMaxHPObject(ten[0], false), ten[2]);
+    EXPECT_EQ(map->GetLowestMaxHPObject(nullptr, false), ten[0]);
+    ten[2]->isDead = true;
+    EXPECT_EQ(map->GetLowestMaxHPObject(ten[0], false), ten[4]);
+}
+
+TEST_F(Targets, EmptyRegistryAnswersNoneEmptyAndZero) {
+    EXPECT_EQ(
+        map->GetMostNearObject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, start, 0, false),
+        nullptr);
+    EXPECT_EQ(map->GetMostFarObject(start, nullptr, 0, false), nullptr);
+    EXPECT_EQ(map->GetLowestMaxHPObject(nullptr, false), nullptr);
+    EXPECT_EQ(map->GetRandomTargetEnemy(nullptr, false), nullptr);
+    EXPECT_TRUE(map->GetAliveEnemyList(start, 0, nullptr).empty());
+    EXPECT_TRUE(map->GetOnScreenEnemyPositions(start, 10, 10, false).empty());
+    EXPECT_EQ(map->GetEnemyObjectCount(), 0);
+    EXPECT_EQ(map->GetEnemyKindCount(Kind::FireSlime), 0);
+}
+
+TEST_F(Targets, RandomTargetsAreTargetableAndNotTheIgnoredOne) {
+    EnemyObject* a = Add(101, {1, 0, 0}, 2, 1);
+    EnemyObject* b = Add(103, {2, 0, 0}, 2, 2);
+    Add(102, {3, 0, 0}, 2, 3)->isDead = true;
+    EXPECT_EQ(map->GetRandomTargetEnemy(a, false), b);
+    engine::Random::InitState(5);
+    std::vector<EnemyObject*> drawn;
+    for (int i = 0; i < 40; ++i)
+        drawn.push_back(map->GetRandomTargetEnemy(nullptr, false));
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), a), drawn.end());
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), b), drawn.end());
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), a) + std::count(drawn.begin(), drawn.end(), b), 40);
+}
+
+// The categories and races the cache tells apart (the sample data has no middle or map boss with a
+// sprite template), with a dead slime and a slime without its hit collider that it leaves out.
+TEST_F(Targets, TheCacheCountsCategoriesRacesAndKindsOncePerFrame) {
+    Add(101, {1, 0, 0}, 2, 1);                       // common
+    Add(104, {2, 0, 0}, 2, 2);                       // elite
+    Add(194, {3, 0, 0}, 2, 3);                       // common lich
+    Add(191, {5, 0, 0}, 3, 2);                       // hidden admin boss
+    Add(192, {6, 0, 0}, 3, 3);                       // slave boss
+    EnemyObject* plant = Add(193, {7, 0, 0}, 4, 1);  // common blood plant
+    Add(101, {8, 0, 0}, 4, 2)->isDead = true;
+    SwitchOffHitCollider(Add(101, {9, 0, 0}, 4, 3));
+    EXPECT_EQ(map->GetCommonEnemyCount(), 0) << "before the first rebuild";
+    EXPECT_FALSE(map->GetCacher().IsCached());
+    EXPECT_EQ(map->GetBoosEnemyObjectCount(), 2) << "the elite and the slave boss";
+    EXPECT_TRUE(map->GetCacher().IsCached());
+    EXPECT_EQ(map->GetEnemyObjectCount(), 6) << "the admin boss counts here";
+    EXPECT_EQ(map->GetFlowerEnemyObjectCount(), 1);
+    EXPECT_EQ(map->GetCommonEnemyCount(), 3);
+    EXPECT_EQ(map->GetEliteZakoCount(), 1);
+    EXPECT_EQ(map->GetMiddleBossCount(), 0);
+    EXPECT_EQ(map->GetMapBossCount(), 1) << "the slave boss";
+    EXPECT_EQ(map->GetEnemyKindCount(Kind::FireSlime), 5);
+    EXPECT_EQ(map->GetEnemyKindCount(Kind::FirePoisonCobra), 1);
+    EXPECT_EQ(map->GetEnemyKindCount(Kind::WaterBird), 0);
+    const auto& flowers = map->GetCacher().GetCachedTargettableFlowerEnemies(map->GetEnemyDictionary());
+    EXPECT_EQ(flowers, std::vector<EnemyObject*>{plant});
+    // A death later in the frame is not seen until the next frame's first rebuilding count.
+    plant->isDead = true;
+    EXPECT_EQ(map->GetEnemyObjectCount(), 6);
+    Step();
+    EXPECT_FALSE(map->GetCacher().IsCached());
+    EXPECT_EQ(map->GetCommonEnemyCount(), 3) << "stale until a rebuilding count";
+    EXPECT_EQ(map->GetFlowerEnemyObjectCount(), 0);
+    EXPECT_EQ(map->GetCommonEnemyCount(), 2);
+    EXPECT_EQ(map->GetEnemyObjectCount(), 5);
+}
+
+// Wipe-out counting: a dying enemy with WithoutWipeoutCheck still counts, a lich never does, a dead
+// enemy without the flag does not.
+TEST_F(Targets, LiveCountKeepsFlaggedDeadEnemiesAndNeverALich) {
+    struct Case {
+        int enemy;
+        bool dead;
+        bool withoutWipeoutCheck;
+        bool counted;
+    };
+    const std::vector<Case> cases = {
+        {101, false, false, true},  {101, true, true, true},  {101, true, false, false},
+        {194, false, false, false}, {194, true, true, false}, {104, false, true, true},
+    };
+    int expected = 0;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        EnemyObject* enemy =
+            Add(c.enemy, {static_cast<float>(i), 0, 0}, 2, static_cast<std::uint16_t>(i + 1));
+        enemy->isDead = c.dead;
+        enemy->WithoutWipeoutCheck = c.withoutWipeoutCheck;
+        expected += c.counted ? 1 : 0;
+        EXPECT_EQ(map->CountLiveEnemy(), expected) << "case " << i;
+    }
+    EXPECT_EQ(expected, 3);
+}
+
+TEST_F(Targets, MapEnemyIdsRunFromOneAndSkipZeroOnTheWrap) {
+    EXPECT_EQ(map->GetNewMapEnemyId(), 1);
+    EXPECT_EQ(map->GetNewMapEnemyId(), 2);
+    for (int i = 3; i < 65535; ++i)
+        ASSERT_NE(map->GetNewMapEnemyId(), 0);
+    EXPECT_EQ(map->GetNewMapEnemyId(), 65535);
+    EXPECT_EQ(map->GetNewMapEnemyId(), 1) << "the 65536th id";
+    EXPECT_EQ(map->GetNewMapEnemyId(), 2);
+}
+
+}  // namespace
