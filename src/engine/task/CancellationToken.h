@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/task/IntrusiveList.h"
+#include "engine/task/SharedRef.h"
 
 namespace engine {
 
@@ -31,28 +32,7 @@ struct CancelShare {
 void FreeCancelState(CancelShare* state) noexcept;
 
 // One share of a cancellation state: a pointer wide, so that a token costs a wait 8 bytes.
-class CancelRef {
-  public:
-    CancelRef() = default;
-    // Adopts the first share of a new state.
-    explicit CancelRef(CancelShare* adopted) noexcept : state_(adopted) {}
-    CancelRef(const CancelRef& other) noexcept : state_(other.state_) {
-        if (state_) state_->refs.fetch_add(1, std::memory_order_relaxed);
-    }
-    CancelRef(CancelRef&& other) noexcept : state_(std::exchange(other.state_, nullptr)) {}
-    CancelRef& operator=(CancelRef other) noexcept {
-        std::swap(state_, other.state_);
-        return *this;
-    }
-    ~CancelRef() {
-        if (state_ && state_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) FreeCancelState(state_);
-    }
-    CancelShare* get() const noexcept { return state_; }
-    explicit operator bool() const noexcept { return state_ != nullptr; }
-
-  private:
-    CancelShare* state_ = nullptr;
-};
+using CancelRef = SharedRef<CancelShare, FreeCancelState>;
 }  // namespace detail
 
 // A registration on a token; OnCanceled runs inside Cancel() and must not resume coroutines. An

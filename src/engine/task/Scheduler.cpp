@@ -12,13 +12,18 @@ void WaitNode::Release() {
     scheduler.Delist(this);
     if (scheduler.polling_ == this) scheduler.polling_ = nullptr;
     if (postedToMainThread_.load(std::memory_order_acquire)) scheduler.ForgetPosted(this);
-    // Destroyed with its frame while awaiting a task that lives on: the task must not resume it.
-    if (awaited_) awaited_->ForgetAwaiter(this);
-    if (failed_) ForgetFailure();
+    if ((flags_ & kFailed) != 0) ForgetFailure();
+    Unpark();
+    flags_ &= static_cast<std::uint8_t>(~kPolled);
+}
+
+void WaitNode::Unparked() {
+    flags_ &= static_cast<std::uint8_t>(~kParked);
+    if (frame_) frame_->Unpark(this);
 }
 
 void WaitNode::Throw() const {
-    if (canceled_) throw OperationCanceledException();
+    if ((flags_ & kCanceled) != 0) throw OperationCanceledException();
     for (const auto& [node, exception] : Scheduler::Main().failures_)
         if (node == this) std::rethrow_exception(exception);
     throw std::logic_error("a failed wait without its exception");
@@ -27,7 +32,7 @@ void WaitNode::Throw() const {
 void WaitNode::ForgetFailure() {
     auto& failures = Scheduler::Main().failures_;
     std::erase_if(failures, [this](const auto& failure) { return failure.first == this; });
-    failed_ = false;
+    flags_ &= static_cast<std::uint8_t>(~kFailed);
 }
 
 void WaitNode::SuspendAt(PlayerLoopTiming timing, const CancellationToken& token, const PollRule& rule) {
@@ -42,9 +47,12 @@ void WaitNode::SuspendOutside(const CancellationToken& token) {
     if (frame_) frame_->Park(this);
 }
 
-bool WaitNode::AwaitTask(detail::PromiseBase& awaited) {
+bool TaskWait::AwaitTask(detail::PromiseBase& awaited) {
     parkedOnMainThread_ = IsMainThread();
-    if (frame_) frame_->parkedAt_ = this;
+    if (frame_) {
+        frame_->parkedAt_ = this;
+        Parked();
+    }
     if (!awaited.SetContinuation(handle_, this, frame_)) {
         Unpark();
         return false;
@@ -53,6 +61,10 @@ bool WaitNode::AwaitTask(detail::PromiseBase& awaited) {
     // An awaiter whose owner has ended is ended by the scheduler instead of waiting on.
     if (frame_ && parkedOnMainThread_ && frame_->IsOrphaned()) Scheduler::Main().EnqueueCanceled(this);
     return true;
+}
+
+void TaskWait::ForgetAwaited() {
+    awaited_->ForgetAwaiter(this);
 }
 
 void WaitNode::PostToMainThread() {
@@ -89,6 +101,7 @@ void Scheduler::Enlist(WaitNode* node, int list, const PollRule& rule) {
         Compact(target);
     node->slotList_ = static_cast<std::uint8_t>(list);
     node->slot_ = static_cast<std::uint32_t>(target.slots.size());
+    node->flags_ |= WaitNode::kListed;
     Slot& slot = target.slots.emplace_back();
     slot.node = node;
     slot.frame = node->handle_.address();
@@ -119,11 +132,11 @@ void Scheduler::EnqueueCanceled(WaitNode* node) {
     // completion source) skips it while it is queued.
     Delist(node);
     canceled_.PushBack(node);
-    node->queued_ = true;
+    node->flags_ |= WaitNode::kQueued;
 }
 
 void Scheduler::Cancel(WaitNode* node) {
-    node->canceled_ = true;
+    node->flags_ |= WaitNode::kCanceled;
     EnqueueCanceled(node);
 }
 
@@ -152,21 +165,21 @@ void Scheduler::Settle(WaitNode* node) {
 bool Scheduler::PollCustom(SlotList& list, std::size_t index, const LoopPass& pass, bool& done) {
     WaitNode* node = list.slots[index].node;
     polling_ = node;
-    node->polled_ = true;
+    node->flags_ |= WaitNode::kPolled;
     try {
         done = node->Poll(pass);
     } catch (...) {
         if (polling_ == node) {
-            if (node->failed_) node->ForgetFailure();
+            if ((node->flags_ & WaitNode::kFailed) != 0) node->ForgetFailure();
             failures_.emplace_back(node, std::current_exception());
-            node->failed_ = true;
+            node->flags_ |= WaitNode::kFailed;
         }
         done = true;
     }
     // The node went with its frame during its own poll.
     if (polling_ != node) return false;
     polling_ = nullptr;
-    node->polled_ = false;
+    node->flags_ &= static_cast<std::uint8_t>(~WaitNode::kPolled);
     // Cancelled (or its coroutine ended) during its own poll: the drain takes it.
     return list.slots[index].node == node;
 }
@@ -217,7 +230,7 @@ void Scheduler::RunPass(const LoopPass& pass) {
             // A wait at a point is in no other list than its slot's (and its token's).
             slot.node = nullptr;
             --list.live;
-            node->slot_ = WaitNode::kNoSlot;
+            node->flags_ &= static_cast<std::uint8_t>(~WaitNode::kListed);
             ResumeUnlisted(node);
         }
     }
@@ -228,7 +241,7 @@ void Scheduler::RunPass(const LoopPass& pass) {
 
 void Scheduler::DrainCanceled() {
     while (WaitNode* node = canceled_.PopFront()) {
-        node->queued_ = false;
+        node->flags_ &= static_cast<std::uint8_t>(~WaitNode::kQueued);
         Settle(node);
     }
 }

@@ -26,6 +26,7 @@
 namespace engine {
 
 class Scheduler;
+class TaskWait;
 
 // How a pass decides that a wait at a loop point is done. The scheduler keeps the common rules
 // (the next pass, a number of passes, summed deltas) in its own record of the wait and evaluates
@@ -68,24 +69,23 @@ class WaitNode : public CancelHook {
     WaitNode(const WaitNode&) = delete;
     WaitNode& operator=(const WaitNode&) = delete;
     ~WaitNode() override {
-        if (slot_ != kNoSlot || polled_ || failed_ || awaited_ ||
-            postedToMainThread_.load(std::memory_order_acquire)) [[unlikely]]
+        // A wait resumed by the scheduler holds nothing any more: one test.
+        if ((flags_ & kHeld) != 0 || postedToMainThread_.load(std::memory_order_acquire)) [[unlikely]]
             Release();
-        Unpark();
     }
 
     // Evaluated once per pass of the node's point when it waits by the custom rule; true
     // completes the wait. Waits outside the loop points are never evaluated.
     virtual bool Poll(const LoopPass&) { return false; }
 
-    bool WasCanceled() const { return canceled_; }
+    bool WasCanceled() const { return (flags_ & kCanceled) != 0; }
     // Throws OperationCanceledException if the wait ended by cancellation.
     void ThrowIfCanceled() const {
-        if (canceled_ || failed_) [[unlikely]]
+        if ((flags_ & (kCanceled | kFailed)) != 0) [[unlikely]]
             Throw();
     }
     // In the scheduler's cancelled list, to be resumed cancelled or ended at its next drain.
-    bool IsQueued() const { return queued_; }
+    bool IsQueued() const { return (flags_ & kQueued) != 0; }
 
   protected:
     // Registers the node at `timing`, observing `token`, evaluated by `rule`.
@@ -103,6 +103,82 @@ class WaitNode : public CancelHook {
         Begin(handle, detail::FrameOf(handle));
         SuspendOutside(token);
     }
+    // Back on the main thread, resumed at the loop's next main-thread pump.
+    template <class P>
+    void SuspendForMainThread(std::coroutine_handle<P> handle) {
+        Begin(handle, detail::FrameOf(handle));
+        PostToMainThread();
+    }
+    void Begin(std::coroutine_handle<> handle, detail::PromiseBase* frame) {
+        handle_ = handle;
+        frame_ = frame;
+        flags_ &= static_cast<std::uint8_t>(~kCanceled);
+        if ((flags_ & kFailed) != 0) [[unlikely]]
+            ForgetFailure();
+    }
+    void ResumeNow();
+    // Ends the wait by cancellation, resumed by the scheduler at its next drain.
+    void CancelLater();
+    // The coroutine runs again (after a resumption that did not go through the scheduler).
+    void Unpark() {
+        if ((flags_ & kParked) != 0) Unparked();
+    }
+    // The frame's record of the wait it is suspended at points here.
+    void Parked() { flags_ |= kParked; }
+
+  private:
+    friend class Scheduler;
+    friend class TaskWait;
+    friend class detail::PromiseBase;
+    enum Flag : std::uint8_t {
+        kCanceled = 1,
+        // Its poll threw: the scheduler keeps the exception until the node goes.
+        kFailed = 2,
+        // Being evaluated by its custom rule.
+        kPolled = 4,
+        kQueued = 8,
+        // In a wait list of the scheduler, at slot_ of list slotList_.
+        kListed = 16,
+        // The frame's parkedAt_ may point here.
+        kParked = 32,
+        // What the destructor must let go of.
+        kHeld = kFailed | kPolled | kListed | kParked,
+    };
+    void SuspendAt(PlayerLoopTiming timing, const CancellationToken& token, const PollRule& rule);
+    void SuspendOutside(const CancellationToken& token);
+    void PostToMainThread();
+    void ObserveToken(const CancellationToken& token);
+    void Unparked();
+    // The token's registration: the token was cancelled.
+    void OnCanceled() override;
+    [[noreturn]] void Throw() const;
+    void ForgetFailure();
+    // The destructor's part for a node still listed, parked, polled, failed or posted.
+    void Release();
+    std::coroutine_handle<> handle_;
+    detail::PromiseBase* frame_ = nullptr;
+    // The node's record in one of the scheduler's wait lists (a loop point's or the unscheduled
+    // one) while kListed.
+    std::uint32_t slot_ = 0;
+    std::uint8_t slotList_ = 0;
+    std::uint8_t flags_ = 0;
+    // Read by a task completing on another thread: a byte of its own.
+    std::atomic<bool> postedToMainThread_{false};
+};
+
+// The wait of a coroutine for a task (Task<T>::Awaiter): resumed by the task when it completes,
+// or ended cancelled when its owner ends it.
+class TaskWait : public WaitNode {
+  public:
+    TaskWait() = default;
+    TaskWait(TaskWait&&) noexcept {}
+    ~TaskWait() override {
+        // Destroyed with its frame while awaiting a task that lives on: the task must not resume it.
+        if (awaited_) [[unlikely]]
+            ForgetAwaited();
+    }
+
+  protected:
     // Suspends until the awaited task completes (it resumes the coroutine) or is ended by its
     // owner (the wait then ends cancelled). False when the task has already completed.
     template <class P>
@@ -110,59 +186,14 @@ class WaitNode : public CancelHook {
         Begin(handle, detail::FrameOf(handle));
         return AwaitTask(awaited);
     }
-    // Back on the main thread, resumed at the loop's next main-thread pump.
-    template <class P>
-    void SuspendForMainThread(std::coroutine_handle<P> handle) {
-        Begin(handle, detail::FrameOf(handle));
-        PostToMainThread();
-    }
-    void ResumeNow();
-    // Ends the wait by cancellation, resumed by the scheduler at its next drain.
-    void CancelLater();
-    // The coroutine runs again (after a resumption that did not go through the scheduler).
-    void Unpark() {
-        if (frame_) frame_->Unpark(this);
-    }
 
   private:
-    friend class Scheduler;
     friend class detail::PromiseBase;
-    static constexpr std::uint32_t kNoSlot = 0xffffffffu;
-    void Begin(std::coroutine_handle<> handle, detail::PromiseBase* frame) {
-        handle_ = handle;
-        frame_ = frame;
-        canceled_ = false;
-        if (failed_) [[unlikely]]
-            ForgetFailure();
-    }
-    void SuspendAt(PlayerLoopTiming timing, const CancellationToken& token, const PollRule& rule);
-    void SuspendOutside(const CancellationToken& token);
     bool AwaitTask(detail::PromiseBase& awaited);
-    void PostToMainThread();
-    void ObserveToken(const CancellationToken& token);
-    // The token's registration: the token was cancelled.
-    void OnCanceled() override;
-    [[noreturn]] void Throw() const;
-    void ForgetFailure();
-    // The destructor's part for a node still listed, polled, failed, awaiting a task or posted.
-    void Release();
-    std::coroutine_handle<> handle_;
-    detail::PromiseBase* frame_ = nullptr;
-    // The task this node awaits (AwaitTask) while that task's frame lives.
+    void ForgetAwaited();
+    // The task this waits for while that task's frame lives.
     detail::PromiseBase* awaited_ = nullptr;
-    // The node's record in one of the scheduler's wait lists (a loop point's or the unscheduled
-    // one), or kNoSlot.
-    std::uint32_t slot_ = kNoSlot;
-    std::uint8_t slotList_ : 3 = 0;
-    bool canceled_ : 1 = false;
-    // Its poll threw: the scheduler keeps the exception until the node goes.
-    bool failed_ : 1 = false;
-    // Being evaluated by its custom rule.
-    bool polled_ : 1 = false;
-    bool queued_ : 1 = false;
-    // Read by a task completing on another thread: a byte of its own.
     bool parkedOnMainThread_ = false;
-    std::atomic<bool> postedToMainThread_{false};
 };
 
 class Scheduler {
@@ -199,6 +230,7 @@ class Scheduler {
 
   private:
     friend class WaitNode;
+    friend class TaskWait;
     friend class detail::PromiseBase;
     struct Posted {
         WaitNode* node = nullptr;
@@ -235,11 +267,11 @@ class Scheduler {
     void Enlist(WaitNode* node, int list, const PollRule& rule);
     // Takes the node out of its list, if it is in one.
     void Delist(WaitNode* node) {
-        if (node->slot_ == WaitNode::kNoSlot) return;
+        if ((node->flags_ & WaitNode::kListed) == 0) return;
         SlotList& list = lists_[node->slotList_];
         list.slots[node->slot_].node = nullptr;
         --list.live;
-        node->slot_ = WaitNode::kNoSlot;
+        node->flags_ &= static_cast<std::uint8_t>(~WaitNode::kListed);
     }
     // Drops the nulls once they outnumber the waits (not while the list is walked).
     void Compact(SlotList& list);

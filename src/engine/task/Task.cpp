@@ -57,6 +57,7 @@ void PromiseBase::Orphan() {
 
 void PromiseBase::Park(WaitNode* node) {
     parkedAt_ = node;
+    node->Parked();
     if (IsOrphaned()) Scheduler::Main().EnqueueCanceled(node);
 }
 
@@ -74,12 +75,12 @@ bool PromiseBase::ReturnFromThreadPool() {
         } else {
             owner_->State().bound.PushBack(this);
         }
-        awayLifetime_.reset();
+        awayLifetime_ = {};
     }
     return !IsOrphaned();
 }
 
-bool PromiseBase::SetContinuation(std::coroutine_handle<> continuation, WaitNode* awaiter,
+bool PromiseBase::SetContinuation(std::coroutine_handle<> continuation, TaskWait* awaiter,
                                   PromiseBase* awaiterFrame) noexcept {
     if (awaiterFrame && IsMainThread()) {
         if (awaiterFrame->owner_)
@@ -96,7 +97,7 @@ bool PromiseBase::SetContinuation(std::coroutine_handle<> continuation, WaitNode
     return false;
 }
 
-void PromiseBase::ForgetAwaiter(WaitNode* awaiter) noexcept {
+void PromiseBase::ForgetAwaiter(TaskWait* awaiter) noexcept {
     if (awaitedBy_ != awaiter) return;
     std::uintptr_t expected = reinterpret_cast<std::uintptr_t>(awaiter->handle_.address());
     state_.compare_exchange_strong(expected, kNoContinuation, std::memory_order_acq_rel);
@@ -116,7 +117,7 @@ bool PromiseBase::Detach() noexcept {
 }
 
 std::coroutine_handle<> PromiseBase::Finish(std::coroutine_handle<> self, std::uintptr_t previous,
-                                            WaitNode* awaiter) noexcept {
+                                            TaskWait* awaiter) noexcept {
     if (previous == kDetached) {
         ReportUnobserved(exception_);
         self.destroy();
@@ -135,7 +136,7 @@ std::coroutine_handle<> PromiseBase::Finish(std::coroutine_handle<> self, std::u
 }
 
 void PromiseBase::End(std::coroutine_handle<> self) {
-    WaitNode* awaiter = awaitedBy_;
+    TaskWait* awaiter = awaitedBy_;
     // Destroys the locals (the wait it is parked at included) and the promise, which tells the
     // Task holding the frame.
     self.destroy();
@@ -153,9 +154,9 @@ detail::OwnerState& TaskOwner::State() {
     return *state_;
 }
 
-std::shared_ptr<detail::OwnerLifetime> TaskOwner::Lifetime() {
+detail::LifetimeRef TaskOwner::Lifetime() {
     detail::OwnerState& state = State();
-    if (!state.lifetime) state.lifetime = std::make_shared<detail::OwnerLifetime>();
+    if (!state.lifetime) state.lifetime = detail::LifetimeRef(new detail::OwnerLifetime);
     return state.lifetime;
 }
 
@@ -163,7 +164,7 @@ void TaskOwner::EndBoundTasks() {
     if (!state_) return;
     if (state_->lifetime) {
         state_->lifetime->ended.store(true, std::memory_order_release);
-        state_->lifetime.reset();
+        state_->lifetime = {};
     }
     while (detail::BoundFrameHook* hook = state_->bound.PopFront())
         static_cast<detail::PromiseBase*>(hook)->Orphan();

@@ -102,7 +102,7 @@ class [[nodiscard]] Task : private detail::TaskHolder {
     }
 
     // Waits for the task; a bound awaiter binds the task to its owner.
-    class Awaiter final : public WaitNode {
+    class Awaiter final : public TaskWait {
       public:
         Awaiter(Handle task, bool ended) : task_(task), ended_(ended) {}
         bool await_ready() const noexcept { return !task_ || task_.promise().IsCompleted(); }

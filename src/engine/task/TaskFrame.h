@@ -6,7 +6,6 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
-#include <memory>
 #include <type_traits>
 
 #include "engine/task/TaskOwner.h"
@@ -15,6 +14,7 @@ namespace engine {
 
 class Scheduler;
 class WaitNode;
+class TaskWait;
 
 namespace detail {
 
@@ -68,11 +68,11 @@ class PromiseBase : private BoundFrameHook {
 
     // `awaiter` awaits this task. False when the task has already completed (the awaiter then
     // does not suspend). A bound awaiter binds this task to its owner.
-    bool SetContinuation(std::coroutine_handle<> continuation, WaitNode* awaiter,
+    bool SetContinuation(std::coroutine_handle<> continuation, TaskWait* awaiter,
                          PromiseBase* awaiterFrame) noexcept;
     // The awaiter goes away with its frame: the continuation is dropped unless this task has
     // completed already.
-    void ForgetAwaiter(WaitNode* awaiter) noexcept;
+    void ForgetAwaiter(TaskWait* awaiter) noexcept;
     // The Task lets go. True when the frame is finished and must be destroyed by the caller.
     bool Detach() noexcept;
     void SetHolder(TaskHolder* holder) noexcept { holder_ = holder; }
@@ -117,6 +117,7 @@ class PromiseBase : private BoundFrameHook {
     friend class engine::TaskOwner;
     friend class engine::Scheduler;
     friend class engine::WaitNode;
+    friend class engine::TaskWait;
 
     // The common case inline: nobody awaits the task and its Task still holds it.
     std::coroutine_handle<> OnFinal(std::coroutine_handle<> self) noexcept {
@@ -124,14 +125,14 @@ class PromiseBase : private BoundFrameHook {
         // not listed, so this touches no list off the main thread).
         BoundFrameHook::Unlink();
         parkedAt_ = nullptr;
-        WaitNode* awaiter = awaitedBy_;
+        TaskWait* awaiter = awaitedBy_;
         const std::uintptr_t previous = state_.exchange(kCompleted, std::memory_order_acq_rel);
         if (previous == kNoContinuation) return std::noop_coroutine();
         return Finish(self, previous, awaiter);
     }
     // The rest of OnFinal: a detached frame frees itself, an awaiter goes on.
     std::coroutine_handle<> Finish(std::coroutine_handle<> self, std::uintptr_t previous,
-                                   WaitNode* awaiter) noexcept;
+                                   TaskWait* awaiter) noexcept;
     void BindTo(TaskOwner* owner);
     // The owner ends this coroutine; a parked one goes to the scheduler.
     void Orphan();
@@ -145,9 +146,9 @@ class PromiseBase : private BoundFrameHook {
     bool observed_ = false;
     std::atomic<bool> orphaned_{false};
     TaskOwner* owner_ = nullptr;
-    std::shared_ptr<OwnerLifetime> awayLifetime_;
+    LifetimeRef awayLifetime_;
     WaitNode* parkedAt_ = nullptr;
-    WaitNode* awaitedBy_ = nullptr;
+    TaskWait* awaitedBy_ = nullptr;
     TaskHolder* holder_ = nullptr;
 };
 

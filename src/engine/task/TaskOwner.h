@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/task/IntrusiveList.h"
+#include "engine/task/SharedRef.h"
 
 namespace engine {
 
@@ -21,13 +22,18 @@ struct BoundFrameHook : ListHook {};
 
 // Kept by a bound coroutine while it runs on the thread pool, where it is not listed.
 struct OwnerLifetime {
+    std::atomic<int> refs{1};
     std::atomic<bool> ended{false};
 };
+inline void FreeOwnerLifetime(OwnerLifetime* lifetime) noexcept {
+    delete lifetime;
+}
+using LifetimeRef = SharedRef<OwnerLifetime, FreeOwnerLifetime>;
 
 // Made when the first coroutine binds, so that an owner without coroutines costs one pointer.
 struct OwnerState {
     IntrusiveList<BoundFrameHook> bound;
-    std::shared_ptr<OwnerLifetime> lifetime;
+    LifetimeRef lifetime;
 };
 }  // namespace detail
 
@@ -53,7 +59,7 @@ class TaskOwner {
   private:
     friend class detail::PromiseBase;
     detail::OwnerState& State();
-    std::shared_ptr<detail::OwnerLifetime> Lifetime();
+    detail::LifetimeRef Lifetime();
 
     std::unique_ptr<detail::OwnerState> state_;
 };

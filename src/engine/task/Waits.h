@@ -144,24 +144,37 @@ class CancellationWait final : public WaitNode {
     CancellationToken token_;
 };
 
-inline YieldWait Yield(PlayerLoopTiming timing = PlayerLoopTiming::Update, CancellationToken token = {}) {
+// Each wait has a form without a token: a default token argument would be a temporary kept in the
+// coroutine frame across the wait.
+inline YieldWait Yield(PlayerLoopTiming timing = PlayerLoopTiming::Update) {
+    return YieldWait(timing, {});
+}
+inline YieldWait Yield(PlayerLoopTiming timing, CancellationToken token) {
     return YieldWait(timing, std::move(token));
 }
 inline YieldWait Yield(CancellationToken token) {
     return YieldWait(PlayerLoopTiming::Update, std::move(token));
 }
-inline YieldWait NextFrame(CancellationToken token = {}) {
+inline YieldWait NextFrame() {
+    return YieldWait(PlayerLoopTiming::Update, {});
+}
+inline YieldWait NextFrame(CancellationToken token) {
     return YieldWait(PlayerLoopTiming::Update, std::move(token));
 }
 
-inline FrameWait DelayFrame(int frames, PlayerLoopTiming timing = PlayerLoopTiming::Update,
-                            CancellationToken token = {}) {
+inline FrameWait DelayFrame(int frames, PlayerLoopTiming timing = PlayerLoopTiming::Update) {
+    return FrameWait(frames, timing, {});
+}
+inline FrameWait DelayFrame(int frames, PlayerLoopTiming timing, CancellationToken token) {
     return FrameWait(frames, timing, std::move(token));
 }
 
 // Seconds of game time (scaled) or of real time (ignoreTimeScale).
 inline TimeWait Delay(float seconds, bool ignoreTimeScale = false,
-                      PlayerLoopTiming timing = PlayerLoopTiming::Update, CancellationToken token = {}) {
+                      PlayerLoopTiming timing = PlayerLoopTiming::Update) {
+    return TimeWait(seconds, ignoreTimeScale, timing, {});
+}
+inline TimeWait Delay(float seconds, bool ignoreTimeScale, PlayerLoopTiming timing, CancellationToken token) {
     return TimeWait(seconds, ignoreTimeScale, timing, std::move(token));
 }
 inline TimeWait Delay(float seconds, CancellationToken token) {
@@ -169,16 +182,22 @@ inline TimeWait Delay(float seconds, CancellationToken token) {
 }
 
 inline PredicateWait WaitUntil(std::function<bool()> predicate,
-                               PlayerLoopTiming timing = PlayerLoopTiming::Update,
-                               CancellationToken token = {}) {
+                               PlayerLoopTiming timing = PlayerLoopTiming::Update) {
+    return PredicateWait(std::move(predicate), true, timing, {});
+}
+inline PredicateWait WaitUntil(std::function<bool()> predicate, PlayerLoopTiming timing,
+                               CancellationToken token) {
     return PredicateWait(std::move(predicate), true, timing, std::move(token));
 }
 inline PredicateWait WaitUntil(std::function<bool()> predicate, CancellationToken token) {
     return PredicateWait(std::move(predicate), true, PlayerLoopTiming::Update, std::move(token));
 }
 inline PredicateWait WaitWhile(std::function<bool()> predicate,
-                               PlayerLoopTiming timing = PlayerLoopTiming::Update,
-                               CancellationToken token = {}) {
+                               PlayerLoopTiming timing = PlayerLoopTiming::Update) {
+    return PredicateWait(std::move(predicate), false, timing, {});
+}
+inline PredicateWait WaitWhile(std::function<bool()> predicate, PlayerLoopTiming timing,
+                               CancellationToken token) {
     return PredicateWait(std::move(predicate), false, timing, std::move(token));
 }
 
