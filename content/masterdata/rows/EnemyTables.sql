@@ -9,7 +9,7 @@ INSERT INTO master_enemy_races (id, enable, generation, movement_kind, appear_ki
     (31, 1, 'g1', 1, 1),
     (51, 1, 'g1', 1, 2);
 
--- Enemies. 104 fires its own attack (zako_action_id 1 of behaviour 16); 105 is the middle boss with its
+-- Enemies. 106 is the common water cobra of the spawner drill. 104 fires its own attack (zako_action_id 1 of behaviour 16); 105 is the middle boss with its
 -- attack order of action ids, its special attack (action 4) at 70 % and 30 % HP, and the stun and
 -- slow-floor buffs (9, 21) that do not affect it.
 INSERT INTO master_enemies (id, enable, generation, kind, name, element, category, zako_ai_kind, zako_action_id, race_id, disappearing_effect_type, disappearing_effect_delay_sec, mass, linear_drag, hp, attack, touching_damage_rate_to_npc, touching_damage_rate_to_autoplaying_npc, player_barrier_reduce_rate, scale, zako_enemy_collider_radius, level_growth_hp, level_growth_attack, shot_damage_reduce_rate, direct_damage_reduce_rate, move_speed, hard_mode_speed_rate, hard_mode_cool_time_rate, life_time, min_chase_time, max_chase_time, blow_up_by_bomb, knockback_by_bomb, burn_by_torch, tatsumaki_action, blow_up_by_burst, blow_up_by_flash, blow_up_by_revolving_slash, blowup_setting_flags, enable_hit_stop, enable_fear, enable_skill_damage_action, versatile_value1, versatile_value2, versatile_value3, versatile_string_value, boss_special_attack_hp, boss_attack_order, boss_special_attack, ignore_in_game_buff_ids, disable_damage_action) VALUES
@@ -17,6 +17,7 @@ INSERT INTO master_enemies (id, enable, generation, kind, name, element, categor
     (102, 1, 'g1', 45, 'Water Bird', 2, 1, 2, 0, 2, 2, 5000, 10000, 50000, 80, 12, 5000, 7000, 1000, 10000, 3000, 8, 1, 0, 0, 25000, 10000, 10000, 600, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 0, 0, 0, '', '', '', 0, '', 0),
     (103, 1, 'g1', 43, 'Wood Rabbit', 3, 1, 1, 0, 12, 2, 5000, 10000, 50000, 150, 18, 5000, 7000, 1000, 10000, 3000, 15, 2, 0, 0, 15000, 10000, 10000, 0, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 0, 0, 0, '', '', '', 0, '', 0),
     (104, 1, 'g1', 118, 'Fire Poison Cobra', 1, 4, 16, 1, 31, 2, 5000, 10000, 50000, 400, 25, 5000, 7000, 1000, 12000, 3000, 40, 3, 2000, 0, 8000, 10000, 10000, 0, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 90, 15000, 0, '3:5000', '', '', 0, '', 0),
+    (106, 1, 'g1', 119, 'Water Poison Cobra', 2, 1, 16, 1, 31, 2, 5000, 10000, 50000, 300, 20, 5000, 7000, 1000, 11000, 3000, 30, 2, 2000, 0, 8000, 10000, 10000, 0, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 90, 15000, 0, '3:5000', '', '', 0, '', 0),
     (105, 1, 'g1', 160, 'Fire Red Cap', 1, 2, 0, 0, 51, 1, 5000, 100000, 50000, 5000, 40, 5000, 7000, 1000, 15000, 0, 500, 4, 0, 1000, 12000, 13000, 7000, 0, 30000, 60000, 0, 0, 0, 0, 0, 0, 0, 8, 1, 0, 1, 0, 0, 0, '', '7000:3000', '1/2:3:1/2/3', 4, '9:21', 0);
 
 -- Presentation of the red-cap boss (Enemy.Kind 160).

@@ -2,6 +2,9 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/enemies/core/EffectMiddleBossAppear.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "ingame/enemies/core/EnemyAppearSign.h"
 #include "ingame/enemies/core/EnemyObject.h"
 
 void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
@@ -9,4 +12,11 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
                                               engine::ComponentFields<EffectMiddleBossAppear>().Field(
                                                   "appearParticle", &EffectMiddleBossAppear::appearParticle));
     registry.Register<EnemyObject>("EnemyObject");
+    registry.Register<EnemyAppearSign>("EnemyAppearSign",
+                                       engine::ComponentFields<EnemyAppearSign>()
+                                           .Field("myRenderer", &EnemyAppearSign::myRenderer)
+                                           .Field("defaultEffectObject", &EnemyAppearSign::defaultEffectObject)
+                                           .Field("soilEffectObject", &EnemyAppearSign::soilEffectObject)
+                                           .Field("snowEffectObject", &EnemyAppearSign::snowEffectObject)
+                                           .Field("airEffectObject", &EnemyAppearSign::airEffectObject));
 }

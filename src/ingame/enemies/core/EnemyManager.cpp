@@ -8,6 +8,7 @@
 #include "core/utility/EnumExtensions.h"
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/assets/AssetSystem.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -63,6 +64,8 @@ const Row& Lookup(const std::map<int, const Row*>& index, int id, const char* ta
 void EnemyManager::Awake() {
     if (!CheckInstance()) return;
     ManagerHolder::Fill(this);
+    // The enemies' sprites draw on their own layer, above the field's.
+    engine::SortingLayer::Add("InGameEnemy");
 }
 
 void EnemyManager::Start() {

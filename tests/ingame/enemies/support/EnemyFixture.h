@@ -13,6 +13,7 @@
 #include "ingame/enemies/EnemyComponents.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/core/MyRandom.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/SpawnerTables.h"
@@ -66,10 +67,11 @@ class EnemyTest : public fieldtest::FieldTest {
         param.enemyLevel = level;
         for (const auto& spawner : *Sample().GetEnemySpawners())
             if (spawner.id == spawnerId) param.spawnerMaster = &spawner;
-        param.myRandom = [](int min, int) { return min; };
+        param.myRandom = &random;
         return param;
     }
 
+    MyRandom random{1};
     MasterDataManager* master = nullptr;
     EnemyManager* enemies = nullptr;
     MapManager* maps = nullptr;
