@@ -32,6 +32,7 @@
 #include "devtools/PhysicsSandbox.h"
 #include "devtools/PlayerDamage.h"
 #include "devtools/PlayerWalk.h"
+#include "devtools/SpawnerField.h"
 #include "devtools/QuestMaps.h"
 #include "devtools/QuestPreload.h"
 #include "devtools/SoundBankDemo.h"
@@ -181,6 +182,7 @@ constexpr DevScene kDevScenes[] = {
     {"PlayerWalk", BuildPlayerWalk},
     {"EnemyGallery", BuildEnemyGallery},
     {"PlayerDamage", BuildPlayerDamage},
+    {"SpawnerField", BuildSpawnerField},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

@@ -2,9 +2,11 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/enemies/core/EffectMiddleBossAppear.h"
+#include "engine/anim/AnimationCurveField.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "ingame/enemies/core/EnemyAppearSign.h"
+#include "ingame/enemies/core/EnemySpawnAreaCircles.h"
 #include "ingame/enemies/core/EnemyObject.h"
 
 void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
@@ -19,4 +21,17 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
                                            .Field("soilEffectObject", &EnemyAppearSign::soilEffectObject)
                                            .Field("snowEffectObject", &EnemyAppearSign::snowEffectObject)
                                            .Field("airEffectObject", &EnemyAppearSign::airEffectObject));
+    auto ringCurve = [](auto& ring, const engine::FieldReader& f) {
+        ring.radiusCurve = engine::ReadAnimationCurve(f, "radiusCurve", ring.radiusCurve);
+    };
+    auto copyCurve = [](auto& ring, engine::AnimationCurve curve) { ring.radiusCurve = std::move(curve); };
+    registry.Register<EnemySpawnAreaCircle>("EnemySpawnAreaCircle",
+                                            engine::ComponentFields<EnemySpawnAreaCircle>()
+                                                .Field("sprite", &EnemySpawnAreaCircle::sprite)
+                                                .Reader(ringCurve)
+                                                .Copied(&EnemySpawnAreaCircle::radiusCurve, copyCurve));
+    registry.Register<EnemySpawnAreaParticleCircle>(
+        "EnemySpawnAreaParticleCircle", engine::ComponentFields<EnemySpawnAreaParticleCircle>()
+                                            .Reader(ringCurve)
+                                            .Copied(&EnemySpawnAreaParticleCircle::radiusCurve, copyCurve));
 }

@@ -40,7 +40,7 @@ class EnemySpawner;
 class MapObject : public ActionObject,
                   public IWaveConditionCounts,
                   public IPoisonFogOwner,
-                  public IEnemyMapHost {
+                  public IEnemySpawnerMapHost {
   public:
     enum class Status : int { None = 0, Activated = 1, OpenedDoor = 2 };
     enum class Phase : int { None = 0, Opening = 1, WaveBattle = 2, Endinig = 3 };

@@ -12,7 +12,7 @@
 EnemyAppearSign::EnemyAppearSign() = default;
 EnemyAppearSign::~EnemyAppearSign() = default;
 
-void EnemyAppearSign::Setup(IEnemyMapHost& map, int spawnerId, std::uint16_t enemyId, float displayFrame,
+void EnemyAppearSign::Setup(IEnemySpawnerMapHost& map, int spawnerId, std::uint16_t enemyId, float displayFrame,
                             std::function<void()> onComplete) {
     SetUpdation(true);
     onEffectComplete = std::move(onComplete);
@@ -65,7 +65,7 @@ void EnemyAppearSign::ActivateEffectBySignKind(SignKind kind) {
     if (engine::GameObject* effect = EffectObjectOf(kind).Get()) effect->SetActive(true);
 }
 
-IEnemyMapHost* EnemyAppearSign::LiveMap() const {
+IEnemySpawnerMapHost* EnemyAppearSign::LiveMap() const {
     return mapObjectRef.Get() ? mapObject : nullptr;
 }
 
@@ -77,7 +77,7 @@ engine::Task<void> EnemyAppearSign::ExecuteMainRoutineAsync(engine::Cancellation
     DisposeCancellationToken();
     std::function<void()> complete = std::move(onEffectComplete);
     onEffectComplete = nullptr;
-    IEnemyMapHost* map = LiveMap();
+    IEnemySpawnerMapHost* map = LiveMap();
     EnemyObject* enemy = targetEnemy.Get();
     const bool registered = map && enemy && map->GetEnemyObjectById(targetSpawnerId, targetEnemyId) == enemy;
     ReleaseForObjectPool();
@@ -91,7 +91,7 @@ engine::Task<void> EnemyAppearSign::ExecuteMainRoutineAsync(engine::Cancellation
 engine::Task<bool> EnemyAppearSign::WaitForLifeTimeAsync(engine::CancellationToken cancel) {
     float timer = 0.0f;
     for (;;) {
-        IEnemyMapHost* map = LiveMap();
+        IEnemySpawnerMapHost* map = LiveMap();
         if (!(timer < signDisplayFrame && map && map->IsNowWaveBattle())) break;
         timer += GetActionDT();
         co_await YieldPausable(cancel);

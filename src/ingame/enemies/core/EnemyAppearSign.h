@@ -21,7 +21,7 @@ class SpriteRenderer;
 class GameObject;
 class CancellationTokenSource;
 }  // namespace engine
-class IEnemyMapHost;
+class IEnemySpawnerMapHost;
 class EnemyObject;
 
 class EnemyAppearSign : public EnemyActionObject {
@@ -33,7 +33,7 @@ class EnemyAppearSign : public EnemyActionObject {
     ~EnemyAppearSign() override;
 
     // The enemy is registered on map under (spawnerId, enemyId).
-    void Setup(IEnemyMapHost& map, int spawnerId, std::uint16_t enemyId, float signDisplayFrame,
+    void Setup(IEnemySpawnerMapHost& map, int spawnerId, std::uint16_t enemyId, float signDisplayFrame,
                std::function<void()> onComplete);
     static SignKind GetSignKind(EnemyDefs::MovementKind movement, EnemyDefs::GroundKind ground);
     void ActivateEffectBySignKind(SignKind kind);
@@ -55,10 +55,10 @@ class EnemyAppearSign : public EnemyActionObject {
     // True when the wait was cut short.
     engine::Task<bool> WaitForLifeTimeAsync(engine::CancellationToken cancel);
     engine::Task<void> ExecuteFlashingAsync(engine::CancellationToken cancel);
-    IEnemyMapHost* LiveMap() const;
+    IEnemySpawnerMapHost* LiveMap() const;
     engine::ObjectRef<engine::GameObject> EffectObjectOf(SignKind kind) const;
 
-    IEnemyMapHost* mapObject = nullptr;
+    IEnemySpawnerMapHost* mapObject = nullptr;
     engine::ObjectRef<ActionObject> mapObjectRef;
     engine::ObjectRef<EnemyObject> targetEnemy;
     int targetSpawnerId = 0;

@@ -86,7 +86,7 @@ const char* EnemySpawnProcesser::FindRefusedColumn(const KorvoMasterData::Master
     return nullptr;
 }
 
-void EnemySpawnProcesser::Setup(IEnemyMapHost* map, int mapId, int spawnerId,
+void EnemySpawnProcesser::Setup(IEnemySpawnerMapHost* map, int mapId, int spawnerId,
                                 const KorvoMasterData::MasterEnemySpawner& row,
                                 const KorvoMasterData::MasterEnemy& enemy, std::uint32_t seed) {
     baseMapObject = map;

@@ -26,7 +26,7 @@ namespace KorvoMasterData {
 class MasterEnemy;
 class MasterEnemySpawner;
 }  // namespace KorvoMasterData
-class IEnemyMapHost;
+class IEnemySpawnerMapHost;
 class EnemyObject;
 class Player;
 
@@ -68,7 +68,7 @@ class EnemySpawnProcesser {
                                          const KorvoMasterData::MasterEnemy* enemy);
 
     // map: the map object the spawner belongs to (it outlives the spawner); enemy: the row's enemy.
-    void Setup(IEnemyMapHost* map, int mapId, int spawnerId, const KorvoMasterData::MasterEnemySpawner& row,
+    void Setup(IEnemySpawnerMapHost* map, int mapId, int spawnerId, const KorvoMasterData::MasterEnemySpawner& row,
                const KorvoMasterData::MasterEnemy& enemy, std::uint32_t seed);
 
     // --- Activation.
@@ -168,7 +168,7 @@ class EnemySpawnProcesser {
     template <class Draw>
     engine::Vector3 LotWithOverlapRetries(Draw draw);
 
-    IEnemyMapHost* baseMapObject = nullptr;
+    IEnemySpawnerMapHost* baseMapObject = nullptr;
     const KorvoMasterData::MasterEnemy* enemyMaster = nullptr;
     MyRandom myRandom;
     std::uint16_t enemyId = 0;

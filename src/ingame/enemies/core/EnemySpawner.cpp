@@ -12,7 +12,7 @@ EnemySpawner* EnemySpawner::NewEnemySpawnerObject(engine::Transform* parent) {
     return engine::GameObject::Create("EnemySpawner", parent)->AddComponent<EnemySpawner>();
 }
 
-void EnemySpawner::Setup(IEnemyMapHost& host, int map, int spawnerId, const KorvoMasterData::MasterEnemySpawner& row,
+void EnemySpawner::Setup(IEnemySpawnerMapHost& host, int map, int spawnerId, const KorvoMasterData::MasterEnemySpawner& row,
                          const KorvoMasterData::MasterEnemy& enemy, std::uint32_t seed) {
     this->map = &host;
     spawnerProcesser = std::make_unique<EnemySpawnProcesser>();

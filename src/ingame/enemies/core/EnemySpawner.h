@@ -20,7 +20,7 @@ class EnemySpawner : public EnemyActionObject {
 
     // Makes the processer and takes the row's wave and the map id; map outlives the spawner (its
     // parent object).
-    void Setup(IEnemyMapHost& map, int mapId, int spawnerId, const KorvoMasterData::MasterEnemySpawner& row,
+    void Setup(IEnemySpawnerMapHost& map, int mapId, int spawnerId, const KorvoMasterData::MasterEnemySpawner& row,
                const KorvoMasterData::MasterEnemy& enemy, std::uint32_t seed);
     EnemySpawnProcesser* GetProcesser() const { return spawnerProcesser.get(); }
     bool IsFinish() const { return finished; }
@@ -39,6 +39,6 @@ class EnemySpawner : public EnemyActionObject {
     void FixedUpdate() override;
 
   private:
-    IEnemyMapHost* map = nullptr;
+    IEnemySpawnerMapHost* map = nullptr;
     int phase = 0;
 };

@@ -1,9 +1,10 @@
 #pragma once
 // What the enemies ask of the maps: IEnemyMapHost of the map object an enemy stands on (its id,
-// position, wave rates, analyser and start position; for the spawners its waves, its enemy
-// registry, the quest-area uid lookups and the activation stamps shared with the room),
-// IEnemyMapDirectory of the map manager (the spawner rows of a quest area, the enemy cap, the
-// current map). The map library implements both.
+// position, wave rates, analyser and start position, its removal), IEnemySpawnerMapHost of the
+// same map object for its spawners and appear signs (its waves, its enemy registry, the quest-area
+// uid lookups and the activation stamps shared with the room), IEnemyMapDirectory of the map
+// manager (the spawner rows of a quest area, the enemy cap, the current map). The map library
+// implements them.
 #include <cstdint>
 #include <vector>
 
@@ -23,8 +24,6 @@ class IEnemyMapHost {
   public:
     virtual ~IEnemyMapHost() = default;
     virtual int GetMapId() const = 0;
-    // The map object's component, for a weak handle of objects that may outlive it.
-    virtual ActionObject& HostObject() = 0;
     // World position of the map object (spawner offsets are relative to it).
     virtual engine::Vector3 GetPosition() const = 0;
     virtual int GetCurrentWave() const = 0;
@@ -36,8 +35,16 @@ class IEnemyMapHost {
     virtual const MapAnalyzer* GetMapAnalyzer() const = 0;
     // World start position of the map.
     virtual engine::Vector3 GetEnemyMapStartPosition() const = 0;
+    // Back to its pool and forgotten, counted as cleared for its spawner; false when not registered.
+    virtual bool DisappearEnemy(int spawnerId, std::uint16_t enemyId) = 0;
+};
 
-    // --- Waves, for the spawners.
+class IEnemySpawnerMapHost : public IEnemyMapHost {
+  public:
+    // The map object's component, for a weak handle of objects that may outlive it.
+    virtual ActionObject& HostObject() = 0;
+
+    // --- Waves.
     // The map holds the start time of the wave.
     virtual bool IsContainsWaveTime(int wave) const = 0;
     // Spawners run (cleared after the last wave).
@@ -52,8 +59,6 @@ class IEnemyMapHost {
     // Takes an enemy of the row's kind from its pool, registers, sets up and places it; null (with
     // one error) when it cannot.
     virtual EnemyObject* InstanceMapEnemy(const EnemySetupParam& param) = 0;
-    // Back to its pool and forgotten, counted as cleared for its spawner; false when not registered.
-    virtual bool DisappearEnemy(int spawnerId, std::uint16_t enemyId) = 0;
     virtual EnemyObject* GetEnemyObjectById(int spawnerId, std::uint16_t enemyId) const = 0;
     // Every enemy registered on the map.
     virtual int GetEnemyCount() const = 0;
