@@ -85,7 +85,8 @@ inline MapObject* WaveMap(MapManager& manager, int quest, float y) {
 }
 
 // `steps` frames of one fixed step each with the map active; the time they took.
-inline std::chrono::steady_clock::duration TimeActiveSteps(engine::ManualClock& clock, MapObject& map, int steps) {
+inline std::chrono::steady_clock::duration TimeActiveSteps(engine::ManualClock& clock, MapObject& map,
+                                                           int steps) {
     map.Activate();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < steps; ++i) {

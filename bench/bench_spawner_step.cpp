@@ -72,8 +72,10 @@ void BM_SpawnerStepOf254AgainstAnEmptyMap(benchmark::State& state) {
         emptyTime += benchmap::TimeActiveSteps(*clock, *empty, kSteps);
     }
     const double steps = static_cast<double>(state.iterations()) * kSteps;
-    state.counters["ms_per_step_254"] = std::chrono::duration<double, std::milli>(crowdedTime).count() / steps;
-    state.counters["ms_per_step_empty"] = std::chrono::duration<double, std::milli>(emptyTime).count() / steps;
+    state.counters["ms_per_step_254"] =
+        std::chrono::duration<double, std::milli>(crowdedTime).count() / steps;
+    state.counters["ms_per_step_empty"] =
+        std::chrono::duration<double, std::milli>(emptyTime).count() / steps;
     state.counters["x_of_empty"] =
         std::chrono::duration<double>(crowdedTime).count() / std::chrono::duration<double>(emptyTime).count();
     PlayerLoop::ResetForTests();

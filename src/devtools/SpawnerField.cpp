@@ -58,10 +58,10 @@ Task<void> SpawnerFieldFlow::RunAsync() {
     try {
         LoadSampleMasterData();
         auto* catalogue = gameObject()->GetComponent<SpawnerFieldIngameManager>();
-        constexpr Loaded pieces[] = {Loaded::EffectPoisonFog,       Loaded::CharacterShadow,
-                                     Loaded::WeaponHandFollower,    Loaded::EffecPlayerWarp,
-                                     Loaded::EnemyAppearSign,       Loaded::EnemyAttackAreaCircle,
-                                     Loaded::AttackingSignRect,     Loaded::EnemyDisappearEffect_GeneralPurpose};
+        constexpr Loaded pieces[] = {Loaded::EffectPoisonFog,    Loaded::CharacterShadow,
+                                     Loaded::WeaponHandFollower, Loaded::EffecPlayerWarp,
+                                     Loaded::EnemyAppearSign,    Loaded::EnemyAttackAreaCircle,
+                                     Loaded::AttackingSignRect,  Loaded::EnemyDisappearEffect_GeneralPurpose};
         co_await LoadPlayerPiecesAsync(*catalogue, pieces);
         EnemyManager* enemies = EnemyManager::Instance();
         co_await WaitUntil([enemies] { return enemies->IsStable(); }, PlayerLoopTiming::Update, token);
@@ -69,8 +69,10 @@ Task<void> SpawnerFieldFlow::RunAsync() {
         enemies->CollectEnemyObjectInfomations();
         catalogue->CreatePoolSet(8);
         for (Kind kind : kKinds)
-            catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, kEnemyPoolCapacity);
-        if (!co_await StartSampleDeckOnMapAsync(1, token, kQuest, true)) co_return;
+            catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind,
+                                                     kEnemyPoolCapacity);
+        const bool started = co_await StartSampleDeckOnMapAsync(1, token, kQuest, true);
+        if (!started) co_return;
         PlayerManager* players = PlayerManager::Instance();
         players->SetPlayerSate(false, Player::StateEventId::Appear);
         co_await DelayFrame(kAppearFrames, PlayerLoopTiming::FixedUpdate, token);

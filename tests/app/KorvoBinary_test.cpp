@@ -902,10 +902,11 @@ TEST(KorvoBinaryTest, TheSpawnerFieldShowsTheWaveOneSpawnersAroundThePlayer) {
         RunKorvo({"--headless", "--dev-scene", "SpawnerField", "--frames", "900", "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
-    for (const char* line : {"[EnemySpawner] Spawner 2 (uid 1) active at frame ", "; planned 7",
-                             "[EnemySpawner] Spawner 3 (uid 2) active at frame ", "; planned 12",
-                             "[EnemySpawner] Spawner 4 (uid 3) active at frame ", "; planned 5",
-                             "[EnemySpawner] Spawner 5 (uid 4) active at frame ", "[SpawnerField] Frame 900: registered "})
+    for (const char* line :
+         {"[EnemySpawner] Spawner 2 (uid 1) active at frame ", "; planned 7",
+          "[EnemySpawner] Spawner 3 (uid 2) active at frame ", "; planned 12",
+          "[EnemySpawner] Spawner 4 (uid 3) active at frame ", "; planned 5",
+          "[EnemySpawner] Spawner 5 (uid 4) active at frame ", "[SpawnerField] Frame 900: registered "})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     EXPECT_EQ(log.find("Spawner 6 (uid 5) active"), std::string::npos) << "the birds are still there";
     EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;

@@ -29,8 +29,8 @@
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapPoisonFogProcesser.h"
 #include "ingame/field/MapSyncRecords.h"
-#include "masterdata/tables/SpawnerTables.h"
 #include "ingame/map/MapAnalyzer.h"
+#include "masterdata/tables/SpawnerTables.h"
 
 namespace KorvoMasterData {
 class MasterEnemy;
@@ -119,7 +119,13 @@ class MapObject : public ActionObject,
     void KillAllEnemiesWithoutCount();
 
     // --- Enemy registry, counts and spawner control (MapObjectEnemies.cpp).
-    enum class SortingOrderType : int { GroundCommon = 0, GroundBoss = 1, AirCommon = 2, AirBoss = 3, Num = 4 };
+    enum class SortingOrderType : int {
+        GroundCommon = 0,
+        GroundBoss = 1,
+        AirCommon = 2,
+        AirBoss = 3,
+        Num = 4
+    };
     ActionObject& HostObject() override { return *this; }
     EnemyDefs::GroundKind GetGroundKind() const override;
     int GetMaxInGameMapEnemies() const override;

@@ -47,7 +47,8 @@ void MapObject::InstanceEnemySpawnerDataForLich() {
         return;
     }
     const MapManager* manager = MapManager::Instance();
-    const engine::Vector3 start = manager ? manager->GetStartPositionByQuestAreaResource(GetMapId()) : engine::Vector3();
+    const engine::Vector3 start =
+        manager ? manager->GetStartPositionByQuestAreaResource(GetMapId()) : engine::Vector3();
     std::vector<KorvoMasterData::MasterEnemySpawner> rows;
     rows.reserve(row.LichAppearSecondAtLastWaveList().size());
     for (int second : row.LichAppearSecondAtLastWaveList())
@@ -81,7 +82,8 @@ void MapObject::InstanceEnemySpawers(int questId, int area) {
                 enemySpawnerDictionary.emplace(distributeEnemySpawnerId, spawner);
     maxLichSpawnerId = distributeEnemySpawnerId;
     std::string leftOut;
-    for (const KorvoMasterData::MasterEnemySpawner* row : manager->GetQuestAreaEnemySpawnList(questId, area)) {
+    for (const KorvoMasterData::MasterEnemySpawner* row :
+         manager->GetQuestAreaEnemySpawnList(questId, area)) {
         if (distributeEnemySpawnerId >= kMaxSpawnerId) {
             leftOut += (leftOut.empty() ? "" : ", ") + std::to_string(row->id);
             continue;
@@ -90,7 +92,8 @@ void MapObject::InstanceEnemySpawers(int questId, int area) {
             enemySpawnerDictionary.emplace(distributeEnemySpawnerId, spawner);
     }
     if (!leftOut.empty())
-        engine::Debug::LogError(Tag() + ": quest " + std::to_string(questId) + " area " + std::to_string(area) +
+        engine::Debug::LogError(Tag() + ": quest " + std::to_string(questId) + " area " +
+                                std::to_string(area) +
                                 " has more spawner rows than spawner ids 2-255; rows left out: " + leftOut);
 }
 
@@ -137,7 +140,8 @@ EnemyObject* MapObject::InstanceMapEnemy(const EnemySetupParam& param) {
     const KorvoMasterData::MasterEnemy* row = FindEnemyRow(param.masterdataEnemyId);
     IngameManagerBase* catalogue = IngameManagerBase::Instance();
     ObjectPools* pools = catalogue ? catalogue->Pool() : nullptr;
-    const std::string kind = row ? NameOf(row->EnemyKind()) : "of enemy " + std::to_string(param.masterdataEnemyId);
+    const std::string kind =
+        row ? NameOf(row->EnemyKind()) : "of enemy " + std::to_string(param.masterdataEnemyId);
     EnemyObject* enemy = nullptr;
     try {
         if (row && pools) enemy = dynamic_cast<EnemyObject*>(pools->GetEnemy(row->EnemyKind()));
@@ -165,7 +169,8 @@ EnemyObject* MapObject::InstanceMapEnemy(const EnemySetupParam& param) {
         if (EnemyObject* admin = adminBoss.Get()) admin->RegisterSlave(*enemy);
     }
     engine::Transform* root = enemy->AnimationRoot();
-    engine::SpriteRenderer* renderer = root ? root->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
+    engine::SpriteRenderer* renderer =
+        root ? root->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
     if (renderer && renderer->sortingLayerName() == kEnemySortingLayer) {
         const auto known = sortingOrderDic.find(param.masterdataEnemyId);
         const int order = known != sortingOrderDic.end() ? known->second : GetSortingOrder(*enemy);
@@ -178,8 +183,9 @@ EnemyObject* MapObject::InstanceMapEnemy(const EnemySetupParam& param) {
 int MapObject::GetSortingOrder(const EnemyObject& enemy) {
     const bool air = enemy.GetMovementKind() == EnemyDefs::MovementKind::Air;
     const bool boss = enemy.GetIsBossKind();
-    const SortingOrderType type = air ? (boss ? SortingOrderType::AirBoss : SortingOrderType::AirCommon)
-                                      : (boss ? SortingOrderType::GroundBoss : SortingOrderType::GroundCommon);
+    const SortingOrderType type =
+        air ? (boss ? SortingOrderType::AirBoss : SortingOrderType::AirCommon)
+            : (boss ? SortingOrderType::GroundBoss : SortingOrderType::GroundCommon);
     const auto index = static_cast<std::size_t>(type);
     return sortingOrderTypeOffset[index] + sortingOrderCounts[index]++;
 }
@@ -318,14 +324,14 @@ bool MapObject::CheckActivateEnemySpawnOtherDevice(int spawnerId, std::int32_t& 
         if (!table) continue;
         const auto found = table->find(key);
         if (found == table->end()) continue;
-        // A value that is not an int array, or a trailing half pair, is not a stamp.
+        // A value that is not an int array is not a stamp.
         const auto* pairs = std::get_if<std::vector<std::int32_t>>(&found->second);
         if (!pairs) continue;
-        for (std::size_t i = 0; i + 1 < pairs->size(); i += 2)
-            if ((*pairs)[i] == spawnerId) {
-                timeStamp = (*pairs)[i + 1];
-                return true;
-            }
+        if (const std::optional<std::int32_t> stamp =
+                MapObjectParts::SpawnerActivateStamps::Find(*pairs, spawnerId)) {
+            timeStamp = *stamp;
+            return true;
+        }
     }
     return false;
 }

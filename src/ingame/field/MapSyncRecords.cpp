@@ -97,4 +97,11 @@ std::pair<int, int> DropItemSyncDataPacker::Deserialize(std::int32_t value) {
     return {static_cast<int>((bits >> 8) & 0xffu), static_cast<int>(bits & 0xffu)};
 }
 
+std::optional<std::int32_t> SpawnerActivateStamps::Find(const std::vector<std::int32_t>& pairs,
+                                                        int spawnerId) {
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
+        if (pairs[i] == spawnerId) return pairs[i + 1];
+    return std::nullopt;
+}
+
 }  // namespace MapObjectParts

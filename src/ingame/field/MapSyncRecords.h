@@ -77,6 +77,13 @@ class DropItemSyncDataPacker {
     static std::pair<int, int> Deserialize(std::int32_t value);
 };
 
+// "esat" + map id: (spawner id, activation server stamp) pairs in activation order, flat.
+class SpawnerActivateStamps {
+  public:
+    // The stamp of the spawner's first pair; none without one. A trailing half pair is no pair.
+    static std::optional<std::int32_t> Find(const std::vector<std::int32_t>& pairs, int spawnerId);
+};
+
 // The spawner's movement area of its enemies (shared with the enemy core).
 using AreaBoundsInt = ::AreaBoundsInt;
 

@@ -105,13 +105,11 @@ TEST_F(MapSpawners, RowsTheSpawningCannotUseAreRefused) {
     MasterEnemySpawner& scripted = AddSpawner(9);
     scripted.appear_type = 3;
     scripted.repeat_count = 0;
-    testsupport::LogCapture log({"quest 100 area 1, spawner row 2: appear_area_type",
-                                 "quest 100 area 1, spawner row 3: activate_type",
-                                 "quest 100 area 1, spawner row 4: crowd_type",
-                                 "quest 100 area 1, spawner row 5: target_type",
-                                 "quest 100 area 1, spawner row 6: num_min_enemy",
-                                 "quest 100 area 1, spawner row 7: repeat_count",
-                                 "quest 100 area 1, spawner row 8: enemy_id"});
+    testsupport::LogCapture log(
+        {"quest 100 area 1, spawner row 2: appear_area_type",
+         "quest 100 area 1, spawner row 3: activate_type", "quest 100 area 1, spawner row 4: crowd_type",
+         "quest 100 area 1, spawner row 5: target_type", "quest 100 area 1, spawner row 6: num_min_enemy",
+         "quest 100 area 1, spawner row 7: repeat_count", "quest 100 area 1, spawner row 8: enemy_id"});
     MapObject* map = Open();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 7u);
@@ -123,8 +121,9 @@ TEST_F(MapSpawners, RowsTheSpawningCannotUseAreRefused) {
 TEST_F(MapSpawners, RowsBeyondTheLastSpawnerIdAreLeftOutWithOneError) {
     for (int id = 1; id <= 260; ++id)
         AddSpawner(id);
-    testsupport::LogCapture log({"quest 100 area 1 has more spawner rows than spawner ids 2-255; rows left out: "
-                                 "255, 256, 257, 258, 259, 260"});
+    testsupport::LogCapture log(
+        {"quest 100 area 1 has more spawner rows than spawner ids 2-255; rows left out: "
+         "255, 256, 257, 258, 259, 260"});
     MapObject* map = Open();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->EnemySpawners().size(), 254u);

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "FieldFixture.h"
-#include "support/LogCapture.h"
 #include "engine/object/GameObject.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/EnemySpawner.h"
 #include "masterdata/tables/EnemyTables.h"
+#include "support/LogCapture.h"
 
 namespace {
 

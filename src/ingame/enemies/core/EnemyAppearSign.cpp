@@ -12,8 +12,8 @@
 EnemyAppearSign::EnemyAppearSign() = default;
 EnemyAppearSign::~EnemyAppearSign() = default;
 
-void EnemyAppearSign::Setup(IEnemySpawnerMapHost& map, int spawnerId, std::uint16_t enemyId, float displayFrame,
-                            std::function<void()> onComplete) {
+void EnemyAppearSign::Setup(IEnemySpawnerMapHost& map, int spawnerId, std::uint16_t enemyId,
+                            float displayFrame, std::function<void()> onComplete) {
     SetUpdation(true);
     onEffectComplete = std::move(onComplete);
     signDisplayFrame = displayFrame;
@@ -105,7 +105,8 @@ engine::Task<void> EnemyAppearSign::ExecuteFlashingAsync(engine::CancellationTok
         co_await YieldPausable(cancel);
         timer += GetEnemyDT();
         if (engine::SpriteRenderer* renderer = myRenderer.Get())
-            renderer->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f - std::fmod(timer, flashTime) / flashTime));
+            renderer->SetColor(
+                engine::Color(1.0f, 1.0f, 1.0f, 1.0f - std::fmod(timer, flashTime) / flashTime));
     }
 }
 

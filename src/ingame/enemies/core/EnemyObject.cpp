@@ -136,9 +136,10 @@ bool EnemyObject::Setup(const SetupParam& param) {
         return false;
     }
     MyRandom* random = param.myRandom;
-    IsDropTapItem = SpawnerMaster && random ? SpawnerMaster->LotTapItem(
-                                                  [random](int min, int max) { return random->Range(min, max); })
-                                            : false;
+    IsDropTapItem =
+        SpawnerMaster && random
+            ? SpawnerMaster->LotTapItem([random](int min, int max) { return random->Range(min, max); })
+            : false;
     Coin = param.coin;
     moveAreaBounds = param.moveAreaBounds;
     HealPotionPercent = param.healPercent;

@@ -33,9 +33,9 @@ class EnemySpawnAreaRing : public EnemyActionObject {
 
   protected:
     struct Rates {
-        float grow;    // radiusTimer per enemy frame
-        float scale;   // of the radius
-        float fade;    // alpha per enemy frame
+        float grow;   // radiusTimer per enemy frame
+        float scale;  // of the radius
+        float fade;   // alpha per enemy frame
     };
     explicit EnemySpawnAreaRing(Rates rates) : rates_(rates) {}
     void Start() override;

@@ -74,8 +74,7 @@ const char* EnemySpawnProcesser::FindRefusedColumn(const KorvoMasterData::Master
                                                    const KorvoMasterData::MasterEnemy* enemy) {
     if (row.appear_area_type < 0 || row.appear_area_type > static_cast<int>(AppearAreaType::nRectFrameArea))
         return "appear_area_type";
-    if (row.activate_type < 0 ||
-        row.activate_type > static_cast<int>(ActivateType::SpecifiedSpawnerAllClear))
+    if (row.activate_type < 0 || row.activate_type > static_cast<int>(ActivateType::SpecifiedSpawnerAllClear))
         return "activate_type";
     if (row.crowd_type < 0 || row.crowd_type > kCrowdTypeNormalCrowd) return "crowd_type";
     if (row.target_type < 0 || row.target_type > static_cast<int>(TargetType::CurrentPlayerOnSoloQuest))
@@ -118,8 +117,9 @@ void EnemySpawnProcesser::SetupSpawnDatas(std::uint32_t randomSeed) {
     enemyCount = 0;
     isActivated = false;
 
-    cacheMaxInGameMapEnemies =
-        category == EnemyDefs::Category::Common && baseMapObject ? baseMapObject->GetMaxInGameMapEnemies() : 0;
+    cacheMaxInGameMapEnemies = category == EnemyDefs::Category::Common && baseMapObject
+                                   ? baseMapObject->GetMaxInGameMapEnemies()
+                                   : 0;
 
     startTime = Frames(row.start_time);
     workTime = Frames(row.work_time);
@@ -190,7 +190,8 @@ void EnemySpawnProcesser::SetupSpawnDatas(std::uint32_t randomSeed) {
     appearOffsetHistory.Initialize();
     warningAppearSoundKind = 0;
     if (row.warning == 1)
-        warningAppearSoundKind = IsLichKind(enemyMaster->EnemyKind()) ? kWarningAppearLich : kWarningAppearEnemy;
+        warningAppearSoundKind =
+            IsLichKind(enemyMaster->EnemyKind()) ? kWarningAppearLich : kWarningAppearEnemy;
 }
 
 // --- Activation.
@@ -237,7 +238,8 @@ void EnemySpawnProcesser::ActivateSpanwer(std::int32_t timeStamp) {
     timer = MathMisc::CalcDiffTimeStamp(ServerTimeStamp(), timeStamp) + wavePastFrame;
 }
 
-bool EnemySpawnProcesser::IsInsideCircle(engine::Vector3 position, engine::Vector3 center, float radius) const {
+bool EnemySpawnProcesser::IsInsideCircle(engine::Vector3 position, engine::Vector3 center,
+                                         float radius) const {
     const float dx = position.x - center.x;
     const float dy = position.y - center.y;
     return dx * dx + dy * dy < radius * radius;
@@ -266,7 +268,8 @@ void EnemySpawnProcesser::RebuildCandidatePlayers() {
 
 void EnemySpawnProcesser::Process(float dt) {
     if (isFinish || !baseMapObject) return;
-    if (const EnemyManager* manager = EnemyManager::Instance(); manager && manager->IsEnemyStoppedByPlayerLevelUp())
+    if (const EnemyManager* manager = EnemyManager::Instance();
+        manager && manager->IsEnemyStoppedByPlayerLevelUp())
         return;
     RebuildCandidatePlayers();
     if (tempPlayerList.empty()) return;
@@ -286,7 +289,8 @@ void EnemySpawnProcesser::Process(float dt) {
     }
     const int target = CalcAppearEnemyCount();
     while (enemyCount < target) {
-        if (cacheMaxInGameMapEnemies != 0 && baseMapObject->GetEnemyCount() >= cacheMaxInGameMapEnemies) break;
+        if (cacheMaxInGameMapEnemies != 0 && baseMapObject->GetEnemyCount() >= cacheMaxInGameMapEnemies)
+            break;
         AppearEnemy(GetSpawnOffset());
     }
     currentKeepEnemyCountFrame += dt;
@@ -354,7 +358,8 @@ void EnemySpawnProcesser::ShowWarning() {
         }
     }
     if (KorvoAudioDefinition::AudioManager* audio = KorvoAudioDefinition::AudioManager::Instance())
-        audio->PlayInGameCommonSound(static_cast<KorvoAudioDefinition::InGameCommonSound::Kind>(warningAppearSoundKind));
+        audio->PlayInGameCommonSound(
+            static_cast<KorvoAudioDefinition::InGameCommonSound::Kind>(warningAppearSoundKind));
 }
 
 EnemyObject* EnemySpawnProcesser::AppearEnemy(engine::Vector3 appearOffset) {
@@ -402,7 +407,8 @@ EnemyObject* EnemySpawnProcesser::AppearEnemy(engine::Vector3 appearOffset) {
 
     IngameManagerBase* catalogue = IngameManagerBase::Instance();
     ObjectPools* pools = catalogue ? catalogue->Pool() : nullptr;
-    const bool showSign = !enemy->IsWithoutAppearSign() && spawnerMaster->enemy_appear_sign_display_time > 0 &&
+    const bool showSign = !enemy->IsWithoutAppearSign() &&
+                          spawnerMaster->enemy_appear_sign_display_time > 0 &&
                           enemy->GetAppearKind() == EnemyDefs::AppearKind::Default && pools &&
                           catalogue->IsLoaded(LoadedObjects::EnemyAppearSign);
     if (showSign) {

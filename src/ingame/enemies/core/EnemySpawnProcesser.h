@@ -68,8 +68,9 @@ class EnemySpawnProcesser {
                                          const KorvoMasterData::MasterEnemy* enemy);
 
     // map: the map object the spawner belongs to (it outlives the spawner); enemy: the row's enemy.
-    void Setup(IEnemySpawnerMapHost* map, int mapId, int spawnerId, const KorvoMasterData::MasterEnemySpawner& row,
-               const KorvoMasterData::MasterEnemy& enemy, std::uint32_t seed);
+    void Setup(IEnemySpawnerMapHost* map, int mapId, int spawnerId,
+               const KorvoMasterData::MasterEnemySpawner& row, const KorvoMasterData::MasterEnemy& enemy,
+               std::uint32_t seed);
 
     // --- Activation.
     // Until activated: the own condition (then the stamp is published) or another device's stamp.

@@ -70,7 +70,8 @@ engine::Vector3 EnemySpawnProcesser::GetSpawnOffset() {
     } else {
         engine::Vector3 base = appearPosition;
         if (spawnerMaster->appear_type == kAppearTypePlayer && !tempPlayerList.empty())
-            base = GetPlayerOffsetOnMap(tempPlayerList[static_cast<std::size_t>(enemyCount) % tempPlayerList.size()]) +
+            base = GetPlayerOffsetOnMap(
+                       tempPlayerList[static_cast<std::size_t>(enemyCount) % tempPlayerList.size()]) +
                    appearPosition;
         switch (spawnerMaster->AappearAreaType()) {
             case AppearAreaType::nCircle:
@@ -145,7 +146,8 @@ engine::Vector3 EnemySpawnProcesser::LotWithOverlapRetries(Draw draw) {
     engine::Vector3 candidate;
     for (int attempt = 0; attempt <= overlapCheckCount; ++attempt) {
         candidate = draw();
-        if (attempt == overlapCheckCount || !appearOffsetHistory.CheckOverlap(Flat(candidate), enemyColliderSize))
+        if (attempt == overlapCheckCount ||
+            !appearOffsetHistory.CheckOverlap(Flat(candidate), enemyColliderSize))
             break;
     }
     return candidate;

@@ -12,7 +12,8 @@ EnemySpawner* EnemySpawner::NewEnemySpawnerObject(engine::Transform* parent) {
     return engine::GameObject::Create("EnemySpawner", parent)->AddComponent<EnemySpawner>();
 }
 
-void EnemySpawner::Setup(IEnemySpawnerMapHost& host, int map, int spawnerId, const KorvoMasterData::MasterEnemySpawner& row,
+void EnemySpawner::Setup(IEnemySpawnerMapHost& host, int map, int spawnerId,
+                         const KorvoMasterData::MasterEnemySpawner& row,
                          const KorvoMasterData::MasterEnemy& enemy, std::uint32_t seed) {
     this->map = &host;
     spawnerProcesser = std::make_unique<EnemySpawnProcesser>();
@@ -29,9 +30,9 @@ void EnemySpawner::FixedUpdate() {
         spawnerProcesser->CheckActivate();
         if (!spawnerProcesser->IsActivated()) return;
         phase = 1;
-        engine::Debug::Log("[EnemySpawner] Spawner " + std::to_string(spawnerProcesser->GetSpawnerId()) + " (uid " +
-                           std::to_string(spawnerProcesser->GetQuestAreaUID()) + ") active at frame " +
-                           std::to_string(engine::Time::frameCount()) + "; planned " +
+        engine::Debug::Log("[EnemySpawner] Spawner " + std::to_string(spawnerProcesser->GetSpawnerId()) +
+                           " (uid " + std::to_string(spawnerProcesser->GetQuestAreaUID()) +
+                           ") active at frame " + std::to_string(engine::Time::frameCount()) + "; planned " +
                            std::to_string(spawnerProcesser->TotalAppCount()));
         return;
     }

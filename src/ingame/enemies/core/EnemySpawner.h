@@ -20,14 +20,17 @@ class EnemySpawner : public EnemyActionObject {
 
     // Makes the processer and takes the row's wave and the map id; map outlives the spawner (its
     // parent object).
-    void Setup(IEnemySpawnerMapHost& map, int mapId, int spawnerId, const KorvoMasterData::MasterEnemySpawner& row,
-               const KorvoMasterData::MasterEnemy& enemy, std::uint32_t seed);
+    void Setup(IEnemySpawnerMapHost& map, int mapId, int spawnerId,
+               const KorvoMasterData::MasterEnemySpawner& row, const KorvoMasterData::MasterEnemy& enemy,
+               std::uint32_t seed);
     EnemySpawnProcesser* GetProcesser() const { return spawnerProcesser.get(); }
     bool IsFinish() const { return finished; }
     int GetWave() const { return wave; }
     // A finished spawner spawns no more.
     void StopSpawn() { finished = true; }
-    int GetTotalAppearEnemyForDefeatRate() const { return spawnerProcesser->GetTotalAppearEnemyForDefeatRate(); }
+    int GetTotalAppearEnemyForDefeatRate() const {
+        return spawnerProcesser->GetTotalAppearEnemyForDefeatRate();
+    }
     int Phase() const { return phase; }
 
     int wave = 0;

@@ -26,9 +26,10 @@ TEST(EnemyAppearSignKind, FollowsTheMovementAndTheGround) {
         Ground ground;
         Sign sign;
     };
-    for (const Case c : {Case{Movement::Ground, Ground::Soil, Sign::Soil}, Case{Movement::Ground, Ground::Snow, Sign::Snow},
-                         Case{Movement::Ground, Ground::Non, Sign::Default}, Case{Movement::Air, Ground::Snow, Sign::Air},
-                         Case{Movement::Air, Ground::Non, Sign::Air}, Case{Movement::Non, Ground::Soil, Sign::Default}})
+    for (const Case c :
+         {Case{Movement::Ground, Ground::Soil, Sign::Soil}, Case{Movement::Ground, Ground::Snow, Sign::Snow},
+          Case{Movement::Ground, Ground::Non, Sign::Default}, Case{Movement::Air, Ground::Snow, Sign::Air},
+          Case{Movement::Air, Ground::Non, Sign::Air}, Case{Movement::Non, Ground::Soil, Sign::Default}})
         EXPECT_EQ(EnemyAppearSign::GetSignKind(c.movement, c.ground), c.sign)
             << static_cast<int>(c.movement) << " " << static_cast<int>(c.ground);
 }
@@ -49,7 +50,9 @@ class AppearSign : public enemytest::SpawnerTest {
         row.Initialize();
         processer.Setup(map, map->GetMapId(), 200, row, enemies->GetEnemyData(101), 3);
     }
-    int IdleSigns() const { return catalogue->Pool()->loadedObjectPools().CountInactive(Loaded::EnemyAppearSign); }
+    int IdleSigns() const {
+        return catalogue->Pool()->loadedObjectPools().CountInactive(Loaded::EnemyAppearSign);
+    }
     static EnemyAppearSign* ShowingSign() {
         const std::vector<EnemyAppearSign*> signs = engine::FindObjectsByType<EnemyAppearSign>();
         return signs.size() == 1 ? signs.front() : nullptr;

@@ -156,7 +156,8 @@ TEST_F(SpawnProcesser, ChildrenOfOneSeedGatherAlikeAroundTheParentsFirstEnemy) {
     std::vector<engine::Vector3> first, second;
     for (const auto& [id, enemy] : *map->GetEnemyDictionary().Find(200)) {
         first.push_back(enemy->transform()->position());
-        const float distance = (enemy->transform()->position() - origin - engine::Vector3(3, 4, 0)).magnitude();
+        const float distance =
+            (enemy->transform()->position() - origin - engine::Vector3(3, 4, 0)).magnitude();
         EXPECT_GE(distance, 1.1f / 2.0f + a.EnemyColliderSize() / 2.0f - 0.001f);
         EXPECT_LE(distance, 2.5f + 0.001f);
         ASSERT_TRUE(enemy->GetParentEnemyInfo().has_value());
@@ -446,7 +447,8 @@ TEST_F(SpawnProcesser, ADirectSpawnAfterThePlaysUsesPlayZeroAndNoChasedPlayer) {
     EnemyObject* late = processer.AppearEnemy(offset);
     ASSERT_NE(late, nullptr);
     EXPECT_EQ(late->GetTargetPlayerBySpawner(), nullptr);
-    EXPECT_NEAR(offset.x - processer.GetAppearPosition().x, 2.0f, 1e-4f) << "4 planned in play 0: 360 degrees";
+    EXPECT_NEAR(offset.x - processer.GetAppearPosition().x, 2.0f, 1e-4f)
+        << "4 planned in play 0: 360 degrees";
     EXPECT_NEAR(offset.y - processer.GetAppearPosition().y, 0.0f, 1e-4f);
 
     MasterEnemySpawner& scripted = Built();

@@ -106,7 +106,9 @@ TEST_F(Registry, KillsDefeatsAndRescuesAreCounted) {
     EXPECT_EQ(map->GetDefeatEnemyCount(), 1);
     int total = 0;
     for (const auto& [id, spawner] : map->EnemySpawners())
-        total += spawner->GetProcesser()->IsSubjectToDefeatRateSpawner() ? spawner->GetProcesser()->TotalAppCount() : 0;
+        total += spawner->GetProcesser()->IsSubjectToDefeatRateSpawner()
+                     ? spawner->GetProcesser()->TotalAppCount()
+                     : 0;
     EXPECT_EQ(map->GetDefeatEnemyTotalCount(), total);
     EXPECT_GT(total, 0);
     map->AddRescueVillagerCount(7, 2);

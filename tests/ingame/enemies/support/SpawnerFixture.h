@@ -49,13 +49,15 @@ class SpawnerTest : public EnemyTest {
             catalogue->RegisterActualLoadedObject(asset);
         catalogue->CreatePoolSet(8);
         using Kind = EnemyDefs::Kind;
-        const std::vector<Kind> kinds = {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit, Kind::WaterPoisonCobra};
+        const std::vector<Kind> kinds = {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit,
+                                         Kind::WaterPoisonCobra};
         engine::Task<void> enemyLoad = enemies->LoadEnemyKindsAsync(kinds);
         ASSERT_TRUE(StepUntil([&] { return enemyLoad.IsCompleted(); }));
         enemyLoad.GetResult();
         enemies->CollectEnemyObjectInfomations();
         for (Kind kind : kinds)
-            catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, kPoolCapacity);
+            catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind,
+                                                     kPoolCapacity);
         enemies->StartIngame();
     }
 
@@ -89,7 +91,9 @@ class SpawnerTest : public EnemyTest {
         throw std::logic_error("no spawner row " + std::to_string(rowId));
     }
 
-    int Lent(EnemyDefs::Kind kind) const { return kPoolCapacity - catalogue->Pool()->enemyPools().CountInactive(kind); }
+    int Lent(EnemyDefs::Kind kind) const {
+        return kPoolCapacity - catalogue->Pool()->enemyPools().CountInactive(kind);
+    }
 
     PlayerManager* players = nullptr;
     SpawnerCatalogue* catalogue = nullptr;
