@@ -45,12 +45,14 @@ class SpawnerFieldFlow final : public Behaviour {
 
   private:
     Task<void> RunAsync();
-    void DrawStandIns(MapObject& map);
+    // The number of signs showing.
+    int DrawStandIns(MapObject& map);
 
     ObjectRef<MapObject> map_;
     std::shared_ptr<const Sprite> body_ = MakeDevSprite(DevSpriteShape::FacingDisc);
     std::shared_ptr<const Sprite> ring_ = MakeDevSprite(DevSpriteShape::Disc);
     std::string endLine_;
+    std::string signLine_;
 };
 
 Task<void> SpawnerFieldFlow::RunAsync() {
@@ -90,35 +92,41 @@ Task<void> SpawnerFieldFlow::RunAsync() {
 }
 
 // The templates carry no pictures: discs for the enemies and the signs' looks.
-void SpawnerFieldFlow::DrawStandIns(MapObject& map) {
+int SpawnerFieldFlow::DrawStandIns(MapObject& map) {
     for (const auto& [spawnerId, table] : map.GetEnemyDictionary())
         for (const auto& [enemyId, enemy] : table)
             if (EnemyObject* live = enemy.Get())
                 if (auto* body = live->AnimationRoot()->gameObject()->GetComponent<SpriteRenderer>();
                     body && !body->sprite())
                     body->SetSprite(body_);
-    for (EnemyAppearSign* sign : FindObjectsByType<EnemyAppearSign>())
+    const std::vector<EnemyAppearSign*> signs = FindObjectsByType<EnemyAppearSign>();
+    for (EnemyAppearSign* sign : signs)
         for (auto* look : sign->gameObject()->GetComponentsInChildren<SpriteRenderer>(true))
             if (!look->sprite()) look->SetSprite(ring_);
+    return static_cast<int>(signs.size());
 }
 
 void SpawnerFieldFlow::LateUpdate() {
     MapObject* map = map_.Get();
     if (!map) return;
-    DrawStandIns(*map);
+    const int signs = DrawStandIns(*map);
     int alive = 0;
     for (const auto& [spawnerId, table] : map->GetEnemyDictionary())
         for (const auto& [enemyId, enemy] : table)
             if (const EnemyObject* live = enemy.Get(); live && !live->isDead) ++alive;
-    endLine_ = std::string(kTag) + "Frame " + std::to_string(Time::frameCount()) + ": registered " +
-               std::to_string(map->GetEnemyCount()) + ", alive " + std::to_string(alive);
+    const std::string frame = std::string(kTag) + "Frame " + std::to_string(Time::frameCount()) + ": ";
+    endLine_ =
+        frame + "registered " + std::to_string(map->GetEnemyCount()) + ", alive " + std::to_string(alive);
+    signLine_ = frame + "appear signs " + std::to_string(signs);
 }
 
 void SpawnerFieldFlow::OnDestroy() {
     if (endLine_.empty())
         Debug::LogError(std::string(kTag) + "The wave never started on map 1 of quest 10003");
-    else
+    else {
         Debug::Log(endLine_);
+        Debug::Log(signLine_);
+    }
 }
 
 }  // namespace

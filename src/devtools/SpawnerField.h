@@ -6,7 +6,7 @@
 // a line, a crowd of slimes in a rectangle to the left and the kept rabbits on a circle to the
 // right (standing: regular monsters have no behaviour yet). Enemies and signs are drawn as stand-in
 // discs. The spawners log their activation; when the scene ends the log has
-// "[SpawnerField] Frame F: registered R, alive A".
+// "[SpawnerField] Frame F: registered R, alive A" and "[SpawnerField] Frame F: appear signs S".
 namespace engine {
 class Scene;
 }

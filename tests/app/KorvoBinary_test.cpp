@@ -594,7 +594,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
         EXPECT_NE(run.out.find(names.substr(at, end - at)), std::string::npos) << names.substr(at, end - at);
         at = end + 2;
     }
-    EXPECT_EQ(count, 11) << names;
+    EXPECT_EQ(count, 12) << names;
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {
@@ -893,8 +893,9 @@ TEST(KorvoBinaryTest, TheEnemyGalleryDrawsTheFourSampleEnemiesWalking) {
 }
 
 // Quest 10003's wave-1 spawners around the first player: one activation line per spawner, the end
-// line, and in the last frame the slimes (the sector above, the crowd to the left), the line of
-// birds and the pale appear signs of the kept rabbits on the right.
+// lines (the kept rabbits still behind their signs), and in the last frame the slimes (the sector
+// above, the crowd to the left) and the line of birds. The signs flash, so the picture may catch
+// them clear: the log counts them.
 TEST(KorvoBinaryTest, TheSpawnerFieldShowsTheWaveOneSpawnersAroundThePlayer) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "spawners.png";
@@ -908,6 +909,7 @@ TEST(KorvoBinaryTest, TheSpawnerFieldShowsTheWaveOneSpawnersAroundThePlayer) {
           "[EnemySpawner] Spawner 4 (uid 3) active at frame ", "; planned 5",
           "[EnemySpawner] Spawner 5 (uid 4) active at frame ", "[SpawnerField] Frame 900: registered "})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    EXPECT_NE(log.find("[SpawnerField] Frame 900: appear signs 5"), std::string::npos) << log;
     EXPECT_EQ(log.find("Spawner 6 (uid 5) active"), std::string::npos) << "the birds are still there";
     EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
@@ -915,17 +917,15 @@ TEST(KorvoBinaryTest, TheSpawnerFieldShowsTheWaveOneSpawnersAroundThePlayer) {
     const auto near = [](const std::uint8_t* p, int r, int g, int b) {
         return std::abs(p[0] - r) < 12 && std::abs(p[1] - g) < 12 && std::abs(p[2] - b) < 12;
     };
-    int slimesLeft = 0, slimesAbove = 0, birds = 0, signs = 0;
+    int slimesLeft = 0, slimesAbove = 0, birds = 0;
     for (int y = 0; y < image->height; ++y)
         for (int x = 0; x < image->width; ++x) {
             const std::uint8_t* p = image->pixel(x, y);
             const bool above = y < image->height * 34 / 100;
             if (near(p, 255, 115, 77)) ++(x < image->width / 3 && !above ? slimesLeft : slimesAbove);
             if (near(p, 89, 153, 255)) ++birds;
-            if (x > image->width * 2 / 3 && p[0] > 150 && p[1] > 170 && p[2] > 150) ++signs;
         }
     EXPECT_GT(slimesAbove, 3 * 1000) << "the sector's slimes";
     EXPECT_GT(slimesLeft, 3 * 1000) << "the crowd";
     EXPECT_GT(birds, 5 * 1000) << "the line of birds";
-    EXPECT_GT(signs, 500) << "the rabbits' signs";
 }
