@@ -41,6 +41,7 @@ void BM_SpawnerStepOf254AgainstAnEmptyMap(benchmark::State& state) {
     game->AddComponent<GameManager>();
     game->AddComponent<FirstProcessManager>();
     GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
+    GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
     auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
     auto* manager = GameObject::Create("MapManager")->AddComponent<MapManager>();
     manager->UseMasterData(&tables);
@@ -48,7 +49,6 @@ void BM_SpawnerStepOf254AgainstAnEmptyMap(benchmark::State& state) {
         clock->Advance(1.0 / 60);
         PlayerLoop::RunFrame();
     }
-    players->InstancePlayers({}, 0, PlayerManager::MaxPlayers);
     auto* player = GameObject::Create("Player")->AddComponent<Player>();
     player->PlayerId = 1;
     player->CurrentMapId = 1;
