@@ -66,6 +66,7 @@ class Arena final : public IEnemyMapHost {
     float GetMapAttackAddjustRate(int) const override { return 1.0f; }
     const MapAnalyzer* GetMapAnalyzer() const override { return &analyzer_; }
     Vector3 GetEnemyMapStartPosition() const override { return Vector3(kSide / 2.0f, kSide / 2.0f, 0.0f); }
+    bool DisappearEnemy(int, std::uint16_t) override { return false; }
 
   private:
     MapAnalyzer analyzer_;

@@ -35,6 +35,7 @@
 #include "devtools/QuestMaps.h"
 #include "devtools/QuestPreload.h"
 #include "devtools/SoundBankDemo.h"
+#include "devtools/SpawnerField.h"
 #include "devtools/SupportObjects.h"
 #include "devtools/WelcomeScreen.h"
 #include "engine/assets/AssetSystem.h"
@@ -181,6 +182,7 @@ constexpr DevScene kDevScenes[] = {
     {"PlayerWalk", BuildPlayerWalk},
     {"EnemyGallery", BuildEnemyGallery},
     {"PlayerDamage", BuildPlayerDamage},
+    {"SpawnerField", BuildSpawnerField},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

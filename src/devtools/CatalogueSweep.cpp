@@ -12,6 +12,7 @@
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/pools/LoadedObjectPools.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
+#include "ingame/core/GameManager.h"
 
 using namespace engine;
 
@@ -96,6 +97,8 @@ int CatalogueSweeper::LendAndReturnEach(SweepIngameManager& manager) {
 
 void BuildCatalogueSweep(Scene&) {
     GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
+    // The in-game actors among the templates (the appear sign) need the scene's game manager.
+    GameObject::Create("GameManager")->AddComponent<GameManager>();
     GameObject* sweep = GameObject::Create("IngameManager");
     sweep->AddComponent<SweepIngameManager>();
     sweep->AddComponent<CatalogueSweeper>();

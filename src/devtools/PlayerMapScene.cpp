@@ -55,7 +55,7 @@ void LoadSampleMasterData() {
                                                     ProjectDefinition::ProjectConfig->Password);
 }
 
-Task<bool> StartSampleDeckOnMapAsync(int maxPlayer, CancellationToken token) {
+Task<bool> StartSampleDeckOnMapAsync(int maxPlayer, CancellationToken token, int questId, bool enableEnemy) {
     MapManager* maps = MapManager::Instance();
     PlayerManager* players = PlayerManager::Instance();
     co_await WaitUntil(
@@ -66,8 +66,8 @@ Task<bool> StartSampleDeckOnMapAsync(int maxPlayer, CancellationToken token) {
     co_await players->PrepareObjectsAsync(decks);
     players->InstancePlayers(decks, 0, maxPlayer);
     maps->SetRandomSeed(1);
-    maps->SetupQuestAreaResourceList(kPlayerWalkQuest);
-    maps->SetMapObjectByQuestId(false);
+    maps->SetupQuestAreaResourceList(questId);
+    maps->SetMapObjectByQuestId(enableEnemy);
     co_await WaitUntil([maps] { return maps->IsInstantiatedMapObject() || maps->GetLoadError(); },
                        PlayerLoopTiming::Update, token);
     if (maps->GetLoadError()) co_return false;

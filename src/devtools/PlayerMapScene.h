@@ -2,7 +2,7 @@
 // What the player developer scenes share: the scene's camera, managers and game-control canvas
 // (with the HUD stick's child "VirtualStick"), the sample master database, the loading of the
 // catalogue pieces the players make, and the start of the sample deck's players on map 1 of quest
-// 10002, up to their appearance.
+// 10002 (or another), up to their appearance.
 #include <span>
 
 #include "engine/task/Task.h"
@@ -29,6 +29,7 @@ engine::Task<void> LoadPlayerPiecesAsync(IngameManagerBase& manager,
 // The project configuration and the sample master database.
 void LoadSampleMasterData();
 
-// The first `maxPlayer` players of the sample deck instanced solo and started on map 1; false when
-// the map failed to load.
-engine::Task<bool> StartSampleDeckOnMapAsync(int maxPlayer, engine::CancellationToken token);
+// The first `maxPlayer` players of the sample deck instanced solo and started on map 1 of the quest
+// (its spawners made when enemies are on); false when the map failed to load.
+engine::Task<bool> StartSampleDeckOnMapAsync(int maxPlayer, engine::CancellationToken token,
+                                             int questId = kPlayerWalkQuest, bool enableEnemy = false);

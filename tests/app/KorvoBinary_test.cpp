@@ -594,7 +594,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
         EXPECT_NE(run.out.find(names.substr(at, end - at)), std::string::npos) << names.substr(at, end - at);
         at = end + 2;
     }
-    EXPECT_EQ(count, 11) << names;
+    EXPECT_EQ(count, 12) << names;
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {
@@ -890,4 +890,42 @@ TEST(KorvoBinaryTest, TheEnemyGalleryDrawsTheFourSampleEnemiesWalking) {
     EXPECT_GT(shadow, 4 * 1000) << "four shadows";
     ASSERT_GT(orangeEyes, 50);
     EXPECT_LT(orangeEyeX / orangeEyes, orangeX / orange - 10) << "the slime looks left";
+}
+
+// Quest 10003's wave-1 spawners around the first player: one activation line per spawner, the end
+// lines (the kept rabbits still behind their signs), and in the last frame the slimes (the sector
+// above, the crowd to the left) and the line of birds. The signs flash, so the picture may catch
+// them clear: the log counts them.
+TEST(KorvoBinaryTest, TheSpawnerFieldShowsTheWaveOneSpawnersAroundThePlayer) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "spawners.png";
+    const RunResult run =
+        RunKorvo({"--headless", "--dev-scene", "SpawnerField", "--frames", "900", "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    for (const char* line :
+         {"[EnemySpawner] Spawner 2 (uid 1) active at frame ", "; planned 7",
+          "[EnemySpawner] Spawner 3 (uid 2) active at frame ", "; planned 12",
+          "[EnemySpawner] Spawner 4 (uid 3) active at frame ", "; planned 5",
+          "[EnemySpawner] Spawner 5 (uid 4) active at frame ", "[SpawnerField] Frame 900: registered "})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    EXPECT_NE(log.find("[SpawnerField] Frame 900: appear signs 5"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Spawner 6 (uid 5) active"), std::string::npos) << "the birds are still there";
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    const auto near = [](const std::uint8_t* p, int r, int g, int b) {
+        return std::abs(p[0] - r) < 12 && std::abs(p[1] - g) < 12 && std::abs(p[2] - b) < 12;
+    };
+    int slimesLeft = 0, slimesAbove = 0, birds = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const std::uint8_t* p = image->pixel(x, y);
+            const bool above = y < image->height * 34 / 100;
+            if (near(p, 255, 115, 77)) ++(x < image->width / 3 && !above ? slimesLeft : slimesAbove);
+            if (near(p, 89, 153, 255)) ++birds;
+        }
+    EXPECT_GT(slimesAbove, 3 * 1000) << "the sector's slimes";
+    EXPECT_GT(slimesLeft, 3 * 1000) << "the crowd";
+    EXPECT_GT(birds, 5 * 1000) << "the line of birds";
 }

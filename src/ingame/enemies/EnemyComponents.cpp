@@ -1,12 +1,37 @@
 #include "ingame/enemies/EnemyComponents.h"
 
+#include "engine/anim/AnimationCurveField.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/enemies/core/EffectMiddleBossAppear.h"
+#include "ingame/enemies/core/EnemyAppearSign.h"
 #include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/enemies/core/EnemySpawnAreaCircles.h"
 
 void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
     registry.Register<EffectMiddleBossAppear>("EffectMiddleBossAppear",
                                               engine::ComponentFields<EffectMiddleBossAppear>().Field(
                                                   "appearParticle", &EffectMiddleBossAppear::appearParticle));
     registry.Register<EnemyObject>("EnemyObject");
+    registry.Register<EnemyAppearSign>(
+        "EnemyAppearSign", engine::ComponentFields<EnemyAppearSign>()
+                               .Field("myRenderer", &EnemyAppearSign::myRenderer)
+                               .Field("defaultEffectObject", &EnemyAppearSign::defaultEffectObject)
+                               .Field("soilEffectObject", &EnemyAppearSign::soilEffectObject)
+                               .Field("snowEffectObject", &EnemyAppearSign::snowEffectObject)
+                               .Field("airEffectObject", &EnemyAppearSign::airEffectObject));
+    auto ringCurve = [](auto& ring, const engine::FieldReader& f) {
+        ring.radiusCurve = engine::ReadAnimationCurve(f, "radiusCurve", ring.radiusCurve);
+    };
+    auto copyCurve = [](auto& ring, engine::AnimationCurve curve) { ring.radiusCurve = std::move(curve); };
+    registry.Register<EnemySpawnAreaCircle>("EnemySpawnAreaCircle",
+                                            engine::ComponentFields<EnemySpawnAreaCircle>()
+                                                .Field("sprite", &EnemySpawnAreaCircle::sprite)
+                                                .Reader(ringCurve)
+                                                .Copied(&EnemySpawnAreaCircle::radiusCurve, copyCurve));
+    registry.Register<EnemySpawnAreaParticleCircle>(
+        "EnemySpawnAreaParticleCircle",
+        engine::ComponentFields<EnemySpawnAreaParticleCircle>().Reader(ringCurve).Copied(
+            &EnemySpawnAreaParticleCircle::radiusCurve, copyCurve));
 }

@@ -41,6 +41,7 @@ void MapObject::Awake() {
 void MapObject::Setup(const MapManager::QuestAreaMapInfo& info, std::uint32_t seed, bool enableEnemy) {
     questAreaMapInfo = info;
     distributeEnemySpawnerId = 1;
+    maxLichSpawnerId = 1;
     enemySpawnerDictionary.clear();
     enemyEnableFlag = enableEnemy;
     randomSeed = seed;
@@ -122,19 +123,6 @@ void MapObject::FirstActivation() {
     mapProgressPhase = Phase::Opening;
     mapCameraSize = mapCameraZoomTargetSize = static_cast<float>(row.camera_size) / 10000.0f;
     bossDeadInfo = std::make_unique<BossDeadInfo>();
-}
-
-void MapObject::InstanceEnemySpawers(int questId, int area) {
-    const MapManager* manager = MapManager::Instance();
-    if (!manager) return;
-    for (const KorvoMasterData::MasterEnemySpawner* row :
-         manager->GetQuestAreaEnemySpawnList(questId, area)) {
-        if (distributeEnemySpawnerId >= 255) break;
-        const int id = ++distributeEnemySpawnerId;
-        EnemySpawner* spawner = EnemySpawner::NewEnemySpawnerObject(transform());
-        spawner->Setup(GetMapId(), id, *row, myRandom.GetNext());
-        enemySpawnerDictionary.emplace(id, spawner);
-    }
 }
 
 void MapObject::Startup(std::int32_t startTimeStamp, int additionalSecond) {
@@ -341,7 +329,7 @@ void MapObject::SetNextWave() {
 void MapObject::HostWaveProgress() {
     if (enemySpawnerDictionary.empty() || isWipedOut) return;
     for (const auto& [id, spawner] : enemySpawnerDictionary)
-        if (spawner->wave == currentWave && !spawner->finished) return;
+        if (id > maxLichSpawnerId && spawner->wave == currentWave && !spawner->finished) return;
     if (AreaRow().EnableWipeoutWaveClearCheck() && CountLiveEnemy() < 1) isWipedOut = true;
 }
 
@@ -373,11 +361,6 @@ int MapObject::GetKillCountByEnmeyKind(int wave, int enemyId) const {
     if (found == waveKillEnemyCountDictionary.end()) return 0;
     const auto kills = found->second.find(enemyId);
     return kills == found->second.end() ? 0 : kills->second;
-}
-
-void MapObject::AddKillEnemyCount(int enemyId, int wave, int count) {
-    const auto found = waveKillEnemyCountDictionary.find(wave);
-    if (found != waveKillEnemyCountDictionary.end()) found->second[enemyId] += count;
 }
 
 // --- Time limit.

@@ -11,16 +11,19 @@
 // Peer input: an "mwt" value that is not an int array of the map's length is ignored with one
 // warning per value, a "bds" value that is not an int array with one warning per map, a tornado
 // hit batch of an odd length with one warning per batch. Main thread only.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/collections/SlotDictionary.h"
 #include "ingame/core/ActionObject.h"
+#include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/field/EnemyTargetCache.h"
 #include "ingame/field/GateOpenConditionProcesser.h"
@@ -30,15 +33,18 @@
 #include "ingame/field/MapSyncRecords.h"
 #include "ingame/field/TatsumakiHitRecords.h"
 #include "ingame/map/MapAnalyzer.h"
+#include "masterdata/tables/SpawnerTables.h"
 
+namespace KorvoMasterData {
+class MasterEnemy;
+}
 class EnemySpawner;
-class EnemyObject;
 class IEnemyFavouriteFood;
 
 class MapObject : public ActionObject,
                   public IWaveConditionCounts,
                   public IPoisonFogOwner,
-                  public IEnemyMapHost {
+                  public IEnemySpawnerMapHost {
   public:
     enum class Status : int { None = 0, Activated = 1, OpenedDoor = 2 };
     enum class Phase : int { None = 0, Opening = 1, WaveBattle = 2, Endinig = 3 };
@@ -77,7 +83,7 @@ class MapObject : public ActionObject,
     bool IsLastWave() const { return currentWave >= maxWave; }
     bool IsLastMap() const { return questAreaMapInfo.NextMapId == 0; }
     bool IsLastWaveOfQuest() const { return IsLastWave() && IsLastMap(); }
-    bool IsNowWaveBattle() const { return mapProgressPhase == Phase::WaveBattle; }
+    bool IsNowWaveBattle() const override { return mapProgressPhase == Phase::WaveBattle; }
     int GetNextMapId() const { return questAreaMapInfo.NextMapId; }
     const MapManager::QuestAreaMapInfo& GetQuestAreaMapInfo() const { return questAreaMapInfo; }
     Status GetStatus() const { return status; }
@@ -98,7 +104,7 @@ class MapObject : public ActionObject,
     int GetMapProgressTime() const override { return static_cast<int>(progressTime / 60.0f); }
     const GateOpenConditionProcesser* WaveClearProcesser() const { return waveClearProcesser.Get(); }
     const WaveTimings& WaveTimingsData() const { return *waveTimings; }
-    bool IsContainsWaveTime(int wave) const { return waveStartElapsedTimeDictionary.contains(wave); }
+    bool IsContainsWaveTime(int wave) const override { return waveStartElapsedTimeDictionary.contains(wave); }
     float GetWaveElapsedTime(int wave) const { return waveStartElapsedTimeDictionary.at(wave); }
 
     // --- Spawners (built only with enemies on).
@@ -106,7 +112,6 @@ class MapObject : public ActionObject,
         return enemySpawnerDictionary;
     }
     int GetKillCountByEnmeyKind(int wave, int enemyId) const override;
-    void AddKillEnemyCount(int enemyId, int wave, int count);
 
     // --- Enemies: the registry by spawner id and enemy instance id (filled by the spawning). Both
     // levels enumerate by slot: insertion order, a freed slot refilled by the next insertion; an
@@ -118,6 +123,60 @@ class MapObject : public ActionObject,
     // Every registered enemy killed without its kill being counted (the end of the area's last
     // wave).
     void KillAllEnemiesWithoutCount();
+
+    // --- Enemy registry, counts and spawner control (MapObjectEnemies.cpp).
+    enum class SortingOrderType : int {
+        GroundCommon = 0,
+        GroundBoss = 1,
+        AirCommon = 2,
+        AirBoss = 3,
+        Num = 4
+    };
+    ActionObject& HostObject() override { return *this; }
+    EnemyDefs::GroundKind GetGroundKind() const override;
+    int GetMaxInGameMapEnemies() const override;
+    EnemyObject* InstanceMapEnemy(const EnemySetupParam& param) override;
+    // The next drawing order of the enemy's sorting-order type.
+    int GetSortingOrder(const EnemyObject& enemy);
+    bool DisappearEnemy(int spawnerId, std::uint16_t enemyId) override;
+    EnemyObject* GetEnemyObjectById(int spawnerId, std::uint16_t enemyId) const override;
+    int GetEnemyCount() const override;
+    int GetEnemyCountBySpawnerId(int spawnerId) const override;
+    // The highest spawner id of a lich spawner; 1 without liches.
+    int MaxLichSpawnerId() const { return maxLichSpawnerId; }
+    const std::vector<KorvoMasterData::MasterEnemySpawner>* LichSpawnerRows() const {
+        return masterEnemySpawerForLichAppearList ? &*masterEnemySpawerForLichAppearList : nullptr;
+    }
+    EnemyObject* AdminBoss() const { return adminBoss.Get(); }
+    // Kills per wave and master enemy id (the spawner, when known, counts them too).
+    void AddKillEnemyCount(int enemyId, int wave, int spawnerId, int count);
+    int GetTotalKillCount() const;
+    void AddDefeatEnemyCount() { ++defeatEnemyCount; }
+    int GetDefeatEnemyCount() const { return defeatEnemyCount; }
+    // The spawners' enemies that count toward the defeat rate, summed afresh.
+    int GetDefeatEnemyTotalCount() const;
+    void AddRescueVillagerCount(int villagerId, int count) { rescueVillagerCounts[villagerId] += count; }
+    int GetRescueCountByVillagerKind(int villagerId) const;
+    // By the spawner row's quest-area uid (0 or unknown: none, false, 0, empty).
+    EnemySpawnProcesser* GetEnemySpanwerProcesserByQuestAreaUID(int questAreaUid) const override;
+    bool IsSpawnerAllKill(int questAreaUid) const override;
+    bool IsSpawnerAllClear(int questAreaUid) const override;
+    // None also before the spawner's first enemy; an empty table once all its enemies are gone.
+    const EnemyTable* GetEnemyDictionaryByQuestAreaUid(int questAreaUid) const;
+    int GetAliveEnemyCountByQuestAreaUid(int questAreaUid) const;
+    std::vector<engine::Vector3> GetAliveEnemyPositiosByQuestAreaUid(int questAreaUid) const;
+    std::vector<EnemyObject*> GetAliveEnemyObjectsByQuestAreaUid(int questAreaUid) const;
+    // Kills the spawner's living enemies at once (knock-back angle 0).
+    void KillEnemyByQuestAreaUid(int questAreaUid);
+    // One enemy of the spawner of that uid at the map offset; null for an unknown uid.
+    EnemyObject* AppearEnemyFromSpecifiedSpawner(int questAreaUid, engine::Vector3 appearOffset);
+    // "esat": the first stamp of each spawner this device activated, published whole when one is
+    // added (solo play too); another device's stamp read from the other players' properties.
+    void NoticeActivateEnemySpawnerForOtherDevice(int spawnerId, std::int32_t timeStamp) override;
+    bool CheckActivateEnemySpawnOtherDevice(int spawnerId, std::int32_t& timeStamp) const override;
+    const std::vector<std::pair<int, std::int32_t>>& SpawnerActivateTimestamps() const {
+        return spawnerActivateTimestampDictionary;
+    }
 
     // --- Live enemies and map-wide enemy ids.
     // The registered enemies that keep the wave from being wiped out: all but the dead ones
@@ -198,7 +257,7 @@ class MapObject : public ActionObject,
     engine::Vector3 GetBossSpecialPosition() const;
 
     // --- Camera zoom.
-    void SetCameraZoomTargetSize(float size) { mapCameraZoomTargetSize = size; }
+    void SetCameraZoomTargetSize(float size) override { mapCameraZoomTargetSize = size; }
     float MapCameraSize() const { return mapCameraSize; }
     // One zoom step from size toward target: at most 0.02 x dt; none when already there.
     static std::optional<float> StepCameraZoom(float size, float target, float dt);
@@ -243,6 +302,12 @@ class MapObject : public ActionObject,
 
     void FirstActivation();
     void InstanceEnemySpawers(int questId, int area);
+    void InstanceEnemySpawnerDataForLich();
+    // A spawner with the next id, or none once 255 is handed out or the row is refused.
+    EnemySpawner* InstantiateEnemySpawnerObject(const KorvoMasterData::MasterEnemySpawner& row);
+    const KorvoMasterData::MasterEnemy* FindEnemyRow(int enemyId) const;
+    EnemySpawner* SpawnerOfUid(int questAreaUid) const;
+    std::string EnemySpawnerActiveTimeStampKey() const;
     // The waves with a spawner of a map boss, from one pass over the enemy table.
     void FindBossSpawnerWaves();
     void SetTimeatampTotWaveBattle(MapManager::WaveTiming kind);
@@ -272,6 +337,17 @@ class MapObject : public ActionObject,
     std::map<int, int> spawnerQuestAreaUIDDictionary;
     std::map<int, std::map<int, int>> waveKillEnemyCountDictionary;
     int distributeEnemySpawnerId = 1;
+    int maxLichSpawnerId = 1;
+    std::optional<std::vector<KorvoMasterData::MasterEnemySpawner>> masterEnemySpawerForLichAppearList;
+    std::map<int, int> rescueVillagerCounts;
+    int defeatEnemyCount = 0;
+    engine::ObjectRef<EnemyObject> adminBoss;
+    std::vector<engine::ObjectRef<EnemyObject>> slaveBosses;
+    static constexpr std::array<int, 4> sortingOrderTypeOffset{0, 50, 100, 150};
+    std::array<int, 4> sortingOrderCounts{};
+    std::unordered_map<int, int> sortingOrderDic;
+    // Insertion order, never removed.
+    std::vector<std::pair<int, std::int32_t>> spawnerActivateTimestampDictionary;
     std::map<int, int> waveMaxDropSkillPoint;
     std::map<int, int> waveCurrentDropSkillPoint;
     std::map<int, float> waveStartElapsedTimeDictionary;

@@ -97,16 +97,11 @@ std::pair<int, int> DropItemSyncDataPacker::Deserialize(std::int32_t value) {
     return {static_cast<int>((bits >> 8) & 0xffu), static_cast<int>(bits & 0xffu)};
 }
 
-engine::Vector3 AreaBoundsInt::Clip(engine::Vector3 localPosition) const {
-    if (localPosition.x < static_cast<float>(min.x))
-        localPosition.x = static_cast<float>(min.x);
-    else if (localPosition.x > static_cast<float>(max.x))
-        localPosition.x = static_cast<float>(max.x);
-    if (localPosition.y < static_cast<float>(min.y))
-        localPosition.y = static_cast<float>(min.y);
-    else if (localPosition.y > static_cast<float>(max.y))
-        localPosition.y = static_cast<float>(max.y);
-    return localPosition;
+std::optional<std::int32_t> SpawnerActivateStamps::Find(const std::vector<std::int32_t>& pairs,
+                                                        int spawnerId) {
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
+        if (pairs[i] == spawnerId) return pairs[i + 1];
+    return std::nullopt;
 }
 
 }  // namespace MapObjectParts

@@ -14,6 +14,7 @@
 
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
+#include "ingame/core/AreaBoundsInt.h"
 
 class KorvoPhotonManager;
 
@@ -76,16 +77,14 @@ class DropItemSyncDataPacker {
     static std::pair<int, int> Deserialize(std::int32_t value);
 };
 
-// An integer rectangle that keeps an enemy inside its spawner's movement area.
-class AreaBoundsInt {
+// "esat" + map id: (spawner id, activation server stamp) pairs in activation order, flat.
+class SpawnerActivateStamps {
   public:
-    AreaBoundsInt(int x, int y, int w, int h) : min(x, y), max(x + w, y + h) {}
-
-    // x and y clamped into the rectangle; z unchanged.
-    engine::Vector3 Clip(engine::Vector3 localPosition) const;
-
-    engine::Vector2Int min;
-    engine::Vector2Int max;
+    // The stamp of the spawner's first pair; none without one. A trailing half pair is no pair.
+    static std::optional<std::int32_t> Find(const std::vector<std::int32_t>& pairs, int spawnerId);
 };
+
+// The spawner's movement area of its enemies (shared with the enemy core).
+using AreaBoundsInt = ::AreaBoundsInt;
 
 }  // namespace MapObjectParts

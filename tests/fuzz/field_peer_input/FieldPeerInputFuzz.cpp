@@ -1,8 +1,9 @@
 // Fuzz target: what the maps read from peers and master data. The first byte picks the reader:
 // 0 the area's clear condition text (the second byte the number of waves), otherwise the bytes
 // as int32 values of a room property: "mpi" (the map progress record), "mwt" (wave timings of a
-// map with 0 to 3 waves) and "mtbw" (map item owners), of a player property "bds" (boss deaths),
-// and of a tornado hit batch ("RPCEnemyTatsumakiHitInfos"). Readers answer or refuse; they never read
+// map with 0 to 3 waves) and "mtbw" (map item owners), of the player properties "bds" (boss
+// deaths) and "esat" (spawner activation stamps), and of a tornado hit batch
+// ("RPCEnemyTatsumakiHitInfos"). Readers answer or refuse; they never read
 // past the values or crash, and what they accept keeps its own invariants.
 #include <cstddef>
 #include <cstdint>
@@ -69,6 +70,13 @@ void Arrays(const std::vector<std::int32_t>& values) {
         if (!MapObjectParts::BossDeadInfo::CheckByArray(values, (value >> 16) & 0xff, value & 0xffff) &&
             (value & 0xff000000) == 0)
             std::abort();
+    for (int spawnerId : {0, 2, 255, values.empty() ? 1 : values.front()})
+        if (const auto stamp = MapObjectParts::SpawnerActivateStamps::Find(values, spawnerId)) {
+            bool paired = false;
+            for (std::size_t i = 0; i + 1 < values.size() && !paired; i += 2)
+                paired = values[i] == spawnerId && values[i + 1] == *stamp;
+            if (!paired) std::abort();
+        }
     MapItemOwners owners;
     owners.Reflect(values);
     for (std::int32_t packed : owners.PackAll()) {

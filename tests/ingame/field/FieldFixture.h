@@ -19,6 +19,7 @@
 #include "ingame/field/MapObject.h"
 #include "masterdata/MasterDataFile.h"
 #include "masterdata/MasterDataLists.gen.h"
+#include "masterdata/tables/EnemyTables.h"
 #include "masterdata/tables/MapTables.h"
 #include "masterdata/tables/QuestAreaTables.h"
 #include "masterdata/tables/SpawnerTables.h"
@@ -42,6 +43,15 @@ inline KorvoMasterData::MasterQuestAreaResource Area(int id, int quest, int area
     row.map_light_id = light;
     row.camera_size = 60000;
     row.ai_group_no = 1;
+    return row;
+}
+
+// A common enemy row of the id (kind, race and strength 0).
+inline KorvoMasterData::MasterEnemy Enemy(int id, int category = 1) {
+    KorvoMasterData::MasterEnemy row;
+    row.id = id;
+    row.enable = 1;
+    row.category = category;
     return row;
 }
 

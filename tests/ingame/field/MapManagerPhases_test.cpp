@@ -14,6 +14,7 @@
 namespace {
 
 using fieldtest::Area;
+using fieldtest::Enemy;
 using fieldtest::Light;
 using Phase = MapManager::Phase;
 
@@ -218,6 +219,7 @@ TEST_F(Guest, WaveTimingsFromALateCopyStartAndEndTheWave) {
     fieldtest::WrittenTables tables;
     tables.lists.masterMapLights = {Light(1, false)};
     tables.lists.masterQuestAreaResources = {Area(1, 100, 1, "E1:1>E1:1", 2)};
+    tables.lists.masterDataEnemies = {Enemy(1)};
     tables.lists.masterDataEnemySpawners.emplace();
     for (int wave = 1; wave <= 2; ++wave) {
         KorvoMasterData::MasterEnemySpawner spawner;
@@ -225,6 +227,8 @@ TEST_F(Guest, WaveTimingsFromALateCopyStartAndEndTheWave) {
         spawner.quest_id = 100;
         spawner.area = 1;
         spawner.wave = wave;
+        spawner.enemy_id = 1;
+        spawner.repeat_count = 1;
         tables.lists.masterDataEnemySpawners->push_back(spawner);
     }
     MapObject* map = Follow(tables, 100, true);
@@ -258,7 +262,10 @@ TEST_F(Guest, AStartIntoTheWaveGivesTheSpawnersNoPastFramesInNetworkPlay) {
     spawner.area = 1;
     spawner.wave = 1;
     spawner.activate_type = 1;
-    spawner.start_time = 20;
+    spawner.start_time = 20 * 10000;
+    spawner.enemy_id = 1;
+    spawner.repeat_count = 1;
+    tables.lists.masterDataEnemies = {Enemy(1)};
     tables.lists.masterDataEnemySpawners = {spawner};
     MapObject* map = Follow(tables, 100, true);
     ASSERT_NE(map, nullptr);

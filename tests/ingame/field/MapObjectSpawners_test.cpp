@@ -11,6 +11,7 @@
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/EnemySpawner.h"
 #include "masterdata/tables/EnemyTables.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -34,12 +35,8 @@ class Spawners : public fieldtest::FieldTest {
         tables.lists.masterMapLights = {Light(1, false)};
         tables.lists.masterDataEnemySpawners.emplace();
         tables.lists.masterDataEnemies.emplace();
-        for (const auto& [id, category] : {std::pair{101, 1}, std::pair{900, 3}}) {
-            KorvoMasterData::MasterEnemy enemy;
-            enemy.id = id;
-            enemy.category = category;
-            tables.lists.masterDataEnemies->push_back(enemy);
-        }
+        for (const auto& [id, category] : {std::pair{101, 1}, std::pair{900, 3}})
+            tables.lists.masterDataEnemies->push_back(fieldtest::Enemy(id, category));
     }
     void AddSpawner(int id, int wave, int activateType, int startTime, int enemyId = 101) {
         MasterEnemySpawner spawner;
@@ -50,7 +47,8 @@ class Spawners : public fieldtest::FieldTest {
         spawner.wave = wave;
         spawner.enemy_id = enemyId;
         spawner.activate_type = activateType;
-        spawner.start_time = startTime;
+        spawner.start_time = startTime * 10000;
+        spawner.repeat_count = 1;
         tables.lists.masterDataEnemySpawners->push_back(spawner);
     }
     // Quest 100, one area of `waves` waves with the spawners added, opened at wave 1.
@@ -142,8 +140,9 @@ TEST_F(Spawners, TheLastWaveEndKillsEveryRegisteredEnemyWithoutCounting) {
 
 TEST_F(Spawners, AWaveHasABossSpawnerWhenOneOfItsSpawnersSpawnsAMapBoss) {
     AddSpawner(1, 1, kWaveProgress, 0, 101);
-    AddSpawner(2, 1, kWaveProgress, 0, 555);  // no enemy row: no boss
+    AddSpawner(2, 1, kWaveProgress, 0, 555);  // no enemy row: refused, no boss
     AddSpawner(3, 2, kWaveProgress, 0, 900);
+    testsupport::LogCapture log({"spawner row 2: enemy_id cannot be used"});
     MapObject* map = Open();
     ASSERT_NE(map, nullptr);
     EXPECT_FALSE(map->HasBossSpawnerInCurrentWave());

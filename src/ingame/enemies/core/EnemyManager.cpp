@@ -14,6 +14,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
@@ -65,6 +66,8 @@ const Row& Lookup(const std::map<int, const Row*>& index, int id, const char* ta
 void EnemyManager::Awake() {
     if (!CheckInstance()) return;
     ManagerHolder::Fill(this);
+    // The enemies' sprites draw on their own layer, above the field's.
+    engine::SortingLayer::Add("InGameEnemy");
 }
 
 void EnemyManager::Start() {

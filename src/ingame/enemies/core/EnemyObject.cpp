@@ -22,6 +22,7 @@
 #include "ingame/catalogue/effects/CharacterShadow.h"
 #include "ingame/catalogue/signs/SignPool.h"
 #include "ingame/core/InGameLayer.h"
+#include "ingame/core/MyRandom.h"
 #include "ingame/core/Rigidbody2DExtensions.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
 #include "ingame/enemies/core/EnemyManager.h"
@@ -134,10 +135,19 @@ bool EnemyObject::Setup(const SetupParam& param) {
                                 ", enemy " + std::to_string(param.masterdataEnemyId) + ": " + error.what());
         return false;
     }
-    IsDropTapItem = SpawnerMaster && param.myRandom ? SpawnerMaster->LotTapItem(param.myRandom) : false;
+    MyRandom* random = param.myRandom;
+    IsDropTapItem =
+        SpawnerMaster && random
+            ? SpawnerMaster->LotTapItem([random](int min, int max) { return random->Range(min, max); })
+            : false;
     Coin = param.coin;
+    moveAreaBounds = param.moveAreaBounds;
     HealPotionPercent = param.healPercent;
     SetupShield();
+    if (param.parentProcesser)
+        if (const EnemySpawnProcesser::ParentEnemyInfo* parent =
+                param.parentProcesser->GetParentEnemyInfo(param.playCount))
+            parentEnemyInfo = *parent;
     if (SpawnerMaster) {
         using Target = EnemySpawnerDefs::TargetType;
         switch (SpawnerMaster->TargetType()) {
@@ -250,6 +260,9 @@ void EnemyObject::Reset() {
     TargetAngle = {};
     TargetAngleSetted = false;
     TargetPlayerBySpawner = nullptr;
+    isAppearanceEffectActive = false;
+    moveAreaBounds.reset();
+    parentEnemyInfo.reset();
     chasingPlayerId = 0;
     hatePlayerId = forceHatePlayerId = 0;
     hateTimer = 0.0f;
@@ -293,6 +306,18 @@ void EnemyObject::PauseIn() {
 
 void EnemyObject::PauseOut() {
     if (engine::SpriteAnimator* animator = spriteAnimator.Get()) animator->speed = 1.0f;
+}
+
+void EnemyObject::Disappear() {
+    isDead = true;
+    if (mapHost) mapHost->DisappearEnemy(SpawnerId, EnemyInstanceId);
+}
+
+void EnemyObject::SelfDestruction(float knockbackAngle) {
+    Hp = 0;
+    damageScaleTimer = 0.0f;
+    isDead = true;
+    DamageAngle = knockbackAngle;
 }
 
 void EnemyObject::KillWithoutCount() {

@@ -24,6 +24,8 @@
 #include "ingame/core/InGameLayer.h"
 #include "ingame/enemies/core/EnemyActionObject.h"
 #include "ingame/enemies/core/EnemyMoving.h"
+#include "ingame/enemies/core/EnemySetupParam.h"
+#include "ingame/enemies/core/EnemySpawnProcesser.h"
 #include "ingame/player/ICounterAttackTarget.h"
 #include "ingame/player/buffs/InGameBuffInterfaces.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
@@ -69,21 +71,7 @@ class EnemyObject : public EnemyActionObject,
         float Angle = 0.0f;
     };
 
-    struct SetupParam {
-        int masterdataEnemyId = 0;
-        IEnemyMapHost* mapObj = nullptr;
-        int spawnerId = 0;
-        std::uint16_t newEnemyId = 0;
-        int spawnSequenceId = 0;
-        int enemyLevel = 1;
-        bool isSubjectToDefeatRate = false;
-        int coin = 0;
-        int healPercent = 0;
-        const KorvoMasterData::MasterEnemySpawner* spawnerMaster = nullptr;
-        std::function<int(int, int)> myRandom;
-        int playCount = 0;
-        Player* targetPlayer = nullptr;
-    };
+    using SetupParam = EnemySetupParam;
 
     static constexpr std::uint8_t ContactDamageIntervalFrame = 30;
 
@@ -114,6 +102,20 @@ class EnemyObject : public EnemyActionObject,
     void PauseOut() override;
     // Nothing for a dead enemy; else HP 0 and dead, the kill not counted.
     void KillWithoutCount();
+    // HP 0 and dead at once, also when already dead; the knock-back angle is the damage angle.
+    void SelfDestruction(float knockbackAngle);
+    // Starts the enemy once it is placed (or its appear sign is over); subclasses start their
+    // appearance and behaviour here.
+    virtual void Play() {}
+    // Leaves the field: dead, and removed from its map, which returns it to its pool. May run on a
+    // dead enemy; a second call finds it unregistered and does nothing.
+    virtual void Disappear();
+    // Only common enemies show the appear sign.
+    bool IsWithoutAppearSign() const { return !IsCommon(); }
+    // Boss links: the admin boss base takes its slave bosses here; other enemies have none.
+    virtual void RegisterSlave(EnemyObject& slave) { (void)slave; }
+    void SetIsAppearanceEffectActive(bool active) { isAppearanceEffectActive = active; }
+    bool IsAppearanceEffectActive() const { return isAppearanceEffectActive; }
 
     // --- Clock.
     float GetEnemyDT() override;
@@ -143,6 +145,8 @@ class EnemyObject : public EnemyActionObject,
     virtual bool CheckOutsideOfMap() const;
     // One correction toward the map's start position (what the observer runs once a second).
     void CorrectOutsideOfMap();
+    // The spawner's movement area (relative to the map object), none for a free enemy.
+    const std::optional<AreaBoundsInt>& MoveAreaBounds() const { return moveAreaBounds; }
     // Sleeping enemies (a spawner row with a wake-up distance) wait until hit or a player is near.
     bool IsWaitWakeUp() const;
     float GetWakeUpDistance() const;
@@ -210,6 +214,16 @@ class EnemyObject : public EnemyActionObject,
     bool IsShieldEffective() const { return false; }
     // The shadow offset in world space.
     engine::Vector3 GetFloorPosition() const;
+    bool GetIsBossKind() const { return IsBossKind; }
+    bool GetIsDropTapItem() const { return IsDropTapItem; }
+    int GetCoin() const { return Coin; }
+    int GetHealPotionPercent() const { return HealPotionPercent; }
+    int GetSpawnSequenceId() const { return SpawnSequenceId; }
+    Player* GetTargetPlayerBySpawner() const { return TargetPlayerBySpawner; }
+    // The parent spawner's first enemy of this enemy's play; none without a parent.
+    const std::optional<EnemySpawnProcesser::ParentEnemyInfo>& GetParentEnemyInfo() const {
+        return parentEnemyInfo;
+    }
     int AttackPower() const;
     std::int64_t GetHp() const { return Hp; }
     std::int64_t GetMaxHp() const { return MaxHp; }
@@ -224,6 +238,7 @@ class EnemyObject : public EnemyActionObject,
     float LiveTime() const { return liveTime; }
     const KorvoMasterData::MasterEnemy* EnemyData() const { return enemyData; }
     EnemyDefs::MovementKind GetMovementKind() const { return movementKind; }
+    EnemyDefs::AppearKind GetAppearKind() const { return appearKind; }
     EnemyDamageHistories* DamageHistories() const { return damageHistories; }
     InGameBuffProcesser& BuffProcesser() { return inGameBuffProcesser; }
     // The warning signs of this life's attacks: new at each lending, disposed at the return.
@@ -310,6 +325,9 @@ class EnemyObject : public EnemyActionObject,
     int Coin = 0;
     int HealPotionPercent = 0;
     bool IsDropTapItem = false;
+    bool isAppearanceEffectActive = false;
+    std::optional<AreaBoundsInt> moveAreaBounds;
+    std::optional<EnemySpawnProcesser::ParentEnemyInfo> parentEnemyInfo;
     bool IsStable = false;
     bool isReleased = false;
     bool EnableDamage = false;

@@ -1,16 +1,24 @@
 #pragma once
 // What the enemies ask of the maps: IEnemyMapHost of the map object an enemy stands on (its id,
-// position, wave rates, analyser and start position), IEnemyMapDirectory of the map manager (the
-// spawner rows of a quest area, the enemy cap, the current map). The map library implements both.
+// position, wave rates, analyser and start position, its removal), IEnemySpawnerMapHost of the
+// same map object for its spawners and appear signs (its waves, its enemy registry, the quest-area
+// uid lookups and the activation stamps shared with the room), IEnemyMapDirectory of the map
+// manager (the spawner rows of a quest area, the enemy cap, the current map). The map library
+// implements them.
 #include <cstdint>
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "ingame/enemies/core/EnemySetupParam.h"
+#include "masterdata/definitions/EnemyDefs.h"
 
 namespace KorvoMasterData {
 class MasterEnemySpawner;
 }
 class MapAnalyzer;
+class ActionObject;
+class EnemyObject;
+class EnemySpawnProcesser;
 
 class IEnemyMapHost {
   public:
@@ -27,6 +35,43 @@ class IEnemyMapHost {
     virtual const MapAnalyzer* GetMapAnalyzer() const = 0;
     // World start position of the map.
     virtual engine::Vector3 GetEnemyMapStartPosition() const = 0;
+    // Back to its pool and forgotten, counted as cleared for its spawner; false when not registered.
+    virtual bool DisappearEnemy(int spawnerId, std::uint16_t enemyId) = 0;
+};
+
+class IEnemySpawnerMapHost : public IEnemyMapHost {
+  public:
+    // The map object's component, for a weak handle of objects that may outlive it.
+    virtual ActionObject& HostObject() = 0;
+
+    // --- Waves.
+    // The map holds the start time of the wave.
+    virtual bool IsContainsWaveTime(int wave) const = 0;
+    // Spawners run (cleared after the last wave).
+    virtual bool EnableSpawnerProgress() const = 0;
+    virtual bool IsNowWaveBattle() const = 0;
+    virtual void SetCameraZoomTargetSize(float size) = 0;
+    virtual EnemyDefs::GroundKind GetGroundKind() const = 0;
+    // The most enemies the map holds at once.
+    virtual int GetMaxInGameMapEnemies() const = 0;
+
+    // --- The enemy registry by spawner id and enemy instance id.
+    // Takes an enemy of the row's kind from its pool, registers, sets up and places it; null (with
+    // one error) when it cannot.
+    virtual EnemyObject* InstanceMapEnemy(const EnemySetupParam& param) = 0;
+    virtual EnemyObject* GetEnemyObjectById(int spawnerId, std::uint16_t enemyId) const = 0;
+    // Every enemy registered on the map.
+    virtual int GetEnemyCount() const = 0;
+    virtual int GetEnemyCountBySpawnerId(int spawnerId) const = 0;
+
+    // --- Spawners by quest-area uid (none, false for 0 or an unknown uid).
+    virtual EnemySpawnProcesser* GetEnemySpanwerProcesserByQuestAreaUID(int questAreaUid) const = 0;
+    virtual bool IsSpawnerAllKill(int questAreaUid) const = 0;
+    virtual bool IsSpawnerAllClear(int questAreaUid) const = 0;
+
+    // --- Activation stamps (server milliseconds) shared with the other devices.
+    virtual void NoticeActivateEnemySpawnerForOtherDevice(int spawnerId, std::int32_t timeStamp) = 0;
+    virtual bool CheckActivateEnemySpawnOtherDevice(int spawnerId, std::int32_t& timeStamp) const = 0;
 };
 
 class IEnemyMapDirectory {

@@ -10,6 +10,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "ingame/core/MyRandom.h"
 #include "ingame/enemies/EnemyComponents.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
@@ -66,10 +67,11 @@ class EnemyTest : public fieldtest::FieldTest {
         param.enemyLevel = level;
         for (const auto& spawner : *Sample().GetEnemySpawners())
             if (spawner.id == spawnerId) param.spawnerMaster = &spawner;
-        param.myRandom = [](int min, int) { return min; };
+        param.myRandom = &random;
         return param;
     }
 
+    MyRandom random{1};
     MasterDataManager* master = nullptr;
     EnemyManager* enemies = nullptr;
     MapManager* maps = nullptr;

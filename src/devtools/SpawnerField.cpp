@@ -1,0 +1,140 @@
+#include "devtools/SpawnerField.h"
+
+#include <string>
+#include <vector>
+
+#include "devtools/DevSprites.h"
+#include "devtools/PlayerMapScene.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectFind.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/task/Task.h"
+#include "engine/task/Waits.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/catalogue/pools/ObjectPools.h"
+#include "ingame/enemies/core/EnemyAppearSign.h"
+#include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/field/MapManager.h"
+#include "ingame/field/MapObject.h"
+#include "ingame/player/PlayerManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kQuest = 10003;
+constexpr int kMapId = 1;
+constexpr int kAppearFrames = 40;
+constexpr int kEnemyPoolCapacity = 48;
+constexpr const char* kTag = "[SpawnerField] ";
+using Loaded = IngameManagerDefs::LoadedObjects;
+using Kind = EnemyDefs::Kind;
+const Kind kKinds[] = {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit, Kind::WaterPoisonCobra};
+
+class SpawnerFieldIngameManager final : public IngameManagerBase {};
+
+class SpawnerFieldFlow final : public Behaviour {
+  protected:
+    void Start() override { RunAsync().Forget(); }
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+  private:
+    Task<void> RunAsync();
+    // The number of signs showing.
+    int DrawStandIns(MapObject& map);
+
+    ObjectRef<MapObject> map_;
+    std::shared_ptr<const Sprite> body_ = MakeDevSprite(DevSpriteShape::FacingDisc);
+    std::shared_ptr<const Sprite> ring_ = MakeDevSprite(DevSpriteShape::Disc);
+    std::string endLine_;
+    std::string signLine_;
+};
+
+Task<void> SpawnerFieldFlow::RunAsync() {
+    const CancellationToken token = GetCancellationTokenOnDestroy();
+    try {
+        LoadSampleMasterData();
+        auto* catalogue = gameObject()->GetComponent<SpawnerFieldIngameManager>();
+        constexpr Loaded pieces[] = {Loaded::EffectPoisonFog,    Loaded::CharacterShadow,
+                                     Loaded::WeaponHandFollower, Loaded::EffecPlayerWarp,
+                                     Loaded::EnemyAppearSign,    Loaded::EnemyAttackAreaCircle,
+                                     Loaded::AttackingSignRect,  Loaded::EnemyDisappearEffect_GeneralPurpose};
+        co_await LoadPlayerPiecesAsync(*catalogue, pieces);
+        EnemyManager* enemies = EnemyManager::Instance();
+        co_await WaitUntil([enemies] { return enemies->IsStable(); }, PlayerLoopTiming::Update, token);
+        co_await enemies->LoadEnemyKindsAsync({std::begin(kKinds), std::end(kKinds)});
+        enemies->CollectEnemyObjectInfomations();
+        catalogue->CreatePoolSet(8);
+        for (Kind kind : kKinds)
+            catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind,
+                                                     kEnemyPoolCapacity);
+        const bool started = co_await StartSampleDeckOnMapAsync(1, token, kQuest, true);
+        if (!started) co_return;
+        PlayerManager* players = PlayerManager::Instance();
+        players->SetPlayerSate(false, Player::StateEventId::Appear);
+        co_await DelayFrame(kAppearFrames, PlayerLoopTiming::FixedUpdate, token);
+        players->SetPlayerSate(false, Player::StateEventId::Control);
+        MapObject* map = MapManager::Instance()->GetMapObject(kMapId);
+        map_ = map;
+        enemies->StartIngame();
+        map->SetStartWave(1);
+        map->StartWaveBattle();
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Debug::LogError(std::string(kTag) + error.what());
+    }
+}
+
+// The templates carry no pictures: discs for the enemies and the signs' looks.
+int SpawnerFieldFlow::DrawStandIns(MapObject& map) {
+    for (const auto& [spawnerId, table] : map.GetEnemyDictionary())
+        for (const auto& [enemyId, enemy] : table)
+            if (EnemyObject* live = enemy.Get())
+                if (auto* body = live->AnimationRoot()->gameObject()->GetComponent<SpriteRenderer>();
+                    body && !body->sprite())
+                    body->SetSprite(body_);
+    const std::vector<EnemyAppearSign*> signs = FindObjectsByType<EnemyAppearSign>();
+    for (EnemyAppearSign* sign : signs)
+        for (auto* look : sign->gameObject()->GetComponentsInChildren<SpriteRenderer>(true))
+            if (!look->sprite()) look->SetSprite(ring_);
+    return static_cast<int>(signs.size());
+}
+
+void SpawnerFieldFlow::LateUpdate() {
+    MapObject* map = map_.Get();
+    if (!map) return;
+    const int signs = DrawStandIns(*map);
+    int alive = 0;
+    for (const auto& [spawnerId, table] : map->GetEnemyDictionary())
+        for (const auto& [enemyId, enemy] : table)
+            if (const EnemyObject* live = enemy.Get(); live && !live->isDead) ++alive;
+    const std::string frame = std::string(kTag) + "Frame " + std::to_string(Time::frameCount()) + ": ";
+    endLine_ =
+        frame + "registered " + std::to_string(map->GetEnemyCount()) + ", alive " + std::to_string(alive);
+    signLine_ = frame + "appear signs " + std::to_string(signs);
+}
+
+void SpawnerFieldFlow::OnDestroy() {
+    if (endLine_.empty())
+        Debug::LogError(std::string(kTag) + "The wave never started on map 1 of quest 10003");
+    else {
+        Debug::Log(endLine_);
+        Debug::Log(signLine_);
+    }
+}
+
+}  // namespace
+
+void BuildSpawnerField(Scene&) {
+    GameObject* stick = nullptr;
+    GameObject* flow = BuildPlayerMapScene(stick);
+    GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
+    flow->AddComponent<SpawnerFieldIngameManager>();
+    flow->AddComponent<SpawnerFieldFlow>();
+}

@@ -1,0 +1,151 @@
+// The map object's enemy registry with the real pools and enemies of quest 10003: taking and
+// returning enemies, the slot order, the quest-area uid lookups, the kills and the drawing orders.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "LogCapture.h"
+#include "SpawnerFixture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "masterdata/tables/EnemyTables.h"
+
+namespace {
+
+using Kind = EnemyDefs::Kind;
+
+class Registry : public enemytest::SpawnerTest {
+  protected:
+    void SetUp() override {
+        SpawnerTest::SetUp();
+        map = OpenQuest();
+        ASSERT_NE(map, nullptr);
+        AddPlayer(1, map->GetPosition() + engine::Vector3(12.5f, 4.5f, 0.0f));
+        slimes = map->GetEnemySpanwerProcesserByQuestAreaUID(3);
+        birds = map->GetEnemySpanwerProcesserByQuestAreaUID(2);
+        ASSERT_NE(slimes, nullptr);
+        ASSERT_NE(birds, nullptr);
+    }
+    std::vector<std::uint16_t> IdsOf(int spawnerId) const {
+        std::vector<std::uint16_t> ids;
+        for (const auto& [id, enemy] : *map->GetEnemyDictionary().Find(spawnerId))
+            ids.push_back(id);
+        return ids;
+    }
+
+    MapObject* map = nullptr;
+    EnemySpawnProcesser* slimes = nullptr;
+    EnemySpawnProcesser* birds = nullptr;
+};
+
+// Taken from the kind's pool, registered, placed under the map; given back once, counted as
+// cleared; a freed slot takes the next enemy in its place.
+TEST_F(Registry, EnemiesComeFromTheirPoolAndGoBackOnce) {
+    const int lent = Lent(Kind::FireSlime);
+    const int sid = slimes->GetSpawnerId();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(slimes->AppearEnemy({3.0f, 3.0f, 0.0f}), nullptr);
+    EXPECT_EQ(Lent(Kind::FireSlime), lent + 3);
+    EXPECT_EQ(map->GetEnemyCount(), 3);
+    EnemyObject* second = map->GetEnemyObjectById(sid, 2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->transform()->parent(), map->transform());
+    EXPECT_EQ(second->GetSpawnerId(), sid);
+    second->Disappear();
+    EXPECT_FALSE(map->DisappearEnemy(sid, 2)) << "gone already";
+    EXPECT_EQ(Lent(Kind::FireSlime), lent + 2);
+    EXPECT_EQ(map->GetEnemyObjectById(sid, 2), nullptr);
+    ASSERT_NE(slimes->AppearEnemy({3.0f, 3.0f, 0.0f}), nullptr);
+    EXPECT_EQ(IdsOf(sid), (std::vector<std::uint16_t>{1, 4, 3}));
+    for (std::uint16_t id : {1, 3, 4})
+        map->GetEnemyObjectById(sid, id)->Disappear();
+    EXPECT_FALSE(slimes->IsAllClear()) << "4 of 5 removed";
+    ASSERT_NE(map->GetEnemyDictionaryByQuestAreaUid(3), nullptr) << "an empty table, not none";
+    EXPECT_EQ(map->GetEnemyDictionaryByQuestAreaUid(3)->Count(), 0u);
+    EXPECT_TRUE(map->GetAliveEnemyPositiosByQuestAreaUid(3).empty());
+    EXPECT_EQ(Lent(Kind::FireSlime), lent);
+    slimes->AppearEnemy({});
+    map->GetEnemyObjectById(sid, 5)->Disappear();
+    EXPECT_TRUE(slimes->IsAllClear());
+}
+
+TEST_F(Registry, QuestAreaUidLookupsAnswerNoneForZeroAndUnknownUids) {
+    for (int uid : {0, 99}) {
+        EXPECT_EQ(map->GetEnemySpanwerProcesserByQuestAreaUID(uid), nullptr);
+        EXPECT_FALSE(map->IsSpawnerAllKill(uid));
+        EXPECT_FALSE(map->IsSpawnerAllClear(uid));
+        EXPECT_EQ(map->GetEnemyDictionaryByQuestAreaUid(uid), nullptr);
+        EXPECT_EQ(map->GetAliveEnemyCountByQuestAreaUid(uid), 0);
+        EXPECT_TRUE(map->GetAliveEnemyObjectsByQuestAreaUid(uid).empty());
+        EXPECT_EQ(map->AppearEnemyFromSpecifiedSpawner(uid, {}), nullptr);
+        map->KillEnemyByQuestAreaUid(uid);
+    }
+    EXPECT_EQ(map->GetEnemyDictionaryByQuestAreaUid(3), nullptr) << "no enemy yet";
+}
+
+// The living of a uid, in registry order; the kill takes them all at once.
+TEST_F(Registry, AUidsLivingEnemiesAreListedAndKilled) {
+    for (int i = 0; i < 3; ++i)
+        map->AppearEnemyFromSpecifiedSpawner(2, {static_cast<float>(i), 1.0f, 0.0f});
+    map->GetEnemyObjectById(birds->GetSpawnerId(), 2)->isDead = true;
+    EXPECT_EQ(map->GetAliveEnemyCountByQuestAreaUid(2), 2);
+    const std::vector<engine::Vector3> positions = map->GetAliveEnemyPositiosByQuestAreaUid(2);
+    ASSERT_EQ(positions.size(), 2u);
+    EXPECT_FLOAT_EQ(positions[1].x, map->GetPosition().x + 2.0f);
+    map->KillEnemyByQuestAreaUid(2);
+    EXPECT_EQ(map->GetAliveEnemyCountByQuestAreaUid(2), 0);
+    EXPECT_EQ(map->GetEnemyObjectById(birds->GetSpawnerId(), 3)->GetHp(), 0);
+    EXPECT_EQ(map->GetEnemyCountBySpawnerId(birds->GetSpawnerId()), 3) << "dead, still registered";
+}
+
+TEST_F(Registry, KillsDefeatsAndRescuesAreCounted) {
+    map->AddKillEnemyCount(101, 1, slimes->GetSpawnerId(), 2);
+    map->AddKillEnemyCount(106, 2, 0, 3);
+    EXPECT_EQ(map->GetTotalKillCount(), 5);
+    EXPECT_EQ(map->GetKillCountByEnmeyKind(2, 106), 3);
+    map->AddDefeatEnemyCount();
+    EXPECT_EQ(map->GetDefeatEnemyCount(), 1);
+    int total = 0;
+    for (const auto& [id, spawner] : map->EnemySpawners())
+        total += spawner->GetProcesser()->IsSubjectToDefeatRateSpawner()
+                     ? spawner->GetProcesser()->TotalAppCount()
+                     : 0;
+    EXPECT_EQ(map->GetDefeatEnemyTotalCount(), total);
+    EXPECT_GT(total, 0);
+    map->AddRescueVillagerCount(7, 2);
+    map->AddRescueVillagerCount(7, 1);
+    EXPECT_EQ(map->GetRescueCountByVillagerKind(7), 3);
+    EXPECT_EQ(map->GetRescueCountByVillagerKind(8), 0);
+}
+
+// Each master id draws at one order: walking commons from 0, flying commons from 100; the 51st
+// walking common id of an area runs into the walking bosses' 50.
+TEST_F(Registry, DrawingOrdersArePerMasterIdAndType) {
+    EnemyObject* slime = slimes->AppearEnemy({});
+    EnemyObject* bird = birds->AppearEnemy({});
+    EnemyObject* secondSlime = slimes->AppearEnemy({});
+    auto orderOf = [](EnemyObject* enemy) {
+        return enemy->AnimationRoot()->gameObject()->GetComponent<engine::SpriteRenderer>()->sortingOrder();
+    };
+    EXPECT_EQ(orderOf(slime), 0);
+    EXPECT_EQ(orderOf(secondSlime), 0);
+    EXPECT_EQ(orderOf(bird), 100);
+    int order = 0;
+    for (int i = 0; i < 50; ++i)
+        order = map->GetSortingOrder(*slime);
+    EXPECT_EQ(order, 50) << "the 51st walking common";
+    EXPECT_EQ(map->GetSortingOrder(*bird), 101);
+}
+
+TEST_F(Registry, AKindWithoutAPoolMakesNoEnemy) {
+    KorvoMasterData::MasterEnemySpawner row = Row(12);
+    row.enemy_id = 104;
+    row.Initialize();
+    EnemySpawnProcesser processer;
+    processer.Setup(map, map->GetMapId(), 200, row, enemies->GetEnemyData(104), 1);
+    testsupport::LogCapture log({"no enemy pool of kind FirePoisonCobra for spawner 200"});
+    EXPECT_EQ(processer.AppearEnemy({}), nullptr);
+    EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
+    EXPECT_EQ(map->GetEnemyCount(), 0);
+}
+
+}  // namespace
