@@ -128,6 +128,7 @@ INSERT INTO master_in_game_bgms (id, enable, generation, is_loop_play, volume_ra
 -- red-cap boss (race 51).
 INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
     (100000, 1, 'g1', 1, 10000, 5000, 'InGameCommonSound', '', 'LevelUpDirection', 0),
+    (100010, 1, 'g1', 4, 8000, 0, 'InGameCommonSound', '', 'AcquisitionExperienceChips', 0),
     (200005, 1, 'g1', 8, 8000, 500, 'InGameCommonSound', '', 'GenericHitEnemy', 0),
     (310100, 1, 'g1', 2, 10000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_Shout', 0),
     (320025, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_Spear_Thurst', 0),

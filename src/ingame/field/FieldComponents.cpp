@@ -2,11 +2,15 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/field/EffectPoisonFog.h"
+#include "ingame/field/ExpObject.h"
 #include "ingame/field/MapObject.h"
 #include "ingame/field/MapTileSprite.h"
 
 void RegisterFieldComponents(engine::ComponentRegistry& registry) {
     registry.Register<MapObject>("MapObject");
+    registry.Register<ExpObject>("ExpObject", engine::ComponentFields<ExpObject>()
+                                                  .Field("rigidBody", &ExpObject::rigidBody)
+                                                  .Field("Exp", &ExpObject::Exp));
     registry.Register<MapTileSprite>("MapTileSprite",
                                      engine::ComponentFields<MapTileSprite>()
                                          .Field("colliderColor", &MapTileSprite::colliderColor)

@@ -108,6 +108,11 @@ class MapObject : public ActionObject,
     // wave).
     void KillAllEnemiesWithoutCount();
 
+    // --- Experience pieces lying on the map (each piece counts itself up and down once).
+    int ExpObjectCount = 0;
+    void CountUpExpObject() { ++ExpObjectCount; }
+    void CountDonwExpObject() { --ExpObjectCount; }
+
     // --- Camera zoom.
     void SetCameraZoomTargetSize(float size) { mapCameraZoomTargetSize = size; }
     float MapCameraSize() const { return mapCameraSize; }
