@@ -16,6 +16,7 @@
 #include "engine/object/ObjectRef.h"
 #include "ingame/catalogue/DamageNumberSprites.h"
 #include "ingame/core/Element.h"
+#include "masterdata/definitions/IngameManagerDefs.h"
 
 class IngameManagerBase;
 
@@ -66,8 +67,8 @@ class DamageNumbers : public engine::Behaviour {
     bool isBoss = false;
 
     // The enemy calls it right after it made the number.
-    void Setup(int damageValue, Element::Relationship relationship, bool critical, engine::Vector3 displayPosition,
-               bool debuff, bool boss);
+    void Setup(int damageValue, Element::Relationship relationship, bool critical,
+               engine::Vector3 displayPosition, bool debuff, bool boss);
 
     static float GetScaleRateByDamage(int damageValue);
     // Advantageous 1.5, Disadvantageous 2.0, anything else 1.75.

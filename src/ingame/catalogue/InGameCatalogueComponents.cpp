@@ -19,14 +19,14 @@ void RegisterInGameCatalogueComponents(engine::ComponentRegistry& registry) {
                                                 ComponentFields<CommonAdditionalCollider>().Field(
                                                     "collider2d", &CommonAdditionalCollider::collider2d));
     registry.Register<DamageNumbers>(
-        "DamageNumbers", ComponentFields<DamageNumbers>()
-                             .Field("scaleSpeed", &DamageNumbers::scaleSpeed)
-                             .Reader([](DamageNumbers& c, const engine::FieldReader& f) {
-                                 c.curve = engine::ReadAnimationCurve(f, "curve", c.curve);
-                             })
-                             .Copied(&DamageNumbers::curve, [](DamageNumbers& c, engine::AnimationCurve curve) {
-                                 c.curve = std::move(curve);
-                             }));
+        "DamageNumbers",
+        ComponentFields<DamageNumbers>()
+            .Field("scaleSpeed", &DamageNumbers::scaleSpeed)
+            .Reader([](DamageNumbers& c, const engine::FieldReader& f) {
+                c.curve = engine::ReadAnimationCurve(f, "curve", c.curve);
+            })
+            .Copied(&DamageNumbers::curve,
+                    [](DamageNumbers& c, engine::AnimationCurve curve) { c.curve = std::move(curve); }));
     registry.Register<EffectCoin>(
         "EffectCoin", ComponentFields<EffectCoin>()
                           .Reader([](EffectCoin& c, const engine::FieldReader& f) {

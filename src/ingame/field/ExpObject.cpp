@@ -14,7 +14,8 @@ namespace {
 constexpr float kDefaultLifeTimeFrame = 1800.0f;
 }
 
-void ExpObject::Setup(MapObject* map, int exp, float scale, IngameManagerDefs::LoadedObjects loadedObjectsKind) {
+void ExpObject::Setup(MapObject* map, int exp, float scale,
+                      IngameManagerDefs::LoadedObjects loadedObjectsKind) {
     mapObj = map;
     Exp = exp;
     myLoadedObjectsKind = loadedObjectsKind;
@@ -83,7 +84,8 @@ bool ExpObject::IsDestroyed() const {
 
 void ExpObject::OnTriggerStay2D(engine::Collider2D& other) {
     if (phase != Phase::Wait || IsPause() || ownerPlayerId != 0) return;
-    if (const PlayerItemPicker* picker = other.GetComponent<PlayerItemPicker>()) ownerPlayerId = picker->playerId;
+    if (const PlayerItemPicker* picker = other.GetComponent<PlayerItemPicker>())
+        ownerPlayerId = picker->playerId;
 }
 
 void ExpObject::FixedUpdate() {
@@ -152,7 +154,8 @@ void ExpObject::Collect(Player& owner) {
         owner.AddExp(Exp);
     }
     if (auto* audio = GetManagerHolder()->AudioManager())
-        audio->PlayInGameCommonSound(KorvoAudioDefinition::InGameCommonSound::Kind::AcquisitionExperienceChips);
+        audio->PlayInGameCommonSound(
+            KorvoAudioDefinition::InGameCommonSound::Kind::AcquisitionExperienceChips);
     ReleaseObject();
 }
 
@@ -166,6 +169,7 @@ PlayerManager* ExpObject::Players() const {
 }
 
 IDropItemRegistry* ExpObject::Registry() const {
-    return GetManagerHolder() ? GetManagerHolder()->GetAs<IDropItemRegistry>(ManagerId::DropItemObjecctManager)
-                              : nullptr;
+    return GetManagerHolder()
+               ? GetManagerHolder()->GetAs<IDropItemRegistry>(ManagerId::DropItemObjecctManager)
+               : nullptr;
 }

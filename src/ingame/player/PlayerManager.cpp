@@ -240,7 +240,9 @@ void PlayerManager::SetupMasterData() {
     masterDataCharacterLevelDictionary = std::move(table);
     maxLevel = highest;
     ExpObjectLifeTimeFrame =
-        master->GetMasterInGameCommon(KorvoMasterData::MasterInGameCommon::CommonParameter::ExpObjectDisappearSecond)
+        master
+            ->GetMasterInGameCommon(
+                KorvoMasterData::MasterInGameCommon::CommonParameter::ExpObjectDisappearSecond)
             .ReadFrames();
 }
 

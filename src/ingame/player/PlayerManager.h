@@ -136,7 +136,7 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     }
 
     // --- Frame caches and queries.
-    void CachePlayerList();
+    void CachePlayerList() override;
     const std::vector<Player*>& TargetablePlayers() const { return targetablePlayerList; }
     const std::vector<engine::Vector3>& TargetablePlayerPositionList() const {
         return targetablePlayerPositionList;

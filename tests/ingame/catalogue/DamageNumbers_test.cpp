@@ -45,9 +45,9 @@ TEST(DamageNumberDigits, ShowTheValueShortenedByItsUnitWithoutDecimals) {
 
 TEST(DamageNumberDigits, AreCountedOnIntegersAtEveryPowerOfTen) {
     // A single-precision log10 reads 99 999 999 as 1e8 and 999 999 999 as 1e9.
-    const std::vector<std::pair<int, int>> cases = {{-5, 1},         {0, 1},          {9, 1},
-                                                    {10, 2},         {99999999, 8},   {100000000, 9},
-                                                    {999999999, 9},  {1000000000, 10}, {2147483647, 10}};
+    const std::vector<std::pair<int, int>> cases = {{-5, 1},        {0, 1},           {9, 1},
+                                                    {10, 2},        {99999999, 8},    {100000000, 9},
+                                                    {999999999, 9}, {1000000000, 10}, {2147483647, 10}};
     for (const auto& [damage, keta] : cases)
         EXPECT_EQ(DamageNumbers::CalcKeta(damage), keta) << damage;
     EXPECT_EQ(DamageNumbers::CalcBaseValue(0), 1);
@@ -58,9 +58,9 @@ TEST(DamageNumberDigits, AreCountedOnIntegersAtEveryPowerOfTen) {
 
 TEST(DamageNumberSize, GrowsWithTheAmountUpToTheLargestInt) {
     const std::vector<std::pair<int, float>> cases = {
-        {-1, 1.0f},          {0, 1.0f},           {999, 1.0f},         {1000, 1.1f},
-        {50000, 1.2f},       {100000, 1.3f},      {9999999, 1.4f},     {10000000, 1.5f},
-        {999999999, 1.6f},   {1000000000, 1.7f},  {2147483646, 1.7f},  {2147483647, 1.7f},
+        {-1, 1.0f},        {0, 1.0f},          {999, 1.0f},        {1000, 1.1f},
+        {50000, 1.2f},     {100000, 1.3f},     {9999999, 1.4f},    {10000000, 1.5f},
+        {999999999, 1.6f}, {1000000000, 1.7f}, {2147483646, 1.7f}, {2147483647, 1.7f},
     };
     for (const auto& [damage, rate] : cases)
         EXPECT_FLOAT_EQ(DamageNumbers::GetScaleRateByDamage(damage), rate) << damage;
@@ -180,12 +180,12 @@ TEST_F(DamageNumbersTest, RisesForThirtyFrameUnitsThenGoesAndGivesItsSpritesBack
     Frames(30);
     ASSERT_TRUE(object);
     EXPECT_NEAR(number->position.y, 1.0f + 30 * 0.05f, 1e-4f);
-    EXPECT_EQ(Idle(Kind::DamageNumberSprite), idleDigits - 3);
+    EXPECT_EQ(Idle(Kind::DamageNumberSprite), idleDigits) << "the pools make the sprites they lack";
     Frame();
     Frame();
     EXPECT_FALSE(object);
-    EXPECT_EQ(Idle(Kind::DamageNumberSprite), idleDigits);
-    EXPECT_EQ(Idle(Kind::DamageCriticalMarkSprite), idleMarks);
+    EXPECT_EQ(Idle(Kind::DamageNumberSprite), idleDigits + 3);
+    EXPECT_EQ(Idle(Kind::DamageCriticalMarkSprite), idleMarks + 1);
 }
 
 TEST_F(DamageNumbersTest, StandsStillThroughTheActionPause) {

@@ -8,12 +8,17 @@
 #include <vector>
 
 #include "QuestFixture.h"
+#include "audio/AudioComponents.h"
+#include "audio/AudioPlayerPrefab.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/object/Transform.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "engine/templates/EngineComponents.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "ingame/catalogue/pools/LoadedObjectPools.h"
 #include "ingame/core/InGameLayer.h"
 #include "ingame/core/support/FakeDropItemRegistry.h"
 #include "ingame/enemies/core/EnemyManager.h"
@@ -35,6 +40,15 @@ class ExpObjectTest : public QuestTest {
   protected:
     void SetUp() override {
         QuestTest::SetUp();
+        // The audio manager's sound players, so that the quest's common sounds can play.
+        auto audioRegistry = std::make_shared<engine::ComponentRegistry>();
+        engine::RegisterEngineComponents(*audioRegistry);
+        RegisterAudioComponents(*audioRegistry);
+        const KorvoAudioDefinition::AudioPlayerPrefab prefab(
+            std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::Load("AudioPlayer")),
+            audioRegistry);
+        audio_->SetAudioPlayerPrefabs(KorvoAudioDefinition::AudioManager::AudioPlayerPrefabs::AllOf(prefab));
+        audio_->Initialize();
         registry_ = engine::GameObject::Create("DropItemObjecctManager")
                         ->AddComponent<ingametest::FakeDropItemRegistry>();
         ASSERT_TRUE(StartQuest(90001, 7));
@@ -58,7 +72,8 @@ class ExpObjectTest : public QuestTest {
     // The pick-up trigger of the quest's template under the player, as its set-up makes it.
     PlayerItemPicker* AddPicker(Player& player) {
         auto* picker = Manager()->InstantiateLoadedObject<PlayerItemPicker>(
-            Loaded::PlayerItemPicker, engine::Vector3::zero, engine::Quaternion(0, 0, 0, 0), player.transform());
+            Loaded::PlayerItemPicker, engine::Vector3::zero, engine::Quaternion(0, 0, 0, 0),
+            player.transform());
         picker->transform()->SetLocalPosition(player.GetCenterOffset());
         picker->Setup(player.PlayerId, player.GetItemPickUpRadius());
         return picker;
@@ -73,6 +88,7 @@ class ExpObjectTest : public QuestTest {
                 return true;
         return false;
     }
+    int IdlePieces(Loaded kind) { return Manager()->Pool()->loadedObjectPools().CountInactive(kind); }
     void Pause(bool paused) {
         GameManager::Instance()->RequestPauseStatus(paused);
         Step();
@@ -101,7 +117,8 @@ TEST_F(ExpObjectTest, TheEnemyManagerLaysAPieceOfTheKindItsWorthSelectsAtThatKin
                                      {Kind::Purple, 500, Loaded::ExpRed, 510, 1.5f}};
     int lying = 0;
     for (const Case& c : cases) {
-        ExpObject* piece = Drop(c.kind, user_->GetCenterPosition() + engine::Vector3(30, 0, 0), c.additionalPoint);
+        ExpObject* piece =
+            Drop(c.kind, user_->GetCenterPosition() + engine::Vector3(30, 0, 0), c.additionalPoint);
         ASSERT_NE(piece, nullptr);
         ++lying;
         EXPECT_EQ(piece->Exp, c.exp) << static_cast<int>(c.kind);
@@ -126,7 +143,7 @@ TEST_F(ExpObjectTest, AnUnclaimedPieceLiesItsLifetimeOfActionTimeThenGoesBackWit
     players_->ExpObjectLifeTimeFrame = 40.0f;
     const int userExp = user_->GetExp(), otherExp = other_->GetExp();
     ExpObject* piece = Drop(Kind::Blue, user_->GetCenterPosition() + engine::Vector3(30, 0, 0));
-    const engine::ObjectRef<engine::GameObject> object = piece->gameObject();
+    const int idle = IdlePieces(Loaded::ExpBlue);
     for (int i = 0; i < 10; ++i)
         Step();
     Pause(true);
@@ -138,8 +155,8 @@ TEST_F(ExpObjectTest, AnUnclaimedPieceLiesItsLifetimeOfActionTimeThenGoesBackWit
     Pause(false);
     ASSERT_TRUE(StepUntil([&] { return !Lying(*piece); }, 60));
     EXPECT_GE(piece->timer, 40.0f);
-    EXPECT_TRUE(object) << "back in its pool, not destroyed";
-    EXPECT_FALSE(object->activeSelf());
+    EXPECT_EQ(IdlePieces(Loaded::ExpBlue), idle + 1) << "back in its pool, not destroyed";
+    EXPECT_FALSE(piece->gameObject()->activeSelf());
     EXPECT_EQ(map_->ExpObjectCount, 0);
     EXPECT_EQ(registry_->Count(DropKind::ExpItem), 0);
     EXPECT_EQ(user_->GetExp(), userExp);
@@ -175,6 +192,21 @@ TEST_F(ExpObjectTest, APieceClaimedOnTheStepItExpiresGoesByTheExpiry) {
             ASSERT_TRUE(StepUntil([&] { return !Lying(*piece); }, 100));
         }
     }
+}
+
+TEST_F(ExpObjectTest, APlayersPickerNamesItsPlayerAndSizesItsTrigger) {
+    PlayerItemPicker* picker = AddPicker(*user_);
+    EXPECT_EQ(picker->GetPlayer(), user_);
+    EXPECT_EQ(picker->GetPlayerId(), user_->PlayerId);
+    EXPECT_EQ(picker->gameObject()->layer(), static_cast<int>(InGameLayer::Value::PlayerItemPicker));
+    ASSERT_NE(picker->myCollider.Get(), nullptr);
+    EXPECT_TRUE(picker->myCollider->isTrigger());
+    EXPECT_FLOAT_EQ(picker->myCollider->radius(), user_->GetItemPickUpRadius());
+    picker->UpdateRadius(0.25f);
+    EXPECT_FLOAT_EQ(picker->radius, 0.25f);
+    EXPECT_FLOAT_EQ(picker->myCollider->radius(), 0.25f);
+    picker->playerId = 4;
+    EXPECT_EQ(picker->GetPlayer(), nullptr) << "no fourth player in the sample party";
 }
 
 TEST_F(ExpObjectTest, AClaimedPieceFliesToItsPickerAndGivesItsExperienceWithTheSound) {
@@ -232,8 +264,11 @@ TEST_F(ExpObjectTest, APieceThatCannotReachItsPlayerInNinetyFrameUnitsOfFlightIs
 }
 
 TEST_F(ExpObjectTest, TheMagnetPullsEveryLyingPieceToItsNearestPlayerAndTheHostCreditsItsOwnPlayer) {
+    other_->transform()->SetPosition(user_->transform()->position() + engine::Vector3(40, 0, 0));
+    Step();
+    ASSERT_TRUE(other_->IsTargetable());
     const int userExp = user_->GetExp(), otherExp = other_->GetExp();
-    ExpObject* nearOther = Drop(Kind::Red, other_->GetCenterPosition() + engine::Vector3(2, 0, 0));
+    ExpObject* nearOther = Drop(Kind::Red, other_->GetCenterPosition());
     ExpObject* farAway = Drop(Kind::Blue, other_->GetCenterPosition() + engine::Vector3(900, 0, 0));
     Step();
     players_->StartExpMagnet(false);

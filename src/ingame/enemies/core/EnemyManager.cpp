@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/errors/StandardErrors.h"
 #include "core/utility/EnumExtensions.h"
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/assets/AssetSystem.h"
@@ -15,7 +16,6 @@
 #include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "core/errors/StandardErrors.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/core/IExpObject.h"
