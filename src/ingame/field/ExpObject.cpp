@@ -153,7 +153,8 @@ void ExpObject::Collect(Player& owner) {
     } else {
         owner.AddExp(Exp);
     }
-    if (auto* audio = GetManagerHolder()->AudioManager())
+    const ManagerHolder* holder = GetManagerHolder();
+    if (auto* audio = holder ? holder->AudioManager() : nullptr)
         audio->PlayInGameCommonSound(
             KorvoAudioDefinition::InGameCommonSound::Kind::AcquisitionExperienceChips);
     ReleaseObject();

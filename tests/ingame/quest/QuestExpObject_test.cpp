@@ -288,6 +288,17 @@ TEST_F(ExpObjectTest, TheMagnetPullsEveryLyingPieceToItsNearestPlayerAndTheHostC
     EXPECT_TRUE(Lying(*later));
 }
 
+TEST_F(ExpObjectTest, AWonLastWavePullsALyingPieceToTheNearestPlayerCreditedByTheHost) {
+    players_->ExpObjectLifeTimeFrame = 100000.0f;
+    ASSERT_TRUE(map_->IsLastWave()) << "enemies off: the area's one wave";
+    ExpObject* piece = Drop(Kind::Blue, user_->GetCenterPosition() + engine::Vector3(30, 0, 0));
+    ASSERT_TRUE(StepUntil([&] { return piece->phase != ExpObject::Phase::Wait; }, 900));
+    EXPECT_TRUE(map_->IsCompleteConditionCurrentWave()) << "the wave's 3 s are over";
+    EXPECT_EQ(piece->phase, ExpObject::Phase::Move);
+    EXPECT_TRUE(piece->onlyAvailableToHost);
+    EXPECT_NE(piece->ownerPlayerId, 0);
+}
+
 TEST_F(ExpObjectTest, ThePauseStopsAFlyingPieceAtOnceAndItFliesOnAfterwards) {
     ExpObject* piece = Drop(Kind::Blue, user_->GetCenterPosition() + engine::Vector3(500, 0, 0));
     piece->ownerPlayerId = user_->PlayerId;
