@@ -12,6 +12,7 @@
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/pools/LoadedObjectPools.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
+#include "ingame/core/FirstProcessManager.h"
 #include "ingame/core/GameManager.h"
 
 using namespace engine;
@@ -97,8 +98,10 @@ int CatalogueSweeper::LendAndReturnEach(SweepIngameManager& manager) {
 
 void BuildCatalogueSweep(Scene&) {
     GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
-    // The in-game actors among the templates (the appear sign) need the scene's game manager.
-    GameObject::Create("GameManager")->AddComponent<GameManager>();
+    // The in-game actors among the kinds read the scene controller's clock.
+    GameObject* controller = GameObject::Create("GameManager");
+    controller->AddComponent<GameManager>();
+    controller->AddComponent<FirstProcessManager>();
     GameObject* sweep = GameObject::Create("IngameManager");
     sweep->AddComponent<SweepIngameManager>();
     sweep->AddComponent<CatalogueSweeper>();

@@ -68,6 +68,7 @@ class StandInPlayers final : public Behaviour, public IInGamePlayerRegistry {
   public:
     ObjectRef<StandInPlayer> player;
     IInGamePlayer* GetPlayerById(int id) const override { return id == kPlayerId ? player.Get() : nullptr; }
+    void CachePlayerList() override {}
 
   protected:
     void Awake() override { ManagerHolder::FillSlot(ManagerId::PlayerManager, this); }

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationCurveField.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "ingame/catalogue/DamageNumbers.h"
 #include "ingame/catalogue/effects/CharacterShadow.h"
 #include "ingame/catalogue/effects/CommonAdditionalCollider.h"
 #include "ingame/catalogue/effects/EffectCoin.h"
@@ -17,6 +18,15 @@ void RegisterInGameCatalogueComponents(engine::ComponentRegistry& registry) {
     registry.Register<CommonAdditionalCollider>("CommonAdditionalCollider",
                                                 ComponentFields<CommonAdditionalCollider>().Field(
                                                     "collider2d", &CommonAdditionalCollider::collider2d));
+    registry.Register<DamageNumbers>(
+        "DamageNumbers",
+        ComponentFields<DamageNumbers>()
+            .Field("scaleSpeed", &DamageNumbers::scaleSpeed)
+            .Reader([](DamageNumbers& c, const engine::FieldReader& f) {
+                c.curve = engine::ReadAnimationCurve(f, "curve", c.curve);
+            })
+            .Copied(&DamageNumbers::curve,
+                    [](DamageNumbers& c, engine::AnimationCurve curve) { c.curve = std::move(curve); }));
     registry.Register<EffectCoin>(
         "EffectCoin", ComponentFields<EffectCoin>()
                           .Reader([](EffectCoin& c, const engine::FieldReader& f) {

@@ -2,6 +2,7 @@
 
 #include "engine/loop/PlayerLoop.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/core/IInGamePlayerRegistry.h"
 
 #include <utility>
 
@@ -23,6 +24,8 @@ void FirstProcessManager::FrameStep() {
     if (GameManager* game = GameManager::Instance()) {
         game->SetCalculatedDT();
     }
+    if (auto* players = ManagerHolder().GetAs<IInGamePlayerRegistry>(ManagerId::PlayerManager))
+        players->CachePlayerList();
 }
 
 void FirstProcessManager::FixedStep() {

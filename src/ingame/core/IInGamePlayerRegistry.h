@@ -9,6 +9,9 @@ class IInGamePlayerRegistry {
     virtual ~IInGamePlayerRegistry() = default;
     // The player with that id, or nullptr.
     virtual IInGamePlayer* GetPlayerById(int id) const = 0;
+    // Rebuilds the frame's caches of player positions and targetable players (the frame clock
+    // asks once a frame, after its clock step).
+    virtual void CachePlayerList() = 0;
 };
 
 // The player of that id through the holder's player manager; nullptr without one.

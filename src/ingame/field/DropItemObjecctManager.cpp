@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/log/Debug.h"
-#include "ingame/field/IDropItemObject.h"
 
 namespace {
 
@@ -32,8 +31,8 @@ const DropItemObjecctManager::Registry* DropItemObjecctManager::RegistryOf(Kind 
     return index >= 0 && index < kNumKinds ? &itemIdByObject[static_cast<std::size_t>(index)] : nullptr;
 }
 
-std::uint16_t DropItemObjecctManager::AddDropItemObject(Kind kind, IDropItemObject* item) {
-    if (!RegistryOf(kind) || !item) return 0;
+std::uint16_t DropItemObjecctManager::AddDropItemObject(Kind kind, IDropItemObject& item) {
+    if (!RegistryOf(kind)) return 0;
     const auto index = static_cast<std::size_t>(static_cast<int>(kind) - 1);
     Registry& registry = itemIdByObject[index];
     std::uint16_t& last = droppedUUID[index];
@@ -47,7 +46,7 @@ std::uint16_t DropItemObjecctManager::AddDropItemObject(Kind kind, IDropItemObje
     do {
         last = last == 65535 ? 1 : static_cast<std::uint16_t>(last + 1);
     } while (registry.Contains(last));
-    registry.Set(last, item);
+    registry.Set(last, &item);
     return last;
 }
 

@@ -15,28 +15,19 @@
 #include "engine/math/BoundsInt.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "ingame/core/IDropItemObject.h"
 #include "ingame/core/ManagerHolder.h"
 
-class IDropItemObject;
-
-class DropItemObjecctManager : public SingletonScenode<DropItemObjecctManager> {
+class DropItemObjecctManager : public SingletonScenode<DropItemObjecctManager>, public IDropItemRegistry {
   public:
-    enum class Kind : int {
-        None = 0,
-        HealItem = 1,
-        TapItem = 2,
-        ExpItem = 3,
-        SkillRouletteBox = 4,
-        TapItemBox = 5,
-        ExpMagnetItem = 6,
-    };
+    using Kind = IDropItemRegistry::Kind;
 
     // Empties the registries and takes the playable range of a starting map: its world position
     // plus its player-walkable cell bounds, half a cell in from each side.
     void Initialize(engine::Vector3 mapPosition, const engine::BoundsInt& playerWalkableCellBounds);
     // The item's new id; 0 (nothing registered) for kind None or a kind outside 1 to 6.
-    std::uint16_t AddDropItemObject(Kind kind, IDropItemObject* item);
-    void RemoveDropItemObject(Kind kind, std::uint16_t id);
+    std::uint16_t AddDropItemObject(Kind kind, IDropItemObject& item) override;
+    void RemoveDropItemObject(Kind kind, std::uint16_t id) override;
 
     // elapsedSecond 0: every entry of the kind. Otherwise the entries without an owner that are at
     // least elapsedSecond x 60 frames old.

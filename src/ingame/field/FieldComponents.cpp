@@ -1,12 +1,18 @@
 #include "ingame/field/FieldComponents.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "ingame/field/DropItemObjecctManager.h"
 #include "ingame/field/EffectPoisonFog.h"
+#include "ingame/field/ExpObject.h"
 #include "ingame/field/MapObject.h"
 #include "ingame/field/MapTileSprite.h"
 
 void RegisterFieldComponents(engine::ComponentRegistry& registry) {
     registry.Register<MapObject>("MapObject");
+    registry.Register<DropItemObjecctManager>("DropItemObjecctManager");
+    registry.Register<ExpObject>("ExpObject", engine::ComponentFields<ExpObject>()
+                                                  .Field("rigidBody", &ExpObject::rigidBody)
+                                                  .Field("Exp", &ExpObject::Exp));
     registry.Register<MapTileSprite>("MapTileSprite",
                                      engine::ComponentFields<MapTileSprite>()
                                          .Field("colliderColor", &MapTileSprite::colliderColor)

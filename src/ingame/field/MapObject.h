@@ -256,6 +256,11 @@ class MapObject : public ActionObject,
     // Where bosses jump for their special attacks: the area row's cell, at its centre.
     engine::Vector3 GetBossSpecialPosition() const;
 
+    // --- Experience pieces lying on the map (each piece counts itself up and down once).
+    int ExpObjectCount = 0;
+    void CountUpExpObject() { ++ExpObjectCount; }
+    void CountDonwExpObject() { --ExpObjectCount; }
+
     // --- Camera zoom.
     void SetCameraZoomTargetSize(float size) override { mapCameraZoomTargetSize = size; }
     float MapCameraSize() const { return mapCameraSize; }

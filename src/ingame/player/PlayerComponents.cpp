@@ -7,6 +7,7 @@
 #include "ingame/player/PlayerDamageCollisionObject.h"
 #include "ingame/player/PlayerEffects.h"
 #include "ingame/player/PlayerHandFollower.h"
+#include "ingame/player/PlayerItemPicker.h"
 #include "ingame/player/PlayerReviveManager.h"
 
 void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
@@ -24,6 +25,11 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
     registry.Register<PlayerDamageCollisionObject>(
         "PlayerDamageCollisionObject", ComponentFields<PlayerDamageCollisionObject>().Field(
                                            "myCollider", &PlayerDamageCollisionObject::myCollider));
+    registry.Register<PlayerItemPicker>("PlayerItemPicker",
+                                        ComponentFields<PlayerItemPicker>()
+                                            .Field("playerId", &PlayerItemPicker::playerId)
+                                            .Field("radius", &PlayerItemPicker::radius)
+                                            .Field("myCollider", &PlayerItemPicker::myCollider));
     registry.Register<PlayerReviveManager>("PlayerReviveManager");
     registry.Register<EffectPlayerWarp>("EffectPlayerWarp", ComponentFields<EffectPlayerWarp>().Field(
                                                                 "particle", &EffectPlayerWarp::particle));

@@ -239,6 +239,17 @@ void PlayerManager::SetupMasterData() {
                                        std::to_string(highest) + ")");
     masterDataCharacterLevelDictionary = std::move(table);
     maxLevel = highest;
+    ExpObjectLifeTimeFrame =
+        master
+            ->GetMasterInGameCommon(
+                KorvoMasterData::MasterInGameCommon::CommonParameter::ExpObjectDisappearSecond)
+            .ReadFrames();
+}
+
+void PlayerManager::StartExpMagnet(bool localPlayerActivate) {
+    expMagnetActivate = true;
+    expMagnetActivate = false;
+    if (localPlayerActivate && IsNetworkPlay()) ExpMagnetActivateForRPC = true;
 }
 
 const KorvoMasterData::MasterInGamePlayerLevel& PlayerManager::GetMasterDataCharacterLevel(int level) const {
@@ -417,4 +428,5 @@ void PlayerManager::LateUpdate() {
 
 void PlayerManager::OnDestroy() {
     if (playerLoader_) playerLoader_->Dispose();
+    expMagnetActivate.Dispose();
 }

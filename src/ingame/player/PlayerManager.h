@@ -15,6 +15,7 @@
 
 #include "core/singletons/SingletonScenode.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/task/ReactiveProperty.h"
 #include "engine/task/Task.h"
 #include "ingame/catalogue/IndividualPathResourcesLoader.h"
 #include "ingame/core/IInGamePlayerRegistry.h"
@@ -111,6 +112,16 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     int GetExpNeedNextLevelUp(int currentPlayerLevel) const;
     bool CheckSkillUpPauseCondition() const { return !isMultiQuest_; }
 
+    // --- Experience pieces.
+    // Frame units an uncollected piece lies; from master data (ExpObjectDisappearSecond x 60).
+    float ExpObjectLifeTimeFrame = 1800.0f;
+    // The magnet pulse: true and at once false again at each StartExpMagnet.
+    engine::ReactiveProperty<bool>& ExpMagnetActivate() { return expMagnetActivate; }
+    // Every piece that observes the pulse flies to the players; a local activation in network play
+    // is also marked for the peers.
+    void StartExpMagnet(bool localPlayerActivate);
+    bool ExpMagnetActivateForRPC = false;
+
     // --- The party's buffs and the team's skill roulettes.
     PlayerPartyBuffParams& PartyBuffParams() { return partyBuffParams_; }
     const PlayerPartyBuffParams& PartyBuffParams() const { return partyBuffParams_; }
@@ -125,7 +136,7 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     }
 
     // --- Frame caches and queries.
-    void CachePlayerList();
+    void CachePlayerList() override;
     const std::vector<Player*>& TargetablePlayers() const { return targetablePlayerList; }
     const std::vector<engine::Vector3>& TargetablePlayerPositionList() const {
         return targetablePlayerPositionList;
@@ -196,6 +207,7 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     std::vector<engine::Vector3> allPlayerPositionList;
     PropertyTable customPropertiesStock;
     PlayerPartyBuffParams partyBuffParams_;
+    engine::ReactiveProperty<bool> expMagnetActivate{false};
     SkillRouletteRegister skillRoulettes_;
     std::unique_ptr<PlayerMitigationShieldManager> playerMitigationShieldManager;
     mutable std::set<int> warnedDamageTypes_;

@@ -8,6 +8,7 @@
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "ingame/core/InGameFixture.h"
+#include "ingame/core/support/FakeInGamePlayer.h"
 
 using engine::PlayerLoopTiming;
 using engine::Time;
@@ -110,6 +111,15 @@ TEST_F(FrameClock, WaitsOfTheStepThatTakesThePauseAlreadyReadIt) {
     EXPECT_NEAR(perFrame[2], 1.0f, 1e-5f);
     EXPECT_TRUE(fixedReader.IsCompleted());
     EXPECT_TRUE(frameReader.IsCompleted());
+}
+
+TEST_F(FrameClock, AsksThePlayerRegistryToRebuildItsCachesOnceAFrame) {
+    auto* players =
+        engine::GameObject::Create("PlayerManager")->AddComponent<ingametest::FakePlayerManager>();
+    Frame(1.0 / 20);  // three fixed steps, one frame
+    EXPECT_EQ(players->cacheRebuilds, 1);
+    Frames(4);
+    EXPECT_EQ(players->cacheRebuilds, 5);
 }
 
 TEST_F(FrameClock, TheExitFlagStaysSet) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FieldFixture.h"
-#include "ingame/field/IDropItemObject.h"
+#include "ingame/core/IDropItemObject.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -45,11 +45,11 @@ class DropRegistry : public fieldtest::FieldTest {
 
 TEST_F(DropRegistry, EachKindCountsItsOwnIdsFromOne) {
     Item a, b, c;
-    EXPECT_EQ(drops->AddDropItemObject(Kind::HealItem, &a), 1);
-    EXPECT_EQ(drops->AddDropItemObject(Kind::HealItem, &b), 2);
-    EXPECT_EQ(drops->AddDropItemObject(Kind::ExpMagnetItem, &c), 1);
-    EXPECT_EQ(drops->AddDropItemObject(Kind::None, &c), 0);
-    EXPECT_EQ(drops->AddDropItemObject(static_cast<Kind>(7), &c), 0);
+    EXPECT_EQ(drops->AddDropItemObject(Kind::HealItem, a), 1);
+    EXPECT_EQ(drops->AddDropItemObject(Kind::HealItem, b), 2);
+    EXPECT_EQ(drops->AddDropItemObject(Kind::ExpMagnetItem, c), 1);
+    EXPECT_EQ(drops->AddDropItemObject(Kind::None, c), 0);
+    EXPECT_EQ(drops->AddDropItemObject(static_cast<Kind>(7), c), 0);
     EXPECT_EQ(drops->GetHealItemObject(2), &b);
     EXPECT_EQ(drops->GetExpMagnetItemObject(1), &c);
     EXPECT_EQ(drops->GetTapItemObject(1), nullptr);
@@ -66,7 +66,7 @@ TEST_F(DropRegistry, CountsOfZeroSecondsTakeAllAndOthersOnlyOldFreeItems) {
     std::vector<Item> items = {Item(0, {}, true), Item(59.9f), Item(60.0f), Item(120.0f, {}, true),
                                Item(130.0f)};
     for (Item& item : items)
-        drops->AddDropItemObject(Kind::ExpItem, &item);
+        drops->AddDropItemObject(Kind::ExpItem, item);
     struct Case {
         std::uint16_t seconds;
         int count;
@@ -85,7 +85,7 @@ TEST_F(DropRegistry, IdListsHoldTheMinEdgesAndLeaveTheMaxEdgesOut) {
         Item(0, {12, 22, 0}, true), Item(0, {12, 23, 0}),
     };
     for (Item& item : items)
-        drops->AddDropItemObject(Kind::TapItemBox, &item);
+        drops->AddDropItemObject(Kind::TapItemBox, item);
     EXPECT_EQ(drops->GetTapItemBoxObjectUUIDs(0), (Ids{1, 3, 4, 8}));
     items[7].frames = 59.0f;
     items[0].frames = 60.0f;
@@ -93,7 +93,7 @@ TEST_F(DropRegistry, IdListsHoldTheMinEdgesAndLeaveTheMaxEdgesOut) {
     // A freed slot takes the next item in its place.
     drops->RemoveDropItemObject(Kind::TapItemBox, 3);
     Item late(0, {15, 25, 0});
-    EXPECT_EQ(drops->AddDropItemObject(Kind::TapItemBox, &late), 9);
+    EXPECT_EQ(drops->AddDropItemObject(Kind::TapItemBox, late), 9);
     EXPECT_EQ(drops->GetTapItemBoxObjectUUIDs(0), (Ids{1, 9, 4, 8}));
     EXPECT_EQ(drops->XAixsAvailableRange(), engine::Vector2(10.5f, 19.5f));
     EXPECT_EQ(drops->YAixsAvailableRange(), engine::Vector2(20.5f, 27.5f));
@@ -104,14 +104,14 @@ TEST_F(DropRegistry, IdListsHoldTheMinEdgesAndLeaveTheMaxEdgesOut) {
 TEST_F(DropRegistry, IdsWrapPastTheLastAndSkipLiveEntries) {
     Item item, wrapped, skipped;
     for (int i = 1; i <= 65535; ++i)
-        ASSERT_EQ(drops->AddDropItemObject(Kind::SkillRouletteBox, &item), i);
+        ASSERT_EQ(drops->AddDropItemObject(Kind::SkillRouletteBox, item), i);
     testsupport::LogCapture log;
-    EXPECT_EQ(drops->AddDropItemObject(Kind::SkillRouletteBox, &wrapped), 0) << "all taken";
+    EXPECT_EQ(drops->AddDropItemObject(Kind::SkillRouletteBox, wrapped), 0) << "all taken";
     EXPECT_EQ(log.OfType(engine::LogType::Warning).size(), 1u);
     drops->RemoveDropItemObject(Kind::SkillRouletteBox, 1);
-    EXPECT_EQ(drops->AddDropItemObject(Kind::SkillRouletteBox, &wrapped), 1);
+    EXPECT_EQ(drops->AddDropItemObject(Kind::SkillRouletteBox, wrapped), 1);
     drops->RemoveDropItemObject(Kind::SkillRouletteBox, 5);
-    EXPECT_EQ(drops->AddDropItemObject(Kind::SkillRouletteBox, &skipped), 5) << "2 to 4 are live";
+    EXPECT_EQ(drops->AddDropItemObject(Kind::SkillRouletteBox, skipped), 5) << "2 to 4 are live";
     EXPECT_EQ(drops->GetSkillRouletteBoxObject(2), &item) << "not overwritten";
     EXPECT_EQ(drops->GetSkillRouletteBoxObject(1), &wrapped);
     EXPECT_EQ(drops->GetSkillRouletteBoxCount(0), 65535);
@@ -119,8 +119,8 @@ TEST_F(DropRegistry, IdsWrapPastTheLastAndSkipLiveEntries) {
 
 TEST_F(DropRegistry, AMapStartEmptiesTheRegistriesAndTakesTheMapsRange) {
     Item item;
-    drops->AddDropItemObject(Kind::HealItem, &item);
-    drops->AddDropItemObject(Kind::HealItem, &item);
+    drops->AddDropItemObject(Kind::HealItem, item);
+    drops->AddDropItemObject(Kind::HealItem, item);
     fieldtest::WrittenTables tables;
     tables.lists.masterMapLights = {fieldtest::Light(1, false)};
     tables.lists.masterQuestAreaResources = {fieldtest::Area(1, 100, 1, "T:99")};
@@ -128,7 +128,7 @@ TEST_F(DropRegistry, AMapStartEmptiesTheRegistriesAndTakesTheMapsRange) {
     ASSERT_NE(map, nullptr);
     map->Startup(0, 0);
     EXPECT_EQ(drops->GetHealItemCount(0), 0);
-    EXPECT_EQ(drops->AddDropItemObject(Kind::HealItem, &item), 1);
+    EXPECT_EQ(drops->AddDropItemObject(Kind::HealItem, item), 1);
     const engine::BoundsInt bounds = map->GetMapAnalyzer()->GetPlayerWalkableCellBounds();
     const engine::Vector3 at = map->GetPosition();
     EXPECT_EQ(drops->XAixsAvailableRange(),

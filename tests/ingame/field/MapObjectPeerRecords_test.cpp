@@ -137,6 +137,7 @@ TEST_F(PeerRecords, AWaveIsWipedOutOnlyOnceNoLiveEnemyIsLeft) {
     spawner.wave = 1;
     spawner.enemy_id = 101;
     spawner.activate_type = 1;
+    spawner.repeat_count = 1;
     tables.lists.masterDataEnemySpawners->push_back(spawner);
     auto area = Area(1, 100, 1, "E101:1");
     area.enable_wipeout_wave_clear = 1;

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "ingame/catalogue/DamageNumberSprites.h"
+#include "ingame/catalogue/DamageNumbers.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/ActionClock.h"
 #include "ingame/core/ICanvasLookup.h"
@@ -15,16 +16,7 @@ constexpr int kDigitSortingOrder = 2;
 }  // namespace
 
 std::vector<int> EffectHeal::CalcIndexArray(int healValue) {
-    if (healValue < 1) return {0};
-    // Counted on integers: a single-precision log10 makes 99 999 999 read as 1e8.
-    int keta = 0;
-    for (int rest = healValue; rest > 0; rest /= 10)
-        ++keta;
-    std::vector<int> digits(keta);
-    int rest = healValue;
-    for (int i = keta - 1; i >= 0; --i, rest /= 10)
-        digits[i] = rest % 10;
-    return digits;
+    return DamageNumbers::DecimalDigits(healValue);
 }
 
 void EffectHeal::Start() {

@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/errors/StandardErrors.h"
 #include "core/utility/EnumExtensions.h"
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/assets/AssetSystem.h"
@@ -18,7 +19,9 @@
 #include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/core/IExpObject.h"
 #include "ingame/enemies/core/EnemyObjectNames.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "masterdata/MasterDataListLookups.gen.h"
@@ -191,6 +194,44 @@ float EnemyManager::GetEnemyShiedDamageRate(int damageRateType) const {
 int EnemyManager::GetExpPointByKind(ExpPieceKind kind) const {
     if (!tables) throw std::out_of_range("The enemy tables are not built");
     return Lookup(tables->expPieces, static_cast<int>(kind), "master_exp_pieces").exp;
+}
+
+const EnemyManager::ExpPieceInfo& EnemyManager::GetExpPieceInfo(ExpPieceKind kind) {
+    using Loaded = IngameManagerDefs::LoadedObjects;
+    using Common = KorvoMasterData::MasterInGameCommon::CommonParameter;
+    static constexpr ExpPieceInfo infos[] = {
+        {Loaded::ExpBlue, Common::ExpPieceBlueScale},     {Loaded::ExpBlue, Common::ExpPieceBigBlueScale},
+        {Loaded::ExpPurple, Common::ExpPiecePurpleScale}, {Loaded::ExpPurple, Common::ExpPieceBigPurpleScale},
+        {Loaded::ExpRed, Common::ExpPieceRedScale},       {Loaded::ExpRed, Common::ExpPieceBigRedScale},
+    };
+    const int index = static_cast<int>(kind) - static_cast<int>(ExpPieceKind::Blue);
+    if (index < 0 || index >= static_cast<int>(std::size(infos)))
+        throw std::out_of_range("No experience piece of kind " + std::to_string(static_cast<int>(kind)));
+    return infos[index];
+}
+
+IExpObject* EnemyManager::InstantiateExpObject(MapObject* mapObject, ExpPieceKind kind, int additionalPoint) {
+    int exp = GetExpPointByKind(kind);
+    if (additionalPoint >= 1) {
+        exp += additionalPoint;
+        kind = GetExpPieceKindByExpPoint(exp);
+    }
+    const ExpPieceInfo& info = GetExpPieceInfo(kind);
+    IngameManagerBase* ingame = IngameManagerBase::Instance();
+    ObjectPools* pools = ingame ? ingame->Pool() : nullptr;
+    if (!pools) throw InvalidOperationException("InstantiateExpObject before the in-game pools exist");
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const float scale = master ? master->GetMasterInGameCommon(info.scale).ReadRate() : 1.0f;
+    engine::GameObject* object = pools->GetObject(info.loadedObjectsKind);
+    IExpObject* piece = object ? object->GetComponent<IExpObject>() : nullptr;
+    if (!piece) {
+        engine::Debug::LogError(std::string(kTag) + "the template of " + NameOf(info.loadedObjectsKind) +
+                                " carries no experience piece");
+        pools->ReleaseObject(info.loadedObjectsKind, object);
+        return nullptr;
+    }
+    piece->Setup(mapObject, exp, scale, info.loadedObjectsKind);
+    return piece;
 }
 
 EnemyManager::ExpPieceKind EnemyManager::GetExpPieceKindByExpPoint(int point) const {

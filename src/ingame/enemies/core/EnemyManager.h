@@ -25,6 +25,8 @@
 #include "ingame/player/buffs/InGameBuffMarkOfThunderEnemies.h"
 #include "masterdata/definitions/EnemyDefs.h"
 #include "masterdata/definitions/EnemyManagerDefs.h"
+#include "masterdata/definitions/IngameManagerDefs.h"
+#include "masterdata/tables/InGameConstantTables.h"
 
 namespace KorvoMasterData {
 class MasterDataListLookups;
@@ -39,6 +41,8 @@ namespace engine {
 class GameObject;
 }
 class IEnemyMapDirectory;
+class IExpObject;
+class MapObject;
 
 class EnemyManager : public SingletonScenode<EnemyManager>,
                      public EnemyRunStatus,
@@ -131,6 +135,18 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
 
     // Experience of pieces not created (too many on the map); the next piece takes it.
     int StockExpPoint = 0;
+    // The pool kind of a piece kind and the common parameter of its scale.
+    struct ExpPieceInfo {
+        IngameManagerDefs::LoadedObjects loadedObjectsKind;
+        KorvoMasterData::MasterInGameCommon::CommonParameter scale;
+    };
+    // Blue..BigRed; throws std::out_of_range for another kind.
+    static const ExpPieceInfo& GetExpPieceInfo(ExpPieceKind kind);
+    // A piece from the in-game pools, set up on the map: worth exp(kind) when additionalPoint is
+    // below 1, else additionalPoint + exp(kind) as the kind that sum selects; at its kind's scale.
+    // Throws std::out_of_range for a kind without a row and InvalidOperationException before the
+    // pools exist; a template without a piece is logged, given back, and answers null.
+    IExpObject* InstantiateExpObject(MapObject* mapObject, ExpPieceKind kind, int additionalPoint);
 
     InGameBuffMarkOfThunderEnemies& MarkOfThunderEnemies() override { return markOfThunderEnemies; }
 

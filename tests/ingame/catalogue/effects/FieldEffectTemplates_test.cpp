@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/RectTransform.h"
+#include "ingame/catalogue/DamageNumbers.h"
 #include "ingame/catalogue/InGameCatalogueComponents.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/LoadingTargetChecks.h"
@@ -55,6 +56,16 @@ TEST_F(FieldEffectTemplatesTest, TheHealNumberIsARectTransformWithItsEffect) {
     EXPECT_NE(heal->GetComponent<EffectHeal>(), nullptr);
     EXPECT_NE(dynamic_cast<RectTransform*>(heal->transform()), nullptr);
     EXPECT_EQ(heal->transform()->localScale(), Vector3(150, 150, 1));
+}
+
+TEST_F(FieldEffectTemplatesTest, TheDamageNumberPulsesFromLargeBackToItsSizeAtTheTemplatesSpeed) {
+    GameObject* object = Make(Kind::DamageNumbers);
+    const DamageNumbers* number = object->GetComponent<DamageNumbers>();
+    ASSERT_NE(number, nullptr);
+    EXPECT_FLOAT_EQ(number->scaleSpeed, 0.075f);
+    ASSERT_GE(number->curve.length(), 2);
+    EXPECT_GT(number->curve.Evaluate(0.0f), 1.0f);
+    EXPECT_FLOAT_EQ(number->curve.Evaluate(DamageNumbers::DisplayFrame * number->scaleSpeed), 1.0f);
 }
 
 TEST_F(FieldEffectTemplatesTest, TheShadowNamesItsOwnTranslucentDarkSprite) {

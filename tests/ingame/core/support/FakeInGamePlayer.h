@@ -34,6 +34,8 @@ class FakePlayerManager : public engine::Behaviour, public IInGamePlayerRegistry
         const auto found = players_.find(id);
         return found == players_.end() ? nullptr : found->second.Get();
     }
+    void CachePlayerList() override { ++cacheRebuilds; }
+    int cacheRebuilds = 0;
     // A player object of that id at the origin.
     FakeInGamePlayer* AddPlayer(int id) {
         FakeInGamePlayer* player = engine::GameObject::Create("Player")->AddComponent<FakeInGamePlayer>();
