@@ -289,12 +289,15 @@ bool MapObject::IsCompleteConditionCurrentWave() {
     if (IsHost()) {
         const bool cleared =
             isWipedOut || (processer && processer->CurrentWave() == currentWave && processer->WaveCleared());
-        if (cleared)
+        // Asked every step by the flow and by the lying pieces: logged once a wave.
+        if (cleared && clearLoggedWave != currentWave) {
+            clearLoggedWave = currentWave;
             engine::Debug::Log(Tag() + " wave " + std::to_string(currentWave) + " cleared at frame " +
                                std::to_string(engine::Time::frameCount()) +
                                (isWipedOut                   ? " (wipe-out)"
                                 : processer->ClearedByTime() ? " (time)"
                                                              : " (conditions)"));
+        }
         return cleared;
     }
     const std::optional<std::int32_t> end =

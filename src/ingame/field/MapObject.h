@@ -374,6 +374,7 @@ class MapObject : public ActionObject,
     float startupAdjustTimer = 0.0f;
     std::optional<std::vector<std::int32_t>> refusedWaveTimings;
     bool gameOverLogged = false;
+    int clearLoggedWave = 0;
     // Enemy queries and peer records.
     Cacher cacher;
     bool cacherReserved = false;

@@ -45,8 +45,7 @@ void MapObject::ReflectTatsumakiHitInfo(const std::vector<std::int32_t>& array) 
         return;
     }
     for (const TatsumakiHitInfo::Hit& hit : *hits) {
-        const EnemyTable* enemies = enemyDictionary.Find(hit.spawnerId);
-        const engine::ObjectRef<EnemyObject>* ref = enemies ? enemies->Find(hit.enemyId) : nullptr;
-        if (EnemyObject* enemy = ref ? ref->Get() : nullptr) enemy->StartTatsumakiByRPC(hit.tatsumakiId);
+        if (EnemyObject* enemy = GetEnemyObjectById(hit.spawnerId, hit.enemyId))
+            enemy->StartTatsumakiByRPC(hit.tatsumakiId);
     }
 }

@@ -51,6 +51,13 @@ TEST_F(Waves, ATimedWaveClearsWhenItsSecondsHavePassed) {
     EXPECT_EQ(map->GetMapProgressTime(), 3);
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "[MapObject] Map 1 wave 1 cleared at frame"));
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "(time)"));
+    // Asked again (the flow and every lying piece ask each step), the clear is logged once.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(map->IsCompleteConditionCurrentWave());
+    int clearedLines = 0;
+    for (const testsupport::LogEntry& entry : log.OfType(engine::LogType::Log))
+        clearedLines += entry.message.find("wave 1 cleared at frame") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(clearedLines, 1);
     EXPECT_EQ(map->GetRemainTimeSecondForDisplay(), 0);
     EXPECT_TRUE(map->IsLastWave());
     EXPECT_FALSE(map->IsLastWaveOfQuest());
