@@ -92,9 +92,7 @@ void BM_EnemiesStepAgainstBareBodies(benchmark::State& state) {
         RegisterEnemyComponents(registry);
         const Installed<const ComponentRegistry>::Scope registryInstall(registry);
         benchbattle::CreateGameAndMasterData();
-        auto* manager = GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
-        for (int i = 0; i < 3 && !manager->IsStable(); ++i)
-            benchbattle::RunFrame(clock);
+        auto* manager = benchbattle::CreateStableManager<EnemyManager>("EnemyManager", clock);
         manager->StartIngame();
         Arena arena;
         GameObject* cameraObject = GameObject::Create("Main Camera");

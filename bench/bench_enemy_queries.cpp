@@ -46,6 +46,7 @@ class FlatMap final : public IEnemyMapHost {
     float GetMapAttackAddjustRate(int) const override { return 1.0f; }
     const MapAnalyzer* GetMapAnalyzer() const override { return nullptr; }
     Vector3 GetEnemyMapStartPosition() const override { return Vector3::zero; }
+    bool DisappearEnemy(int, std::uint16_t) override { return false; }
 };
 
 Vector3 Spot(int i) {
@@ -68,9 +69,7 @@ void BM_NearestEnemyAgainstPlainLoop(benchmark::State& state) {
         RegisterEnemyComponents(registry);
         const Installed<const ComponentRegistry>::Scope registryInstall(registry);
         benchbattle::CreateGameAndMasterData();
-        auto* manager = GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
-        for (int i = 0; i < 3 && !manager->IsStable(); ++i)
-            benchbattle::RunFrame(clock);
+        auto* manager = benchbattle::CreateStableManager<EnemyManager>("EnemyManager", clock);
         FlatMap host;
         GameObject* mapObject = GameObject::Create("Map");
         GameObject* wall = GameObject::Create("wall", mapObject->transform());

@@ -9,14 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "BenchBattleScene.h"
 #include "BenchTiming.h"
 #include "BenchWaveMap.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/object/GameObject.h"
-#include "engine/scene/SceneManager.h"
-#include "ingame/core/FirstProcessManager.h"
-#include "ingame/core/GameManager.h"
 #include "ingame/player/PlayerManager.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 
@@ -30,24 +28,18 @@ using benchtiming::BenchClock;
 
 void BM_WaveStepWith254SpawnersAgainstNone(benchmark::State& state) {
     constexpr int kSteps = 256;
-    ManualClock* clock = &PlayerLoop::ResetForTests();
-    SceneManager::RegisterSceneBuilder("Bench", [](Scene&) {});
-    SceneManager::LoadScene("Bench");
+    ManualClock* clock = benchbattle::StartEmptyScene();
     KorvoMasterData::MasterDataWrittenTables tables;
     benchmap::AddTwoAreas(tables);
     for (int id = 1; id <= 254; ++id)
         tables.lists.masterDataEnemySpawners->push_back(benchmap::SpawnerRow(id, 2, 0, 0));
-    GameObject* game = GameObject::Create("GameManager");
-    game->AddComponent<GameManager>();
-    game->AddComponent<FirstProcessManager>();
+    benchbattle::CreateGameManager();
     GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
     GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
     auto* manager = GameObject::Create("MapManager")->AddComponent<MapManager>();
     manager->UseMasterData(&tables);
-    for (int i = 0; i < 2; ++i) {
-        clock->Advance(1.0 / 60);
-        PlayerLoop::RunFrame();
-    }
+    for (int i = 0; i < 2; ++i)
+        benchbattle::RunFrame(clock);
     MapObject* crowded = benchmap::WaveMap(*manager, 100, 100.0f);
     MapObject* empty = benchmap::WaveMap(*manager, 200, 200.0f);
     if (crowded->EnemySpawners().size() != 254 || !empty->EnemySpawners().empty()) {

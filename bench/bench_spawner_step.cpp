@@ -6,12 +6,10 @@
 
 #include <chrono>
 
+#include "BenchBattleScene.h"
 #include "BenchTiming.h"
 #include "BenchWaveMap.h"
 #include "engine/object/GameObject.h"
-#include "engine/scene/SceneManager.h"
-#include "ingame/core/FirstProcessManager.h"
-#include "ingame/core/GameManager.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemySpawner.h"
 #include "ingame/player/Player.h"
@@ -30,25 +28,19 @@ constexpr int kStartTime = 9999 * 10000;
 
 void BM_SpawnerStepOf254AgainstAnEmptyMap(benchmark::State& state) {
     constexpr int kSteps = 256;
-    ManualClock* clock = &PlayerLoop::ResetForTests();
-    SceneManager::RegisterSceneBuilder("Bench", [](Scene&) {});
-    SceneManager::LoadScene("Bench");
+    ManualClock* clock = benchbattle::StartEmptyScene();
     KorvoMasterData::MasterDataWrittenTables tables;
     benchmap::AddTwoAreas(tables);
     for (int id = 1; id <= kSpawners; ++id)
         tables.lists.masterDataEnemySpawners->push_back(benchmap::SpawnerRow(id, 1, 1, kStartTime));
-    GameObject* game = GameObject::Create("GameManager");
-    game->AddComponent<GameManager>();
-    game->AddComponent<FirstProcessManager>();
+    benchbattle::CreateGameManager();
     GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
     GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
     auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
     auto* manager = GameObject::Create("MapManager")->AddComponent<MapManager>();
     manager->UseMasterData(&tables);
-    for (int i = 0; i < 2; ++i) {
-        clock->Advance(1.0 / 60);
-        PlayerLoop::RunFrame();
-    }
+    for (int i = 0; i < 2; ++i)
+        benchbattle::RunFrame(clock);
     auto* player = GameObject::Create("Player")->AddComponent<Player>();
     player->PlayerId = 1;
     player->CurrentMapId = 1;

@@ -52,6 +52,7 @@ std::shared_ptr<const ObjectTemplate> TemplateOf(Kind kind, const std::string& c
 class BenchPlayers final : public Behaviour, public IInGamePlayerRegistry, public IInGamePlayer {
   public:
     IInGamePlayer* GetPlayerById(int) const override { return const_cast<BenchPlayers*>(this); }
+    void CachePlayerList() override {}
     bool IsCurrentPlayer() const override { return true; }
     bool IsUserControl() const override { return true; }
     bool IsDead() const override { return false; }
