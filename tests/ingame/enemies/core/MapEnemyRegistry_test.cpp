@@ -2,11 +2,15 @@
 // returning enemies, the slot order, the quest-area uid lookups, the kills and the drawing orders.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "LogCapture.h"
 #include "SpawnerFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "masterdata/tables/EnemyTables.h"
 
 namespace {
@@ -146,6 +150,72 @@ TEST_F(Registry, AKindWithoutAPoolMakesNoEnemy) {
     EXPECT_EQ(processer.AppearEnemy({}), nullptr);
     EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
     EXPECT_EQ(map->GetEnemyCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A fire slime that records the slave bosses registered with it.
+class LinkRecordingEnemy final : public EnemyObject {
+  public:
+    void RegisterSlave(EnemyObject& slave) override { slaves.push_back(&slave); }
+    std::vector<EnemyObject*> slaves;
+};
+
+// The fire slimes' pool warmed from the sample template with the recording enemy in place of the
+// enemy component (the admin and slave rows 191 and 192 are fire slimes).
+class BossLinks : public enemytest::SpawnerTest {
+  protected:
+    void SetUp() override {
+        registry_.Register<LinkRecordingEnemy>("LinkRecordingEnemy");
+        SpawnerTest::SetUp();
+        map = OpenQuest();
+        ASSERT_NE(map, nullptr);
+    }
+    std::shared_ptr<const engine::ObjectTemplate> TemplateOfPool(Kind kind) override {
+        if (kind != Kind::FireSlime) return SpawnerTest::TemplateOfPool(kind);
+        std::ifstream file(std::string(KORVO_SOURCE_DIR) +
+                           "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/EnemyFireSlime.prefab");
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string json = text.str();
+        const std::string from = "\"type\": \"EnemyObject\"";
+        const std::size_t at = json.find(from);
+        if (at == std::string::npos) return nullptr;
+        json.replace(at, from.size(), "\"type\": \"LinkRecordingEnemy\"");
+        return std::make_shared<engine::ObjectTemplate>(
+            engine::ObjectTemplate::Parse("EnemyFireSlime", json));
+    }
+    LinkRecordingEnemy* Take(int enemyId, std::uint16_t instanceId) {
+        EnemySetupParam param;
+        param.masterdataEnemyId = enemyId;
+        param.mapObj = map;
+        param.spawnerId = 2;
+        param.newEnemyId = instanceId;
+        param.enemyLevel = 1;
+        return dynamic_cast<LinkRecordingEnemy*>(map->InstanceMapEnemy(param));
+    }
+
+    MapObject* map = nullptr;
+};
+
+// A slave boss that comes before its admin boss and one that comes after are each registered with
+// it once; a common enemy is neither.
+TEST_F(BossLinks, SlavesAndTheirAdminFindEachOtherWhicheverComesFirst) {
+    LinkRecordingEnemy* early = Take(192, 1);
+    ASSERT_NE(early, nullptr);
+    LinkRecordingEnemy* common = Take(101, 2);
+    ASSERT_NE(common, nullptr);
+    LinkRecordingEnemy* admin = Take(191, 3);
+    ASSERT_NE(admin, nullptr);
+    EXPECT_EQ(map->AdminBoss(), admin);
+    EXPECT_EQ(admin->slaves, (std::vector<EnemyObject*>{early}));
+    LinkRecordingEnemy* late = Take(192, 4);
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(admin->slaves, (std::vector<EnemyObject*>{early, late}));
+    for (LinkRecordingEnemy* other : {early, common, late})
+        EXPECT_TRUE(other->slaves.empty());
 }
 
 }  // namespace

@@ -56,9 +56,13 @@ class SpawnerTest : public EnemyTest {
         enemyLoad.GetResult();
         enemies->CollectEnemyObjectInfomations();
         for (Kind kind : kinds)
-            catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind,
-                                                     kPoolCapacity);
+            catalogue->Pool()->RegisterEnemyTemplate(TemplateOfPool(kind), kind, kPoolCapacity);
         enemies->StartIngame();
+    }
+
+    // The template a kind's pool is warmed from: the loaded one.
+    virtual std::shared_ptr<const engine::ObjectTemplate> TemplateOfPool(EnemyDefs::Kind kind) {
+        return enemies->GetLoadedEnemyObject(kind);
     }
 
     // Quest 10003's first map current with its spawners (enemies on).
