@@ -2,6 +2,8 @@
 // The map objects of the map benches: quest-area rows of two long waves, spawner rows of one
 // enemy row, a map object of an area on a small walled ground, current and in its wave battle, and
 // the timing of its active steps.
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 
 #include "engine/loop/Clock.h"
@@ -96,6 +98,23 @@ inline std::chrono::steady_clock::duration TimeActiveSteps(engine::ManualClock& 
     const auto time = std::chrono::steady_clock::now() - start;
     map.Deactivate();
     return time;
+}
+
+// Seconds per active step of a crowded and an empty map, `steps` of each in turn per iteration.
+struct StepSeconds {
+    double crowded = 0.0;
+    double empty = 0.0;
+};
+inline StepSeconds TimeCrowdedAgainstEmpty(benchmark::State& state, engine::ManualClock& clock,
+                                           MapObject& crowded, MapObject& empty, int steps) {
+    std::chrono::steady_clock::duration crowdedTime{}, emptyTime{};
+    for (auto _ : state) {
+        crowdedTime += TimeActiveSteps(clock, crowded, steps);
+        emptyTime += TimeActiveSteps(clock, empty, steps);
+    }
+    const double total = static_cast<double>(state.iterations()) * steps;
+    return {std::chrono::duration<double>(crowdedTime).count() / total,
+            std::chrono::duration<double>(emptyTime).count() / total};
 }
 
 }  // namespace benchmap

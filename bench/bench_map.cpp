@@ -5,12 +5,10 @@
 // host walks all of them in every step.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "BenchBattleScene.h"
-#include "BenchTiming.h"
 #include "BenchWaveMap.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/PlayerLoop.h"
@@ -19,12 +17,6 @@
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 
 using namespace engine;
-
-namespace {
-
-using benchtiming::BenchClock;
-
-}  // namespace
 
 void BM_WaveStepWith254SpawnersAgainstNone(benchmark::State& state) {
     constexpr int kSteps = 256;
@@ -46,16 +38,11 @@ void BM_WaveStepWith254SpawnersAgainstNone(benchmark::State& state) {
         state.SkipWithError("the spawner stubs were not built");
         return;
     }
-    BenchClock::duration crowdedTime{}, emptyTime{};
-    for (auto _ : state) {
-        crowdedTime += benchmap::TimeActiveSteps(*clock, *crowded, kSteps);
-        emptyTime += benchmap::TimeActiveSteps(*clock, *empty, kSteps);
-    }
-    const double steps = static_cast<double>(state.iterations()) * kSteps;
-    state.counters["ns_per_step_254"] = std::chrono::duration<double, std::nano>(crowdedTime).count() / steps;
-    state.counters["ns_per_step_none"] = std::chrono::duration<double, std::nano>(emptyTime).count() / steps;
-    state.counters["x_slower"] =
-        std::chrono::duration<double>(crowdedTime).count() / std::chrono::duration<double>(emptyTime).count();
+    const benchmap::StepSeconds time =
+        benchmap::TimeCrowdedAgainstEmpty(state, *clock, *crowded, *empty, kSteps);
+    state.counters["ns_per_step_254"] = time.crowded * 1e9;
+    state.counters["ns_per_step_none"] = time.empty * 1e9;
+    state.counters["x_slower"] = time.crowded / time.empty;
     PlayerLoop::ResetForTests();
 }
 BENCHMARK(BM_WaveStepWith254SpawnersAgainstNone)->Unit(benchmark::kMillisecond);

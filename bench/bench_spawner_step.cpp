@@ -4,10 +4,7 @@
 // fixed step each, with one player on the map); the ratio is reported as `x_of_empty`.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "BenchBattleScene.h"
-#include "BenchTiming.h"
 #include "BenchWaveMap.h"
 #include "engine/object/GameObject.h"
 #include "ingame/enemies/core/EnemyManager.h"
@@ -20,7 +17,6 @@ using namespace engine;
 
 namespace {
 
-using benchtiming::BenchClock;
 constexpr int kSpawners = 254;
 constexpr int kStartTime = 9999 * 10000;
 
@@ -58,18 +54,11 @@ void BM_SpawnerStepOf254AgainstAnEmptyMap(benchmark::State& state) {
             state.SkipWithError("a spawner is not active");
             return;
         }
-    BenchClock::duration crowdedTime{}, emptyTime{};
-    for (auto _ : state) {
-        crowdedTime += benchmap::TimeActiveSteps(*clock, *crowded, kSteps);
-        emptyTime += benchmap::TimeActiveSteps(*clock, *empty, kSteps);
-    }
-    const double steps = static_cast<double>(state.iterations()) * kSteps;
-    state.counters["ms_per_step_254"] =
-        std::chrono::duration<double, std::milli>(crowdedTime).count() / steps;
-    state.counters["ms_per_step_empty"] =
-        std::chrono::duration<double, std::milli>(emptyTime).count() / steps;
-    state.counters["x_of_empty"] =
-        std::chrono::duration<double>(crowdedTime).count() / std::chrono::duration<double>(emptyTime).count();
+    const benchmap::StepSeconds time =
+        benchmap::TimeCrowdedAgainstEmpty(state, *clock, *crowded, *empty, kSteps);
+    state.counters["ms_per_step_254"] = time.crowded * 1e3;
+    state.counters["ms_per_step_empty"] = time.empty * 1e3;
+    state.counters["x_of_empty"] = time.crowded / time.empty;
     PlayerLoop::ResetForTests();
 }
 BENCHMARK(BM_SpawnerStepOf254AgainstAnEmptyMap)->Unit(benchmark::kMillisecond);
