@@ -1,6 +1,7 @@
 #include "ingame/catalogue/IngameManagerBase.h"
 
 #include "core/errors/StandardErrors.h"
+#include "ingame/core/ManagerHolder.h"
 #include "masterdata/definitions/IngameManagerDefsLoadedObjectsCatalogue.gen.h"
 
 const IngameCommonResourceTable& BuildIngameCommonResources() {
@@ -17,6 +18,11 @@ const IngameCommonResourceTable& BuildIngameCommonResources() {
 
 const IngameCommonResourceTable& IngameManagerBase::IngameCommonResources() {
     return BuildIngameCommonResources();
+}
+
+void IngameManagerBase::Awake() {
+    SingletonScenode::Awake();
+    if (Instance() == this) ManagerHolder::FillSlot(ManagerId::IngameManager, this);
 }
 
 // A repeated asset name throws from the initialiser: nothing is stored and the next read tries again.

@@ -272,6 +272,9 @@ class IngameManagerBase : public SingletonScenode<IngameManagerBase> {
 
   protected:
     IngameManagerBase();
+    // Registers, then fills the IngameManager slot of ManagerHolder for the libraries that know
+    // only this base.
+    void Awake() override;
 
     // --- The skill lookups of the demand calculations (static data only)
     // The objects of a tap skill's process class (Player.tapSkillTypesByKind): its attackTable row

@@ -23,7 +23,6 @@
 
 #include "core/collections/SlotDictionary.h"
 #include "ingame/core/ActionObject.h"
-#include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/field/EnemyTargetCache.h"
 #include "ingame/field/GateOpenConditionProcesser.h"
@@ -38,6 +37,7 @@
 namespace KorvoMasterData {
 class MasterEnemy;
 }
+class EnemyObject;
 class EnemySpawner;
 class IEnemyFavouriteFood;
 
@@ -147,7 +147,7 @@ class MapObject : public ActionObject,
     const std::vector<KorvoMasterData::MasterEnemySpawner>* LichSpawnerRows() const {
         return masterEnemySpawerForLichAppearList ? &*masterEnemySpawerForLichAppearList : nullptr;
     }
-    EnemyObject* AdminBoss() const { return adminBoss.Get(); }
+    EnemyObject* AdminBoss() const;
     // Kills per wave and master enemy id (the spawner, when known, counts them too).
     void AddKillEnemyCount(int enemyId, int wave, int spawnerId, int count);
     int GetTotalKillCount() const;

@@ -120,6 +120,10 @@ bool MapObject::IsSpawnerAllClear(int questAreaUid) const {
     return processer && processer->IsAllClear();
 }
 
+EnemyObject* MapObject::AdminBoss() const {
+    return adminBoss.Get();
+}
+
 EnemyObject* MapObject::AppearEnemyFromSpecifiedSpawner(int questAreaUid, engine::Vector3 appearOffset) {
     EnemySpawnProcesser* processer = GetEnemySpanwerProcesserByQuestAreaUID(questAreaUid);
     return processer ? processer->AppearEnemy(appearOffset) : nullptr;

@@ -632,7 +632,8 @@ engine::Task<void> EnemyObject::FadeAsync(float lifeFrame, bool fadeIn, engine::
         // The last step overshoots the end: the alpha stays within 0 to 1.
         const float rate = std::min(1.0f, timer / lifeFrame);
         SetAlpha(fadeIn ? rate : 1.0f - rate);
-        co_await engine::NextFrame(linked.Token());
+        const engine::WaitResult waited = co_await engine::NextFrame(linked.Token()).OrCanceled();
+        if (waited == engine::WaitResult::Canceled) co_return;
     }
     SetAlpha(fadeIn ? 1.0f : 0.0f);
 }

@@ -187,7 +187,7 @@ class EnemyObject : public EnemyActionObject,
     void SetInGameLayer(InGameLayer::Value layer);
     InGameLayer::Value CurrentInGameLayer() const;
     // The alpha from 0 to 1 (in) or 1 to 0 (out) over lifeFrame enemy frames, one step a frame;
-    // ends at the full value. Ends with the enemy's life or the caller's signal.
+    // ends at the full value. Ends quietly, where it stands, with the enemy's life or the caller's signal.
     engine::Task<void> FadeInAsync(float lifeFrame, engine::CancellationToken cancel = {});
     engine::Task<void> FadeOutAsync(float lifeFrame, engine::CancellationToken cancel = {});
     engine::Transform* AnimationRoot() const { return animationRoot; }

@@ -53,13 +53,13 @@ engine::Vector3 CellCentre(int x, int y) {
     return {Rate(x) + 0.5f, Rate(y) + 0.5f, 0.0f};
 }
 
-std::int32_t ServerTimeStamp() {
-    const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
+std::int32_t ServerTimeStamp(const ManagerHolder& managers) {
+    const KorvoPhotonManager* photon = managers.KorvoPhotonManager();
     return photon ? photon->GetPhotonServerTimeStamp() : 0;
 }
 
-bool IsNetworkPlay() {
-    const PlayerManager* players = PlayerManager::Instance();
+bool IsNetworkPlay(const ManagerHolder& managers) {
+    const PlayerManager* players = managers.PlayerManager();
     return players && players->IsNetworkPlay();
 }
 
@@ -89,6 +89,7 @@ void EnemySpawnProcesser::Setup(IEnemySpawnerMapHost* map, int mapId, int spawne
                                 const KorvoMasterData::MasterEnemySpawner& row,
                                 const KorvoMasterData::MasterEnemy& enemy, std::uint32_t seed) {
     baseMapObject = map;
+    managers = ManagerHolder();
     MapId = mapId;
     SpawnerId = spawnerId;
     spawnerMaster = &row;
@@ -105,7 +106,7 @@ void EnemySpawnProcesser::SetupSpawnDatas(std::uint32_t randomSeed) {
     const EnemyDefs::Category category = enemyMaster->Category();
     if (category == EnemyDefs::Category::Common || category == EnemyDefs::Category::EliteZako) {
         radius = enemyMaster->ZakoColliderRadius();
-    } else if (const EnemyManager* manager = EnemyManager::Instance()) {
+    } else if (const EnemyManager* manager = managers.EnemyManager()) {
         try {
             radius = manager->GetEnemyCollsionRadiusOnUnitScale(enemyMaster->EnemyKind());
         } catch (const std::out_of_range&) {
@@ -155,7 +156,7 @@ void EnemySpawnProcesser::SetupSpawnDatas(std::uint32_t randomSeed) {
         lineEnemyCount = enemyColliderSize > 0.0f ? static_cast<int>(length / enemyColliderSize) + 1 : 1;
         if (length > 0.00001f) lineAppearEachOffset = toTerminus / length * enemyColliderSize;
     }
-    const PlayerManager* players = PlayerManager::Instance();
+    const PlayerManager* players = managers.PlayerManager();
     const int playerCount = players ? static_cast<int>(players->Players().size()) : 0;
     totalAppCount = 0;
     for (std::size_t play = 0; play < plays; ++play) {
@@ -199,7 +200,7 @@ void EnemySpawnProcesser::SetupSpawnDatas(std::uint32_t randomSeed) {
 void EnemySpawnProcesser::CheckActivate() {
     if (isActivated || !baseMapObject) return;
     if (CheckActivateCondition()) {
-        const std::int32_t stamp = ServerTimeStamp();
+        const std::int32_t stamp = ServerTimeStamp(managers);
         baseMapObject->NoticeActivateEnemySpawnerForOtherDevice(SpawnerId, stamp);
         ActivateSpanwer(stamp);
         return;
@@ -214,7 +215,7 @@ bool EnemySpawnProcesser::CheckActivateCondition() const {
         case ActivateType::WaveProgress:
             return baseMapObject->GetCurrentWave() >= row.wave && baseMapObject->IsContainsWaveTime(row.wave);
         case ActivateType::DistanceToPlayer: {
-            const PlayerManager* players = PlayerManager::Instance();
+            const PlayerManager* players = managers.PlayerManager();
             if (!players) return false;
             const engine::Vector3 center = baseMapObject->GetPosition() + activatePosition;
             for (const auto& [id, player] : players->Players())
@@ -235,7 +236,7 @@ bool EnemySpawnProcesser::CheckActivateCondition() const {
 void EnemySpawnProcesser::ActivateSpanwer(std::int32_t timeStamp) {
     isActivated = true;
     activateTimeStamp = timeStamp;
-    timer = MathMisc::CalcDiffTimeStamp(ServerTimeStamp(), timeStamp) + wavePastFrame;
+    timer = MathMisc::CalcDiffTimeStamp(ServerTimeStamp(managers), timeStamp) + wavePastFrame;
 }
 
 bool EnemySpawnProcesser::IsInsideCircle(engine::Vector3 position, engine::Vector3 center,
@@ -249,7 +250,7 @@ bool EnemySpawnProcesser::IsInsideCircle(engine::Vector3 position, engine::Vecto
 
 void EnemySpawnProcesser::RebuildCandidatePlayers() {
     tempPlayerList.clear();
-    const PlayerManager* players = PlayerManager::Instance();
+    const PlayerManager* players = managers.PlayerManager();
     if (!players) return;
     const KorvoMasterData::MasterEnemySpawner& row = *spawnerMaster;
     const bool soloTarget = row.TargetType() == TargetType::CurrentPlayerOnSoloQuest;
@@ -268,7 +269,7 @@ void EnemySpawnProcesser::RebuildCandidatePlayers() {
 
 void EnemySpawnProcesser::Process(float dt) {
     if (isFinish || !baseMapObject) return;
-    if (const EnemyManager* manager = EnemyManager::Instance();
+    if (const EnemyManager* manager = managers.EnemyManager();
         manager && manager->IsEnemyStoppedByPlayerLevelUp())
         return;
     RebuildCandidatePlayers();
@@ -312,8 +313,9 @@ void EnemySpawnProcesser::StartNextPlay() {
 }
 
 void EnemySpawnProcesser::UpdateTimer(float dt) {
-    if (IsNetworkPlay())
-        timer = MathMisc::CalcDiffTimeStamp(ServerTimeStamp(), activateTimeStamp) - repeatCorrectionTime;
+    if (IsNetworkPlay(managers))
+        timer =
+            MathMisc::CalcDiffTimeStamp(ServerTimeStamp(managers), activateTimeStamp) - repeatCorrectionTime;
     else
         timer += dt;
 }
@@ -344,8 +346,8 @@ int EnemySpawnProcesser::PlannedCount() const {
 
 void EnemySpawnProcesser::ShowWarning() {
     isDisplayedWarning = true;
-    if (IngameManagerBase* catalogue = IngameManagerBase::Instance()) {
-        const CanvasManager* canvases = CanvasManager::Instance();
+    if (IngameManagerBase* catalogue = managers.GetAs<IngameManagerBase>(ManagerId::IngameManager)) {
+        const CanvasManager* canvases = managers.CanvasManager();
         const std::pair<LoadedObjects, CanvasManagerDefs::Kind> notices[] = {
             {LoadedObjects::MonstersCommingUI, CanvasManagerDefs::Kind::GameNotice},
             {LoadedObjects::WarningRedFlush, CanvasManagerDefs::Kind::BlackBackGround}};
@@ -357,7 +359,7 @@ void EnemySpawnProcesser::ShowWarning() {
             made->transform()->SetAsFirstSibling();
         }
     }
-    if (KorvoAudioDefinition::AudioManager* audio = KorvoAudioDefinition::AudioManager::Instance())
+    if (KorvoAudioDefinition::AudioManager* audio = managers.AudioManager())
         audio->PlayInGameCommonSound(
             static_cast<KorvoAudioDefinition::InGameCommonSound::Kind>(warningAppearSoundKind));
 }
@@ -377,7 +379,7 @@ EnemyObject* EnemySpawnProcesser::AppearEnemy(engine::Vector3 appearOffset) {
                     tempPlayerList, targetPlayerIdList[static_cast<std::size_t>(playCount)]);
             break;
         case TargetType::CurrentPlayerOnSoloQuest:
-            if (const PlayerManager* players = PlayerManager::Instance()) chased = players->CurrentPlayer();
+            if (const PlayerManager* players = managers.PlayerManager()) chased = players->CurrentPlayer();
             break;
         default:
             break;
@@ -405,7 +407,7 @@ EnemyObject* EnemySpawnProcesser::AppearEnemy(engine::Vector3 appearOffset) {
     enemy->transform()->SetPosition(
         engine::Vector3(mapPosition.x + appearOffset.x, mapPosition.y + appearOffset.y, appearOffset.z));
 
-    IngameManagerBase* catalogue = IngameManagerBase::Instance();
+    IngameManagerBase* catalogue = managers.GetAs<IngameManagerBase>(ManagerId::IngameManager);
     ObjectPools* pools = catalogue ? catalogue->Pool() : nullptr;
     const bool showSign = !enemy->IsWithoutAppearSign() &&
                           spawnerMaster->enemy_appear_sign_display_time > 0 &&
@@ -467,7 +469,7 @@ bool EnemySpawnProcesser::CheckPastActivateTime(float waveStartFrame) const {
 }
 
 void EnemySpawnProcesser::SetWavePastFrame(float frames) {
-    wavePastFrame = IsNetworkPlay() ? 0.0f : frames;
+    wavePastFrame = IsNetworkPlay(managers) ? 0.0f : frames;
 }
 
 int EnemySpawnProcesser::GetQuestAreaUID() const {

@@ -18,6 +18,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "ingame/core/AreaBoundsInt.h"
+#include "ingame/core/ManagerHolder.h"
 #include "ingame/core/MyRandom.h"
 #include "ingame/enemies/core/EnemyShield.h"
 #include "masterdata/definitions/EnemySpawnerDefs.h"
@@ -170,6 +171,8 @@ class EnemySpawnProcesser {
     engine::Vector3 LotWithOverlapRetries(Draw draw);
 
     IEnemySpawnerMapHost* baseMapObject = nullptr;
+    // The managers when the spawner was set up (the quest's managers outlive its spawners).
+    ManagerHolder managers;
     const KorvoMasterData::MasterEnemy* enemyMaster = nullptr;
     MyRandom myRandom;
     std::uint16_t enemyId = 0;

@@ -434,8 +434,10 @@ TEST_F(EnemyObjectTest, FadesOnTheEnemyClock) {
     EXPECT_FALSE(still.IsCompleted());
     enemy->Release();
     Step();
-    EXPECT_TRUE(still.IsFaulted());             // ended by the cancellation of the enemy's life
-    EXPECT_FLOAT_EQ(enemy->BaseColor.a, 1.0f);  // without writing the end value
+    // Ended quietly by the cancellation of the enemy's life, without writing the end value.
+    EXPECT_TRUE(still.IsCompleted());
+    EXPECT_FALSE(still.IsFaulted());
+    EXPECT_FLOAT_EQ(enemy->BaseColor.a, 1.0f);
 
     struct Case {
         bool fadeIn;
