@@ -12,28 +12,19 @@
 #include <vector>
 
 #include "BenchBattleScene.h"
+#include "BenchEnemyArena.h"
 #include "BenchTiming.h"
-#include "engine/anim/AnimComponents.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
-#include "engine/physics2d/TilemapCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/services/Installed.h"
-#include "engine/templates/ComponentRegistry.h"
-#include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "engine/tilemap/Tilemap.h"
-#include "engine/tilemap/TilemapText.h"
 #include "ingame/core/AcceleratorLight.h"
-#include "ingame/enemies/EnemyComponents.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
-#include "ingame/enemies/core/IEnemyMapHost.h"
-#include "ingame/map/MapAnalyzer.h"
 
 using namespace engine;
 
@@ -43,34 +34,6 @@ using benchtiming::BenchClock;
 constexpr int kCount = 1000;
 constexpr int kSide = 80;
 constexpr int kSteps = 60;
-
-// The open arena: a wall ring around kSide x kSide cells of ground.
-class Arena final : public IEnemyMapHost {
-  public:
-    Arena() {
-        GameObject* map = GameObject::Create("Arena");
-        GameObject* wall = GameObject::Create("wall", map->transform());
-        wall->AddComponent<TilemapCollider2D>();
-        auto* tilemap = wall->AddComponent<Tilemap>();
-        std::vector<std::string> rows(kSide + 2, "#" + std::string(kSide, '.') + "#");
-        rows.front() = rows.back() = std::string(kSide + 2, '#');
-        const TilemapTextBlock block =
-            ParseTilemapRows({-1, -1}, rows, ParseTilePalette({{"#", "Grid"}, {".", "None"}}));
-        tilemap->SetTilesBlock(block.area, block.tiles);
-        analyzer_.Setup(*map);
-    }
-    int GetMapId() const override { return 1; }
-    Vector3 GetPosition() const override { return Vector3::zero; }
-    int GetCurrentWave() const override { return 1; }
-    float GetMapHpAddjustRate(int) const override { return 1.0f; }
-    float GetMapAttackAddjustRate(int) const override { return 1.0f; }
-    const MapAnalyzer* GetMapAnalyzer() const override { return &analyzer_; }
-    Vector3 GetEnemyMapStartPosition() const override { return Vector3(kSide / 2.0f, kSide / 2.0f, 0.0f); }
-    bool DisappearEnemy(int, std::uint16_t) override { return false; }
-
-  private:
-    MapAnalyzer analyzer_;
-};
 
 Vector3 Target(int step) {
     const float angle = static_cast<float>(step) * 0.01f;
@@ -86,38 +49,22 @@ Vector3 Spot(int i) {
 void BM_EnemiesStepAgainstBareBodies(benchmark::State& state) {
     ManualClock* clock = benchbattle::StartEmptyScene();
     {
-        ComponentRegistry registry;
-        RegisterEngineComponents(registry);
-        RegisterAnimComponents(registry);
-        RegisterEnemyComponents(registry);
-        const Installed<const ComponentRegistry>::Scope registryInstall(registry);
+        const benchbattle::EnemyComponentRegistry components;
         benchbattle::CreateGameAndMasterData();
         auto* manager = benchbattle::CreateStableManager<EnemyManager>("EnemyManager", clock);
         manager->StartIngame();
-        Arena arena;
+        benchbattle::OpenArena arena(kSide);
         GameObject* cameraObject = GameObject::Create("Main Camera");
         cameraObject->SetTag(Camera::kMainCameraTag);
         cameraObject->AddComponent<Camera>()->SetOrthographicSize(10.0f);
         cameraObject->transform()->SetPosition(Vector3(kSide / 2.0f, kSide / 2.0f, -10.0f));
-        const ObjectTemplate shape = ObjectTemplate::LoadFile(
-            std::string(KORVO_SOURCE_DIR) +
-            "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/EnemyFireSlime.prefab");
+        const ObjectTemplate shape = benchbattle::LoadFireSlimeTemplate();
         std::vector<EnemyObject*> enemies;
         std::vector<Rigidbody2D*> bare;
         std::vector<IngameUtility::AcceleratorLight> pushers;
-        for (int i = 0; i < kCount; ++i) {
-            GameObject* made = shape.Instantiate(registry);
-            made->transform()->SetPosition(Spot(i));
-            made->SetActive(true);
-            auto* enemy = made->GetComponent<EnemyObject>();
-            enemy->Reset();
-            EnemyObject::SetupParam param;
-            param.masterdataEnemyId = 101;
-            param.mapObj = &arena;
-            param.newEnemyId = static_cast<std::uint16_t>(i + 1);
-            enemy->Setup(param);
-            enemies.push_back(enemy);
-        }
+        for (int i = 0; i < kCount; ++i)
+            enemies.push_back(benchbattle::SetUpSampleEnemy(shape, components.registry, arena, 101, Spot(i),
+                                                            0, static_cast<std::uint16_t>(i + 1)));
         pushers.reserve(kCount);
         for (int i = 0; i < kCount; ++i) {
             GameObject* object = GameObject::Create("Bare");

@@ -10,20 +10,12 @@
 #include <vector>
 
 #include "BenchBattleScene.h"
+#include "BenchEnemyArena.h"
 #include "BenchTiming.h"
-#include "engine/anim/AnimComponents.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics2d/TilemapCollider2D.h"
-#include "engine/services/Installed.h"
-#include "engine/templates/ComponentRegistry.h"
-#include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "engine/tilemap/Tilemap.h"
-#include "engine/tilemap/TilemapText.h"
-#include "ingame/enemies/EnemyComponents.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
-#include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/field/MapObject.h"
 
 using namespace engine;
@@ -35,19 +27,6 @@ constexpr int kSpawners = 20;
 constexpr int kPerSpawner = 20;
 constexpr int kQueries = 1000;
 constexpr int kSide = 48;
-
-// What the enemies' set-up reads of their map: rates of 1 and no grid.
-class FlatMap final : public IEnemyMapHost {
-  public:
-    int GetMapId() const override { return 1; }
-    Vector3 GetPosition() const override { return Vector3::zero; }
-    int GetCurrentWave() const override { return 1; }
-    float GetMapHpAddjustRate(int) const override { return 1.0f; }
-    float GetMapAttackAddjustRate(int) const override { return 1.0f; }
-    const MapAnalyzer* GetMapAnalyzer() const override { return nullptr; }
-    Vector3 GetEnemyMapStartPosition() const override { return Vector3::zero; }
-    bool DisappearEnemy(int, std::uint16_t) override { return false; }
-};
 
 Vector3 Spot(int i) {
     return Vector3(static_cast<float>(i % 20) * 2.1f, static_cast<float>(i / 20) * 1.7f, 0.0f);
@@ -63,40 +42,21 @@ Vector3 Probe(int query) {
 void BM_NearestEnemyAgainstPlainLoop(benchmark::State& state) {
     ManualClock* clock = benchbattle::StartEmptyScene();
     {
-        ComponentRegistry registry;
-        RegisterEngineComponents(registry);
-        RegisterAnimComponents(registry);
-        RegisterEnemyComponents(registry);
-        const Installed<const ComponentRegistry>::Scope registryInstall(registry);
+        const benchbattle::EnemyComponentRegistry components;
         benchbattle::CreateGameAndMasterData();
-        auto* manager = benchbattle::CreateStableManager<EnemyManager>("EnemyManager", clock);
-        FlatMap host;
+        benchbattle::CreateStableManager<EnemyManager>("EnemyManager", clock);
+        benchbattle::OpenArena host(kSide);
         GameObject* mapObject = GameObject::Create("Map");
-        GameObject* wall = GameObject::Create("wall", mapObject->transform());
-        wall->AddComponent<TilemapCollider2D>();
-        std::vector<std::string> rows(kSide + 2, "#" + std::string(kSide, '.') + "#");
-        rows.front() = rows.back() = std::string(kSide + 2, '#');
-        const TilemapTextBlock block =
-            ParseTilemapRows({-1, -1}, rows, ParseTilePalette({{"#", "Grid"}, {".", "None"}}));
-        wall->AddComponent<Tilemap>()->SetTilesBlock(block.area, block.tiles);
+        benchbattle::AddWallRing(mapObject, kSide);
         MapObject* map = mapObject->AddComponent<MapObject>();
-        const ObjectTemplate shape = ObjectTemplate::LoadFile(
-            std::string(KORVO_SOURCE_DIR) +
-            "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/EnemyFireSlime.prefab");
+        const ObjectTemplate shape = benchbattle::LoadFireSlimeTemplate();
         std::vector<Vector3> positions;
         for (int i = 0; i < kSpawners * kPerSpawner; ++i) {
-            GameObject* made = shape.Instantiate(registry);
-            made->transform()->SetPosition(Spot(i));
-            made->SetActive(true);
-            auto* enemy = made->GetComponent<EnemyObject>();
-            enemy->Reset();
-            EnemyObject::SetupParam param;
-            param.masterdataEnemyId = 101;
-            param.mapObj = &host;
-            param.spawnerId = 2 + i / kPerSpawner;
-            param.newEnemyId = static_cast<std::uint16_t>(1 + i % kPerSpawner);
-            enemy->Setup(param);
-            map->GetEnemyDictionary().GetOrAdd(param.spawnerId).Set(param.newEnemyId, enemy);
+            const int spawnerId = 2 + i / kPerSpawner;
+            const auto enemyId = static_cast<std::uint16_t>(1 + i % kPerSpawner);
+            EnemyObject* enemy = benchbattle::SetUpSampleEnemy(shape, components.registry, host, 101, Spot(i),
+                                                               spawnerId, enemyId);
+            map->GetEnemyDictionary().GetOrAdd(spawnerId).Set(enemyId, enemy);
             positions.push_back(Spot(i));
         }
         benchbattle::RunFrame(clock);
