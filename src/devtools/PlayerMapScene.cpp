@@ -5,15 +5,18 @@
 #include "core/configuration/ProjectDefinition.h"
 #include "devtools/DevBattleStage.h"
 #include "devtools/DevIngameTemplates.h"
+#include "devtools/DevSprites.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ingame/core/CanvasManager.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
+#include "ingame/player/Player.h"
 #include "ingame/player/PlayerCamera.h"
 #include "ingame/player/PlayerManager.h"
 #include "masterdata/MasterDataManager.h"
@@ -53,6 +56,23 @@ void LoadSampleMasterData() {
     ProjectDefinition::LoadProjectConfig();
     MasterDataManager::Instance()->LoadDatabaseFile(KORVO_SAMPLE_MASTER_DATABASE,
                                                     ProjectDefinition::ProjectConfig->Password);
+}
+
+void DrawPlayerStandIns() {
+    static constexpr const char* kBodyName = "DevPlayerBody";
+    const PlayerManager* players = PlayerManager::Instance();
+    if (!players) return;
+    for (const auto& [id, ref] : players->Players()) {
+        Player* player = ref.Get();
+        if (!player || player->transform()->Find(kBodyName)) continue;
+        GameObject* body = GameObject::Create(kBodyName, player->transform());
+        body->transform()->SetPosition(player->GetCenterPosition());
+        body->transform()->SetLocalScale(Vector3(0.9f, 0.9f, 1.0f));
+        auto* renderer = body->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(MakeDevSprite(DevSpriteShape::Disc));
+        renderer->SetColor(Color(1.0f, 0.85f, 0.2f, 1.0f));
+        renderer->SetSortingOrder(12);
+    }
 }
 
 Task<bool> StartSampleDeckOnMapAsync(int maxPlayer, CancellationToken token, int questId, bool enableEnemy) {

@@ -109,6 +109,7 @@ int SpawnerFieldFlow::DrawStandIns(MapObject& map) {
 void SpawnerFieldFlow::LateUpdate() {
     MapObject* map = map_.Get();
     if (!map) return;
+    DrawPlayerStandIns();
     const int signs = DrawStandIns(*map);
     int alive = 0;
     for (const auto& [spawnerId, table] : map->GetEnemyDictionary())
