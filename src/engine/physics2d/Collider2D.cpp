@@ -83,6 +83,11 @@ void Collider2D::OnDisable() {
     Detach();
 }
 
+void Collider2D::OnDestroy() {
+    if (pairs_.empty()) return;
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Existing()) world->contacts().ColliderLeaving(*this);
+}
+
 void Collider2D::Attach() {
     if (body_) return;
     PhysicsWorld2D& world = PhysicsWorld2D::Get();

@@ -56,6 +56,8 @@ class Collider2D : public Behaviour {
 
     void OnEnable() override;
     void OnDisable() override;
+    // A collider that left before (its pairs ended, awaiting the next step) lets go of them now.
+    void OnDestroy() override;
 
   private:
     friend class Rigidbody2D;

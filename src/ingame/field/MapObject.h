@@ -168,6 +168,9 @@ class MapObject : public ActionObject,
     std::vector<EnemyObject*> GetAliveEnemyObjectsByQuestAreaUid(int questAreaUid) const;
     // Kills the spawner's living enemies at once (knock-back angle 0).
     void KillEnemyByQuestAreaUid(int questAreaUid);
+    // Removes (Disappear) each enemy whose screen-out death is on and whose centre lies more than
+    // 12 units across or up or down from some player's centre.
+    void KillEnemyByScreenOut();
     // One enemy of the spawner of that uid at the map offset; null for an unknown uid.
     EnemyObject* AppearEnemyFromSpecifiedSpawner(int questAreaUid, engine::Vector3 appearOffset);
     // "esat": the first stamp of each spawner this device activated, published whole when one is

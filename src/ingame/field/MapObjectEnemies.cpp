@@ -1,6 +1,7 @@
 // The enemy side of a map object: its spawners (lich rows first), the registry of its enemies by
 // spawner id and enemy instance id, the drawing orders, kill, defeat and rescue counts, the
 // lookups by quest-area uid and the spawner activation stamps shared with the room ("esat").
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/EnemySpawner.h"
 #include "ingame/field/MapObject.h"
+#include "ingame/player/Player.h"
+#include "ingame/player/PlayerManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/EnemyTables.h"
 #include "masterdata/tables/QuestAreaTables.h"
@@ -268,6 +271,30 @@ void MapObject::KillEnemyByQuestAreaUid(int questAreaUid) {
         if (const EnemyObject* live = enemy.Get(); live && !live->isDead) ids.push_back(id);
     for (std::uint16_t id : ids)
         if (EnemyObject* enemy = GetEnemyObjectById(spawnerId, id)) enemy->SelfDestruction(0.0f);
+}
+
+void MapObject::KillEnemyByScreenOut() {
+    const PlayerManager* players = PlayerManager::Instance();
+    if (!players) return;
+    // Ids first: a removal may take other enemies with it.
+    std::vector<std::pair<int, std::uint16_t>> far;
+    for (const auto& [spawnerId, table] : enemyDictionary)
+        for (const auto& [enemyId, ref] : table) {
+            EnemyObject* enemy = ref.Get();
+            if (!enemy || !enemy->IsEnableScreenOutDeath()) continue;
+            const engine::Vector3 centre = enemy->GetCenterPosition();
+            for (const auto& [playerId, player] : players->Players()) {
+                const Player* live = player.Get();
+                if (!live) continue;
+                const engine::Vector3 offset = live->GetCenterPosition() - centre;
+                if (std::abs(offset.x) > 12.0f || std::abs(offset.y) > 12.0f) {
+                    far.emplace_back(spawnerId, enemyId);
+                    break;
+                }
+            }
+        }
+    for (const auto& [spawnerId, enemyId] : far)
+        if (EnemyObject* enemy = GetEnemyObjectById(spawnerId, enemyId)) enemy->Disappear();
 }
 
 // --- Counts.

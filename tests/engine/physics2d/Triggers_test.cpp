@@ -125,6 +125,28 @@ TEST_F(TriggerTest, ADeactivatedObjectHearsNothingButTheOtherSideHearsItsExit) {
     EXPECT_EQ(journal.entries, (Entries{"5 bullet.TriggerExit(wall)"}));
 }
 
+// The pool's case: an object put away (its pairs ended, their Exits owed) and destroyed before the
+// next step lets go of its pairs at its destruction; the other side hears the Exit once.
+TEST_F(TriggerTest, AnObjectDeactivatedThenDestroyedBeforeTheNextStepLetsGoOfItsContacts) {
+    Frames(4);
+    journal.Clear();
+    auto putAway = [](GameObject* object) -> Task<void> {
+        co_await Yield(PlayerLoopTiming::Update);
+        object->SetActive(false);
+        Destroy(object);
+    };
+    Task<void> away = putAway(wall);
+    Frames(2);
+    EXPECT_TRUE(away.IsCompleted());
+    // Step 5 ran before the put-away; the Exit comes with the wall's destruction.
+    EXPECT_EQ(journal.entries, (Entries{"5 wall.TriggerStay(bullet)", "5 bullet.TriggerStay(wall)",
+                                        "5 bullet.TriggerExit(wall)"}));
+    journal.Clear();
+    Destroy(bullet);
+    Frame();
+    EXPECT_TRUE(journal.entries.empty());
+}
+
 TEST_F(TriggerTest, LeavingAndComingBackBeforeTheNextStepGivesExitThenEnter) {
     // A pooled object returned and lent again in the same frame starts a new contact.
     Frames(4);

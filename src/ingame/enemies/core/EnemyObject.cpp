@@ -238,6 +238,7 @@ void EnemyObject::AddidionalSetup() {
     EnemyManager* manager = EnemyManager::Instance();
     EnemyAttackId = manager ? manager->GetNewEnemyAttackId() : 0;
     liveTime = 0.0f;
+    enableScreenOutDeath = true;
     if (IsEnableHpGauge()) SetupHpGauge();
     currentAnimSpeed = 1.0f;
     IsAppearing = false;
@@ -371,6 +372,19 @@ void EnemyObject::FixedUpdate() {
     ProcessByFixedUpdateWhenNotPaused();
     KnockbackProgress();
     AnimationUpdateControl();
+}
+
+bool EnemyObject::IsScreenOut() const {
+    const PlayerManager* players = PlayerManager::Instance();
+    if (!players) return true;
+    const engine::Vector3 centre = GetCenterPosition();
+    for (const engine::Vector3& position : players->GetAllPlayerPositionList())
+        if (std::abs(position.x - centre.x) < 10.0f && std::abs(position.y - centre.y) < 15.0f) return false;
+    return true;
+}
+
+bool EnemyObject::IsEnableScreenOutDeath() const {
+    return enableScreenOutDeath && liveTime > 300.0f;
 }
 
 bool EnemyObject::IsObjectInCamera(const engine::Transform& target, float size) {

@@ -179,6 +179,10 @@ class EnemyObject : public EnemyActionObject,
     float GetEnemyScale() const;
     // The main camera's view, grown by size, holds the transform's position.
     static bool IsObjectInCamera(const engine::Transform& target, float size);
+    // No player's position of the frame lies within 10 units across and 15 up or down (strictly).
+    bool IsScreenOut() const;
+    // Screen-out death is on (from the set-up) and the enemy has lived more than 300 frames.
+    virtual bool IsEnableScreenOutDeath() const;
     // The sprite animator runs only while the enemy is in the camera (each fixed step).
     void AnimationUpdateControl();
     float GetEnemyRadius() const { return GetEnemyScale() * 0.5f; }
@@ -335,6 +339,7 @@ class EnemyObject : public EnemyActionObject,
     bool IsWalkInWall = false;
     bool IsAcitveHitStop = false;
     float liveTime = 0.0f;
+    bool enableScreenOutDeath = true;
     float damageScaleTimer = 1.0f;
     float damageScaleValue = 0.5f;
     engine::Vector3 originalScale{1.0f, 1.0f, 1.0f};

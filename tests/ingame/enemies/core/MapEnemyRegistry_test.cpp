@@ -101,6 +101,73 @@ TEST_F(Registry, AUidsLivingEnemiesAreListedAndKilled) {
     EXPECT_EQ(map->GetEnemyCountBySpawnerId(birds->GetSpawnerId()), 3) << "dead, still registered";
 }
 
+// Screen-out death: on once an enemy has lived more than 300 frames; an enemy more than 12 units
+// across or up from some player goes, once; the screen test counts 10 across and 15 up, strictly.
+TEST_F(Registry, EnemiesFarFromAPlayerAreRemovedOnceAfterTheirFirst300Frames) {
+    Player* first = players->GetPlayerById(1);
+    ASSERT_NE(first, nullptr);
+    struct Case {
+        const char* name;
+        engine::Vector3 offset;
+        bool removedByOne;
+    };
+    const Case cases[] = {{"11 across", {11.0f, 0.0f, 0.0f}, false},
+                          {"13 across", {13.0f, 0.0f, 0.0f}, true},
+                          {"11 up and across", {11.0f, 11.0f, 0.0f}, false},
+                          {"13 down", {0.0f, -13.0f, 0.0f}, true}};
+    std::vector<EnemyObject*> made;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        made.push_back(slimes->AppearEnemy({}));
+        ASSERT_NE(made.back(), nullptr);
+    }
+    EnemyObject* oldest = made.front();
+    ASSERT_TRUE(StepUntil([&] { return oldest->LiveTime() >= 299.0f; }));
+    EXPECT_FALSE(oldest->IsEnableScreenOutDeath());
+    ASSERT_TRUE(StepUntil([&] { return oldest->IsEnableScreenOutDeath(); }));
+    EXPECT_GT(oldest->LiveTime(), 300.0f);
+    EXPECT_LT(oldest->LiveTime(), 302.0f);
+    const engine::Vector3 centre = first->GetCenterPosition();
+    const int sid = slimes->GetSpawnerId();
+    std::vector<std::uint16_t> ids;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        EnemyObject* enemy = made[i];
+        enemy->transform()->SetPosition(enemy->transform()->position() + centre + cases[i].offset -
+                                        enemy->GetCenterPosition());
+        ids.push_back(enemy->GetEnemyId());
+    }
+    players->CachePlayerList();
+    const int lent = Lent(Kind::FireSlime);
+    map->KillEnemyByScreenOut();
+    for (std::size_t i = 0; i < made.size(); ++i)
+        EXPECT_EQ(map->GetEnemyObjectById(sid, ids[i]) == nullptr, cases[i].removedByOne) << cases[i].name;
+    EXPECT_EQ(Lent(Kind::FireSlime), lent - 2);
+    // A second player far above: the rest are far from it, and each goes once.
+    AddPlayer(2, first->transform()->position() + engine::Vector3(0.0f, 60.0f, 0.0f));
+    map->KillEnemyByScreenOut();
+    EXPECT_EQ(map->GetEnemyCountBySpawnerId(sid), 0);
+    EXPECT_EQ(Lent(Kind::FireSlime), lent - 4);
+}
+
+// The screen test: no player within 10 units across and 15 up or down, both strictly.
+TEST_F(Registry, AnEnemyIsOffScreenAt10AcrossOr15Up) {
+    Player* first = players->GetPlayerById(1);
+    EnemyObject* enemy = slimes->AppearEnemy({});
+    ASSERT_NE(enemy, nullptr);
+    const struct {
+        engine::Vector3 offset;
+        bool out;
+    } cases[] = {{{9.9f, 14.9f, 0.0f}, false},
+                 {{10.1f, 0.0f, 0.0f}, true},
+                 {{0.0f, -15.1f, 0.0f}, true},
+                 {{-9.9f, -14.9f, 0.0f}, false}};
+    for (const auto& c : cases) {
+        enemy->transform()->SetPosition(enemy->transform()->position() + first->GetCenterPosition() +
+                                        c.offset - enemy->GetCenterPosition());
+        players->CachePlayerList();
+        EXPECT_EQ(enemy->IsScreenOut(), c.out) << c.offset.x << ", " << c.offset.y;
+    }
+}
+
 TEST_F(Registry, KillsDefeatsAndRescuesAreCounted) {
     map->AddKillEnemyCount(101, 1, slimes->GetSpawnerId(), 2);
     map->AddKillEnemyCount(106, 2, 0, 3);
