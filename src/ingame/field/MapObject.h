@@ -169,7 +169,7 @@ class MapObject : public ActionObject,
     // Kills the spawner's living enemies at once (knock-back angle 0).
     void KillEnemyByQuestAreaUid(int questAreaUid);
     // Removes (Disappear) each enemy whose screen-out death is on and whose centre lies more than
-    // 12 units across or up or down from some player's centre.
+    // 12 units across or up or down from every player's centre (none without players).
     void KillEnemyByScreenOut();
     // One enemy of the spawner of that uid at the map offset; null for an unknown uid.
     EnemyObject* AppearEnemyFromSpecifiedSpawner(int questAreaUid, engine::Vector3 appearOffset);

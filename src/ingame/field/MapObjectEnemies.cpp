@@ -275,24 +275,23 @@ void MapObject::KillEnemyByQuestAreaUid(int questAreaUid) {
 
 void MapObject::KillEnemyByScreenOut() {
     const PlayerManager* players = PlayerManager::Instance();
-    if (!players) return;
+    if (!players || players->Players().empty()) return;
+    auto farFromEvery = [players](engine::Vector3 centre) {
+        for (const auto& [playerId, player] : players->Players()) {
+            const Player* live = player.Get();
+            if (!live) continue;
+            const engine::Vector3 offset = live->GetCenterPosition() - centre;
+            if (std::abs(offset.x) <= 12.0f && std::abs(offset.y) <= 12.0f) return false;
+        }
+        return true;
+    };
     // Ids first: a removal may take other enemies with it.
     std::vector<std::pair<int, std::uint16_t>> far;
     for (const auto& [spawnerId, table] : enemyDictionary)
-        for (const auto& [enemyId, ref] : table) {
-            EnemyObject* enemy = ref.Get();
-            if (!enemy || !enemy->IsEnableScreenOutDeath()) continue;
-            const engine::Vector3 centre = enemy->GetCenterPosition();
-            for (const auto& [playerId, player] : players->Players()) {
-                const Player* live = player.Get();
-                if (!live) continue;
-                const engine::Vector3 offset = live->GetCenterPosition() - centre;
-                if (std::abs(offset.x) > 12.0f || std::abs(offset.y) > 12.0f) {
-                    far.emplace_back(spawnerId, enemyId);
-                    break;
-                }
-            }
-        }
+        for (const auto& [enemyId, ref] : table)
+            if (const EnemyObject* enemy = ref.Get();
+                enemy && enemy->IsEnableScreenOutDeath() && farFromEvery(enemy->GetCenterPosition()))
+                far.emplace_back(spawnerId, enemyId);
     for (const auto& [spawnerId, enemyId] : far)
         if (EnemyObject* enemy = GetEnemyObjectById(spawnerId, enemyId)) enemy->Disappear();
 }

@@ -102,19 +102,22 @@ TEST_F(Registry, AUidsLivingEnemiesAreListedAndKilled) {
 }
 
 // Screen-out death: on once an enemy has lived more than 300 frames; an enemy more than 12 units
-// across or up from some player goes, once; the screen test counts 10 across and 15 up, strictly.
-TEST_F(Registry, EnemiesFarFromAPlayerAreRemovedOnceAfterTheirFirst300Frames) {
+// across or up from every player goes, once; one near either of two players stays.
+TEST_F(Registry, EnemiesFarFromEveryPlayerAreRemovedOnceAfterTheirFirst300Frames) {
     Player* first = players->GetPlayerById(1);
     ASSERT_NE(first, nullptr);
+    const engine::Vector3 aboveFirst(0.0f, 60.0f, 0.0f);
+    AddPlayer(2, first->transform()->position() + aboveFirst);
     struct Case {
         const char* name;
         engine::Vector3 offset;
-        bool removedByOne;
+        bool removed;
     };
-    const Case cases[] = {{"11 across", {11.0f, 0.0f, 0.0f}, false},
-                          {"13 across", {13.0f, 0.0f, 0.0f}, true},
-                          {"11 up and across", {11.0f, 11.0f, 0.0f}, false},
-                          {"13 down", {0.0f, -13.0f, 0.0f}, true}};
+    const Case cases[] = {{"11 across of player 1", {11.0f, 0.0f, 0.0f}, false},
+                          {"13 across of player 1", {13.0f, 0.0f, 0.0f}, true},
+                          {"11.9 up and across of player 1", {11.9f, 11.9f, 0.0f}, false},
+                          {"13 down of player 1", {0.0f, -13.0f, 0.0f}, true},
+                          {"11 across of player 2", aboveFirst + engine::Vector3(11.0f, 0.0f, 0.0f), false}};
     std::vector<EnemyObject*> made;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         made.push_back(slimes->AppearEnemy({}));
@@ -135,17 +138,13 @@ TEST_F(Registry, EnemiesFarFromAPlayerAreRemovedOnceAfterTheirFirst300Frames) {
                                         enemy->GetCenterPosition());
         ids.push_back(enemy->GetEnemyId());
     }
-    players->CachePlayerList();
     const int lent = Lent(Kind::FireSlime);
     map->KillEnemyByScreenOut();
     for (std::size_t i = 0; i < made.size(); ++i)
-        EXPECT_EQ(map->GetEnemyObjectById(sid, ids[i]) == nullptr, cases[i].removedByOne) << cases[i].name;
-    EXPECT_EQ(Lent(Kind::FireSlime), lent - 2);
-    // A second player far above: the rest are far from it, and each goes once.
-    AddPlayer(2, first->transform()->position() + engine::Vector3(0.0f, 60.0f, 0.0f));
+        EXPECT_EQ(map->GetEnemyObjectById(sid, ids[i]) == nullptr, cases[i].removed) << cases[i].name;
+    EXPECT_EQ(Lent(Kind::FireSlime), lent - 2) << "each back in its pool once";
     map->KillEnemyByScreenOut();
-    EXPECT_EQ(map->GetEnemyCountBySpawnerId(sid), 0);
-    EXPECT_EQ(Lent(Kind::FireSlime), lent - 4);
+    EXPECT_EQ(Lent(Kind::FireSlime), lent - 2);
 }
 
 // The screen test: no player within 10 units across and 15 up or down, both strictly.
