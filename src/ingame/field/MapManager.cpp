@@ -17,6 +17,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/CameraAfterUpdate.h"
+#include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/field/EffectPoisonFog.h"
 #include "ingame/field/MapObject.h"
 #include "ingame/player/PlayerManager.h"
@@ -24,6 +25,7 @@
 #include "masterdata/tables/MapTables.h"
 #include "masterdata/tables/QuestAreaTables.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
+#include "multiplayer/records/RPCRecords.h"
 
 namespace {
 
@@ -109,6 +111,47 @@ void MapManager::OnDestroy() {
 void MapManager::Start() {
     phase = Phase::WaitMasterDataManager;
     mapProgressInfo.Initialize();
+    dropSkillPointEffectInfoPool.emplace().reserve(DropSkillPointEffectInfo::ArraySize);
+}
+
+void MapManager::RegisterDropSkillPointEffectInfo(int mapId, int wave, engine::Vector3 position) {
+    if (dropSkillPointEffectInfoPool) dropSkillPointEffectInfoPool->push_back({mapId, wave, position});
+}
+
+std::optional<std::vector<std::int32_t>> MapManager::PullOutDropSkillPointEffectInfo() {
+    if (!dropSkillPointEffectInfoPool || dropSkillPointEffectInfoPool->empty()) return std::nullopt;
+    std::vector<std::int32_t> array;
+    array.reserve(dropSkillPointEffectInfoPool->size() * DropSkillPointEffectInfo::ArraySize);
+    for (const DropSkillPointEffectInfo& info : *dropSkillPointEffectInfoPool)
+        info.AppendTo(array);
+    dropSkillPointEffectInfoPool->clear();
+    return array;
+}
+
+void MapManager::ReflectDropSkillPointEffectInfo(const std::vector<std::int32_t>& array) {
+    MapObject* map = GetCurrentMapObject();
+    if (!map) return;
+    for (const DropSkillPointEffectInfo& info : DropSkillPointEffectInfo::ReadAll(array))
+        map->StartDropSkillPointEffect(info.mapId, info.wave, info.position);
+}
+
+std::vector<RPCBossEnemyStateNetworkObject> MapManager::GetRPCBossEnemyStates() const {
+    std::vector<RPCBossEnemyStateNetworkObject> states;
+    for (const auto& [mapId, ref] : mapObjectDictionary)
+        if (const MapObject* map = ref.Get()) {
+            std::vector<RPCBossEnemyStateNetworkObject> own = map->GetRPCBossEnemyStateList();
+            states.insert(states.end(), own.begin(), own.end());
+        }
+    return states;
+}
+
+void MapManager::ReflectRPCBossEnemyStateList(const std::vector<RPCBossEnemyStateNetworkObject>& states) {
+    for (const RPCBossEnemyStateNetworkObject& state : states) {
+        const auto map = mapObjectDictionary.find(state.MapId);
+        if (map == mapObjectDictionary.end() || !map->second.Get()) continue;
+        if (EnemyObject* enemy = map->second->GetEnemyObjectById(state.SpawnerId, state.EnemyId))
+            enemy->ReflectRPCBossState(state);
+    }
 }
 
 const KorvoMasterData::MasterDataListLookups* MapManager::MasterData() const {

@@ -32,6 +32,7 @@
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/core/MyRandom.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
+#include "ingame/field/MapSyncRecords.h"
 #include "ingame/player/IMapStartPositions.h"
 #include "ingame/player/PlayerSeams.h"
 #include "multiplayer/gateway/PropertyTable.h"
@@ -59,6 +60,7 @@ class Transform;
 }  // namespace engine
 
 class MapObject;
+struct RPCBossEnemyStateNetworkObject;
 class EffectPoisonFog;
 
 class QuestStartError : public std::runtime_error {
@@ -218,6 +220,17 @@ class MapManager : public SingletonScenode<MapManager>,
     // Skill points dropped in a wave: the room property "mvds{map:00}_{wave:00}".
     void SetWaveDropSkillPointCount(int mapId, int wave, int count);
     int GetWaveDropSkillPointCountByCustomProperty(int mapId, int wave) const;
+    // The host's skill-point drop effects for the other devices ("RPCDropSkillPointEffectInfos"):
+    // queued (nothing before the manager has started), pulled as one array that empties the queue
+    // (none when empty), and played where received by the current map object for its map and wave.
+    using DropSkillPointEffectInfo = MapObjectParts::DropSkillPointEffectInfo;
+    void RegisterDropSkillPointEffectInfo(int mapId, int wave, engine::Vector3 position);
+    std::optional<std::vector<std::int32_t>> PullOutDropSkillPointEffectInfo();
+    void ReflectDropSkillPointEffectInfo(const std::vector<std::int32_t>& array);
+    // The host's boss-state records of every map object, in map id order.
+    std::vector<RPCBossEnemyStateNetworkObject> GetRPCBossEnemyStates() const;
+    // Each record goes to the enemy of its map, spawner and enemy ids; the others are dropped.
+    void ReflectRPCBossEnemyStateList(const std::vector<RPCBossEnemyStateNetworkObject>& states);
 
     // --- Poison fog.
     void SetPoisonFogEnabled(bool flag);
@@ -259,6 +272,7 @@ class MapManager : public SingletonScenode<MapManager>,
     std::map<int, QuestAreaMapInfo> mapInfoDictionary;
     std::vector<const KorvoMasterData::MasterQuestAreaResource*> cachedQuestAreaResourceList;
     std::map<int, engine::ObjectRef<MapObject>> mapObjectDictionary;
+    std::optional<std::vector<DropSkillPointEffectInfo>> dropSkillPointEffectInfoPool;
     engine::ObjectRef<EffectPoisonFog> effectPoisonFog;
     bool enablePoisonFog = false;
     MyRandom myRandom;

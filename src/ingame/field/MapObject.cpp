@@ -457,12 +457,19 @@ bool MapObject::IsPossibleDropSkillPoint() const {
     return GetNumDroppedSkillPoint() < (found == waveMaxDropSkillPoint.end() ? 0 : found->second);
 }
 
-void MapObject::DropSkillPointItem(engine::Vector3) {
+void MapObject::DropSkillPointItem(engine::Vector3 position) {
     if (!IsPossibleDropSkillPoint()) return;
     const int count = ++waveCurrentDropSkillPoint[currentWave];
     if (!IsHost()) return;
-    if (MapManager* manager = MapManager::Instance())
-        manager->SetWaveDropSkillPointCount(GetMapId(), currentWave, count);
+    MapManager* manager = MapManager::Instance();
+    if (manager) manager->SetWaveDropSkillPointCount(GetMapId(), currentWave, count);
+    StartDropSkillPointEffect(GetMapId(), currentWave, position);
+    if (manager) manager->RegisterDropSkillPointEffectInfo(GetMapId(), currentWave, position);
+}
+
+void MapObject::StartDropSkillPointEffect(int mapId, int wave, engine::Vector3) {
+    if (mapId != GetMapId() || wave != currentWave) return;
+    // The effect flies to the HUD's skill-point counter, which the battle HUD brings.
 }
 
 void MapObject::ReflectDropSkillItemCount() {

@@ -39,6 +39,7 @@ class MasterEnemy;
 }
 class EnemyObject;
 class EnemySpawner;
+struct RPCBossEnemyStateNetworkObject;
 class IEnemyFavouriteFood;
 
 class MapObject : public ActionObject,
@@ -171,6 +172,8 @@ class MapObject : public ActionObject,
     // Removes (Disappear) each enemy whose screen-out death is on and whose centre lies more than
     // 12 units across or up or down from every player's centre (none without players).
     void KillEnemyByScreenOut();
+    // The boss-state records of the registered enemies that share one, in registry order.
+    std::vector<RPCBossEnemyStateNetworkObject> GetRPCBossEnemyStateList() const;
     // One enemy of the spawner of that uid at the map offset; null for an unknown uid.
     EnemyObject* AppearEnemyFromSpecifiedSpawner(int questAreaUid, engine::Vector3 appearOffset);
     // "esat": the first stamp of each spawner this device activated, published whole when one is
@@ -282,6 +285,9 @@ class MapObject : public ActionObject,
     bool IsPossibleDropSkillPoint() const;
     // One drop in the current wave, up to its maximum; the host publishes the count.
     void DropSkillPointItem(engine::Vector3 position);
+    // The flying skill-point effect of a drop in this map's current wave, toward the battle HUD's
+    // skill-point counter; nothing for another map or wave (the counter comes with the HUD).
+    void StartDropSkillPointEffect(int mapId, int wave, engine::Vector3 position);
     void ReflectDropSkillItemCount();
     void SetMapItemOwnerInfoByHost(int playerId, MapItem::Kind kind, int itemId);
     void ReflectMapItemOwnerInfo();

@@ -21,6 +21,7 @@
 #include "masterdata/tables/EnemyTables.h"
 #include "masterdata/tables/QuestAreaTables.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
+#include "multiplayer/records/RPCRecords.h"
 
 namespace {
 
@@ -294,6 +295,16 @@ void MapObject::KillEnemyByScreenOut() {
                 far.emplace_back(spawnerId, enemyId);
     for (const auto& [spawnerId, enemyId] : far)
         if (EnemyObject* enemy = GetEnemyObjectById(spawnerId, enemyId)) enemy->Disappear();
+}
+
+std::vector<RPCBossEnemyStateNetworkObject> MapObject::GetRPCBossEnemyStateList() const {
+    std::vector<RPCBossEnemyStateNetworkObject> states;
+    for (const auto& [spawnerId, table] : enemyDictionary)
+        for (const auto& [enemyId, ref] : table)
+            if (const EnemyObject* enemy = ref.Get();
+                enemy && enemy->GetRPCType() == EnemyObject::RPCType::BossState)
+                states.push_back(enemy->GetBossEnemyRPCState());
+    return states;
 }
 
 // --- Counts.

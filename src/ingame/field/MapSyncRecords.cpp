@@ -1,6 +1,7 @@
 #include "ingame/field/MapSyncRecords.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -102,6 +103,32 @@ std::optional<std::int32_t> SpawnerActivateStamps::Find(const std::vector<std::i
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
         if (pairs[i] == spawnerId) return pairs[i + 1];
     return std::nullopt;
+}
+
+namespace {
+
+std::int32_t Centi(float value) {
+    const double scaled = static_cast<double>(value) * 100.0;
+    if (!(scaled > -2147483648.0)) return std::numeric_limits<std::int32_t>::min();
+    if (!(scaled < 2147483647.0)) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(scaled);
+}
+
+}  // namespace
+
+void DropSkillPointEffectInfo::AppendTo(std::vector<std::int32_t>& array) const {
+    array.insert(array.end(), {mapId, wave, Centi(position.x), Centi(position.y)});
+}
+
+std::vector<DropSkillPointEffectInfo> DropSkillPointEffectInfo::ReadAll(
+    const std::vector<std::int32_t>& array) {
+    std::vector<DropSkillPointEffectInfo> infos;
+    infos.reserve(array.size() / ArraySize);
+    for (std::size_t i = 0; i + ArraySize <= array.size(); i += ArraySize)
+        infos.push_back({array[i], array[i + 1],
+                         engine::Vector3(static_cast<float>(array[i + 2]) / 100.0f,
+                                         static_cast<float>(array[i + 3]) / 100.0f, 0.0f)});
+    return infos;
 }
 
 }  // namespace MapObjectParts

@@ -84,6 +84,20 @@ class SpawnerActivateStamps {
     static std::optional<std::int32_t> Find(const std::vector<std::int32_t>& pairs, int spawnerId);
 };
 
+// A skill-point drop effect for the other devices ("RPCDropSkillPointEffectInfos"): four ints a
+// drop, map id, wave, x x 100 and y x 100 truncated toward zero (saturated to the int range); z is
+// not sent.
+struct DropSkillPointEffectInfo {
+    static constexpr std::size_t ArraySize = 4;
+    int mapId = 0;
+    int wave = 0;
+    engine::Vector3 position;
+
+    void AppendTo(std::vector<std::int32_t>& array) const;
+    // The complete groups of the array in order (a trailing incomplete group is left out).
+    static std::vector<DropSkillPointEffectInfo> ReadAll(const std::vector<std::int32_t>& array);
+};
+
 // The spawner's movement area of its enemies (shared with the enemy core).
 using AreaBoundsInt = ::AreaBoundsInt;
 

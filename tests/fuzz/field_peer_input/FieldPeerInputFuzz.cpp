@@ -2,8 +2,9 @@
 // 0 the area's clear condition text (the second byte the number of waves), otherwise the bytes
 // as int32 values of a room property: "mpi" (the map progress record), "mwt" (wave timings of a
 // map with 0 to 3 waves) and "mtbw" (map item owners), of the player properties "bds" (boss
-// deaths) and "esat" (spawner activation stamps), and of a tornado hit batch
-// ("RPCEnemyTatsumakiHitInfos"). Readers answer or refuse; they never read
+// deaths) and "esat" (spawner activation stamps), of a tornado hit batch
+// ("RPCEnemyTatsumakiHitInfos") and of skill-point drop effects ("RPCDropSkillPointEffectInfos").
+// Readers answer or refuse; they never read
 // past the values or crash, and what they accept keeps its own invariants.
 #include <cstddef>
 #include <cstdint>
@@ -77,6 +78,15 @@ void Arrays(const std::vector<std::int32_t>& values) {
                 paired = values[i] == spawnerId && values[i + 1] == *stamp;
             if (!paired) std::abort();
         }
+    // Drop effects read in whole groups of four; map and wave pack back as they came.
+    using Effect = MapObjectParts::DropSkillPointEffectInfo;
+    const std::vector<Effect> effects = Effect::ReadAll(values);
+    if (effects.size() != values.size() / Effect::ArraySize) std::abort();
+    std::vector<std::int32_t> packed;
+    for (const Effect& effect : effects)
+        effect.AppendTo(packed);
+    for (std::size_t i = 0; i < packed.size(); i += Effect::ArraySize)
+        if (packed[i] != values[i] || packed[i + 1] != values[i + 1]) std::abort();
     MapItemOwners owners;
     owners.Reflect(values);
     for (std::int32_t packed : owners.PackAll()) {

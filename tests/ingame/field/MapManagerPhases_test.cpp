@@ -146,12 +146,17 @@ TEST_F(RoomPhases, TheHostPublishesDropCountsAndItemOwnersAndAGuestTakesThem) {
     MapObject* map = StartQuest(Manager(tables), 100);
     ASSERT_NE(map, nullptr);
     map->SetStartWave(1);
+    MapManager* maps = MapManager::Instance();
     for (int drop = 1; drop <= 4; ++drop) {
-        map->DropSkillPointItem({});
+        map->DropSkillPointItem({1.239f, -0.5f * static_cast<float>(drop), 0.0f});
         Step();
         EXPECT_EQ(std::get<std::int32_t>(room->RoomProperties().at("mvds01_01")), std::min(drop, 3)) << drop;
     }
     EXPECT_FALSE(map->IsPossibleDropSkillPoint());
+    // The three drops' effects for the other devices, once.
+    EXPECT_EQ(maps->PullOutDropSkillPointEffectInfo(),
+              (std::vector<std::int32_t>{1, 1, 123, -50, 1, 1, 123, -100, 1, 1, 123, -150}));
+    EXPECT_FALSE(maps->PullOutDropSkillPointEffectInfo().has_value());
     EXPECT_EQ(KorvoPhotonCustomProperty::Room::GetMapWaveDropSkillPointKey(3, 1), "mvds03_01");
     EXPECT_EQ(KorvoPhotonCustomProperty::Room::GetMapWaveDropSkillPointKey(12, 10), "mvds12_10");
     map->SetMapItemOwnerInfoByHost(2, MapItem::Kind::Coins, 40);

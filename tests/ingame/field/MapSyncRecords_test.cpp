@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 using MapObjectParts::AreaBoundsInt;
 using MapObjectParts::BossDeadInfo;
 using MapObjectParts::DropItemSyncDataPacker;
@@ -68,6 +71,27 @@ TEST(DropItemSyncDataPacker, PacksDropItemAndPlayer) {
     EXPECT_EQ(DropItemSyncDataPacker::Deserialize(1794), std::make_pair(7, 2));
     EXPECT_EQ(DropItemSyncDataPacker::Deserialize(DropItemSyncDataPacker::Serialize(255, 4)),
               std::make_pair(255, 4));
+}
+
+// Four ints a drop, hundredths truncated toward zero and saturated; read back in whole groups.
+TEST(DropSkillPointEffectInfo, PacksHundredthsAndReadsWholeGroups) {
+    using Info = MapObjectParts::DropSkillPointEffectInfo;
+    std::vector<std::int32_t> array;
+    Info{3, 1, {1.239f, -0.5f, 7.0f}}.AppendTo(array);
+    Info{12, 10, {1e20f, -1e20f, 0.0f}}.AppendTo(array);
+    EXPECT_EQ(array,
+              (std::vector<std::int32_t>{3, 1, 123, -50, 12, 10, std::numeric_limits<std::int32_t>::max(),
+                                         std::numeric_limits<std::int32_t>::min()}));
+    array.insert(array.end(), {5, 2, 100});
+    const std::vector<Info> read = Info::ReadAll(array);
+    ASSERT_EQ(read.size(), 2u) << "the trailing three values are no group";
+    EXPECT_EQ(read[0].mapId, 3);
+    EXPECT_EQ(read[0].wave, 1);
+    EXPECT_FLOAT_EQ(read[0].position.x, 1.23f);
+    EXPECT_FLOAT_EQ(read[0].position.y, -0.5f);
+    EXPECT_FLOAT_EQ(read[0].position.z, 0.0f);
+    EXPECT_EQ(read[1].mapId, 12);
+    EXPECT_TRUE(Info::ReadAll({1, 2, 3}).empty());
 }
 
 TEST(AreaBoundsInt, ClipsXAndYKeepsZ) {

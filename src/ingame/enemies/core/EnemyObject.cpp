@@ -36,6 +36,7 @@
 #include "masterdata/tables/EnemyAttackTables.h"
 #include "masterdata/tables/EnemyTables.h"
 #include "masterdata/tables/SpawnerTables.h"
+#include "multiplayer/records/RPCRecords.h"
 
 namespace {
 
@@ -373,6 +374,12 @@ void EnemyObject::FixedUpdate() {
     KnockbackProgress();
     AnimationUpdateControl();
 }
+
+RPCBossEnemyStateNetworkObject EnemyObject::GetBossEnemyRPCState() const {
+    return {};
+}
+
+void EnemyObject::ReflectRPCBossState(const RPCBossEnemyStateNetworkObject&) {}
 
 bool EnemyObject::IsScreenOut() const {
     const PlayerManager* players = PlayerManager::Instance();

@@ -46,6 +46,7 @@ class CancellationTokenSource;
 }  // namespace engine
 class IEnemyMapHost;
 class EnemyDamageHistories;
+struct RPCBossEnemyStateNetworkObject;
 class CharacterShadow;
 class Player;
 class SignPool;
@@ -154,6 +155,14 @@ class EnemyObject : public EnemyActionObject,
     // A pull toward target, fading to nothing at twice the radius; the body then moves at most 15
     // units per second.
     void VacuumStep(engine::Vector3 targetPosition, float force, float radius);
+
+    // --- Boss states shared with the other devices.
+    enum class RPCType : int { None = 0, BossState = 1 };
+    RPCType GetRPCType() const { return RpcType; }
+    // The current boss-state record for the other devices (the base: all zero).
+    virtual RPCBossEnemyStateNetworkObject GetBossEnemyRPCState() const;
+    // A boss-state record from the host (the base ignores it).
+    virtual void ReflectRPCBossState(const RPCBossEnemyStateNetworkObject& state);
 
     // --- Hate.
     // The player a behaviour chases (0 for none).
@@ -287,6 +296,8 @@ class EnemyObject : public EnemyActionObject,
     void Awake() override;
     std::int64_t Hp = 0;
     float DamageAngle = 0.0f;
+    // Subclasses that share a boss state set BossState at their set-up.
+    RPCType RpcType = RPCType::None;
     void FixedUpdate() override;
     void OnDestroy() override;
     virtual void ProcessByFixedUpdateWhenNotPaused();

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "masterdata/tables/EnemyTables.h"
+#include "multiplayer/records/RPCRecords.h"
 
 namespace {
 
@@ -222,11 +223,28 @@ TEST_F(Registry, AKindWithoutAPoolMakesNoEnemy) {
 
 namespace {
 
-// A fire slime that records the slave bosses registered with it.
+// A fire slime that records the slave bosses registered with it; as a slave boss (row 192) it
+// shares a boss state (state event 7) and records the state events it receives.
 class LinkRecordingEnemy final : public EnemyObject {
   public:
     void RegisterSlave(EnemyObject& slave) override { slaves.push_back(&slave); }
+    bool Setup(const SetupParam& param) override {
+        RpcType = param.masterdataEnemyId == 192 ? RPCType::BossState : RPCType::None;
+        return EnemyObject::Setup(param);
+    }
+    RPCBossEnemyStateNetworkObject GetBossEnemyRPCState() const override {
+        RPCBossEnemyStateNetworkObject state;
+        state.MapId = static_cast<std::uint8_t>(GetMapId());
+        state.SpawnerId = static_cast<std::uint8_t>(GetSpawnerId());
+        state.EnemyId = GetEnemyId();
+        state.StateEventId = 7;
+        return state;
+    }
+    void ReflectRPCBossState(const RPCBossEnemyStateNetworkObject& state) override {
+        received.push_back(state.StateEventId);
+    }
     std::vector<EnemyObject*> slaves;
+    std::vector<int> received;
 };
 
 // The fire slimes' pool warmed from the sample template with the recording enemy in place of the
@@ -265,6 +283,32 @@ class BossLinks : public enemytest::SpawnerTest {
 
     MapObject* map = nullptr;
 };
+
+// The host sends the records of the enemies that share a boss state, in registry order; a
+// received record reaches the enemy its ids name, and one naming no enemy or map is dropped.
+TEST_F(BossLinks, BossStatesGoOutInRegistryOrderAndComeBackToTheirEnemy) {
+    LinkRecordingEnemy* first = Take(192, 1);
+    LinkRecordingEnemy* common = Take(101, 2);
+    LinkRecordingEnemy* second = Take(192, 4);
+    ASSERT_TRUE(first && common && second);
+    std::vector<RPCBossEnemyStateNetworkObject> states = maps->GetRPCBossEnemyStates();
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0].EnemyId, 1);
+    EXPECT_EQ(states[1].EnemyId, 4);
+    for (const RPCBossEnemyStateNetworkObject& state : states) {
+        EXPECT_EQ(state.MapId, map->GetMapId());
+        EXPECT_EQ(state.SpawnerId, 2);
+    }
+    states[1].StateEventId = 9;
+    RPCBossEnemyStateNetworkObject noEnemy = states[1];
+    noEnemy.EnemyId = 99;
+    RPCBossEnemyStateNetworkObject noMap = states[1];
+    noMap.MapId = 77;
+    maps->ReflectRPCBossEnemyStateList({states[1], noEnemy, noMap, states[0]});
+    EXPECT_EQ(second->received, (std::vector<int>{9}));
+    EXPECT_EQ(first->received, (std::vector<int>{7}));
+    EXPECT_TRUE(common->received.empty());
+}
 
 // A slave boss that comes before its admin boss and one that comes after are each registered with
 // it once; a common enemy is neither.
