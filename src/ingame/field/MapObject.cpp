@@ -463,6 +463,7 @@ void MapObject::DropSkillPointItem(engine::Vector3 position) {
     if (!IsHost()) return;
     MapManager* manager = MapManager::Instance();
     if (manager) manager->SetWaveDropSkillPointCount(GetMapId(), currentWave, count);
+    if (PlayerManager* players = PlayerManager::Instance()) players->AddTotalSkillPoint(1);
     StartDropSkillPointEffect(GetMapId(), currentWave, position);
     if (manager) manager->RegisterDropSkillPointEffectInfo(GetMapId(), currentWave, position);
 }

@@ -1,5 +1,8 @@
-// The game-over status the host decides and publishes ("igs"), the death check, the revive
-// support query and the player damage types.
+// The game-over status the host decides and publishes ("igs"), the team's skill points ("tds"),
+// the death check, the revive support query and the player damage types.
+#include <optional>
+#include <string>
+
 #include "core/singletons/Installed.h"
 #include "engine/log/Debug.h"
 #include "ingame/core/GameManager.h"
@@ -14,6 +17,21 @@ namespace {
 std::string GameOverStatusKey() {
     using Key = KorvoPhotonCustomProperty::Room::Key;
     return Key::GetKey(Key::Kind::InGameGameOverStatus);
+}
+
+std::string TotalDropSkillPointKey() {
+    using Key = KorvoPhotonCustomProperty::Room::Key;
+    return Key::GetKey(Key::Kind::TotalDropSkillPoint);
+}
+
+// The room's int value of the key, or none.
+std::optional<std::int32_t> RoomInt(const KorvoPhotonManager* photon, const std::string& key) {
+    const PropertyTable* room = photon ? photon->GetRoomCustomProperties() : nullptr;
+    if (!room) return std::nullopt;
+    const auto it = room->find(key);
+    if (it == room->end()) return std::nullopt;
+    const std::int32_t* value = std::get_if<std::int32_t>(&it->second);
+    return value ? std::optional<std::int32_t>(*value) : std::nullopt;
 }
 
 }  // namespace
@@ -45,12 +63,23 @@ void PlayerManager::UpdateGameStatus() {
         return;
     }
     if (!IsNetworkPlay() || !photon) return;
-    if (const PropertyTable* room = photon->GetRoomCustomProperties()) {
-        const auto it = room->find(GameOverStatusKey());
-        if (it != room->end())
-            if (const std::int32_t* value = std::get_if<std::int32_t>(&it->second))
-                GameOverStatus = static_cast<GameOverState>(*value);
-    }
+    if (const std::optional<std::int32_t> status = RoomInt(photon, GameOverStatusKey()))
+        GameOverStatus = static_cast<GameOverState>(*status);
+}
+
+void PlayerManager::AddTotalSkillPoint(int num) {
+    if (!IsHost()) return;
+    totalSkillPoint += num;
+    if (KorvoPhotonManager* photon = KorvoPhotonManager::Instance())
+        photon->SetRoomCustomProperties(
+            {{TotalDropSkillPointKey(), static_cast<std::int32_t>(totalSkillPoint)}});
+}
+
+void PlayerManager::ReflectTotalDropSkillPoint() {
+    if (IsHost()) return;
+    if (const std::optional<std::int32_t> total =
+            RoomInt(KorvoPhotonManager::Instance(), TotalDropSkillPointKey()))
+        totalSkillPoint = *total;
 }
 
 bool PlayerManager::CheckGameOverByPlayerDead() const {

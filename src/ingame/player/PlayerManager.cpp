@@ -415,6 +415,10 @@ void PlayerManager::Start() {
 }
 
 void PlayerManager::Update() {
+    if (status == Status::Stable) {
+        ReflectTotalDropSkillPoint();
+        return;
+    }
     if (status != Status::WaitOtherManager || !StableMaster()) return;
     // A faulty level table is reported once (to the critical-error hub) and not read again.
     status = Status::None;

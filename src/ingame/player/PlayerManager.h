@@ -179,6 +179,12 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     // The auto-play condition of the quest flow (installed); none reads as not active.
     bool IsAutoPlayActive() const;
 
+    // --- The team's skill points: those dropped in the quest, counted by the host and published
+    // ("tds"); guests take the published total each frame.
+    void AddTotalSkillPoint(int num);
+    void ReflectTotalDropSkillPoint();
+    int GetTeamSkillPoint() const { return totalSkillPoint; }
+
   protected:
     void Awake() override;
     void Start() override;
@@ -191,6 +197,7 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
 
     Status status = Status::None;
     std::optional<ManagerHolder> managerHolder_;
+    int totalSkillPoint = 0;
     std::map<int, engine::ObjectRef<Player>> players;
     std::map<int, const KorvoMasterData::MasterInGamePlayerLevel*> masterDataCharacterLevelDictionary;
     int maxLevel = 0;

@@ -157,6 +157,9 @@ TEST_F(RoomPhases, TheHostPublishesDropCountsAndItemOwnersAndAGuestTakesThem) {
     EXPECT_EQ(maps->PullOutDropSkillPointEffectInfo(),
               (std::vector<std::int32_t>{1, 1, 123, -50, 1, 1, 123, -100, 1, 1, 123, -150}));
     EXPECT_FALSE(maps->PullOutDropSkillPointEffectInfo().has_value());
+    PlayerManager* players = PlayerManager::Instance();
+    EXPECT_EQ(players->GetTeamSkillPoint(), 3);
+    EXPECT_EQ(std::get<std::int32_t>(room->RoomProperties().at("tds")), 3);
     EXPECT_EQ(KorvoPhotonCustomProperty::Room::GetMapWaveDropSkillPointKey(3, 1), "mvds03_01");
     EXPECT_EQ(KorvoPhotonCustomProperty::Room::GetMapWaveDropSkillPointKey(12, 10), "mvds12_10");
     map->SetMapItemOwnerInfoByHost(2, MapItem::Kind::Coins, 40);
@@ -169,7 +172,12 @@ TEST_F(RoomPhases, TheHostPublishesDropCountsAndItemOwnersAndAGuestTakesThem) {
     room->RoomProperties()["mvds01_01"] = std::int32_t{2};
     room->RoomProperties()["mtbw1"] =
         std::vector<std::int32_t>{MapItemOwners::Pack(MapItem::Kind::HealItem, 4, 7)};
+    room->RoomProperties()["tds"] = std::int32_t{5};
     Step();
+    players->AddTotalSkillPoint(1);
+    EXPECT_EQ(players->GetTeamSkillPoint(), 3) << "a guest adds nothing";
+    players->ReflectTotalDropSkillPoint();
+    EXPECT_EQ(players->GetTeamSkillPoint(), 5);
     EXPECT_EQ(map->GetNumDroppedSkillPoint(), 2);
     EXPECT_EQ(map->GetMapItemOwnerPlayerId(MapItem::Kind::HealItem, 7), 4);
     EXPECT_EQ(map->GetMapItemOwnerPlayerId(MapItem::Kind::Coins, 40), 2);
