@@ -53,8 +53,10 @@ class Spawners : public fieldtest::FieldTest {
     }
     // Quest 100, one area of `waves` waves with the spawners added, opened at wave 1.
     MapObject* Open(int waves = 2) {
-        tables.lists.masterQuestAreaResources = {
-            Area(1, 100, 1, waves == 2 ? "E101:1>E101:1" : "E101:1", waves)};
+        const char* conditions = waves == 3   ? "E101:1>E101:1>E101:1"
+                                 : waves == 2 ? "E101:1>E101:1"
+                                              : "E101:1";
+        tables.lists.masterQuestAreaResources = {Area(1, 100, 1, conditions, waves)};
         MapObject* map = StartQuest(Manager(tables), 100, true);
         if (map) map->SetStartWave(1);
         return map;
@@ -94,6 +96,34 @@ TEST_F(Spawners, AStartIntoTheStartWaveStopsTheSpawnersAlreadyDueAndAdvancesTheO
         EXPECT_EQ(spawner.finished, e.finished) << "row " << e.row;
         EXPECT_FLOAT_EQ(spawner.spawnerProcesser->WavePastFrame(), e.pastFrames) << "row " << e.row;
     }
+}
+
+// Of three waves, each wave's spawner activates in its own wave only once that wave has its start
+// time, the third's not before.
+TEST_F(Spawners, EachWavesSpawnerActivatesInItsWaveOfThree) {
+    for (int wave = 1; wave <= 3; ++wave)
+        AddSpawner(wave, wave, kWaveProgress, 0);
+    MapObject* map = Open(3);
+    ASSERT_NE(map, nullptr);
+    auto activated = [&] {
+        std::vector<bool> rows;
+        for (int row = 1; row <= 3; ++row) {
+            EnemySpawnProcesser& processer = *SpawnerOfRow(*map, row).spawnerProcesser;
+            processer.CheckActivate();
+            rows.push_back(processer.IsActivated());
+        }
+        return rows;
+    };
+    map->StartWaveBattle();
+    EXPECT_EQ(activated(), (std::vector<bool>{true, false, false}));
+    map->SetNextWave();
+    EXPECT_EQ(activated(), (std::vector<bool>{true, false, false})) << "no start time of wave 2 yet";
+    map->StartWaveBattle();
+    EXPECT_EQ(activated(), (std::vector<bool>{true, true, false}));
+    map->SetNextWave();
+    EXPECT_EQ(activated(), (std::vector<bool>{true, true, false})) << "no start time of wave 3 yet";
+    map->StartWaveBattle();
+    EXPECT_EQ(activated(), (std::vector<bool>{true, true, true}));
 }
 
 TEST_F(Spawners, NoStartOffsetLeavesTheSpawnersAlone) {
