@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log/Debug.h"
+#include "ingame/field/ExpObject.h"
 
 namespace {
 
@@ -88,4 +89,11 @@ IDropItemObject* DropItemObjecctManager::GetObject(Kind kind, std::uint16_t item
     const Registry* registry = RegistryOf(kind);
     IDropItemObject* const* item = registry ? registry->Find(itemUUID) : nullptr;
     return item && !(*item)->IsDestroyed() ? *item : nullptr;
+}
+
+int DropItemObjecctManager::GetDropedTotalExp() const {
+    int total = 0;
+    for (const auto& [id, item] : *RegistryOf(Kind::ExpItem))
+        if (const auto* piece = dynamic_cast<const ExpObject*>(item)) total += piece->Exp;
+    return total;
 }

@@ -90,6 +90,9 @@ class DropItemObjecctManager : public SingletonScenode<DropItemObjecctManager>, 
         return GetObject(Kind::ExpMagnetItem, itemUUID);
     }
 
+    // The summed experience of the experience pieces registered (any age, owned ones too).
+    int GetDropedTotalExp() const;
+
     // (min, max) of the playable range, world units.
     engine::Vector2 XAixsAvailableRange() const { return xAixsAvailableRange; }
     engine::Vector2 YAixsAvailableRange() const { return yAixsAvailableRange; }

@@ -115,7 +115,7 @@ TEST_F(ExpObjectTest, TheEnemyManagerLaysAPieceOfTheKindItsWorthSelectsAtThatKin
                                      {Kind::Red, -3, Loaded::ExpRed, 100, 1.0f},
                                      {Kind::Blue, 3, Loaded::ExpBlue, 4, 1.5f},
                                      {Kind::Purple, 500, Loaded::ExpRed, 510, 1.5f}};
-    int lying = 0;
+    int lying = 0, worth = 0;
     for (const Case& c : cases) {
         ExpObject* piece =
             Drop(c.kind, user_->GetCenterPosition() + engine::Vector3(30, 0, 0), c.additionalPoint);
@@ -128,6 +128,8 @@ TEST_F(ExpObjectTest, TheEnemyManagerLaysAPieceOfTheKindItsWorthSelectsAtThatKin
         EXPECT_EQ(piece->mapObj.Get(), map_);
         EXPECT_EQ(map_->ExpObjectCount, lying);
         EXPECT_EQ(registry_->GetObject(DropKind::ExpItem, piece->dropItemUUID), piece);
+        worth += c.exp;
+        EXPECT_EQ(registry_->GetDropedTotalExp(), worth) << "the pieces lying on the map";
         EXPECT_EQ(piece->gameObject()->layer(), static_cast<int>(InGameLayer::Value::DropItem));
         EXPECT_NE(piece->rigidBody.Get(), nullptr);
         const auto* trigger = piece->GetComponent<engine::CircleCollider2D>();
@@ -214,6 +216,7 @@ TEST_F(ExpObjectTest, AClaimedPieceFliesToItsPickerAndGivesItsExperienceWithTheS
     const int userExp = user_->GetExp(), otherExp = other_->GetExp();
     ExpObject* piece = Drop(Kind::BigPurple, user_->GetCenterPosition() + engine::Vector3(1.0f, 0.5f, 0));
     ASSERT_TRUE(StepUntil([&] { return piece->phase == ExpObject::Phase::Move; }, 5));
+    EXPECT_EQ(registry_->GetDropedTotalExp(), 50) << "claimed, still on the map";
     EXPECT_EQ(piece->ownerPlayerId, user_->PlayerId);
     EXPECT_FALSE(piece->onlyAvailableToHost);
     EXPECT_FALSE(PickupSoundPlaying());
@@ -223,6 +226,7 @@ TEST_F(ExpObjectTest, AClaimedPieceFliesToItsPickerAndGivesItsExperienceWithTheS
     EXPECT_TRUE(PickupSoundPlaying());
     EXPECT_EQ(map_->ExpObjectCount, 0);
     EXPECT_EQ(registry_->GetCount(DropKind::ExpItem, 0), 0);
+    EXPECT_EQ(registry_->GetDropedTotalExp(), 0);
     EXPECT_EQ(piece->rigidBody->velocity(), engine::Vector2(0.0f, 0.0f)) << "no drift when lent again";
 }
 
