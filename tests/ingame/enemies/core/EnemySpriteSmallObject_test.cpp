@@ -4,6 +4,7 @@
 
 #include "LogCapture.h"
 #include "ZakoFixture.h"
+#include "engine/physics2d/Collider2D.h"
 #include "ingame/enemies/core/EnemyInhaleStateParams.h"
 #include "masterdata/tables/EnemyTables.h"
 
@@ -51,6 +52,60 @@ TEST_F(EnemySpriteSmallObjectTest, EntersTheActionPhaseAndItsBehaviourInItsFirst
     Step();
     EXPECT_EQ(behaviour->enters, 1) << "entered once while it stays in the action phase";
     EXPECT_EQ(behaviour->updates, 2);
+}
+
+// The appearances: a monster of a boss category fades in as an elite one does (the skeleton
+// entrance ends at once) with its collider off and comes to its action phase in its next step; a walk-in (the
+// skeleton too) the same way; a sleeping monster waits in phase 3 until a player comes within its wake-up
+// distance.
+TEST_F(EnemySpriteSmallObjectTest, AppearsByFadeInWalkInOrAfterWakingUp) {
+    EnemySpriteSmallObject* elite = Lend(192, start + engine::Vector3(-3.0f, 0.0f, 0.0f), 12, 1);
+    ASSERT_NE(elite, nullptr);
+    ASSERT_TRUE(elite->GetIsBossKind());
+    elite->Play();
+    EXPECT_EQ(elite->GetPhase(), static_cast<int>(EnemySpriteSmallObject::Phase::Appear));
+    EXPECT_TRUE(elite->GetIsAppearing());
+    EXPECT_FALSE(elite->MyCollider()->enabled());
+    EXPECT_FALSE(elite->IsSkillTarget());
+    Step();
+    EXPECT_EQ(elite->GetPhase(), ActionPhase);
+    EXPECT_FALSE(elite->GetIsAppearing());
+    EXPECT_TRUE(elite->MyCollider()->enabled());
+
+    KorvoMasterData::MasterEnemySpawner walkIn = *Param(101, map, 1, 12).spawnerMaster;
+    walkIn.appear_direction = static_cast<int>(EnemyForceMoveAppearProcesserDefs::DirectionKind::Down);
+    EnemySpriteSmallObject* walker = Lend(101, start, 12, 2, std::nullopt, &walkIn);
+    ASSERT_NE(walker, nullptr);
+    ASSERT_TRUE(walker->NeedForceMove());
+    auto walking = Record(*walker);
+    walker->Play();
+    EXPECT_EQ(walker->GetPhase(), static_cast<int>(EnemySpriteSmallObject::Phase::ForceMoveAppearing));
+    EXPECT_FALSE(walker->MyCollider()->enabled());
+    Step();
+    EXPECT_EQ(walker->GetPhase(), ActionPhase);
+    EXPECT_TRUE(walker->MyCollider()->enabled());
+    EXPECT_EQ(walking->enters, 0) << "entered from the first step that starts in the action phase";
+    Step();
+    EXPECT_EQ(walking->enters, 1);
+
+    KorvoMasterData::MasterEnemySpawner sleeping = *Param(101, map, 1, 12).spawnerMaster;
+    sleeping.enemy_wake_up_distance = 30000;
+    sleeping.Initialize();
+    EnemySpriteSmallObject* sleeper =
+        Lend(101, start + engine::Vector3(0.0f, 6.0f, 0.0f), 12, 3, std::nullopt, &sleeping);
+    ASSERT_NE(sleeper, nullptr);
+    auto dreaming = Record(*sleeper);
+    Player* player = AddPlayer(1, start + engine::Vector3(0.0f, -4.0f, 0.0f));
+    sleeper->Play();
+    EXPECT_EQ(sleeper->GetPhase(), static_cast<int>(EnemySpriteSmallObject::Phase::WaitWakeUp));
+    Steps(5);
+    EXPECT_EQ(sleeper->GetPhase(), static_cast<int>(EnemySpriteSmallObject::Phase::WaitWakeUp));
+    EXPECT_EQ(dreaming->enters, 0);
+    player->transform()->SetPosition(start + engine::Vector3(0.0f, 4.0f, 0.0f));
+    Steps(2);
+    EXPECT_EQ(sleeper->GetPhase(), ActionPhase) << "a player within 3 units wakes it";
+    Step();
+    EXPECT_EQ(dreaming->enters, 1);
 }
 
 // A recorded Direct hit of 6 frames: 6 enemy frames in phase 9 (the move speed held at 0), the

@@ -32,6 +32,23 @@ class RecordingBehaviour final : public EnemyZakoProcessBase {
     bool firstEntrySeen = false;
 };
 
+// A loop behaviour: at every entry its loop starts from its first step (steps 0) and counts one
+// step per cool time of 0 (one fixed step) on the process token.
+class CountingLoopBehaviour final : public EnemyZakoProcessBase {
+  public:
+    void Enter() override { StartLoop(&CountingLoopBehaviour::CountLoopAsync); }
+    engine::Task<void> CountLoopAsync(engine::CancellationToken token) {
+        ++starts;
+        steps = 0;
+        for (;;) {
+            co_await WaitForCoolTimeAsync(0.0f, token);
+            ++steps;
+            ++totalSteps;
+        }
+    }
+    int starts = 0, steps = 0, totalSteps = 0;
+};
+
 class ZakoTest : public SpawnerTest {
   protected:
     void SetUp() override {
@@ -45,13 +62,16 @@ class ZakoTest : public SpawnerTest {
     }
 
     // A monster of the row lent from its pool and registered as enemy `enemyId` of `spawnerId`
-    // (spawner row 12: no walk-in, no wake-up), set up at the position, not yet started.
+    // (spawner row 12: no walk-in, no wake-up, or the row given), set up at the position, not yet
+    // started.
     EnemySpriteSmallObject* Lend(int row, engine::Vector3 position, int spawnerId = 12,
                                  std::uint16_t enemyId = 1,
-                                 std::optional<AreaBoundsInt> bounds = std::nullopt) {
+                                 std::optional<AreaBoundsInt> bounds = std::nullopt,
+                                 const KorvoMasterData::MasterEnemySpawner* spawnerRow = nullptr) {
         EnemyObject::SetupParam param = Param(row, map, 1, spawnerId);
         param.newEnemyId = enemyId;
         param.moveAreaBounds = bounds;
+        if (spawnerRow) param.spawnerMaster = spawnerRow;
         auto* monster = dynamic_cast<EnemySpriteSmallObject*>(map->InstanceMapEnemy(param));
         if (monster) monster->transform()->SetPosition(position);
         return monster;

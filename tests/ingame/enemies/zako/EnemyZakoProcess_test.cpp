@@ -165,6 +165,25 @@ TEST_F(ZakoFrameworkTest, MoveToPlayerChasesItsTargetAndStandsStillWithoutOne) {
     EXPECT_FALSE(alone->FlipLeft()) << "faces its target on the right";
 }
 
+// A row whose kind has no class (the water cobra's kind 16) gives a monster without behaviour: it
+// stands still in its action phase beside a player and still dies and returns to its pool.
+TEST_F(ZakoFrameworkTest, AMonsterWithoutBehaviourStandsStillAndDies) {
+    AddPlayer(1, start + engine::Vector3(3.0f, 0.0f, 0.0f));
+    Step();
+    EnemySpriteSmallObject* monster = Lend(106, start);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(monster->ActionProcesser(), nullptr);
+    monster->Play();
+    const engine::Vector3 before = monster->transform()->position();
+    Steps(20);
+    EXPECT_EQ(monster->GetPhase(), ActionPhase);
+    EXPECT_EQ(monster->transform()->position(), before);
+    EXPECT_EQ(monster->GetTargetPlayer()->PlayerId, 1) << "it still chooses its target";
+    monster->KillWithoutCount();
+    Step();
+    EXPECT_TRUE(monster->IsReleased());
+}
+
 // WaitForCoolTimeAsync(0) ends after exactly one fixed step; 3 frames after three.
 TEST_F(ZakoFrameworkTest, WaitForCoolTimeWaitsAtLeastOneStep) {
     EnemySpriteSmallObject* monster = Started();
@@ -181,6 +200,55 @@ TEST_F(ZakoFrameworkTest, WaitForCoolTimeWaitsAtLeastOneStep) {
     EXPECT_FALSE(three.IsCompleted());
     Step();
     EXPECT_TRUE(three.IsCompleted());
+}
+
+// A loop started in Enter runs on the entry's process token: a hit stop ends it at its next wait,
+// the next entry starts it again from its first step, and the release ends it for good.
+TEST_F(ZakoFrameworkTest, ALoopEndsWithItsEntryAndStartsAgainAtTheNext) {
+    EnemySpriteSmallObject* monster = Lend(101, start);
+    ASSERT_NE(monster, nullptr);
+    auto loop = std::make_shared<enemytest::CountingLoopBehaviour>();
+    monster->SetActionProcesser(loop);
+    monster->Play();
+    Steps(6);
+    EXPECT_EQ(loop->starts, 1);
+    EXPECT_EQ(loop->steps, 5);
+    monster->actionByDamageType = monster->referenceActionByDamageType = DamageDefs::Enemy::Direct;
+    monster->HitStopFrame = 4.0f;
+    Steps(8);
+    EXPECT_EQ(loop->starts, 2) << "started again after the hit stop";
+    const int during = loop->totalSteps - loop->steps;
+    EXPECT_LE(during, 6) << "the first loop ended with the hit stop";
+    EXPECT_LT(loop->steps, 5) << "the second one counts from its first step";
+    ASSERT_TRUE(map->DisappearEnemy(12, 1));
+    const int total = loop->totalSteps;
+    Steps(5);
+    EXPECT_EQ(loop->totalSteps, total) << "released: the loop never runs again";
+    EXPECT_EQ(loop.use_count(), 1) << "nothing else keeps the behaviour";
+}
+
+// WalkToPlayer moves at the given speed (else MoveSpeed) and records the player, only in the
+// action phase.
+TEST_F(ZakoFrameworkTest, WalkToPlayerMovesOnlyInTheActionPhase) {
+    Player* player = AddPlayer(1, start + engine::Vector3(5.0f, 0.0f, 0.0f));
+    EnemySpriteSmallObject* monster = Lend(101, start);
+    ASSERT_NE(monster, nullptr);
+    auto behaviour = std::make_shared<enemytest::RecordingBehaviour>();
+    monster->SetActionProcesser(behaviour);
+    const engine::Vector3 before = monster->transform()->position();
+    behaviour->WalkToPlayer(player, engine::Vector3(1.0f, 0.0f, 0.0f), 3.0f);
+    Steps(3);
+    EXPECT_EQ(monster->GetChasingPlayerId(), 0) << "not started: not in the action phase";
+    EXPECT_EQ(monster->transform()->position(), before);
+    monster->Play();
+    ASSERT_TRUE(behaviour->CanMove());
+    for (int i = 0; i < 10; ++i) {
+        behaviour->WalkToPlayer(player, engine::Vector3(2.0f, 0.0f, 0.0f), 3.0f);
+        Step();
+    }
+    EXPECT_EQ(monster->GetChasingPlayerId(), 1);
+    EXPECT_GT(monster->transform()->position().x, before.x + 0.1f);
+    EXPECT_FALSE(monster->FlipLeft());
 }
 
 // FindPlayerAndDiffAsync keeps waiting without a target, completes in the first later step with
