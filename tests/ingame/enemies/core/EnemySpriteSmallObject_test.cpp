@@ -5,7 +5,9 @@
 #include "LogCapture.h"
 #include "ZakoFixture.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/services/Installed.h"
 #include "ingame/enemies/core/EnemyInhaleStateParams.h"
+#include "ingame/enemies/core/IEnemyTatsumakiRegistry.h"
 #include "masterdata/tables/EnemyTables.h"
 
 namespace {
@@ -261,6 +263,45 @@ TEST_F(EnemySpriteSmallObjectTest, ARecordedReactionWithoutAProcesserIsDroppedOn
         warnings +=
             entry.message.find("EnemyCaptureStateProcesser is not built") != std::string::npos ? 1 : 0;
     EXPECT_EQ(warnings, 1) << "once per battle";
+}
+
+// Stands in for the tap items' tornado registry (not built yet): one tornado of id 5.
+class OneTatsumaki final : public IEnemyTatsumakiRegistry, public IEnemyTatsumakiInfo {
+  public:
+    const IEnemyTatsumakiInfo* GetTatsumakiInfo(int tatsumakiId) const override {
+        return tatsumakiId == 5 ? this : nullptr;
+    }
+    engine::Vector3 Position() const override { return {}; }
+    bool IsFinished() const override { return false; }
+    float GetInhalePower(const EnemyObject&) const override { return 1.0f; }
+    float Radius() const override { return 2.0f; }
+    float BlowUpStartTime() const override { return 60.0f; }
+    int ZakoEnemyInhaleLimitCount() const override { return 10; }
+    std::uint8_t AttackUID() const override { return 9; }
+    int FixedDamage() const override { return 0; }
+    const Skill::LevelParams* RepeatDamageLevelParams() const override { return nullptr; }
+    const Skill::LevelParams* LandedDamageLevelParams() const override { return nullptr; }
+};
+
+// A tornado record waits while its tornado is not registered; with the tornado registered the
+// lift, whose processer is not built, is dropped with its warning.
+TEST_F(EnemySpriteSmallObjectTest, ATornadoRecordWaitsForItsTornadoAndIsDroppedWithoutAProcesser) {
+    EnemySpriteSmallObject* monster = Started();
+    ASSERT_NE(monster, nullptr);
+    monster->actionByDamageType = monster->referenceActionByDamageType = Type::Tatsumaki;
+    monster->enemyInhaleParams = std::make_unique<EnemyTatsumakiInhaleStateParams>(5);
+    Steps(2);
+    EXPECT_EQ(monster->actionByDamageType, Type::Tatsumaki) << "no tornado registry: it waits";
+    EXPECT_EQ(monster->GetPhase(), ActionPhase);
+    OneTatsumaki tornado;
+    engine::Installed<IEnemyTatsumakiRegistry>::Scope installed(tornado);
+    testsupport::LogCapture log;
+    Step();
+    EXPECT_EQ(monster->actionByDamageType, Type::None);
+    EXPECT_EQ(monster->enemyInhaleParams, nullptr);
+    EXPECT_EQ(monster->GetPhase(), ActionPhase);
+    EXPECT_TRUE(monster->IsEnableContactDamage());
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "EnemyTatsumakiInhaleStateProcesser is not built"));
 }
 
 }  // namespace
