@@ -8,12 +8,14 @@
 #include "ingame/enemies/core/EnemyAppearSign.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/EnemySpawnAreaCircles.h"
+#include "ingame/enemies/core/EnemySpriteSmallObject.h"
 
 void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
     registry.Register<EffectMiddleBossAppear>("EffectMiddleBossAppear",
                                               engine::ComponentFields<EffectMiddleBossAppear>().Field(
                                                   "appearParticle", &EffectMiddleBossAppear::appearParticle));
     registry.Register<EnemyObject>("EnemyObject");
+    registry.Register<EnemySpriteSmallObject>("EnemySpriteSmallObject");
     registry.Register<EnemyAppearSign>(
         "EnemyAppearSign", engine::ComponentFields<EnemyAppearSign>()
                                .Field("myRenderer", &EnemyAppearSign::myRenderer)

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the enemies' component types for templates and clones: EffectMiddleBossAppear, EnemyObject.
+// Registers the enemies' component types for templates and clones: EffectMiddleBossAppear, EnemyObject,
+// EnemySpriteSmallObject.
 namespace engine {
 class ComponentRegistry;
 }

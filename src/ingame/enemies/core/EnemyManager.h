@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/collections/SlotDictionary.h"
@@ -23,8 +24,10 @@
 #include "ingame/enemies/core/EnemyRunStatus.h"
 #include "ingame/player/buffs/InGameBuffInterfaces.h"
 #include "ingame/player/buffs/InGameBuffMarkOfThunderEnemies.h"
+#include "masterdata/definitions/DamageDefs.h"
 #include "masterdata/definitions/EnemyDefs.h"
 #include "masterdata/definitions/EnemyManagerDefs.h"
+#include "masterdata/definitions/EnemyZakoProcessDefs.h"
 #include "masterdata/definitions/IngameManagerDefs.h"
 #include "masterdata/tables/InGameConstantTables.h"
 
@@ -32,6 +35,7 @@ namespace KorvoMasterData {
 class MasterDataListLookups;
 class MasterEnemy;
 class MasterEnemyAttack;
+class MasterEnemyDamageType;
 class MasterExpPiece;
 class MasterAdjustBattleBalance;
 class MasterEnemyShieldLevel;
@@ -73,6 +77,12 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     // The enemy's row, or nullptr when it has none (or the tables are not built).
     const KorvoMasterData::MasterEnemy* FindEnemyData(int id) const;
     const KorvoMasterData::MasterEnemyAttack* GetEnemyAttack(int id) const;
+    // The attack row of a regular-monster behaviour: the first row (in table order) of that
+    // zako_ai_kind and action_id; none when there is none or the kind is 0.
+    const KorvoMasterData::MasterEnemyAttack* GetEnemyAttackDictionaryByZakoAIKind(
+        EnemyZakoProcessDefs::Kind kind, int actionId) const;
+    // The damage-type row of a type; none when it has none.
+    const KorvoMasterData::MasterEnemyDamageType* GetEnemyDamageType(DamageDefs::Enemy type) const;
     const KorvoMasterData::MasterAdjustBattleBalance& GetAdjustBattleBalance(int playerCount) const;
     const KorvoMasterData::MasterEnemyShieldLevel& GetEnemyShiedLevel(int level) const;
     float GetEnemyShiedDamageRate(int damageRateType) const;
@@ -150,6 +160,16 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
 
     InGameBuffMarkOfThunderEnemies& MarkOfThunderEnemies() override { return markOfThunderEnemies; }
 
+    // True the first time a notice is asked for in this battle (since InitializeManager): soft
+    // problems the enemies log once per battle.
+    bool IsFirstNotice(const std::string& notice) { return notices.insert(notice).second; }
+
+    // --- Regular-monster rows.
+    // Checks the rows of the regular monsters (Common, EliteZako) the quest's spawners and liches
+    // name against their behaviour kinds: one warning per row whose monster stands still; the
+    // first unmet requirement is logged as an error and thrown (std::runtime_error).
+    void ValidateZakoRows(const AreaRows& areas, const IEnemyMapDirectory& maps) const;
+
   protected:
     void Awake() override;
     void Start() override;
@@ -171,6 +191,7 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     float toStopFrame = 1.0f;
     float toNormalSpeedFrame = 1.0f;
     std::vector<EnemyDefs::Kind> loadEnemyList;
+    std::unordered_set<std::string> notices;
     std::unique_ptr<IndividualPathResourcesLoader<EnemyDefs::Kind>> resourceLoader;
     std::unordered_map<EnemyDefs::Kind, std::vector<int>> triggerHashes;
     std::unordered_map<EnemyDefs::Kind, float> colliderRadius;

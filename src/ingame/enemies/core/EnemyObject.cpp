@@ -24,7 +24,9 @@
 #include "ingame/core/InGameLayer.h"
 #include "ingame/core/MyRandom.h"
 #include "ingame/core/Rigidbody2DExtensions.h"
+#include "ingame/enemies/core/EnemyDamageActionProcesserBase.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
+#include "ingame/enemies/core/EnemyInhaleStateParams.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/map/MapAnalyzer.h"
@@ -241,7 +243,10 @@ void EnemyObject::AddidionalSetup() {
     liveTime = 0.0f;
     enableScreenOutDeath = true;
     if (IsEnableHpGauge()) SetupHpGauge();
+    ResetInhaleState();
+    actionByDamageType = referenceActionByDamageType = DamageDefs::Enemy::None;
     currentAnimSpeed = 1.0f;
+    enableContactDamage = true;
     IsAppearing = false;
     damageHistories = manager ? manager->LendEnemyDamageHistories() : nullptr;
     StartContactStay();
@@ -271,6 +276,15 @@ void EnemyObject::Reset() {
     minHateTime = 300.0f;
     maxHateTime = 1800.0f;
     slowDownAreaCount = 0;
+    actionByDamageType = referenceActionByDamageType = DamageDefs::Enemy::None;
+    HitStopFrame = 0.0f;
+    damageHitAngle = 0.0f;
+    blowUpPlayerId = 0;
+    isChangedBlowupLayer = false;
+    IsAcitveHitStop = false;
+    currentDamageReactionProcesser.reset();
+    enemyInhaleParams.reset();
+    enableContactDamage = true;
     MoveSpeed = 0.0f;
     liveTime = 0.0f;
     flipLeft = true;
@@ -300,6 +314,27 @@ void EnemyObject::Release() {
     if (signPool) signPool->Dispose();
     inGameBuffProcesser.ClearInGameDebuff();
     IsStable = false;
+}
+
+void EnemyObject::ResetInhaleState() {
+    enemyInhaleParams.reset();
+}
+
+void EnemyObject::OnFinishBlowup() {
+    actionByDamageType = referenceActionByDamageType = DamageDefs::Enemy::None;
+}
+
+engine::Collider2D* EnemyObject::MyCollider() const {
+    return myCollider.Get();
+}
+
+engine::Rigidbody2D* EnemyObject::Rigidbody() const {
+    return rigidbody.Get();
+}
+
+void EnemyObject::SetRigidbodyAndColliderStatus(bool enable) {
+    if (engine::Rigidbody2D* body = rigidbody.Get()) body->SetEnabled(enable);
+    if (engine::Collider2D* collider = myCollider.Get()) collider->SetEnabled(enable);
 }
 
 void EnemyObject::PauseIn() {
@@ -525,6 +560,13 @@ engine::Task<void> EnemyObject::ObserveMapOutside() {
     }
 }
 
+bool EnemyObject::NeedForceMove() const {
+    using Direction = EnemyForceMoveAppearProcesserDefs::DirectionKind;
+    const Direction direction = SpawnerMaster ? SpawnerMaster->AppearDirection() : Direction::None;
+    if (direction == Direction::None) return false;
+    return direction != Direction::AutoSetting || CheckOutsideOfMap();
+}
+
 bool EnemyObject::IsWaitWakeUp() const {
     return GetWakeUpDistance() > 0.0f;
 }
@@ -708,6 +750,11 @@ float EnemyObject::HpRate() const {
 
 void EnemyObject::SetHpWithRate(float rate) {
     Hp = static_cast<std::int64_t>(static_cast<float>(MaxHp) * rate);
+}
+
+bool EnemyObject::IsPossibleDamage(std::uint8_t attackUid) const {
+    if (isDead || !EnableDamage || isReleased) return false;
+    return !damageHistories || damageHistories->IsPossibleDamage(attackUid);
 }
 
 void EnemyObject::Damage(const Skill::LevelParams&, int damage, int, float damageAngle, int, std::uint8_t,

@@ -29,8 +29,10 @@
 #include "ingame/player/ICounterAttackTarget.h"
 #include "ingame/player/buffs/InGameBuffInterfaces.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
+#include "masterdata/definitions/DamageDefs.h"
 #include "masterdata/definitions/EnemyDefs.h"
 #include "masterdata/definitions/EnemyObjectDefs.h"
+#include "masterdata/definitions/SkillDefs.h"
 
 namespace KorvoMasterData {
 class MasterEnemy;
@@ -50,6 +52,8 @@ struct RPCBossEnemyStateNetworkObject;
 class CharacterShadow;
 class Player;
 class SignPool;
+class EnemyDamageActionProcesserBase;
+class EnemyInhaleStateParams;
 
 class EnemyObject : public EnemyActionObject,
                     public ObjectPools::IPoolableEnemy,
@@ -116,6 +120,10 @@ class EnemyObject : public EnemyActionObject,
     // Boss links: the admin boss base takes its slave bosses here; other enemies have none.
     virtual void RegisterSlave(EnemyObject& slave) { (void)slave; }
     void SetIsAppearanceEffectActive(bool active) { isAppearanceEffectActive = active; }
+    void SetIsAppearing(bool appearing) { IsAppearing = appearing; }
+    bool GetIsAppearing() const { return IsAppearing; }
+    // The hit collider; none without one.
+    engine::Collider2D* MyCollider() const;
     bool IsAppearanceEffectActive() const { return isAppearanceEffectActive; }
 
     // --- Clock.
@@ -148,6 +156,9 @@ class EnemyObject : public EnemyActionObject,
     void CorrectOutsideOfMap();
     // The spawner's movement area (relative to the map object), none for a free enemy.
     const std::optional<AreaBoundsInt>& MoveAreaBounds() const { return moveAreaBounds; }
+    // The spawner row asks for a walk-in: any direction but None; for AutoSetting only when placed
+    // outside the walkable map.
+    bool NeedForceMove() const;
     // Sleeping enemies (a spawner row with a wake-up distance) wait until hit or a player is near.
     bool IsWaitWakeUp() const;
     float GetWakeUpDistance() const;
@@ -233,6 +244,9 @@ class EnemyObject : public EnemyActionObject,
     int GetHealPotionPercent() const { return HealPotionPercent; }
     int GetSpawnSequenceId() const { return SpawnSequenceId; }
     Player* GetTargetPlayerBySpawner() const { return TargetPlayerBySpawner; }
+    // Plain setters of spawners and summons: the player the spawner targets, the parent enemy.
+    void SetupTargetPlayer(Player* player) { TargetPlayerBySpawner = player; }
+    void SetParentEnemyInfo(const EnemySpawnProcesser::ParentEnemyInfo& info) { parentEnemyInfo = info; }
     // The parent spawner's first enemy of this enemy's play; none without a parent.
     const std::optional<EnemySpawnProcesser::ParentEnemyInfo>& GetParentEnemyInfo() const {
         return parentEnemyInfo;
@@ -266,6 +280,36 @@ class EnemyObject : public EnemyActionObject,
     // Another device's tornado caught this enemy. Filled by the tornado-inhale state.
     virtual void StartTatsumakiByRPC(int tatsumakiId) { static_cast<void>(tatsumakiId); }
 
+    // --- Damage reactions: the record the damage dispatch writes and a regular monster's body turns
+    // into its reaction state at its next step.
+    // The damage type of the pending or running reaction (None when none) and the type whose
+    // reaction is played.
+    DamageDefs::Enemy actionByDamageType = DamageDefs::Enemy::None;
+    DamageDefs::Enemy referenceActionByDamageType = DamageDefs::Enemy::None;
+    // Frames of a pending hit stop.
+    float HitStopFrame = 0.0f;
+    // Degrees of the last hit that reached the dispatch.
+    float damageHitAngle = 0.0f;
+    // The player who blew the enemy up (0 for none); the blow-up's landing damage is theirs.
+    int blowUpPlayerId = 0;
+    // The running reaction, or none.
+    std::shared_ptr<EnemyDamageActionProcesserBase> currentDamageReactionProcesser;
+    // The parameters of a pending or running capture, push-up, bite, attraction or tornado; none.
+    std::unique_ptr<EnemyInhaleStateParams> enemyInhaleParams;
+    void ResetInhaleState();
+    // A hit stop holds the move speed at 0.
+    bool IsAcitveHitStop = false;
+    // Blow-up hooks, called by the blow-up processer; the base finish clears both action types.
+    virtual void OnStartBlowup() {}
+    virtual void OnLandedByBlowup(float landedDamage, SkillDefs::Kind landedDamageSkillKind) {
+        static_cast<void>(landedDamage);
+        static_cast<void>(landedDamageSkillKind);
+    }
+    virtual void OnFinishBlowup();
+    // Contact damage to players (switched off during a blow-up and a tornado).
+    void EnableContactDamage(bool enable) { enableContactDamage = enable; }
+    bool IsEnableContactDamage() const { return enableContactDamage; }
+
     // --- IInGameBufPopupBaseObject, IBuffEffectTarget, IDamageExecutor, IInGameBuffEnemy.
     engine::Vector3 GetInGameBuffPopupPosition() override;
     engine::CancellationToken CancelAsPopupBase() override { return CancelByReleaseOrDestroy(); }
@@ -286,6 +330,10 @@ class EnemyObject : public EnemyActionObject,
     EnemyDefs::Category GetEnemyCategory() const override { return Category(); }
     int GetGaugeColorIndex() const override { return 0; }
 
+    // The attack may hit now: not for a dead, damage-disabled or released enemy; else its re-hit
+    // history decides (any attack without one).
+    bool IsPossibleDamage(std::uint8_t attackUid) const;
+
     // --- ICounterAttackTarget: the HP loss of a hit (the rest of the damage intake comes later).
     void Damage(const Skill::LevelParams& levelParams, int damage, int shieldDamage, float damageAngle,
                 int attackInstanceUid, std::uint8_t attackUid, bool requireKnockback,
@@ -301,6 +349,25 @@ class EnemyObject : public EnemyActionObject,
     void FixedUpdate() override;
     void OnDestroy() override;
     virtual void ProcessByFixedUpdateWhenNotPaused();
+    // The hit squash (the animation root's scale for the regular monsters); nothing here.
+    virtual void UpdateScale() {}
+    const engine::Vector3& OriginalScale() const { return originalScale; }
+    void SetOriginalScale(engine::Vector3 scale) { originalScale = scale; }
+    const engine::Vector3& DamagedScale() const { return damagedScale; }
+    // The map object the enemy stands on; none for a free enemy.
+    IEnemyMapHost* MapHost() const { return mapHost; }
+    engine::Rigidbody2D* Rigidbody() const;
+    // The body and the hit collider on or off together.
+    void SetRigidbodyAndColliderStatus(bool enable);
+    engine::Vector3 ShadowOffset() const { return shadowOffset; }
+    // The hate fields the target choice of the bodies writes.
+    void SetHatePlayerId(int playerId) { hatePlayerId = playerId; }
+    void ClearHate() {
+        hateTimer = 0.0f;
+        hatePlayerId = 0;
+    }
+    void ClearForceHatePlayerId() { forceHatePlayerId = 0; }
+    bool isChangedBlowupLayer = false;
 
   private:
     void SetupBaseParams(const SetupParam& param, int wave);
@@ -348,7 +415,7 @@ class EnemyObject : public EnemyActionObject,
     bool EnableDamage = false;
     bool IsAppearing = false;
     bool IsWalkInWall = false;
-    bool IsAcitveHitStop = false;
+    bool enableContactDamage = true;
     float liveTime = 0.0f;
     bool enableScreenOutDeath = true;
     float damageScaleTimer = 1.0f;
