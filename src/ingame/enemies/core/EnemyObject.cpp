@@ -455,6 +455,12 @@ void EnemyObject::ApplyMoveSpeed() {
     if (IsAcitveHitStop) MoveSpeed = 0.0f;
 }
 
+float EnemyObject::CalcMoveSpeedWithoutSpawnerSpeed() const {
+    if (IsAcitveHitStop) return 0.0f;
+    const float buffRate = std::max(0.0f, inGameBuffProcesser.GetCalcParams().MoveSpeedRate);
+    return buffRate * (enemyData ? enemyData->BaseMoveSpeed : 0.0f);
+}
+
 void EnemyObject::Move(float unitPerSec, engine::Vector3 normalizedDirection, bool flipToDirection) {
     const float dt = GetEnemyDT();
     if (mobing) mobing->Move(dt * unitPerSec, normalizedDirection);
