@@ -12,6 +12,7 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
@@ -22,6 +23,7 @@
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
+#include "ingame/player/PlayerCamera.h"
 #include "ingame/player/PlayerManager.h"
 #include "masterdata/tables/EnemyTables.h"
 
@@ -37,18 +39,20 @@ using Loaded = IngameManagerDefs::LoadedObjects;
 using Kind = EnemyDefs::Kind;
 using ZakoKind = EnemyZakoProcessDefs::Kind;
 
-// Where each monster starts, as an offset from player 1: slimes and rabbits on a ring around it,
-// birds beside it, left and right, that fly at it once and cross.
+// Where each monster starts, as an offset from player 1 at the map's start (on open ground of
+// Map00001): slimes and rabbits around it chase it, birds farther off fly at it once and cross.
 struct Placement {
     int enemyId;
     Vector3 offset;
 };
 const Placement kPlacements[] = {
-    {101, {3.5f, 2.0f, 0.0f}},   {101, {-3.5f, 2.0f, 0.0f}}, {101, {0.0f, -4.0f, 0.0f}},
-    {103, {0.0f, 4.0f, 0.0f}},   {103, {-3.5f, -2.0f, 0.0f}}, {103, {3.5f, -2.0f, 0.0f}},
-    {102, {-5.0f, 3.0f, 0.0f}},  {102, {5.0f, 1.0f, 0.0f}},  {102, {-5.0f, -1.0f, 0.0f}},
-    {102, {5.0f, -3.0f, 0.0f}},
+    {101, {3.0f, 3.0f, 0.0f}},  {101, {0.0f, 5.0f, 0.0f}},  {101, {5.5f, 1.0f, 0.0f}},
+    {103, {2.0f, 6.0f, 0.0f}},  {103, {-1.0f, 2.0f, 0.0f}}, {103, {6.0f, 4.0f, 0.0f}},
+    {102, {9.0f, 6.0f, 0.0f}},  {102, {9.0f, 1.5f, 0.0f}},  {102, {-2.0f, 9.0f, 0.0f}},
+    {102, {4.0f, 10.0f, 0.0f}},
 };
+// The width of the view in map units.
+constexpr float kViewWidth = 14.0f;
 const Kind kKinds[] = {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit};
 
 std::string Fixed(float value) {
@@ -79,11 +83,13 @@ class EnemyGalleryFlow final : public Behaviour {
     std::shared_ptr<const Sprite> disc_ = MakeDevSprite(DevSpriteShape::Disc);
 };
 
-// The player's pieces and shadows, the three kinds' templates and their pools.
+// The player's pieces and shadows, the pool set's templates, the three kinds' templates and their pools.
 Task<void> EnemyGalleryFlow::PreparePoolsAsync() {
     auto* catalogue = gameObject()->GetComponent<EnemyGalleryIngameManager>();
-    constexpr Loaded pieces[] = {Loaded::EffectPoisonFog, Loaded::CharacterShadow, Loaded::WeaponHandFollower,
-                                 Loaded::EffecPlayerWarp};
+    constexpr Loaded pieces[] = {Loaded::EffectPoisonFog,    Loaded::CharacterShadow,
+                                 Loaded::WeaponHandFollower, Loaded::EffecPlayerWarp,
+                                 Loaded::EnemyAppearSign,    Loaded::EnemyAttackAreaCircle,
+                                 Loaded::AttackingSignRect,  Loaded::EnemyDisappearEffect_GeneralPurpose};
     co_await LoadPlayerPiecesAsync(*catalogue, pieces);
     EnemyManager* enemies = EnemyManager::Instance();
     co_await WaitUntil([enemies] { return enemies->IsStable(); }, PlayerLoopTiming::Update,
@@ -148,6 +154,9 @@ Task<void> EnemyGalleryFlow::RunAsync() {
         players->SetPlayerSate(false, Player::StateEventId::Appear);
         co_await DelayFrame(kAppearFrames, PlayerLoopTiming::FixedUpdate, token);
         players->SetPlayerSate(false, Player::StateEventId::Control);
+        if (Camera* camera = Camera::main())
+            if (auto* follower = camera->gameObject()->GetComponent<PlayerCamera>())
+                follower->SetMapCameraSize(kViewWidth);
         EnemyManager* enemies = EnemyManager::Instance();
         enemies->StartIngame();
         MapObject* map = MapManager::Instance()->GetMapObject(kPlayerMapId);
