@@ -1,6 +1,6 @@
 // On an open 80 x 80 arena, beside 1 000 bare bodies pushed by AcceleratorLight toward a point that
 // circles the arena, in the same run; reported as ms per fixed step of each and their ratio
-// `x_of_bare` (a frame is 16.67 ms):
+// `x_of_bare`, and as a share of a 60 Hz frame (16.67 ms), `x_of_frame`:
 // - 1 000 enemies walking toward that point (their fixed step: enemy clock, move speed, knockback,
 //   the map-outside check, the animation culling by a main camera over the arena's middle);
 // - 1 000 regular monsters of kind 1 (MoveToPlayer) chasing a sample player that walks along that
@@ -50,6 +50,8 @@ using benchtiming::BenchClock;
 constexpr int kCount = 1000;
 constexpr int kSide = 80;
 constexpr int kSteps = 60;
+// One frame at 60 Hz.
+constexpr double kFrameMs = 1000.0 / 60.0;
 
 // The open arena: a wall ring around kSide x kSide cells of ground.
 class Arena final : public IEnemyMapHost {
@@ -187,6 +189,7 @@ void TimeAgainstBareBodies(benchmark::State& state, ManualClock* clock, const st
     state.counters["ms_enemy_step"] = enemyMs;
     state.counters["ms_bare_step"] = bareMs;
     state.counters["x_of_bare"] = enemyMs / bareMs;
+    state.counters["x_of_frame"] = enemyMs / kFrameMs;
 }
 
 // The scene both benches stand on: the registry, the game and master data, the enemy manager in

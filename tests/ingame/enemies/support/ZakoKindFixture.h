@@ -39,47 +39,45 @@ struct CodeRow {
     std::function<void(KorvoMasterData::MasterEnemy&)> change;
 };
 
-// Kinds 5, 6, 7, 8, 9 and 27 have no sample row; kind 2 has one of life 600.
+
+using RowChange = std::function<void(KorvoMasterData::MasterEnemy&)>;
+// A life of `frames`.
+inline RowChange Life(int frames) {
+    return [frames](KorvoMasterData::MasterEnemy& row) { row.life_time = frames; };
+}
+// A crosser's pattern, d2 and d3 (map units x 100) and life.
+inline RowChange Formation(int pattern, int d2, int d3, int frames) {
+    return [=](KorvoMasterData::MasterEnemy& row) {
+        row.versatile_value1 = pattern;
+        row.versatile_value2 = d2;
+        row.versatile_value3 = d3;
+        row.life_time = frames;
+    };
+}
+
+// Rows of kinds 5, 6, 7, 8, 9 and 27, which no sample row names (205-227, the sweep's), and rows of
+// the kinds' edge cases (short lives, other patterns, a farther pass).
 inline const std::vector<CodeRow>& CodeRows() {
     using K = EnemyZakoProcessDefs::Kind;
     using Row = KorvoMasterData::MasterEnemy;
     static const std::vector<CodeRow> rows = {
-        {201, 102, K::MoveStraight, [](Row& r) { r.life_time = 300; }},
         {205, 101, K::SlowAndSteadyMoveToPlayer,
          [](Row& r) {
              r.versatile_value1 = 20000;  // fast at 2.0 x the master speed
              r.versatile_value2 = 10000;  // for 1.0 s
              r.versatile_value3 = 20000;  // after 2.0 s slow
          }},
-        {206, 101, K::UpDownMove, [](Row& r) { r.life_time = 900; }},
-        {207, 101, K::Between,
-         [](Row& r) {
-             r.versatile_value1 = 0;
-             r.versatile_value2 = 300;  // d2 3.0
-             r.versatile_value3 = 100;  // d3 1.0
-             r.life_time = 900;
-         }},
-        {217, 101, K::Between,
-         [](Row& r) {
-             r.versatile_value1 = 1;
-             r.versatile_value2 = 300;
-             r.versatile_value3 = 100;
-             r.life_time = 900;
-         }},
-        {208, 101, K::ClosedCircle, [](Row& r) { r.life_time = 900; }},
-        {209, 101, K::AcrossGap,
-         [](Row& r) {
-             r.versatile_value1 = 4;
-             r.versatile_value2 = 300;
-             r.life_time = 900;
-         }},
-        {219, 101, K::AcrossGap,
-         [](Row& r) {
-             r.versatile_value1 = 4;
-             r.versatile_value2 = 0;
-             r.life_time = 120;
-         }},
+        {206, 101, K::UpDownMove, Life(900)},
+        {207, 101, K::Between, Formation(0, 300, 100, 900)},
+        {208, 101, K::ClosedCircle, Life(900)},
+        {209, 101, K::AcrossGap, Formation(4, 300, 0, 900)},
         {227, 101, K::MoveToPlayerAndPass, [](Row& r) { r.move_speed = 40000; }},
+        {201, 102, K::MoveStraight, Life(300)},
+        {236, 101, K::UpDownMove, Life(150)},
+        {217, 101, K::Between, Formation(1, 300, 100, 900)},
+        {237, 101, K::Between, Formation(0, 300, 100, 150)},
+        {238, 101, K::ClosedCircle, Life(150)},
+        {219, 101, K::AcrossGap, Formation(4, 0, 0, 120)},
         {228, 101, K::MoveToPlayerAndPass,
          [](Row& r) {
              r.move_speed = 40000;
@@ -184,6 +182,18 @@ class ZakoKindTest : public enemytest::EnemyTest {
         monster->transform()->SetPosition(position);
         monster->Play();
         return monster;
+    }
+
+    // Player 1 out of every monster's choice (no HP) or back (full HP).
+    void SetTargetable(bool targetable) {
+        player->statuses.SetCurrentHp(targetable ? player->statuses.MaxHp : 0);
+    }
+
+    // The monster touches player 1 as its contact damage sees it: the centres within the player's
+    // damage radius plus the monster's radius.
+    bool Touches(const EnemySpriteSmallObject& monster) const {
+        return (monster.GetCenterPosition() - player->GetCenterPosition()).magnitude() <=
+               player->GetDamageRadius() + monster.GetEnemyRadius();
     }
 
     template <class Behaviour>
