@@ -23,18 +23,18 @@ void EnemyZakoProcessMoveToPlayerAfterPass::Enter() {
 }
 
 engine::Task<void> EnemyZakoProcessMoveToPlayerAfterPass::AttackLoopAsync(engine::CancellationToken token) {
+    // The player found by the last check, also across passes: each pass records the one before.
+    engine::ObjectRef<Player> found;
     for (;;) {
         // Once a frame until there is a target; each check first records the one found before.
-        Player* found = nullptr;
         for (;;) {
-            Context->SetChasingPlayer(found);
+            Context->SetChasingPlayer(found.Get());
             found = Context->GetTargetPlayer();
             if (found) break;
             co_await engine::NextFrame(token);
         }
-        const engine::ObjectRef<Player> target(found);
-        co_await ChasePlayerLoopAsync(target, token);
-        co_await PassingPlayerLoopAsync(target, token);
+        co_await ChasePlayerLoopAsync(found, token);
+        co_await PassingPlayerLoopAsync(found, token);
     }
 }
 
