@@ -1,4 +1,5 @@
-// The behaviour kinds of the regular monsters, one line each, in ascending order.
+// The behaviour kinds of the regular monsters, one line each, in ascending order. A line with
+// `true` last is a pending kind (its class comes later: its rows stand still).
 #include "ingame/enemies/zako/AcrossGap/EnemyZakoProcessAcrossGap.h"
 #include "ingame/enemies/zako/Between/EnemyZakoProcessBetween.h"
 #include "ingame/enemies/zako/ClosedCircle/EnemyZakoProcessClosedCircle.h"
