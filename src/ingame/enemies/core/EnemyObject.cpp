@@ -335,7 +335,9 @@ void EnemyObject::SetRigidbodyAndColliderStatus(bool enable) {
     if (engine::Collider2D* collider = myCollider.Get()) collider->SetEnabled(enable);
 }
 
+// The body sleeps: it stops where it is and wakes from rest.
 void EnemyObject::PauseIn() {
+    if (engine::Rigidbody2D* body = rigidbody.Get()) body->SetVelocity(engine::Vector2(0.0f, 0.0f));
     if (engine::SpriteAnimator* animator = spriteAnimator.Get()) animator->speed = 0.0f;
 }
 
