@@ -94,7 +94,8 @@ Vector3 Spot(int i) {
 // played (appearance, then the behaviour) when asked.
 std::vector<EnemyObject*> MakeEnemies(const ComponentRegistry& registry, Arena& arena, bool play) {
     const ObjectTemplate shape = ObjectTemplate::LoadFile(
-        std::string(KORVO_SOURCE_DIR) + "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/EnemyFireSlime.prefab");
+        std::string(KORVO_SOURCE_DIR) +
+        "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/EnemyFireSlime.prefab");
     std::vector<EnemyObject*> enemies;
     for (int i = 0; i < kCount; ++i) {
         GameObject* made = shape.Instantiate(registry);
@@ -154,8 +155,8 @@ class BareBodies {
 // kSteps frames of the enemies (with `drive` before each), then kSteps of the bare bodies, per
 // iteration; the figures go in the state's counters.
 template <class Drive>
-void TimeAgainstBareBodies(benchmark::State& state, ManualClock* clock, const std::vector<EnemyObject*>& enemies,
-                           BareBodies& bare, Drive drive) {
+void TimeAgainstBareBodies(benchmark::State& state, ManualClock* clock,
+                           const std::vector<EnemyObject*>& enemies, BareBodies& bare, Drive drive) {
     BenchClock::duration enemyTime{}, bareTime{};
     int step = 0;
     for (auto _ : state) {

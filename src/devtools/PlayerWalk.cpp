@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "assets/AssetCrateManager.h"
-#include "devtools/DevVirtualStick.h"
 #include "core/configuration/ProjectDefinition.h"
+#include "devtools/DevVirtualStick.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"

@@ -858,8 +858,9 @@ bool ReadGalleryDistances(const std::string& log, const std::string& kind, int& 
     const std::string head = "[EnemyGallery] End: " + kind + " ";
     const std::size_t at = log.find(head);
     return at != std::string::npos &&
-           std::sscanf(log.c_str() + at + head.size(), "%d monsters, mean distance to player 1 %f (%f at the start)",
-                       &monsters, &end, &start) == 3;
+           std::sscanf(log.c_str() + at + head.size(),
+                       "%d monsters, mean distance to player 1 %f (%f at the start)", &monsters, &end,
+                       &start) == 3;
 }
 
 // Stand-in bodies of the gallery in a frame: slimes orange, rabbits green, birds blue.

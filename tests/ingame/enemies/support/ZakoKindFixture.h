@@ -13,8 +13,8 @@
 #include "EnemyFixture.h"
 #include "engine/object/Transform.h"
 #include "engine/physics2d/Rigidbody2D.h"
-#include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/InGameCatalogueComponents.h"
+#include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/pools/EnemyPools.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
 #include "ingame/core/GameManager.h"
@@ -38,7 +38,6 @@ struct CodeRow {
     EnemyZakoProcessDefs::Kind kind;
     std::function<void(KorvoMasterData::MasterEnemy&)> change;
 };
-
 
 using RowChange = std::function<void(KorvoMasterData::MasterEnemy&)>;
 // A life of `frames`.
@@ -134,9 +133,10 @@ class ZakoKindTest : public enemytest::EnemyTest {
         map = StartQuestWithTemplates(ZakoTables());
         ASSERT_NE(map, nullptr);
         ASSERT_TRUE(CreatePoolSet(*catalogue));
-        for (EnemyDefs::Kind kind : {EnemyDefs::Kind::FireSlime, EnemyDefs::Kind::WaterBird,
-                                     EnemyDefs::Kind::WoodRabbit})
-            catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, kPoolCapacity);
+        for (EnemyDefs::Kind kind :
+             {EnemyDefs::Kind::FireSlime, EnemyDefs::Kind::WaterBird, EnemyDefs::Kind::WoodRabbit})
+            catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind,
+                                                     kPoolCapacity);
         player = StartSamplePlayer();
         ASSERT_NE(player, nullptr);
         enemies->StartIngame();

@@ -33,19 +33,37 @@ TEST(ZakoFormation, BetweenPlacesEachMonsterByPatternAndNumber) {
         bool vertical;
     };
     const Case cases[] = {
-        {0, 1, -3, 0, false},  {0, 2, -3, -1, false}, {0, 3, -3, 1, false},  {0, 4, -3, -2, false},
-        {1, 1, 3, 0, false},   {1, 2, 3, -1, false},  {1, 5, 3, 2, false},
+        {0, 1, -3, 0, false},
+        {0, 2, -3, -1, false},
+        {0, 3, -3, 1, false},
+        {0, 4, -3, -2, false},
+        {1, 1, 3, 0, false},
+        {1, 2, 3, -1, false},
+        {1, 5, 3, 2, false},
         // Pairs left and right at rows 0, 0, +d3, +d3, -d3, -d3, +2 d3.
-        {4, 1, -3, 0, false},  {4, 2, 3, 0, false},   {4, 3, -3, 1, false},  {4, 4, 3, 1, false},
-        {4, 5, -3, -1, false}, {4, 6, 3, -1, false},  {4, 7, -3, 2, false},
+        {4, 1, -3, 0, false},
+        {4, 2, 3, 0, false},
+        {4, 3, -3, 1, false},
+        {4, 4, 3, 1, false},
+        {4, 5, -3, -1, false},
+        {4, 6, 3, -1, false},
+        {4, 7, -3, 2, false},
         // A staggered column: row 0 left, -d3 and +d3 right, -2 d3 and +2 d3 left.
-        {10, 1, -3, 0, false}, {10, 2, 3, -1, false}, {10, 3, 3, 1, false},  {10, 4, -3, -2, false},
-        {10, 5, -3, 2, false}, {10, 6, 3, -3, false},
-        {2, 2, -1, 3, true},   {5, 3, 1, -3, true},   {11, 2, -1, 3, true},  {12, 3, 0, 0, false},
+        {10, 1, -3, 0, false},
+        {10, 2, 3, -1, false},
+        {10, 3, 3, 1, false},
+        {10, 4, -3, -2, false},
+        {10, 5, -3, 2, false},
+        {10, 6, 3, -3, false},
+        {2, 2, -1, 3, true},
+        {5, 3, 1, -3, true},
+        {11, 2, -1, 3, true},
+        {12, 3, 0, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "pattern " << c.pattern << ", s " << c.s);
-        const EnemyZakoFormation::Offset offset = EnemyZakoProcessBetween::CalcOffset(c.pattern, c.s, 3.0f, 1.0f);
+        const EnemyZakoFormation::Offset offset =
+            EnemyZakoProcessBetween::CalcOffset(c.pattern, c.s, 3.0f, 1.0f);
         EXPECT_FLOAT_EQ(offset.dx, c.dx);
         EXPECT_FLOAT_EQ(offset.dy, c.dy);
         EXPECT_EQ(offset.vertical, c.vertical);
@@ -85,9 +103,11 @@ TEST_F(ZakoCrossers, BetweenCrossesFromItsPlaceTowardsTheBasePoint) {
     };
     const Vec spawnAt = start() + Vec(4.0f, 5.0f, 0.0f);
     const Vec playerAt = start() + Vec(4.0f, 8.0f, 0.0f);
-    for (const Case& c : {Case{217, 1, false, Vec(3, 0, 0), -1.0f}, Case{207, 1, false, Vec(-3, 0, 0), 1.0f},
-                          Case{207, 2, false, Vec(-3, -1, 0), 1.0f}, Case{207, 2, true, Vec(-3, -1, 0), 1.0f}}) {
-        SCOPED_TRACE(testing::Message() << "row " << c.row << ", s " << c.s << (c.spawnerPlayer ? ", by spawner" : ""));
+    for (const Case& c :
+         {Case{217, 1, false, Vec(3, 0, 0), -1.0f}, Case{207, 1, false, Vec(-3, 0, 0), 1.0f},
+          Case{207, 2, false, Vec(-3, -1, 0), 1.0f}, Case{207, 2, true, Vec(-3, -1, 0), 1.0f}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "row " << c.row << ", s " << c.s << (c.spawnerPlayer ? ", by spawner" : ""));
         PlacePlayer(player, playerAt);
         EnemySpriteSmallObject* crosser = Spawn(c.row, spawnAt, c.s);
         ASSERT_NE(crosser, nullptr);

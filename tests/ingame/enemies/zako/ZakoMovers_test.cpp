@@ -36,8 +36,9 @@ TEST_F(ZakoMovers, ALimitedLifeMovesLifePlusOneStepsAndLeavesInTheNext) {
         EnemyDefs::Kind pool;
         int life;
     };
-    for (const Case& c : {Case{201, EnemyDefs::Kind::WaterBird, 300}, Case{236, EnemyDefs::Kind::FireSlime, 150},
-                          Case{237, EnemyDefs::Kind::FireSlime, 150}, Case{238, EnemyDefs::Kind::FireSlime, 150}}) {
+    for (const Case& c :
+         {Case{201, EnemyDefs::Kind::WaterBird, 300}, Case{236, EnemyDefs::Kind::FireSlime, 150},
+          Case{237, EnemyDefs::Kind::FireSlime, 150}, Case{238, EnemyDefs::Kind::FireSlime, 150}}) {
         SCOPED_TRACE(c.row);
         PlacePlayer(player, start() + Vec(4.0f, 6.0f, 0.0f));
         testsupport::LogCapture log;
@@ -86,7 +87,8 @@ TEST_F(ZakoMovers, AStraightFlierTakesItsDirectionOnceInItsOrder) {
         if (aim == Aim::SpawnerDirection)
             expected = Planar(angled->TargetPos - angled->AppearPosition).normalized();
         else
-            expected = Planar((aim == Aim::Origin ? Vec::zero : player->GetCenterPosition()) - from).normalized();
+            expected =
+                Planar((aim == Aim::Origin ? Vec::zero : player->GetCenterPosition()) - from).normalized();
         const auto* behaviour = BehaviourOf<EnemyZakoProcessMoveStraight>(bird);
         ASSERT_NE(behaviour, nullptr);
         EXPECT_NEAR(Vec::Dot(behaviour->MoveAngle(), expected), 1.0f, 1e-4f);
@@ -136,7 +138,6 @@ TEST_F(ZakoMovers, ASlowAndSteadyWalkerAlternatesItsStretches) {
         }
     Step();
     EXPECT_EQ(behaviour->CurrentWalkMode(), Mode::Fast) << "step 303";
-
 }
 
 // Kind 5 with no target stands and its timer with it until a target turns up.
@@ -203,7 +204,8 @@ TEST_F(ZakoMovers, AClosedCircleHomerRenewsItsCourseEveryTenSteps) {
         PlacePlayer(player, from + Vec(0.0f, 5.0f, 0.0f));
         for (int step = 2; step <= 10; ++step) {
             Step();
-            EXPECT_GT(Vec::Dot(Velocity(*homer).normalized(), Vec(1.0f, 0.0f, 0.0f)), 0.99f) << "step " << step;
+            EXPECT_GT(Vec::Dot(Velocity(*homer).normalized(), Vec(1.0f, 0.0f, 0.0f)), 0.99f)
+                << "step " << step;
         }
         Step();
         const Vec towards = Planar(player->GetCenterPosition() - homer->GetCenterPosition()).normalized();

@@ -34,7 +34,8 @@ class ZakoPassing : public ZakoKindTest {
     int StepsToReach(const EnemySpriteSmallObject& monster, int limit = 300) {
         for (int step = 1; step <= limit; ++step) {
             Step();
-            if ((monster.GetCenterPosition() - player->GetCenterPosition()).sqrMagnitude() < 0.1f) return step;
+            if ((monster.GetCenterPosition() - player->GetCenterPosition()).sqrMagnitude() < 0.1f)
+                return step;
         }
         return -1;
     }
@@ -58,7 +59,8 @@ TEST_F(ZakoPassing, ThePassGoesThreeUnitsByDefaultAndSixtyFramesAtMost) {
         ASSERT_GT(reached, 0);
         EXPECT_EQ(runner->GetChasingPlayerId(), 0) << "the first pass's wait recorded none";
         const float reachedX = runner->GetCenterPosition().x;
-        EXPECT_FLOAT_EQ(BehaviourOf<EnemyZakoProcessMoveToPlayerAfterPass>(runner)->PassingLimitDistance(), c.distance);
+        EXPECT_FLOAT_EQ(BehaviourOf<EnemyZakoProcessMoveToPlayerAfterPass>(runner)->PassingLimitDistance(),
+                        c.distance);
         // On to the right (its approach) until it turns back.
         float farthest = runner->GetCenterPosition().x;
         int passSteps = 0;
@@ -84,8 +86,8 @@ TEST_F(ZakoPassing, ThePassGoesThreeUnitsByDefaultAndSixtyFramesAtMost) {
     }
 }
 
-// Waiting for a target, it records none and stands; a hit stop (Direct, 6 frames) ends the loop with the entry
-// and the next entry starts one loop: one move a step at its speed, not two.
+// Waiting for a target, it records none and stands; a hit stop (Direct, 6 frames) ends the loop with the
+// entry and the next entry starts one loop: one move a step at its speed, not two.
 TEST_F(ZakoPassing, AnExitEndsTheLoopAndTheNextEntryStartsOne) {
     SetTargetable(false);
     Step();  // the frame's list of targetable players

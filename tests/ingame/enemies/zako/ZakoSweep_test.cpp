@@ -46,9 +46,10 @@ TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
     };
     const float reach = player->GetDamageRadius() + 0.5f;
     const Case cases[] = {
-        {101, {3, 2, 0}},  {103, {3, 2, 0}},         {191, {3, 2, 0}},        {192, {3, 2, 0}},
-        {193, {3, 2, 0}},  {194, {3, 2, 0}},         {102, {3, 2, 0}},        {205, {3, 2, 0}},
-        {206, {-reach - 0.1f, 0, 0}}, {207, {0, 0, 0}, true}, {208, {3, 2, 0}}, {209, {0, 0, 0}, true},
+        {101, {3, 2, 0}},       {103, {3, 2, 0}}, {191, {3, 2, 0}},
+        {192, {3, 2, 0}},       {193, {3, 2, 0}}, {194, {3, 2, 0}},
+        {102, {3, 2, 0}},       {205, {3, 2, 0}}, {206, {-reach - 0.1f, 0, 0}},
+        {207, {0, 0, 0}, true}, {208, {3, 2, 0}}, {209, {0, 0, 0}, true},
         {227, {3, 2, 0}},
     };
     std::set<ZakoKind> swept;
@@ -115,7 +116,7 @@ TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
 // shrinks: a kind built leaves it.
 TEST_F(ZakoSweep, EverySampleRowMeetsItsKindsRequirements) {
     const std::set<int> unbuilt = {15, 16, 31};
-    const std::map<int, int> kindOfRow = {{101, 1}, {102, 2},  {103, 1}, {104, 16}, {105, 0},
+    const std::map<int, int> kindOfRow = {{101, 1},  {102, 2}, {103, 1}, {104, 16}, {105, 0},
                                           {106, 16}, {191, 1}, {192, 1}, {193, 1},  {194, 1}};
     std::map<int, int> sample;
     for (const auto& row : *Sample().GetEnemies())

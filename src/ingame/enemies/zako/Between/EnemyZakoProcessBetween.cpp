@@ -68,7 +68,7 @@ void EnemyZakoProcessBetween::Update() {
     EnemySpriteSmallObject& monster = *Context;
     if (!lifeTime.Step(monster)) return;
     const float sign = editedMovespeed < 0.0f ? -1.0f : 1.0f;
-    const engine::Vector3 direction = isMoveUpDown ? engine::Vector3(0.0f, sign, 0.0f)
-                                                   : engine::Vector3(sign, 0.0f, 0.0f);
+    const engine::Vector3 direction =
+        isMoveUpDown ? engine::Vector3(0.0f, sign, 0.0f) : engine::Vector3(sign, 0.0f, 0.0f);
     monster.Move(editedMovespeed * sign, direction, !isMoveUpDown);
 }

@@ -10,7 +10,7 @@
 EnemyZakoProcessRequirements EnemyZakoProcessMoveToPlayerAfterPass::Requirements() {
     EnemyZakoProcessRequirements needs;
     needs.monsterFields = {{"versatile_value1", &KorvoMasterData::MasterEnemy::versatile_value1,
-                               std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}};
+                            std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}};
     return needs;
 }
 
@@ -39,8 +39,8 @@ engine::Task<void> EnemyZakoProcessMoveToPlayerAfterPass::AttackLoopAsync(engine
 }
 
 // Each fixed step one move towards the same player until the centres are within about 0.32.
-engine::Task<void> EnemyZakoProcessMoveToPlayerAfterPass::ChasePlayerLoopAsync(engine::ObjectRef<Player> target,
-                                                                               engine::CancellationToken token) {
+engine::Task<void> EnemyZakoProcessMoveToPlayerAfterPass::ChasePlayerLoopAsync(
+    engine::ObjectRef<Player> target, engine::CancellationToken token) {
     for (;;) {
         const Player* player = target.Get();
         if (!player) co_return;
@@ -52,8 +52,8 @@ engine::Task<void> EnemyZakoProcessMoveToPlayerAfterPass::ChasePlayerLoopAsync(e
 }
 
 // On along the approach to a goal passingLimitDistance beyond, for 60 frames of enemy time at most.
-engine::Task<void> EnemyZakoProcessMoveToPlayerAfterPass::PassingPlayerLoopAsync(engine::ObjectRef<Player> target,
-                                                                                 engine::CancellationToken token) {
+engine::Task<void> EnemyZakoProcessMoveToPlayerAfterPass::PassingPlayerLoopAsync(
+    engine::ObjectRef<Player> target, engine::CancellationToken token) {
     const Player* player = target.Get();
     if (!player) co_return;
     const engine::Vector3 start = Context->GetCenterPosition();

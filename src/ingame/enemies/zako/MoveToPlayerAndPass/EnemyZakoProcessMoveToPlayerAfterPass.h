@@ -23,8 +23,10 @@ class EnemyZakoProcessMoveToPlayerAfterPass final : public EnemyZakoProcessBase 
 
   private:
     engine::Task<void> AttackLoopAsync(engine::CancellationToken token);
-    engine::Task<void> ChasePlayerLoopAsync(engine::ObjectRef<Player> target, engine::CancellationToken token);
-    engine::Task<void> PassingPlayerLoopAsync(engine::ObjectRef<Player> target, engine::CancellationToken token);
+    engine::Task<void> ChasePlayerLoopAsync(engine::ObjectRef<Player> target,
+                                            engine::CancellationToken token);
+    engine::Task<void> PassingPlayerLoopAsync(engine::ObjectRef<Player> target,
+                                              engine::CancellationToken token);
 
     float passingLimitDistance = DefaultPassingLimitDistance;
 };

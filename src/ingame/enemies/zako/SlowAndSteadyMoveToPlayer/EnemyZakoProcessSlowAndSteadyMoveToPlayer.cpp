@@ -11,8 +11,8 @@ EnemyZakoProcessRequirements EnemyZakoProcessSlowAndSteadyMoveToPlayer::Requirem
     constexpr int kMost = std::numeric_limits<int>::max();
     EnemyZakoProcessRequirements needs;
     needs.monsterFields = {{"versatile_value1", &Row::versatile_value1, 0, kMost},
-                              {"versatile_value2", &Row::versatile_value2, 0, kMost},
-                              {"versatile_value3", &Row::versatile_value3, 0, kMost}};
+                           {"versatile_value2", &Row::versatile_value2, 0, kMost},
+                           {"versatile_value3", &Row::versatile_value3, 0, kMost}};
     return needs;
 }
 
