@@ -15,30 +15,21 @@
 #include <vector>
 
 #include "BenchBattleScene.h"
+#include "BenchEnemyArena.h"
 #include "BenchPlayers.h"
 #include "BenchTiming.h"
-#include "engine/anim/AnimComponents.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
-#include "engine/physics2d/TilemapCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/services/Installed.h"
-#include "engine/templates/ComponentRegistry.h"
-#include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "engine/tilemap/Tilemap.h"
-#include "engine/tilemap/TilemapText.h"
 #include "ingame/core/AcceleratorLight.h"
 #include "ingame/core/InGameCoreComponents.h"
-#include "ingame/enemies/EnemyComponents.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
-#include "ingame/enemies/core/IEnemyMapHost.h"
-#include "ingame/map/MapAnalyzer.h"
 #include "ingame/player/PlayerComponents.h"
 #include "ingame/player/PlayerManager.h"
 
@@ -53,34 +44,6 @@ constexpr int kSteps = 60;
 // One frame at 60 Hz.
 constexpr double kFrameMs = 1000.0 / 60.0;
 
-// The open arena: a wall ring around kSide x kSide cells of ground.
-class Arena final : public IEnemyMapHost {
-  public:
-    Arena() {
-        GameObject* map = GameObject::Create("Arena");
-        GameObject* wall = GameObject::Create("wall", map->transform());
-        wall->AddComponent<TilemapCollider2D>();
-        auto* tilemap = wall->AddComponent<Tilemap>();
-        std::vector<std::string> rows(kSide + 2, "#" + std::string(kSide, '.') + "#");
-        rows.front() = rows.back() = std::string(kSide + 2, '#');
-        const TilemapTextBlock block =
-            ParseTilemapRows({-1, -1}, rows, ParseTilePalette({{"#", "Grid"}, {".", "None"}}));
-        tilemap->SetTilesBlock(block.area, block.tiles);
-        analyzer_.Setup(*map);
-    }
-    int GetMapId() const override { return 1; }
-    Vector3 GetPosition() const override { return Vector3::zero; }
-    int GetCurrentWave() const override { return 1; }
-    float GetMapHpAddjustRate(int) const override { return 1.0f; }
-    float GetMapAttackAddjustRate(int) const override { return 1.0f; }
-    const MapAnalyzer* GetMapAnalyzer() const override { return &analyzer_; }
-    Vector3 GetEnemyMapStartPosition() const override { return Vector3(kSide / 2.0f, kSide / 2.0f, 0.0f); }
-    bool DisappearEnemy(int, std::uint16_t) override { return false; }
-
-  private:
-    MapAnalyzer analyzer_;
-};
-
 Vector3 Target(int step) {
     const float angle = static_cast<float>(step) * 0.01f;
     return Vector3(kSide / 2.0f + 30.0f * std::cos(angle), kSide / 2.0f + 30.0f * std::sin(angle), 0.0f);
@@ -92,22 +55,13 @@ Vector3 Spot(int i) {
 
 // The fire slime's template (the regular-monster body) set up kCount times as row 101 on the arena;
 // played (appearance, then the behaviour) when asked.
-std::vector<EnemyObject*> MakeEnemies(const ComponentRegistry& registry, Arena& arena, bool play) {
-    const ObjectTemplate shape = ObjectTemplate::LoadFile(
-        std::string(KORVO_SOURCE_DIR) +
-        "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/EnemyFireSlime.prefab");
+std::vector<EnemyObject*> MakeEnemies(const ComponentRegistry& registry, benchbattle::OpenArena& arena,
+                                      bool play) {
+    const ObjectTemplate shape = benchbattle::LoadFireSlimeTemplate();
     std::vector<EnemyObject*> enemies;
     for (int i = 0; i < kCount; ++i) {
-        GameObject* made = shape.Instantiate(registry);
-        made->transform()->SetPosition(Spot(i));
-        made->SetActive(true);
-        auto* enemy = made->GetComponent<EnemyObject>();
-        enemy->Reset();
-        EnemyObject::SetupParam param;
-        param.masterdataEnemyId = 101;
-        param.mapObj = &arena;
-        param.newEnemyId = static_cast<std::uint16_t>(i + 1);
-        enemy->Setup(param);
+        EnemyObject* enemy = benchbattle::SetUpSampleEnemy(shape, registry, arena, 101, Spot(i), 0,
+                                                           static_cast<std::uint16_t>(i + 1));
         if (play) enemy->Play();
         enemies.push_back(enemy);
     }
@@ -193,15 +147,12 @@ void TimeAgainstBareBodies(benchmark::State& state, ManualClock* clock,
     state.counters["x_of_frame"] = enemyMs / kFrameMs;
 }
 
-// The scene both benches stand on: the registry, the game and master data, the enemy manager in
-// game, the arena and a main camera over its middle.
+// The scene both benches stand on: the components (with the in-game core's and the players'), the
+// game and master data, the enemy manager in game, the arena and a main camera over its middle.
 struct ArenaScene {
-    explicit ArenaScene(ManualClock* clock) {
-        RegisterEngineComponents(registry);
-        RegisterAnimComponents(registry);
-        RegisterInGameCoreComponents(registry);
-        RegisterPlayerComponents(registry);
-        RegisterEnemyComponents(registry);
+    explicit ArenaScene(ManualClock* clock) : arena(kSide) {
+        RegisterInGameCoreComponents(components.registry);
+        RegisterPlayerComponents(components.registry);
         benchbattle::CreateGameAndMasterData();
         enemies = benchbattle::CreateStableManager<EnemyManager>("EnemyManager", clock);
         enemies->StartIngame();
@@ -210,8 +161,8 @@ struct ArenaScene {
         cameraObject->AddComponent<Camera>()->SetOrthographicSize(10.0f);
         cameraObject->transform()->SetPosition(Vector3(kSide / 2.0f, kSide / 2.0f, -10.0f));
     }
-    ComponentRegistry registry;
-    const Installed<const ComponentRegistry>::Scope registryInstall{registry};
+    benchbattle::EnemyComponentRegistry components;
+    benchbattle::OpenArena arena;
     EnemyManager* enemies = nullptr;
 };
 
@@ -221,8 +172,7 @@ void BM_EnemiesStepAgainstBareBodies(benchmark::State& state) {
     ManualClock* clock = benchbattle::StartEmptyScene();
     {
         ArenaScene scene(clock);
-        Arena arena;
-        const std::vector<EnemyObject*> enemies = MakeEnemies(scene.registry, arena, false);
+        const std::vector<EnemyObject*> enemies = MakeEnemies(scene.components.registry, scene.arena, false);
         BareBodies bare;
         benchbattle::RunFrame(clock);
         int outside = 0;
@@ -249,12 +199,11 @@ void BM_ChasersStepAgainstBareBodies(benchmark::State& state) {
         const Installed<IPlayerMapView>::Scope mapInstall(map);
         auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
         benchbattle::RunFrame(clock);
-        Player* player = benchplayers::MakeSamplePlayer(scene.registry, 1, 1);
+        Player* player = benchplayers::MakeSamplePlayer(scene.components.registry, 1, 1);
         players->AddPlayer(player);
         players->InstancePlayers({}, 0, 1);  // the frame caches, no further player
         player->transform()->SetPosition(Target(0));
-        Arena arena;
-        const std::vector<EnemyObject*> enemies = MakeEnemies(scene.registry, arena, true);
+        const std::vector<EnemyObject*> enemies = MakeEnemies(scene.components.registry, scene.arena, true);
         BareBodies bare;
         benchbattle::RunFrame(clock);
         TimeAgainstBareBodies(state, clock, enemies, bare,
