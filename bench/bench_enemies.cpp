@@ -1,8 +1,11 @@
-// 1 000 enemies on an open 80 x 80 arena walking toward a point that circles the arena (their
-// fixed step: enemy clock, move speed, knockback, the map-outside check, the animation culling by
-// a main camera over the arena's middle) beside 1 000 bare bodies
-// pushed toward the same point by AcceleratorLight, in the same run; reported as ms per fixed step
-// of each and their ratio `x_of_bare`.
+// On an open 80 x 80 arena, beside 1 000 bare bodies pushed by AcceleratorLight toward a point that
+// circles the arena, in the same run; reported as ms per fixed step of each and their ratio
+// `x_of_bare`, and as a share of a 60 Hz frame (16.67 ms), `x_of_frame`:
+// - 1 000 enemies walking toward that point (their fixed step: enemy clock, move speed, knockback,
+//   the map-outside check, the animation culling by a main camera over the arena's middle);
+// - 1 000 regular monsters of kind 1 (MoveToPlayer) chasing a sample player that walks along that
+//   circle (their fixed step: enemy clock, buffs (none on), move speed, the target choice every 8
+//   frames, the behaviour, the map-outside observer, the culling).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +16,7 @@
 
 #include "BenchBattleScene.h"
 #include "BenchEnemyArena.h"
+#include "BenchPlayers.h"
 #include "BenchTiming.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/PlayerLoop.h"
@@ -23,8 +27,11 @@
 #include "engine/render/Camera.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/core/AcceleratorLight.h"
+#include "ingame/core/InGameCoreComponents.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/player/PlayerComponents.h"
+#include "ingame/player/PlayerManager.h"
 
 using namespace engine;
 
@@ -34,6 +41,8 @@ using benchtiming::BenchClock;
 constexpr int kCount = 1000;
 constexpr int kSide = 80;
 constexpr int kSteps = 60;
+// One frame at 60 Hz.
+constexpr double kFrameMs = 1000.0 / 60.0;
 
 Vector3 Target(int step) {
     const float angle = static_cast<float>(step) * 0.01f;
@@ -44,28 +53,26 @@ Vector3 Spot(int i) {
     return Vector3(1.0f + static_cast<float>(i % 40) * 1.95f, 1.0f + static_cast<float>(i / 40) * 3.1f, 0.0f);
 }
 
-}  // namespace
+// The fire slime's template (the regular-monster body) set up kCount times as row 101 on the arena;
+// played (appearance, then the behaviour) when asked.
+std::vector<EnemyObject*> MakeEnemies(const ComponentRegistry& registry, benchbattle::OpenArena& arena,
+                                      bool play) {
+    const ObjectTemplate shape = benchbattle::LoadFireSlimeTemplate();
+    std::vector<EnemyObject*> enemies;
+    for (int i = 0; i < kCount; ++i) {
+        EnemyObject* enemy = benchbattle::SetUpSampleEnemy(shape, registry, arena, 101, Spot(i), 0,
+                                                           static_cast<std::uint16_t>(i + 1));
+        if (play) enemy->Play();
+        enemies.push_back(enemy);
+    }
+    return enemies;
+}
 
-void BM_EnemiesStepAgainstBareBodies(benchmark::State& state) {
-    ManualClock* clock = benchbattle::StartEmptyScene();
-    {
-        const benchbattle::EnemyComponentRegistry components;
-        benchbattle::CreateGameAndMasterData();
-        auto* manager = benchbattle::CreateStableManager<EnemyManager>("EnemyManager", clock);
-        manager->StartIngame();
-        benchbattle::OpenArena arena(kSide);
-        GameObject* cameraObject = GameObject::Create("Main Camera");
-        cameraObject->SetTag(Camera::kMainCameraTag);
-        cameraObject->AddComponent<Camera>()->SetOrthographicSize(10.0f);
-        cameraObject->transform()->SetPosition(Vector3(kSide / 2.0f, kSide / 2.0f, -10.0f));
-        const ObjectTemplate shape = benchbattle::LoadFireSlimeTemplate();
-        std::vector<EnemyObject*> enemies;
-        std::vector<Rigidbody2D*> bare;
-        std::vector<IngameUtility::AcceleratorLight> pushers;
-        for (int i = 0; i < kCount; ++i)
-            enemies.push_back(benchbattle::SetUpSampleEnemy(shape, components.registry, arena, 101, Spot(i),
-                                                            0, static_cast<std::uint16_t>(i + 1)));
-        pushers.reserve(kCount);
+// kCount bodies of the enemies' layer and size, inactive until their turn.
+class BareBodies {
+  public:
+    BareBodies() {
+        pushers_.reserve(kCount);
         for (int i = 0; i < kCount; ++i) {
             GameObject* object = GameObject::Create("Bare");
             object->SetLayer(6);
@@ -76,61 +83,136 @@ void BM_EnemiesStepAgainstBareBodies(benchmark::State& state) {
             body->SetDrag(5.0f);
             object->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
             object->SetActive(false);
-            bare.push_back(body);
-            pushers.emplace_back(*body);
+            bodies_.push_back(body);
+            pushers_.emplace_back(*body);
         }
+    }
+    void SetActive(bool active) {
+        for (Rigidbody2D* body : bodies_)
+            body->gameObject()->SetActive(active);
+    }
+    // One step toward the point of the step.
+    void Push(int step) {
+        const Vector3 target = Target(step);
+        for (int i = 0; i < kCount; ++i) {
+            const Vector2 p = bodies_[static_cast<std::size_t>(i)]->position();
+            pushers_[static_cast<std::size_t>(i)].AccelerateByEachFrame(
+                (target - Vector3(p.x, p.y, 0.0f)).normalized() * 0.8f, false);
+        }
+    }
+
+  private:
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<IngameUtility::AcceleratorLight> pushers_;
+};
+
+// kSteps frames of the enemies (with `drive` before each), then kSteps of the bare bodies, per
+// iteration; the figures go in the state's counters.
+template <class Drive>
+void TimeAgainstBareBodies(benchmark::State& state, ManualClock* clock,
+                           const std::vector<EnemyObject*>& enemies, BareBodies& bare, Drive drive) {
+    BenchClock::duration enemyTime{}, bareTime{};
+    int step = 0;
+    for (auto _ : state) {
+        BenchClock::time_point start = BenchClock::now();
+        for (int s = 0; s < kSteps; ++s, ++step) {
+            drive(step);
+            benchbattle::RunFrame(clock);
+        }
+        enemyTime += BenchClock::now() - start;
+
+        state.PauseTiming();
+        for (EnemyObject* enemy : enemies)
+            enemy->gameObject()->SetActive(false);
+        bare.SetActive(true);
+        state.ResumeTiming();
+        start = BenchClock::now();
+        for (int s = 0; s < kSteps; ++s) {
+            bare.Push(step + s);
+            benchbattle::RunFrame(clock);
+        }
+        bareTime += BenchClock::now() - start;
+        state.PauseTiming();
+        bare.SetActive(false);
+        for (EnemyObject* enemy : enemies)
+            enemy->gameObject()->SetActive(true);
+        state.ResumeTiming();
+    }
+    const double steps = static_cast<double>(state.iterations()) * kSteps;
+    const double enemyMs = benchtiming::Nanoseconds(enemyTime) / steps / 1e6;
+    const double bareMs = benchtiming::Nanoseconds(bareTime) / steps / 1e6;
+    state.counters["ms_enemy_step"] = enemyMs;
+    state.counters["ms_bare_step"] = bareMs;
+    state.counters["x_of_bare"] = enemyMs / bareMs;
+    state.counters["x_of_frame"] = enemyMs / kFrameMs;
+}
+
+// The scene both benches stand on: the components (with the in-game core's and the players'), the
+// game and master data, the enemy manager in game, the arena and a main camera over its middle.
+struct ArenaScene {
+    explicit ArenaScene(ManualClock* clock) : arena(kSide) {
+        RegisterInGameCoreComponents(components.registry);
+        RegisterPlayerComponents(components.registry);
+        benchbattle::CreateGameAndMasterData();
+        enemies = benchbattle::CreateStableManager<EnemyManager>("EnemyManager", clock);
+        enemies->StartIngame();
+        GameObject* cameraObject = GameObject::Create("Main Camera");
+        cameraObject->SetTag(Camera::kMainCameraTag);
+        cameraObject->AddComponent<Camera>()->SetOrthographicSize(10.0f);
+        cameraObject->transform()->SetPosition(Vector3(kSide / 2.0f, kSide / 2.0f, -10.0f));
+    }
+    benchbattle::EnemyComponentRegistry components;
+    benchbattle::OpenArena arena;
+    EnemyManager* enemies = nullptr;
+};
+
+}  // namespace
+
+void BM_EnemiesStepAgainstBareBodies(benchmark::State& state) {
+    ManualClock* clock = benchbattle::StartEmptyScene();
+    {
+        ArenaScene scene(clock);
+        const std::vector<EnemyObject*> enemies = MakeEnemies(scene.components.registry, scene.arena, false);
+        BareBodies bare;
         benchbattle::RunFrame(clock);
-
-        BenchClock::duration enemyTime{}, bareTime{};
-        int step = 0, outside = 0;
-        for (auto _ : state) {
-            BenchClock::time_point start = BenchClock::now();
-            for (int s = 0; s < kSteps; ++s, ++step) {
-                const Vector3 target = Target(step);
-                for (int i = 0; i < kCount; ++i) {
-                    EnemyObject* enemy = enemies[static_cast<std::size_t>(i)];
-                    if (i % 60 == step % 60) enemy->StartKnockback(EnemyObject::KnockbackType::Small, 45.0f);
-                    enemy->Move(enemy->MoveSpeed, (target - enemy->transform()->position()).normalized(),
-                                true);
-                    outside += enemy->CheckOutsideOfMap() ? 1 : 0;
-                }
-                benchbattle::RunFrame(clock);
+        int outside = 0;
+        TimeAgainstBareBodies(state, clock, enemies, bare, [&](int step) {
+            const Vector3 target = Target(step);
+            for (int i = 0; i < kCount; ++i) {
+                EnemyObject* enemy = enemies[static_cast<std::size_t>(i)];
+                if (i % 60 == step % 60) enemy->StartKnockback(EnemyObject::KnockbackType::Small, 45.0f);
+                enemy->Move(enemy->MoveSpeed, (target - enemy->transform()->position()).normalized(), true);
+                outside += enemy->CheckOutsideOfMap() ? 1 : 0;
             }
-            enemyTime += BenchClock::now() - start;
-
-            state.PauseTiming();
-            for (EnemyObject* enemy : enemies)
-                enemy->gameObject()->SetActive(false);
-            for (Rigidbody2D* body : bare)
-                body->gameObject()->SetActive(true);
-            state.ResumeTiming();
-            start = BenchClock::now();
-            for (int s = 0; s < kSteps; ++s) {
-                const Vector3 target = Target(step + s);
-                for (int i = 0; i < kCount; ++i) {
-                    Rigidbody2D* body = bare[static_cast<std::size_t>(i)];
-                    const Vector2 p = body->position();
-                    pushers[static_cast<std::size_t>(i)].AccelerateByEachFrame(
-                        (target - Vector3(p.x, p.y, 0.0f)).normalized() * 0.8f, false);
-                }
-                benchbattle::RunFrame(clock);
-            }
-            bareTime += BenchClock::now() - start;
-            state.PauseTiming();
-            for (Rigidbody2D* body : bare)
-                body->gameObject()->SetActive(false);
-            for (EnemyObject* enemy : enemies)
-                enemy->gameObject()->SetActive(true);
-            state.ResumeTiming();
-        }
+        });
         benchmark::DoNotOptimize(outside);
-        const double steps = static_cast<double>(state.iterations()) * kSteps;
-        const double enemyMs = benchtiming::Nanoseconds(enemyTime) / steps / 1e6;
-        const double bareMs = benchtiming::Nanoseconds(bareTime) / steps / 1e6;
-        state.counters["ms_enemy_step"] = enemyMs;
-        state.counters["ms_bare_step"] = bareMs;
-        state.counters["x_of_bare"] = enemyMs / bareMs;
     }
     PlayerLoop::ResetForTests();
 }
 BENCHMARK(BM_EnemiesStepAgainstBareBodies)->Unit(benchmark::kMillisecond);
+
+void BM_ChasersStepAgainstBareBodies(benchmark::State& state) {
+    ManualClock* clock = benchbattle::StartEmptyScene();
+    {
+        ArenaScene scene(clock);
+        benchplayers::StableMap map;
+        const Installed<IPlayerMapView>::Scope mapInstall(map);
+        auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+        benchbattle::RunFrame(clock);
+        Player* player = benchplayers::MakeSamplePlayer(scene.components.registry, 1, 1);
+        players->AddPlayer(player);
+        players->InstancePlayers({}, 0, 1);  // the frame caches, no further player
+        player->transform()->SetPosition(Target(0));
+        const std::vector<EnemyObject*> enemies = MakeEnemies(scene.components.registry, scene.arena, true);
+        BareBodies bare;
+        benchbattle::RunFrame(clock);
+        TimeAgainstBareBodies(state, clock, enemies, bare,
+                              [&](int step) { player->transform()->SetPosition(Target(step)); });
+        int chasing = 0;
+        for (const EnemyObject* enemy : enemies)
+            chasing += enemy->GetChasingPlayerId() == 1 ? 1 : 0;
+        state.counters["chasing"] = chasing;
+    }
+    PlayerLoop::ResetForTests();
+}
+BENCHMARK(BM_ChasersStepAgainstBareBodies)->Unit(benchmark::kMillisecond);

@@ -1,150 +1,183 @@
 #include "devtools/EnemyGallery.h"
 
-#include "devtools/DevBattleStage.h"
-
+#include <cmath>
+#include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "assets/AssetCrateManager.h"
-#include "core/configuration/ProjectDefinition.h"
-#include "core/utility/EnumExtensions.h"
 #include "devtools/DevSprites.h"
-#include "engine/anim/SpriteAnimator.h"
+#include "devtools/DevVirtualStick.h"
+#include "devtools/PlayerMapScene.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/services/Installed.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
-#include "engine/templates/ComponentRegistry.h"
-#include "engine/templates/ObjectTemplate.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/effects/CharacterShadow.h"
+#include "ingame/catalogue/pools/ObjectPools.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
-#include "masterdata/MasterDataManager.h"
+#include "ingame/player/PlayerCamera.h"
+#include "ingame/player/PlayerManager.h"
 #include "masterdata/tables/EnemyTables.h"
-#include "multiplayer/gateway/KorvoPhotonManager.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kQuest = 10002;
-constexpr int kMapId = 1;
+constexpr int kAppearFrames = 40;
+constexpr int kSpawnerId = 1;
+constexpr int kPoolCapacity = 8;
 constexpr const char* kTag = "[EnemyGallery] ";
-const int kEnemyIds[] = {101, 102, 103, 104};
-constexpr int kTurnSteps = 90;
+using Loaded = IngameManagerDefs::LoadedObjects;
+using Kind = EnemyDefs::Kind;
+using ZakoKind = EnemyZakoProcessDefs::Kind;
+
+// Where each monster starts, as an offset from player 1 at the map's start (on open ground of
+// Map00001): slimes and rabbits around it chase it, birds farther off fly at it once and cross.
+struct Placement {
+    int enemyId;
+    Vector3 offset;
+};
+const Placement kPlacements[] = {
+    {101, {3.0f, 3.0f, 0.0f}},  {101, {0.0f, 5.0f, 0.0f}},  {101, {5.5f, 1.0f, 0.0f}},
+    {103, {2.0f, 6.0f, 0.0f}},  {103, {-1.0f, 2.0f, 0.0f}}, {103, {6.0f, 4.0f, 0.0f}},
+    {102, {9.0f, 6.0f, 0.0f}},  {102, {9.0f, 1.5f, 0.0f}},  {102, {-2.0f, 9.0f, 0.0f}},
+    {102, {4.0f, 10.0f, 0.0f}},
+};
+// The width of the view in map units.
+constexpr float kViewWidth = 14.0f;
+const Kind kKinds[] = {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit};
+
+std::string Fixed(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
 
 class EnemyGalleryIngameManager final : public IngameManagerBase {};
 
 class EnemyGalleryFlow final : public Behaviour {
   protected:
     void Start() override { RunAsync().Forget(); }
-    void FixedUpdate() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
 
   private:
     Task<void> RunAsync();
-    Task<void> LoadPiecesAsync();
-    void Place(int index, int enemyId, Vector3 start, MapObject& map);
+    Task<void> PreparePoolsAsync();
+    void Place(const Placement& placement, std::uint16_t enemyId, Vector3 playerPosition, MapObject& map);
+    // Mean distance from player 1 of the monsters of each behaviour kind, and how many there are.
+    std::map<ZakoKind, std::pair<float, int>> DistancesByKind() const;
 
-    std::vector<ObjectRef<EnemyObject>> enemies_;
-    std::vector<float> directions_;
-    int steps_ = 0;
+    std::vector<ObjectRef<EnemyObject>> monsters_;
+    std::map<ZakoKind, std::pair<float, int>> startDistances_;
+    std::vector<std::string> endLines_;
+    std::shared_ptr<const Sprite> body_ = MakeDevSprite(DevSpriteShape::FacingDisc);
+    std::shared_ptr<const Sprite> disc_ = MakeDevSprite(DevSpriteShape::Disc);
 };
 
-// The map's fog and the enemies' shadows.
-Task<void> EnemyGalleryFlow::LoadPiecesAsync() {
-    auto* manager = gameObject()->GetComponent<EnemyGalleryIngameManager>();
-    using Kind = IngameManagerDefs::LoadedObjects;
-    for (Kind kind : {Kind::EffectPoisonFog, Kind::CharacterShadow}) {
-        const auto& entry = IngameManagerBase::IngameCommonResources()[kind];
-        auto loaded = co_await AssetCrateManager::Instance()->LoadAssetAsync<ObjectTemplate>(
-            std::string(kIngameAssetRoot) + "/" + std::string(entry.address), AssetCrateReleaseLabel::Ingame,
-            GetCancellationTokenOnDestroy());
-        manager->RegisterActualLoadedObject(loaded);
-    }
+// The player's pieces and shadows, the pool set's templates, the three kinds' templates and their pools.
+Task<void> EnemyGalleryFlow::PreparePoolsAsync() {
+    auto* catalogue = gameObject()->GetComponent<EnemyGalleryIngameManager>();
+    constexpr Loaded pieces[] = {Loaded::EffectPoisonFog,    Loaded::CharacterShadow,
+                                 Loaded::WeaponHandFollower, Loaded::EffecPlayerWarp,
+                                 Loaded::EnemyAppearSign,    Loaded::EnemyAttackAreaCircle,
+                                 Loaded::AttackingSignRect,  Loaded::EnemyDisappearEffect_GeneralPurpose};
+    co_await LoadPlayerPiecesAsync(*catalogue, pieces);
+    EnemyManager* enemies = EnemyManager::Instance();
+    co_await WaitUntil([enemies] { return enemies->IsStable(); }, PlayerLoopTiming::Update,
+                       GetCancellationTokenOnDestroy());
+    co_await enemies->LoadEnemyKindsAsync({std::begin(kKinds), std::end(kKinds)});
+    enemies->CollectEnemyObjectInfomations();
+    catalogue->CreatePoolSet(8);
+    for (Kind kind : kKinds)
+        catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, kPoolCapacity);
 }
 
-void EnemyGalleryFlow::Place(int index, int enemyId, Vector3 start, MapObject& map) {
-    EnemyManager* manager = EnemyManager::Instance();
-    const KorvoMasterData::MasterEnemy& row = manager->GetEnemyData(enemyId);
-    const auto* registry = Installed<const ComponentRegistry>::Get();
-    GameObject* made = manager->GetLoadedEnemyObject(row.EnemyKind())->Instantiate(*registry, nullptr);
-    const float direction = index == 0 ? -1.0f : 1.0f;
-    made->transform()->SetPosition(start +
-                                   Vector3(-0.5f * direction, 3.0f - 2.0f * static_cast<float>(index), 0.0f));
-    made->SetActive(true);
-    auto* enemy = made->GetComponent<EnemyObject>();
-    enemy->Reset();
+void EnemyGalleryFlow::Place(const Placement& placement, std::uint16_t enemyId, Vector3 playerPosition,
+                             MapObject& map) {
     EnemyObject::SetupParam param;
-    param.masterdataEnemyId = enemyId;
+    param.masterdataEnemyId = placement.enemyId;
     param.mapObj = &map;
-    param.spawnerId = index + 1;
-    param.newEnemyId = 1;
+    param.spawnerId = kSpawnerId;
+    param.newEnemyId = enemyId;
+    param.spawnSequenceId = enemyId;
     param.enemyLevel = 1;
-    if (!enemy->Setup(param)) return;
+    EnemyObject* enemy = map.InstanceMapEnemy(param);
+    if (!enemy) return;
+    enemy->transform()->SetPosition(playerPosition + placement.offset);
     // Stand-in pictures: a disc for the body and a flat dark disc for the shadow.
-    if (auto* body = made->GetComponentInChildren<SpriteRenderer>())
-        body->SetSprite(MakeDevSprite(DevSpriteShape::FacingDisc));
+    if (auto* body = enemy->AnimationRoot()->gameObject()->GetComponent<SpriteRenderer>())
+        body->SetSprite(body_);
     if (CharacterShadow* shadow = enemy->Shadow()) {
         if (SpriteRenderer* picture = shadow->spriteRenderer.Get()) {
-            picture->SetSprite(MakeDevSprite(DevSpriteShape::Disc));
+            picture->SetSprite(disc_);
             picture->SetColor(Color(0.0f, 0.0f, 0.0f, 0.45f));
         }
         shadow->Setup(Vector3(0.0f, -0.45f, 0.0f));
         shadow->SetShadowScale(Vector3(0.9f, 0.3f, 1.0f));
     }
-    if (index == 2) enemy->BaseColor = Color(1.0f, 0.35f, 0.35f, 1.0f);
-    enemy->SetSpriteAnimTrigger(SpriteAnimator::StringToHash("ToWalk"), 1.0f, true);
-    Debug::Log(std::string(kTag) + "Enemy " + std::to_string(enemyId) + " " + NameOf(row.EnemyKind()) +
-               " lv 1: HP " + std::to_string(enemy->GetMaxHp()) + ", attack " +
-               std::to_string(enemy->AttackPower()));
-    enemies_.emplace_back(enemy);
-    directions_.push_back(direction);
+    enemy->Play();
+    monsters_.emplace_back(enemy);
+}
+
+std::map<ZakoKind, std::pair<float, int>> EnemyGalleryFlow::DistancesByKind() const {
+    std::map<ZakoKind, std::pair<float, int>> distances;
+    const Player* player = PlayerManager::Instance()->GetPlayerById(1);
+    if (!player) return distances;
+    for (const ObjectRef<EnemyObject>& monster : monsters_)
+        if (const EnemyObject* live = monster.Get(); live && !live->isDead) {
+            auto& [sum, count] = distances[live->EnemyData()->ZakoAIKind()];
+            sum += (live->GetCenterPosition() - player->GetCenterPosition()).magnitude();
+            ++count;
+        }
+    for (auto& [kind, entry] : distances)
+        entry.first /= static_cast<float>(entry.second);
+    return distances;
 }
 
 Task<void> EnemyGalleryFlow::RunAsync() {
     const CancellationToken token = GetCancellationTokenOnDestroy();
     try {
-        ProjectDefinition::LoadProjectConfig();
-        MasterDataManager::Instance()->LoadDatabaseFile(KORVO_SAMPLE_MASTER_DATABASE,
-                                                        ProjectDefinition::ProjectConfig->Password);
-        co_await LoadPiecesAsync();
-        MapManager* maps = MapManager::Instance();
+        LoadSampleMasterData();
+        co_await PreparePoolsAsync();
+        const bool started = co_await StartSampleDeckOnMapAsync(1, token);
+        if (!started) co_return;
+        PlayerManager* players = PlayerManager::Instance();
+        players->SetPlayerSate(false, Player::StateEventId::Appear);
+        co_await DelayFrame(kAppearFrames, PlayerLoopTiming::FixedUpdate, token);
+        players->SetPlayerSate(false, Player::StateEventId::Control);
+        if (Camera* camera = Camera::main())
+            if (auto* follower = camera->gameObject()->GetComponent<PlayerCamera>())
+                follower->SetMapCameraSize(kViewWidth);
         EnemyManager* enemies = EnemyManager::Instance();
-        co_await WaitUntil(
-            [maps, enemies] { return maps->GetStatus() == MapManager::Phase::Empty && enemies->IsStable(); },
-            PlayerLoopTiming::Update, token);
-        maps->SetRandomSeed(1);
-        maps->SetupQuestAreaResourceList(kQuest);
-        maps->SetMapObjectByQuestId(false);
-        co_await WaitUntil([maps] { return maps->IsInstantiatedMapObject() || maps->GetLoadError(); },
-                           PlayerLoopTiming::Update, token);
-        if (maps->GetLoadError()) co_return;
-        maps->SetMapProgressInfoByHost(kMapId, KorvoPhotonManager::Instance()->GetPhotonServerTimeStamp(), 0,
-                                       MapManager::MapSyncPhase::ChangeMap);
-        co_await WaitUntil([maps] { return maps->StabledMapId() == kMapId; }, PlayerLoopTiming::Update,
-                           token);
-        MapObject* map = maps->GetMapObject(kMapId);
-        map->Startup(KorvoPhotonManager::Instance()->GetPhotonServerTimeStamp(), 0);
-        std::vector<EnemyDefs::Kind> kinds;
-        for (int id : kEnemyIds)
-            kinds.push_back(enemies->GetEnemyData(id).EnemyKind());
-        co_await enemies->LoadEnemyKindsAsync(kinds);
-        enemies->CollectEnemyObjectInfomations();
-        const Vector3 start = maps->GetMapStartPosition(kMapId);
-        if (Camera* camera = Camera::main()) {
-            camera->transform()->SetPosition(Vector3(start.x, start.y, -10.0f));
-            camera->SetOrthographicSize(4.5f);
-        }
-        for (int i = 0; i < 4; ++i)
-            Place(i, kEnemyIds[i], start, *map);
         enemies->StartIngame();
+        MapObject* map = MapManager::Instance()->GetMapObject(kPlayerMapId);
+        const Vector3 playerPosition = players->GetPlayerById(1)->transform()->position();
+        std::map<int, bool> logged;
+        std::uint16_t id = 0;
+        for (const Placement& placement : kPlacements) {
+            Place(placement, ++id, playerPosition, *map);
+            if (logged[placement.enemyId]) continue;
+            logged[placement.enemyId] = true;
+            const KorvoMasterData::MasterEnemy& row = enemies->GetEnemyData(placement.enemyId);
+            const EnemyObject* made = monsters_.empty() ? nullptr : monsters_.back().Get();
+            if (!made) continue;
+            Debug::Log(std::string(kTag) + "Enemy " + std::to_string(placement.enemyId) + " " +
+                       NameOf(row.EnemyKind()) + " lv 1: HP " + std::to_string(made->GetMaxHp()) +
+                       ", attack " + std::to_string(made->AttackPower()));
+        }
+        startDistances_ = DistancesByKind();
+        for (const auto& [kind, entry] : startDistances_)
+            Debug::Log(std::string(kTag) + "Behaviour " + NameOf(kind) + ": " + std::to_string(entry.second) +
+                       " monsters");
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
@@ -152,24 +185,38 @@ Task<void> EnemyGalleryFlow::RunAsync() {
     }
 }
 
-// They walk to and fro, turning every 90 steps.
-void EnemyGalleryFlow::FixedUpdate() {
-    if (enemies_.empty()) return;
-    const float turn = (steps_++ / kTurnSteps) % 2 == 0 ? 1.0f : -1.0f;
-    for (std::size_t i = 0; i < enemies_.size(); ++i)
-        if (EnemyObject* enemy = enemies_[i].Get()) {
-            enemy->Move(enemy->MoveSpeed, Vector3(directions_[i] * turn, 0.0f, 0.0f), true);
-            enemy->ApplyAdjustedAnimSpeed();
-        }
+// Takes the end lines of this frame (the scene's objects go in no set order at its end).
+void EnemyGalleryFlow::LateUpdate() {
+    if (startDistances_.empty()) return;
+    endLines_.clear();
+    const Player* player = PlayerManager::Instance()->GetPlayerById(1);
+    if (player)
+        endLines_.push_back(std::string(kTag) + "End: player 1 walked " +
+                            std::to_string(static_cast<int>(player->WalkedFrame())) + " frames");
+    const auto now = DistancesByKind();
+    for (const auto& [kind, start] : startDistances_) {
+        const auto found = now.find(kind);
+        endLines_.push_back(std::string(kTag) + "End: " + NameOf(kind) + " " +
+                            std::to_string(found == now.end() ? 0 : found->second.second) +
+                            " monsters, mean distance to player 1 " +
+                            (found == now.end() ? std::string("-") : Fixed(found->second.first)) + " (" +
+                            Fixed(start.first) + " at the start)");
+    }
+}
+
+void EnemyGalleryFlow::OnDestroy() {
+    if (endLines_.empty()) Debug::LogError(std::string(kTag) + "End: the monsters never started on map 1");
+    for (const std::string& line : endLines_)
+        Debug::Log(line);
 }
 
 }  // namespace
 
 void BuildEnemyGallery(Scene&) {
-    BuildDevBattleStage();
+    GameObject* stick = nullptr;
+    GameObject* flow = BuildPlayerMapScene(stick);
+    stick->AddComponent<DevVirtualStick>();
     GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
-    AddDevMapManager();
-    GameObject* flow = GameObject::Create("IngameManager");
     flow->AddComponent<EnemyGalleryIngameManager>();
     flow->AddComponent<EnemyGalleryFlow>();
 }

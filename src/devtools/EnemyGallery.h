@@ -1,10 +1,12 @@
 #pragma once
-// The developer scene "EnemyGallery" (korvo --headless --dev-scene EnemyGallery --frames 240
-// --screenshot FILE): enemies 101-104 of the sample master database set up on map 1 of quest
-// 10002 (Map00001) from their templates ("InGameEnemy/Sprite/Enemy..."), walking on their enemy
-// clock with their shadows, to and fro (turning every 90 steps); the first starts walking left
-// (and faces left at frame 240), the others right, and the third is tinted. The log has one line per enemy:
-// its id, kind, level, HP and attack.
+// The developer scene "EnemyGallery" (korvo --headless --dev-scene EnemyGallery --frames 600
+// --input content/demo/gallery-walk.txt --screenshot FILE): player 1 of the sample deck on map 1
+// of quest 10002 (Map00001), walking by the HUD stick's stand-in (finger 0 of the script), among
+// regular monsters lent from their pools and run by their behaviours: slimes (101) and rabbits
+// (103) around it chase it, birds (102) beside it fly at it once and cross. The log has one line
+// per enemy row (id, kind, level, HP and attack), one per behaviour kind in use with its count,
+// and at the end the player's walked frames and, per behaviour kind, the monsters left and their
+// mean distance to the player then and at the start.
 namespace engine {
 class Scene;
 }

@@ -9,6 +9,7 @@
 
 #include "assets/AssetCrateManager.h"
 #include "core/configuration/ProjectDefinition.h"
+#include "devtools/DevVirtualStick.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -17,7 +18,6 @@
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/CameraAfterUpdate.h"
@@ -40,33 +40,6 @@ namespace {
 constexpr int kAppearFrames = 40;
 constexpr const char* kTag = "[PlayerWalk] ";
 using Kind = IngameManagerDefs::LoadedObjects;
-
-// The HUD stick's stand-in: finger 0 down sets the centre, its offset from there over 100 px is
-// the stick's offset; lifting the finger releases the stick.
-class DevVirtualStick final : public IVirtualStick {
-  public:
-    bool IsPushed() const override { return pushed_; }
-    Vector2 Offset() const override { return offset_; }
-
-  protected:
-    void Update() override {
-        pushed_ = false;
-        for (int i = 0; i < Input::touchCount(); ++i) {
-            const Touch touch = Input::GetTouch(i);
-            if (touch.fingerId != 0) continue;
-            if (touch.phase == TouchPhase::Began) centre_ = touch.position;
-            if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) break;
-            pushed_ = true;
-            offset_ = (touch.position - centre_) / 100.0f;
-        }
-        if (!pushed_) offset_ = Vector2::zero;
-    }
-
-  private:
-    bool pushed_ = false;
-    Vector2 centre_;
-    Vector2 offset_;
-};
 
 class PlayerWalkIngameManager final : public IngameManagerBase {};
 

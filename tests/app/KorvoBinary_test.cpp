@@ -849,10 +849,44 @@ TEST(KorvoBinaryTest, TheDeveloperLoginAgainstAnUnreachableBackEndAsksThroughThe
     EXPECT_FALSE(near(rgb(20, 300), {247, 245, 235}));
 }
 
-// Enemies 101-104 on Map00001: one log line each, and in the last frame the four stand-in bodies
-// with their shadows, the slime (orange, top) facing left with its eye on the left, the rabbit
-// tinted red (its green body drawn brown).
-TEST(KorvoBinaryTest, TheEnemyGalleryDrawsTheFourSampleEnemiesWalking) {
+namespace {
+
+// The gallery's end line of a behaviour kind: the monsters left and their mean distance to player 1
+// at the end and at the start; false when the log has none.
+bool ReadGalleryDistances(const std::string& log, const std::string& kind, int& monsters, float& end,
+                          float& start) {
+    const std::string head = "[EnemyGallery] End: " + kind + " ";
+    const std::size_t at = log.find(head);
+    return at != std::string::npos &&
+           std::sscanf(log.c_str() + at + head.size(),
+                       "%d monsters, mean distance to player 1 %f (%f at the start)", &monsters, &end,
+                       &start) == 3;
+}
+
+// Stand-in bodies of the gallery in a frame: slimes orange, rabbits green, birds blue.
+struct GalleryBodies {
+    int orange = 0, green = 0, blue = 0;
+};
+GalleryBodies CountGalleryBodies(const engine::PixelBuffer& image) {
+    GalleryBodies bodies;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint8_t* p = image.pixel(x, y);
+            if (p[0] > 230 && p[1] > 90 && p[1] < 130 && p[2] < 90) ++bodies.orange;
+            if (p[1] > 200 && p[0] < 140 && p[2] < 120) ++bodies.green;
+            if (p[2] > 240 && p[0] < 110 && p[1] > 130) ++bodies.blue;
+        }
+    return bodies;
+}
+
+}  // namespace
+
+// Map00001 with player 1 of the sample deck standing (no input): one line per enemy row of the
+// gallery and one per behaviour kind in use; the slimes and rabbits close in on the player, the
+// birds come at it; the last frame shows the stand-in bodies (about 38 pixels across).
+// (It showed enemies 101-104 walking to and fro before the monsters had behaviours: the cobra 104,
+// whose behaviour comes with the enemy attacks, and the rabbit's tint went.)
+TEST(KorvoBinaryTest, TheEnemyGalleryShowsTheSampleMonstersChasingThePlayer) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "enemies.png";
     const RunResult run =
@@ -862,34 +896,56 @@ TEST(KorvoBinaryTest, TheEnemyGalleryDrawsTheFourSampleEnemiesWalking) {
     for (const char* line : {"[EnemyGallery] Enemy 101 FireSlime lv 1: HP 120, attack 15",
                              "[EnemyGallery] Enemy 102 WaterBird lv 1: HP 80, attack 12",
                              "[EnemyGallery] Enemy 103 WoodRabbit lv 1: HP 150, attack 18",
-                             "[EnemyGallery] Enemy 104 FirePoisonCobra lv 1: HP 400, attack 25"})
+                             "[EnemyGallery] Behaviour MoveToPlayer: 6 monsters",
+                             "[EnemyGallery] Behaviour MoveStraight: 4 monsters"})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("[Warning]"), std::string::npos) << run.err;
+    int monsters = 0;
+    float end = 0, start = 0;
+    ASSERT_TRUE(ReadGalleryDistances(log, "MoveToPlayer", monsters, end, start)) << log;
+    EXPECT_EQ(monsters, 6);
+    EXPECT_LT(end, start - 1.5f) << "the chasers close in";
+    ASSERT_TRUE(ReadGalleryDistances(log, "MoveStraight", monsters, end, start)) << log;
+    EXPECT_EQ(monsters, 4);
+    EXPECT_LT(end, start) << "the birds come at the player";
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
     ASSERT_TRUE(image.has_value());
-    int orange = 0, blue = 0, brown = 0, pink = 0, shadow = 0;
-    int orangeEyeX = 0, orangeEyes = 0, orangeX = 0;
-    for (int y = 0; y < image->height; ++y)
-        for (int x = 0; x < image->width; ++x) {
-            const std::uint8_t* p = image->pixel(x, y);
-            if (p[0] > 230 && p[1] > 90 && p[1] < 130 && p[2] < 90) {
-                ++orange;
-                orangeX += x;
-            }
-            if (p[2] > 230 && p[0] < 110) ++blue;
-            if (p[0] > 100 && p[0] < 130 && p[1] > 60 && p[1] < 90 && p[2] < 40) ++brown;
-            if (p[0] > 210 && p[1] < 110 && p[2] > 120) ++pink;
-            if (p[1] > 50 && p[1] < 80 && p[0] < 60 && p[2] < 60) ++shadow;
-            if (y < 300 && p[0] < 40 && p[1] < 40 && p[2] < 40) {
-                orangeEyeX += x;
-                ++orangeEyes;
-            }
-        }
-    for (int count : {orange, blue, brown, pink})
-        EXPECT_GT(count, 8000) << "a body about 120 pixels across";
-    EXPECT_GT(shadow, 4 * 1000) << "four shadows";
-    ASSERT_GT(orangeEyes, 50);
-    EXPECT_LT(orangeEyeX / orangeEyes, orangeX / orange - 10) << "the slime looks left";
+    const GalleryBodies bodies = CountGalleryBodies(*image);
+    for (int count : {bodies.orange, bodies.green, bodies.blue})
+        EXPECT_GT(count, 1500) << "about three bodies of each";
+}
+
+// The sample player walks a square by stick (content/demo/gallery-walk.txt) while the slimes and
+// rabbits chase it and end about it, and the birds, which flew at where it stood, cross on.
+TEST(KorvoBinaryTest, TheEnemyGalleryChasersFollowThePlayersSquareByStick) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "walk.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "EnemyGallery", "--frames", "600", "--input",
+                                    KORVO_GALLERY_WALK_INPUT, "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("[Warning]"), std::string::npos) << run.err;
+    int walked = 0;
+    const std::size_t at = log.find("[EnemyGallery] End: player 1 walked ");
+    ASSERT_NE(at, std::string::npos) << log;
+    ASSERT_EQ(std::sscanf(log.c_str() + at, "[EnemyGallery] End: player 1 walked %d frames", &walked), 1);
+    EXPECT_GE(walked, 12) << "four pushes of 4 frames";
+    EXPECT_LE(walked, 20);
+    int monsters = 0;
+    float end = 0, start = 0;
+    ASSERT_TRUE(ReadGalleryDistances(log, "MoveToPlayer", monsters, end, start)) << log;
+    EXPECT_EQ(monsters, 6);
+    EXPECT_LT(end, 3.0f) << "the chasers end about the player";
+    ASSERT_TRUE(ReadGalleryDistances(log, "MoveStraight", monsters, end, start)) << log;
+    EXPECT_EQ(monsters, 4) << "the birds' life (600 frames) outlasts the run";
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    const GalleryBodies bodies = CountGalleryBodies(*image);
+    EXPECT_GT(bodies.orange, 1500);
+    EXPECT_GT(bodies.green, 1500);
+    EXPECT_GT(bodies.blue, 500) << "a bird at least";
 }
 
 // Quest 10003's wave-1 spawners around the first player: one activation line per spawner, the end

@@ -337,7 +337,9 @@ void EnemyObject::SetRigidbodyAndColliderStatus(bool enable) {
     if (engine::Collider2D* collider = myCollider.Get()) collider->SetEnabled(enable);
 }
 
+// The body sleeps: it stops where it is and wakes from rest.
 void EnemyObject::PauseIn() {
+    if (engine::Rigidbody2D* body = rigidbody.Get()) body->SetVelocity(engine::Vector2(0.0f, 0.0f));
     if (engine::SpriteAnimator* animator = spriteAnimator.Get()) animator->speed = 0.0f;
 }
 
@@ -474,6 +476,12 @@ void EnemyObject::ApplyMoveSpeed() {
     MoveSpeed = buffRate * (spawnerRate * (enemyData ? enemyData->BaseMoveSpeed : 0.0f));
     if (slowDownAreaCount > 0 && SpawnerMaster) MoveSpeed *= SpawnerMaster->SlowDownAreaMoveRate;
     if (IsAcitveHitStop) MoveSpeed = 0.0f;
+}
+
+float EnemyObject::CalcMoveSpeedWithoutSpawnerSpeed() const {
+    if (IsAcitveHitStop) return 0.0f;
+    const float buffRate = std::max(0.0f, inGameBuffProcesser.GetCalcParams().MoveSpeedRate);
+    return buffRate * (enemyData ? enemyData->BaseMoveSpeed : 0.0f);
 }
 
 void EnemyObject::Move(float unitPerSec, engine::Vector3 normalizedDirection, bool flipToDirection) {

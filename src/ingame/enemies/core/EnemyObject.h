@@ -147,6 +147,9 @@ class EnemyObject : public EnemyActionObject,
     void SetMovingByRigidbody();
     void ApplyMoveSpeed();
     float MoveSpeed = 0.0f;
+    // The master speed with the move-speed buff, without the spawner's rate or slow-down areas; 0
+    // during a hit stop.
+    float CalcMoveSpeedWithoutSpawnerSpeed() const;
     void StartKnockback(KnockbackType type, float damageAngle);
     void KnockbackProgress();
     const Knockback& GetKnockback() const { return knockback; }
@@ -244,6 +247,10 @@ class EnemyObject : public EnemyActionObject,
     int GetHealPotionPercent() const { return HealPotionPercent; }
     int GetSpawnSequenceId() const { return SpawnSequenceId; }
     Player* GetTargetPlayerBySpawner() const { return TargetPlayerBySpawner; }
+    // The unit direction a spawner of target type TargetAngle or TargetPosition set (zero for a
+    // spawner whose target is its appear position).
+    bool IsTargetAngleSetted() const { return TargetAngleSetted; }
+    engine::Vector3 GetTargetAngle() const { return TargetAngle; }
     // Plain setters of spawners and summons: the player the spawner targets, the parent enemy.
     void SetupTargetPlayer(Player* player) { TargetPlayerBySpawner = player; }
     void SetParentEnemyInfo(const EnemySpawnProcesser::ParentEnemyInfo& info) { parentEnemyInfo = info; }

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "FieldFixture.h"
+#include "assets/AssetCrateManager.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/MyRandom.h"
 #include "ingame/enemies/EnemyComponents.h"
 #include "ingame/enemies/core/EnemyManager.h"
@@ -33,9 +37,10 @@ class EnemyTest : public fieldtest::FieldTest {
         Step();
     }
 
-    // Quest 10002's first map (Map00001) current and the templates of its regular monsters loaded.
-    MapObject* StartQuestWithTemplates() {
-        maps = Manager(Sample());
+    // Quest 10002's first map (Map00001) current and the templates of its regular monsters loaded;
+    // the map manager reads the given tables.
+    MapObject* StartQuestWithTemplates(const KorvoMasterData::MasterDataListLookups& tables = Sample()) {
+        maps = Manager(tables);
         MapObject* map = StartQuest(maps, 10002);
         if (!map) return nullptr;
         using Kind = EnemyDefs::Kind;
@@ -45,6 +50,24 @@ class EnemyTest : public fieldtest::FieldTest {
         load.GetResult();
         enemies->CollectEnemyObjectInfomations();
         return map;
+    }
+
+    // The catalogue's pool set, after the templates it is made from (the appear sign, the attack
+    // areas and signs, the disappear effect) are loaded; false when they did not load.
+    bool CreatePoolSet(IngameManagerBase& catalogue) {
+        using Loaded = IngameManagerDefs::LoadedObjects;
+        std::vector<std::string> addresses;
+        for (Loaded kind : {Loaded::EnemyAppearSign, Loaded::EnemyAttackAreaCircle, Loaded::AttackingSignRect,
+                            Loaded::EnemyDisappearEffect_GeneralPurpose})
+            addresses.push_back(std::string(kIngameAssetRoot) + "/" +
+                                std::string(IngameManagerBase::IngameCommonResources()[kind].address));
+        auto load = AssetCrateManager::Instance()->LoadAssetsAsync<engine::ObjectTemplate>(
+            std::move(addresses), AssetCrateReleaseLabel::Ingame);
+        if (!StepUntil([&] { return load.IsCompleted(); })) return false;
+        for (const auto& [address, asset] : load.GetResult())
+            catalogue.RegisterActualLoadedObject(asset);
+        catalogue.CreatePoolSet(8);
+        return true;
     }
 
     // A copy of the kind's loaded template, lent as the pool lends (active, reset).

@@ -36,18 +36,7 @@ class SpawnerTest : public EnemyTest {
         Step();
         players->InstancePlayers({}, 0, PlayerManager::MaxPlayers);
         catalogue = engine::GameObject::Create("IngameManager")->AddComponent<SpawnerCatalogue>();
-        using Loaded = IngameManagerDefs::LoadedObjects;
-        std::vector<std::string> addresses;
-        for (Loaded kind : {Loaded::EnemyAppearSign, Loaded::EnemyAttackAreaCircle, Loaded::AttackingSignRect,
-                            Loaded::EnemyDisappearEffect_GeneralPurpose})
-            addresses.push_back(std::string(kIngameAssetRoot) + "/" +
-                                std::string(IngameManagerBase::IngameCommonResources()[kind].address));
-        auto load = AssetCrateManager::Instance()->LoadAssetsAsync<engine::ObjectTemplate>(
-            std::move(addresses), AssetCrateReleaseLabel::Ingame);
-        ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
-        for (const auto& [address, asset] : load.GetResult())
-            catalogue->RegisterActualLoadedObject(asset);
-        catalogue->CreatePoolSet(8);
+        ASSERT_TRUE(CreatePoolSet(*catalogue));
         using Kind = EnemyDefs::Kind;
         const std::vector<Kind> kinds = {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit,
                                          Kind::WaterPoisonCobra};

@@ -10,9 +10,8 @@
 // The validator checks the regular-monster rows (categories Common and EliteZako) a quest names
 // at its preload: an unmet requirement, or a kind of 1-42 without a class, is an error naming the
 // enemy id, the kind and the field, and refuses the quest start; a kind of 0 or above 42 gives a
-// monster that stands still, with one warning. Kinds whose class comes later (pending: the
-// movers of this table's second half, and those that need the enemy attacks) also stand still
-// with one warning until then.
+// monster that stands still, with one warning. Kinds whose class comes later (pending: those
+// that need the enemy attacks) also stand still with one warning until then.
 //
 // Adding a kind: its folder under zako/ with its class and its Requirements(), and its line in
 // EnemyZakoProcessTable.cpp.

@@ -1,6 +1,13 @@
 // The behaviour kinds of the regular monsters, one line each, in ascending order. A line with
 // `true` last is a pending kind (its class comes later: its rows stand still).
+#include "ingame/enemies/zako/AcrossGap/EnemyZakoProcessAcrossGap.h"
+#include "ingame/enemies/zako/Between/EnemyZakoProcessBetween.h"
+#include "ingame/enemies/zako/ClosedCircle/EnemyZakoProcessClosedCircle.h"
+#include "ingame/enemies/zako/MoveStraight/EnemyZakoProcessMoveStraight.h"
 #include "ingame/enemies/zako/MoveToPlayer/EnemyZakoProcessMoveToPlayer.h"
+#include "ingame/enemies/zako/MoveToPlayerAndPass/EnemyZakoProcessMoveToPlayerAfterPass.h"
+#include "ingame/enemies/zako/SlowAndSteadyMoveToPlayer/EnemyZakoProcessSlowAndSteadyMoveToPlayer.h"
+#include "ingame/enemies/zako/UpDownMove/EnemyZakoProcessUpDownMove.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
 
 const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
@@ -9,14 +16,17 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
     static const std::vector<EnemyZakoProcessEntry> entries = {
         {K::MoveToPlayer, &P::New<EnemyZakoProcessMoveToPlayer>,
          EnemyZakoProcessMoveToPlayer::Requirements()},
-        {K::MoveStraight, nullptr, {}, true},
+        {K::MoveStraight, &P::New<EnemyZakoProcessMoveStraight>,
+         EnemyZakoProcessMoveStraight::Requirements()},
         {K::Boomer},
         {K::Archer},
-        {K::SlowAndSteadyMoveToPlayer, nullptr, {}, true},
-        {K::UpDownMove, nullptr, {}, true},
-        {K::Between, nullptr, {}, true},
-        {K::ClosedCircle, nullptr, {}, true},
-        {K::AcrossGap, nullptr, {}, true},
+        {K::SlowAndSteadyMoveToPlayer, &P::New<EnemyZakoProcessSlowAndSteadyMoveToPlayer>,
+         EnemyZakoProcessSlowAndSteadyMoveToPlayer::Requirements()},
+        {K::UpDownMove, &P::New<EnemyZakoProcessUpDownMove>, EnemyZakoProcessUpDownMove::Requirements()},
+        {K::Between, &P::New<EnemyZakoProcessBetween>, EnemyZakoProcessBetween::Requirements()},
+        {K::ClosedCircle, &P::New<EnemyZakoProcessClosedCircle>,
+         EnemyZakoProcessClosedCircle::Requirements()},
+        {K::AcrossGap, &P::New<EnemyZakoProcessAcrossGap>, EnemyZakoProcessAcrossGap::Requirements()},
         {K::Lizardman},
         {K::WildBoar},
         {K::Hedgehoge},
@@ -34,7 +44,8 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
         {K::LesserArmor},
         {K::ViciousPudding},
         {K::FrostPiranha},
-        {K::MoveToPlayerAndPass, nullptr, {}, true},
+        {K::MoveToPlayerAndPass, &P::New<EnemyZakoProcessMoveToPlayerAfterPass>,
+         EnemyZakoProcessMoveToPlayerAfterPass::Requirements()},
         {K::Jackalope},
         {K::Minotaur},
         {K::TerriblePhysalia},

@@ -1,0 +1,222 @@
+#pragma once
+// The regular monsters' behaviours on the real parts: Map00001 of quest 10002 (the enemy fixture)
+// on the sample master data plus code-built monster rows for the kinds no sample row names, the
+// monsters' pools in an in-game manager, the enemy clock running, and player 1 of the sample deck
+// (its template, set up solo, in control on the map, its stick untouched).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "EnemyFixture.h"
+#include "engine/object/Transform.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "ingame/catalogue/InGameCatalogueComponents.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/catalogue/pools/EnemyPools.h"
+#include "ingame/catalogue/pools/ObjectPools.h"
+#include "ingame/core/GameManager.h"
+#include "ingame/core/InGameCoreComponents.h"
+#include "ingame/enemies/core/EnemySpriteSmallObject.h"
+#include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
+#include "ingame/enemies/zako/framework/EnemyZakoProcessBase.h"
+#include "ingame/player/Player.h"
+#include "ingame/player/PlayerComponents.h"
+#include "ingame/player/PlayerManager.h"
+#include "ingame/player/PlayerSeams.h"
+#include "masterdata/MasterDataTables.h"
+#include "multiplayer/slot/SampleDeck.h"
+
+namespace zakokinds {
+
+// A monster row made from a sample row: the id, the behaviour kind and the columns to change.
+struct CodeRow {
+    int id;
+    int baseId;
+    EnemyZakoProcessDefs::Kind kind;
+    std::function<void(KorvoMasterData::MasterEnemy&)> change;
+};
+
+using RowChange = std::function<void(KorvoMasterData::MasterEnemy&)>;
+// A life of `frames`.
+inline RowChange Life(int frames) {
+    return [frames](KorvoMasterData::MasterEnemy& row) { row.life_time = frames; };
+}
+// A crosser's pattern, d2 and d3 (map units x 100) and life.
+inline RowChange Formation(int pattern, int d2, int d3, int frames) {
+    return [=](KorvoMasterData::MasterEnemy& row) {
+        row.versatile_value1 = pattern;
+        row.versatile_value2 = d2;
+        row.versatile_value3 = d3;
+        row.life_time = frames;
+    };
+}
+
+// Rows of kinds 5, 6, 7, 8, 9 and 27, which no sample row names (205-227, the sweep's), and rows of
+// the kinds' edge cases (short lives, other patterns, a farther pass).
+inline const std::vector<CodeRow>& CodeRows() {
+    using K = EnemyZakoProcessDefs::Kind;
+    using Row = KorvoMasterData::MasterEnemy;
+    static const std::vector<CodeRow> rows = {
+        {205, 101, K::SlowAndSteadyMoveToPlayer,
+         [](Row& r) {
+             r.versatile_value1 = 20000;  // fast at 2.0 x the master speed
+             r.versatile_value2 = 10000;  // for 1.0 s
+             r.versatile_value3 = 20000;  // after 2.0 s slow
+         }},
+        {206, 101, K::UpDownMove, Life(900)},
+        {207, 101, K::Between, Formation(0, 300, 100, 900)},
+        {208, 101, K::ClosedCircle, Life(900)},
+        {209, 101, K::AcrossGap, Formation(4, 300, 0, 900)},
+        {227, 101, K::MoveToPlayerAndPass, [](Row& r) { r.move_speed = 40000; }},
+        {201, 102, K::MoveStraight, Life(300)},
+        {236, 101, K::UpDownMove, Life(150)},
+        {217, 101, K::Between, Formation(1, 300, 100, 900)},
+        {237, 101, K::Between, Formation(0, 300, 100, 150)},
+        {238, 101, K::ClosedCircle, Life(150)},
+        {219, 101, K::AcrossGap, Formation(4, 0, 0, 120)},
+        {228, 101, K::MoveToPlayerAndPass,
+         [](Row& r) {
+             r.move_speed = 40000;
+             r.versatile_value1 = 100000;  // 10 units past the target
+         }},
+    };
+    return rows;
+}
+
+// The stick of the HUD, never pushed.
+class StillStick final : public IVirtualStick {
+  public:
+    bool IsPushed() const override { return false; }
+    engine::Vector2 Offset() const override { return {}; }
+};
+
+class ZakoCatalogue final : public IngameManagerBase {};
+
+class ZakoKindTest : public enemytest::EnemyTest {
+  protected:
+    static constexpr int kPoolCapacity = 8;
+
+    // The sample tables with the code-built rows among the enemies.
+    static const KorvoMasterData::MasterDataListLookups& ZakoTables() {
+        static const KorvoMasterData::MasterDataWrittenTables tables = [] {
+            KorvoMasterData::MasterDataWrittenTables written;
+            written.lists = Sample().Tables();
+            for (const CodeRow& code : CodeRows()) {
+                KorvoMasterData::MasterEnemy row;
+                for (const auto& sample : *written.lists.masterDataEnemies)
+                    if (sample.id == code.baseId) row = sample;
+                row.id = code.id;
+                row.zako_ai_kind = static_cast<int>(code.kind);
+                code.change(row);
+                row.Initialize();
+                written.lists.masterDataEnemies->push_back(row);
+            }
+            return written;
+        }();
+        return tables;
+    }
+
+    void SetUp() override {
+        EnemyTest::SetUp();
+        RegisterInGameCoreComponents(registry_);
+        RegisterInGameCatalogueComponents(registry_);
+        RegisterPlayerComponents(registry_);
+        enemies->SetupMasterTables(ZakoTables());
+        players = engine::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+        catalogue = engine::GameObject::Create("IngameManager")->AddComponent<ZakoCatalogue>();
+        stick = engine::GameObject::Create("VirtualStick")->AddComponent<StillStick>();
+        Step();
+        Step();
+        map = StartQuestWithTemplates(ZakoTables());
+        ASSERT_NE(map, nullptr);
+        ASSERT_TRUE(CreatePoolSet(*catalogue));
+        for (EnemyDefs::Kind kind :
+             {EnemyDefs::Kind::FireSlime, EnemyDefs::Kind::WaterBird, EnemyDefs::Kind::WoodRabbit})
+            catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind,
+                                                     kPoolCapacity);
+        player = StartSamplePlayer();
+        ASSERT_NE(player, nullptr);
+        enemies->StartIngame();
+        Step();
+        Step();
+    }
+
+    // Player 1 of the sample deck in control at the map's start.
+    Player* StartSamplePlayer() {
+        players->SetMultiPlayFlag(false, false, 0);
+        std::vector<InitialPlayerParamNetworkObject> decks = SampleDeck();
+        engine::Task<void> load = players->PrepareObjectsAsync(decks);
+        if (!StepUntil([&] { return load.IsCompleted(); })) return nullptr;
+        load.GetResult();
+        players->InstancePlayers(decks, 0, 1);
+        Player* made = players->GetPlayerById(1);
+        if (!made) return nullptr;
+        made->virtualStick = stick;
+        made->StartupAtNewMap(map->GetMapId());
+        made->SetStateEvent(Player::StateEventId::Control);
+        PlacePlayer(made, start());
+        return made;
+    }
+
+    engine::Vector3 start() const { return maps->GetMapStartPosition(map->GetMapId()); }
+
+    // The player's centre at `centre` (its body goes with it at the next step).
+    static void PlacePlayer(Player* target, engine::Vector3 centre) {
+        const engine::Vector3 offset = target->GetCenterPosition() - target->transform()->position();
+        target->transform()->SetPosition(centre - offset);
+    }
+
+    // A monster of the row lent from its pool by the map, placed with its centre at `position`,
+    // set up as number `sequence` of its spawner, and played; none when the map refused it.
+    EnemySpriteSmallObject* Spawn(int enemyId, engine::Vector3 position, int sequence = 1,
+                                  std::uint16_t instanceId = 1) {
+        EnemyObject::SetupParam param = Param(enemyId, map, 1, kSpawnerId);
+        param.spawnerMaster = nullptr;
+        param.newEnemyId = instanceId;
+        param.spawnSequenceId = sequence;
+        auto* monster = dynamic_cast<EnemySpriteSmallObject*>(map->InstanceMapEnemy(param));
+        if (!monster) return nullptr;
+        monster->transform()->SetPosition(position);
+        monster->Play();
+        return monster;
+    }
+
+    // Player 1 out of every monster's choice (no HP) or back (full HP).
+    void SetTargetable(bool targetable) {
+        player->statuses.SetCurrentHp(targetable ? player->statuses.MaxHp : 0);
+    }
+
+    // The monster touches player 1 as its contact damage sees it: the centres within the player's
+    // damage radius plus the monster's radius.
+    bool Touches(const EnemySpriteSmallObject& monster) const {
+        return (monster.GetCenterPosition() - player->GetCenterPosition()).magnitude() <=
+               player->GetDamageRadius() + monster.GetEnemyRadius();
+    }
+
+    template <class Behaviour>
+    static Behaviour* BehaviourOf(const EnemySpriteSmallObject* monster) {
+        return monster ? dynamic_cast<Behaviour*>(monster->ActionProcesser()) : nullptr;
+    }
+
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i)
+            Step();
+    }
+
+    // The pool's lent count of a kind.
+    int Lent(EnemyDefs::Kind kind) const {
+        return kPoolCapacity - catalogue->Pool()->enemyPools().CountInactive(kind);
+    }
+
+    static constexpr int kSpawnerId = 1;
+    PlayerManager* players = nullptr;
+    ZakoCatalogue* catalogue = nullptr;
+    StillStick* stick = nullptr;
+    MapObject* map = nullptr;
+    Player* player = nullptr;
+};
+
+}  // namespace zakokinds

@@ -1,0 +1,142 @@
+// The behaviour family against the rows: every built kind with the sample rows that name it (the
+// code-built rows for kinds no sample row names) acts on Map00001 against the sample player; every
+// sample enemy row meets its kind's requirements, but for the kinds not built yet.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "LogCapture.h"
+#include "ZakoKindFixture.h"
+#include "core/utility/EnumExtensions.h"
+#include "ingame/core/GameManager.h"
+#include "masterdata/tables/EnemyAttackTables.h"
+#include "masterdata/tables/EnemyTables.h"
+
+namespace zakokinds {
+namespace {
+
+using Vec = engine::Vector3;
+using ZakoKind = EnemyZakoProcessDefs::Kind;
+
+class ZakoSweep : public ZakoKindTest {
+  protected:
+    const KorvoMasterData::MasterEnemyAttack* AttackOf(const KorvoMasterData::MasterEnemy& row) const {
+        return enemies->GetEnemyAttackDictionaryByZakoAIKind(row.ZakoAIKind(), row.zako_action_id);
+    }
+    void Pause(bool pause) {
+        GameManager::Instance()->RequestPauseStatus(pause);
+        Step();
+    }
+};
+
+// Created from its pool, set up and played, 600 steps against the sample player: it moves, its
+// contact reaches the player, it stands in the action pause, it goes back to its pool and is lent
+// and acts again, and nothing is logged.
+TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
+    struct Case {
+        int row;
+        // Where it starts from the player's centre; formation crossers are placed around the
+        // spawner's target player.
+        Vec offset;
+        bool spawnerPlayer = false;
+    };
+    const float reach = player->GetDamageRadius() + 0.5f;
+    const Case cases[] = {
+        {101, {3, 2, 0}},       {103, {3, 2, 0}}, {191, {3, 2, 0}},
+        {192, {3, 2, 0}},       {193, {3, 2, 0}}, {194, {3, 2, 0}},
+        {102, {3, 2, 0}},       {205, {3, 2, 0}}, {206, {-reach - 0.1f, 0, 0}},
+        {207, {0, 0, 0}, true}, {208, {3, 2, 0}}, {209, {0, 0, 0}, true},
+        {227, {3, 2, 0}},
+    };
+    std::set<ZakoKind> swept;
+    for (const Case& c : cases) {
+        const KorvoMasterData::MasterEnemy& row = enemies->GetEnemyData(c.row);
+        SCOPED_TRACE(testing::Message() << "row " << c.row << " (" << NameOf(row.ZakoAIKind()) << ")");
+        ASSERT_TRUE(EnemyZakoProcess::IsExistProcesser(row.ZakoAIKind()));
+        EXPECT_EQ(EnemyZakoProcess::Check(row, AttackOf(row)), std::nullopt);
+        swept.insert(row.ZakoAIKind());
+        PlacePlayer(player, start() + Vec(4.0f, 5.0f, 0.0f));
+        Step();
+        testsupport::LogCapture log;
+        const Vec from = player->GetCenterPosition() + c.offset;
+        EnemySpriteSmallObject* monster = Spawn(c.row, from);
+        ASSERT_NE(monster, nullptr) << "created";
+        ASSERT_NE(monster->ActionProcesser(), nullptr);
+        if (c.spawnerPlayer) monster->SetupTargetPlayer(player);
+        const EnemyDefs::Kind pool = row.EnemyKind();
+        EXPECT_EQ(Lent(pool), 1);
+        float farthest = 0.0f;
+        bool touched = false;
+        for (int step = 0; step < 600 && map->GetEnemyObjectById(kSpawnerId, 1); ++step) {
+            Step();
+            farthest = std::max(farthest, (monster->GetCenterPosition() - from).magnitude());
+            touched = touched || Touches(*monster);
+        }
+        ASSERT_EQ(map->GetEnemyObjectById(kSpawnerId, 1), monster) << "on the map after 600 steps";
+        EXPECT_GT(farthest, 0.05f) << "it moves";
+        EXPECT_TRUE(touched) << "its contact reaches the player";
+
+        Pause(true);
+        // Out of the player's way (the bodies would part), and its body coasts to rest.
+        PlacePlayer(player, start() + Vec(9.0f, 9.0f, 0.0f));
+        Steps(10);
+        const Vec paused = monster->GetCenterPosition();
+        Steps(30);
+        EXPECT_LT((monster->GetCenterPosition() - paused).magnitude(), 5e-3f) << "it stands in the pause";
+        Pause(false);
+
+        monster->KillWithoutCount();
+        Steps(2);
+        EXPECT_EQ(map->GetEnemyObjectById(kSpawnerId, 1), nullptr);
+        EXPECT_EQ(Lent(pool), 0) << "back in its pool";
+        PlacePlayer(player, start() + Vec(4.0f, 5.0f, 0.0f));
+        Step();
+        EnemySpriteSmallObject* again = Spawn(c.row, player->GetCenterPosition() + c.offset);
+        ASSERT_EQ(again, monster) << "lent again from its pool";
+        if (c.spawnerPlayer) again->SetupTargetPlayer(player);
+        const Vec restart = again->GetCenterPosition();
+        Steps(60);
+        EXPECT_EQ(again->ActionProcesser()->EnterCount, 1) << "a fresh behaviour";
+        EXPECT_GT((again->GetCenterPosition() - restart).magnitude(), 0.005f) << "it acts again";
+        map->DisappearEnemy(kSpawnerId, 1);
+        Step();
+        EXPECT_EQ(Lent(pool), 0);
+        EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+    }
+    for (const EnemyZakoProcessEntry& entry : EnemyZakoProcess::Entries())
+        if (entry.factory) EXPECT_TRUE(swept.contains(entry.kind)) << NameOf(entry.kind) << " is swept";
+}
+
+// Every sample enemy row with its behaviour kind: each meets its kind's requirements; the kinds
+// still without a class (their rows stand still, with a warning) are listed here, and the list only
+// shrinks: a kind built leaves it.
+TEST_F(ZakoSweep, EverySampleRowMeetsItsKindsRequirements) {
+    const std::set<int> unbuilt = {15, 16, 31};
+    const std::map<int, int> kindOfRow = {{101, 1},  {102, 2}, {103, 1}, {104, 16}, {105, 0},
+                                          {106, 16}, {191, 1}, {192, 1}, {193, 1},  {194, 1}};
+    std::map<int, int> sample;
+    for (const auto& row : *Sample().GetEnemies())
+        sample[row.id] = row.zako_ai_kind;
+    EXPECT_EQ(sample, kindOfRow) << "a new sample row is listed here with its kind";
+    for (int kind : unbuilt) {
+        const EnemyZakoProcessEntry* entry = EnemyZakoProcess::FindEntry(static_cast<ZakoKind>(kind));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_FALSE(entry->factory) << kind << " is built: take it off the list";
+        EXPECT_TRUE(entry->pending) << kind;
+    }
+    for (const auto& [id, kind] : sample) {
+        SCOPED_TRACE(testing::Message() << "row " << id << ", kind " << kind);
+        const KorvoMasterData::MasterEnemy& row = enemies->GetEnemyData(id);
+        EXPECT_EQ(EnemyZakoProcess::Check(row, AttackOf(row)), std::nullopt);
+        const bool standsStill = kind == 0 || unbuilt.contains(kind);
+        EXPECT_EQ(EnemyZakoProcess::IsExistProcesser(row.ZakoAIKind()), !standsStill);
+        EXPECT_EQ(EnemyZakoProcess::StandStillWarning(row).has_value(), standsStill);
+    }
+}
+
+}  // namespace
+}  // namespace zakokinds
