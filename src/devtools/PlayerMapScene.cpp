@@ -9,6 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/Canvas.h"
@@ -71,7 +72,9 @@ void DrawPlayerStandIns() {
         auto* renderer = body->AddComponent<SpriteRenderer>();
         renderer->SetSprite(MakeDevSprite(DevSpriteShape::Disc));
         renderer->SetColor(Color(1.0f, 0.85f, 0.2f, 1.0f));
-        renderer->SetSortingOrder(12);
+        // Above the monsters that crowd it (their layer exists once an enemy manager has woken).
+        if (SortingLayer::Exists("InGameEnemy")) renderer->SetSortingLayerName("InGameEnemy");
+        renderer->SetSortingOrder(1000);
     }
 }
 

@@ -29,8 +29,8 @@ engine::Task<void> LoadPlayerPiecesAsync(IngameManagerBase& manager,
 // The project configuration and the sample master database.
 void LoadSampleMasterData();
 
-// Gives each player without one a body to see: a yellow disc of 0.9 units on its centre (the
-// player templates carry no pictures).
+// Gives each player without one a body to see: a yellow disc of 0.9 units on its centre, drawn
+// above the monsters (the player templates carry no pictures).
 void DrawPlayerStandIns();
 
 // The first `maxPlayer` players of the sample deck instanced solo and started on map 1 of the quest

@@ -294,6 +294,8 @@ void EnemyObject::Reset() {
     animationRoot->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
     if (engine::SpriteRenderer* renderer = spriteRenderer.Get()) renderer->SetFlipX(false);
     gameObject()->SetLayer(defaultLayer);
+    // A pooled enemy starts its next life at rest.
+    if (engine::Rigidbody2D* body = rigidbody.Get()) body->SetVelocity(engine::Vector2(0.0f, 0.0f));
     if (engine::SpriteRenderer* renderer = spriteRenderer.Get()) renderer->SetEnabled(true);
     if (engine::Collider2D* collider = myCollider.Get()) collider->SetEnabled(true);
     if (CharacterShadow* own = shadow.Get()) own->VisibleShadow(true);

@@ -3,6 +3,8 @@
 // sample enemy row meets its kind's requirements, but for the kinds not built yet.
 #include <gtest/gtest.h>
 
+#include "engine/physics2d/Rigidbody2D.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -97,6 +99,8 @@ TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
         Step();
         EnemySpriteSmallObject* again = Spawn(c.row, player->GetCenterPosition() + c.offset);
         ASSERT_EQ(again, monster) << "lent again from its pool";
+        EXPECT_EQ(again->GetComponent<engine::Rigidbody2D>()->velocity(), engine::Vector2(0.0f, 0.0f))
+            << "nothing of its last life's motion";
         if (c.spawnerPlayer) again->SetupTargetPlayer(player);
         const Vec restart = again->GetCenterPosition();
         Steps(60);
