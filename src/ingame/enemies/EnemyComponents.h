@@ -1,5 +1,6 @@
 #pragma once
-// Registers the enemies' component types for templates and clones: EffectMiddleBossAppear, EnemyObject.
+// Registers the enemies' component types for templates and clones: EffectMiddleBossAppear, EnemyObject,
+// the appear sign and rings, and the disappear, stun, heal, resurrection and flame effects.
 namespace engine {
 class ComponentRegistry;
 }

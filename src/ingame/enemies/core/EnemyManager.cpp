@@ -40,6 +40,8 @@ struct EnemyManager::Tables {
     std::map<int, const KorvoMasterData::MasterAdjustBattleBalance*> balances;
     std::map<int, const KorvoMasterData::MasterEnemyShieldLevel*> shieldLevels;
     std::map<int, float> shieldRates;
+    std::map<int, const KorvoMasterData::MasterEnemyDamageType*> damageTypes;
+    std::map<int, const KorvoMasterData::MasterEnemyBlowupParam*> blowups;
 };
 
 namespace {
@@ -87,6 +89,8 @@ void EnemyManager::InitializeManager() {
     enemyAttackIdCounter = 0;
     damageHistoryManager.Setup(MaxDamageHistories, MaxDamgeHistoryArrayLength);
     StockExpPoint = 0;
+    peerQueues = {};
+    missingDamageTypes.clear();
     markOfThunderEnemies.Initialize();
     stopTimer = fixedStopTimer = 0.0f;
 }
@@ -138,6 +142,8 @@ void EnemyManager::SetupMasterTables(const KorvoMasterData::MasterDataListLookup
     IndexUnique(lists.GetEnemyShieldLevels(), "master_enemy_shield_levels", built->shieldLevels, pointer);
     IndexUnique(lists.GetEnemyShieldDamageRates(), "master_enemy_shield_damage_rates", built->shieldRates,
                 [](const auto& row) { return static_cast<float>(row.rate) / 10000.0f; });
+    IndexUnique(lists.GetMasterEnemyDamageTypes(), "master_enemy_damage_types", built->damageTypes, pointer);
+    IndexUnique(lists.GetMasterEnemyBlowupParams(), "master_enemy_blowup_params", built->blowups, pointer);
     tables = std::move(built);
     MarkStable();
 }
@@ -189,6 +195,22 @@ float EnemyManager::GetEnemyShiedDamageRate(int damageRateType) const {
         throw std::out_of_range("The table master_enemy_shield_damage_rates has no id " +
                                 std::to_string(damageRateType));
     return found->second;
+}
+
+const KorvoMasterData::MasterEnemyDamageType* EnemyManager::GetEnemyDamageType(DamageDefs::Enemy type) const {
+    if (!tables) return nullptr;
+    const auto found = tables->damageTypes.find(static_cast<int>(type));
+    return found == tables->damageTypes.end() ? nullptr : found->second;
+}
+
+const KorvoMasterData::MasterEnemyBlowupParam* EnemyManager::GetEnemyBlowupParam(int id) const {
+    if (!tables) return nullptr;
+    const auto found = tables->blowups.find(id);
+    return found == tables->blowups.end() ? nullptr : found->second;
+}
+
+bool EnemyManager::NoteMissingDamageType(DamageDefs::Enemy type, int skillKind) {
+    return missingDamageTypes.emplace(static_cast<int>(type), skillKind).second;
 }
 
 int EnemyManager::GetExpPointByKind(ExpPieceKind kind) const {

@@ -5,10 +5,13 @@
 // them (trigger hashes, collider radius), the experience pieces, the attack id counter, the two
 // enemy clock factors and the damage-history pool. Fills its ManagerHolder slot in its Awake.
 //
-// The peer queues of co-op rooms are not kept: in solo play they do nothing.
+// The peer queues (damage, shield damage, heals) are appended only in network play; in solo play
+// the Register calls do nothing.
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
+#include <utility>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "ingame/catalogue/IndividualPathResourcesLoader.h"
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
+#include "ingame/enemies/core/EnemyPeerRecords.h"
 #include "ingame/enemies/core/EnemyRunStatus.h"
 #include "ingame/player/buffs/InGameBuffInterfaces.h"
 #include "ingame/player/buffs/InGameBuffMarkOfThunderEnemies.h"
@@ -36,11 +40,14 @@ class MasterExpPiece;
 class MasterAdjustBattleBalance;
 class MasterEnemyShieldLevel;
 class MasterQuestAreaResource;
+class MasterEnemyDamageType;
+class MasterEnemyBlowupParam;
 }  // namespace KorvoMasterData
 namespace engine {
 class GameObject;
 }
 class IEnemyMapDirectory;
+class IEnemySpawnerMapHost;
 class IExpObject;
 class MapObject;
 
@@ -77,6 +84,12 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     const KorvoMasterData::MasterEnemyShieldLevel& GetEnemyShiedLevel(int level) const;
     float GetEnemyShiedDamageRate(int damageRateType) const;
     int GetExpPointByKind(ExpPieceKind kind) const;
+    // The reaction row of a damage type; nullptr when the table has none (None included).
+    const KorvoMasterData::MasterEnemyDamageType* GetEnemyDamageType(DamageDefs::Enemy type) const;
+    // nullptr when the table has no row of the id.
+    const KorvoMasterData::MasterEnemyBlowupParam* GetEnemyBlowupParam(int id) const;
+    // True the first time in the battle a hit of the skill kind names the type without a row.
+    bool NoteMissingDamageType(DamageDefs::Enemy type, int skillKind);
     // The first kind of Blue..BigRed whose exp is greater than point; BigRed when none is.
     ExpPieceKind GetExpPieceKindByExpPoint(int point) const;
 
@@ -150,6 +163,19 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
 
     InGameBuffMarkOfThunderEnemies& MarkOfThunderEnemies() override { return markOfThunderEnemies; }
 
+    // --- Peer queues (network play only; drained by the room's batch sender).
+    void RegisterDamageInfo(const EnemyDamageInfo& info);
+    void AddShieldDamage(int mapId, int spawnerId, std::uint16_t enemyId, int damage, bool isBroken);
+    void RegisterEnemyHealInfo(int mapId, int spawnerId, std::uint16_t enemyId, std::int64_t healHp);
+    const EnemyPeerQueues& PeerQueues() const { return peerQueues; }
+    // Hands the queued records over and empties the queues.
+    EnemyPeerQueues PullOutPeerQueues();
+    // Applies received damage records to the enemies of the current map: a record naming no enemy
+    // there is skipped, a malformed one (unknown damage type, knockback or buff, negative damage)
+    // is refused with one error naming the field; the others go on. The count applied.
+    int ReflectEnemyDamageInfos(const std::vector<EnemyDamageInfo>& infos, IEnemySpawnerMapHost& map);
+    int ReflectRPCShieldDamage(const std::vector<EnemyShieldDamageInfo>& infos, IEnemySpawnerMapHost& map);
+
   protected:
     void Awake() override;
     void Start() override;
@@ -164,6 +190,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     std::uint32_t enemyAttackIdCounter = 0;
     EnemyDamageHistoryManager damageHistoryManager;
     InGameBuffMarkOfThunderEnemies markOfThunderEnemies;
+    EnemyPeerQueues peerQueues;
+    std::set<std::pair<int, int>> missingDamageTypes;
     float enemyActionDT = 0.0f;
     float enemyFixedActionDT = 0.0f;
     float stopTimer = 0.0f;

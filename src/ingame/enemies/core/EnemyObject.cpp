@@ -25,6 +25,8 @@
 #include "ingame/core/MyRandom.h"
 #include "ingame/core/Rigidbody2DExtensions.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
+#include "ingame/enemies/core/EnemyLending.h"
+#include "ingame/enemies/core/EnemyObjectShieldState.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/map/MapAnalyzer.h"
@@ -143,7 +145,7 @@ bool EnemyObject::Setup(const SetupParam& param) {
     Coin = param.coin;
     moveAreaBounds = param.moveAreaBounds;
     HealPotionPercent = param.healPercent;
-    SetupShield();
+    SetupShield(param.shieldInfo);
     if (param.parentProcesser)
         if (const EnemySpawnProcesser::ParentEnemyInfo* parent =
                 param.parentProcesser->GetParentEnemyInfo(param.playCount))
@@ -168,8 +170,8 @@ bool EnemyObject::Setup(const SetupParam& param) {
                 break;
         }
     }
-    StartStunObserver();
-    StartFrozenObserver();
+    StunObserverAsync().Forget();
+    FrozenObserverAsync().Forget();
     frozenAnimationRate = 1.0f;
     AddidionalSetup();
     return true;
@@ -210,7 +212,13 @@ void EnemyObject::SetupBaseParams(const SetupParam& param, int wave) {
     hateTimer = 0.0f;
     minHateTime = enemy.MinHateTime();
     maxHateTime = enemy.MaxHateTime();
-    inGameBuffProcesser.Setup(this, 3, {});
+    inGameBuffProcesser.Setup(this, 3,
+                              [this](const InGameBuffProcesser::ExecutorId& executor,
+                                     InGameBuffEffectDetailDefs::Kind kind, bool isRpcBuff,
+                                     const KorvoMasterData::MasterInGameBuffEffectSet& effect,
+                                     const InGameBuffProcesser::LevelParamsRef&) {
+                                  OnInGameBuffInterval(executor, kind, isRpcBuff, effect);
+                              });
     if (!IsBossKind) SetOriginalObjectLayer();
     movementKind = race->second->MovementKind();
     appearKind = race->second->AppearKind();
@@ -242,7 +250,6 @@ void EnemyObject::AddidionalSetup() {
     currentAnimSpeed = 1.0f;
     IsAppearing = false;
     damageHistories = manager ? manager->LendEnemyDamageHistories() : nullptr;
-    StartContactStay();
     IsStable = true;
     ObserveMapOutside().Forget();
 }
@@ -269,6 +276,14 @@ void EnemyObject::Reset() {
     minHateTime = 300.0f;
     maxHateTime = 1800.0f;
     slowDownAreaCount = 0;
+    overrappingPlayerIds.clear();
+    playerContactDamageHistory.Initialize();
+    enableContactDamage = true;
+    UseContactDamage = true;
+    disableDamage = false;
+    nowBurning = false;
+    burnTime = 0.0f;
+    shieldState.reset();
     MoveSpeed = 0.0f;
     liveTime = 0.0f;
     flipLeft = true;
@@ -297,6 +312,14 @@ void EnemyObject::Release() {
     }
     if (signPool) signPool->Dispose();
     inGameBuffProcesser.ClearInGameDebuff();
+    shieldState.reset();
+    EnemyLending::Return(IngameManagerDefs::LoadedObjects::EnemyStunEffect, stunEffectObject.Get());
+    stunEffectObject = nullptr;
+    if (engine::GameObject* frozen = frozenEffectObject.Get()) {
+        frozen->transform()->SetParent(nullptr, true);
+        EnemyLending::Return(IngameManagerDefs::LoadedObjects::InGameBuffFrozenEffect, frozen);
+    }
+    frozenEffectObject = nullptr;
     IsStable = false;
 }
 
@@ -370,6 +393,7 @@ void EnemyObject::FixedUpdate() {
     HateTimerProgress();
     ProcessByFixedUpdateWhenNotPaused();
     KnockbackProgress();
+    ContactStayProgress();
     AnimationUpdateControl();
 }
 
@@ -395,8 +419,12 @@ void EnemyObject::AnimationUpdateControl() {
 
 void EnemyObject::ProcessByFixedUpdateWhenNotPaused() {
     liveTime += GetEnemyDT();
+    CheckLifeTimeProgress();
+    CheckDeathByOtherSpanwer();
     DamageScaleProgress();
-    inGameBuffProcesser.Progress();
+    InGameBuffProgress();
+    ShieldProgress();
+    BurnProgress();
     ApplyMoveSpeed();
 }
 
@@ -685,14 +713,6 @@ float EnemyObject::HpRate() const {
 }
 
 void EnemyObject::SetHpWithRate(float rate) {
-    Hp = static_cast<std::int64_t>(static_cast<float>(MaxHp) * rate);
+    Hp = static_cast<std::int64_t>(static_cast<std::int32_t>(std::ceil(static_cast<float>(MaxHp) * rate)));
 }
 
-void EnemyObject::Damage(const Skill::LevelParams&, int damage, int, float damageAngle, int, std::uint8_t,
-                         bool, std::optional<engine::Vector3>, DamageDefs::Enemy) {
-    if (isDead || !EnableDamage) return;
-    DamageAngle = damageAngle;
-    damageScaleTimer = 0.0f;
-    Hp = std::max<std::int64_t>(0, Hp - damage);
-    if (Hp == 0) isDead = true;
-}

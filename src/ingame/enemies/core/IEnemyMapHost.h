@@ -19,6 +19,7 @@ class MapAnalyzer;
 class ActionObject;
 class EnemyObject;
 class EnemySpawnProcesser;
+class IEnemyDropHost;
 
 class IEnemyMapHost {
   public:
@@ -37,6 +38,8 @@ class IEnemyMapHost {
     virtual engine::Vector3 GetEnemyMapStartPosition() const = 0;
     // Back to its pool and forgotten, counted as cleared for its spawner; false when not registered.
     virtual bool DisappearEnemy(int spawnerId, std::uint16_t enemyId) = 0;
+    // Kill counts and drops of the enemies that die on it; none for a map without them.
+    virtual IEnemyDropHost* GetDropHost() { return nullptr; }
 };
 
 class IEnemySpawnerMapHost : public IEnemyMapHost {
