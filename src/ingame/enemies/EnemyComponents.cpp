@@ -10,6 +10,7 @@
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/EnemySpawnAreaCircles.h"
 #include "ingame/enemies/core/EnemyStatusEffects.h"
+#include "ingame/enemies/core/EnemySpriteSmallObject.h"
 
 void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
     registry.Register<EffectMiddleBossAppear>("EffectMiddleBossAppear",
@@ -23,6 +24,7 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
     registry.Register<EnemyHealEffect>("EnemyHealEffect");
     registry.Register<EnemyResurrectEffect>("EnemyResurrectEffect");
     registry.Register<EnemyBurnFlames>("EnemyBurnFlames");
+    registry.Register<EnemySpriteSmallObject>("EnemySpriteSmallObject");
     registry.Register<EnemyAppearSign>(
         "EnemyAppearSign", engine::ComponentFields<EnemyAppearSign>()
                                .Field("myRenderer", &EnemyAppearSign::myRenderer)

@@ -240,7 +240,7 @@ class MapObject : public ActionObject,
     // array is ignored, warned once per map.
     bool IsDeadBossByCustomProperty(int spawnerId, int enemyId);
     // Queued for the next send in network play only.
-    void RegisterTatsumakiHit(int spawnerId, int enemyId, int tatsumakiId);
+    void RegisterTatsumakiHit(int spawnerId, int enemyId, int tatsumakiId) override;
     std::optional<std::vector<std::int32_t>> PullOutTatsumakiHitInfo() { return tatsumakiHitList.PullOut(); }
     // Starts the inhale of every registered enemy of a received batch; an odd batch is ignored
     // with one warning.

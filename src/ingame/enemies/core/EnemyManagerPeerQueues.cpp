@@ -51,6 +51,11 @@ void EnemyManager::RegisterEnemyHealInfo(int mapId, int spawnerId, std::uint16_t
     if (IsNetworkPlay()) peerQueues.heals.push_back({mapId, spawnerId, enemyId, healHp});
 }
 
+void EnemyManager::RegisterRPCBurstDamage(int mapId, int spawnerId, std::uint16_t enemyId, int playerId,
+                                          float damageAngle) {
+    if (IsNetworkPlay()) peerQueues.burstDamages.push_back({mapId, spawnerId, enemyId, playerId, damageAngle});
+}
+
 EnemyPeerQueues EnemyManager::PullOutPeerQueues() {
     EnemyPeerQueues taken = std::move(peerQueues);
     peerQueues = {};

@@ -24,9 +24,11 @@
 #include "ingame/core/InGameLayer.h"
 #include "ingame/core/MyRandom.h"
 #include "ingame/core/Rigidbody2DExtensions.h"
+#include "ingame/enemies/core/EnemyDamageActionProcesserBase.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
 #include "ingame/enemies/core/EnemyLending.h"
 #include "ingame/enemies/core/EnemyObjectShieldState.h"
+#include "ingame/enemies/core/EnemyInhaleStateParams.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/map/MapAnalyzer.h"
@@ -247,7 +249,10 @@ void EnemyObject::AddidionalSetup() {
     EnemyAttackId = manager ? manager->GetNewEnemyAttackId() : 0;
     liveTime = 0.0f;
     if (IsEnableHpGauge()) SetupHpGauge();
+    ResetInhaleState();
+    actionByDamageType = referenceActionByDamageType = DamageDefs::Enemy::None;
     currentAnimSpeed = 1.0f;
+    enableContactDamage = true;
     IsAppearing = false;
     damageHistories = manager ? manager->LendEnemyDamageHistories() : nullptr;
     IsStable = true;
@@ -284,6 +289,14 @@ void EnemyObject::Reset() {
     nowBurning = false;
     burnTime = 0.0f;
     shieldState.reset();
+    actionByDamageType = referenceActionByDamageType = DamageDefs::Enemy::None;
+    HitStopFrame = 0.0f;
+    damageHitAngle = 0.0f;
+    blowUpPlayerId = 0;
+    isChangedBlowupLayer = false;
+    IsAcitveHitStop = false;
+    currentDamageReactionProcesser.reset();
+    enemyInhaleParams.reset();
     MoveSpeed = 0.0f;
     liveTime = 0.0f;
     flipLeft = true;
@@ -321,6 +334,27 @@ void EnemyObject::Release() {
     }
     frozenEffectObject = nullptr;
     IsStable = false;
+}
+
+void EnemyObject::ResetInhaleState() {
+    enemyInhaleParams.reset();
+}
+
+void EnemyObject::OnFinishBlowup() {
+    actionByDamageType = referenceActionByDamageType = DamageDefs::Enemy::None;
+}
+
+engine::Collider2D* EnemyObject::MyCollider() const {
+    return myCollider.Get();
+}
+
+engine::Rigidbody2D* EnemyObject::Rigidbody() const {
+    return rigidbody.Get();
+}
+
+void EnemyObject::SetRigidbodyAndColliderStatus(bool enable) {
+    if (engine::Rigidbody2D* body = rigidbody.Get()) body->SetEnabled(enable);
+    if (engine::Collider2D* collider = myCollider.Get()) collider->SetEnabled(enable);
 }
 
 void EnemyObject::PauseIn() {
@@ -530,6 +564,13 @@ engine::Task<void> EnemyObject::ObserveMapOutside() {
         if (waited == engine::WaitResult::Canceled) co_return;
         if (NeedMapOutsideCheck() && CheckOutsideOfMap()) CorrectOutsideOfMap();
     }
+}
+
+bool EnemyObject::NeedForceMove() const {
+    using Direction = EnemyForceMoveAppearProcesserDefs::DirectionKind;
+    const Direction direction = SpawnerMaster ? SpawnerMaster->AppearDirection() : Direction::None;
+    if (direction == Direction::None) return false;
+    return direction != Direction::AutoSetting || CheckOutsideOfMap();
 }
 
 bool EnemyObject::IsWaitWakeUp() const {

@@ -35,10 +35,12 @@
 #include "ingame/player/buffs/InGameBuffInterfaces.h"
 #include "ingame/player/PlayerDamageHistory.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
+#include "masterdata/definitions/DamageDefs.h"
 #include "masterdata/definitions/EnemyDefs.h"
 #include "masterdata/definitions/EnemyManagerDefs.h"
 #include "masterdata/definitions/EnemyObjectDefs.h"
 #include "masterdata/definitions/InGameCommonSoundDefs.h"
+#include "masterdata/definitions/SkillDefs.h"
 
 namespace KorvoMasterData {
 class MasterEnemy;
@@ -60,6 +62,8 @@ class EnemyShield;
 class CharacterShadow;
 class Player;
 class SignPool;
+class EnemyDamageActionProcesserBase;
+class EnemyInhaleStateParams;
 
 class EnemyObject : public EnemyActionObject,
                     public ObjectPools::IPoolableEnemy,
@@ -173,6 +177,9 @@ class EnemyObject : public EnemyActionObject,
     void CorrectOutsideOfMap();
     // The spawner's movement area (relative to the map object), none for a free enemy.
     const std::optional<AreaBoundsInt>& MoveAreaBounds() const { return moveAreaBounds; }
+    // The spawner row asks for a walk-in: any direction but None; for AutoSetting only when placed
+    // outside the walkable map.
+    bool NeedForceMove() const;
     // Sleeping enemies (a spawner row with a wake-up distance) wait until hit or a player is near.
     bool IsWaitWakeUp() const;
     float GetWakeUpDistance() const;
@@ -247,6 +254,9 @@ class EnemyObject : public EnemyActionObject,
     int GetHealPotionPercent() const { return HealPotionPercent; }
     int GetSpawnSequenceId() const { return SpawnSequenceId; }
     Player* GetTargetPlayerBySpawner() const { return TargetPlayerBySpawner; }
+    // Plain setters of spawners and summons: the player the spawner targets, the parent enemy.
+    void SetupTargetPlayer(Player* player) { TargetPlayerBySpawner = player; }
+    void SetParentEnemyInfo(const EnemySpawnProcesser::ParentEnemyInfo& info) { parentEnemyInfo = info; }
     // The parent spawner's first enemy of this enemy's play; none without a parent.
     const std::optional<EnemySpawnProcesser::ParentEnemyInfo>& GetParentEnemyInfo() const {
         return parentEnemyInfo;
@@ -276,9 +286,36 @@ class EnemyObject : public EnemyActionObject,
     // (its wave is not wiped out) until it disappears.
     bool WithoutWipeoutCheck = false;
 
-    // --- Peers.
-    // Another device's tornado caught this enemy. Filled by the tornado-inhale state.
-    virtual void StartTatsumakiByRPC(int tatsumakiId) { static_cast<void>(tatsumakiId); }
+
+    // --- Damage reactions: the record the damage dispatch writes and a regular monster's body turns
+    // into its reaction state at its next step.
+    // The damage type of the pending or running reaction (None when none) and the type whose
+    // reaction is played.
+    DamageDefs::Enemy actionByDamageType = DamageDefs::Enemy::None;
+    DamageDefs::Enemy referenceActionByDamageType = DamageDefs::Enemy::None;
+    // Frames of a pending hit stop.
+    float HitStopFrame = 0.0f;
+    // Degrees of the last hit that reached the dispatch.
+    float damageHitAngle = 0.0f;
+    // The player who blew the enemy up (0 for none); the blow-up's landing damage is theirs.
+    int blowUpPlayerId = 0;
+    // The running reaction, or none.
+    std::shared_ptr<EnemyDamageActionProcesserBase> currentDamageReactionProcesser;
+    // The parameters of a pending or running capture, push-up, bite, attraction or tornado; none.
+    std::unique_ptr<EnemyInhaleStateParams> enemyInhaleParams;
+    void ResetInhaleState();
+    // A hit stop holds the move speed at 0.
+    bool IsAcitveHitStop = false;
+    // Blow-up hooks, called by the blow-up processer; the base finish clears both action types.
+    virtual void OnStartBlowup() {}
+    virtual void OnLandedByBlowup(float landedDamage, SkillDefs::Kind landedDamageSkillKind) {
+        static_cast<void>(landedDamage);
+        static_cast<void>(landedDamageSkillKind);
+    }
+    virtual void OnFinishBlowup();
+    // Contact damage to players (switched off during a blow-up and a tornado).
+    void EnableContactDamage(bool enable) { enableContactDamage = enable; }
+    bool IsEnableContactDamage() const { return enableContactDamage; }
 
     // --- IInGameBufPopupBaseObject, IBuffEffectTarget, IDamageExecutor, IInGameBuffEnemy.
     engine::Vector3 GetInGameBuffPopupPosition() override;
@@ -373,8 +410,6 @@ class EnemyObject : public EnemyActionObject,
     // 30-frame cooldown for this enemy runs.
     void HitCollider(engine::Collider2D& collider);
     void ContactDamageToPlayer(Player& player);
-    void EnableContactDamage(bool enable) { enableContactDamage = enable; }
-    bool IsContactDamageEnabled() const { return enableContactDamage; }
     // The collider becomes a trigger when flag is set; contact damage runs exactly when it is not.
     void SetColliderTriggerStatus(bool flag);
     bool UseContactDamage = true;
@@ -415,10 +450,32 @@ class EnemyObject : public EnemyActionObject,
     ShieldState* GetShieldState() const { return shieldState.get(); }
     void ReflectRPCShieldDamage(int damage, bool isBroken);
 
-    // --- Reaction dispatch (EnemyObjectDispatch.cpp).
+    // --- Reaction dispatch (EnemyObjectDispatch.cpp). Burning and knockback on every device;
+    // blow-ups and the recorded reactions only for a local player's hit (player id not 0).
     void SetDamageActionState(int playerId, int attackInstanceUid, DamageDefs::Enemy damageType,
                               KnockbackType knockbackType, std::optional<engine::Vector3> damageCauserPosition,
                               float damageAngle, float hitStopFrame);
+    // True when the hit was consumed as a blow-up (a boss's burst included).
+    bool SetBlowupDamageActionState(int playerId, int attackInstanceUid, DamageDefs::Enemy damageType,
+                                    DamageDefs::Enemy referenceDamageType, float damageAngle);
+    void SetHitStopDamageActionState(int playerId, DamageDefs::Enemy damageType, DamageDefs::Enemy referenceDamageType,
+                                     float hitStopFrame);
+    void SetFearStateActionState(int playerId, DamageDefs::Enemy damageType, DamageDefs::Enemy referenceDamageType);
+    void SetPushUpState(int playerId, int attackInstanceUid, DamageDefs::Enemy damageType,
+                        DamageDefs::Enemy referenceDamageType);
+    void SetWaterBarrierCaptureState(int playerId, int attackInstanceUid, DamageDefs::Enemy damageType,
+                                     DamageDefs::Enemy referenceDamageType);
+    void SetBittenState(int playerId, int attackInstanceUid, DamageDefs::Enemy damageType,
+                        DamageDefs::Enemy referenceDamageType, engine::Vector3 causerPosition);
+    void SetAttractionState(int playerId, int attackInstanceUid, DamageDefs::Enemy damageType,
+                            DamageDefs::Enemy referenceDamageType, engine::Vector3 causerPosition);
+    // A tornado of this device's player caught the enemy (registered on the map in network play).
+    void StartTatsumakiByLocal(int playerId, int tatsumakiId);
+    // Another device's tornado caught this enemy.
+    void StartTatsumakiByRPC(int tatsumakiId);
+    void SetBlowUpParams(float landedDamageRate) { landedDamageRateOnBlowUp = landedDamageRate; }
+    float blowUpAngle = 0.0f;
+    float landedDamageRateOnBlowUp = 0.0f;
     // False for BlowUpByBomb and Flames.
     static bool IsPossibleKnockbackByDamageType(DamageDefs::Enemy type);
 
@@ -427,10 +484,37 @@ class EnemyObject : public EnemyActionObject,
     void FixedUpdate() override;
     void OnDestroy() override;
     virtual void ProcessByFixedUpdateWhenNotPaused();
+    // The hit squash (the animation root's scale for the regular monsters); nothing here.
+    virtual void UpdateScale() {}
+    const engine::Vector3& OriginalScale() const { return originalScale; }
+    void SetOriginalScale(engine::Vector3 scale) { originalScale = scale; }
+    const engine::Vector3& DamagedScale() const { return damagedScale; }
+    void SetIsAppearing(bool appearing) { IsAppearing = appearing; }
+    bool GetIsAppearing() const { return IsAppearing; }
+    // The map object the enemy stands on; none for a free enemy.
+    IEnemyMapHost* MapHost() const { return mapHost; }
+    engine::Collider2D* MyCollider() const;
+    engine::Rigidbody2D* Rigidbody() const;
+    // The body and the hit collider on or off together.
+    void SetRigidbodyAndColliderStatus(bool enable);
+    engine::Vector3 ShadowOffset() const { return shadowOffset; }
+    // The hate fields the target choice of the bodies writes.
+    void SetHatePlayerId(int playerId) { hatePlayerId = playerId; }
+    void ClearHate() {
+        hateTimer = 0.0f;
+        hatePlayerId = 0;
+    }
+    void ClearForceHatePlayerId() { forceHatePlayerId = 0; }
+    bool isChangedBlowupLayer = false;
 
   private:
     void SetupBaseParams(const SetupParam& param, int wave);
     void AddidionalSetup();
+    // The admission of a recorded reaction: a local player's hit on a non-boss; a running reaction
+    // of the same reference type refuses it (a water barrier of the same attack extends the
+    // capture), another one is replaced when its row allows override and is no blow-up.
+    bool AdmitRecordedReaction(int playerId, int attackInstanceUid, DamageDefs::Enemy referenceDamageType);
+    void RecordReaction(DamageDefs::Enemy damageType, DamageDefs::Enemy referenceDamageType);
     engine::Task<void> StunObserverAsync();
     engine::Task<void> FrozenObserverAsync();
     void OnInGameBuffInterval(const InGameBuffProcesser::ExecutorId& executor,
@@ -475,7 +559,7 @@ class EnemyObject : public EnemyActionObject,
     bool EnableDamage = false;
     bool IsAppearing = false;
     bool IsWalkInWall = false;
-    bool IsAcitveHitStop = false;
+    bool enableContactDamage = true;
     float liveTime = 0.0f;
     float damageScaleTimer = 1.0f;
     float damageScaleValue = 0.5f;
@@ -494,7 +578,6 @@ class EnemyObject : public EnemyActionObject,
     float minHateTime = 300.0f;
     float maxHateTime = 1800.0f;
     int slowDownAreaCount = 0;
-    bool enableContactDamage = true;
     PlayerDamageHistory playerContactDamageHistory;
     std::vector<int> overrappingPlayerIds;
     bool nowBurning = false;

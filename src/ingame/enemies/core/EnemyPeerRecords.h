@@ -40,7 +40,17 @@ struct EnemyHealInfo {
     std::int64_t healHp = 0;
 };
 
+// A guest's burst hit on a boss, for the host.
+struct EnemyBurstDamageInfo {
+    int mapId = 0;
+    int spawnerId = 0;
+    std::uint16_t enemyId = 0;
+    int playerId = 0;
+    float damageAngle = 0.0f;
+};
+
 struct EnemyPeerQueues {
+    std::vector<EnemyBurstDamageInfo> burstDamages;
     std::vector<EnemyDamageInfo> damages;
     std::vector<EnemyShieldDamageInfo> shieldDamages;
     std::vector<EnemyHealInfo> heals;

@@ -40,6 +40,12 @@ class IEnemyMapHost {
     virtual bool DisappearEnemy(int spawnerId, std::uint16_t enemyId) = 0;
     // Kill counts and drops of the enemies that die on it; none for a map without them.
     virtual IEnemyDropHost* GetDropHost() { return nullptr; }
+    // A local tornado caught the enemy: the map sends the hit to the other devices.
+    virtual void RegisterTatsumakiHit(int spawnerId, int enemyId, int tatsumakiId) {
+        static_cast<void>(spawnerId);
+        static_cast<void>(enemyId);
+        static_cast<void>(tatsumakiId);
+    }
 };
 
 class IEnemySpawnerMapHost : public IEnemyMapHost {
