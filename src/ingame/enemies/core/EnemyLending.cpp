@@ -16,7 +16,8 @@ engine::GameObject* Lend(IngameManagerDefs::LoadedObjects kind) {
     try {
         return pools->GetObject(kind);
     } catch (const KeyNotFoundException&) {
-        return nullptr;
+        // A kind without a pool of its own: a new object of its template.
+        return ingame->InstantiateLoadedObject(kind, engine::Vector3::zero, engine::Quaternion::identity, nullptr);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The in-game objects an enemy lends for its numbers, drops and effects: from the kind's pool, or
-// made from its template for the kinds that are not pooled. Without an in-game manager, without
-// the kind's template or without its pool the request answers null (the caller shows nothing).
+// made from its template for a kind without a pool. Without an in-game manager or the kind's
+// template the request answers null (the caller shows nothing).
 #include "engine/math/Vector3.h"
 #include "masterdata/definitions/IngameManagerDefs.h"
 #include "masterdata/definitions/InGameCommonSoundDefs.h"

@@ -70,7 +70,8 @@ class EnemyHitTest : public SpawnerTest {
         return SkillManager::GetLevelParams(attacker, row, static_cast<Skill::Kind>(row.skill_id), row.level);
     }
 
-    // An enemy of the row set up on the map (spawner row of quest 10002), at the position; the red
+    // An enemy of the row set up on the map (spawner row of quest 10002; its kills count as defeats),
+    // at the position; the red
     // cap (105), whose template the quest does not load, in the fire slime's body.
     EnemyObject* Enemy(int enemyId, int spawnerRow = 4, engine::Vector3 position = {}, std::uint16_t instance = 1) {
         const EnemyDefs::Kind kind =
@@ -78,6 +79,7 @@ class EnemyHitTest : public SpawnerTest {
         EnemyObject* enemy = MakeEnemy(kind, position);
         EnemyObject::SetupParam param = Param(enemyId, map, 1, spawnerRow);
         param.newEnemyId = instance;
+        param.isSubjectToDefeatRate = true;
         if (!enemy->Setup(param)) return nullptr;
         return enemy;
     }
