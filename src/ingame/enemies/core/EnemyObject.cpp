@@ -219,7 +219,7 @@ void EnemyObject::SetupBaseParams(const SetupParam& param, int wave) {
                                      InGameBuffEffectDetailDefs::Kind kind, bool isRpcBuff,
                                      const KorvoMasterData::MasterInGameBuffEffectSet& effect,
                                      const InGameBuffProcesser::LevelParamsRef&) {
-                                  OnInGameBuffInterval(executor, kind, isRpcBuff, effect);
+                                  InGameBuffIntervalAction(executor, kind, isRpcBuff, effect);
                               });
     if (!IsBossKind) SetOriginalObjectLayer();
     movementKind = race->second->MovementKind();

@@ -427,6 +427,10 @@ class EnemyObject : public EnemyActionObject,
     // A buff of a local player's non-damaging source; queued for the peers when applied.
     void AddInGameBuff(int playerId, Element::Type element, InGameBuffDefs::Kind inGameBuffId,
                        const Skill::LevelParams* sourceSkillLevelParams);
+    // The buffs' interval action: poison and burn of a buff added here take ceiling(rate x MaxHp).
+    void InGameBuffIntervalAction(const InGameBuffProcesser::ExecutorId& executor,
+                                  InGameBuffEffectDetailDefs::Kind kind, bool isRpcBuff,
+                                  const KorvoMasterData::MasterInGameBuffEffectSet& effect);
     void DamageByInGameBuffIntervalAction(const IDamageExecutor* executor, int damageInt);
     void InGameBuffProgress();
     bool CanAttack() const { return !inGameBuffProcesser.GetCalcParams().Dogify; }
@@ -517,9 +521,6 @@ class EnemyObject : public EnemyActionObject,
     void RecordReaction(DamageDefs::Enemy damageType, DamageDefs::Enemy referenceDamageType);
     engine::Task<void> StunObserverAsync();
     engine::Task<void> FrozenObserverAsync();
-    void OnInGameBuffInterval(const InGameBuffProcesser::ExecutorId& executor,
-                              InGameBuffEffectDetailDefs::Kind kind, bool isRpcBuff,
-                              const KorvoMasterData::MasterInGameBuffEffectSet& effect);
     void SpreadDropObject(engine::GameObject& object, float lift);
     // Filled by the enemy HP gauges and the boss header.
     void SetupHpGauge() {}

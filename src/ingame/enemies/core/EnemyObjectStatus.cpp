@@ -68,7 +68,7 @@ void EnemyObject::AddInGameBuff(int playerId, Element::Type element, InGameBuffD
                                      DamageDefs::Enemy::Direct, KnockbackType::None, applied});
 }
 
-void EnemyObject::OnInGameBuffInterval(const InGameBuffProcesser::ExecutorId& executor, Detail kind, bool isRpcBuff,
+void EnemyObject::InGameBuffIntervalAction(const InGameBuffProcesser::ExecutorId& executor, Detail kind, bool isRpcBuff,
                                        const KorvoMasterData::MasterInGameBuffEffectSet& effect) {
     if ((kind != Detail::Burn && kind != Detail::Poison) || isRpcBuff || isDead) return;
     const int damage = static_cast<int>(std::ceil(effect.EffectiveRate * static_cast<float>(MaxHp)));

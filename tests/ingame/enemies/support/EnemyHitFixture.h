@@ -11,6 +11,7 @@
 #include "SpawnerFixture.h"
 #include "core/singletons/Installed.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/ObjectFind.h"
 #include "ingame/catalogue/InGameCatalogueComponents.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/field/DropItemObjecctManager.h"
@@ -55,6 +56,14 @@ class EnemyHitTest : public SpawnerTest {
         players->SwitchCurrentPlayerObject(1);
     }
 
+    // The scene goes in creation order, the master data before the enemies: the enemies' debuffs
+    // end first (their end reads the buff rows).
+    void TearDown() override {
+        for (EnemyObject* enemy : engine::FindObjectsByType<EnemyObject>())
+            enemy->BuffProcesser().ClearInGameDebuff();
+        SpawnerTest::TearDown();
+    }
+
     std::vector<IngameManagerDefs::LoadedObjects> CatalogueKinds() const override {
         using Loaded = IngameManagerDefs::LoadedObjects;
         std::vector<Loaded> kinds = SpawnerTest::CatalogueKinds();
@@ -82,6 +91,11 @@ class EnemyHitTest : public SpawnerTest {
         param.isSubjectToDefeatRate = true;
         if (!enemy->Setup(param)) return nullptr;
         return enemy;
+    }
+
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i)
+            Step();
     }
 
     // A hit of the row with the raw damage (fresh attack uid, knockback asked).
