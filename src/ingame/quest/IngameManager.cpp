@@ -285,6 +285,8 @@ engine::Task<void> IngameManager::InitalizePlayersAsync() {
 // bosses and the enemy attacks.
 engine::Task<void> IngameManager::InitializeEnemiesAsync() {
     inhaleStateManager.Initialize();
+    // The enemies free themselves in it at their death and release.
+    Installed<EnemyInhaleStateManager>::Set(inhaleStateManager);
     EnemyManager* enemies = EnemyManager::Instance();
     const MapManager* maps = MapManager::Instance();
     if (!enemies || !maps) throw QuestStartRefusal("the enemies step needs the enemy and map managers");

@@ -27,6 +27,8 @@
 #include "ingame/enemies/core/EnemyDamageActionProcesserBase.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
 #include "ingame/enemies/core/EnemyLending.h"
+#include "ingame/enemies/core/EnemyStateManagers.h"
+#include "engine/services/Installed.h"
 #include "ingame/enemies/core/EnemyObjectShieldState.h"
 #include "ingame/enemies/core/EnemyInhaleStateParams.h"
 #include "ingame/enemies/core/EnemyManager.h"
@@ -313,7 +315,13 @@ void EnemyObject::Reset() {
     canncelByReleaseOrDestroy.reset();
 }
 
+void EnemyObject::LeaveInhaleRegistry() {
+    if (EnemyInhaleStateManager* registry = engine::Installed<EnemyInhaleStateManager>::Get())
+        registry->RemoveInhaleState(*this);
+}
+
 void EnemyObject::Release() {
+    LeaveInhaleRegistry();
     if (damageHistories) {
         if (EnemyManager* manager = EnemyManager::Instance())
             manager->TakeBackEnemyDamageHistories(damageHistories);

@@ -519,6 +519,8 @@ class EnemyObject : public EnemyActionObject,
     // capture), another one is replaced when its row allows override and is no blow-up.
     bool AdmitRecordedReaction(int playerId, int attackInstanceUid, DamageDefs::Enemy referenceDamageType);
     void RecordReaction(DamageDefs::Enemy damageType, DamageDefs::Enemy referenceDamageType);
+    // Frees the enemy in the installed inhale registry (at death and release).
+    void LeaveInhaleRegistry();
     engine::Task<void> StunObserverAsync();
     engine::Task<void> FrozenObserverAsync();
     void SpreadDropObject(engine::GameObject& object, float lift);

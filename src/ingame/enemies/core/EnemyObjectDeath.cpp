@@ -25,6 +25,7 @@ using ExpPieceKind = EnemyManagerDefs::ExpPieceKind;
 
 void EnemyObject::Die() {
     isDead = true;
+    LeaveInhaleRegistry();
     knockback.Speed = 1.0f;
     SpawnDisappearEffect();
     inGameBuffProcesser.ClearInGameDebuff();
