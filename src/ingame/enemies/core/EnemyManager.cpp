@@ -32,6 +32,7 @@
 #include "masterdata/tables/EnemyAttackTables.h"
 #include "masterdata/tables/EnemyTables.h"
 #include "masterdata/tables/QuestAreaTables.h"
+#include "masterdata/tables/SkillTables.h"
 #include "masterdata/tables/SpawnerTables.h"
 
 struct EnemyManager::Tables {
@@ -222,6 +223,16 @@ const KorvoMasterData::MasterEnemyBlowupParam* EnemyManager::GetEnemyBlowupParam
     if (!tables) return nullptr;
     const auto found = tables->blowups.find(id);
     return found == tables->blowups.end() ? nullptr : found->second;
+}
+
+void EnemyManager::CheckSkillDamageTypes(const std::vector<const KorvoMasterData::MasterSkillEffect*>& rows) const {
+    for (const KorvoMasterData::MasterSkillEffect* row : rows) {
+        const DamageDefs::Enemy type = static_cast<DamageDefs::Enemy>(row->damage_type);
+        if (type == DamageDefs::Enemy::None || GetEnemyDamageType(type)) continue;
+        throw std::runtime_error("The skill effect row " + std::to_string(row->id) + " has the damage type " +
+                                 std::to_string(row->damage_type) +
+                                 ", which has no row in master_enemy_damage_types");
+    }
 }
 
 bool EnemyManager::NoteMissingDamageType(DamageDefs::Enemy type, int skillKind) {

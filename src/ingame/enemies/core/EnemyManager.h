@@ -46,6 +46,7 @@ class MasterEnemyShieldLevel;
 class MasterQuestAreaResource;
 class MasterEnemyDamageType;
 class MasterEnemyBlowupParam;
+class MasterSkillEffect;
 }  // namespace KorvoMasterData
 namespace engine {
 class GameObject;
@@ -96,6 +97,9 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     int GetExpPointByKind(ExpPieceKind kind) const;
     // nullptr when the table has no row of the id.
     const KorvoMasterData::MasterEnemyBlowupParam* GetEnemyBlowupParam(int id) const;
+    // The effect rows' damage types: a type other than None without a damage-type row throws
+    // std::runtime_error naming the effect row and the type (the battle start is refused).
+    void CheckSkillDamageTypes(const std::vector<const KorvoMasterData::MasterSkillEffect*>& rows) const;
     // True the first time in the battle a hit of the skill kind names the type without a row.
     bool NoteMissingDamageType(DamageDefs::Enemy type, int skillKind);
     // The first kind of Blue..BigRed whose exp is greater than point; BigRed when none is.

@@ -174,3 +174,48 @@ TEST_F(EnemyHitTest, TheSameAttackMayHitAgainOnlyAfterItsRepeatFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+// At the battle start a skill effect row whose damage type (other than None) has no damage-type
+// row refuses the start, naming the row; the sample rows all pass.
+TEST_F(EnemyHitTest, TheBattleStartRefusesASkillTypeWithoutRow) {
+    std::vector<const KorvoMasterData::MasterSkillEffect*> rows;
+    for (int id : {501, 3001, 3201, 9101})
+        rows.push_back(&skills->GetSkillEffectMaster(id));
+    EXPECT_NO_THROW(enemies->CheckSkillDamageTypes(rows));
+    KorvoMasterData::MasterSkillEffect pushing = skills->GetSkillEffectMaster(3201);
+    pushing.id = 3299;
+    pushing.damage_type = static_cast<int>(Type::PushUp);
+    rows.push_back(&pushing);
+    try {
+        enemies->CheckSkillDamageTypes(rows);
+        ADD_FAILURE() << "refused";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("skill effect row 3299 has the damage type 6"), std::string::npos);
+    }
+}
+
+// Received records: one naming an unknown type, knockback or buff, or a negative damage, is
+// skipped with an error naming the field; the others apply.
+TEST_F(EnemyHitTest, AMalformedReceivedRecordIsSkippedWithAnError) {
+    EnemyObject* slime = Enemy(101);
+    enemies->ReflectEnemyDamageInfos({}, *map);
+    EnemyDamageInfo good{map->GetMapId(), 4, 1, 3};
+    good.damageType = Type::Direct;
+    EnemyDamageInfo badType = good, badKnockback = good, badDamage = good, badBuff = good;
+    badType.damageType = static_cast<Type>(77);
+    badKnockback.knockbackType = static_cast<EnemyObject::KnockbackType>(9);
+    badDamage.damage = -5;
+    badBuff.inGameBuffId = static_cast<InGameBuffDefs::Kind>(999);
+    testsupport::LogCapture log({"has a malformed"});
+    const std::int64_t before = slime->GetHp();
+    // The slime is not registered on the map: the map's lookup finds nothing; it is reached through
+    // its own reflect.
+    EXPECT_EQ(enemies->ReflectEnemyDamageInfos({badType, badKnockback, badDamage, badBuff, good}, *map), 0);
+    EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 4u);
+    slime->ReflectRPCDamage(nullptr, good.damage, false, good.damageType, 0.0f, good.knockbackType, good.inGameBuffId);
+    EXPECT_EQ(before - slime->GetHp(), 3);
+}
+
+}  // namespace
