@@ -1,6 +1,7 @@
 // 1 000 enemies on an open 80 x 80 arena walking toward a point that circles the arena (their
 // fixed step: enemy clock, move speed, knockback, the map-outside check, the animation culling by
-// a main camera over the arena's middle) beside 1 000 bare bodies
+// a main camera over the arena's middle, the contact check and its cooldown advance, and the
+// enemy manager's advance of their damage histories, each holding entries) beside 1 000 bare bodies
 // pushed toward the same point by AcceleratorLight, in the same run; reported as ms per fixed step
 // of each and their ratio `x_of_bare`.
 #include <benchmark/benchmark.h>
@@ -143,6 +144,8 @@ void BM_EnemiesStepAgainstBareBodies(benchmark::State& state) {
                 for (int i = 0; i < kCount; ++i) {
                     EnemyObject* enemy = enemies[static_cast<std::size_t>(i)];
                     if (i % 60 == step % 60) enemy->StartKnockback(EnemyObject::KnockbackType::Small, 45.0f);
+                    if (i % 30 == step % 30)
+                        enemy->SetDamageHistory(static_cast<std::uint8_t>(step % 255 + 1), 30);
                     enemy->Move(enemy->MoveSpeed, (target - enemy->transform()->position()).normalized(),
                                 true);
                     outside += enemy->CheckOutsideOfMap() ? 1 : 0;
