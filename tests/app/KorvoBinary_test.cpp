@@ -893,9 +893,9 @@ TEST(KorvoBinaryTest, TheEnemyGalleryDrawsTheFourSampleEnemiesWalking) {
 }
 
 // Quest 10003's wave-1 spawners around the first player: one activation line per spawner, the end
-// lines (the kept rabbits still behind their signs), and in the last frame the slimes (the sector
-// above, the crowd to the left) and the line of birds. The signs flash, so the picture may catch
-// them clear: the log counts them.
+// lines (the kept rabbits still behind their signs), and in the last frame the slimes of both
+// groups (the sector and the crowd), most of them walked down to the player, and the line of birds. The signs
+// flash, so the picture may catch them clear: the log counts them.
 TEST(KorvoBinaryTest, TheSpawnerFieldShowsTheWaveOneSpawnersAroundThePlayer) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "spawners.png";
@@ -917,16 +917,18 @@ TEST(KorvoBinaryTest, TheSpawnerFieldShowsTheWaveOneSpawnersAroundThePlayer) {
     const auto near = [](const std::uint8_t* p, int r, int g, int b) {
         return std::abs(p[0] - r) < 12 && std::abs(p[1] - g) < 12 && std::abs(p[2] - b) < 12;
     };
-    int slimesLeft = 0, slimesAbove = 0, birds = 0;
+    int slimes = 0, slimesLowerHalf = 0, birds = 0;
     for (int y = 0; y < image->height; ++y)
         for (int x = 0; x < image->width; ++x) {
             const std::uint8_t* p = image->pixel(x, y);
-            const bool above = y < image->height * 34 / 100;
-            if (near(p, 255, 115, 77)) ++(x < image->width / 3 && !above ? slimesLeft : slimesAbove);
+            if (near(p, 255, 115, 77)) {
+                ++slimes;
+                if (y > image->height / 2) ++slimesLowerHalf;
+            }
             if (near(p, 89, 153, 255)) ++birds;
         }
-    EXPECT_GT(slimesAbove, 3 * 1000) << "the sector's slimes";
-    EXPECT_GT(slimesLeft, 3 * 1000) << "the crowd";
+    EXPECT_GT(slimes, 6 * 1000) << "the sector's slimes and the crowd";
+    EXPECT_GT(slimesLowerHalf, 3 * 1000) << "walked down to the player";
     EXPECT_GT(birds, 5 * 1000) << "the line of birds";
 }
 

@@ -8,6 +8,7 @@
 
 #include "QuestFixture.h"
 #include "core/utility/EnumExtensions.h"
+#include "engine/math/Random.h"
 #include "ingame/catalogue/pools/EnemyPools.h"
 #include "ingame/enemies/core/EnemyBulletManager.h"
 #include "ingame/enemies/core/EnemyManager.h"
@@ -124,6 +125,22 @@ TEST_F(QuestTest, TwoStartsWithOneSeedDrawTheSameMapSeedAndAreas) {
     EXPECT_EQ(areas[0], areas[1]);
     EXPECT_EQ(nextDraws[0], nextDraws[1]);
     EXPECT_FALSE(areas[0].empty());
+}
+
+// The device-local draws (the engine's random numbers: regular monsters' cool times) follow the
+// battle's seed too.
+TEST_F(QuestTest, TheEnginesRandomNumbersFollowTheBattlesSeed) {
+    std::vector<std::vector<int>> draws;
+    for (std::uint32_t seed : {12345u, 12345u, 54321u}) {
+        ASSERT_TRUE(StartQuest(90001, seed));
+        std::vector<int> run;
+        for (int i = 0; i < 4; ++i)
+            run.push_back(engine::Random::Range(0, 1000000000));
+        draws.push_back(run);
+        DestroyIngameScene();
+    }
+    EXPECT_EQ(draws[0], draws[1]);
+    EXPECT_NE(draws[0], draws[2]);
 }
 
 TEST_F(QuestTest, AQuestWithoutAreaRowsFailsTheStartThroughTheCriticalPath) {

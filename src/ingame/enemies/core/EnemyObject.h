@@ -145,6 +145,10 @@ class EnemyObject : public EnemyActionObject,
     // Boss links: the admin boss base takes its slave bosses here; other enemies have none.
     virtual void RegisterSlave(EnemyObject& slave) { (void)slave; }
     void SetIsAppearanceEffectActive(bool active) { isAppearanceEffectActive = active; }
+    void SetIsAppearing(bool appearing) { IsAppearing = appearing; }
+    bool GetIsAppearing() const { return IsAppearing; }
+    // The hit collider; none without one.
+    engine::Collider2D* MyCollider() const;
     bool IsAppearanceEffectActive() const { return isAppearanceEffectActive; }
 
     // --- Clock.
@@ -493,11 +497,8 @@ class EnemyObject : public EnemyActionObject,
     const engine::Vector3& OriginalScale() const { return originalScale; }
     void SetOriginalScale(engine::Vector3 scale) { originalScale = scale; }
     const engine::Vector3& DamagedScale() const { return damagedScale; }
-    void SetIsAppearing(bool appearing) { IsAppearing = appearing; }
-    bool GetIsAppearing() const { return IsAppearing; }
     // The map object the enemy stands on; none for a free enemy.
     IEnemyMapHost* MapHost() const { return mapHost; }
-    engine::Collider2D* MyCollider() const;
     engine::Rigidbody2D* Rigidbody() const;
     // The body and the hit collider on or off together.
     void SetRigidbodyAndColliderStatus(bool enable);

@@ -106,7 +106,9 @@ void EnemySpriteSmallObject::DisableDefaultDeadAnimation() {
 }
 
 void EnemySpriteSmallObject::UpdateScale() {
-    if (engine::Transform* root = AnimationRoot()) root->SetLocalScale(DamagedScale());
+    // The squash goes to the sprite, not to the body (a template without an animation root keeps it).
+    engine::Transform* root = AnimationRoot();
+    if (root && root != transform()) root->SetLocalScale(DamagedScale());
 }
 
 void EnemySpriteSmallObject::SetPhase(int next) {

@@ -14,6 +14,8 @@
 #include "ingame/core/InGameLayer.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
 #include "ingame/map/MapAnalyzer.h"
+#include "ingame/player/Player.h"
+#include "ingame/player/PlayerManager.h"
 #include "masterdata/tables/BotTables.h"
 #include "masterdata/tables/BuffTables.h"
 #include "masterdata/tables/EnemyTables.h"
@@ -293,6 +295,9 @@ TEST_F(EnemyObjectTest, ComesBackFromItsPoolClean) {
 TEST_F(EnemyObjectTest, TurnsByDirectionAndTintsThroughItsRenderer) {
     EnemyObject* enemy = SetUpEnemy(101, 1, start);
     ASSERT_NE(enemy, nullptr);
+    EXPECT_FALSE(enemy->FlipLeft()) << "a regular monster faces right after its setup";
+    enemy->UpdateFlipByDirection(engine::Vector3(-0.5f, 0, 0));
+    EXPECT_TRUE(enemy->FlipLeft());
     enemy->UpdateFlipByDirection(engine::Vector3(0.005f, 1, 0));
     EXPECT_TRUE(enemy->FlipLeft());
     enemy->UpdateFlipByDirection(engine::Vector3(0.5f, 0, 0));
@@ -340,6 +345,15 @@ namespace {
 // A taunt sets the forced and the current hate and counts down on the enemy clock, never below 0;
 // the chased player's id is 0 for none.
 TEST_F(EnemyObjectTest, ATauntHatesThePlayerForItsTimeOnTheEnemyClock) {
+    // The taunting player exists and can be targeted: a regular monster drops the taunt of a
+    // player that is gone.
+    auto* players = engine::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+    Steps(2);
+    players->InstancePlayers({}, 0, PlayerManager::MaxPlayers);
+    auto* taunter = engine::GameObject::Create("Player2")->AddComponent<Player>();
+    taunter->PlayerId = 2;
+    taunter->statuses.SetCurrentHp(100);
+    players->AddPlayer(taunter);
     EnemyObject* enemy = SetUpEnemy(101, 1, start);
     ASSERT_NE(enemy, nullptr);
     enemy->SetForceHatePlayer(2, 30.0f);

@@ -180,7 +180,7 @@ class BossLinks : public enemytest::SpawnerTest {
         std::stringstream text;
         text << file.rdbuf();
         std::string json = text.str();
-        const std::string from = "\"type\": \"EnemyObject\"";
+        const std::string from = "\"type\": \"EnemySpriteSmallObject\"";
         const std::size_t at = json.find(from);
         if (at == std::string::npos) return nullptr;
         json.replace(at, from.size(), "\"type\": \"LinkRecordingEnemy\"");

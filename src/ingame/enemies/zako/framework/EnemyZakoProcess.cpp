@@ -73,7 +73,7 @@ std::optional<std::string> EnemyZakoProcess::Check(const KorvoMasterData::Master
 std::optional<std::string> EnemyZakoProcess::Check(const EnemyZakoProcessEntry& entry,
                                                    const KorvoMasterData::MasterEnemy& row,
                                                    const KorvoMasterData::MasterEnemyAttack* attack) {
-    if (entry.pendingEnemyAttacks) return std::nullopt;
+    if (entry.pending) return std::nullopt;
     const std::string where = Named(row) + ": ";
     if (!entry.factory)
         return where + "zako_ai_kind " + std::to_string(row.zako_ai_kind) + " has no behaviour class yet";
@@ -108,7 +108,6 @@ std::optional<std::string> EnemyZakoProcess::StandStillWarning(const KorvoMaster
     if (!entry)
         return "enemy " + std::to_string(row.id) + ": zako_ai_kind " + std::to_string(row.zako_ai_kind) +
                " names no behaviour; the monster stands still";
-    if (entry->pendingEnemyAttacks)
-        return Named(row) + ": the behaviour comes with the enemy attacks; the monster stands still";
+    if (entry->pending) return Named(row) + ": the behaviour is not built yet; the monster stands still";
     return std::nullopt;
 }

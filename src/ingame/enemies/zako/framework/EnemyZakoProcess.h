@@ -10,8 +10,9 @@
 // The validator checks the regular-monster rows (categories Common and EliteZako) a quest names
 // at its preload: an unmet requirement, or a kind of 1-42 without a class, is an error naming the
 // enemy id, the kind and the field, and refuses the quest start; a kind of 0 or above 42 gives a
-// monster that stands still, with one warning. Kinds whose class comes with the enemy attacks
-// (PendingEnemyAttacks) also stand still with one warning until then.
+// monster that stands still, with one warning. Kinds whose class comes later (pending: the
+// movers of this table's second half, and those that need the enemy attacks) also stand still
+// with one warning until then.
 //
 // Adding a kind: its folder under zako/ with its class and its Requirements(), and its line in
 // EnemyZakoProcessTable.cpp.
@@ -76,8 +77,8 @@ struct EnemyZakoProcessEntry {
     // None while the kind has no class.
     Factory factory = nullptr;
     EnemyZakoProcessRequirements requirements = {};
-    // The class comes with the enemy attacks; until then a row of the kind stands still.
-    bool pendingEnemyAttacks = false;
+    // The class comes later; until then a row of the kind stands still (with one warning).
+    bool pending = false;
 };
 
 class EnemyZakoProcess {

@@ -1,4 +1,5 @@
-// The behaviour kinds of the regular monsters, one line each, in ascending order.
+// The behaviour kinds of the regular monsters, one line each, in ascending order. A line with
+// `true` last is a pending kind (its class comes later: its rows stand still).
 #include "ingame/enemies/zako/MoveToPlayer/EnemyZakoProcessMoveToPlayer.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
 
@@ -8,14 +9,14 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
     static const std::vector<EnemyZakoProcessEntry> entries = {
         {K::MoveToPlayer, &P::New<EnemyZakoProcessMoveToPlayer>,
          EnemyZakoProcessMoveToPlayer::Requirements()},
-        {K::MoveStraight},
+        {K::MoveStraight, nullptr, {}, true},
         {K::Boomer},
         {K::Archer},
-        {K::SlowAndSteadyMoveToPlayer},
-        {K::UpDownMove},
-        {K::Between},
-        {K::ClosedCircle},
-        {K::AcrossGap},
+        {K::SlowAndSteadyMoveToPlayer, nullptr, {}, true},
+        {K::UpDownMove, nullptr, {}, true},
+        {K::Between, nullptr, {}, true},
+        {K::ClosedCircle, nullptr, {}, true},
+        {K::AcrossGap, nullptr, {}, true},
         {K::Lizardman},
         {K::WildBoar},
         {K::Hedgehoge},
@@ -33,7 +34,7 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
         {K::LesserArmor},
         {K::ViciousPudding},
         {K::FrostPiranha},
-        {K::MoveToPlayerAndPass},
+        {K::MoveToPlayerAndPass, nullptr, {}, true},
         {K::Jackalope},
         {K::Minotaur},
         {K::TerriblePhysalia},
