@@ -63,8 +63,8 @@ void BM_EnemyDamageAgainstPlainSubtraction(benchmark::State& state) {
         players->AddPlayer(attacker);
         players->SwitchCurrentPlayerObject(0);
         const KorvoMasterData::MasterSkillEffect& spear = skills->GetSkillEffectMaster(3201);
-        const std::unique_ptr<Skill::LevelParams> params =
-            SkillManager::GetLevelParams(attacker, spear, static_cast<Skill::Kind>(spear.skill_id), spear.level);
+        const std::unique_ptr<Skill::LevelParams> params = SkillManager::GetLevelParams(
+            attacker, spear, static_cast<Skill::Kind>(spear.skill_id), spear.level);
 
         const ObjectTemplate shape = ObjectTemplate::LoadFile(
             std::string(KORVO_SOURCE_DIR) +
@@ -72,7 +72,8 @@ void BM_EnemyDamageAgainstPlainSubtraction(benchmark::State& state) {
         std::vector<EnemyObject*> enemies;
         for (int i = 0; i < kEnemies; ++i) {
             GameObject* made = shape.Instantiate(registry);
-            made->transform()->SetPosition(Vector3(static_cast<float>(i % 40), static_cast<float>(i / 40), 0.0f));
+            made->transform()->SetPosition(
+                Vector3(static_cast<float>(i % 40), static_cast<float>(i / 40), 0.0f));
             made->SetActive(true);
             auto* enemy = made->GetComponent<EnemyObject>();
             enemy->Reset();

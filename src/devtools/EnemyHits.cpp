@@ -110,13 +110,19 @@ Task<void> EnemyHitsFlow::RunAsync() {
         Installed<ISkillCommonResources>::Set(resources_);
         LoadSampleMasterData();
         auto* catalogue = gameObject()->GetComponent<EnemyHitsIngameManager>();
-        constexpr Loaded pieces[] = {Loaded::EffectPoisonFog,    Loaded::CharacterShadow,
-                                     Loaded::WeaponHandFollower, Loaded::EffecPlayerWarp,
-                                     Loaded::DamageNumbers,      Loaded::DamageNumberSprite,
+        constexpr Loaded pieces[] = {Loaded::EffectPoisonFog,
+                                     Loaded::CharacterShadow,
+                                     Loaded::WeaponHandFollower,
+                                     Loaded::EffecPlayerWarp,
+                                     Loaded::DamageNumbers,
+                                     Loaded::DamageNumberSprite,
                                      Loaded::DamageCriticalMarkSprite,
-                                     Loaded::ExpBlue,            Loaded::TapItemMapObject,
-                                     Loaded::EnemyAppearSign,    Loaded::EnemyAttackAreaCircle,
-                                     Loaded::AttackingSignRect,  Loaded::EnemyDisappearEffect_GeneralPurpose};
+                                     Loaded::ExpBlue,
+                                     Loaded::TapItemMapObject,
+                                     Loaded::EnemyAppearSign,
+                                     Loaded::EnemyAttackAreaCircle,
+                                     Loaded::AttackingSignRect,
+                                     Loaded::EnemyDisappearEffect_GeneralPurpose};
         co_await LoadPlayerPiecesAsync(*catalogue, pieces);
         EnemyManager* enemies = EnemyManager::Instance();
         SkillManager* skills = SkillManager::Instance();
@@ -128,7 +134,8 @@ Task<void> EnemyHitsFlow::RunAsync() {
         co_await enemies->LoadEnemyKindsAsync(kinds);
         enemies->CollectEnemyObjectInfomations();
         catalogue->CreatePoolSet(8);
-        if (!co_await StartSampleDeckOnMapAsync(1, token)) co_return;
+        const bool started = co_await StartSampleDeckOnMapAsync(1, token);
+        if (!started) co_return;
         PlayerManager* players = PlayerManager::Instance();
         players->SetPlayerSate(false, Player::StateEventId::Control);
         Player* source = players->CurrentPlayer();
@@ -170,8 +177,9 @@ void EnemyHitsFlow::Follow(Target& target) {
         std::string drops = kPieceNames[static_cast<int>(pieceKind_)];
         if (enemy->GetIsDropTapItem()) drops += ", tap item box";
         Debug::Log(std::string(kTag) + "Enemy " + std::to_string(enemy->EnemyData()->id) + " #" +
-                   std::to_string(enemy->GetEnemyId()) + " died at frame " + std::to_string(Time::frameCount()) +
-                   " after " + std::to_string(target.hits) + " hits: drops " + drops);
+                   std::to_string(enemy->GetEnemyId()) + " died at frame " +
+                   std::to_string(Time::frameCount()) + " after " + std::to_string(target.hits) +
+                   " hits: drops " + drops);
         enemy->StartDeadDropAction();
         target.falling = true;
     }

@@ -941,8 +941,9 @@ TEST(KorvoBinaryTest, TheEnemyHitsSceneKillsThreeMonstersThatLeaveTheirDrops) {
         RunKorvo({"--headless", "--dev-scene", "EnemyHits", "--frames", "600", "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
-    for (const char* enemy : {"[EnemyHits] Enemy 101 #1 died at frame ", "[EnemyHits] Enemy 102 #2 died at frame ",
-                              "[EnemyHits] Enemy 103 #3 died at frame "}) {
+    for (const char* enemy :
+         {"[EnemyHits] Enemy 101 #1 died at frame ", "[EnemyHits] Enemy 102 #2 died at frame ",
+          "[EnemyHits] Enemy 103 #3 died at frame "}) {
         const std::size_t at = log.find(enemy);
         ASSERT_NE(at, std::string::npos) << enemy << "\n" << log;
         const std::string line = log.substr(at, log.find('\n', at) - at);

@@ -40,6 +40,6 @@ EnemyManagerDefs::ExpPieceKind MapObject::LotoExpPieceByAutoSetting() const {
 engine::Vector3 MapObject::AdjustDropPosition(engine::Vector3 pos) const {
     const MapAnalyzer* analyzer = GetMapAnalyzer();
     if (!analyzer) return pos;
-    return WalkableMapCorrection::AdjustPositionToValidLocation(*analyzer, pos, 1.0f,
-                                                                MapAnalyzer::WallKind::ThickWallAndDitch, true);
+    return WalkableMapCorrection::AdjustPositionToValidLocation(
+        *analyzer, pos, 1.0f, MapAnalyzer::WallKind::ThickWallAndDitch, true);
 }

@@ -20,14 +20,14 @@
 #include "ingame/core/CanvasManager.h"
 #include "ingame/enemies/core/EnemyBulletManager.h"
 #include "ingame/enemies/core/EnemyManager.h"
-#include "masterdata/tables/SkillTables.h"
-#include "ingame/player/skills/SkillManager.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/hud/HudSkeletons.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/player/skills/SkillManager.h"
 #include "ingame/tap/framework/TapManagers.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/QuestAreaTables.h"
+#include "masterdata/tables/SkillTables.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 
 using Kind = IngameManagerBase::LoadedObjects;

@@ -37,8 +37,9 @@ bool EnemyDisappearEffectFactory::PoolKindOf(EnnemyDisappearEffectDefs::EffectTy
     }
 }
 
-void EnemyDisappearEffectFactory::SpawnEffect(EnnemyDisappearEffectDefs::EffectType type, engine::Vector3 position,
-                                              float scale, float angle, float delayFrame) {
+void EnemyDisappearEffectFactory::SpawnEffect(EnnemyDisappearEffectDefs::EffectType type,
+                                              engine::Vector3 position, float scale, float angle,
+                                              float delayFrame) {
     IngameManagerDefs::LoadedObjects kind{};
     if (!PoolKindOf(type, kind)) return;
     engine::GameObject* object = EnemyLending::Lend(kind);
@@ -47,7 +48,9 @@ void EnemyDisappearEffectFactory::SpawnEffect(EnnemyDisappearEffectDefs::EffectT
     object->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, angle));
     object->transform()->SetLocalScale(engine::Vector3(scale, scale, 1.0f));
     if (auto* effect = object->GetComponent<EnnemyDisappearEffect>())
-        effect->PlayAsync(delayFrame, [kind](EnnemyDisappearEffect& self) {
-                  EnemyLending::Return(kind, self.gameObject());
-              }).Forget();
+        effect
+            ->PlayAsync(
+                delayFrame,
+                [kind](EnnemyDisappearEffect& self) { EnemyLending::Return(kind, self.gameObject()); })
+            .Forget();
 }

@@ -27,7 +27,8 @@ class EnnemyDisappearEffect : public ActionObject {
 class EnemyDisappearEffectFactory {
   public:
     // The pool kind of an effect type; false for None.
-    static bool PoolKindOf(EnnemyDisappearEffectDefs::EffectType type, IngameManagerDefs::LoadedObjects& kind);
+    static bool PoolKindOf(EnnemyDisappearEffectDefs::EffectType type,
+                           IngameManagerDefs::LoadedObjects& kind);
     // Lends the type's object at the position, turned by angle degrees, scaled, and plays it;
     // nothing for None, without pools or without an object.
     static void SpawnEffect(EnnemyDisappearEffectDefs::EffectType type, engine::Vector3 position, float scale,

@@ -17,7 +17,8 @@ engine::GameObject* Lend(IngameManagerDefs::LoadedObjects kind) {
         return pools->GetObject(kind);
     } catch (const KeyNotFoundException&) {
         // A kind without a pool of its own: a new object of its template.
-        return ingame->InstantiateLoadedObject(kind, engine::Vector3::zero, engine::Quaternion::identity, nullptr);
+        return ingame->InstantiateLoadedObject(kind, engine::Vector3::zero, engine::Quaternion::identity,
+                                               nullptr);
     }
 }
 

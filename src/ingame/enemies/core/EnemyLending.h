@@ -3,8 +3,8 @@
 // made from its template for a kind without a pool. Without an in-game manager or the kind's
 // template the request answers null (the caller shows nothing).
 #include "engine/math/Vector3.h"
-#include "masterdata/definitions/IngameManagerDefs.h"
 #include "masterdata/definitions/InGameCommonSoundDefs.h"
+#include "masterdata/definitions/IngameManagerDefs.h"
 
 namespace engine {
 class GameObject;

@@ -225,7 +225,8 @@ const KorvoMasterData::MasterEnemyBlowupParam* EnemyManager::GetEnemyBlowupParam
     return found == tables->blowups.end() ? nullptr : found->second;
 }
 
-void EnemyManager::CheckSkillDamageTypes(const std::vector<const KorvoMasterData::MasterSkillEffect*>& rows) const {
+void EnemyManager::CheckSkillDamageTypes(
+    const std::vector<const KorvoMasterData::MasterSkillEffect*>& rows) const {
     for (const KorvoMasterData::MasterSkillEffect* row : rows) {
         const DamageDefs::Enemy type = static_cast<DamageDefs::Enemy>(row->damage_type);
         if (type == DamageDefs::Enemy::None || GetEnemyDamageType(type)) continue;

@@ -11,10 +11,10 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <utility>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/collections/SlotDictionary.h"
@@ -179,7 +179,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     void RegisterDamageInfo(const EnemyDamageInfo& info);
     void AddShieldDamage(int mapId, int spawnerId, std::uint16_t enemyId, int damage, bool isBroken);
     void RegisterEnemyHealInfo(int mapId, int spawnerId, std::uint16_t enemyId, std::int64_t healHp);
-    void RegisterRPCBurstDamage(int mapId, int spawnerId, std::uint16_t enemyId, int playerId, float damageAngle);
+    void RegisterRPCBurstDamage(int mapId, int spawnerId, std::uint16_t enemyId, int playerId,
+                                float damageAngle);
     const EnemyPeerQueues& PeerQueues() const { return peerQueues; }
     // Hands the queued records over and empties the queues.
     EnemyPeerQueues PullOutPeerQueues();

@@ -43,17 +43,20 @@ void EnemyManager::RegisterDamageInfo(const EnemyDamageInfo& info) {
     if (IsNetworkPlay()) peerQueues.damages.push_back(info);
 }
 
-void EnemyManager::AddShieldDamage(int mapId, int spawnerId, std::uint16_t enemyId, int damage, bool isBroken) {
+void EnemyManager::AddShieldDamage(int mapId, int spawnerId, std::uint16_t enemyId, int damage,
+                                   bool isBroken) {
     if (IsNetworkPlay()) peerQueues.shieldDamages.push_back({mapId, spawnerId, enemyId, damage, isBroken});
 }
 
-void EnemyManager::RegisterEnemyHealInfo(int mapId, int spawnerId, std::uint16_t enemyId, std::int64_t healHp) {
+void EnemyManager::RegisterEnemyHealInfo(int mapId, int spawnerId, std::uint16_t enemyId,
+                                         std::int64_t healHp) {
     if (IsNetworkPlay()) peerQueues.heals.push_back({mapId, spawnerId, enemyId, healHp});
 }
 
 void EnemyManager::RegisterRPCBurstDamage(int mapId, int spawnerId, std::uint16_t enemyId, int playerId,
                                           float damageAngle) {
-    if (IsNetworkPlay()) peerQueues.burstDamages.push_back({mapId, spawnerId, enemyId, playerId, damageAngle});
+    if (IsNetworkPlay())
+        peerQueues.burstDamages.push_back({mapId, spawnerId, enemyId, playerId, damageAngle});
 }
 
 EnemyPeerQueues EnemyManager::PullOutPeerQueues() {
@@ -62,7 +65,8 @@ EnemyPeerQueues EnemyManager::PullOutPeerQueues() {
     return taken;
 }
 
-int EnemyManager::ReflectEnemyDamageInfos(const std::vector<EnemyDamageInfo>& infos, IEnemySpawnerMapHost& map) {
+int EnemyManager::ReflectEnemyDamageInfos(const std::vector<EnemyDamageInfo>& infos,
+                                          IEnemySpawnerMapHost& map) {
     int applied = 0;
     for (const EnemyDamageInfo& info : infos) {
         if (const char* field = MalformedField(info)) {
@@ -81,7 +85,8 @@ int EnemyManager::ReflectEnemyDamageInfos(const std::vector<EnemyDamageInfo>& in
     return applied;
 }
 
-int EnemyManager::ReflectRPCShieldDamage(const std::vector<EnemyShieldDamageInfo>& infos, IEnemySpawnerMapHost& map) {
+int EnemyManager::ReflectRPCShieldDamage(const std::vector<EnemyShieldDamageInfo>& infos,
+                                         IEnemySpawnerMapHost& map) {
     int applied = 0;
     for (const EnemyShieldDamageInfo& info : infos) {
         if (info.damage < 0) {

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/services/Installed.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Waits.h"
 #include "ingame/catalogue/IngameManagerBase.h"
@@ -26,12 +27,11 @@
 #include "ingame/core/Rigidbody2DExtensions.h"
 #include "ingame/enemies/core/EnemyDamageActionProcesserBase.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
-#include "ingame/enemies/core/EnemyLending.h"
-#include "ingame/enemies/core/EnemyStateManagers.h"
-#include "engine/services/Installed.h"
-#include "ingame/enemies/core/EnemyObjectShieldState.h"
 #include "ingame/enemies/core/EnemyInhaleStateParams.h"
+#include "ingame/enemies/core/EnemyLending.h"
 #include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/enemies/core/EnemyObjectShieldState.h"
+#include "ingame/enemies/core/EnemyStateManagers.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/map/MapAnalyzer.h"
 #include "ingame/map/WalkableMapCorrection.h"
@@ -216,13 +216,13 @@ void EnemyObject::SetupBaseParams(const SetupParam& param, int wave) {
     hateTimer = 0.0f;
     minHateTime = enemy.MinHateTime();
     maxHateTime = enemy.MaxHateTime();
-    inGameBuffProcesser.Setup(this, 3,
-                              [this](const InGameBuffProcesser::ExecutorId& executor,
-                                     InGameBuffEffectDetailDefs::Kind kind, bool isRpcBuff,
-                                     const KorvoMasterData::MasterInGameBuffEffectSet& effect,
-                                     const InGameBuffProcesser::LevelParamsRef&) {
-                                  InGameBuffIntervalAction(executor, kind, isRpcBuff, effect);
-                              });
+    inGameBuffProcesser.Setup(
+        this, 3,
+        [this](const InGameBuffProcesser::ExecutorId& executor, InGameBuffEffectDetailDefs::Kind kind,
+               bool isRpcBuff, const KorvoMasterData::MasterInGameBuffEffectSet& effect,
+               const InGameBuffProcesser::LevelParamsRef&) {
+            InGameBuffIntervalAction(executor, kind, isRpcBuff, effect);
+        });
     if (!IsBossKind) SetOriginalObjectLayer();
     movementKind = race->second->MovementKind();
     appearKind = race->second->AppearKind();
@@ -764,4 +764,3 @@ float EnemyObject::HpRate() const {
 void EnemyObject::SetHpWithRate(float rate) {
     Hp = static_cast<std::int64_t>(static_cast<std::int32_t>(std::ceil(static_cast<float>(MaxHp) * rate)));
 }
-

@@ -32,8 +32,8 @@
 #include "ingame/enemies/core/EnemySetupParam.h"
 #include "ingame/enemies/core/EnemySpawnProcesser.h"
 #include "ingame/player/ICounterAttackTarget.h"
-#include "ingame/player/buffs/InGameBuffInterfaces.h"
 #include "ingame/player/PlayerDamageHistory.h"
+#include "ingame/player/buffs/InGameBuffInterfaces.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
 #include "masterdata/definitions/DamageDefs.h"
 #include "masterdata/definitions/EnemyDefs.h"
@@ -290,7 +290,6 @@ class EnemyObject : public EnemyActionObject,
     // (its wave is not wiped out) until it disappears.
     bool WithoutWipeoutCheck = false;
 
-
     // --- Damage reactions: the record the damage dispatch writes and a regular monster's body turns
     // into its reaction state at its next step.
     // The damage type of the pending or running reaction (None when none) and the type whose
@@ -402,7 +401,8 @@ class EnemyObject : public EnemyActionObject,
     void ExpItemDrop(IEnemyDropHost& map);
     bool IsOverReguratedExp(IEnemyDropHost& map) const;
     // A piece when the map holds fewer than its limit, else its points stocked for the next one.
-    void InstantiateExpPieceLimited(IEnemyDropHost& map, EnemyManagerDefs::ExpPieceKind kind, int stockExpPoint);
+    void InstantiateExpPieceLimited(IEnemyDropHost& map, EnemyManagerDefs::ExpPieceKind kind,
+                                    int stockExpPoint);
     void InstantiateExpPiece(IEnemyDropHost& map, EnemyManagerDefs::ExpPieceKind kind, int stockExpPoint);
     // The fall of a dead regular monster: thrown up and away from the hit for 180 frames.
     void StartDeadDropAction();
@@ -426,7 +426,8 @@ class EnemyObject : public EnemyActionObject,
     // --- Status effects, burning and heals (EnemyObjectStatus.cpp).
     // The applied buff or None: ignored by the row, a full thunder-mark list, a burst-ignored kind
     // while downed, or the chance draw (device random) failed.
-    InGameBuffDefs::Kind AddInGameBuffInternal(const IDamageExecutor* executor, InGameBuffDefs::Kind inGameBuffId,
+    InGameBuffDefs::Kind AddInGameBuffInternal(const IDamageExecutor* executor,
+                                               InGameBuffDefs::Kind inGameBuffId,
                                                const Skill::LevelParams* sourceSkillLevelParams);
     // A buff of a local player's non-damaging source; queued for the peers when applied.
     void AddInGameBuff(int playerId, Element::Type element, InGameBuffDefs::Kind inGameBuffId,
@@ -461,14 +462,16 @@ class EnemyObject : public EnemyActionObject,
     // --- Reaction dispatch (EnemyObjectDispatch.cpp). Burning and knockback on every device;
     // blow-ups and the recorded reactions only for a local player's hit (player id not 0).
     void SetDamageActionState(int playerId, int attackInstanceUid, DamageDefs::Enemy damageType,
-                              KnockbackType knockbackType, std::optional<engine::Vector3> damageCauserPosition,
-                              float damageAngle, float hitStopFrame);
+                              KnockbackType knockbackType,
+                              std::optional<engine::Vector3> damageCauserPosition, float damageAngle,
+                              float hitStopFrame);
     // True when the hit was consumed as a blow-up (a boss's burst included).
     bool SetBlowupDamageActionState(int playerId, int attackInstanceUid, DamageDefs::Enemy damageType,
                                     DamageDefs::Enemy referenceDamageType, float damageAngle);
-    void SetHitStopDamageActionState(int playerId, DamageDefs::Enemy damageType, DamageDefs::Enemy referenceDamageType,
-                                     float hitStopFrame);
-    void SetFearStateActionState(int playerId, DamageDefs::Enemy damageType, DamageDefs::Enemy referenceDamageType);
+    void SetHitStopDamageActionState(int playerId, DamageDefs::Enemy damageType,
+                                     DamageDefs::Enemy referenceDamageType, float hitStopFrame);
+    void SetFearStateActionState(int playerId, DamageDefs::Enemy damageType,
+                                 DamageDefs::Enemy referenceDamageType);
     void SetPushUpState(int playerId, int attackInstanceUid, DamageDefs::Enemy damageType,
                         DamageDefs::Enemy referenceDamageType);
     void SetWaterBarrierCaptureState(int playerId, int attackInstanceUid, DamageDefs::Enemy damageType,

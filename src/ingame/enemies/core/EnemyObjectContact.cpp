@@ -55,10 +55,10 @@ void EnemyObject::HitCollider(engine::Collider2D& collider) {
 void EnemyObject::ContactDamageToPlayer(Player& player) {
     if (!UseContactDamage || !enemyData) return;
     playerContactDamageHistory.AddHistory(player.PlayerId, ContactDamageIntervalFrame);
-    const bool damaged = player.Damage(this, AttackPower(), enemyData->TouchingDamageRateToNpc(),
-                                       enemyData->TouchingDamageRateToAutoPlayingNpc(), DamageDefs::Player::Direct,
-                                       ElementType(), EnemyAttackId, InGameBuffDefs::Kind::None, std::nullopt,
-                                       transform()->position(), true);
+    const bool damaged = player.Damage(
+        this, AttackPower(), enemyData->TouchingDamageRateToNpc(),
+        enemyData->TouchingDamageRateToAutoPlayingNpc(), DamageDefs::Player::Direct, ElementType(),
+        EnemyAttackId, InGameBuffDefs::Kind::None, std::nullopt, transform()->position(), true);
     if (damaged) player.CounterAttack(*this);
 }
 
@@ -70,7 +70,8 @@ void EnemyObject::ContactStayProgress() {
     for (std::size_t i = 0; i < overrappingPlayerIds.size(); ++i) {
         const int id = overrappingPlayerIds[i];
         Player* player = players->GetPlayerById(id);
-        if (!player || !player->CanUserControl() || !playerContactDamageHistory.IsPossibleDamage(id)) continue;
+        if (!player || !player->CanUserControl() || !playerContactDamageHistory.IsPossibleDamage(id))
+            continue;
         const float reach = player->GetDamageRadius() + GetEnemyRadius();
         if ((player->GetCenterPosition() - GetCenterPosition()).sqrMagnitude() <= reach * reach)
             ContactDamageToPlayer(*player);

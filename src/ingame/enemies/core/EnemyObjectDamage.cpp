@@ -53,9 +53,9 @@ int EnemyObject::CalcCriticalDamage(int damage, float criticalDamageRate) {
 }
 
 int EnemyObject::CalcFinalDamage(int damage, const DamageRates& rates) {
-    const float inner = std::ceil(rates.shield * ((rates.element + rates.elementBonus) *
-                                                  (rates.type * static_cast<float>(damage))) *
-                                  rates.buff);
+    const float inner = std::ceil(
+        rates.shield * ((rates.element + rates.elementBonus) * (rates.type * static_cast<float>(damage))) *
+        rates.buff);
     const float value = rates.target * inner;
     return std::max(1, static_cast<int>(std::ceil(value)));
 }
@@ -73,7 +73,8 @@ EnemyType EnemyObject::SuppressedReactionType(EnemyType type) {
 
 float EnemyObject::GetDamageRate(EnemyType damageType) const {
     const EnemyManager* manager = EnemyManager::Instance();
-    const KorvoMasterData::MasterEnemyDamageType* row = manager ? manager->GetEnemyDamageType(damageType) : nullptr;
+    const KorvoMasterData::MasterEnemyDamageType* row =
+        manager ? manager->GetEnemyDamageType(damageType) : nullptr;
     if (!row || !enemyData) return 1.0f;
     switch (static_cast<::Damage::ReduceType>(row->reduce_type)) {
         case ::Damage::ReduceType::Direct:
@@ -85,26 +86,31 @@ float EnemyObject::GetDamageRate(EnemyType damageType) const {
     }
 }
 
-void EnemyObject::Damage(const Skill::LevelParams& levelParams, int damage, int shieldDamage, float damageAngle,
-                         int attackInstanceUid, std::uint8_t attackUid, bool requireKnockback,
-                         std::optional<engine::Vector3> damageCauserPosition, EnemyType overriddenDamageType) {
+void EnemyObject::Damage(const Skill::LevelParams& levelParams, int damage, int shieldDamage,
+                         float damageAngle, int attackInstanceUid, std::uint8_t attackUid,
+                         bool requireKnockback, std::optional<engine::Vector3> damageCauserPosition,
+                         EnemyType overriddenDamageType) {
     if (isDead || disableDamage || !enemyData) return;
     Player* player = PlayerOf(levelParams);
     if (!player || !player->IsLocalPlayer()) return;
 
     const KorvoMasterData::MasterSkillEffect& master = levelParams.Master();
     const Element::Type attackElement = levelParams.ElementType();
-    EnemyType damageType = overriddenDamageType != EnemyType::None ? overriddenDamageType : levelParams.DamageType();
+    EnemyType damageType =
+        overriddenDamageType != EnemyType::None ? overriddenDamageType : levelParams.DamageType();
     const InGameBuffDefs::Kind buffId = levelParams.InGameBuffId();
     const int burstGaugeValue = levelParams.BurstGaugeValue();
-    const bool suppressed = master.Category() == SkillCategory::Skill && !enemyData->EnableDamageActionByAnySkill();
+    const bool suppressed =
+        master.Category() == SkillCategory::Skill && !enemyData->EnableDamageActionByAnySkill();
     EnemyManager* manager = EnemyManager::Instance();
     const bool hasTypeRow = manager && manager->GetEnemyDamageType(damageType);
-    if (!hasTypeRow && manager && manager->NoteMissingDamageType(damageType, static_cast<int>(levelParams.SkillKind())))
-        engine::Debug::LogError(std::string(kTag) + "The damage type " + std::to_string(static_cast<int>(damageType)) +
-                                " of skill kind " + std::to_string(static_cast<int>(levelParams.SkillKind())) +
-                                " has no row in master_enemy_damage_types: its hits deal damage at rate 1 and "
-                                "cause no reaction. Add the row.");
+    if (!hasTypeRow && manager &&
+        manager->NoteMissingDamageType(damageType, static_cast<int>(levelParams.SkillKind())))
+        engine::Debug::LogError(
+            std::string(kTag) + "The damage type " + std::to_string(static_cast<int>(damageType)) +
+            " of skill kind " + std::to_string(static_cast<int>(levelParams.SkillKind())) +
+            " has no row in master_enemy_damage_types: its hits deal damage at rate 1 and "
+            "cause no reaction. Add the row.");
 
     const bool critical = player->LotCriticalHit();
     if (critical) damage = CalcCriticalDamage(damage, player->GetCriticalDamageRate());
@@ -123,7 +129,8 @@ void EnemyObject::Damage(const Skill::LevelParams& levelParams, int damage, int 
         bool shieldHit = false;
         if (shieldState && shieldState->IsEffective()) {
             if (manager)
-                rates.shield = manager->GetEnemyShiedDamageRate(static_cast<int>(EnemyShield::DamageRateType::ShiledReduceRate));
+                rates.shield = manager->GetEnemyShiedDamageRate(
+                    static_cast<int>(EnemyShield::DamageRateType::ShiledReduceRate));
             shieldState->Damage(MapId, SpawnerId, EnemyInstanceId, shieldDamage, attackElement);
             shieldHit = true;
         }
@@ -145,11 +152,11 @@ void EnemyObject::Damage(const Skill::LevelParams& levelParams, int damage, int 
     if (burstGaugeValue > 0) player->AddBurstEnergyByEnemyDamage(static_cast<float>(burstGaugeValue));
     if (suppressed) damageType = SuppressedReactionType(damageType);
     if (hasTypeRow)
-        SetDamageActionState(player->PlayerId, attackInstanceUid, damageType, knockbackType, damageCauserPosition,
-                             damageAngle, levelParams.HitStopFrame());
+        SetDamageActionState(player->PlayerId, attackInstanceUid, damageType, knockbackType,
+                             damageCauserPosition, damageAngle, levelParams.HitStopFrame());
     if (manager)
-        manager->RegisterDamageInfo({MapId, SpawnerId, EnemyInstanceId, finalDamage, relationship, critical, isDead,
-                                     damageAngle, damageType, knockbackType, applied});
+        manager->RegisterDamageInfo({MapId, SpawnerId, EnemyInstanceId, finalDamage, relationship, critical,
+                                     isDead, damageAngle, damageType, knockbackType, applied});
 }
 
 void EnemyObject::ReduceHpByDamage(int damageInt, float damageAngle, bool rpcForceDead) {
@@ -167,14 +174,16 @@ void EnemyObject::ReduceHpByDamage(int damageInt, float damageAngle, bool rpcFor
     }
 }
 
-void EnemyObject::ReflectRPCDamage(const IDamageExecutor* executor, int damage, bool deadFlag, EnemyType damageType,
-                                   float damageAngle, KnockbackType knockbackType, InGameBuffDefs::Kind inGameBuffId) {
+void EnemyObject::ReflectRPCDamage(const IDamageExecutor* executor, int damage, bool deadFlag,
+                                   EnemyType damageType, float damageAngle, KnockbackType knockbackType,
+                                   InGameBuffDefs::Kind inGameBuffId) {
     if (isDead) return;
     ReduceHpByDamage(damage, damageAngle, deadFlag);
     if (inGameBuffId != InGameBuffDefs::Kind::None)
         if (const SkillManager* skills = SkillManager::Instance()) {
             try {
-                inGameBuffProcesser.AddInGameBuff(executor, skills->GetInGameBuff(inGameBuffId), true, nullptr);
+                inGameBuffProcesser.AddInGameBuff(executor, skills->GetInGameBuff(inGameBuffId), true,
+                                                  nullptr);
             } catch (const std::exception& error) {
                 engine::Debug::LogError(std::string(kTag) + "A received damage record names the buff " +
                                         std::to_string(static_cast<int>(inGameBuffId)) + ": " + error.what());
@@ -188,10 +197,11 @@ void EnemyObject::AccumulateSkillDamageForTotalDamage(const Player& player, Skil
     if (SkillManager* skills = SkillManager::Instance()) skills->AccumulateSkillDamage(kind, damage);
 }
 
-void EnemyObject::DisplayDamage(int damage, Element::Relationship relationship, bool isCritical, bool isDebuff) {
+void EnemyObject::DisplayDamage(int damage, Element::Relationship relationship, bool isCritical,
+                                bool isDebuff) {
     if (!transform()) return;
-    engine::GameObject* made =
-        EnemyLending::Instantiate(IngameManagerDefs::LoadedObjects::DamageNumbers, GetDamageDisplayPosition());
+    engine::GameObject* made = EnemyLending::Instantiate(IngameManagerDefs::LoadedObjects::DamageNumbers,
+                                                         GetDamageDisplayPosition());
     DamageNumbers* number = made ? made->GetComponent<DamageNumbers>() : nullptr;
     if (!number) return;
     number->Setup(damage, relationship, isCritical, GetDamageDisplayPosition(), isDebuff, IsBossKind);

@@ -34,7 +34,8 @@ void EnemyObject::Die() {
 void EnemyObject::SpawnDisappearEffect() {
     if (!enemyData) return;
     EnemyDisappearEffectFactory::SpawnEffect(enemyData->DisappearingEffectType(), GetCenterPosition(),
-                                             enemyData->Scale(), 0.0f, enemyData->DisappearingEffectDelayFrame());
+                                             enemyData->Scale(), 0.0f,
+                                             enemyData->DisappearingEffectDelayFrame());
 }
 
 void EnemyObject::KillBySafeArea(engine::Vector3 warpzonePosition) {
@@ -71,7 +72,8 @@ void EnemyObject::SpreadDropObject(engine::GameObject& object, float lift) {
     IEnemyDropHost* host = mapHost ? mapHost->GetDropHost() : nullptr;
     const engine::Vector3 at = GetCenterPosition() + engine::Vector3(0.0f, lift, 0.0f);
     object.transform()->SetPosition(host ? host->AdjustDropPosition(at) : at);
-    if (engine::Transform* parent = host ? host->DropParent() : nullptr) object.transform()->SetParent(parent, true);
+    if (engine::Transform* parent = host ? host->DropParent() : nullptr)
+        object.transform()->SetParent(parent, true);
 }
 
 void EnemyObject::ItemDrop() {
@@ -86,7 +88,8 @@ void EnemyObject::ItemDrop() {
         }
     if (IsDropTapItem)
         if (engine::GameObject* box = EnemyLending::Lend(Loaded::TapItemMapObject)) {
-            if (auto* drop = box->GetComponent<IEnemyDropObject>()) drop->SetupByEnemy(MapId, SpawnerId, EnemyInstanceId, 0);
+            if (auto* drop = box->GetComponent<IEnemyDropObject>())
+                drop->SetupByEnemy(MapId, SpawnerId, EnemyInstanceId, 0);
             SpreadDropObject(*box, 0.5f);
         }
 }
@@ -112,7 +115,8 @@ void EnemyObject::InstantiateExpPieceLimited(IEnemyDropHost& map, ExpPieceKind k
         InstantiateExpPiece(map, kind, stockExpPoint);
         return;
     }
-    if (EnemyManager* manager = EnemyManager::Instance()) manager->StockExpPoint += manager->GetExpPointByKind(kind);
+    if (EnemyManager* manager = EnemyManager::Instance())
+        manager->StockExpPoint += manager->GetExpPointByKind(kind);
 }
 
 void EnemyObject::InstantiateExpPiece(IEnemyDropHost& map, ExpPieceKind kind, int stockExpPoint) {

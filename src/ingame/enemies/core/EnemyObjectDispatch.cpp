@@ -31,13 +31,15 @@ bool EnemyObject::IsPossibleKnockbackByDamageType(EnemyType type) {
 }
 
 void EnemyObject::SetDamageActionState(int playerId, int attackInstanceUid, EnemyType damageType,
-                                       KnockbackType knockbackType, std::optional<engine::Vector3> damageCauserPosition,
-                                       float damageAngle, float hitStopFrame) {
+                                       KnockbackType knockbackType,
+                                       std::optional<engine::Vector3> damageCauserPosition, float damageAngle,
+                                       float hitStopFrame) {
     damageHitAngle = damageAngle;
     const KorvoMasterData::MasterEnemyDamageType* row = RowOf(damageType);
     const EnemyType reference =
         row && row->ReferenceDamageType() != EnemyType::None ? row->ReferenceDamageType() : damageType;
-    if (reference == EnemyType::Flames && enemyData && enemyData->EnableBurnByTorch() && !nowBurning) Burn(playerId);
+    if (reference == EnemyType::Flames && enemyData && enemyData->EnableBurnByTorch() && !nowBurning)
+        Burn(playerId);
     if (isDead) return;
     if (row && row->IsBlowUpDamage() &&
         SetBlowupDamageActionState(playerId, attackInstanceUid, damageType, reference, damageAngle))
@@ -47,7 +49,8 @@ void EnemyObject::SetDamageActionState(int playerId, int attackInstanceUid, Enem
         case EnemyType::Direct:
         case EnemyType::Shot:
         case EnemyType::HitStop:
-            if (hitStopFrame > 0.0f) SetHitStopDamageActionState(playerId, damageType, reference, hitStopFrame);
+            if (hitStopFrame > 0.0f)
+                SetHitStopDamageActionState(playerId, damageType, reference, hitStopFrame);
             break;
         case EnemyType::PushUp:
             SetPushUpState(playerId, attackInstanceUid, damageType, reference);
@@ -107,7 +110,8 @@ bool EnemyObject::SetBlowupDamageActionState(int playerId, int attackInstanceUid
         return true;
     }
     if (currentDamageReactionProcesser) {
-        const KorvoMasterData::MasterEnemyDamageType* running = RowOf(currentDamageReactionProcesser->CausedDamgeType());
+        const KorvoMasterData::MasterEnemyDamageType* running =
+            RowOf(currentDamageReactionProcesser->CausedDamgeType());
         if (!running || !running->AllowOverrideDamageReaction()) return false;
         currentDamageReactionProcesser->CancelProcess();
         currentDamageReactionProcesser.reset();
@@ -118,7 +122,9 @@ bool EnemyObject::SetBlowupDamageActionState(int playerId, int attackInstanceUid
     if (damageType == EnemyType::BlowUpByBurstAttack && IsEliteZako() && row->Versatile1() != 0)
         blowupId = row->Versatile1();
     if (damageType == EnemyType::BlowupByChargingHorse && !IsMapBoss()) {
-        const int byCategory = IsEliteZako() ? row->Versatile1() : IsMiddleBoss() ? row->Versatile2() : blowupId;
+        const int byCategory = IsEliteZako()    ? row->Versatile1()
+                               : IsMiddleBoss() ? row->Versatile2()
+                                                : blowupId;
         if (byCategory != 0) blowupId = byCategory;
     }
     if (!manager->GetEnemyBlowupParam(blowupId)) return false;
@@ -128,7 +134,8 @@ bool EnemyObject::SetBlowupDamageActionState(int playerId, int attackInstanceUid
     blowUpPlayerId = playerId;
     // The blow-up's processer comes with its reaction; until then the admitted blow-up is dropped.
     if (manager->IsFirstNotice("reaction EnemyBlowUpStateProcesser"))
-        engine::Debug::LogWarning(std::string(kTag) + "EnemyBlowUpStateProcesser is not built: the reaction is dropped");
+        engine::Debug::LogWarning(std::string(kTag) +
+                                  "EnemyBlowUpStateProcesser is not built: the reaction is dropped");
     actionByDamageType = referenceActionByDamageType = EnemyType::None;
     return true;
 }
@@ -156,10 +163,11 @@ void EnemyObject::RecordReaction(EnemyType damageType, EnemyType referenceDamage
     referenceActionByDamageType = referenceDamageType;
 }
 
-void EnemyObject::SetHitStopDamageActionState(int playerId, EnemyType damageType, EnemyType referenceDamageType,
-                                              float hitStopFrame) {
+void EnemyObject::SetHitStopDamageActionState(int playerId, EnemyType damageType,
+                                              EnemyType referenceDamageType, float hitStopFrame) {
     if (!AdmitRecordedReaction(playerId, 0, referenceDamageType)) return;
-    if (!(hitStopFrame > 0.0f) || damageType == EnemyType::None || !enemyData || !enemyData->EnableHitStop()) return;
+    if (!(hitStopFrame > 0.0f) || damageType == EnemyType::None || !enemyData || !enemyData->EnableHitStop())
+        return;
     HitStopFrame = hitStopFrame;
     RecordReaction(damageType, referenceDamageType);
 }
@@ -207,7 +215,8 @@ void EnemyObject::StartTatsumakiByLocal(int playerId, int tatsumakiId) {
     if (!player || !player->IsLocalPlayer() || enemyInhaleParams) return;
     enemyInhaleParams = std::make_unique<EnemyTatsumakiInhaleStateParams>(tatsumakiId);
     RecordReaction(EnemyType::Tatsumaki, EnemyType::Tatsumaki);
-    if (players->IsNetworkPlay() && mapHost) mapHost->RegisterTatsumakiHit(SpawnerId, EnemyInstanceId, tatsumakiId);
+    if (players->IsNetworkPlay() && mapHost)
+        mapHost->RegisterTatsumakiHit(SpawnerId, EnemyInstanceId, tatsumakiId);
 }
 
 void EnemyObject::StartTatsumakiByRPC(int tatsumakiId) {

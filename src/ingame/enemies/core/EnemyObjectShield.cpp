@@ -44,7 +44,8 @@ engine::Color EnemyObject::ShieldState::GetShieldColor() const {
 void EnemyObject::ShieldState::SetShieldBreakStatus(bool bySelf) {
     status.SetValue(Status::Broken);
     if (!bySelf) ++breakCount;
-    EnemyLending::PlayCommonSound(owner.IsMapBossKind() ? Sound::ShieldDestructionBoss : Sound::ShieldDestructionNormal);
+    EnemyLending::PlayCommonSound(owner.IsMapBossKind() ? Sound::ShieldDestructionBoss
+                                                        : Sound::ShieldDestructionNormal);
 }
 
 void EnemyObject::ShieldState::ResetShield() {
@@ -91,7 +92,8 @@ void EnemyObject::ShieldState::Damage(int mapId, int spawnerId, std::uint16_t en
                                       Element::Type attackElementType) {
     if (!IsEffective()) return;
     const EnemyManager* manager = EnemyManager::Instance();
-    const Element::Relationship relationship = Element::CheckRelationship(shieldElementType, attackElementType);
+    const Element::Relationship relationship =
+        Element::CheckRelationship(shieldElementType, attackElementType);
     const float rate = manager ? manager->GetEnemyShiedDamageRate(static_cast<int>(relationship)) : 1.0f;
     const int shieldDamage = std::max(1, static_cast<int>(std::ceil(rate * static_cast<float>(damage))));
     hp = std::max(0, hp - shieldDamage);
@@ -102,7 +104,8 @@ void EnemyObject::ShieldState::Damage(int mapId, int spawnerId, std::uint16_t en
         status.SetValue(Status::Damage);
         status.SetValue(Status::Active);
     }
-    if (EnemyManager* queues = EnemyManager::Instance()) queues->AddShieldDamage(mapId, spawnerId, enemyId, shieldDamage, hp < 1);
+    if (EnemyManager* queues = EnemyManager::Instance())
+        queues->AddShieldDamage(mapId, spawnerId, enemyId, shieldDamage, hp < 1);
 }
 
 void EnemyObject::ShieldState::ReflectDamage(int damage, bool isBroken) {

@@ -12,7 +12,15 @@
 
 class EnemyObject::ShieldState {
   public:
-    enum class ShieldStatus : int { None = 0, Idle = 1, WaitAppearTime = 2, Active = 3, Expire = 4, Broken = 5, Damage = 6 };
+    enum class ShieldStatus : int {
+        None = 0,
+        Idle = 1,
+        WaitAppearTime = 2,
+        Active = 3,
+        Expire = 4,
+        Broken = 5,
+        Damage = 6
+    };
 
     ShieldState(EnemyObject& owner, const EnemyShield& info, int maxHp);
     ~ShieldState() { Dispose(); }

@@ -31,8 +31,8 @@ constexpr float kBurnFlamesLifeFrame = 300.0f;
 // the hit).
 InGameBuffProcesser::LevelParamsRef CopyOf(const Skill::LevelParams* params) {
     if (!params) return nullptr;
-    return std::shared_ptr<const ISkillLevelParams>(
-        SkillManager::GetLevelParams(params->Player(), params->Master(), params->SkillKind(), params->Level()));
+    return std::shared_ptr<const ISkillLevelParams>(SkillManager::GetLevelParams(
+        params->Player(), params->Master(), params->SkillKind(), params->Level()));
 }
 
 }  // namespace
@@ -44,7 +44,8 @@ InGameBuffDefs::Kind EnemyObject::AddInGameBuffInternal(const IDamageExecutor* e
     if (inGameBuffId == Kind::None || !enemyData) return Kind::None;
     if (!enemyData->IsEffectiveBuffSkill(static_cast<std::uint16_t>(inGameBuffId))) return Kind::None;
     if (inGameBuffId == Kind::MarkOfThunder)
-        if (EnemyManager* manager = EnemyManager::Instance(); manager && manager->MarkOfThunderEnemies().IsMaxEnemyCount())
+        if (EnemyManager* manager = EnemyManager::Instance();
+            manager && manager->MarkOfThunderEnemies().IsMaxEnemyCount())
             return Kind::None;
     const SkillManager* skills = SkillManager::Instance();
     if (!skills) return Kind::None;
@@ -68,13 +69,15 @@ void EnemyObject::AddInGameBuff(int playerId, Element::Type element, InGameBuffD
                                      DamageDefs::Enemy::Direct, KnockbackType::None, applied});
 }
 
-void EnemyObject::InGameBuffIntervalAction(const InGameBuffProcesser::ExecutorId& executor, Detail kind, bool isRpcBuff,
-                                       const KorvoMasterData::MasterInGameBuffEffectSet& effect) {
+void EnemyObject::InGameBuffIntervalAction(const InGameBuffProcesser::ExecutorId& executor, Detail kind,
+                                           bool isRpcBuff,
+                                           const KorvoMasterData::MasterInGameBuffEffectSet& effect) {
     if ((kind != Detail::Burn && kind != Detail::Poison) || isRpcBuff || isDead) return;
     const int damage = static_cast<int>(std::ceil(effect.EffectiveRate * static_cast<float>(MaxHp)));
     Player* player = nullptr;
     if (executor && executor->first == IDamageExecutor::Side::Player)
-        if (const PlayerManager* players = PlayerManager::Instance()) player = players->GetPlayerById(executor->second);
+        if (const PlayerManager* players = PlayerManager::Instance())
+            player = players->GetPlayerById(executor->second);
     DamageByInGameBuffIntervalAction(player, damage);
 }
 
@@ -86,9 +89,9 @@ void EnemyObject::DamageByInGameBuffIntervalAction(const IDamageExecutor* execut
                 player->KilledEnemy(*this);
     DisplayDamage(damageInt, Element::Relationship::Even, false, true);
     if (EnemyManager* manager = EnemyManager::Instance())
-        manager->RegisterDamageInfo({MapId, SpawnerId, EnemyInstanceId, damageInt, Element::Relationship::Even, false,
-                                     isDead, 0.0f, DamageDefs::Enemy::Direct, KnockbackType::None,
-                                     InGameBuffDefs::Kind::None});
+        manager->RegisterDamageInfo(
+            {MapId, SpawnerId, EnemyInstanceId, damageInt, Element::Relationship::Even, false, isDead, 0.0f,
+             DamageDefs::Enemy::Direct, KnockbackType::None, InGameBuffDefs::Kind::None});
 }
 
 void EnemyObject::InGameBuffProgress() {
@@ -97,12 +100,11 @@ void EnemyObject::InGameBuffProgress() {
 
 engine::Task<void> EnemyObject::StunObserverAsync() {
     const engine::CancellationToken token = CancelByReleaseOrDestroy();
-    const float offsetY = 0.0f;
     for (;;) {
         auto stunned = [this] { return inGameBuffProcesser.GetCalcParams().Stuned; };
-        if (co_await engine::WaitUntil(stunned, engine::PlayerLoopTiming::FixedUpdate, token).OrCanceled() ==
-            engine::WaitResult::Canceled)
-            co_return;
+        const engine::WaitResult waited =
+            co_await engine::WaitUntil(stunned, engine::PlayerLoopTiming::FixedUpdate, token).OrCanceled();
+        if (waited == engine::WaitResult::Canceled) co_return;
         Stun();
         const float scale = enemyData ? enemyData->Scale() : 1.0f;
         if (!stunEffectObject.Get())
@@ -110,11 +112,12 @@ engine::Task<void> EnemyObject::StunObserverAsync() {
                 effect->transform()->SetLocalScale(engine::Vector3(scale, scale, scale));
                 stunEffectObject = effect;
             }
-        const engine::Vector3 offset(0.0f, scale * 0.5f + offsetY, 0.0f);
+        const engine::Vector3 offset(0.0f, scale * 0.5f, 0.0f);
         while (inGameBuffProcesser.GetCalcParams().Stuned) {
             if (engine::GameObject* effect = stunEffectObject.Get())
                 effect->transform()->SetPosition(GetCenterPosition() + offset);
-            if (co_await engine::NextFrame(token).OrCanceled() == engine::WaitResult::Canceled) co_return;
+            const engine::WaitResult next = co_await engine::NextFrame(token).OrCanceled();
+            if (next == engine::WaitResult::Canceled) co_return;
         }
         EnemyLending::Return(Loaded::EnemyStunEffect, stunEffectObject.Get());
         stunEffectObject = nullptr;
@@ -125,9 +128,9 @@ engine::Task<void> EnemyObject::FrozenObserverAsync() {
     const engine::CancellationToken token = CancelByReleaseOrDestroy();
     for (;;) {
         auto frozen = [this] { return inGameBuffProcesser.GetCalcParams().Frozen; };
-        if (co_await engine::WaitUntil(frozen, engine::PlayerLoopTiming::FixedUpdate, token).OrCanceled() ==
-            engine::WaitResult::Canceled)
-            co_return;
+        const engine::WaitResult waited =
+            co_await engine::WaitUntil(frozen, engine::PlayerLoopTiming::FixedUpdate, token).OrCanceled();
+        if (waited == engine::WaitResult::Canceled) co_return;
         Frozen();
         EnemyLending::PlayCommonSound(Sound::Buff_AddFrozen);
         frozenAnimationRate = 0.0f;
@@ -139,8 +142,9 @@ engine::Task<void> EnemyObject::FrozenObserverAsync() {
                 frozenEffectObject = effect;
             }
         auto thawed = [this] { return !inGameBuffProcesser.GetCalcParams().Frozen; };
-        const bool canceled = co_await engine::WaitUntil(thawed, engine::PlayerLoopTiming::FixedUpdate, token)
-                                  .OrCanceled() == engine::WaitResult::Canceled;
+        const bool canceled =
+            co_await engine::WaitUntil(thawed, engine::PlayerLoopTiming::FixedUpdate, token).OrCanceled() ==
+            engine::WaitResult::Canceled;
         frozenAnimationRate = 1.0f;
         if (engine::GameObject* effect = frozenEffectObject.Get()) {
             effect->transform()->SetParent(nullptr, true);
@@ -185,7 +189,8 @@ std::int64_t EnemyObject::HealHpValue(std::int64_t value, bool requestGenerateCo
 }
 
 std::int64_t EnemyObject::HealHpRate(float rate, bool requestGenerateCommonHealEffect) {
-    return HealHpValue(static_cast<std::int32_t>(static_cast<float>(MaxHp) * rate), requestGenerateCommonHealEffect);
+    return HealHpValue(static_cast<std::int32_t>(static_cast<float>(MaxHp) * rate),
+                       requestGenerateCommonHealEffect);
 }
 
 std::int64_t EnemyObject::HealHpByHost(float rate, bool requestGenerateCommonHealEffect) {

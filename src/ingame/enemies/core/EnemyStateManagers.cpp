@@ -20,11 +20,13 @@ void EnemyInhaleStateManager::Dispose() {
     initialized_ = false;
 }
 
-void EnemyInhaleStateManager::RegisterInhaleState(const EnemyObject& enemy, InhaleKind inhaleKind, int instanceId) {
+void EnemyInhaleStateManager::RegisterInhaleState(const EnemyObject& enemy, InhaleKind inhaleKind,
+                                                  int instanceId) {
     RegisterInhaleState(TableKey::Of(enemy), inhaleKind, instanceId);
 }
 
-void EnemyInhaleStateManager::RegisterInhaleState(const TableKey& key, InhaleKind inhaleKind, int instanceId) {
+void EnemyInhaleStateManager::RegisterInhaleState(const TableKey& key, InhaleKind inhaleKind,
+                                                  int instanceId) {
     const InhaleStateInfo info{inhaleKind, instanceId};
     if (!holders_.emplace(key, info).second) return;
     ++counts_[info];

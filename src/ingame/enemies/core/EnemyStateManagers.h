@@ -39,7 +39,8 @@ class EnemyInhaleStateManager {
     };
     struct KeyHash {
         std::size_t operator()(const TableKey& key) const {
-            return std::hash<int>()(key.MapID) ^ std::hash<int>()(key.SpawnerID) ^ std::hash<int>()(key.EnemyID);
+            return std::hash<int>()(key.MapID) ^ std::hash<int>()(key.SpawnerID) ^
+                   std::hash<int>()(key.EnemyID);
         }
         std::size_t operator()(const InhaleStateInfo& info) const {
             return std::hash<int>()(static_cast<int>(info.Kind)) ^ std::hash<int>()(info.InstanceID);

@@ -192,7 +192,8 @@ TEST_F(EnemyHitTest, TheBattleStartRefusesASkillTypeWithoutRow) {
         enemies->CheckSkillDamageTypes(rows);
         ADD_FAILURE() << "refused";
     } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("skill effect row 3299 has the damage type 6"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("skill effect row 3299 has the damage type 6"),
+                  std::string::npos);
     }
 }
 
@@ -214,7 +215,8 @@ TEST_F(EnemyHitTest, AMalformedReceivedRecordIsSkippedWithAnError) {
     // its own reflect.
     EXPECT_EQ(enemies->ReflectEnemyDamageInfos({badType, badKnockback, badDamage, badBuff, good}, *map), 0);
     EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 4u);
-    slime->ReflectRPCDamage(nullptr, good.damage, false, good.damageType, 0.0f, good.knockbackType, good.inGameBuffId);
+    slime->ReflectRPCDamage(nullptr, good.damage, false, good.damageType, 0.0f, good.knockbackType,
+                            good.inGameBuffId);
     EXPECT_EQ(before - slime->GetHp(), 3);
 }
 

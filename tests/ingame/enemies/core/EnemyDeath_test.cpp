@@ -31,13 +31,19 @@ TEST_F(EnemyHitTest, OnlyADeathByDamageDropsAndCounts) {
     };
     const Case cases[] = {
         {"HP down to 0", [this](EnemyObject& e) { Hit(e, 3201, 100000); }, true},
-        {"HP lost through a received record", [](EnemyObject& e) {
-             e.ReflectRPCDamage(nullptr, 100000, false, DamageDefs::Enemy::Direct, 0.0f, EnemyObject::KnockbackType::None,
-                                InGameBuffDefs::Kind::None);
-         }, true},
+        {"HP lost through a received record",
+         [](EnemyObject& e) {
+             e.ReflectRPCDamage(nullptr, 100000, false, DamageDefs::Enemy::Direct, 0.0f,
+                                EnemyObject::KnockbackType::None, InGameBuffDefs::Kind::None);
+         },
+         true},
         {"killed without count", [](EnemyObject& e) { e.KillWithoutCount(); }, false},
         {"self destruction", [](EnemyObject& e) { e.SelfDestruction(45.0f); }, false},
-        {"a safe area", [](EnemyObject& e) { e.KillBySafeArea({-1.0f, 0.0f, 0.0f}); }, false},
+        {"a safe area",
+         [](EnemyObject& e) {
+             e.KillBySafeArea({-1.0f, 0.0f, 0.0f});
+         },
+         false},
         {"died", [](EnemyObject& e) { e.Die(); }, false},
     };
     std::uint16_t instance = 1;

@@ -65,7 +65,8 @@ TEST_F(EnemyHitTest, AReceivedRecordTakesItsHpKnocksBackBurnsAndAppliesItsBuff) 
     EXPECT_GT(slime->GetKnockback().Time, 0.0f);
     EXPECT_EQ(slime->actionByDamageType, Type::None);
     EXPECT_LT(slime->BuffProcesser().GetCalcParams().MoveSpeedRate, 1.0f) << "the slow buff, received";
-    slime->ReflectRPCDamage(nullptr, 1, true, Type::Direct, 0.0f, Knockback::None, InGameBuffDefs::Kind::None);
+    slime->ReflectRPCDamage(nullptr, 1, true, Type::Direct, 0.0f, Knockback::None,
+                            InGameBuffDefs::Kind::None);
     EXPECT_TRUE(slime->isDead) << "the sender's dead flag forces the death";
 }
 

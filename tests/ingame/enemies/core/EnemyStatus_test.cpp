@@ -26,7 +26,8 @@ TEST_F(EnemyHitTest, PoisonTakesItsShareOfTheMaximumHpRoundedUp) {
     ASSERT_EQ(rabbit->GetMaxHp(), 150);
     KorvoMasterData::MasterInGameBuffEffectSet poison;
     poison.EffectiveRate = 0.01f;
-    rabbit->InGameBuffIntervalAction(std::pair(IDamageExecutor::Side::Player, 1), Detail::Poison, false, poison);
+    rabbit->InGameBuffIntervalAction(std::pair(IDamageExecutor::Side::Player, 1), Detail::Poison, false,
+                                     poison);
     EXPECT_EQ(rabbit->GetHp(), 148);
     EXPECT_EQ(engine::FindObjectsByType<DamageNumbers>().size(), 1u) << "a debuff number";
     rabbit->InGameBuffIntervalAction(std::nullopt, Detail::Poison, true, poison);

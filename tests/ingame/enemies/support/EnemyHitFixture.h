@@ -67,9 +67,11 @@ class EnemyHitTest : public SpawnerTest {
     std::vector<IngameManagerDefs::LoadedObjects> CatalogueKinds() const override {
         using Loaded = IngameManagerDefs::LoadedObjects;
         std::vector<Loaded> kinds = SpawnerTest::CatalogueKinds();
-        kinds.insert(kinds.end(), {Loaded::DamageNumbers, Loaded::DamageNumberSprite, Loaded::DamageCriticalMarkSprite, Loaded::ExpBlue, Loaded::ExpPurple, Loaded::ExpRed,
-                                   Loaded::TapItemMapObject, Loaded::EnemyStunEffect, Loaded::EnemyHealEffect,
-                                   Loaded::EnemyResurrectEffect, Loaded::EnemyBurnFlames});
+        kinds.insert(kinds.end(),
+                     {Loaded::DamageNumbers, Loaded::DamageNumberSprite, Loaded::DamageCriticalMarkSprite,
+                      Loaded::ExpBlue, Loaded::ExpPurple, Loaded::ExpRed, Loaded::TapItemMapObject,
+                      Loaded::EnemyStunEffect, Loaded::EnemyHealEffect, Loaded::EnemyResurrectEffect,
+                      Loaded::EnemyBurnFlames});
         return kinds;
     }
 
@@ -82,7 +84,8 @@ class EnemyHitTest : public SpawnerTest {
     // An enemy of the row set up on the map (spawner row of quest 10002; its kills count as defeats),
     // at the position; the red
     // cap (105), whose template the quest does not load, in the fire slime's body.
-    EnemyObject* Enemy(int enemyId, int spawnerRow = 4, engine::Vector3 position = {}, std::uint16_t instance = 1) {
+    EnemyObject* Enemy(int enemyId, int spawnerRow = 4, engine::Vector3 position = {},
+                       std::uint16_t instance = 1) {
         const EnemyDefs::Kind kind =
             enemyId == 105 ? EnemyDefs::Kind::FireSlime : enemies->GetEnemyData(enemyId).EnemyKind();
         EnemyObject* enemy = MakeEnemy(kind, position);
@@ -101,8 +104,8 @@ class EnemyHitTest : public SpawnerTest {
     // A hit of the row with the raw damage (fresh attack uid, knockback asked).
     void Hit(EnemyObject& enemy, int effectId, int damage, int shieldDamage = 0,
              DamageDefs::Enemy overridden = DamageDefs::Enemy::None) {
-        enemy.Damage(*Params(effectId), damage, shieldDamage, 0.0f, 0, skills->GetAttackUid(), true, std::nullopt,
-                     overridden);
+        enemy.Damage(*Params(effectId), damage, shieldDamage, 0.0f, 0, skills->GetAttackUid(), true,
+                     std::nullopt, overridden);
     }
 
     LoadedSkillResources resources;

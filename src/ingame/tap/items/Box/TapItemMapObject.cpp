@@ -40,6 +40,7 @@ void TapItemMapObject::OnDisable() {
 }
 
 IDropItemRegistry* TapItemMapObject::Registry() const {
-    return GetManagerHolder() ? GetManagerHolder()->GetAs<IDropItemRegistry>(ManagerId::DropItemObjecctManager)
-                              : nullptr;
+    return GetManagerHolder()
+               ? GetManagerHolder()->GetAs<IDropItemRegistry>(ManagerId::DropItemObjecctManager)
+               : nullptr;
 }
