@@ -483,7 +483,7 @@ class EnemyObject : public EnemyActionObject,
     // A tornado of this device's player caught the enemy (registered on the map in network play).
     void StartTatsumakiByLocal(int playerId, int tatsumakiId);
     // Another device's tornado caught this enemy.
-    void StartTatsumakiByRPC(int tatsumakiId);
+    virtual void StartTatsumakiByRPC(int tatsumakiId);
     void SetBlowUpParams(float landedDamageRate) { landedDamageRateOnBlowUp = landedDamageRate; }
     float blowUpAngle = 0.0f;
     float landedDamageRateOnBlowUp = 0.0f;
