@@ -19,7 +19,7 @@ using Detail = InGameBuffEffectDetailDefs::Kind;
 using ShieldStatus = EnemyObject::ShieldState::ShieldStatus;
 
 constexpr auto kStun = static_cast<Buff>(9);
-constexpr auto kFrozen = static_cast<Buff>(40);
+constexpr auto kFrozen = static_cast<Buff>(41);
 
 TEST_F(EnemyHitTest, PoisonTakesItsShareOfTheMaximumHpRoundedUp) {
     EnemyObject* rabbit = Enemy(103);
