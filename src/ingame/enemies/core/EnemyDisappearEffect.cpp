@@ -47,10 +47,14 @@ void EnemyDisappearEffectFactory::SpawnEffect(EnnemyDisappearEffectDefs::EffectT
     object->transform()->SetPosition(position);
     object->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, angle));
     object->transform()->SetLocalScale(engine::Vector3(scale, scale, 1.0f));
-    if (auto* effect = object->GetComponent<EnnemyDisappearEffect>())
-        effect
-            ->PlayAsync(
-                delayFrame,
-                [kind](EnnemyDisappearEffect& self) { EnemyLending::Return(kind, self.gameObject()); })
-            .Forget();
+    auto* effect = object->GetComponent<EnnemyDisappearEffect>();
+    if (!effect) {
+        // A stand-in template without the effect goes straight back.
+        EnemyLending::Return(kind, object);
+        return;
+    }
+    effect
+        ->PlayAsync(delayFrame,
+                    [kind](EnnemyDisappearEffect& self) { EnemyLending::Return(kind, self.gameObject()); })
+        .Forget();
 }
