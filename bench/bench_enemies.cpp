@@ -2,7 +2,9 @@
 // circles the arena, in the same run; reported as ms per fixed step of each and their ratio
 // `x_of_bare`, and as a share of a 60 Hz frame (16.67 ms), `x_of_frame`:
 // - 1 000 enemies walking toward that point (their fixed step: enemy clock, move speed, knockback,
-//   the map-outside check, the animation culling by a main camera over the arena's middle);
+//   the map-outside check, the animation culling by a main camera over the arena's middle, the
+//   contact check and its cooldown advance, the enemy manager's advance of their damage histories,
+//   each holding entries);
 // - 1 000 regular monsters of kind 1 (MoveToPlayer) chasing a sample player that walks along that
 //   circle (their fixed step: enemy clock, buffs (none on), move speed, the target choice every 8
 //   frames, the behaviour, the map-outside observer, the culling).
@@ -181,6 +183,8 @@ void BM_EnemiesStepAgainstBareBodies(benchmark::State& state) {
             for (int i = 0; i < kCount; ++i) {
                 EnemyObject* enemy = enemies[static_cast<std::size_t>(i)];
                 if (i % 60 == step % 60) enemy->StartKnockback(EnemyObject::KnockbackType::Small, 45.0f);
+                if (i % 30 == step % 30)
+                    enemy->SetDamageHistory(static_cast<std::uint8_t>(step % 255 + 1), 30);
                 enemy->Move(enemy->MoveSpeed, (target - enemy->transform()->position()).normalized(), true);
                 outside += enemy->CheckOutsideOfMap() ? 1 : 0;
             }

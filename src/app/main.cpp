@@ -27,6 +27,7 @@
 #include "devtools/DevQuestStart.h"
 #include "devtools/DevThrowAtFrame.h"
 #include "devtools/EnemyGallery.h"
+#include "devtools/EnemyHits.h"
 #include "devtools/KitDemo.h"
 #include "devtools/MapViewer.h"
 #include "devtools/PhysicsSandbox.h"
@@ -181,6 +182,7 @@ constexpr DevScene kDevScenes[] = {
     {"QuestMaps", [](engine::Scene& scene) { BuildQuestMaps(scene, Registry(), DevQuest()); }},
     {"PlayerWalk", BuildPlayerWalk},
     {"EnemyGallery", BuildEnemyGallery},
+    {"EnemyHits", BuildEnemyHits},
     {"PlayerDamage", BuildPlayerDamage},
     {"SpawnerField", BuildSpawnerField},
 };

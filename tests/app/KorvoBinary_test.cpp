@@ -594,7 +594,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
         EXPECT_NE(run.out.find(names.substr(at, end - at)), std::string::npos) << names.substr(at, end - at);
         at = end + 2;
     }
-    EXPECT_EQ(count, 12) << names;
+    EXPECT_EQ(count, 13) << names;
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {
@@ -988,4 +988,34 @@ TEST(KorvoBinaryTest, TheSpawnerFieldShowsTheWaveOneSpawnersAroundThePlayer) {
     EXPECT_GT(slimes, 6 * 1000) << "the sector's slimes and the crowd";
     EXPECT_GT(slimesLowerHalf, 3 * 1000) << "walked down to the player";
     EXPECT_GT(birds, 5 * 1000) << "the line of birds";
+}
+
+// The test source's spear hits on the gallery's monsters: the slime, the bird and the rabbit die,
+// one line each, and leave their tap-item boxes (yellow discs) where they fell; the cobra lives.
+TEST(KorvoBinaryTest, TheEnemyHitsSceneKillsThreeMonstersThatLeaveTheirDrops) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "hits.png";
+    const RunResult run =
+        RunKorvo({"--headless", "--dev-scene", "EnemyHits", "--frames", "600", "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    for (const char* enemy :
+         {"[EnemyHits] Enemy 101 #1 died at frame ", "[EnemyHits] Enemy 102 #2 died at frame ",
+          "[EnemyHits] Enemy 103 #3 died at frame "}) {
+        const std::size_t at = log.find(enemy);
+        ASSERT_NE(at, std::string::npos) << enemy << "\n" << log;
+        const std::string line = log.substr(at, log.find('\n', at) - at);
+        EXPECT_NE(line.find(" hits: drops Blue, tap item box"), std::string::npos) << line;
+    }
+    EXPECT_EQ(log.find("[EnemyHits] Enemy 104"), std::string::npos) << "the cobra lives";
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    int boxes = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const std::uint8_t* p = image->pixel(x, y);
+            if (std::abs(p[0] - 242) < 14 && std::abs(p[1] - 204) < 14 && std::abs(p[2] - 51) < 14) ++boxes;
+        }
+    EXPECT_GT(boxes, 3 * 500) << "three boxes";
 }

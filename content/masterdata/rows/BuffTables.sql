@@ -1,15 +1,16 @@
 -- In-game buffs with their effects and presentation, buff skills with their effect modes, and the
 -- buff objects.
 
--- In-game buffs (InGameBuff.Kind): attack up, poison, burned, stun, slow floor and the power-up
--- drink; seconds and chances x 10000.
+-- In-game buffs (InGameBuff.Kind): attack up, poison, burned, stun, slow floor, the power-up drink
+-- and frozen; seconds and chances x 10000.
 INSERT INTO master_in_game_buffs (id, enable, generation, name_label, duration_time, cooltime_second, percentage, buff_debuff, override_interval_time, enable_popup_on_override) VALUES
     (1, 1, 'g1', 'Attack Up', 100000, 0, 10000, 1, 10000, 1),
     (5, 1, 'g1', 'Poison', 50000, 0, 5000, 2, 10000, 0),
     (7, 1, 'g1', 'Burned', 30000, 0, 10000, 2, 5000, 0),
     (9, 1, 'g1', 'Stun', 15000, 30000, 2500, 2, 0, 0),
     (21, 1, 'g1', 'Slowed', 10000, 0, 10000, 2, 5000, 0),
-    (37, 1, 'g1', 'Power Up', 300000, 0, 10000, 1, 0, 1);
+    (37, 1, 'g1', 'Power Up', 300000, 0, 10000, 1, 0, 1),
+    (41, 1, 'g1', 'Frozen', 20000, 0, 10000, 2, 0, 0);
 
 -- The effects of each buff (InGameBuffEffectDetail.Kind), values x 10000; poison and burn act
 -- every 1 s and 0.5 s.
@@ -20,7 +21,8 @@ INSERT INTO master_in_game_buff_effect_sets (id, enable, generation, in_game_buf
     (4, 1, 'g1', 9, 8, 0, 0, 0),
     (5, 1, 'g1', 21, 11, 7000, 0, 0),
     (6, 1, 'g1', 37, 17, 2000, 0, 0),
-    (7, 1, 'g1', 37, 18, 300, 0, 0);
+    (7, 1, 'g1', 37, 18, 300, 0, 0),
+    (8, 1, 'g1', 41, 20, 0, 0, 0);
 
 -- Presentation of every effect kind 1 to 25: buff or debuff and the tint (x 10000).
 INSERT INTO master_in_game_buff_effect_details (id, key, name, enable, generation, buff_debuff, use_debuff_color, debuff_color_r, debuff_color_g, debuff_color_b) VALUES

@@ -23,9 +23,11 @@
 #include "ingame/field/MapManager.h"
 #include "ingame/hud/HudSkeletons.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/player/skills/SkillManager.h"
 #include "ingame/tap/framework/TapManagers.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/QuestAreaTables.h"
+#include "masterdata/tables/SkillTables.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 
 using Kind = IngameManagerBase::LoadedObjects;
@@ -285,11 +287,29 @@ engine::Task<void> IngameManager::InitalizePlayersAsync() {
 // bosses and the enemy attacks.
 engine::Task<void> IngameManager::InitializeEnemiesAsync() {
     inhaleStateManager.Initialize();
+    // The enemies free themselves in it at their death and release.
+    Installed<EnemyInhaleStateManager>::Set(inhaleStateManager);
     EnemyManager* enemies = EnemyManager::Instance();
     const MapManager* maps = MapManager::Instance();
     if (!enemies || !maps) throw QuestStartRefusal("the enemies step needs the enemy and map managers");
     co_await enemies->LoadEnemyObjectsAsync(areaList_, *maps);
     enemies->CollectEnemyObjectInfomations();
+    // Every skill the battle can offer (the party's and the tap items among them) must hit with a
+    // damage type the enemies know.
+    if (const SkillManager* skills = SkillManager::Instance()) {
+        std::vector<const KorvoMasterData::MasterSkillEffect*> rows;
+        for (const KorvoMasterData::MasterSkill* skill : skills->GetSkillsInOrder()) {
+            const auto kind = static_cast<Skill::Kind>(skill->id);
+            for (int level = 1; level <= skills->GetSkillMaxLevel(kind); ++level)
+                if (const KorvoMasterData::MasterSkillEffect* row = skills->GetSkillEffectData(kind, level))
+                    rows.push_back(row);
+        }
+        try {
+            enemies->CheckSkillDamageTypes(rows);
+        } catch (const std::runtime_error& error) {
+            throw QuestStartRefusal(error.what());
+        }
+    }
     for (const auto& [kind, capacity] : enemies->GetEnemyPoolCapacities(areaList_, *maps))
         Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, capacity);
 }

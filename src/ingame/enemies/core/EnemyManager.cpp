@@ -32,6 +32,7 @@
 #include "masterdata/tables/EnemyAttackTables.h"
 #include "masterdata/tables/EnemyTables.h"
 #include "masterdata/tables/QuestAreaTables.h"
+#include "masterdata/tables/SkillTables.h"
 #include "masterdata/tables/SpawnerTables.h"
 
 struct EnemyManager::Tables {
@@ -44,6 +45,7 @@ struct EnemyManager::Tables {
     std::map<int, const KorvoMasterData::MasterAdjustBattleBalance*> balances;
     std::map<int, const KorvoMasterData::MasterEnemyShieldLevel*> shieldLevels;
     std::map<int, float> shieldRates;
+    std::map<int, const KorvoMasterData::MasterEnemyBlowupParam*> blowups;
 };
 
 namespace {
@@ -91,6 +93,8 @@ void EnemyManager::InitializeManager() {
     enemyAttackIdCounter = 0;
     damageHistoryManager.Setup(MaxDamageHistories, MaxDamgeHistoryArrayLength);
     StockExpPoint = 0;
+    peerQueues = {};
+    missingDamageTypes.clear();
     markOfThunderEnemies.Initialize();
     stopTimer = fixedStopTimer = 0.0f;
     notices.clear();
@@ -148,6 +152,7 @@ void EnemyManager::SetupMasterTables(const KorvoMasterData::MasterDataListLookup
     IndexUnique(lists.GetEnemyShieldLevels(), "master_enemy_shield_levels", built->shieldLevels, pointer);
     IndexUnique(lists.GetEnemyShieldDamageRates(), "master_enemy_shield_damage_rates", built->shieldRates,
                 [](const auto& row) { return static_cast<float>(row.rate) / 10000.0f; });
+    IndexUnique(lists.GetMasterEnemyBlowupParams(), "master_enemy_blowup_params", built->blowups, pointer);
     tables = std::move(built);
     MarkStable();
 }
@@ -212,6 +217,27 @@ float EnemyManager::GetEnemyShiedDamageRate(int damageRateType) const {
         throw std::out_of_range("The table master_enemy_shield_damage_rates has no id " +
                                 std::to_string(damageRateType));
     return found->second;
+}
+
+const KorvoMasterData::MasterEnemyBlowupParam* EnemyManager::GetEnemyBlowupParam(int id) const {
+    if (!tables) return nullptr;
+    const auto found = tables->blowups.find(id);
+    return found == tables->blowups.end() ? nullptr : found->second;
+}
+
+void EnemyManager::CheckSkillDamageTypes(
+    const std::vector<const KorvoMasterData::MasterSkillEffect*>& rows) const {
+    for (const KorvoMasterData::MasterSkillEffect* row : rows) {
+        const DamageDefs::Enemy type = static_cast<DamageDefs::Enemy>(row->damage_type);
+        if (type == DamageDefs::Enemy::None || GetEnemyDamageType(type)) continue;
+        throw std::runtime_error("The skill effect row " + std::to_string(row->id) + " has the damage type " +
+                                 std::to_string(row->damage_type) +
+                                 ", which has no row in master_enemy_damage_types");
+    }
+}
+
+bool EnemyManager::NoteMissingDamageType(DamageDefs::Enemy type, int skillKind) {
+    return missingDamageTypes.emplace(static_cast<int>(type), skillKind).second;
 }
 
 int EnemyManager::GetExpPointByKind(ExpPieceKind kind) const {

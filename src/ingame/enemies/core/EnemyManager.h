@@ -5,13 +5,16 @@
 // them (trigger hashes, collider radius), the experience pieces, the attack id counter, the two
 // enemy clock factors and the damage-history pool. Fills its ManagerHolder slot in its Awake.
 //
-// The peer queues of co-op rooms are not kept: in solo play they do nothing.
+// The peer queues (damage, shield damage, heals) are appended only in network play; in solo play
+// the Register calls do nothing.
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/collections/SlotDictionary.h"
@@ -21,6 +24,7 @@
 #include "ingame/catalogue/IndividualPathResourcesLoader.h"
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
+#include "ingame/enemies/core/EnemyPeerRecords.h"
 #include "ingame/enemies/core/EnemyRunStatus.h"
 #include "ingame/player/buffs/InGameBuffInterfaces.h"
 #include "ingame/player/buffs/InGameBuffMarkOfThunderEnemies.h"
@@ -40,11 +44,15 @@ class MasterExpPiece;
 class MasterAdjustBattleBalance;
 class MasterEnemyShieldLevel;
 class MasterQuestAreaResource;
+class MasterEnemyDamageType;
+class MasterEnemyBlowupParam;
+class MasterSkillEffect;
 }  // namespace KorvoMasterData
 namespace engine {
 class GameObject;
 }
 class IEnemyMapDirectory;
+class IEnemySpawnerMapHost;
 class IExpObject;
 class MapObject;
 
@@ -87,6 +95,13 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     const KorvoMasterData::MasterEnemyShieldLevel& GetEnemyShiedLevel(int level) const;
     float GetEnemyShiedDamageRate(int damageRateType) const;
     int GetExpPointByKind(ExpPieceKind kind) const;
+    // nullptr when the table has no row of the id.
+    const KorvoMasterData::MasterEnemyBlowupParam* GetEnemyBlowupParam(int id) const;
+    // The effect rows' damage types: a type other than None without a damage-type row throws
+    // std::runtime_error naming the effect row and the type (the battle start is refused).
+    void CheckSkillDamageTypes(const std::vector<const KorvoMasterData::MasterSkillEffect*>& rows) const;
+    // True the first time in the battle a hit of the skill kind names the type without a row.
+    bool NoteMissingDamageType(DamageDefs::Enemy type, int skillKind);
     // The first kind of Blue..BigRed whose exp is greater than point; BigRed when none is.
     ExpPieceKind GetExpPieceKindByExpPoint(int point) const;
 
@@ -160,6 +175,21 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
 
     InGameBuffMarkOfThunderEnemies& MarkOfThunderEnemies() override { return markOfThunderEnemies; }
 
+    // --- Peer queues (network play only; drained by the room's batch sender).
+    void RegisterDamageInfo(const EnemyDamageInfo& info);
+    void AddShieldDamage(int mapId, int spawnerId, std::uint16_t enemyId, int damage, bool isBroken);
+    void RegisterEnemyHealInfo(int mapId, int spawnerId, std::uint16_t enemyId, std::int64_t healHp);
+    void RegisterRPCBurstDamage(int mapId, int spawnerId, std::uint16_t enemyId, int playerId,
+                                float damageAngle);
+    const EnemyPeerQueues& PeerQueues() const { return peerQueues; }
+    // Hands the queued records over and empties the queues.
+    EnemyPeerQueues PullOutPeerQueues();
+    // Applies received damage records to the enemies of the current map: a record naming no enemy
+    // there is skipped, a malformed one (unknown damage type, knockback or buff, negative damage)
+    // is refused with one error naming the field; the others go on. The count applied.
+    int ReflectEnemyDamageInfos(const std::vector<EnemyDamageInfo>& infos, IEnemySpawnerMapHost& map);
+    int ReflectRPCShieldDamage(const std::vector<EnemyShieldDamageInfo>& infos, IEnemySpawnerMapHost& map);
+
     // True the first time a notice is asked for in this battle (since InitializeManager): soft
     // problems the enemies log once per battle.
     bool IsFirstNotice(const std::string& notice) { return notices.insert(notice).second; }
@@ -184,6 +214,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     std::uint32_t enemyAttackIdCounter = 0;
     EnemyDamageHistoryManager damageHistoryManager;
     InGameBuffMarkOfThunderEnemies markOfThunderEnemies;
+    EnemyPeerQueues peerQueues;
+    std::set<std::pair<int, int>> missingDamageTypes;
     float enemyActionDT = 0.0f;
     float enemyFixedActionDT = 0.0f;
     float stopTimer = 0.0f;

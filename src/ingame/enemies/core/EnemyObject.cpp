@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/services/Installed.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Waits.h"
 #include "ingame/catalogue/IngameManagerBase.h"
@@ -27,7 +28,10 @@
 #include "ingame/enemies/core/EnemyDamageActionProcesserBase.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
 #include "ingame/enemies/core/EnemyInhaleStateParams.h"
+#include "ingame/enemies/core/EnemyLending.h"
 #include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/enemies/core/EnemyObjectShieldState.h"
+#include "ingame/enemies/core/EnemyStateManagers.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/map/MapAnalyzer.h"
 #include "ingame/map/WalkableMapCorrection.h"
@@ -146,7 +150,7 @@ bool EnemyObject::Setup(const SetupParam& param) {
     Coin = param.coin;
     moveAreaBounds = param.moveAreaBounds;
     HealPotionPercent = param.healPercent;
-    SetupShield();
+    SetupShield(param.shieldInfo);
     if (param.parentProcesser)
         if (const EnemySpawnProcesser::ParentEnemyInfo* parent =
                 param.parentProcesser->GetParentEnemyInfo(param.playCount))
@@ -171,8 +175,8 @@ bool EnemyObject::Setup(const SetupParam& param) {
                 break;
         }
     }
-    StartStunObserver();
-    StartFrozenObserver();
+    StunObserverAsync().Forget();
+    FrozenObserverAsync().Forget();
     frozenAnimationRate = 1.0f;
     AddidionalSetup();
     return true;
@@ -213,7 +217,13 @@ void EnemyObject::SetupBaseParams(const SetupParam& param, int wave) {
     hateTimer = 0.0f;
     minHateTime = enemy.MinHateTime();
     maxHateTime = enemy.MaxHateTime();
-    inGameBuffProcesser.Setup(this, 3, {});
+    inGameBuffProcesser.Setup(
+        this, 3,
+        [this](const InGameBuffProcesser::ExecutorId& executor, InGameBuffEffectDetailDefs::Kind kind,
+               bool isRpcBuff, const KorvoMasterData::MasterInGameBuffEffectSet& effect,
+               const InGameBuffProcesser::LevelParamsRef&) {
+            InGameBuffIntervalAction(executor, kind, isRpcBuff, effect);
+        });
     if (!IsBossKind) SetOriginalObjectLayer();
     movementKind = race->second->MovementKind();
     appearKind = race->second->AppearKind();
@@ -249,7 +259,6 @@ void EnemyObject::AddidionalSetup() {
     enableContactDamage = true;
     IsAppearing = false;
     damageHistories = manager ? manager->LendEnemyDamageHistories() : nullptr;
-    StartContactStay();
     IsStable = true;
     ObserveMapOutside().Forget();
 }
@@ -276,6 +285,14 @@ void EnemyObject::Reset() {
     minHateTime = 300.0f;
     maxHateTime = 1800.0f;
     slowDownAreaCount = 0;
+    overrappingPlayerIds.clear();
+    playerContactDamageHistory.Initialize();
+    enableContactDamage = true;
+    UseContactDamage = true;
+    disableDamage = false;
+    nowBurning = false;
+    burnTime = 0.0f;
+    shieldState.reset();
     actionByDamageType = referenceActionByDamageType = DamageDefs::Enemy::None;
     HitStopFrame = 0.0f;
     damageHitAngle = 0.0f;
@@ -284,7 +301,6 @@ void EnemyObject::Reset() {
     IsAcitveHitStop = false;
     currentDamageReactionProcesser.reset();
     enemyInhaleParams.reset();
-    enableContactDamage = true;
     MoveSpeed = 0.0f;
     liveTime = 0.0f;
     flipLeft = true;
@@ -303,7 +319,13 @@ void EnemyObject::Reset() {
     canncelByReleaseOrDestroy.reset();
 }
 
+void EnemyObject::LeaveInhaleRegistry() {
+    if (EnemyInhaleStateManager* registry = engine::Installed<EnemyInhaleStateManager>::Get())
+        registry->RemoveInhaleState(*this);
+}
+
 void EnemyObject::Release() {
+    LeaveInhaleRegistry();
     if (damageHistories) {
         if (EnemyManager* manager = EnemyManager::Instance())
             manager->TakeBackEnemyDamageHistories(damageHistories);
@@ -315,6 +337,14 @@ void EnemyObject::Release() {
     }
     if (signPool) signPool->Dispose();
     inGameBuffProcesser.ClearInGameDebuff();
+    shieldState.reset();
+    EnemyLending::Return(IngameManagerDefs::LoadedObjects::EnemyStunEffect, stunEffectObject.Get());
+    stunEffectObject = nullptr;
+    if (engine::GameObject* frozen = frozenEffectObject.Get()) {
+        frozen->transform()->SetParent(nullptr, true);
+        EnemyLending::Return(IngameManagerDefs::LoadedObjects::InGameBuffFrozenEffect, frozen);
+    }
+    frozenEffectObject = nullptr;
     IsStable = false;
 }
 
@@ -411,6 +441,7 @@ void EnemyObject::FixedUpdate() {
     HateTimerProgress();
     ProcessByFixedUpdateWhenNotPaused();
     KnockbackProgress();
+    ContactStayProgress();
     AnimationUpdateControl();
 }
 
@@ -455,8 +486,12 @@ void EnemyObject::AnimationUpdateControl() {
 
 void EnemyObject::ProcessByFixedUpdateWhenNotPaused() {
     liveTime += GetEnemyDT();
+    CheckLifeTimeProgress();
+    CheckDeathByOtherSpanwer();
     DamageScaleProgress();
-    inGameBuffProcesser.Progress();
+    InGameBuffProgress();
+    ShieldProgress();
+    BurnProgress();
     ApplyMoveSpeed();
 }
 
@@ -759,19 +794,5 @@ float EnemyObject::HpRate() const {
 }
 
 void EnemyObject::SetHpWithRate(float rate) {
-    Hp = static_cast<std::int64_t>(static_cast<float>(MaxHp) * rate);
-}
-
-bool EnemyObject::IsPossibleDamage(std::uint8_t attackUid) const {
-    if (isDead || !EnableDamage || isReleased) return false;
-    return !damageHistories || damageHistories->IsPossibleDamage(attackUid);
-}
-
-void EnemyObject::Damage(const Skill::LevelParams&, int damage, int, float damageAngle, int, std::uint8_t,
-                         bool, std::optional<engine::Vector3>, DamageDefs::Enemy) {
-    if (isDead || !EnableDamage) return;
-    DamageAngle = damageAngle;
-    damageScaleTimer = 0.0f;
-    Hp = std::max<std::int64_t>(0, Hp - damage);
-    if (Hp == 0) isDead = true;
+    Hp = static_cast<std::int64_t>(static_cast<std::int32_t>(std::ceil(static_cast<float>(MaxHp) * rate)));
 }

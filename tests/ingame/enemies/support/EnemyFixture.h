@@ -52,13 +52,16 @@ class EnemyTest : public fieldtest::FieldTest {
         return map;
     }
 
-    // The catalogue's pool set, after the templates it is made from (the appear sign, the attack
-    // areas and signs, the disappear effect) are loaded; false when they did not load.
-    bool CreatePoolSet(IngameManagerBase& catalogue) {
-        using Loaded = IngameManagerDefs::LoadedObjects;
+    // The catalogue's pool set, after the templates it is made from (by default the appear sign,
+    // the attack areas and signs, the disappear effect) are loaded; false when they did not load.
+    bool CreatePoolSet(IngameManagerBase& catalogue,
+                       const std::vector<IngameManagerDefs::LoadedObjects>& kinds = {
+                           IngameManagerDefs::LoadedObjects::EnemyAppearSign,
+                           IngameManagerDefs::LoadedObjects::EnemyAttackAreaCircle,
+                           IngameManagerDefs::LoadedObjects::AttackingSignRect,
+                           IngameManagerDefs::LoadedObjects::EnemyDisappearEffect_GeneralPurpose}) {
         std::vector<std::string> addresses;
-        for (Loaded kind : {Loaded::EnemyAppearSign, Loaded::EnemyAttackAreaCircle, Loaded::AttackingSignRect,
-                            Loaded::EnemyDisappearEffect_GeneralPurpose})
+        for (IngameManagerDefs::LoadedObjects kind : kinds)
             addresses.push_back(std::string(kIngameAssetRoot) + "/" +
                                 std::string(IngameManagerBase::IngameCommonResources()[kind].address));
         auto load = AssetCrateManager::Instance()->LoadAssetsAsync<engine::ObjectTemplate>(

@@ -36,7 +36,7 @@ class SpawnerTest : public EnemyTest {
         Step();
         players->InstancePlayers({}, 0, PlayerManager::MaxPlayers);
         catalogue = engine::GameObject::Create("IngameManager")->AddComponent<SpawnerCatalogue>();
-        ASSERT_TRUE(CreatePoolSet(*catalogue));
+        ASSERT_TRUE(CreatePoolSet(*catalogue, CatalogueKinds()));
         using Kind = EnemyDefs::Kind;
         const std::vector<Kind> kinds = {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit,
                                          Kind::WaterPoisonCobra};
@@ -47,6 +47,13 @@ class SpawnerTest : public EnemyTest {
         for (Kind kind : kinds)
             catalogue->Pool()->RegisterEnemyTemplate(TemplateOfPool(kind), kind, kPoolCapacity);
         enemies->StartIngame();
+    }
+
+    // The catalogue kinds whose templates the pool set is made with.
+    virtual std::vector<IngameManagerDefs::LoadedObjects> CatalogueKinds() const {
+        using Loaded = IngameManagerDefs::LoadedObjects;
+        return {Loaded::EnemyAppearSign, Loaded::EnemyAttackAreaCircle, Loaded::AttackingSignRect,
+                Loaded::EnemyDisappearEffect_GeneralPurpose};
     }
 
     // The template a kind's pool is warmed from: the loaded one.

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "EnemyHitFixture.h"
+#include "engine/object/ObjectFind.h"
+#include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/field/ExpObject.h"
+#include "ingame/tap/items/Box/TapItemMapObject.h"
+
+namespace {
+
+using enemytest::EnemyHitTest;
+using ExpPieceKind = EnemyManagerDefs::ExpPieceKind;
+
+int CountPieces() {
+    int count = 0;
+    for (const ExpObject* piece : engine::FindObjectsByType<ExpObject>())
+        count += piece->phase != ExpObject::Phase::None ? 1 : 0;
+    return count;
+}
+
+// Only the HP path drops and counts; every other death only sets the dead state (spawner 6 drops a
+// big purple piece; the map without spawners has no wave table, so the defeats show the count).
+TEST_F(EnemyHitTest, OnlyADeathByDamageDropsAndCounts) {
+    struct Case {
+        const char* name;
+        std::function<void(EnemyObject&)> kill;
+        bool drops;
+    };
+    const Case cases[] = {
+        {"HP down to 0", [this](EnemyObject& e) { Hit(e, 3201, 100000); }, true},
+        {"HP lost through a received record",
+         [](EnemyObject& e) {
+             e.ReflectRPCDamage(nullptr, 100000, false, DamageDefs::Enemy::Direct, 0.0f,
+                                EnemyObject::KnockbackType::None, InGameBuffDefs::Kind::None);
+         },
+         true},
+        {"killed without count", [](EnemyObject& e) { e.KillWithoutCount(); }, false},
+        {"self destruction", [](EnemyObject& e) { e.SelfDestruction(45.0f); }, false},
+        {"a safe area",
+         [](EnemyObject& e) {
+             e.KillBySafeArea({-1.0f, 0.0f, 0.0f});
+         },
+         false},
+        {"died", [](EnemyObject& e) { e.Die(); }, false},
+    };
+    std::uint16_t instance = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnemyObject* cobra = Enemy(104, 6, {}, instance++);
+        ASSERT_NE(cobra, nullptr);
+        const int pieces = map->ExpObjectCount;
+        const int kills = map->GetDefeatEnemyCount();
+        c.kill(*cobra);
+        EXPECT_TRUE(cobra->isDead);
+        EXPECT_EQ(cobra->GetHp(), c.drops || std::string(c.name) != "died" ? 0 : cobra->GetMaxHp());
+        EXPECT_EQ(map->ExpObjectCount - pieces, c.drops ? 1 : 0);
+        EXPECT_EQ(map->GetDefeatEnemyCount() - kills, c.drops ? 1 : 0);
+    }
+    EXPECT_EQ(attacker->GetEnemyKillCount(EnemyDefs::Category::EliteZako), 1) << "the local player's kill";
+}
+
+TEST_F(EnemyHitTest, ASafeAreaAimsTheDeathAwayFromTheWarpZone) {
+    EnemyObject* cobra = Enemy(104, 6, {2.0f, 0.0f, 0.0f});
+    cobra->KillBySafeArea({0.0f, 0.0f, 0.0f});
+    cobra->StartDeadDropAction();
+    EXPECT_FLOAT_EQ(cobra->GetKnockback().Angle, 90.0f) << "angle 0 from the warp zone, plus 90";
+}
+
+// Pieces above the map's limit are stocked; the next piece created carries the stock.
+TEST_F(EnemyHitTest, PiecesAboveTheLimitAreStockedAndCarriedByTheNext) {
+    ASSERT_EQ(map->MaxExpPiecesOnMap(), 300);
+    const int bigPurple = enemies->GetExpPointByKind(ExpPieceKind::BigPurple);
+    map->ExpObjectCount = 300;
+    Hit(*Enemy(104, 6, {}, 1), 3201, 100000);
+    Hit(*Enemy(104, 6, {}, 2), 3201, 100000);
+    EXPECT_EQ(enemies->StockExpPoint, 2 * bigPurple);
+    EXPECT_EQ(CountPieces(), 0);
+    map->ExpObjectCount = 0;
+    Hit(*Enemy(104, 6, {}, 3), 3201, 100000);
+    EXPECT_EQ(enemies->StockExpPoint, 0);
+    int carried = 0;
+    for (const ExpObject* piece : engine::FindObjectsByType<ExpObject>())
+        if (piece->phase != ExpObject::Phase::None) carried = piece->Exp;
+    EXPECT_EQ(carried, 3 * bigPurple);
+}
+
+// The tap-item chance is drawn at set-up on the spawner's generator (row 12: 30 %); a box is left
+// on the map, registered as a tap-item box.
+TEST_F(EnemyHitTest, TheTapItemChanceIsTheSpawnersDrawAndLeavesABox) {
+    const KorvoMasterData::MasterEnemySpawner& row = Row(12);
+    random = MyRandom(11);
+    MyRandom replay(11);
+    EnemyObject* dropper = nullptr;
+    for (std::uint16_t instance = 1; instance <= 40 && !dropper; ++instance) {
+        EnemyObject* enemy = MakeEnemy(EnemyDefs::Kind::FireSlime);
+        ASSERT_TRUE(enemy->Setup(Param(101, map, 1, 12)));
+        const bool expected = row.LotTapItem([&replay](int min, int max) { return replay.Range(min, max); });
+        EXPECT_EQ(enemy->GetIsDropTapItem(), expected);
+        if (enemy->GetIsDropTapItem()) dropper = enemy;
+    }
+    ASSERT_NE(dropper, nullptr);
+    const DropItemObjecctManager* drops = DropItemObjecctManager::Instance();
+    const int boxes = drops->GetTapItemBoxCount(0);
+    Hit(*dropper, 3201, 100000);
+    EXPECT_EQ(drops->GetTapItemBoxCount(0), boxes + 1);
+    const auto found = engine::FindObjectsByType<TapItemMapObject>();
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.back()->spawnerId, 12);
+    EXPECT_EQ(found.back()->transform()->parent(), map->transform());
+}
+
+// The fall of a dead monster: up at 0.15 a step, slowing by 0.01 a step, sideways away from the
+// hit, for 180 frames of action time.
+TEST_F(EnemyHitTest, ADeadMonsterFallsAwayFromTheHit) {
+    EnemyObject* slime = Enemy(101, 4, {0.0f, 0.0f, 0.0f});
+    slime->SelfDestruction(200.0f);
+    slime->StartDeadDropAction();
+    const engine::Vector3 start = slime->transform()->position();
+    int steps = 0;
+    float highest = start.y;
+    while (!slime->IsFinishedDeadDropAction() && steps < 400) {
+        slime->DeadDropActionProgress();
+        highest = std::max(highest, slime->transform()->position().y);
+        ++steps;
+    }
+    EXPECT_EQ(steps, 180);
+    const engine::Vector3 end = slime->transform()->position();
+    EXPECT_NEAR(end.x - start.x, -18.0f, 0.01f) << "angle 290: to the left";
+    EXPECT_NEAR(highest - start.y, 1.05f, 0.01f) << "14 steps up";
+    EXPECT_LT(end.y, start.y - 100.0f);
+}
+
+}  // namespace

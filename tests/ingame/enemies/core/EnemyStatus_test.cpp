@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "EnemyHitFixture.h"
+#include "engine/math/Random.h"
+#include "engine/object/ObjectFind.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "ingame/catalogue/DamageNumbers.h"
+#include "ingame/enemies/core/EnemyObjectShieldState.h"
+#include "ingame/enemies/core/EnemyStatusEffects.h"
+#include "ingame/player/Player.h"
+#include "ingame/player/PlayerDamageCollisionObject.h"
+#include "masterdata/tables/BuffTables.h"
+
+namespace {
+
+using enemytest::EnemyHitTest;
+using Buff = InGameBuffDefs::Kind;
+using Detail = InGameBuffEffectDetailDefs::Kind;
+using ShieldStatus = EnemyObject::ShieldState::ShieldStatus;
+
+constexpr auto kStun = static_cast<Buff>(9);
+constexpr auto kFrozen = static_cast<Buff>(41);
+
+TEST_F(EnemyHitTest, PoisonTakesItsShareOfTheMaximumHpRoundedUp) {
+    EnemyObject* rabbit = Enemy(103);
+    ASSERT_EQ(rabbit->GetMaxHp(), 150);
+    KorvoMasterData::MasterInGameBuffEffectSet poison;
+    poison.EffectiveRate = 0.01f;
+    rabbit->InGameBuffIntervalAction(std::pair(IDamageExecutor::Side::Player, 1), Detail::Poison, false,
+                                     poison);
+    EXPECT_EQ(rabbit->GetHp(), 148);
+    EXPECT_EQ(engine::FindObjectsByType<DamageNumbers>().size(), 1u) << "a debuff number";
+    rabbit->InGameBuffIntervalAction(std::nullopt, Detail::Poison, true, poison);
+    rabbit->InGameBuffIntervalAction(std::nullopt, Detail::Stun, false, poison);
+    EXPECT_EQ(rabbit->GetHp(), 148) << "a received poison and a stun take nothing here";
+}
+
+// The stun buff's chance of 2500 holds on about a quarter of 4 000 hits, drawn on the device's
+// random source; the red cap ignores the buff.
+TEST_F(EnemyHitTest, ABuffChanceAppliesOnItsShareOfHits) {
+    engine::Random::InitState(5);
+    EnemyObject* slime = Enemy(101);
+    int applied = 0;
+    for (int i = 0; i < 4000; ++i)
+        applied += slime->AddInGameBuffInternal(attacker, kStun, nullptr) == kStun ? 1 : 0;
+    EXPECT_GT(applied, 900);
+    EXPECT_LT(applied, 1100);
+    EXPECT_EQ(Enemy(105)->AddInGameBuffInternal(attacker, kStun, nullptr), Buff::None);
+    EXPECT_EQ(slime->AddInGameBuffInternal(attacker, Buff::None, nullptr), Buff::None);
+}
+
+// Frozen: the animation rate is 0 while the buff counts down, and 1 again after it.
+TEST_F(EnemyHitTest, AFrozenEnemyStopsItsAnimationWhileItsBuffsCount) {
+    EnemyObject* slime = Enemy(101);
+    ASSERT_EQ(slime->AddInGameBuffInternal(attacker, kFrozen, nullptr), kFrozen);
+    Step();
+    Step();
+    EXPECT_FLOAT_EQ(slime->FrozenAnimationRate(), 0.0f);
+    const float left = slime->BuffProcesser().FindStatus(Detail::Frozen)->DurationFrame();
+    Steps(10);
+    EXPECT_LT(slime->BuffProcesser().FindStatus(Detail::Frozen)->DurationFrame(), left);
+    EXPECT_FLOAT_EQ(slime->FrozenAnimationRate(), 0.0f);
+    StepUntil([&] { return !slime->BuffProcesser().GetCalcParams().Frozen; }, 200);
+    Steps(2);
+    EXPECT_FLOAT_EQ(slime->FrozenAnimationRate(), 1.0f);
+}
+
+TEST_F(EnemyHitTest, ABurningMonsterIsDeadAfterSixteenFramesOfItsTime) {
+    EnemyObject* slime = Enemy(101);
+    Steps(3);  // the enemy clock up to speed
+    slime->Burn(0);
+    ASSERT_TRUE(slime->IsBurning());
+    int steps = 0;
+    while (!slime->isDead && steps < 100) {
+        Step();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 16);
+    EXPECT_EQ(slime->GetHp(), slime->GetMaxHp()) << "burning only marks it dead";
+    EXPECT_EQ(engine::FindObjectsByType<EnemyBurnFlames>().size(), 1u);
+}
+
+TEST_F(EnemyHitTest, AHealAtFullHpDoesNothingAndFromZeroPlaysTheResurrection) {
+    players->SetMultiPlayFlag(true, true, 0);
+    EnemyObject* slime = Enemy(101);
+    EXPECT_EQ(slime->HealHpRate(0.5f, true), 0);
+    EXPECT_TRUE(engine::FindObjectsByType<EnemyHealEffect>().empty());
+    Hit(*slime, 3201, 20);
+    EXPECT_EQ(slime->HealHpValue(5, true), 5);
+    EXPECT_EQ(engine::FindObjectsByType<EnemyHealEffect>().size(), 1u);
+    slime->KillWithoutCount();
+    EXPECT_EQ(slime->HealHpValue(1000, true), slime->GetMaxHp());
+    EXPECT_EQ(engine::FindObjectsByType<EnemyResurrectEffect>().size(), 1u);
+    EXPECT_EQ(engine::FindObjectsByType<EnemyHealEffect>().size(), 1u) << "not the heal effect";
+}
+
+// Shields by appear type: from the start, after 600 frames of the enemy's life (then expiring
+// after their duration), or raised by an attack (never expiring); breaks by players count.
+TEST_F(EnemyHitTest, AShieldAppearsExpiresAndBreaksByItsType) {
+    EnemyShield timed;
+    timed.elementType = Element::Type::Water;
+    timed.level = 1;
+    timed.appearType = EnemyShield::AppearType::SpecifiedTime;
+    timed.appearTime = 600.0f;
+    timed.durationTime = 60.0f;
+    EnemyObject* slime = Enemy(101);
+    slime->SetupShield(&timed);
+    EnemyObject::ShieldState& state = *slime->GetShieldState();
+    EXPECT_EQ(state.CurrentStatus(), ShieldStatus::WaitAppearTime);
+    StepUntil([&] { return state.IsEffective(); }, 700);
+    EXPECT_GT(slime->LiveTime(), 600.0f);
+    EXPECT_LT(slime->LiveTime(), 603.0f);
+    Step();
+    EXPECT_TRUE(state.IsCreatedEffect()) << "made at the first step of the activation";
+    StepUntil([&] { return state.CurrentStatus() == ShieldStatus::Expire; }, 100);
+    EXPECT_EQ(state.CurrentStatus(), ShieldStatus::Expire);
+
+    EnemyShield raised = timed;
+    raised.appearType = EnemyShield::AppearType::EnemySkill;
+    EnemyObject* rabbit = Enemy(103, 4, {2.0f, 0.0f, 0.0f}, 2);
+    rabbit->SetupShield(&raised);
+    EXPECT_EQ(rabbit->GetShieldState()->CurrentStatus(), ShieldStatus::Idle);
+    rabbit->StartShieldByEnemyAttack();
+    Steps(120);
+    EnemyObject::ShieldState& skill = *rabbit->GetShieldState();
+    EXPECT_TRUE(skill.IsEffective()) << "an attack's shield does not expire";
+    std::vector<ShieldStatus> seen;
+    const engine::Subscription watch = skill.Status().Subscribe([&](ShieldStatus s) { seen.push_back(s); });
+    Hit(*rabbit, 3201, 1, 1);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[0], ShieldStatus::Damage);
+    EXPECT_EQ(seen[1], ShieldStatus::Active);
+    Hit(*rabbit, 3201, 1, 100000);
+    EXPECT_EQ(skill.CurrentStatus(), ShieldStatus::Broken);
+    EXPECT_EQ(skill.BreakCount(), 1);
+    rabbit->StartShieldByEnemyAttack();
+    EXPECT_EQ(skill.Hp(), skill.MaxHp());
+    skill.SetShieldBreakStatus(true);
+    EXPECT_EQ(skill.BreakCount(), 1) << "a break by the enemy itself";
+    rabbit->StartShieldByEnemyAttack();
+    rabbit->ReflectRPCShieldDamage(0, true);
+    EXPECT_EQ(skill.CurrentStatus(), ShieldStatus::Broken) << "a received broken record";
+    EXPECT_EQ(skill.BreakCount(), 2);
+}
+
+// Contact: a player entering the enemy is hit and then every 30 frames while inside; leaving and
+// entering again within the cooldown does not hit again.
+TEST_F(EnemyHitTest, APlayerInsideTakesContactDamageEveryThirtyFrames) {
+    // On the map's walkable start, where the map-outside observer leaves the slime.
+    const engine::Vector3 at = maps->GetMapStartPosition(map->GetMapId());
+    EnemyObject* slime = Enemy(101, 4, at);
+    attacker->transform()->SetPosition(at);
+    engine::GameObject* body = engine::GameObject::Create("PlayerDamageCollision");
+    body->SetTag(PlayerDamageCollisionObject::Tag);
+    body->transform()->SetPosition(at);
+    auto* collider = body->AddComponent<engine::CircleCollider2D>();
+    collider->SetIsTrigger(true);
+    body->AddComponent<PlayerDamageCollisionObject>()->Setup(*attacker, 0.5f, {});
+    attacker->RequestEnableContactDamage(true);
+    attacker->currentStateEventId = Player::StateEventId::Control;
+    Steps(3);
+    // The player's own cooldown is not under test: it is emptied before each look.
+    auto struck = [&] {
+        const bool hit = attacker->statuses.CurrentHp() < 100;
+        attacker->statuses.SetCurrentHp(100);
+        attacker->damageHistory.Reset();
+        return hit;
+    };
+    slime->OnTriggerEnter2D(*collider);
+    EXPECT_TRUE(struck());
+    slime->OnTriggerExit2D(*collider);
+    Steps(10);
+    slime->OnTriggerEnter2D(*collider);
+    EXPECT_FALSE(struck()) << "within the cooldown";
+    std::vector<int> hitSteps;
+    for (int step = 11; step <= 80; ++step) {
+        Step();
+        if (struck()) hitSteps.push_back(step);
+    }
+    ASSERT_EQ(hitSteps.size(), 2u);
+    EXPECT_EQ(hitSteps[1] - hitSteps[0], 30) << "every 30 frames while inside";
+    // The first contact came from the physics' own trigger entry during the first steps.
+    EXPECT_GE(hitSteps[0], 27);
+    EXPECT_LE(hitSteps[0], 30);
+}
+
+}  // namespace
