@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/log/Debug.h"
-#include "ingame/field/ExpObject.h"
 
 namespace {
 
@@ -97,11 +96,4 @@ IDropItemObject* DropItemObjecctManager::GetObject(Kind kind, std::uint16_t item
     const Registry* registry = RegistryOf(kind);
     IDropItemObject* const* item = registry ? registry->Find(itemUUID) : nullptr;
     return item && !(*item)->IsDestroyed() ? *item : nullptr;
-}
-
-int DropItemObjecctManager::GetDropedTotalExp() const {
-    int total = 0;
-    for (const auto& [id, item] : *RegistryOf(Kind::ExpItem))
-        if (const auto* piece = dynamic_cast<const ExpObject*>(item)) total += piece->Exp;
-    return total;
 }

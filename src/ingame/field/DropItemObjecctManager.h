@@ -36,7 +36,7 @@ class DropItemObjecctManager : public SingletonScenode<DropItemObjecctManager>, 
     // frames old (any age for 0), whose world position lies in the playable range (min edges in,
     // max edges out).
     std::vector<std::uint16_t> GetObjectUUIDs(Kind kind, std::uint16_t elapsedSecond) const;
-    // The experience of the pieces registered (lying on the field).
+    // The summed experience of the experience pieces registered (any age, claimed ones too).
     int GetDropedTotalExp() const;
     // None when the id is not registered or the item is destroyed.
     IDropItemObject* GetObject(Kind kind, std::uint16_t itemUUID) const;
@@ -91,9 +91,6 @@ class DropItemObjecctManager : public SingletonScenode<DropItemObjecctManager>, 
     IDropItemObject* GetExpMagnetItemObject(std::uint16_t itemUUID) const {
         return GetObject(Kind::ExpMagnetItem, itemUUID);
     }
-
-    // The summed experience of the experience pieces registered (any age, owned ones too).
-    int GetDropedTotalExp() const;
 
     // (min, max) of the playable range, world units.
     engine::Vector2 XAixsAvailableRange() const { return xAixsAvailableRange; }
