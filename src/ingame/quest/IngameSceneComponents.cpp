@@ -7,6 +7,7 @@
 #include "engine/tilemap/TilemapComponents.h"
 #include "ingame/catalogue/InGameCatalogueComponents.h"
 #include "ingame/catalogue/pools/StandInAttackObject.h"
+#include "ingame/skills/framework/AttackSkillComponents.h"
 #include "ingame/core/CameraAfterUpdate.h"
 #include "ingame/core/CanvasManager.h"
 #include "ingame/core/FirstProcessManager.h"
@@ -52,6 +53,7 @@ void RegisterAllIngameSceneComponents(engine::ComponentRegistry& registry) {
     RegisterFieldComponents(registry);
     RegisterPlayerComponents(registry);
     RegisterEnemyComponents(registry);
+    RegisterAttackSkillComponents(registry);
     RegisterIngameSceneComponents(registry);
     RegisterHudComponents(registry);
 }

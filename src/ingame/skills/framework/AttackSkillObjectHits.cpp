@@ -1,0 +1,85 @@
+// The shared trigger handling of the attack objects.
+#include "engine/object/GameObject.h"
+#include "engine/physics2d/Collider2D.h"
+#include "ingame/catalogue/effects/CommonAdditionalCollider.h"
+#include "ingame/enemies/core/EnemyDamageHistories.h"
+#include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/enemies/core/IEnemyBulletErasable.h"
+#include "ingame/field/BreakableObject.h"
+#include "ingame/player/Player.h"
+#include "ingame/skills/framework/AttackSkillObject.h"
+
+namespace {
+
+// The enemy takes a hit of this uid: alive, damageable, not returned, and the uid outside its
+// re-hit window.
+bool AcceptsHit(EnemyObject& enemy, std::uint8_t attackUid) {
+    if (enemy.isDead || enemy.IsReleased()) return false;
+    const EnemyDamageHistories* histories = enemy.DamageHistories();
+    return !histories || histories->IsPossibleDamage(attackUid);
+}
+
+IEnemyBulletErasable* FindErasable(engine::GameObject& object) {
+    if (auto* erasable = object.GetComponent<IEnemyBulletErasable>()) return erasable;
+    if (auto* erasable = object.GetComponentInParent<IEnemyBulletErasable>()) return erasable;
+    return object.GetComponentInChildren<IEnemyBulletErasable>();
+}
+
+}  // namespace
+
+bool AttackSkillObject::DisapearByWallHit(engine::Collider2D& collider, AttackSkillObject& self) {
+    if (!self.canDestroyByWall || !collider.gameObject()->CompareTag("Wall")) return false;
+    self.Disappear();
+    return true;
+}
+
+void AttackSkillObject::OnTriggerCommon(engine::Collider2D& collider, AttackSkillObject& self) {
+    if (self.IsPause()) return;
+    engine::GameObject& other = *collider.gameObject();
+    if (other.CompareTag("Wall")) {
+        if (self.onHitWall) self.onHitWall(self);
+        if (DisapearByWallHit(collider, self)) return;
+    }
+    if (other.CompareTag("Enemy")) {
+        if (!self.isNoLimitPenetration && self.penetrationCount < 1) return;
+        EnemyObject* enemy = other.GetComponent<EnemyObject>();
+        if (!enemy || !AcceptsHit(*enemy, self.attackUid)) return;
+        ++self.totalHitCount;
+        DamageToEnemy(self, *enemy, self.RequiresKnockback());
+        if (self.onDamage) self.onDamage(self, *enemy);
+        if (!self.isNoLimitPenetration) {
+            if (self.penetrationCount <= 1) self.Disappear();
+            --self.penetrationCount;
+        }
+        return;
+    }
+    if (other.CompareTag("EnemyBullet")) {
+        if (self.eraseEnemyBulletSetting < 1) return;
+        IEnemyBulletErasable* bullet = FindErasable(other);
+        if (bullet && bullet->EraseEnemyBulletSetting() == self.eraseEnemyBulletSetting) bullet->EraseBullet();
+        return;
+    }
+    if (other.CompareTag("BreakableObject")) {
+        const ::Player* owner = self.Player();
+        if (!owner || !owner->IsLocalPlayer()) return;
+        BreakableObject* breakable = other.GetComponent<BreakableObject>();
+        if (!breakable) return;
+        if (self.onHitBreakableObject) self.onHitBreakableObject(self, *breakable);
+        breakable->BreakObject();
+    }
+}
+
+void AttackSkillObject::DamageToEnemy(AttackSkillObject& self, EnemyObject& enemy, bool requireKnockback) {
+    enemy.Damage(*self.levelParams, self.damage, self.shieldDamage, self.CalcDamageHitAngle(enemy),
+                 self.attackInstanceUid, self.attackUid, requireKnockback, self.GetDamageCauserPosition(),
+                 self.overrideDamageType);
+}
+
+void AttackSkillObject::SetupAsDamageHit(AttackSkillObject& attack, CommonAdditionalCollider& damageCollider,
+                                         HitCallback onHitExit) {
+    engine::ObjectRef<AttackSkillObject> target(&attack);
+    auto hit = [target](engine::Collider2D& other) {
+        if (AttackSkillObject* self = target.Get()) OnTriggerCommon(other, *self);
+    };
+    damageCollider.Setup(hit, hit, std::move(onHitExit));
+}
