@@ -20,6 +20,7 @@
 #include "engine/physics2d/TilemapCollider2D.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/pools/AttackSkillPools.h"
+#include "ingame/catalogue/pools/StandInAttackObject.h"
 #include "ingame/enemies/EnemyComponents.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
@@ -104,6 +105,7 @@ class AttackTest : public playertest::PlayerTest {
         RegisterEnemyComponents(registry_);
         RegisterFieldComponents(registry_);
         RegisterAttackSkillComponents(registry_);
+        RegisterCatalogueStandIns(registry_);
         LoadMaster();
         Manager();
         skills = engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
@@ -159,6 +161,8 @@ class AttackTest : public playertest::PlayerTest {
                          R"({"name": "Wall", "components": [{"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 0.2}}]},
                             {"name": "Damage", "components": [{"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 0.5}},
                                                              {"type": "CommonAdditionalCollider"}]})"));
+        for (Kind kind : {Kind::PlayerBurstAttack, Kind::PlayerBurstAttackIndirect})
+            RegisterTemplate(AssetName(kind), TemplateText(kind, R"({"type": "StandInAttackObject"})"));
         IngameManagerBase::PoolDemand demand;
         demand.mainSkills = {{Kind::AttackSkillRock, 5}, {Kind::AttackSkillBigRock, 5}, {kBulletKind, 4},
                              {kStationalKind, 2},        {kEffectKind, 2},              {kDoubleKind, 2}};
