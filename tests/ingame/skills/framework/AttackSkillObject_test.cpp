@@ -177,7 +177,6 @@ TEST_F(AttackSkillObjectTest, TheOwnersDeactivationEndsDamagingObjectsButNotTapI
     EXPECT_TRUE(damaging->IsReleased());
     EXPECT_FALSE(tapItem->IsReleased());
     tapItem->Disappear();
-    players->GetPlayerById(1)->SetActiveWithNotification(true);
 }
 
 TEST_F(AttackSkillObjectTest, AnObjectOfAnInactiveOwnerDisappearsAtItsStart) {
@@ -187,7 +186,6 @@ TEST_F(AttackSkillObjectTest, AnObjectOfAnInactiveOwnerDisappearsAtItsStart) {
                   nullptr, false);
     Step();
     EXPECT_TRUE(object->IsReleased());
-    players->GetPlayerById(2)->SetActiveWithNotification(true);
 }
 
 TEST_F(AttackSkillObjectTest, ASecondDisappearReturnsTheObjectOnceAndCallsOnDisappearedAgain) {

@@ -6,6 +6,7 @@
 // templates (the rocks' from content, the common bases' written here).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +97,7 @@ inline constexpr Kind kBulletKind = Kind::AttackSkillZenhouiKakusan;          //
 inline constexpr Kind kStationalKind = Kind::TapSkillPoisonBogExplosion;      // AttackSkillCommonStational
 inline constexpr Kind kEffectKind = Kind::ESEWoodBattleAxeWind;               // AttackSkillCommonEffect
 inline constexpr Kind kDoubleKind = Kind::AttackSkillEvolvedZenhouiKakusanExplosion;  // double collider
+inline constexpr Kind kParticleKind = Kind::ESEExThunderGodsAxeLightningStrikeAdd;     // with particles
 
 class AttackTest : public playertest::PlayerTest {
   protected:
@@ -106,7 +108,7 @@ class AttackTest : public playertest::PlayerTest {
         RegisterFieldComponents(registry_);
         RegisterAttackSkillComponents(registry_);
         RegisterCatalogueStandIns(registry_);
-        LoadMaster();
+        LoadMaster(Patch());
         Manager();
         skills = engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
         enemies = engine::GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
@@ -122,6 +124,16 @@ class AttackTest : public playertest::PlayerTest {
         arena = std::make_unique<Arena>();
         RegisterTemplates();
     }
+
+    // One more step first: a collider destroyed while its contact waits for the Exit of the next
+    // step is read after it is freed by the physics contact tracker at the scene's destruction.
+    void TearDown() override {
+        Step();
+        PlayerTest::TearDown();
+    }
+
+    // SQL run after the sample rows.
+    virtual std::string Patch() const { return ""; }
 
     void RegisterTemplate(const std::string& name, const std::string& text) {
         ingame->RegisterActualLoadedObject(
@@ -161,11 +173,24 @@ class AttackTest : public playertest::PlayerTest {
                          R"({"name": "Wall", "components": [{"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 0.2}}]},
                             {"name": "Damage", "components": [{"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 0.5}},
                                                              {"type": "CommonAdditionalCollider"}]})"));
+        // A single-particle loop at rate 2 and a loop at rate 3 (duration 1, lifetime 0.5).
+        const auto system = [](const std::string& name, int rate) {
+            return R"({"name": ")" + name + R"(", "components": [{"type": "ParticleSystem", "fields": {"duration": 1,
+                     "loop": true, "startLifetime": 0.5, "rateOverTime": )" +
+                   std::to_string(rate) + R"(, "rateOverDistance": 4}}]})";
+        };
+        RegisterTemplate(AssetName(kParticleKind),
+                         TemplateText(kParticleKind,
+                                      R"({"type": "AttackSkillCommonStational", "fields": {"alphaParticles": [
+                                          {"ref": "Rate2", "component": "ParticleSystem"},
+                                          {"ref": "Rate3", "component": "ParticleSystem"}]}})",
+                                      system("Rate2", 2) + ", " + system("Rate3", 3)));
         for (Kind kind : {Kind::PlayerBurstAttack, Kind::PlayerBurstAttackIndirect})
             RegisterTemplate(AssetName(kind), TemplateText(kind, R"({"type": "StandInAttackObject"})"));
         IngameManagerBase::PoolDemand demand;
         demand.mainSkills = {{Kind::AttackSkillRock, 5}, {Kind::AttackSkillBigRock, 5}, {kBulletKind, 4},
-                             {kStationalKind, 2},        {kEffectKind, 2},              {kDoubleKind, 2}};
+                             {kStationalKind, 2},        {kEffectKind, 2},              {kDoubleKind, 2},
+                             {kParticleKind, 1}};
         ingame->InitializePools(demand, 10);
     }
 
@@ -197,6 +222,13 @@ class AttackTest : public playertest::PlayerTest {
         wall->transform()->SetPosition(position);
         wall->AddComponent<engine::BoxCollider2D>()->SetSize(engine::Vector2(1.0f, 1.0f));
         return wall;
+    }
+
+    // Steps until the condition holds, at most `frames` frames; whether it held.
+    bool StepUntil(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i)
+            Step();
+        return done();
     }
 
     template <class T>
