@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchArena.h"
 #include "BenchBattleScene.h"
 #include "BenchTiming.h"
 #include "engine/anim/AnimComponents.h"
@@ -20,20 +21,15 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
-#include "engine/physics2d/TilemapCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "engine/tilemap/Tilemap.h"
-#include "engine/tilemap/TilemapText.h"
 #include "ingame/core/AcceleratorLight.h"
 #include "ingame/enemies/EnemyComponents.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
-#include "ingame/enemies/core/IEnemyMapHost.h"
-#include "ingame/map/MapAnalyzer.h"
 
 using namespace engine;
 
@@ -43,34 +39,6 @@ using benchtiming::BenchClock;
 constexpr int kCount = 1000;
 constexpr int kSide = 80;
 constexpr int kSteps = 60;
-
-// The open arena: a wall ring around kSide x kSide cells of ground.
-class Arena final : public IEnemyMapHost {
-  public:
-    Arena() {
-        GameObject* map = GameObject::Create("Arena");
-        GameObject* wall = GameObject::Create("wall", map->transform());
-        wall->AddComponent<TilemapCollider2D>();
-        auto* tilemap = wall->AddComponent<Tilemap>();
-        std::vector<std::string> rows(kSide + 2, "#" + std::string(kSide, '.') + "#");
-        rows.front() = rows.back() = std::string(kSide + 2, '#');
-        const TilemapTextBlock block =
-            ParseTilemapRows({-1, -1}, rows, ParseTilePalette({{"#", "Grid"}, {".", "None"}}));
-        tilemap->SetTilesBlock(block.area, block.tiles);
-        analyzer_.Setup(*map);
-    }
-    int GetMapId() const override { return 1; }
-    Vector3 GetPosition() const override { return Vector3::zero; }
-    int GetCurrentWave() const override { return 1; }
-    float GetMapHpAddjustRate(int) const override { return 1.0f; }
-    float GetMapAttackAddjustRate(int) const override { return 1.0f; }
-    const MapAnalyzer* GetMapAnalyzer() const override { return &analyzer_; }
-    Vector3 GetEnemyMapStartPosition() const override { return Vector3(kSide / 2.0f, kSide / 2.0f, 0.0f); }
-    bool DisappearEnemy(int, std::uint16_t) override { return false; }
-
-  private:
-    MapAnalyzer analyzer_;
-};
 
 Vector3 Target(int step) {
     const float angle = static_cast<float>(step) * 0.01f;
@@ -94,7 +62,7 @@ void BM_EnemiesStepAgainstBareBodies(benchmark::State& state) {
         benchbattle::CreateGameAndMasterData();
         auto* manager = benchbattle::CreateStableManager<EnemyManager>("EnemyManager", clock);
         manager->StartIngame();
-        Arena arena;
+        benchbattle::Arena arena(kSide);
         GameObject* cameraObject = GameObject::Create("Main Camera");
         cameraObject->SetTag(Camera::kMainCameraTag);
         cameraObject->AddComponent<Camera>()->SetOrthographicSize(10.0f);
