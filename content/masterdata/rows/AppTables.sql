@@ -124,13 +124,18 @@ INSERT INTO master_in_game_bgms (id, enable, generation, is_loop_play, volume_ra
     (300, 1, 'g1', 0, 9000, 'InGameBGM', 'Jingle', 'BattleVictory'),
     (303, 1, 'g1', 0, 9000, 'InGameBGM', 'Jingle', 'AreaClear');
 
--- In-game sounds by category folder: common ones, two of the player's skills and those of the
--- red-cap boss (race 51).
+-- In-game sounds by category folder: common ones (with the enemy burn, shield hit and break and
+-- freeze sounds), two of the player's skills and those of the red-cap boss (race 51).
 INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
     (100000, 1, 'g1', 1, 10000, 5000, 'InGameCommonSound', '', 'LevelUpDirection', 0),
     (100010, 1, 'g1', 4, 7000, 0, 'InGameCommonSound', '', 'AcquisitionExperienceChips', 0),
     (100540, 1, 'g1', 1, 10000, 3000, 'InGameCommonSound', '', 'WarningAppearEnemy', 0),
     (200005, 1, 'g1', 8, 8000, 500, 'InGameCommonSound', '', 'GenericHitEnemy', 0),
+    (200080, 1, 'g1', 4, 8000, 1000, 'InGameCommonSound', '', 'EnemyBurn', 0),
+    (200100, 1, 'g1', 4, 8000, 500, 'InGameCommonSound', '', 'ShieldHit', 0),
+    (200110, 1, 'g1', 2, 10000, 0, 'InGameCommonSound', '', 'ShieldDestructionNormal', 0),
+    (200120, 1, 'g1', 1, 10000, 0, 'InGameCommonSound', '', 'ShieldDestructionBoss', 0),
+    (510100, 1, 'g1', 2, 9000, 1000, 'InGameCommonSound', '', 'Buff_AddFrozen', 0),
     (310100, 1, 'g1', 2, 10000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_Shout', 0),
     (320025, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_Spear_Thurst', 0),
     (220310, 1, 'g1', 2, 10000, 0, 'InGameEnemySound', '', 'SteeltitanSlash', 51),

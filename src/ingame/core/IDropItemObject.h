@@ -19,6 +19,8 @@ class IDropItemObject {
     virtual engine::Vector2 GetLocalPosition() const = 0;
     // The item's scene object no longer exists.
     virtual bool IsDestroyed() const = 0;
+    // The experience the item carries (0 for items that carry none).
+    virtual int GetExp() const { return 0; }
 };
 
 class IDropItemRegistry {

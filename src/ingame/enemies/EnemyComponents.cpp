@@ -6,14 +6,25 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/enemies/core/EffectMiddleBossAppear.h"
 #include "ingame/enemies/core/EnemyAppearSign.h"
+#include "ingame/enemies/core/EnemyDisappearEffect.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/EnemySpawnAreaCircles.h"
+#include "ingame/enemies/core/EnemyStatusEffects.h"
+#include "ingame/enemies/core/EnemySpriteSmallObject.h"
 
 void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
     registry.Register<EffectMiddleBossAppear>("EffectMiddleBossAppear",
                                               engine::ComponentFields<EffectMiddleBossAppear>().Field(
                                                   "appearParticle", &EffectMiddleBossAppear::appearParticle));
     registry.Register<EnemyObject>("EnemyObject");
+    registry.Register<EnnemyDisappearEffect>(
+        "EnnemyDisappearEffect",
+        engine::ComponentFields<EnnemyDisappearEffect>().Field("lifeFrame", &EnnemyDisappearEffect::lifeFrame));
+    registry.Register<EnemyStunEffect>("EnemyStunEffect");
+    registry.Register<EnemyHealEffect>("EnemyHealEffect");
+    registry.Register<EnemyResurrectEffect>("EnemyResurrectEffect");
+    registry.Register<EnemyBurnFlames>("EnemyBurnFlames");
+    registry.Register<EnemySpriteSmallObject>("EnemySpriteSmallObject");
     registry.Register<EnemyAppearSign>(
         "EnemyAppearSign", engine::ComponentFields<EnemyAppearSign>()
                                .Field("myRenderer", &EnemyAppearSign::myRenderer)

@@ -1,5 +1,7 @@
 #pragma once
-// Registers the enemies' component types for templates and clones: EffectMiddleBossAppear, EnemyObject.
+// Registers the enemies' component types for templates and clones: EffectMiddleBossAppear, EnemyObject,
+// the appear sign and rings, the disappear, stun, heal, resurrection and flame effects, and
+// EnemySpriteSmallObject.
 namespace engine {
 class ComponentRegistry;
 }

@@ -69,6 +69,14 @@ int DropItemObjecctManager::GetCount(Kind kind, std::uint16_t elapsedSecond) con
     return count;
 }
 
+int DropItemObjecctManager::GetDropedTotalExp() const {
+    int total = 0;
+    if (const Registry* registry = RegistryOf(Kind::ExpItem))
+        for (const auto& [id, item] : *registry)
+            total += item->GetExp();
+    return total;
+}
+
 std::vector<std::uint16_t> DropItemObjecctManager::GetObjectUUIDs(Kind kind,
                                                                   std::uint16_t elapsedSecond) const {
     std::vector<std::uint16_t> ids;

@@ -36,6 +36,8 @@ class DropItemObjecctManager : public SingletonScenode<DropItemObjecctManager>, 
     // frames old (any age for 0), whose world position lies in the playable range (min edges in,
     // max edges out).
     std::vector<std::uint16_t> GetObjectUUIDs(Kind kind, std::uint16_t elapsedSecond) const;
+    // The experience of the pieces registered (lying on the field).
+    int GetDropedTotalExp() const;
     // None when the id is not registered or the item is destroyed.
     IDropItemObject* GetObject(Kind kind, std::uint16_t itemUUID) const;
 

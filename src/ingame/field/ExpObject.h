@@ -69,6 +69,7 @@ class ExpObject : public ActionObject,
     bool HasOwnerPlayer() const override { return ownerPlayerId != 0; }
     engine::Vector2 GetLocalPosition() const override;
     bool IsDestroyed() const override;
+    int GetExp() const override { return Exp; }
 
     // Claiming: the first pick-up trigger seen while unpaused and unowned names the owner.
     void OnTriggerStay2D(engine::Collider2D& other) override;

@@ -24,6 +24,7 @@
 #include "core/collections/SlotDictionary.h"
 #include "ingame/core/ActionObject.h"
 #include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/enemies/core/IEnemyDropHost.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/field/EnemyTargetCache.h"
 #include "ingame/field/GateOpenConditionProcesser.h"
@@ -44,7 +45,8 @@ class IEnemyFavouriteFood;
 class MapObject : public ActionObject,
                   public IWaveConditionCounts,
                   public IPoisonFogOwner,
-                  public IEnemySpawnerMapHost {
+                  public IEnemySpawnerMapHost,
+                  public IEnemyDropHost {
   public:
     enum class Status : int { None = 0, Activated = 1, OpenedDoor = 2 };
     enum class Phase : int { None = 0, Opening = 1, WaveBattle = 2, Endinig = 3 };
@@ -149,9 +151,9 @@ class MapObject : public ActionObject,
     }
     EnemyObject* AdminBoss() const { return adminBoss.Get(); }
     // Kills per wave and master enemy id (the spawner, when known, counts them too).
-    void AddKillEnemyCount(int enemyId, int wave, int spawnerId, int count);
+    void AddKillEnemyCount(int enemyId, int wave, int spawnerId, int count) override;
     int GetTotalKillCount() const;
-    void AddDefeatEnemyCount() { ++defeatEnemyCount; }
+    void AddDefeatEnemyCount() override { ++defeatEnemyCount; }
     int GetDefeatEnemyCount() const { return defeatEnemyCount; }
     // The spawners' enemies that count toward the defeat rate, summed afresh.
     int GetDefeatEnemyTotalCount() const;
@@ -238,7 +240,7 @@ class MapObject : public ActionObject,
     // array is ignored, warned once per map.
     bool IsDeadBossByCustomProperty(int spawnerId, int enemyId);
     // Queued for the next send in network play only.
-    void RegisterTatsumakiHit(int spawnerId, int enemyId, int tatsumakiId);
+    void RegisterTatsumakiHit(int spawnerId, int enemyId, int tatsumakiId) override;
     std::optional<std::vector<std::int32_t>> PullOutTatsumakiHitInfo() { return tatsumakiHitList.PullOut(); }
     // Starts the inhale of every registered enemy of a received batch; an odd batch is ignored
     // with one warning.
@@ -255,6 +257,17 @@ class MapObject : public ActionObject,
     bool IsSpawnable(engine::Vector3 offset) const;
     // Where bosses jump for their special attacks: the area row's cell, at its centre.
     engine::Vector3 GetBossSpecialPosition() const;
+
+    // --- IEnemyDropHost: the drops of its dying enemies (MapObjectDrops.cpp).
+    IEnemyDropHost* GetDropHost() override { return this; }
+    int CountExpPiecesOnMap() const override { return ExpObjectCount; }
+    int MaxExpPiecesOnMap() const override;
+    bool IsExpRegulatedWave() const override;
+    bool IsOverReguratedExp(int stockExp) const override;
+    EnemyManagerDefs::ExpPieceKind LotoExpPieceByAutoSetting() const override;
+    engine::Transform* DropParent() override { return transform(); }
+    engine::Vector3 AdjustDropPosition(engine::Vector3 pos) const override;
+    MapObject* DropMapObject() override { return this; }
 
     // --- Experience pieces lying on the map (each piece counts itself up and down once).
     int ExpObjectCount = 0;

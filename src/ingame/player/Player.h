@@ -296,6 +296,7 @@ class Player : public ActionObject,
     int CalculatedFirstSupportSkillLevelUpValue() const override;
     int CalculatedLastSupportSkillLevelUpValue() const override;
     SkillDefs::Kind TapSkillKind() const override;
+    int GetSkillOwnerPlayerId() const override { return PlayerId; }
 
     // --- Experience, levels and kills.
     // On the device that runs the player only; capped at MaxExp.

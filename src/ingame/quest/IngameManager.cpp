@@ -10,6 +10,7 @@
 #include "core/singletons/Installed.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
+#include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
@@ -92,6 +93,8 @@ void IngameManager::SetProgressTarget(float rate, const char* step) {
 void IngameManager::SetIngameRandomSeed(std::uint32_t seed) {
     ingameRandomSeed = seed;
     myRandom = MyRandom(seed);
+    // The device-local draws (cool times of the regular monsters and the like) follow the seed too.
+    engine::Random::InitState(static_cast<int>(seed));
 }
 
 IngameUIObject* IngameManager::GetInGameUIObject() const {

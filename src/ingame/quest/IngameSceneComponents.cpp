@@ -23,6 +23,7 @@
 #include "ingame/player/PlayerComponents.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/quest/IngameManager.h"
+#include "ingame/tap/TapComponents.h"
 #include "ingame/tap/framework/TapManagers.h"
 #include "outgame/ui/OutGameUiComponents.h"
 
@@ -54,6 +55,7 @@ void RegisterAllIngameSceneComponents(engine::ComponentRegistry& registry) {
     RegisterPlayerComponents(registry);
     RegisterEnemyComponents(registry);
     RegisterAttackSkillComponents(registry);
+    RegisterTapComponents(registry);
     RegisterIngameSceneComponents(registry);
     RegisterHudComponents(registry);
 }

@@ -24,6 +24,7 @@
 #include "ingame/core/IExpObject.h"
 #include "ingame/enemies/core/EnemyObjectNames.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
+#include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
 #include "masterdata/MasterDataListLookups.gen.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/BotTables.h"
@@ -36,10 +37,14 @@
 struct EnemyManager::Tables {
     std::map<int, const KorvoMasterData::MasterEnemy*> enemies;
     std::map<int, const KorvoMasterData::MasterEnemyAttack*> attacks;
+    // By (zako_ai_kind, action_id), the first row of each pair.
+    std::map<std::pair<int, int>, const KorvoMasterData::MasterEnemyAttack*> zakoAttacks;
+    std::map<int, const KorvoMasterData::MasterEnemyDamageType*> damageTypes;
     std::map<int, const KorvoMasterData::MasterExpPiece*> expPieces;
     std::map<int, const KorvoMasterData::MasterAdjustBattleBalance*> balances;
     std::map<int, const KorvoMasterData::MasterEnemyShieldLevel*> shieldLevels;
     std::map<int, float> shieldRates;
+    std::map<int, const KorvoMasterData::MasterEnemyBlowupParam*> blowups;
 };
 
 namespace {
@@ -87,8 +92,11 @@ void EnemyManager::InitializeManager() {
     enemyAttackIdCounter = 0;
     damageHistoryManager.Setup(MaxDamageHistories, MaxDamgeHistoryArrayLength);
     StockExpPoint = 0;
+    peerQueues = {};
+    missingDamageTypes.clear();
     markOfThunderEnemies.Initialize();
     stopTimer = fixedStopTimer = 0.0f;
+    notices.clear();
 }
 
 void EnemyManager::Unload() {
@@ -128,6 +136,11 @@ void EnemyManager::SetupMasterTables(const KorvoMasterData::MasterDataListLookup
     auto pointer = [](const auto& row) { return &row; };
     IndexUnique(lists.GetEnemies(), "master_enemies", built->enemies, pointer);
     IndexUnique(lists.GetEnemyAttacks(), "master_enemy_attacks", built->attacks, pointer);
+    if (const auto* attacks = lists.GetEnemyAttacks())
+        for (const KorvoMasterData::MasterEnemyAttack& attack : *attacks)
+            if (attack.zako_ai_kind != 0)
+                built->zakoAttacks.emplace(std::pair(attack.zako_ai_kind, attack.action_id), &attack);
+    IndexUnique(lists.GetMasterEnemyDamageTypes(), "master_enemy_damage_types", built->damageTypes, pointer);
     IndexUnique(lists.GetExpPieces(), "master_exp_pieces", built->expPieces, pointer);
     for (int kind = static_cast<int>(ExpPieceKind::Blue); kind <= static_cast<int>(ExpPieceKind::BigRed);
          ++kind)
@@ -138,6 +151,7 @@ void EnemyManager::SetupMasterTables(const KorvoMasterData::MasterDataListLookup
     IndexUnique(lists.GetEnemyShieldLevels(), "master_enemy_shield_levels", built->shieldLevels, pointer);
     IndexUnique(lists.GetEnemyShieldDamageRates(), "master_enemy_shield_damage_rates", built->shieldRates,
                 [](const auto& row) { return static_cast<float>(row.rate) / 10000.0f; });
+    IndexUnique(lists.GetMasterEnemyBlowupParams(), "master_enemy_blowup_params", built->blowups, pointer);
     tables = std::move(built);
     MarkStable();
 }
@@ -145,6 +159,19 @@ void EnemyManager::SetupMasterTables(const KorvoMasterData::MasterDataListLookup
 const KorvoMasterData::MasterEnemy& EnemyManager::GetEnemyData(int id) const {
     if (!tables) throw std::out_of_range("The enemy tables are not built");
     return Lookup(tables->enemies, id, "master_enemies");
+}
+
+const KorvoMasterData::MasterEnemyAttack* EnemyManager::GetEnemyAttackDictionaryByZakoAIKind(
+    EnemyZakoProcessDefs::Kind kind, int actionId) const {
+    if (!tables) return nullptr;
+    const auto found = tables->zakoAttacks.find(std::pair(static_cast<int>(kind), actionId));
+    return found == tables->zakoAttacks.end() ? nullptr : found->second;
+}
+
+const KorvoMasterData::MasterEnemyDamageType* EnemyManager::GetEnemyDamageType(DamageDefs::Enemy type) const {
+    if (!tables) return nullptr;
+    const auto found = tables->damageTypes.find(static_cast<int>(type));
+    return found == tables->damageTypes.end() ? nullptr : found->second;
 }
 
 const std::optional<engine::Bounds>& EnemyManager::MainCameraViewOfStep() {
@@ -189,6 +216,16 @@ float EnemyManager::GetEnemyShiedDamageRate(int damageRateType) const {
         throw std::out_of_range("The table master_enemy_shield_damage_rates has no id " +
                                 std::to_string(damageRateType));
     return found->second;
+}
+
+const KorvoMasterData::MasterEnemyBlowupParam* EnemyManager::GetEnemyBlowupParam(int id) const {
+    if (!tables) return nullptr;
+    const auto found = tables->blowups.find(id);
+    return found == tables->blowups.end() ? nullptr : found->second;
+}
+
+bool EnemyManager::NoteMissingDamageType(DamageDefs::Enemy type, int skillKind) {
+    return missingDamageTypes.emplace(static_cast<int>(type), skillKind).second;
 }
 
 int EnemyManager::GetExpPointByKind(ExpPieceKind kind) const {
@@ -280,8 +317,34 @@ std::vector<EnemyDefs::Kind> EnemyManager::BuildLoadEnemyList(const AreaRows& ar
     return list;
 }
 
+void EnemyManager::ValidateZakoRows(const AreaRows& areas, const IEnemyMapDirectory& maps) const {
+    std::vector<int> ids;
+    auto add = [&](int enemyId) {
+        if (std::find(ids.begin(), ids.end(), enemyId) == ids.end()) ids.push_back(enemyId);
+    };
+    for (const KorvoMasterData::MasterQuestAreaResource* area : areas) {
+        for (const KorvoMasterData::MasterEnemySpawner* spawner :
+             maps.GetEnemySpawnRows(area->quest_id, area->area))
+            add(spawner->enemy_id);
+        if (area->lich_id != 0) add(area->lich_id);
+    }
+    for (int id : ids) {
+        const KorvoMasterData::MasterEnemy& row = GetEnemyData(id);
+        if (row.Category() != EnemyDefs::Category::Common && row.Category() != EnemyDefs::Category::EliteZako)
+            continue;
+        if (const std::optional<std::string> warning = EnemyZakoProcess::StandStillWarning(row))
+            engine::Debug::LogWarning(kTag + *warning);
+        const std::optional<std::string> unmet = EnemyZakoProcess::Check(
+            row, GetEnemyAttackDictionaryByZakoAIKind(row.ZakoAIKind(), row.zako_action_id));
+        if (!unmet) continue;
+        engine::Debug::LogError(kTag + *unmet);
+        throw std::runtime_error(*unmet);
+    }
+}
+
 engine::Task<void> EnemyManager::LoadEnemyObjectsAsync(const AreaRows& areas,
                                                        const IEnemyMapDirectory& maps) {
+    ValidateZakoRows(areas, maps);
     co_await LoadEnemyKindsAsync(BuildLoadEnemyList(areas, maps, *this));
 }
 

@@ -5,12 +5,16 @@
 // them (trigger hashes, collider radius), the experience pieces, the attack id counter, the two
 // enemy clock factors and the damage-history pool. Fills its ManagerHolder slot in its Awake.
 //
-// The peer queues of co-op rooms are not kept: in solo play they do nothing.
+// The peer queues (damage, shield damage, heals) are appended only in network play; in solo play
+// the Register calls do nothing.
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
+#include <utility>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/collections/SlotDictionary.h"
@@ -20,11 +24,14 @@
 #include "ingame/catalogue/IndividualPathResourcesLoader.h"
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
+#include "ingame/enemies/core/EnemyPeerRecords.h"
 #include "ingame/enemies/core/EnemyRunStatus.h"
 #include "ingame/player/buffs/InGameBuffInterfaces.h"
 #include "ingame/player/buffs/InGameBuffMarkOfThunderEnemies.h"
+#include "masterdata/definitions/DamageDefs.h"
 #include "masterdata/definitions/EnemyDefs.h"
 #include "masterdata/definitions/EnemyManagerDefs.h"
+#include "masterdata/definitions/EnemyZakoProcessDefs.h"
 #include "masterdata/definitions/IngameManagerDefs.h"
 #include "masterdata/tables/InGameConstantTables.h"
 
@@ -32,15 +39,19 @@ namespace KorvoMasterData {
 class MasterDataListLookups;
 class MasterEnemy;
 class MasterEnemyAttack;
+class MasterEnemyDamageType;
 class MasterExpPiece;
 class MasterAdjustBattleBalance;
 class MasterEnemyShieldLevel;
 class MasterQuestAreaResource;
+class MasterEnemyDamageType;
+class MasterEnemyBlowupParam;
 }  // namespace KorvoMasterData
 namespace engine {
 class GameObject;
 }
 class IEnemyMapDirectory;
+class IEnemySpawnerMapHost;
 class IExpObject;
 class MapObject;
 
@@ -73,10 +84,20 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     // The enemy's row, or nullptr when it has none (or the tables are not built).
     const KorvoMasterData::MasterEnemy* FindEnemyData(int id) const;
     const KorvoMasterData::MasterEnemyAttack* GetEnemyAttack(int id) const;
+    // The attack row of a regular-monster behaviour: the first row (in table order) of that
+    // zako_ai_kind and action_id; none when there is none or the kind is 0.
+    const KorvoMasterData::MasterEnemyAttack* GetEnemyAttackDictionaryByZakoAIKind(
+        EnemyZakoProcessDefs::Kind kind, int actionId) const;
+    // The damage-type row of a type; none when it has none.
+    const KorvoMasterData::MasterEnemyDamageType* GetEnemyDamageType(DamageDefs::Enemy type) const;
     const KorvoMasterData::MasterAdjustBattleBalance& GetAdjustBattleBalance(int playerCount) const;
     const KorvoMasterData::MasterEnemyShieldLevel& GetEnemyShiedLevel(int level) const;
     float GetEnemyShiedDamageRate(int damageRateType) const;
     int GetExpPointByKind(ExpPieceKind kind) const;
+    // nullptr when the table has no row of the id.
+    const KorvoMasterData::MasterEnemyBlowupParam* GetEnemyBlowupParam(int id) const;
+    // True the first time in the battle a hit of the skill kind names the type without a row.
+    bool NoteMissingDamageType(DamageDefs::Enemy type, int skillKind);
     // The first kind of Blue..BigRed whose exp is greater than point; BigRed when none is.
     ExpPieceKind GetExpPieceKindByExpPoint(int point) const;
 
@@ -150,6 +171,30 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
 
     InGameBuffMarkOfThunderEnemies& MarkOfThunderEnemies() override { return markOfThunderEnemies; }
 
+    // --- Peer queues (network play only; drained by the room's batch sender).
+    void RegisterDamageInfo(const EnemyDamageInfo& info);
+    void AddShieldDamage(int mapId, int spawnerId, std::uint16_t enemyId, int damage, bool isBroken);
+    void RegisterEnemyHealInfo(int mapId, int spawnerId, std::uint16_t enemyId, std::int64_t healHp);
+    void RegisterRPCBurstDamage(int mapId, int spawnerId, std::uint16_t enemyId, int playerId, float damageAngle);
+    const EnemyPeerQueues& PeerQueues() const { return peerQueues; }
+    // Hands the queued records over and empties the queues.
+    EnemyPeerQueues PullOutPeerQueues();
+    // Applies received damage records to the enemies of the current map: a record naming no enemy
+    // there is skipped, a malformed one (unknown damage type, knockback or buff, negative damage)
+    // is refused with one error naming the field; the others go on. The count applied.
+    int ReflectEnemyDamageInfos(const std::vector<EnemyDamageInfo>& infos, IEnemySpawnerMapHost& map);
+    int ReflectRPCShieldDamage(const std::vector<EnemyShieldDamageInfo>& infos, IEnemySpawnerMapHost& map);
+
+    // True the first time a notice is asked for in this battle (since InitializeManager): soft
+    // problems the enemies log once per battle.
+    bool IsFirstNotice(const std::string& notice) { return notices.insert(notice).second; }
+
+    // --- Regular-monster rows.
+    // Checks the rows of the regular monsters (Common, EliteZako) the quest's spawners and liches
+    // name against their behaviour kinds: one warning per row whose monster stands still; the
+    // first unmet requirement is logged as an error and thrown (std::runtime_error).
+    void ValidateZakoRows(const AreaRows& areas, const IEnemyMapDirectory& maps) const;
+
   protected:
     void Awake() override;
     void Start() override;
@@ -164,6 +209,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     std::uint32_t enemyAttackIdCounter = 0;
     EnemyDamageHistoryManager damageHistoryManager;
     InGameBuffMarkOfThunderEnemies markOfThunderEnemies;
+    EnemyPeerQueues peerQueues;
+    std::set<std::pair<int, int>> missingDamageTypes;
     float enemyActionDT = 0.0f;
     float enemyFixedActionDT = 0.0f;
     float stopTimer = 0.0f;
@@ -171,6 +218,7 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     float toStopFrame = 1.0f;
     float toNormalSpeedFrame = 1.0f;
     std::vector<EnemyDefs::Kind> loadEnemyList;
+    std::unordered_set<std::string> notices;
     std::unique_ptr<IndividualPathResourcesLoader<EnemyDefs::Kind>> resourceLoader;
     std::unordered_map<EnemyDefs::Kind, std::vector<int>> triggerHashes;
     std::unordered_map<EnemyDefs::Kind, float> colliderRadius;

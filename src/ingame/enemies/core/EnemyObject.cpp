@@ -24,7 +24,11 @@
 #include "ingame/core/InGameLayer.h"
 #include "ingame/core/MyRandom.h"
 #include "ingame/core/Rigidbody2DExtensions.h"
+#include "ingame/enemies/core/EnemyDamageActionProcesserBase.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
+#include "ingame/enemies/core/EnemyLending.h"
+#include "ingame/enemies/core/EnemyObjectShieldState.h"
+#include "ingame/enemies/core/EnemyInhaleStateParams.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/map/MapAnalyzer.h"
@@ -143,7 +147,7 @@ bool EnemyObject::Setup(const SetupParam& param) {
     Coin = param.coin;
     moveAreaBounds = param.moveAreaBounds;
     HealPotionPercent = param.healPercent;
-    SetupShield();
+    SetupShield(param.shieldInfo);
     if (param.parentProcesser)
         if (const EnemySpawnProcesser::ParentEnemyInfo* parent =
                 param.parentProcesser->GetParentEnemyInfo(param.playCount))
@@ -168,8 +172,8 @@ bool EnemyObject::Setup(const SetupParam& param) {
                 break;
         }
     }
-    StartStunObserver();
-    StartFrozenObserver();
+    StunObserverAsync().Forget();
+    FrozenObserverAsync().Forget();
     frozenAnimationRate = 1.0f;
     AddidionalSetup();
     return true;
@@ -210,7 +214,13 @@ void EnemyObject::SetupBaseParams(const SetupParam& param, int wave) {
     hateTimer = 0.0f;
     minHateTime = enemy.MinHateTime();
     maxHateTime = enemy.MaxHateTime();
-    inGameBuffProcesser.Setup(this, 3, {});
+    inGameBuffProcesser.Setup(this, 3,
+                              [this](const InGameBuffProcesser::ExecutorId& executor,
+                                     InGameBuffEffectDetailDefs::Kind kind, bool isRpcBuff,
+                                     const KorvoMasterData::MasterInGameBuffEffectSet& effect,
+                                     const InGameBuffProcesser::LevelParamsRef&) {
+                                  OnInGameBuffInterval(executor, kind, isRpcBuff, effect);
+                              });
     if (!IsBossKind) SetOriginalObjectLayer();
     movementKind = race->second->MovementKind();
     appearKind = race->second->AppearKind();
@@ -239,10 +249,12 @@ void EnemyObject::AddidionalSetup() {
     EnemyAttackId = manager ? manager->GetNewEnemyAttackId() : 0;
     liveTime = 0.0f;
     if (IsEnableHpGauge()) SetupHpGauge();
+    ResetInhaleState();
+    actionByDamageType = referenceActionByDamageType = DamageDefs::Enemy::None;
     currentAnimSpeed = 1.0f;
+    enableContactDamage = true;
     IsAppearing = false;
     damageHistories = manager ? manager->LendEnemyDamageHistories() : nullptr;
-    StartContactStay();
     IsStable = true;
     ObserveMapOutside().Forget();
 }
@@ -269,6 +281,22 @@ void EnemyObject::Reset() {
     minHateTime = 300.0f;
     maxHateTime = 1800.0f;
     slowDownAreaCount = 0;
+    overrappingPlayerIds.clear();
+    playerContactDamageHistory.Initialize();
+    enableContactDamage = true;
+    UseContactDamage = true;
+    disableDamage = false;
+    nowBurning = false;
+    burnTime = 0.0f;
+    shieldState.reset();
+    actionByDamageType = referenceActionByDamageType = DamageDefs::Enemy::None;
+    HitStopFrame = 0.0f;
+    damageHitAngle = 0.0f;
+    blowUpPlayerId = 0;
+    isChangedBlowupLayer = false;
+    IsAcitveHitStop = false;
+    currentDamageReactionProcesser.reset();
+    enemyInhaleParams.reset();
     MoveSpeed = 0.0f;
     liveTime = 0.0f;
     flipLeft = true;
@@ -297,7 +325,36 @@ void EnemyObject::Release() {
     }
     if (signPool) signPool->Dispose();
     inGameBuffProcesser.ClearInGameDebuff();
+    shieldState.reset();
+    EnemyLending::Return(IngameManagerDefs::LoadedObjects::EnemyStunEffect, stunEffectObject.Get());
+    stunEffectObject = nullptr;
+    if (engine::GameObject* frozen = frozenEffectObject.Get()) {
+        frozen->transform()->SetParent(nullptr, true);
+        EnemyLending::Return(IngameManagerDefs::LoadedObjects::InGameBuffFrozenEffect, frozen);
+    }
+    frozenEffectObject = nullptr;
     IsStable = false;
+}
+
+void EnemyObject::ResetInhaleState() {
+    enemyInhaleParams.reset();
+}
+
+void EnemyObject::OnFinishBlowup() {
+    actionByDamageType = referenceActionByDamageType = DamageDefs::Enemy::None;
+}
+
+engine::Collider2D* EnemyObject::MyCollider() const {
+    return myCollider.Get();
+}
+
+engine::Rigidbody2D* EnemyObject::Rigidbody() const {
+    return rigidbody.Get();
+}
+
+void EnemyObject::SetRigidbodyAndColliderStatus(bool enable) {
+    if (engine::Rigidbody2D* body = rigidbody.Get()) body->SetEnabled(enable);
+    if (engine::Collider2D* collider = myCollider.Get()) collider->SetEnabled(enable);
 }
 
 void EnemyObject::PauseIn() {
@@ -370,6 +427,7 @@ void EnemyObject::FixedUpdate() {
     HateTimerProgress();
     ProcessByFixedUpdateWhenNotPaused();
     KnockbackProgress();
+    ContactStayProgress();
     AnimationUpdateControl();
 }
 
@@ -395,8 +453,12 @@ void EnemyObject::AnimationUpdateControl() {
 
 void EnemyObject::ProcessByFixedUpdateWhenNotPaused() {
     liveTime += GetEnemyDT();
+    CheckLifeTimeProgress();
+    CheckDeathByOtherSpanwer();
     DamageScaleProgress();
-    inGameBuffProcesser.Progress();
+    InGameBuffProgress();
+    ShieldProgress();
+    BurnProgress();
     ApplyMoveSpeed();
 }
 
@@ -502,6 +564,13 @@ engine::Task<void> EnemyObject::ObserveMapOutside() {
         if (waited == engine::WaitResult::Canceled) co_return;
         if (NeedMapOutsideCheck() && CheckOutsideOfMap()) CorrectOutsideOfMap();
     }
+}
+
+bool EnemyObject::NeedForceMove() const {
+    using Direction = EnemyForceMoveAppearProcesserDefs::DirectionKind;
+    const Direction direction = SpawnerMaster ? SpawnerMaster->AppearDirection() : Direction::None;
+    if (direction == Direction::None) return false;
+    return direction != Direction::AutoSetting || CheckOutsideOfMap();
 }
 
 bool EnemyObject::IsWaitWakeUp() const {
@@ -685,14 +754,6 @@ float EnemyObject::HpRate() const {
 }
 
 void EnemyObject::SetHpWithRate(float rate) {
-    Hp = static_cast<std::int64_t>(static_cast<float>(MaxHp) * rate);
+    Hp = static_cast<std::int64_t>(static_cast<std::int32_t>(std::ceil(static_cast<float>(MaxHp) * rate)));
 }
 
-void EnemyObject::Damage(const Skill::LevelParams&, int damage, int, float damageAngle, int, std::uint8_t,
-                         bool, std::optional<engine::Vector3>, DamageDefs::Enemy) {
-    if (isDead || !EnableDamage) return;
-    DamageAngle = damageAngle;
-    damageScaleTimer = 0.0f;
-    Hp = std::max<std::int64_t>(0, Hp - damage);
-    if (Hp == 0) isDead = true;
-}

@@ -8,19 +8,24 @@
 // walkable ground once a second. Drawing: tint through the sprite renderer's property block, facing, triggers
 // by hash.
 //
-// Not here yet: damage intake beyond the HP loss, shields, status-effect hooks, the contact
-// task, HP gauges and the peer queues (their set-up steps are empty calls in place).
+// Hits (EnemyObjectDamage.cpp) are computed on the attacking player's device only and queued for
+// the peers; deaths and drops in EnemyObjectDeath.cpp, contact damage in EnemyObjectContact.cpp,
+// buffs, burning and heals in EnemyObjectStatus.cpp, the shield in EnemyObjectShield.cpp.
+// Not here yet: HP gauges (their set-up step is an empty call in place).
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/physics2d/ContactHandlers2D.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
+#include "ingame/core/Element.h"
 #include "ingame/core/InGameLayer.h"
 #include "ingame/enemies/core/EnemyActionObject.h"
 #include "ingame/enemies/core/EnemyMoving.h"
@@ -28,14 +33,20 @@
 #include "ingame/enemies/core/EnemySpawnProcesser.h"
 #include "ingame/player/ICounterAttackTarget.h"
 #include "ingame/player/buffs/InGameBuffInterfaces.h"
+#include "ingame/player/PlayerDamageHistory.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
+#include "masterdata/definitions/DamageDefs.h"
 #include "masterdata/definitions/EnemyDefs.h"
+#include "masterdata/definitions/EnemyManagerDefs.h"
 #include "masterdata/definitions/EnemyObjectDefs.h"
+#include "masterdata/definitions/InGameCommonSoundDefs.h"
+#include "masterdata/definitions/SkillDefs.h"
 
 namespace KorvoMasterData {
 class MasterEnemy;
 class MasterEnemySpawner;
 class MasterAdjustBattleBalance;
+class MasterInGameBuffEffectSet;
 }  // namespace KorvoMasterData
 namespace engine {
 class Rigidbody2D;
@@ -45,10 +56,14 @@ class SpriteAnimator;
 class CancellationTokenSource;
 }  // namespace engine
 class IEnemyMapHost;
+class IEnemyDropHost;
 class EnemyDamageHistories;
+class EnemyShield;
 class CharacterShadow;
 class Player;
 class SignPool;
+class EnemyDamageActionProcesserBase;
+class EnemyInhaleStateParams;
 
 class EnemyObject : public EnemyActionObject,
                     public ObjectPools::IPoolableEnemy,
@@ -56,7 +71,10 @@ class EnemyObject : public EnemyActionObject,
                     public IBuffEffectTarget,
                     public IDamageExecutor,
                     public IInGameBuffEnemy,
-                    public ICounterAttackTarget {
+                    public ICounterAttackTarget,
+                    public engine::ITriggerEnter2DHandler,
+                    public engine::ITriggerExit2DHandler,
+                    public engine::ICollisionEnter2DHandler {
   public:
     using KnockbackType = EnemyObjectDefs::KnockbackType;
     using IMoving = EnemyMoving::IMoving;
@@ -72,6 +90,18 @@ class EnemyObject : public EnemyActionObject,
     };
 
     using SetupParam = EnemySetupParam;
+    class ShieldState;
+
+    // The rates of one hit, multiplied in CalcFinalDamage's grouping.
+    struct DamageRates {
+        float shield = 1.0f;
+        float element = 1.0f;
+        // The attacker's bonus for the attack element.
+        float elementBonus = 0.0f;
+        float type = 1.0f;
+        float buff = 1.0f;
+        float target = 1.0f;
+    };
 
     static constexpr std::uint8_t ContactDamageIntervalFrame = 30;
 
@@ -147,6 +177,9 @@ class EnemyObject : public EnemyActionObject,
     void CorrectOutsideOfMap();
     // The spawner's movement area (relative to the map object), none for a free enemy.
     const std::optional<AreaBoundsInt>& MoveAreaBounds() const { return moveAreaBounds; }
+    // The spawner row asks for a walk-in: any direction but None; for AutoSetting only when placed
+    // outside the walkable map.
+    bool NeedForceMove() const;
     // Sleeping enemies (a spawner row with a wake-up distance) wait until hit or a player is near.
     bool IsWaitWakeUp() const;
     float GetWakeUpDistance() const;
@@ -206,12 +239,13 @@ class EnemyObject : public EnemyActionObject,
     bool IsAdminBoss() const { return Category() == EnemyDefs::Category::HiddenAdminBoss; }
     bool IsMapBossKind() const { return IsMapBoss() || IsSlaveBoss(); }
     EnemyDefs::EnemyRace EnemyRace() const;
+    Element::Type ElementType() const;
     // A Lich never keeps its wave from being wiped out.
     bool WithoutLivingCount() const { return EnemyRace() == EnemyDefs::EnemyRace::MiddleBossLich; }
     // Skills may aim at it: not dead, not appearing, its hit collider on.
     bool IsSkillTarget() const;
-    // Filled by the enemy shield (a shield that currently absorbs damage).
-    bool IsShieldEffective() const { return false; }
+    // A shield that currently absorbs damage.
+    bool IsShieldEffective() const;
     // The shadow offset in world space.
     engine::Vector3 GetFloorPosition() const;
     bool GetIsBossKind() const { return IsBossKind; }
@@ -220,6 +254,9 @@ class EnemyObject : public EnemyActionObject,
     int GetHealPotionPercent() const { return HealPotionPercent; }
     int GetSpawnSequenceId() const { return SpawnSequenceId; }
     Player* GetTargetPlayerBySpawner() const { return TargetPlayerBySpawner; }
+    // Plain setters of spawners and summons: the player the spawner targets, the parent enemy.
+    void SetupTargetPlayer(Player* player) { TargetPlayerBySpawner = player; }
+    void SetParentEnemyInfo(const EnemySpawnProcesser::ParentEnemyInfo& info) { parentEnemyInfo = info; }
     // The parent spawner's first enemy of this enemy's play; none without a parent.
     const std::optional<EnemySpawnProcesser::ParentEnemyInfo>& GetParentEnemyInfo() const {
         return parentEnemyInfo;
@@ -249,9 +286,36 @@ class EnemyObject : public EnemyActionObject,
     // (its wave is not wiped out) until it disappears.
     bool WithoutWipeoutCheck = false;
 
-    // --- Peers.
-    // Another device's tornado caught this enemy. Filled by the tornado-inhale state.
-    virtual void StartTatsumakiByRPC(int tatsumakiId) { static_cast<void>(tatsumakiId); }
+
+    // --- Damage reactions: the record the damage dispatch writes and a regular monster's body turns
+    // into its reaction state at its next step.
+    // The damage type of the pending or running reaction (None when none) and the type whose
+    // reaction is played.
+    DamageDefs::Enemy actionByDamageType = DamageDefs::Enemy::None;
+    DamageDefs::Enemy referenceActionByDamageType = DamageDefs::Enemy::None;
+    // Frames of a pending hit stop.
+    float HitStopFrame = 0.0f;
+    // Degrees of the last hit that reached the dispatch.
+    float damageHitAngle = 0.0f;
+    // The player who blew the enemy up (0 for none); the blow-up's landing damage is theirs.
+    int blowUpPlayerId = 0;
+    // The running reaction, or none.
+    std::shared_ptr<EnemyDamageActionProcesserBase> currentDamageReactionProcesser;
+    // The parameters of a pending or running capture, push-up, bite, attraction or tornado; none.
+    std::unique_ptr<EnemyInhaleStateParams> enemyInhaleParams;
+    void ResetInhaleState();
+    // A hit stop holds the move speed at 0.
+    bool IsAcitveHitStop = false;
+    // Blow-up hooks, called by the blow-up processer; the base finish clears both action types.
+    virtual void OnStartBlowup() {}
+    virtual void OnLandedByBlowup(float landedDamage, SkillDefs::Kind landedDamageSkillKind) {
+        static_cast<void>(landedDamage);
+        static_cast<void>(landedDamageSkillKind);
+    }
+    virtual void OnFinishBlowup();
+    // Contact damage to players (switched off during a blow-up and a tornado).
+    void EnableContactDamage(bool enable) { enableContactDamage = enable; }
+    bool IsEnableContactDamage() const { return enableContactDamage; }
 
     // --- IInGameBufPopupBaseObject, IBuffEffectTarget, IDamageExecutor, IInGameBuffEnemy.
     engine::Vector3 GetInGameBuffPopupPosition() override;
@@ -273,33 +337,195 @@ class EnemyObject : public EnemyActionObject,
     EnemyDefs::Category GetEnemyCategory() const override { return Category(); }
     int GetGaugeColorIndex() const override { return 0; }
 
-    // --- ICounterAttackTarget: the HP loss of a hit (the rest of the damage intake comes later).
+    // --- Damage intake (EnemyObjectDamage.cpp).
+    // False for a dead, damage-disabled or released enemy; otherwise whether the attack uid's
+    // re-hit interval has run out (true for an enemy without a history).
+    bool IsPossibleDamage(std::uint8_t attackUid) const;
+    // A re-hit entry without damage.
+    void SetDamageHistory(std::uint8_t attackUid, int repeatFrame);
+    bool IsEnableDamage() const { return EnableDamage; }
+    // A hit of a player's attack: returns at once unless the attack's owner is this device's
+    // player. Stores the re-hit entry, applies critical, element, type, shield, buff and target
+    // rates (at least 1), the buff, the burst energy, the reaction, and queues the record.
+    // overriddenDamageType None: the skill's own type.
     void Damage(const Skill::LevelParams& levelParams, int damage, int shieldDamage, float damageAngle,
                 int attackInstanceUid, std::uint8_t attackUid, bool requireKnockback,
                 std::optional<engine::Vector3> damageCauserPosition,
                 DamageDefs::Enemy overriddenDamageType) override;
+    // 1 - the direct or shot reduction (clamped to [0, 1]) by the type row's reduce type; 1 for
+    // any other reduce type and for a type without row (its hit then logs one error per type and
+    // skill kind in the battle and causes no reaction).
+    float GetDamageRate(DamageDefs::Enemy damageType) const;
+    // HP loss; at 0 (or forced) the death with drops and, for non-bosses, the kill count.
+    virtual void ReduceHpByDamage(int damageInt, float damageAngle, bool rpcForceDead);
+    // A damage record of another device: HP loss (its dead flag forces death), its buff as a
+    // received buff, knockback and burning; no number, no sound.
+    void ReflectRPCDamage(const IDamageExecutor* executor, int damage, bool isDead,
+                          DamageDefs::Enemy damageType, float damageAngle, KnockbackType knockbackType,
+                          InGameBuffDefs::Kind inGameBuffId);
+    // The current player's per-skill totals.
+    void AccumulateSkillDamageForTotalDamage(const Player& player, Skill::Kind kind, int damage);
+    void DisplayDamage(int damage, Element::Relationship relationship, bool isCritical, bool isDebuff);
+    virtual engine::Vector3 GetDamageDisplayPosition() const;
+    float GetDamageDisplayOffsetY() const { return damageNumberOffsetY; }
+    // The common sound of a hit; None: no sound.
+    virtual KorvoAudioDefinition::InGameCommonSoundDefs::Kind GetDamageHitSoundKind() const { return {}; }
+    // ceiling(rate x damage) as a 32-bit integer.
+    static int CalcCriticalDamage(int damage, float criticalDamageRate);
+    // ceiling(target x ceiling(shield x ((element + bonus) x (type x damage)) x buff)), at least 1,
+    // in single precision.
+    static int CalcFinalDamage(int damage, const DamageRates& rates);
+    // The type a reaction-suppressed hit reacts and reports with: Direct, Shot and Flames kept,
+    // every other type Direct.
+    static DamageDefs::Enemy SuppressedReactionType(DamageDefs::Enemy type);
+    std::int64_t Hp = 0;
+    float DamageAngle = 0.0f;
+    bool disableDamage = false;
+
+    // --- Deaths and drops (EnemyObjectDeath.cpp).
+    // Dead, knocked-back speed 1, the disappear effect, debuffs cleared.
+    void Die();
+    // Dead (no drops, no count) with the angle from the warp zone to the centre.
+    void KillBySafeArea(engine::Vector3 warpzonePosition);
+    // Each processing step: dead once every enemy of the row's other spawner was killed.
+    void CheckDeathByOtherSpanwer();
+    // Each processing step: dead once the row's life time has passed.
+    void CheckLifeTimeProgress();
+    void AddKillCount();
+    virtual void SpawnDisappearEffect();
+    // Experience, skill roulettes and the tap-item box of an enemy killed by damage.
+    void ItemDrop();
+    void ExpItemDrop(IEnemyDropHost& map);
+    bool IsOverReguratedExp(IEnemyDropHost& map) const;
+    // A piece when the map holds fewer than its limit, else its points stocked for the next one.
+    void InstantiateExpPieceLimited(IEnemyDropHost& map, EnemyManagerDefs::ExpPieceKind kind, int stockExpPoint);
+    void InstantiateExpPiece(IEnemyDropHost& map, EnemyManagerDefs::ExpPieceKind kind, int stockExpPoint);
+    // The fall of a dead regular monster: thrown up and away from the hit for 180 frames.
+    void StartDeadDropAction();
+    void DeadDropActionProgress();
+    bool IsFinishedDeadDropAction() const { return knockback.Time <= 0.0f; }
+
+    // --- Contact damage (EnemyObjectContact.cpp).
+    // A player's damage collider touched: the player enters the overlap set and is hit unless its
+    // 30-frame cooldown for this enemy runs.
+    void HitCollider(engine::Collider2D& collider);
+    void ContactDamageToPlayer(Player& player);
+    // The collider becomes a trigger when flag is set; contact damage runs exactly when it is not.
+    void SetColliderTriggerStatus(bool flag);
+    bool UseContactDamage = true;
+    const PlayerDamageHistory& PlayerContactDamageHistory() const { return playerContactDamageHistory; }
+    int SlowDownAreaCount() const { return slowDownAreaCount; }
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnTriggerExit2D(engine::Collider2D& other) override;
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+
+    // --- Status effects, burning and heals (EnemyObjectStatus.cpp).
+    // The applied buff or None: ignored by the row, a full thunder-mark list, a burst-ignored kind
+    // while downed, or the chance draw (device random) failed.
+    InGameBuffDefs::Kind AddInGameBuffInternal(const IDamageExecutor* executor, InGameBuffDefs::Kind inGameBuffId,
+                                               const Skill::LevelParams* sourceSkillLevelParams);
+    // A buff of a local player's non-damaging source; queued for the peers when applied.
+    void AddInGameBuff(int playerId, Element::Type element, InGameBuffDefs::Kind inGameBuffId,
+                       const Skill::LevelParams* sourceSkillLevelParams);
+    void DamageByInGameBuffIntervalAction(const IDamageExecutor* executor, int damageInt);
+    void InGameBuffProgress();
+    bool CanAttack() const { return !inGameBuffProcesser.GetCalcParams().Dogify; }
+    virtual void Stun() {}
+    virtual void Frozen() {}
+    float FrozenAnimationRate() const { return frozenAnimationRate; }
+    // Sets the enemy on fire: flames object, burn sound; dead after more than 15 frames.
+    void Burn(int playerId);
+    void BurnProgress();
+    bool IsBurning() const { return nowBurning; }
+    std::int64_t HealHpValue(std::int64_t value, bool requestGenerateCommonHealEffect);
+    std::int64_t HealHpRate(float rate, bool requestGenerateCommonHealEffect);
+    // Host only: heals and queues the amount for the peers.
+    std::int64_t HealHpByHost(float rate, bool requestGenerateCommonHealEffect);
+    void HealHpByRPC(std::int64_t healHp);
+
+    // --- Shield (EnemyObjectShield.cpp).
+    void SetupShield(const EnemyShield* info);
+    void ShieldProgress();
+    void StartShieldByEnemyAttack();
+    ShieldState* GetShieldState() const { return shieldState.get(); }
+    void ReflectRPCShieldDamage(int damage, bool isBroken);
+
+    // --- Reaction dispatch (EnemyObjectDispatch.cpp). Burning and knockback on every device;
+    // blow-ups and the recorded reactions only for a local player's hit (player id not 0).
+    void SetDamageActionState(int playerId, int attackInstanceUid, DamageDefs::Enemy damageType,
+                              KnockbackType knockbackType, std::optional<engine::Vector3> damageCauserPosition,
+                              float damageAngle, float hitStopFrame);
+    // True when the hit was consumed as a blow-up (a boss's burst included).
+    bool SetBlowupDamageActionState(int playerId, int attackInstanceUid, DamageDefs::Enemy damageType,
+                                    DamageDefs::Enemy referenceDamageType, float damageAngle);
+    void SetHitStopDamageActionState(int playerId, DamageDefs::Enemy damageType, DamageDefs::Enemy referenceDamageType,
+                                     float hitStopFrame);
+    void SetFearStateActionState(int playerId, DamageDefs::Enemy damageType, DamageDefs::Enemy referenceDamageType);
+    void SetPushUpState(int playerId, int attackInstanceUid, DamageDefs::Enemy damageType,
+                        DamageDefs::Enemy referenceDamageType);
+    void SetWaterBarrierCaptureState(int playerId, int attackInstanceUid, DamageDefs::Enemy damageType,
+                                     DamageDefs::Enemy referenceDamageType);
+    void SetBittenState(int playerId, int attackInstanceUid, DamageDefs::Enemy damageType,
+                        DamageDefs::Enemy referenceDamageType, engine::Vector3 causerPosition);
+    void SetAttractionState(int playerId, int attackInstanceUid, DamageDefs::Enemy damageType,
+                            DamageDefs::Enemy referenceDamageType, engine::Vector3 causerPosition);
+    // A tornado of this device's player caught the enemy (registered on the map in network play).
+    void StartTatsumakiByLocal(int playerId, int tatsumakiId);
+    // Another device's tornado caught this enemy.
+    void StartTatsumakiByRPC(int tatsumakiId);
+    void SetBlowUpParams(float landedDamageRate) { landedDamageRateOnBlowUp = landedDamageRate; }
+    float blowUpAngle = 0.0f;
+    float landedDamageRateOnBlowUp = 0.0f;
+    // False for BlowUpByBomb and Flames.
+    static bool IsPossibleKnockbackByDamageType(DamageDefs::Enemy type);
 
   protected:
     void Awake() override;
-    std::int64_t Hp = 0;
-    float DamageAngle = 0.0f;
     void FixedUpdate() override;
     void OnDestroy() override;
     virtual void ProcessByFixedUpdateWhenNotPaused();
+    // The hit squash (the animation root's scale for the regular monsters); nothing here.
+    virtual void UpdateScale() {}
+    const engine::Vector3& OriginalScale() const { return originalScale; }
+    void SetOriginalScale(engine::Vector3 scale) { originalScale = scale; }
+    const engine::Vector3& DamagedScale() const { return damagedScale; }
+    void SetIsAppearing(bool appearing) { IsAppearing = appearing; }
+    bool GetIsAppearing() const { return IsAppearing; }
+    // The map object the enemy stands on; none for a free enemy.
+    IEnemyMapHost* MapHost() const { return mapHost; }
+    engine::Collider2D* MyCollider() const;
+    engine::Rigidbody2D* Rigidbody() const;
+    // The body and the hit collider on or off together.
+    void SetRigidbodyAndColliderStatus(bool enable);
+    engine::Vector3 ShadowOffset() const { return shadowOffset; }
+    // The hate fields the target choice of the bodies writes.
+    void SetHatePlayerId(int playerId) { hatePlayerId = playerId; }
+    void ClearHate() {
+        hateTimer = 0.0f;
+        hatePlayerId = 0;
+    }
+    void ClearForceHatePlayerId() { forceHatePlayerId = 0; }
+    bool isChangedBlowupLayer = false;
 
   private:
     void SetupBaseParams(const SetupParam& param, int wave);
     void AddidionalSetup();
-    // Filled by the enemy shield.
-    void SetupShield() {}
-    // Filled by the enemy status effects (stun presentation).
-    void StartStunObserver() {}
-    // Filled by the enemy status effects (frozen presentation).
-    void StartFrozenObserver() {}
+    // The admission of a recorded reaction: a local player's hit on a non-boss; a running reaction
+    // of the same reference type refuses it (a water barrier of the same attack extends the
+    // capture), another one is replaced when its row allows override and is no blow-up.
+    bool AdmitRecordedReaction(int playerId, int attackInstanceUid, DamageDefs::Enemy referenceDamageType);
+    void RecordReaction(DamageDefs::Enemy damageType, DamageDefs::Enemy referenceDamageType);
+    engine::Task<void> StunObserverAsync();
+    engine::Task<void> FrozenObserverAsync();
+    void OnInGameBuffInterval(const InGameBuffProcesser::ExecutorId& executor,
+                              InGameBuffEffectDetailDefs::Kind kind, bool isRpcBuff,
+                              const KorvoMasterData::MasterInGameBuffEffectSet& effect);
+    void SpreadDropObject(engine::GameObject& object, float lift);
     // Filled by the enemy HP gauges and the boss header.
     void SetupHpGauge() {}
-    // Filled by the enemy contact damage.
-    void StartContactStay() {}
+    // Each fixed step: the contact cooldowns advance; overlapping players that can act and whose
+    // cooldown ran out are hit again when within reach.
+    void ContactStayProgress();
     engine::Task<void> FadeAsync(float lifeFrame, bool fadeIn, engine::CancellationToken cancel);
     void DamageScaleProgress();
     engine::Task<void> ObserveMapOutside();
@@ -333,7 +559,7 @@ class EnemyObject : public EnemyActionObject,
     bool EnableDamage = false;
     bool IsAppearing = false;
     bool IsWalkInWall = false;
-    bool IsAcitveHitStop = false;
+    bool enableContactDamage = true;
     float liveTime = 0.0f;
     float damageScaleTimer = 1.0f;
     float damageScaleValue = 0.5f;
@@ -352,6 +578,13 @@ class EnemyObject : public EnemyActionObject,
     float minHateTime = 300.0f;
     float maxHateTime = 1800.0f;
     int slowDownAreaCount = 0;
+    PlayerDamageHistory playerContactDamageHistory;
+    std::vector<int> overrappingPlayerIds;
+    bool nowBurning = false;
+    float burnTime = 0.0f;
+    engine::ObjectRef<engine::GameObject> stunEffectObject;
+    engine::ObjectRef<engine::GameObject> frozenEffectObject;
+    std::unique_ptr<ShieldState> shieldState;
     std::unique_ptr<IMoving> mobing;
     InGameBuffProcesser inGameBuffProcesser;
     EnemyDamageHistories* damageHistories = nullptr;

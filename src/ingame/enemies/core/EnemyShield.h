@@ -8,6 +8,9 @@
 class EnemyShield {
   public:
     enum class AppearType : int { None = 0, Beginning = 1, SpecifiedTime = 2, EnemySkill = 3 };
+    // Rows of the shield damage-rate table: the shield damage by relationship, and the reduction
+    // of the enemy's HP damage while the shield is active.
+    enum class DamageRateType : int { Advantageous = 1, Disadvantageous = 2, Even = 3, ShiledReduceRate = 4 };
 
     Element::Type elementType = Element::Type::None;
     // Row of the shield level table.

@@ -19,6 +19,7 @@ class MapAnalyzer;
 class ActionObject;
 class EnemyObject;
 class EnemySpawnProcesser;
+class IEnemyDropHost;
 
 class IEnemyMapHost {
   public:
@@ -37,6 +38,14 @@ class IEnemyMapHost {
     virtual engine::Vector3 GetEnemyMapStartPosition() const = 0;
     // Back to its pool and forgotten, counted as cleared for its spawner; false when not registered.
     virtual bool DisappearEnemy(int spawnerId, std::uint16_t enemyId) = 0;
+    // Kill counts and drops of the enemies that die on it; none for a map without them.
+    virtual IEnemyDropHost* GetDropHost() { return nullptr; }
+    // A local tornado caught the enemy: the map sends the hit to the other devices.
+    virtual void RegisterTatsumakiHit(int spawnerId, int enemyId, int tatsumakiId) {
+        static_cast<void>(spawnerId);
+        static_cast<void>(enemyId);
+        static_cast<void>(tatsumakiId);
+    }
 };
 
 class IEnemySpawnerMapHost : public IEnemyMapHost {

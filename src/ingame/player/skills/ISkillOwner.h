@@ -43,4 +43,7 @@ class ISkillOwner {
     virtual int CalculatedLastSupportSkillLevelUpValue() const = 0;
     // The tap skill of the owner's character; None when it has none.
     virtual SkillDefs::Kind TapSkillKind() const = 0;
+    // The id of the player the owner is (the player manager finds it); 0 for an owner that is no
+    // player.
+    virtual int GetSkillOwnerPlayerId() const { return 0; }
 };

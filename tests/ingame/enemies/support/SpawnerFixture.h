@@ -38,8 +38,7 @@ class SpawnerTest : public EnemyTest {
         catalogue = engine::GameObject::Create("IngameManager")->AddComponent<SpawnerCatalogue>();
         using Loaded = IngameManagerDefs::LoadedObjects;
         std::vector<std::string> addresses;
-        for (Loaded kind : {Loaded::EnemyAppearSign, Loaded::EnemyAttackAreaCircle, Loaded::AttackingSignRect,
-                            Loaded::EnemyDisappearEffect_GeneralPurpose})
+        for (Loaded kind : CatalogueKinds())
             addresses.push_back(std::string(kIngameAssetRoot) + "/" +
                                 std::string(IngameManagerBase::IngameCommonResources()[kind].address));
         auto load = AssetCrateManager::Instance()->LoadAssetsAsync<engine::ObjectTemplate>(
@@ -58,6 +57,13 @@ class SpawnerTest : public EnemyTest {
         for (Kind kind : kinds)
             catalogue->Pool()->RegisterEnemyTemplate(TemplateOfPool(kind), kind, kPoolCapacity);
         enemies->StartIngame();
+    }
+
+    // The catalogue kinds whose templates the pool set is made with.
+    virtual std::vector<IngameManagerDefs::LoadedObjects> CatalogueKinds() const {
+        using Loaded = IngameManagerDefs::LoadedObjects;
+        return {Loaded::EnemyAppearSign, Loaded::EnemyAttackAreaCircle, Loaded::AttackingSignRect,
+                Loaded::EnemyDisappearEffect_GeneralPurpose};
     }
 
     // The template a kind's pool is warmed from: the loaded one.

@@ -1,0 +1,100 @@
+// EnemyManager: the queues of enemy events for the other devices, and the replay of theirs.
+#include <string>
+
+#include "engine/log/Debug.h"
+#include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/enemies/core/IEnemyMapHost.h"
+#include "ingame/player/PlayerManager.h"
+#include "masterdata/definitions/DamageDefs.h"
+
+namespace {
+
+constexpr const char* kTag = "[EnemyManager] ";
+
+bool IsNetworkPlay() {
+    const PlayerManager* players = PlayerManager::Instance();
+    return players && players->IsNetworkPlay();
+}
+
+bool IsKnownDamageType(DamageDefs::Enemy type) {
+    const int value = static_cast<int>(type);
+    return value >= 0 && value <= static_cast<int>(DamageDefs::Enemy::Attraction) && value != 15;
+}
+
+// The field a received damage record gets wrong, or null when it is well formed.
+const char* MalformedField(const EnemyDamageInfo& info) {
+    if (info.damage < 0) return "damage";
+    if (!IsKnownDamageType(info.damageType)) return "damage type";
+    const int knockback = static_cast<int>(info.knockbackType);
+    if (knockback < 0 || knockback > static_cast<int>(EnemyObjectDefs::KnockbackType::KnockbackByBomb))
+        return "knockback type";
+    const int buff = static_cast<int>(info.inGameBuffId);
+    if (buff < 0 || buff > static_cast<int>(InGameBuffDefs::Kind::PowerUpDrink_OverwriteBulletDamageDown))
+        return "in-game buff";
+    const int relationship = static_cast<int>(info.relationship);
+    if (relationship < 1 || relationship > 3) return "relationship";
+    return nullptr;
+}
+
+}  // namespace
+
+void EnemyManager::RegisterDamageInfo(const EnemyDamageInfo& info) {
+    if (IsNetworkPlay()) peerQueues.damages.push_back(info);
+}
+
+void EnemyManager::AddShieldDamage(int mapId, int spawnerId, std::uint16_t enemyId, int damage, bool isBroken) {
+    if (IsNetworkPlay()) peerQueues.shieldDamages.push_back({mapId, spawnerId, enemyId, damage, isBroken});
+}
+
+void EnemyManager::RegisterEnemyHealInfo(int mapId, int spawnerId, std::uint16_t enemyId, std::int64_t healHp) {
+    if (IsNetworkPlay()) peerQueues.heals.push_back({mapId, spawnerId, enemyId, healHp});
+}
+
+void EnemyManager::RegisterRPCBurstDamage(int mapId, int spawnerId, std::uint16_t enemyId, int playerId,
+                                          float damageAngle) {
+    if (IsNetworkPlay()) peerQueues.burstDamages.push_back({mapId, spawnerId, enemyId, playerId, damageAngle});
+}
+
+EnemyPeerQueues EnemyManager::PullOutPeerQueues() {
+    EnemyPeerQueues taken = std::move(peerQueues);
+    peerQueues = {};
+    return taken;
+}
+
+int EnemyManager::ReflectEnemyDamageInfos(const std::vector<EnemyDamageInfo>& infos, IEnemySpawnerMapHost& map) {
+    int applied = 0;
+    for (const EnemyDamageInfo& info : infos) {
+        if (const char* field = MalformedField(info)) {
+            engine::Debug::LogError(std::string(kTag) + "A received damage record of enemy " +
+                                    std::to_string(info.spawnerId) + "/" + std::to_string(info.enemyId) +
+                                    " has a malformed " + field + "; it is skipped");
+            continue;
+        }
+        if (info.mapId != map.GetMapId()) continue;
+        EnemyObject* enemy = map.GetEnemyObjectById(info.spawnerId, info.enemyId);
+        if (!enemy) continue;
+        enemy->ReflectRPCDamage(nullptr, info.damage, info.isDead, info.damageType, info.damageAngle,
+                                info.knockbackType, info.inGameBuffId);
+        ++applied;
+    }
+    return applied;
+}
+
+int EnemyManager::ReflectRPCShieldDamage(const std::vector<EnemyShieldDamageInfo>& infos, IEnemySpawnerMapHost& map) {
+    int applied = 0;
+    for (const EnemyShieldDamageInfo& info : infos) {
+        if (info.damage < 0) {
+            engine::Debug::LogError(std::string(kTag) + "A received shield record of enemy " +
+                                    std::to_string(info.spawnerId) + "/" + std::to_string(info.enemyId) +
+                                    " has a negative damage; it is skipped");
+            continue;
+        }
+        if (info.mapId != map.GetMapId()) continue;
+        EnemyObject* enemy = map.GetEnemyObjectById(info.spawnerId, info.enemyId);
+        if (!enemy) continue;
+        enemy->ReflectRPCShieldDamage(info.damage, info.isBroken);
+        ++applied;
+    }
+    return applied;
+}

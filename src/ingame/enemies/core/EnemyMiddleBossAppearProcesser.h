@@ -1,0 +1,20 @@
+#pragma once
+// The fade-in entrance of a middle boss or an elite monster. Partial: it finishes at once (the
+// monster shows at full alpha on its spot); the fade, the sink, the effect and the camera shake
+// come with the bosses.
+#include "engine/math/Vector3.h"
+#include "engine/task/CancellationToken.h"
+
+class EnemyObject;
+
+class EnemyMiddleBossAppearProcesser {
+  public:
+    void StartAppear(engine::Vector3 effectScale, engine::Vector3 position, EnemyObject& enemy,
+                     engine::CancellationToken cancellation, engine::Vector3 appearOffset);
+    bool IsFinish() const { return isFisnish; }
+    void Progress(float dt);
+
+  private:
+    EnemyObject* enemy = nullptr;
+    bool isFisnish = false;
+};

@@ -1,0 +1,114 @@
+#include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
+
+#include "core/utility/EnumExtensions.h"
+#include "ingame/enemies/zako/framework/EnemyZakoProcessBase.h"
+#include "masterdata/tables/EnemyAttackTables.h"
+#include "masterdata/tables/EnemyTables.h"
+
+namespace {
+
+std::string Named(const KorvoMasterData::MasterEnemy& row) {
+    return "enemy " + std::to_string(row.id) + " (" + NameOf(row.ZakoAIKind()) + ")";
+}
+
+std::string Range(int min, int max) {
+    return "[" + std::to_string(min) + ", " + std::to_string(max) + "]";
+}
+
+template <class Row>
+std::optional<std::string> CheckFields(const Row& row, const std::vector<EnemyZakoColumnRange<Row>>& fields,
+                                       const std::string& where) {
+    for (const EnemyZakoColumnRange<Row>& field : fields) {
+        const int value = row.*field.column;
+        if (value < field.min || value > field.max)
+            return where + field.name + " " + std::to_string(value) + " is outside " +
+                   Range(field.min, field.max);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckColonEntries(
+    const std::optional<MasterDataParamReaders::ColonParamsParser>& parser,
+    const std::vector<EnemyZakoColonEntry>& entries, EnemyZakoColonEntry::Row row, const std::string& where) {
+    for (const EnemyZakoColonEntry& colon : entries) {
+        if (colon.row != row) continue;
+        const std::string name = where + "versatile_string_value entry " + std::to_string(colon.index);
+        if (!parser || !parser->CanUseIndex(colon.index)) return name + " is missing or not an integer";
+        const int value = parser->GetInt(colon.index);
+        if (value < colon.min || value > colon.max)
+            return name + " " + std::to_string(value) + " is outside " + Range(colon.min, colon.max);
+    }
+    return std::nullopt;
+}
+
+std::string AttackWhere(const KorvoMasterData::MasterEnemyAttack& attack) {
+    return "attack " + std::to_string(attack.id) + " ";
+}
+
+}  // namespace
+
+const EnemyZakoProcessEntry* EnemyZakoProcess::FindEntry(Kind kind) {
+    const int index = static_cast<int>(kind) - 1;
+    const std::vector<EnemyZakoProcessEntry>& entries = Entries();
+    if (index < 0 || index >= static_cast<int>(entries.size())) return nullptr;
+    return &entries[static_cast<std::size_t>(index)];
+}
+
+std::shared_ptr<EnemyZakoProcessBase> EnemyZakoProcess::CreateProcesser(Kind kind) {
+    const EnemyZakoProcessEntry* entry = FindEntry(kind);
+    return entry && entry->factory ? entry->factory() : nullptr;
+}
+
+bool EnemyZakoProcess::IsExistProcesser(Kind kind) {
+    const EnemyZakoProcessEntry* entry = FindEntry(kind);
+    return entry && entry->factory;
+}
+
+std::optional<std::string> EnemyZakoProcess::Check(const KorvoMasterData::MasterEnemy& row,
+                                                   const KorvoMasterData::MasterEnemyAttack* attack) {
+    const EnemyZakoProcessEntry* entry = FindEntry(row.ZakoAIKind());
+    return entry ? Check(*entry, row, attack) : std::nullopt;
+}
+
+std::optional<std::string> EnemyZakoProcess::Check(const EnemyZakoProcessEntry& entry,
+                                                   const KorvoMasterData::MasterEnemy& row,
+                                                   const KorvoMasterData::MasterEnemyAttack* attack) {
+    if (entry.pendingEnemyAttacks) return std::nullopt;
+    const std::string where = Named(row) + ": ";
+    if (!entry.factory)
+        return where + "zako_ai_kind " + std::to_string(row.zako_ai_kind) + " has no behaviour class yet";
+    const EnemyZakoProcessRequirements& needs = entry.requirements;
+    if (auto unmet = CheckFields(row, needs.monsterFields, where)) return unmet;
+    if (auto unmet = CheckColonEntries(row.VersatileParser(), needs.colonEntries,
+                                       EnemyZakoColonEntry::Row::Monster, where))
+        return unmet;
+    if (!attack) {
+        if (needs.needsAttackRow)
+            return where + "zako_action_id " + std::to_string(row.zako_action_id) +
+                   " names no attack row of the kind";
+        return std::nullopt;
+    }
+    if (auto unmet = CheckFields(*attack, needs.attackFields, where + AttackWhere(*attack))) return unmet;
+    if (auto unmet = CheckColonEntries(attack->VersatileParser(), needs.colonEntries,
+                                       EnemyZakoColonEntry::Row::Attack, where + AttackWhere(*attack)))
+        return unmet;
+    for (const EnemyZakoSubAttack& sub : needs.subAttacks) {
+        const KorvoMasterData::MasterEnemyAttack* subRow = attack->GetSubAttackMaster(sub.index);
+        if (!subRow)
+            return where + AttackWhere(*attack) + "sub_attack_ids entry " + std::to_string(sub.index) +
+                   " names no row";
+        if (auto unmet = CheckFields(*subRow, sub.fields, where + "sub-attack " + AttackWhere(*subRow)))
+            return unmet;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> EnemyZakoProcess::StandStillWarning(const KorvoMasterData::MasterEnemy& row) {
+    const EnemyZakoProcessEntry* entry = FindEntry(row.ZakoAIKind());
+    if (!entry)
+        return "enemy " + std::to_string(row.id) + ": zako_ai_kind " + std::to_string(row.zako_ai_kind) +
+               " names no behaviour; the monster stands still";
+    if (entry->pendingEnemyAttacks)
+        return Named(row) + ": the behaviour comes with the enemy attacks; the monster stands still";
+    return std::nullopt;
+}

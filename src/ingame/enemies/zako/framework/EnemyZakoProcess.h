@@ -1,0 +1,116 @@
+#pragma once
+// The kind table of the regular monsters' behaviours: one entry per behaviour kind (1-42), each
+// {kind, factory, requirements}. A kind without a class yet has no factory. The requirements say
+// what a monster row of the kind must hold for its behaviour: whether it needs its attack row (the
+// attack of its kind and zako_action_id), the sub-attack rows of that row and what each must
+// name, the versatile fields of the monster row and of the attack row the behaviour reads with
+// their admissible ranges, the colon-string entries it reads, and the catalogue kinds it lends
+// with their default pool counts.
+//
+// The validator checks the regular-monster rows (categories Common and EliteZako) a quest names
+// at its preload: an unmet requirement, or a kind of 1-42 without a class, is an error naming the
+// enemy id, the kind and the field, and refuses the quest start; a kind of 0 or above 42 gives a
+// monster that stands still, with one warning. Kinds whose class comes with the enemy attacks
+// (PendingEnemyAttacks) also stand still with one warning until then.
+//
+// Adding a kind: its folder under zako/ with its class and its Requirements(), and its line in
+// EnemyZakoProcessTable.cpp.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "masterdata/definitions/EnemyZakoProcessDefs.h"
+#include "masterdata/definitions/IngameManagerDefs.h"
+
+namespace KorvoMasterData {
+class MasterEnemy;
+class MasterEnemyAttack;
+}  // namespace KorvoMasterData
+class EnemyZakoProcessBase;
+
+// An integer column a behaviour reads, with its admissible range (both ends included).
+template <class Row>
+struct EnemyZakoColumnRange {
+    const char* name;
+    int Row::*column;
+    int min;
+    int max;
+};
+using EnemyZakoMonsterField = EnemyZakoColumnRange<KorvoMasterData::MasterEnemy>;
+using EnemyZakoAttackField = EnemyZakoColumnRange<KorvoMasterData::MasterEnemyAttack>;
+
+// The index-th colon-separated entry of a row's versatile_string_value: an integer within range.
+struct EnemyZakoColonEntry {
+    enum class Row : int { Monster = 0, Attack = 1 };
+    Row row;
+    int index;
+    int min;
+    int max;
+};
+
+// The index-th row of the attack row's sub_attack_ids, with the fields it must hold.
+struct EnemyZakoSubAttack {
+    int index;
+    std::vector<EnemyZakoAttackField> fields;
+};
+
+// A catalogue kind the behaviour lends, with its default pool count.
+struct EnemyZakoLentKind {
+    IngameManagerDefs::LoadedObjects kind;
+    int defaultCount;
+};
+
+struct EnemyZakoProcessRequirements {
+    bool needsAttackRow = false;
+    std::vector<EnemyZakoSubAttack> subAttacks;
+    std::vector<EnemyZakoMonsterField> monsterFields;
+    std::vector<EnemyZakoAttackField> attackFields;
+    std::vector<EnemyZakoColonEntry> colonEntries;
+    std::vector<EnemyZakoLentKind> lentKinds;
+};
+
+struct EnemyZakoProcessEntry {
+    using Factory = std::shared_ptr<EnemyZakoProcessBase> (*)();
+    EnemyZakoProcessDefs::Kind kind;
+    // None while the kind has no class.
+    Factory factory = nullptr;
+    EnemyZakoProcessRequirements requirements = {};
+    // The class comes with the enemy attacks; until then a row of the kind stands still.
+    bool pendingEnemyAttacks = false;
+};
+
+class EnemyZakoProcess {
+  public:
+    using Kind = EnemyZakoProcessDefs::Kind;
+    static constexpr int MaxKind = 42;
+
+    // The factory of class T.
+    template <class T>
+    static std::shared_ptr<EnemyZakoProcessBase> New() {
+        return std::make_shared<T>();
+    }
+
+    // Kinds 1-42 in ascending order.
+    static const std::vector<EnemyZakoProcessEntry>& Entries();
+    // The entry of a kind of 1-42, else none.
+    static const EnemyZakoProcessEntry* FindEntry(Kind kind);
+    // A new behaviour of the kind's class; none for a kind without one (0, above 42, not built).
+    static std::shared_ptr<EnemyZakoProcessBase> CreateProcesser(Kind kind);
+    static bool IsExistProcesser(Kind kind);
+    // Kind 2 (MoveStraight) lives on the flying-enemy layer.
+    static bool IsFlyingEnemyProcess(Kind kind) { return kind == Kind::MoveStraight; }
+
+    // --- Validation.
+    // The first unmet requirement of a monster row of its kind ("enemy 104 (PoisonCobra):
+    // zako_action_id 1 names no attack row"), none when the row is fit. attack is its attack row
+    // (none when it has none). Kinds 0 and above 42 and pending kinds are fit here.
+    static std::optional<std::string> Check(const KorvoMasterData::MasterEnemy& row,
+                                            const KorvoMasterData::MasterEnemyAttack* attack);
+    // The same against a given entry.
+    static std::optional<std::string> Check(const EnemyZakoProcessEntry& entry,
+                                            const KorvoMasterData::MasterEnemy& row,
+                                            const KorvoMasterData::MasterEnemyAttack* attack);
+    // The warning for a row whose monster stands still (kind 0, above 42, or pending), else none.
+    static std::optional<std::string> StandStillWarning(const KorvoMasterData::MasterEnemy& row);
+};

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "EnemyHitFixture.h"
+#include "LogCapture.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectFind.h"
+#include "ingame/catalogue/DamageNumbers.h"
+#include "ingame/enemies/core/EnemyDamageHistories.h"
+#include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/enemies/core/EnemyObjectShieldState.h"
+#include "ingame/enemies/core/EnemyShield.h"
+
+namespace {
+
+using enemytest::EnemyHitTest;
+using Type = DamageDefs::Enemy;
+
+int CountDamageNumbers() {
+    return static_cast<int>(engine::FindObjectsByType<DamageNumbers>().size());
+}
+
+// Raw damage 10 of four skill effect rows on the sample monsters: element 0.7 / 1.3 / 1.0, the
+// cobra's 0.8 of a Shot, the red cap's 0.9 of a Direct, each at least 1.
+TEST_F(EnemyHitTest, TheDamageOfAHitFollowsTheRowsRates) {
+    struct Case {
+        const char* name;
+        int effect;
+        int enemy;
+        Type overridden;
+        int expected;
+    };
+    const Case cases[] = {
+        {"wood thunder on the fire slime is resisted", 501, 101, Type::None, 7},
+        {"fire spear on the fire slime is even", 3201, 101, Type::None, 10},
+        {"fire spear on the wood rabbit is strong", 3201, 103, Type::None, 13},
+        {"fire spear on the water bird is resisted", 3201, 102, Type::None, 7},
+        {"a shot of the spear on the fire cobra loses 0.2", 3201, 104, Type::Shot, 8},
+        {"a direct spear on the red cap loses 0.1", 3201, 105, Type::None, 9},
+        {"the rock's blow-up plays the direct reduction", 3001, 105, Type::None, 9},
+        {"the laser has no element", 9101, 102, Type::None, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnemyObject* enemy = Enemy(c.enemy);
+        ASSERT_NE(enemy, nullptr);
+        const std::int64_t before = enemy->GetHp();
+        Hit(*enemy, c.effect, 10, 0, c.overridden);
+        EXPECT_EQ(before - enemy->GetHp(), c.expected);
+    }
+}
+
+TEST(EnemyDamageFormula, CriticalRoundsUpAndEveryRateZeroStillCostsOne) {
+    EXPECT_EQ(EnemyObject::CalcCriticalDamage(7, 1.5f), 11);
+    EXPECT_EQ(EnemyObject::CalcFinalDamage(7, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}), 1);
+    EXPECT_EQ(EnemyObject::CalcFinalDamage(0, {}), 1);
+    // shield 0.5 of (1.3 + 0.2 bonus) x (0.9 x 10) rounded up, then the target's 1.5 rounded up.
+    EXPECT_EQ(EnemyObject::CalcFinalDamage(10, {0.5f, 1.3f, 0.2f, 0.9f, 1.0f, 1.5f}), 11);
+}
+
+TEST(EnemyDamageFormula, ASuppressedReactionKeepsDirectShotAndFlames) {
+    EXPECT_EQ(EnemyObject::SuppressedReactionType(Type::PushUp), Type::Direct);
+    EXPECT_EQ(EnemyObject::SuppressedReactionType(Type::Flames), Type::Flames);
+    EXPECT_EQ(EnemyObject::SuppressedReactionType(Type::Shot), Type::Shot);
+    EXPECT_EQ(EnemyObject::SuppressedReactionType(Type::BlowUpByBomb), Type::Direct);
+    EXPECT_EQ(EnemyObject::SuppressedReactionType(Type::WaterBarrier), Type::Direct);
+}
+
+// Spawner 6's fire shield (level 1, from the start) halves the cobra's HP damage and takes the
+// shield damage; the record of the hit goes to the peers in network play with the remapped type
+// of a reaction-suppressed hit.
+TEST_F(EnemyHitTest, AnActiveShieldHalvesTheHpDamageAndTakesTheShieldDamage) {
+    const KorvoMasterData::MasterEnemySpawner& row = Row(6);
+    EnemyShield shield;
+    shield.elementType = static_cast<Element::Type>(row.shield_element);
+    shield.level = row.shield_level;
+    shield.appearType = static_cast<EnemyShield::AppearType>(row.shield_appear_type);
+    shield.durationTime = static_cast<float>(row.shield_duration) / 10000.0f * 60.0f;
+    EnemyObject* cobra = MakeEnemy(EnemyDefs::Kind::FirePoisonCobra);
+    EnemyObject::SetupParam param = Param(104, map, 1, 6);
+    param.shieldInfo = &shield;
+    ASSERT_TRUE(cobra->Setup(param));
+    ASSERT_TRUE(cobra->IsShieldEffective());
+    EnemyObject::ShieldState& state = *cobra->GetShieldState();
+    const int endurance = state.Hp();
+    const std::int64_t before = cobra->GetHp();
+    Hit(*cobra, 3201, 10, 4);
+    EXPECT_EQ(before - cobra->GetHp(), 5);
+    EXPECT_EQ(endurance - state.Hp(), 4) << "fire on a fire shield: even rate 1";
+    Hit(*cobra, 3201, 10, 0);
+    EXPECT_EQ(endurance - state.Hp(), 5) << "0 shield damage still takes 1";
+}
+
+TEST_F(EnemyHitTest, ASuppressedHitReportsItsRemappedTypeToThePeers) {
+    players->SetMultiPlayFlag(true, true, 0);
+    EnemyObject* slime = Enemy(101);
+    ASSERT_FALSE(slime->EnemyData()->EnableDamageActionByAnySkill());
+    Hit(*slime, 3201, 3, 0, Type::Flames);
+    Hit(*slime, 3201, 3, 0, Type::BlowUpByBomb);
+    const auto& records = enemies->PeerQueues().damages;
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].damageType, Type::Flames);
+    EXPECT_EQ(records[1].damageType, Type::Direct);
+    EXPECT_EQ(records[0].knockbackType, EnemyObject::KnockbackType::None) << "suppressed: no knockback";
+    EXPECT_EQ(records[0].damage, 3);
+    EXPECT_EQ(records[0].spawnerId, 4);
+    EXPECT_EQ(enemies->PullOutPeerQueues().damages.size(), 2u);
+    EXPECT_TRUE(enemies->PeerQueues().damages.empty());
+}
+
+TEST_F(EnemyHitTest, SoloPlayQueuesNothingForPeers) {
+    EnemyObject* slime = Enemy(101);
+    Hit(*slime, 3201, 3);
+    EXPECT_TRUE(enemies->PeerQueues().damages.empty());
+}
+
+// A flames hit without damage changes no HP, shows no number and sets the slime burning; a hit
+// with damage shows one number for the current player.
+TEST_F(EnemyHitTest, AZeroDamageFlamesHitOnlySetsTheEnemyBurning) {
+    EnemyObject* slime = Enemy(101);
+    const std::int64_t before = slime->GetHp();
+    Hit(*slime, 3201, 0, 0, Type::Flames);
+    EXPECT_EQ(slime->GetHp(), before);
+    EXPECT_EQ(CountDamageNumbers(), 0);
+    EXPECT_TRUE(slime->IsBurning());
+    Hit(*slime, 3201, 5);
+    EXPECT_EQ(CountDamageNumbers(), 1);
+}
+
+TEST_F(EnemyHitTest, AHitOfAnotherDevicesPlayerIsNotComputedHere) {
+    attacker->PhotonActorId = 7;
+    EnemyObject* slime = Enemy(101);
+    const std::int64_t before = slime->GetHp();
+    Hit(*slime, 3201, 5);
+    EXPECT_EQ(slime->GetHp(), before);
+}
+
+// A type without a damage-type row deals its damage at rate 1 and reacts in no way, with one error
+// for that type and skill kind in the battle.
+TEST_F(EnemyHitTest, ATypeWithoutRowDealsItsDamageAndStartsNoReaction) {
+    EnemyObject* red = Enemy(105);
+    testsupport::LogCapture log({"The damage type 6 of skill kind 32 has no row"});
+    const std::int64_t before = red->GetHp();
+    Hit(*red, 3201, 10, 0, Type::PushUp);
+    Hit(*red, 3201, 10, 0, Type::PushUp);
+    EXPECT_EQ(before - red->GetHp(), 20);
+    EXPECT_EQ(red->GetKnockback().Time, 0.0f);
+    EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
+}
+
+// The spear's 30 repeat frames: the uid is refused until the pool has counted 30 whole frames off
+// with its strict above-1 advance (2 frames every second step: 29 or 30 steps, by the fraction the
+// pool carried into the hit), then accepted.
+TEST_F(EnemyHitTest, TheSameAttackMayHitAgainOnlyAfterItsRepeatFrames) {
+    EnemyObject* rabbit = Enemy(103);
+    const std::unique_ptr<Skill::LevelParams> spear = Params(3201);
+    ASSERT_EQ(spear->RepeatHitFrame(), 30);
+    const std::uint8_t uid = skills->GetAttackUid();
+    ASSERT_TRUE(rabbit->IsPossibleDamage(uid));
+    rabbit->Damage(*spear, 1, 0, 0.0f, 0, uid, false, std::nullopt, Type::None);
+    int steps = 0;
+    while (!rabbit->IsPossibleDamage(uid) && steps < 100) {
+        Step();
+        ++steps;
+    }
+    EXPECT_GE(steps, 29);
+    EXPECT_LE(steps, 30);
+    rabbit->SetDamageHistory(uid, 300);
+    EXPECT_FALSE(rabbit->IsPossibleDamage(uid));
+    rabbit->KillWithoutCount();
+    EXPECT_FALSE(rabbit->IsPossibleDamage(static_cast<std::uint8_t>(uid + 1))) << "dead";
+}
+
+}  // namespace

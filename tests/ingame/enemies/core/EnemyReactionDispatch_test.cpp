@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "EnemyHitFixture.h"
+#include "LogCapture.h"
+#include "engine/task/Waits.h"
+#include "ingame/enemies/core/EnemyDamageActionProcesserBase.h"
+#include "ingame/enemies/core/EnemyInhaleStateParams.h"
+#include "ingame/enemies/core/EnemyManager.h"
+
+namespace {
+
+using enemytest::EnemyHitTest;
+using Type = DamageDefs::Enemy;
+using Knockback = EnemyObject::KnockbackType;
+
+// A reaction that runs until cancelled and counts the extensions asked of it.
+class HoldingReaction final : public EnemyDamageActionProcesserBase {
+  public:
+    using EnemyDamageActionProcesserBase::EnemyDamageActionProcesserBase;
+    void ExtendRemainingTime() override { ++extended; }
+    int extended = 0;
+
+  protected:
+    engine::Task<void> ProgressAsync(engine::CancellationToken cancellation) override {
+        for (;;)
+            co_await YieldPausable(engine::PlayerLoopTiming::Update, cancellation);
+    }
+};
+
+std::shared_ptr<HoldingReaction> Hold(EnemyObject& enemy, Type caused, int attackInstance) {
+    auto reaction = std::make_shared<HoldingReaction>(enemy, caused);
+    enemy.currentDamageReactionProcesser = reaction;
+    reaction->StartProcess(attackInstance, 0.0f, [] {});
+    return reaction;
+}
+
+// A direct hit of a local player records its hit stop and then knocks back; a received record
+// (player id 0) only knocks back (and burns, below).
+TEST_F(EnemyHitTest, ADirectHitRecordsItsHitStopThenKnocksBack) {
+    EnemyObject* slime = Enemy(101);
+    slime->SetDamageActionState(1, 0, Type::Direct, Knockback::Small, std::nullopt, 90.0f, 6.0f);
+    EXPECT_EQ(slime->actionByDamageType, Type::Direct);
+    EXPECT_EQ(slime->referenceActionByDamageType, Type::Direct);
+    EXPECT_FLOAT_EQ(slime->HitStopFrame, 6.0f);
+    EXPECT_FLOAT_EQ(slime->GetKnockback().Time, 9.0f) << "row 1: 0.15 s";
+    EXPECT_FLOAT_EQ(slime->GetKnockback().Angle, 90.0f);
+    EXPECT_FLOAT_EQ(slime->damageHitAngle, 90.0f);
+
+    EnemyObject* other = Enemy(101, 4, {3.0f, 0.0f, 0.0f}, 2);
+    other->SetDamageActionState(0, 0, Type::Direct, Knockback::Medium, std::nullopt, 45.0f, 6.0f);
+    EXPECT_EQ(other->actionByDamageType, Type::None);
+    EXPECT_FLOAT_EQ(other->HitStopFrame, 0.0f);
+    EXPECT_GT(other->GetKnockback().Time, 0.0f);
+}
+
+TEST_F(EnemyHitTest, AReceivedRecordTakesItsHpKnocksBackBurnsAndAppliesItsBuff) {
+    EnemyObject* slime = Enemy(101);
+    const std::int64_t before = slime->GetHp();
+    slime->ReflectRPCDamage(nullptr, 4, false, Type::Flames, 0.0f, Knockback::Small,
+                            static_cast<InGameBuffDefs::Kind>(21));
+    EXPECT_EQ(before - slime->GetHp(), 4);
+    EXPECT_TRUE(slime->IsBurning());
+    EXPECT_GT(slime->GetKnockback().Time, 0.0f);
+    EXPECT_EQ(slime->actionByDamageType, Type::None);
+    EXPECT_LT(slime->BuffProcesser().GetCalcParams().MoveSpeedRate, 1.0f) << "the slow buff, received";
+    slime->ReflectRPCDamage(nullptr, 1, true, Type::Direct, 0.0f, Knockback::None, InGameBuffDefs::Kind::None);
+    EXPECT_TRUE(slime->isDead) << "the sender's dead flag forces the death";
+}
+
+TEST_F(EnemyHitTest, BossesIgnoreRecordedReactions) {
+    EnemyObject* red = Enemy(105);
+    red->SetDamageActionState(1, 5, Type::Direct, Knockback::None, std::nullopt, 0.0f, 6.0f);
+    red->SetPushUpState(1, 5, Type::PushUp, Type::PushUp);
+    red->SetFearStateActionState(1, Type::Fear, Type::Fear);
+    EXPECT_EQ(red->actionByDamageType, Type::None);
+    EXPECT_FALSE(red->enemyInhaleParams);
+}
+
+// Recorded requests store their parameter record only when none is held; a request of the running
+// reaction's type is refused (a water barrier of the same attack extends the capture); a request
+// against a running reaction whose row does not allow override is refused.
+TEST_F(EnemyHitTest, RecordedReactionsAreAdmittedAgainstTheRunningOne) {
+    EnemyObject* slime = Enemy(101);
+    slime->SetPushUpState(1, 11, Type::PushUp, Type::PushUp);
+    ASSERT_TRUE(dynamic_cast<EnemyPushUpStateParams*>(slime->enemyInhaleParams.get()));
+    slime->SetBittenState(1, 12, Type::Bitten, Type::Bitten, {1.0f, 2.0f, 0.0f});
+    EXPECT_EQ(slime->enemyInhaleParams->InstanceID, 11) << "the first record stays";
+    EXPECT_EQ(slime->actionByDamageType, Type::Bitten);
+    slime->ResetInhaleState();
+
+    slime->SetWaterBarrierCaptureState(1, 21, Type::WaterBarrier, Type::WaterBarrier);
+    const auto capture = Hold(*slime, Type::WaterBarrier, 21);
+    slime->SetWaterBarrierCaptureState(1, 21, Type::WaterBarrier, Type::WaterBarrier);
+    EXPECT_EQ(capture->extended, 1);
+    slime->SetWaterBarrierCaptureState(1, 22, Type::WaterBarrier, Type::WaterBarrier);
+    EXPECT_EQ(capture->extended, 1) << "another barrier does not extend";
+    slime->actionByDamageType = Type::None;
+    slime->SetFearStateActionState(1, Type::Fear, Type::Fear);
+    EXPECT_EQ(slime->actionByDamageType, Type::None) << "no row of the capture allows override";
+    EXPECT_TRUE(capture->IsActive());
+    capture->CancelProcess();
+    slime->currentDamageReactionProcesser.reset();
+    slime->SetFearStateActionState(1, Type::Fear, Type::Fear);
+    EXPECT_EQ(slime->actionByDamageType, Type::Fear);
+}
+
+// A bomb's blow-up (row 3 allows override) replaces a running blow-up of the bomb: the running one
+// is cancelled, the new one is admitted and dropped with one warning until its processer exists,
+// and consumes the hit (no knockback). A received bomb record is no blow-up.
+TEST_F(EnemyHitTest, ABlowUpReplacesAnOverridableRunningOneAndIsDroppedUntilItsProcesserExists) {
+    EnemyObject* slime = Enemy(101);
+    const auto running = Hold(*slime, Type::BlowUpByBomb, 3);
+    testsupport::LogCapture log;
+    slime->SetDamageActionState(1, 4, Type::BlowUpByBomb, Knockback::Small, std::nullopt, 30.0f, 0.0f);
+    EXPECT_FALSE(running->IsActive());
+    EXPECT_FALSE(slime->currentDamageReactionProcesser);
+    EXPECT_FLOAT_EQ(slime->blowUpAngle, 30.0f);
+    EXPECT_EQ(slime->blowUpPlayerId, 1);
+    EXPECT_EQ(slime->actionByDamageType, Type::None);
+    EXPECT_FLOAT_EQ(slime->GetKnockback().Time, 0.0f);
+    slime->SetDamageActionState(1, 5, Type::BlowUpByRock, Knockback::None, std::nullopt, 0.0f, 0.0f);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "EnemyBlowUpStateProcesser is not built"));
+    EXPECT_EQ(log.OfType(engine::LogType::Warning).size(), 1u);
+    slime->blowUpPlayerId = 0;
+    slime->SetDamageActionState(0, 6, Type::BlowUpByBomb, Knockback::None, std::nullopt, 0.0f, 0.0f);
+    EXPECT_EQ(slime->blowUpPlayerId, 0);
+}
+
+TEST_F(EnemyHitTest, ALocalTornadoRecordsItsInhaleOnceAndAPeersToo) {
+    EnemyObject* slime = Enemy(101);
+    slime->StartTatsumakiByLocal(1, 77);
+    ASSERT_TRUE(dynamic_cast<EnemyTatsumakiInhaleStateParams*>(slime->enemyInhaleParams.get()));
+    EXPECT_EQ(slime->actionByDamageType, Type::Tatsumaki);
+    slime->StartTatsumakiByLocal(1, 78);
+    EXPECT_EQ(slime->enemyInhaleParams->InstanceID, 77);
+    EnemyObject* other = Enemy(101, 4, {3.0f, 0.0f, 0.0f}, 2);
+    other->StartTatsumakiByLocal(9, 79);
+    EXPECT_FALSE(other->enemyInhaleParams) << "no such local player";
+    other->StartTatsumakiByRPC(79);
+    EXPECT_EQ(other->enemyInhaleParams->InstanceID, 79);
+}
+
+// A dead enemy hit by flames can still start burning, but gets no other reaction.
+TEST_F(EnemyHitTest, ADeadEnemyOnlyBurns) {
+    EnemyObject* slime = Enemy(101);
+    slime->KillWithoutCount();
+    slime->SetDamageActionState(1, 0, Type::Flames, Knockback::Small, std::nullopt, 0.0f, 6.0f);
+    EXPECT_TRUE(slime->IsBurning());
+    EXPECT_FLOAT_EQ(slime->GetKnockback().Time, 0.0f);
+    EXPECT_EQ(slime->actionByDamageType, Type::None);
+}
+
+}  // namespace
