@@ -142,6 +142,7 @@ class AttackSkillObject : public ActionObject, public ObjectPools::IPoolableAtta
     // Wall contact with canDestroyByWall: disappears; whether it did.
     static bool DisapearByWallHit(engine::Collider2D& collider, AttackSkillObject& self);
     static void DamageToEnemy(AttackSkillObject& self, EnemyObject& enemy, bool requireKnockback);
+    static void AddInGameBuffToEnemy(AttackSkillObject& self, EnemyObject& enemy);
     // The extra collider reports its enter and stay contacts to OnTriggerCommon of attack, its
     // exits to onHitExit.
     static void SetupAsDamageHit(AttackSkillObject& attack, CommonAdditionalCollider& damageCollider,

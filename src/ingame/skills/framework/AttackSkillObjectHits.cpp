@@ -2,7 +2,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics2d/Collider2D.h"
 #include "ingame/catalogue/effects/CommonAdditionalCollider.h"
-#include "ingame/enemies/core/EnemyDamageHistories.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/IEnemyBulletErasable.h"
 #include "ingame/field/BreakableObject.h"
@@ -10,14 +9,6 @@
 #include "ingame/skills/framework/AttackSkillObject.h"
 
 namespace {
-
-// The enemy takes a hit of this uid: alive, damageable, not returned, and the uid outside its
-// re-hit window.
-bool AcceptsHit(EnemyObject& enemy, std::uint8_t attackUid) {
-    if (enemy.isDead || enemy.IsReleased()) return false;
-    const EnemyDamageHistories* histories = enemy.DamageHistories();
-    return !histories || histories->IsPossibleDamage(attackUid);
-}
 
 IEnemyBulletErasable* FindErasable(engine::GameObject& object) {
     if (auto* erasable = object.GetComponent<IEnemyBulletErasable>()) return erasable;
@@ -43,8 +34,9 @@ void AttackSkillObject::OnTriggerCommon(engine::Collider2D& collider, AttackSkil
     if (other.CompareTag("Enemy")) {
         if (!self.isNoLimitPenetration && self.penetrationCount < 1) return;
         EnemyObject* enemy = other.GetComponent<EnemyObject>();
-        if (!enemy || !AcceptsHit(*enemy, self.attackUid)) return;
+        if (!enemy || !enemy->IsPossibleDamage(self.attackUid)) return;
         ++self.totalHitCount;
+        if (self.landedDamageRate) enemy->landedDamageRateOnBlowUp = *self.landedDamageRate;
         DamageToEnemy(self, *enemy, self.RequiresKnockback());
         if (self.onDamage) self.onDamage(self, *enemy);
         if (!self.isNoLimitPenetration) {
@@ -73,6 +65,10 @@ void AttackSkillObject::DamageToEnemy(AttackSkillObject& self, EnemyObject& enem
     enemy.Damage(*self.levelParams, self.damage, self.shieldDamage, self.CalcDamageHitAngle(enemy),
                  self.attackInstanceUid, self.attackUid, requireKnockback, self.GetDamageCauserPosition(),
                  self.overrideDamageType);
+}
+
+void AttackSkillObject::AddInGameBuffToEnemy(AttackSkillObject& self, EnemyObject& enemy) {
+    enemy.AddInGameBuff(self.PlayerId, self.element, self.inGameBuffId, self.levelParams);
 }
 
 void AttackSkillObject::SetupAsDamageHit(AttackSkillObject& attack, CommonAdditionalCollider& damageCollider,

@@ -54,6 +54,14 @@ const KorvoMasterData::MasterSkill* SkillRow(SkillDefs::Kind kind) {
     return skills && skills->IsExistSkillData(kind) ? &skills->GetSkillData(kind) : nullptr;
 }
 
+// Active below the root: the object and its parents up to the root (whatever the root's own
+// state: a lent object is set up while still inactive).
+bool IsActiveBelow(const engine::GameObject& root, const engine::GameObject& object) {
+    for (const engine::Transform* part = object.transform(); part && part != root.transform(); part = part->parent())
+        if (!part->gameObject()->activeSelf()) return false;
+    return true;
+}
+
 }  // namespace
 
 float AttackSkillObject::CalcAlphaOnDistanceFromPlayer(int attackPlayerId, SkillDefs::Kind skillKind) {
@@ -224,11 +232,14 @@ void AttackSkillObject::ModifiSortingOrder() {
     if (offset < 0) return;
     for (engine::ParticleSystem* particle : gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true))
         if (particle->rendererEnabled) particle->sortingOrder += offset;
-    for (engine::SpriteRenderer* sprite : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(false))
-        sprite->SetSortingOrder(sprite->sortingOrder() + offset);
-    if (auto* skeleton = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(false))
+    for (engine::SpriteRenderer* sprite : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        if (IsActiveBelow(*gameObject(), *sprite->gameObject())) sprite->SetSortingOrder(sprite->sortingOrder() + offset);
+    for (engine::SkeletonAnimation* skeleton : gameObject()->GetComponentsInChildren<engine::SkeletonAnimation>(true)) {
+        if (!IsActiveBelow(*gameObject(), *skeleton->gameObject())) continue;
         if (auto* mesh = skeleton->gameObject()->GetComponent<engine::MeshRenderer>())
             mesh->SetSortingOrder(mesh->sortingOrder() + offset);
+        break;
+    }
     isModifiedSortingOrder = true;
 }
 

@@ -42,7 +42,7 @@ TEST_F(AttackSkillRockTest, TheSecondPhaseHitsTheSameEnemiesAgainAtOnceWithANewU
         const Skill::LevelParams& params = Params(c.skill, c.level);
         const PlayerSkillProcessRock::ExtraParam extra =
             PlayerSkillProcessRock::CreateExtraParam(params.VersatileParams());
-        ASSERT_FLOAT_EQ(extra.Until2ndAttackStartDelayFrame, 30.0f);
+        ASSERT_FLOAT_EQ(extra.Until2ndAttackStartDelayFrame, 24.0f);  // inside the 30-frame re-hit window
         ASSERT_FLOAT_EQ(extra.SecondAttackDamageRate, 2.0f);
         const int idle = Idle(c.kind);
         auto* rock = Lend<AttackSkillRock>(c.kind, at);
@@ -56,8 +56,11 @@ TEST_F(AttackSkillRockTest, TheSecondPhaseHitsTheSameEnemiesAgainAtOnceWithANewU
         };
         // A wall contact changes nothing.
         engine::GameObject* wall = MakeWall(at);
+        // The enemies stand where they are (their knockback moved back each step).
         for (; frame < 40; ++frame) {
             Step();
+            for (std::size_t i = 0; i < targets.size(); ++i)
+                targets[i]->transform()->SetPosition(at + engine::Vector3(0.1f * static_cast<float>(i), 0.0f, 0.0f));
             if (frame == 1) AttackSkillObject::OnTriggerCommon(*wall->GetComponent<engine::Collider2D>(), *rock);
         }
         EXPECT_FALSE(rock->IsReleased());
@@ -71,18 +74,20 @@ TEST_F(AttackSkillRockTest, TheSecondPhaseHitsTheSameEnemiesAgainAtOnceWithANewU
                 EXPECT_EQ(hit.type, DamageDefs::Enemy::None);
                 EXPECT_EQ(hit.damage, static_cast<int>(std::ceil(10.0f * params.EffectiveRate())));
                 EXPECT_FALSE(hit.landed.has_value());
-                EXPECT_LT(hit.frame, 31);
+                EXPECT_LT(hit.frame, 25);
             } else {
                 secondUid = hit.uid;
-                if (!secondPhase.contains(hit.enemy)) EXPECT_LE(hit.frame, 31) << "hit at once";
+                if (!secondPhase.contains(hit.enemy)) EXPECT_LE(hit.frame, 25) << "hit at once";
                 ++secondPhase[hit.enemy];
-                EXPECT_EQ(hit.type, DamageDefs::Enemy::PushUp);
+                EXPECT_EQ(hit.type, DamageDefs::Enemy::BlowUpByRock);
                 EXPECT_EQ(hit.damage, 20);
                 ASSERT_TRUE(hit.landed.has_value());
                 EXPECT_FLOAT_EQ(*hit.landed, 1.5f);
             }
         }
         EXPECT_NE(secondUid, firstUid);
+        for (EnemyObject* enemy : targets)
+            EXPECT_FLOAT_EQ(enemy->landedDamageRateOnBlowUp, 1.5f) << "landed rate of enemy " << enemy->GetEnemyId();
         for (std::uint16_t id = 1; id <= 3; ++id) {
             EXPECT_EQ(firstPhase[id], 1) << "enemy " << id;
             EXPECT_EQ(secondPhase[id], 1) << "enemy " << id;
