@@ -27,8 +27,8 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/InGameCatalogueComponents.h"
+#include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/pools/StandInAttackObject.h"
 #include "ingame/core/InGameCoreComponents.h"
 #include "ingame/core/InGameLayer.h"
@@ -94,8 +94,8 @@ class WrapProbe final : public Behaviour, public ITriggerEnter2DHandler, public 
 };
 
 Vector3 Spot(int i, int perRow, float spacing) {
-    return Vector3(1.0f + static_cast<float>(i % perRow) * spacing, 1.0f + static_cast<float>(i / perRow) * spacing,
-                   0.0f);
+    return Vector3(1.0f + static_cast<float>(i % perRow) * spacing,
+                   1.0f + static_cast<float>(i / perRow) * spacing, 0.0f);
 }
 
 }  // namespace
@@ -138,7 +138,8 @@ void BM_BattleStepAgainstPhysics(benchmark::State& state) {
         }
         players->SwitchCurrentPlayerObject(1);
 
-        for (Kind kind : {Kind::EnemyAttackAreaCircle, Kind::AttackingSignRect, Kind::EnemyDisappearEffect_GeneralPurpose})
+        for (Kind kind : {Kind::EnemyAttackAreaCircle, Kind::AttackingSignRect,
+                          Kind::EnemyDisappearEffect_GeneralPurpose})
             RegisterTemplate(*ingame, kind, "");
         for (Kind kind : {Kind::PlayerBurstAttack, Kind::PlayerBurstAttackIndirect})
             RegisterTemplate(*ingame, kind, R"({"type": "StandInAttackObject"})");
@@ -152,7 +153,8 @@ void BM_BattleStepAgainstPhysics(benchmark::State& state) {
 
         benchbattle::Arena arena(kSide);
         const ObjectTemplate shape = ObjectTemplate::LoadFile(
-            std::string(KORVO_SOURCE_DIR) + "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/EnemyFireSlime.prefab");
+            std::string(KORVO_SOURCE_DIR) +
+            "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/EnemyFireSlime.prefab");
         std::vector<EnemyObject*> enemies;
         for (int i = 0; i < kEnemies; ++i) {
             GameObject* made = shape.Instantiate(registry);
@@ -182,7 +184,8 @@ void BM_BattleStepAgainstPhysics(benchmark::State& state) {
                 kBulletKind, Spot(i, 100, 0.78f), Quaternion(0, 0, 0, 0), nullptr);
             const int owner = i % kPlayers;
             bullet->Setup(owner + 1, params[static_cast<std::size_t>(owner)].get(), 10.0f, 1.0f,
-                          static_cast<float>((i * 37) % 360), false, true, false, false, nullptr, nullptr, false);
+                          static_cast<float>((i * 37) % 360), false, true, false, false, nullptr, nullptr,
+                          false);
             bullet->onDamage = [&hitPairs](AttackSkillObject& self, EnemyObject& enemy) {
                 hitPairs.emplace(self.attackInstanceUid, enemy.GetEnemyId());
             };

@@ -26,7 +26,8 @@ class BreakableObjectManager : public SingletonScenode<BreakableObjectManager> {
     IBreakableObject* GetMostNearObject(engine::Vector3 centerPosition) const;
     // The objects whose x-y distance is at most the radius, in registry order.
     std::vector<IBreakableObject*> GetObjectInRange(engine::Vector3 centerPosition, float limitRadius) const;
-    std::vector<engine::Vector3> GetObjectPositionInRange(engine::Vector3 centerPosition, float limitRadius) const;
+    std::vector<engine::Vector3> GetObjectPositionInRange(engine::Vector3 centerPosition,
+                                                          float limitRadius) const;
     // Every id, or with requireInsideMapOnly those whose world position lies in the available
     // range (lower bounds in, upper bounds out).
     std::vector<std::uint16_t> GetBreakableObjectUUIDs(bool requireInsideMapOnly) const;

@@ -13,8 +13,8 @@ void RegisterFieldComponents(engine::ComponentRegistry& registry) {
     registry.Register<MapObject>("MapObject");
     registry.Register<DropItemObjecctManager>("DropItemObjecctManager");
     registry.Register<BreakableObjectManager>("BreakableObjectManager");
-    registry.Register<BreakableObject>(
-        "BreakableObject", engine::ComponentFields<BreakableObject>().Field("myCollider", &BreakableObject::myCollider));
+    registry.Register<BreakableObject>("BreakableObject", engine::ComponentFields<BreakableObject>().Field(
+                                                              "myCollider", &BreakableObject::myCollider));
     registry.Register<ExpObject>("ExpObject", engine::ComponentFields<ExpObject>()
                                                   .Field("rigidBody", &ExpObject::rigidBody)
                                                   .Field("Exp", &ExpObject::Exp));

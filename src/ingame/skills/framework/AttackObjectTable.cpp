@@ -22,12 +22,13 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
     return {
         {"AttackSkillRock",
          {"AttackSkillCommonBase", "AttackSkillObject", "ActionObject"},
-         {{Kind::AttackSkillRock, SkillDefs::Kind::Rock}, {Kind::AttackSkillBigRock, SkillDefs::Kind::EvolvedBigRock}},
+         {{Kind::AttackSkillRock, SkillDefs::Kind::Rock},
+          {Kind::AttackSkillBigRock, SkillDefs::Kind::EvolvedBigRock}},
          [](engine::ComponentRegistry& registry) {
-             registry.Register<AttackSkillRock>("AttackSkillRock",
-                                                AttackSkillCommonBaseFields<AttackSkillRock>()
-                                                    .Field("animator", &AttackSkillRock::animator)
-                                                    .Field("secondHitCollider", &AttackSkillRock::secondHitCollider));
+             registry.Register<AttackSkillRock>(
+                 "AttackSkillRock", AttackSkillCommonBaseFields<AttackSkillRock>()
+                                        .Field("animator", &AttackSkillRock::animator)
+                                        .Field("secondHitCollider", &AttackSkillRock::secondHitCollider));
          },
          [](AttackSkillObject& object, int playerId, float attackPower, float shieldDamageRate,
             const Skill::LevelParams& params) {
@@ -70,10 +71,11 @@ void AttackObjectTable::CheckAtStart(const engine::ComponentRegistry& registry) 
         for (const Form& form : entry.forms) {
             const auto [found, added] = owners.emplace(form.kind, entry.className);
             if (!added)
-                throw AttackObjectTableError("[AttackObjectTable] " + NameOf(form.kind) + " is registered by " +
-                                             std::string(found->second) + " and by " +
+                throw AttackObjectTableError("[AttackObjectTable] " + NameOf(form.kind) +
+                                             " is registered by " + std::string(found->second) + " and by " +
                                              std::string(entry.className) + ": keep one line per kind");
-            const std::string disagreement = CheckComponentRegistration(form.kind, entry.className, entry.classBases);
+            const std::string disagreement =
+                CheckComponentRegistration(form.kind, entry.className, entry.classBases);
             if (!disagreement.empty()) throw AttackObjectTableError("[AttackObjectTable] " + disagreement);
         }
         const engine::ComponentRegistry::Entry* component = registry.Find(entry.className);
@@ -90,7 +92,8 @@ void AttackObjectTable::CheckAtStart(const engine::ComponentRegistry& registry) 
     }
 }
 
-void AttackObjectTable::CheckPreload(const IngameManagerBase& manager, std::span<const Kind> loadedKinds) const {
+void AttackObjectTable::CheckPreload(const IngameManagerBase& manager,
+                                     std::span<const Kind> loadedKinds) const {
     for (Kind kind : loadedKinds) {
         const Entry* entry = Find(kind);
         if (entry && !manager.IsLoaded(kind))
@@ -104,7 +107,8 @@ void AttackObjectTable::CheckMasterRows(const SkillManager& skills) const {
         for (const Form& form : entry.forms) {
             if (!skills.IsExistSkillData(form.skillKind)) continue;
             for (int level = 1; level <= skills.GetSkillMaxLevel(form.skillKind); ++level) {
-                const KorvoMasterData::MasterSkillEffect* row = skills.GetSkillEffectData(form.skillKind, level);
+                const KorvoMasterData::MasterSkillEffect* row =
+                    skills.GetSkillEffectData(form.skillKind, level);
                 if (!row) continue;
                 const MasterDataParamReaders::ColonParamsParser parser(row->versatile_string_value);
                 for (const VersatilePosition& position : entry.versatile) {
@@ -112,10 +116,11 @@ void AttackObjectTable::CheckMasterRows(const SkillManager& skills) const {
                                              ? position.index < static_cast<int>(parser.values.size())
                                              : parser.CanUseIndex(position.index);
                     if (!present)
-                        throw AttackObjectTableError(
-                            "[AttackObjectTable] master_skill_effects row " + std::to_string(row->id) + " (" +
-                            std::string(entry.className) + "): versatile position " +
-                            std::to_string(position.index) + " " + std::string(position.name) + " is missing");
+                        throw AttackObjectTableError("[AttackObjectTable] master_skill_effects row " +
+                                                     std::to_string(row->id) + " (" +
+                                                     std::string(entry.className) + "): versatile position " +
+                                                     std::to_string(position.index) + " " +
+                                                     std::string(position.name) + " is missing");
                 }
             }
         }

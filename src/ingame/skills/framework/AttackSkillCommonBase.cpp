@@ -40,13 +40,15 @@ void AttackSkillCommonBase::Setup(int playerId, const ::Skill::LevelParams* para
     damageHitAngle = angle;
     onDamage = std::move(damageCallback);
     onDisappeared = std::move(disappearedCallback);
-    soundAccessHelper_ =
-        std::make_unique<InGamePlayerSoundAccessHelper>(Player(), *GetManagerHolder(), *levelParams, isTapSkill);
+    soundAccessHelper_ = std::make_unique<InGamePlayerSoundAccessHelper>(Player(), *GetManagerHolder(),
+                                                                         *levelParams, isTapSkill);
 }
 
 void AttackSkillCommonBase::Reset() {
     spineAccessHelper.Reset();
     AttackSkillObject::Reset();
+    positionTrackable.reset();
+    rotationTrackable.reset();
 }
 
 void AttackSkillCommonBase::Play() {

@@ -55,7 +55,9 @@ class AttackSkillCommonBase : public AttackSkillObject,
     bool IsAssistEvolved() const { return levelParams && levelParams->IsAssistEvolved(); }
     bool IsEvolvedAny() const { return levelParams && levelParams->IsEvolvedAny(); }
     bool IsResonance() const { return levelParams && levelParams->IsResonance(); }
-    bool IsNormalEvolvedOrResonance() const { return levelParams && levelParams->IsNormalEvolvedOrResonance(); }
+    bool IsNormalEvolvedOrResonance() const {
+        return levelParams && levelParams->IsNormalEvolvedOrResonance();
+    }
     bool IsEvolvedAnyOrResonance() const { return levelParams && levelParams->IsEvolvedAnyOrResonance(); }
     InGamePlayerSoundAccessHelper* SoundAccessHelper() const { return soundAccessHelper_.get(); }
     bool CanSelfDestroy() const { return canSelfDestroy; }
@@ -71,6 +73,7 @@ class AttackSkillCommonBase : public AttackSkillObject,
     engine::ObjectRef<CommonAdditionalCollider> damageCollider;
     SpineAccessHelper spineAccessHelper;
 
+    // Set by subclasses or their set-up for one use; the reset clears them.
     std::shared_ptr<IPlayerPositionTrackable> positionTrackable;
     std::shared_ptr<IPlayerRotationTrackable> rotationTrackable;
     HitCallback onExitDamageCollider;

@@ -5,7 +5,6 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "ingame/skills/framework/AttackSkillCommonBase.h"
 
-
 class AttackSkillCommonBullet : public AttackSkillCommonBase {
   public:
     void Reset() override;

@@ -9,10 +9,11 @@
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
 
 void RegisterAttackSkillComponents(engine::ComponentRegistry& registry) {
-    registry.Register<AttackSkillCommonBullet>("AttackSkillCommonBullet",
-                                               AttackSkillCommonBaseFields<AttackSkillCommonBullet>()
-                                                   .Field("rig", &AttackSkillCommonBullet::rig)
-                                                   .Field("accelerateOnStart", &AttackSkillCommonBullet::accelerateOnStart));
+    registry.Register<AttackSkillCommonBullet>(
+        "AttackSkillCommonBullet",
+        AttackSkillCommonBaseFields<AttackSkillCommonBullet>()
+            .Field("rig", &AttackSkillCommonBullet::rig)
+            .Field("accelerateOnStart", &AttackSkillCommonBullet::accelerateOnStart));
     registry.Register<AttackSkillCommonStational>("AttackSkillCommonStational",
                                                   AttackSkillCommonBaseFields<AttackSkillCommonStational>());
     registry.Register<AttackSkillCommonEffect>("AttackSkillCommonEffect",

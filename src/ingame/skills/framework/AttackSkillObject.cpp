@@ -26,7 +26,8 @@ void AttackSkillObject::Awake() {
         if (GameManager* game = holder->GameManager()) {
             questStateSubscription_ =
                 game->battleContext.currentStateEventId.Subscribe([this](QuestStateEventId state) {
-                    const bool clear = state == QuestStateEventId::AreaClear || state == QuestStateEventId::QuestClear;
+                    const bool clear =
+                        state == QuestStateEventId::AreaClear || state == QuestStateEventId::QuestClear;
                     if (clear && gameObject()->activeSelf()) Disappear();
                 });
         }
@@ -149,7 +150,8 @@ void AttackSkillObject::DisappearBySetActive(bool active) {
     if (!active) Disappear();
 }
 
-engine::Task<void> AttackSkillObject::DisappearByFrameTime(float lifeFrame, engine::CancellationToken cancel) {
+engine::Task<void> AttackSkillObject::DisappearByFrameTime(float lifeFrame,
+                                                           engine::CancellationToken cancel) {
     co_await DelayFrameByActionDeltaTime(lifeFrame, cancel);
     Disappear();
 }

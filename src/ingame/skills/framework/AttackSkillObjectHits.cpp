@@ -48,7 +48,8 @@ void AttackSkillObject::OnTriggerCommon(engine::Collider2D& collider, AttackSkil
     if (other.CompareTag("EnemyBullet")) {
         if (self.eraseEnemyBulletSetting < 1) return;
         IEnemyBulletErasable* bullet = FindErasable(other);
-        if (bullet && bullet->EraseEnemyBulletSetting() == self.eraseEnemyBulletSetting) bullet->EraseBullet();
+        if (bullet && bullet->EraseEnemyBulletSetting() == self.eraseEnemyBulletSetting)
+            bullet->EraseBullet();
         return;
     }
     if (other.CompareTag("BreakableObject")) {

@@ -37,7 +37,8 @@ bool Approximately(float a, float b) {
 bool IsSingleParticleLoop(const engine::ParticleSystem& particle) {
     const engine::ParticleSystem::MainModule& main = particle.main;
     if (!main.loop || main.duration != 1.0f) return false;
-    return Approximately(particle.emission.rateOverTime, 1.0f / main.startLifetime) || main.startLifetime > 1.0f;
+    return Approximately(particle.emission.rateOverTime, 1.0f / main.startLifetime) ||
+           main.startLifetime > 1.0f;
 }
 
 // Whether the id is this device's current player, or no player has it.
@@ -57,7 +58,8 @@ const KorvoMasterData::MasterSkill* SkillRow(SkillDefs::Kind kind) {
 // Active below the root: the object and its parents up to the root (whatever the root's own
 // state: a lent object is set up while still inactive).
 bool IsActiveBelow(const engine::GameObject& root, const engine::GameObject& object) {
-    for (const engine::Transform* part = object.transform(); part && part != root.transform(); part = part->parent())
+    for (const engine::Transform* part = object.transform(); part && part != root.transform();
+         part = part->parent())
         if (!part->gameObject()->activeSelf()) return false;
     return true;
 }
@@ -113,7 +115,8 @@ void AttackSkillObject::RecordPresentationDefaults() {
     }
 }
 
-const AttackSkillObject::DefaultParticle* AttackSkillObject::DefaultOf(const engine::ParticleSystem& particle) const {
+const AttackSkillObject::DefaultParticle* AttackSkillObject::DefaultOf(
+    const engine::ParticleSystem& particle) const {
     for (std::size_t i = 0; i < alphaParticles.size(); ++i)
         if (alphaParticles[i].Get() == &particle) return &defaultParticleContentTable[i];
     return nullptr;
@@ -144,7 +147,8 @@ void AttackSkillObject::SetAlphaRederers() {
         if (engine::SpriteRenderer* sprite = ref.Get()) SetBaseAlphaForSpriteRenderer(*sprite, true);
 }
 
-void AttackSkillObject::ResetAlphaParticles(const std::vector<engine::ParticleSystem*>& particles, float alpha) {
+void AttackSkillObject::ResetAlphaParticles(const std::vector<engine::ParticleSystem*>& particles,
+                                            float alpha) {
     for (engine::ParticleSystem* particle : particles) {
         if (!particle) continue;
         SetAlphaForParticle(*particle, alpha);
@@ -162,7 +166,8 @@ void AttackSkillObject::SetAlphaForTrailParticle(engine::ParticleSystem& particl
 
 engine::Task<void> AttackSkillObject::AnimeParticlesAlphaAsync(std::vector<engine::ParticleSystem*> particles,
                                                                const engine::AnimationCurve& alphaCurve,
-                                                               float durationSec, engine::CancellationToken cancel) {
+                                                               float durationSec,
+                                                               engine::CancellationToken cancel) {
     const engine::AnimationCurve curve = alphaCurve;
     const float frames = durationSec * static_cast<float>(engine::Time::targetFrameRate());
     float elapsed = 0.0f;
@@ -221,7 +226,8 @@ void AttackSkillObject::ParticleBalancing() {
         particle->emission.rateOverDistance = entry.rateOverDistance;
         if (!lowFps) continue;
         if (entry.reducedRateOverTime) particle->emission.rateOverTime = *entry.reducedRateOverTime;
-        if (entry.reducedRateOverDistance) particle->emission.rateOverDistance = *entry.reducedRateOverDistance;
+        if (entry.reducedRateOverDistance)
+            particle->emission.rateOverDistance = *entry.reducedRateOverDistance;
     }
 }
 
@@ -230,11 +236,14 @@ void AttackSkillObject::ModifiSortingOrder() {
     const SkillManager* skills = SkillManager::Instance();
     const int offset = skills ? skills->GetSkillSortingOrderOffset(SkillKind()) : -1;
     if (offset < 0) return;
-    for (engine::ParticleSystem* particle : gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true))
+    for (engine::ParticleSystem* particle :
+         gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true))
         if (particle->rendererEnabled) particle->sortingOrder += offset;
     for (engine::SpriteRenderer* sprite : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
-        if (IsActiveBelow(*gameObject(), *sprite->gameObject())) sprite->SetSortingOrder(sprite->sortingOrder() + offset);
-    for (engine::SkeletonAnimation* skeleton : gameObject()->GetComponentsInChildren<engine::SkeletonAnimation>(true)) {
+        if (IsActiveBelow(*gameObject(), *sprite->gameObject()))
+            sprite->SetSortingOrder(sprite->sortingOrder() + offset);
+    for (engine::SkeletonAnimation* skeleton :
+         gameObject()->GetComponentsInChildren<engine::SkeletonAnimation>(true)) {
         if (!IsActiveBelow(*gameObject(), *skeleton->gameObject())) continue;
         if (auto* mesh = skeleton->gameObject()->GetComponent<engine::MeshRenderer>())
             mesh->SetSortingOrder(mesh->sortingOrder() + offset);

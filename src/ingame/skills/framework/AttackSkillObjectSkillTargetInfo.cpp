@@ -85,7 +85,8 @@ std::size_t SkillTargetInfo::Hash() const {
         case TargetKind::BreakableObject:
             return kind ^ (static_cast<std::size_t>(breakableObjectUUID) << 2);
         case TargetKind::Enemy:
-            return kind ^ (static_cast<std::size_t>(spawnerId_) << 18) ^ (static_cast<std::size_t>(enemyId_) << 2);
+            return kind ^ (static_cast<std::size_t>(spawnerId_) << 18) ^
+                   (static_cast<std::size_t>(enemyId_) << 2);
         case TargetKind::None:
         default:
             return 0;

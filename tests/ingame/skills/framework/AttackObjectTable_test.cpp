@@ -1,6 +1,6 @@
 // The attack-object table: its refusals and the sweep over every entry with the sample rows.
-#include "AttackFixture.h"
 #include "ingame/skills/framework/AttackObjectTable.h"
+#include "AttackFixture.h"
 
 namespace attacktest {
 namespace {
@@ -45,7 +45,8 @@ TEST_F(AttackObjectTableTest, AKindRegisteredTwiceIsRefusedNamingBothClasses) {
 
 TEST_F(AttackObjectTableTest, AClassThatIsNoAttackSkillObjectIsRefusedNamingIt) {
     // The catalogue gives the shadow the engine's sprite renderer.
-    TableEntry shadow{"SpriteRenderer", {}, {{Kind::CharacterShadow, SkillDefs::Kind::None}}, nullptr, nullptr, {}, {}};
+    TableEntry shadow{
+        "SpriteRenderer", {}, {{Kind::CharacterShadow, SkillDefs::Kind::None}}, nullptr, nullptr, {}, {}};
     const AttackObjectTable table({shadow});
     const std::string refusal = Refusal([&] { table.CheckAtStart(registry_); });
     EXPECT_NE(refusal.find("SpriteRenderer is registered for attack kinds but is no AttackSkillObject"),

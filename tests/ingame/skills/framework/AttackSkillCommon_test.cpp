@@ -12,7 +12,8 @@ namespace {
 
 class AttackSkillCommonTest : public AttackTest {
   protected:
-    KorvoMasterData::MasterSkillEffect Row(int speedRate, int scaleRate = 10000, int wallHitSizeRate = 10000) const {
+    KorvoMasterData::MasterSkillEffect Row(int speedRate, int scaleRate = 10000,
+                                           int wallHitSizeRate = 10000) const {
         KorvoMasterData::MasterSkillEffect row = SampleRow();
         row.speed_rate = speedRate;
         row.scale_rate = scaleRate;
@@ -24,7 +25,8 @@ class AttackSkillCommonTest : public AttackTest {
 
 TEST_F(AttackSkillCommonTest, ABulletAtSpeedSixAndNinetyDegreesFliesStraightUpUnturned) {
     auto* bullet = Lend<AttackSkillCommonBullet>(kBulletKind, engine::Vector3(5.0f, 5.0f, 0.0f));
-    bullet->Setup(1, &RowParams(Row(60000)), 10.0f, 1.0f, 90.0f, false, false, false, true, nullptr, nullptr, false);
+    bullet->Setup(1, &RowParams(Row(60000)), 10.0f, 1.0f, 90.0f, false, false, false, true, nullptr, nullptr,
+                  false);
     Step();
     const engine::Vector2 velocity = bullet->rig->velocity();
     EXPECT_NEAR(velocity.x, 0.0f, 1e-5f);
@@ -39,7 +41,8 @@ TEST_F(AttackSkillCommonTest, ABulletAtSpeedSixAndNinetyDegreesFliesStraightUpUn
 
 TEST_F(AttackSkillCommonTest, AStationaryObjectShowsTurnedToItsAngle) {
     auto* object = Lend<AttackSkillCommonStational>(kStationalKind, engine::Vector3(5.0f, 5.0f, 0.0f));
-    object->Setup(1, &RowParams(Row(0)), 10.0f, 1.0f, 30.0f, false, false, false, false, nullptr, nullptr, false);
+    object->Setup(1, &RowParams(Row(0)), 10.0f, 1.0f, 30.0f, false, false, false, false, nullptr, nullptr,
+                  false);
     Step();
     EXPECT_NEAR(object->transform()->localEulerAngles().z, 30.0f, 1e-3f);
     object->Disappear();
@@ -88,8 +91,8 @@ TEST_F(AttackSkillCommonTest, ASingleColliderObjectWithoutStayingHitsHitsAStayin
 TEST_F(AttackSkillCommonTest, ASelfDestroyingObjectEndsAfterItsLifeAndOneThatIsNotStays) {
     for (bool selfDestroy : {true, false}) {
         auto* object = Lend<AttackSkillCommonStational>(kStationalKind, engine::Vector3(5.0f, 5.0f, 0.0f));
-        object->Setup(1, &RowParams(Row(0)), 10.0f, 1.0f, 0.0f, false, false, false, selfDestroy, nullptr, nullptr,
-                      false);
+        object->Setup(1, &RowParams(Row(0)), 10.0f, 1.0f, 0.0f, false, false, false, selfDestroy, nullptr,
+                      nullptr, false);
         ASSERT_FLOAT_EQ(object->lifeTime, 60.0f);
         Steps(60);
         EXPECT_FALSE(object->IsReleased()) << selfDestroy;
@@ -122,7 +125,8 @@ struct Follow : AttackSkillCommonBase::IPlayerPositionTrackable {
 TEST_F(AttackSkillCommonTest, ATrackedObjectFollowsItsOwnerEachFixedStep) {
     auto* object = Lend<AttackSkillCommonStational>(kStationalKind);
     object->positionTrackable = std::make_shared<Follow>();
-    object->Setup(1, &RowParams(Row(0)), 10.0f, 1.0f, 0.0f, false, false, false, false, nullptr, nullptr, false);
+    object->Setup(1, &RowParams(Row(0)), 10.0f, 1.0f, 0.0f, false, false, false, false, nullptr, nullptr,
+                  false);
     Steps(2);
     Player* owner = players->GetPlayerById(1);
     owner->transform()->SetPosition(engine::Vector3(9.0f, 4.0f, 0.0f));
@@ -131,6 +135,14 @@ TEST_F(AttackSkillCommonTest, ATrackedObjectFollowsItsOwnerEachFixedStep) {
     EXPECT_NEAR(object->transform()->position().x, expected.x, 1e-4f);
     EXPECT_NEAR(object->transform()->position().y, expected.y, 1e-4f);
     object->Disappear();
+    // The next use of the instance follows nobody.
+    auto* again = Lend<AttackSkillCommonStational>(kStationalKind, engine::Vector3(2.0f, 2.0f, 0.0f));
+    ASSERT_EQ(again, object);
+    again->Setup(1, &RowParams(Row(0)), 10.0f, 1.0f, 0.0f, false, false, false, false, nullptr, nullptr,
+                 false);
+    Steps(3);
+    EXPECT_NEAR(again->transform()->position().x, 2.0f, 1e-4f);
+    again->Disappear();
 }
 
 }  // namespace

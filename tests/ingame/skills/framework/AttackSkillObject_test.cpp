@@ -3,7 +3,11 @@
 #include <unordered_set>
 
 #include "AttackFixture.h"
+#include "engine/physics2d/CircleCollider2D.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/enemies/core/IEnemyBulletErasable.h"
+#include "ingame/field/BreakableObject.h"
+#include "ingame/field/BreakableObjectManager.h"
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
 #include "ingame/skills/framework/AttackSkillObjectSkillTargetInfo.h"
@@ -17,7 +21,8 @@ class AttackSkillObjectTest : public AttackTest {
     AttackSkillCommonStational* Stational(const Skill::LevelParams& params, engine::Vector3 position = {},
                                           bool stayingHit = false) {
         auto* object = Lend<AttackSkillCommonStational>(kStationalKind, position);
-        object->Setup(1, &params, 10.0f, 1.0f, 0.0f, false, stayingHit, false, false, nullptr, nullptr, false);
+        object->Setup(1, &params, 10.0f, 1.0f, 0.0f, false, stayingHit, false, false, nullptr, nullptr,
+                      false);
         return object;
     }
 
@@ -29,6 +34,15 @@ class AttackSkillObjectTest : public AttackTest {
     }
 };
 
+// An enemy bullet that counts its erasures.
+class ErasableBullet final : public engine::Behaviour, public IEnemyBulletErasable {
+  public:
+    int setting = 1;
+    int erased = 0;
+    int EraseEnemyBulletSetting() const override { return setting; }
+    void EraseBullet() override { ++erased; }
+};
+
 struct DamageCase {
     float attackPower;
     float rate;
@@ -38,9 +52,9 @@ struct DamageCase {
 
 TEST_F(AttackSkillObjectTest, TheDamageRuleRoundsUpKeepsOneAndAddsTheFlatPartOnlyForAPositiveRate) {
     auto* object = Stational(Params(SkillDefs::Kind::Rock, 1));
-    for (const DamageCase& c : {DamageCase{3.2f, 0.5f, 0, 2}, DamageCase{0.1f, 0.5f, 0, 1},
-                                DamageCase{10.0f, 0.0f, 10, 0}, DamageCase{3.2f, 0.5f, 10, 12},
-                                DamageCase{10.0f, -1.0f, 5, 0}}) {
+    for (const DamageCase& c :
+         {DamageCase{3.2f, 0.5f, 0, 2}, DamageCase{0.1f, 0.5f, 0, 1}, DamageCase{10.0f, 0.0f, 10, 0},
+          DamageCase{3.2f, 0.5f, 10, 12}, DamageCase{10.0f, -1.0f, 5, 0}}) {
         object->OverrideDamage(c.attackPower, c.rate, c.fixed);
         EXPECT_EQ(object->damage, c.damage) << c.attackPower << " x " << c.rate << " + " << c.fixed;
     }
@@ -93,7 +107,8 @@ TEST_F(AttackSkillObjectTest, PenetrationEndsTheObjectAtItsLastAllowedHitAndZero
     for (const PenetrationCase& c : {PenetrationCase{2, 2, true}, PenetrationCase{0, 3, false}}) {
         std::vector<EnemyObject*> targets;
         for (std::uint16_t i = 0; i < 3; ++i)
-            targets.push_back(MakeEnemy(engine::Vector3(10.0f + 0.05f * i, 10.0f, 0.0f), static_cast<std::uint16_t>(i + 1)));
+            targets.push_back(MakeEnemy(engine::Vector3(10.0f + 0.05f * i, 10.0f, 0.0f),
+                                        static_cast<std::uint16_t>(i + 1)));
         auto* object = Stational(RowParams(RowWith(c.penetration)), engine::Vector3(10.0f, 10.0f, 0.0f));
         int hits = 0;
         object->onDamage = [&hits](AttackSkillObject&, EnemyObject&) { ++hits; };
@@ -111,7 +126,8 @@ TEST_F(AttackSkillObjectTest, KnockbackIsAskedOnEveryThirdHitWithALimitOfThreeAn
     for (int limit : {3, 0}) {
         std::vector<EnemyObject*> targets;
         for (std::uint16_t i = 0; i < 6; ++i)
-            targets.push_back(MakeEnemy(engine::Vector3(12.0f + 0.02f * i, 12.0f, 0.0f), static_cast<std::uint16_t>(i + 1)));
+            targets.push_back(MakeEnemy(engine::Vector3(12.0f + 0.02f * i, 12.0f, 0.0f),
+                                        static_cast<std::uint16_t>(i + 1)));
         auto* object = Stational(RowParams(RowWith(0)), engine::Vector3(12.0f, 12.0f, 0.0f));
         object->SetKnockbackLimitationCount(limit);
         std::vector<bool> knockbacks;
@@ -119,8 +135,9 @@ TEST_F(AttackSkillObjectTest, KnockbackIsAskedOnEveryThirdHitWithALimitOfThreeAn
             knockbacks.push_back(self.RequiresKnockback());
         };
         Steps(2);
-        const std::vector<bool> expected = limit == 3 ? std::vector<bool>{false, false, true, false, false, true}
-                                                      : std::vector<bool>(6, true);
+        const std::vector<bool> expected = limit == 3
+                                               ? std::vector<bool>{false, false, true, false, false, true}
+                                               : std::vector<bool>(6, true);
         EXPECT_EQ(knockbacks, expected) << "limit " << limit;
         object->Disappear();
         for (EnemyObject* enemy : targets)
@@ -172,7 +189,8 @@ TEST_F(AttackSkillObjectTest, TheOwnersDeactivationEndsDamagingObjectsButNotTapI
     KorvoMasterData::MasterSkillEffect bomb = SampleRow(9401);
     auto* tapItem = Stational(RowParams(bomb, SkillDefs::Kind::TapItemBomb));
     Step();
-    ASSERT_EQ(tapItem->levelParams->Master().Category(), KorvoMasterData::MasterSkillEffect::SkillCategory::TapItem);
+    ASSERT_EQ(tapItem->levelParams->Master().Category(),
+              KorvoMasterData::MasterSkillEffect::SkillCategory::TapItem);
     players->GetPlayerById(1)->SetActiveWithNotification(false);
     EXPECT_TRUE(damaging->IsReleased());
     EXPECT_FALSE(tapItem->IsReleased());
@@ -182,8 +200,8 @@ TEST_F(AttackSkillObjectTest, TheOwnersDeactivationEndsDamagingObjectsButNotTapI
 TEST_F(AttackSkillObjectTest, AnObjectOfAnInactiveOwnerDisappearsAtItsStart) {
     players->GetPlayerById(2)->SetActiveWithNotification(false);
     auto* object = Lend<AttackSkillCommonStational>(kStationalKind);
-    object->Setup(2, &Params(SkillDefs::Kind::Rock, 1, 2), 10.0f, 1.0f, 0.0f, false, false, false, false, nullptr,
-                  nullptr, false);
+    object->Setup(2, &Params(SkillDefs::Kind::Rock, 1, 2), 10.0f, 1.0f, 0.0f, false, false, false, false,
+                  nullptr, nullptr, false);
     Step();
     EXPECT_TRUE(object->IsReleased());
 }
@@ -225,8 +243,8 @@ TEST_F(AttackSkillObjectTest, AWallEndsOnlyAnObjectThatWallsDestroyAndAlwaysCall
     for (bool destroyByWall : {false, true}) {
         engine::GameObject* wall = MakeWall(engine::Vector3(20.0f, 5.0f, 0.0f));
         auto* object = Lend<AttackSkillCommonBullet>(kBulletKind, engine::Vector3(20.0f, 5.0f, 0.0f));
-        object->Setup(1, &Params(SkillDefs::Kind::Rock, 1), 10.0f, 1.0f, 0.0f, destroyByWall, false, false, false,
-                      nullptr, nullptr, false);
+        object->Setup(1, &Params(SkillDefs::Kind::Rock, 1), 10.0f, 1.0f, 0.0f, destroyByWall, false, false,
+                      false, nullptr, nullptr, false);
         int wallHits = 0;
         object->onHitWall = [&wallHits](AttackSkillObject&) { ++wallHits; };
         Steps(2);
@@ -236,6 +254,46 @@ TEST_F(AttackSkillObjectTest, AWallEndsOnlyAnObjectThatWallsDestroyAndAlwaysCall
         engine::Destroy(wall);
         Step();
     }
+}
+
+TEST_F(AttackSkillObjectTest, AnEnemyBulletIsErasedOnlyByTheSameEraseSetting) {
+    KorvoMasterData::MasterSkillEffect row = RowWith(0);
+    row.erase_enemy_bullet_setting = 2;
+    auto* object = Stational(RowParams(row));
+    Step();
+    for (int setting : {1, 2}) {
+        // The erasable part sits on a child of the tagged collider's object.
+        engine::GameObject* bullet = engine::GameObject::Create("EnemyBullet");
+        bullet->SetTag("EnemyBullet");
+        auto* collider = bullet->AddComponent<engine::CircleCollider2D>();
+        auto* erasable =
+            engine::GameObject::Create("Body", bullet->transform())->AddComponent<ErasableBullet>();
+        erasable->setting = setting;
+        AttackSkillObject::OnTriggerCommon(*collider, *object);
+        EXPECT_EQ(erasable->erased, setting == 2 ? 1 : 0) << setting;
+    }
+    object->Disappear();
+}
+
+TEST_F(AttackSkillObjectTest, ABreakableObjectTouchedByTheLocalPlayersObjectIsBrokenAfterItsCallback) {
+    engine::GameObject* crate = engine::GameObject::Create("Crate");
+    crate->SetTag("BreakableObject");
+    auto* collider = crate->AddComponent<engine::CircleCollider2D>();
+    auto* breakable = crate->AddComponent<BreakableObject>();
+    ASSERT_NE(breakable->GetObjectUUID(), 0);
+    ASSERT_EQ(BreakableObjectManager::Instance()->GetBreakableObject(breakable->GetObjectUUID()), breakable);
+    auto* object = Stational(Params(SkillDefs::Kind::Rock, 1));
+    Step();
+    bool brokenAtCallback = true;
+    object->onHitBreakableObject = [&](AttackSkillObject&, IBreakableObject&) {
+        brokenAtCallback = breakable->IsBroken();
+    };
+    AttackSkillObject::OnTriggerCommon(*collider, *object);
+    EXPECT_FALSE(brokenAtCallback);
+    EXPECT_TRUE(breakable->IsBroken());
+    EXPECT_FALSE(collider->enabled());
+    EXPECT_EQ(BreakableObjectManager::Instance()->GetBreakableObject(breakable->GetObjectUUID()), nullptr);
+    object->Disappear();
 }
 
 TEST_F(AttackSkillObjectTest, ALockedTargetThatStopsBeingTargetableIsNotLostThenCleared) {

@@ -18,7 +18,8 @@ class AttackSkillPresentationTest : public AttackTest {
         return "INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, "
                "evolove_skill_id, evolution, assist_evolove_skill_id) VALUES "
                "(161, 1, 'g1', 7, 'Resonance', 'A resonance cartridge.', 1, 0, 0, 0);"
-               "INSERT INTO master_skill_effects (id, enable, skill_id, level, is_sub_effect, sub_effect_ids, "
+               "INSERT INTO master_skill_effects (id, enable, skill_id, level, is_sub_effect, "
+               "sub_effect_ids, "
                "versatile_string_value) VALUES (16101, 1, 161, 1, 0, '', '');";
     }
 
@@ -34,9 +35,10 @@ struct AlphaCase {
 };
 
 TEST_F(AttackSkillPresentationTest, TheAlphaOnPlayerOnesDeviceFollowsTheOwnerAndTheSkillsRow) {
-    for (const AlphaCase& c : {AlphaCase{1, SkillKind::Rock, 1.0f}, AlphaCase{2, SkillKind::Rock, 0.0f},
-                               AlphaCase{2, SkillKind::ExSpear, 0.3f}, AlphaCase{2, static_cast<SkillKind>(161), 0.0f},
-                               AlphaCase{99, SkillKind::Rock, 1.0f}})
+    for (const AlphaCase& c :
+         {AlphaCase{1, SkillKind::Rock, 1.0f}, AlphaCase{2, SkillKind::Rock, 0.0f},
+          AlphaCase{2, SkillKind::ExSpear, 0.3f}, AlphaCase{2, static_cast<SkillKind>(161), 0.0f},
+          AlphaCase{99, SkillKind::Rock, 1.0f}})
         EXPECT_FLOAT_EQ(AttackSkillObject::CalcAlphaOnDistanceFromPlayer(c.playerId, c.kind), c.alpha)
             << "player " << c.playerId << " skill " << static_cast<int>(c.kind);
     EXPECT_FLOAT_EQ(AttackSkillObject::CalcAlphaTapSkillFromPlayer(2), 0.3f);
@@ -44,10 +46,11 @@ TEST_F(AttackSkillPresentationTest, TheAlphaOnPlayerOnesDeviceFollowsTheOwnerAnd
     EXPECT_FLOAT_EQ(AttackSkillObject::CalcAlphaTapSkillFromPlayer(99), 1.0f);
 }
 
-TEST_F(AttackSkillPresentationTest, ASpriteOfTemplateAlphaHalfShownAtPointThreeEndsAtPointFifteenOrPointThree) {
+TEST_F(AttackSkillPresentationTest,
+       ASpriteOfTemplateAlphaHalfShownAtPointThreeEndsAtPointFifteenOrPointThree) {
     auto* bullet = Lend<AttackSkillCommonBullet>(kBulletKind);
-    bullet->Setup(1, &Params(SkillKind::Rock, 1), 10.0f, 1.0f, 0.0f, false, false, false, false, nullptr, nullptr,
-                  false);
+    bullet->Setup(1, &Params(SkillKind::Rock, 1), 10.0f, 1.0f, 0.0f, false, false, false, false, nullptr,
+                  nullptr, false);
     Step();
     engine::SpriteRenderer* sprite = Sprite(*bullet);
     EXPECT_FLOAT_EQ(sprite->color().a, 0.5f) << "own skill at base alpha 1";
@@ -61,8 +64,8 @@ TEST_F(AttackSkillPresentationTest, ASpriteOfTemplateAlphaHalfShownAtPointThreeE
 TEST_F(AttackSkillPresentationTest, AnotherPlayersSubSkillHidesItsRenderersAndOwnSkillsShowThem) {
     for (int owner : {2, 1}) {
         auto* bullet = Lend<AttackSkillCommonBullet>(kBulletKind);
-        bullet->Setup(owner, &Params(SkillKind::Rock, 1, owner), 10.0f, 1.0f, 0.0f, false, false, false, false,
-                      nullptr, nullptr, false);
+        bullet->Setup(owner, &Params(SkillKind::Rock, 1, owner), 10.0f, 1.0f, 0.0f, false, false, false,
+                      false, nullptr, nullptr, false);
         Step();
         EXPECT_EQ(Sprite(*bullet)->enabled(), owner == 1) << "owner " << owner;
         bullet->Disappear();
@@ -74,14 +77,14 @@ TEST_F(AttackSkillPresentationTest, TheSortingOffsetOfTheSkillIsAppliedOncePerIn
     ASSERT_GT(offset, 0);
     auto* first = Lend<AttackSkillCommonBullet>(kBulletKind);
     const int templateOrder = Sprite(*first)->sortingOrder();
-    first->Setup(1, &Params(SkillKind::Rock, 1), 10.0f, 1.0f, 0.0f, false, false, false, false, nullptr, nullptr,
-                 false);
+    first->Setup(1, &Params(SkillKind::Rock, 1), 10.0f, 1.0f, 0.0f, false, false, false, false, nullptr,
+                 nullptr, false);
     EXPECT_EQ(Sprite(*first)->sortingOrder(), templateOrder + offset);
     first->Disappear();
     auto* again = Lend<AttackSkillCommonBullet>(kBulletKind);
     ASSERT_EQ(again, first);
-    again->Setup(1, &Params(SkillKind::Rock, 1), 10.0f, 1.0f, 0.0f, false, false, false, false, nullptr, nullptr,
-                 false);
+    again->Setup(1, &Params(SkillKind::Rock, 1), 10.0f, 1.0f, 0.0f, false, false, false, false, nullptr,
+                 nullptr, false);
     EXPECT_EQ(Sprite(*again)->sortingOrder(), templateOrder + offset);
     again->Disappear();
 }

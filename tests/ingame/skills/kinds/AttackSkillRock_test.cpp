@@ -38,7 +38,8 @@ TEST_F(AttackSkillRockTest, TheSecondPhaseHitsTheSameEnemiesAgainAtOnceWithANewU
         const engine::Vector3 at(15.0f, 15.0f, 0.0f);
         std::vector<EnemyObject*> targets;
         for (std::uint16_t i = 0; i < 3; ++i)
-            targets.push_back(MakeEnemy(at + engine::Vector3(0.1f * i, 0.0f, 0.0f), static_cast<std::uint16_t>(i + 1)));
+            targets.push_back(
+                MakeEnemy(at + engine::Vector3(0.1f * i, 0.0f, 0.0f), static_cast<std::uint16_t>(i + 1)));
         const Skill::LevelParams& params = Params(c.skill, c.level);
         const PlayerSkillProcessRock::ExtraParam extra =
             PlayerSkillProcessRock::CreateExtraParam(params.VersatileParams());
@@ -60,8 +61,10 @@ TEST_F(AttackSkillRockTest, TheSecondPhaseHitsTheSameEnemiesAgainAtOnceWithANewU
         for (; frame < 40; ++frame) {
             Step();
             for (std::size_t i = 0; i < targets.size(); ++i)
-                targets[i]->transform()->SetPosition(at + engine::Vector3(0.1f * static_cast<float>(i), 0.0f, 0.0f));
-            if (frame == 1) AttackSkillObject::OnTriggerCommon(*wall->GetComponent<engine::Collider2D>(), *rock);
+                targets[i]->transform()->SetPosition(
+                    at + engine::Vector3(0.1f * static_cast<float>(i), 0.0f, 0.0f));
+            if (frame == 1)
+                AttackSkillObject::OnTriggerCommon(*wall->GetComponent<engine::Collider2D>(), *rock);
         }
         EXPECT_FALSE(rock->IsReleased());
         ASSERT_FALSE(hits.empty());
@@ -87,7 +90,8 @@ TEST_F(AttackSkillRockTest, TheSecondPhaseHitsTheSameEnemiesAgainAtOnceWithANewU
         }
         EXPECT_NE(secondUid, firstUid);
         for (EnemyObject* enemy : targets)
-            EXPECT_FLOAT_EQ(enemy->landedDamageRateOnBlowUp, 1.5f) << "landed rate of enemy " << enemy->GetEnemyId();
+            EXPECT_FLOAT_EQ(enemy->landedDamageRateOnBlowUp, 1.5f)
+                << "landed rate of enemy " << enemy->GetEnemyId();
         for (std::uint16_t id = 1; id <= 3; ++id) {
             EXPECT_EQ(firstPhase[id], 1) << "enemy " << id;
             EXPECT_EQ(secondPhase[id], 1) << "enemy " << id;
@@ -110,7 +114,8 @@ TEST_F(AttackSkillRockTest, TheSecondPhaseHitsTheSameEnemiesAgainAtOnceWithANewU
 
 TEST_F(AttackSkillRockTest, ALifeShorterThanTheDelayEndsTheSecondPhaseAtOnce) {
     const Skill::LevelParams& params = Params(SkillDefs::Kind::Rock, 1);
-    PlayerSkillProcessRock::ExtraParam extra = PlayerSkillProcessRock::CreateExtraParam(params.VersatileParams());
+    PlayerSkillProcessRock::ExtraParam extra =
+        PlayerSkillProcessRock::CreateExtraParam(params.VersatileParams());
     extra.Until2ndAttackStartDelayFrame = 90.0f;  // beyond the life of 60
     auto* rock = Lend<AttackSkillRock>(Kind::AttackSkillRock);
     rock->Setup(1, &params, 10.0f, 1.0f, extra);

@@ -15,10 +15,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/TilemapCollider2D.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/tilemap/Tilemap.h"
 #include "engine/tilemap/TilemapText.h"
-#include "engine/physics2d/TilemapCollider2D.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/pools/AttackSkillPools.h"
 #include "ingame/catalogue/pools/StandInAttackObject.h"
@@ -93,11 +93,11 @@ inline std::string BulletComponents(const std::string& attackType, const std::st
 }
 
 // The kinds these tests lend with the class their templates carry.
-inline constexpr Kind kBulletKind = Kind::AttackSkillZenhouiKakusan;          // AttackSkillCommonBullet
-inline constexpr Kind kStationalKind = Kind::TapSkillPoisonBogExplosion;      // AttackSkillCommonStational
-inline constexpr Kind kEffectKind = Kind::ESEWoodBattleAxeWind;               // AttackSkillCommonEffect
+inline constexpr Kind kBulletKind = Kind::AttackSkillZenhouiKakusan;      // AttackSkillCommonBullet
+inline constexpr Kind kStationalKind = Kind::TapSkillPoisonBogExplosion;  // AttackSkillCommonStational
+inline constexpr Kind kEffectKind = Kind::ESEWoodBattleAxeWind;           // AttackSkillCommonEffect
 inline constexpr Kind kDoubleKind = Kind::AttackSkillEvolvedZenhouiKakusanExplosion;  // double collider
-inline constexpr Kind kParticleKind = Kind::ESEExThunderGodsAxeLightningStrikeAdd;     // with particles
+inline constexpr Kind kParticleKind = Kind::ESEExThunderGodsAxeLightningStrikeAdd;    // with particles
 
 class AttackTest : public playertest::PlayerTest {
   protected:
@@ -147,35 +147,44 @@ class AttackTest : public playertest::PlayerTest {
     // The rocks' content templates, the three warmed plain kinds, and the common bases' kinds.
     void RegisterTemplates() {
         for (Kind kind : {Kind::AttackSkillRock, Kind::AttackSkillBigRock}) {
-            const std::string path = std::string(KORVO_SOURCE_DIR) + "/content/assets/" + std::string(kIngameAssetRoot) +
-                                     "/" + std::string(IngameManagerBase::IngameCommonResources()[kind].address);
+            const std::string path = std::string(KORVO_SOURCE_DIR) + "/content/assets/" +
+                                     std::string(kIngameAssetRoot) + "/" +
+                                     std::string(IngameManagerBase::IngameCommonResources()[kind].address);
             ingame->RegisterActualLoadedObject(
                 std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::LoadFile(path)));
         }
-        for (Kind kind : {Kind::EnemyAttackAreaCircle, Kind::AttackingSignRect, Kind::EnemyDisappearEffect_GeneralPurpose})
+        for (Kind kind : {Kind::EnemyAttackAreaCircle, Kind::AttackingSignRect,
+                          Kind::EnemyDisappearEffect_GeneralPurpose})
             RegisterTemplate(AssetName(kind), R"({"root": {"name": ")" + AssetName(kind) + R"("}})");
-        RegisterTemplate(AssetName(kBulletKind),
-                         TemplateText(kBulletKind, BulletComponents("AttackSkillCommonBullet",
-                                                                    R"({"spriteRenderer": {"ref": "Sprite", "component": "SpriteRenderer"},
+        RegisterTemplate(
+            AssetName(kBulletKind),
+            TemplateText(
+                kBulletKind,
+                BulletComponents("AttackSkillCommonBullet",
+                                 R"({"spriteRenderer": {"ref": "Sprite", "component": "SpriteRenderer"},
                                                                        "alphaSprites": [{"ref": "Sprite", "component": "SpriteRenderer"}]})"),
-                                      R"({"name": "Sprite", "components": [{"type": "SpriteRenderer", "fields": {"color": [1, 1, 1, 0.5]}}]})"));
-        RegisterTemplate(AssetName(kStationalKind),
-                         TemplateText(kStationalKind,
-                                      R"({"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 0.5}},
+                R"({"name": "Sprite", "components": [{"type": "SpriteRenderer", "fields": {"color": [1, 1, 1, 0.5]}}]})"));
+        RegisterTemplate(
+            AssetName(kStationalKind),
+            TemplateText(kStationalKind,
+                         R"({"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 0.5}},
                                          {"type": "AttackSkillCommonStational"})"));
-        RegisterTemplate(AssetName(kEffectKind), TemplateText(kEffectKind, R"({"type": "AttackSkillCommonEffect"})"));
+        RegisterTemplate(AssetName(kEffectKind),
+                         TemplateText(kEffectKind, R"({"type": "AttackSkillCommonEffect"})"));
         RegisterTemplate(
             AssetName(kDoubleKind),
-            TemplateText(kDoubleKind,
-                         BulletComponents("AttackSkillCommonBullet",
-                                          R"({"wallHitCollider": {"ref": "Wall", "component": "CircleCollider2D"},
+            TemplateText(
+                kDoubleKind,
+                BulletComponents("AttackSkillCommonBullet",
+                                 R"({"wallHitCollider": {"ref": "Wall", "component": "CircleCollider2D"},
                                               "damageCollider": {"ref": "Damage", "component": "CommonAdditionalCollider"}})"),
-                         R"({"name": "Wall", "components": [{"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 0.2}}]},
+                R"({"name": "Wall", "components": [{"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 0.2}}]},
                             {"name": "Damage", "components": [{"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 0.5}},
                                                              {"type": "CommonAdditionalCollider"}]})"));
         // A single-particle loop at rate 2 and a loop at rate 3 (duration 1, lifetime 0.5).
         const auto system = [](const std::string& name, int rate) {
-            return R"({"name": ")" + name + R"(", "components": [{"type": "ParticleSystem", "fields": {"duration": 1,
+            return R"({"name": ")" + name +
+                   R"(", "components": [{"type": "ParticleSystem", "fields": {"duration": 1,
                      "loop": true, "startLifetime": 0.5, "rateOverTime": )" +
                    std::to_string(rate) + R"(, "rateOverDistance": 4}}]})";
         };
@@ -188,8 +197,9 @@ class AttackTest : public playertest::PlayerTest {
         for (Kind kind : {Kind::PlayerBurstAttack, Kind::PlayerBurstAttackIndirect})
             RegisterTemplate(AssetName(kind), TemplateText(kind, R"({"type": "StandInAttackObject"})"));
         IngameManagerBase::PoolDemand demand;
-        demand.mainSkills = {{Kind::AttackSkillRock, 5}, {Kind::AttackSkillBigRock, 5}, {kBulletKind, 4},
-                             {kStationalKind, 2},        {kEffectKind, 2},              {kDoubleKind, 2},
+        demand.mainSkills = {{Kind::AttackSkillRock, 5}, {Kind::AttackSkillBigRock, 5},
+                             {kBulletKind, 4},           {kStationalKind, 2},
+                             {kEffectKind, 2},           {kDoubleKind, 2},
                              {kParticleKind, 1}};
         ingame->InitializePools(demand, 10);
     }
@@ -197,7 +207,8 @@ class AttackTest : public playertest::PlayerTest {
     // An enemy of row 101 from the fire slime's template at the position, set up on the arena.
     EnemyObject* MakeEnemy(engine::Vector3 position, std::uint16_t id) {
         static const std::string path =
-            std::string(KORVO_SOURCE_DIR) + "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/EnemyFireSlime.prefab";
+            std::string(KORVO_SOURCE_DIR) +
+            "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/EnemyFireSlime.prefab";
         static const engine::ObjectTemplate shape = engine::ObjectTemplate::LoadFile(path);
         engine::GameObject* made = shape.Instantiate(registry_);
         made->transform()->SetPosition(position);
@@ -246,13 +257,15 @@ class AttackTest : public playertest::PlayerTest {
     const Skill::LevelParams& RowParams(const KorvoMasterData::MasterSkillEffect& row,
                                         SkillDefs::Kind kind = SkillDefs::Kind::Rock, int playerId = 1) {
         rows.push_back(std::make_unique<KorvoMasterData::MasterSkillEffect>(row));
-        owned.push_back(
-            std::make_unique<Skill::LevelParams>(players->GetPlayerById(playerId), rows.back().get(), kind, 1));
+        owned.push_back(std::make_unique<Skill::LevelParams>(players->GetPlayerById(playerId),
+                                                             rows.back().get(), kind, 1));
         return *owned.back();
     }
 
     // The sample row 3001 as written, with the changes the test makes.
-    KorvoMasterData::MasterSkillEffect SampleRow(int id = 3001) const { return skills->GetSkillEffectMaster(id); }
+    KorvoMasterData::MasterSkillEffect SampleRow(int id = 3001) const {
+        return skills->GetSkillEffectMaster(id);
+    }
 
     int Idle(Kind kind) const { return ingame->Pool()->attackSkillPools().CountInactive(kind); }
 

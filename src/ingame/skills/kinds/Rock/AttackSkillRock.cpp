@@ -6,8 +6,8 @@
 
 void AttackSkillRock::Setup(int playerId, const ::Skill::LevelParams* param, float attackPower,
                             float shieldDamageRate, const PlayerSkillProcessRock::ExtraParam& extraParam) {
-    AttackSkillCommonBase::Setup(playerId, param, attackPower, shieldDamageRate, 0.0f, false, true, false, false,
-                                 nullptr, nullptr, false);
+    AttackSkillCommonBase::Setup(playerId, param, attackPower, shieldDamageRate, 0.0f, false, true, false,
+                                 false, nullptr, nullptr, false);
     extraParam_ = extraParam;
     engine::ObjectRef<AttackSkillRock> self(this);
     auto hit = [self](engine::Collider2D& other) {

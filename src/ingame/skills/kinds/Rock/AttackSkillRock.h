@@ -8,7 +8,6 @@
 #include "ingame/skills/framework/AttackSkillCommonBase.h"
 #include "ingame/skills/kinds/Rock/PlayerSkillProcessRock.h"
 
-
 class AttackSkillRock final : public AttackSkillCommonBase {
   public:
     static constexpr float FadeoutFrame = 60.0f;

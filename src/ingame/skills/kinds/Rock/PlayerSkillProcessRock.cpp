@@ -16,7 +16,8 @@ PlayerSkillProcessRock::ExtraParam PlayerSkillProcessRock::CreateExtraParam(
     param.SecondAttackDamageRate = rate(VersatileIndex::SecondAttackDamageRate);
     param.LandedDamageRate = rate(VersatileIndex::LandedDamageRate);
     const int type = static_cast<int>(VersatileIndex::SecondAttackDamageType);
-    param.SecondAttackDamageType =
-        versatile->CanUseIndex(type) ? static_cast<DamageDefs::Enemy>(versatile->GetInt(type)) : DamageDefs::Enemy::None;
+    param.SecondAttackDamageType = versatile->CanUseIndex(type)
+                                       ? static_cast<DamageDefs::Enemy>(versatile->GetInt(type))
+                                       : DamageDefs::Enemy::None;
     return param;
 }
