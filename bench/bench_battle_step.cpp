@@ -81,14 +81,16 @@ class WrapProbe final : public Behaviour, public ITriggerEnter2DHandler, public 
     AttackSkillCommonBullet* bullet = nullptr;
     std::set<std::pair<int, std::uint16_t>>* hitPairs = nullptr;
     long* refusals = nullptr;
+    long* contacts = nullptr;
     void OnTriggerEnter2D(Collider2D& other) override { Check(other); }
     void OnTriggerStay2D(Collider2D& other) override { Check(other); }
 
   private:
     void Check(Collider2D& other) {
         const EnemyObject* enemy = other.gameObject()->GetComponent<EnemyObject>();
-        if (!enemy || enemy->isDead || !enemy->DamageHistories()) return;
-        if (enemy->DamageHistories()->IsPossibleDamage(bullet->attackUid)) return;
+        if (!enemy || enemy->isDead) return;
+        ++*contacts;
+        if (enemy->IsPossibleDamage(bullet->attackUid)) return;
         if (!hitPairs->contains({bullet->attackInstanceUid, enemy->GetEnemyId()})) ++*refusals;
     }
 };
@@ -128,6 +130,7 @@ void BM_BattleStepAgainstPhysics(benchmark::State& state) {
         Physics2D::IgnoreLayerCollision(static_cast<int>(InGameLayer::Value::PlayerBullet),
                                         static_cast<int>(InGameLayer::Value::PlayerBullet));
 
+        players->SetMultiPlayFlag(false, false, 0);
         std::vector<Player*> owners;
         for (int id = 1; id <= kPlayers; ++id) {
             Player* player = benchplayers::MakeSamplePlayer(registry, id, 1 + (id - 1) % 3);
@@ -170,9 +173,11 @@ void BM_BattleStepAgainstPhysics(benchmark::State& state) {
             enemies.push_back(enemy);
         }
 
-        // Rock's level 1 row: 1.5 x attack, unlimited penetration here, a 30-frame re-hit window.
+        // Rock's level 1 row with unlimited penetration, a 30-frame re-hit window and the least
+        // damage (1 a hit), so that the enemies, healed every step, stay on the field.
         KorvoMasterData::MasterSkillEffect row = skills->GetSkillEffectMaster(3001);
         row.penetration_count = 0;
+        row.effective_rate = 1;
         row.speed_rate = 30000;
         std::vector<std::unique_ptr<Skill::LevelParams>> params;
         for (Player* owner : owners)
@@ -214,12 +219,13 @@ void BM_BattleStepAgainstPhysics(benchmark::State& state) {
         BenchClock::duration battleTime{}, physicsTime{};
         for (auto _ : state) {
             BenchClock::time_point start = BenchClock::now();
-            for (int s = 0; s < kSteps; ++s)
+            for (int s = 0; s < kSteps; ++s) {
+                heal();
                 benchbattle::RunFrame(clock);
+            }
             battleTime += BenchClock::now() - start;
 
             state.PauseTiming();
-            heal();
             turn();
             setBehaviours(false);
             state.ResumeTiming();
@@ -234,15 +240,18 @@ void BM_BattleStepAgainstPhysics(benchmark::State& state) {
         }
 
         // The counting steps: probes beside the bullets, not timed.
-        long refusals = 0;
+        long refusals = 0, contacts = 0;
         for (AttackSkillCommonBullet* bullet : bullets) {
             auto* probe = bullet->gameObject()->AddComponent<WrapProbe>();
             probe->bullet = bullet;
             probe->hitPairs = &hitPairs;
             probe->refusals = &refusals;
+            probe->contacts = &contacts;
         }
-        for (int s = 0; s < kSteps; ++s)
+        for (int s = 0; s < kSteps; ++s) {
+            heal();
             benchbattle::RunFrame(clock);
+        }
 
         const double steps = static_cast<double>(state.iterations()) * kSteps;
         const double battleMs = benchtiming::Nanoseconds(battleTime) / steps / 1e6;
@@ -253,6 +262,7 @@ void BM_BattleStepAgainstPhysics(benchmark::State& state) {
         state.counters["of_goal"] = battleMs / kGoalMs;
         state.counters["uid_wrap_refusals"] = static_cast<double>(refusals) / kSteps;
         state.counters["hits"] = static_cast<double>(hitPairs.size());
+        state.counters["enemy_contacts"] = static_cast<double>(contacts) / kSteps;
     }
     PlayerLoop::ResetForTests();
 }
