@@ -17,7 +17,10 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
 
 -- Effects: every level 1 to max_level of each skill, level 1 of the tap skills (84, 88, 91), tap
 -- items (93 to 97, 154), the buff object 98, the drop item 179 and the landed damage 106, levels 1
--- and 2 of the burst attacks (102 to 104), and the sub-effect 3150 of the big rock.
+-- and 2 of the burst attacks (102 to 104), and the sub-effect 3150 of the big rock. The rocks (3001 to
+-- 3005, 3101) hit Direct as they rise and BlowUpByRock in their second phase; their versatile
+-- parameters: attack range, scatter range, delay of the second hit, its damage rate, the landed
+-- damage rate, its damage type.
 INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
     (501, 1, 'g1', 5, 1, 'Thunder Lv1', 'Strikes 1 enemy.', 1, 0, 0, 0, '', 3, 10, 10, 1, 0, 3, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (502, 1, 'g1', 5, 2, 'Thunder Lv2', 'Strikes 2 enemies.', 1, 0, 0, 0, '', 3, 10, 10, 2, 0, 3, 1, 5000, 0, 10000, 12000, 1, 0, 28000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
@@ -35,12 +38,12 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (803, 1, 'g1', 8, 3, 'Attack +15%', 'Raises attack power.', 0, 0, 0, 0, '', 0, 0, 0, 0, 0, 0, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 0, 0, 1500, 0, ''),
     (804, 1, 'g1', 8, 4, 'Attack +20%', 'Raises attack power.', 0, 0, 0, 0, '', 0, 0, 0, 0, 0, 0, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 0, 0, 2000, 0, ''),
     (805, 1, 'g1', 8, 5, 'Attack +25%', 'Raises attack power.', 0, 0, 0, 0, '', 0, 0, 0, 0, 0, 0, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 0, 0, 2500, 0, ''),
-    (3001, 1, 'g1', 30, 1, 'Rock Lv1', 'Throws a rock.', 9, 0, 0, 0, '', 0, 20, 0, 1, 1, 1, 1, 5000, 0, 10000, 15000, 1, 0, 40000, 0, 1, 8000, 10000, 0, 10000, 10000, 0, 0, 2, 1, 0, 0, 0, ''),
-    (3002, 1, 'g1', 30, 2, 'Rock Lv2', 'Throws a rock.', 9, 0, 0, 0, '', 0, 20, 0, 1, 1, 1, 1, 5000, 0, 10000, 17500, 1, 0, 40000, 0, 1, 8000, 10000, 0, 10000, 10000, 0, 0, 2, 1, 0, 0, 0, ''),
-    (3003, 1, 'g1', 30, 3, 'Rock Lv3', 'Throws a rock.', 9, 0, 0, 0, '', 0, 20, 0, 2, 1, 1, 1, 5000, 0, 10000, 20000, 1, 0, 40000, 0, 1, 8000, 10000, 0, 10000, 10000, 0, 0, 2, 1, 0, 0, 0, ''),
-    (3004, 1, 'g1', 30, 4, 'Rock Lv4', 'Throws a rock.', 9, 0, 0, 0, '', 0, 20, 0, 2, 1, 1, 1, 5000, 0, 10000, 22500, 1, 0, 40000, 0, 1, 8000, 10000, 0, 10000, 10000, 0, 0, 2, 1, 0, 0, 0, ''),
-    (3005, 1, 'g1', 30, 5, 'Rock Lv5', 'Throws a rock.', 9, 0, 0, 0, '', 0, 20, 0, 3, 1, 1, 1, 5000, 0, 10000, 25000, 1, 0, 40000, 0, 1, 8000, 10000, 0, 10000, 10000, 0, 0, 2, 1, 0, 0, 0, ''),
-    (3101, 1, 'g1', 31, 1, 'Big Rock', 'Throws a huge rock that shatters.', 9, 0, 0, 0, '3150', 0, 0, 0, 2, 0, 1, 1, 5000, 0, 10000, 30000, 1, 0, 40000, 0, 0, 10000, 20000, 0, 10000, 10000, 0, 0, 3, 1, 0, 0, 0, ''),
+    (3001, 1, 'g1', 30, 1, 'Rock Lv1', 'Throws a rock.', 1, 0, 0, 0, '', 0, 20, 0, 1, 0, 1, 1, 5000, 0, 10000, 15000, 1, 0, 40000, 0, 1, 8000, 10000, 0, 10000, 10000, 0, 0, 2, 1, 0, 0, 0, '50000:15000:4000:20000:15000:9'),
+    (3002, 1, 'g1', 30, 2, 'Rock Lv2', 'Throws a rock.', 1, 0, 0, 0, '', 0, 20, 0, 1, 0, 1, 1, 5000, 0, 10000, 17500, 1, 0, 40000, 0, 1, 8000, 10000, 0, 10000, 10000, 0, 0, 2, 1, 0, 0, 0, '50000:15000:4000:20000:15000:9'),
+    (3003, 1, 'g1', 30, 3, 'Rock Lv3', 'Throws a rock.', 1, 0, 0, 0, '', 0, 20, 0, 2, 0, 1, 1, 5000, 0, 10000, 20000, 1, 0, 40000, 0, 1, 8000, 10000, 0, 10000, 10000, 0, 0, 2, 1, 0, 0, 0, '50000:15000:4000:20000:15000:9'),
+    (3004, 1, 'g1', 30, 4, 'Rock Lv4', 'Throws a rock.', 1, 0, 0, 0, '', 0, 20, 0, 2, 0, 1, 1, 5000, 0, 10000, 22500, 1, 0, 40000, 0, 1, 8000, 10000, 0, 10000, 10000, 0, 0, 2, 1, 0, 0, 0, '50000:15000:4000:20000:15000:9'),
+    (3005, 1, 'g1', 30, 5, 'Rock Lv5', 'Throws a rock.', 1, 0, 0, 0, '', 0, 20, 0, 3, 0, 1, 1, 5000, 0, 10000, 25000, 1, 0, 40000, 0, 1, 8000, 10000, 0, 10000, 10000, 0, 0, 2, 1, 0, 0, 0, '50000:15000:4000:20000:15000:9'),
+    (3101, 1, 'g1', 31, 1, 'Big Rock', 'Throws a huge rock that shatters.', 1, 0, 0, 0, '3150', 0, 0, 0, 2, 0, 1, 1, 5000, 0, 10000, 30000, 1, 0, 40000, 0, 0, 10000, 20000, 0, 10000, 10000, 0, 0, 3, 1, 0, 0, 0, '50000:15000:4000:20000:15000:9'),
     (3150, 1, 'g1', 31, 1, 'Big Rock shards', 'Shards of the rock.', 2, 0, 0, 1, '', 0, 0, 0, 6, 0, 1, 1, 5000, 0, 10000, 5000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '6:120000'),
     (3201, 1, 'g1', 32, 1, 'Spear Lv1', 'Thrusts with a spear.', 1, 0, 0, 0, '', 1, 0, 0, 1, 0, 1, 1, 5000, 500, 10000, 12000, 1, 0, 15000, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 1, 0, 0, ''),
     (3202, 1, 'g1', 32, 2, 'Spear Lv2', 'Thrusts with a spear.', 1, 0, 0, 0, '', 1, 0, 0, 1, 0, 1, 1, 5000, 500, 10000, 13500, 1, 0, 15000, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 1, 0, 0, ''),

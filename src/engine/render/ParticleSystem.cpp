@@ -101,7 +101,7 @@ std::vector<ParticleSystem::ParticleView> ParticleSystem::Particles() const {
 
 void ParticleSystem::OnEnable() {
     submitter_ = RenderServer::AddWorldSubmitter([this](SpriteDrawList& list) {
-        if (particles_.empty()) return;
+        if (particles_.empty() || !rendererEnabled) return;
         const std::shared_ptr<const Sprite>& drawn =
             sprite ? sprite : whiteSquare_.For(RenderServer::device());
         if (!drawn) return;

@@ -38,6 +38,13 @@ class ParticleSystem : public Behaviour {
     struct EmissionModule {
         bool enabled = true;
         float rateOverTime = 10.0f;
+        // Particles per world unit moved; held for the users that balance emission, not emitted.
+        float rateOverDistance = 0.0f;
+    };
+    // Trails behind the particles; held for the users that tint them, not drawn.
+    struct TrailModule {
+        bool enabled = false;
+        MinMaxGradient colorOverLifetime;
     };
     struct ColorOverLifetimeModule {
         bool enabled = false;
@@ -50,6 +57,9 @@ class ParticleSystem : public Behaviour {
     MainModule main;
     EmissionModule emission;
     ColorOverLifetimeModule colorOverLifetime;
+    TrailModule trails;
+    // The renderer's switch: a disabled one draws nothing (its particles still live).
+    bool rendererEnabled = true;
     // The sprite each particle is drawn with, scaled to startSize; a white square when none.
     std::shared_ptr<const Sprite> sprite;
     int sortingOrder = 0;

@@ -47,7 +47,8 @@ ComponentFields<Graphic> GraphicFields() {
 
 // The particle stand-in: its main and emission values, the start colour as "startColor" or a
 // pair "startColorMin"/"startColorMax", the colour over lifetime as alpha keys
-// "colorOverLifetimeAlpha": [[time, alpha], ...] (enables the module; colours stay white).
+// "colorOverLifetimeAlpha": [[time, alpha], ...] (enables the module; colours stay white), the
+// emission per distance "rateOverDistance" and the renderer's "rendererEnabled".
 ComponentFields<ParticleSystem> ParticleSystemFields() {
     using P = ParticleSystem;
     auto number = [](float P::MainModule::*member) {
@@ -74,6 +75,10 @@ ComponentFields<ParticleSystem> ParticleSystemFields() {
         .Property(
             "rateOverTime", [](const P& p) { return p.emission.rateOverTime; },
             [](P& p, float v) { p.emission.rateOverTime = v; })
+        .Property(
+            "rateOverDistance", [](const P& p) { return p.emission.rateOverDistance; },
+            [](P& p, float v) { p.emission.rateOverDistance = v; })
+        .Field("rendererEnabled", &P::rendererEnabled)
         .Field("sortingOrder", &P::sortingOrder)
         .Reader([](P& p, const FieldReader& f) {
             if (f.Has("startColor"))

@@ -1,6 +1,8 @@
 #include "ingame/field/FieldComponents.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "ingame/field/BreakableObject.h"
+#include "ingame/field/BreakableObjectManager.h"
 #include "ingame/field/DropItemObjecctManager.h"
 #include "ingame/field/EffectPoisonFog.h"
 #include "ingame/field/ExpObject.h"
@@ -10,6 +12,9 @@
 void RegisterFieldComponents(engine::ComponentRegistry& registry) {
     registry.Register<MapObject>("MapObject");
     registry.Register<DropItemObjecctManager>("DropItemObjecctManager");
+    registry.Register<BreakableObjectManager>("BreakableObjectManager");
+    registry.Register<BreakableObject>("BreakableObject", engine::ComponentFields<BreakableObject>().Field(
+                                                              "myCollider", &BreakableObject::myCollider));
     registry.Register<ExpObject>("ExpObject", engine::ComponentFields<ExpObject>()
                                                   .Field("rigidBody", &ExpObject::rigidBody)
                                                   .Field("Exp", &ExpObject::Exp));

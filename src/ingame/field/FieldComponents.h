@@ -1,7 +1,7 @@
 #pragma once
 // The components of the field library that templates name: MapObject (the root of a map
 // template), MapTileSprite (colliderColor, tileColor: the drawing of a map's tile map) and
-// EffectPoisonFog (lineOffset).
+// EffectPoisonFog (lineOffset), BreakableObjectManager and BreakableObject (myCollider).
 namespace engine {
 class ComponentRegistry;
 }

@@ -24,6 +24,7 @@
 #include "ingame/hud/HudSkeletons.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/SkillManager.h"
+#include "ingame/skills/framework/AttackObjectTable.h"
 #include "ingame/tap/framework/TapManagers.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/QuestAreaTables.h"
@@ -146,6 +147,20 @@ engine::Task<void> IngameManager::InitializeIngameAsync(
     }
 }
 
+void IngameManager::CheckAttackObjects(const PoolDemand& demand) const {
+    const AttackObjectTable& table = AttackObjectTable::Default();
+    if (const auto* registry = engine::Installed<const engine::ComponentRegistry>::Get())
+        table.CheckAtStart(*registry);
+    std::vector<LoadedObjects> kinds;
+    for (const CapacityTable* part : {&demand.tapSkills, &demand.mainSkills, &demand.subSkills,
+                                      &demand.resonanceSkills, &demand.tapItems, &demand.equipmentBuffs})
+        for (const auto& [kind, capacity] : *part)
+            kinds.push_back(kind);
+    table.CheckPreload(*this, kinds);
+    if (const SkillManager* skills = SkillManager::Instance(); skills && skills->IsStable())
+        table.CheckMasterRows(*skills);
+}
+
 engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
     const MasterDataManager* master = MasterDataManager::Instance();
     if (!master || !master->IsStable()) throw QuestStartRefusal("master data is not loaded");
@@ -171,6 +186,7 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
     maps->SetRandomSeed(myRandom.GetNext());
     maps->SetupQuestAreaResourceList(startQuestId);
     areaList_ = maps->GetSelectedQuestAreaResourceList();
+    CheckAttackObjects(CalcPoolDemand(areaList_));
     InitializePools(areaList_, maps->MaxInGameMapExpObjects());
     co_await InitializeUIsAsync();
 

@@ -162,6 +162,10 @@ class IngameManager final : public IngameManagerBase,
 
   private:
     engine::Task<void> InitializeIngameCoreAsync(int questId);
+    // The attack-object table's checks at the start: its classes against the installed component
+    // registry, the templates of the demand's kinds, the rows of its skills. Throws
+    // AttackObjectTableError.
+    void CheckAttackObjects(const PoolDemand& demand) const;
     engine::Task<void> InGameStateAsync(GameManager& game, engine::CancellationToken token);
     engine::Task<void> PerformanceCheckLoopAsync();
     // Logs the step that the target begins.

@@ -48,6 +48,7 @@ engine::Task<void> IngameManager::PerformanceCheckLoopAsync() {
 
 void IngameManager::CheckPerformanceCPU() {
     isLowFps = engine::Time::unscaledDeltaTime() > LowFrameTimeThreshold;
+    if (GameManager* game = GameManager::Instance()) game->battleContext.isLowFps = isLowFps;
 }
 
 void IngameManager::ReadImageQualityThresholds() {

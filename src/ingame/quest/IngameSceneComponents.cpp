@@ -22,6 +22,7 @@
 #include "ingame/player/PlayerComponents.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/quest/IngameManager.h"
+#include "ingame/skills/framework/AttackSkillComponents.h"
 #include "ingame/tap/TapComponents.h"
 #include "ingame/tap/framework/TapManagers.h"
 #include "outgame/ui/OutGameUiComponents.h"
@@ -53,6 +54,7 @@ void RegisterAllIngameSceneComponents(engine::ComponentRegistry& registry) {
     RegisterFieldComponents(registry);
     RegisterPlayerComponents(registry);
     RegisterEnemyComponents(registry);
+    RegisterAttackSkillComponents(registry);
     RegisterTapComponents(registry);
     RegisterIngameSceneComponents(registry);
     RegisterHudComponents(registry);

@@ -167,7 +167,9 @@ TEST_F(SkillMasterData, TheBigRockCarriesItsShardsAsItsOneSubEffect) {
     EXPECT_EQ(shards.Player(), &owner);
     ASSERT_NE(shards.VersatileParams(), nullptr);
     EXPECT_FLOAT_EQ(shards.VersatileParams()->GetFloatRate(1), 12.0f);
-    EXPECT_EQ(rock->VersatileParams(), nullptr);
+    // The rock's own parameters are its row's, not its shards'.
+    ASSERT_NE(rock->VersatileParams(), nullptr);
+    EXPECT_EQ(rock->VersatileParams()->GetInt(5), 9);
     EXPECT_TRUE(rock->CanUseSubEffectIndex(0));
     EXPECT_FALSE(rock->CanUseSubEffectIndex(1));
     EXPECT_FALSE(rock->CanUseSubEffectIndex(-1));

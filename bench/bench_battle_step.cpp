@@ -1,0 +1,257 @@
+// The battle's peak load on one core: 1 000 enemies of row 101 on an open arena and 5 000
+// AttackSkillCommonBullets of 4 players lent from their real pool, flying back and forth through
+// them and hitting through OnTriggerCommon (re-hit windows, penetration, the enemies' damage),
+// beside the physics-only step of the same bodies in the same run (every behaviour of bullets and
+// enemies switched off). Reported as ms per fixed step of each, their ratio `x_of_physics`, the
+// step against the 2 ms goal `of_goal`, and `uid_wrap_refusals`: hits an enemy refused per step
+// because another bullet of the same 8-bit attack uid had hit it within its re-hit window.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BenchBattleScene.h"
+#include "BenchEnemyArena.h"
+#include "BenchPlayers.h"
+#include "BenchTiming.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/loop/Clock.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/services/Installed.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/EngineComponents.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "ingame/catalogue/InGameCatalogueComponents.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/catalogue/pools/StandInAttackObject.h"
+#include "ingame/core/InGameCoreComponents.h"
+#include "ingame/core/InGameLayer.h"
+#include "ingame/enemies/EnemyComponents.h"
+#include "ingame/enemies/core/EnemyDamageHistories.h"
+#include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/player/PlayerComponents.h"
+#include "ingame/player/PlayerManager.h"
+#include "ingame/player/skills/SkillManager.h"
+#include "ingame/player/skills/SkillManagerSeams.h"
+#include "ingame/skills/framework/AttackSkillCommonBullet.h"
+#include "ingame/skills/framework/AttackSkillComponents.h"
+#include "masterdata/tables/SkillTables.h"
+
+using namespace engine;
+
+namespace {
+
+using benchtiming::BenchClock;
+using Kind = IngameManagerDefs::LoadedObjects;
+constexpr int kEnemies = 1000;
+constexpr int kBullets = 5000;
+constexpr int kPlayers = 4;
+constexpr int kSide = 80;
+constexpr int kSteps = 60;
+constexpr double kGoalMs = 2.0;
+constexpr Kind kBulletKind = Kind::AttackSkillZenhouiKakusan;
+
+struct CommonResources : ISkillCommonResources {
+    bool IsLoadedCommonResources() const override { return true; }
+};
+
+class BenchIngameManager : public IngameManagerBase {};
+
+std::string AssetName(Kind kind) {
+    return std::string(IngameManagerBase::IngameCommonResources()[kind].AssetName());
+}
+
+void RegisterTemplate(IngameManagerBase& manager, Kind kind, const std::string& components) {
+    const std::string name = AssetName(kind);
+    manager.RegisterActualLoadedObject(std::make_shared<ObjectTemplate>(ObjectTemplate::Parse(
+        name, R"({"root": {"name": ")" + name + R"(", "layer": 11, "components": [)" + components + "]}}")));
+}
+
+// Counts the contacts an enemy refuses for a uid while this bullet never hit it: another bullet
+// of the same uid did, within the window. Attached for the counting steps only.
+class WrapProbe final : public Behaviour, public ITriggerEnter2DHandler, public ITriggerStay2DHandler {
+  public:
+    AttackSkillCommonBullet* bullet = nullptr;
+    std::set<std::pair<int, std::uint16_t>>* hitPairs = nullptr;
+    long* refusals = nullptr;
+    long* contacts = nullptr;
+    void OnTriggerEnter2D(Collider2D& other) override { Check(other); }
+    void OnTriggerStay2D(Collider2D& other) override { Check(other); }
+
+  private:
+    void Check(Collider2D& other) {
+        const EnemyObject* enemy = other.gameObject()->GetComponent<EnemyObject>();
+        if (!enemy || enemy->isDead) return;
+        ++*contacts;
+        if (enemy->IsPossibleDamage(bullet->attackUid)) return;
+        if (!hitPairs->contains({bullet->attackInstanceUid, enemy->GetEnemyId()})) ++*refusals;
+    }
+};
+
+Vector3 Spot(int i, int perRow, float spacing) {
+    return Vector3(1.0f + static_cast<float>(i % perRow) * spacing,
+                   1.0f + static_cast<float>(i / perRow) * spacing, 0.0f);
+}
+
+}  // namespace
+
+void BM_BattleStepAgainstPhysics(benchmark::State& state) {
+    ManualClock* clock = benchbattle::StartEmptyScene();
+    {
+        ComponentRegistry registry;
+        RegisterEngineComponents(registry);
+        RegisterAnimComponents(registry);
+        RegisterInGameCoreComponents(registry);
+        RegisterInGameCatalogueComponents(registry);
+        RegisterCatalogueStandIns(registry);
+        RegisterPlayerComponents(registry);
+        RegisterEnemyComponents(registry);
+        RegisterAttackSkillComponents(registry);
+        const Installed<const ComponentRegistry>::Scope registryInstall(registry);
+        benchplayers::StableMap map;
+        const Installed<IPlayerMapView>::Scope mapInstall(map);
+        CommonResources resources;
+        const Installed<ISkillCommonResources>::Scope resourcesInstall(resources);
+        benchbattle::CreateGameAndMasterData();
+        auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+        auto* skills = GameObject::Create("SkillManager")->AddComponent<SkillManager>();
+        auto* enemyManager = benchbattle::CreateStableManager<EnemyManager>("EnemyManager", clock);
+        enemyManager->StartIngame();
+        auto* ingame = GameObject::Create("IngameManager")->AddComponent<BenchIngameManager>();
+        benchbattle::RunFrame(clock);
+        // Bullets meet enemies, not each other.
+        Physics2D::IgnoreLayerCollision(static_cast<int>(InGameLayer::Value::PlayerBullet),
+                                        static_cast<int>(InGameLayer::Value::PlayerBullet));
+
+        players->SetMultiPlayFlag(false, false, 0);
+        std::vector<Player*> owners;
+        for (int id = 1; id <= kPlayers; ++id) {
+            Player* player = benchplayers::MakeSamplePlayer(registry, id, 1 + (id - 1) % 3);
+            players->AddPlayer(player);
+            player->StartupAtNewMap(1);
+            player->SetStateEvent(Player::StateEventId::Control);
+            owners.push_back(player);
+        }
+        players->SwitchCurrentPlayerObject(1);
+
+        for (Kind kind : {Kind::EnemyAttackAreaCircle, Kind::AttackingSignRect,
+                          Kind::EnemyDisappearEffect_GeneralPurpose})
+            RegisterTemplate(*ingame, kind, "");
+        for (Kind kind : {Kind::PlayerBurstAttack, Kind::PlayerBurstAttackIndirect})
+            RegisterTemplate(*ingame, kind, R"({"type": "StandInAttackObject"})");
+        RegisterTemplate(*ingame, kBulletKind,
+                         R"({"type": "Rigidbody2D", "fields": {"gravityScale": 0}},
+                            {"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 0.15}},
+                            {"type": "AttackSkillCommonBullet"})");
+        IngameManagerBase::PoolDemand demand;
+        demand.mainSkills = {{kBulletKind, kBullets}};
+        ingame->InitializePools(demand, 10);
+
+        benchbattle::OpenArena arena(kSide);
+        const ObjectTemplate shape = benchbattle::LoadFireSlimeTemplate();
+        std::vector<EnemyObject*> enemies;
+        for (int i = 0; i < kEnemies; ++i)
+            enemies.push_back(benchbattle::SetUpSampleEnemy(shape, registry, arena, 101, Spot(i, 40, 1.95f),
+                                                            0, static_cast<std::uint16_t>(i + 1)));
+
+        // Rock's level 1 row with unlimited penetration, a 30-frame re-hit window and the least
+        // damage (1 a hit), so that the enemies, healed every step, stay on the field.
+        KorvoMasterData::MasterSkillEffect row = skills->GetSkillEffectMaster(3001);
+        row.penetration_count = 0;
+        row.effective_rate = 1;
+        row.speed_rate = 30000;
+        std::vector<std::unique_ptr<Skill::LevelParams>> params;
+        for (Player* owner : owners)
+            params.push_back(std::make_unique<Skill::LevelParams>(owner, &row, SkillDefs::Kind::Rock, 1));
+        std::set<std::pair<int, std::uint16_t>> hitPairs;
+        std::vector<AttackSkillCommonBullet*> bullets;
+        for (int i = 0; i < kBullets; ++i) {
+            auto* bullet = ingame->LendOrInstantiate<AttackSkillCommonBullet>(
+                kBulletKind, Spot(i, 100, 0.78f), Quaternion(0, 0, 0, 0), nullptr);
+            const int owner = i % kPlayers;
+            bullet->Setup(owner + 1, params[static_cast<std::size_t>(owner)].get(), 10.0f, 1.0f,
+                          static_cast<float>((i * 37) % 360), false, true, false, false, nullptr, nullptr,
+                          false);
+            bullet->onDamage = [&hitPairs](AttackSkillObject& self, EnemyObject& enemy) {
+                hitPairs.emplace(self.attackInstanceUid, enemy.GetEnemyId());
+            };
+            bullets.push_back(bullet);
+        }
+        benchbattle::RunFrame(clock);
+
+        // Back and forth: every half-second the bullets turn round.
+        const auto turn = [&bullets] {
+            for (AttackSkillCommonBullet* bullet : bullets) {
+                bullet->damageHitAngle += 180.0f;
+                bullet->StartAccelerate();
+            }
+        };
+        const auto setBehaviours = [&](bool enabled) {
+            for (AttackSkillCommonBullet* bullet : bullets)
+                bullet->SetEnabled(enabled);
+            for (EnemyObject* enemy : enemies)
+                enemy->SetEnabled(enabled);
+        };
+        const auto heal = [&enemies] {
+            for (EnemyObject* enemy : enemies)
+                if (!enemy->isDead) enemy->SetHpWithRate(1.0f);
+        };
+
+        BenchClock::duration battleTime{}, physicsTime{};
+        for (auto _ : state) {
+            BenchClock::time_point start = BenchClock::now();
+            for (int s = 0; s < kSteps; ++s) {
+                heal();
+                benchbattle::RunFrame(clock);
+            }
+            battleTime += BenchClock::now() - start;
+
+            state.PauseTiming();
+            turn();
+            setBehaviours(false);
+            state.ResumeTiming();
+            start = BenchClock::now();
+            for (int s = 0; s < kSteps; ++s)
+                benchbattle::RunFrame(clock);
+            physicsTime += BenchClock::now() - start;
+            state.PauseTiming();
+            setBehaviours(true);
+            turn();
+            state.ResumeTiming();
+        }
+
+        // The counting steps: probes beside the bullets, not timed.
+        long refusals = 0, contacts = 0;
+        for (AttackSkillCommonBullet* bullet : bullets) {
+            auto* probe = bullet->gameObject()->AddComponent<WrapProbe>();
+            probe->bullet = bullet;
+            probe->hitPairs = &hitPairs;
+            probe->refusals = &refusals;
+            probe->contacts = &contacts;
+        }
+        for (int s = 0; s < kSteps; ++s) {
+            heal();
+            benchbattle::RunFrame(clock);
+        }
+
+        const double steps = static_cast<double>(state.iterations()) * kSteps;
+        const double battleMs = benchtiming::Nanoseconds(battleTime) / steps / 1e6;
+        const double physicsMs = benchtiming::Nanoseconds(physicsTime) / steps / 1e6;
+        state.counters["ms_battle_step"] = battleMs;
+        state.counters["ms_physics_step"] = physicsMs;
+        state.counters["x_of_physics"] = battleMs / physicsMs;
+        state.counters["of_goal"] = battleMs / kGoalMs;
+        state.counters["uid_wrap_refusals"] = static_cast<double>(refusals) / kSteps;
+        state.counters["hits"] = static_cast<double>(hitPairs.size());
+        state.counters["enemy_contacts"] = static_cast<double>(contacts) / kSteps;
+    }
+    PlayerLoop::ResetForTests();
+}
+BENCHMARK(BM_BattleStepAgainstPhysics)->Unit(benchmark::kMillisecond)->Iterations(3);

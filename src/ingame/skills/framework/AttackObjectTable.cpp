@@ -1,0 +1,128 @@
+#include "ingame/skills/framework/AttackObjectTable.h"
+
+#include <map>
+
+#include "core/utility/EnumExtensions.h"
+#include "engine/object/GameObject.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/catalogue/LoadingTargetChecks.h"
+#include "ingame/player/skills/SkillManager.h"
+#include "ingame/skills/framework/AttackSkillComponentFields.h"
+#include "ingame/skills/kinds/Rock/AttackSkillRock.h"
+#include "masterdata/tables/SkillTables.h"
+
+namespace {
+
+using Kind = AttackObjectTable::Kind;
+using Reader = AttackObjectTable::Reader;
+
+std::vector<AttackObjectTable::Entry> GameEntries() {
+    using Rock = PlayerSkillProcessRock::VersatileIndex;
+    return {
+        {"AttackSkillRock",
+         {"AttackSkillCommonBase", "AttackSkillObject", "ActionObject"},
+         {{Kind::AttackSkillRock, SkillDefs::Kind::Rock},
+          {Kind::AttackSkillBigRock, SkillDefs::Kind::EvolvedBigRock}},
+         [](engine::ComponentRegistry& registry) {
+             registry.Register<AttackSkillRock>(
+                 "AttackSkillRock", AttackSkillCommonBaseFields<AttackSkillRock>()
+                                        .Field("animator", &AttackSkillRock::animator)
+                                        .Field("secondHitCollider", &AttackSkillRock::secondHitCollider));
+         },
+         [](AttackSkillObject& object, int playerId, float attackPower, float shieldDamageRate,
+            const Skill::LevelParams& params) {
+             static_cast<AttackSkillRock&>(object).Setup(
+                 playerId, &params, attackPower, shieldDamageRate,
+                 PlayerSkillProcessRock::CreateExtraParam(params.VersatileParams()));
+         },
+         {{static_cast<int>(Rock::AttackRange), "AttackRange", Reader::Rate},
+          {static_cast<int>(Rock::ScatterRange), "ScatterRange", Reader::Rate},
+          {static_cast<int>(Rock::Until2ndAttackStartDelay), "Until2ndAttackStartDelay", Reader::Rate},
+          {static_cast<int>(Rock::SecondAttackDamageRate), "SecondAttackDamageRate", Reader::Rate},
+          {static_cast<int>(Rock::LandedDamageRate), "LandedDamageRate", Reader::Rate},
+          {static_cast<int>(Rock::SecondAttackDamageType), "SecondAttackDamageType", Reader::Int}},
+         {}},
+    };
+}
+
+}  // namespace
+
+const AttackObjectTable& AttackObjectTable::Default() {
+    static const AttackObjectTable table(GameEntries());
+    return table;
+}
+
+const AttackObjectTable::Entry* AttackObjectTable::Find(Kind kind) const {
+    for (const Entry& entry : entries_)
+        for (const Form& form : entry.forms)
+            if (form.kind == kind) return &entry;
+    return nullptr;
+}
+
+void AttackObjectTable::RegisterComponents(engine::ComponentRegistry& registry) const {
+    for (const Entry& entry : entries_)
+        if (entry.registerComponent) entry.registerComponent(registry);
+}
+
+void AttackObjectTable::CheckAtStart(const engine::ComponentRegistry& registry) const {
+    std::map<Kind, std::string_view> owners;
+    for (const Entry& entry : entries_) {
+        for (const Form& form : entry.forms) {
+            const auto [found, added] = owners.emplace(form.kind, entry.className);
+            if (!added)
+                throw AttackObjectTableError("[AttackObjectTable] " + NameOf(form.kind) +
+                                             " is registered by " + std::string(found->second) + " and by " +
+                                             std::string(entry.className) + ": keep one line per kind");
+            const std::string disagreement =
+                CheckComponentRegistration(form.kind, entry.className, entry.classBases);
+            if (!disagreement.empty()) throw AttackObjectTableError("[AttackObjectTable] " + disagreement);
+        }
+        const engine::ComponentRegistry::Entry* component = registry.Find(entry.className);
+        if (!component)
+            throw AttackObjectTableError("[AttackObjectTable] " + std::string(entry.className) +
+                                         " is not registered as a template component");
+        engine::GameObject* scratch = engine::GameObject::Create("AttackObjectTableCheck");
+        scratch->SetActive(false);
+        const bool isAttack = dynamic_cast<AttackSkillObject*>(component->create(*scratch)) != nullptr;
+        engine::Destroy(scratch);
+        if (!isAttack)
+            throw AttackObjectTableError("[AttackObjectTable] " + std::string(entry.className) +
+                                         " is registered for attack kinds but is no AttackSkillObject");
+    }
+}
+
+void AttackObjectTable::CheckPreload(const IngameManagerBase& manager,
+                                     std::span<const Kind> loadedKinds) const {
+    for (Kind kind : loadedKinds) {
+        const Entry* entry = Find(kind);
+        if (entry && !manager.IsLoaded(kind))
+            throw AttackObjectTableError("[AttackObjectTable] " + NameOf(kind) + " of " +
+                                         std::string(entry->className) + " has no loaded template");
+    }
+}
+
+void AttackObjectTable::CheckMasterRows(const SkillManager& skills) const {
+    for (const Entry& entry : entries_) {
+        for (const Form& form : entry.forms) {
+            if (!skills.IsExistSkillData(form.skillKind)) continue;
+            for (int level = 1; level <= skills.GetSkillMaxLevel(form.skillKind); ++level) {
+                const KorvoMasterData::MasterSkillEffect* row =
+                    skills.GetSkillEffectData(form.skillKind, level);
+                if (!row) continue;
+                const MasterDataParamReaders::ColonParamsParser parser(row->versatile_string_value);
+                for (const VersatilePosition& position : entry.versatile) {
+                    const bool present = position.reader == Reader::Text
+                                             ? position.index < static_cast<int>(parser.values.size())
+                                             : parser.CanUseIndex(position.index);
+                    if (!present)
+                        throw AttackObjectTableError("[AttackObjectTable] master_skill_effects row " +
+                                                     std::to_string(row->id) + " (" +
+                                                     std::string(entry.className) + "): versatile position " +
+                                                     std::to_string(position.index) + " " +
+                                                     std::string(position.name) + " is missing");
+                }
+            }
+        }
+    }
+}

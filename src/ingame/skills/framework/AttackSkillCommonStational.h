@@ -1,0 +1,8 @@
+#pragma once
+// An attack object that stays where it was lent, turned to its angle.
+#include "ingame/skills/framework/AttackSkillCommonBase.h"
+
+class AttackSkillCommonStational final : public AttackSkillCommonBase {
+  public:
+    void Play() override;
+};

@@ -1,0 +1,107 @@
+// The attack-object table: its refusals and the sweep over every entry with the sample rows.
+#include "ingame/skills/framework/AttackObjectTable.h"
+#include "AttackFixture.h"
+
+namespace attacktest {
+namespace {
+
+using TableEntry = AttackObjectTable::Entry;
+
+class AttackObjectTableTest : public AttackTest {
+  protected:
+    static TableEntry RockEntry() { return AttackObjectTable::Default().Entries().front(); }
+
+    static std::string Refusal(const std::function<void()>& check) {
+        try {
+            check();
+        } catch (const AttackObjectTableError& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(AttackObjectTableTest, TheGameTableAgreesWithTheRegistryTheCatalogueAndTheSampleRows) {
+    const AttackObjectTable& table = AttackObjectTable::Default();
+    EXPECT_EQ(Refusal([&] { table.CheckAtStart(registry_); }), "");
+    EXPECT_EQ(Refusal([&] { table.CheckMasterRows(*skills); }), "");
+    const std::vector<Kind> kinds = {Kind::AttackSkillRock, Kind::AttackSkillBigRock};
+    EXPECT_EQ(Refusal([&] { table.CheckPreload(*ingame, kinds); }), "");
+    ASSERT_NE(table.Find(Kind::AttackSkillBigRock), nullptr);
+    EXPECT_EQ(table.Find(Kind::AttackSkillBigRock)->className, "AttackSkillRock");
+    EXPECT_EQ(table.Find(Kind::AttackSkillCutter), nullptr);
+}
+
+TEST_F(AttackObjectTableTest, AKindRegisteredTwiceIsRefusedNamingBothClasses) {
+    TableEntry other = RockEntry();
+    other.className = "AttackSkillStone";
+    other.forms = {{Kind::AttackSkillBigRock, SkillDefs::Kind::EvolvedBigRock}};
+    const AttackObjectTable table({RockEntry(), other});
+    const std::string refusal = Refusal([&] { table.CheckAtStart(registry_); });
+    EXPECT_NE(refusal.find("AttackSkillBigRock"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("AttackSkillRock"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("AttackSkillStone"), std::string::npos) << refusal;
+}
+
+TEST_F(AttackObjectTableTest, AClassThatIsNoAttackSkillObjectIsRefusedNamingIt) {
+    // The catalogue gives the shadow the engine's sprite renderer.
+    TableEntry shadow{
+        "SpriteRenderer", {}, {{Kind::CharacterShadow, SkillDefs::Kind::None}}, nullptr, nullptr, {}, {}};
+    const AttackObjectTable table({shadow});
+    const std::string refusal = Refusal([&] { table.CheckAtStart(registry_); });
+    EXPECT_NE(refusal.find("SpriteRenderer is registered for attack kinds but is no AttackSkillObject"),
+              std::string::npos)
+        << refusal;
+}
+
+TEST_F(AttackObjectTableTest, AKindTheQuestLoadsWithoutATemplateIsRefusedNamingKindAndClass) {
+    TableEntry cutter = RockEntry();
+    cutter.forms = {{Kind::AttackSkillCutter, SkillDefs::Kind::Rock}};
+    const AttackObjectTable table({cutter});
+    const std::vector<Kind> kinds = {Kind::AttackSkillCutter};
+    const std::string refusal = Refusal([&] { table.CheckPreload(*ingame, kinds); });
+    EXPECT_NE(refusal.find("AttackSkillCutter of AttackSkillRock has no loaded template"), std::string::npos)
+        << refusal;
+}
+
+class AttackObjectTableRowsTest : public AttackObjectTableTest {
+  protected:
+    std::string Patch() const override {
+        return "UPDATE master_skill_effects SET versatile_string_value = '50000:15000' WHERE id = 3002;";
+    }
+};
+
+TEST_F(AttackObjectTableRowsTest, ARowWithoutAPositionItsClassReadsIsRefusedNamingTableRowClassAndPosition) {
+    const std::string refusal = Refusal([&] { AttackObjectTable::Default().CheckMasterRows(*skills); });
+    EXPECT_NE(refusal.find("master_skill_effects row 3002 (AttackSkillRock): versatile position 2 "
+                           "Until2ndAttackStartDelay is missing"),
+              std::string::npos)
+        << refusal;
+}
+
+TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndItsPoolBalances) {
+    MakeEnemy(engine::Vector3(10.0f, 10.0f, 0.0f), 1);
+    int swept = 0;
+    for (const TableEntry& entry : AttackObjectTable::Default().Entries()) {
+        for (const AttackObjectTable::Form& form : entry.forms) {
+            const int idle = Idle(form.kind);
+            for (int level = 1; level <= skills->GetSkillMaxLevel(form.skillKind); ++level) {
+                SCOPED_TRACE(NameOf(form.kind) + " level " + std::to_string(level));
+                auto* object = Lend<AttackSkillObject>(form.kind, engine::Vector3(10.0f, 10.0f, 0.0f));
+                ASSERT_NE(object, nullptr);
+                entry.setupFromRow(*object, 1, 10.0f, 1.0f, Params(form.skillKind, level));
+                int disappeared = 0;
+                object->onDisappeared = [&disappeared](AttackSkillObject&) { ++disappeared; };
+                ASSERT_TRUE(StepUntil([&] { return object->IsReleased(); }, 600));
+                object->Disappear();
+                EXPECT_EQ(disappeared, 2);
+                EXPECT_EQ(Idle(form.kind), idle);
+                ++swept;
+            }
+        }
+    }
+    EXPECT_EQ(swept, 6);
+}
+
+}  // namespace
+}  // namespace attacktest

@@ -1,0 +1,282 @@
+#pragma once
+// The attack objects on the real parts: the sample master database, two players of the sample
+// deck in Control (player 1 this device's current player), the skill manager, the enemy manager
+// with enemies of the fire slime's template set up from enemy row 101 on an open arena, the
+// breakable registry, and an in-game manager whose real pools lend the attack objects from their
+// templates (the rocks' from content, the common bases' written here).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PlayerFixture.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/TilemapCollider2D.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/tilemap/TilemapText.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/catalogue/pools/AttackSkillPools.h"
+#include "ingame/catalogue/pools/StandInAttackObject.h"
+#include "ingame/enemies/EnemyComponents.h"
+#include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/enemies/core/IEnemyMapHost.h"
+#include "ingame/field/BreakableObjectManager.h"
+#include "ingame/field/FieldComponents.h"
+#include "ingame/map/MapAnalyzer.h"
+#include "ingame/player/skills/SkillManager.h"
+#include "ingame/player/skills/SkillManagerSeams.h"
+#include "ingame/skills/framework/AttackSkillComponents.h"
+#include "ingame/skills/framework/AttackSkillObject.h"
+#include "masterdata/tables/SkillTables.h"
+
+namespace attacktest {
+
+using Kind = IngameManagerDefs::LoadedObjects;
+
+struct LoadedCommonResources : ISkillCommonResources {
+    bool IsLoadedCommonResources() const override { return true; }
+};
+
+class TestIngameManager : public IngameManagerBase {};
+
+// An open arena of side x side cells with a wall ring, the map host of the test enemies.
+class Arena final : public IEnemyMapHost {
+  public:
+    static constexpr int kSide = 40;
+    Arena() {
+        engine::GameObject* map = engine::GameObject::Create("Arena");
+        engine::GameObject* wall = engine::GameObject::Create("wall", map->transform());
+        wall->AddComponent<engine::TilemapCollider2D>();
+        auto* tilemap = wall->AddComponent<engine::Tilemap>();
+        std::vector<std::string> rows(kSide + 2, "#" + std::string(kSide, '.') + "#");
+        rows.front() = rows.back() = std::string(kSide + 2, '#');
+        const engine::TilemapTextBlock block = engine::ParseTilemapRows(
+            {-1, -1}, rows, engine::ParseTilePalette({{"#", "Grid"}, {".", "None"}}));
+        tilemap->SetTilesBlock(block.area, block.tiles);
+        analyzer_.Setup(*map);
+    }
+    int GetMapId() const override { return 1; }
+    engine::Vector3 GetPosition() const override { return engine::Vector3::zero; }
+    int GetCurrentWave() const override { return 1; }
+    float GetMapHpAddjustRate(int) const override { return 1.0f; }
+    float GetMapAttackAddjustRate(int) const override { return 1.0f; }
+    const MapAnalyzer* GetMapAnalyzer() const override { return &analyzer_; }
+    engine::Vector3 GetEnemyMapStartPosition() const override {
+        return engine::Vector3(kSide / 2.0f, kSide / 2.0f, 0.0f);
+    }
+    bool DisappearEnemy(int, std::uint16_t) override { return false; }
+
+  private:
+    MapAnalyzer analyzer_;
+};
+
+// A template text of a catalogue kind: its asset name as the root's name, the given components
+// and children.
+inline std::string TemplateText(Kind kind, const std::string& components, const std::string& children = "") {
+    const std::string name(IngameManagerBase::IngameCommonResources()[kind].AssetName());
+    return R"({"root": {"name": ")" + name + R"(", "layer": 11, "components": [)" + components +
+           R"(], "children": [)" + children + "]}}";
+}
+
+// A bullet body: dynamic, no gravity, a trigger circle.
+inline std::string BulletComponents(const std::string& attackType, const std::string& fields = "{}") {
+    return R"({"type": "Rigidbody2D", "fields": {"gravityScale": 0}},
+              {"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 0.3}},
+              {"type": ")" +
+           attackType + R"(", "fields": )" + fields + "}";
+}
+
+// The kinds these tests lend with the class their templates carry.
+inline constexpr Kind kBulletKind = Kind::AttackSkillZenhouiKakusan;      // AttackSkillCommonBullet
+inline constexpr Kind kStationalKind = Kind::TapSkillPoisonBogExplosion;  // AttackSkillCommonStational
+inline constexpr Kind kEffectKind = Kind::ESEWoodBattleAxeWind;           // AttackSkillCommonEffect
+inline constexpr Kind kDoubleKind = Kind::AttackSkillEvolvedZenhouiKakusanExplosion;  // double collider
+inline constexpr Kind kParticleKind = Kind::ESEExThunderGodsAxeLightningStrikeAdd;    // with particles
+
+class AttackTest : public playertest::PlayerTest {
+  protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        if (HasFatalFailure()) return;
+        RegisterEnemyComponents(registry_);
+        RegisterFieldComponents(registry_);
+        RegisterAttackSkillComponents(registry_);
+        RegisterCatalogueStandIns(registry_);
+        LoadMaster(Patch());
+        Manager();
+        skills = engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
+        enemies = engine::GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
+        engine::GameObject::Create("BreakableObjectManager")->AddComponent<BreakableObjectManager>();
+        ingame = engine::GameObject::Create("IngameManager")->AddComponent<TestIngameManager>();
+        Steps(3);
+        ASSERT_TRUE(skills->IsStable());
+        ASSERT_TRUE(enemies->IsStable());
+        enemies->StartIngame();
+        InstanceTwoInControl();
+        if (HasFatalFailure()) return;
+        players->SwitchCurrentPlayerObject(1);
+        arena = std::make_unique<Arena>();
+        RegisterTemplates();
+    }
+
+    // One more step first: a collider destroyed while its contact waits for the Exit of the next
+    // step is read after it is freed by the physics contact tracker at the scene's destruction.
+    void TearDown() override {
+        Step();
+        PlayerTest::TearDown();
+    }
+
+    // SQL run after the sample rows.
+    virtual std::string Patch() const { return ""; }
+
+    void RegisterTemplate(const std::string& name, const std::string& text) {
+        ingame->RegisterActualLoadedObject(
+            std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::Parse(name, text)));
+    }
+
+    static std::string AssetName(Kind kind) {
+        return std::string(IngameManagerBase::IngameCommonResources()[kind].AssetName());
+    }
+
+    // The rocks' content templates, the three warmed plain kinds, and the common bases' kinds.
+    void RegisterTemplates() {
+        for (Kind kind : {Kind::AttackSkillRock, Kind::AttackSkillBigRock}) {
+            const std::string path = std::string(KORVO_SOURCE_DIR) + "/content/assets/" +
+                                     std::string(kIngameAssetRoot) + "/" +
+                                     std::string(IngameManagerBase::IngameCommonResources()[kind].address);
+            ingame->RegisterActualLoadedObject(
+                std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::LoadFile(path)));
+        }
+        for (Kind kind : {Kind::EnemyAttackAreaCircle, Kind::AttackingSignRect,
+                          Kind::EnemyDisappearEffect_GeneralPurpose})
+            RegisterTemplate(AssetName(kind), R"({"root": {"name": ")" + AssetName(kind) + R"("}})");
+        RegisterTemplate(
+            AssetName(kBulletKind),
+            TemplateText(
+                kBulletKind,
+                BulletComponents("AttackSkillCommonBullet",
+                                 R"({"spriteRenderer": {"ref": "Sprite", "component": "SpriteRenderer"},
+                                                                       "alphaSprites": [{"ref": "Sprite", "component": "SpriteRenderer"}]})"),
+                R"({"name": "Sprite", "components": [{"type": "SpriteRenderer", "fields": {"color": [1, 1, 1, 0.5]}}]})"));
+        RegisterTemplate(
+            AssetName(kStationalKind),
+            TemplateText(kStationalKind,
+                         R"({"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 0.5}},
+                                         {"type": "AttackSkillCommonStational"})"));
+        RegisterTemplate(AssetName(kEffectKind),
+                         TemplateText(kEffectKind, R"({"type": "AttackSkillCommonEffect"})"));
+        RegisterTemplate(
+            AssetName(kDoubleKind),
+            TemplateText(
+                kDoubleKind,
+                BulletComponents("AttackSkillCommonBullet",
+                                 R"({"wallHitCollider": {"ref": "Wall", "component": "CircleCollider2D"},
+                                              "damageCollider": {"ref": "Damage", "component": "CommonAdditionalCollider"}})"),
+                R"({"name": "Wall", "components": [{"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 0.2}}]},
+                            {"name": "Damage", "components": [{"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 0.5}},
+                                                             {"type": "CommonAdditionalCollider"}]})"));
+        // A single-particle loop at rate 2 and a loop at rate 3 (duration 1, lifetime 0.5).
+        const auto system = [](const std::string& name, int rate) {
+            return R"({"name": ")" + name +
+                   R"(", "components": [{"type": "ParticleSystem", "fields": {"duration": 1,
+                     "loop": true, "startLifetime": 0.5, "rateOverTime": )" +
+                   std::to_string(rate) + R"(, "rateOverDistance": 4}}]})";
+        };
+        RegisterTemplate(AssetName(kParticleKind),
+                         TemplateText(kParticleKind,
+                                      R"({"type": "AttackSkillCommonStational", "fields": {"alphaParticles": [
+                                          {"ref": "Rate2", "component": "ParticleSystem"},
+                                          {"ref": "Rate3", "component": "ParticleSystem"}]}})",
+                                      system("Rate2", 2) + ", " + system("Rate3", 3)));
+        for (Kind kind : {Kind::PlayerBurstAttack, Kind::PlayerBurstAttackIndirect})
+            RegisterTemplate(AssetName(kind), TemplateText(kind, R"({"type": "StandInAttackObject"})"));
+        IngameManagerBase::PoolDemand demand;
+        demand.mainSkills = {{Kind::AttackSkillRock, 5}, {Kind::AttackSkillBigRock, 5},
+                             {kBulletKind, 4},           {kStationalKind, 2},
+                             {kEffectKind, 2},           {kDoubleKind, 2},
+                             {kParticleKind, 1}};
+        ingame->InitializePools(demand, 10);
+    }
+
+    // An enemy of row 101 from the fire slime's template at the position, set up on the arena.
+    EnemyObject* MakeEnemy(engine::Vector3 position, std::uint16_t id) {
+        static const std::string path =
+            std::string(KORVO_SOURCE_DIR) +
+            "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/EnemyFireSlime.prefab";
+        static const engine::ObjectTemplate shape = engine::ObjectTemplate::LoadFile(path);
+        engine::GameObject* made = shape.Instantiate(registry_);
+        made->transform()->SetPosition(position);
+        made->SetActive(true);
+        auto* enemy = made->GetComponent<EnemyObject>();
+        enemy->Reset();
+        enemy->SetIsReleased(false);
+        EnemyObject::SetupParam param;
+        param.masterdataEnemyId = 101;
+        param.mapObj = arena.get();
+        param.newEnemyId = id;
+        param.spawnerId = 4;
+        EXPECT_TRUE(enemy->Setup(param));
+        return enemy;
+    }
+
+    // A wall block tagged "Wall" (a solid static box) at the position.
+    engine::GameObject* MakeWall(engine::Vector3 position) {
+        engine::GameObject* wall = engine::GameObject::Create("WallBlock");
+        wall->SetTag("Wall");
+        wall->SetLayer(8);
+        wall->transform()->SetPosition(position);
+        wall->AddComponent<engine::BoxCollider2D>()->SetSize(engine::Vector2(1.0f, 1.0f));
+        return wall;
+    }
+
+    // Steps until the condition holds, at most `frames` frames; whether it held.
+    bool StepUntil(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i)
+            Step();
+        return done();
+    }
+
+    template <class T>
+    T* Lend(Kind kind, engine::Vector3 position = {}) {
+        return ingame->LendOrInstantiate<T>(kind, position, engine::Quaternion(0, 0, 0, 0), nullptr);
+    }
+
+    // The level parameters of the sample skill at the level for player 1.
+    const Skill::LevelParams& Params(SkillDefs::Kind kind, int level, int playerId = 1) {
+        owned.push_back(skills->GetSkillLevelParams(players->GetPlayerById(playerId), kind, level));
+        return *owned.back();
+    }
+
+    // Level parameters of a row written in the test (kept alive by the fixture).
+    const Skill::LevelParams& RowParams(const KorvoMasterData::MasterSkillEffect& row,
+                                        SkillDefs::Kind kind = SkillDefs::Kind::Rock, int playerId = 1) {
+        rows.push_back(std::make_unique<KorvoMasterData::MasterSkillEffect>(row));
+        owned.push_back(std::make_unique<Skill::LevelParams>(players->GetPlayerById(playerId),
+                                                             rows.back().get(), kind, 1));
+        return *owned.back();
+    }
+
+    // The sample row 3001 as written, with the changes the test makes.
+    KorvoMasterData::MasterSkillEffect SampleRow(int id = 3001) const {
+        return skills->GetSkillEffectMaster(id);
+    }
+
+    int Idle(Kind kind) const { return ingame->Pool()->attackSkillPools().CountInactive(kind); }
+
+    LoadedCommonResources resources;
+    Installed<ISkillCommonResources>::Scope resourcesScope{resources};
+    SkillManager* skills = nullptr;
+    EnemyManager* enemies = nullptr;
+    TestIngameManager* ingame = nullptr;
+    std::unique_ptr<Arena> arena;
+    std::vector<std::unique_ptr<KorvoMasterData::MasterSkillEffect>> rows;
+    std::vector<std::unique_ptr<Skill::LevelParams>> owned;
+};
+
+}  // namespace attacktest
