@@ -13,6 +13,8 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/core/FirstProcessManager.h"
+#include "ingame/core/GameManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/QuestAreaTables.h"
 #include "multiplayer/slot/SampleDeck.h"
@@ -86,5 +88,9 @@ void BuildQuestPreload(engine::Scene&, const engine::ComponentRegistry& registry
     engine::GameObject* managers = engine::GameObject::Create("Managers");
     managers->AddComponent<MasterDataManager>();
     AddDevAudio(managers, registry);
+    // The in-game actors among the pooled kinds read the scene controller's clock.
+    engine::GameObject* controller = engine::GameObject::Create("GameManager");
+    controller->AddComponent<GameManager>();
+    controller->AddComponent<FirstProcessManager>();
     engine::GameObject::Create("IngameManager")->AddComponent<QuestPreloadManager>()->questId = questId;
 }
