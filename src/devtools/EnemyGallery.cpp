@@ -188,6 +188,7 @@ Task<void> EnemyGalleryFlow::RunAsync() {
 // Takes the end lines of this frame (the scene's objects go in no set order at its end).
 void EnemyGalleryFlow::LateUpdate() {
     if (startDistances_.empty()) return;
+    DrawPlayerStandIns();
     endLines_.clear();
     const Player* player = PlayerManager::Instance()->GetPlayerById(1);
     if (player)

@@ -84,7 +84,7 @@ void EnemyHitsFlow::Place(int index, int enemyId, Vector3 start, MapObject& map,
     const auto* registry = Installed<const ComponentRegistry>::Get();
     GameObject* made = manager->GetLoadedEnemyObject(manager->GetEnemyData(enemyId).EnemyKind())
                            ->Instantiate(*registry, nullptr);
-    made->transform()->SetPosition(start + Vector3(2.5f, 3.0f - 2.0f * static_cast<float>(index), 0.0f));
+    made->transform()->SetPosition(start + Vector3(1.5f, 3.0f - 2.0f * static_cast<float>(index), 0.0f));
     made->SetActive(true);
     auto* enemy = made->GetComponent<EnemyObject>();
     enemy->Reset();
