@@ -16,6 +16,7 @@
 #include "engine/physics2d/ContactHandlers2D.h"
 #include "ingame/catalogue/effects/CommonAdditionalCollider.h"
 #include "ingame/core/SpineAccessHelper.h"
+#include "ingame/skills/framework/AttackPlayerTrackables.h"
 #include "ingame/skills/framework/AttackSkillObject.h"
 
 class InGamePlayerSoundAccessHelper;
@@ -25,16 +26,8 @@ class AttackSkillCommonBase : public AttackSkillObject,
                               public engine::ITriggerStay2DHandler,
                               public engine::ICollisionEnter2DHandler {
   public:
-    class IPlayerPositionTrackable {
-      public:
-        virtual ~IPlayerPositionTrackable() = default;
-        virtual engine::Vector3 GetAttackPosition(const ::Player& player) = 0;
-    };
-    class IPlayerRotationTrackable {
-      public:
-        virtual ~IPlayerRotationTrackable() = default;
-        virtual engine::Quaternion GetAttackRotation(const ::Player& player) = 0;
-    };
+    using IPlayerPositionTrackable = AttackPlayerPositionTrackable;
+    using IPlayerRotationTrackable = AttackPlayerRotationTrackable;
 
     AttackSkillCommonBase();
     ~AttackSkillCommonBase() override;

@@ -4,20 +4,13 @@
 #include <memory>
 
 #include "engine/math/Quaternion.h"
+#include "ingame/skills/framework/AttackPlayerTrackables.h"
 #include "ingame/skills/framework/AttackSkillObject.h"
 
 class AttackSkillCommonEffect final : public AttackSkillObject {
   public:
-    class IPlayerPositionTrackable {
-      public:
-        virtual ~IPlayerPositionTrackable() = default;
-        virtual engine::Vector3 GetAttackPosition(const ::Player& player) = 0;
-    };
-    class IPlayerRotationTrackable {
-      public:
-        virtual ~IPlayerRotationTrackable() = default;
-        virtual engine::Quaternion GetAttackRotation(const ::Player& player) = 0;
-    };
+    using IPlayerPositionTrackable = AttackPlayerPositionTrackable;
+    using IPlayerRotationTrackable = AttackPlayerRotationTrackable;
 
     // Attack power and shield rate 0; lifeTime (action frames) replaces the parameters' value.
     void Setup(int playerId, const ::Skill::LevelParams* param, float scaleRate, float lifeTime,
