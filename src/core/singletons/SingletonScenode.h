@@ -6,7 +6,6 @@
 //
 // A manager M derives from SingletonScenode<M>. An override of Awake calls
 // SingletonScenode<M>::Awake() first unless the manager must not register at creation.
-#include <cstdint>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectFind.h"
@@ -17,23 +16,25 @@ class SingletonScenode : public engine::Behaviour {
   public:
     // The registered manager, or, when none is registered (or its object has been destroyed),
     // the first active one among the loaded scenes, which becomes the registered one. nullptr
-    // when there is none; nothing is created. A search that found none is not repeated until a
-    // component may have become findable (engine::FindableGeneration).
+    // when there is none; nothing is created. The search looks at the live copies of the class
+    // only, by the scenes' order when several could be found.
     static T* Instance() {
         if (T* registered = instance_.Get()) return registered;
-        const std::uint64_t generation = engine::FindableGeneration();
-        if (missedAt_ == generation) return nullptr;
-        instance_ = engine::FindFirstObjectByType<T>();
-        T* found = instance_.Get();
-        if (!found) missedAt_ = generation;
-        return found;
+        instance_ = FindFirstCopy();
+        return instance_.Get();
     }
-
     // True when a live manager is registered. Never searches.
     static bool IsExistInstance() { return instance_.Get() != nullptr; }
 
   protected:
-    SingletonScenode() = default;
+    SingletonScenode() : nextCopy_(firstCopy_) {
+        if (firstCopy_) firstCopy_->previousCopy_ = this;
+        firstCopy_ = this;
+    }
+    ~SingletonScenode() override {
+        (previousCopy_ ? previousCopy_->nextCopy_ : firstCopy_) = nextCopy_;
+        if (nextCopy_) nextCopy_->previousCopy_ = previousCopy_;
+    }
 
     // True when this component is (now) the registered instance; false when another one is
     // registered, in which case this component is destroyed at the end of the frame.
@@ -41,7 +42,6 @@ class SingletonScenode : public engine::Behaviour {
         T* self = static_cast<T*>(this);
         if (!instance_.Get()) {
             instance_ = self;
-            missedAt_ = 0;
             return true;
         }
         if (Instance() == self) return true;
@@ -52,7 +52,20 @@ class SingletonScenode : public engine::Behaviour {
     void Awake() override { CheckInstance(); }
 
   private:
+    static T* FindFirstCopy() {
+        T* found = nullptr;
+        for (SingletonScenode* copy = firstCopy_; copy; copy = copy->nextCopy_) {
+            if (!engine::IsFindable(*copy)) continue;
+            if (found) return engine::FindFirstObjectByType<T>();
+            found = static_cast<T*>(copy);
+        }
+        return found;
+    }
+
     static inline engine::ObjectRef<T> instance_;
-    // The findable generation of the last search that found none (0: none since a registration).
-    static inline std::uint64_t missedAt_ = 0;
+    // Every live component of the class, newest first: a miss costs a walk of these, not of the
+    // scenes.
+    static inline SingletonScenode* firstCopy_ = nullptr;
+    SingletonScenode* previousCopy_ = nullptr;
+    SingletonScenode* nextCopy_ = nullptr;
 };

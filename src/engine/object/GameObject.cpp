@@ -188,7 +188,6 @@ void GameObject::ApplyActivation(const std::vector<GameObject*>& changed) {
     for (GameObject* object : changed) {
         object->activeInHierarchy_ = !object->activeInHierarchy_;
         object->activating_ = true;
-        if (object->activeInHierarchy_) detail::NoteFindableChange();
     }
     for (GameObject* object : changed)
         object->RefreshBehaviours();
@@ -209,7 +208,6 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, std
     component->gameObject_ = this;
     Component* added = component.get();
     components_.push_back(std::move(component));
-    if (activeInHierarchy_) detail::NoteFindableChange();
     if (Behaviour* behaviour = added->AsBehaviour()) {
         behaviour->state().phaseHooks = phaseHooks;
         behaviour->RefreshState();
@@ -228,7 +226,6 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
     Transform* added = transform.get();
     components_[0] = std::move(transform);
     transform_ = added;
-    if (activeInHierarchy_) detail::NoteFindableChange();
     return added;
 }
 

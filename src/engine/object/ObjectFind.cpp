@@ -6,10 +6,12 @@
 namespace engine {
 namespace {
 
-std::uint64_t findableGeneration = 1;
+bool IsFindableObject(const GameObject* object) {
+    return object->activeInHierarchy() && !object->IsDestroyed();
+}
 
 bool VisitObject(GameObject* object, const std::function<bool(Component*)>& visit) {
-    if (!object->activeInHierarchy() || object->IsDestroyed()) return false;
+    if (!IsFindableObject(object)) return false;
     for (int i = 0; i < object->componentCount(); ++i) {
         Component* component = object->GetComponentAt(i);
         if (!component->IsDestroyed() && visit(component)) return true;
@@ -22,12 +24,9 @@ bool VisitObject(GameObject* object, const std::function<bool(Component*)>& visi
 
 }  // namespace
 
-std::uint64_t FindableGeneration() {
-    return findableGeneration;
-}
-
-void detail::NoteFindableChange() {
-    ++findableGeneration;
+bool IsFindable(const Component& component) {
+    const GameObject* object = component.gameObject();
+    return object && !component.IsDestroyed() && IsFindableObject(object);
 }
 
 void VisitActiveComponents(const std::function<bool(Component*)>& visit) {

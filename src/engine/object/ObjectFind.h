@@ -2,7 +2,6 @@
 // Lookups of components among the loaded scenes (every object host, in load order; within a
 // scene, root order, then depth first). Objects that are not active in hierarchy, and objects
 // whose destruction has begun, are not found. Not for per-frame paths: keep what you find.
-#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -13,14 +12,9 @@ namespace engine {
 // Calls `visit` on each component of the active objects until it returns true.
 void VisitActiveComponents(const std::function<bool(Component*)>& visit);
 
-// Grows whenever a component may have become findable: one added to an object active in hierarchy,
-// or on an object that became active in hierarchy. A lookup that found nothing finds nothing again
-// while this stays the same.
-std::uint64_t FindableGeneration();
-
-namespace detail {
-void NoteFindableChange();
-}  // namespace detail
+// Whether the lookups would find the component: on an object active in hierarchy, neither of them
+// destroyed (nor their destruction begun).
+bool IsFindable(const Component& component);
 
 template <class T>
 T* FindFirstObjectByType() {

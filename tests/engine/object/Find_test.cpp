@@ -1,5 +1,4 @@
-#include <cstdint>
-#include <functional>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,39 +94,31 @@ TEST_F(FindTest, ComponentLookupsInChildrenAndParentsHonourIncludeInactive) {
     EXPECT_EQ(leaf->GetComponents<Component>().size(), 2u);
 }
 
-// The findable generation grows where a lookup could find more, and only there: a component added
-// to an active object, an object (or its subtree) becoming active in hierarchy, by SetActive or by
-// a move under an active parent. Additions to inactive objects, deactivations and destruction
-// leave it.
-TEST_F(FindTest, TheFindableGenerationGrowsWhereALookupCouldFindMore) {
+// IsFindable answers what the lookups do for one component.
+TEST_F(FindTest, IsFindableAgreesWithTheLookups) {
     GameObject* parent = GameObject::Create("parent");
+    Marker* active = AddMarker(GameObject::Create("active"));
+    Marker* child = AddMarker(GameObject::Create("child", parent->transform()));
+    Marker* removed = AddMarker(GameObject::Create("removed"));
+    Marker* doomed = AddMarker(GameObject::Create("doomed"));
     parent->SetActive(false);
-    GameObject* child = GameObject::Create("child", parent->transform());
-    GameObject* active = GameObject::Create("active");
-    struct Case {
+    Destroy(removed);
+    Destroy(doomed->gameObject());
+    const struct {
         const char* what;
-        std::function<void()> change;
-        bool grows;
+        Marker* marker;
+        bool findable;
+    } cases[] = {
+        {"on an active object", active, true},
+        {"under an inactive parent", child, false},
+        {"destroyed, until the end of the frame", removed, true},
+        {"its object destroyed, until the end of the frame", doomed, true},
     };
-    const std::vector<Case> cases = {
-        {"a component on an inactive object", [&] { AddMarker(child); }, false},
-        {"a component on an active object", [&] { AddMarker(active); }, true},
-        {"an inactive parent activated", [&] { parent->SetActive(true); }, true},
-        {"a parent deactivated", [&] { parent->SetActive(false); }, false},
-        {"a child moved from under an inactive parent", [&] { child->transform()->SetParent(nullptr); },
-         true},
-        {"a child moved under an inactive parent",
-         [&] { child->transform()->SetParent(parent->transform()); }, false},
-        {"an active object destroyed",
-         [&] {
-             Destroy(active);
-             Frame();
-         },
-         false},
-    };
-    for (const Case& c : cases) {
-        const std::uint64_t before = FindableGeneration();
-        c.change();
-        EXPECT_EQ(FindableGeneration() > before, c.grows) << c.what;
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsFindable(*c.marker), c.findable) << c.what;
+        const std::vector<Marker*> found = FindObjectsByType<Marker>();
+        EXPECT_EQ(std::find(found.begin(), found.end(), c.marker) != found.end(), c.findable) << c.what;
     }
+    parent->SetActive(true);
+    EXPECT_TRUE(IsFindable(*child)) << "its parent active again";
 }
