@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "BenchBattleScene.h"
-#include "BenchEnemyArena.h"
 #include "BenchPlayers.h"
 #include "BenchTiming.h"
+#include "EnemyArena.h"
 #include "assets/AssetCrateManager.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/AssetSystem.h"
@@ -158,13 +158,13 @@ void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state) {
             }
         ingame->InitializePools(demand, 10);
 
-        benchbattle::OpenArena arena(kSide);
-        const ObjectTemplate shape = benchbattle::LoadFireSlimeTemplate();
+        enemyarena::OpenArena arena(kSide);
+        const ObjectTemplate shape = enemyarena::LoadFireSlimeTemplate();
         std::vector<EnemyObject*> enemies;
         for (int i = 0; i < kEnemies; ++i) {
             auto id = static_cast<std::uint16_t>(i + 1);
             EnemyObject* enemy =
-                benchbattle::SetUpSampleEnemy(shape, registry, arena, 101, Spot(i, 40, 1.95f), 0, id);
+                enemyarena::SetUpSampleEnemy(shape, registry, arena, 101, Spot(i, 40, 1.95f), 0, id);
             map->GetEnemyDictionary().GetOrAdd(1).Set(id, enemy);
             enemies.push_back(enemy);
         }
