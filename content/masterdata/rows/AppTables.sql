@@ -149,6 +149,11 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (220600, 1, 'g1', 2, 10000, 0, 'InGameEnemySound', '', 'AssassinDash', 51),
     (220100, 1, 'g1', 2, 10000, 0, 'InGameEnemySound', '', 'BeamSoldierBeam', 51);
 
+-- The rock skill's appear sounds (reserved by its process class).
+INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
+    (331500, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Rock_Appear', 0),
+    (331510, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedRock_Appear', 0);
+
 -- In-game voices (InGameCharacterVoice kinds) of characters 1 and 2; the stamp voices carry
 -- timing Stamp 11 and their stamp id.
 INSERT INTO master_in_game_voices (id, enable, generation, chara_id, folder_name, file_title, volume_rate, cool_time, play_timing, stamp_id) VALUES

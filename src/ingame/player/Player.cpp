@@ -176,6 +176,7 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
              p.CharacterMaster = manager ? manager->GetMasterDataCharacter(p.CharacterId) : nullptr;
              if (p.CharacterMaster) p.ClassType = p.CharacterMaster->ClassType();
          }},
+        {"PlayerSkills", [](Player& p) { p.SetupPlayerSkills(); }},
         {"TapSkillRow",
          [](Player& p) {
              const PlayerManager* manager = PlayerManager::Instance();
@@ -334,6 +335,19 @@ Player::DeckBuffs Player::CollectDeckBuffs() const {
 
 bool Player::SetupNpcFlag() const {
     return setupControlType_ == ControlType::NPC && IsCurrentActor();
+}
+
+void Player::SetupPlayerSkills() {
+    std::vector<SkillDefs::Kind> resonance;
+    if (const MasterDataManager* master = MasterDataManager::Instance())
+        for (const auto& slot : Deck.ResonanceEquipmentSlots())
+            if (const KorvoMasterData::MasterEquipment* row = master->GetEquipmentByWeaponID(slot.Id))
+                if (const auto kind = static_cast<SkillDefs::Kind>(row->in_game_resonance_skill_kind);
+                    kind != SkillDefs::Kind::None)
+                    resonance.push_back(kind);
+    const IngameManagerBase* catalogue = IngameManagerBase::Instance();
+    playerSkills = std::make_unique<PlayerSkills>(this, CharacterMaster, true, std::move(resonance),
+                                                  catalogue && catalogue->IsTutoring());
 }
 
 void Player::SetupBaseValues() {

@@ -404,6 +404,8 @@ class Player : public ActionObject,
     void InitializeBuffReviveList();
     void Revive(ReviveReason reviveReason, float revoveryRate);
     void ReviveSpecifiedValue(ReviveReason reviveReason, int healValue);
+    // Called after each revive this device carries out (with false).
+    engine::CallbackList<bool> OnRevived;
     static void HealAllFixedNPC(const PlayerManager& playerManager);
     void BuffReviveProgress();
     void AutomaticReviveProgress();
@@ -508,6 +510,8 @@ class Player : public ActionObject,
     struct DeckBuffs;
     DeckBuffs CollectDeckBuffs() const;
     bool SetupNpcFlag() const;
+    // The owned skills: the character's learnable lists and the resonance kinds of the deck.
+    void SetupPlayerSkills();
     void SetupBaseValues();
     void SetupBuffParams();
     void SetupBurstChargeStocker();

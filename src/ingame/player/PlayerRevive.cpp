@@ -82,6 +82,7 @@ void Player::ReviveSpecifiedValue(ReviveReason reviveReason, int healValue) {
         if (IRescueNoticeUI* notice = Installed<IRescueNoticeUI>::Get()) notice->StopNotice();
     ActiveColliders(true);
     if (inGameBuffProcesser) inGameBuffProcesser->ClearInGameBuffOnRevive(static_cast<int>(reviveReason));
+    OnRevived.Invoke(false);
 }
 
 void Player::BuffReviveProgress() {

@@ -39,6 +39,7 @@ TEST_F(Actor, SetUpAndProcessRunTheirStepsInListOrder) {
                                                  "IdleAnimation",
                                                  "RigidBody",
                                                  "CharacterMaster",
+                                                 "PlayerSkills",
                                                  "TapSkillRow",
                                                  "BaseValues",
                                                  "BuffParams",

@@ -1,0 +1,119 @@
+#include "ingame/skills/framework/PlayerSkillProcessBase.h"
+
+#include "core/utility/EnumExtensions.h"
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "ingame/core/InGamePlayerSoundAccessHelper.h"
+#include "ingame/core/ManagerHolder.h"
+#include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/field/BreakableObjectManager.h"
+#include "ingame/field/IBreakableObject.h"
+#include "ingame/field/MapManager.h"
+#include "ingame/field/MapObject.h"
+#include "ingame/player/Player.h"
+#include "ingame/player/PlayerManager.h"
+#include "ingame/player/skills/PlayerSkills.h"
+#include "ingame/skills/framework/AttackSkillObject.h"
+#include "ingame/skills/framework/PlayerSkillProcesser.h"
+
+PlayerSkillProcessBase::PlayerSkillProcessBase() = default;
+PlayerSkillProcessBase::~PlayerSkillProcessBase() = default;
+
+void PlayerSkillProcessBase::Setup(Player& player, Skill::Kind kind, int level) {
+    SkillProcessBase::Setup(player);
+    playerId = player.PlayerId;
+    playerSkills = player.playerSkills.get();
+    if (PlayerSkillProcesser* host = SkillProcesser()) levelParams = host->GetLevelParams(kind, level);
+    soundAccessHelper.reset();
+    if (levelParams && GetManagerHolder())
+        soundAccessHelper = std::make_unique<InGamePlayerSoundAccessHelper>(&player, *GetManagerHolder(),
+                                                                            *levelParams, isTapSkill);
+}
+
+void PlayerSkillProcessBase::OnUpdateSkillLevel(Skill::Kind, int) {
+    UpdateSkillLevelParams();
+}
+
+void PlayerSkillProcessBase::Start() {
+    SkillProcessBase::Start();
+}
+
+std::pair<Skill::Kind, int> PlayerSkillProcessBase::GetKindAndLevel() const {
+    if (!levelParams || !playerSkills) return {Skill::Kind::None, 0};
+    const Skill::Kind kind = levelParams->SkillKind();
+    const int level = levelParams->IsResonance() ? playerSkills->GetResonanceSkillLevel(kind)
+                                                 : playerSkills->GetAttackSkillLevel(kind);
+    if (level < 1) return {Skill::Kind::None, 0};
+    return {kind, level};
+}
+
+void PlayerSkillProcessBase::UpdateSkillLevelParams() {
+    const auto [kind, level] = GetKindAndLevel();
+    if (kind == Skill::Kind::None || levelParams->Level() == level) return;
+    PlayerSkillProcesser* host = SkillProcesser();
+    if (!host) return;
+    if (const Skill::LevelParams* params = host->GetLevelParams(kind, level)) levelParams = params;
+}
+
+Skill::Kind PlayerSkillProcessBase::MatchSkillKind() const {
+    return levelParams ? levelParams->SkillKind() : Skill::Kind::None;
+}
+int PlayerSkillProcessBase::Level() const {
+    return levelParams ? levelParams->Level() : 0;
+}
+bool PlayerSkillProcessBase::IsEvolvedAny() const {
+    return levelParams && levelParams->IsEvolvedAny();
+}
+bool PlayerSkillProcessBase::IsNormalEvolved() const {
+    return levelParams && levelParams->IsNormalEvolved();
+}
+bool PlayerSkillProcessBase::IsAssistEvolved() const {
+    return levelParams && levelParams->IsAssistEvolved();
+}
+bool PlayerSkillProcessBase::IsResonance() const {
+    return levelParams && levelParams->IsResonance();
+}
+bool PlayerSkillProcessBase::IsNormalEvolvedOrResonance() const {
+    return levelParams && levelParams->IsNormalEvolvedOrResonance();
+}
+
+bool PlayerSkillProcessBase::GetTargetPositionsInRange(const ManagerHolder& managerHolder,
+                                                       engine::Vector3 centerPosition, float limitRadius,
+                                                       std::vector<engine::Vector3>& targetPositionList) {
+    targetPositionList.clear();
+    if (const BreakableObjectManager* breakables = managerHolder.Get<BreakableObjectManager>();
+        breakables && breakables->GetBreakableObjectCount() > 0)
+        for (const IBreakableObject* object : breakables->GetObjectInRange(centerPosition, limitRadius))
+            targetPositionList.push_back(object->GetWorldPosition());
+    if (const MapManager* maps = managerHolder.Get<MapManager>())
+        if (const MapObject* map = maps->GetCurrentMapObject())
+            for (const EnemyObject* enemy : map->GetAliveEnemyList(centerPosition, limitRadius, nullptr))
+                targetPositionList.push_back(enemy->GetCenterPosition());
+    return !targetPositionList.empty();
+}
+
+void PlayerSkillProcessBase::RegisterSkillForRPCPool(const ManagerHolder& managerHolder, int,
+                                                     Skill::Kind skillKind, engine::Vector3, float,
+                                                     std::uint8_t, int) {
+    // Casts reach the peers only in network play; solo play sends nothing.
+    const PlayerManager* players = managerHolder.Get<PlayerManager>();
+    if (!players || !players->IsNetworkPlay()) return;
+    // The room service's cast batch is not built: say so once instead of dropping casts silently.
+    static bool told = false;
+    if (told) return;
+    told = true;
+    engine::Debug::LogError("[PlayerSkillProcessBase] the casts of " + NameOf(skillKind) +
+                            " and the other skills are not sent to the peers: no cast batch");
+}
+
+void PlayerSkillProcessBase::CountLent() {
+    if (PlayerSkillProcesser* host = SkillProcesser()) host->CountLent(MatchSkillKind());
+}
+
+void PlayerSkillProcessBase::CountHits(AttackSkillObject& object) {
+    engine::ObjectRef<PlayerSkillProcesser> host = skillProcesser;
+    const Skill::Kind kind = MatchSkillKind();
+    object.onDamage = [host, kind](AttackSkillObject&, EnemyObject&) {
+        if (PlayerSkillProcesser* live = host.Get()) live->CountHit(kind);
+    };
+}

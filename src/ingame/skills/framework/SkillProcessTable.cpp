@@ -1,0 +1,137 @@
+#include "ingame/skills/framework/SkillProcessTable.h"
+
+#include <map>
+#include <string>
+
+#include "core/utility/EnumExtensions.h"
+#include "ingame/catalogue/LoadingTargetChecks.h"
+#include "ingame/player/skills/SkillManager.h"
+#include "ingame/skills/kinds/Rock/PlayerSkillProcessRock.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/CharacterTables.h"
+#include "masterdata/tables/EquipmentTables.h"
+#include "masterdata/tables/SkillTables.h"
+#include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
+
+namespace {
+
+constexpr std::string_view kProcessTable = "PlayerSkillProcesser.processTypesByKind";
+
+std::vector<SkillProcessTable::Entry> GameEntries() {
+    return {
+        PlayerSkillProcessRock::TableEntry(),
+    };
+}
+
+template <class Value>
+std::span<const Value> RowOf(const std::unordered_map<std::string_view, std::span<const Value>>& table,
+                             std::string_view className) {
+    const auto found = table.find(className);
+    return found == table.end() ? std::span<const Value>() : found->second;
+}
+
+SkillProcessTableError Refusal(const std::string& text) {
+    return SkillProcessTableError("[SkillProcessTable] " + text);
+}
+
+bool HasPosition(const MasterDataParamReaders::ColonParamsParser* parser,
+                 const SkillProcessTable::VersatilePosition& position) {
+    if (!parser) return false;
+    if (position.reader == SkillProcessTable::Reader::Text)
+        return position.index < static_cast<int>(parser->values.size());
+    return parser->CanUseIndex(position.index);
+}
+
+}  // namespace
+
+std::span<const LoadingTarget::Pair> SkillProcessTable::Entry::ReservedAttack() const {
+    return RowOf(LoadingTarget::attackTable(), className);
+}
+
+std::span<const LoadingTarget::SoundKind> SkillProcessTable::Entry::ReservedSe() const {
+    return RowOf(LoadingTarget::seTable(), className);
+}
+
+bool SkillProcessTable::Entry::Serves(Kind kind) const {
+    for (const Form& form : forms)
+        if (form.kind == kind) return true;
+    return false;
+}
+
+const SkillProcessTable& SkillProcessTable::Default() {
+    static const SkillProcessTable table(GameEntries());
+    return table;
+}
+
+const SkillProcessTable::Entry* SkillProcessTable::Find(Kind kind) const {
+    for (const Entry& entry : entries_)
+        if (entry.Serves(kind)) return &entry;
+    return nullptr;
+}
+
+void SkillProcessTable::CheckAtStart() const {
+    std::map<Kind, std::string_view> owners;
+    for (const Entry& entry : entries_) {
+        std::vector<Kind> kinds;
+        for (const Form& form : entry.forms) {
+            const auto [found, added] = owners.emplace(form.kind, entry.className);
+            if (!added)
+                throw Refusal(NameOf(form.kind) + " is registered by " + std::string(found->second) +
+                              " and by " + std::string(entry.className) + ": keep one line per kind");
+            kinds.push_back(form.kind);
+        }
+        if (!entry.factory) throw Refusal(std::string(entry.className) + " has no factory");
+        const std::string disagreement = CheckProcessRegistration(kProcessTable, entry.className, kinds);
+        if (!disagreement.empty()) throw Refusal(disagreement);
+    }
+}
+
+void SkillProcessTable::CheckQuestKinds(const MasterDataManager& master,
+                                        std::span<const InitialPlayerParamNetworkObject> decks) const {
+    for (const InitialPlayerParamNetworkObject& slot : decks) {
+        if (slot.IsEmpty()) continue;
+        const std::string character = "character " + std::to_string(slot.CharacterId);
+        std::vector<Kind> roots;
+        if (const KorvoMasterData::MasterEquipment* weapon = master.GetEquipmentByWeaponID(slot.WeaponId))
+            roots.push_back(static_cast<Kind>(weapon->in_game_skill_kind));
+        if (const KorvoMasterData::MasterCharacter* row = master.GetCharacter(slot.CharacterId))
+            roots.insert(roots.end(), row->InGamePossibleAttackSkills.begin(),
+                         row->InGamePossibleAttackSkills.end());
+        for (Kind root : roots) {
+            if (root == Kind::None) continue;
+            std::vector<Kind> forms = {root};
+            if (const KorvoMasterData::MasterSkill* skill = master.GetSkill(root, true)) {
+                forms.push_back(skill->EvolvedSkillKind());
+                forms.push_back(skill->AssistEvolvedSkillKind());
+            }
+            for (Kind kind : forms)
+                if (kind != Kind::None && !Find(kind))
+                    throw Refusal("skill kind " + NameOf(kind) + " of " + character +
+                                  " has no registered process class");
+        }
+    }
+}
+
+void SkillProcessTable::CheckMasterRows(const SkillManager& skills) const {
+    for (const Entry& entry : entries_) {
+        for (const Form& form : entry.forms) {
+            if (!skills.IsExistSkillData(form.kind)) continue;
+            for (int level = 1; level <= skills.GetSkillMaxLevel(form.kind); ++level) {
+                const KorvoMasterData::MasterSkillEffect* row = skills.GetSkillEffectData(form.kind, level);
+                if (!row) continue;
+                const std::string where = "master_skill_effects row " + std::to_string(row->id) + " (" +
+                                          std::string(entry.className) + "): ";
+                const auto& parser = row->VersatileParams();
+                for (const VersatilePosition& position : entry.versatile)
+                    if (!HasPosition(parser ? &*parser : nullptr, position))
+                        throw Refusal(where + "versatile position " + std::to_string(position.index) + " " +
+                                      std::string(position.name) + " is missing");
+                const int subEffects = static_cast<int>(row->SubMastersById().size());
+                for (const SubEffectPosition& sub : form.subEffects)
+                    if (sub.index >= subEffects)
+                        throw Refusal(where + "sub-effect " + std::to_string(sub.index) + " " +
+                                      std::string(sub.name) + " is missing");
+            }
+        }
+    }
+}
