@@ -56,7 +56,10 @@ bool IsMainOrSubSkill(const KorvoMasterData::MasterSkillEffect& master) {
 // --- Attack power and rates.
 
 int Player::GetSkillLevel(Kind kind) const {
-    return playerSkills ? playerSkills->GetSkillLevel(kind) : 0;
+    // A kind without a master row (none in this quest's data) cannot be owned.
+    const SkillManager* skills = SkillManager::Instance();
+    if (!playerSkills || !skills || !skills->IsExistSkillData(kind)) return 0;
+    return playerSkills->GetSkillLevel(kind);
 }
 
 float Player::GetBaseAttackPower() const {

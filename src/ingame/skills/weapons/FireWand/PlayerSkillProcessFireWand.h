@@ -1,15 +1,16 @@
 #pragma once
-// The fire wand (FireWand 74, EvolvedFireWand 75): fireballs at the nearest target, each exploding
-// where it ends. Partial: its kinds, the choice of the explosion by the owner's buffs and the
-// set-up of a fireball; the loops come with the skill processes.
-#include "ingame/skills/framework/AttackSkillObject.h"
+// The fire wand (FireWand 74, EvolvedFireWand 75) on the wands' design: fireballs (common bullets)
+// that end at walls, at their last allowed hit or after their life time, and explode (common
+// stationary objects) where they end. The explosion's sub-effect: the plain one (0), the larger
+// one (1) with ExpandExplosionSizeForFireRod, for the evolved kind the burning one (2) with
+// BurningExplosionForEvolvedFireRod, which wins over 1.
+#include "ingame/skills/framework/SkillProcessTable.h"
 #include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWandBase.h"
-#include "masterdata/definitions/IngameManagerDefs.h"
 
 class AttackSkillCommonBullet;
 class Player;
 
-class PlayerSkillProcessFireWand : public PlayerSkillProcessFireWandBase {
+class PlayerSkillProcessFireWand final : public PlayerSkillProcessFireWandBase {
   public:
     // Positions in the main row's sub-effects.
     enum class SubEffectIndex : int {
@@ -19,12 +20,12 @@ class PlayerSkillProcessFireWand : public PlayerSkillProcessFireWandBase {
         RadialShockwave = 3,   // the evolved kind's
     };
 
-    static IngameManagerDefs::LoadedObjects BulletAssetId(bool evolved);
-    static IngameManagerDefs::LoadedObjects ExplosionAssetId(bool evolved);
+    // The class's line of the skill-process table.
+    static SkillProcessTable::Entry TableEntry();
 
-    // The explosion the owner's buffs choose now: the burning one for the evolved kind with
-    // BurningExplosionForEvolvedFireRod, else the larger one with ExpandExplosionSizeForFireRod,
-    // else the plain one.
+    static LoadedObjects BulletAssetId(bool evolved);
+    static LoadedObjects ExplosionAssetId(bool evolved);
+    // The explosion the owner's buffs choose now.
     static SubEffectIndex ExplosionIndex(bool evolved, const Player& owner);
 
     // A fireball flies along the angle at the parameters' speed, ends at walls, at its last allowed
@@ -33,4 +34,13 @@ class PlayerSkillProcessFireWand : public PlayerSkillProcessFireWandBase {
                               const Skill::LevelParams& params, float playerAttackPower,
                               float playerShieldDamageRate, float angle,
                               AttackSkillObject::OnDisappeared onDisappeared);
+
+  protected:
+    const Skill::LevelParams* GetExplosionAttackParam() const override;
+    LoadedObjects GetBulletAssetId() const override { return BulletAssetId(IsNormalEvolved()); }
+    void GenerateBullet(LoadedObjects loaded, engine::Vector3 startPosition, float shotAngle,
+                        float rotationDegreePerFrame) override;
+    LoadedObjects GetExplosionAttackAssetId() const override { return ExplosionAssetId(IsNormalEvolved()); }
+    SoundKind GetShootBulletSoundKind() const override;
+    SoundKind GetExplosionSoundKind() const override;
 };

@@ -1,14 +1,30 @@
 #pragma once
-// The design the fire wand and the pineapple wand share. Partial: the versatile parameters of the
-// main rows, the choice of the explosion's sub-effect and the set-up of an explosion; the loops
-// come with the skill processes.
+// The process design the fire wand and the pineapple wand share: each cycle fires SkillNum
+// projectiles at the nearest target (no radius), from the owner's centre plus ShotSpawnerFrontDistance
+// x ScaleRate toward it; a target gone between shots ends the cycle. RepeatTime and CoolTime each
+// pass at least one fixed step, and every wait stands still in the action pause. Each projectile
+// that ends (wall, last hit, life time) sets off a burst of explosions where it ended, with the
+// parameters the owner's buffs choose at that moment; the projectile holds the process weakly, so
+// one that ends after its process was replaced or removed sets off nothing. The shot and
+// explosion sounds play for this device's player only.
+//
+// Not run yet: the evolved kinds' radial shockwave loop (its ring is a weapon object).
+#include "audio/AudioKinds.h"
+#include "engine/math/Vector3.h"
+#include "engine/task/Task.h"
 #include "ingame/player/skills/Skill.h"
+#include "ingame/skills/framework/AttackSkillObject.h"
+#include "ingame/skills/framework/PlayerSkillProcessBase.h"
 #include "masterdata/MasterDataParamReaders.h"
+#include "masterdata/definitions/IngameManagerDefs.h"
 
 class AttackSkillCommonStational;
 
-class PlayerSkillProcessFireWandBase {
+class PlayerSkillProcessFireWandBase : public PlayerSkillProcessBase {
   public:
+    using LoadedObjects = IngameManagerDefs::LoadedObjects;
+    using SoundKind = KorvoAudioDefinition::InGamePlayerSound::Kind;
+
     // Positions in the main row's versatile parameters.
     enum class VersatileIndex : int {
         ShotSpawnerFrontDistance = 0,
@@ -33,4 +49,31 @@ class PlayerSkillProcessFireWandBase {
     static void SetupExplosion(AttackSkillCommonStational& explosion, int playerId,
                                const Skill::LevelParams& explosionParams, float playerAttackPower,
                                float playerShieldDamageRate);
+
+    // A projectile's disappeared callback: sets off its explosions at its position unless the
+    // process has been destroyed or asked to end.
+    void OnDestroyFireball(AttackSkillObject& fireball);
+
+  protected:
+    void Start() override;
+
+    // The explosion's parameters chosen by the owner's buffs now; null when the row lacks them.
+    virtual const Skill::LevelParams* GetExplosionAttackParam() const = 0;
+    virtual LoadedObjects GetBulletAssetId() const = 0;
+    // Lends and sets up one projectile (with FireballDisappeared as its disappeared callback).
+    virtual void GenerateBullet(LoadedObjects loaded, engine::Vector3 startPosition, float shotAngle,
+                                float rotationDegreePerFrame) = 0;
+    virtual LoadedObjects GetExplosionAttackAssetId() const = 0;
+    virtual SoundKind GetShootBulletSoundKind() const = 0;
+    virtual SoundKind GetExplosionSoundKind() const = 0;
+
+    // OnDestroyFireball on a weak handle of this process: nothing once it is gone.
+    AttackSkillObject::OnDisappeared FireballDisappeared();
+    float AttackPower() const;
+    float ShieldDamageRate() const;
+
+  private:
+    engine::Task<void> GenerateFireballLoopAsync(engine::CancellationToken cancel);
+    engine::Task<void> GenerateExplosionAsync(engine::CancellationToken cancel, engine::Vector3 hitPosition);
+    void PlaySound(SoundKind kind);
 };
