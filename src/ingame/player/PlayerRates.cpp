@@ -56,9 +56,11 @@ bool IsMainOrSubSkill(const KorvoMasterData::MasterSkillEffect& master) {
 // --- Attack power and rates.
 
 int Player::GetSkillLevel(Kind kind) const {
-    // A kind without a master row (none in this quest's data) cannot be owned.
-    const SkillManager* skills = SkillManager::Instance();
-    if (!playerSkills || !skills || !skills->IsExistSkillData(kind)) return 0;
+    if (!playerSkills) return 0;
+    // A kind owned in neither list is at level 0, also one the master data has no row for.
+    if (!playerSkills->GetAttackSkills().ContainsKey(kind) &&
+        !playerSkills->GetSupportSkills().ContainsKey(kind))
+        return 0;
     return playerSkills->GetSkillLevel(kind);
 }
 
