@@ -5,7 +5,9 @@
 #include "engine/object/ObjectRef.h"
 #include "engine/object/Transform.h"
 #include "engine/task/Waits.h"
+#include "ingame/core/GameManager.h"
 #include "ingame/core/InGamePlayerSoundAccessHelper.h"
+#include "ingame/core/ManagerHolder.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/player/Player.h"
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
@@ -52,7 +54,7 @@ void PlayerSkillProcessFireWandBase::Start() {
 
 void PlayerSkillProcessFireWandBase::OnDestroyFireball(AttackSkillObject& fireball) {
     const engine::CancellationToken cancel = CancelByDestroySelfOrPlayer();
-    if (cancel.IsCancellationRequested()) return;
+    if (cancel.IsCancellationRequested() || IsAreaCleared()) return;
     GenerateExplosionAsync(cancel, fireball.transform()->position()).Forget();
 }
 
@@ -61,6 +63,14 @@ AttackSkillObject::OnDisappeared PlayerSkillProcessFireWandBase::FireballDisappe
     return [self](AttackSkillObject& fireball) {
         if (PlayerSkillProcessFireWandBase* process = self.Get()) process->OnDestroyFireball(fireball);
     };
+}
+
+bool PlayerSkillProcessFireWandBase::IsAreaCleared() const {
+    const ManagerHolder* holder = GetManagerHolder();
+    const GameManager* game = holder ? holder->GameManager() : nullptr;
+    if (!game) return false;
+    const QuestStateEventId state = game->battleContext.currentStateEventId.Value();
+    return state == QuestStateEventId::AreaClear || state == QuestStateEventId::QuestClear;
 }
 
 float PlayerSkillProcessFireWandBase::AttackPower() const {

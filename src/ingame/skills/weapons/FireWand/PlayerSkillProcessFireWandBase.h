@@ -51,7 +51,7 @@ class PlayerSkillProcessFireWandBase : public PlayerSkillProcessBase {
                                float playerShieldDamageRate);
 
     // A projectile's disappeared callback: sets off its explosions at its position unless the
-    // process has been destroyed or asked to end.
+    // process has been destroyed or asked to end, or the area is cleared (the fireballs end then).
     void OnDestroyFireball(AttackSkillObject& fireball);
 
   protected:
@@ -73,6 +73,7 @@ class PlayerSkillProcessFireWandBase : public PlayerSkillProcessBase {
     float ShieldDamageRate() const;
 
   private:
+    bool IsAreaCleared() const;
     engine::Task<void> GenerateFireballLoopAsync(engine::CancellationToken cancel);
     engine::Task<void> GenerateExplosionAsync(engine::CancellationToken cancel, engine::Vector3 hitPosition);
     void PlaySound(SoundKind kind);
