@@ -9,6 +9,7 @@
 #include "ingame/player/buffs/PlayerBuffParams.h"
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
+#include "ingame/skills/framework/SkillProcessTable.h"
 #include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWand.h"
 #include "masterdata/tables/CharacterTables.h"
 
@@ -234,6 +235,36 @@ TEST_F(FireWandBuffsTest, TheBuffsChooseTheExplosionAndTheBurningOneWinsForTheEv
     EXPECT_FLOAT_EQ(burning->RepeatTime(), 6.0f);
     EXPECT_EQ(FireWand::SubEffect(Params(SkillDefs::Kind::FireWand, 5), 2), nullptr) << "74 has two";
 }
+
+// The process table's row check on a sample row of the wand cut short by the patch.
+class FireWandShortRowTest : public FireWandObjectsTest,
+                             public testing::WithParamInterface<std::pair<const char*, const char*>> {
+  protected:
+    std::string Patch() const override { return GetParam().first; }
+};
+
+TEST_P(FireWandShortRowTest, IsRefusedByTheProcessTableNamingRowClassAndPosition) {
+    std::string refusal;
+    try {
+        SkillProcessTable::Default().CheckMasterRows(*skills);
+    } catch (const SkillProcessTableError& e) {
+        refusal = e.what();
+    }
+    EXPECT_NE(refusal.find(GetParam().second), std::string::npos) << refusal;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SampleRows, FireWandShortRowTest,
+    testing::Values(std::pair{"UPDATE master_skill_effects SET sub_effect_ids = '7550:7551' WHERE id = 7501;",
+                              "master_skill_effects row 7501 (PlayerSkillProcessFireWand): sub-effect 2 "
+                              "BurningExplosion is missing"},
+                    std::pair{"UPDATE master_skill_effects SET sub_effect_ids = '7450' WHERE id = 7404;",
+                              "master_skill_effects row 7404 (PlayerSkillProcessFireWand): sub-effect 1 "
+                              "SizeUpExplosion is missing"},
+                    std::pair{
+                        "UPDATE master_skill_effects SET versatile_string_value = '5000' WHERE id = 7403;",
+                        "master_skill_effects row 7403 (PlayerSkillProcessFireWand): versatile position 1 "
+                        "RotationDegreePerFrame is missing"}));
 
 }  // namespace
 }  // namespace attacktest
