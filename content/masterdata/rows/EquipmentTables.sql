@@ -23,7 +23,7 @@ INSERT INTO master_equipments (id, enable, generation, del_flg, name, is_lock, e
     (10000, 1, 'g1', 0, 'Guardian Spear', 0, 1, 1, 1, 0, 0, 0, 0, 'The first spear of a tank.', 32, 0, 3, 45, 10000, 'weapon_spear_01', 1, 1),
     (10001, 1, 'g1', 0, 'Spring Wand', 0, 1, 2, 2, 0, 0, 0, 0, 'The first wand of a supporter.', 32, 0, 4, 30, 9000, 'weapon_wand_01', 2, 1),
     (10002, 1, 'g1', 0, 'Hunter Bow', 0, 1, 3, 3, 0, 0, 0, 0, 'The first bow of an attacker.', 32, 0, 2, 0, 10000, 'weapon_bow_01', 3, 1),
-    (10003, 1, 'g1', 0, 'Fire Wand', 0, 1, 1, 2, 0, 0, 0, 0, 'A wand that shoots exploding fireballs.', 74, 0, 4, 30, 9000, 'weapon_wand_02', 4, 1),
+    (10003, 1, 'g1', 0, 'Fire Wand', 0, 1, 1, 2, 0, 0, 0, 0, 'A wand that shoots exploding fireballs.', 74, 0, 4, 30, 9000, 'weapon_wand_01', 4, 1),
     (20001, 1, 'g1', 0, 'Leather Armor', 0, 2, 0, 99, 0, 0, 0, 0, 'Light armor for every class.', 0, 0, 0, 0, 10000, '', 10, 1),
     (20002, 1, 'g1', 0, 'Training Stone', 0, 3, 0, 99, 0, 1, 0, 0, 'Material for synthesis only.', 0, 0, 0, 0, 10000, '', 20, 0);
 

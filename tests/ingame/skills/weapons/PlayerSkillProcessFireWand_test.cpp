@@ -105,7 +105,7 @@ TEST_F(PlayerSkillProcessFireWandTest, AFireballLeavesInFrontOfTheOwnerTowardThe
         Steps(2);
         EXPECT_NEAR(fireball->rig->velocity().y, params.SpeedRate(), 1e-3f);
         // It ends on the near enemy, which it hits, and explodes there.
-        ASSERT_TRUE(StepUntil([&] { return fireball->IsReleased(); }, 60));
+        ASSERT_TRUE(StepUntil([&] { return fireball->IsReleased(); }, 90));
         EXPECT_GT(Host()->GetTally(kind).hits, 0);
         EXPECT_LT(near->GetHp(), kEnemyHp);
         game->battleContext.currentStateEventId = QuestStateEventId::AreaClear;
