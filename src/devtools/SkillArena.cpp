@@ -54,7 +54,7 @@ struct ArenaSkill {
 };
 constexpr int kArenaWeaponId = 10003;
 constexpr std::array kArenaSkills = {
-    ArenaSkill{SkillDefs::Kind::FireWand, 5, true},
+    ArenaSkill{SkillDefs::Kind::FireWand, 1, true},
     ArenaSkill{SkillDefs::Kind::Rock, 5, false},
 };
 constexpr int kEnemyRow = 101;
