@@ -1,9 +1,10 @@
-// The skill processes of 4 players, each with Rock at level 5 (three rocks a cycle), in the arena
+// The skill processes of 4 players, each with the fire wand (FireWand at level 5: three fireballs
+// a cycle, each exploding where it ends) and Rock at level 5 (three rocks a cycle), in the arena
 // of bench_battle_step: 1 000 enemies of row 101 on quest 10002's first map, found by the
-// players' process hosts each step, hit by the rocks lent from their real pools. Reported as ms
+// players' process hosts each step, hit by the objects lent from their real pools. Reported as ms
 // per fixed step with the processes running (`ms_process_step`) beside the same arena's step with
-// them removed and their rocks back in the pools (`ms_arena_step`), in the same run, and their
-// ratio `x_of_arena`; `rocks_lent` counts the rocks lent per step.
+// them removed and their objects back in the pools (`ms_arena_step`), in the same run, and their
+// ratio `x_of_arena`; `objects_lent` counts the objects lent per step.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -41,6 +42,7 @@
 #include "ingame/player/skills/PlayerSkills.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
+#include "ingame/skills/framework/AttackObjectTable.h"
 #include "ingame/skills/framework/AttackSkillComponents.h"
 #include "ingame/skills/framework/PlayerSkillProcesser.h"
 #include "ingame/skills/framework/SkillProcessTable.h"
@@ -61,6 +63,7 @@ struct BenchSkill {
     int level;
 };
 constexpr BenchSkill kBenchSkills[] = {
+    {SkillDefs::Kind::FireWand, 5},
     {SkillDefs::Kind::Rock, 5},
 };
 
@@ -152,6 +155,8 @@ void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state) {
         for (const BenchSkill& skill : kBenchSkills)
             for (const LoadingTarget::Pair& pair :
                  SkillProcessTable::Default().Find(skill.kind)->ReservedAttack()) {
+                // The objects of the attack-object table (the wand's shockwave ring is not lent).
+                if (!AttackObjectTable::Default().Find(pair.kind)) continue;
                 RegisterContentTemplate(*ingame, pair.kind);
                 demand.mainSkills.emplace_back(pair.kind, pair.count * kPlayers);
                 pools.push_back(pair);
@@ -240,7 +245,7 @@ void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state) {
         state.counters["ms_process_step"] = processMs;
         state.counters["ms_arena_step"] = arenaMs;
         state.counters["x_of_arena"] = processMs / arenaMs;
-        state.counters["rocks_lent"] = static_cast<double>(lentInTimedSteps) / steps;
+        state.counters["objects_lent"] = static_cast<double>(lentInTimedSteps) / steps;
         state.counters["idle_after_clear"] = static_cast<double>(idle) / capacity;
     }
     PlayerLoop::ResetForTests();

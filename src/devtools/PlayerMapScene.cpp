@@ -78,7 +78,8 @@ void DrawPlayerStandIns() {
     }
 }
 
-Task<bool> StartSampleDeckOnMapAsync(int maxPlayer, CancellationToken token, int questId, bool enableEnemy) {
+Task<bool> StartSampleDeckOnMapAsync(int maxPlayer, CancellationToken token, int questId, bool enableEnemy,
+                                     int firstWeaponId) {
     MapManager* maps = MapManager::Instance();
     PlayerManager* players = PlayerManager::Instance();
     co_await WaitUntil(
@@ -86,6 +87,7 @@ Task<bool> StartSampleDeckOnMapAsync(int maxPlayer, CancellationToken token, int
         PlayerLoopTiming::Update, token);
     players->SetMultiPlayFlag(false, false, 0);
     std::vector<InitialPlayerParamNetworkObject> decks = SampleDeck();
+    if (firstWeaponId != 0 && !decks.empty()) decks.front().WeaponId = firstWeaponId;
     co_await players->PrepareObjectsAsync(decks);
     players->InstancePlayers(decks, 0, maxPlayer);
     maps->SetRandomSeed(1);

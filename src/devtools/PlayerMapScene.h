@@ -34,6 +34,8 @@ void LoadSampleMasterData();
 void DrawPlayerStandIns();
 
 // The first `maxPlayer` players of the sample deck instanced solo and started on map 1 of the quest
-// (its spawners made when enemies are on); false when the map failed to load.
+// (its spawners made when enemies are on), the first slot holding `firstWeaponId` when it is set;
+// false when the map failed to load.
 engine::Task<bool> StartSampleDeckOnMapAsync(int maxPlayer, engine::CancellationToken token,
-                                             int questId = kPlayerWalkQuest, bool enableEnemy = false);
+                                             int questId = kPlayerWalkQuest, bool enableEnemy = false,
+                                             int firstWeaponId = 0);

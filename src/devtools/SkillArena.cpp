@@ -44,13 +44,18 @@ using namespace engine;
 namespace {
 
 constexpr const char* kTag = "[SkillArena] ";
-// The skills the character runs; a kind joins the arena with one line.
+// The skills the character runs; a kind joins the arena with one line. The weapon's skill is the
+// one of the character's weapon (kArenaWeaponId), owned at its level; the learnable list holds the
+// others only, as the tutorial does.
 struct ArenaSkill {
     SkillDefs::Kind kind;
     int level;
+    bool weapon;
 };
+constexpr int kArenaWeaponId = 10003;
 constexpr std::array kArenaSkills = {
-    ArenaSkill{SkillDefs::Kind::Rock, 5},
+    ArenaSkill{SkillDefs::Kind::FireWand, 1, true},
+    ArenaSkill{SkillDefs::Kind::Rock, 5, false},
 };
 constexpr int kEnemyRow = 101;
 constexpr int kRingSize = 8;
@@ -110,7 +115,7 @@ std::vector<LoadingTarget::Pair> ArenaPools() {
 void OwnArenaSkills(PlayerSkills& owned) {
     std::vector<SkillDefs::Kind> learnable;
     for (const ArenaSkill& skill : kArenaSkills)
-        learnable.push_back(skill.kind);
+        if (!skill.weapon) learnable.push_back(skill.kind);
     owned.SetPossibleLearnAttackSkills(learnable);
     for (const ArenaSkill& skill : kArenaSkills)
         owned.SetAttackSkillLevel(skill.kind, skill.level);
@@ -178,7 +183,8 @@ Task<void> SkillArenaFlow::RunAsync() {
         catalogue->CreatePoolSet(8);
         for (const LoadingTarget::Pair& pair : pools)
             catalogue->Pool()->RegisterAttackPool(pair.kind, pair.count);
-        const bool started = co_await StartSampleDeckOnMapAsync(1, token);
+        const bool started =
+            co_await StartSampleDeckOnMapAsync(1, token, kPlayerWalkQuest, false, kArenaWeaponId);
         if (!started) co_return;
         PlayerManager* players = PlayerManager::Instance();
         players->SetPlayerSate(false, Player::StateEventId::Control);
@@ -235,7 +241,7 @@ void SkillArenaFlow::FixedUpdate() {
         const EnemyObject* enemy = ring_[static_cast<std::size_t>(slot)].Get();
         if (!enemy || enemy->isDead) Respawn(slot);
     }
-    // The rock templates carry no picture: a disc.
+    // The rock and fire wand templates carry no picture: a disc.
     for (AttackSkillObject* object : FindObjectsByType<AttackSkillObject>())
         if (auto* picture = object->gameObject()->GetComponent<SpriteRenderer>();
             picture && !picture->sprite())

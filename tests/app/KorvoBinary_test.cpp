@@ -990,8 +990,8 @@ TEST(KorvoBinaryTest, TheSpawnerFieldShowsTheWaveOneSpawnersAroundThePlayer) {
     EXPECT_GT(birds, 5 * 1000) << "the line of birds";
 }
 
-// The skill arena: the rock's process raises its rocks on the ring of monsters, its tally and the
-// pools' balance close the log, and the last frame shows the next rocks.
+// The skill arena: the fire wand's fireballs and the rock's rocks on the ring of monsters, their
+// tallies and the pools' balance close the log, and the last frame shows the next rocks.
 TEST(KorvoBinaryTest, TheSkillArenaRaisesRocksAndGivesEveryObjectBack) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "arena.png";
@@ -999,8 +999,16 @@ TEST(KorvoBinaryTest, TheSkillArenaRaisesRocksAndGivesEveryObjectBack) {
         RunKorvo({"--headless", "--dev-scene", "SkillArena", "--frames", "1800", "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
+    const std::size_t wand = log.find("[SkillArena] FireWand 74: lent ");
+    ASSERT_NE(wand, std::string::npos) << log;
+    int shots = 0, burns = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + wand, "[SkillArena] FireWand 74: lent %d, hits %d", &shots, &burns),
+              2);
+    EXPECT_GT(shots, 10) << "fireballs and their explosions";
+    EXPECT_GT(burns, 10);
     const std::size_t rock = log.find("[SkillArena] Rock 30: lent ");
     ASSERT_NE(rock, std::string::npos) << log;
+    EXPECT_LT(wand, rock);
     int lent = 0, hits = 0;
     ASSERT_EQ(std::sscanf(log.c_str() + rock, "[SkillArena] Rock 30: lent %d, hits %d", &lent, &hits), 2);
     EXPECT_GT(lent, 10);

@@ -170,7 +170,12 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
     EXPECT_EQ(manager_->GetInGameJingleKindList(),
               (std::vector{InGameJingle::Kind::BattleVictory, InGameJingle::Kind::AreaClear}));
     EXPECT_EQ(manager_->GetInGamePlayerSoundKindList(),
-              (std::vector{PlayerSound::TapSkill_Shout, PlayerSound::EquipmentSkill_Spear_Thurst}));
+              (std::vector{PlayerSound::TapSkill_Shout, PlayerSound::EquipmentSkill_Spear_Thurst,
+                           PlayerSound::EquipmentSkill_FireWand_ShootBullet,
+                           PlayerSound::EquipmentSkill_FireWand_BulletExplosion,
+                           PlayerSound::EquipmentSkill_EvolvedFireWand_ShootBullet,
+                           PlayerSound::EquipmentSkill_EvolvedFireWand_BulletExplosion,
+                           PlayerSound::SubSkill_Rock_Appear, PlayerSound::SubSkill_EvolvedRock_Appear}));
     EXPECT_EQ(manager_->GetInGameEnemysoundKindList(static_cast<EnemyDefs::EnemyRace>(51))->size(), 4u);
     EXPECT_TRUE(manager_->GetInGameEnemysoundKindList(static_cast<EnemyDefs::EnemyRace>(52))->empty());
     const struct {

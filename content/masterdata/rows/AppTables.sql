@@ -125,8 +125,8 @@ INSERT INTO master_in_game_bgms (id, enable, generation, is_loop_play, volume_ra
     (303, 1, 'g1', 0, 9000, 'InGameBGM', 'Jingle', 'AreaClear');
 
 -- In-game sounds by category folder: common ones (FallingZako: a regular monster's death; the
--- enemy burn, shield hit and break and freeze sounds), two of the player's skills and those of the
--- red-cap boss (race 51).
+-- enemy burn, shield hit and break and freeze sounds), the player's skills (a tap skill, the spear's
+-- thrust, the fire wand's shots and explosions) and those of the red-cap boss (race 51).
 INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
     (100000, 1, 'g1', 1, 10000, 5000, 'InGameCommonSound', '', 'LevelUpDirection', 0),
     (100010, 1, 'g1', 4, 7000, 0, 'InGameCommonSound', '', 'AcquisitionExperienceChips', 0),
@@ -140,6 +140,10 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (510100, 1, 'g1', 2, 9000, 1000, 'InGameCommonSound', '', 'Buff_AddFrozen', 0),
     (310100, 1, 'g1', 2, 10000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_Shout', 0),
     (320025, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_Spear_Thurst', 0),
+    (320400, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_FireWand_ShootBullet', 0),
+    (320410, 1, 'g1', 4, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_FireWand_BulletExplosion', 0),
+    (320420, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_EvolvedFireWand_ShootBullet', 0),
+    (320430, 1, 'g1', 4, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_EvolvedFireWand_BulletExplosion', 0),
     (220310, 1, 'g1', 2, 10000, 0, 'InGameEnemySound', '', 'SteeltitanSlash', 51),
     (220300, 1, 'g1', 2, 10000, 0, 'InGameEnemySound', '', 'SteeltitanCircleSlash', 51),
     (220600, 1, 'g1', 2, 10000, 0, 'InGameEnemySound', '', 'AssassinDash', 51),

@@ -2,8 +2,8 @@
 -- of the tap skills, tap items, buff object, burst attacks, drop item and landed damage.
 
 -- Skills (Skill.Kind, Skill.Type): Thunder evolves into 20 with the attack-up support skill 8 held, or
--- into 172 instead while an assist grants it; Rock into 31 with 8 held; the Spear weapon into 33 with
--- the max-HP support skill 6 held.
+-- into 172 instead while an assist grants it; Rock into 31 with 8 held; the Spear weapon into 33 and
+-- the FireWand weapon into 75, each with the max-HP support skill 6 held.
 INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
     (5, 1, 'g1', 1, 'Thunder', 'Strikes a random enemy with lightning.', 5, 20, 8, 172),
     (20, 1, 'g1', 5, 'Thunder Storm', 'Lightning strikes all around.', 1, 0, 0, 0),
@@ -13,14 +13,20 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
     (6, 1, 'g1', 2, 'Max HP Up', 'Raises maximum HP.', 5, 0, 0, 0),
     (8, 1, 'g1', 2, 'Attack Up', 'Raises attack power.', 5, 0, 0, 0),
     (32, 1, 'g1', 3, 'Spear', 'Thrusts with a spear.', 5, 33, 6, 0),
-    (33, 1, 'g1', 4, 'Flame Spear', 'Thrusts with a burning spear.', 1, 0, 0, 0);
+    (33, 1, 'g1', 4, 'Flame Spear', 'Thrusts with a burning spear.', 1, 0, 0, 0),
+    (74, 1, 'g1', 3, 'Fire Wand', 'Shoots fireballs that explode where they end.', 5, 75, 6, 0),
+    (75, 1, 'g1', 4, 'Blaze Wand', 'Shoots big fireballs that burst into flames.', 1, 0, 0, 0);
 
 -- Effects: every level 1 to max_level of each skill, level 1 of the tap skills (84, 88, 91), tap
 -- items (93 to 97, 154), the buff object 98, the drop item 179 and the landed damage 106, levels 1
 -- and 2 of the burst attacks (102 to 104), and the sub-effect 3150 of the big rock. The rocks (3001 to
 -- 3005, 3101) hit Direct as they rise and BlowUpByRock in their second phase; their versatile
 -- parameters: attack range, scatter range, delay of the second hit, its damage rate, the landed
--- damage rate, its damage type.
+-- damage rate, its damage type. The fire wand's fireballs (7401 to 7405, 7501) stop at their first
+-- enemy; their versatile parameters: the spawn distance in front of the owner, the spin per frame.
+-- Their explosions are sub-effects: 7450 (plain) and 7451 (the size-up buff's) of every level of 74;
+-- 7550, 7551, 7552 (the burning buff's, Flames with the burn) and 7553 (the shockwave ring) of 75.
+-- An explosion hits each enemy once in its life.
 INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
     (501, 1, 'g1', 5, 1, 'Thunder Lv1', 'Strikes 1 enemy.', 1, 0, 0, 0, '', 3, 10, 10, 1, 0, 3, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (502, 1, 'g1', 5, 2, 'Thunder Lv2', 'Strikes 2 enemies.', 1, 0, 0, 0, '', 3, 10, 10, 2, 0, 3, 1, 5000, 0, 10000, 12000, 1, 0, 28000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
@@ -50,6 +56,18 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (3203, 1, 'g1', 32, 3, 'Spear Lv3', 'Thrusts with a spear.', 1, 0, 0, 0, '', 1, 0, 0, 1, 0, 1, 1, 5000, 500, 10000, 15000, 1, 0, 15000, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 1, 0, 0, ''),
     (3204, 1, 'g1', 32, 4, 'Spear Lv4', 'Thrusts with a spear.', 1, 0, 0, 0, '', 1, 0, 0, 1, 0, 1, 1, 5000, 500, 10000, 16500, 1, 0, 15000, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 1, 0, 0, ''),
     (3205, 1, 'g1', 32, 5, 'Spear Lv5', 'Thrusts with a spear.', 1, 0, 0, 0, '', 1, 0, 0, 1, 0, 1, 1, 5000, 500, 10000, 18000, 1, 0, 15000, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 1, 0, 0, ''),
+    (7401, 1, 'g1', 74, 1, 'Fire Wand Lv1', 'Shoots 1 fireball.', 1, 0, 0, 0, '7450:7451', 1, 10, 0, 1, 1, 1, 1, 5000, 0, 15000, 12000, 1, 0, 20000, 2000, 1, 40000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:0'),
+    (7402, 1, 'g1', 74, 2, 'Fire Wand Lv2', 'Shoots 1 fireball.', 1, 0, 0, 0, '7450:7451', 1, 10, 0, 1, 1, 1, 1, 5000, 0, 15000, 14000, 1, 0, 19000, 2000, 1, 40000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:0'),
+    (7403, 1, 'g1', 74, 3, 'Fire Wand Lv3', 'Shoots 2 fireballs.', 1, 0, 0, 0, '7450:7451', 1, 10, 0, 2, 1, 1, 1, 5000, 0, 15000, 15000, 1, 0, 18000, 2000, 1, 40000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:0'),
+    (7404, 1, 'g1', 74, 4, 'Fire Wand Lv4', 'Shoots 2 fireballs.', 1, 0, 0, 0, '7450:7451', 1, 10, 0, 2, 1, 1, 1, 5000, 0, 15000, 17000, 1, 0, 17000, 2000, 1, 40000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:0'),
+    (7405, 1, 'g1', 74, 5, 'Fire Wand Lv5', 'Shoots 3 fireballs.', 1, 0, 0, 0, '7450:7451', 1, 10, 0, 3, 1, 1, 1, 5000, 0, 15000, 18000, 1, 0, 16000, 2000, 1, 40000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:0'),
+    (7450, 1, 'g1', 74, 1, 'Fire Wand explosion', 'The fireball explodes.', 1, 0, 0, 1, '', 1, 10, 0, 1, 0, 1, 1, 10000, 0, 5000, 10000, 1, 0, 0, 0, 0, 0, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (7451, 1, 'g1', 74, 1, 'Fire Wand big explosion', 'A larger explosion.', 1, 0, 0, 1, '', 1, 10, 0, 1, 0, 1, 1, 10000, 0, 5000, 10000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (7501, 1, 'g1', 75, 1, 'Blaze Wand', 'Shoots 3 big fireballs.', 1, 0, 0, 0, '7550:7551:7552:7553', 1, 20, 0, 3, 1, 1, 1, 5000, 0, 15000, 25000, 1, 0, 15000, 2000, 1, 45000, 12000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '6000:0'),
+    (7550, 1, 'g1', 75, 1, 'Blaze Wand explosion', 'The fireball explodes.', 1, 0, 0, 1, '', 1, 20, 0, 1, 0, 1, 1, 10000, 0, 5000, 15000, 1, 0, 0, 0, 0, 0, 12000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (7551, 1, 'g1', 75, 1, 'Blaze Wand big explosion', 'A larger explosion.', 1, 0, 0, 1, '', 1, 20, 0, 1, 0, 1, 1, 10000, 0, 5000, 15000, 1, 0, 0, 0, 0, 0, 18000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (7552, 1, 'g1', 75, 1, 'Blaze Wand burning explosion', 'Two bursts that set enemies on fire.', 5, 7, 0, 1, '', 1, 20, 0, 2, 0, 1, 1, 10000, 0, 5000, 15000, 1, 0, 0, 1000, 0, 0, 15000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (7553, 1, 'g1', 75, 1, 'Blaze Wand shockwave', 'A ring of fire around the wielder.', 5, 7, 0, 1, '', 1, 20, 0, 1, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 0, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (3301, 1, 'g1', 33, 1, 'Flame Spear', 'Leaves a burning trail.', 5, 7, 0, 0, '', 1, 0, 0, 1, 0, 1, 1, 5000, 800, 10000, 25000, 1, 0, 15000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 2, 1, 0, 0, 0, ''),
     (8401, 1, 'g1', 84, 1, 'Shout', 'Raises the party''s attack power.', 0, 0, 1, 0, '', 0, 0, 0, 0, 0, 2, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (8801, 1, 'g1', 88, 1, 'Heal Circle', 'Heals inside the circle.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 50000, 3000, 2, 0, 0, 10000, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),

@@ -8,8 +8,11 @@
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/LoadingTargetChecks.h"
 #include "ingame/player/skills/SkillManager.h"
+#include "ingame/skills/framework/AttackSkillCommonBullet.h"
+#include "ingame/skills/framework/AttackSkillCommonStational.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
 #include "ingame/skills/kinds/Rock/AttackSkillRock.h"
+#include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWand.h"
 #include "masterdata/tables/SkillTables.h"
 
 namespace {
@@ -17,8 +20,12 @@ namespace {
 using Kind = AttackObjectTable::Kind;
 using Reader = AttackObjectTable::Reader;
 
+const std::vector<std::string_view> kCommonBaseChain = {"AttackSkillCommonBase", "AttackSkillObject",
+                                                        "ActionObject"};
+
 std::vector<AttackObjectTable::Entry> GameEntries() {
     using Rock = PlayerSkillProcessRock::VersatileIndex;
+    using FireWand = PlayerSkillProcessFireWand;
     return {
         {"AttackSkillRock",
          {"AttackSkillCommonBase", "AttackSkillObject", "ActionObject"},
@@ -43,6 +50,33 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
           {static_cast<int>(Rock::LandedDamageRate), "LandedDamageRate", Reader::Rate},
           {static_cast<int>(Rock::SecondAttackDamageType), "SecondAttackDamageType", Reader::Int}},
          {}},
+        // The common bases register with the framework's components (no registration here).
+        {"AttackSkillCommonBullet",
+         kCommonBaseChain,
+         {{Kind::ESFireWandFireball, SkillDefs::Kind::FireWand},
+          {Kind::ESEFireWandFireball, SkillDefs::Kind::EvolvedFireWand}},
+         nullptr,
+         [](AttackSkillObject& object, int playerId, float attackPower, float shieldDamageRate,
+            const Skill::LevelParams& params) {
+             FireWand::SetupFireball(static_cast<AttackSkillCommonBullet&>(object), playerId, params,
+                                     attackPower, shieldDamageRate, 0.0f, nullptr);
+         },
+         {},
+         {}},
+        {"AttackSkillCommonStational",
+         kCommonBaseChain,
+         {{Kind::ESFireWandBomb, SkillDefs::Kind::FireWand},
+          {Kind::ESEFireWandBomb, SkillDefs::Kind::EvolvedFireWand}},
+         nullptr,
+         [](AttackSkillObject& object, int playerId, float attackPower, float shieldDamageRate,
+            const Skill::LevelParams& params) {
+             const int plain = static_cast<int>(FireWand::SubEffectIndex::Explosion);
+             if (const Skill::LevelParams* explosion = FireWand::SubEffect(params, plain))
+                 FireWand::SetupExplosion(static_cast<AttackSkillCommonStational&>(object), playerId,
+                                          *explosion, attackPower, shieldDamageRate);
+         },
+         {},
+         {{static_cast<int>(FireWand::SubEffectIndex::Explosion), "Explosion"}}},
     };
 }
 
@@ -122,6 +156,12 @@ void AttackObjectTable::CheckMasterRows(const SkillManager& skills) const {
                                                      std::to_string(position.index) + " " +
                                                      std::string(position.name) + " is missing");
                 }
+                for (const SubEffectPosition& position : entry.subEffects)
+                    if (position.index >= static_cast<int>(row->SubMastersById().size()))
+                        throw AttackObjectTableError(
+                            "[AttackObjectTable] master_skill_effects row " + std::to_string(row->id) + " (" +
+                            std::string(entry.className) + "): sub-effect " + std::to_string(position.index) +
+                            " " + std::string(position.name) + " is missing");
             }
         }
     }

@@ -10,8 +10,8 @@
 // - CheckAtStart: a kind registered twice (naming both classes), a class whose registered
 //   component is not an AttackSkillObject, a class the catalogue or its base table disagrees with;
 // - CheckPreload: a kind the quest loads whose template is missing (naming kind and class);
-// - CheckMasterRows: a main effect row of a served skill that lacks a position its class reads
-//   (naming table, row, class and position).
+// - CheckMasterRows: a main effect row of a served skill that lacks a versatile position or a
+//   sub-effect its class reads (naming table, row, class and position).
 #include <functional>
 #include <span>
 #include <stdexcept>

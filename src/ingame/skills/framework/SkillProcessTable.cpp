@@ -7,6 +7,7 @@
 #include "ingame/catalogue/LoadingTargetChecks.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/skills/kinds/Rock/PlayerSkillProcessRock.h"
+#include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWand.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EquipmentTables.h"
@@ -20,6 +21,7 @@ constexpr std::string_view kProcessTable = "PlayerSkillProcesser.processTypesByK
 std::vector<SkillProcessTable::Entry> GameEntries() {
     return {
         PlayerSkillProcessRock::TableEntry(),
+        PlayerSkillProcessFireWand::TableEntry(),
     };
 }
 

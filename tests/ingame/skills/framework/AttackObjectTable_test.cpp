@@ -25,10 +25,14 @@ TEST_F(AttackObjectTableTest, TheGameTableAgreesWithTheRegistryTheCatalogueAndTh
     const AttackObjectTable& table = AttackObjectTable::Default();
     EXPECT_EQ(Refusal([&] { table.CheckAtStart(registry_); }), "");
     EXPECT_EQ(Refusal([&] { table.CheckMasterRows(*skills); }), "");
-    const std::vector<Kind> kinds = {Kind::AttackSkillRock, Kind::AttackSkillBigRock};
+    const std::vector<Kind> kinds(std::begin(kContentKinds), std::end(kContentKinds));
     EXPECT_EQ(Refusal([&] { table.CheckPreload(*ingame, kinds); }), "");
     ASSERT_NE(table.Find(Kind::AttackSkillBigRock), nullptr);
     EXPECT_EQ(table.Find(Kind::AttackSkillBigRock)->className, "AttackSkillRock");
+    ASSERT_NE(table.Find(Kind::ESEFireWandFireball), nullptr);
+    EXPECT_EQ(table.Find(Kind::ESEFireWandFireball)->className, "AttackSkillCommonBullet");
+    ASSERT_NE(table.Find(Kind::ESFireWandBomb), nullptr);
+    EXPECT_EQ(table.Find(Kind::ESFireWandBomb)->className, "AttackSkillCommonStational");
     EXPECT_EQ(table.Find(Kind::AttackSkillCutter), nullptr);
 }
 
@@ -79,6 +83,22 @@ TEST_F(AttackObjectTableRowsTest, ARowWithoutAPositionItsClassReadsIsRefusedNami
         << refusal;
 }
 
+class AttackObjectTableSubEffectsTest : public AttackObjectTableTest {
+  protected:
+    std::string Patch() const override {
+        return "UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 7402;";
+    }
+};
+
+TEST_F(AttackObjectTableSubEffectsTest,
+       ARowWithoutASubEffectItsClassReadsIsRefusedNamingRowClassAndPosition) {
+    const std::string refusal = Refusal([&] { AttackObjectTable::Default().CheckMasterRows(*skills); });
+    EXPECT_NE(refusal.find("master_skill_effects row 7402 (AttackSkillCommonStational): sub-effect 0 "
+                           "Explosion is missing"),
+              std::string::npos)
+        << refusal;
+}
+
 TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndItsPoolBalances) {
     MakeEnemy(engine::Vector3(10.0f, 10.0f, 0.0f), 1);
     int swept = 0;
@@ -100,7 +120,7 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
             }
         }
     }
-    EXPECT_EQ(swept, 6);
+    EXPECT_EQ(swept, 18) << "6 rows (5 levels and the evolved one) each for the rock, fireball and explosion";
 }
 
 }  // namespace

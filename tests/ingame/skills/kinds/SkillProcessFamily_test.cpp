@@ -1,6 +1,7 @@
 // The sweep of the skill-process family over every sample level row of its kinds: each fires,
 // hits, levels up, stands still in the action pause, gives its objects back at AreaClear and logs
 // nothing. A kind joins with one line of kSweepKinds.
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -18,11 +19,21 @@ struct SweepKind {
     int maxLevel;
     // The pooled kinds the process lends (5 each in the fixture's pools).
     std::vector<Kind> objects;
+    // Those of them set up from the level row (SkillNum per cycle, its damage); the others (a
+    // fireball's explosions) come of them.
+    std::vector<Kind> shots;
 };
 
+const std::vector<Kind> kRocks = {Kind::AttackSkillRock, Kind::AttackSkillBigRock};
+const std::vector<Kind> kFireballs = {Kind::ESFireWandFireball, Kind::ESEFireWandFireball};
+const std::vector<Kind> kFireWandObjects = {Kind::ESFireWandFireball, Kind::ESEFireWandFireball,
+                                            Kind::ESFireWandBomb, Kind::ESEFireWandBomb};
+
 const std::vector<SweepKind> kSweepKinds = {
-    {SkillKind::Rock, 5, {Kind::AttackSkillRock, Kind::AttackSkillBigRock}},
-    {SkillKind::EvolvedBigRock, 1, {Kind::AttackSkillRock, Kind::AttackSkillBigRock}},
+    {SkillKind::Rock, 5, kRocks, kRocks},
+    {SkillKind::EvolvedBigRock, 1, kRocks, kRocks},
+    {SkillKind::FireWand, 5, kFireWandObjects, kFireballs},
+    {SkillKind::EvolvedFireWand, 1, kFireWandObjects, kFireballs},
 };
 
 struct SweepCase {
@@ -62,13 +73,25 @@ TEST_P(SkillProcessFamilyTest, FiresHitsLevelsUpPausesAndGivesItsObjectsBack) {
     const Skill::LevelParams& params = *process->LevelParams();
     EXPECT_EQ(params.Level(), c.level);
 
-    // It fires within the possibility wait (the next step's refresh) and RepeatTime per object.
+    // It fires within the possibility wait (the next step's refresh) and RepeatTime per object;
+    // each shot's damage is the rule's for the row when it shows.
     const int skillNum = params.SkillNum();
     const int bound = 2 + skillNum * (static_cast<int>(std::ceil(params.RepeatTime())) + 2);
-    ASSERT_TRUE(StepUntil([&] { return Host()->GetTally(c.sweep.kind).lent == skillNum; }, bound));
-    for (AttackSkillObject* object : InPlay())
-        EXPECT_EQ(object->damage, std::max(1, static_cast<int>(std::ceil(Host()->GetPlayerAttackPower() *
-                                                                         params.EffectiveRate()))));
+    std::set<std::pair<AttackSkillObject*, int>> shots;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (AttackSkillObject* object : InPlay()) {
+                if (std::find(c.sweep.shots.begin(), c.sweep.shots.end(), object->LoadedObjects()) ==
+                    c.sweep.shots.end())
+                    continue;
+                if (!shots.emplace(object, object->attackInstanceUid).second) continue;
+                EXPECT_EQ(object->damage,
+                          std::max(1, static_cast<int>(std::ceil(Host()->GetPlayerAttackPower() *
+                                                                 params.EffectiveRate()))));
+            }
+            return static_cast<int>(shots.size()) == skillNum;
+        },
+        bound));
 
     // It hits the sample enemy.
     ASSERT_TRUE(StepUntil([&] { return Host()->GetTally(c.sweep.kind).hits > 0; }, 30));

@@ -3,7 +3,7 @@
 // deck in Control (player 1 this device's current player), the skill manager, the enemy manager
 // with enemies of the fire slime's template set up from enemy row 101 on an open arena, the
 // breakable registry, and an in-game manager whose real pools lend the attack objects from their
-// templates (the rocks' from content, the common bases' written here).
+// templates (the rocks' and the fire wand's from content, the common bases' written here).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -111,9 +111,14 @@ class AttackTest : public playertest::PlayerTest {
         return std::string(IngameManagerBase::IngameCommonResources()[kind].AssetName());
     }
 
-    // The rocks' content templates, the three warmed plain kinds, and the common bases' kinds.
+    // The content templates of the rocks and the fire wand's objects.
+    static constexpr Kind kContentKinds[] = {Kind::AttackSkillRock,    Kind::AttackSkillBigRock,
+                                             Kind::ESFireWandFireball, Kind::ESEFireWandFireball,
+                                             Kind::ESFireWandBomb,     Kind::ESEFireWandBomb};
+
+    // The content templates, the three warmed plain kinds, and the common bases' kinds.
     void RegisterTemplates() {
-        for (Kind kind : {Kind::AttackSkillRock, Kind::AttackSkillBigRock}) {
+        for (Kind kind : kContentKinds) {
             const std::string path = std::string(KORVO_SOURCE_DIR) + "/content/assets/" +
                                      std::string(kIngameAssetRoot) + "/" +
                                      std::string(IngameManagerBase::IngameCommonResources()[kind].address);
@@ -164,10 +169,11 @@ class AttackTest : public playertest::PlayerTest {
         for (Kind kind : {Kind::PlayerBurstAttack, Kind::PlayerBurstAttackIndirect})
             RegisterTemplate(AssetName(kind), TemplateText(kind, R"({"type": "StandInAttackObject"})"));
         IngameManagerBase::PoolDemand demand;
-        demand.mainSkills = {{Kind::AttackSkillRock, 5}, {Kind::AttackSkillBigRock, 5},
-                             {kBulletKind, 4},           {kStationalKind, 2},
-                             {kEffectKind, 2},           {kDoubleKind, 2},
-                             {kParticleKind, 1}};
+        for (Kind kind : kContentKinds)
+            demand.mainSkills.push_back({kind, 5});
+        demand.mainSkills.insert(
+            demand.mainSkills.end(),
+            {{kBulletKind, 4}, {kStationalKind, 2}, {kEffectKind, 2}, {kDoubleKind, 2}, {kParticleKind, 1}});
         ingame->InitializePools(demand, 10);
     }
 
