@@ -22,6 +22,7 @@
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/core/IExpObject.h"
+#include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/core/EnemyObjectNames.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
@@ -346,8 +347,10 @@ void EnemyManager::ValidateZakoRows(const AreaRows& areas, const IEnemyMapDirect
             continue;
         if (const std::optional<std::string> warning = EnemyZakoProcess::StandStillWarning(row))
             engine::Debug::LogWarning(kTag + *warning);
-        const std::optional<std::string> unmet = EnemyZakoProcess::Check(
-            row, GetEnemyAttackDictionaryByZakoAIKind(row.ZakoAIKind(), row.zako_action_id));
+        const KorvoMasterData::MasterEnemyAttack* attack =
+            GetEnemyAttackDictionaryByZakoAIKind(row.ZakoAIKind(), row.zako_action_id);
+        std::optional<std::string> unmet = EnemyZakoProcess::Check(row, attack);
+        if (!unmet && attack) unmet = EnemyAttackObjectTable::CheckWithSubAttacks(*attack);
         if (!unmet) continue;
         engine::Debug::LogError(kTag + *unmet);
         throw std::runtime_error(*unmet);

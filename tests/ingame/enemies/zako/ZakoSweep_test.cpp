@@ -52,7 +52,8 @@ TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
         {192, {3, 2, 0}},       {193, {3, 2, 0}}, {194, {3, 2, 0}},
         {102, {3, 2, 0}},       {205, {3, 2, 0}}, {206, {-reach - 0.1f, 0, 0}},
         {207, {0, 0, 0}, true}, {208, {3, 2, 0}}, {209, {0, 0, 0}, true},
-        {227, {3, 2, 0}},
+        {227, {3, 2, 0}},       {104, {3, 2, 0}}, {106, {3, 2, 0}},
+        {215, {3, 2, 0}},       {231, {3, 2, 0}},
     };
     std::set<ZakoKind> swept;
     for (const Case& c : cases) {
@@ -109,6 +110,12 @@ TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
         map->DisappearEnemy(kSpawnerId, 1);
         Step();
         EXPECT_EQ(Lent(pool), 0);
+        // Shots and blasts of the monster end by themselves and go back to their pools.
+        Steps(240);
+        for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
+            if (entry.pooled) {
+                EXPECT_EQ(LentAttacks(entry.kind), 0) << entry.className;
+            }
         EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
     }
     for (const EnemyZakoProcessEntry& entry : EnemyZakoProcess::Entries())
@@ -116,10 +123,10 @@ TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
 }
 
 // Every sample enemy row with its behaviour kind: each meets its kind's requirements; the kinds
-// still without a class (their rows stand still, with a warning) are listed here, and the list only
-// shrinks: a kind built leaves it.
+// still without a class (their rows stand still, with a warning) would be listed here, and the
+// list only shrinks: a kind built leaves it.
 TEST_F(ZakoSweep, EverySampleRowMeetsItsKindsRequirements) {
-    const std::set<int> unbuilt = {15, 16, 31};
+    const std::set<int> unbuilt = {};
     const std::map<int, int> kindOfRow = {{101, 1},  {102, 2}, {103, 1}, {104, 16}, {105, 0},
                                           {106, 16}, {191, 1}, {192, 1}, {193, 1},  {194, 1}};
     std::map<int, int> sample;
@@ -130,7 +137,6 @@ TEST_F(ZakoSweep, EverySampleRowMeetsItsKindsRequirements) {
         const EnemyZakoProcessEntry* entry = EnemyZakoProcess::FindEntry(static_cast<ZakoKind>(kind));
         ASSERT_NE(entry, nullptr);
         EXPECT_FALSE(entry->factory) << kind << " is built: take it off the list";
-        EXPECT_TRUE(entry->pending) << kind;
     }
     for (const auto& [id, kind] : sample) {
         SCOPED_TRACE(testing::Message() << "row " << id << ", kind " << kind);
