@@ -1,5 +1,6 @@
 #include "devtools/EnemyGallery.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -19,6 +20,7 @@
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/effects/CharacterShadow.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
+#include "ingame/enemies/attacks/lobbed/EnemyAttackPoisonCobraBullet.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/field/MapManager.h"
@@ -49,11 +51,13 @@ const Placement kPlacements[] = {
     {101, {3.0f, 3.0f, 0.0f}},  {101, {0.0f, 5.0f, 0.0f}},  {101, {5.5f, 1.0f, 0.0f}},
     {103, {2.0f, 6.0f, 0.0f}},  {103, {-1.0f, 2.0f, 0.0f}}, {103, {6.0f, 4.0f, 0.0f}},
     {102, {9.0f, 6.0f, 0.0f}},  {102, {9.0f, 1.5f, 0.0f}},  {102, {-2.0f, 9.0f, 0.0f}},
-    {102, {4.0f, 10.0f, 0.0f}},
+    {102, {4.0f, 10.0f, 0.0f}}, {106, {7.0f, -2.0f, 0.0f}}, {106, {-5.0f, 5.0f, 0.0f}},
+    {106, {8.0f, 8.0f, 0.0f}},
 };
 // The width of the view in map units.
 constexpr float kViewWidth = 14.0f;
-const Kind kKinds[] = {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit};
+const Kind kKinds[] = {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit, Kind::WaterPoisonCobra};
+constexpr int kAttackPoolCapacity = 16;
 
 std::string Fixed(float value) {
     char text[32];
@@ -76,6 +80,17 @@ class EnemyGalleryFlow final : public Behaviour {
     // Mean distance from player 1 of the monsters of each behaviour kind, and how many there are.
     std::map<ZakoKind, std::pair<float, int>> DistancesByKind() const;
 
+    // Each cobra shot in flight: the enemy row of its cobra, its explosion row and where it was
+    // last seen; a shot gone is logged as landed there.
+    struct CobraShot {
+        ObjectRef<EnemyAttackPoisonCobraBullet> shot;
+        int enemyId;
+        int explosionId;
+        Vector3 last;
+    };
+    void TrackCobraShots();
+
+    std::vector<CobraShot> cobraShots_;
     std::vector<ObjectRef<EnemyObject>> monsters_;
     std::map<ZakoKind, std::pair<float, int>> startDistances_;
     std::vector<std::string> endLines_;
@@ -89,7 +104,8 @@ Task<void> EnemyGalleryFlow::PreparePoolsAsync() {
     constexpr Loaded pieces[] = {Loaded::EffectPoisonFog,    Loaded::CharacterShadow,
                                  Loaded::WeaponHandFollower, Loaded::EffecPlayerWarp,
                                  Loaded::EnemyAppearSign,    Loaded::EnemyAttackAreaCircle,
-                                 Loaded::AttackingSignRect,  Loaded::EnemyDisappearEffect_GeneralPurpose};
+                                 Loaded::AttackingSignRect,  Loaded::EnemyDisappearEffect_GeneralPurpose,
+                                 Loaded::EnemyAttackPoisonCobraBullet, Loaded::EnemyAttackPoisonCobraExplosion};
     co_await LoadPlayerPiecesAsync(*catalogue, pieces);
     EnemyManager* enemies = EnemyManager::Instance();
     co_await WaitUntil([enemies] { return enemies->IsStable(); }, PlayerLoopTiming::Update,
@@ -99,6 +115,34 @@ Task<void> EnemyGalleryFlow::PreparePoolsAsync() {
     catalogue->CreatePoolSet(8);
     for (Kind kind : kKinds)
         catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, kPoolCapacity);
+    for (Loaded kind : {Loaded::EnemyAttackPoisonCobraBullet, Loaded::EnemyAttackPoisonCobraExplosion})
+        catalogue->Pool()->RegisterAttackPool(kind, kAttackPoolCapacity);
+}
+
+void EnemyGalleryFlow::TrackCobraShots() {
+    for (GameObject* object : GameObject::FindGameObjectsWithTag("EnemyBullet")) {
+        auto* shot = object->GetComponent<EnemyAttackPoisonCobraBullet>();
+        if (!shot || shot->IsReleased()) continue;
+        const bool known = std::any_of(cobraShots_.begin(), cobraShots_.end(),
+                                       [shot](const CobraShot& tracked) { return tracked.shot.Get() == shot; });
+        const EnemyObject* cobra = shot->Owner();
+        const KorvoMasterData::MasterEnemyAttack* explosion =
+            shot->Master() ? shot->Master()->GetSubAttackMaster(0) : nullptr;
+        if (!known && cobra && explosion)
+            cobraShots_.push_back({shot, cobra->EnemyData()->id, explosion->id, shot->transform()->position()});
+    }
+    for (auto it = cobraShots_.begin(); it != cobraShots_.end();) {
+        EnemyAttackPoisonCobraBullet* shot = it->shot.Get();
+        if (shot && !shot->IsReleased()) {
+            it->last = shot->transform()->position();
+            ++it;
+            continue;
+        }
+        Debug::Log(std::string(kTag) + "Cobra " + std::to_string(it->enemyId) + " shot landed at (" +
+                   Fixed(it->last.x) + ", " + Fixed(it->last.y) + "): explosion row " +
+                   std::to_string(it->explosionId));
+        it = cobraShots_.erase(it);
+    }
 }
 
 void EnemyGalleryFlow::Place(const Placement& placement, std::uint16_t enemyId, Vector3 playerPosition,
@@ -189,6 +233,7 @@ Task<void> EnemyGalleryFlow::RunAsync() {
 void EnemyGalleryFlow::LateUpdate() {
     if (startDistances_.empty()) return;
     DrawPlayerStandIns();
+    TrackCobraShots();
     endLines_.clear();
     const Player* player = PlayerManager::Instance()->GetPlayerById(1);
     if (player)

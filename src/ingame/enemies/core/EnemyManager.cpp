@@ -330,6 +330,10 @@ std::vector<EnemyDefs::Kind> EnemyManager::BuildLoadEnemyList(const AreaRows& ar
     return list;
 }
 
+float EnemyManager::GetEnemyAttackAreaPopupScaleCurve(float t) const {
+    return enemyAttackAreaPopupScaleCurve.Evaluate(t);
+}
+
 void EnemyManager::ValidateZakoRows(const AreaRows& areas, const IEnemyMapDirectory& maps) const {
     std::vector<int> ids;
     auto add = [&](int enemyId) {
