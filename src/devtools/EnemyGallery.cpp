@@ -105,7 +105,8 @@ Task<void> EnemyGalleryFlow::PreparePoolsAsync() {
                                  Loaded::WeaponHandFollower, Loaded::EffecPlayerWarp,
                                  Loaded::EnemyAppearSign,    Loaded::EnemyAttackAreaCircle,
                                  Loaded::AttackingSignRect,  Loaded::EnemyDisappearEffect_GeneralPurpose,
-                                 Loaded::EnemyAttackPoisonCobraBullet, Loaded::EnemyAttackPoisonCobraExplosion};
+                                 Loaded::EnemyAttackPoisonCobraBullet, Loaded::EnemyAttackPoisonCobraExplosion,
+                                 Loaded::PlayerDamageCollision};
     co_await LoadPlayerPiecesAsync(*catalogue, pieces);
     EnemyManager* enemies = EnemyManager::Instance();
     co_await WaitUntil([enemies] { return enemies->IsStable(); }, PlayerLoopTiming::Update,

@@ -247,6 +247,8 @@ Vector2 Collider2D::ClosestPoint(Vector2 position) const {
     auto measure = [&](const b2Shape& shape) {
         for (int child = 0; child < shape.GetChildCount(); ++child) {
             input.proxyA.Set(&shape, child);
+            // A polygon's skin is Box2D's, not the collider's.
+            if (shape.GetType() == b2Shape::e_polygon) input.proxyA.m_radius = 0.0f;
             b2SimplexCache cache;
             cache.count = 0;
             b2DistanceOutput output;

@@ -16,6 +16,7 @@
 #include "ingame/catalogue/signs/SignLines.h"
 #include "ingame/catalogue/signs/SignMeshes.h"
 #include "ingame/catalogue/support/CatalogueFixture.h"
+#include "ingame/core/GameManager.h"
 #include "ingame/core/IEnemyAttackAreaClock.h"
 #include "ingame/core/ManagerHolder.h"
 
@@ -39,6 +40,11 @@ class TestAreaClock final : public Behaviour, public IEnemyAttackAreaClock {
 
 class AttackSignTest : public CatalogueTest {
   protected:
+    void SetUp() override {
+        CatalogueTest::SetUp();
+        // The signs are in-game actors: the scene controller comes first.
+        GameObject::Create("GameManager")->AddComponent<GameManager>();
+    }
     template <class T>
     T* Piece(GameObject* parent, const char* name) {
         GameObject* object = GameObject::Create(name, parent->transform());

@@ -59,7 +59,7 @@ TEST_F(EnemyAttackTest, AttackParamReadsTheCobrasRowAndItsSubAttack) {
 
     KorvoMasterData::MasterEnemyAttack unknown = row;
     unknown.attack_asset_id = "NoSuchObject";
-    unknown.Initialize({});
+    unknown.Initialize(AttackIndex());
     EXPECT_EQ(Base::AttackParam(unknown).AttackAssetId(), Loaded::None);
 }
 
@@ -169,10 +169,11 @@ TEST_F(EnemyAttackTest, BounceMirrorsByTheNearestSideAndStaysOut) {
         Vec wallCentre;
         engine::Vector2 wallSize;
         float expected;
+        bool vertical;
     };
     const Case cases[] = {
-        {"above", {0.0f, 0.75f, 0.0f}, {6.0f, 1.0f}, 330.0f},
-        {"right", {0.75f, 0.0f, 0.0f}, {1.0f, 6.0f}, 150.0f},
+        {"above", {0.0f, 0.75f, 0.0f}, {6.0f, 1.0f}, 330.0f, true},
+        {"right", {0.75f, 0.0f, 0.0f}, {1.0f, 6.0f}, 150.0f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,7 +190,7 @@ TEST_F(EnemyAttackTest, BounceMirrorsByTheNearestSideAndStaysOut) {
             EXPECT_NEAR(Wrapped(shot->Angle()), c.expected, 1e-3f) << "step " << i;
         }
         const Vec at = shot->transform()->position() - Ground();
-        EXPECT_LT(std::max(at.x, at.y), 0.0f) << "back out on its side";
+        EXPECT_LT(c.vertical ? at.y : at.x, 0.0f) << "back out on its side";
         engine::Destroy(shot->gameObject());
         engine::Destroy(wall);
         Step();

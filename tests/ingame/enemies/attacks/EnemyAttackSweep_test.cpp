@@ -24,7 +24,8 @@ using Vec = engine::Vector3;
 using Loaded = IngameManagerDefs::LoadedObjects;
 
 TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
-    EnemySpriteSmallObject* owner = Spawn(106, Ground() + Vec(9, 9, 0));
+    // A slime owns the objects: it makes none of its own.
+    EnemySpriteSmallObject* owner = Spawn(101, Ground() + Vec(9, 9, 0));
     ASSERT_NE(owner, nullptr);
     PlacePlayer(player, Ground());
     Steps(2);
@@ -112,7 +113,7 @@ TEST_F(EnemyAttackTest, TheBattleStartCheckOfTheAttackRows) {
                                                      : CobraAttack();
         c.spoil(row);
         testsupport::LogCapture log({"names no member"});
-        row.Initialize({});
+        row.Initialize(AttackIndex());
         const auto unmet = EnemyAttackObjectTable::Check(row);
         ASSERT_TRUE(unmet.has_value());
         EXPECT_NE(unmet->find(c.expected), std::string::npos) << *unmet;
@@ -135,8 +136,7 @@ TEST_F(EnemyAttackTest, ACobraRowIsRefusedWithoutItsFlightMuzzleOrExplosion) {
         {"enemy 106 (PoisonCobra): attack 1 attack_asset_id 'Nothing' names no catalogue kind",
          [](auto& a) { a.attack_asset_id = "Nothing"; }},
     };
-    KorvoMasterData::MasterDictionary<int, KorvoMasterData::MasterEnemyAttack> byId;
-    byId.emplace(7, &CobraExplosion());
+    const auto byId = AttackIndex();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         KorvoMasterData::MasterEnemyAttack row = CobraAttack();

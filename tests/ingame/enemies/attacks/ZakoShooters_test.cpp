@@ -33,6 +33,12 @@ float Wrapped(float degrees) {
     return degrees - std::floor(degrees / 360.0f) * 360.0f;
 }
 
+// The angle from b to a, in (-180, 180].
+float AngleBetween(float a, float b) {
+    const float d = Wrapped(a - b);
+    return d > 180.0f ? d - 360.0f : d;
+}
+
 class ZakoShooterTest : public EnemyAttackTest {
   protected:
     // Steps until a live object of T shows, at most `limit` steps; the steps taken or -1.
@@ -65,9 +71,10 @@ TEST_F(ZakoShooterTest, TheCobraReadsItsCompletedRow) {
 TEST_F(ZakoShooterTest, TheCobraApproachesToSixUnitsAndFiresFromItsMuzzle) {
     for (float side : {-1.0f, 1.0f}) {
         SCOPED_TRACE(side);
-        PlacePlayer(player, Ground());
+        // The pair stays on the open ground between x = 0 and 8 from the map's start.
+        PlacePlayer(player, start() + Vec(side > 0.0f ? 0.0f : 8.0f, 5.0f, 0.0f));
         Step();
-        EnemySpriteSmallObject* cobra = Spawn(106, player->GetCenterPosition() + Vec(10.0f * side, 0, 0));
+        EnemySpriteSmallObject* cobra = Spawn(106, player->GetCenterPosition() + Vec(8.0f * side, 0, 0));
         ASSERT_NE(cobra, nullptr);
         std::vector<Vec> centres;
         for (int step = 0; step < 600 && Live<EnemyAttackPoisonCobraBullet>().empty(); ++step) {
@@ -83,7 +90,7 @@ TEST_F(ZakoShooterTest, TheCobraApproachesToSixUnitsAndFiresFromItsMuzzle) {
         const Vec muzzle = shots[0]->transform()->position() - cobra->GetCenterPosition();
         EXPECT_NEAR(muzzle.x, -0.3f * side, 0.1f);
         EXPECT_NEAR(muzzle.y, 0.5f, 0.1f);
-        EXPECT_NEAR(Wrapped(shots[0]->Angle()), side > 0.0f ? 180.0f : 0.0f, 6.0f) << "at the player";
+        EXPECT_NEAR(AngleBetween(shots[0]->Angle(), side > 0.0f ? 180.0f : 0.0f), 0.0f, 6.0f) << "at the player";
         EXPECT_FLOAT_EQ(shots[0]->Arc().TotalTimer(), 48.0f);
         EXPECT_FLOAT_EQ(shots[0]->Arc().PeakHeight(), 0.8f);
         float highest = 0.0f;
@@ -139,9 +146,9 @@ TEST_F(ZakoShooterTest, ACobraShotBurstsOnAPlayerWithoutDamageOrLandsAfterItsFli
 // The explosion of sub-attack 0 (row 7) comes where the shot lands, also after its cobra died,
 // and ends after its half second.
 TEST_F(ZakoShooterTest, TheExplosionComesAtTheLandingPointAfterTheCobraDied) {
-    PlacePlayer(player, Ground());
+    PlacePlayer(player, start() + Vec(0.0f, 5.0f, 0.0f));
     Step();
-    EnemySpriteSmallObject* cobra = Spawn(106, player->GetCenterPosition() + Vec(12, 0, 0));
+    EnemySpriteSmallObject* cobra = Spawn(106, player->GetCenterPosition() + Vec(8, 0, 0));
     ASSERT_NE(cobra, nullptr);
     ASSERT_GE(StepUntilLive<EnemyAttackPoisonCobraBullet>(600), 0);
     EnemyAttackPoisonCobraBullet* shot = Live<EnemyAttackPoisonCobraBullet>().front();

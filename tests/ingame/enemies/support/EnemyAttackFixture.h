@@ -92,6 +92,10 @@ class EnemyAttackTest : public zakokinds::ZakoKindTest {
     }
     const KorvoMasterData::MasterEnemyAttack& CobraAttack() const { return ZakoAttack(16); }
     const KorvoMasterData::MasterEnemyAttack& CobraExplosion() const { return *CobraAttack().GetSubAttackMaster(0); }
+    // The index a changed copy of a row is initialised over (its sub-attack 7).
+    KorvoMasterData::MasterDictionary<int, KorvoMasterData::MasterEnemyAttack> AttackIndex() const {
+        return {{7, &CobraExplosion()}};
+    }
 
     std::vector<std::string> journal;
 };

@@ -184,7 +184,9 @@ class ZakoKindTest : public enemytest::EnemyTest {
         Step();
         map = StartQuestWithTemplates(ZakoTables());
         ASSERT_NE(map, nullptr);
+        // The player's hurt box, which enemy shots hit, and the attack objects' templates.
         std::vector<IngameManagerDefs::LoadedObjects> kinds = DefaultPoolKinds();
+        kinds.push_back(IngameManagerDefs::LoadedObjects::PlayerDamageCollision);
         for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
             kinds.push_back(entry.kind);
         ASSERT_TRUE(CreatePoolSet(*catalogue, kinds));

@@ -113,6 +113,8 @@ class EnemyAttackSimpleBulletBaseObject : public EnemyAttackObject,
     static AttackParam GetSubAttackParam(const KorvoMasterData::MasterEnemyAttack& mainMaster, int index);
 
     void SetAttackId(int id) { enemyAttackId = id; }
+    // A power handed over by the user (an owner gone before the object was set up).
+    void SetAttackPower(int power) { attackPower = power; }
     int EnemyAttackId() const { return enemyAttackId; }
     // Negative values are ignored; otherwise a new life from now.
     void SetLifeFrame(float lifeFrame);

@@ -110,19 +110,19 @@ void EnemyZakoProcessPoisonCobra::GeneratePoisonBullet(engine::Vector3 startPosi
         AssetOr(*enemyAttackMaster, Loaded::EnemyAttackPoisonCobraBullet), startPosition,
         engine::Quaternion::identity, nullptr);
     if (!bullet) return;
-    // The burst needs only the row and the owner: it comes also after the cobra's behaviour is gone.
+    // The burst needs only the row, the owner and its power at the shot: it comes also after the
+    // cobra died (and its body went back to its pool).
     bullet->Setup(shotAngle, Context, *enemyAttackMaster, flyingDistance,
-                  [row = enemyAttackMaster, owner = engine::ObjectRef<EnemyObject>(Context)](engine::Vector3 at) {
-                      Explode(*row, owner.Get(), at);
-                  });
+                  [row = enemyAttackMaster, owner = engine::ObjectRef<EnemyObject>(Context),
+                   power = Context->AttackPower()](engine::Vector3 at) { Explode(*row, owner.Get(), power, at); });
 }
 
 void EnemyZakoProcessPoisonCobra::GenerateExplode(engine::Vector3 position) {
-    Explode(*enemyAttackMaster, Context, position);
+    Explode(*enemyAttackMaster, Context, Context->AttackPower(), position);
 }
 
 void EnemyZakoProcessPoisonCobra::Explode(const KorvoMasterData::MasterEnemyAttack& row, EnemyObject* owner,
-                                          engine::Vector3 position) {
+                                          int ownerPower, engine::Vector3 position) {
     const KorvoMasterData::MasterEnemyAttack* sub =
         EnemyAttackSimpleBulletBaseObject::GetSubAttackMaster(row, static_cast<int>(SubEffectIndex::Explosion));
     IngameManagerBase* manager = IngameManagerBase::Instance();
@@ -130,7 +130,9 @@ void EnemyZakoProcessPoisonCobra::Explode(const KorvoMasterData::MasterEnemyAtta
     auto* explosion = manager->LendOrInstantiate<EnemyAttackSimpleBulletBaseObject>(
         AssetOr(*sub, Loaded::EnemyAttackPoisonCobraExplosion), position, engine::Quaternion::identity, nullptr);
     if (!explosion) return;
-    explosion->Setup(0.0f, owner, *sub, true, {}, {});
+    const bool ownerGone = !owner || owner->isDead || owner->IsReleased();
+    explosion->Setup(0.0f, ownerGone ? nullptr : owner, *sub, true, {}, {});
+    if (ownerGone) explosion->SetAttackPower(static_cast<int>(static_cast<float>(ownerPower) * sub->AttackRate()));
     PlayEnemySound(sub->AttackSoundKind());
 }
 

@@ -48,8 +48,10 @@ class EnemyZakoProcessPoisonCobra : public EnemyZakoProcessBase {
     virtual void ChangeAnimation(PoisonCobraMotion motion);
     virtual void GeneratePoisonBullet(engine::Vector3 startPosition, float shotAngle);
     engine::Task<void> DelayGeneratePoisonBulletAsync(engine::Vector3 shotOffset, engine::CancellationToken token);
-    // The explosion of the row's sub-attack 0 at the position, charged to owner (none: gone).
-    static void Explode(const KorvoMasterData::MasterEnemyAttack& row, EnemyObject* owner, engine::Vector3 position);
+    // The explosion of the row's sub-attack 0 at the position, charged to owner; an owner gone
+    // (dead, back in its pool) leaves no source and the power it had at the shot.
+    static void Explode(const KorvoMasterData::MasterEnemyAttack& row, EnemyObject* owner, int ownerPower,
+                        engine::Vector3 position);
 
     float attackSqrLength = 0.0f;
     float attackCoolTime = 0.0f;
