@@ -95,7 +95,8 @@ class BareObjects {
         for (int i = 0; i < count; ++i) {
             GameObject* object = GameObject::Create("Bare");
             object->SetLayer(layer);
-            object->transform()->SetPosition(Spot(i % 1000) + Vector3(0.3f * static_cast<float>(i / 1000), 0, 0));
+            object->transform()->SetPosition(Spot(i % 1000) +
+                                             Vector3(0.3f * static_cast<float>(i / 1000), 0, 0));
             auto* body = object->AddComponent<Rigidbody2D>();
             body->SetGravityScale(0.0f);
             body->SetDrag(5.0f);
@@ -168,7 +169,8 @@ struct AttackScene {
         enemies->StartIngame();
         auto* ingame = GameObject::Create("IngameManager")->AddComponent<BenchIngameManager>();
         benchbattle::RunFrame(clock);
-        for (Kind kind : {Kind::EnemyAttackAreaCircle, Kind::AttackingSignRect, Kind::EnemyDisappearEffect_GeneralPurpose}) {
+        for (Kind kind : {Kind::EnemyAttackAreaCircle, Kind::AttackingSignRect,
+                          Kind::EnemyDisappearEffect_GeneralPurpose}) {
             const std::string name(IngameManagerBase::IngameCommonResources()[kind].AssetName());
             ingame->RegisterActualLoadedObject(std::make_shared<ObjectTemplate>(
                 ObjectTemplate::Parse(name, R"({"root": {"name": ")" + name + R"(", "components": []}})")));
@@ -209,13 +211,14 @@ void BM_ChasersAndLobbingCobrasAgainstBareBodies(benchmark::State& state) {
         AttackScene scene(clock);
         const ObjectTemplate slime = benchbattle::LoadFireSlimeTemplate();
         const ObjectTemplate cobra = ObjectTemplate::LoadFile(
-            std::string(KORVO_SOURCE_DIR) + "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/EnemyWaterPoisonCobra.prefab");
+            std::string(KORVO_SOURCE_DIR) +
+            "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/EnemyWaterPoisonCobra.prefab");
         std::vector<EnemyObject*> monsters;
         for (int i = 0; i < kChasers + kCobras; ++i) {
             const bool isCobra = i % 5 == 4;
-            EnemyObject* monster = benchbattle::SetUpSampleEnemy(isCobra ? cobra : slime, scene.registry, scene.arena,
-                                                                 isCobra ? 106 : 101, Spot(i),
-                                                                 0, static_cast<std::uint16_t>(i + 1));
+            EnemyObject* monster = benchbattle::SetUpSampleEnemy(isCobra ? cobra : slime, scene.registry,
+                                                                 scene.arena, isCobra ? 106 : 101, Spot(i), 0,
+                                                                 static_cast<std::uint16_t>(i + 1));
             monster->Play();
             monsters.push_back(monster);
         }
@@ -227,15 +230,16 @@ void BM_ChasersAndLobbingCobrasAgainstBareBodies(benchmark::State& state) {
             state, clock,
             [&](int step) {
                 scene.player->transform()->SetPosition(Target(step));
-                const int lent = kAttackPool - pools->attackSkillPools().CountInactive(Kind::EnemyAttackPoisonCobraBullet);
+                const int lent =
+                    kAttackPool - pools->attackSkillPools().CountInactive(Kind::EnemyAttackPoisonCobraBullet);
                 lentMost = std::max(lentMost, lent);
             },
             [&](int step) {
                 const Vector3 target = Target(step);
                 for (std::size_t i = 0; i < bare.bodies.size(); ++i) {
                     const Vector2 p = bare.bodies[i]->position();
-                    bare.pushers[i].AccelerateByEachFrame((target - Vector3(p.x, p.y, 0.0f)).normalized() * 0.8f,
-                                                          false);
+                    bare.pushers[i].AccelerateByEachFrame(
+                        (target - Vector3(p.x, p.y, 0.0f)).normalized() * 0.8f, false);
                 }
             },
             [&](bool bareTurn) {
@@ -258,15 +262,16 @@ void BM_StraightShotsAgainstBareSensors(benchmark::State& state) {
             GameObject* object = GameObject::Create("Shot");
             object->SetLayer(EnemyAttackSimpleBulletBaseObject::EnemyBulletLayer);
             object->SetTag("EnemyBullet");
-            object->transform()->SetPosition(Spot(i % 1000) + Vector3(0.3f * static_cast<float>(i / 1000), 0, 0));
+            object->transform()->SetPosition(Spot(i % 1000) +
+                                             Vector3(0.3f * static_cast<float>(i / 1000), 0, 0));
             object->AddComponent<Rigidbody2D>()->SetGravityScale(0.0f);
             auto* circle = object->AddComponent<CircleCollider2D>();
             circle->SetRadius(0.15f);
             circle->SetIsTrigger(true);
             auto* shot = object->AddComponent<BenchStraightShot>();
             shot->Setup(AngleOf(i), 10, 1.0f, 1.0f, 6.0f, 1e9f, ElementDefs::Type::None,
-                        KorvoMasterData::MasterEnemyAttack::WallAction::Bound, true, InGameBuffDefs::Kind::None,
-                        1.0f, 0, false, std::nullopt, true, {}, {});
+                        KorvoMasterData::MasterEnemyAttack::WallAction::Bound, true,
+                        InGameBuffDefs::Kind::None, 1.0f, 0, false, std::nullopt, true, {}, {});
             shots.push_back(shot);
         }
         BareObjects bare(kShots, EnemyAttackSimpleBulletBaseObject::EnemyBulletLayer, 0.15f, true);
@@ -277,7 +282,8 @@ void BM_StraightShotsAgainstBareSensors(benchmark::State& state) {
                 // The same flight by the transforms, turned back at the arena's edges.
                 for (std::size_t i = 0; i < bare.bodies.size(); ++i) {
                     Transform* t = bare.bodies[i]->transform();
-                    Vector3 p = t->position() + MathMisc::AngleToDirection(AngleOf(static_cast<int>(i))) * 0.1f;
+                    Vector3 p =
+                        t->position() + MathMisc::AngleToDirection(AngleOf(static_cast<int>(i))) * 0.1f;
                     if (p.x < 0.0f || p.x > kSide) p.x = kSide / 2.0f;
                     if (p.y < 0.0f || p.y > kSide) p.y = kSide / 2.0f;
                     t->SetPosition(p);

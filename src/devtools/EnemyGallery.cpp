@@ -101,11 +101,16 @@ class EnemyGalleryFlow final : public Behaviour {
 // The player's pieces and shadows, the pool set's templates, the three kinds' templates and their pools.
 Task<void> EnemyGalleryFlow::PreparePoolsAsync() {
     auto* catalogue = gameObject()->GetComponent<EnemyGalleryIngameManager>();
-    constexpr Loaded pieces[] = {Loaded::EffectPoisonFog,    Loaded::CharacterShadow,
-                                 Loaded::WeaponHandFollower, Loaded::EffecPlayerWarp,
-                                 Loaded::EnemyAppearSign,    Loaded::EnemyAttackAreaCircle,
-                                 Loaded::AttackingSignRect,  Loaded::EnemyDisappearEffect_GeneralPurpose,
-                                 Loaded::EnemyAttackPoisonCobraBullet, Loaded::EnemyAttackPoisonCobraExplosion,
+    constexpr Loaded pieces[] = {Loaded::EffectPoisonFog,
+                                 Loaded::CharacterShadow,
+                                 Loaded::WeaponHandFollower,
+                                 Loaded::EffecPlayerWarp,
+                                 Loaded::EnemyAppearSign,
+                                 Loaded::EnemyAttackAreaCircle,
+                                 Loaded::AttackingSignRect,
+                                 Loaded::EnemyDisappearEffect_GeneralPurpose,
+                                 Loaded::EnemyAttackPoisonCobraBullet,
+                                 Loaded::EnemyAttackPoisonCobraExplosion,
                                  Loaded::PlayerDamageCollision};
     co_await LoadPlayerPiecesAsync(*catalogue, pieces);
     EnemyManager* enemies = EnemyManager::Instance();
@@ -124,13 +129,15 @@ void EnemyGalleryFlow::TrackCobraShots() {
     for (GameObject* object : GameObject::FindGameObjectsWithTag("EnemyBullet")) {
         auto* shot = object->GetComponent<EnemyAttackPoisonCobraBullet>();
         if (!shot || shot->IsReleased()) continue;
-        const bool known = std::any_of(cobraShots_.begin(), cobraShots_.end(),
-                                       [shot](const CobraShot& tracked) { return tracked.shot.Get() == shot; });
+        const bool known =
+            std::any_of(cobraShots_.begin(), cobraShots_.end(),
+                        [shot](const CobraShot& tracked) { return tracked.shot.Get() == shot; });
         const EnemyObject* cobra = shot->Owner();
         const KorvoMasterData::MasterEnemyAttack* explosion =
             shot->Master() ? shot->Master()->GetSubAttackMaster(0) : nullptr;
         if (!known && cobra && explosion)
-            cobraShots_.push_back({shot, cobra->EnemyData()->id, explosion->id, shot->transform()->position()});
+            cobraShots_.push_back(
+                {shot, cobra->EnemyData()->id, explosion->id, shot->transform()->position()});
     }
     for (auto it = cobraShots_.begin(); it != cobraShots_.end();) {
         EnemyAttackPoisonCobraBullet* shot = it->shot.Get();

@@ -89,7 +89,8 @@ void TriggerGrid2D::Build(const std::vector<Collider2D*>& colliders) {
         const int layer = collider->gameObject()->layer();
         const bool dynamic = body->GetType() == b2_dynamicBody;
         for (const TriggerPiece2D& trigger : collider->triggerPieces_) {
-            Piece piece{{}, &trigger.shape(), collider, body, pose, layer, collider->includeLayers_, dynamic, 0};
+            Piece piece{{},    &trigger.shape(),         collider, body, pose,
+                        layer, collider->includeLayers_, dynamic,  0};
             trigger.shape().ComputeAABB(&piece.box, pose, 0);
             Grow(piece.box);
             low = b2Min(low, piece.box.lowerBound);

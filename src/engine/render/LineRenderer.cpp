@@ -63,9 +63,11 @@ const WorldGeometry& LineRenderer::BuildGeometry() {
         const Color c0 = Blend(startColor, endColor, t0);
         const Color c1 = Blend(startColor, endColor, t1);
         const int first = static_cast<int>(world_.positions.size());
-        world_.positions.insert(world_.positions.end(), {a + across * w0, a - across * w0, b + across * w1, b - across * w1});
+        world_.positions.insert(world_.positions.end(),
+                                {a + across * w0, a - across * w0, b + across * w1, b - across * w1});
         world_.colors.insert(world_.colors.end(), {c0, c0, c1, c1});
-        world_.indices.insert(world_.indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+        world_.indices.insert(world_.indices.end(),
+                              {first, first + 1, first + 2, first + 1, first + 3, first + 2});
     }
     return world_;
 }

@@ -102,8 +102,10 @@ void RenderServer::DrawGeometry(RenderDevice& device, const CameraView& view, co
     vertices.clear();
     const std::size_t count = std::min(geometry.positions.size(), geometry.colors.size());
     for (std::size_t i = 0; i < count; ++i) {
-        const Vector3 screen = view.WorldToScreenPoint(Vector3(geometry.positions[i].x, geometry.positions[i].y, 0.0f));
-        vertices.push_back({Vector2(screen.x, static_cast<float>(view.output.y) - screen.y), geometry.colors[i]});
+        const Vector3 screen =
+            view.WorldToScreenPoint(Vector3(geometry.positions[i].x, geometry.positions[i].y, 0.0f));
+        vertices.push_back(
+            {Vector2(screen.x, static_cast<float>(view.output.y) - screen.y), geometry.colors[i]});
     }
     device.DrawGeometry(vertices, geometry.indices);
 }

@@ -211,9 +211,10 @@ void SdlRenderDevice::DrawGeometry(std::span<const GeometryVertex> vertices, std
     sdl.clear();
     kept.clear();
     for (const GeometryVertex& v : vertices)
-        sdl.push_back(SDL_Vertex{SDL_FPoint{v.position.x, v.position.y},
-                                 SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                                 SDL_FPoint{0.0f, 0.0f}});
+        sdl.push_back(
+            SDL_Vertex{SDL_FPoint{v.position.x, v.position.y},
+                       SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                       SDL_FPoint{0.0f, 0.0f}});
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
@@ -221,7 +222,8 @@ void SdlRenderDevice::DrawGeometry(std::span<const GeometryVertex> vertices, std
     }
     if (kept.empty()) return;
     SDL_SetRenderDrawBlendMode(context_->renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(context_->renderer, nullptr, sdl.data(), count, kept.data(), static_cast<int>(kept.size()));
+    SDL_RenderGeometry(context_->renderer, nullptr, sdl.data(), count, kept.data(),
+                       static_cast<int>(kept.size()));
 }
 
 void SdlRenderDevice::Present() {

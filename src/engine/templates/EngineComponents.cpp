@@ -3,11 +3,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColoredMeshRenderer.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/ColoredMeshRenderer.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Physics2DComponents.h"
 #include "engine/ui/Canvas.h"
@@ -168,7 +168,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
             .Property("color", &ColoredMeshRenderer::color, &ColoredMeshRenderer::SetColor)
             .Property("sortingLayerName", &ColoredMeshRenderer::sortingLayerName,
                       &ColoredMeshRenderer::SetSortingLayerName)
-            .Property("sortingOrder", &ColoredMeshRenderer::sortingOrder, &ColoredMeshRenderer::SetSortingOrder)
+            .Property("sortingOrder", &ColoredMeshRenderer::sortingOrder,
+                      &ColoredMeshRenderer::SetSortingOrder)
             .Property("vertices", &ColoredMeshRenderer::vertices, &ColoredMeshRenderer::SetVertices)
             .Property("triangles", &ColoredMeshRenderer::triangles, &ColoredMeshRenderer::SetTriangles));
     registry.Register<LineRenderer>("LineRenderer", ComponentFields<LineRenderer>()

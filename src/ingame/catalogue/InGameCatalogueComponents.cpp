@@ -29,41 +29,48 @@ void RegisterSigns(engine::ComponentRegistry& registry) {
             .Field("insideLine", &AttackingSignCircle::insideLine)
             .Field("colliderGenrator", &AttackingSignCircle::colliderGenrator);
     };
-    registry.Register<AttackingSignCircle>("AttackingSignCircle", circle(ComponentFields<AttackingSignCircle>()));
-    registry.Register<EnemyAttackAreaCircle>("EnemyAttackAreaCircle", circle(ComponentFields<EnemyAttackAreaCircle>()));
-    registry.Register<AttackingSignRect>("AttackingSignRect", ComponentFields<AttackingSignRect>()
-                                                                  .Field("baseRect", &AttackingSignRect::baseRect)
-                                                                  .Field("timeLimitRect", &AttackingSignRect::timeLimitRect)
-                                                                  .Field("lineRect", &AttackingSignRect::lineRect)
-                                                                  .Field("boxCollider", &AttackingSignRect::boxCollider));
-    registry.Register<EnemyAttackTriangleFan>(
-        "EnemyAttackTriangleFan",
-        ComponentFields<EnemyAttackTriangleFan>().Field("meshRenderer", &EnemyAttackTriangleFan::meshRenderer));
-    registry.Register<EnemyAttackTriangleRect>(
-        "EnemyAttackTriangleRect",
-        ComponentFields<EnemyAttackTriangleRect>().Field("meshRenderer", &EnemyAttackTriangleRect::meshRenderer));
+    registry.Register<AttackingSignCircle>("AttackingSignCircle",
+                                           circle(ComponentFields<AttackingSignCircle>()));
+    registry.Register<EnemyAttackAreaCircle>("EnemyAttackAreaCircle",
+                                             circle(ComponentFields<EnemyAttackAreaCircle>()));
+    registry.Register<AttackingSignRect>("AttackingSignRect",
+                                         ComponentFields<AttackingSignRect>()
+                                             .Field("baseRect", &AttackingSignRect::baseRect)
+                                             .Field("timeLimitRect", &AttackingSignRect::timeLimitRect)
+                                             .Field("lineRect", &AttackingSignRect::lineRect)
+                                             .Field("boxCollider", &AttackingSignRect::boxCollider));
+    registry.Register<EnemyAttackTriangleFan>("EnemyAttackTriangleFan",
+                                              ComponentFields<EnemyAttackTriangleFan>().Field(
+                                                  "meshRenderer", &EnemyAttackTriangleFan::meshRenderer));
+    registry.Register<EnemyAttackTriangleRect>("EnemyAttackTriangleRect",
+                                               ComponentFields<EnemyAttackTriangleRect>().Field(
+                                                   "meshRenderer", &EnemyAttackTriangleRect::meshRenderer));
     registry.Register<EnemyAttackLineCircle>(
         "EnemyAttackLineCircle",
         ComponentFields<EnemyAttackLineCircle>().Field("lineRenderer", &EnemyAttackLineCircle::lineRenderer));
-    registry.Register<LineRectObject>("LineRectObject",
-                                      ComponentFields<LineRectObject>().Field("myRenderer", &LineRectObject::myRenderer));
+    registry.Register<LineRectObject>(
+        "LineRectObject", ComponentFields<LineRectObject>().Field("myRenderer", &LineRectObject::myRenderer));
     registry.Register<LineCircleObject>(
-        "LineCircleObject", ComponentFields<LineCircleObject>().Field("lineRenderer", &LineCircleObject::lineRenderer));
+        "LineCircleObject",
+        ComponentFields<LineCircleObject>().Field("lineRenderer", &LineCircleObject::lineRenderer));
     registry.Register<FanShapeColliderGenrator>(
-        "FanShapeColliderGenrator", ComponentFields<FanShapeColliderGenrator>()
-                                        .Field("angle", &FanShapeColliderGenrator::angle)
-                                        .Field("polygonCollider", &FanShapeColliderGenrator::polygonCollider));
+        "FanShapeColliderGenrator",
+        ComponentFields<FanShapeColliderGenrator>()
+            .Field("angle", &FanShapeColliderGenrator::angle)
+            .Field("polygonCollider", &FanShapeColliderGenrator::polygonCollider));
     registry.Register<EllipseShapeColliderGenerator>(
-        "EllipseShapeColliderGenerator", ComponentFields<EllipseShapeColliderGenerator>()
-                                             .Field("radiusX", &EllipseShapeColliderGenerator::radiusX)
-                                             .Field("radiusY", &EllipseShapeColliderGenerator::radiusY)
-                                             .Field("polygonCollider", &EllipseShapeColliderGenerator::polygonCollider));
+        "EllipseShapeColliderGenerator",
+        ComponentFields<EllipseShapeColliderGenerator>()
+            .Field("radiusX", &EllipseShapeColliderGenerator::radiusX)
+            .Field("radiusY", &EllipseShapeColliderGenerator::radiusY)
+            .Field("polygonCollider", &EllipseShapeColliderGenerator::polygonCollider));
     registry.Register<RingPolygonColliderGenrator>(
-        "RingPolygonColliderGenrator", ComponentFields<RingPolygonColliderGenrator>()
-                                           .Field("outerRadius", &RingPolygonColliderGenrator::outerRadius)
-                                           .Field("innerRadius", &RingPolygonColliderGenrator::innerRadius)
-                                           .Field("vertexNum", &RingPolygonColliderGenrator::vertexNum)
-                                           .Field("polygonCollider", &RingPolygonColliderGenrator::polygonCollider));
+        "RingPolygonColliderGenrator",
+        ComponentFields<RingPolygonColliderGenrator>()
+            .Field("outerRadius", &RingPolygonColliderGenrator::outerRadius)
+            .Field("innerRadius", &RingPolygonColliderGenrator::innerRadius)
+            .Field("vertexNum", &RingPolygonColliderGenrator::vertexNum)
+            .Field("polygonCollider", &RingPolygonColliderGenrator::polygonCollider));
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ class IncludeLayersTest : public physicstest::PhysicsTest {
     int Enters() const {
         int count = 0;
         for (const std::string& e : journal.entries)
-            if (e.find("zone.TriggerEnter") != std::string::npos || e.find("zone.CollisionEnter") != std::string::npos)
+            if (e.find("zone.TriggerEnter") != std::string::npos ||
+                e.find("zone.CollisionEnter") != std::string::npos)
                 ++count;
         return count;
     }
@@ -103,10 +104,10 @@ TEST_F(IncludeLayersTest, ClosestPointOfABoxAndACircle) {
         Vector2 expected;
     };
     const Case cases[] = {
-        {false, {0.0f, 0.0f}, true, {4.0f, 0.0f}},   {true, {0.0f, 0.0f}, true, {4.0f, 0.0f}},
-        {false, {5.0f, 3.0f}, true, {5.0f, 1.0f}},   {false, {7.0f, 2.0f}, true, {6.0f, 1.0f}},
+        {false, {0.0f, 0.0f}, true, {4.0f, 0.0f}},  {true, {0.0f, 0.0f}, true, {4.0f, 0.0f}},
+        {false, {5.0f, 3.0f}, true, {5.0f, 1.0f}},  {false, {7.0f, 2.0f}, true, {6.0f, 1.0f}},
         {false, {5.2f, 0.1f}, true, {5.2f, 0.1f}},  // inside: the point itself
-        {false, {0.0f, 0.0f}, false, {0.0f, 4.0f}},  {true, {3.0f, 5.0f}, false, {1.0f, 5.0f}},
+        {false, {0.0f, 0.0f}, false, {0.0f, 4.0f}}, {true, {3.0f, 5.0f}, false, {1.0f, 5.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.box ? "box" : "circle") << (c.trigger ? " trigger" : " solid")

@@ -70,7 +70,8 @@ TEST(SignMeshes, FanSlicesPerSide) {
         int n;
         float fanAngle;
     };
-    for (const Case& c : {Case{360.0f, 18, 10.0f}, Case{90.0f, 4, 11.25f}, Case{30.0f, 2, 7.5f}, Case{400.0f, 18, 10.0f}}) {
+    for (const Case& c :
+         {Case{360.0f, 18, 10.0f}, Case{90.0f, 4, 11.25f}, Case{30.0f, 2, 7.5f}, Case{400.0f, 18, 10.0f}}) {
         SCOPED_TRACE(c.range);
         const int n = EnemyAttackTriangleFan::NumOneSideFan(c.range);
         EXPECT_EQ(n, c.n);
@@ -95,11 +96,14 @@ TEST(SignMeshes, FanSlicesPerSide) {
 TEST(SignLines, OutlinePointCounts) {
     using Type = EnemyAttackLineCircle::CircleType;
     // A full circle: 36 points, closed; an arc of 90 with its centre lines: 2 x 4 + 1 + 2.
-    EXPECT_EQ(EnemyAttackLineCircle::BuildPositions(Type::ArcWithCenterLine, {}, 2.0f, 0.0f, 18, 10.0f, true).size(),
+    EXPECT_EQ(EnemyAttackLineCircle::BuildPositions(Type::ArcWithCenterLine, {}, 2.0f, 0.0f, 18, 10.0f, true)
+                  .size(),
               36u);
-    const auto arc = EnemyAttackLineCircle::BuildPositions(Type::ArcWithCenterLine, {}, 2.0f, 1.0f, 4, 11.25f, false);
+    const auto arc =
+        EnemyAttackLineCircle::BuildPositions(Type::ArcWithCenterLine, {}, 2.0f, 1.0f, 4, 11.25f, false);
     ASSERT_EQ(arc.size(), 11u);
-    ExpectNear(Vector2(arc[0]), {std::sin(45.0f * 3.14159265f / 180.0f), std::cos(45.0f * 3.14159265f / 180.0f)});
+    ExpectNear(Vector2(arc[0]),
+               {std::sin(45.0f * 3.14159265f / 180.0f), std::cos(45.0f * 3.14159265f / 180.0f)});
     ExpectNear(Vector2(arc[5]), {0.0f, 2.0f});
     EXPECT_EQ(EnemyAttackLineCircle::BuildPositions(Type::Arc, {}, 2.0f, 0.0f, 4, 11.25f, false).size(), 9u);
 }
@@ -161,7 +165,8 @@ TEST_F(AttackSignTest, TheRectanglesColliderComesOnAtTheEndOfItsPopUp) {
     sign->timeLimitRect = Piece<EnemyAttackTriangleRect>(root, "TimeLimit");
     sign->lineRect = Piece<LineRectObject>(root, "Line");
     sign->boxCollider = root->AddComponent<BoxCollider2D>();
-    sign->Setup(4.0f, 2.0f, 40.0f, Color::red, Color::blue, Color::green, true, AttackingSignRect::GaugeType::ProgressBar);
+    sign->Setup(4.0f, 2.0f, 40.0f, Color::red, Color::blue, Color::green, true,
+                AttackingSignRect::GaugeType::ProgressBar);
     EXPECT_FALSE(sign->boxCollider->enabled());
     EXPECT_EQ(sign->boxCollider->offset(), Vector2(2.0f, 0.0f)) << "edge pivot, wider than high";
     EXPECT_EQ(sign->baseRect->transform()->localPosition(), Vector3(2.0f, 0.0f, 0.0f));

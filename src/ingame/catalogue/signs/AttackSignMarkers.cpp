@@ -145,8 +145,9 @@ void AttackingSignRect::Setup(float w, float h, float limit, OptionalColor base,
     if (boxCollider) {
         boxCollider->SetSize(engine::Vector2(w, h));
         boxCollider->SetEnabled(false);
-        boxCollider->SetOffset(!useEdgePivot ? engine::Vector2() : w > h ? engine::Vector2(w / 2, 0.0f)
-                                                                          : engine::Vector2(0.0f, h / 2));
+        boxCollider->SetOffset(!useEdgePivot ? engine::Vector2()
+                               : w > h       ? engine::Vector2(w / 2, 0.0f)
+                                             : engine::Vector2(0.0f, h / 2));
     }
     PlacePieces();
 }
@@ -158,13 +159,14 @@ void AttackingSignRect::UpdateScale(engine::Vector2 scale) {
 
 void AttackingSignRect::PlacePieces() {
     const engine::Vector3 at = useEdgePivot ? engine::Vector3(targetScale.x / 2, 0.0f, 0.0f) : kOrigin;
-    for (engine::Behaviour* piece : {static_cast<engine::Behaviour*>(baseRect),
-                                     static_cast<engine::Behaviour*>(timeLimitRect),
-                                     static_cast<engine::Behaviour*>(lineRect)})
+    for (engine::Behaviour* piece :
+         {static_cast<engine::Behaviour*>(baseRect), static_cast<engine::Behaviour*>(timeLimitRect),
+          static_cast<engine::Behaviour*>(lineRect)})
         if (piece) piece->transform()->SetLocalPosition(at);
 }
 
-std::pair<engine::Vector3, engine::Vector2> AttackingSignRect::GaugeOf(GaugeType type, float W, float H, float t) {
+std::pair<engine::Vector3, engine::Vector2> AttackingSignRect::GaugeOf(GaugeType type, float W, float H,
+                                                                       float t) {
     switch (type) {
         case GaugeType::ProgressBar:
             return {engine::Vector3((W * t - W) / 2, 0.0f, 0.0f), engine::Vector2(W * t, H)};

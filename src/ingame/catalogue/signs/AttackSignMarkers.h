@@ -91,11 +91,17 @@ class EnemyAttackAreaCircle : public AttackingSignCircle {
 
 class AttackingSignRect : public AttackSignBase {
   public:
-    enum class GaugeType : int { ProgressBar = 0, PointToRect = 1, HorizontalLineToRect = 2, VerticalLineToRect = 3 };
+    enum class GaugeType : int {
+        ProgressBar = 0,
+        PointToRect = 1,
+        HorizontalLineToRect = 2,
+        VerticalLineToRect = 3
+    };
     using OptionalColor = std::optional<engine::Color>;
 
-    void Setup(float w, float h, float timeLimit, OptionalColor baseColor = {}, OptionalColor timeLimitColor = {},
-               OptionalColor lineColor = {}, bool useEdgePivot = false, GaugeType gaugeType = GaugeType::ProgressBar);
+    void Setup(float w, float h, float timeLimit, OptionalColor baseColor = {},
+               OptionalColor timeLimitColor = {}, OptionalColor lineColor = {}, bool useEdgePivot = false,
+               GaugeType gaugeType = GaugeType::ProgressBar);
     void UpdateScale(engine::Vector2 scale);
     void Advance(float dt);
     // The time-limit piece's centre and size for W x H at fill t.

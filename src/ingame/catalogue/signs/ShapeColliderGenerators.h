@@ -42,5 +42,6 @@ class RingPolygonColliderGenrator : public engine::Behaviour {
 
     engine::PolygonCollider2D* GenerateRingShapeCollider(float outer, float inner);
     // Outer points at 0, s, 2s ... up to 360, then inner points from 360 down to 0 (s = 360 / n).
-    static void GenerateRingShapeCollider(engine::PolygonCollider2D& collider, float outer, float inner, int n);
+    static void GenerateRingShapeCollider(engine::PolygonCollider2D& collider, float outer, float inner,
+                                          int n);
 };

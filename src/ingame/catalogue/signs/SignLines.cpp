@@ -36,8 +36,8 @@ void EnemyAttackLineCircle::Awake() {
 }
 
 std::vector<engine::Vector3> EnemyAttackLineCircle::BuildPositions(CircleType type, engine::Vector3 centre,
-                                                                   float outer, float inner, int n, float angle,
-                                                                   bool perfectCircle) {
+                                                                   float outer, float inner, int n,
+                                                                   float angle, bool perfectCircle) {
     std::vector<engine::Vector3> points;
     if (perfectCircle) {
         for (int i = 0; i < 2 * n; ++i)

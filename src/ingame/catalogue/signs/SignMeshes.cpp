@@ -31,8 +31,8 @@ int EnemyAttackTriangleFan::NumOneSideFan(float range) {
     return std::max(static_cast<int>(half / baseFanAngle), 2);
 }
 
-std::vector<engine::Vector3> EnemyAttackTriangleFan::BuildVertices(engine::Vector3 centre, float outer, float inner,
-                                                                   int n, float angle) {
+std::vector<engine::Vector3> EnemyAttackTriangleFan::BuildVertices(engine::Vector3 centre, float outer,
+                                                                   float inner, int n, float angle) {
     std::vector<engine::Vector3> vertices(static_cast<std::size_t>(4 * n + 4));
     for (int j = 0; j <= n; ++j) {
         vertices[2 * j] = centre + Rotated(angle * j, outer);
@@ -60,8 +60,8 @@ std::vector<int> EnemyAttackTriangleFan::BuildTriangles(int n) {
     return triangles;
 }
 
-void EnemyAttackTriangleFan::Setup(engine::Vector3 centre, float outer, float inner, float range, engine::Color color,
-                                   int sortingOrder) {
+void EnemyAttackTriangleFan::Setup(engine::Vector3 centre, float outer, float inner, float range,
+                                   engine::Color color, int sortingOrder) {
     centerPosition = centre;
     maxR = outer;
     minR = inner;
@@ -104,7 +104,8 @@ std::vector<engine::Vector3> EnemyAttackTriangleRect::BuildVertices(engine::Vect
             {c.x + w / 2, c.y + h / 2, c.z}};
 }
 
-void EnemyAttackTriangleRect::Setup(engine::Vector3 centre, float w, float h, engine::Color color, int sortingOrder) {
+void EnemyAttackTriangleRect::Setup(engine::Vector3 centre, float w, float h, engine::Color color,
+                                    int sortingOrder) {
     centerPosition = centre;
     width = w;
     height = h;

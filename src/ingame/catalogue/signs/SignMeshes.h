@@ -49,7 +49,8 @@ class EnemyAttackTriangleFan : public engine::Behaviour {
 
 class EnemyAttackTriangleRect : public engine::Behaviour {
   public:
-    void Setup(engine::Vector3 centerPosition, float width, float height, engine::Color baseColor, int sortingOrder);
+    void Setup(engine::Vector3 centerPosition, float width, float height, engine::Color baseColor,
+               int sortingOrder);
     void SetSize(float width, float height);
     void SetSizeAndCenter(engine::Vector3 center, float width, float height);
     void SetMeshColor(engine::Color col);

@@ -125,7 +125,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     // The attack areas' pop-up curve (enemyAttackAreaPopupScaleCurve; 0 to 1 over [0, 1] by
     // default, the template may set its own).
     float GetEnemyAttackAreaPopupScaleCurve(float t) const override;
-    engine::AnimationCurve enemyAttackAreaPopupScaleCurve{{{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}}};
+    engine::AnimationCurve enemyAttackAreaPopupScaleCurve{
+        {{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}}};
     float EnemyFixedActionDT() const { return enemyFixedActionDT; }
     void StopEnemyByPlayerLevelUp(float toStopTime, float stoppingTime, float recoveryTime);
     bool IsEnemyStoppedByPlayerLevelUp() const { return stopTimer > 0.0f; }

@@ -64,7 +64,8 @@ TEST_F(EnemyAttackTest, AttackParamReadsTheCobrasRowAndItsSubAttack) {
 }
 
 TEST(EnemyAttackRules, TheRehitCooldownOfARow) {
-    const std::pair<float, std::optional<float>> cases[] = {{0.0f, std::nullopt}, {0.5f, 30.0f}, {1.0f, 60.0f}};
+    const std::pair<float, std::optional<float>> cases[] = {
+        {0.0f, std::nullopt}, {0.5f, 30.0f}, {1.0f, 60.0f}};
     for (const auto& [seconds, frames] : cases)
         EXPECT_EQ(Base::CalcOverridePlayerMutekiFrame(seconds), frames) << seconds;
 }
@@ -142,8 +143,9 @@ TEST_F(EnemyAttackTest, WallActionsWithTheirCallbackOrder) {
         journal.clear();
         engine::GameObject* wall = MakeWall(Ground() + Vec(1.0f, 0, 0), {0.4f, 4.0f});
         StraightShot* shot = MakeShot(Ground());
-        SetupPlain(*shot, 0.0f, 6.0f, c.action, false, 0, false, [&](Vec) { journal.push_back("destroy"); },
-                   [&](Vec) { journal.push_back("wall"); });
+        SetupPlain(
+            *shot, 0.0f, 6.0f, c.action, false, 0, false, [&](Vec) { journal.push_back("destroy"); },
+            [&](Vec) { journal.push_back("wall"); });
         const engine::ObjectRef<StraightShot> ref(shot);
         Steps(20);
         EXPECT_EQ(journal, c.journal);
@@ -275,7 +277,7 @@ TEST_F(EnemyAttackTest, ASpecifiedTargetLetsOtherPlayersBe) {
 
 TEST_F(EnemyAttackTest, EraseBulletIsServedOnce) {
     auto* shot = catalogue->LendOrInstantiate<Base>(Loaded::EnemyAttackPoisonCobraExplosion, Ground(),
-                                                   engine::Quaternion::identity, nullptr);
+                                                    engine::Quaternion::identity, nullptr);
     ASSERT_NE(shot, nullptr);
     int destroyed = 0;
     SetupPlain(*shot, 0.0f, 0.0f, WallAction::None, true, 2, true, [&](Vec) { ++destroyed; });
@@ -300,7 +302,7 @@ TEST_F(EnemyAttackTest, AreaClearEndsLiveShotsNotParkedOnes) {
     std::vector<Vec> ended;
     for (int i = 0; i < 3; ++i) {
         auto* live = catalogue->LendOrInstantiate<Base>(kind, Ground() + Vec(static_cast<float>(i), 0, 0),
-                                                       engine::Quaternion::identity, nullptr);
+                                                        engine::Quaternion::identity, nullptr);
         SetupPlain(*live, 0.0f, 0.0f, WallAction::None, true, 0, false, [&](Vec at) { ended.push_back(at); });
     }
     Steps(2);
@@ -323,11 +325,8 @@ TEST_F(EnemyAttackTest, IncludeLayersByEraseSettingAndBarrierFlag) {
         std::uint32_t include;
     };
     const Case cases[] = {
-        {29, 0, false, 0},
-        {29, 0, true, 1u << 19},
-        {29, 7, false, 0},
-        {29, 7, true, 1u << 19},
-        {12, 0, true, 0},
+        {29, 0, false, 0},       {29, 0, true, 1u << 19}, {29, 7, false, 0},
+        {29, 7, true, 1u << 19}, {12, 0, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.layer << ", erase " << c.erase << ", barrier " << c.barrier);

@@ -40,8 +40,8 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
          }},
         {Loaded::EnemyAttackMyconideExplosion,
          [&](engine::GameObject& made) {
-             made.GetComponent<EnemyAttackMyconideExplosion>()->Setup(owner, 10, 1.0f, 1.0f, InGameBuffDefs::Kind::None,
-                                                                      ElementDefs::Type::None);
+             made.GetComponent<EnemyAttackMyconideExplosion>()->Setup(
+                 owner, 10, 1.0f, 1.0f, InGameBuffDefs::Kind::None, ElementDefs::Type::None);
          }},
         {Loaded::EnemyAttackPoisonCobraBullet,
          [&](engine::GameObject& made) {
@@ -58,12 +58,14 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
         const auto sample = samples.find(entry.kind);
         ASSERT_NE(sample, samples.end()) << "a new kind has its sample here";
         swept.insert(entry.kind);
-        EXPECT_EQ(std::string(IngameManagerBase::IngameCommonResources()[entry.kind].address), entry.templateAddress);
+        EXPECT_EQ(std::string(IngameManagerBase::IngameCommonResources()[entry.kind].address),
+                  entry.templateAddress);
         testsupport::LogCapture log;
         const Vec at = player->GetCenterPosition() + Vec(-4.0f, -3.0f, 0.0f);
         engine::GameObject* made =
-            entry.pooled ? catalogue->LendOrInstantiate(entry.kind, at, engine::Quaternion::identity, nullptr)
-                         : catalogue->InstantiateLoadedObject(entry.kind, at, engine::Quaternion::identity, nullptr);
+            entry.pooled
+                ? catalogue->LendOrInstantiate(entry.kind, at, engine::Quaternion::identity, nullptr)
+                : catalogue->InstantiateLoadedObject(entry.kind, at, engine::Quaternion::identity, nullptr);
         ASSERT_NE(made, nullptr);
         if (entry.pooled) {
             EXPECT_EQ(LentAttacks(entry.kind), 1);
@@ -108,9 +110,8 @@ TEST_F(EnemyAttackTest, TheBattleStartCheckOfTheAttackRows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
-        KorvoMasterData::MasterEnemyAttack row = std::string(c.expected).find("row 7") != std::string::npos
-                                                     ? CobraExplosion()
-                                                     : CobraAttack();
+        KorvoMasterData::MasterEnemyAttack row =
+            std::string(c.expected).find("row 7") != std::string::npos ? CobraExplosion() : CobraAttack();
         c.spoil(row);
         testsupport::LogCapture log({"names no member"});
         row.Initialize(AttackIndex());
@@ -129,10 +130,12 @@ TEST_F(EnemyAttackTest, ACobraRowIsRefusedWithoutItsFlightMuzzleOrExplosion) {
         std::function<void(KorvoMasterData::MasterEnemyAttack&)> spoil;
     };
     const Case cases[] = {
-        {"enemy 106 (PoisonCobra): attack 1 versatile_value1 0 is outside", [](auto& a) { a.versatile_value1 = 0; }},
+        {"enemy 106 (PoisonCobra): attack 1 versatile_value1 0 is outside",
+         [](auto& a) { a.versatile_value1 = 0; }},
         {"enemy 106 (PoisonCobra): attack 1 versatile_string_value entry 1 is missing",
          [](auto& a) { a.versatile_string_value = "3000"; }},
-        {"enemy 106 (PoisonCobra): attack 1 sub_attack_ids entry 0 names no row", [](auto& a) { a.sub_attack_ids = ""; }},
+        {"enemy 106 (PoisonCobra): attack 1 sub_attack_ids entry 0 names no row",
+         [](auto& a) { a.sub_attack_ids = ""; }},
         {"enemy 106 (PoisonCobra): attack 1 attack_asset_id 'Nothing' names no catalogue kind",
          [](auto& a) { a.attack_asset_id = "Nothing"; }},
     };

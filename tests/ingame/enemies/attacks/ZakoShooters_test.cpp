@@ -90,7 +90,8 @@ TEST_F(ZakoShooterTest, TheCobraApproachesToSixUnitsAndFiresFromItsMuzzle) {
         const Vec muzzle = shots[0]->transform()->position() - cobra->GetCenterPosition();
         EXPECT_NEAR(muzzle.x, -0.3f * side, 0.1f);
         EXPECT_NEAR(muzzle.y, 0.5f, 0.1f);
-        EXPECT_NEAR(AngleBetween(shots[0]->Angle(), side > 0.0f ? 180.0f : 0.0f), 0.0f, 6.0f) << "at the player";
+        EXPECT_NEAR(AngleBetween(shots[0]->Angle(), side > 0.0f ? 180.0f : 0.0f), 0.0f, 6.0f)
+            << "at the player";
         EXPECT_FLOAT_EQ(shots[0]->Arc().TotalTimer(), 48.0f);
         EXPECT_FLOAT_EQ(shots[0]->Arc().PeakHeight(), 0.8f);
         float highest = 0.0f;
@@ -200,8 +201,10 @@ TEST(VenomCobraFan, ShotAnglesSpreadOverTheWrappedWidth) {
         std::vector<float> angles;
     };
     const Case cases[] = {
-        {3, 60.0f, {70.0f, 100.0f, 130.0f}}, {3, 400.0f, {80.0f, 100.0f, 120.0f}},
-        {1, 60.0f, {100.0f}},                {0, 60.0f, {}},
+        {3, 60.0f, {70.0f, 100.0f, 130.0f}},
+        {3, 400.0f, {80.0f, 100.0f, 120.0f}},
+        {1, 60.0f, {100.0f}},
+        {0, 60.0f, {}},
         {2, -30.0f, {-65.0f, 265.0f}},
     };
     for (const Case& c : cases) {

@@ -42,7 +42,8 @@ TEST_F(ZakoKindTest, TheWallSpacerAddsThreeUnitsAndGrowsInOnTheEnemyClock) {
     GameManager::Instance()->RequestPauseStatus(false);
     Steps(60);
     EXPECT_TRUE(grow.IsCompleted());
-    EXPECT_NEAR(wallObject->transform()->localScale().x, spacer.TargetScale().x, spacer.TargetScale().x / 20.0f);
+    EXPECT_NEAR(wallObject->transform()->localScale().x, spacer.TargetScale().x,
+                spacer.TargetScale().x / 20.0f);
 }
 
 }  // namespace

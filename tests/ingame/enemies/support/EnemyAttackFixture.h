@@ -45,7 +45,8 @@ class EnemyAttackTest : public zakokinds::ZakoKindTest {
     using WallAction = KorvoMasterData::MasterEnemyAttack::WallAction;
 
     // A straight shot on layer 29 with a trigger circle of radius 0.2, made in code.
-    StraightShot* MakeShot(engine::Vector3 at, int layer = EnemyAttackSimpleBulletBaseObject::EnemyBulletLayer) {
+    StraightShot* MakeShot(engine::Vector3 at,
+                           int layer = EnemyAttackSimpleBulletBaseObject::EnemyBulletLayer) {
         engine::GameObject* object = engine::GameObject::Create("StraightShot");
         object->SetLayer(layer);
         object->SetTag("EnemyBullet");
@@ -85,13 +86,15 @@ class EnemyAttackTest : public zakokinds::ZakoKindTest {
     // The attack row of a behaviour kind and action (1: the cobra's, 8: the myconide's, 9: the
     // venom cobra's), and the cobra's explosion (7, its sub-attack 0).
     const KorvoMasterData::MasterEnemyAttack& ZakoAttack(int kind, int action = 1) const {
-        const auto* row =
-            enemies->GetEnemyAttackDictionaryByZakoAIKind(static_cast<EnemyZakoProcessDefs::Kind>(kind), action);
+        const auto* row = enemies->GetEnemyAttackDictionaryByZakoAIKind(
+            static_cast<EnemyZakoProcessDefs::Kind>(kind), action);
         if (!row) throw std::out_of_range("no attack row of kind " + std::to_string(kind));
         return *row;
     }
     const KorvoMasterData::MasterEnemyAttack& CobraAttack() const { return ZakoAttack(16); }
-    const KorvoMasterData::MasterEnemyAttack& CobraExplosion() const { return *CobraAttack().GetSubAttackMaster(0); }
+    const KorvoMasterData::MasterEnemyAttack& CobraExplosion() const {
+        return *CobraAttack().GetSubAttackMaster(0);
+    }
     // The index a changed copy of a row is initialised over (its sub-attack 7).
     KorvoMasterData::MasterDictionary<int, KorvoMasterData::MasterEnemyAttack> AttackIndex() const {
         return {{7, &CobraExplosion()}};

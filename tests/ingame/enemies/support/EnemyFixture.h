@@ -44,8 +44,9 @@ class EnemyTest : public fieldtest::FieldTest {
         MapObject* map = StartQuest(maps, 10002);
         if (!map) return nullptr;
         using Kind = EnemyDefs::Kind;
-        engine::Task<void> load = enemies->LoadEnemyKindsAsync(
-            {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit, Kind::FirePoisonCobra, Kind::WaterPoisonCobra});
+        engine::Task<void> load =
+            enemies->LoadEnemyKindsAsync({Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit,
+                                          Kind::FirePoisonCobra, Kind::WaterPoisonCobra});
         if (!StepUntil([&] { return load.IsCompleted(); })) return nullptr;
         load.GetResult();
         enemies->CollectEnemyObjectInfomations();
@@ -55,7 +56,8 @@ class EnemyTest : public fieldtest::FieldTest {
     // The templates the pool sets are made from by default: the appear sign, the attack areas and
     // signs, the disappear effect.
     static std::vector<IngameManagerDefs::LoadedObjects> DefaultPoolKinds() {
-        return {IngameManagerDefs::LoadedObjects::EnemyAppearSign, IngameManagerDefs::LoadedObjects::EnemyAttackAreaCircle,
+        return {IngameManagerDefs::LoadedObjects::EnemyAppearSign,
+                IngameManagerDefs::LoadedObjects::EnemyAttackAreaCircle,
                 IngameManagerDefs::LoadedObjects::AttackingSignRect,
                 IngameManagerDefs::LoadedObjects::EnemyDisappearEffect_GeneralPurpose};
     }

@@ -15,8 +15,8 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "ingame/catalogue/InGameCatalogueComponents.h"
 #include "ingame/catalogue/IngameManagerBase.h"
-#include "ingame/catalogue/pools/EnemyPools.h"
 #include "ingame/catalogue/pools/AttackSkillPools.h"
+#include "ingame/catalogue/pools/EnemyPools.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/core/InGameCoreComponents.h"
@@ -192,8 +192,9 @@ class ZakoKindTest : public enemytest::EnemyTest {
         ASSERT_TRUE(CreatePoolSet(*catalogue, kinds));
         for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
             if (entry.pooled) catalogue->Pool()->RegisterAttackPool(entry.kind, kAttackPoolCapacity);
-        for (EnemyDefs::Kind kind : {EnemyDefs::Kind::FireSlime, EnemyDefs::Kind::WaterBird, EnemyDefs::Kind::WoodRabbit,
-                                     EnemyDefs::Kind::FirePoisonCobra, EnemyDefs::Kind::WaterPoisonCobra})
+        for (EnemyDefs::Kind kind :
+             {EnemyDefs::Kind::FireSlime, EnemyDefs::Kind::WaterBird, EnemyDefs::Kind::WoodRabbit,
+              EnemyDefs::Kind::FirePoisonCobra, EnemyDefs::Kind::WaterPoisonCobra})
             catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind,
                                                      kPoolCapacity);
         player = StartSamplePlayer();

@@ -18,7 +18,8 @@ void EnemyAttackObject::SetOwner(EnemyObject* owner) {
     owner_ = owner;
 }
 
-void EnemyAttackObject::SetAttackCollisionVisualizer(std::unique_ptr<IEnemyAttackCollisionVisualizable> visualizer) {
+void EnemyAttackObject::SetAttackCollisionVisualizer(
+    std::unique_ptr<IEnemyAttackCollisionVisualizable> visualizer) {
     visualizer_ = std::move(visualizer);
 }
 
@@ -28,10 +29,12 @@ void EnemyAttackObject::Start() {
     const ManagerHolder* holder = GetManagerHolder();
     GameManager* game = holder ? holder->GameManager() : nullptr;
     if (!game) return;
-    questStateSubscription_ = game->battleContext.currentStateEventId.Subscribe([this](QuestStateEventId state) {
-        const bool clear = state == QuestStateEventId::AreaClear || state == QuestStateEventId::QuestClear;
-        if (clear && gameObject()->activeInHierarchy()) OnRequestDestroyObject();
-    });
+    questStateSubscription_ =
+        game->battleContext.currentStateEventId.Subscribe([this](QuestStateEventId state) {
+            const bool clear =
+                state == QuestStateEventId::AreaClear || state == QuestStateEventId::QuestClear;
+            if (clear && gameObject()->activeInHierarchy()) OnRequestDestroyObject();
+        });
 }
 
 void EnemyAttackObject::OnDestroy() {

@@ -39,7 +39,9 @@ class EnemyAttackObject : public EnemyActionObject, public ObjectPools::IPoolabl
     void RegisterLoaded(IngameManagerDefs::LoadedObjects loadedObjects) override {
         ActionObject::RegisterLoaded(loadedObjects);
     }
-    engine::CancellationTokenSource& CancelByReleaseSelfOrDestroyPlayer() override { return useCancellation_; }
+    engine::CancellationTokenSource& CancelByReleaseSelfOrDestroyPlayer() override {
+        return useCancellation_;
+    }
     void Reset() override {}
     // Ends the use: its waits cancelled, marked returned.
     void Release() override;

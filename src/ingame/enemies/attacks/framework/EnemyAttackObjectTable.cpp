@@ -51,12 +51,17 @@ const std::vector<EnemyZakoAttackField> kLife = {{"life_time", &Attack::life_tim
 const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
     static const std::vector<EnemyAttackObjectEntry> entries = {
         {Loaded::EnemyAttackMyconideBullet, "EnemyAttackMyconideBullet",
-         "Enemy/Attack/EnemyAttackMyconideBullet.prefab", &RegisterLobbed<EnemyAttackMyconideBullet>, true, kFlight},
-        {Loaded::EnemyAttackMyconideExplosion, "EnemyAttackMyconideExplosion",
-         "Enemy/Attack/EnemyAttackMyconideExplosion.prefab", &RegisterMyconideExplosion, false, {}},
-        {Loaded::EnemyAttackPoisonCobraBullet, "EnemyAttackPoisonCobraBullet",
-         "Enemy/Attack/EnemyAttackPoisonCobraBullet.prefab", &RegisterLobbed<EnemyAttackPoisonCobraBullet>, true,
+         "Enemy/Attack/EnemyAttackMyconideBullet.prefab", &RegisterLobbed<EnemyAttackMyconideBullet>, true,
          kFlight},
+        {Loaded::EnemyAttackMyconideExplosion,
+         "EnemyAttackMyconideExplosion",
+         "Enemy/Attack/EnemyAttackMyconideExplosion.prefab",
+         &RegisterMyconideExplosion,
+         false,
+         {}},
+        {Loaded::EnemyAttackPoisonCobraBullet, "EnemyAttackPoisonCobraBullet",
+         "Enemy/Attack/EnemyAttackPoisonCobraBullet.prefab", &RegisterLobbed<EnemyAttackPoisonCobraBullet>,
+         true, kFlight},
         {Loaded::EnemyAttackPoisonCobraExplosion, "EnemyAttackSimpleBulletBaseObject",
          "Enemy/Attack/EnemyAttackPoisonCobraExplosion.prefab", &RegisterSimpleBullet, true, kLife},
     };
@@ -84,7 +89,8 @@ std::optional<std::string> EnemyAttackObjectTable::Check(const KorvoMasterData::
     return EnemyZakoProcess::CheckAttackFields(row, entry->fields, where + " (" + entry->className + "): ");
 }
 
-std::optional<std::string> EnemyAttackObjectTable::CheckWithSubAttacks(const KorvoMasterData::MasterEnemyAttack& row) {
+std::optional<std::string> EnemyAttackObjectTable::CheckWithSubAttacks(
+    const KorvoMasterData::MasterEnemyAttack& row) {
     if (auto unmet = Check(row)) return unmet;
     for (int i = 0; i < row.SubAttackCount(); ++i)
         if (auto unmet = Check(*row.GetSubAttackMaster(i))) return unmet;

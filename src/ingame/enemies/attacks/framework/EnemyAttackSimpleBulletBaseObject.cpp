@@ -31,7 +31,8 @@ bool AnyPlayerErasesWith(int eraseEnemyBulletSetting) {
     if (!players) return false;
     for (const auto& [id, ref] : players->Players()) {
         const Player* player = ref.Get();
-        if (player && player->playerSkills && player->playerSkills->HasEraseEnemyBulletSkill(eraseEnemyBulletSetting))
+        if (player && player->playerSkills &&
+            player->playerSkills->HasEraseEnemyBulletSkill(eraseEnemyBulletSetting))
             return true;
     }
     return false;
@@ -83,17 +84,17 @@ void EnemyAttackSimpleBulletBaseObject::EraseBullet() {
 }
 
 void EnemyAttackSimpleBulletBaseObject::Setup(float shotAngle, EnemyObject* owner,
-                                              const KorvoMasterData::MasterEnemyAttack& master,
-                                              bool autoLife, PositionCallback onDestroy,
-                                              PositionCallback onHitWall) {
+                                              const KorvoMasterData::MasterEnemyAttack& master, bool autoLife,
+                                              PositionCallback onDestroy, PositionCallback onHitWall) {
     SetMaster(&master);
     SetOwner(owner);
-    const int power = owner ? static_cast<int>(static_cast<float>(owner->AttackPower()) * master.AttackRate()) : 0;
-    Setup(shotAngle, power, master.NpcDamageAdjustRate(), master.AutoPlayingNpcDamageAdjustRate(), master.Speed(),
-          master.LifeFrame(), master.ElementType(), master.BulletWallAction(), master.CanPenetrate(),
-          master.InGameBuffId(), master.Scale(), master.EraseEnemyBulletSetting(), master.DisappearInBarrier(),
-          CalcOverridePlayerMutekiFrame(master.HitRepeatSec()), autoLife, std::move(onDestroy),
-          std::move(onHitWall));
+    const int power =
+        owner ? static_cast<int>(static_cast<float>(owner->AttackPower()) * master.AttackRate()) : 0;
+    Setup(shotAngle, power, master.NpcDamageAdjustRate(), master.AutoPlayingNpcDamageAdjustRate(),
+          master.Speed(), master.LifeFrame(), master.ElementType(), master.BulletWallAction(),
+          master.CanPenetrate(), master.InGameBuffId(), master.Scale(), master.EraseEnemyBulletSetting(),
+          master.DisappearInBarrier(), CalcOverridePlayerMutekiFrame(master.HitRepeatSec()), autoLife,
+          std::move(onDestroy), std::move(onHitWall));
 }
 
 void EnemyAttackSimpleBulletBaseObject::Setup(float shotAngle, EnemyObject* context, const AttackParam& param,
@@ -104,18 +105,18 @@ void EnemyAttackSimpleBulletBaseObject::Setup(float shotAngle, EnemyObject* cont
     SetOwner(context);
     const int power =
         context ? static_cast<int>(static_cast<float>(context->AttackPower()) * param.AttackRate()) : 0;
-    Setup(shotAngle, power, param.NpcDamageAdjustRate(), param.AutoPlayingNpcDamageAdjustRate(), param.speed(),
-          param.lifeFrame(), param.ElementType(), param.WallAction(), param.CanPenetrate(), param.InGameBuffId(),
-          param.scale(), param.EraseEnemyBulletSetting(), param.DisappearInBarrier(),
+    Setup(shotAngle, power, param.NpcDamageAdjustRate(), param.AutoPlayingNpcDamageAdjustRate(),
+          param.speed(), param.lifeFrame(), param.ElementType(), param.WallAction(), param.CanPenetrate(),
+          param.InGameBuffId(), param.scale(), param.EraseEnemyBulletSetting(), param.DisappearInBarrier(),
           CalcOverridePlayerMutekiFrame(param.HitRepeatSec()), autoLife, std::move(onDestroy),
           std::move(onHitWall));
 }
 
-void EnemyAttackSimpleBulletBaseObject::Setup(float shotAngle, int power, float npcRate, float autoPlayingNpcRate,
-                                              float speed, float life, ElementDefs::Type element,
-                                              WallAction wall, bool penetrationFlg, InGameBuffDefs::Kind buff,
-                                              float sizeRate, int eraseSetting, bool barrier,
-                                              std::optional<float> mutekiFrame, bool autoLife,
+void EnemyAttackSimpleBulletBaseObject::Setup(float shotAngle, int power, float npcRate,
+                                              float autoPlayingNpcRate, float speed, float life,
+                                              ElementDefs::Type element, WallAction wall, bool penetrationFlg,
+                                              InGameBuffDefs::Kind buff, float sizeRate, int eraseSetting,
+                                              bool barrier, std::optional<float> mutekiFrame, bool autoLife,
                                               PositionCallback onDestroy, PositionCallback onHitWall) {
     BeginUse();
     angle = shotAngle;
@@ -157,8 +158,8 @@ const KorvoMasterData::MasterEnemyAttack* EnemyAttackSimpleBulletBaseObject::Get
 }
 
 std::optional<EnemyAttackSimpleBulletBaseObject::AttackParam>
-EnemyAttackSimpleBulletBaseObject::GetSubAttackParamOrNull(const KorvoMasterData::MasterEnemyAttack& mainMaster,
-                                                           int index) {
+EnemyAttackSimpleBulletBaseObject::GetSubAttackParamOrNull(
+    const KorvoMasterData::MasterEnemyAttack& mainMaster, int index) {
     const KorvoMasterData::MasterEnemyAttack* sub = mainMaster.GetSubAttackMaster(index);
     if (!sub) return std::nullopt;
     return AttackParam(*sub);
@@ -238,10 +239,11 @@ void EnemyAttackSimpleBulletBaseObject::HitPlayer(engine::Collider2D& other) {
     const auto* collision = other.gameObject()->GetComponent<PlayerDamageCollisionObject>();
     Player* player = collision ? collision->GetPlayer() : nullptr;
     if (!player) return;
-    if (const Player* target = specifiedTargetPlayer(); target && target->PlayerId != player->PlayerId) return;
-    const bool accepted = player->Damage(Owner(), attackPower, npcDamageAdjustRate, autoPlayingNpcDamageAdjustRate,
-                                         DamageDefs::Player::Shot, elementType, enemyAttackId, inGameBuffId,
-                                         overridePlayerMutekiFrame, Position(), false);
+    if (const Player* target = specifiedTargetPlayer(); target && target->PlayerId != player->PlayerId)
+        return;
+    const bool accepted = player->Damage(
+        Owner(), attackPower, npcDamageAdjustRate, autoPlayingNpcDamageAdjustRate, DamageDefs::Player::Shot,
+        elementType, enemyAttackId, inGameBuffId, overridePlayerMutekiFrame, Position(), false);
     if (accepted) OnPlayerHit(*player);
     if (!penetration) OnRequestDestroyObject();
 }
@@ -272,7 +274,8 @@ void EnemyAttackSimpleBulletBaseObject::SetUpCollsionLayer() {
     std::uint32_t include = 0;
     if (isPossibleDisappearInBarrier) include |= LayerBit(InGameLayer::Value::PlayerBarrier);
     if (eraseEnemyBulletSetting >= 1 && AnyPlayerErasesWith(eraseEnemyBulletSetting))
-        include |= LayerBit(InGameLayer::Value::PlayerBullet) | LayerBit(InGameLayer::Value::PlayerBulletWallThrough) |
+        include |= LayerBit(InGameLayer::Value::PlayerBullet) |
+                   LayerBit(InGameLayer::Value::PlayerBulletWallThrough) |
                    LayerBit(InGameLayer::Value::PlayerFriendlyFireBullet);
     collider->SetIncludeLayers(include);
 }

@@ -57,7 +57,9 @@ class EnemyAttackSimpleBulletBaseObject : public EnemyAttackObject,
         float lifeFrame() const { return master_->LifeFrame(); }
         float signFrame() const { return master_->SignFrame(); }
         ElementDefs::Type ElementType() const { return master_->ElementType(); }
-        KorvoMasterData::MasterEnemyAttack::WallAction WallAction() const { return master_->BulletWallAction(); }
+        KorvoMasterData::MasterEnemyAttack::WallAction WallAction() const {
+            return master_->BulletWallAction();
+        }
         bool CanPenetrate() const { return master_->CanPenetrate(); }
         InGameBuffDefs::Kind InGameBuffId() const { return master_->InGameBuffId(); }
         float scale() const { return master_->Scale(); }
@@ -91,8 +93,9 @@ class EnemyAttackSimpleBulletBaseObject : public EnemyAttackObject,
     virtual void Setup(float angle, EnemyObject* owner, const KorvoMasterData::MasterEnemyAttack& master,
                        bool lifeTimeAutoUpdate = true, PositionCallback onDestroyCallback = {},
                        PositionCallback onHitWallCallback = {});
-    virtual void Setup(float angle, EnemyObject* context, const AttackParam& param, bool lifeTimeAutoUpdate = true,
-                       PositionCallback onDestroyCallback = {}, PositionCallback onHitWallCallback = {});
+    virtual void Setup(float angle, EnemyObject* context, const AttackParam& param,
+                       bool lifeTimeAutoUpdate = true, PositionCallback onDestroyCallback = {},
+                       PositionCallback onHitWallCallback = {});
     // From plain values; Owner and Master stay.
     virtual void Setup(float angle, int attackPower, float npcDamageAdjustRate,
                        float autoPlayingNpcDamageAdjustRate, float moveSpeed, float lifeTime,
@@ -107,8 +110,8 @@ class EnemyAttackSimpleBulletBaseObject : public EnemyAttackObject,
     // The row's sub-attack row at index (its sub_attack_ids in list order); none past the end.
     static const KorvoMasterData::MasterEnemyAttack* GetSubAttackMaster(
         const KorvoMasterData::MasterEnemyAttack& mainMaster, int index);
-    static std::optional<AttackParam> GetSubAttackParamOrNull(const KorvoMasterData::MasterEnemyAttack& mainMaster,
-                                                              int index);
+    static std::optional<AttackParam> GetSubAttackParamOrNull(
+        const KorvoMasterData::MasterEnemyAttack& mainMaster, int index);
     // The index must lie inside the list (std::out_of_range otherwise).
     static AttackParam GetSubAttackParam(const KorvoMasterData::MasterEnemyAttack& mainMaster, int index);
 

@@ -30,11 +30,11 @@ void EnemyAttackMyconideBullet::Update() {
 void EnemyAttackMyconideBullet::Land() {
     if (IngameManagerBase* manager = IngameManagerBase::Instance()) {
         auto* blast = manager->InstantiateLoadedObject<EnemyAttackMyconideExplosion>(
-            IngameManagerDefs::LoadedObjects::EnemyAttackMyconideExplosion, Position(), engine::Quaternion::identity,
-            nullptr);
+            IngameManagerDefs::LoadedObjects::EnemyAttackMyconideExplosion, Position(),
+            engine::Quaternion::identity, nullptr);
         if (blast)
-            blast->Setup(Owner(), attackPower, npcDamageAdjustRate, autoPlayingNpcDamageAdjustRate, inGameBuffId,
-                         elementType);
+            blast->Setup(Owner(), attackPower, npcDamageAdjustRate, autoPlayingNpcDamageAdjustRate,
+                         inGameBuffId, elementType);
     }
     OnRequestDestroyObject();
 }

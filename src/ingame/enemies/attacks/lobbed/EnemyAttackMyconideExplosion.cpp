@@ -9,8 +9,9 @@
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerDamageCollisionObject.h"
 
-void EnemyAttackMyconideExplosion::Setup(EnemyObject* owner, int power, float npcRate, float autoPlayingNpcRate,
-                                         InGameBuffDefs::Kind buff, ElementDefs::Type element) {
+void EnemyAttackMyconideExplosion::Setup(EnemyObject* owner, int power, float npcRate,
+                                         float autoPlayingNpcRate, InGameBuffDefs::Kind buff,
+                                         ElementDefs::Type element) {
     BeginUse();
     SetOwner(owner);
     attackPower = power;

@@ -19,8 +19,9 @@ class EnemyAttackMyconideExplosion : public EnemyAttackObject, public engine::IT
     static constexpr const char* kTypeName = "EnemyAttackMyconideExplosion";
     static constexpr float ColliderFrame = 5.0f;
 
-    void Setup(EnemyObject* owner, int attackPower, float npcDamageAdjustRate, float autoPlayingNpcDamageAdjustRate,
-               InGameBuffDefs::Kind inGameBuffId, ElementDefs::Type elementType);
+    void Setup(EnemyObject* owner, int attackPower, float npcDamageAdjustRate,
+               float autoPlayingNpcDamageAdjustRate, InGameBuffDefs::Kind inGameBuffId,
+               ElementDefs::Type elementType);
     void OnTriggerStay2D(engine::Collider2D& other) override;
 
     int AttackPower() const { return attackPower; }

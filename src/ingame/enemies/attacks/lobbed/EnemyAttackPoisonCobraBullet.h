@@ -11,8 +11,8 @@ class EnemyAttackPoisonCobraBullet : public EnemyAttackSimpleBulletBaseObject {
   public:
     static constexpr const char* kTypeName = "EnemyAttackPoisonCobraBullet";
 
-    void Setup(float angle, EnemyObject* context, const KorvoMasterData::MasterEnemyAttack& master, float length,
-               PositionCallback onDestroyCallback);
+    void Setup(float angle, EnemyObject* context, const KorvoMasterData::MasterEnemyAttack& master,
+               float length, PositionCallback onDestroyCallback);
     using EnemyAttackSimpleBulletBaseObject::Setup;
 
     const LobbedArc& Arc() const { return arc; }

@@ -85,6 +85,7 @@ engine::Task<void> EnemyZakoProcessMyconide::CoolTimeAsync(engine::CancellationT
 }
 
 void EnemyZakoProcessMyconide::ChangeAnimation(MyconideMotion motion) {
-    const int hash = motion == MyconideMotion::Attack ? SpriteAnimation::hashToAttack : SpriteAnimation::hashToWalk;
+    const int hash =
+        motion == MyconideMotion::Attack ? SpriteAnimation::hashToAttack : SpriteAnimation::hashToWalk;
     Context->SetSpriteAnimTrigger(hash, 1.0f, false);
 }

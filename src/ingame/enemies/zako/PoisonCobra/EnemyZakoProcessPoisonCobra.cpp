@@ -40,8 +40,10 @@ EnemyZakoProcessRequirements EnemyZakoProcessPoisonCobra::Requirements() {
                           {"attack_distance", &Attack::attack_distance, 0, kMax}};
     needs.colonEntries = {{EnemyZakoColonEntry::Row::Attack, 0, kMin, kMax},
                           {EnemyZakoColonEntry::Row::Attack, 1, kMin, kMax}};
-    needs.subAttacks = {{static_cast<int>(SubEffectIndex::Explosion), {{"life_time", &Attack::life_time, 0, kMax}}, true}};
-    needs.lentKinds = {{Loaded::EnemyAttackPoisonCobraBullet, 8}, {Loaded::EnemyAttackPoisonCobraExplosion, 8}};
+    needs.subAttacks = {
+        {static_cast<int>(SubEffectIndex::Explosion), {{"life_time", &Attack::life_time, 0, kMax}}, true}};
+    needs.lentKinds = {{Loaded::EnemyAttackPoisonCobraBullet, 8},
+                       {Loaded::EnemyAttackPoisonCobraExplosion, 8}};
     return needs;
 }
 
@@ -95,8 +97,8 @@ engine::Task<void> EnemyZakoProcessPoisonCobra::AttackAsync(engine::Cancellation
     co_await Context->DelaySecondByEnemyDeltaTime(attackMotionDuration, 0.0f, token);
 }
 
-engine::Task<void> EnemyZakoProcessPoisonCobra::DelayGeneratePoisonBulletAsync(engine::Vector3 shotOffset,
-                                                                              engine::CancellationToken token) {
+engine::Task<void> EnemyZakoProcessPoisonCobra::DelayGeneratePoisonBulletAsync(
+    engine::Vector3 shotOffset, engine::CancellationToken token) {
     co_await Context->DelaySecondByEnemyDeltaTime(attackStartDelaySec, 0.0f, token);
     const PlayerAndDiff found = co_await FindPlayerAndDiffAsync(token, shotOffset);
     GeneratePoisonBullet(Context->GetCenterPosition() + shotOffset, MathMisc::CalcAngle(found.diff));
@@ -112,9 +114,10 @@ void EnemyZakoProcessPoisonCobra::GeneratePoisonBullet(engine::Vector3 startPosi
     if (!bullet) return;
     // The burst needs only the row, the owner and its power at the shot: it comes also after the
     // cobra died (and its body went back to its pool).
-    bullet->Setup(shotAngle, Context, *enemyAttackMaster, flyingDistance,
-                  [row = enemyAttackMaster, owner = engine::ObjectRef<EnemyObject>(Context),
-                   power = Context->AttackPower()](engine::Vector3 at) { Explode(*row, owner.Get(), power, at); });
+    bullet->Setup(
+        shotAngle, Context, *enemyAttackMaster, flyingDistance,
+        [row = enemyAttackMaster, owner = engine::ObjectRef<EnemyObject>(Context),
+         power = Context->AttackPower()](engine::Vector3 at) { Explode(*row, owner.Get(), power, at); });
 }
 
 void EnemyZakoProcessPoisonCobra::GenerateExplode(engine::Vector3 position) {
@@ -123,16 +126,18 @@ void EnemyZakoProcessPoisonCobra::GenerateExplode(engine::Vector3 position) {
 
 void EnemyZakoProcessPoisonCobra::Explode(const KorvoMasterData::MasterEnemyAttack& row, EnemyObject* owner,
                                           int ownerPower, engine::Vector3 position) {
-    const KorvoMasterData::MasterEnemyAttack* sub =
-        EnemyAttackSimpleBulletBaseObject::GetSubAttackMaster(row, static_cast<int>(SubEffectIndex::Explosion));
+    const KorvoMasterData::MasterEnemyAttack* sub = EnemyAttackSimpleBulletBaseObject::GetSubAttackMaster(
+        row, static_cast<int>(SubEffectIndex::Explosion));
     IngameManagerBase* manager = IngameManagerBase::Instance();
     if (!sub || !manager) return;
     auto* explosion = manager->LendOrInstantiate<EnemyAttackSimpleBulletBaseObject>(
-        AssetOr(*sub, Loaded::EnemyAttackPoisonCobraExplosion), position, engine::Quaternion::identity, nullptr);
+        AssetOr(*sub, Loaded::EnemyAttackPoisonCobraExplosion), position, engine::Quaternion::identity,
+        nullptr);
     if (!explosion) return;
     const bool ownerGone = !owner || owner->isDead || owner->IsReleased();
     explosion->Setup(0.0f, ownerGone ? nullptr : owner, *sub, true, {}, {});
-    if (ownerGone) explosion->SetAttackPower(static_cast<int>(static_cast<float>(ownerPower) * sub->AttackRate()));
+    if (ownerGone)
+        explosion->SetAttackPower(static_cast<int>(static_cast<float>(ownerPower) * sub->AttackRate()));
     PlayEnemySound(sub->AttackSoundKind());
 }
 

@@ -47,7 +47,8 @@ class EnemyZakoProcessPoisonCobra : public EnemyZakoProcessBase {
     virtual engine::Task<void> CoolTimeAsync(engine::CancellationToken token);
     virtual void ChangeAnimation(PoisonCobraMotion motion);
     virtual void GeneratePoisonBullet(engine::Vector3 startPosition, float shotAngle);
-    engine::Task<void> DelayGeneratePoisonBulletAsync(engine::Vector3 shotOffset, engine::CancellationToken token);
+    engine::Task<void> DelayGeneratePoisonBulletAsync(engine::Vector3 shotOffset,
+                                                      engine::CancellationToken token);
     // The explosion of the row's sub-attack 0 at the position, charged to owner; an owner gone
     // (dead, back in its pool) leaves no source and the power it had at the shot.
     static void Explode(const KorvoMasterData::MasterEnemyAttack& row, EnemyObject* owner, int ownerPower,

@@ -22,7 +22,8 @@ EnemyZakoProcessRequirements EnemyZakoProcessVenomCobra::Requirements() {
                           {"versatile_value2", &Attack::versatile_value2, kMin, kMax},
                           {"versatile_value3", &Attack::versatile_value3, 1, kMax},
                           {"attack_distance", &Attack::attack_distance, 0, kMax}};
-    needs.subAttacks = {{static_cast<int>(SubEffectIndex::Explosion), {{"life_time", &Attack::life_time, 0, kMax}}, true}};
+    needs.subAttacks = {
+        {static_cast<int>(SubEffectIndex::Explosion), {{"life_time", &Attack::life_time, 0, kMax}}, true}};
     needs.lentKinds = {{IngameManagerDefs::LoadedObjects::EnemyAttackPoisonCobraBullet, 16},
                        {IngameManagerDefs::LoadedObjects::EnemyAttackPoisonCobraExplosion, 16}};
     return needs;

@@ -46,7 +46,8 @@ std::string AttackWhere(const KorvoMasterData::MasterEnemyAttack& attack) {
 }
 
 // A row whose object is lent by its attack_asset_id: a text that names no catalogue kind.
-std::optional<std::string> CheckLentAsset(const KorvoMasterData::MasterEnemyAttack& attack, const std::string& where) {
+std::optional<std::string> CheckLentAsset(const KorvoMasterData::MasterEnemyAttack& attack,
+                                          const std::string& where) {
     if (attack.attack_asset_id.empty() || attack.AttackAssetId() != IngameManagerDefs::LoadedObjects::None)
         return std::nullopt;
     return where + "attack_asset_id '" + attack.attack_asset_id + "' names no catalogue kind";
@@ -108,14 +109,15 @@ std::optional<std::string> EnemyZakoProcess::Check(const EnemyZakoProcessEntry& 
         if (auto unmet = CheckFields(*subRow, sub.fields, where + "sub-attack " + AttackWhere(*subRow)))
             return unmet;
         if (sub.assetLent)
-            if (auto unmet = CheckLentAsset(*subRow, where + "sub-attack " + AttackWhere(*subRow))) return unmet;
+            if (auto unmet = CheckLentAsset(*subRow, where + "sub-attack " + AttackWhere(*subRow)))
+                return unmet;
     }
     return std::nullopt;
 }
 
-std::optional<std::string> EnemyZakoProcess::CheckAttackFields(const KorvoMasterData::MasterEnemyAttack& row,
-                                                               const std::vector<EnemyZakoAttackField>& fields,
-                                                               const std::string& where) {
+std::optional<std::string> EnemyZakoProcess::CheckAttackFields(
+    const KorvoMasterData::MasterEnemyAttack& row, const std::vector<EnemyZakoAttackField>& fields,
+    const std::string& where) {
     return CheckFields(row, fields, where);
 }
 

@@ -112,7 +112,8 @@ class EnemyZakoProcessBase : public std::enable_shared_from_this<EnemyZakoProces
                                            std::shared_ptr<EnemyZakoProcessBase> self, LoopBody loop,
                                            engine::CancellationToken token);
     static engine::Task<void> RunTaskAsync(EnemySpriteSmallObject& context,
-                                           std::shared_ptr<EnemyZakoProcessBase> self, engine::Task<void> task);
+                                           std::shared_ptr<EnemyZakoProcessBase> self,
+                                           engine::Task<void> task);
 
     std::unique_ptr<engine::CancellationTokenSource> stateCancellation;
     std::unique_ptr<engine::CancellationTokenSource> enemyProcessCancellation;
