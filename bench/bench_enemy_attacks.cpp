@@ -33,6 +33,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/catalogue/InGameCatalogueComponents.h"
 #include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/catalogue/pools/AttackSkillPools.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
 #include "ingame/catalogue/pools/StandInAttackObject.h"
 #include "ingame/core/AcceleratorLight.h"
@@ -178,7 +179,7 @@ struct AttackScene {
         for (const char* name : {"EnemyAttackPoisonCobraBullet", "EnemyAttackPoisonCobraExplosion"})
             ingame->RegisterActualLoadedObject(
                 std::make_shared<ObjectTemplate>(ObjectTemplate::LoadFile(kAttackFolder + name + ".prefab")));
-        ingame->InitializePools(IngameManagerBase::PoolDemand{}, 10);
+        ingame->CreatePoolSet(10);
         for (Kind kind : {Kind::EnemyAttackPoisonCobraBullet, Kind::EnemyAttackPoisonCobraExplosion})
             ingame->Pool()->RegisterAttackPool(kind, kAttackPool);
         GameObject* cameraObject = GameObject::Create("Main Camera");

@@ -11,6 +11,7 @@
 #include "ingame/catalogue/signs/ShapeColliderGenerators.h"
 #include "ingame/catalogue/signs/SignLines.h"
 #include "ingame/catalogue/signs/SignMeshes.h"
+#include "ingame/core/GameManager.h"
 #include "ingame/core/IEnemyAttackAreaClock.h"
 #include "ingame/core/InGameColors.h"
 
@@ -29,6 +30,20 @@ const IEnemyAttackAreaClock* ClockOf(const ManagerHolder* holder) {
 }
 
 }  // namespace
+
+void AttackSignBase::Awake() {
+    managerHolder_.emplace();
+}
+
+float AttackSignBase::GetActionDT() {
+    const GameManager* game = managerHolder_ ? managerHolder_->GameManager() : nullptr;
+    return game ? game->actionFixedDT : 0.0f;
+}
+
+bool AttackSignBase::IsPause() const {
+    const GameManager* game = managerHolder_ ? managerHolder_->GameManager() : nullptr;
+    return game && game->IsActionPause();
+}
 
 float AttackSignBase::AttackAngle() const {
     const float z = transform()->localEulerAngles().z;
@@ -119,7 +134,7 @@ void AttackingSignCircle::Advance(float dt) {
 
 float EnemyAttackAreaCircle::GetActionDT() {
     const IEnemyAttackAreaClock* clock = ClockOf(GetManagerHolder());
-    return ActionObject::GetActionDT() * (clock ? clock->EnemyActionDT() : 0.0f);
+    return AttackSignBase::GetActionDT() * (clock ? clock->EnemyActionDT() : 0.0f);
 }
 
 // --- Rectangle.

@@ -12,7 +12,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "ingame/catalogue/signs/IAttackSign.h"
-#include "ingame/core/ActionObject.h"
+#include "engine/object/Behaviour.h"
+#include "ingame/core/ManagerHolder.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -24,19 +25,30 @@ class FanShapeColliderGenrator;
 class LineRectObject;
 class InGameColors;
 
-class AttackSignBase : public ActionObject, public IAttackSign {
+// The signs step on the action clock as the in-game actors do; they are warmed with the pools,
+// before any scene controller may exist, so without one they stand still.
+class AttackSignBase : public engine::Behaviour, public IAttackSign {
   public:
     static constexpr float PopupStep = 0.05f;
+
+    // One step of the action clock in frame units (0 while paused or without a scene controller).
+    virtual float GetActionDT();
+    bool IsPause() const;
 
     // The z angle of the local rotation in [0, 360).
     float AttackAngle() const override;
     engine::Vector3 GetCenterPosition() const override;
 
   protected:
+    void Awake() override;
+    const ManagerHolder* GetManagerHolder() const { return managerHolder_ ? &*managerHolder_ : nullptr; }
     // The enemy manager's pop-up curve at t (t itself without one).
     float PopupScale(float t) const;
     // The battle's palette, none outside a battle.
     static const InGameColors* Palette();
+
+  private:
+    std::optional<ManagerHolder> managerHolder_;
 };
 
 class AttackingSignCircle : public AttackSignBase {

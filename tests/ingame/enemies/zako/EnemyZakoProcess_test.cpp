@@ -173,13 +173,15 @@ TEST_F(ZakoFrameworkTest, MoveToPlayerChasesItsTargetAndStandsStillWithoutOne) {
     EXPECT_FALSE(alone->FlipLeft()) << "faces its target on the right";
 }
 
-// A row whose kind has no class (the water cobra's kind 16) gives a monster without behaviour: it
-// stands still in its action phase beside a player and still dies and returns to its pool.
+// A monster without behaviour (as a row of a kind without a class gives; here the water cobra's
+// behaviour taken away): it stands still in its action phase beside a player and still dies and
+// returns to its pool.
 TEST_F(ZakoFrameworkTest, AMonsterWithoutBehaviourStandsStillAndDies) {
     AddPlayer(1, start + engine::Vector3(3.0f, 0.0f, 0.0f));
     Step();
     EnemySpriteSmallObject* monster = Lend(106, start);
     ASSERT_NE(monster, nullptr);
+    monster->SetActionProcesser(nullptr);
     EXPECT_EQ(monster->ActionProcesser(), nullptr);
     monster->Play();
     const engine::Vector3 before = monster->transform()->position();
@@ -343,7 +345,7 @@ class ZakoRowsAtPreload : public enemytest::EnemyTest {
 };
 
 TEST_F(ZakoRowsAtPreload, WarnsRowsThatStandStillAndSkipsBosses) {
-    Write({MonsterRow(902, 0), MonsterRow(903, 43, 4), MonsterRow(904, 3, 2), MonsterRow(905, 16)});
+    Write({MonsterRow(902, 0), MonsterRow(903, 43, 4), MonsterRow(904, 3, 2), MonsterRow(905, 44)});
     testsupport::LogCapture log;
     EXPECT_NO_THROW(Validate());
     const auto warnings = log.OfType(engine::LogType::Warning);

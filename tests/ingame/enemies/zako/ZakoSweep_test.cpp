@@ -74,14 +74,20 @@ TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
         EXPECT_EQ(Lent(pool), 1);
         float farthest = 0.0f;
         bool touched = false;
+        // The shooters' shots count as their reach.
+        auto shooting = [&] {
+            for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
+                if (entry.pooled && LentAttacks(entry.kind) > 0) return true;
+            return false;
+        };
         for (int step = 0; step < 600 && map->GetEnemyObjectById(kSpawnerId, 1); ++step) {
             Step();
             farthest = std::max(farthest, (monster->GetCenterPosition() - from).magnitude());
-            touched = touched || Touches(*monster);
+            touched = touched || Touches(*monster) || shooting();
         }
         ASSERT_EQ(map->GetEnemyObjectById(kSpawnerId, 1), monster) << "on the map after 600 steps";
         EXPECT_GT(farthest, 0.05f) << "it moves";
-        EXPECT_TRUE(touched) << "its contact reaches the player";
+        EXPECT_TRUE(touched) << "its contact or its shots reach the player";
 
         Pause(true);
         // Out of the player's way (the bodies would part), and its body coasts to rest.
@@ -104,9 +110,13 @@ TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
             << "nothing of its last life's motion";
         if (c.spawnerPlayer) again->SetupTargetPlayer(player);
         const Vec restart = again->GetCenterPosition();
-        Steps(60);
+        bool shotAgain = false;
+        for (int step = 0; step < 150; ++step) {
+            Step();
+            shotAgain = shotAgain || shooting();
+        }
         EXPECT_EQ(again->ActionProcesser()->EnterCount, 1) << "a fresh behaviour";
-        EXPECT_GT((again->GetCenterPosition() - restart).magnitude(), 0.005f) << "it acts again";
+        EXPECT_TRUE((again->GetCenterPosition() - restart).magnitude() > 0.005f || shotAgain) << "it acts again";
         map->DisappearEnemy(kSpawnerId, 1);
         Step();
         EXPECT_EQ(Lent(pool), 0);
