@@ -1,5 +1,6 @@
 #include "devtools/EnemyGallery.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -19,6 +20,8 @@
 #include "engine/task/Waits.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/effects/CharacterShadow.h"
+#include "ingame/catalogue/pools/ObjectPools.h"
+#include "ingame/enemies/attacks/lobbed/EnemyAttackPoisonCobraBullet.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/field/MapManager.h"
@@ -37,6 +40,7 @@ constexpr int kPoolCapacity = 8;
 constexpr const char* kTag = "[EnemyGallery] ";
 using Kind = EnemyDefs::Kind;
 using ZakoKind = EnemyZakoProcessDefs::Kind;
+using Loaded = IngameManagerDefs::LoadedObjects;
 
 // Where each monster starts, as an offset from player 1 at the map's start (on open ground of
 // Map00001): slimes and rabbits around it chase it, birds farther off fly at it once and cross.
@@ -48,11 +52,13 @@ const Placement kPlacements[] = {
     {101, {3.0f, 3.0f, 0.0f}},  {101, {0.0f, 5.0f, 0.0f}},  {101, {5.5f, 1.0f, 0.0f}},
     {103, {2.0f, 6.0f, 0.0f}},  {103, {-1.0f, 2.0f, 0.0f}}, {103, {6.0f, 4.0f, 0.0f}},
     {102, {9.0f, 6.0f, 0.0f}},  {102, {9.0f, 1.5f, 0.0f}},  {102, {-2.0f, 9.0f, 0.0f}},
-    {102, {4.0f, 10.0f, 0.0f}},
+    {102, {4.0f, 10.0f, 0.0f}}, {106, {6.5f, 2.0f, 0.0f}},  {106, {-3.5f, 4.5f, 0.0f}},
+    {106, {2.0f, 7.5f, 0.0f}},
 };
 // The width of the view in map units.
 constexpr float kViewWidth = 14.0f;
-const Kind kKinds[] = {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit};
+const Kind kKinds[] = {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit, Kind::WaterPoisonCobra};
+constexpr int kAttackPoolCapacity = 16;
 
 std::string Fixed(float value) {
     char text[32];
@@ -75,6 +81,17 @@ class EnemyGalleryFlow final : public Behaviour {
     // Mean distance from player 1 of the monsters of each behaviour kind, and how many there are.
     std::map<ZakoKind, std::pair<float, int>> DistancesByKind() const;
 
+    // Each cobra shot in flight: the enemy row of its cobra, its explosion row and where it was
+    // last seen; a shot gone is logged as landed there.
+    struct CobraShot {
+        ObjectRef<EnemyAttackPoisonCobraBullet> shot;
+        int enemyId;
+        int explosionId;
+        Vector3 last;
+    };
+    void TrackCobraShots();
+
+    std::vector<CobraShot> cobraShots_;
     std::vector<ObjectRef<EnemyObject>> monsters_;
     std::map<ZakoKind, std::pair<float, int>> startDistances_;
     std::vector<std::string> endLines_;
@@ -82,10 +99,42 @@ class EnemyGalleryFlow final : public Behaviour {
     std::shared_ptr<const Sprite> disc_ = MakeDevSprite(DevSpriteShape::Disc);
 };
 
-// The player's pieces and shadows, the pool set's templates, the three kinds' templates and their pools.
+// The player's and the enemies' pieces, the kinds' templates and their pools, the cobras' shot pools.
 Task<void> EnemyGalleryFlow::PreparePoolsAsync() {
     auto* catalogue = gameObject()->GetComponent<EnemyGalleryIngameManager>();
-    co_await LoadEnemyFieldAsync(*catalogue, kKinds, kPoolCapacity, GetCancellationTokenOnDestroy());
+    constexpr Loaded shots[] = {Loaded::EnemyAttackPoisonCobraBullet, Loaded::EnemyAttackPoisonCobraExplosion,
+                                Loaded::PlayerDamageCollision};
+    co_await LoadEnemyFieldAsync(*catalogue, kKinds, kPoolCapacity, GetCancellationTokenOnDestroy(), shots);
+    for (Loaded kind : {Loaded::EnemyAttackPoisonCobraBullet, Loaded::EnemyAttackPoisonCobraExplosion})
+        catalogue->Pool()->RegisterAttackPool(kind, kAttackPoolCapacity);
+}
+
+void EnemyGalleryFlow::TrackCobraShots() {
+    for (GameObject* object : GameObject::FindGameObjectsWithTag("EnemyBullet")) {
+        auto* shot = object->GetComponent<EnemyAttackPoisonCobraBullet>();
+        if (!shot || shot->IsReleased()) continue;
+        const bool known =
+            std::any_of(cobraShots_.begin(), cobraShots_.end(),
+                        [shot](const CobraShot& tracked) { return tracked.shot.Get() == shot; });
+        const EnemyObject* cobra = shot->Owner();
+        const KorvoMasterData::MasterEnemyAttack* explosion =
+            shot->Master() ? shot->Master()->GetSubAttackMaster(0) : nullptr;
+        if (!known && cobra && explosion)
+            cobraShots_.push_back(
+                {shot, cobra->EnemyData()->id, explosion->id, shot->transform()->position()});
+    }
+    for (auto it = cobraShots_.begin(); it != cobraShots_.end();) {
+        EnemyAttackPoisonCobraBullet* shot = it->shot.Get();
+        if (shot && !shot->IsReleased()) {
+            it->last = shot->transform()->position();
+            ++it;
+            continue;
+        }
+        Debug::Log(std::string(kTag) + "Cobra " + std::to_string(it->enemyId) + " shot landed at (" +
+                   Fixed(it->last.x) + ", " + Fixed(it->last.y) + "): explosion row " +
+                   std::to_string(it->explosionId));
+        it = cobraShots_.erase(it);
+    }
 }
 
 void EnemyGalleryFlow::Place(const Placement& placement, std::uint16_t enemyId, Vector3 playerPosition,
@@ -176,6 +225,7 @@ Task<void> EnemyGalleryFlow::RunAsync() {
 void EnemyGalleryFlow::LateUpdate() {
     if (startDistances_.empty()) return;
     DrawPlayerStandIns();
+    TrackCobraShots();
     endLines_.clear();
     const Player* player = PlayerManager::Instance()->GetPlayerById(1);
     if (player)

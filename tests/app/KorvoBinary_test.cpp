@@ -916,6 +916,30 @@ TEST(KorvoBinaryTest, TheEnemyGalleryShowsTheSampleMonstersChasingThePlayer) {
         EXPECT_GT(count, 1500) << "about three bodies of each";
 }
 
+// The water cobras (106) walk up to the walking player and lob their shots, each ending in its
+// explosion (attack row 7): one log line per shot with where it ended.
+TEST(KorvoBinaryTest, TheEnemyGalleryCobrasLobShotsThatEndInTheirExplosion) {
+    const RunResult run = RunKorvo(
+        {"--headless", "--dev-scene", "EnemyGallery", "--frames", "900", "--input", KORVO_GALLERY_WALK_INPUT});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("[Warning]"), std::string::npos) << run.err;
+    EXPECT_NE(log.find("[EnemyGallery] Behaviour PoisonCobra: 3 monsters"), std::string::npos) << log;
+    int shots = 0;
+    for (std::size_t at = log.find("[EnemyGallery] Cobra 106 shot landed at ("); at != std::string::npos;
+         at = log.find("[EnemyGallery] Cobra 106 shot landed at (", at + 1)) {
+        float x = 0, y = 0;
+        int row = 0;
+        ASSERT_EQ(std::sscanf(log.c_str() + at, "[EnemyGallery] Cobra 106 shot landed at (%f, %f): explosion row %d",
+                              &x, &y, &row),
+                  3);
+        EXPECT_EQ(row, 7);
+        ++shots;
+    }
+    EXPECT_GE(shots, 3) << log;
+}
+
 // The sample player walks a square by stick (content/demo/gallery-walk.txt) while the slimes and
 // rabbits chase it and end about it, and the birds, which flew at where it stood, cross on.
 TEST(KorvoBinaryTest, TheEnemyGalleryChasersFollowThePlayersSquareByStick) {

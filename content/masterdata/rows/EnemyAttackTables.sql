@@ -1,16 +1,18 @@
 -- Enemy attacks (the cobra's bullet and the red-cap boss's set), damage reactions, blow-ups,
 -- knockbacks and player damage types.
 
--- Attack 1 is the cobra's poison bullet (behaviour 16, action 1). Attacks 2 to 6 belong to the boss
--- kind 160: actions 1 to 3 in its lottery, 5 the volley that the dash (4) runs as its sub-attack,
--- and 6 its special attack (action 4).
+-- Attack 1 is the cobra's poison bullet (behaviour 16, action 1): 4 units of flight, the shot 0.3 s
+-- into a 1 s motion from the muzzle (0.3, 0.5), bursting into attack 7, its explosion (0.5 s,
+-- buff 5). Attacks 2 to 6 belong to the boss kind 160: actions 1 to 3 in its lottery, 5 the volley
+-- that the dash (4) runs as its sub-attack, and 6 its special attack (action 4).
 INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
-    (1, 1, 'g1', 2, 0, 16, 29, 0, '', 1, 0, 0, '', 0, 0, 5000, 1, 60000, 10000, 0, 0, 1, 50000, 10000, 30000, 20000, 40000, 1, 0, 0, 0, 5000, 5, 'shot', 'EnemyAttackPoisonCobraBullet', '', 0, 0, 0, ''),
+    (1, 1, 'g1', 2, 0, 16, 29, 0, '7', 1, 0, 0, '', 0, 0, 5000, 1, 60000, 10000, 0, 0, 1, 50000, 10000, 30000, 20000, 40000, 1, 0, 0, 0, 5000, 5, 'shot', 'EnemyAttackPoisonCobraBullet', '', 40000, 3000, 10000, '3000:5000'),
     (2, 1, 'g1', 1, 160, 0, 1, 0, '', 1, 0, 1, '20000:5000', 0, 50, 10000, 1, 20000, 12000, 0, 0, 1, 0, 10000, 0, 20000, 40000, 0, 0, 0, 0, 5000, 0, 'slash', '', 'SteeltitanSlash', 0, 0, 0, ''),
     (3, 1, 'g1', 1, 160, 0, 2, 0, '', 2, 0, 2, '', 0, 30, 15000, 1, 25000, 15000, 0, 0, 1, 0, 10000, 0, 20000, 40000, 0, 0, 0, 0, 5000, 0, 'circle_slash', '', 'SteeltitanCircleSlash', 0, 0, 0, ''),
     (4, 1, 'g1', 1, 160, 0, 21, 0, '5', 3, 1, 3, '', 0, 20, 10000, 1, 50000, 13000, 0, 0, 1, 80000, 10000, 0, 20000, 40000, 0, 0, 0, 0, 5000, 0, 'dash', '', 'AssassinDash', 0, 0, 0, ''),
     (5, 1, 'g1', 1, 160, 0, 4, 1, '', 0, 0, 0, '', 0, 0, 0, 1, 0, 8000, 0, 0, 5, 40000, 10000, 40000, 20000, 40000, 2, 0, 0, 0, 5000, 0, 'shot', 'EnemyArrow', '', 300000, 0, 0, '5:300000'),
-    (6, 1, 'g1', 1, 160, 0, 46, 0, '', 4, 0, 0, '', 0, 0, 15000, 1, 80000, 20000, 5000, 0, 1, 0, 10000, 20000, 40000, 60000, 0, 1, 0, 1, 5000, 7, 'special', '', 'BeamSoldierBeam', 0, 0, 0, '');
+    (6, 1, 'g1', 1, 160, 0, 46, 0, '', 4, 0, 0, '', 0, 0, 15000, 1, 80000, 20000, 5000, 0, 1, 0, 10000, 20000, 40000, 60000, 0, 1, 0, 1, 5000, 7, 'special', '', 'BeamSoldierBeam', 0, 0, 0, ''),
+    (7, 1, 'g1', 2, 0, 16, 29, 1, '', 0, 0, 0, '', 0, 0, 0, 1, 0, 10000, 0, 0, 1, 0, 10000, 5000, 0, 0, 0, 1, 0, 0, 5000, 5, '', 'EnemyAttackPoisonCobraExplosion', '', 0, 0, 0, '');
 
 -- Reactions to the damage types (Damage.Enemy): direct, shot, bomb blow-up, flames, burst blow-up,
 -- rock blow-up (playing the bomb's reaction), hit stop and the tornado's blow-up.

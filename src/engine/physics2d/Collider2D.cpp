@@ -5,6 +5,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
+#include <box2d/b2_distance.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
@@ -221,6 +222,48 @@ void Collider2D::BuildFixtures() {
         add(nullptr, &polygon);
     }
     PhysicsWorld2D::Existing()->Changed();
+}
+
+void Collider2D::SetIncludeLayers(std::uint32_t mask) {
+    if (includeLayers_ == mask) return;
+    includeLayers_ = mask;
+    for (b2Fixture* fixture : fixtures_)
+        fixture->Refilter();
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Existing()) world->Changed();
+}
+
+Vector2 Collider2D::ClosestPoint(Vector2 position) const {
+    if (!body_) return position;
+    const b2Transform& pose = body_->GetTransform();
+    b2DistanceInput input;
+    const b2Vec2 point = ToB2(position);
+    input.proxyB.Set(&point, 1, 0.0f);
+    input.transformA = pose;
+    input.transformB.SetIdentity();
+    input.useRadii = true;
+    bool found = false;
+    float best = 0.0f;
+    Vector2 closest = position;
+    auto measure = [&](const b2Shape& shape) {
+        for (int child = 0; child < shape.GetChildCount(); ++child) {
+            input.proxyA.Set(&shape, child);
+            // A polygon's skin is Box2D's, not the collider's.
+            if (shape.GetType() == b2Shape::e_polygon) input.proxyA.m_radius = 0.0f;
+            b2SimplexCache cache;
+            cache.count = 0;
+            b2DistanceOutput output;
+            b2Distance(&output, &cache, &input);
+            if (found && output.distance >= best) continue;
+            found = true;
+            best = output.distance;
+            closest = output.distance > 0.0f ? FromB2(output.pointA) : position;
+        }
+    };
+    for (const b2Fixture* fixture : fixtures_)
+        measure(*fixture->GetShape());
+    for (const TriggerPiece2D& piece : triggerPieces_)
+        measure(piece.shape());
+    return closest;
 }
 
 void Collider2D::PrepareStep() {

@@ -41,6 +41,14 @@ class Collider2D : public Behaviour {
     const std::optional<PhysicsMaterial2D>& sharedMaterial() const { return material_; }
     void SetSharedMaterial(std::optional<PhysicsMaterial2D> material);
 
+    // Layers the collider meets beyond the collision matrix (bit i: layer i); none by default.
+    // The contacts it gains or loses change at the next step.
+    std::uint32_t includeLayers() const { return includeLayers_; }
+    void SetIncludeLayers(std::uint32_t mask);
+    // The point of the collider's shape closest to `position` in world units; the position itself
+    // when it lies inside or the collider has no shape in the simulation.
+    Vector2 ClosestPoint(Vector2 position) const;
+
     // The body the collider moves with; nullptr for a static collider.
     Rigidbody2D* attachedRigidbody() const { return attachedRigidbody_; }
     // True while the collider takes part in the simulation (on a body that does).
@@ -106,6 +114,7 @@ class Collider2D : public Behaviour {
     std::vector<TriggerPiece2D> triggerPieces_;
     ShapeFrame2D frame_;
     int filteredLayer_ = 0;
+    std::uint32_t includeLayers_ = 0;
     // The Transform placement the own static body was last put at.
     Vector3 ownSyncedPosition_;
     Quaternion ownSyncedRotation_;

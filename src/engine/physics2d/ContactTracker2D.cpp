@@ -50,7 +50,8 @@ bool ContactTracker2D::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
     const Collider2D* a = ColliderOf(fixtureA);
     const Collider2D* b = ColliderOf(fixtureB);
     if (!a || !b) return false;
-    return PhysicsSettings2D::Get().LayersCollide(a->gameObject()->layer(), b->gameObject()->layer());
+    return PhysicsSettings2D::Get().Meet(a->gameObject()->layer(), a->includeLayers_,
+                                         b->gameObject()->layer(), b->includeLayers_);
 }
 
 ContactPair2D* ContactTracker2D::Find(Collider2D& first, Collider2D& second, bool trigger) {

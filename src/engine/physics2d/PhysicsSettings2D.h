@@ -18,6 +18,11 @@ struct PhysicsSettings2D {
     PhysicsSettings2D() { collisionMasks.fill(0xffffffffu); }
 
     bool LayersCollide(int a, int b) const { return (collisionMasks[a] >> b) & 1u; }
+    // Two colliders meet when the matrix lets their layers meet or either one's include mask
+    // holds the other's layer.
+    bool Meet(int layerA, std::uint32_t includeA, int layerB, std::uint32_t includeB) const {
+        return LayersCollide(layerA, layerB) || ((includeA >> layerB) & 1u) || ((includeB >> layerA) & 1u);
+    }
 
     static PhysicsSettings2D& Get();
 };

@@ -89,7 +89,8 @@ void TriggerGrid2D::Build(const std::vector<Collider2D*>& colliders) {
         const int layer = collider->gameObject()->layer();
         const bool dynamic = body->GetType() == b2_dynamicBody;
         for (const TriggerPiece2D& trigger : collider->triggerPieces_) {
-            Piece piece{{}, &trigger.shape(), collider, body, pose, layer, dynamic, 0};
+            Piece piece{{},    &trigger.shape(),         collider, body, pose,
+                        layer, collider->includeLayers_, dynamic,  0};
             trigger.shape().ComputeAABB(&piece.box, pose, 0);
             Grow(piece.box);
             low = b2Min(low, piece.box.lowerBound);
@@ -165,21 +166,29 @@ void TriggerGrid2D::FindOverlaps(const std::vector<Collider2D*>& colliders, Cont
         for (int x = 0; x < width_; ++x) {
             const int cell = y * width_ + x;
             const int end = cellStart_[cell + 1];
-            // Runs of one layer: a pair of runs whose layers do not meet is skipped whole.
+            // Runs of one layer: a pair of runs whose layers do not meet (by the matrix or by an
+            // include mask of their pieces) is skipped whole.
             for (int first = cellStart_[cell]; first < end;) {
                 const int firstLayer = pieces_[refs_[first]].layer;
                 int firstEnd = first;
+                std::uint32_t firstInclude = 0;
                 while (firstEnd < end && pieces_[refs_[firstEnd]].layer == firstLayer)
-                    ++firstEnd;
+                    firstInclude |= pieces_[refs_[firstEnd++]].include;
                 for (int second = first; second < end;) {
                     const int secondLayer = pieces_[refs_[second]].layer;
                     int secondEnd = second;
+                    std::uint32_t secondInclude = 0;
                     while (secondEnd < end && pieces_[refs_[secondEnd]].layer == secondLayer)
-                        ++secondEnd;
-                    if (settings.LayersCollide(firstLayer, secondLayer))
+                        secondInclude |= pieces_[refs_[secondEnd++]].include;
+                    const bool matrix = settings.LayersCollide(firstLayer, secondLayer);
+                    if (matrix || settings.Meet(firstLayer, firstInclude, secondLayer, secondInclude))
                         for (int i = first; i < firstEnd; ++i)
-                            for (int j = std::max(second, i + 1); j < secondEnd; ++j)
-                                TestPair(pieces_[refs_[i]], pieces_[refs_[j]], x, y, contacts);
+                            for (int j = std::max(second, i + 1); j < secondEnd; ++j) {
+                                const Piece& a = pieces_[refs_[i]];
+                                const Piece& b = pieces_[refs_[j]];
+                                if (matrix || settings.Meet(a.layer, a.include, b.layer, b.include))
+                                    TestPair(a, b, x, y, contacts);
+                            }
                     second = secondEnd;
                 }
                 first = firstEnd;
@@ -195,7 +204,8 @@ void TriggerGrid2D::TestSolids(const std::vector<Collider2D*>& colliders, Contac
         const b2Body* body = solid->body_;
         const b2Transform& pose = body->GetTransform();
         const bool dynamic = body->GetType() == b2_dynamicBody;
-        const std::uint32_t mask = settings.collisionMasks[solid->gameObject()->layer()];
+        const int layer = solid->gameObject()->layer();
+        const std::uint32_t include = solid->includeLayers_;
         for (const b2Fixture* fixture : solid->fixtures_) {
             const b2Shape& shape = *fixture->GetShape();
             for (int child = 0; child < shape.GetChildCount(); ++child) {
@@ -203,7 +213,7 @@ void TriggerGrid2D::TestSolids(const std::vector<Collider2D*>& colliders, Contac
                 shape.ComputeAABB(&box, pose, child);
                 Grow(box);
                 Query(box, [&](const Piece& piece) {
-                    if (((mask >> piece.layer) & 1u) == 0 || piece.body == body ||
+                    if (!settings.Meet(layer, include, piece.layer, piece.include) || piece.body == body ||
                         (!piece.dynamic && !dynamic))
                         return true;
                     if (Touching(*piece.shape, 0, piece.pose, shape, child, pose))

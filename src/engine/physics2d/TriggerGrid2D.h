@@ -4,7 +4,8 @@
 // move (where Box2D would have updated its contacts) and reports to the contact tracker every
 // pair Box2D would have found touching: a trigger with a trigger or with a solid collider's
 // fixture, on two bodies of which one is dynamic, on layers the collision matrix lets meet, with
-// the same exact overlap test. Pairs the matrix ignores are never tested. Queries build it anew
+// the same exact overlap test. Pairs the matrix ignores are tested only where a piece's include
+// mask names the other's layer. Queries build it anew
 // when the world changed since. Nothing is allocated once its buffers have grown.
 #include <cstdint>
 #include <vector>
@@ -29,6 +30,8 @@ class TriggerGrid2D {
         const b2Body* body;
         b2Transform pose;
         int layer;
+        // The collider's include mask (layers met beyond the matrix).
+        std::uint32_t include;
         bool dynamic;
         std::uint32_t visit;
     };

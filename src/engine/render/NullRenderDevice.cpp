@@ -48,14 +48,28 @@ std::shared_ptr<Texture> NullRenderDevice::LoadTextureFromMemory(std::string_vie
                                          static_cast<int>(ReadBigEndian32(encodedImage, 20)));
 }
 
+void NullRenderDevice::DrawGeometry(std::span<const GeometryVertex> vertices, std::span<const int> indices) {
+    const int count = static_cast<int>(vertices.size());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+        triangles_.push_back(vertices[a]);
+        triangles_.push_back(vertices[b]);
+        triangles_.push_back(vertices[c]);
+    }
+}
+
 void NullRenderDevice::BeginFrame(Color clearColor) {
     current_.clear();
+    triangles_.clear();
     clear_ = clearColor;
 }
 
 void NullRenderDevice::Present() {
     last_ = std::move(current_);
     current_.clear();
+    lastTriangles_ = std::move(triangles_);
+    triangles_.clear();
     lastClear_ = clear_;
     ++presented_;
 }

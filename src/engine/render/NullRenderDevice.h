@@ -21,11 +21,14 @@ class NullRenderDevice final : public RenderDevice {
 
     void BeginFrame(Color clearColor) override;
     void Draw(const DrawCommand& command) override { current_.push_back(command); }
+    void DrawGeometry(std::span<const GeometryVertex> vertices, std::span<const int> indices) override;
     void Present() override;
     PixelBuffer ReadFrame() const override { return {}; }
 
     // Draw calls of the last presented frame, in order.
     const std::vector<DrawCommand>& lastFrame() const { return last_; }
+    // The triangles of the last presented frame, three corners each, in order.
+    const std::vector<GeometryVertex>& lastFrameTriangles() const { return lastTriangles_; }
     Color lastClearColor() const { return lastClear_; }
     int presentedFrames() const { return presented_; }
 
@@ -33,6 +36,8 @@ class NullRenderDevice final : public RenderDevice {
     Vector2Int size_;
     std::vector<DrawCommand> current_;
     std::vector<DrawCommand> last_;
+    std::vector<GeometryVertex> triangles_;
+    std::vector<GeometryVertex> lastTriangles_;
     Color clear_;
     Color lastClear_;
     int presented_ = 0;

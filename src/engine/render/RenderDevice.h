@@ -3,11 +3,13 @@
 // top left, y down (the render server converts from screen space, whose origin is bottom left).
 // A frame is BeginFrame, any number of Draw calls in back-to-front order, then Present.
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/render/Texture.h"
 
@@ -26,6 +28,12 @@ struct DrawCommand {
     bool flipY = false;
 };
 
+// A corner of a coloured triangle, in device pixels.
+struct GeometryVertex {
+    Vector2 position;
+    Color color = Color::white;
+};
+
 class RenderDevice {
   public:
     virtual ~RenderDevice() = default;
@@ -40,6 +48,9 @@ class RenderDevice {
 
     virtual void BeginFrame(Color clearColor) = 0;
     virtual void Draw(const DrawCommand& command) = 0;
+    // Untextured triangles, three indices into vertices each, the colours blended across each
+    // triangle and over the frame; indices outside vertices draw nothing.
+    virtual void DrawGeometry(std::span<const GeometryVertex> vertices, std::span<const int> indices) = 0;
     virtual void Present() = 0;
 
     // The last presented frame; empty when nothing was presented (or the back end keeps no pixels).

@@ -1,6 +1,8 @@
 #include "engine/render/RenderServer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/log/Debug.h"
 #include "engine/loop/PlayerLoop.h"
@@ -95,7 +97,24 @@ void RenderServer::RemoveOverlayPass(CallbackId id) {
     S().overlayPasses.Remove(id);
 }
 
+void RenderServer::DrawGeometry(RenderDevice& device, const CameraView& view, const WorldGeometry& geometry) {
+    static std::vector<GeometryVertex> vertices;  // main thread only
+    vertices.clear();
+    const std::size_t count = std::min(geometry.positions.size(), geometry.colors.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector3 screen =
+            view.WorldToScreenPoint(Vector3(geometry.positions[i].x, geometry.positions[i].y, 0.0f));
+        vertices.push_back(
+            {Vector2(screen.x, static_cast<float>(view.output.y) - screen.y), geometry.colors[i]});
+    }
+    device.DrawGeometry(vertices, geometry.indices);
+}
+
 void RenderServer::DrawSprite(RenderDevice& device, const CameraView& view, const SpriteDrawItem& item) {
+    if (item.geometry) {
+        DrawGeometry(device, view, *item.geometry);
+        return;
+    }
     if (!item.sprite || !item.sprite->texture) return;
     const Sprite& sprite = *item.sprite;
     const Vector2 size = sprite.worldSize();

@@ -51,7 +51,10 @@ class RenderServer {
     // Draws and presents one frame now (the end-of-frame hook calls it).
     static void RenderFrame();
     // Draws one world sprite item through a view (also used by overlay passes).
+    // (Or its coloured triangles, when it carries them.)
     static void DrawSprite(RenderDevice& device, const CameraView& view, const SpriteDrawItem& item);
+    // Coloured world triangles through a view.
+    static void DrawGeometry(RenderDevice& device, const CameraView& view, const WorldGeometry& geometry);
 
     // Writes the last presented frame as a PNG (atomically). false, with an error logged, when no
     // frame was presented or the file cannot be written.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "engine/log/Debug.h"
 #include "engine/platform/Screen.h"
@@ -20,6 +21,9 @@ struct SdlRenderDevice::Context {
     bool videoInitialised = false;
     // The screen's sleep timeout as last applied to the window's screen saver.
     std::optional<SleepTimeout> sleepTimeout;
+    // Kept between geometry draws so that they allocate only while they grow.
+    std::vector<SDL_Vertex> geometryVertices;
+    std::vector<int> geometryIndices;
 
     ~Context() {
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -198,6 +202,28 @@ void SdlRenderDevice::Draw(const DrawCommand& command) {
     const int flip = (command.flipX ? SDL_FLIP_HORIZONTAL : 0) | (command.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer, texture, &source, &visible, 0.0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderDevice::DrawGeometry(std::span<const GeometryVertex> vertices, std::span<const int> indices) {
+    const int count = static_cast<int>(vertices.size());
+    std::vector<SDL_Vertex>& sdl = context_->geometryVertices;
+    std::vector<int>& kept = context_->geometryIndices;
+    sdl.clear();
+    kept.clear();
+    for (const GeometryVertex& v : vertices)
+        sdl.push_back(
+            SDL_Vertex{SDL_FPoint{v.position.x, v.position.y},
+                       SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                       SDL_FPoint{0.0f, 0.0f}});
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+        kept.insert(kept.end(), {a, b, c});
+    }
+    if (kept.empty()) return;
+    SDL_SetRenderDrawBlendMode(context_->renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(context_->renderer, nullptr, sdl.data(), count, kept.data(),
+                       static_cast<int>(kept.size()));
 }
 
 void SdlRenderDevice::Present() {

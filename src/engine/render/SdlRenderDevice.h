@@ -31,6 +31,7 @@ class SdlRenderDevice final : public RenderDevice {
     std::shared_ptr<Texture> LoadTextureFromMemory(std::string_view encodedImage) override;
     void BeginFrame(Color clearColor) override;
     void Draw(const DrawCommand& command) override;
+    void DrawGeometry(std::span<const GeometryVertex> vertices, std::span<const int> indices) override;
     void Present() override;
     PixelBuffer ReadFrame() const override;
 

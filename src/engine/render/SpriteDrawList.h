@@ -12,8 +12,18 @@
 
 namespace engine {
 
+// Coloured triangles in world space (x, y), three indices each; owned by the component that
+// submits them, which keeps them while the frame draws.
+struct WorldGeometry {
+    std::vector<Vector2> positions;
+    std::vector<Color> colors;
+    std::vector<int> indices;
+};
+
 struct SpriteDrawItem {
     std::shared_ptr<const Sprite> sprite;
+    // Drawn instead of the sprite when set.
+    const WorldGeometry* geometry = nullptr;
     // World position of the pivot and world scale (rotation is not drawn).
     Vector3 position;
     Vector2 scale{1.0f, 1.0f};

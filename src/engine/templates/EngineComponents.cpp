@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColoredMeshRenderer.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -160,6 +162,24 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
             .Property("sortingLayerName", &MeshRenderer::sortingLayerName, &MeshRenderer::SetSortingLayerName)
             .Property("sortingOrder", &MeshRenderer::sortingOrder, &MeshRenderer::SetSortingOrder)
             .Copied(&MeshRenderer::propertyBlock, &MeshRenderer::SetPropertyBlock));
+    registry.Register<ColoredMeshRenderer>(
+        "ColoredMeshRenderer",
+        ComponentFields<ColoredMeshRenderer>()
+            .Property("color", &ColoredMeshRenderer::color, &ColoredMeshRenderer::SetColor)
+            .Property("sortingLayerName", &ColoredMeshRenderer::sortingLayerName,
+                      &ColoredMeshRenderer::SetSortingLayerName)
+            .Property("sortingOrder", &ColoredMeshRenderer::sortingOrder,
+                      &ColoredMeshRenderer::SetSortingOrder)
+            .Property("vertices", &ColoredMeshRenderer::vertices, &ColoredMeshRenderer::SetVertices)
+            .Property("triangles", &ColoredMeshRenderer::triangles, &ColoredMeshRenderer::SetTriangles));
+    registry.Register<LineRenderer>("LineRenderer", ComponentFields<LineRenderer>()
+                                                        .Field("startWidth", &LineRenderer::startWidth)
+                                                        .Field("endWidth", &LineRenderer::endWidth)
+                                                        .Field("startColor", &LineRenderer::startColor)
+                                                        .Field("endColor", &LineRenderer::endColor)
+                                                        .Field("loop", &LineRenderer::loop)
+                                                        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+                                                        .Field("sortingOrder", &LineRenderer::sortingOrder));
     registry.Register<ParticleSystem>("ParticleSystem", ParticleSystemFields());
     registry.Register<Canvas>(
         "Canvas", ComponentFields<Canvas>()

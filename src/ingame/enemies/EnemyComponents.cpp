@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/core/EffectMiddleBossAppear.h"
 #include "ingame/enemies/core/EnemyAppearSign.h"
 #include "ingame/enemies/core/EnemyDisappearEffect.h"
@@ -13,6 +14,7 @@
 #include "ingame/enemies/core/EnemyStatusEffects.h"
 
 void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
+    EnemyAttackObjectTable::RegisterComponents(registry);
     registry.Register<EffectMiddleBossAppear>("EffectMiddleBossAppear",
                                               engine::ComponentFields<EffectMiddleBossAppear>().Field(
                                                   "appearParticle", &EffectMiddleBossAppear::appearParticle));

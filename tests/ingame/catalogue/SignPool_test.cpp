@@ -8,6 +8,7 @@
 #include "ingame/catalogue/pools/LoadedObjectPools.h"
 #include "ingame/catalogue/signs/AttackSignInfo.h"
 #include "ingame/catalogue/support/CatalogueFixture.h"
+#include "ingame/core/GameManager.h"
 
 using namespace engine;
 
@@ -18,6 +19,8 @@ class SignPoolTest : public CatalogueTest {
   protected:
     void SetUp() override {
         CatalogueTest::SetUp();
+        // The markers are in-game actors: the scene controller comes first.
+        engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         LoadTemplates(BattleKinds());
         manager_->InitializePools(IngameManagerBase::PoolDemand{}, 8);
     }

@@ -22,6 +22,7 @@
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/core/IExpObject.h"
+#include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/core/EnemyObjectNames.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
@@ -329,6 +330,10 @@ std::vector<EnemyDefs::Kind> EnemyManager::BuildLoadEnemyList(const AreaRows& ar
     return list;
 }
 
+float EnemyManager::GetEnemyAttackAreaPopupScaleCurve(float t) const {
+    return enemyAttackAreaPopupScaleCurve.Evaluate(t);
+}
+
 void EnemyManager::ValidateZakoRows(const AreaRows& areas, const IEnemyMapDirectory& maps) const {
     std::vector<int> ids;
     auto add = [&](int enemyId) {
@@ -346,8 +351,10 @@ void EnemyManager::ValidateZakoRows(const AreaRows& areas, const IEnemyMapDirect
             continue;
         if (const std::optional<std::string> warning = EnemyZakoProcess::StandStillWarning(row))
             engine::Debug::LogWarning(kTag + *warning);
-        const std::optional<std::string> unmet = EnemyZakoProcess::Check(
-            row, GetEnemyAttackDictionaryByZakoAIKind(row.ZakoAIKind(), row.zako_action_id));
+        const KorvoMasterData::MasterEnemyAttack* attack =
+            GetEnemyAttackDictionaryByZakoAIKind(row.ZakoAIKind(), row.zako_action_id);
+        std::optional<std::string> unmet = EnemyZakoProcess::Check(row, attack);
+        if (!unmet && attack) unmet = EnemyAttackObjectTable::CheckWithSubAttacks(*attack);
         if (!unmet) continue;
         engine::Debug::LogError(kTag + *unmet);
         throw std::runtime_error(*unmet);

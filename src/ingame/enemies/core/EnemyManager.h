@@ -19,9 +19,11 @@
 
 #include "core/collections/SlotDictionary.h"
 #include "core/singletons/SingletonScenode.h"
+#include "engine/anim/AnimationCurve.h"
 #include "engine/math/Bounds.h"
 #include "engine/task/Task.h"
 #include "ingame/catalogue/IndividualPathResourcesLoader.h"
+#include "ingame/core/IEnemyAttackAreaClock.h"
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
 #include "ingame/enemies/core/EnemyPeerRecords.h"
@@ -58,7 +60,8 @@ class MapObject;
 
 class EnemyManager : public SingletonScenode<EnemyManager>,
                      public EnemyRunStatus,
-                     public IInGameBuffEnemyManager {
+                     public IInGameBuffEnemyManager,
+                     public IEnemyAttackAreaClock {
   public:
     using ExpPieceKind = EnemyManagerDefs::ExpPieceKind;
     using SpawnerActivateType = EnemyManagerDefs::SpawnerActivateType;
@@ -118,7 +121,12 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     const EnemyDamageHistoryManager& DamageHistoryPool() const { return damageHistoryManager; }
 
     // --- Clocks: both factors 0 at creation, rising to 1 over the first frame unit in game.
-    float EnemyActionDT() const { return enemyActionDT; }
+    float EnemyActionDT() const override { return enemyActionDT; }
+    // The attack areas' pop-up curve (enemyAttackAreaPopupScaleCurve; 0 to 1 over [0, 1] by
+    // default, the template may set its own).
+    float GetEnemyAttackAreaPopupScaleCurve(float t) const override;
+    engine::AnimationCurve enemyAttackAreaPopupScaleCurve{
+        {{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}}};
     float EnemyFixedActionDT() const { return enemyFixedActionDT; }
     void StopEnemyByPlayerLevelUp(float toStopTime, float stoppingTime, float recoveryTime);
     bool IsEnemyStoppedByPlayerLevelUp() const { return stopTimer > 0.0f; }

@@ -44,22 +44,28 @@ class EnemyTest : public fieldtest::FieldTest {
         MapObject* map = StartQuest(maps, 10002);
         if (!map) return nullptr;
         using Kind = EnemyDefs::Kind;
-        engine::Task<void> load = enemies->LoadEnemyKindsAsync(
-            {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit, Kind::FirePoisonCobra});
+        engine::Task<void> load =
+            enemies->LoadEnemyKindsAsync({Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit,
+                                          Kind::FirePoisonCobra, Kind::WaterPoisonCobra});
         if (!StepUntil([&] { return load.IsCompleted(); })) return nullptr;
         load.GetResult();
         enemies->CollectEnemyObjectInfomations();
         return map;
     }
 
-    // The catalogue's pool set, after the templates it is made from (by default the appear sign,
-    // the attack areas and signs, the disappear effect) are loaded; false when they did not load.
+    // The templates the pool sets are made from by default: the appear sign, the attack areas and
+    // signs, the disappear effect.
+    static std::vector<IngameManagerDefs::LoadedObjects> DefaultPoolKinds() {
+        return {IngameManagerDefs::LoadedObjects::EnemyAppearSign,
+                IngameManagerDefs::LoadedObjects::EnemyAttackAreaCircle,
+                IngameManagerDefs::LoadedObjects::AttackingSignRect,
+                IngameManagerDefs::LoadedObjects::EnemyDisappearEffect_GeneralPurpose};
+    }
+
+    // The catalogue's pool set, after the templates it is made from are loaded; false when they
+    // did not load.
     bool CreatePoolSet(IngameManagerBase& catalogue,
-                       const std::vector<IngameManagerDefs::LoadedObjects>& kinds = {
-                           IngameManagerDefs::LoadedObjects::EnemyAppearSign,
-                           IngameManagerDefs::LoadedObjects::EnemyAttackAreaCircle,
-                           IngameManagerDefs::LoadedObjects::AttackingSignRect,
-                           IngameManagerDefs::LoadedObjects::EnemyDisappearEffect_GeneralPurpose}) {
+                       const std::vector<IngameManagerDefs::LoadedObjects>& kinds = DefaultPoolKinds()) {
         std::vector<std::string> addresses;
         for (IngameManagerDefs::LoadedObjects kind : kinds)
             addresses.push_back(std::string(kIngameAssetRoot) + "/" +

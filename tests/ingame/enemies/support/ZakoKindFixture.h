@@ -15,10 +15,12 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "ingame/catalogue/InGameCatalogueComponents.h"
 #include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/catalogue/pools/AttackSkillPools.h"
 #include "ingame/catalogue/pools/EnemyPools.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/core/InGameCoreComponents.h"
+#include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/core/EnemySpriteSmallObject.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcessBase.h"
@@ -82,8 +84,49 @@ inline const std::vector<CodeRow>& CodeRows() {
              r.move_speed = 40000;
              r.versatile_value1 = 100000;  // 10 units past the target
          }},
+        // The myconide and the venom cobra of the code-built attack rows 8 and 9.
+        {215, 101, K::Myconide, [](Row& r) { r.zako_action_id = 1; }},
+        {231, 106, K::VenomCobra, [](Row& r) { r.zako_action_id = 1; }},
     };
     return rows;
+}
+
+// Attack rows for the kinds no sample attack row names: 8 the myconide's spores (4 units of
+// attack distance, 2 s cool time, 3 units of flight at 3 units/s), 9 the venom cobra's fan (3
+// shots over 60 degrees, 0.5 units ahead, 4 units of flight, bursting into attack 7).
+inline std::vector<KorvoMasterData::MasterEnemyAttack> CodeAttackRows() {
+    KorvoMasterData::MasterEnemyAttack spores;
+    spores.id = 8;
+    spores.enable = 1;
+    spores.process_type = 2;
+    spores.zako_ai_kind = 15;
+    spores.action_id = 1;
+    spores.attack_kind = 29;
+    spores.attack_distance = 40000;
+    spores.attack_rate = 10000;
+    spores.num = 1;
+    spores.speed = 30000;
+    spores.scale = 10000;
+    spores.life_time = 30000;
+    spores.bullet_wall_action = 1;
+    spores.hit_repeat_sec = 5000;
+    spores.versatile_value1 = 20000;
+    spores.versatile_value2 = 30000;
+    KorvoMasterData::MasterEnemyAttack fan = spores;
+    fan.id = 9;
+    fan.zako_ai_kind = 31;
+    fan.attack_distance = 60000;
+    fan.speed = 50000;
+    fan.min_cool_time = 20000;
+    fan.max_cool_time = 40000;
+    fan.num = 3;
+    fan.sub_attack_ids = "7";
+    fan.attack_asset_id = "EnemyAttackPoisonCobraBullet";
+    fan.motion_name = "Attack";
+    fan.versatile_value1 = 60;
+    fan.versatile_value2 = 5000;
+    fan.versatile_value3 = 40000;
+    return {spores, fan};
 }
 
 // The stick of the HUD, never pushed.
@@ -98,6 +141,7 @@ class ZakoCatalogue final : public IngameManagerBase {};
 class ZakoKindTest : public enemytest::EnemyTest {
   protected:
     static constexpr int kPoolCapacity = 8;
+    static constexpr int kAttackPoolCapacity = 16;
 
     // The sample tables with the code-built rows among the enemies.
     static const KorvoMasterData::MasterDataListLookups& ZakoTables() {
@@ -114,6 +158,14 @@ class ZakoKindTest : public enemytest::EnemyTest {
                 row.Initialize();
                 written.lists.masterDataEnemies->push_back(row);
             }
+            auto& attacks = *written.lists.masterEnemyAttacks;
+            for (const KorvoMasterData::MasterEnemyAttack& row : CodeAttackRows())
+                attacks.push_back(row);
+            KorvoMasterData::MasterDictionary<int, KorvoMasterData::MasterEnemyAttack> byId;
+            for (const auto& row : attacks)
+                byId.emplace(row.id, &row);
+            for (auto& row : attacks)
+                row.Initialize(byId);
             return written;
         }();
         return tables;
@@ -132,9 +184,17 @@ class ZakoKindTest : public enemytest::EnemyTest {
         Step();
         map = StartQuestWithTemplates(ZakoTables());
         ASSERT_NE(map, nullptr);
-        ASSERT_TRUE(CreatePoolSet(*catalogue));
+        // The player's hurt box, which enemy shots hit, and the attack objects' templates.
+        std::vector<IngameManagerDefs::LoadedObjects> kinds = DefaultPoolKinds();
+        kinds.push_back(IngameManagerDefs::LoadedObjects::PlayerDamageCollision);
+        for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
+            kinds.push_back(entry.kind);
+        ASSERT_TRUE(CreatePoolSet(*catalogue, kinds));
+        for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
+            if (entry.pooled) catalogue->Pool()->RegisterAttackPool(entry.kind, kAttackPoolCapacity);
         for (EnemyDefs::Kind kind :
-             {EnemyDefs::Kind::FireSlime, EnemyDefs::Kind::WaterBird, EnemyDefs::Kind::WoodRabbit})
+             {EnemyDefs::Kind::FireSlime, EnemyDefs::Kind::WaterBird, EnemyDefs::Kind::WoodRabbit,
+              EnemyDefs::Kind::FirePoisonCobra, EnemyDefs::Kind::WaterPoisonCobra})
             catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind,
                                                      kPoolCapacity);
         player = StartSamplePlayer();
@@ -204,6 +264,11 @@ class ZakoKindTest : public enemytest::EnemyTest {
     void Steps(int count) {
         for (int i = 0; i < count; ++i)
             Step();
+    }
+
+    // The attack objects of a pooled kind lent and not returned.
+    int LentAttacks(IngameManagerDefs::LoadedObjects kind) const {
+        return kAttackPoolCapacity - catalogue->Pool()->attackSkillPools().CountInactive(kind);
     }
 
     // The pool's lent count of a kind.

@@ -70,8 +70,8 @@ TEST(EnemyZakoProcessHelpers, CalcCoolTimeByEnemyAttack) {
 }
 
 // The requirements of a kind against code-built rows: each unmet one names enemy id, kind and
-// field; a kind without a class names row and kind; pending kinds and kinds outside 1-42 pass
-// the check and stand still with a warning.
+// field; a kind without a class names row and kind; kinds outside 1-42 pass the check and stand
+// still with a warning; a lent object's attack_asset_id must name a catalogue kind.
 TEST(EnemyZakoProcessValidator, RefusesAnUnmetRequirementNamingEnemyKindAndField) {
     using Field = EnemyZakoMonsterField;
     using AttackField = EnemyZakoAttackField;
@@ -84,6 +84,7 @@ TEST(EnemyZakoProcessValidator, RefusesAnUnmetRequirementNamingEnemyKindAndField
         AttackField{"versatile_value2", &KorvoMasterData::MasterEnemyAttack::versatile_value2, 1, 100}};
     entry.requirements.colonEntries = {Colon{Colon::Row::Attack, 1, 0, 20000}};
     entry.requirements.subAttacks = {EnemyZakoSubAttack{0, {}}};
+    entry.requirements.attackAssetLent = true;
 
     KorvoMasterData::MasterEnemy row = MonsterRow(901, 3);
     KorvoMasterData::MasterEnemyAttack attack = AttackRow(77, 0, 0);
@@ -105,6 +106,8 @@ TEST(EnemyZakoProcessValidator, RefusesAnUnmetRequirementNamingEnemyKindAndField
          [](auto&, auto& a, bool&) { a.versatile_string_value = "5"; }},
         {"enemy 901 (Boomer): attack 77 versatile_string_value entry 1 30000 is outside [0, 20000]",
          [](auto&, auto& a, bool&) { a.versatile_string_value = "5:30000"; }},
+        {"enemy 901 (Boomer): attack 77 attack_asset_id 'NoSuchObject' names no catalogue kind",
+         [](auto&, auto& a, bool&) { a.attack_asset_id = "NoSuchObject"; }},
         {"enemy 901 (Boomer): attack 77 sub_attack_ids entry 0 names no row", [](auto&, auto&, bool&) {}},
     };
     for (const Case& c : cases) {
@@ -124,7 +127,12 @@ TEST(EnemyZakoProcessValidator, RefusesAnUnmetRequirementNamingEnemyKindAndField
     ASSERT_TRUE(unbuilt.has_value());
     EXPECT_NE(unbuilt->find("enemy 901 (Boomer): zako_ai_kind 3 has no behaviour class yet"),
               std::string::npos);
-    for (int kind : {0, 43, 16}) {
+    // The cobra's own line needs its attack row.
+    const auto cobra = EnemyZakoProcess::Check(MonsterRow(904, 16), nullptr);
+    ASSERT_TRUE(cobra.has_value());
+    EXPECT_NE(cobra->find("enemy 904 (PoisonCobra): zako_action_id"), std::string::npos) << *cobra;
+    EXPECT_FALSE(EnemyZakoProcess::StandStillWarning(MonsterRow(904, 16)).has_value());
+    for (int kind : {0, 43}) {
         SCOPED_TRACE(kind);
         const auto still = MonsterRow(902, kind);
         EXPECT_FALSE(EnemyZakoProcess::Check(still, nullptr).has_value());
@@ -165,13 +173,15 @@ TEST_F(ZakoFrameworkTest, MoveToPlayerChasesItsTargetAndStandsStillWithoutOne) {
     EXPECT_FALSE(alone->FlipLeft()) << "faces its target on the right";
 }
 
-// A row whose kind has no class (the water cobra's kind 16) gives a monster without behaviour: it
-// stands still in its action phase beside a player and still dies and returns to its pool.
+// A monster without behaviour (as a row of a kind without a class gives; here the water cobra's
+// behaviour taken away): it stands still in its action phase beside a player and still dies and
+// returns to its pool.
 TEST_F(ZakoFrameworkTest, AMonsterWithoutBehaviourStandsStillAndDies) {
     AddPlayer(1, start + engine::Vector3(3.0f, 0.0f, 0.0f));
     Step();
     EnemySpriteSmallObject* monster = Lend(106, start);
     ASSERT_NE(monster, nullptr);
+    monster->SetActionProcesser(nullptr);
     EXPECT_EQ(monster->ActionProcesser(), nullptr);
     monster->Play();
     const engine::Vector3 before = monster->transform()->position();
@@ -335,7 +345,7 @@ class ZakoRowsAtPreload : public enemytest::EnemyTest {
 };
 
 TEST_F(ZakoRowsAtPreload, WarnsRowsThatStandStillAndSkipsBosses) {
-    Write({MonsterRow(902, 0), MonsterRow(903, 43, 4), MonsterRow(904, 3, 2), MonsterRow(905, 16)});
+    Write({MonsterRow(902, 0), MonsterRow(903, 43, 4), MonsterRow(904, 3, 2), MonsterRow(905, 44)});
     testsupport::LogCapture log;
     EXPECT_NO_THROW(Validate());
     const auto warnings = log.OfType(engine::LogType::Warning);

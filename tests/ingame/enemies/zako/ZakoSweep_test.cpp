@@ -52,7 +52,8 @@ TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
         {192, {3, 2, 0}},       {193, {3, 2, 0}}, {194, {3, 2, 0}},
         {102, {3, 2, 0}},       {205, {3, 2, 0}}, {206, {-reach - 0.1f, 0, 0}},
         {207, {0, 0, 0}, true}, {208, {3, 2, 0}}, {209, {0, 0, 0}, true},
-        {227, {3, 2, 0}},
+        {227, {3, 2, 0}},       {104, {3, 2, 0}}, {106, {3, 2, 0}},
+        {215, {3, 2, 0}},       {231, {3, 2, 0}},
     };
     std::set<ZakoKind> swept;
     for (const Case& c : cases) {
@@ -73,14 +74,20 @@ TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
         EXPECT_EQ(Lent(pool), 1);
         float farthest = 0.0f;
         bool touched = false;
+        // The shooters' shots count as their reach.
+        auto shooting = [&] {
+            for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
+                if (entry.pooled && LentAttacks(entry.kind) > 0) return true;
+            return false;
+        };
         for (int step = 0; step < 600 && map->GetEnemyObjectById(kSpawnerId, 1); ++step) {
             Step();
             farthest = std::max(farthest, (monster->GetCenterPosition() - from).magnitude());
-            touched = touched || Touches(*monster);
+            touched = touched || Touches(*monster) || shooting();
         }
         ASSERT_EQ(map->GetEnemyObjectById(kSpawnerId, 1), monster) << "on the map after 600 steps";
         EXPECT_GT(farthest, 0.05f) << "it moves";
-        EXPECT_TRUE(touched) << "its contact reaches the player";
+        EXPECT_TRUE(touched) << "its contact or its shots reach the player";
 
         Pause(true);
         // Out of the player's way (the bodies would part), and its body coasts to rest.
@@ -103,12 +110,22 @@ TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
             << "nothing of its last life's motion";
         if (c.spawnerPlayer) again->SetupTargetPlayer(player);
         const Vec restart = again->GetCenterPosition();
-        Steps(60);
+        bool shotAgain = false;
+        for (int step = 0; step < 150; ++step) {
+            Step();
+            shotAgain = shotAgain || shooting();
+        }
         EXPECT_EQ(again->ActionProcesser()->EnterCount, 1) << "a fresh behaviour";
-        EXPECT_GT((again->GetCenterPosition() - restart).magnitude(), 0.005f) << "it acts again";
+        EXPECT_TRUE((again->GetCenterPosition() - restart).magnitude() > 0.005f || shotAgain) << "it acts again";
         map->DisappearEnemy(kSpawnerId, 1);
         Step();
         EXPECT_EQ(Lent(pool), 0);
+        // Shots and blasts of the monster end by themselves and go back to their pools.
+        Steps(240);
+        for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
+            if (entry.pooled) {
+                EXPECT_EQ(LentAttacks(entry.kind), 0) << entry.className;
+            }
         EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
     }
     for (const EnemyZakoProcessEntry& entry : EnemyZakoProcess::Entries())
@@ -116,10 +133,10 @@ TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
 }
 
 // Every sample enemy row with its behaviour kind: each meets its kind's requirements; the kinds
-// still without a class (their rows stand still, with a warning) are listed here, and the list only
-// shrinks: a kind built leaves it.
+// still without a class (their rows stand still, with a warning) would be listed here, and the
+// list only shrinks: a kind built leaves it.
 TEST_F(ZakoSweep, EverySampleRowMeetsItsKindsRequirements) {
-    const std::set<int> unbuilt = {15, 16, 31};
+    const std::set<int> unbuilt = {};
     const std::map<int, int> kindOfRow = {{101, 1},  {102, 2}, {103, 1}, {104, 16}, {105, 0},
                                           {106, 16}, {191, 1}, {192, 1}, {193, 1},  {194, 1}};
     std::map<int, int> sample;
@@ -130,7 +147,6 @@ TEST_F(ZakoSweep, EverySampleRowMeetsItsKindsRequirements) {
         const EnemyZakoProcessEntry* entry = EnemyZakoProcess::FindEntry(static_cast<ZakoKind>(kind));
         ASSERT_NE(entry, nullptr);
         EXPECT_FALSE(entry->factory) << kind << " is built: take it off the list";
-        EXPECT_TRUE(entry->pending) << kind;
     }
     for (const auto& [id, kind] : sample) {
         SCOPED_TRACE(testing::Message() << "row " << id << ", kind " << kind);

@@ -40,6 +40,7 @@ class ErasableBullet final : public engine::Behaviour, public IEnemyBulletErasab
     int setting = 1;
     int erased = 0;
     int EraseEnemyBulletSetting() const override { return setting; }
+    bool IsPossibleDisappearInBarrier() const override { return false; }
     void EraseBullet() override { ++erased; }
 };
 

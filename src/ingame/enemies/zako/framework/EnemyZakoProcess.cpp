@@ -45,6 +45,14 @@ std::string AttackWhere(const KorvoMasterData::MasterEnemyAttack& attack) {
     return "attack " + std::to_string(attack.id) + " ";
 }
 
+// A row whose object is lent by its attack_asset_id: a text that names no catalogue kind.
+std::optional<std::string> CheckLentAsset(const KorvoMasterData::MasterEnemyAttack& attack,
+                                          const std::string& where) {
+    if (attack.attack_asset_id.empty() || attack.AttackAssetId() != IngameManagerDefs::LoadedObjects::None)
+        return std::nullopt;
+    return where + "attack_asset_id '" + attack.attack_asset_id + "' names no catalogue kind";
+}
+
 }  // namespace
 
 const EnemyZakoProcessEntry* EnemyZakoProcess::FindEntry(Kind kind) {
@@ -73,7 +81,6 @@ std::optional<std::string> EnemyZakoProcess::Check(const KorvoMasterData::Master
 std::optional<std::string> EnemyZakoProcess::Check(const EnemyZakoProcessEntry& entry,
                                                    const KorvoMasterData::MasterEnemy& row,
                                                    const KorvoMasterData::MasterEnemyAttack* attack) {
-    if (entry.pending) return std::nullopt;
     const std::string where = Named(row) + ": ";
     if (!entry.factory)
         return where + "zako_ai_kind " + std::to_string(row.zako_ai_kind) + " has no behaviour class yet";
@@ -89,6 +96,8 @@ std::optional<std::string> EnemyZakoProcess::Check(const EnemyZakoProcessEntry& 
         return std::nullopt;
     }
     if (auto unmet = CheckFields(*attack, needs.attackFields, where + AttackWhere(*attack))) return unmet;
+    if (needs.attackAssetLent)
+        if (auto unmet = CheckLentAsset(*attack, where + AttackWhere(*attack))) return unmet;
     if (auto unmet = CheckColonEntries(attack->VersatileParser(), needs.colonEntries,
                                        EnemyZakoColonEntry::Row::Attack, where + AttackWhere(*attack)))
         return unmet;
@@ -99,8 +108,17 @@ std::optional<std::string> EnemyZakoProcess::Check(const EnemyZakoProcessEntry& 
                    " names no row";
         if (auto unmet = CheckFields(*subRow, sub.fields, where + "sub-attack " + AttackWhere(*subRow)))
             return unmet;
+        if (sub.assetLent)
+            if (auto unmet = CheckLentAsset(*subRow, where + "sub-attack " + AttackWhere(*subRow)))
+                return unmet;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> EnemyZakoProcess::CheckAttackFields(
+    const KorvoMasterData::MasterEnemyAttack& row, const std::vector<EnemyZakoAttackField>& fields,
+    const std::string& where) {
+    return CheckFields(row, fields, where);
 }
 
 std::optional<std::string> EnemyZakoProcess::StandStillWarning(const KorvoMasterData::MasterEnemy& row) {
@@ -108,6 +126,5 @@ std::optional<std::string> EnemyZakoProcess::StandStillWarning(const KorvoMaster
     if (!entry)
         return "enemy " + std::to_string(row.id) + ": zako_ai_kind " + std::to_string(row.zako_ai_kind) +
                " names no behaviour; the monster stands still";
-    if (entry->pending) return Named(row) + ": the behaviour is not built yet; the monster stands still";
     return std::nullopt;
 }

@@ -10,8 +10,7 @@
 // The validator checks the regular-monster rows (categories Common and EliteZako) a quest names
 // at its preload: an unmet requirement, or a kind of 1-42 without a class, is an error naming the
 // enemy id, the kind and the field, and refuses the quest start; a kind of 0 or above 42 gives a
-// monster that stands still, with one warning. Kinds whose class comes later (pending: those
-// that need the enemy attacks) also stand still with one warning until then.
+// monster that stands still, with one warning.
 //
 // Adding a kind: its folder under zako/ with its class and its Requirements(), and its line in
 // EnemyZakoProcessTable.cpp.
@@ -49,10 +48,13 @@ struct EnemyZakoColonEntry {
     int max;
 };
 
-// The index-th row of the attack row's sub_attack_ids, with the fields it must hold.
+// The index-th row of the attack row's sub_attack_ids, with the fields it must hold; assetLent:
+// the behaviour lends its object by the row's attack_asset_id, which must then name a catalogue
+// kind when it is not empty.
 struct EnemyZakoSubAttack {
     int index;
     std::vector<EnemyZakoAttackField> fields;
+    bool assetLent = false;
 };
 
 // A catalogue kind the behaviour lends, with its default pool count.
@@ -63,6 +65,8 @@ struct EnemyZakoLentKind {
 
 struct EnemyZakoProcessRequirements {
     bool needsAttackRow = false;
+    // The behaviour lends its object by the attack row's attack_asset_id (see assetLent).
+    bool attackAssetLent = false;
     std::vector<EnemyZakoSubAttack> subAttacks;
     std::vector<EnemyZakoMonsterField> monsterFields;
     std::vector<EnemyZakoAttackField> attackFields;
@@ -76,8 +80,6 @@ struct EnemyZakoProcessEntry {
     // None while the kind has no class.
     Factory factory = nullptr;
     EnemyZakoProcessRequirements requirements = {};
-    // The class comes later; until then a row of the kind stands still (with one warning).
-    bool pending = false;
 };
 
 class EnemyZakoProcess {
@@ -104,13 +106,17 @@ class EnemyZakoProcess {
     // --- Validation.
     // The first unmet requirement of a monster row of its kind ("enemy 104 (PoisonCobra):
     // zako_action_id 1 names no attack row"), none when the row is fit. attack is its attack row
-    // (none when it has none). Kinds 0 and above 42 and pending kinds are fit here.
+    // (none when it has none). Kinds 0 and above 42 are fit here.
     static std::optional<std::string> Check(const KorvoMasterData::MasterEnemy& row,
                                             const KorvoMasterData::MasterEnemyAttack* attack);
     // The same against a given entry.
     static std::optional<std::string> Check(const EnemyZakoProcessEntry& entry,
                                             const KorvoMasterData::MasterEnemy& row,
                                             const KorvoMasterData::MasterEnemyAttack* attack);
-    // The warning for a row whose monster stands still (kind 0, above 42, or pending), else none.
+    // The first field of an attack row outside its range ("<where>speed 0 is outside [1, 5]").
+    static std::optional<std::string> CheckAttackFields(const KorvoMasterData::MasterEnemyAttack& row,
+                                                        const std::vector<EnemyZakoAttackField>& fields,
+                                                        const std::string& where);
+    // The warning for a row whose monster stands still (kind 0 or above 42), else none.
     static std::optional<std::string> StandStillWarning(const KorvoMasterData::MasterEnemy& row);
 };

@@ -86,6 +86,16 @@ engine::Task<EnemyZakoProcessBase::PlayerAndDiff> EnemyZakoProcessBase::FindPlay
     }
 }
 
+engine::Task<void> EnemyZakoProcessBase::WalkToPlayerUntilAsync(engine::Task<void> wait, float minSqrDistance,
+                                                                engine::CancellationToken token) {
+    while (!wait.IsCompleted()) {
+        const PlayerAndDiff found = co_await FindPlayerAndDiffAsync(token);
+        if (found.diff.sqrMagnitude() > minSqrDistance) WalkToPlayer(found.player, found.diff);
+        co_await Context->YieldPausable(engine::PlayerLoopTiming::FixedUpdate, token);
+    }
+    co_await std::move(wait);
+}
+
 engine::Task<void> EnemyZakoProcessBase::LookAtTargetLoopAsync(engine::CancellationToken token) {
     for (;;) {
         const PlayerAndDiff found = co_await FindPlayerAndDiffAsync(token);
@@ -116,6 +126,21 @@ engine::Task<void> EnemyZakoProcessBase::RunLoopAsync(EnemySpriteSmallObject&,
                                                       LoopBody loop, engine::CancellationToken token) {
     try {
         co_await ((*self).*loop)(std::move(token));
+    } catch (const engine::OperationCanceledException&) {
+    }
+}
+
+void EnemyZakoProcessBase::StartTask(engine::Task<void> task) {
+    if (!Context) return;
+    RunTaskAsync(*Context, shared_from_this(), std::move(task)).Forget();
+}
+
+engine::Task<void> EnemyZakoProcessBase::RunTaskAsync(EnemySpriteSmallObject&,
+                                                      std::shared_ptr<EnemyZakoProcessBase> self,
+                                                      engine::Task<void> task) {
+    static_cast<void>(self);  // held for the task's life
+    try {
+        co_await std::move(task);
     } catch (const engine::OperationCanceledException&) {
     }
 }

@@ -79,6 +79,10 @@ class EnemyZakoProcessBase : public std::enable_shared_from_this<EnemyZakoProces
     // From the next fixed step on, the first step at which the monster has a target.
     engine::Task<PlayerAndDiff> FindPlayerAndDiffAsync(engine::CancellationToken token,
                                                        engine::Vector3 enemyPositionOffset = {});
+    // Until `wait` (a task already running) completes, tested before each fixed step: walks at
+    // the target when its squared distance exceeds minSqrDistance, then waits one fixed step.
+    engine::Task<void> WalkToPlayerUntilAsync(engine::Task<void> wait, float minSqrDistance,
+                                              engine::CancellationToken token);
     // Endless: find the target, face it, wait one frame.
     engine::Task<void> LookAtTargetLoopAsync(engine::CancellationToken token);
 
@@ -97,12 +101,19 @@ class EnemyZakoProcessBase : public std::enable_shared_from_this<EnemyZakoProces
         StartLoopOf(static_cast<LoopBody>(loop));
     }
 
+    // Runs a task of the behaviour beside its loop, without awaiting it: bound to the monster and
+    // keeping the behaviour alive; pass it the process token so that the exit ends it silently.
+    void StartTask(engine::Task<void> task);
+
   private:
     using LoopBody = engine::Task<void> (EnemyZakoProcessBase::*)(engine::CancellationToken);
     void StartLoopOf(LoopBody loop);
     static engine::Task<void> RunLoopAsync(EnemySpriteSmallObject& context,
                                            std::shared_ptr<EnemyZakoProcessBase> self, LoopBody loop,
                                            engine::CancellationToken token);
+    static engine::Task<void> RunTaskAsync(EnemySpriteSmallObject& context,
+                                           std::shared_ptr<EnemyZakoProcessBase> self,
+                                           engine::Task<void> task);
 
     std::unique_ptr<engine::CancellationTokenSource> stateCancellation;
     std::unique_ptr<engine::CancellationTokenSource> enemyProcessCancellation;

@@ -1,13 +1,15 @@
-// The behaviour kinds of the regular monsters, one line each, in ascending order. A line with
-// `true` last is a pending kind (its class comes later: its rows stand still).
+// The behaviour kinds of the regular monsters, one line each, in ascending order.
 #include "ingame/enemies/zako/AcrossGap/EnemyZakoProcessAcrossGap.h"
 #include "ingame/enemies/zako/Between/EnemyZakoProcessBetween.h"
 #include "ingame/enemies/zako/ClosedCircle/EnemyZakoProcessClosedCircle.h"
 #include "ingame/enemies/zako/MoveStraight/EnemyZakoProcessMoveStraight.h"
 #include "ingame/enemies/zako/MoveToPlayer/EnemyZakoProcessMoveToPlayer.h"
 #include "ingame/enemies/zako/MoveToPlayerAndPass/EnemyZakoProcessMoveToPlayerAfterPass.h"
+#include "ingame/enemies/zako/Myconide/EnemyZakoProcessMyconide.h"
+#include "ingame/enemies/zako/PoisonCobra/EnemyZakoProcessPoisonCobra.h"
 #include "ingame/enemies/zako/SlowAndSteadyMoveToPlayer/EnemyZakoProcessSlowAndSteadyMoveToPlayer.h"
 #include "ingame/enemies/zako/UpDownMove/EnemyZakoProcessUpDownMove.h"
+#include "ingame/enemies/zako/VenomCobra/EnemyZakoProcessVenomCobra.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
 
 const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
@@ -32,8 +34,8 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
         {K::Hedgehoge},
         {K::Treant},
         {K::StoneGolem},
-        {K::Myconide, nullptr, {}, true},
-        {K::PoisonCobra, nullptr, {}, true},
+        {K::Myconide, &P::New<EnemyZakoProcessMyconide>, EnemyZakoProcessMyconide::Requirements()},
+        {K::PoisonCobra, &P::New<EnemyZakoProcessPoisonCobra>, EnemyZakoProcessPoisonCobra::Requirements()},
         {K::EvilStar},
         {K::KillerAnt},
         {K::HellHound},
@@ -49,7 +51,7 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
         {K::Jackalope},
         {K::Minotaur},
         {K::TerriblePhysalia},
-        {K::VenomCobra, nullptr, {}, true},
+        {K::VenomCobra, &P::New<EnemyZakoProcessVenomCobra>, EnemyZakoProcessVenomCobra::Requirements()},
         {K::Cactus},
         {K::Sphinx},
         {K::Anemone},

@@ -1,0 +1,98 @@
+#include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
+
+#include <limits>
+
+#include "core/utility/EnumExtensions.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "ingame/enemies/attacks/framework/EnemyAttackSimpleBulletBaseObject.h"
+#include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideBullet.h"
+#include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideExplosion.h"
+#include "ingame/enemies/attacks/lobbed/EnemyAttackPoisonCobraBullet.h"
+#include "masterdata/tables/EnemyAttackTables.h"
+
+namespace {
+
+using Attack = KorvoMasterData::MasterEnemyAttack;
+using Loaded = IngameManagerDefs::LoadedObjects;
+constexpr int kMax = std::numeric_limits<int>::max();
+
+template <class T>
+void RegisterPlain(engine::ComponentRegistry& registry) {
+    registry.Register<T>(T::kTypeName);
+}
+
+// A lobbed shot: its picture child.
+template <class T>
+void RegisterLobbed(engine::ComponentRegistry& registry) {
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("imageObject", &T::imageObject));
+}
+
+void RegisterSimpleBullet(engine::ComponentRegistry& registry) {
+    registry.Register<EnemyAttackSimpleBulletBaseObject>("EnemyAttackSimpleBulletBaseObject");
+}
+
+void RegisterMyconideExplosion(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackMyconideExplosion;
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>()
+                                           .Field("effectCollider", &T::effectCollider)
+                                           .Field("particle", &T::particle));
+}
+
+// A flight needs a speed; a blast a life.
+const std::vector<EnemyZakoAttackField> kFlight = {{"speed", &Attack::speed, 1, kMax}};
+const std::vector<EnemyZakoAttackField> kLife = {{"life_time", &Attack::life_time, 1, kMax}};
+
+}  // namespace
+
+const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
+    static const std::vector<EnemyAttackObjectEntry> entries = {
+        {Loaded::EnemyAttackMyconideBullet, "EnemyAttackMyconideBullet",
+         "Enemy/Attack/EnemyAttackMyconideBullet.prefab", &RegisterLobbed<EnemyAttackMyconideBullet>, true,
+         kFlight},
+        {Loaded::EnemyAttackMyconideExplosion,
+         "EnemyAttackMyconideExplosion",
+         "Enemy/Attack/EnemyAttackMyconideExplosion.prefab",
+         &RegisterMyconideExplosion,
+         false,
+         {}},
+        {Loaded::EnemyAttackPoisonCobraBullet, "EnemyAttackPoisonCobraBullet",
+         "Enemy/Attack/EnemyAttackPoisonCobraBullet.prefab", &RegisterLobbed<EnemyAttackPoisonCobraBullet>,
+         true, kFlight},
+        {Loaded::EnemyAttackPoisonCobraExplosion, "EnemyAttackSimpleBulletBaseObject",
+         "Enemy/Attack/EnemyAttackPoisonCobraExplosion.prefab", &RegisterSimpleBullet, true, kLife},
+    };
+    return entries;
+}
+
+const EnemyAttackObjectEntry* EnemyAttackObjectTable::Find(IngameManagerDefs::LoadedObjects kind) {
+    for (const EnemyAttackObjectEntry& entry : Entries())
+        if (entry.kind == kind) return &entry;
+    return nullptr;
+}
+
+void EnemyAttackObjectTable::RegisterComponents(engine::ComponentRegistry& registry) {
+    for (const EnemyAttackObjectEntry& entry : Entries())
+        entry.registerClass(registry);
+}
+
+std::optional<std::string> EnemyAttackObjectTable::Check(const KorvoMasterData::MasterEnemyAttack& row) {
+    if (row.attack_asset_id.empty()) return std::nullopt;
+    const std::string where = "master_enemy_attacks row " + std::to_string(row.id);
+    if (row.AttackAssetId() == Loaded::None)
+        return where + ": attack_asset_id '" + row.attack_asset_id + "' names no catalogue kind";
+    const EnemyAttackObjectEntry* entry = Find(row.AttackAssetId());
+    if (!entry) return std::nullopt;
+    return EnemyZakoProcess::CheckAttackFields(row, entry->fields, where + " (" + entry->className + "): ");
+}
+
+std::optional<std::string> EnemyAttackObjectTable::CheckWithSubAttacks(
+    const KorvoMasterData::MasterEnemyAttack& row) {
+    if (auto unmet = Check(row)) return unmet;
+    for (int i = 0; i < row.SubAttackCount(); ++i)
+        if (auto unmet = Check(*row.GetSubAttackMaster(i))) return unmet;
+    return std::nullopt;
+}

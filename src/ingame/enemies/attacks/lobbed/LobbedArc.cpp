@@ -1,0 +1,28 @@
+#include "ingame/enemies/attacks/lobbed/LobbedArc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+void LobbedArc::Bind(engine::Transform* image) {
+    imageObject = image;
+    if (image) originalImagePosition = image->localPosition();
+}
+
+void LobbedArc::Begin(float flightLength, float stepPerFrame) {
+    length = flightLength;
+    totalTimer = stepPerFrame > 0.0f && flightLength > 0.0f ? flightLength / stepPerFrame : 0.0f;
+    Raise(0.0f);
+}
+
+float LobbedArc::PeakHeight() const {
+    return std::min(totalTimer / 60.0f, MaxHeight);
+}
+
+float LobbedArc::Raise(float timer) {
+    const float progress = totalTimer > 0.0f ? std::min(timer / totalTimer, 1.0f) : 1.0f;
+    jumpOffsetY = PeakHeight() * std::sin(progress * std::numbers::pi_v<float>);
+    if (engine::Transform* image = imageObject.Get())
+        image->SetLocalPosition(originalImagePosition + engine::Vector3(0.0f, jumpOffsetY, 0.0f));
+    return jumpOffsetY;
+}

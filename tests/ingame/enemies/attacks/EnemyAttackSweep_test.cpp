@@ -1,0 +1,157 @@
+// The attack-object family against its table: every registered kind is lent (or made) with a
+// sample row, stepped on Map00001 beside the sample player to its end, and leaves its pool as it
+// found it, logging nothing; every attack row of the tables passes the battle-start check, and a
+// row naming no catalogue kind or missing a field of its kind is refused naming table, row, class
+// and field.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+#include "EnemyAttackFixture.h"
+#include "LogCapture.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
+#include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideBullet.h"
+#include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideExplosion.h"
+#include "ingame/enemies/attacks/lobbed/EnemyAttackPoisonCobraBullet.h"
+
+namespace enemyattacks {
+namespace {
+
+using Vec = engine::Vector3;
+using Loaded = IngameManagerDefs::LoadedObjects;
+
+TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
+    // A slime owns the objects: it makes none of its own.
+    EnemySpriteSmallObject* owner = Spawn(101, Ground() + Vec(9, 9, 0));
+    ASSERT_NE(owner, nullptr);
+    PlacePlayer(player, Ground());
+    Steps(2);
+    // How each kind is set up from its sample row (the attack rows 1, 7 and 8).
+    using SetUp = std::function<void(engine::GameObject&)>;
+    const std::map<Loaded, SetUp> samples = {
+        {Loaded::EnemyAttackMyconideBullet,
+         [&](engine::GameObject& made) {
+             auto* spore = made.GetComponent<EnemyAttackMyconideBullet>();
+             spore->Setup(90.0f, owner, ZakoAttack(15));
+             spore->SetLength(ZakoAttack(15).VersatileRate2());
+         }},
+        {Loaded::EnemyAttackMyconideExplosion,
+         [&](engine::GameObject& made) {
+             made.GetComponent<EnemyAttackMyconideExplosion>()->Setup(
+                 owner, 10, 1.0f, 1.0f, InGameBuffDefs::Kind::None, ElementDefs::Type::None);
+         }},
+        {Loaded::EnemyAttackPoisonCobraBullet,
+         [&](engine::GameObject& made) {
+             made.GetComponent<EnemyAttackPoisonCobraBullet>()->Setup(90.0f, owner, CobraAttack(), 4.0f, {});
+         }},
+        {Loaded::EnemyAttackPoisonCobraExplosion,
+         [&](engine::GameObject& made) {
+             made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, CobraExplosion());
+         }},
+    };
+    std::set<Loaded> swept;
+    for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries()) {
+        SCOPED_TRACE(entry.className);
+        const auto sample = samples.find(entry.kind);
+        ASSERT_NE(sample, samples.end()) << "a new kind has its sample here";
+        swept.insert(entry.kind);
+        EXPECT_EQ(std::string(IngameManagerBase::IngameCommonResources()[entry.kind].address),
+                  entry.templateAddress);
+        testsupport::LogCapture log;
+        const Vec at = player->GetCenterPosition() + Vec(-4.0f, -3.0f, 0.0f);
+        engine::GameObject* made =
+            entry.pooled
+                ? catalogue->LendOrInstantiate(entry.kind, at, engine::Quaternion::identity, nullptr)
+                : catalogue->InstantiateLoadedObject(entry.kind, at, engine::Quaternion::identity, nullptr);
+        ASSERT_NE(made, nullptr);
+        if (entry.pooled) {
+            EXPECT_EQ(LentAttacks(entry.kind), 1);
+        }
+        sample->second(*made);
+        const engine::ObjectRef<engine::GameObject> ref(made);
+        int steps = 0;
+        auto live = [&] { return ref.Get() && ref.Get()->activeSelf(); };
+        for (; steps < 600 && live(); ++steps)
+            Step();
+        EXPECT_FALSE(live()) << "it ends by itself";
+        EXPECT_GT(steps, 1);
+        if (entry.pooled) {
+            EXPECT_EQ(LentAttacks(entry.kind), 0) << "back in its pool";
+        }
+        Steps(120);  // what it left (the spores' blasts) ends too
+        for (const EnemyAttackObjectEntry& other : EnemyAttackObjectTable::Entries())
+            if (other.pooled) {
+                EXPECT_EQ(LentAttacks(other.kind), 0) << other.className;
+            }
+        EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+    }
+    EXPECT_EQ(swept.size(), EnemyAttackObjectTable::Entries().size());
+}
+
+TEST_F(EnemyAttackTest, TheBattleStartCheckOfTheAttackRows) {
+    for (int kind : {15, 16, 31}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(EnemyAttackObjectTable::CheckWithSubAttacks(ZakoAttack(kind)), std::nullopt);
+    }
+    struct Case {
+        const char* expected;
+        std::function<void(KorvoMasterData::MasterEnemyAttack&)> spoil;
+    };
+    const Case cases[] = {
+        {"master_enemy_attacks row 1: attack_asset_id 'EnemyAttackNoSuchShot' names no catalogue kind",
+         [](auto& row) { row.attack_asset_id = "EnemyAttackNoSuchShot"; }},
+        {"master_enemy_attacks row 1 (EnemyAttackPoisonCobraBullet): speed 0 is outside [1, 2147483647]",
+         [](auto& row) { row.speed = 0; }},
+        {"master_enemy_attacks row 7 (EnemyAttackSimpleBulletBaseObject): life_time 0 is outside",
+         [](auto& row) { row.life_time = 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        KorvoMasterData::MasterEnemyAttack row =
+            std::string(c.expected).find("row 7") != std::string::npos ? CobraExplosion() : CobraAttack();
+        c.spoil(row);
+        testsupport::LogCapture log({"names no member"});
+        row.Initialize(AttackIndex());
+        const auto unmet = EnemyAttackObjectTable::Check(row);
+        ASSERT_TRUE(unmet.has_value());
+        EXPECT_NE(unmet->find(c.expected), std::string::npos) << *unmet;
+    }
+}
+
+// The cobra's refusals at the battle start: flight length, the two muzzle offsets, the explosion
+// as sub-attack 0 and a lent asset that names no catalogue kind.
+TEST_F(EnemyAttackTest, ACobraRowIsRefusedWithoutItsFlightMuzzleOrExplosion) {
+    const KorvoMasterData::MasterEnemy& monster = enemies->GetEnemyData(106);
+    struct Case {
+        const char* expected;
+        std::function<void(KorvoMasterData::MasterEnemyAttack&)> spoil;
+    };
+    const Case cases[] = {
+        {"enemy 106 (PoisonCobra): attack 1 versatile_value1 0 is outside",
+         [](auto& a) { a.versatile_value1 = 0; }},
+        {"enemy 106 (PoisonCobra): attack 1 versatile_string_value entry 1 is missing",
+         [](auto& a) { a.versatile_string_value = "3000"; }},
+        {"enemy 106 (PoisonCobra): attack 1 sub_attack_ids entry 0 names no row",
+         [](auto& a) { a.sub_attack_ids = ""; }},
+        {"enemy 106 (PoisonCobra): attack 1 attack_asset_id 'Nothing' names no catalogue kind",
+         [](auto& a) { a.attack_asset_id = "Nothing"; }},
+    };
+    const auto byId = AttackIndex();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        KorvoMasterData::MasterEnemyAttack row = CobraAttack();
+        c.spoil(row);
+        testsupport::LogCapture log({"names no member"});
+        row.Initialize(byId);
+        const auto unmet = EnemyZakoProcess::Check(monster, &row);
+        ASSERT_TRUE(unmet.has_value());
+        EXPECT_NE(unmet->find(c.expected), std::string::npos) << *unmet;
+    }
+    EXPECT_EQ(EnemyZakoProcess::Check(monster, &CobraAttack()), std::nullopt);
+}
+
+}  // namespace
+}  // namespace enemyattacks
