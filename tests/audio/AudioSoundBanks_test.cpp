@@ -170,7 +170,8 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
     EXPECT_EQ(manager_->GetInGameJingleKindList(),
               (std::vector{InGameJingle::Kind::BattleVictory, InGameJingle::Kind::AreaClear}));
     EXPECT_EQ(manager_->GetInGamePlayerSoundKindList(),
-              (std::vector{PlayerSound::TapSkill_Shout, PlayerSound::EquipmentSkill_Spear_Thurst}));
+              (std::vector{PlayerSound::TapSkill_Shout, PlayerSound::EquipmentSkill_Spear_Thurst,
+                           PlayerSound::SubSkill_Rock_Appear, PlayerSound::SubSkill_EvolvedRock_Appear}));
     EXPECT_EQ(manager_->GetInGameEnemysoundKindList(static_cast<EnemyDefs::EnemyRace>(51))->size(), 4u);
     EXPECT_TRUE(manager_->GetInGameEnemysoundKindList(static_cast<EnemyDefs::EnemyRace>(52))->empty());
     const struct {
@@ -193,6 +194,8 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
          "InGameCommonSound/GenericHitEnemy"},
         {manager_->GetInGamePlayerSoundResourcePath(PlayerSound::TapSkill_Shout),
          "InGamePlayerSound/TapSkill/TapSkill_Shout"},
+        {manager_->GetInGamePlayerSoundResourcePath(PlayerSound::SubSkill_Rock_Appear),
+         "InGamePlayerSound/SubSkill/SubSkill_Rock_Appear"},
         {manager_->GetInGameEnemySoundResourcePath(static_cast<InGameEnemySound::Kind>(100000)),
          std::nullopt},
         {manager_->GetInGameVoiceResourcePath(InGameCharacterVoice::Kind::Stamp1_Gavro),
