@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "BenchBattleScene.h"
-#include "BenchEnemyArena.h"
 #include "BenchPlayers.h"
 #include "BenchTiming.h"
+#include "EnemyArena.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/PlayerLoop.h"
@@ -198,7 +198,7 @@ struct AttackScene {
     Installed<const ComponentRegistry>::Scope install{registry};
     benchplayers::StableMap map;
     Installed<IPlayerMapView>::Scope mapInstall{map};
-    benchbattle::OpenArena arena;
+    enemyarena::OpenArena arena;
     PlayerManager* players = nullptr;
     EnemyManager* enemies = nullptr;
     Player* player = nullptr;
@@ -210,16 +210,16 @@ void BM_ChasersAndLobbingCobrasAgainstBareBodies(benchmark::State& state) {
     ManualClock* clock = benchbattle::StartEmptyScene();
     {
         AttackScene scene(clock);
-        const ObjectTemplate slime = benchbattle::LoadFireSlimeTemplate();
+        const ObjectTemplate slime = enemyarena::LoadFireSlimeTemplate();
         const ObjectTemplate cobra = ObjectTemplate::LoadFile(
             std::string(KORVO_SOURCE_DIR) +
             "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/EnemyWaterPoisonCobra.prefab");
         std::vector<EnemyObject*> monsters;
         for (int i = 0; i < kChasers + kCobras; ++i) {
             const bool isCobra = i % 5 == 4;
-            EnemyObject* monster = benchbattle::SetUpSampleEnemy(isCobra ? cobra : slime, scene.registry,
-                                                                 scene.arena, isCobra ? 106 : 101, Spot(i), 0,
-                                                                 static_cast<std::uint16_t>(i + 1));
+            EnemyObject* monster = enemyarena::SetUpSampleEnemy(isCobra ? cobra : slime, scene.registry,
+                                                                scene.arena, isCobra ? 106 : 101, Spot(i), 0,
+                                                                static_cast<std::uint16_t>(i + 1));
             monster->Play();
             monsters.push_back(monster);
         }

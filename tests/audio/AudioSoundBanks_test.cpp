@@ -198,6 +198,8 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
          "InGameCommonSound/GenericHitEnemy"},
         {manager_->GetInGamePlayerSoundResourcePath(PlayerSound::TapSkill_Shout),
          "InGamePlayerSound/TapSkill/TapSkill_Shout"},
+        {manager_->GetInGamePlayerSoundResourcePath(PlayerSound::SubSkill_Rock_Appear),
+         "InGamePlayerSound/SubSkill/SubSkill_Rock_Appear"},
         {manager_->GetInGameEnemySoundResourcePath(static_cast<InGameEnemySound::Kind>(100000)),
          std::nullopt},
         {manager_->GetInGameVoiceResourcePath(InGameCharacterVoice::Kind::Stamp1_Gavro),
