@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "BenchBattleScene.h"
-#include "BenchEnemyArena.h"
 #include "BenchPlayers.h"
 #include "BenchTiming.h"
+#include "EnemyArena.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/loop/Clock.h"
 #include "engine/object/GameObject.h"
@@ -154,12 +154,12 @@ void BM_BattleStepAgainstPhysics(benchmark::State& state) {
         demand.mainSkills = {{kBulletKind, kBullets}};
         ingame->InitializePools(demand, 10);
 
-        benchbattle::OpenArena arena(kSide);
-        const ObjectTemplate shape = benchbattle::LoadFireSlimeTemplate();
+        enemyarena::OpenArena arena(kSide);
+        const ObjectTemplate shape = enemyarena::LoadFireSlimeTemplate();
         std::vector<EnemyObject*> enemies;
         for (int i = 0; i < kEnemies; ++i)
-            enemies.push_back(benchbattle::SetUpSampleEnemy(shape, registry, arena, 101, Spot(i, 40, 1.95f),
-                                                            0, static_cast<std::uint16_t>(i + 1)));
+            enemies.push_back(enemyarena::SetUpSampleEnemy(shape, registry, arena, 101, Spot(i, 40, 1.95f), 0,
+                                                           static_cast<std::uint16_t>(i + 1)));
 
         // Rock's level 1 row with unlimited penetration, a 30-frame re-hit window and the least
         // damage (1 a hit), so that the enemies, healed every step, stay on the field.

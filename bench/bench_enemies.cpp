@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "BenchBattleScene.h"
-#include "BenchEnemyArena.h"
 #include "BenchPlayers.h"
 #include "BenchTiming.h"
+#include "EnemyArena.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
@@ -57,13 +57,13 @@ Vector3 Spot(int i) {
 
 // The fire slime's template (the regular-monster body) set up kCount times as row 101 on the arena;
 // played (appearance, then the behaviour) when asked.
-std::vector<EnemyObject*> MakeEnemies(const ComponentRegistry& registry, benchbattle::OpenArena& arena,
+std::vector<EnemyObject*> MakeEnemies(const ComponentRegistry& registry, enemyarena::OpenArena& arena,
                                       bool play) {
-    const ObjectTemplate shape = benchbattle::LoadFireSlimeTemplate();
+    const ObjectTemplate shape = enemyarena::LoadFireSlimeTemplate();
     std::vector<EnemyObject*> enemies;
     for (int i = 0; i < kCount; ++i) {
-        EnemyObject* enemy = benchbattle::SetUpSampleEnemy(shape, registry, arena, 101, Spot(i), 0,
-                                                           static_cast<std::uint16_t>(i + 1));
+        EnemyObject* enemy = enemyarena::SetUpSampleEnemy(shape, registry, arena, 101, Spot(i), 0,
+                                                          static_cast<std::uint16_t>(i + 1));
         if (play) enemy->Play();
         enemies.push_back(enemy);
     }
@@ -163,8 +163,8 @@ struct ArenaScene {
         cameraObject->AddComponent<Camera>()->SetOrthographicSize(10.0f);
         cameraObject->transform()->SetPosition(Vector3(kSide / 2.0f, kSide / 2.0f, -10.0f));
     }
-    benchbattle::EnemyComponentRegistry components;
-    benchbattle::OpenArena arena;
+    enemyarena::EnemyComponentRegistry components;
+    enemyarena::OpenArena arena;
     EnemyManager* enemies = nullptr;
 };
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "BenchBattleScene.h"
-#include "BenchEnemyArena.h"
 #include "BenchTiming.h"
+#include "EnemyArena.h"
 #include "engine/object/GameObject.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/enemies/core/EnemyManager.h"
@@ -42,20 +42,20 @@ Vector3 Probe(int query) {
 void BM_NearestEnemyAgainstPlainLoop(benchmark::State& state) {
     ManualClock* clock = benchbattle::StartEmptyScene();
     {
-        const benchbattle::EnemyComponentRegistry components;
+        const enemyarena::EnemyComponentRegistry components;
         benchbattle::CreateGameAndMasterData();
         benchbattle::CreateStableManager<EnemyManager>("EnemyManager", clock);
-        benchbattle::OpenArena host(kSide);
+        enemyarena::OpenArena host(kSide);
         GameObject* mapObject = GameObject::Create("Map");
-        benchbattle::AddWallRing(mapObject, kSide);
+        enemyarena::AddWallRing(mapObject, kSide);
         MapObject* map = mapObject->AddComponent<MapObject>();
-        const ObjectTemplate shape = benchbattle::LoadFireSlimeTemplate();
+        const ObjectTemplate shape = enemyarena::LoadFireSlimeTemplate();
         std::vector<Vector3> positions;
         for (int i = 0; i < kSpawners * kPerSpawner; ++i) {
             const int spawnerId = 2 + i / kPerSpawner;
             const auto enemyId = static_cast<std::uint16_t>(1 + i % kPerSpawner);
-            EnemyObject* enemy = benchbattle::SetUpSampleEnemy(shape, components.registry, host, 101, Spot(i),
-                                                               spawnerId, enemyId);
+            EnemyObject* enemy = enemyarena::SetUpSampleEnemy(shape, components.registry, host, 101, Spot(i),
+                                                              spawnerId, enemyId);
             map->GetEnemyDictionary().GetOrAdd(spawnerId).Set(enemyId, enemy);
             positions.push_back(Spot(i));
         }

@@ -1,4 +1,5 @@
 // korvo: the game client.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -292,7 +293,16 @@ int main(int argc, char** argv) {
     InstallStopHandlers();
     ApplicationInitializer::Initialize();
     const std::string rootScene = RegisterScenes(devScene);
-    engine::PlayerLoop::SetClock(std::make_unique<engine::RealClock>());
+    // A headless run moves its time by one frame period a frame, whatever the machine's load: the
+    // same frames give the same run.
+    engine::ManualClock* frameClock = nullptr;
+    if (options.headless) {
+        auto clock = std::make_unique<engine::ManualClock>();
+        frameClock = clock.get();
+        engine::PlayerLoop::SetClock(std::move(clock));
+    } else {
+        engine::PlayerLoop::SetClock(std::make_unique<engine::RealClock>());
+    }
     engine::SceneManager::LoadScene(rootScene);
     // After the root scene's build, so that each service wakes as it is added (the configuration
     // loads before the command line's back-end address replaces its own).
@@ -332,6 +342,7 @@ int main(int argc, char** argv) {
            !(devQuest && DevQuestFinished())) {
         if (!engine::SdlInput::Pump()) break;
         if (inputScript) inputScript->FeedUpTo(frame + 1);
+        if (frameClock) frameClock->Advance(1.0 / std::max(engine::Time::targetFrameRate(), 1));
         engine::PlayerLoop::RunFrame();
         ++frame;
         pacer.Wait();

@@ -8,6 +8,7 @@
 
 #include "devtools/DevSprites.h"
 #include "devtools/DevVirtualStick.h"
+#include "devtools/EnemyFieldScene.h"
 #include "devtools/PlayerMapScene.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -18,7 +19,6 @@
 #include "engine/task/Waits.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/effects/CharacterShadow.h"
-#include "ingame/catalogue/pools/ObjectPools.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/field/MapManager.h"
@@ -35,7 +35,6 @@ constexpr int kAppearFrames = 40;
 constexpr int kSpawnerId = 1;
 constexpr int kPoolCapacity = 8;
 constexpr const char* kTag = "[EnemyGallery] ";
-using Loaded = IngameManagerDefs::LoadedObjects;
 using Kind = EnemyDefs::Kind;
 using ZakoKind = EnemyZakoProcessDefs::Kind;
 
@@ -86,19 +85,7 @@ class EnemyGalleryFlow final : public Behaviour {
 // The player's pieces and shadows, the pool set's templates, the three kinds' templates and their pools.
 Task<void> EnemyGalleryFlow::PreparePoolsAsync() {
     auto* catalogue = gameObject()->GetComponent<EnemyGalleryIngameManager>();
-    constexpr Loaded pieces[] = {Loaded::EffectPoisonFog,    Loaded::CharacterShadow,
-                                 Loaded::WeaponHandFollower, Loaded::EffecPlayerWarp,
-                                 Loaded::EnemyAppearSign,    Loaded::EnemyAttackAreaCircle,
-                                 Loaded::AttackingSignRect,  Loaded::EnemyDisappearEffect_GeneralPurpose};
-    co_await LoadPlayerPiecesAsync(*catalogue, pieces);
-    EnemyManager* enemies = EnemyManager::Instance();
-    co_await WaitUntil([enemies] { return enemies->IsStable(); }, PlayerLoopTiming::Update,
-                       GetCancellationTokenOnDestroy());
-    co_await enemies->LoadEnemyKindsAsync({std::begin(kKinds), std::end(kKinds)});
-    enemies->CollectEnemyObjectInfomations();
-    catalogue->CreatePoolSet(8);
-    for (Kind kind : kKinds)
-        catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, kPoolCapacity);
+    co_await LoadEnemyFieldAsync(*catalogue, kKinds, kPoolCapacity, GetCancellationTokenOnDestroy());
 }
 
 void EnemyGalleryFlow::Place(const Placement& placement, std::uint16_t enemyId, Vector3 playerPosition,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "devtools/DevSprites.h"
+#include "devtools/EnemyFieldScene.h"
 #include "devtools/PlayerMapScene.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
@@ -110,20 +111,9 @@ Task<void> EnemyHitsFlow::RunAsync() {
         Installed<ISkillCommonResources>::Set(resources_);
         LoadSampleMasterData();
         auto* catalogue = gameObject()->GetComponent<EnemyHitsIngameManager>();
-        constexpr Loaded pieces[] = {Loaded::EffectPoisonFog,
-                                     Loaded::CharacterShadow,
-                                     Loaded::WeaponHandFollower,
-                                     Loaded::EffecPlayerWarp,
-                                     Loaded::DamageNumbers,
-                                     Loaded::DamageNumberSprite,
-                                     Loaded::DamageCriticalMarkSprite,
-                                     Loaded::ExpBlue,
-                                     Loaded::TapItemMapObject,
-                                     Loaded::EnemyAppearSign,
-                                     Loaded::EnemyAttackAreaCircle,
-                                     Loaded::AttackingSignRect,
-                                     Loaded::EnemyDisappearEffect_GeneralPurpose};
-        co_await LoadPlayerPiecesAsync(*catalogue, pieces);
+        constexpr Loaded pieces[] = {Loaded::DamageNumbers, Loaded::DamageNumberSprite,
+                                     Loaded::DamageCriticalMarkSprite, Loaded::ExpBlue,
+                                     Loaded::TapItemMapObject};
         EnemyManager* enemies = EnemyManager::Instance();
         SkillManager* skills = SkillManager::Instance();
         co_await WaitUntil([enemies, skills] { return enemies->IsStable() && skills->IsStable(); },
@@ -131,9 +121,7 @@ Task<void> EnemyHitsFlow::RunAsync() {
         std::vector<EnemyDefs::Kind> kinds;
         for (int id : kEnemyIds)
             kinds.push_back(enemies->GetEnemyData(id).EnemyKind());
-        co_await enemies->LoadEnemyKindsAsync(kinds);
-        enemies->CollectEnemyObjectInfomations();
-        catalogue->CreatePoolSet(8);
+        co_await LoadEnemyFieldAsync(*catalogue, kinds, 0, token, pieces);
         const bool started = co_await StartSampleDeckOnMapAsync(1, token);
         if (!started) co_return;
         PlayerManager* players = PlayerManager::Instance();

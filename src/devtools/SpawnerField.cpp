@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "devtools/DevSprites.h"
+#include "devtools/EnemyFieldScene.h"
 #include "devtools/PlayerMapScene.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
@@ -14,7 +15,6 @@
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "ingame/catalogue/IngameManagerBase.h"
-#include "ingame/catalogue/pools/ObjectPools.h"
 #include "ingame/enemies/core/EnemyAppearSign.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
@@ -31,7 +31,6 @@ constexpr int kMapId = 1;
 constexpr int kAppearFrames = 40;
 constexpr int kEnemyPoolCapacity = 48;
 constexpr const char* kTag = "[SpawnerField] ";
-using Loaded = IngameManagerDefs::LoadedObjects;
 using Kind = EnemyDefs::Kind;
 const Kind kKinds[] = {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit, Kind::WaterPoisonCobra};
 
@@ -60,19 +59,8 @@ Task<void> SpawnerFieldFlow::RunAsync() {
     try {
         LoadSampleMasterData();
         auto* catalogue = gameObject()->GetComponent<SpawnerFieldIngameManager>();
-        constexpr Loaded pieces[] = {Loaded::EffectPoisonFog,    Loaded::CharacterShadow,
-                                     Loaded::WeaponHandFollower, Loaded::EffecPlayerWarp,
-                                     Loaded::EnemyAppearSign,    Loaded::EnemyAttackAreaCircle,
-                                     Loaded::AttackingSignRect,  Loaded::EnemyDisappearEffect_GeneralPurpose};
-        co_await LoadPlayerPiecesAsync(*catalogue, pieces);
+        co_await LoadEnemyFieldAsync(*catalogue, kKinds, kEnemyPoolCapacity, token);
         EnemyManager* enemies = EnemyManager::Instance();
-        co_await WaitUntil([enemies] { return enemies->IsStable(); }, PlayerLoopTiming::Update, token);
-        co_await enemies->LoadEnemyKindsAsync({std::begin(kKinds), std::end(kKinds)});
-        enemies->CollectEnemyObjectInfomations();
-        catalogue->CreatePoolSet(8);
-        for (Kind kind : kKinds)
-            catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind,
-                                                     kEnemyPoolCapacity);
         const bool started = co_await StartSampleDeckOnMapAsync(1, token, kQuest, true);
         if (!started) co_return;
         PlayerManager* players = PlayerManager::Instance();

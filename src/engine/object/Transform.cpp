@@ -240,16 +240,10 @@ Vector3 Transform::TransformPoint(Vector3 point) const {
     return point;
 }
 
+// From the root down, without a list of the chain: the pools move children on every lend.
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
-    std::vector<const Transform*> chain;
-    for (const Transform* t = this; t; t = t->parent_)
-        chain.push_back(t);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Transform* t = *it;
-        point = InverseScale(Quaternion::Inverse(t->localRotation_) * (point - t->localPosition_),
-                             t->localScale_);
-    }
-    return point;
+    if (parent_) point = parent_->InverseTransformPoint(point);
+    return InverseScale(Quaternion::Inverse(localRotation_) * (point - localPosition_), localScale_);
 }
 
 Vector3 Transform::InverseTransformDirection(Vector3 direction) const {

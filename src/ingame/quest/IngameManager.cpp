@@ -66,7 +66,6 @@ IngameManager::~IngameManager() = default;
 void IngameManager::Awake() {
     IngameManagerBase::Awake();
     if (IngameManagerBase::Instance() != this) return;
-    ManagerHolder::Fill(this);
     engine::GameObject* flow = engine::GameObject::Create("InGameFlow", transform());
     flow->SetActive(false);
     questFlowObject = flow->AddComponent<InGameQuestFlow>();

@@ -1,6 +1,7 @@
 #include "ingame/enemies/core/EnemyDamageHistories.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "engine/log/Debug.h"
@@ -11,19 +12,21 @@ EnemyDamageHistories::EnemyDamageHistories(int id, int maxArrayCount)
       damageWeaponTimes(static_cast<std::size_t>(maxArrayCount)),
       maxArrayCount(maxArrayCount) {}
 
+// The slot of the used range holding the byte, or -1 (memchr: the range is scanned on every hit).
+int EnemyDamageHistories::FindInUsedRange(std::uint8_t value) const {
+    const void* found = std::memchr(damageWeaponIds.data(), value, static_cast<std::size_t>(currentMaxIndex));
+    return found ? static_cast<int>(static_cast<const std::uint8_t*>(found) - damageWeaponIds.data()) : -1;
+}
+
 bool EnemyDamageHistories::IsPossibleDamage(std::uint8_t attackUid) const {
     if (IsFull()) return false;
-    for (int i = 0; i < currentMaxIndex; ++i)
-        if (damageWeaponIds[static_cast<std::size_t>(i)] == attackUid) return false;
-    return true;
+    return FindInUsedRange(attackUid) < 0;
 }
 
 void EnemyDamageHistories::StoreDamageHistory(std::uint8_t attackUid, int repeatFrame) {
     if (IsFull()) return;
     const auto frames = static_cast<std::uint8_t>(std::clamp(repeatFrame, 0, MaxRepeatFrame));
-    int slot = -1;
-    for (int i = 0; i < currentMaxIndex && slot < 0; ++i)
-        if (damageWeaponIds[static_cast<std::size_t>(i)] == 0) slot = i;
+    int slot = FindInUsedRange(0);
     if (slot < 0) {
         if (currentMaxIndex >= maxArrayCount) return;
         slot = currentMaxIndex++;

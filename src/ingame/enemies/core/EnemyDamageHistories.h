@@ -31,6 +31,8 @@ class EnemyDamageHistories {
     int CurrentMaxIndex() const { return currentMaxIndex; }
 
   private:
+    int FindInUsedRange(std::uint8_t value) const;
+
     int id;
     std::vector<std::uint8_t> damageWeaponIds;
     std::vector<std::uint8_t> damageWeaponTimes;

@@ -11,24 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "EnemyArena.h"
 #include "PlayerFixture.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
-#include "engine/physics2d/TilemapCollider2D.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "engine/tilemap/Tilemap.h"
-#include "engine/tilemap/TilemapText.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/pools/AttackSkillPools.h"
 #include "ingame/catalogue/pools/StandInAttackObject.h"
 #include "ingame/enemies/EnemyComponents.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
-#include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/field/BreakableObjectManager.h"
 #include "ingame/field/FieldComponents.h"
-#include "ingame/map/MapAnalyzer.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
 #include "ingame/skills/framework/AttackSkillComponents.h"
@@ -45,36 +41,7 @@ struct LoadedCommonResources : ISkillCommonResources {
 
 class TestIngameManager : public IngameManagerBase {};
 
-// An open arena of side x side cells with a wall ring, the map host of the test enemies.
-class Arena final : public IEnemyMapHost {
-  public:
-    static constexpr int kSide = 40;
-    Arena() {
-        engine::GameObject* map = engine::GameObject::Create("Arena");
-        engine::GameObject* wall = engine::GameObject::Create("wall", map->transform());
-        wall->AddComponent<engine::TilemapCollider2D>();
-        auto* tilemap = wall->AddComponent<engine::Tilemap>();
-        std::vector<std::string> rows(kSide + 2, "#" + std::string(kSide, '.') + "#");
-        rows.front() = rows.back() = std::string(kSide + 2, '#');
-        const engine::TilemapTextBlock block = engine::ParseTilemapRows(
-            {-1, -1}, rows, engine::ParseTilePalette({{"#", "Grid"}, {".", "None"}}));
-        tilemap->SetTilesBlock(block.area, block.tiles);
-        analyzer_.Setup(*map);
-    }
-    int GetMapId() const override { return 1; }
-    engine::Vector3 GetPosition() const override { return engine::Vector3::zero; }
-    int GetCurrentWave() const override { return 1; }
-    float GetMapHpAddjustRate(int) const override { return 1.0f; }
-    float GetMapAttackAddjustRate(int) const override { return 1.0f; }
-    const MapAnalyzer* GetMapAnalyzer() const override { return &analyzer_; }
-    engine::Vector3 GetEnemyMapStartPosition() const override {
-        return engine::Vector3(kSide / 2.0f, kSide / 2.0f, 0.0f);
-    }
-    bool DisappearEnemy(int, std::uint16_t) override { return false; }
-
-  private:
-    MapAnalyzer analyzer_;
-};
+inline constexpr int kArenaSide = 40;
 
 // A template text of a catalogue kind: its asset name as the root's name, the given components
 // and children.
@@ -121,7 +88,7 @@ class AttackTest : public playertest::PlayerTest {
         InstanceTwoInControl();
         if (HasFatalFailure()) return;
         players->SwitchCurrentPlayerObject(1);
-        arena = std::make_unique<Arena>();
+        arena = std::make_unique<enemyarena::OpenArena>(kArenaSide);
         RegisterTemplates();
     }
 
@@ -206,22 +173,9 @@ class AttackTest : public playertest::PlayerTest {
 
     // An enemy of row 101 from the fire slime's template at the position, set up on the arena.
     EnemyObject* MakeEnemy(engine::Vector3 position, std::uint16_t id) {
-        static const std::string path =
-            std::string(KORVO_SOURCE_DIR) +
-            "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/EnemyFireSlime.prefab";
-        static const engine::ObjectTemplate shape = engine::ObjectTemplate::LoadFile(path);
-        engine::GameObject* made = shape.Instantiate(registry_);
-        made->transform()->SetPosition(position);
-        made->SetActive(true);
-        auto* enemy = made->GetComponent<EnemyObject>();
-        enemy->Reset();
-        enemy->SetIsReleased(false);
-        EnemyObject::SetupParam param;
-        param.masterdataEnemyId = 101;
-        param.mapObj = arena.get();
-        param.newEnemyId = id;
-        param.spawnerId = 4;
-        EXPECT_TRUE(enemy->Setup(param));
+        static const engine::ObjectTemplate shape = enemyarena::LoadFireSlimeTemplate();
+        EnemyObject* enemy = enemyarena::SetUpSampleEnemy(shape, registry_, *arena, 101, position, 4, id);
+        EXPECT_NE(enemy, nullptr) << "enemy row 101 refused its set-up";
         return enemy;
     }
 
@@ -274,7 +228,7 @@ class AttackTest : public playertest::PlayerTest {
     SkillManager* skills = nullptr;
     EnemyManager* enemies = nullptr;
     TestIngameManager* ingame = nullptr;
-    std::unique_ptr<Arena> arena;
+    std::unique_ptr<enemyarena::OpenArena> arena;
     std::vector<std::unique_ptr<KorvoMasterData::MasterSkillEffect>> rows;
     std::vector<std::unique_ptr<Skill::LevelParams>> owned;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// What the enemy benches stand on: the enemy components registered and installed, an open arena
+// What enemy benches and tests stand on: the enemy components registered and installed, an open arena
 // (a wall ring around side x side cells of ground, analysed) that is also the enemies' map, and
 // sample enemies made from the fire slime's template.
 #include <cstdint>
@@ -20,7 +20,7 @@
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/map/MapAnalyzer.h"
 
-namespace benchbattle {
+namespace enemyarena {
 
 // The engine, animation and enemy components, installed while the value lives.
 struct EnemyComponentRegistry {
@@ -76,7 +76,8 @@ inline engine::ObjectTemplate LoadFireSlimeTemplate() {
         "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/EnemyFireSlime.prefab");
 }
 
-// An active enemy of the master row made from `shape` at `position`, reset and set up on `map`.
+// An active enemy of the master row made from `shape` at `position`, reset and set up on `map`;
+// null when the row refuses its set-up.
 inline EnemyObject* SetUpSampleEnemy(const engine::ObjectTemplate& shape,
                                      const engine::ComponentRegistry& registry, IEnemyMapHost& map,
                                      int masterdataEnemyId, engine::Vector3 position, int spawnerId,
@@ -91,8 +92,7 @@ inline EnemyObject* SetUpSampleEnemy(const engine::ObjectTemplate& shape,
     param.mapObj = &map;
     param.spawnerId = spawnerId;
     param.newEnemyId = enemyId;
-    enemy->Setup(param);
-    return enemy;
+    return enemy->Setup(param) ? enemy : nullptr;
 }
 
-}  // namespace benchbattle
+}  // namespace enemyarena

@@ -1,0 +1,30 @@
+#include "devtools/EnemyFieldScene.h"
+
+#include <vector>
+
+#include "devtools/PlayerMapScene.h"
+#include "engine/task/Waits.h"
+#include "ingame/catalogue/pools/ObjectPools.h"
+#include "ingame/enemies/core/EnemyManager.h"
+
+using namespace engine;
+using Loaded = IngameManagerDefs::LoadedObjects;
+
+Task<void> LoadEnemyFieldAsync(IngameManagerBase& catalogue, std::span<const EnemyDefs::Kind> kinds,
+                               int poolCapacity, CancellationToken token,
+                               std::span<const Loaded> extraPieces) {
+    std::vector<Loaded> pieces = {Loaded::EffectPoisonFog,    Loaded::CharacterShadow,
+                                  Loaded::WeaponHandFollower, Loaded::EffecPlayerWarp,
+                                  Loaded::EnemyAppearSign,    Loaded::EnemyAttackAreaCircle,
+                                  Loaded::AttackingSignRect,  Loaded::EnemyDisappearEffect_GeneralPurpose};
+    pieces.insert(pieces.end(), extraPieces.begin(), extraPieces.end());
+    co_await LoadPlayerPiecesAsync(catalogue, pieces);
+    EnemyManager* enemies = EnemyManager::Instance();
+    co_await WaitUntil([enemies] { return enemies->IsStable(); }, PlayerLoopTiming::Update, token);
+    co_await enemies->LoadEnemyKindsAsync({kinds.begin(), kinds.end()});
+    enemies->CollectEnemyObjectInfomations();
+    catalogue.CreatePoolSet(8);
+    if (poolCapacity <= 0) co_return;
+    for (EnemyDefs::Kind kind : kinds)
+        catalogue.Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, poolCapacity);
+}

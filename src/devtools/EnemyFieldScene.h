@@ -1,0 +1,15 @@
+#pragma once
+// What the enemy developer scenes share on top of the player's: the catalogue pieces the enemies
+// make, the enemy kinds' templates and a warm pool of each.
+#include <span>
+
+#include "engine/task/Task.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "masterdata/definitions/EnemyDefs.h"
+
+// Loads the player's pieces, the enemies' own (appear sign, attack signs, disappear effect) and
+// `extraPieces`, waits for the enemy manager, loads the kinds' templates and their information,
+// makes the pool set and a pool of `poolCapacity` for each kind (none for 0).
+engine::Task<void> LoadEnemyFieldAsync(IngameManagerBase& catalogue, std::span<const EnemyDefs::Kind> kinds,
+                                       int poolCapacity, engine::CancellationToken token,
+                                       std::span<const IngameManagerDefs::LoadedObjects> extraPieces = {});
