@@ -56,7 +56,12 @@ bool IsMainOrSubSkill(const KorvoMasterData::MasterSkillEffect& master) {
 // --- Attack power and rates.
 
 int Player::GetSkillLevel(Kind kind) const {
-    return playerSkills ? playerSkills->GetSkillLevel(kind) : 0;
+    if (!playerSkills) return 0;
+    // A kind owned in neither list is at level 0, also one the master data has no row for.
+    if (!playerSkills->GetAttackSkills().ContainsKey(kind) &&
+        !playerSkills->GetSupportSkills().ContainsKey(kind))
+        return 0;
+    return playerSkills->GetSkillLevel(kind);
 }
 
 float Player::GetBaseAttackPower() const {

@@ -28,7 +28,8 @@ void AttackSkillObject::Awake() {
                 game->battleContext.currentStateEventId.Subscribe([this](QuestStateEventId state) {
                     const bool clear =
                         state == QuestStateEventId::AreaClear || state == QuestStateEventId::QuestClear;
-                    if (clear && gameObject()->activeSelf()) Disappear();
+                    // Also an object lent but hidden until its first fixed step: it would play on.
+                    if (clear && !IsReleased()) Disappear();
                 });
         }
     }

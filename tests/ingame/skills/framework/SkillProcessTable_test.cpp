@@ -1,0 +1,144 @@
+// The skill-process table on the sample master data: its registrations, the reserved pools and
+// sounds it reads from loading.table, and its refusals.
+#include <algorithm>
+
+#include "AttackFixture.h"
+#include "ingame/skills/framework/SkillProcessTable.h"
+#include "ingame/skills/kinds/Rock/PlayerSkillProcessRock.h"
+#include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
+
+namespace attacktest {
+namespace {
+
+using SkillKind = SkillDefs::Kind;
+using ProcessEntry = SkillProcessTable::Entry;
+
+// What a refusal says, or empty when the call passes.
+template <class Call>
+std::string RefusalOf(Call call) {
+    try {
+        call();
+    } catch (const SkillProcessTableError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+// An entry of the class for the kinds with the rock's factory and positions.
+ProcessEntry RockLike(std::string_view className, std::vector<SkillProcessTable::Form> forms) {
+    ProcessEntry entry = PlayerSkillProcessRock::TableEntry();
+    entry.className = className;
+    entry.forms = std::move(forms);
+    return entry;
+}
+
+class SkillProcessTableTest : public AttackTest {};
+
+TEST_F(SkillProcessTableTest, TheGameTablePassesItsChecksOnTheSampleRows) {
+    const SkillProcessTable& table = SkillProcessTable::Default();
+    EXPECT_EQ(RefusalOf([&] { table.CheckAtStart(); }), "");
+    EXPECT_EQ(RefusalOf([&] { table.CheckMasterRows(*skills); }), "");
+    const ProcessEntry* rock = table.Find(SkillKind::Rock);
+    ASSERT_NE(rock, nullptr);
+    EXPECT_EQ(table.Find(SkillKind::EvolvedBigRock), rock);
+    EXPECT_EQ(table.Find(SkillKind::Thunder), nullptr);
+}
+
+TEST_F(SkillProcessTableTest, TheRockReservesItsPoolsAndItsAppearSounds) {
+    const ProcessEntry* rock = SkillProcessTable::Default().Find(SkillKind::Rock);
+    ASSERT_NE(rock, nullptr);
+    const auto pools = rock->ReservedAttack();
+    ASSERT_EQ(pools.size(), 2u);
+    EXPECT_EQ(pools[0].kind, Kind::AttackSkillRock);
+    EXPECT_EQ(pools[0].count, 5);
+    EXPECT_EQ(pools[1].kind, Kind::AttackSkillBigRock);
+    EXPECT_EQ(pools[1].count, 5);
+    const auto sounds = rock->ReservedSe();
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(static_cast<int>(sounds[0]), 331500);
+    EXPECT_EQ(static_cast<int>(sounds[1]), 331510);
+}
+
+TEST_F(SkillProcessTableTest, AKindRegisteredTwiceIsRefusedNamingBothClasses) {
+    const SkillProcessTable table(
+        {PlayerSkillProcessRock::TableEntry(),
+         RockLike("PlayerSkillProcessFireWand", {{SkillKind::EvolvedBigRock, {}}})});
+    const std::string refusal = RefusalOf([&] { table.CheckAtStart(); });
+    EXPECT_NE(refusal.find("EvolvedBigRock"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("PlayerSkillProcessRock"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("PlayerSkillProcessFireWand"), std::string::npos) << refusal;
+}
+
+TEST_F(SkillProcessTableTest, AClassTheLoadingTableDisagreesWithIsRefused) {
+    struct Case {
+        std::string name;
+        ProcessEntry entry;
+    };
+    const std::vector<Case> cases = {
+        {"a form missing", RockLike("PlayerSkillProcessRock", {{SkillKind::Rock, {}}})},
+        {"a kind of another class",
+         RockLike("PlayerSkillProcessRock",
+                  {{SkillKind::Rock, {}}, {SkillKind::EvolvedBigRock, {}}, {SkillKind::Thunder, {}}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SkillProcessTable table({c.entry});
+        const std::string refusal = RefusalOf([&] { table.CheckAtStart(); });
+        EXPECT_NE(refusal.find("PlayerSkillProcessRock"), std::string::npos) << refusal;
+    }
+}
+
+TEST_F(SkillProcessTableTest, ARowWithoutASubEffectItsFormReadsIsRefused) {
+    // The big rock's row 3101 has one sub-effect (3150); a second is read here.
+    const SkillProcessTable table(
+        {RockLike("PlayerSkillProcessRock",
+                  {{SkillKind::Rock, {}}, {SkillKind::EvolvedBigRock, {{0, "Shards"}, {1, "Dust"}}}})});
+    const std::string refusal = RefusalOf([&] { table.CheckMasterRows(*skills); });
+    EXPECT_NE(refusal.find("row 3101"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("PlayerSkillProcessRock"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("sub-effect 1 Dust"), std::string::npos) << refusal;
+}
+
+TEST_F(SkillProcessTableTest, QuestKindsWithoutClassAreRefusedNamingKindAndCharacter) {
+    using Slot = InitialPlayerParamNetworkObject;
+    // Character 1 may learn Thunder (5) and Rock (30); weapon 10000 runs the spear (32).
+    std::vector<Slot> decks = {playertest::Slot(1, 1, 10000)};
+    const std::string spear =
+        RefusalOf([&] { SkillProcessTable::Default().CheckQuestKinds(*master, decks); });
+    EXPECT_NE(spear.find("ExSpear"), std::string::npos) << spear;
+    EXPECT_NE(spear.find("character 1"), std::string::npos) << spear;
+    // With the spear, its evolution and Thunder registered, Thunder's evolution is what is missing.
+    const SkillProcessTable some(
+        {PlayerSkillProcessRock::TableEntry(),
+         RockLike("Spear", {{SkillKind::ExSpear, {}}, {SkillKind::ExEvolvedSpear, {}}}),
+         RockLike("Thunder", {{SkillKind::Thunder, {}}})});
+    const std::string storm = RefusalOf([&] { some.CheckQuestKinds(*master, decks); });
+    EXPECT_NE(storm.find("ThunderStorm"), std::string::npos) << storm;
+    const SkillProcessTable all(
+        {PlayerSkillProcessRock::TableEntry(),
+         RockLike("Spear", {{SkillKind::ExSpear, {}}, {SkillKind::ExEvolvedSpear, {}}}),
+         RockLike("Thunder", {{SkillKind::Thunder, {}},
+                              {SkillKind::ThunderStorm, {}},
+                              {SkillKind::AssistEvolvedThunder, {}}})});
+    EXPECT_EQ(RefusalOf([&] { all.CheckQuestKinds(*master, decks); }), "");
+    decks.push_back(Slot{});
+    EXPECT_EQ(RefusalOf([&] { all.CheckQuestKinds(*master, decks); }), "") << "an empty slot asks nothing";
+}
+
+// Row 3003 of Rock level 3 loses its last versatile position.
+class SkillProcessTableShortRowTest : public AttackTest {
+    std::string Patch() const override {
+        return "UPDATE master_skill_effects SET versatile_string_value = '50000:15000:4000:20000:15000' "
+               "WHERE id = 3003;";
+    }
+};
+
+TEST_F(SkillProcessTableShortRowTest, ARowMissingAVersatilePositionIsRefusedNamingRowClassAndPosition) {
+    const std::string refusal = RefusalOf([&] { SkillProcessTable::Default().CheckMasterRows(*skills); });
+    EXPECT_NE(refusal.find("row 3003"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("PlayerSkillProcessRock"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("versatile position 5 SecondAttackDamageType"), std::string::npos) << refusal;
+}
+
+}  // namespace
+}  // namespace attacktest
