@@ -10,6 +10,8 @@
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
 #include "ingame/skills/kinds/Rock/AttackSkillRock.h"
+#include "ingame/skills/kinds/Thunder/ThunderAttackObjects.h"
+#include "ingame/skills/weapons/Spear/SpearAttackObjects.h"
 #include "masterdata/tables/SkillTables.h"
 
 namespace {
@@ -19,7 +21,7 @@ using Reader = AttackObjectTable::Reader;
 
 std::vector<AttackObjectTable::Entry> GameEntries() {
     using Rock = PlayerSkillProcessRock::VersatileIndex;
-    return {
+    std::vector<AttackObjectTable::Entry> entries = {
         {"AttackSkillRock",
          {"AttackSkillCommonBase", "AttackSkillObject", "ActionObject"},
          {{Kind::AttackSkillRock, SkillDefs::Kind::Rock},
@@ -44,6 +46,10 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
           {static_cast<int>(Rock::SecondAttackDamageType), "SecondAttackDamageType", Reader::Int}},
          {}},
     };
+    for (auto family : {SpearAttackObjectEntries, ThunderAttackObjectEntries})
+        for (AttackObjectTable::Entry& entry : family())
+            entries.push_back(std::move(entry));
+    return entries;
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
             }
         }
     }
-    EXPECT_EQ(swept, 6);
+    EXPECT_EQ(swept, 30);
 }
 
 }  // namespace

@@ -18,11 +18,23 @@ struct SweepKind {
     int maxLevel;
     // The pooled kinds the process lends (5 each in the fixture's pools).
     std::vector<Kind> objects;
+    // The objects the first cycle lends at once (SkillNum, one at a time, when not given).
+    int (*firstCycle)(const Skill::LevelParams& params) = nullptr;
 };
+
+// The thrust and the balls of the Ball sub-effect.
+int SpearFirstCycle(const Skill::LevelParams& params) {
+    return 1 + (params.CanUseSubEffectIndex(0) ? params.SubEffectParams()->front().SkillNum() : 0);
+}
 
 const std::vector<SweepKind> kSweepKinds = {
     {SkillKind::Rock, 5, {Kind::AttackSkillRock, Kind::AttackSkillBigRock}},
     {SkillKind::EvolvedBigRock, 1, {Kind::AttackSkillRock, Kind::AttackSkillBigRock}},
+    {SkillKind::ExSpear, 5, {Kind::ESSpearSlash, Kind::ESSpearBall}, SpearFirstCycle},
+    {SkillKind::ExEvolvedSpear, 1, {Kind::ESESpearSlash, Kind::ESESpearBall}, SpearFirstCycle},
+    {SkillKind::Thunder, 5, {Kind::AttackSkillThunder}},
+    {SkillKind::ThunderStorm, 1, {Kind::AttackSkillThunderStorm}},
+    {SkillKind::AssistEvolvedThunder, 1, {Kind::AttackAssistSkillEvolvedThunderMegaThunder}},
 };
 
 struct SweepCase {
@@ -63,12 +75,13 @@ TEST_P(SkillProcessFamilyTest, FiresHitsLevelsUpPausesAndGivesItsObjectsBack) {
     EXPECT_EQ(params.Level(), c.level);
 
     // It fires within the possibility wait (the next step's refresh) and RepeatTime per object.
-    const int skillNum = params.SkillNum();
+    const int skillNum = c.sweep.firstCycle ? c.sweep.firstCycle(params) : params.SkillNum();
     const int bound = 2 + skillNum * (static_cast<int>(std::ceil(params.RepeatTime())) + 2);
     ASSERT_TRUE(StepUntil([&] { return Host()->GetTally(c.sweep.kind).lent == skillNum; }, bound));
+    // Each object's damage from its own row (a sub-effect object's is its sub-effect row).
     for (AttackSkillObject* object : InPlay())
         EXPECT_EQ(object->damage, std::max(1, static_cast<int>(std::ceil(Host()->GetPlayerAttackPower() *
-                                                                         params.EffectiveRate()))));
+                                                                         object->levelParams->EffectiveRate()))));
 
     // It hits the sample enemy.
     ASSERT_TRUE(StepUntil([&] { return Host()->GetTally(c.sweep.kind).hits > 0; }, 30));
