@@ -8,12 +8,12 @@
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/skills/kinds/Rock/PlayerSkillProcessRock.h"
 #include "ingame/skills/kinds/Thunder/PlayerSkillProcessThunder.h"
+#include "ingame/skills/weapons/Spear/PlayerSkillProcessSpear.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EquipmentTables.h"
 #include "masterdata/tables/SkillTables.h"
 #include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
-#include "ingame/skills/weapons/Spear/PlayerSkillProcessSpear.h"
 
 namespace {
 
@@ -51,9 +51,9 @@ void CheckSubEffectRow(const KorvoMasterData::MasterSkillEffect& subRow, const s
     const auto& parser = subRow.VersatileParams();
     for (const SkillProcessTable::VersatilePosition& position : sub.versatile)
         if (!HasPosition(parser ? &*parser : nullptr, position))
-            throw Refusal(where + "sub-effect " + std::string(sub.name) + " row " + std::to_string(subRow.id) +
-                          ": versatile position " + std::to_string(position.index) + " " +
-                          std::string(position.name) + " is missing");
+            throw Refusal(where + "sub-effect " + std::string(sub.name) + " row " +
+                          std::to_string(subRow.id) + ": versatile position " +
+                          std::to_string(position.index) + " " + std::string(position.name) + " is missing");
 }
 
 }  // namespace

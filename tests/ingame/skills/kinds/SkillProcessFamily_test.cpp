@@ -80,8 +80,9 @@ TEST_P(SkillProcessFamilyTest, FiresHitsLevelsUpPausesAndGivesItsObjectsBack) {
     ASSERT_TRUE(StepUntil([&] { return Host()->GetTally(c.sweep.kind).lent == skillNum; }, bound));
     // Each object's damage from its own row (a sub-effect object's is its sub-effect row).
     for (AttackSkillObject* object : InPlay())
-        EXPECT_EQ(object->damage, std::max(1, static_cast<int>(std::ceil(Host()->GetPlayerAttackPower() *
-                                                                         object->levelParams->EffectiveRate()))));
+        EXPECT_EQ(object->damage,
+                  std::max(1, static_cast<int>(std::ceil(Host()->GetPlayerAttackPower() *
+                                                         object->levelParams->EffectiveRate()))));
 
     // It hits the sample enemy.
     ASSERT_TRUE(StepUntil([&] { return Host()->GetTally(c.sweep.kind).hits > 0; }, 30));

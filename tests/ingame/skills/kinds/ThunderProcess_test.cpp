@@ -46,7 +46,9 @@ TEST_F(ThunderProcessTest, ABreakableInTheBoxIsStruckBeforeNearerEnemiesAndNothi
 // One mega strike a cycle, so that the small strikes of one are told apart.
 class ThunderAssistTest : public ThunderProcessTest {
   protected:
-    std::string Patch() const override { return "UPDATE master_skill_effects SET skill_num = 1 WHERE id = 17201;"; }
+    std::string Patch() const override {
+        return "UPDATE master_skill_effects SET skill_num = 1 WHERE id = 17201;";
+    }
 };
 
 TEST_F(ThunderAssistTest, TheMegaStrikeThenEachMiniAtItsOffsetAQuarterSecondPlusItsDelayLater) {
@@ -63,13 +65,15 @@ TEST_F(ThunderAssistTest, TheMegaStrikeThenEachMiniAtItsOffsetAQuarterSecondPlus
         float x, y;
         int frame;
     };
-    const std::vector<Mini> expected = {{1.5f, 0.0f, 15}, {-1.5f, 0.0f, 21}, {0.0f, 1.5f, 27}, {0.0f, -1.5f, 33}};
+    const std::vector<Mini> expected = {
+        {1.5f, 0.0f, 15}, {-1.5f, 0.0f, 21}, {0.0f, 1.5f, 27}, {0.0f, -1.5f, 33}};
     std::vector<std::pair<const AttackAssistSkillEvolvedThunder*, int>> seen;
     for (int frame = 1; frame <= 40; ++frame) {
         Step();
         for (const AttackAssistSkillEvolvedThunder* strike : Active<AttackAssistSkillEvolvedThunder>()) {
             if (strike->LoadedObjects() != Kind::AttackAssistSkillEvolvedThunderMiniThunder) continue;
-            const bool known = std::any_of(seen.begin(), seen.end(), [&](const auto& s) { return s.first == strike; });
+            const bool known =
+                std::any_of(seen.begin(), seen.end(), [&](const auto& s) { return s.first == strike; });
             if (!known) seen.emplace_back(strike, frame);
         }
     }

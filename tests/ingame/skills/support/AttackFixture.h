@@ -183,8 +183,8 @@ class AttackTest : public playertest::PlayerTest {
         for (Kind kind : {Kind::PlayerBurstAttack, Kind::PlayerBurstAttackIndirect})
             RegisterTemplate(AssetName(kind), TemplateText(kind, R"({"type": "StandInAttackObject"})"));
         IngameManagerBase::PoolDemand demand;
-        demand.mainSkills = {{kBulletKind, 4}, {kStationalKind, 2}, {kEffectKind, 2},
-                             {kDoubleKind, 2}, {kParticleKind, 1}};
+        demand.mainSkills = {
+            {kBulletKind, 4}, {kStationalKind, 2}, {kEffectKind, 2}, {kDoubleKind, 2}, {kParticleKind, 1}};
         for (const auto& kindAndCount : kContentKinds)
             demand.mainSkills.push_back(kindAndCount);
         ingame->InitializePools(demand, 10);

@@ -72,7 +72,9 @@ TEST_F(SpearProcessTest, TheNextThrustWaitsForTheBallsAndCoolTimeAndABallEndedOu
 
 class SpearNoBallTest : public SpearProcessTest {
   protected:
-    std::string Patch() const override { return "UPDATE master_skill_effects SET skill_num = 0 WHERE id = 3251;"; }
+    std::string Patch() const override {
+        return "UPDATE master_skill_effects SET skill_num = 0 WHERE id = 3251;";
+    }
 };
 
 TEST_F(SpearNoBallTest, ABallCountOf0LendsNoBallAndTheCycleGoesOnWhenTheThrustEnds) {

@@ -7,8 +7,8 @@
 
 void AttackSkillThunder::Setup(int playerId, const ::Skill::LevelParams* param, float playerAttackPower,
                                float playerShieldDamageRate) {
-    AttackSkillCommonBase::Setup(playerId, param, playerAttackPower, playerShieldDamageRate, 0.0f, false, true,
-                                 false, false, nullptr, nullptr, false);
+    AttackSkillCommonBase::Setup(playerId, param, playerAttackPower, playerShieldDamageRate, 0.0f, false,
+                                 true, false, false, nullptr, nullptr, false);
     ActionAsync(CancelByReleaseSelfOrDestroyPlayerToken()).Forget();
 }
 
@@ -63,8 +63,8 @@ engine::Task<void> AttackSkillThunder::FinishAttackDelayAsync(engine::Cancellati
 
 void AttackAssistSkillEvolvedThunder::Setup(int playerId, const ::Skill::LevelParams* param,
                                             float playerAttackPower, float playerShieldDamageRate) {
-    AttackSkillCommonBase::Setup(playerId, param, playerAttackPower, playerShieldDamageRate, 0.0f, false, true,
-                                 false, false, nullptr, nullptr, false);
+    AttackSkillCommonBase::Setup(playerId, param, playerAttackPower, playerShieldDamageRate, 0.0f, false,
+                                 true, false, false, nullptr, nullptr, false);
 }
 
 void AttackAssistSkillEvolvedThunder::Reset() {

@@ -22,7 +22,8 @@ using Sound = KorvoAudioDefinition::InGamePlayerSound::Kind;
 namespace {
 
 engine::Vector3 PickOne(const std::vector<engine::Vector3>& candidates) {
-    return candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    return candidates[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(candidates.size())))];
 }
 
 }  // namespace
@@ -106,7 +107,8 @@ engine::Vector3 PlayerSkillProcessThunder::GenerateStrike(engine::Vector3 target
         return mega->transform()->position();
     }
     auto* strike = LendAttackObject<AttackSkillThunder>(
-        IsNormalEvolved() ? LoadedObjects::AttackSkillThunderStorm : LoadedObjects::AttackSkillThunder, target);
+        IsNormalEvolved() ? LoadedObjects::AttackSkillThunderStorm : LoadedObjects::AttackSkillThunder,
+        target);
     if (!strike) return target;
     strike->Setup(playerId, levelParams, power, shield);
     CountHits(*strike);
@@ -148,8 +150,8 @@ engine::Task<void> PlayerSkillProcessThunder::GenerateThunderLoopAsync(engine::C
                     return host && host->IsPossibleSkillAttack();
                 },
                 engine::PlayerLoopTiming::Update, cancel);
-            std::pair<bool, engine::Vector3> target{false, MyPlayer() ? MyPlayer()->GetCenterPosition()
-                                                                      : engine::Vector3::zero};
+            std::pair<bool, engine::Vector3> target{
+                false, MyPlayer() ? MyPlayer()->GetCenterPosition() : engine::Vector3::zero};
             co_await engine::WaitUntil(
                 [&] {
                     const MapManager* maps = MapManager::Instance();
@@ -159,7 +161,8 @@ engine::Task<void> PlayerSkillProcessThunder::GenerateThunderLoopAsync(engine::C
                 },
                 engine::PlayerLoopTiming::Update, cancel);
             const engine::Vector3 struck = GenerateStrike(target.second);
-            if (IsAssistEvolved()) GenerateAssistSkillMiniThunderAsync(MiniThunderStartDelaySecond, struck, cancel).Forget();
+            if (IsAssistEvolved())
+                GenerateAssistSkillMiniThunderAsync(MiniThunderStartDelaySecond, struck, cancel).Forget();
             if (const ManagerHolder* holder = GetManagerHolder())
                 RegisterSkillForRPCPool(*holder, playerId, MatchSkillKind(), target.second, 0.0f, 0, 0);
             co_await DelayFrameByActionDeltaTime(params->RepeatTime(), cancel);
@@ -169,9 +172,8 @@ engine::Task<void> PlayerSkillProcessThunder::GenerateThunderLoopAsync(engine::C
     isLoopRunning = false;
 }
 
-engine::Task<void> PlayerSkillProcessThunder::GenerateAssistSkillMiniThunderAsync(float attarkStartDelaySecond,
-                                                                                 engine::Vector3 megaThunderPosition,
-                                                                                 engine::CancellationToken cancel) {
+engine::Task<void> PlayerSkillProcessThunder::GenerateAssistSkillMiniThunderAsync(
+    float attarkStartDelaySecond, engine::Vector3 megaThunderPosition, engine::CancellationToken cancel) {
     co_await DelaySecondByActionDeltaTime(attarkStartDelaySecond, cancel);
     for (const Skill::LevelParams* row : assistSkillMiniThunderLevelParmsList) {
         const AssistSkillEvolvedThunderExtraParam extra = CreateAssistSkillEvolvedThunderExtraParam(*row);
@@ -183,16 +185,16 @@ engine::Task<void> PlayerSkillProcessThunder::GenerateAssistSkillMiniThunderAsyn
 }
 
 engine::Task<void> PlayerSkillProcessThunder::DelayGenerateAssistSkillMiniThunderAsync(
-    float appearStartDelaySecond, engine::Vector3 centerPosition, const Skill::LevelParams* miniThunderLevelParams,
-    engine::CancellationToken cancel) {
+    float appearStartDelaySecond, engine::Vector3 centerPosition,
+    const Skill::LevelParams* miniThunderLevelParams, engine::CancellationToken cancel) {
     co_await DelaySecondByActionDeltaTime(appearStartDelaySecond, cancel);
     if (InGamePlayerSoundAccessHelper* sound = SoundAccessHelper())
         sound->RequestPlayInGamePlayerSound(Sound::SubSkill_AssistEvolvedThunder_AppearMiniThunder);
     GenerateGenerateAssistSkillMiniThunder(*miniThunderLevelParams, centerPosition);
 }
 
-void PlayerSkillProcessThunder::GenerateGenerateAssistSkillMiniThunder(const Skill::LevelParams& miniThunderLevelParams,
-                                                                       engine::Vector3 centerPosition) {
+void PlayerSkillProcessThunder::GenerateGenerateAssistSkillMiniThunder(
+    const Skill::LevelParams& miniThunderLevelParams, engine::Vector3 centerPosition) {
     auto* mini = LendAttackObject<AttackAssistSkillEvolvedThunder>(
         LoadedObjects::AttackAssistSkillEvolvedThunderMiniThunder, centerPosition);
     if (!mini) return;

@@ -38,8 +38,8 @@ class PlayerSkillProcessThunder final : public PlayerSkillProcessBase {
     // A target in the box around the owner's centre, picked with the engine's generator among the
     // breakable objects in it, or without one among the on-screen enemies' floor positions in it;
     // (false, zero) without any.
-    std::pair<bool, engine::Vector3> CalcSkillTargetPosition(const MapObject* currentMapObject, float xDistance,
-                                                             float yDistance) const;
+    std::pair<bool, engine::Vector3> CalcSkillTargetPosition(const MapObject* currentMapObject,
+                                                             float xDistance, float yDistance) const;
     bool IsLoopRunning() const { return isLoopRunning; }
 
   protected:
@@ -50,10 +50,9 @@ class PlayerSkillProcessThunder final : public PlayerSkillProcessBase {
     engine::Task<void> GenerateAssistSkillMiniThunderAsync(float attarkStartDelaySecond,
                                                            engine::Vector3 megaThunderPosition,
                                                            engine::CancellationToken cancel);
-    engine::Task<void> DelayGenerateAssistSkillMiniThunderAsync(float appearStartDelaySecond,
-                                                                engine::Vector3 centerPosition,
-                                                                const Skill::LevelParams* miniThunderLevelParams,
-                                                                engine::CancellationToken cancel);
+    engine::Task<void> DelayGenerateAssistSkillMiniThunderAsync(
+        float appearStartDelaySecond, engine::Vector3 centerPosition,
+        const Skill::LevelParams* miniThunderLevelParams, engine::CancellationToken cancel);
     void GenerateGenerateAssistSkillMiniThunder(const Skill::LevelParams& miniThunderLevelParams,
                                                 engine::Vector3 centerPosition);
     engine::Vector3 GenerateStrike(engine::Vector3 target);

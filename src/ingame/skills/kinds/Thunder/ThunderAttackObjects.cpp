@@ -9,7 +9,8 @@ namespace {
 using Kind = AttackObjectTable::Kind;
 using SkillKind = SkillDefs::Kind;
 
-const std::vector<std::string_view> kCommonBase = {"AttackSkillCommonBase", "AttackSkillObject", "ActionObject"};
+const std::vector<std::string_view> kCommonBase = {"AttackSkillCommonBase", "AttackSkillObject",
+                                                   "ActionObject"};
 
 }  // namespace
 
@@ -17,11 +18,12 @@ std::vector<AttackObjectTable::Entry> ThunderAttackObjectEntries() {
     return {
         {"AttackSkillThunder",
          kCommonBase,
-         {{Kind::AttackSkillThunder, SkillKind::Thunder}, {Kind::AttackSkillThunderStorm, SkillKind::ThunderStorm}},
+         {{Kind::AttackSkillThunder, SkillKind::Thunder},
+          {Kind::AttackSkillThunderStorm, SkillKind::ThunderStorm}},
          [](engine::ComponentRegistry& registry) {
-             registry.Register<AttackSkillThunder>(
-                 "AttackSkillThunder",
-                 AttackSkillCommonBaseFields<AttackSkillThunder>().Field("animator", &AttackSkillThunder::animator));
+             registry.Register<AttackSkillThunder>("AttackSkillThunder",
+                                                   AttackSkillCommonBaseFields<AttackSkillThunder>().Field(
+                                                       "animator", &AttackSkillThunder::animator));
          },
          [](AttackSkillObject& object, int playerId, float attackPower, float shieldDamageRate,
             const Skill::LevelParams& params) {

@@ -12,8 +12,8 @@ void EquipmentSkillEvolvedExSpearFlameWheel::Setup(int playerId, const ::Skill::
                                                    float playerAttackPower, float playerShieldDamageRate,
                                                    float speedRate, float delaySecond,
                                                    const ::Skill::LevelParams* bulletParams) {
-    AttackSkillCommonBullet::Setup(playerId, param, playerAttackPower, playerShieldDamageRate, 0.0f, false, true,
-                                   false, false, nullptr, nullptr, false);
+    AttackSkillCommonBullet::Setup(playerId, param, playerAttackPower, playerShieldDamageRate, 0.0f, false,
+                                   true, false, false, nullptr, nullptr, false);
     rotationSpeedRate = speedRate;
     shootStartDelaySecond = delaySecond;
     wheelAttackLevelParams = bulletParams;
@@ -42,7 +42,8 @@ void EquipmentSkillEvolvedExSpearFlameWheel::Release() {
     AttackSkillCommonBullet::Release();
 }
 
-engine::Task<void> EquipmentSkillEvolvedExSpearFlameWheel::SyncPositionAsync(engine::CancellationToken cancel) {
+engine::Task<void> EquipmentSkillEvolvedExSpearFlameWheel::SyncPositionAsync(
+    engine::CancellationToken cancel) {
     for (;;) {
         if (!IsPause())
             if (const ::Player* owner = Player()) transform()->SetPosition(owner->GetCenterPosition());

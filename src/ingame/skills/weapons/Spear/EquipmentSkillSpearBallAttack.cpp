@@ -31,11 +31,11 @@ EquipmentSkillSpearBallAttack::ExtraParam EquipmentSkillSpearBallAttack::CreateE
     return param;
 }
 
-void EquipmentSkillSpearBallAttack::Setup(int playerId, const ::Skill::LevelParams* param, float playerAttackPower,
-                                          float playerShieldDamageRate, float angle, bool requireReleaseFireBall,
-                                          OnDestroyBall onDestroyBall) {
-    AttackSkillCommonBullet::Setup(playerId, param, playerAttackPower, playerShieldDamageRate, angle, false, true,
-                                   false, false, nullptr, nullptr, true);
+void EquipmentSkillSpearBallAttack::Setup(int playerId, const ::Skill::LevelParams* param,
+                                          float playerAttackPower, float playerShieldDamageRate, float angle,
+                                          bool requireReleaseFireBall, OnDestroyBall onDestroyBall) {
+    AttackSkillCommonBullet::Setup(playerId, param, playerAttackPower, playerShieldDamageRate, angle, false,
+                                   true, false, false, nullptr, nullptr, true);
     accelerateOnStart = false;
     positionAngle_ = angle;
     waitForDisAppearedTaskSource = engine::CompletionSource<>();
@@ -136,11 +136,12 @@ void EquipmentSkillSpearBallAttack::OnBallDisappeared() {
 void EquipmentSkillSpearReleasedBallAttack::Setup(int playerId, const ::Skill::LevelParams* param,
                                                   const EquipmentSkillSpearBallAttack& oldBall,
                                                   float playerAttackPower, float playerShieldDamageRate) {
-    Setup(playerId, param, oldBall.positionAngle(), oldBall.Range(), playerAttackPower, playerShieldDamageRate);
+    Setup(playerId, param, oldBall.positionAngle(), oldBall.Range(), playerAttackPower,
+          playerShieldDamageRate);
 }
 
-void EquipmentSkillSpearReleasedBallAttack::Setup(int playerId, const ::Skill::LevelParams* param, float ballAngle,
-                                                  float ballRange, float playerAttackPower,
+void EquipmentSkillSpearReleasedBallAttack::Setup(int playerId, const ::Skill::LevelParams* param,
+                                                  float ballAngle, float ballRange, float playerAttackPower,
                                                   float playerShieldDamageRate) {
     positionAngle_ = ballAngle;
     initialRange = ballRange;
@@ -191,7 +192,8 @@ engine::Task<void> EquipmentSkillSpearReleasedBallAttack::ReleasingAsync(engine:
             continue;
         }
         releasedDistance += GetActionDT() / kTargetFrameRate * levelParams->SpeedRate();
-        transform()->SetPosition(playerPositionOnReleased + AlongAngle(positionAngle_, initialRange + releasedDistance));
+        transform()->SetPosition(playerPositionOnReleased +
+                                 AlongAngle(positionAngle_, initialRange + releasedDistance));
         transform()->SetLocalScale(originalScale * disappearScale);
         transform()->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, positionAngle_ - 90.0f));
     }

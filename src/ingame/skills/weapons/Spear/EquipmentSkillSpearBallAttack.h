@@ -28,7 +28,8 @@ class EquipmentSkillSpearBallAttack final : public AttackSkillCommonBullet {
     static ExtraParam CreateExtraParam(const Skill::LevelParams& levelParams);
 
     void Setup(int playerId, const ::Skill::LevelParams* param, float playerAttackPower,
-               float playerShieldDamageRate, float angle, bool requireReleaseFireBall, OnDestroyBall onDestroyBall);
+               float playerShieldDamageRate, float angle, bool requireReleaseFireBall,
+               OnDestroyBall onDestroyBall);
     void Reset() override;
     void Play() override;
 

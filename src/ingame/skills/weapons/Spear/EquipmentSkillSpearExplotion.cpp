@@ -9,10 +9,10 @@ EquipmentSkillSpearExplotion::ExtraParam EquipmentSkillSpearExplotion::CreateExt
     return param;
 }
 
-void EquipmentSkillSpearExplotion::Setup(int playerId, const ::Skill::LevelParams* param, float playerAttackPower,
-                                         float playerShieldDamageRate, float angle) {
-    AttackSkillCommonBase::Setup(playerId, param, playerAttackPower, playerShieldDamageRate, angle, false, true,
-                                 false, true, nullptr, nullptr, false);
+void EquipmentSkillSpearExplotion::Setup(int playerId, const ::Skill::LevelParams* param,
+                                         float playerAttackPower, float playerShieldDamageRate, float angle) {
+    AttackSkillCommonBase::Setup(playerId, param, playerAttackPower, playerShieldDamageRate, angle, false,
+                                 true, false, true, nullptr, nullptr, false);
     const ExtraParam extra = CreateExtraParam(*param);
     waitForDisappearedTaskSource = engine::CompletionSource<>();
     ActivateLandedDamage(extra.LandedDamageRate);

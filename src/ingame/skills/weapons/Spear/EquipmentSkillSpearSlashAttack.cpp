@@ -7,8 +7,8 @@ void EquipmentSkillSpearSlashAttack::Setup(int playerId, const ::Skill::LevelPar
                                            float playerAttackPower, float playerShieldDamageRate, float angle,
                                            float speedRate, int knockBackLimitationCount,
                                            int soundPlayerListIndex) {
-    AttackSkillCommonBase::Setup(playerId, param, playerAttackPower, playerShieldDamageRate, angle, false, true,
-                                 false, true, nullptr, nullptr, true);
+    AttackSkillCommonBase::Setup(playerId, param, playerAttackPower, playerShieldDamageRate, angle, false,
+                                 true, false, true, nullptr, nullptr, true);
     waitForDisappearedTaskSource = engine::CompletionSource<>();
     onDisappeared = [](AttackSkillObject& self) {
         static_cast<EquipmentSkillSpearSlashAttack&>(self).OnSlashDisappeared();
@@ -35,9 +35,9 @@ void EquipmentSkillSpearSlashAttack::PlayHitSound() {
     const ::Player* owner = Player();
     if (!owner || !owner->IsCurrentPlayer()) return;
     if (auto* audio = KorvoAudioDefinition::AudioManager::Instance())
-        audio->PlayInGamePlayerSound(
-            IsNormalEvolved() ? Sound::EquipmentSkill_EvolvedSpear_ThrustHit : Sound::EquipmentSkill_Spear_ThurstHit,
-            0.0f, nullptr, nullptr);
+        audio->PlayInGamePlayerSound(IsNormalEvolved() ? Sound::EquipmentSkill_EvolvedSpear_ThrustHit
+                                                       : Sound::EquipmentSkill_Spear_ThurstHit,
+                                     0.0f, nullptr, nullptr);
 }
 
 void EquipmentSkillSpearSlashAttack::OnSlashDisappeared() {
@@ -45,9 +45,10 @@ void EquipmentSkillSpearSlashAttack::OnSlashDisappeared() {
     const ::Player* owner = Player();
     if (owner && owner->IsCurrentPlayer() && thurstSoundPlayerListIndex != -1)
         if (auto* audio = KorvoAudioDefinition::AudioManager::Instance())
-            audio->StopInGamePlayerSoundAsync(IsNormalEvolved() ? Sound::EquipmentSkill_EvolvedSpear_ShootBeam
-                                                                : Sound::EquipmentSkill_Spear_Thurst,
-                                              thurstSoundPlayerListIndex, ThrustSoundFadeOutSecond)
+            audio
+                ->StopInGamePlayerSoundAsync(IsNormalEvolved() ? Sound::EquipmentSkill_EvolvedSpear_ShootBeam
+                                                               : Sound::EquipmentSkill_Spear_Thurst,
+                                             thurstSoundPlayerListIndex, ThrustSoundFadeOutSecond)
                 .Forget();
     waitForDisappearedTaskSource.TrySetResult();
 }

@@ -59,7 +59,8 @@ engine::Quaternion PlayerSkillProcessSpear::PlayerRotationTrackable::GetAttackRo
     return cachedRotation;
 }
 
-PlayerSkillProcessSpear::ExtraParam PlayerSkillProcessSpear::CreateExtraParam(const Skill::LevelParams& levelParams) {
+PlayerSkillProcessSpear::ExtraParam PlayerSkillProcessSpear::CreateExtraParam(
+    const Skill::LevelParams& levelParams) {
     ExtraParam param;
     const auto* versatile = levelParams.VersatileParams();
     if (!versatile) return param;
@@ -67,7 +68,9 @@ PlayerSkillProcessSpear::ExtraParam PlayerSkillProcessSpear::CreateExtraParam(co
         const int i = static_cast<int>(index);
         return versatile->CanUseIndex(i) ? i : -1;
     };
-    const auto rate = [&](VersatileIndex index) { return at(index) < 0 ? 0.0f : versatile->GetFloatRate(at(index)); };
+    const auto rate = [&](VersatileIndex index) {
+        return at(index) < 0 ? 0.0f : versatile->GetFloatRate(at(index));
+    };
     param.EffectSpeedRate = rate(VersatileIndex::EffectSpeedRate);
     param.KnockbackLimitationCount = at(VersatileIndex::KnockbackLimitationCount) < 0
                                          ? 0
@@ -102,14 +105,15 @@ SkillProcessTable::Entry PlayerSkillProcessSpear::TableEntry() {
     const Sub road = {at(SubEffecctIndex::DamageRoad), "DamageRoad", {}, false};
     const Sub explosion = {at(SubEffecctIndex::BeamExplosion),
                            "BeamExplosion",
-                           {{at(EquipmentSkillSpearExplotion::VersatileIndex::LandedDamageRate), "LandedDamageRate",
-                             Reader::Rate}},
+                           {{at(EquipmentSkillSpearExplotion::VersatileIndex::LandedDamageRate),
+                             "LandedDamageRate", Reader::Rate}},
                            false};
-    const Sub wheelRotating = {at(SubEffecctIndex::FlameWheelRotating),
-                               "FlameWheelRotating",
-                               {{at(FlameWheelVersatileIndex::ShotStartDelaySecond), "ShotStartDelaySecond", Reader::Rate},
-                                {at(FlameWheelVersatileIndex::RotationSpeedRate), "RotationSpeedRate", Reader::Rate}},
-                               false};
+    const Sub wheelRotating = {
+        at(SubEffecctIndex::FlameWheelRotating),
+        "FlameWheelRotating",
+        {{at(FlameWheelVersatileIndex::ShotStartDelaySecond), "ShotStartDelaySecond", Reader::Rate},
+         {at(FlameWheelVersatileIndex::RotationSpeedRate), "RotationSpeedRate", Reader::Rate}},
+        false};
     const Sub wheelBullet = {at(SubEffecctIndex::FlameWheelBullet), "FlameWheelBullet", {}, false};
     return {"PlayerSkillProcessSpear",
             {{SkillDefs::Kind::ExSpear, {ball}},
@@ -224,8 +228,8 @@ engine::Task<void> PlayerSkillProcessSpear::EvolvedAttackAsync(engine::Cancellat
     std::shared_ptr<ThrustSound> sound = PlayThrustSound(Sound::EquipmentSkill_EvolvedSpear_ShootBeam);
     engine::Task<void> slash =
         WaitSlashAttackEndAsync(extra.EffectSpeedRate, extra.KnockbackLimitationCount, sound, cancel);
-    engine::Task<void> second =
-        IsEffectiveRarityBuff_GodsRare() ? WaitForFlameWheelAttackEndAsync(cancel) : WaitRollingBallEndAsync(cancel);
+    engine::Task<void> second = IsEffectiveRarityBuff_GodsRare() ? WaitForFlameWheelAttackEndAsync(cancel)
+                                                                 : WaitRollingBallEndAsync(cancel);
     player->SetMoveSpeedBoost(extra.PlayerBoostRate, extra.PlayerBoostSec * kTargetFrameRate);
     isActiveDamageRoad = true;
     co_await engine::WhenAll(std::move(slash), std::move(second));
@@ -236,9 +240,9 @@ engine::Task<void> PlayerSkillProcessSpear::EvolvedAttackAsync(engine::Cancellat
 }
 
 engine::Task<void> PlayerSkillProcessSpear::WaitSlashAttackEndAsync(float effectSpeedRate,
-                                                                   int knockBackLimitationCount,
-                                                                   std::shared_ptr<ThrustSound> thrustSound,
-                                                                   engine::CancellationToken cancel) {
+                                                                    int knockBackLimitationCount,
+                                                                    std::shared_ptr<ThrustSound> thrustSound,
+                                                                    engine::CancellationToken cancel) {
     EquipmentSkillSpearSlashAttack* slash =
         GenerateSlashAttack(effectSpeedRate, knockBackLimitationCount, thrustSound->index);
     if (!slash) co_return;
@@ -248,8 +252,8 @@ engine::Task<void> PlayerSkillProcessSpear::WaitSlashAttackEndAsync(float effect
 }
 
 EquipmentSkillSpearSlashAttack* PlayerSkillProcessSpear::GenerateSlashAttack(float effectSpeedRate,
-                                                                            int knockBackLimitationCount,
-                                                                            int thurstSoundPlayerListIndex) {
+                                                                             int knockBackLimitationCount,
+                                                                             int thurstSoundPlayerListIndex) {
     const Player* player = MyPlayer();
     if (!player) return nullptr;
     const float angle = player->GetLastMoveAngle();
@@ -260,8 +264,8 @@ EquipmentSkillSpearSlashAttack* PlayerSkillProcessSpear::GenerateSlashAttack(flo
     if (!slash) return nullptr;
     const PlayerSkillProcesser* host = SkillProcesser();
     slash->Setup(playerId, levelParams, host ? host->GetPlayerAttackPower() : 0.0f,
-                 host ? host->GetPlayerShieldDamageRate() : 1.0f, angle, effectSpeedRate, knockBackLimitationCount,
-                 thurstSoundPlayerListIndex);
+                 host ? host->GetPlayerShieldDamageRate() : 1.0f, angle, effectSpeedRate,
+                 knockBackLimitationCount, thurstSoundPlayerListIndex);
     CountHitsKeeping(*slash);
     slash->positionTrackable = std::move(tracker);
     slash->rotationTrackable = std::make_shared<PlayerRotationTrackable>();
@@ -273,7 +277,7 @@ void PlayerSkillProcessSpear::CountHitsKeeping(AttackSkillObject& object) {
     CountHits(object);
     if (!own) return;
     object.onDamage = [own = std::move(own), count = std::move(object.onDamage)](AttackSkillObject& self,
-                                                                               EnemyObject& enemy) {
+                                                                                 EnemyObject& enemy) {
         own(self, enemy);
         count(self, enemy);
     };
@@ -294,8 +298,8 @@ engine::Task<void> PlayerSkillProcessSpear::WaitRollingBallEndAsync(engine::Canc
     co_await engine::WhenAll(std::move(waits));
 }
 
-EquipmentSkillSpearBallAttack* PlayerSkillProcessSpear::GenerateFireBallAttack(const Skill::LevelParams& ballParam,
-                                                                              float angle) {
+EquipmentSkillSpearBallAttack* PlayerSkillProcessSpear::GenerateFireBallAttack(
+    const Skill::LevelParams& ballParam, float angle) {
     const Player* player = MyPlayer();
     if (!player) return nullptr;
     const bool evolvedBall = IsNormalEvolvedOrResonance();
@@ -307,9 +311,11 @@ EquipmentSkillSpearBallAttack* PlayerSkillProcessSpear::GenerateFireBallAttack(c
     const float shield = host ? host->GetPlayerShieldDamageRate() : 1.0f;
     if (evolvedBall) {
         engine::ObjectRef<PlayerSkillProcessSpear> self(this);
-        fireBall->Setup(playerId, &ballParam, power, shield, angle, IsEffectiveRarityBuff_LegendRare() || IsResonance(),
+        fireBall->Setup(playerId, &ballParam, power, shield, angle,
+                        IsEffectiveRarityBuff_LegendRare() || IsResonance(),
                         [self](EquipmentSkillSpearBallAttack& old) {
-                            if (PlayerSkillProcessSpear* process = self.Get()) process->GenerateReleasedBall(old);
+                            if (PlayerSkillProcessSpear* process = self.Get())
+                                process->GenerateReleasedBall(old);
                         });
     } else {
         fireBall->Setup(playerId, &ballParam, power, shield, angle, false, nullptr);
@@ -322,8 +328,8 @@ void PlayerSkillProcessSpear::GenerateReleasedBall(EquipmentSkillSpearBallAttack
     const Skill::LevelParams* row = SubEffect(SubEffecctIndex::ReleasedBall);
     const Player* player = MyPlayer();
     if (!row || !player) return;
-    auto* released = LendAttackObject<EquipmentSkillSpearReleasedBallAttack>(LoadedObjects::ESESpearReleasedBall,
-                                                                             player->GetCenterPosition());
+    auto* released = LendAttackObject<EquipmentSkillSpearReleasedBallAttack>(
+        LoadedObjects::ESESpearReleasedBall, player->GetCenterPosition());
     if (!released) return;
     const PlayerSkillProcesser* host = SkillProcesser();
     released->Setup(playerId, row, ballAttack, host ? host->GetPlayerAttackPower() : 0.0f,
@@ -333,11 +339,14 @@ void PlayerSkillProcessSpear::GenerateReleasedBall(EquipmentSkillSpearBallAttack
 
 engine::Task<void> PlayerSkillProcessSpear::DamageRoadLoopAsync(engine::CancellationToken cancel) {
     for (;;) {
-        co_await engine::WaitUntil([this] { return isActiveDamageRoad; }, engine::PlayerLoopTiming::Update, cancel);
-        engine::CancellationTokenSource generation = engine::CancellationTokenSource::CreateLinkedTokenSource({cancel});
+        co_await engine::WaitUntil([this] { return isActiveDamageRoad; }, engine::PlayerLoopTiming::Update,
+                                   cancel);
+        engine::CancellationTokenSource generation =
+            engine::CancellationTokenSource::CreateLinkedTokenSource({cancel});
         DamageRoadGenerationLoopAsync(generation.Token()).Forget();
         DamageRoadPlaySoundLoopAsync(generation.Token()).Forget();
-        co_await engine::WaitUntil([this] { return !isActiveDamageRoad; }, engine::PlayerLoopTiming::Update, cancel);
+        co_await engine::WaitUntil([this] { return !isActiveDamageRoad; }, engine::PlayerLoopTiming::Update,
+                                   cancel);
         generation.Cancel();
     }
 }
@@ -388,7 +397,8 @@ engine::Task<void> PlayerSkillProcessSpear::WaitExplosionAttackEndAsync(engine::
     co_await AwaitDisappeared(explosion->WaitForDisappearedTask(cancel));
 }
 
-engine::Task<void> PlayerSkillProcessSpear::WaitForFlameWheelAttackEndAsync(engine::CancellationToken cancel) {
+engine::Task<void> PlayerSkillProcessSpear::WaitForFlameWheelAttackEndAsync(
+    engine::CancellationToken cancel) {
     const Skill::LevelParams* rotating = SubEffect(SubEffecctIndex::FlameWheelRotating);
     const Skill::LevelParams* bullet = SubEffect(SubEffecctIndex::FlameWheelBullet);
     if (!rotating || !bullet) co_return;
@@ -407,12 +417,12 @@ void PlayerSkillProcessSpear::GenerateFlameWheelAttack(const Skill::LevelParams&
     const Player* player = MyPlayer();
     if (!player) return;
     auto* wheel = LendAttackObject<EquipmentSkillEvolvedExSpearFlameWheel>(LoadedObjects::ESESpearFlameWheel,
-                                                                          player->GetCenterPosition());
+                                                                           player->GetCenterPosition());
     if (!wheel) return;
     const PlayerSkillProcesser* host = SkillProcesser();
     wheel->Setup(playerId, &rotating, host ? host->GetPlayerAttackPower() : 0.0f,
-                 host ? host->GetPlayerShieldDamageRate() : 1.0f, extra.RotationSpeedRate, extra.ShotStartDelaySecond,
-                 &bullet);
+                 host ? host->GetPlayerShieldDamageRate() : 1.0f, extra.RotationSpeedRate,
+                 extra.ShotStartDelaySecond, &bullet);
     CountHits(*wheel);
 }
 

@@ -11,13 +11,13 @@
 // sound marks the first road piece after the owner stood still for 30 action frames.
 #include <memory>
 
+#include "audio/AudioKinds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/task/Task.h"
 #include "ingame/skills/framework/AttackSkillCommonBase.h"
 #include "ingame/skills/framework/PlayerSkillProcessBase.h"
 #include "ingame/skills/framework/SkillProcessTable.h"
-#include "audio/AudioKinds.h"
 
 class EquipmentSkillSpearBallAttack;
 class EquipmentSkillSpearSlashAttack;

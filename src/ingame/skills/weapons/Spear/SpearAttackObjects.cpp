@@ -16,7 +16,8 @@ using Reader = AttackObjectTable::Reader;
 using Sub = PlayerSkillProcessSpear::SubEffecctIndex;
 using SkillKind = SkillDefs::Kind;
 
-const std::vector<std::string_view> kCommonBase = {"AttackSkillCommonBase", "AttackSkillObject", "ActionObject"};
+const std::vector<std::string_view> kCommonBase = {"AttackSkillCommonBase", "AttackSkillObject",
+                                                   "ActionObject"};
 const std::vector<std::string_view> kCommonBullet = {"AttackSkillCommonBullet", "AttackSkillCommonBase",
                                                      "AttackSkillObject", "ActionObject"};
 
@@ -39,7 +40,8 @@ std::vector<AttackObjectTable::Entry> SpearAttackObjectEntries() {
          {{Kind::ESSpearSlash, SkillKind::ExSpear}, {Kind::ESESpearSlash, SkillKind::ExEvolvedSpear}},
          [](engine::ComponentRegistry& registry) {
              registry.Register<EquipmentSkillSpearSlashAttack>(
-                 "EquipmentSkillSpearSlashAttack", AttackSkillCommonBaseFields<EquipmentSkillSpearSlashAttack>());
+                 "EquipmentSkillSpearSlashAttack",
+                 AttackSkillCommonBaseFields<EquipmentSkillSpearSlashAttack>());
          },
          [](AttackSkillObject& object, int playerId, float attackPower, float shieldDamageRate,
             const Skill::LevelParams& params) {
@@ -55,9 +57,10 @@ std::vector<AttackObjectTable::Entry> SpearAttackObjectEntries() {
          {{Kind::ESSpearBall, SkillKind::ExSpear}, {Kind::ESESpearBall, SkillKind::ExEvolvedSpear}},
          [](engine::ComponentRegistry& registry) {
              registry.Register<EquipmentSkillSpearBallAttack>(
-                 "EquipmentSkillSpearBallAttack", BulletFields<EquipmentSkillSpearBallAttack>()
-                                                      .Field("enterFrame", &EquipmentSkillSpearBallAttack::enterFrame)
-                                                      .Field("exitFrame", &EquipmentSkillSpearBallAttack::exitFrame));
+                 "EquipmentSkillSpearBallAttack",
+                 BulletFields<EquipmentSkillSpearBallAttack>()
+                     .Field("enterFrame", &EquipmentSkillSpearBallAttack::enterFrame)
+                     .Field("exitFrame", &EquipmentSkillSpearBallAttack::exitFrame));
          },
          [](AttackSkillObject& object, int playerId, float attackPower, float shieldDamageRate,
             const Skill::LevelParams& params) {
@@ -89,13 +92,14 @@ std::vector<AttackObjectTable::Entry> SpearAttackObjectEntries() {
          {{Kind::ESESpearFireRoad, SkillKind::ExEvolvedSpear}},
          [](engine::ComponentRegistry& registry) {
              registry.Register<EquipmentSkillSpearRoadAttack>(
-                 "EquipmentSkillSpearRoadAttack", AttackSkillObjectFields<EquipmentSkillSpearRoadAttack>().Field(
-                                                      "particles", &EquipmentSkillSpearRoadAttack::particles));
+                 "EquipmentSkillSpearRoadAttack",
+                 AttackSkillObjectFields<EquipmentSkillSpearRoadAttack>().Field(
+                     "particles", &EquipmentSkillSpearRoadAttack::particles));
          },
          [](AttackSkillObject& object, int playerId, float attackPower, float shieldDamageRate,
             const Skill::LevelParams& params) {
-             static_cast<EquipmentSkillSpearRoadAttack&>(object).Setup(playerId, &RowOf(params, Sub::DamageRoad),
-                                                                       attackPower, shieldDamageRate, 1.0f);
+             static_cast<EquipmentSkillSpearRoadAttack&>(object).Setup(
+                 playerId, &RowOf(params, Sub::DamageRoad), attackPower, shieldDamageRate, 1.0f);
          },
          {},
          {{static_cast<int>(Sub::DamageRoad), "DamageRoad"}}},
@@ -118,7 +122,8 @@ std::vector<AttackObjectTable::Entry> SpearAttackObjectEntries() {
          {{Kind::ESESpearFlameWheel, SkillKind::ExEvolvedSpear}},
          [](engine::ComponentRegistry& registry) {
              registry.Register<EquipmentSkillEvolvedExSpearFlameWheel>(
-                 "EquipmentSkillEvolvedExSpearFlameWheel", BulletFields<EquipmentSkillEvolvedExSpearFlameWheel>());
+                 "EquipmentSkillEvolvedExSpearFlameWheel",
+                 BulletFields<EquipmentSkillEvolvedExSpearFlameWheel>());
          },
          [](AttackSkillObject& object, int playerId, float attackPower, float shieldDamageRate,
             const Skill::LevelParams& params) {
