@@ -89,6 +89,7 @@ TEST_F(ThunderAssistTest, TheMegaStrikeThenEachMiniAtItsOffsetAQuarterSecondPlus
 }
 
 TEST_F(ThunderProcessTest, OnADeviceThatDoesNotRunTheOwnerTheLoopEnds) {
+    PlayerOf(2)->PhotonActorId = 2;  // the actor of another device
     ASSERT_FALSE(PlayerOf(2)->IsLocalPlayer());
     AddEnemy(Center() + Vector3(1.0f, 1.5f, 0.0f));
     PlayerSkillProcessThunder* remote = Own(SkillKind::Thunder, 5, 2);

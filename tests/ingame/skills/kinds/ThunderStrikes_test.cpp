@@ -89,7 +89,7 @@ TEST_F(ThunderStrikesTest, AnAssistStrikesColliderIsOffForAQuarterSecondThenOnFo
         }
     }
     // Played at frame 1: 15 frames off, LifeTime on, 60 frames of fade.
-    EXPECT_EQ(firstOn, 1 + 15 + 1);
+    EXPECT_EQ(firstOn, 1 + 15);
     EXPECT_EQ(lastOn - firstOn + 1, life);
     EXPECT_EQ(left, lastOn + 60 + 1);
 }

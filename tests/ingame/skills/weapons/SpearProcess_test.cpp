@@ -39,16 +39,20 @@ TEST_F(SpearProcessTest, ThreeBallsStartEvenlyAt0_120And240DegreesBesideTheThrus
     ASSERT_NE(Own(SkillKind::ExSpear, 3), nullptr);
     ASSERT_TRUE(StepUntil([&] { return Active<Ball>().size() == 3; }, 120));
     EXPECT_EQ(Active<EquipmentSkillSpearSlashAttack>().size(), 1u);
-    std::vector<float> angles;
-    for (const Ball* ball : Active<Ball>())
-        angles.push_back(std::fmod(ball->positionAngle() + 720.0f, 360.0f));
-    std::sort(angles.begin(), angles.end());
+    // Direction 0 is clockwise: each ball has turned the same d in [0, one step] below its start.
     const float speed = (*Params(SkillKind::ExSpear, 3).SubEffectParams())[0].SpeedRate();
-    // Direction 0: clockwise, so each ball is at most one step below its start.
-    EXPECT_NEAR(angles[0], 120.0f - speed * 0.5f, speed * 0.5f + 0.01f);
-    EXPECT_NEAR(angles[1] - angles[0], 120.0f, 0.01f);
-    EXPECT_NEAR(angles[2] - angles[1], 120.0f, 0.01f);
-    EXPECT_NEAR(std::fmod(angles[0] + 360.0f - angles[2], 360.0f), 120.0f, 0.01f);
+    std::vector<float> below;
+    for (const Ball* ball : Active<Ball>())
+        below.push_back(std::fmod(120.0f - std::fmod(ball->positionAngle() + 720.0f, 120.0f), 120.0f));
+    for (float d : below) {
+        EXPECT_NEAR(d, below.front(), 0.01f);
+        EXPECT_LE(d, speed + 0.01f);
+    }
+    std::vector<float> starts;
+    for (const Ball* ball : Active<Ball>())
+        starts.push_back(std::round(std::fmod(ball->positionAngle() + below.front() + 720.0f, 360.0f)));
+    std::sort(starts.begin(), starts.end());
+    EXPECT_EQ(starts, (std::vector<float>{0.0f, 120.0f, 240.0f}));
     EXPECT_EQ(Lent(SkillKind::ExSpear), 4);
 }
 

@@ -49,7 +49,8 @@ engine::Task<void> AttackSkillThunder::ActionAsync(engine::CancellationToken can
 }
 
 engine::Task<void> AttackSkillThunder::DisableDamageAsync(engine::CancellationToken cancel) {
-    co_await DelayFrameByActionDeltaTime(lifeTime - 1.0f, cancel);
+    // The window is lifeTime frames long: its last frame is start + lifeTime - 1.
+    co_await DelayFrameByActionDeltaTime(lifeTime, cancel);
     isEnableDamage = false;
 }
 
