@@ -36,6 +36,7 @@
 #include "devtools/PlayerWalk.h"
 #include "devtools/QuestMaps.h"
 #include "devtools/QuestPreload.h"
+#include "devtools/SkillArena.h"
 #include "devtools/SoundBankDemo.h"
 #include "devtools/SpawnerField.h"
 #include "devtools/SupportObjects.h"
@@ -186,6 +187,7 @@ constexpr DevScene kDevScenes[] = {
     {"EnemyHits", BuildEnemyHits},
     {"PlayerDamage", BuildPlayerDamage},
     {"SpawnerField", BuildSpawnerField},
+    {"SkillArena", BuildSkillArena},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

@@ -594,7 +594,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
         EXPECT_NE(run.out.find(names.substr(at, end - at)), std::string::npos) << names.substr(at, end - at);
         at = end + 2;
     }
-    EXPECT_EQ(count, 13) << names;
+    EXPECT_EQ(count, 14) << names;
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {
@@ -988,6 +988,38 @@ TEST(KorvoBinaryTest, TheSpawnerFieldShowsTheWaveOneSpawnersAroundThePlayer) {
     EXPECT_GT(slimes, 6 * 1000) << "the sector's slimes and the crowd";
     EXPECT_GT(slimesLowerHalf, 3 * 1000) << "walked down to the player";
     EXPECT_GT(birds, 5 * 1000) << "the line of birds";
+}
+
+// The skill arena: the rock's process raises its rocks on the ring of monsters, its tally and the
+// pools' balance close the log, and the last frame shows the next rocks.
+TEST(KorvoBinaryTest, TheSkillArenaRaisesRocksAndGivesEveryObjectBack) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "arena.png";
+    const RunResult run =
+        RunKorvo({"--headless", "--dev-scene", "SkillArena", "--frames", "1800", "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::size_t rock = log.find("[SkillArena] Rock 30: lent ");
+    ASSERT_NE(rock, std::string::npos) << log;
+    int lent = 0, hits = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + rock, "[SkillArena] Rock 30: lent %d, hits %d", &lent, &hits), 2);
+    EXPECT_GT(lent, 10);
+    EXPECT_GE(hits, lent);
+    const std::size_t balanced = log.find("[SkillArena] Pools balanced");
+    ASSERT_NE(balanced, std::string::npos) << log;
+    EXPECT_LT(rock, balanced);
+    EXPECT_EQ(log.find("[SkillArena]", balanced + 1), std::string::npos) << "the pools' line is the last";
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    int rocks = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const std::uint8_t* p = image->pixel(x, y);
+            if (std::abs(p[0] - 140) < 12 && std::abs(p[1] - 115) < 12 && std::abs(p[2] - 89) < 12) ++rocks;
+        }
+    EXPECT_GT(rocks, 1000) << "a rock";
 }
 
 // The test source's spear hits on the gallery's monsters: the slime, the bird and the rabbit die,

@@ -25,6 +25,8 @@
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/skills/framework/AttackObjectTable.h"
+#include "ingame/skills/framework/PlayerSkillProcesser.h"
+#include "ingame/skills/framework/SkillProcessTable.h"
 #include "ingame/tap/framework/TapManagers.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/QuestAreaTables.h"
@@ -158,6 +160,10 @@ void IngameManager::CheckAttackObjects(const PoolDemand& demand) const {
     table.CheckPreload(*this, kinds);
     if (const SkillManager* skills = SkillManager::Instance(); skills && skills->IsStable())
         table.CheckMasterRows(*skills);
+    const SkillProcessTable& processes = SkillProcessTable::Default();
+    processes.CheckAtStart();
+    if (const SkillManager* skills = SkillManager::Instance(); skills && skills->IsStable())
+        processes.CheckMasterRows(*skills);
 }
 
 engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
@@ -190,6 +196,7 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
     co_await InitializeUIsAsync();
 
     SetProgressTarget(0.5f, "the players");
+    PlayerSkillProcesser::InstallAsHostFactory();
     co_await InitalizePlayersAsync();
     SetProgressTarget(0.6f, "the enemies");
     co_await InitializeEnemiesAsync();

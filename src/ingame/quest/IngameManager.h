@@ -164,7 +164,8 @@ class IngameManager final : public IngameManagerBase,
     engine::Task<void> InitializeIngameCoreAsync(int questId);
     // The attack-object table's checks at the start: its classes against the installed component
     // registry, the templates of the demand's kinds, the rows of its skills. Throws
-    // AttackObjectTableError.
+    // AttackObjectTableError. Then the skill-process table's: its registrations and the rows of its
+    // kinds (SkillProcessTableError).
     void CheckAttackObjects(const PoolDemand& demand) const;
     engine::Task<void> InGameStateAsync(GameManager& game, engine::CancellationToken token);
     engine::Task<void> PerformanceCheckLoopAsync();

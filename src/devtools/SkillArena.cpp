@@ -1,0 +1,277 @@
+#include "devtools/SkillArena.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/utility/EnumExtensions.h"
+#include "devtools/DevSprites.h"
+#include "devtools/PlayerMapScene.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectFind.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/services/Installed.h"
+#include "engine/task/Task.h"
+#include "engine/task/Waits.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/catalogue/pools/AttackSkillPools.h"
+#include "ingame/catalogue/pools/ObjectPools.h"
+#include "ingame/core/GameManager.h"
+#include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/field/DropItemObjecctManager.h"
+#include "ingame/field/MapManager.h"
+#include "ingame/field/MapObject.h"
+#include "ingame/player/Player.h"
+#include "ingame/player/PlayerManager.h"
+#include "ingame/player/skills/PlayerSkills.h"
+#include "ingame/player/skills/SkillManager.h"
+#include "ingame/player/skills/SkillManagerSeams.h"
+#include "ingame/skills/framework/AttackSkillObject.h"
+#include "ingame/skills/framework/PlayerSkillProcesser.h"
+#include "ingame/skills/framework/SkillProcessTable.h"
+#include "masterdata/tables/EnemyTables.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kTag = "[SkillArena] ";
+// The skills the character runs; a kind joins the arena with one line.
+struct ArenaSkill {
+    SkillDefs::Kind kind;
+    int level;
+};
+constexpr std::array kArenaSkills = {
+    ArenaSkill{SkillDefs::Kind::Rock, 5},
+};
+constexpr int kEnemyRow = 101;
+constexpr int kRingSize = 8;
+constexpr float kRingRadius = 3.5f;
+constexpr int kSpawnerId = 1;
+// The frame at which the area clears (the picture of a 1800-frame run is taken 65 frames later,
+// while the next rocks stand), and the fixed steps after it before the pools are counted.
+constexpr int kClearFrame = 1735;
+constexpr int kClearSteps = 3;
+using Loaded = IngameManagerDefs::LoadedObjects;
+
+class SkillArenaIngameManager final : public IngameManagerBase {};
+
+struct LoadedSkillResources final : ISkillCommonResources {
+    bool IsLoadedCommonResources() const override { return true; }
+};
+
+class SkillArenaFlow final : public Behaviour {
+  protected:
+    void Start() override { RunAsync().Forget(); }
+    void FixedUpdate() override;
+
+  private:
+    Task<void> RunAsync();
+    void Respawn(int slot);
+    void Finish();
+    void ClearRing();
+    void CheckPools();
+
+    std::vector<ObjectRef<EnemyObject>> ring_;
+    ObjectRef<Player> player_;
+    ObjectRef<MapObject> map_;
+    Vector3 center_;
+    std::uint16_t lastEnemyId_ = 0;
+    std::shared_ptr<const Sprite> body_ = MakeDevSprite(DevSpriteShape::FacingDisc);
+    std::shared_ptr<const Sprite> rock_ = MakeDevSprite(DevSpriteShape::Disc);
+    LoadedSkillResources resources_;
+    bool started_ = false;
+    int clearStep_ = -1;
+};
+
+// The pools of the arena's skills, as their classes reserve them.
+std::vector<LoadingTarget::Pair> ArenaPools() {
+    std::vector<LoadingTarget::Pair> pools;
+    for (const ArenaSkill& skill : kArenaSkills)
+        if (const SkillProcessTable::Entry* entry = SkillProcessTable::Default().Find(skill.kind))
+            for (const LoadingTarget::Pair& pair : entry->ReservedAttack()) {
+                bool known = false;
+                for (const LoadingTarget::Pair& seen : pools)
+                    known = known || seen.kind == pair.kind;
+                if (!known) pools.push_back(pair);
+            }
+    return pools;
+}
+
+// The learnable list limited to the arena's skills, as the tutorial does, and each at its level.
+void OwnArenaSkills(PlayerSkills& owned) {
+    std::vector<SkillDefs::Kind> learnable;
+    for (const ArenaSkill& skill : kArenaSkills)
+        learnable.push_back(skill.kind);
+    owned.SetPossibleLearnAttackSkills(learnable);
+    for (const ArenaSkill& skill : kArenaSkills)
+        owned.SetAttackSkillLevel(skill.kind, skill.level);
+}
+
+void SkillArenaFlow::Respawn(int slot) {
+    EnemyManager* manager = EnemyManager::Instance();
+    MapObject* map = map_.Get();
+    if (!manager || !map) return;
+    if (EnemyObject* dead = ring_[static_cast<std::size_t>(slot)].Get()) {
+        map->GetEnemyDictionary().GetOrAdd(kSpawnerId).Remove(dead->GetEnemyId());
+        Destroy(dead->gameObject());
+    }
+    const auto* registry = Installed<const ComponentRegistry>::Get();
+    GameObject* made = manager->GetLoadedEnemyObject(manager->GetEnemyData(kEnemyRow).EnemyKind())
+                           ->Instantiate(*registry, nullptr);
+    const float angle = Mathf::PI * 2.0f * static_cast<float>(slot) / static_cast<float>(kRingSize);
+    made->transform()->SetPosition(
+        center_ + Vector3(std::cos(angle) * kRingRadius, std::sin(angle) * kRingRadius, 0.0f));
+    made->SetActive(true);
+    auto* enemy = made->GetComponent<EnemyObject>();
+    enemy->Reset();
+    EnemyObject::SetupParam param;
+    param.masterdataEnemyId = kEnemyRow;
+    param.mapObj = map;
+    param.spawnerId = kSpawnerId;
+    param.newEnemyId = ++lastEnemyId_;
+    if (!enemy->Setup(param)) return;
+    if (auto* picture = made->GetComponentInChildren<SpriteRenderer>()) picture->SetSprite(body_);
+    map->GetEnemyDictionary().GetOrAdd(kSpawnerId).Set(param.newEnemyId, enemy);
+    ring_[static_cast<std::size_t>(slot)] = ObjectRef<EnemyObject>(enemy);
+}
+
+Task<void> SkillArenaFlow::RunAsync() {
+    const CancellationToken token = GetCancellationTokenOnDestroy();
+    try {
+        Installed<ISkillCommonResources>::Set(resources_);
+        PlayerSkillProcesser::InstallAsHostFactory();
+        LoadSampleMasterData();
+        auto* catalogue = gameObject()->GetComponent<SkillArenaIngameManager>();
+        std::vector<Loaded> pieces = {Loaded::EffectPoisonFog,
+                                      Loaded::CharacterShadow,
+                                      Loaded::WeaponHandFollower,
+                                      Loaded::EffecPlayerWarp,
+                                      Loaded::DamageNumbers,
+                                      Loaded::DamageNumberSprite,
+                                      Loaded::DamageCriticalMarkSprite,
+                                      Loaded::EnemyAppearSign,
+                                      Loaded::EnemyAttackAreaCircle,
+                                      Loaded::AttackingSignRect,
+                                      Loaded::EnemyDisappearEffect_GeneralPurpose};
+        const std::vector<LoadingTarget::Pair> pools = ArenaPools();
+        for (const LoadingTarget::Pair& pair : pools)
+            pieces.push_back(pair.kind);
+        co_await LoadPlayerPiecesAsync(*catalogue, pieces);
+        EnemyManager* enemies = EnemyManager::Instance();
+        SkillManager* skills = SkillManager::Instance();
+        co_await WaitUntil([enemies, skills] { return enemies->IsStable() && skills->IsStable(); },
+                           PlayerLoopTiming::Update, token);
+        const std::vector<EnemyDefs::Kind> kinds = {enemies->GetEnemyData(kEnemyRow).EnemyKind()};
+        co_await enemies->LoadEnemyKindsAsync(kinds);
+        enemies->CollectEnemyObjectInfomations();
+        SkillProcessTable::Default().CheckAtStart();
+        SkillProcessTable::Default().CheckMasterRows(*skills);
+        catalogue->CreatePoolSet(8);
+        for (const LoadingTarget::Pair& pair : pools)
+            catalogue->Pool()->RegisterAttackPool(pair.kind, pair.count);
+        const bool started = co_await StartSampleDeckOnMapAsync(1, token);
+        if (!started) co_return;
+        PlayerManager* players = PlayerManager::Instance();
+        players->SetPlayerSate(false, Player::StateEventId::Control);
+        Player* player = players->CurrentPlayer();
+        player_ = ObjectRef<Player>(player);
+        map_ = ObjectRef<MapObject>(MapManager::Instance()->GetMapObject(kPlayerMapId));
+        center_ = player->GetCenterPosition();
+        OwnArenaSkills(*player->playerSkills);
+        ring_.resize(kRingSize);
+        for (int slot = 0; slot < kRingSize; ++slot)
+            Respawn(slot);
+        enemies->StartIngame();
+        DrawPlayerStandIns();
+        if (auto* game = GameManager::Instance())
+            game->battleContext.currentStateEventId = QuestStateEventId::Gaming;
+        started_ = true;
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Debug::LogError(std::string(kTag) + error.what());
+    }
+}
+
+void SkillArenaFlow::Finish() {
+    const Player* player = player_.Get();
+    const PlayerSkillProcesser* host =
+        player ? player->gameObject()->GetComponent<PlayerSkillProcesser>() : nullptr;
+    if (!host) return;
+    for (const ArenaSkill& skill : kArenaSkills) {
+        const PlayerSkillProcesser::Tally& tally = host->GetTally(skill.kind);
+        Debug::Log(std::string(kTag) + NameOf(skill.kind) + " " +
+                   std::to_string(static_cast<int>(skill.kind)) + ": lent " + std::to_string(tally.lent) +
+                   ", hits " + std::to_string(tally.hits));
+    }
+}
+
+void SkillArenaFlow::FixedUpdate() {
+    if (!started_) return;
+    GameManager* game = GameManager::Instance();
+    if (clearStep_ < 0 && Time::frameCount() >= kClearFrame) {
+        Finish();
+        ClearRing();
+        if (game) game->battleContext.currentStateEventId = QuestStateEventId::AreaClear;
+        clearStep_ = 0;
+        return;
+    }
+    if (clearStep_ >= 0 && clearStep_ < kClearSteps) {
+        if (++clearStep_ < kClearSteps) return;
+        CheckPools();
+        // The battle runs on for the picture: the fresh processes raise their first rocks at once.
+        if (game) game->battleContext.currentStateEventId = QuestStateEventId::Gaming;
+    }
+    for (int slot = 0; slot < kRingSize; ++slot) {
+        const EnemyObject* enemy = ring_[static_cast<std::size_t>(slot)].Get();
+        if (!enemy || enemy->isDead) Respawn(slot);
+    }
+    // The rock templates carry no picture: a disc.
+    for (AttackSkillObject* object : FindObjectsByType<AttackSkillObject>())
+        if (auto* picture = object->gameObject()->GetComponent<SpriteRenderer>();
+            picture && !picture->sprite())
+            picture->SetSprite(rock_);
+}
+
+// The ring is the scene's own (no enemy pool): it leaves before the area clears.
+void SkillArenaFlow::ClearRing() {
+    MapObject* map = map_.Get();
+    for (ObjectRef<EnemyObject>& ref : ring_)
+        if (EnemyObject* enemy = ref.Get()) {
+            if (map) map->GetEnemyDictionary().GetOrAdd(kSpawnerId).Remove(enemy->GetEnemyId());
+            Destroy(enemy->gameObject());
+            ref = {};
+        }
+}
+
+void SkillArenaFlow::CheckPools() {
+    ObjectPools* pool = gameObject()->GetComponent<SkillArenaIngameManager>()->Pool();
+    int lent = 0;
+    for (const LoadingTarget::Pair& pair : ArenaPools())
+        lent += pair.count - pool->attackSkillPools().CountInactive(pair.kind);
+    if (lent == 0)
+        Debug::Log(std::string(kTag) + "Pools balanced");
+    else
+        Debug::LogError(std::string(kTag) + "Pools unbalanced: " + std::to_string(lent) + " objects lent");
+}
+
+}  // namespace
+
+void BuildSkillArena(Scene&) {
+    GameObject* stick = nullptr;
+    GameObject* flow = BuildPlayerMapScene(stick);
+    GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
+    GameObject::Create("SkillManager")->AddComponent<SkillManager>();
+    GameObject::Create("DropItemObjecctManager")->AddComponent<DropItemObjecctManager>();
+    flow->AddComponent<SkillArenaIngameManager>();
+    flow->AddComponent<SkillArenaFlow>();
+}

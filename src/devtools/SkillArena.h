@@ -1,0 +1,14 @@
+#pragma once
+// The developer scene "SkillArena" (korvo --headless --dev-scene SkillArena --frames 1800
+// --screenshot FILE): sample character 1 on map 1 of quest 10002 with the skills of kArenaSkills
+// (Rock at level 5; the learnable list limited to them, as the tutorial does), its process host
+// following them, in a ring of standing sample enemies that respawn when they die and give no
+// experience. At frame 1735 the area clears: the log ends with one line per skill,
+// "[SkillArena] Rock 30: lent N, hits M", and "[SkillArena] Pools balanced" when every object
+// lent is back in its pool three steps later; then the battle runs on, so the picture of the last
+// frame shows the next rocks.
+namespace engine {
+class Scene;
+}
+
+void BuildSkillArena(engine::Scene& scene);
