@@ -1,12 +1,14 @@
-// The skill processes of 4 players, each with Rock at level 5 (three rocks a cycle), in the arena
-// of bench_battle_step: 1 000 enemies of row 101 on quest 10002's first map, found by the
-// players' process hosts each step, hit by the rocks lent from their real pools. Reported as ms
+// The skill processes of 4 players, each with Rock at level 5 (three rocks a cycle), or each with
+// the spear and Thunder at level 5 (a thrust, four fire balls and five strikes a cycle), in the
+// arena of bench_battle_step: 1 000 enemies of row 101 on quest 10002's first map, found by the
+// players' process hosts each step, hit by the objects lent from their real pools. Reported as ms
 // per fixed step with the processes running (`ms_process_step`) beside the same arena's step with
-// them removed and their rocks back in the pools (`ms_arena_step`), in the same run, and their
-// ratio `x_of_arena`; `rocks_lent` counts the rocks lent per step.
+// them removed and their objects back in the pools (`ms_arena_step`), in the same run, and their
+// ratio `x_of_arena`; `objects_lent` counts the objects lent per step.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,13 +57,17 @@ constexpr int kEnemies = 1000;
 constexpr int kPlayers = 4;
 constexpr int kSide = 80;
 constexpr int kSteps = 120;
-// The skills each player runs; a kind joins the bench with one line.
+// The skills each player runs; a kind joins a bench with one line.
 struct BenchSkill {
     SkillDefs::Kind kind;
     int level;
 };
-constexpr BenchSkill kBenchSkills[] = {
+constexpr BenchSkill kRockSkills[] = {
     {SkillDefs::Kind::Rock, 5},
+};
+constexpr BenchSkill kSpearThunderSkills[] = {
+    {SkillDefs::Kind::ExSpear, 5},
+    {SkillDefs::Kind::Thunder, 5},
 };
 
 struct CommonResources : ISkillCommonResources {
@@ -97,7 +103,7 @@ bool RunUntil(ManualClock* clock, Done done, int frames) {
 
 }  // namespace
 
-void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state) {
+void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state, std::span<const BenchSkill> benchSkills) {
     ManualClock* clock = benchbattle::StartEmptyScene();
     {
         ComponentRegistry registry;
@@ -149,7 +155,7 @@ void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state) {
             RegisterTemplate(*ingame, kind, R"({"type": "StandInAttackObject"})");
         IngameManagerBase::PoolDemand demand;
         std::vector<LoadingTarget::Pair> pools;
-        for (const BenchSkill& skill : kBenchSkills)
+        for (const BenchSkill& skill : benchSkills)
             for (const LoadingTarget::Pair& pair :
                  SkillProcessTable::Default().Find(skill.kind)->ReservedAttack()) {
                 RegisterContentTemplate(*ingame, pair.kind);
@@ -180,7 +186,7 @@ void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state) {
             // One player in each quarter of the crowd.
             player->transform()->SetPosition(
                 Vector3(id % 2 == 1 ? 20.0f : 58.0f, id <= 2 ? 12.0f : 37.0f, 0.0f));
-            for (const BenchSkill& skill : kBenchSkills)
+            for (const BenchSkill& skill : benchSkills)
                 player->playerSkills->SetAttackSkillLevel(skill.kind, skill.level);
             hosts.push_back(player->gameObject()->GetComponent<PlayerSkillProcesser>());
         }
@@ -193,7 +199,7 @@ void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state) {
         const auto lent = [&] {
             int count = 0;
             for (PlayerSkillProcesser* host : hosts)
-                for (const BenchSkill& skill : kBenchSkills)
+                for (const BenchSkill& skill : benchSkills)
                     count += host->GetTally(skill.kind).lent;
             return count;
         };
@@ -240,9 +246,15 @@ void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state) {
         state.counters["ms_process_step"] = processMs;
         state.counters["ms_arena_step"] = arenaMs;
         state.counters["x_of_arena"] = processMs / arenaMs;
-        state.counters["rocks_lent"] = static_cast<double>(lentInTimedSteps) / steps;
+        state.counters["objects_lent"] = static_cast<double>(lentInTimedSteps) / steps;
         state.counters["idle_after_clear"] = static_cast<double>(idle) / capacity;
     }
     PlayerLoop::ResetForTests();
 }
-BENCHMARK(BM_SkillProcessesBesideTheArenaStep)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_SkillProcessesBesideTheArenaStep, Rock, std::span<const BenchSkill>(kRockSkills))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_SkillProcessesBesideTheArenaStep, SpearThunder,
+                  std::span<const BenchSkill>(kSpearThunderSkills))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
