@@ -92,15 +92,15 @@ TEST_F(ThunderProcessTest, OnADeviceThatDoesNotRunTheOwnerTheLoopEnds) {
     PlayerOf(2)->PhotonActorId = 2;  // the actor of another device
     ASSERT_FALSE(PlayerOf(2)->IsLocalPlayer());
     AddEnemy(Center() + Vector3(1.0f, 1.5f, 0.0f));
-    PlayerSkillProcessThunder* remote = Own(SkillKind::Thunder, 5, 2);
-    PlayerSkillProcessThunder* local = Own(SkillKind::Thunder, 5, 1);
+    PlayerSkillProcessThunder* remote = Own(SkillKind::Thunder, 4, 2);
+    PlayerSkillProcessThunder* local = Own(SkillKind::Thunder, 4, 1);
     ASSERT_NE(remote, nullptr);
     ASSERT_NE(local, nullptr);
     Steps(60);
     EXPECT_FALSE(remote->IsLoopRunning());
     EXPECT_EQ(Lent(SkillKind::Thunder, 2), 0);
     EXPECT_TRUE(local->IsLoopRunning());
-    EXPECT_EQ(Lent(SkillKind::Thunder, 1), 5);
+    EXPECT_EQ(Lent(SkillKind::Thunder, 1), 4);
 }
 
 }  // namespace
