@@ -1,6 +1,7 @@
 // The skill processes of 4 players, each with the fire wand (FireWand at level 5: three fireballs
-// a cycle, each exploding where it ends) and Rock at level 5 (three rocks a cycle), in the arena
-// of bench_battle_step: 1 000 enemies of row 101 on quest 10002's first map, found by the
+// a cycle, each exploding where it ends) and Rock at level 5 (three rocks a cycle), or each with
+// the spear and Thunder at level 5 (a thrust, four fire balls and five strikes a cycle), in the
+// arena of bench_battle_step: 1 000 enemies of row 101 on quest 10002's first map, found by the
 // players' process hosts each step, hit by the objects lent from their real pools. Reported as ms
 // per fixed step with the processes running (`ms_process_step`) beside the same arena's step with
 // them removed and their objects back in the pools (`ms_arena_step`), in the same run, and their
@@ -8,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,14 +59,18 @@ constexpr int kEnemies = 1000;
 constexpr int kPlayers = 4;
 constexpr int kSide = 80;
 constexpr int kSteps = 120;
-// The skills each player runs; a kind joins the bench with one line.
+// The skills each player runs; a kind joins a bench with one line.
 struct BenchSkill {
     SkillDefs::Kind kind;
     int level;
 };
-constexpr BenchSkill kBenchSkills[] = {
+constexpr BenchSkill kWandRockSkills[] = {
     {SkillDefs::Kind::FireWand, 5},
     {SkillDefs::Kind::Rock, 5},
+};
+constexpr BenchSkill kSpearThunderSkills[] = {
+    {SkillDefs::Kind::ExSpear, 5},
+    {SkillDefs::Kind::Thunder, 5},
 };
 
 struct CommonResources : ISkillCommonResources {
@@ -100,7 +106,7 @@ bool RunUntil(ManualClock* clock, Done done, int frames) {
 
 }  // namespace
 
-void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state) {
+void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state, std::span<const BenchSkill> benchSkills) {
     ManualClock* clock = benchbattle::StartEmptyScene();
     {
         ComponentRegistry registry;
@@ -152,7 +158,7 @@ void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state) {
             RegisterTemplate(*ingame, kind, R"({"type": "StandInAttackObject"})");
         IngameManagerBase::PoolDemand demand;
         std::vector<LoadingTarget::Pair> pools;
-        for (const BenchSkill& skill : kBenchSkills)
+        for (const BenchSkill& skill : benchSkills)
             for (const LoadingTarget::Pair& pair :
                  SkillProcessTable::Default().Find(skill.kind)->ReservedAttack()) {
                 // The objects of the attack-object table (the wand's shockwave ring is not lent).
@@ -185,7 +191,7 @@ void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state) {
             // One player in each quarter of the crowd.
             player->transform()->SetPosition(
                 Vector3(id % 2 == 1 ? 20.0f : 58.0f, id <= 2 ? 12.0f : 37.0f, 0.0f));
-            for (const BenchSkill& skill : kBenchSkills)
+            for (const BenchSkill& skill : benchSkills)
                 player->playerSkills->SetAttackSkillLevel(skill.kind, skill.level);
             hosts.push_back(player->gameObject()->GetComponent<PlayerSkillProcesser>());
         }
@@ -198,7 +204,7 @@ void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state) {
         const auto lent = [&] {
             int count = 0;
             for (PlayerSkillProcesser* host : hosts)
-                for (const BenchSkill& skill : kBenchSkills)
+                for (const BenchSkill& skill : benchSkills)
                     count += host->GetTally(skill.kind).lent;
             return count;
         };
@@ -250,4 +256,10 @@ void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state) {
     }
     PlayerLoop::ResetForTests();
 }
-BENCHMARK(BM_SkillProcessesBesideTheArenaStep)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_SkillProcessesBesideTheArenaStep, WandRock, std::span<const BenchSkill>(kWandRockSkills))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_SkillProcessesBesideTheArenaStep, SpearThunder,
+                  std::span<const BenchSkill>(kSpearThunderSkills))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);

@@ -188,6 +188,7 @@ constexpr DevScene kDevScenes[] = {
     {"PlayerDamage", BuildPlayerDamage},
     {"SpawnerField", BuildSpawnerField},
     {"SkillArena", BuildSkillArena},
+    {"SpearArena", BuildSpearArena},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,9 @@ using namespace engine;
 namespace {
 
 constexpr const char* kTag = "[SkillArena] ";
-// The skills the character runs; a kind joins the arena with one line. The weapon's skill is the
-// one of the character's weapon (kArenaWeaponId), owned at its level; the learnable list holds the
-// others only, as the tutorial does.
+// The skills the character runs; a kind joins an arena with one line. The weapon's skill is the
+// one of the arena's weapon, owned at its level; the learnable list holds the others only, as the
+// tutorial does.
 struct ArenaSkill {
     SkillDefs::Kind kind;
     int level;
@@ -57,9 +58,18 @@ constexpr std::array kArenaSkills = {
     ArenaSkill{SkillDefs::Kind::FireWand, 1, true},
     ArenaSkill{SkillDefs::Kind::Rock, 5, false},
 };
+// The sample weapon's spear and the Thunder every sample character is offered.
+constexpr int kSpearArenaWeaponId = 10000;
+constexpr std::array kSpearArenaSkills = {
+    ArenaSkill{SkillDefs::Kind::ExSpear, 5, true},
+    ArenaSkill{SkillDefs::Kind::Thunder, 5, false},
+};
+using ArenaSkills = std::span<const ArenaSkill>;
 constexpr int kEnemyRow = 101;
 constexpr int kRingSize = 8;
 constexpr float kRingRadius = 3.5f;
+// The spear's balls circle at 2: its ring stands within their reach.
+constexpr float kSpearRingRadius = 2.4f;
 constexpr int kSpawnerId = 1;
 // The frame at which the area clears (the picture of a 1800-frame run is taken 65 frames later,
 // while the next rocks stand), and the fixed steps after it before the pools are counted.
@@ -74,6 +84,13 @@ struct LoadedSkillResources final : ISkillCommonResources {
 };
 
 class SkillArenaFlow final : public Behaviour {
+  public:
+    void SetSkills(ArenaSkills skills, float ringRadius, int weaponId) {
+        skills_ = skills;
+        ringRadius_ = ringRadius;
+        weaponId_ = weaponId;
+    }
+
   protected:
     void Start() override { RunAsync().Forget(); }
     void FixedUpdate() override;
@@ -95,12 +112,15 @@ class SkillArenaFlow final : public Behaviour {
     LoadedSkillResources resources_;
     bool started_ = false;
     int clearStep_ = -1;
+    ArenaSkills skills_ = kArenaSkills;
+    float ringRadius_ = kRingRadius;
+    int weaponId_ = kArenaWeaponId;
 };
 
 // The pools of the arena's skills, as their classes reserve them.
-std::vector<LoadingTarget::Pair> ArenaPools() {
+std::vector<LoadingTarget::Pair> ArenaPools(ArenaSkills skills) {
     std::vector<LoadingTarget::Pair> pools;
-    for (const ArenaSkill& skill : kArenaSkills)
+    for (const ArenaSkill& skill : skills)
         if (const SkillProcessTable::Entry* entry = SkillProcessTable::Default().Find(skill.kind))
             for (const LoadingTarget::Pair& pair : entry->ReservedAttack()) {
                 bool known = false;
@@ -112,12 +132,12 @@ std::vector<LoadingTarget::Pair> ArenaPools() {
 }
 
 // The learnable list limited to the arena's skills, as the tutorial does, and each at its level.
-void OwnArenaSkills(PlayerSkills& owned) {
+void OwnArenaSkills(PlayerSkills& owned, ArenaSkills skills) {
     std::vector<SkillDefs::Kind> learnable;
-    for (const ArenaSkill& skill : kArenaSkills)
+    for (const ArenaSkill& skill : skills)
         if (!skill.weapon) learnable.push_back(skill.kind);
     owned.SetPossibleLearnAttackSkills(learnable);
-    for (const ArenaSkill& skill : kArenaSkills)
+    for (const ArenaSkill& skill : skills)
         owned.SetAttackSkillLevel(skill.kind, skill.level);
 }
 
@@ -134,7 +154,7 @@ void SkillArenaFlow::Respawn(int slot) {
                            ->Instantiate(*registry, nullptr);
     const float angle = Mathf::PI * 2.0f * static_cast<float>(slot) / static_cast<float>(kRingSize);
     made->transform()->SetPosition(
-        center_ + Vector3(std::cos(angle) * kRingRadius, std::sin(angle) * kRingRadius, 0.0f));
+        center_ + Vector3(std::cos(angle) * ringRadius_, std::sin(angle) * ringRadius_, 0.0f));
     made->SetActive(true);
     auto* enemy = made->GetComponent<EnemyObject>();
     enemy->Reset();
@@ -167,7 +187,7 @@ Task<void> SkillArenaFlow::RunAsync() {
                                       Loaded::EnemyAttackAreaCircle,
                                       Loaded::AttackingSignRect,
                                       Loaded::EnemyDisappearEffect_GeneralPurpose};
-        const std::vector<LoadingTarget::Pair> pools = ArenaPools();
+        const std::vector<LoadingTarget::Pair> pools = ArenaPools(skills_);
         for (const LoadingTarget::Pair& pair : pools)
             pieces.push_back(pair.kind);
         co_await LoadPlayerPiecesAsync(*catalogue, pieces);
@@ -183,8 +203,7 @@ Task<void> SkillArenaFlow::RunAsync() {
         catalogue->CreatePoolSet(8);
         for (const LoadingTarget::Pair& pair : pools)
             catalogue->Pool()->RegisterAttackPool(pair.kind, pair.count);
-        const bool started =
-            co_await StartSampleDeckOnMapAsync(1, token, kPlayerWalkQuest, false, kArenaWeaponId);
+        const bool started = co_await StartSampleDeckOnMapAsync(1, token, kPlayerWalkQuest, false, weaponId_);
         if (!started) co_return;
         PlayerManager* players = PlayerManager::Instance();
         players->SetPlayerSate(false, Player::StateEventId::Control);
@@ -192,7 +211,7 @@ Task<void> SkillArenaFlow::RunAsync() {
         player_ = ObjectRef<Player>(player);
         map_ = ObjectRef<MapObject>(MapManager::Instance()->GetMapObject(kPlayerMapId));
         center_ = player->GetCenterPosition();
-        OwnArenaSkills(*player->playerSkills);
+        OwnArenaSkills(*player->playerSkills, skills_);
         ring_.resize(kRingSize);
         for (int slot = 0; slot < kRingSize; ++slot)
             Respawn(slot);
@@ -213,7 +232,7 @@ void SkillArenaFlow::Finish() {
     const PlayerSkillProcesser* host =
         player ? player->gameObject()->GetComponent<PlayerSkillProcesser>() : nullptr;
     if (!host) return;
-    for (const ArenaSkill& skill : kArenaSkills) {
+    for (const ArenaSkill& skill : skills_) {
         const PlayerSkillProcesser::Tally& tally = host->GetTally(skill.kind);
         Debug::Log(std::string(kTag) + NameOf(skill.kind) + " " +
                    std::to_string(static_cast<int>(skill.kind)) + ": lent " + std::to_string(tally.lent) +
@@ -241,7 +260,7 @@ void SkillArenaFlow::FixedUpdate() {
         const EnemyObject* enemy = ring_[static_cast<std::size_t>(slot)].Get();
         if (!enemy || enemy->isDead) Respawn(slot);
     }
-    // The rock and fire wand templates carry no picture: a disc.
+    // The skill templates carry no picture: a disc.
     for (AttackSkillObject* object : FindObjectsByType<AttackSkillObject>())
         if (auto* picture = object->gameObject()->GetComponent<SpriteRenderer>();
             picture && !picture->sprite())
@@ -262,7 +281,7 @@ void SkillArenaFlow::ClearRing() {
 void SkillArenaFlow::CheckPools() {
     ObjectPools* pool = gameObject()->GetComponent<SkillArenaIngameManager>()->Pool();
     int lent = 0;
-    for (const LoadingTarget::Pair& pair : ArenaPools())
+    for (const LoadingTarget::Pair& pair : ArenaPools(skills_))
         lent += pair.count - pool->attackSkillPools().CountInactive(pair.kind);
     if (lent == 0)
         Debug::Log(std::string(kTag) + "Pools balanced");
@@ -272,12 +291,24 @@ void SkillArenaFlow::CheckPools() {
 
 }  // namespace
 
-void BuildSkillArena(Scene&) {
+namespace {
+
+void BuildArena(ArenaSkills skills, float ringRadius, int weaponId) {
     GameObject* stick = nullptr;
     GameObject* flow = BuildPlayerMapScene(stick);
     GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
     GameObject::Create("SkillManager")->AddComponent<SkillManager>();
     GameObject::Create("DropItemObjecctManager")->AddComponent<DropItemObjecctManager>();
     flow->AddComponent<SkillArenaIngameManager>();
-    flow->AddComponent<SkillArenaFlow>();
+    flow->AddComponent<SkillArenaFlow>()->SetSkills(skills, ringRadius, weaponId);
+}
+
+}  // namespace
+
+void BuildSkillArena(Scene&) {
+    BuildArena(kArenaSkills, kRingRadius, kArenaWeaponId);
+}
+
+void BuildSpearArena(Scene&) {
+    BuildArena(kSpearArenaSkills, kSpearRingRadius, kSpearArenaWeaponId);
 }

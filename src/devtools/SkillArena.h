@@ -7,8 +7,13 @@
 // "[SkillArena] Rock 30: lent N, hits M", and "[SkillArena] Pools balanced" when every object
 // lent is back in its pool three steps later; then the battle runs on, so the picture of the last
 // frame shows the next rocks.
+//
+// "SpearArena" (the same run): a ring within the fire balls' reach with the sample weapon's ExSpear
+// and Thunder, both at level 5; its log ends with "[SkillArena] ExSpear 32: lent N, hits M", "[SkillArena]
+// Thunder 5: lent N, hits M" and "[SkillArena] Pools balanced".
 namespace engine {
 class Scene;
 }
 
 void BuildSkillArena(engine::Scene& scene);
+void BuildSpearArena(engine::Scene& scene);

@@ -154,6 +154,23 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (331500, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Rock_Appear', 0),
     (331510, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedRock_Appear', 0);
 
+-- The spear's sounds besides its thrust (320025 above) and the thunder's, reserved by their
+-- process classes.
+INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
+    (320030, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_Spear_AppearFireBall', 0),
+    (320035, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_Spear_ThurstHit', 0),
+    (320050, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_EvolvedSpear_ShootBeam', 0),
+    (320055, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_EvolvedSpear_ThrustHit', 0),
+    (320060, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_EvolvedSpear_BeamExplosion', 0),
+    (320070, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_EvolvedSpear_AppearFireBall', 0),
+    (320080, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_EvolvedSpear_FireRoad', 0),
+    (340000, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_EvolvedSpear_Appear_FlameWheel', 0),
+    (340010, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_EvolvedSpear_Shoot_FlameWheel', 0),
+    (332000, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Thunder_HitExplosion', 0),
+    (332010, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedThunder_HitExplosion', 0),
+    (350000, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedThunder_AppearMiniThunder', 0),
+    (350010, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedThunder_AppearMegaThunder', 0);
+
 -- In-game voices (InGameCharacterVoice kinds) of characters 1 and 2; the stamp voices carry
 -- timing Stamp 11 and their stamp id.
 INSERT INTO master_in_game_voices (id, enable, generation, chara_id, folder_name, file_title, volume_rate, cool_time, play_timing, stamp_id) VALUES

@@ -26,14 +26,16 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
 -- enemy; their versatile parameters: the spawn distance in front of the owner, the spin per frame.
 -- Their explosions are sub-effects: 7450 (plain) and 7451 (the size-up buff's) of every level of 74;
 -- 7550, 7551, 7552 (the burning buff's, Flames with the burn) and 7553 (the shockwave ring) of 75.
--- An explosion hits each enemy once in its life.
+-- An explosion hits each enemy once in its life. The spear (3201 to 3205, 3301): effect speed rate, knockback
+-- limitation count, player boost rate and seconds; its sub-effects are below. The thunder (501 to
+-- 505, 2001, 17201): the half width and half height of its search box (half the view wide).
 INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
-    (501, 1, 'g1', 5, 1, 'Thunder Lv1', 'Strikes 1 enemy.', 1, 0, 0, 0, '', 3, 10, 10, 1, 0, 3, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
-    (502, 1, 'g1', 5, 2, 'Thunder Lv2', 'Strikes 2 enemies.', 1, 0, 0, 0, '', 3, 10, 10, 2, 0, 3, 1, 5000, 0, 10000, 12000, 1, 0, 28000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
-    (503, 1, 'g1', 5, 3, 'Thunder Lv3', 'Strikes 3 enemies.', 1, 0, 0, 0, '', 3, 10, 10, 3, 0, 3, 1, 5000, 0, 10000, 14000, 1, 0, 26000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
-    (504, 1, 'g1', 5, 4, 'Thunder Lv4', 'Strikes 4 enemies.', 1, 0, 0, 0, '', 3, 10, 10, 4, 0, 3, 1, 5000, 0, 10000, 16000, 1, 0, 24000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
-    (505, 1, 'g1', 5, 5, 'Thunder Lv5', 'Strikes 5 enemies.', 1, 9, 0, 0, '', 3, 10, 10, 5, 0, 3, 1, 5000, 0, 10000, 18000, 1, 0, 22000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
-    (2001, 1, 'g1', 20, 1, 'Thunder Storm', 'Strikes 8 enemies in quick succession.', 1, 9, 0, 0, '', 3, 10, 10, 8, 0, 3, 1, 1234, 1234, 10000, 20000, 1, 0, 20000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (501, 1, 'g1', 5, 1, 'Thunder Lv1', 'Strikes 1 enemy.', 1, 0, 0, 0, '', 3, 10, 10, 1, 0, 3, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
+    (502, 1, 'g1', 5, 2, 'Thunder Lv2', 'Strikes 2 enemies.', 1, 0, 0, 0, '', 3, 10, 10, 2, 0, 3, 1, 5000, 0, 10000, 12000, 1, 0, 28000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
+    (503, 1, 'g1', 5, 3, 'Thunder Lv3', 'Strikes 3 enemies.', 1, 0, 0, 0, '', 3, 10, 10, 3, 0, 3, 1, 5000, 0, 10000, 14000, 1, 0, 26000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
+    (504, 1, 'g1', 5, 4, 'Thunder Lv4', 'Strikes 4 enemies.', 1, 0, 0, 0, '', 3, 10, 10, 4, 0, 3, 1, 5000, 0, 10000, 16000, 1, 0, 24000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
+    (505, 1, 'g1', 5, 5, 'Thunder Lv5', 'Strikes 5 enemies.', 1, 9, 0, 0, '', 3, 10, 10, 5, 0, 3, 1, 5000, 0, 10000, 18000, 1, 0, 22000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
+    (2001, 1, 'g1', 20, 1, 'Thunder Storm', 'Strikes 8 enemies in quick succession.', 1, 9, 0, 0, '', 3, 10, 10, 8, 0, 3, 1, 1234, 1234, 15000, 20000, 1, 0, 20000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
     (601, 1, 'g1', 6, 1, 'Max HP +5%', 'Raises maximum HP.', 0, 0, 0, 0, '', 0, 0, 0, 0, 0, 0, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 0, 0, 500, 0, ''),
     (602, 1, 'g1', 6, 2, 'Max HP +10%', 'Raises maximum HP.', 0, 0, 0, 0, '', 0, 0, 0, 0, 0, 0, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 0, 0, 1000, 0, ''),
     (603, 1, 'g1', 6, 3, 'Max HP +15%', 'Raises maximum HP.', 0, 0, 0, 0, '', 0, 0, 0, 0, 0, 0, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 0, 0, 1500, 0, ''),
@@ -51,11 +53,11 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (3005, 1, 'g1', 30, 5, 'Rock Lv5', 'Throws a rock.', 1, 0, 0, 0, '', 0, 20, 0, 3, 0, 1, 1, 5000, 0, 10000, 25000, 1, 0, 40000, 0, 1, 8000, 10000, 0, 10000, 10000, 0, 0, 2, 1, 0, 0, 0, '50000:15000:4000:20000:15000:9'),
     (3101, 1, 'g1', 31, 1, 'Big Rock', 'Throws a huge rock that shatters.', 1, 0, 0, 0, '3150', 0, 0, 0, 2, 0, 1, 1, 5000, 0, 10000, 30000, 1, 0, 40000, 0, 0, 10000, 20000, 0, 10000, 10000, 0, 0, 3, 1, 0, 0, 0, '50000:15000:4000:20000:15000:9'),
     (3150, 1, 'g1', 31, 1, 'Big Rock shards', 'Shards of the rock.', 2, 0, 0, 1, '', 0, 0, 0, 6, 0, 1, 1, 5000, 0, 10000, 5000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '6:120000'),
-    (3201, 1, 'g1', 32, 1, 'Spear Lv1', 'Thrusts with a spear.', 1, 0, 0, 0, '', 1, 0, 0, 1, 0, 1, 1, 5000, 500, 10000, 12000, 1, 0, 15000, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 1, 0, 0, ''),
-    (3202, 1, 'g1', 32, 2, 'Spear Lv2', 'Thrusts with a spear.', 1, 0, 0, 0, '', 1, 0, 0, 1, 0, 1, 1, 5000, 500, 10000, 13500, 1, 0, 15000, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 1, 0, 0, ''),
-    (3203, 1, 'g1', 32, 3, 'Spear Lv3', 'Thrusts with a spear.', 1, 0, 0, 0, '', 1, 0, 0, 1, 0, 1, 1, 5000, 500, 10000, 15000, 1, 0, 15000, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 1, 0, 0, ''),
-    (3204, 1, 'g1', 32, 4, 'Spear Lv4', 'Thrusts with a spear.', 1, 0, 0, 0, '', 1, 0, 0, 1, 0, 1, 1, 5000, 500, 10000, 16500, 1, 0, 15000, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 1, 0, 0, ''),
-    (3205, 1, 'g1', 32, 5, 'Spear Lv5', 'Thrusts with a spear.', 1, 0, 0, 0, '', 1, 0, 0, 1, 0, 1, 1, 5000, 500, 10000, 18000, 1, 0, 15000, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 1, 0, 0, ''),
+    (3201, 1, 'g1', 32, 1, 'Spear Lv1', 'Thrusts with a spear.', 1, 0, 0, 0, '3251', 1, 0, 0, 1, 0, 1, 1, 5000, 500, 10000, 12000, 1, 0, 15000, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 1, 0, 0, '10000:0:0:0'),
+    (3202, 1, 'g1', 32, 2, 'Spear Lv2', 'Thrusts with a spear.', 1, 0, 0, 0, '3252', 1, 0, 0, 1, 0, 1, 1, 5000, 500, 10000, 13500, 1, 0, 15000, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 1, 0, 0, '10000:0:0:0'),
+    (3203, 1, 'g1', 32, 3, 'Spear Lv3', 'Thrusts with a spear.', 1, 0, 0, 0, '3253', 1, 0, 0, 1, 0, 1, 1, 5000, 500, 10000, 15000, 1, 0, 15000, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 1, 0, 0, '10000:0:0:0'),
+    (3204, 1, 'g1', 32, 4, 'Spear Lv4', 'Thrusts with a spear.', 1, 0, 0, 0, '3254', 1, 0, 0, 1, 0, 1, 1, 5000, 500, 10000, 16500, 1, 0, 15000, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 1, 0, 0, '10000:0:0:0'),
+    (3205, 1, 'g1', 32, 5, 'Spear Lv5', 'Thrusts with a spear.', 1, 0, 0, 0, '3255', 1, 0, 0, 1, 0, 1, 1, 5000, 500, 10000, 18000, 1, 0, 15000, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 1, 0, 0, '10000:0:0:0'),
     (7401, 1, 'g1', 74, 1, 'Fire Wand Lv1', 'Shoots 1 fireball.', 1, 0, 0, 0, '7450:7451', 1, 10, 0, 1, 1, 1, 1, 5000, 0, 15000, 12000, 1, 0, 20000, 2000, 1, 40000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:0'),
     (7402, 1, 'g1', 74, 2, 'Fire Wand Lv2', 'Shoots 1 fireball.', 1, 0, 0, 0, '7450:7451', 1, 10, 0, 1, 1, 1, 1, 5000, 0, 15000, 14000, 1, 0, 19000, 2000, 1, 40000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:0'),
     (7403, 1, 'g1', 74, 3, 'Fire Wand Lv3', 'Shoots 2 fireballs.', 1, 0, 0, 0, '7450:7451', 1, 10, 0, 2, 1, 1, 1, 5000, 0, 15000, 15000, 1, 0, 18000, 2000, 1, 40000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:0'),
@@ -68,7 +70,7 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (7551, 1, 'g1', 75, 1, 'Blaze Wand big explosion', 'A larger explosion.', 1, 0, 0, 1, '', 1, 20, 0, 1, 0, 1, 1, 10000, 0, 5000, 15000, 1, 0, 0, 0, 0, 0, 18000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (7552, 1, 'g1', 75, 1, 'Blaze Wand burning explosion', 'Two bursts that set enemies on fire.', 5, 7, 0, 1, '', 1, 20, 0, 2, 0, 1, 1, 10000, 0, 5000, 15000, 1, 0, 0, 1000, 0, 0, 15000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (7553, 1, 'g1', 75, 1, 'Blaze Wand shockwave', 'A ring of fire around the wielder.', 5, 7, 0, 1, '', 1, 20, 0, 1, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 0, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
-    (3301, 1, 'g1', 33, 1, 'Flame Spear', 'Leaves a burning trail.', 5, 7, 0, 0, '', 1, 0, 0, 1, 0, 1, 1, 5000, 800, 10000, 25000, 1, 0, 15000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 2, 1, 0, 0, 0, ''),
+    (3301, 1, 'g1', 33, 1, 'Flame Spear', 'Leaves a burning trail.', 5, 7, 0, 0, '3350:3351:3352:3353', 1, 0, 0, 1, 0, 1, 1, 5000, 800, 10000, 25000, 1, 0, 15000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 2, 1, 0, 0, 0, '12000:3:15000:20000'),
     (8401, 1, 'g1', 84, 1, 'Shout', 'Raises the party''s attack power.', 0, 0, 1, 0, '', 0, 0, 0, 0, 0, 2, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (8801, 1, 'g1', 88, 1, 'Heal Circle', 'Heals inside the circle.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 50000, 3000, 2, 0, 0, 10000, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (9101, 1, 'g1', 91, 1, 'Laser', 'A piercing laser.', 1, 0, 0, 0, '', 0, 0, 0, 1, 99, 3, 1, 2500, 0, 10000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
@@ -86,5 +88,25 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (10402, 1, 'g1', 104, 2, 'Attacker burst (boss)', 'Attacker burst', 1, 0, 0, 0, '', 0, 0, 0, 1, 0, 3, 1, 5000, 0, 10000, 30000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (10601, 1, 'g1', 106, 1, 'Landing', 'Damage when a blown-up enemy lands.', 1, 0, 0, 0, '', 0, 0, 0, 1, 0, 1, 1, 5000, 0, 10000, 5000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (15401, 1, 'g1', 154, 1, 'Power-up Drink', 'Power-up Drink', 0, 0, 37, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
-    (17201, 1, 'g1', 172, 1, 'Assist Thunder', 'Chains through an assist.', 1, 9, 0, 0, '', 3, 0, 0, 6, 0, 3, 1, 5000, 0, 10000, 20000, 1, 0, 20000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (17201, 1, 'g1', 172, 1, 'Assist Thunder', 'Chains through an assist.', 1, 9, 0, 0, '17251:17252:17253:17254', 3, 0, 0, 6, 0, 3, 1, 5000, 0, 10000, 20000, 1, 0, 20000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '35000:60000'),
     (17901, 1, 'g1', 179, 1, 'Power-up Drink', 'Raises HP and attack power.', 0, 0, 37, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '');
+
+-- Sub-effects of the spear (3251 to 3255: the fire balls of each level, orbit speed in degrees per
+-- frame and radius, versatile: rotate direction 0 clockwise, 1 counter-clockwise; 3350 to 3353: the
+-- flame spear's balls, released ball, fire road and beam explosion, whose versatile is the landed
+-- damage rate) and the assist thunder's small strikes 17251 to 17254 (versatile: x offset, y offset,
+-- appear delay in seconds, x 10000).
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (3251, 1, 'g1', 32, 1, 'Spear fire balls Lv1', 'Spear fire balls Lv1', 1, 0, 0, 1, '', 1, 0, 0, 2, 0, 1, 1, 5000, 0, 20000, 6500, 1, 0, 0, 0, 0, 40000, 10000, 0, 10000, 20000, 0, 0, 1, 1, 0, 0, 0, '0'),
+    (3252, 1, 'g1', 32, 2, 'Spear fire balls Lv2', 'Spear fire balls Lv2', 1, 0, 0, 1, '', 1, 0, 0, 2, 0, 1, 1, 5000, 0, 20000, 7000, 1, 0, 0, 0, 0, 40000, 10000, 0, 10000, 20000, 0, 0, 1, 1, 0, 0, 0, '0'),
+    (3253, 1, 'g1', 32, 3, 'Spear fire balls Lv3', 'Spear fire balls Lv3', 1, 0, 0, 1, '', 1, 0, 0, 3, 0, 1, 1, 5000, 0, 20000, 7500, 1, 0, 0, 0, 0, 40000, 10000, 0, 10000, 20000, 0, 0, 1, 1, 0, 0, 0, '0'),
+    (3254, 1, 'g1', 32, 4, 'Spear fire balls Lv4', 'Spear fire balls Lv4', 1, 0, 0, 1, '', 1, 0, 0, 3, 0, 1, 1, 5000, 0, 20000, 8000, 1, 0, 0, 0, 0, 40000, 10000, 0, 10000, 20000, 0, 0, 1, 1, 0, 0, 0, '1'),
+    (3255, 1, 'g1', 32, 5, 'Spear fire balls Lv5', 'Spear fire balls Lv5', 1, 0, 0, 1, '', 1, 0, 0, 4, 0, 1, 1, 5000, 0, 20000, 8500, 1, 0, 0, 0, 0, 40000, 10000, 0, 10000, 20000, 0, 0, 1, 1, 0, 0, 0, '1'),
+    (3350, 1, 'g1', 33, 1, 'Flame Spear fire balls', 'Flame Spear fire balls', 1, 0, 0, 1, '', 1, 0, 0, 4, 0, 1, 1, 5000, 0, 20000, 9000, 1, 0, 0, 0, 0, 50000, 12000, 0, 10000, 20000, 0, 0, 1, 1, 0, 0, 0, '0'),
+    (3351, 1, 'g1', 33, 1, 'Flame Spear released ball', 'Flame Spear released ball', 1, 0, 0, 1, '', 1, 0, 0, 1, 0, 1, 1, 5000, 0, 20000, 8000, 1, 0, 0, 0, 0, 60000, 10000, 0, 10000, 40000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (3352, 1, 'g1', 33, 1, 'Flame Spear fire road', 'Flame Spear fire road', 1, 0, 0, 1, '', 1, 0, 0, 1, 0, 1, 1, 5000, 0, 30000, 3000, 1, 0, 0, 0, 0, 0, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (3353, 1, 'g1', 33, 1, 'Flame Spear beam explosion', 'Flame Spear beam explosion', 1, 0, 0, 1, '', 1, 0, 0, 1, 0, 1, 1, 5000, 0, 5000, 20000, 1, 0, 0, 0, 0, 0, 20000, 15000, 10000, 10000, 0, 0, 2, 1, 0, 0, 0, '15000'),
+    (17251, 1, 'g1', 172, 1, 'Assist Thunder small strike 1', 'Assist Thunder small strike 1', 1, 0, 0, 1, '', 3, 0, 0, 1, 0, 3, 1, 5000, 0, 10000, 8000, 1, 0, 0, 0, 0, 10000, 6000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '15000:0:0'),
+    (17252, 1, 'g1', 172, 1, 'Assist Thunder small strike 2', 'Assist Thunder small strike 2', 1, 0, 0, 1, '', 3, 0, 0, 1, 0, 3, 1, 5000, 0, 10000, 8000, 1, 0, 0, 0, 0, 10000, 6000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '-15000:0:1000'),
+    (17253, 1, 'g1', 172, 1, 'Assist Thunder small strike 3', 'Assist Thunder small strike 3', 1, 0, 0, 1, '', 3, 0, 0, 1, 0, 3, 1, 5000, 0, 10000, 8000, 1, 0, 0, 0, 0, 10000, 6000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '0:15000:2000'),
+    (17254, 1, 'g1', 172, 1, 'Assist Thunder small strike 4', 'Assist Thunder small strike 4', 1, 0, 0, 1, '', 3, 0, 0, 1, 0, 3, 1, 5000, 0, 10000, 8000, 1, 0, 0, 0, 0, 10000, 6000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '0:-15000:3000');

@@ -12,7 +12,9 @@
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
 #include "ingame/skills/kinds/Rock/AttackSkillRock.h"
+#include "ingame/skills/kinds/Thunder/ThunderAttackObjects.h"
 #include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWand.h"
+#include "ingame/skills/weapons/Spear/SpearAttackObjects.h"
 #include "masterdata/tables/SkillTables.h"
 
 namespace {
@@ -26,7 +28,7 @@ const std::vector<std::string_view> kCommonBaseChain = {"AttackSkillCommonBase",
 std::vector<AttackObjectTable::Entry> GameEntries() {
     using Rock = PlayerSkillProcessRock::VersatileIndex;
     using FireWand = PlayerSkillProcessFireWand;
-    return {
+    std::vector<AttackObjectTable::Entry> entries = {
         {"AttackSkillRock",
          {"AttackSkillCommonBase", "AttackSkillObject", "ActionObject"},
          {{Kind::AttackSkillRock, SkillDefs::Kind::Rock},
@@ -78,6 +80,10 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
          {},
          {{static_cast<int>(FireWand::SubEffectIndex::Explosion), "Explosion"}}},
     };
+    for (auto family : {SpearAttackObjectEntries, ThunderAttackObjectEntries})
+        for (AttackObjectTable::Entry& entry : family())
+            entries.push_back(std::move(entry));
+    return entries;
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "ingame/catalogue/LoadingTargetChecks.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/skills/kinds/Rock/PlayerSkillProcessRock.h"
+#include "ingame/skills/kinds/Thunder/PlayerSkillProcessThunder.h"
 #include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWand.h"
+#include "ingame/skills/weapons/Spear/PlayerSkillProcessSpear.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EquipmentTables.h"
@@ -22,6 +24,8 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
     return {
         PlayerSkillProcessRock::TableEntry(),
         PlayerSkillProcessFireWand::TableEntry(),
+        PlayerSkillProcessSpear::TableEntry(),
+        PlayerSkillProcessThunder::TableEntry(),
     };
 }
 
@@ -42,6 +46,16 @@ bool HasPosition(const MasterDataParamReaders::ColonParamsParser* parser,
     if (position.reader == SkillProcessTable::Reader::Text)
         return position.index < static_cast<int>(parser->values.size());
     return parser->CanUseIndex(position.index);
+}
+
+void CheckSubEffectRow(const KorvoMasterData::MasterSkillEffect& subRow, const std::string& where,
+                       const SkillProcessTable::SubEffectPosition& sub) {
+    const auto& parser = subRow.VersatileParams();
+    for (const SkillProcessTable::VersatilePosition& position : sub.versatile)
+        if (!HasPosition(parser ? &*parser : nullptr, position))
+            throw Refusal(where + "sub-effect " + std::string(sub.name) + " row " +
+                          std::to_string(subRow.id) + ": versatile position " +
+                          std::to_string(position.index) + " " + std::string(position.name) + " is missing");
 }
 
 }  // namespace
@@ -128,11 +142,16 @@ void SkillProcessTable::CheckMasterRows(const SkillManager& skills) const {
                     if (!HasPosition(parser ? &*parser : nullptr, position))
                         throw Refusal(where + "versatile position " + std::to_string(position.index) + " " +
                                       std::string(position.name) + " is missing");
-                const int subEffects = static_cast<int>(row->SubMastersById().size());
-                for (const SubEffectPosition& sub : form.subEffects)
-                    if (sub.index >= subEffects)
+                const auto& subRows = row->SubMastersById();
+                const int subEffects = static_cast<int>(subRows.size());
+                for (const SubEffectPosition& sub : form.subEffects) {
+                    if (sub.index >= subEffects && sub.required)
                         throw Refusal(where + "sub-effect " + std::to_string(sub.index) + " " +
                                       std::string(sub.name) + " is missing");
+                    const bool every = sub.index == EverySubEffect;
+                    for (int i = every ? 0 : sub.index; i < subEffects && (every || i == sub.index); ++i)
+                        CheckSubEffectRow(*subRows[static_cast<std::size_t>(i)].second, where, sub);
+                }
             }
         }
     }

@@ -12,7 +12,8 @@
 // - CheckQuestKinds: a kind without a class among each deck slot's weapon skill, the attack kinds
 //   its character may learn and their evolved and assist-evolved forms (naming kind and character);
 // - CheckMasterRows: a level row of a registered kind that lacks a versatile position or a
-//   sub-effect its class reads (naming row, class and position).
+//   required sub-effect its class reads, or a sub-effect row that lacks a versatile position its
+//   class reads (naming row, class and position).
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -45,9 +46,14 @@ class SkillProcessTable {
         std::string_view name;
         Reader reader;
     };
+    // A sub-effect a form reads (EverySubEffect: each of the row's sub-effects), the versatile
+    // positions its row must carry, and whether the level rows must have it.
+    static constexpr int EverySubEffect = -1;
     struct SubEffectPosition {
         int index;
         std::string_view name;
+        std::vector<VersatilePosition> versatile = {};
+        bool required = true;
     };
     struct Form {
         Kind kind;

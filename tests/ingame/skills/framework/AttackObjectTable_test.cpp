@@ -120,7 +120,7 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
             }
         }
     }
-    EXPECT_EQ(swept, 18) << "6 rows (5 levels and the evolved one) each for the rock, fireball and explosion";
+    EXPECT_EQ(swept, 42) << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24";
 }
 
 }  // namespace

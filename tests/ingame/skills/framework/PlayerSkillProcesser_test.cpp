@@ -22,7 +22,7 @@ TEST_F(PlayerSkillProcesserTest, ProcessTypesByKindServesEveryFormOfAClassFromTh
     ASSERT_TRUE(types.contains(SkillKind::EvolvedBigRock));
     EXPECT_EQ(types.at(SkillKind::Rock), types.at(SkillKind::EvolvedBigRock));
     EXPECT_EQ(types.at(SkillKind::Rock)->className, "PlayerSkillProcessRock");
-    EXPECT_FALSE(types.contains(SkillKind::Thunder));
+    EXPECT_FALSE(types.contains(SkillKind::FireArrow));
 }
 
 TEST_F(PlayerSkillProcesserTest, ASecondBeginCreatesNothing) {
@@ -112,10 +112,23 @@ TEST_F(PlayerSkillProcesserTest, DisablingThePlayerObjectEndsTheFollowing) {
     EXPECT_FALSE(Host()->IsSyncing());
 }
 
-TEST_F(PlayerSkillProcesserTest, AKindWithoutClassLogsOneErrorNamingItAndRunsNothing) {
-    testsupport::LogCapture log({"Thunder"});
+// Sample skill and effect rows (a copy of Thunder's first level) for a kind no process class serves.
+class PlayerSkillProcesserUnservedKindTest : public PlayerSkillProcesserTest {
+  protected:
+    std::string Patch() const override {
+        return "INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, "
+               "evolove_skill_id, evolution, assist_evolove_skill_id) VALUES "
+               "(139, 1, 'g1', 1, 'Fire Arrow', 'Shoots a burning arrow.', 1, 0, 0, 0); "
+               "CREATE TEMP TABLE arrow AS SELECT * FROM master_skill_effects WHERE id = 501; "
+               "UPDATE arrow SET id = 13901, skill_id = 139; "
+               "INSERT INTO master_skill_effects SELECT * FROM arrow; DROP TABLE arrow;";
+    }
+};
+
+TEST_F(PlayerSkillProcesserUnservedKindTest, AKindWithoutClassLogsOneErrorNamingItAndRunsNothing) {
+    testsupport::LogCapture log({"FireArrow"});
     Host()->BeginProcessorsSync();
-    Skills().SetAttackSkillLevel(SkillKind::Thunder, 1);
+    Skills().SetAttackSkillLevel(SkillKind::FireArrow, 1);
     EXPECT_EQ(Host()->ProcessCount(), 0);
     EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "player 1"));

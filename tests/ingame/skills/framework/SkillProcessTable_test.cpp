@@ -41,7 +41,17 @@ TEST_F(SkillProcessTableTest, TheGameTablePassesItsChecksOnTheSampleRows) {
     const ProcessEntry* rock = table.Find(SkillKind::Rock);
     ASSERT_NE(rock, nullptr);
     EXPECT_EQ(table.Find(SkillKind::EvolvedBigRock), rock);
-    EXPECT_EQ(table.Find(SkillKind::Thunder), nullptr);
+    const ProcessEntry* spear = table.Find(SkillKind::ExSpear);
+    ASSERT_NE(spear, nullptr);
+    EXPECT_EQ(spear->className, "PlayerSkillProcessSpear");
+    EXPECT_EQ(table.Find(SkillKind::ExEvolvedSpear), spear);
+    EXPECT_EQ(table.Find(SkillKind::ResonanceSkillExSpear), spear);
+    const ProcessEntry* thunder = table.Find(SkillKind::Thunder);
+    ASSERT_NE(thunder, nullptr);
+    EXPECT_EQ(thunder->className, "PlayerSkillProcessThunder");
+    EXPECT_EQ(table.Find(SkillKind::ThunderStorm), thunder);
+    EXPECT_EQ(table.Find(SkillKind::AssistEvolvedThunder), thunder);
+    EXPECT_EQ(table.Find(SkillKind::FireArrow), nullptr);
 }
 
 TEST_F(SkillProcessTableTest, TheRockReservesItsPoolsAndItsAppearSounds) {
@@ -103,8 +113,9 @@ TEST_F(SkillProcessTableTest, QuestKindsWithoutClassAreRefusedNamingKindAndChara
     using Slot = InitialPlayerParamNetworkObject;
     // Character 1 may learn Thunder (5) and Rock (30); weapon 10000 runs the spear (32).
     std::vector<Slot> decks = {playertest::Slot(1, 1, 10000)};
-    const std::string spear =
-        RefusalOf([&] { SkillProcessTable::Default().CheckQuestKinds(*master, decks); });
+    EXPECT_EQ(RefusalOf([&] { SkillProcessTable::Default().CheckQuestKinds(*master, decks); }), "");
+    const SkillProcessTable rockOnly({PlayerSkillProcessRock::TableEntry()});
+    const std::string spear = RefusalOf([&] { rockOnly.CheckQuestKinds(*master, decks); });
     EXPECT_NE(spear.find("ExSpear"), std::string::npos) << spear;
     EXPECT_NE(spear.find("character 1"), std::string::npos) << spear;
     // With the spear, its evolution and Thunder registered, Thunder's evolution is what is missing.

@@ -19,10 +19,17 @@ struct SweepKind {
     int maxLevel;
     // The pooled kinds the process lends (5 each in the fixture's pools).
     std::vector<Kind> objects;
-    // Those of them set up from the level row (SkillNum per cycle, its damage); the others (a
-    // fireball's explosions) come of them.
-    std::vector<Kind> shots;
+    // Those of them set up from the level row, counted in the first cycle; every object when
+    // empty (a fireball's explosions come of the fireballs).
+    std::vector<Kind> shots = {};
+    // The objects the first cycle lends at once (SkillNum, one at a time, when not given).
+    int (*firstCycle)(const Skill::LevelParams& params) = nullptr;
 };
+
+// The thrust and the balls of the Ball sub-effect.
+int SpearFirstCycle(const Skill::LevelParams& params) {
+    return 1 + (params.CanUseSubEffectIndex(0) ? params.SubEffectParams()->front().SkillNum() : 0);
+}
 
 const std::vector<Kind> kRocks = {Kind::AttackSkillRock, Kind::AttackSkillBigRock};
 const std::vector<Kind> kFireballs = {Kind::ESFireWandFireball, Kind::ESEFireWandFireball};
@@ -30,10 +37,15 @@ const std::vector<Kind> kFireWandObjects = {Kind::ESFireWandFireball, Kind::ESEF
                                             Kind::ESFireWandBomb, Kind::ESEFireWandBomb};
 
 const std::vector<SweepKind> kSweepKinds = {
-    {SkillKind::Rock, 5, kRocks, kRocks},
-    {SkillKind::EvolvedBigRock, 1, kRocks, kRocks},
+    {SkillKind::Rock, 5, kRocks},
+    {SkillKind::EvolvedBigRock, 1, kRocks},
     {SkillKind::FireWand, 5, kFireWandObjects, kFireballs},
     {SkillKind::EvolvedFireWand, 1, kFireWandObjects, kFireballs},
+    {SkillKind::ExSpear, 5, {Kind::ESSpearSlash, Kind::ESSpearBall}, {}, SpearFirstCycle},
+    {SkillKind::ExEvolvedSpear, 1, {Kind::ESESpearSlash, Kind::ESESpearBall}, {}, SpearFirstCycle},
+    {SkillKind::Thunder, 5, {Kind::AttackSkillThunder}},
+    {SkillKind::ThunderStorm, 1, {Kind::AttackSkillThunderStorm}},
+    {SkillKind::AssistEvolvedThunder, 1, {Kind::AttackAssistSkillEvolvedThunderMegaThunder}},
 };
 
 struct SweepCase {
@@ -74,20 +86,22 @@ TEST_P(SkillProcessFamilyTest, FiresHitsLevelsUpPausesAndGivesItsObjectsBack) {
     EXPECT_EQ(params.Level(), c.level);
 
     // It fires within the possibility wait (the next step's refresh) and RepeatTime per object;
-    // each shot's damage is the rule's for the row when it shows.
-    const int skillNum = params.SkillNum();
+    // each shot's damage is the rule's for its own row when it shows (a sub-effect object's is its
+    // sub-effect row).
+    const int skillNum = c.sweep.firstCycle ? c.sweep.firstCycle(params) : params.SkillNum();
     const int bound = 2 + skillNum * (static_cast<int>(std::ceil(params.RepeatTime())) + 2);
+    const auto isShot = [&](const AttackSkillObject& object) {
+        return c.sweep.shots.empty() || std::find(c.sweep.shots.begin(), c.sweep.shots.end(),
+                                                  object.LoadedObjects()) != c.sweep.shots.end();
+    };
     std::set<std::pair<AttackSkillObject*, int>> shots;
     ASSERT_TRUE(StepUntil(
         [&] {
             for (AttackSkillObject* object : InPlay()) {
-                if (std::find(c.sweep.shots.begin(), c.sweep.shots.end(), object->LoadedObjects()) ==
-                    c.sweep.shots.end())
-                    continue;
-                if (!shots.emplace(object, object->attackInstanceUid).second) continue;
+                if (!isShot(*object) || !shots.emplace(object, object->attackInstanceUid).second) continue;
                 EXPECT_EQ(object->damage,
                           std::max(1, static_cast<int>(std::ceil(Host()->GetPlayerAttackPower() *
-                                                                 params.EffectiveRate()))));
+                                                                 object->levelParams->EffectiveRate()))));
             }
             return static_cast<int>(shots.size()) == skillNum;
         },

@@ -3,12 +3,14 @@
 // deck in Control (player 1 this device's current player), the skill manager, the enemy manager
 // with enemies of the fire slime's template set up from enemy row 101 on an open arena, the
 // breakable registry, and an in-game manager whose real pools lend the attack objects from their
-// templates (the rocks' and the fire wand's from content, the common bases' written here).
+// templates (the rocks', fire wand's, spear's and thunder's from content, the common bases' written
+// here).
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EnemyArena.h"
@@ -111,14 +113,31 @@ class AttackTest : public playertest::PlayerTest {
         return std::string(IngameManagerBase::IngameCommonResources()[kind].AssetName());
     }
 
-    // The content templates of the rocks and the fire wand's objects.
-    static constexpr Kind kContentKinds[] = {Kind::AttackSkillRock,    Kind::AttackSkillBigRock,
-                                             Kind::ESFireWandFireball, Kind::ESEFireWandFireball,
-                                             Kind::ESFireWandBomb,     Kind::ESEFireWandBomb};
+    // The kinds lent from their content templates, with their pool counts.
+    static constexpr std::pair<Kind, int> kContentKinds[] = {
+        {Kind::AttackSkillRock, 5},
+        {Kind::AttackSkillBigRock, 5},
+        {Kind::ESFireWandFireball, 5},
+        {Kind::ESEFireWandFireball, 5},
+        {Kind::ESFireWandBomb, 5},
+        {Kind::ESEFireWandBomb, 5},
+        {Kind::ESSpearSlash, 5},
+        {Kind::ESSpearBall, 5},
+        {Kind::ESESpearSlash, 5},
+        {Kind::ESESpearBall, 5},
+        {Kind::ESESpearReleasedBall, 5},
+        {Kind::ESESpearFireRoad, 30},
+        {Kind::ESESpearExplosion, 1},
+        {Kind::ESESpearFlameWheel, 5},
+        {Kind::AttackSkillThunder, 5},
+        {Kind::AttackSkillThunderStorm, 5},
+        {Kind::AttackAssistSkillEvolvedThunderMegaThunder, 5},
+        {Kind::AttackAssistSkillEvolvedThunderMiniThunder, 20},
+    };
 
     // The content templates, the three warmed plain kinds, and the common bases' kinds.
     void RegisterTemplates() {
-        for (Kind kind : kContentKinds) {
+        for (const auto& [kind, count] : kContentKinds) {
             const std::string path = std::string(KORVO_SOURCE_DIR) + "/content/assets/" +
                                      std::string(kIngameAssetRoot) + "/" +
                                      std::string(IngameManagerBase::IngameCommonResources()[kind].address);
@@ -169,11 +188,10 @@ class AttackTest : public playertest::PlayerTest {
         for (Kind kind : {Kind::PlayerBurstAttack, Kind::PlayerBurstAttackIndirect})
             RegisterTemplate(AssetName(kind), TemplateText(kind, R"({"type": "StandInAttackObject"})"));
         IngameManagerBase::PoolDemand demand;
-        for (Kind kind : kContentKinds)
-            demand.mainSkills.push_back({kind, 5});
-        demand.mainSkills.insert(
-            demand.mainSkills.end(),
-            {{kBulletKind, 4}, {kStationalKind, 2}, {kEffectKind, 2}, {kDoubleKind, 2}, {kParticleKind, 1}});
+        demand.mainSkills = {
+            {kBulletKind, 4}, {kStationalKind, 2}, {kEffectKind, 2}, {kDoubleKind, 2}, {kParticleKind, 1}};
+        for (const auto& kindAndCount : kContentKinds)
+            demand.mainSkills.push_back(kindAndCount);
         ingame->InitializePools(demand, 10);
     }
 
