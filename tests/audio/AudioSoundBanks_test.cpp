@@ -170,12 +170,27 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
     EXPECT_EQ(manager_->GetInGameJingleKindList(),
               (std::vector{InGameJingle::Kind::BattleVictory, InGameJingle::Kind::AreaClear}));
     EXPECT_EQ(manager_->GetInGamePlayerSoundKindList(),
-              (std::vector{PlayerSound::TapSkill_Shout, PlayerSound::EquipmentSkill_Spear_Thurst,
+              (std::vector{PlayerSound::TapSkill_Shout,
+                           PlayerSound::EquipmentSkill_Spear_Thurst,
                            PlayerSound::EquipmentSkill_FireWand_ShootBullet,
                            PlayerSound::EquipmentSkill_FireWand_BulletExplosion,
                            PlayerSound::EquipmentSkill_EvolvedFireWand_ShootBullet,
                            PlayerSound::EquipmentSkill_EvolvedFireWand_BulletExplosion,
-                           PlayerSound::SubSkill_Rock_Appear, PlayerSound::SubSkill_EvolvedRock_Appear}));
+                           PlayerSound::SubSkill_Rock_Appear,
+                           PlayerSound::SubSkill_EvolvedRock_Appear,
+                           PlayerSound::EquipmentSkill_Spear_AppearFireBall,
+                           PlayerSound::EquipmentSkill_Spear_ThurstHit,
+                           PlayerSound::EquipmentSkill_EvolvedSpear_ShootBeam,
+                           PlayerSound::EquipmentSkill_EvolvedSpear_ThrustHit,
+                           PlayerSound::EquipmentSkill_EvolvedSpear_BeamExplosion,
+                           PlayerSound::EquipmentSkill_EvolvedSpear_AppearFireBall,
+                           PlayerSound::EquipmentSkill_EvolvedSpear_FireRoad,
+                           PlayerSound::EquipmentSkill_EvolvedSpear_Appear_FlameWheel,
+                           PlayerSound::EquipmentSkill_EvolvedSpear_Shoot_FlameWheel,
+                           PlayerSound::SubSkill_Thunder_HitExplosion,
+                           PlayerSound::SubSkill_EvolvedThunder_HitExplosion,
+                           PlayerSound::SubSkill_AssistEvolvedThunder_AppearMiniThunder,
+                           PlayerSound::SubSkill_AssistEvolvedThunder_AppearMegaThunder}));
     EXPECT_EQ(manager_->GetInGameEnemysoundKindList(static_cast<EnemyDefs::EnemyRace>(51))->size(), 4u);
     EXPECT_TRUE(manager_->GetInGameEnemysoundKindList(static_cast<EnemyDefs::EnemyRace>(52))->empty());
     const struct {

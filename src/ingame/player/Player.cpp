@@ -31,6 +31,7 @@
 #include "ingame/player/buffs/InGameBuffProcesser.h"
 #include "ingame/player/buffs/PlayerBuffParams.h"
 #include "ingame/player/skills/PlayerSkills.h"
+#include "ingame/player/skills/SkillManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/BuffTables.h"
 #include "masterdata/tables/CharacterTables.h"
@@ -337,7 +338,9 @@ bool Player::SetupNpcFlag() const {
     return setupControlType_ == ControlType::NPC && IsCurrentActor();
 }
 
+// The owned skills read the skill manager: a battle without one (a field of monsters only) has none.
 void Player::SetupPlayerSkills() {
+    if (!SkillManager::Instance()) return;
     std::vector<SkillDefs::Kind> resonance;
     if (const MasterDataManager* master = MasterDataManager::Instance())
         for (const auto& slot : Deck.ResonanceEquipmentSlots())

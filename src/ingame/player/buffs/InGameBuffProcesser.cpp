@@ -1,5 +1,7 @@
 #include "ingame/player/buffs/InGameBuffProcesser.h"
 
+#include "masterdata/MasterDataManager.h"
+
 #include "ingame/player/buffs/InGameBuffMarkOfThunderEnemies.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "masterdata/tables/BuffTables.h"
@@ -33,6 +35,7 @@ void InGameBuffProcesser::Setup(IBuffEffectTarget* target, int capacity, Interva
     calcParams = CalculatedInGameBuffPrams();
     debuffColorTimer = 0.0f;
     managerHolder = ManagerHolder();
+    masterDataAtSetup = managerHolder.MasterDataManager() != nullptr;
     targetObject = target;
     bossSpecialAttackRegist = false;
     ShowGenericBuffEffect = false;
@@ -92,6 +95,12 @@ const InGameBuffProcesser::ReceivedInGameBuffStatus* InGameBuffProcesser::FindSt
 
 template <class Match>
 void InGameBuffProcesser::EndStatuses(Match match, bool enableCooltimeReset) {
+    // The statuses point into the master rows, which go with the master data: once it has gone
+    // (a scene's teardown destroys it before the monsters) they are dropped unread.
+    if (masterDataAtSetup && !managerHolder.MasterDataManager()) {
+        receivedInGameBuffStatusList.clear();
+        return;
+    }
     clearScratch.clear();
     for (std::size_t i = 0; i < receivedInGameBuffStatusList.size(); ++i)
         if (receivedInGameBuffStatusList[i].IsEffective() && match(receivedInGameBuffStatusList[i]))

@@ -203,6 +203,8 @@ class InGameBuffProcesser {
     IntervalAction intervalAction;
     CalculatedInGameBuffPrams calcParams;
     ManagerHolder managerHolder;
+    // Whether the master data was there at Setup (the statuses' rows are its).
+    bool masterDataAtSetup = false;
     IBuffEffectTarget* targetObject = nullptr;
     bool bossSpecialAttackRegist = false;
     float debuffColorTimer = 0.0f;

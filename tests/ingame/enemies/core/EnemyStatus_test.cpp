@@ -185,3 +185,16 @@ TEST_F(EnemyHitTest, APlayerInsideTakesContactDamageEveryThirtyFrames) {
 }
 
 }  // namespace
+
+// A scene's teardown destroys the master data before the monsters: a monster released then with a
+// debuff running ends it without reading the freed rows (ASan saw the read before).
+TEST_F(EnemyHitTest, AMonsterReleasedAfterTheMasterDataWentEndsItsDebuffsUnread) {
+    EnemyObject* slime = Enemy(101);
+    ASSERT_EQ(slime->AddInGameBuffInternal(attacker, kFrozen, nullptr), kFrozen);
+    ASSERT_NE(slime->BuffProcesser().FindStatus(Detail::Frozen), nullptr);
+    engine::Destroy(master->gameObject());
+    Step();
+    ASSERT_EQ(MasterDataManager::Instance(), nullptr);
+    slime->Release();
+    EXPECT_EQ(slime->BuffProcesser().FindStatus(Detail::Frozen), nullptr) << "dropped";
+}

@@ -25,7 +25,9 @@ TEST_F(AttackObjectTableTest, TheGameTableAgreesWithTheRegistryTheCatalogueAndTh
     const AttackObjectTable& table = AttackObjectTable::Default();
     EXPECT_EQ(Refusal([&] { table.CheckAtStart(registry_); }), "");
     EXPECT_EQ(Refusal([&] { table.CheckMasterRows(*skills); }), "");
-    const std::vector<Kind> kinds(std::begin(kContentKinds), std::end(kContentKinds));
+    std::vector<Kind> kinds;
+    for (const auto& [kind, count] : kContentKinds)
+        kinds.push_back(kind);
     EXPECT_EQ(Refusal([&] { table.CheckPreload(*ingame, kinds); }), "");
     ASSERT_NE(table.Find(Kind::AttackSkillBigRock), nullptr);
     EXPECT_EQ(table.Find(Kind::AttackSkillBigRock)->className, "AttackSkillRock");

@@ -116,7 +116,8 @@ std::vector<AttackObjectTable::Entry> SpearAttackObjectEntries() {
                  playerId, &RowOf(params, Sub::BeamExplosion), attackPower, shieldDamageRate, 0.0f);
          },
          {},
-         {{static_cast<int>(Sub::BeamExplosion), "BeamExplosion"}}},
+         // Optional on the row (the process lends no explosion without it): not checked here.
+         {}},
         {"EquipmentSkillEvolvedExSpearFlameWheel",
          kCommonBullet,
          {{Kind::ESESpearFlameWheel, SkillKind::ExEvolvedSpear}},
