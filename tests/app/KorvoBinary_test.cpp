@@ -919,8 +919,8 @@ TEST(KorvoBinaryTest, TheEnemyGalleryShowsTheSampleMonstersChasingThePlayer) {
 // The water cobras (106) walk up to the walking player and lob their shots, each ending in its
 // explosion (attack row 7): one log line per shot with where it ended.
 TEST(KorvoBinaryTest, TheEnemyGalleryCobrasLobShotsThatEndInTheirExplosion) {
-    const RunResult run = RunKorvo(
-        {"--headless", "--dev-scene", "EnemyGallery", "--frames", "900", "--input", KORVO_GALLERY_WALK_INPUT});
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "EnemyGallery", "--frames", "900", "--input",
+                                    KORVO_GALLERY_WALK_INPUT});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
     EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
@@ -931,9 +931,10 @@ TEST(KorvoBinaryTest, TheEnemyGalleryCobrasLobShotsThatEndInTheirExplosion) {
          at = log.find("[EnemyGallery] Cobra 106 shot landed at (", at + 1)) {
         float x = 0, y = 0;
         int row = 0;
-        ASSERT_EQ(std::sscanf(log.c_str() + at, "[EnemyGallery] Cobra 106 shot landed at (%f, %f): explosion row %d",
-                              &x, &y, &row),
-                  3);
+        ASSERT_EQ(
+            std::sscanf(log.c_str() + at,
+                        "[EnemyGallery] Cobra 106 shot landed at (%f, %f): explosion row %d", &x, &y, &row),
+            3);
         EXPECT_EQ(row, 7);
         ++shots;
     }

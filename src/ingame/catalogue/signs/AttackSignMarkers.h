@@ -11,8 +11,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "ingame/catalogue/signs/IAttackSign.h"
 #include "engine/object/Behaviour.h"
+#include "ingame/catalogue/signs/IAttackSign.h"
 #include "ingame/core/ManagerHolder.h"
 
 namespace engine {

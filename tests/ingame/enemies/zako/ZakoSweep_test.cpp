@@ -116,7 +116,8 @@ TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
             shotAgain = shotAgain || shooting();
         }
         EXPECT_EQ(again->ActionProcesser()->EnterCount, 1) << "a fresh behaviour";
-        EXPECT_TRUE((again->GetCenterPosition() - restart).magnitude() > 0.005f || shotAgain) << "it acts again";
+        EXPECT_TRUE((again->GetCenterPosition() - restart).magnitude() > 0.005f || shotAgain)
+            << "it acts again";
         map->DisappearEnemy(kSpawnerId, 1);
         Step();
         EXPECT_EQ(Lent(pool), 0);
