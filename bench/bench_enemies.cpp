@@ -44,7 +44,6 @@ constexpr int kCount = 1000;
 constexpr int kSide = 80;
 constexpr int kSteps = 60;
 // One frame at 60 Hz.
-constexpr double kFrameMs = 1000.0 / 60.0;
 
 Vector3 Target(int step) {
     const float angle = static_cast<float>(step) * 0.01f;
@@ -140,13 +139,7 @@ void TimeAgainstBareBodies(benchmark::State& state, ManualClock* clock,
             enemy->gameObject()->SetActive(true);
         state.ResumeTiming();
     }
-    const double steps = static_cast<double>(state.iterations()) * kSteps;
-    const double enemyMs = benchtiming::Nanoseconds(enemyTime) / steps / 1e6;
-    const double bareMs = benchtiming::Nanoseconds(bareTime) / steps / 1e6;
-    state.counters["ms_enemy_step"] = enemyMs;
-    state.counters["ms_bare_step"] = bareMs;
-    state.counters["x_of_bare"] = enemyMs / bareMs;
-    state.counters["x_of_frame"] = enemyMs / kFrameMs;
+    benchtiming::ReportStepsBesideBare(state, "ms_enemy_step", enemyTime, bareTime, kSteps);
 }
 
 // The scene both benches stand on: the components (with the in-game core's and the players'), the

@@ -58,7 +58,6 @@ constexpr int kCobras = 200;
 constexpr int kShots = 5000;
 constexpr int kSide = 80;
 constexpr int kSteps = 60;
-constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr int kAttackPool = 400;
 const std::string kAttackFolder =
     std::string(KORVO_SOURCE_DIR) + "/content/assets/Assets/ProjectAssets/InGame/Common/Enemy/Attack/";
@@ -143,13 +142,7 @@ void TimeAgainstBare(benchmark::State& state, ManualClock* clock, Drive drive, B
         swap(false);
         state.ResumeTiming();
     }
-    const double steps = static_cast<double>(state.iterations()) * kSteps;
-    const double subjectMs = benchtiming::Nanoseconds(subjectTime) / steps / 1e6;
-    const double bareMs = benchtiming::Nanoseconds(bareTime) / steps / 1e6;
-    state.counters["ms_attack_step"] = subjectMs;
-    state.counters["ms_bare_step"] = bareMs;
-    state.counters["x_of_bare"] = subjectMs / bareMs;
-    state.counters["x_of_frame"] = subjectMs / kFrameMs;
+    benchtiming::ReportStepsBesideBare(state, "ms_attack_step", subjectTime, bareTime, kSteps);
 }
 
 // The components, the game and master data, the players' map, the enemy manager in game, the

@@ -48,6 +48,9 @@ class MasterDataParamReaders {
         float GetFloatRate(int index) const;
         // True when index lies in 0 .. Count - 1 and the parameter there is an integer.
         bool CanUseIndex(int index) const;
+        // GetInt and GetFloatRate with 0 for a position that is missing or holds no integer.
+        int IntOrZero(int index) const { return CanUseIndex(index) ? GetInt(index) : 0; }
+        float RateOrZero(int index) const { return CanUseIndex(index) ? GetFloatRate(index) : 0.0f; }
 
         // The parameters; empty when Count is 0.
         std::vector<std::string> values;

@@ -102,6 +102,17 @@ TEST(ColonParamsParser, ReadsTheListWithBlanksAroundPieces) {
     EXPECT_EQ(gap.GetInt(2), 7);
 }
 
+// The "or zero" reads answer 0 where the plain ones would throw or read no integer.
+TEST(ColonParamsParser, TheOrZeroReadsAnswerZeroForAMissingOrNonIntegerPosition) {
+    const Parser parser("25000:x:-3");
+    EXPECT_FLOAT_EQ(parser.RateOrZero(0), 2.5f);
+    EXPECT_EQ(parser.IntOrZero(2), -3);
+    for (int index : {-1, 1, 3}) {
+        EXPECT_EQ(parser.IntOrZero(index), 0) << index;
+        EXPECT_EQ(parser.RateOrZero(index), 0.0f) << index;
+    }
+}
+
 TEST(ColonParamsParser, AnIndexOutsideTheParametersIsAnError) {
     const Parser empty("");
     EXPECT_EQ(empty.Count, 0);

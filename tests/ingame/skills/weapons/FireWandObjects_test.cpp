@@ -5,8 +5,8 @@
 #include <map>
 
 #include "AttackFixture.h"
+#include "FireWandBuffs.h"
 #include "engine/object/Transform.h"
-#include "ingame/player/buffs/PlayerBuffParams.h"
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
 #include "ingame/skills/framework/SkillProcessTable.h"
@@ -181,26 +181,7 @@ TEST_F(FireWandObjectsTest, AnExplosionStaysHitsEveryEnemyInsideOnceAndEndsAfter
 // Buff skills of the three wand modes, given to the owner as its own buffs.
 class FireWandBuffsTest : public FireWandObjectsTest {
   protected:
-    std::string Patch() const override {
-        return R"(
-INSERT INTO master_buff_skill_effect_modes (id, key, name, enable, indirect_effect_mode, effect_param_index, limit_check_param_index) VALUES
-    (65, 'ExpandExplosionSizeForFireRod', 'Larger explosions', 1, 0, 1, 0),
-    (66, 'BurningExplosionForEvolvedFireRod', 'Burning explosions', 1, 0, 1, 0);
-INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode, type, description, sub_description, effect_mode, gain_type, value_format1, value_format2, value_format3, target, check_timing, battle_timing) VALUES
-    (1301, 1, 'g1', 0, 1, 3, 'Larger explosions', '', 65, 2, 2, 0, 0, 1, 2, 0),
-    (1302, 1, 'g1', 0, 1, 3, 'Burning explosions', '', 66, 2, 2, 0, 0, 1, 2, 0);
-)";
-    }
-
-    // A fresh record each time (a set-up adds to what the record holds).
-    void OwnBuffs(Player& p, const std::vector<int>& buffSkillIds) {
-        p.buffParams = std::make_unique<PlayerBuffParams>();
-        std::vector<BuffInfo> own;
-        for (int id : buffSkillIds)
-            own.emplace_back(static_cast<int>(BuffKind::CharacterLevelBuff), id, 1, 0, 0, 0);
-        p.buffParams->Setup(p.PlayerId, false, own, {}, {}, *p.CharacterMaster, {},
-                            &players->PartyBuffParams());
-    }
+    std::string Patch() const override { return firewandtest::kFireWandBuffRows; }
 };
 
 TEST_F(FireWandBuffsTest, TheBuffsChooseTheExplosionAndTheBurningOneWinsForTheEvolvedKind) {
@@ -223,7 +204,7 @@ TEST_F(FireWandBuffsTest, TheBuffsChooseTheExplosionAndTheBurningOneWinsForTheEv
     ASSERT_NE(owner.buffParams, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.buffs.size()) + " buffs, evolved " + std::to_string(c.evolved));
-        OwnBuffs(owner, c.buffs);
+        firewandtest::OwnBuffs(owner, c.buffs, players->PartyBuffParams());
         EXPECT_EQ(FireWand::ExplosionIndex(c.evolved, owner), c.expected);
     }
     // The burning explosion of the evolved row: Flames with the burn, two bursts 6 frames apart.

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <set>
 
+#include "FireWandBuffs.h"
 #include "SkillProcessFixture.h"
 #include "engine/object/ObjectFind.h"
-#include "ingame/player/buffs/PlayerBuffParams.h"
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
 #include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWand.h"
@@ -31,32 +31,12 @@ struct Seen {
 
 class PlayerSkillProcessFireWandTest : public SkillProcessTest {
   protected:
-    std::string Patch() const override {
-        return R"(
-INSERT INTO master_buff_skill_effect_modes (id, key, name, enable, indirect_effect_mode, effect_param_index, limit_check_param_index) VALUES
-    (65, 'ExpandExplosionSizeForFireRod', 'Larger explosions', 1, 0, 1, 0),
-    (66, 'BurningExplosionForEvolvedFireRod', 'Burning explosions', 1, 0, 1, 0);
-INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode, type, description, sub_description, effect_mode, gain_type, value_format1, value_format2, value_format3, target, check_timing, battle_timing) VALUES
-    (1301, 1, 'g1', 0, 1, 3, 'Larger explosions', '', 65, 2, 2, 0, 0, 1, 2, 0),
-    (1302, 1, 'g1', 0, 1, 3, 'Burning explosions', '', 66, 2, 2, 0, 0, 1, 2, 0);
-)";
-    }
+    std::string Patch() const override { return firewandtest::kFireWandBuffRows; }
 
     FireWand* Follow(SkillKind kind, int level) {
         Skills().SetAttackSkillLevel(kind, level);
         Host()->BeginProcessorsSync();
         return dynamic_cast<FireWand*>(Process(kind));
-    }
-
-    // The owner's own buffs, on a fresh record.
-    void OwnBuffs(const std::vector<int>& buffSkillIds) {
-        Player& p = *PlayerOf();
-        p.buffParams = std::make_unique<PlayerBuffParams>();
-        std::vector<BuffInfo> own;
-        for (int id : buffSkillIds)
-            own.emplace_back(static_cast<int>(BuffKind::CharacterLevelBuff), id, 1, 0, 0, 0);
-        p.buffParams->Setup(p.PlayerId, false, own, {}, {}, *p.CharacterMaster, {},
-                            &players->PartyBuffParams());
     }
 
     // Steps `frames` frames, collecting the uses of T of the kinds as they show.
@@ -158,7 +138,7 @@ TEST_F(PlayerSkillProcessFireWandTest, TheOwnersBuffsChooseTheExplosionWhenTheFi
     EnemyObject* enemy = AddEnemy(Center() + Vector3(2.0f, 0.0f, 0.0f));
     for (const Case& c : cases) {
         SCOPED_TRACE(NameOf(c.kind) + " with " + std::to_string(c.buffs.size()) + " buffs");
-        OwnBuffs(c.buffs);
+        firewandtest::OwnBuffs(*PlayerOf(), c.buffs, players->PartyBuffParams());
         FireWand* wand = Follow(c.kind, 1);
         ASSERT_NE(wand, nullptr);
         const Skill::LevelParams* expected =

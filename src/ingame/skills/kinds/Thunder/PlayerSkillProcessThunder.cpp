@@ -34,8 +34,7 @@ PlayerSkillProcessThunder::CreateAssistSkillEvolvedThunderExtraParam(const Skill
     const auto* versatile = levelParams.VersatileParams();
     if (!versatile) return param;
     const auto rate = [versatile](AssistSkillEvolvedThunderVersatileIndex index) {
-        const int i = static_cast<int>(index);
-        return versatile->CanUseIndex(i) ? versatile->GetFloatRate(i) : 0.0f;
+        return versatile->RateOrZero(static_cast<int>(index));
     };
     param.xAxisOffset = rate(AssistSkillEvolvedThunderVersatileIndex::xAxisOffset);
     param.yAxisOffset = rate(AssistSkillEvolvedThunderVersatileIndex::yAxisOffset);
@@ -138,8 +137,7 @@ engine::Task<void> PlayerSkillProcessThunder::GenerateThunderLoopAsync(engine::C
         const int count = params->SkillNum();
         const auto* versatile = params->VersatileParams();
         const auto box = [versatile](VersatileIndex index) {
-            const int i = static_cast<int>(index);
-            return versatile && versatile->CanUseIndex(i) ? versatile->GetFloatRate(i) : 0.0f;
+            return versatile ? versatile->RateOrZero(static_cast<int>(index)) : 0.0f;
         };
         const float xDistance = box(VersatileIndex::xDistance);
         const float yDistance = box(VersatileIndex::yDistance);

@@ -26,8 +26,7 @@ PlayerSkillProcessFireWandBase::ExtraParam PlayerSkillProcessFireWandBase::Creat
     ExtraParam param;
     if (!versatile) return param;
     const auto rate = [versatile](VersatileIndex index) {
-        const int i = static_cast<int>(index);
-        return versatile->CanUseIndex(i) ? versatile->GetFloatRate(i) : 0.0f;
+        return versatile->RateOrZero(static_cast<int>(index));
     };
     param.ShotSpawnerFrontDistance = rate(VersatileIndex::ShotSpawnerFrontDistance);
     param.RotationDegreePerFrame = rate(VersatileIndex::RotationDegreePerFrame);

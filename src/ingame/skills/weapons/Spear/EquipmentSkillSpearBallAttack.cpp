@@ -26,8 +26,7 @@ EquipmentSkillSpearBallAttack::ExtraParam EquipmentSkillSpearBallAttack::CreateE
     ExtraParam param;
     const auto* versatile = levelParams.VersatileParams();
     const int index = static_cast<int>(VersatileIndex::RotateDirection);
-    if (versatile && versatile->CanUseIndex(index) && versatile->GetInt(index) == 1)
-        param.rotateDirection = RotateDirection::Left;
+    if (versatile && versatile->IntOrZero(index) == 1) param.rotateDirection = RotateDirection::Left;
     return param;
 }
 

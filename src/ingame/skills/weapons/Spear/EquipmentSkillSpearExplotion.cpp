@@ -5,7 +5,7 @@ EquipmentSkillSpearExplotion::ExtraParam EquipmentSkillSpearExplotion::CreateExt
     ExtraParam param;
     const auto* versatile = levelParams.VersatileParams();
     const int index = static_cast<int>(VersatileIndex::LandedDamageRate);
-    if (versatile && versatile->CanUseIndex(index)) param.LandedDamageRate = versatile->GetFloatRate(index);
+    if (versatile) param.LandedDamageRate = versatile->RateOrZero(index);
     return param;
 }
 

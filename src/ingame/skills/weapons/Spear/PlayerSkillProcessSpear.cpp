@@ -64,17 +64,12 @@ PlayerSkillProcessSpear::ExtraParam PlayerSkillProcessSpear::CreateExtraParam(
     ExtraParam param;
     const auto* versatile = levelParams.VersatileParams();
     if (!versatile) return param;
-    const auto at = [versatile](VersatileIndex index) {
-        const int i = static_cast<int>(index);
-        return versatile->CanUseIndex(i) ? i : -1;
-    };
-    const auto rate = [&](VersatileIndex index) {
-        return at(index) < 0 ? 0.0f : versatile->GetFloatRate(at(index));
+    const auto rate = [versatile](VersatileIndex index) {
+        return versatile->RateOrZero(static_cast<int>(index));
     };
     param.EffectSpeedRate = rate(VersatileIndex::EffectSpeedRate);
-    param.KnockbackLimitationCount = at(VersatileIndex::KnockbackLimitationCount) < 0
-                                         ? 0
-                                         : versatile->GetInt(at(VersatileIndex::KnockbackLimitationCount));
+    param.KnockbackLimitationCount =
+        versatile->IntOrZero(static_cast<int>(VersatileIndex::KnockbackLimitationCount));
     param.PlayerBoostRate = rate(VersatileIndex::PlayerBoostRate);
     param.PlayerBoostSec = rate(VersatileIndex::PlayerBoostSec);
     return param;
@@ -86,8 +81,7 @@ PlayerSkillProcessSpear::FlameWheelExtraParam PlayerSkillProcessSpear::CreateFla
     const auto* versatile = levelParams.VersatileParams();
     if (!versatile) return param;
     const auto rate = [versatile](FlameWheelVersatileIndex index) {
-        const int i = static_cast<int>(index);
-        return versatile->CanUseIndex(i) ? versatile->GetFloatRate(i) : 0.0f;
+        return versatile->RateOrZero(static_cast<int>(index));
     };
     param.ShotStartDelaySecond = rate(FlameWheelVersatileIndex::ShotStartDelaySecond);
     param.RotationSpeedRate = rate(FlameWheelVersatileIndex::RotationSpeedRate);
