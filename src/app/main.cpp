@@ -50,6 +50,7 @@
 #include "engine/loop/FramePacer.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
+#include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -296,10 +297,11 @@ int main(int argc, char** argv) {
     InstallStopHandlers();
     ApplicationInitializer::Initialize();
     const std::string rootScene = RegisterScenes(devScene);
-    // A headless run moves its time by one frame period a frame, whatever the machine's load: the
-    // same frames give the same run.
+    // A headless run moves its time by one frame period a frame, whatever the machine's load, and
+    // draws the engine's random numbers from the seed: the same frames give the same run.
     engine::ManualClock* frameClock = nullptr;
     if (options.headless) {
+        engine::Random::InitState(options.seed.value_or(0));
         auto clock = std::make_unique<engine::ManualClock>();
         frameClock = clock.get();
         engine::PlayerLoop::SetClock(std::move(clock));
