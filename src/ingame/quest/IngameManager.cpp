@@ -162,6 +162,8 @@ void IngameManager::CheckAttackObjects(const PoolDemand& demand) const {
         table.CheckMasterRows(*skills);
     const SkillProcessTable& processes = SkillProcessTable::Default();
     processes.CheckAtStart();
+    if (const MasterDataManager* master = MasterDataManager::Instance())
+        processes.CheckQuestKinds(*master, decks);
     if (const SkillManager* skills = SkillManager::Instance(); skills && skills->IsStable())
         processes.CheckMasterRows(*skills);
 }

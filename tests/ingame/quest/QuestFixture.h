@@ -35,6 +35,7 @@
 #include "ingame/core/IngameSceneServices.h"
 #include "ingame/quest/IngameManager.h"
 #include "ingame/quest/IngameSceneComponents.h"
+#include "masterdata/MasterDataLoadSupport.h"
 #include "masterdata/MasterDataManager.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 #include "multiplayer/slot/SampleDeck.h"
@@ -98,7 +99,14 @@ class QuestTest : public looptest::LoopTest {
         save_ = root->AddComponent<LocalSaveManager>();
         root->AddComponent<AssetCrateManager>();
         master_ = root->AddComponent<MasterDataManager>();
-        master_->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+        if (const std::string patch = Patch(); patch.empty()) {
+            master_->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+        } else {
+            const std::string path = patched_ / "patched.db";
+            masterdatatest::BuildWithRows(path, masterdatatest::SampleRowFiles(), patch,
+                                          KORVO_MASTERDATA_PASSWORD);
+            master_->LoadDatabaseFile(path, KORVO_MASTERDATA_PASSWORD);
+        }
         audio_ = root->AddComponent<KorvoAudioDefinition::AudioManager>();
         audio_->SetMainAudioMixer(KorvoAudioDefinition::MainAudioMixer::Create());
         audio_->Initialize();
@@ -114,6 +122,9 @@ class QuestTest : public looptest::LoopTest {
         engine::AudioServer::Uninstall();
         engine::RenderServer::Uninstall();
     }
+
+    // SQL run after the sample rows; the sample database as built when empty.
+    virtual std::string Patch() const { return ""; }
 
     // The solo room status of the developer start and the sample deck.
     void WriteSoloRoom(int questId, int seed, int enableEnemy = 0) {
@@ -157,6 +168,7 @@ class QuestTest : public looptest::LoopTest {
     }
 
     testsupport::TempDirectory data_;
+    testsupport::TempDirectory patched_;
     engine::ComponentRegistry registry_;
     LocalSaveManager* save_ = nullptr;
     RecordingSceneServices services_;

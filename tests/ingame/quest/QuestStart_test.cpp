@@ -157,6 +157,32 @@ TEST_F(QuestTest, AQuestWithoutAreaRowsFailsTheStartThroughTheCriticalPath) {
     EXPECT_EQ(services_.Count("outgame"), 0);
 }
 
+// The bow of the sample deck's second slot runs the cutter, a kind with the fire wand's rows but
+// without a process class.
+class QuestWithoutSkillClassTest : public QuestTest {
+  protected:
+    std::string Patch() const override {
+        return "CREATE TEMP TABLE cutter AS SELECT * FROM master_skills WHERE id = 74;"
+               "UPDATE cutter SET id = 2, evolove_skill_id = 0;"
+               "INSERT INTO master_skills SELECT * FROM cutter;"
+               "UPDATE master_equipments SET in_game_skill_kind = 2 WHERE id = 10002;";
+    }
+};
+
+TEST_F(QuestWithoutSkillClassTest, ADeckKindWithoutProcessClassRefusesTheStartNamingKindAndCharacter) {
+    testsupport::LogCapture log({"has no registered process class"});
+    WriteSoloRoom(10002, 7);
+    BuildIngameScene();
+    ASSERT_TRUE(StepUntil([this] { return Manager() && Manager()->IsStartFailed(); }));
+    EXPECT_EQ(Manager()->GetPhase(), IngameManager::Phase::Idle);
+    ASSERT_EQ(CriticalRecorder::Messages().size(), 1u);
+    const std::string& message = CriticalRecorder::Messages()[0];
+    EXPECT_NE(message.find("Cutter"), std::string::npos) << message;
+    EXPECT_NE(message.find("character 2"), std::string::npos) << message;
+    EXPECT_TRUE(log.Contains(engine::LogType::Exception, "Cutter") ||
+                log.Contains(engine::LogType::Error, "Cutter"));
+}
+
 TEST_F(QuestTest, TheHudStepLogsAMissingManagerOnceAndFailsAfterTenSeconds) {
     testsupport::LogCapture log({"waited 10 s for TapItemManager, TapSkillManager"});
     WriteSoloRoom(90001, 7);
