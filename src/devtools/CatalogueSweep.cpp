@@ -64,18 +64,6 @@ Task<void> CatalogueSweeper::SweepAsync() {
                 std::vector<IngameManagerBase::LoadedTemplate>(group.begin(), group.end()));
         for (const auto& [address, loaded] : byAddress)
             manager->RegisterActualLoadedObject(loaded);
-        // A content template of a labelled row carries its folder's labels, not the row's: it is
-        // loaded by its path.
-        std::vector<std::string> unlabelled;
-        for (const auto& [kind, entry] : IngameManagerBase::IngameCommonResources())
-            if (!manager->IsLoaded(kind))
-                unlabelled.push_back(std::string(kIngameAssetRoot) + "/" + std::string(entry.address));
-        if (!unlabelled.empty()) {
-            const auto byPath = co_await assets->LoadAssetsAsync<ObjectTemplate>(
-                std::move(unlabelled), AssetCrateReleaseLabel::Ingame, token);
-            for (const auto& [address, loaded] : byPath)
-                manager->RegisterActualLoadedObject(loaded);
-        }
         manager->CreatePoolSet(kSweepExpObjects);
         const int swept = LendAndReturnEach(*manager);
         Debug::Log("[CatalogueSweep] " + std::to_string(swept) + " kinds lent and returned");

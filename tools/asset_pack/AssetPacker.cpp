@@ -13,6 +13,7 @@
 #include "engine/assets/SpriteAtlasTable.h"
 #include "engine/crypto/Digest.h"
 #include "engine/platform/FileUtil.h"
+#include "masterdata/definitions/IngameManagerDefsLoadedObjectsCatalogue.gen.h"
 
 namespace {
 
@@ -79,6 +80,21 @@ std::string AddressOf(const std::string& path, const KorvoFetchablesGroup& group
     return address;
 }
 
+// The labels of the in-game catalogue rows by template path. A row's label is its template's,
+// whatever its folder's group gives (the first tutorial's skill objects lie among the common
+// objects); a row without label leaves the group's.
+const std::map<std::string, std::string_view, std::less<>>& CatalogueRowLabels() {
+    static const std::map<std::string, std::string_view, std::less<>> labels = [] {
+        std::map<std::string, std::string_view, std::less<>> byPath;
+        for (const auto& row : IngameManagerDefs::kLoadedObjectsCatalogue)
+            if (!row.label.empty())
+                byPath.emplace(std::string(AssetPacker::kIngameAssetRoot) + "/" + std::string(row.address),
+                               row.label);
+        return byPath;
+    }();
+    return labels;
+}
+
 struct PackedFile {
     engine::AssetEntry entry;
     std::string bytes;
@@ -125,8 +141,12 @@ engine::AssetCatalogue AssetPacker::Pack(const std::string& contentRoot,
         packed.entry.address = AddressOf(path, *group);
         packed.entry.type = *type;
         packed.entry.file = path;
-        for (const std::string& label : group->Labels)
-            if (!label.empty()) packed.entry.labels.push_back(label);
+        if (const auto row = CatalogueRowLabels().find(path); row != CatalogueRowLabels().end()) {
+            packed.entry.labels = {std::string(row->second)};
+        } else {
+            for (const std::string& label : group->Labels)
+                if (!label.empty()) packed.entry.labels.push_back(label);
+        }
         packed.entry.size = bytes->size();
         packed.entry.sha256 = engine::crypto::Sha256HexLower(*bytes);
         packed.bytes = std::move(*bytes);

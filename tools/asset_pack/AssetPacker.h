@@ -1,7 +1,8 @@
 #pragma once
 // The content packer: turns a content folder into the asset catalogue. Every file (but hidden
 // ones) belongs to the group whose folder holds it most closely (the first such group of the
-// table on a tie), takes its labels, and gets its type from its extension:
+// table on a tie), takes its labels (the template of an in-game catalogue row takes the row's
+// label instead), and gets its type from its extension:
 //   .prefab ObjectTemplate  .png Texture  .spriteatlas SpriteAtlas  .stringtable StringTable
 //   .ostrel SceneTemplate   .wav .ogg .mp3 AudioClip  .asset DataAsset
 // Its address is its path under the folder, or, in a group that drops folder and extension, its
@@ -15,6 +16,9 @@
 
 class AssetPacker {
   public:
+    // The folder the in-game catalogue rows' template addresses are relative to.
+    static constexpr const char* kIngameAssetRoot = "Assets/ProjectAssets/InGame/Common";
+
     // The groups of the content build: KorvoFetchablesGroup::All() and the scenes loaded through
     // the asset facade ("Assets/ProjectAssets/Scenes/", no labels, addresses with their paths).
     static std::vector<KorvoFetchablesGroup> ContentGroups();

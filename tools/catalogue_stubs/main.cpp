@@ -2,26 +2,21 @@
 // content does not have yet, and the asset catalogue of them.
 //   catalogue_stubs <content folder> <stub folder> <catalogue file>
 // A stub is a root object named after the kind's member with a placeholder sprite renderer (and
-// the StandInAttackObject for the kinds pooled as attack objects), at the row's path; the content groups give
-// it the row's label (the tutorial's skill objects keep theirs). The stub folder is written anew on every
-// run, so a kind whose template arrives loses its stub.
+// the StandInAttackObject for the kinds pooled as attack objects), at the row's path, packed with
+// the row's label. The stub folder is written anew on every run, so a kind whose template arrives
+// loses its stub.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "AssetPacker.h"
 #include "core/utility/EnumExtensions.h"
-#include "engine/assets/AssetCatalogue.h"
 #include "engine/platform/FileUtil.h"
 #include "masterdata/definitions/IngameManagerDefsLoadedObjectsCatalogue.gen.h"
 #include "masterdata/definitions/LoadingTargetDefsTables.gen.h"
 
 namespace {
-
-constexpr const char* kIngameAssetRoot = "Assets/ProjectAssets/InGame/Common";
 
 // A tint that tells the stubs apart on screen.
 std::string PlaceholderColour(std::string_view member) {
@@ -62,28 +57,15 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(stubs);
         std::filesystem::create_directories(stubs);
         for (const auto& row : IngameManagerDefs::kLoadedObjectsCatalogue) {
-            const std::string path = std::string(kIngameAssetRoot) + "/" + std::string(row.address);
+            const std::string path =
+                std::string(AssetPacker::kIngameAssetRoot) + "/" + std::string(row.address);
             if (std::filesystem::exists(content / path)) continue;
             const std::filesystem::path stub = stubs / path;
             std::filesystem::create_directories(stub.parent_path());
             if (!engine::FileUtil::WriteFileAtomically(stub.string(), StubText(row.kind)))
                 throw std::runtime_error("cannot write " + stub.string());
         }
-        // The folder groups give the labels; a row of another label (the tutorial's skill objects)
-        // keeps its own.
-        std::map<std::string, std::string> ownLabels;
-        for (const auto& row : IngameManagerDefs::kLoadedObjectsCatalogue)
-            if (row.label == "InGameTutorialSkill")
-                ownLabels[std::string(kIngameAssetRoot) + "/" + std::string(row.address)] = row.label;
-        std::vector<engine::AssetEntry> entries =
-            AssetPacker::Pack(stubs.string(), AssetPacker::ContentGroups()).entries();
-        for (engine::AssetEntry& entry : entries)
-            if (const auto own = ownLabels.find(entry.address); own != ownLabels.end())
-                entry.labels = {own->second};
-        std::string error;
-        if (!engine::FileUtil::WriteFileAtomically(
-                argv[3], engine::AssetCatalogue(std::move(entries)).ToJson(), &error))
-            throw std::runtime_error(std::string("cannot write ") + argv[3] + ": " + error);
+        AssetPacker::PackToFile(stubs.string(), AssetPacker::ContentGroups(), argv[3]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "catalogue_stubs: %s\n", error.what());
         return 1;

@@ -34,6 +34,8 @@ TEST_F(AssetPackerTest, EveryFileTakesTheAddressLabelsTypeAndHashOfItsGroup) {
     Write("Assets/ProjectAssets/Sounds/BGM/Title.wav", "RIFF");
     Write("Assets/ProjectAssets/Map/Field1.prefab", "{}");
     Write("Assets/ProjectAssets/InGame/Tutorial/Step1.prefab", "{}");
+    Write("Assets/ProjectAssets/InGame/Common/Skill/Attack/Thunder.prefab", "{}");
+    Write("Assets/ProjectAssets/InGame/Common/Skill/Attack/Rock.prefab", "{}");
     Write("Assets/Project/ArtAsset/MAPS/Town.png", "png");
     Write("Assets/ProjectAssets/Images/Atlas/Icons.png", "png");
     Write("Assets/ProjectAssets/Images/Atlas/Icons.spriteatlas", kAtlas);
@@ -55,6 +57,11 @@ TEST_F(AssetPackerTest, EveryFileTakesTheAddressLabelsTypeAndHashOfItsGroup) {
         {"BGM/Title", AssetType::AudioClip, {"BulkDownload"}},
         {"InGameMap/Field1", AssetType::ObjectTemplate, {"BulkDownload"}},
         {"Step1", AssetType::ObjectTemplate, {}},
+        // The templates of in-game catalogue rows: a labelled row's label, else the group's.
+        {"Assets/ProjectAssets/InGame/Common/Skill/Attack/Thunder.prefab",
+         AssetType::ObjectTemplate,
+         {"InGameTutorialSkill"}},
+        {"Assets/ProjectAssets/InGame/Common/Skill/Attack/Rock.prefab", AssetType::ObjectTemplate, {}},
         {"Assets/Project/ArtAsset/MAPS/Town.png", AssetType::Texture, {"BulkDownload"}},
         {"Assets/ProjectAssets/Images/Atlas/Icons.png", AssetType::Texture, {"Atlas", "BulkDownload"}},
         {"Assets/ProjectAssets/Images/Atlas/Icons.spriteatlas",
