@@ -33,6 +33,7 @@
 #include "ingame/enemies/core/EnemyObjectShieldState.h"
 #include "ingame/enemies/core/EnemyStateManagers.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
+#include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
 #include "ingame/map/MapAnalyzer.h"
 #include "ingame/map/WalkableMapCorrection.h"
 #include "ingame/player/Player.h"
@@ -719,8 +720,15 @@ float EnemyObject::GetEnemyScale() const {
     return transform()->localScale().y;
 }
 
+int EnemyObject::GetOriginalObjectLayer() const {
+    if (enemyData && EnemyZakoProcess::IsFlyingEnemyProcess(enemyData->ZakoAIKind()))
+        return static_cast<int>(InGameLayer::Value::FlyingEnemy);
+    return defaultLayer;
+}
+
 void EnemyObject::SetOriginalObjectLayer() {
-    if (gameObject()->layer() != defaultLayer) gameObject()->SetLayer(defaultLayer);
+    const int home = GetOriginalObjectLayer();
+    if (gameObject()->layer() != home) gameObject()->SetLayer(home);
 }
 
 void EnemyObject::SetInGameLayer(InGameLayer::Value layer) {

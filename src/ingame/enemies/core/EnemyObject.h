@@ -235,7 +235,8 @@ class EnemyObject : public EnemyActionObject,
     // The sprite animator runs only while the enemy is in the camera (each fixed step).
     void AnimationUpdateControl();
     float GetEnemyRadius() const { return GetEnemyScale() * 0.5f; }
-    int GetOriginalObjectLayer() const { return defaultLayer; }
+    // The flying-enemy layer for a monster of the flying behaviour, else the template's layer.
+    int GetOriginalObjectLayer() const;
     void SetOriginalObjectLayer();
     void SetInGameLayer(InGameLayer::Value layer);
     InGameLayer::Value CurrentInGameLayer() const;

@@ -79,6 +79,8 @@ TEST_F(ZakoMovers, AStraightFlierTakesItsDirectionOnceInItsOrder) {
         param.spawnerMaster = aim == Aim::SpawnerDirection ? angled : nullptr;
         auto* bird = dynamic_cast<EnemySpriteSmallObject*>(map->InstanceMapEnemy(param));
         ASSERT_NE(bird, nullptr);
+        EXPECT_EQ(bird->CurrentInGameLayer(), InGameLayer::Value::FlyingEnemy) << "the flier's home layer";
+        EXPECT_FALSE(bird->NeedMapOutsideCheck());
         bird->transform()->SetPosition(from);
         if (aim == Aim::SpawnerPlayer) bird->SetupTargetPlayer(player);
         bird->Play();
