@@ -1,0 +1,123 @@
+#pragma once
+// The sample solo party (player 1 under user control, partner 2 an NPC) with the skill manager
+// and its level-up processers on the sample master data, and the HUD's roulette reels as a
+// recording stand-in that finishes its reels when told.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "PlayerFixture.h"
+#include "core/utility/EnumExtensions.h"
+#include "engine/math/Random.h"
+#include "ingame/player/levelup/PlayerSkillUpProcesser.h"
+#include "ingame/player/levelup/PlayerSkillUpSkillRouletteProcess.h"
+#include "ingame/player/levelup/SkillRouletteReels.h"
+#include "ingame/player/skills/PlayerSkills.h"
+#include "ingame/player/skills/SkillManager.h"
+#include "ingame/player/skills/SkillManagerSeams.h"
+#include "masterdata/tables/InGameConstantTables.h"
+
+namespace leveluptest {
+
+struct LoadedResources : ISkillCommonResources {
+    bool IsLoadedCommonResources() const override { return true; }
+};
+
+// A reel that records its set-up and finishes when the test says so.
+struct RecordedReel : ISkillRouletteReel {
+    std::vector<Skill::Kind> list;
+    int winningIndex = -1;
+    int number = 0;
+    int totalCount = 0;
+    bool finished = false;
+    bool returned = false;
+    void Setup(const std::vector<Skill::Kind>& skillList, int winning, int reelNumber, int count) override {
+        list = skillList;
+        winningIndex = winning;
+        number = reelNumber;
+        totalCount = count;
+    }
+    bool IsFinished() const override { return finished; }
+};
+
+struct RecordingReels : ISkillRouletteReelLender {
+    std::vector<std::unique_ptr<RecordedReel>> lent;
+    ISkillRouletteReel* LendReel() override { return lent.emplace_back(std::make_unique<RecordedReel>()).get(); }
+    void ReturnReel(ISkillRouletteReel* reel) override {
+        for (const std::unique_ptr<RecordedReel>& made : lent)
+            if (made.get() == reel) made->returned = true;
+    }
+    void FinishAll() {
+        for (const std::unique_ptr<RecordedReel>& made : lent)
+            made->finished = true;
+    }
+};
+
+// The uid of the roulette an enemy drops: spawner << 16 | map id << 24 | enemy id.
+constexpr std::uint32_t RouletteUid(std::uint32_t mapId, std::uint32_t spawnerId, std::uint32_t enemyId) {
+    return spawnerId << 16 | mapId << 24 | enemyId;
+}
+
+class LevelUpTest : public playertest::PlayerTest {
+  protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        engine::Random::InitState(11);
+        maps.current = true;
+        LoadMaster();
+        skills = engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
+        Manager();
+        InstanceTwoInControl();
+        if (HasFatalFailure()) return;
+        user = players->GetPlayerById(1);
+        partner = players->GetPlayerById(2);
+        OwnTwoSkills(*user);
+        OwnTwoSkills(*partner);
+        if (HasFatalFailure()) return;
+        Step();
+        ASSERT_EQ(skills->GetStatus(), SkillManager::Status::Stable);
+        ASSERT_EQ(skills->SkillUpProcessers().size(), 2u);
+    }
+
+    PlayerSkillUpProcesser& ProcesserOf(const Player& player) const {
+        return *skills->SkillUpProcessers()[static_cast<std::size_t>(player.PlayerId - 1)];
+    }
+    static int Level(const Player& player) { return player.GetStatuses().Level; }
+    // The team's experience reaches the level's total.
+    void TeamReaches(int level) {
+        user->AddExp(players->GetMasterDataCharacterLevel(level).total_exp - players->GetTeamExp());
+    }
+    // Only the partner's flow runs.
+    void PartnerOnly() {
+        skills->EnableStartUpSkillUp(true);
+        ProcesserOf(*user).Stop();
+    }
+    // Two offered skills taken, so that a roulette has owned skills to raise.
+    static void OwnTwoSkills(Player& player) {
+        std::vector<Skill::Kind> offer;
+        player.playerSkills->GetSelectSkillList(offer, 2, 1);
+        ASSERT_EQ(offer.size(), 2u);
+        for (const Skill::Kind kind : offer)
+            player.SkillLevelUp(kind);
+    }
+    static int OwnedLevelSum(const Player& player) {
+        int sum = 0;
+        for (const auto& [kind, level] : player.playerSkills->GetAttackSkills())
+            sum += level;
+        for (const auto& [kind, level] : player.playerSkills->GetSupportSkills())
+            sum += level;
+        return sum;
+    }
+
+    LoadedResources resources;
+    Installed<ISkillCommonResources>::Scope resourcesScope{resources};
+    RecordingReels reels;
+    Installed<ISkillRouletteReelLender>::Scope reelsScope{reels};
+    SkillManager* skills = nullptr;
+    Player* user = nullptr;
+    Player* partner = nullptr;
+};
+
+}  // namespace leveluptest
