@@ -4,10 +4,11 @@
 // level; when the time runs out the left button's skill is taken (after the input lock when it
 // runs out during the lock). With the solo pause the timer is hidden and does not run. The panel
 // reports finished 28 frames after its choice. Main thread.
-#include <array>
 #include <vector>
 
 #include "engine/object/ObjectRef.h"
+#include "engine/task/Task.h"
+#include "engine/tween/Tween.h"
 #include "ingame/player/selector/SkillSelectorBase.h"
 #include "ingame/player/skills/Skill.h"
 
@@ -74,6 +75,14 @@ class SkillSelectorV2401 : public SkillSelectorBase {
     void OnDestroy() override;
 
   private:
+    // Buttons take taps from 600 ms after the opening; bound to the panel's object.
+    engine::Task<void> InputLockAsync();
+    void ChoosingProgress(float d);
+    // The left button's click; every button stops taking taps.
+    void ClickLeftButton();
+    void ShowIconRow(const std::vector<engine::ObjectRef<engine::Image>>& icons, std::vector<engine::Tween>& pulses,
+                     const std::vector<Skill::Kind>& owned, bool pulseForOfferedSupport);
+
     ProcessStatus status = ProcessStatus::Processing;
     std::vector<Skill::Kind> selectSkillList;
     std::vector<engine::ObjectRef<SkillSelectButton6>> selectButtons;
@@ -82,4 +91,6 @@ class SkillSelectorV2401 : public SkillSelectorBase {
     float timer = 0.0f;
     float remainTimer = 0.0f;
     bool canPauseIngame = false;
+    std::vector<engine::Tween> attackIconPulses;
+    std::vector<engine::Tween> supportIconPulses;
 };

@@ -1,0 +1,296 @@
+// The level-up panel on the shipped template and the sample data: the offer on the buttons, the
+// time to choose and its label, the input lock, the time-out, the solo pause, an auto-played
+// slot, the developer auto-pick, taking a skill, and the HUD's skill frames.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "SelectorFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "../support/ScriptedDraws.h"
+
+namespace {
+
+using selectortest::SelectorTest;
+
+class SkillSelector : public SelectorTest {};
+
+TEST_F(SkillSelector, TheRecommendedKindGoesLeftWithItsMarkAndTheRestFollowInOfferOrder) {
+    Player* player = Party();
+    ASSERT_NE(player, nullptr);
+    PlayerSkills& owned = *player->playerSkills;
+    const Kind weapon = static_cast<Kind>(player->WeaponMaster->in_game_skill_kind);
+    owned.SetFirstEquipmentSkill(weapon);
+    owned.SetCurrentEquipmentSkill(weapon);
+    owned.SkillLevelUp(weapon);
+    // Slot 0 skips the owned pick (99) and takes the second growth-attack candidate; slots 1 and 2
+    // (level 1) take the first growth-attack candidate left, the weapon first.
+    const std::deque<int> script = {99, 1, 0, 0};
+    std::vector<Kind> offer;
+    {
+        skilltest::ScriptedDraws draws(script);
+        owned.GetSelectSkillList(offer, 3, player->statuses.Level);
+    }
+    ASSERT_EQ(offer.size(), 3u);
+    ASSERT_EQ(offer[1], weapon);
+    ASSERT_EQ(owned.SearchImportantSkill(offer), weapon);
+
+    skilltest::ScriptedDraws draws(script);
+    SkillSelectorV2401* panel = Open(0, true);
+    EXPECT_TRUE(draws.Spent());
+    EXPECT_EQ(panel->SelectSkillList(), (std::vector<Kind>{weapon, offer[0], offer[2]}));
+    ASSERT_EQ(panel->SelectButtons().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        SkillSelectButton6* button = Button(*panel, i);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->SkillKind(), panel->SelectSkillList()[i]);
+        EXPECT_EQ(button->IsRecommend(), i == 0);
+        EXPECT_EQ(button->recommendObject->activeSelf(), i == 0);
+        EXPECT_EQ(button->transform()->localPosition(), engine::Vector3(355.0f * i - 355.0f, -70.0f, 0.0f));
+        EXPECT_TRUE(button->gameObject()->activeSelf());
+    }
+    EXPECT_FALSE(panel->skillButtonBase->activeSelf());
+}
+
+TEST_F(SkillSelector, TheTimeLeftOnThePreviousPanelCarriesOverWithTheRepeatExtraUpToTheInitialTime) {
+    ASSERT_NE(Party(), nullptr);
+    ASSERT_FLOAT_EQ(skills->SkillSelectInitialAndMaxTime, 1800.0f);
+    ASSERT_FLOAT_EQ(skills->SkillSelectRepeatExtraTime, 300.0f);
+    const std::pair<float, float> cases[] = {{1000, 1300}, {1700, 1800}, {1800, 1800}, {0, 300}};
+    for (const auto& [left, given] : cases) {
+        SCOPED_TRACE(left);
+        SkillSelectorV2401* panel = Open(left, true);
+        EXPECT_FLOAT_EQ(panel->RemainingTime(), given);
+        engine::Destroy(panel->gameObject());
+        Step();
+    }
+}
+
+TEST_F(SkillSelector, TheLabelShowsTheStartedSecondAndZeroOnceTheTimeIsOut) {
+    ASSERT_NE(Party(), nullptr);
+    struct Case {
+        float remain;
+        const char* label;
+    };
+    // A panel with the time left one frame later: one frame runs before the label is read.
+    for (const Case& c : {Case{599, "10"}, Case{600, "11"}, Case{60, "1"}, Case{1, "1"}}) {
+        SCOPED_TRACE(c.remain);
+        SkillSelectorV2401* panel = Make(c.remain + 1 - 300, false);
+        Step();
+        ASSERT_FLOAT_EQ(panel->RemainingTime(), c.remain);
+        EXPECT_EQ(panel->timerText->text(), c.label);
+        engine::Destroy(panel->gameObject());
+        Step();
+    }
+    SkillSelectorV2401* panel = Open(0, false);
+    while (panel->RemainingTime() > 0)
+        Step();
+    EXPECT_EQ(panel->timerText->text(), "0");
+}
+
+TEST_F(SkillSelector, ATapInsideTheInputLockDoesNothingAndAfterItTakesTheSkillAndALevel) {
+    Player* player = Party();
+    ASSERT_NE(player, nullptr);
+    SkillSelectorV2401* panel = Open(0, true);
+    ASSERT_GE(panel->SelectButtons().size(), 2u);
+    SkillSelectButton6* button = Button(*panel, 1);
+    const Kind kind = button->SkillKind();
+    const int skillLevel = player->GetSkillLevel(kind);
+    const int level = player->statuses.Level;
+    for (int frame = 1; frame < kLockFrames - 1; ++frame) {
+        button->OnPointerClick();
+        Step();
+    }
+    EXPECT_FALSE(panel->EnableButtonInput);
+    EXPECT_FALSE(button->IsDecided());
+    EXPECT_EQ(player->GetSkillLevel(kind), skillLevel);
+    EXPECT_EQ(player->statuses.Level, level);
+    EXPECT_EQ(panel->GetDecideCouont(), 0);
+
+    Steps(2);
+    ASSERT_TRUE(panel->EnableButtonInput);
+    button->OnPointerClick();
+    EXPECT_TRUE(button->IsDecided());
+    EXPECT_EQ(player->GetSkillLevel(kind), skillLevel + 1);
+    EXPECT_EQ(player->statuses.Level, level + 1);
+    EXPECT_EQ(panel->GetDecideCouont(), 1);
+    EXPECT_TRUE(Shown(button->checkMarkImage.Get()));
+    // One skill per panel.
+    SkillSelectButton6* other = Button(*panel, 0);
+    other->OnPointerClick();
+    EXPECT_FALSE(other->IsDecided());
+    EXPECT_EQ(player->statuses.Level, level + 1);
+    EXPECT_FALSE(Shown(other->checkMarkImage.Get()));
+    Step();
+    EXPECT_EQ(panel->Phase(), 2);
+    for (const auto& ref : panel->SelectButtons())
+        EXPECT_FALSE(ref->Interactable);
+    EXPECT_EQ(FramesUntilFinished(*panel), 28);
+    EXPECT_EQ(panel->Status(), Status::SkillSelected);
+}
+
+TEST_F(SkillSelector, ATimeOutTakesTheLeftButtonAndReportsFinished28FramesLater) {
+    Player* player = Party();
+    ASSERT_NE(player, nullptr);
+    SkillSelectorV2401* panel = Open(0, false);
+    ASSERT_TRUE(Shown(panel->timerObject->transform()));
+    const Kind left = panel->SelectSkillList().front();
+    const int skillLevel = player->GetSkillLevel(left);
+    const int level = player->statuses.Level;
+    int frames = 1;
+    while (panel->Phase() == 1 && frames < 400) {
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 300);
+    EXPECT_LE(panel->RemainingTime(), 0.0f);
+    EXPECT_TRUE(Button(*panel, 0)->IsDecided());
+    EXPECT_EQ(player->GetSkillLevel(left), skillLevel + 1);
+    EXPECT_EQ(player->statuses.Level, level + 1);
+    EXPECT_EQ(panel->Status(), Status::Processing);
+    EXPECT_EQ(FramesUntilFinished(*panel), 28);
+    EXPECT_EQ(panel->Status(), Status::SkillSelected);
+}
+
+// The text closed such a panel without a choice; with a repeat time below the lock the panels
+// would open and expire for ever.
+TEST_F(SkillSelector, ATimeOutInsideTheInputLockWaitsForTheLockAndThenTakesTheLeftButton) {
+    Player* player = Party();
+    ASSERT_NE(player, nullptr);
+    skills->SkillSelectRepeatExtraTime = 5.0f;
+    SkillSelectorV2401* panel = Open(0, false);
+    const Kind left = panel->SelectSkillList().front();
+    const int level = player->statuses.Level;
+    Steps(10);
+    EXPECT_LE(panel->RemainingTime(), 0.0f);
+    EXPECT_EQ(panel->Phase(), 1);
+    EXPECT_FALSE(Button(*panel, 0)->IsDecided());
+    int frames = 11;
+    while (panel->Phase() == 1 && frames < 100) {
+        Step();
+        ++frames;
+    }
+    EXPECT_GE(frames, kLockFrames);
+    EXPECT_LE(frames, kLockFrames + 2);
+    EXPECT_TRUE(Button(*panel, 0)->IsDecided());
+    EXPECT_EQ(player->GetSkillLevel(left), 1);
+    EXPECT_EQ(player->statuses.Level, level + 1);
+    EXPECT_EQ(FramesUntilFinished(*panel), 28);
+    EXPECT_EQ(panel->Status(), Status::SkillSelected);
+}
+
+TEST_F(SkillSelector, WithTheSoloPauseTheTimerIsHiddenAndNeverRunsOut) {
+    Player* player = Party();
+    ASSERT_NE(player, nullptr);
+    SkillSelectorV2401* panel = Open(1000, true);
+    EXPECT_TRUE(panel->CanPauseIngame());
+    EXPECT_FALSE(panel->timerObject->activeSelf());
+    Steps(2000);
+    EXPECT_FLOAT_EQ(panel->RemainingTime(), 1300.0f);
+    EXPECT_EQ(panel->Phase(), 1);
+    EXPECT_FALSE(panel->IsFinished());
+    for (const auto& ref : panel->SelectButtons())
+        EXPECT_FALSE(ref->IsDecided());
+}
+
+TEST_F(SkillSelector, AnAutoPlayedSlotOfTheUserHasTheShortTimeAndNoPause) {
+    Player* player = Party();
+    ASSERT_NE(player, nullptr);
+    player->SwitchToNpcControl(false);
+    ASSERT_TRUE(player->IsVariableNpc());
+    SkillSelectorV2401* panel = Make(1000, true);
+    EXPECT_TRUE(panel->UseShortTimer());
+    EXPECT_FALSE(panel->CanPauseIngame());
+    Step();
+    EXPECT_FLOAT_EQ(panel->RemainingTime(), skills->SkillSelectTimerFrameForVariableNpc - 1.0f);
+    EXPECT_TRUE(panel->timerObject->activeSelf());
+}
+
+TEST_F(SkillSelector, TheDeveloperAutoPickTakesTheLeftButtonTheFirstFrameTheLockIsOff) {
+    Player* player = Party();
+    ASSERT_NE(player, nullptr);
+    SkillSelectorAutoPick autoPick;
+    Installed<SkillSelectorAutoPick>::Scope autoPickScope(autoPick);
+    SkillSelectorV2401* panel = Open(0, true);
+    const int level = player->statuses.Level;
+    int frames = 1;
+    while (!panel->EnableButtonInput && frames < 100) {
+        Step();
+        ++frames;
+        if (!panel->EnableButtonInput) EXPECT_FALSE(Button(*panel, 0)->IsDecided());
+    }
+    if (!Button(*panel, 0)->IsDecided()) Step();
+    EXPECT_TRUE(Button(*panel, 0)->IsDecided());
+    EXPECT_EQ(player->statuses.Level, level + 1);
+    EXPECT_EQ(FramesUntilFinished(*panel), 28);
+}
+
+TEST_F(SkillSelector, WithoutTheDeveloperAutoPickAPausedPanelWaitsForATap) {
+    ASSERT_NE(Party(), nullptr);
+    SkillSelectorV2401* panel = Open(0, true);
+    Steps(kLockFrames + 10);
+    EXPECT_TRUE(panel->EnableButtonInput);
+    EXPECT_EQ(panel->Phase(), 1);
+    EXPECT_FALSE(Button(*panel, 0)->IsDecided());
+}
+
+TEST_F(SkillSelector, NothingToOfferIsUnavailableAtOnceAndTheHudFramesHideWhileAPanelIsOpen) {
+    Player* player = Party();
+    ASSERT_NE(player, nullptr);
+    player->playerSkills->SetPossibleLearnAttackSkills({});
+    player->playerSkills->SetPossibleLearnSupportSkills({});
+    std::vector<Kind> offer;
+    player->playerSkills->GetSelectSkillList(offer, 3, 1);
+    ASSERT_TRUE(offer.empty());
+    SkillSelectorV2401* empty = Open(0, true);
+    EXPECT_TRUE(empty->IsFinished());
+    EXPECT_EQ(empty->Status(), Status::Unavailable);
+    EXPECT_TRUE(empty->SelectButtons().empty());
+    EXPECT_TRUE(frames.calls.empty());
+    engine::Destroy(empty->gameObject());
+    Step();
+    EXPECT_EQ(frames.calls, (std::vector<bool>{true}));
+}
+
+TEST_F(SkillSelector, TheHudFramesHideAtTheOpeningAndShowAgainWhenThePanelGoes) {
+    ASSERT_NE(Party(), nullptr);
+    SkillSelectorV2401* panel = Open(0, true);
+    EXPECT_EQ(frames.calls, (std::vector<bool>{false}));
+    engine::Destroy(panel->gameObject());
+    Step();
+    EXPECT_EQ(frames.calls, (std::vector<bool>{false, true}));
+}
+
+TEST_F(SkillSelector, TheIconRowsShowTheOwnedSkillsAndPulseTheOnesWhoseSupportSkillIsOffered) {
+    Player* player = Party();
+    ASSERT_NE(player, nullptr);
+    PlayerSkills& owned = *player->playerSkills;
+    const Kind weapon = static_cast<Kind>(player->WeaponMaster->in_game_skill_kind);
+    owned.SetFirstEquipmentSkill(weapon);
+    owned.SetCurrentEquipmentSkill(weapon);
+    owned.SkillLevelUp(weapon);
+    SkillSelectorV2401* panel = Open(0, true);
+    ASSERT_EQ(panel->attackSkillIcons.size(), 5u);
+    ASSERT_EQ(panel->supportSkillIcons.size(), 5u);
+    const std::vector<Kind> attack = owned.OrderedAttackSkillKinds();
+    ASSERT_EQ(attack.size(), 1u);
+    EXPECT_TRUE(Shown(panel->attackSkillIcons[0].Get()));
+    EXPECT_EQ(panel->attackSkillIcons[0]->sprite(), icons.GetSkillIcon(weapon));
+    for (int i = 1; i < 5; ++i)
+        EXPECT_FALSE(Shown(panel->attackSkillIcons[i].Get())) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(Shown(panel->supportSkillIcons[i].Get())) << i;
+    const Kind needed = skills->GetRequiredSupportSkill(weapon);
+    const auto& offered = panel->SelectSkillList();
+    const bool pulses = std::find(offered.begin(), offered.end(), needed) != offered.end();
+    Steps(8);
+    const float scale = panel->attackSkillIcons[0]->transform()->localScale().x;
+    if (pulses)
+        EXPECT_GT(scale, 1.0f);
+    else
+        EXPECT_FLOAT_EQ(scale, 1.0f);
+}
+
+}  // namespace
