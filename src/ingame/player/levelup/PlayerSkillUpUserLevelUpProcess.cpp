@@ -60,7 +60,7 @@ SkillSelectorV2401* UserLevelUpProcess::LendSelector(Player& owner, float lastRe
     IngameManagerBase* catalogue = IngameManagerBase::Instance();
     if (!catalogue) throw std::logic_error("the level-up selector needs the in-game catalogue");
     engine::Canvas* top = FindCanvas(ManagerHolder(), CanvasManagerDefs::Kind::Top);
-    SkillSelectorV2401* selector = catalogue->LendOrInstantiate<SkillSelectorV2401>(
+    SkillSelectorV2401* selector = catalogue->InstantiateLoadedObject<SkillSelectorV2401>(
         IngameManagerDefs::LoadedObjects::SkillSelectorV2401, engine::Vector3(), engine::Quaternion::identity,
         top ? top->transform() : nullptr);
     if (!selector) throw std::logic_error("the SkillSelectorV2401 template has no SkillSelectorV2401 component");

@@ -1,16 +1,19 @@
 #pragma once
-// The sample solo party (player 1 under user control, partner 2 an NPC) with the skill manager
-// and its level-up processers on the sample master data, and the HUD's roulette reels as a
-// recording stand-in that finishes its reels when told.
+// The sample party (player 1 under user control, partner 2 an NPC; solo unless the test says
+// multi) with the skill manager and its level-up processers on the sample master data, the
+// shipped selector panel lent from an in-game catalogue, the offers' and roulettes' draws at their
+// lowest value, and the HUD's roulette reels as a recording stand-in that finishes its reels when
+// told.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "PlayerFixture.h"
+#include "SelectorFixture.h"
 #include "core/utility/EnumExtensions.h"
-#include "engine/math/Random.h"
+#include "engine/object/ObjectFind.h"
+#include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/player/levelup/PlayerSkillUpProcesser.h"
 #include "ingame/player/levelup/PlayerSkillUpSkillRouletteProcess.h"
 #include "ingame/player/levelup/SkillRouletteReels.h"
@@ -21,9 +24,7 @@
 
 namespace leveluptest {
 
-struct LoadedResources : ISkillCommonResources {
-    bool IsLoadedCommonResources() const override { return true; }
-};
+class LevelUpCatalogue final : public IngameManagerBase {};
 
 // A reel that records its set-up and finishes when the test says so.
 struct RecordedReel : ISkillRouletteReel {
@@ -60,25 +61,39 @@ constexpr std::uint32_t RouletteUid(std::uint32_t mapId, std::uint32_t spawnerId
     return spawnerId << 16 | mapId << 24 | enemyId;
 }
 
-class LevelUpTest : public playertest::PlayerTest {
+class LevelUpTest : public selectortest::SelectorTest {
   protected:
     void SetUp() override {
-        PlayerTest::SetUp();
-        engine::Random::InitState(11);
+        SelectorTest::SetUp();
         maps.current = true;
         LoadMaster();
         skills = engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
+        Steps(2);
+        ASSERT_TRUE(skills->IsStable()) << skills->SetupRefusal();
         Manager();
-        InstanceTwoInControl();
+        InstanceTwoInControl(multiQuest);
         if (HasFatalFailure()) return;
         user = players->GetPlayerById(1);
         partner = players->GetPlayerById(2);
+        ASSERT_NE(partner, nullptr);
+        auto* catalogue = engine::GameObject::Create("IngameManager")->AddComponent<LevelUpCatalogue>();
+        Template();
+        catalogue->RegisterActualLoadedObject(loadedTemplate);
         OwnTwoSkills(*user);
         OwnTwoSkills(*partner);
         if (HasFatalFailure()) return;
         Step();
-        ASSERT_EQ(skills->GetStatus(), SkillManager::Status::Stable);
         ASSERT_EQ(skills->SkillUpProcessers().size(), 2u);
+    }
+
+    static SkillSelectorV2401* ShownPanel() { return engine::FindFirstObjectByType<SkillSelectorV2401>(); }
+    // Taps the left button once the input lock is off; the panel reports finished 28 frames later.
+    void TapLeft(SkillSelectorV2401& panel) {
+        Steps(kLockFrames + 2);
+        SkillSelectButton6* left = Button(panel, 0);
+        ASSERT_NE(left, nullptr);
+        left->OnPointerClick();
+        ASSERT_GE(panel.GetDecideCouont(), 1);
     }
 
     PlayerSkillUpProcesser& ProcesserOf(const Player& player) const {
@@ -111,11 +126,9 @@ class LevelUpTest : public playertest::PlayerTest {
         return sum;
     }
 
-    LoadedResources resources;
-    Installed<ISkillCommonResources>::Scope resourcesScope{resources};
+    bool multiQuest = false;
     RecordingReels reels;
     Installed<ISkillRouletteReelLender>::Scope reelsScope{reels};
-    SkillManager* skills = nullptr;
     Player* user = nullptr;
     Player* partner = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "engine/templates/ObjectClone.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/catalogue/IngameCommonResources.h"
+#include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/player/selector/SkillSelectButton6.h"
 #include "ingame/player/selector/SkillSelectorSeams.h"
 #include "ingame/player/selector/SkillSelectorV2401.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "SelectorFixture.h"
+#include "masterdata/tables/EquipmentTables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "../support/ScriptedDraws.h"
