@@ -5,14 +5,18 @@
 
 #include <algorithm>
 
+#include "../support/ScriptedDraws.h"
 #include "SelectorFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "../support/ScriptedDraws.h"
 
 namespace {
 
 using selectortest::SelectorTest;
+
+// The sample's first panel has 15 s (900 frames), each further one 5 s more; here 30 s.
+const char* const kInitialTime30Seconds =
+    "UPDATE master_in_game_commons SET parameter = '300000' WHERE id = 1;";
 
 class SkillSelector : public SelectorTest {};
 
@@ -20,10 +24,7 @@ TEST_F(SkillSelector, TheRecommendedKindGoesLeftWithItsMarkAndTheRestFollowInOff
     Player* player = Party();
     ASSERT_NE(player, nullptr);
     PlayerSkills& owned = *player->playerSkills;
-    const Kind weapon = static_cast<Kind>(player->WeaponMaster->in_game_skill_kind);
-    owned.SetFirstEquipmentSkill(weapon);
-    owned.SetCurrentEquipmentSkill(weapon);
-    owned.SkillLevelUp(weapon);
+    const Kind weapon = StartWithWeapon(*player);
     // Slot 0 skips the owned pick (99) and takes the second growth-attack candidate; slots 1 and 2
     // (level 1) take the first growth-attack candidate left, the weapon first.
     const std::deque<int> script = {99, 1, 0, 0};
@@ -55,7 +56,7 @@ TEST_F(SkillSelector, TheRecommendedKindGoesLeftWithItsMarkAndTheRestFollowInOff
 }
 
 TEST_F(SkillSelector, TheTimeLeftOnThePreviousPanelCarriesOverWithTheRepeatExtraUpToTheInitialTime) {
-    ASSERT_NE(Party(), nullptr);
+    ASSERT_NE(Party(kInitialTime30Seconds), nullptr);
     ASSERT_FLOAT_EQ(skills->SkillSelectInitialAndMaxTime, 1800.0f);
     ASSERT_FLOAT_EQ(skills->SkillSelectRepeatExtraTime, 300.0f);
     const std::pair<float, float> cases[] = {{1000, 1300}, {1700, 1800}, {1800, 1800}, {0, 300}};
@@ -75,7 +76,7 @@ TEST_F(SkillSelector, TheLabelShowsTheStartedSecondAndZeroOnceTheTimeIsOut) {
         const char* label;
     };
     // A panel with the time left one frame later: one frame runs before the label is read.
-    for (const Case& c : {Case{599, "10"}, Case{600, "11"}, Case{60, "1"}, Case{1, "1"}}) {
+    for (const Case& c : {Case{599, "10"}, Case{600, "11"}, Case{60, "2"}, Case{59, "1"}, Case{1, "1"}}) {
         SCOPED_TRACE(c.remain);
         SkillSelectorV2401* panel = Make(c.remain + 1 - 300, false);
         Step();
@@ -182,7 +183,7 @@ TEST_F(SkillSelector, ATimeOutInsideTheInputLockWaitsForTheLockAndThenTakesTheLe
 }
 
 TEST_F(SkillSelector, WithTheSoloPauseTheTimerIsHiddenAndNeverRunsOut) {
-    Player* player = Party();
+    Player* player = Party(kInitialTime30Seconds);
     ASSERT_NE(player, nullptr);
     SkillSelectorV2401* panel = Open(1000, true);
     EXPECT_TRUE(panel->CanPauseIngame());
@@ -219,7 +220,9 @@ TEST_F(SkillSelector, TheDeveloperAutoPickTakesTheLeftButtonTheFirstFrameTheLock
     while (!panel->EnableButtonInput && frames < 100) {
         Step();
         ++frames;
-        if (!panel->EnableButtonInput) EXPECT_FALSE(Button(*panel, 0)->IsDecided());
+        if (!panel->EnableButtonInput) {
+            EXPECT_FALSE(Button(*panel, 0)->IsDecided());
+        }
     }
     if (!Button(*panel, 0)->IsDecided()) Step();
     EXPECT_TRUE(Button(*panel, 0)->IsDecided());
@@ -266,31 +269,27 @@ TEST_F(SkillSelector, TheHudFramesHideAtTheOpeningAndShowAgainWhenThePanelGoes) 
 TEST_F(SkillSelector, TheIconRowsShowTheOwnedSkillsAndPulseTheOnesWhoseSupportSkillIsOffered) {
     Player* player = Party();
     ASSERT_NE(player, nullptr);
-    PlayerSkills& owned = *player->playerSkills;
-    const Kind weapon = static_cast<Kind>(player->WeaponMaster->in_game_skill_kind);
-    owned.SetFirstEquipmentSkill(weapon);
-    owned.SetCurrentEquipmentSkill(weapon);
-    owned.SkillLevelUp(weapon);
+    const Kind weapon = StartWithWeapon(*player);
+    player->playerSkills->SkillLevelUp(Kind::SupportSkillAttackPowerUp);
+    // From level 20 the second slot offers the support skill the weapon needs to evolve.
+    player->statuses.Level = 20;
     SkillSelectorV2401* panel = Open(0, true);
-    ASSERT_EQ(panel->attackSkillIcons.size(), 5u);
-    ASSERT_EQ(panel->supportSkillIcons.size(), 5u);
-    const std::vector<Kind> attack = owned.OrderedAttackSkillKinds();
-    ASSERT_EQ(attack.size(), 1u);
-    EXPECT_TRUE(Shown(panel->attackSkillIcons[0].Get()));
-    EXPECT_EQ(panel->attackSkillIcons[0]->sprite(), icons.GetSkillIcon(weapon));
-    for (int i = 1; i < 5; ++i)
-        EXPECT_FALSE(Shown(panel->attackSkillIcons[i].Get())) << i;
-    for (int i = 0; i < 5; ++i)
-        EXPECT_FALSE(Shown(panel->supportSkillIcons[i].Get())) << i;
     const Kind needed = skills->GetRequiredSupportSkill(weapon);
     const auto& offered = panel->SelectSkillList();
-    const bool pulses = std::find(offered.begin(), offered.end(), needed) != offered.end();
+    ASSERT_NE(std::find(offered.begin(), offered.end(), needed), offered.end());
+    ASSERT_EQ(panel->attackSkillIcons.size(), 5u);
+    ASSERT_EQ(panel->supportSkillIcons.size(), 5u);
+    EXPECT_TRUE(Shown(panel->attackSkillIcons[0].Get()));
+    EXPECT_EQ(panel->attackSkillIcons[0]->sprite(), icons.GetSkillIcon(weapon));
+    EXPECT_TRUE(Shown(panel->supportSkillIcons[0].Get()));
+    EXPECT_EQ(panel->supportSkillIcons[0]->sprite(), icons.GetSkillIcon(Kind::SupportSkillAttackPowerUp));
+    for (int i = 1; i < 5; ++i) {
+        EXPECT_FALSE(Shown(panel->attackSkillIcons[i].Get())) << i;
+        EXPECT_FALSE(Shown(panel->supportSkillIcons[i].Get())) << i;
+    }
     Steps(8);
-    const float scale = panel->attackSkillIcons[0]->transform()->localScale().x;
-    if (pulses)
-        EXPECT_GT(scale, 1.0f);
-    else
-        EXPECT_FLOAT_EQ(scale, 1.0f);
+    EXPECT_GT(panel->attackSkillIcons[0]->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(panel->supportSkillIcons[0]->transform()->localScale().x, 1.0f);
 }
 
 }  // namespace
