@@ -9,6 +9,8 @@
 #include "SelectorFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ingame/catalogue/LoadingTargetChecks.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -118,6 +120,7 @@ TEST_F(SkillSelector, ATapInsideTheInputLockDoesNothingAndAfterItTakesTheSkillAn
     EXPECT_EQ(player->statuses.Level, level + 1);
     EXPECT_EQ(panel->GetDecideCouont(), 1);
     EXPECT_TRUE(Shown(button->checkMarkImage.Get()));
+    EXPECT_FLOAT_EQ(button->checkMarkImage->transform()->localScale().x, 1.3f);
     // One skill per panel.
     SkillSelectButton6* other = Button(*panel, 0);
     other->OnPointerClick();
@@ -126,9 +129,11 @@ TEST_F(SkillSelector, ATapInsideTheInputLockDoesNothingAndAfterItTakesTheSkillAn
     EXPECT_FALSE(Shown(other->checkMarkImage.Get()));
     Step();
     EXPECT_EQ(panel->Phase(), 2);
+    Steps(6);  // the check mark settles in 0.1 s
+    EXPECT_FLOAT_EQ(button->checkMarkImage->transform()->localScale().x, 1.0f);
     for (const auto& ref : panel->SelectButtons())
         EXPECT_FALSE(ref->Interactable);
-    EXPECT_EQ(FramesUntilFinished(*panel), 28);
+    EXPECT_EQ(FramesUntilFinished(*panel), 28 - 6);
     EXPECT_EQ(panel->Status(), Status::SkillSelected);
 }
 
@@ -290,6 +295,57 @@ TEST_F(SkillSelector, TheIconRowsShowTheOwnedSkillsAndPulseTheOnesWhoseSupportSk
     Steps(8);
     EXPECT_GT(panel->attackSkillIcons[0]->transform()->localScale().x, 1.0f);
     EXPECT_FLOAT_EQ(panel->supportSkillIcons[0]->transform()->localScale().x, 1.0f);
+}
+
+TEST_F(SkillSelector, APanelWithoutItsButtonTemplateIsUnavailableAndLogsItsTemplateAddress) {
+    ASSERT_NE(Party(), nullptr);
+    testsupport::LogCapture log({"UI/SkillSelectorV2401.prefab"});
+    SkillSelectorV2401* panel = Make(0, true);
+    engine::Destroy(panel->skillButtonBase.Get());
+    panel->skillButtonBase = nullptr;
+    Step();
+    EXPECT_EQ(panel->Status(), Status::Unavailable);
+    EXPECT_TRUE(panel->SelectButtons().empty());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "no skillButtonBase"));
+}
+
+TEST(SkillSelectorRegistration, AgreesWithTheCatalogueRowAndItsBase) {
+    const std::string_view bases[] = {"SkillSelectorBase"};
+    EXPECT_EQ(CheckComponentRegistration(IngameManagerDefs::LoadedObjects::SkillSelectorV2401,
+                                         "SkillSelectorV2401", bases),
+              "");
+}
+
+TEST_F(SkillSelector, TheShippedTemplateHoldsTheTimerTheIconRowsAndAHiddenButtonWithAllItsParts) {
+    engine::GameObject* made = Template().Instantiate(registry_);
+    const auto* panel = made->GetComponent<SkillSelectorV2401>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->timerText);
+    EXPECT_TRUE(panel->timerObject);
+    EXPECT_TRUE(panel->skillButtonParent);
+    ASSERT_EQ(panel->attackSkillIcons.size(), 5u);
+    ASSERT_EQ(panel->supportSkillIcons.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_TRUE(panel->attackSkillIcons[i]) << i;
+        EXPECT_TRUE(panel->supportSkillIcons[i]) << i;
+    }
+    ASSERT_TRUE(panel->skillButtonBase);
+    EXPECT_FALSE(panel->skillButtonBase->activeSelf());
+    const auto* button = panel->skillButtonBase->GetComponent<SkillSelectButton6>();
+    ASSERT_NE(button, nullptr);
+    for (bool set :
+         {bool(button->nameText), bool(button->descriptionText), bool(button->iconImage),
+          bool(button->attackSkillFrameImage), bool(button->supprtSkillFrameImage),
+          bool(button->evolveSkillFrameImage), bool(button->checkMarkImage), bool(button->evoFrameImage),
+          bool(button->newIconImage), bool(button->evoPanelObject), bool(button->recommendObject)})
+        EXPECT_TRUE(set);
+    EXPECT_EQ(button->starImages.size(), 5u);
+    EXPECT_EQ(button->starBGImages.size(), 5u);
+    EXPECT_EQ(button->evoSkillIconImages.size(), 4u);
+    for (const auto* list : {&button->starImages, &button->starBGImages, &button->evoSkillIconImages})
+        for (const auto& image : *list)
+            EXPECT_TRUE(image);
+    EXPECT_EQ(button->impossibleColor, engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
 }
 
 }  // namespace
