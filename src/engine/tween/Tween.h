@@ -8,10 +8,10 @@
 // (-1: endless) plays its duration n times, each loop from the start again (Restart) or back and
 // forth (Yoyo: every second loop from the end to the start).
 //
-// Ending: it completes when the duration of its last loop is reached (the end value applied, OnComplete run); it
-// is killed by Kill(), by the destruction of the object it is linked to (SetLink; the shortcuts
-// link their target), or by the cancellation of a token passed to ToTask. Kill(true) and
-// Complete() apply the end value and run OnComplete first. Main thread only.
+// Ending: it completes when the duration of its last loop is reached (the end value applied, OnComplete run);
+// it is killed by Kill(), by the destruction of the object it is linked to (SetLink; the shortcuts link their
+// target), or by the cancellation of a token passed to ToTask. Kill(true) and Complete() apply the end value
+// and run OnComplete first. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -35,14 +35,14 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
                                             .Field("radius", &PlayerItemPicker::radius)
                                             .Field("myCollider", &PlayerItemPicker::myCollider));
     registry.Register<PlayerReviveManager>("PlayerReviveManager");
-    registry.Register<SkillSelectorV2401>("SkillSelectorV2401",
-                                          ComponentFields<SkillSelectorV2401>()
-                                              .Field("timerText", &SkillSelectorV2401::timerText)
-                                              .Field("skillButtonBase", &SkillSelectorV2401::skillButtonBase)
-                                              .Field("skillButtonParent", &SkillSelectorV2401::skillButtonParent)
-                                              .Field("attackSkillIcons", &SkillSelectorV2401::attackSkillIcons)
-                                              .Field("supportSkillIcons", &SkillSelectorV2401::supportSkillIcons)
-                                              .Field("timerObject", &SkillSelectorV2401::timerObject));
+    registry.Register<SkillSelectorV2401>(
+        "SkillSelectorV2401", ComponentFields<SkillSelectorV2401>()
+                                  .Field("timerText", &SkillSelectorV2401::timerText)
+                                  .Field("skillButtonBase", &SkillSelectorV2401::skillButtonBase)
+                                  .Field("skillButtonParent", &SkillSelectorV2401::skillButtonParent)
+                                  .Field("attackSkillIcons", &SkillSelectorV2401::attackSkillIcons)
+                                  .Field("supportSkillIcons", &SkillSelectorV2401::supportSkillIcons)
+                                  .Field("timerObject", &SkillSelectorV2401::timerObject));
     registry.Register<SkillSelectButton6>(
         "SkillSelectButton6", ComponentFields<SkillSelectButton6>()
                                   .Field("nameText", &SkillSelectButton6::nameText)

@@ -171,8 +171,10 @@ TEST_F(TweenTest, AKilledTweenReleasesItsAwaiterWithoutError) {
 TEST_F(TweenTest, ADelayHoldsTheStartValueAndThenTheTweenRunsItsFullDuration) {
     float value = -1;
     Tween tween = Tween::To([&](float v) { value = v; }, 0, 1, 0.1f).SetEase(Ease::Linear).SetDelay(0.05f);
-    Frames(3);  // 3 of the 3 delay frames (1/60 s each)
+    Frames(2);
     EXPECT_FLOAT_EQ(value, 0);
+    Frame();  // the third of the 1/60 s delay frames
+    EXPECT_NEAR(value, 0, 1e-4);
     Frames(3);
     EXPECT_NEAR(value, 0.5f, 1e-4);
     EXPECT_TRUE(tween.IsActive());
@@ -199,7 +201,9 @@ TEST_F(TweenTest, LoopsRestartOrGoBackAndForthAndEndlessLoopsNeverComplete) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.loops << " loops, " << c.frames << " frames");
         float value = -1;
-        Tween tween = Tween::To([&](float v) { value = v; }, 0, 1, 0.1f).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
+        Tween tween = Tween::To([&](float v) { value = v; }, 0, 1, 0.1f)
+                          .SetEase(Ease::Linear)
+                          .SetLoops(c.loops, c.type);
         Frames(c.frames);
         EXPECT_NEAR(value, c.value, 1e-4);
         EXPECT_EQ(tween.IsActive(), c.active);

@@ -40,7 +40,8 @@ void Tint(engine::Image* image, engine::Color color) {
     if (image) image->SetColor(color);
 }
 engine::Image* At(const std::vector<engine::ObjectRef<engine::Image>>& images, int i) {
-    return i < static_cast<int>(images.size()) ? images[static_cast<std::size_t>(i)].Get() : nullptr;
+    return i >= 0 && i < static_cast<int>(images.size()) ? images[static_cast<std::size_t>(i)].Get()
+                                                         : nullptr;
 }
 
 }  // namespace
@@ -50,8 +51,8 @@ void SkillSelectButton6::Awake() {
     if (descriptionText) descriptionTextInitialColor = descriptionText->color();
 }
 
-void SkillSelectButton6::SetupSkillButton(SkillSelectorBase* selector_, Player* player_, Skill::Kind skillKind_,
-                                          int price_, bool recommend_) {
+void SkillSelectButton6::SetupSkillButton(SkillSelectorBase* selector_, Player* player_,
+                                          Skill::Kind skillKind_, int price_, bool recommend_) {
     selector = selector_;
     player = player_;
     skillKind = skillKind_;
@@ -103,7 +104,8 @@ void SkillSelectButton6::OnPointerClick() {
     if (engine::Image* check = checkMarkImage.Get()) {
         check->gameObject()->SetActive(true);
         engine::Transform* mark = check->transform();
-        mark->SetLocalScale(engine::Vector3(kCheckMarkStartScale, kCheckMarkStartScale, kCheckMarkStartScale));
+        mark->SetLocalScale(
+            engine::Vector3(kCheckMarkStartScale, kCheckMarkStartScale, kCheckMarkStartScale));
         engine::TweenShortcuts::DOScale(mark, 1.0f, kCheckMarkSeconds).SetEase(engine::Ease::InSine);
     }
 }
@@ -143,7 +145,8 @@ void SkillSelectButton6::UpdateSkillButtonObjects(bool flash) {
     if (iconImage) iconImage->SetSprite(skills->GetIconSkillTexture(skillKind));
     UpdateStars(row, shownLevel, flash);
     if (descriptionText)
-        if (const KorvoMasterData::MasterSkillEffect* effect = skills->GetSkillEffectData(skillKind, shownLevel))
+        if (const KorvoMasterData::MasterSkillEffect* effect =
+                skills->GetSkillEffectData(skillKind, shownLevel))
             descriptionText->SetText(LineFeedUtility::ReplaceLf(effect->description));
     UpdateFrames(row);
     Show(recommendObject.Get(), recommend);
@@ -171,15 +174,16 @@ void SkillSelectButton6::UpdateStars(const KorvoMasterData::MasterSkill& row, in
     const int blink = evolved ? 0 : shownLevel - 1;
     if (!flash && blink == blinkStarIndex && blinkTween.IsActive()) return;
     blinkTween.Kill();
-    if (engine::Image* previous = At(starImages, blinkStarIndex)) previous->SetColor(engine::Color::white);
+    if (engine::Image* previous = At(starImages, blinkStarIndex)) previous->SetColor(blinkStarColor);
     blinkStarIndex = blink;
     engine::Image* star = At(starImages, blinkStarIndex);
     if (!star) return;
+    blinkStarColor = star->color();
     engine::ObjectRef<engine::Image> target(star);
     blinkTween = engine::Tween::To(
-                     [target](float t) {
+                     [target, from = blinkStarColor](float t) {
                          if (engine::Image* image = target.Get())
-                             image->SetColor(engine::Color::Lerp(engine::Color::white, kBlinkColor, t));
+                             image->SetColor(engine::Color::Lerp(from, kBlinkColor, t));
                      },
                      0.0f, 1.0f, kBlinkSeconds)
                      .SetEase(engine::Ease::InSine)
@@ -227,8 +231,8 @@ void SkillSelectButton6::UpdateEvolutionPanel() {
     }
     if (engine::Image* frame = evoFrameImage.Get())
         if (auto* rect = dynamic_cast<engine::RectTransform*>(frame->transform()))
-            rect->SetSizeDelta(
-                engine::Vector2(evoFrameBaseWidth, evoFrameBaseHeight + evoFrameIconHeight * static_cast<float>(shown)));
+            rect->SetSizeDelta(engine::Vector2(
+                evoFrameBaseWidth, evoFrameBaseHeight + evoFrameIconHeight * static_cast<float>(shown)));
 }
 
 void SkillSelectButton6::KillPulses() {
@@ -245,7 +249,8 @@ void SkillSelectButton6::SetColor(bool possible_) {
     Tint(attackSkillFrameImage.Get(), tint);
     Tint(supprtSkillFrameImage.Get(), tint);
     if (nameText)
-        nameText->SetColor(possible_ ? nameTextInitialColor : CalcImpossibleColorForText(nameTextInitialColor));
+        nameText->SetColor(possible_ ? nameTextInitialColor
+                                     : CalcImpossibleColorForText(nameTextInitialColor));
     if (descriptionText)
         descriptionText->SetColor(possible_ ? descriptionTextInitialColor
                                             : CalcImpossibleColorForText(descriptionTextInitialColor));

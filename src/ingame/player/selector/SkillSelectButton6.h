@@ -107,6 +107,8 @@ class SkillSelectButton6 : public engine::Behaviour, public engine::IPointerClic
     bool possible = false;
     bool isAnim = true;
     int blinkStarIndex = -1;
+    // The blinking star's own colour, given back when another star blinks.
+    engine::Color blinkStarColor = engine::Color::white;
     engine::Color nameTextInitialColor = engine::Color::white;
     engine::Color descriptionTextInitialColor = engine::Color::white;
     std::vector<Skill::Kind> evoBySupportSkillList;

@@ -38,7 +38,8 @@ void PlayCommonSound(InGameCommonSound::Kind kind) {
 }
 
 void SetSkillFrameDisplay(bool display) {
-    if (ISkillFrameDisplay* frames = Installed<ISkillFrameDisplay>::Get()) frames->SetSkillFrameDisplay(display);
+    if (ISkillFrameDisplay* frames = Installed<ISkillFrameDisplay>::Get())
+        frames->SetSkillFrameDisplay(display);
 }
 
 }  // namespace
@@ -79,7 +80,8 @@ void SkillSelectorV2401::Start() {
     }
     selectSkillList.insert(selectSkillList.end(), offer.begin(), offer.end());
     const auto* registry = Installed<const engine::ComponentRegistry>::Get();
-    const bool buttonTemplate = skillButtonBase && skillButtonBase->GetComponent<SkillSelectButton6>() && registry;
+    const bool buttonTemplate =
+        skillButtonBase && skillButtonBase->GetComponent<SkillSelectButton6>() && registry;
     if (!selectSkillList.empty() && !buttonTemplate)
         engine::Debug::LogError(std::string("[SkillSelectorV2401] ") + kTemplateAddress +
                                 ": no skillButtonBase with a SkillSelectButton6 (or no component registry)");
@@ -94,7 +96,8 @@ void SkillSelectorV2401::Start() {
                                              manager->SkillSelectRepeatExtraTime + lastRemainingTime);
     selectButtons.clear();
     for (std::size_t i = 0; i < selectSkillList.size() && i < numSelectButtons; ++i) {
-        engine::GameObject* made = engine::ObjectClone::Instantiate(*registry, *skillButtonBase, skillButtonParent.Get());
+        engine::GameObject* made =
+            engine::ObjectClone::Instantiate(*registry, *skillButtonBase, skillButtonParent.Get());
         made->SetActive(true);
         made->transform()->SetLocalScale(engine::Vector3(0.0f, 0.0f, 1.0f));
         made->transform()->SetLocalPosition(
@@ -158,7 +161,8 @@ void SkillSelectorV2401::ChoosingProgress(float d) {
         TimerTextProgress();
     }
     const bool nothingTaken = decideCount < 1;
-    if (nothingTaken && canPauseIngame && EnableButtonInput && Installed<SkillSelectorAutoPick>::IsInstalled())
+    if (nothingTaken && canPauseIngame && EnableButtonInput &&
+        Installed<SkillSelectorAutoPick>::IsInstalled())
         ClickLeftButton();
     if (remainTimer > 0.0f) {
         if (decideCount < 1) return;
@@ -207,8 +211,8 @@ void SkillSelectorV2401::UpdateSkillIcons() {
 }
 
 void SkillSelectorV2401::ShowIconRow(const std::vector<engine::ObjectRef<engine::Image>>& icons,
-                                     std::vector<engine::Tween>& pulses, const std::vector<Skill::Kind>& owned,
-                                     bool pulseForOfferedSupport) {
+                                     std::vector<engine::Tween>& pulses,
+                                     const std::vector<Skill::Kind>& owned, bool pulseForOfferedSupport) {
     const SkillManager* manager = SkillManager::Instance();
     pulses.resize(icons.size());
     for (std::size_t i = 0; i < icons.size(); ++i) {
@@ -220,8 +224,9 @@ void SkillSelectorV2401::ShowIconRow(const std::vector<engine::ObjectRef<engine:
         if (!shown) continue;
         icon->SetSprite(manager->GetIconSkillTexture(owned[i]));
         const Skill::Kind needed = manager->GetRequiredSupportSkill(owned[i]);
-        const bool offered = needed != Skill::Kind::None &&
-                             std::find(selectSkillList.begin(), selectSkillList.end(), needed) != selectSkillList.end();
+        const bool offered =
+            needed != Skill::Kind::None &&
+            std::find(selectSkillList.begin(), selectSkillList.end(), needed) != selectSkillList.end();
         if (pulseForOfferedSupport && offered) pulses[i] = SelectorTweens::StartPulse(icon->transform());
     }
 }

@@ -80,8 +80,9 @@ class SkillSelectorV2401 : public SkillSelectorBase {
     void ChoosingProgress(float d);
     // The left button's click; every button stops taking taps.
     void ClickLeftButton();
-    void ShowIconRow(const std::vector<engine::ObjectRef<engine::Image>>& icons, std::vector<engine::Tween>& pulses,
-                     const std::vector<Skill::Kind>& owned, bool pulseForOfferedSupport);
+    void ShowIconRow(const std::vector<engine::ObjectRef<engine::Image>>& icons,
+                     std::vector<engine::Tween>& pulses, const std::vector<Skill::Kind>& owned,
+                     bool pulseForOfferedSupport);
 
     ProcessStatus status = ProcessStatus::Processing;
     std::vector<Skill::Kind> selectSkillList;

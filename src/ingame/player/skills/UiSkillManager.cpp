@@ -59,7 +59,8 @@ void UiSkillManager::SetupMasterData() {
 
 SkillDefs::Kind UiSkillManager::GetEvoloveSkill(SkillDefs::Kind kind) const {
     const auto found = masterDataSkillDictionary.find(kind);
-    if (found == masterDataSkillDictionary.end()) throw MasterRowMissingException("master_skills", "kind " + NameOf(kind));
+    if (found == masterDataSkillDictionary.end())
+        throw MasterRowMissingException("master_skills", "kind " + NameOf(kind));
     return found->second->HasEvolvedSkill() ? found->second->EvolvedSkillKind() : kind;
 }
 

@@ -20,6 +20,7 @@
 #include "ingame/player/skills/SkillLotUtility.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
+#include "masterdata/tables/EquipmentTables.h"
 
 namespace selectortest {
 
@@ -79,6 +80,15 @@ class SelectorTest : public playertest::PlayerTest {
         return player;
     }
 
+    // The player's weapon skill as its current and first weapon, at level 1.
+    static Kind StartWithWeapon(Player& player) {
+        const Kind weapon = static_cast<Kind>(player.WeaponMaster->in_game_skill_kind);
+        player.playerSkills->SetFirstEquipmentSkill(weapon);
+        player.playerSkills->SetCurrentEquipmentSkill(weapon);
+        player.playerSkills->SkillLevelUp(weapon);
+        return weapon;
+    }
+
     // The shipped template, loaded once.
     const engine::ObjectTemplate& Template() {
         if (!loadedTemplate) {
@@ -121,8 +131,8 @@ class SelectorTest : public playertest::PlayerTest {
 
     // A button of the panel's template set up for the kind, as the panel sets up its own.
     SkillSelectButton6* MakeButton(SkillSelectorV2401& panel, Player& player, Kind kind) {
-        engine::GameObject* made =
-            engine::ObjectClone::Instantiate(registry_, *panel.skillButtonBase, panel.skillButtonParent.Get());
+        engine::GameObject* made = engine::ObjectClone::Instantiate(registry_, *panel.skillButtonBase,
+                                                                    panel.skillButtonParent.Get());
         made->SetActive(true);
         auto* button = made->GetComponent<SkillSelectButton6>();
         button->SetupSkillButton(&panel, &player, kind, 1, false);

@@ -3,6 +3,8 @@
 // the colours, the appear effect and the pointer's swell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SelectorFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -30,10 +32,7 @@ class SkillButton : public SelectorTest {
         player = Party(kMaxHpEvolvesFour);
         ASSERT_NE(player, nullptr);
         owned = player->playerSkills.get();
-        weapon = static_cast<Kind>(player->WeaponMaster->in_game_skill_kind);
-        owned->SetFirstEquipmentSkill(weapon);
-        owned->SetCurrentEquipmentSkill(weapon);
-        owned->SkillLevelUp(weapon);
+        weapon = StartWithWeapon(*player);
         panel = Make(0, true);
     }
 
@@ -78,12 +77,16 @@ TEST_F(SkillButton, ANormalSkillLightsTheStarsUpToTheLevelTakingItGivesAndBlinks
     EXPECT_FALSE(Shown(button->checkMarkImage.Get()));
     EXPECT_FALSE(button->recommendObject->activeSelf());
     EXPECT_TRUE(button->IsPossible());
-    // The blinking star fades toward grey and back.
+    // The blinking star fades from its colour toward (0.8, 0.8, 0.8) and back; the others keep theirs.
+    const engine::Color lit = button->starImages[1]->color();
     Steps(15);
     const engine::Color blink = button->starImages[2]->color();
-    EXPECT_LT(blink.r, 1.0f);
-    EXPECT_GE(blink.r, 0.8f);
-    EXPECT_EQ(button->starImages[1]->color(), engine::Color::white);
+    EXPECT_NE(blink, lit);
+    EXPECT_GE(blink.g, 0.8f);
+    EXPECT_LE(blink.g, std::max(lit.g, 0.8f));
+    EXPECT_EQ(button->starImages[1]->color(), lit);
+    Steps(15);
+    EXPECT_NEAR(button->starImages[2]->color().b, 0.8f, 0.05f);
 }
 
 TEST_F(SkillButton, AnEvolvedSkillShowsOneLitStarAndTheEvolvedFrame) {

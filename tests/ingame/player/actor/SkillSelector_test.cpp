@@ -5,15 +5,21 @@
 
 #include <algorithm>
 
+#include "../support/ScriptedDraws.h"
 #include "SelectorFixture.h"
 #include "masterdata/tables/EquipmentTables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "../support/ScriptedDraws.h"
+#include "ingame/catalogue/LoadingTargetChecks.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 using selectortest::SelectorTest;
+
+// The sample's first panel has 15 s (900 frames), each further one 5 s more; here 30 s.
+const char* const kInitialTime30Seconds =
+    "UPDATE master_in_game_commons SET parameter = '300000' WHERE id = 1;";
 
 class SkillSelector : public SelectorTest {};
 
@@ -21,10 +27,7 @@ TEST_F(SkillSelector, TheRecommendedKindGoesLeftWithItsMarkAndTheRestFollowInOff
     Player* player = Party();
     ASSERT_NE(player, nullptr);
     PlayerSkills& owned = *player->playerSkills;
-    const Kind weapon = static_cast<Kind>(player->WeaponMaster->in_game_skill_kind);
-    owned.SetFirstEquipmentSkill(weapon);
-    owned.SetCurrentEquipmentSkill(weapon);
-    owned.SkillLevelUp(weapon);
+    const Kind weapon = StartWithWeapon(*player);
     // Slot 0 skips the owned pick (99) and takes the second growth-attack candidate; slots 1 and 2
     // (level 1) take the first growth-attack candidate left, the weapon first.
     const std::deque<int> script = {99, 1, 0, 0};
@@ -56,7 +59,7 @@ TEST_F(SkillSelector, TheRecommendedKindGoesLeftWithItsMarkAndTheRestFollowInOff
 }
 
 TEST_F(SkillSelector, TheTimeLeftOnThePreviousPanelCarriesOverWithTheRepeatExtraUpToTheInitialTime) {
-    ASSERT_NE(Party(), nullptr);
+    ASSERT_NE(Party(kInitialTime30Seconds), nullptr);
     ASSERT_FLOAT_EQ(skills->SkillSelectInitialAndMaxTime, 1800.0f);
     ASSERT_FLOAT_EQ(skills->SkillSelectRepeatExtraTime, 300.0f);
     const std::pair<float, float> cases[] = {{1000, 1300}, {1700, 1800}, {1800, 1800}, {0, 300}};
@@ -76,7 +79,7 @@ TEST_F(SkillSelector, TheLabelShowsTheStartedSecondAndZeroOnceTheTimeIsOut) {
         const char* label;
     };
     // A panel with the time left one frame later: one frame runs before the label is read.
-    for (const Case& c : {Case{599, "10"}, Case{600, "11"}, Case{60, "1"}, Case{1, "1"}}) {
+    for (const Case& c : {Case{599, "10"}, Case{600, "11"}, Case{60, "2"}, Case{59, "1"}, Case{1, "1"}}) {
         SCOPED_TRACE(c.remain);
         SkillSelectorV2401* panel = Make(c.remain + 1 - 300, false);
         Step();
@@ -118,6 +121,7 @@ TEST_F(SkillSelector, ATapInsideTheInputLockDoesNothingAndAfterItTakesTheSkillAn
     EXPECT_EQ(player->statuses.Level, level + 1);
     EXPECT_EQ(panel->GetDecideCouont(), 1);
     EXPECT_TRUE(Shown(button->checkMarkImage.Get()));
+    EXPECT_FLOAT_EQ(button->checkMarkImage->transform()->localScale().x, 1.3f);
     // One skill per panel.
     SkillSelectButton6* other = Button(*panel, 0);
     other->OnPointerClick();
@@ -126,9 +130,11 @@ TEST_F(SkillSelector, ATapInsideTheInputLockDoesNothingAndAfterItTakesTheSkillAn
     EXPECT_FALSE(Shown(other->checkMarkImage.Get()));
     Step();
     EXPECT_EQ(panel->Phase(), 2);
+    Steps(6);  // the check mark settles in 0.1 s
+    EXPECT_FLOAT_EQ(button->checkMarkImage->transform()->localScale().x, 1.0f);
     for (const auto& ref : panel->SelectButtons())
         EXPECT_FALSE(ref->Interactable);
-    EXPECT_EQ(FramesUntilFinished(*panel), 28);
+    EXPECT_EQ(FramesUntilFinished(*panel), 28 - 6);
     EXPECT_EQ(panel->Status(), Status::SkillSelected);
 }
 
@@ -183,7 +189,7 @@ TEST_F(SkillSelector, ATimeOutInsideTheInputLockWaitsForTheLockAndThenTakesTheLe
 }
 
 TEST_F(SkillSelector, WithTheSoloPauseTheTimerIsHiddenAndNeverRunsOut) {
-    Player* player = Party();
+    Player* player = Party(kInitialTime30Seconds);
     ASSERT_NE(player, nullptr);
     SkillSelectorV2401* panel = Open(1000, true);
     EXPECT_TRUE(panel->CanPauseIngame());
@@ -220,7 +226,9 @@ TEST_F(SkillSelector, TheDeveloperAutoPickTakesTheLeftButtonTheFirstFrameTheLock
     while (!panel->EnableButtonInput && frames < 100) {
         Step();
         ++frames;
-        if (!panel->EnableButtonInput) EXPECT_FALSE(Button(*panel, 0)->IsDecided());
+        if (!panel->EnableButtonInput) {
+            EXPECT_FALSE(Button(*panel, 0)->IsDecided());
+        }
     }
     if (!Button(*panel, 0)->IsDecided()) Step();
     EXPECT_TRUE(Button(*panel, 0)->IsDecided());
@@ -267,31 +275,78 @@ TEST_F(SkillSelector, TheHudFramesHideAtTheOpeningAndShowAgainWhenThePanelGoes) 
 TEST_F(SkillSelector, TheIconRowsShowTheOwnedSkillsAndPulseTheOnesWhoseSupportSkillIsOffered) {
     Player* player = Party();
     ASSERT_NE(player, nullptr);
-    PlayerSkills& owned = *player->playerSkills;
-    const Kind weapon = static_cast<Kind>(player->WeaponMaster->in_game_skill_kind);
-    owned.SetFirstEquipmentSkill(weapon);
-    owned.SetCurrentEquipmentSkill(weapon);
-    owned.SkillLevelUp(weapon);
+    const Kind weapon = StartWithWeapon(*player);
+    player->playerSkills->SkillLevelUp(Kind::SupportSkillAttackPowerUp);
+    // From level 20 the second slot offers the support skill the weapon needs to evolve.
+    player->statuses.Level = 20;
     SkillSelectorV2401* panel = Open(0, true);
-    ASSERT_EQ(panel->attackSkillIcons.size(), 5u);
-    ASSERT_EQ(panel->supportSkillIcons.size(), 5u);
-    const std::vector<Kind> attack = owned.OrderedAttackSkillKinds();
-    ASSERT_EQ(attack.size(), 1u);
-    EXPECT_TRUE(Shown(panel->attackSkillIcons[0].Get()));
-    EXPECT_EQ(panel->attackSkillIcons[0]->sprite(), icons.GetSkillIcon(weapon));
-    for (int i = 1; i < 5; ++i)
-        EXPECT_FALSE(Shown(panel->attackSkillIcons[i].Get())) << i;
-    for (int i = 0; i < 5; ++i)
-        EXPECT_FALSE(Shown(panel->supportSkillIcons[i].Get())) << i;
     const Kind needed = skills->GetRequiredSupportSkill(weapon);
     const auto& offered = panel->SelectSkillList();
-    const bool pulses = std::find(offered.begin(), offered.end(), needed) != offered.end();
+    ASSERT_NE(std::find(offered.begin(), offered.end(), needed), offered.end());
+    ASSERT_EQ(panel->attackSkillIcons.size(), 5u);
+    ASSERT_EQ(panel->supportSkillIcons.size(), 5u);
+    EXPECT_TRUE(Shown(panel->attackSkillIcons[0].Get()));
+    EXPECT_EQ(panel->attackSkillIcons[0]->sprite(), icons.GetSkillIcon(weapon));
+    EXPECT_TRUE(Shown(panel->supportSkillIcons[0].Get()));
+    EXPECT_EQ(panel->supportSkillIcons[0]->sprite(), icons.GetSkillIcon(Kind::SupportSkillAttackPowerUp));
+    for (int i = 1; i < 5; ++i) {
+        EXPECT_FALSE(Shown(panel->attackSkillIcons[i].Get())) << i;
+        EXPECT_FALSE(Shown(panel->supportSkillIcons[i].Get())) << i;
+    }
     Steps(8);
-    const float scale = panel->attackSkillIcons[0]->transform()->localScale().x;
-    if (pulses)
-        EXPECT_GT(scale, 1.0f);
-    else
-        EXPECT_FLOAT_EQ(scale, 1.0f);
+    EXPECT_GT(panel->attackSkillIcons[0]->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(panel->supportSkillIcons[0]->transform()->localScale().x, 1.0f);
+}
+
+TEST_F(SkillSelector, APanelWithoutItsButtonTemplateIsUnavailableAndLogsItsTemplateAddress) {
+    ASSERT_NE(Party(), nullptr);
+    testsupport::LogCapture log({"UI/SkillSelectorV2401.prefab"});
+    SkillSelectorV2401* panel = Make(0, true);
+    engine::Destroy(panel->skillButtonBase.Get());
+    panel->skillButtonBase = nullptr;
+    Step();
+    EXPECT_EQ(panel->Status(), Status::Unavailable);
+    EXPECT_TRUE(panel->SelectButtons().empty());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "no skillButtonBase"));
+}
+
+TEST(SkillSelectorRegistration, AgreesWithTheCatalogueRowAndItsBase) {
+    const std::string_view bases[] = {"SkillSelectorBase"};
+    EXPECT_EQ(CheckComponentRegistration(IngameManagerDefs::LoadedObjects::SkillSelectorV2401,
+                                         "SkillSelectorV2401", bases),
+              "");
+}
+
+TEST_F(SkillSelector, TheShippedTemplateHoldsTheTimerTheIconRowsAndAHiddenButtonWithAllItsParts) {
+    engine::GameObject* made = Template().Instantiate(registry_);
+    const auto* panel = made->GetComponent<SkillSelectorV2401>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->timerText);
+    EXPECT_TRUE(panel->timerObject);
+    EXPECT_TRUE(panel->skillButtonParent);
+    ASSERT_EQ(panel->attackSkillIcons.size(), 5u);
+    ASSERT_EQ(panel->supportSkillIcons.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_TRUE(panel->attackSkillIcons[i]) << i;
+        EXPECT_TRUE(panel->supportSkillIcons[i]) << i;
+    }
+    ASSERT_TRUE(panel->skillButtonBase);
+    EXPECT_FALSE(panel->skillButtonBase->activeSelf());
+    const auto* button = panel->skillButtonBase->GetComponent<SkillSelectButton6>();
+    ASSERT_NE(button, nullptr);
+    for (bool set :
+         {bool(button->nameText), bool(button->descriptionText), bool(button->iconImage),
+          bool(button->attackSkillFrameImage), bool(button->supprtSkillFrameImage),
+          bool(button->evolveSkillFrameImage), bool(button->checkMarkImage), bool(button->evoFrameImage),
+          bool(button->newIconImage), bool(button->evoPanelObject), bool(button->recommendObject)})
+        EXPECT_TRUE(set);
+    EXPECT_EQ(button->starImages.size(), 5u);
+    EXPECT_EQ(button->starBGImages.size(), 5u);
+    EXPECT_EQ(button->evoSkillIconImages.size(), 4u);
+    for (const auto* list : {&button->starImages, &button->starBGImages, &button->evoSkillIconImages})
+        for (const auto& image : *list)
+            EXPECT_TRUE(image);
+    EXPECT_EQ(button->impossibleColor, engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
 }
 
 }  // namespace

@@ -93,7 +93,9 @@ TEST_F(UiSkills, TheElementOfTheMainEffectAtTheMaximumLevelOrNone) {
 
 class UiSkillsWithOneEvolvedFormTwice : public UiSkills {
   protected:
-    std::string Patch() const override { return "UPDATE master_skills SET evolove_skill_id = 20 WHERE id = 30;"; }
+    std::string Patch() const override {
+        return "UPDATE master_skills SET evolove_skill_id = 20 WHERE id = 30;";
+    }
 };
 
 TEST_F(UiSkillsWithOneEvolvedFormTwice, TheSetUpFailsNamingBothRows) {
