@@ -60,6 +60,8 @@ void PlayerSkillUpProcesser::Stop() {
         cts->Cancel();
         cts.reset();
     }
+    // The loop holds the processer: dropped, it ends on its own with its cancellation.
+    levelUpTask = {};
     if (std::shared_ptr<LevelUpSyncProcess> levelUp = std::exchange(levelUpSyncProcess, nullptr)) levelUp->Stop();
     if (std::shared_ptr<SkillRouletteSyncProcess> roulette = std::exchange(rouletteSyncProcess, nullptr))
         roulette->Stop();

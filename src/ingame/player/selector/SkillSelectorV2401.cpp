@@ -11,6 +11,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectClone.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/player/Player.h"
@@ -100,8 +101,12 @@ void SkillSelectorV2401::Start() {
             engine::ObjectClone::Instantiate(*registry, *skillButtonBase, skillButtonParent.Get());
         made->SetActive(true);
         made->transform()->SetLocalScale(engine::Vector3(0.0f, 0.0f, 1.0f));
-        made->transform()->SetLocalPosition(
-            engine::Vector3(kButtonSpacing * static_cast<float>(i) - kButtonSpacing, kButtonY, 0.0f));
+        const engine::Vector2 place(kButtonSpacing * static_cast<float>(i) - kButtonSpacing, kButtonY);
+        // A rect transform writes its local position from its anchored position.
+        if (auto* rect = made->GetComponent<engine::RectTransform>())
+            rect->SetAnchoredPosition(place);
+        else
+            made->transform()->SetLocalPosition(engine::Vector3(place.x, place.y, 0.0f));
         SkillSelectButton6* button = made->GetComponent<SkillSelectButton6>();
         const Skill::Kind kind = selectSkillList[i];
         button->SetupSkillButton(this, chooser, kind, 1, kind == recommended);
