@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "SelectorFixture.h"
+#include "ingame/core/support/RecordingReels.h"
 #include "core/utility/EnumExtensions.h"
 #include "engine/object/ObjectFind.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/player/levelup/PlayerSkillUpProcesser.h"
 #include "ingame/player/levelup/PlayerSkillUpSkillRouletteProcess.h"
-#include "ingame/player/levelup/SkillRouletteReels.h"
 #include "ingame/player/skills/PlayerSkills.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
@@ -24,37 +24,10 @@
 
 namespace leveluptest {
 
+using reeltest::RecordedReel;
+using reeltest::RecordingReels;
+
 class LevelUpCatalogue final : public IngameManagerBase {};
-
-// A reel that records its set-up and finishes when the test says so.
-struct RecordedReel : ISkillRouletteReel {
-    std::vector<Skill::Kind> list;
-    int winningIndex = -1;
-    int number = 0;
-    int totalCount = 0;
-    bool finished = false;
-    bool returned = false;
-    void Setup(const std::vector<Skill::Kind>& skillList, int winning, int reelNumber, int count) override {
-        list = skillList;
-        winningIndex = winning;
-        number = reelNumber;
-        totalCount = count;
-    }
-    bool IsFinished() const override { return finished; }
-};
-
-struct RecordingReels : ISkillRouletteReelLender {
-    std::vector<std::unique_ptr<RecordedReel>> lent;
-    ISkillRouletteReel* LendReel() override { return lent.emplace_back(std::make_unique<RecordedReel>()).get(); }
-    void ReturnReel(ISkillRouletteReel* reel) override {
-        for (const std::unique_ptr<RecordedReel>& made : lent)
-            if (made.get() == reel) made->returned = true;
-    }
-    void FinishAll() {
-        for (const std::unique_ptr<RecordedReel>& made : lent)
-            made->finished = true;
-    }
-};
 
 // The uid of the roulette an enemy drops: spawner << 16 | map id << 24 | enemy id.
 constexpr std::uint32_t RouletteUid(std::uint32_t mapId, std::uint32_t spawnerId, std::uint32_t enemyId) {
