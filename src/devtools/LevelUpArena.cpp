@@ -48,7 +48,8 @@ void LevelUpArenaWatch::Awake() {
     canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
     top->AddComponent<CanvasScaler>()->SetReferenceResolution(kReferenceResolution);
     top->AddComponent<GraphicRaycaster>();
-    if (CanvasManager* canvases = CanvasManager::Instance()) canvases->RegisterCanvas(CanvasManager::Kind::Top, canvas);
+    if (CanvasManager* canvases = CanvasManager::Instance())
+        canvases->RegisterCanvas(CanvasManager::Kind::Top, canvas);
 }
 
 // As a wave start does.
@@ -85,9 +86,9 @@ void LevelUpArenaWatch::LogTakenSkill() {
     for (const auto& [kind, level] : OwnedLevels(*player->playerSkills)) {
         const auto before = levelsAtOpen_.find(kind);
         if (before != levelsAtOpen_.end() && before->second >= level) continue;
-        Debug::Log(std::string(kTag) + "Player " + std::to_string(player->PlayerId) + " took " + NameOf(kind) + " " +
-                   std::to_string(static_cast<int>(kind)) + " (level " + std::to_string(level) + ") at frame " +
-                   std::to_string(Time::frameCount()));
+        Debug::Log(std::string(kTag) + "Player " + std::to_string(player->PlayerId) + " took " +
+                   NameOf(kind) + " " + std::to_string(static_cast<int>(kind)) + " (level " +
+                   std::to_string(level) + ") at frame " + std::to_string(Time::frameCount()));
     }
     takenLogged_ = true;
 }

@@ -235,7 +235,8 @@ Task<void> SkillArenaFlow::RunAsync() {
         catalogue->CreatePoolSet(8);
         for (const LoadingTarget::Pair& pair : pools)
             catalogue->Pool()->RegisterAttackPool(pair.kind, pair.count);
-        const bool started = co_await StartSampleDeckOnMapAsync(1, token, kPlayerWalkQuest, false, setup_.weaponId);
+        const bool started =
+            co_await StartSampleDeckOnMapAsync(1, token, kPlayerWalkQuest, false, setup_.weaponId);
         if (!started) co_return;
         PlayerManager* players = PlayerManager::Instance();
         players->SetPlayerSate(false, Player::StateEventId::Control);
@@ -271,8 +272,8 @@ void SkillArenaFlow::Finish() {
     if (setup_.levelUp && player->playerSkills) tallied = player->playerSkills->OrderedAttackSkillKinds();
     for (const SkillDefs::Kind kind : tallied) {
         const PlayerSkillProcesser::Tally& tally = host->GetTally(kind);
-        Debug::Log(std::string(kTag) + NameOf(kind) + " " + std::to_string(static_cast<int>(kind)) + ": lent " +
-                   std::to_string(tally.lent) + ", hits " + std::to_string(tally.hits));
+        Debug::Log(std::string(kTag) + NameOf(kind) + " " + std::to_string(static_cast<int>(kind)) +
+                   ": lent " + std::to_string(tally.lent) + ", hits " + std::to_string(tally.hits));
     }
 }
 
@@ -351,5 +352,6 @@ void BuildSpearArena(Scene&) {
 }
 
 void BuildLevelUpArena(Scene&) {
-    BuildArena({{}, kRingRadius, kLevelUpWeaponId, kLevelUpClearFrame, true})->AddComponent<LevelUpArenaWatch>();
+    BuildArena({{}, kRingRadius, kLevelUpWeaponId, kLevelUpClearFrame, true})
+        ->AddComponent<LevelUpArenaWatch>();
 }

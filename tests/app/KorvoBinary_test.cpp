@@ -1061,24 +1061,25 @@ TEST(KorvoBinaryTest, TheSkillArenaRaisesRocksAndGivesEveryObjectBack) {
 TEST(KorvoBinaryTest, TheLevelUpArenaOpensThePanelAndTheTappedSkillRunsOnTheRing) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "level-up.png";
-    const RunResult run = RunKorvo({"--headless", "--dev-scene", "LevelUpArena", "--frames", "2400", "--input",
-                                    KORVO_LEVEL_UP_INPUT, "--screenshot", path});
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "LevelUpArena", "--frames", "2400",
+                                    "--input", KORVO_LEVEL_UP_INPUT, "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
     const std::size_t opened = log.find("[SkillArena] Selector opened for player 1 at frame ");
     ASSERT_NE(opened, std::string::npos) << log;
     int openFrame = 0;
-    ASSERT_EQ(std::sscanf(log.c_str() + opened, "[SkillArena] Selector opened for player 1 at frame %d (action paused)",
-                          &openFrame),
-              1);
+    ASSERT_EQ(
+        std::sscanf(log.c_str() + opened,
+                    "[SkillArena] Selector opened for player 1 at frame %d (action paused)", &openFrame),
+        1);
     EXPECT_NE(log.find(" (action paused)", opened), std::string::npos);
     EXPECT_GE(openFrame, 300);
     const std::size_t took = log.find("[SkillArena] Player 1 took ", opened);
     ASSERT_NE(took, std::string::npos) << log;
     char name[64] = {};
     int kind = 0, level = 0, tookFrame = 0;
-    ASSERT_EQ(std::sscanf(log.c_str() + took, "[SkillArena] Player 1 took %63s %d (level %d) at frame %d", name,
-                          &kind, &level, &tookFrame),
+    ASSERT_EQ(std::sscanf(log.c_str() + took, "[SkillArena] Player 1 took %63s %d (level %d) at frame %d",
+                          name, &kind, &level, &tookFrame),
               4);
     EXPECT_EQ(level, 1);
     EXPECT_GT(tookFrame, openFrame + 36) << "after the panel's input lock";

@@ -43,7 +43,8 @@ engine::Task<void> PlayerSkillUpLevelUpProcess::NPCLevelUpProcess::RunAsync(
     engine::CancellationToken cancellation) {
     if (selectorStartWaitSecond > 0.0f) {
         const engine::WaitResult waited =
-            co_await engine::Delay(selectorStartWaitSecond, false, engine::PlayerLoopTiming::Update, cancellation)
+            co_await engine::Delay(selectorStartWaitSecond, false, engine::PlayerLoopTiming::Update,
+                                   cancellation)
                 .OrCanceled();
         if (waited == engine::WaitResult::Canceled) co_return;
     }

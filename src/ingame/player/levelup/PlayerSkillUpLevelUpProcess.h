@@ -40,7 +40,8 @@ class PlayerSkillUpLevelUpProcess::UserLevelUpProcess final : public Base {
     // Destroys a panel on screen, lifts the hold this run asked for and leaves the skill-select
     // state.
     void Stop() override;
-    engine::Task<void> ProgressAsync(float selectorStartWaitSecond, engine::CancellationToken cancellation) override;
+    engine::Task<void> ProgressAsync(float selectorStartWaitSecond,
+                                     engine::CancellationToken cancellation) override;
     SkillSelectorV2401* ShownSelector() const;
 
   private:
@@ -60,7 +61,8 @@ class PlayerSkillUpLevelUpProcess::NPCLevelUpProcess final : public Base {
     static constexpr float NPCSkillSelectThinkingTimeSecond = 1.0f;
     static constexpr int numNpcSkillSelect = 3;
 
-    engine::Task<void> ProgressAsync(float selectorStartWaitSecond, engine::CancellationToken cancellation) override;
+    engine::Task<void> ProgressAsync(float selectorStartWaitSecond,
+                                     engine::CancellationToken cancellation) override;
 
   private:
     static engine::Task<void> RunAsync(Player& owner, std::shared_ptr<NPCLevelUpProcess> self,

@@ -5,23 +5,28 @@
 #include "engine/task/Waits.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
-#include "ingame/player/selector/SkillSelectorV2401.h"
 #include "ingame/player/levelup/PlayerSkillUpSkillRouletteProcess.h"
+#include "ingame/player/selector/SkillSelectorV2401.h"
 #include "ingame/player/skills/PlayerSkills.h"
 
 using Process = PlayerSkillUpLevelUpProcess;
 
-PlayerSkillUpProcesser::LevelUpSyncProcess::LevelUpSyncProcess(Player& owner, std::shared_ptr<Process::Base> process)
+PlayerSkillUpProcesser::LevelUpSyncProcess::LevelUpSyncProcess(Player& owner,
+                                                               std::shared_ptr<Process::Base> process)
     : player(&owner), levelUpProcess(std::move(process)) {
     levelUpProcess->Setup(owner);
 }
 
-engine::Task<void> PlayerSkillUpProcesser::LevelUpSyncProcess::ProgressAsync(engine::CancellationToken cancellation) {
+engine::Task<void> PlayerSkillUpProcesser::LevelUpSyncProcess::ProgressAsync(
+    engine::CancellationToken cancellation) {
     return levelUpProcess->ProgressAsync(0.0f, std::move(cancellation));
 }
 
-PlayerSkillUpProcesser::SkillRouletteSyncProcess::SkillRouletteSyncProcess(Player& owner, std::uint32_t id, int count)
-    : player(&owner), rouletteId(id), numSkill(count),
+PlayerSkillUpProcesser::SkillRouletteSyncProcess::SkillRouletteSyncProcess(Player& owner, std::uint32_t id,
+                                                                           int count)
+    : player(&owner),
+      rouletteId(id),
+      numSkill(count),
       rouletteProcess(std::make_shared<PlayerSkillUpSkillRouletteProcess>()) {
     rouletteProcess->Setup(owner, rouletteId, numSkill);
 }
@@ -62,7 +67,8 @@ void PlayerSkillUpProcesser::Stop() {
     }
     // The loop holds the processer: dropped, it ends on its own with its cancellation.
     levelUpTask = {};
-    if (std::shared_ptr<LevelUpSyncProcess> levelUp = std::exchange(levelUpSyncProcess, nullptr)) levelUp->Stop();
+    if (std::shared_ptr<LevelUpSyncProcess> levelUp = std::exchange(levelUpSyncProcess, nullptr))
+        levelUp->Stop();
     if (std::shared_ptr<SkillRouletteSyncProcess> roulette = std::exchange(rouletteSyncProcess, nullptr))
         roulette->Stop();
     EnableStartSkillUp = false;
@@ -97,23 +103,24 @@ engine::Task<void> PlayerSkillUpProcesser::LevelUpProcessAsync(Player& owner,
     while (true) {
         PlayerSkillUpProcesser* processer = self.get();
         Player* served = &owner;
-        const engine::WaitResult waited =
-            co_await engine::WaitUntil(
-                [processer, served] {
-                    return served->IsLocalPlayer() && processer->EnableStartSkillUp && processer->CanLevelUp();
-                },
-                engine::PlayerLoopTiming::FixedUpdate, cancellation)
-                .OrCanceled();
+        const engine::WaitResult waited = co_await engine::WaitUntil(
+                                              [processer, served] {
+                                                  return served->IsLocalPlayer() &&
+                                                         processer->EnableStartSkillUp &&
+                                                         processer->CanLevelUp();
+                                              },
+                                              engine::PlayerLoopTiming::FixedUpdate, cancellation)
+                                              .OrCanceled();
         if (waited == engine::WaitResult::Canceled) co_return;
         // Level-ups come before roulettes.
         if (self->IsLevelBelowTeam(owner)) {
             co_await SkillSelectAsync(owner, self, cancellation);
         } else {
             const PlayerManager* players = PlayerManager::Instance();
-            self->currentSkillRouletteId = players ? players->SkillRoulettes().GetUnprocessedSkillRouletteUid(
-                                                         self->finishedSkillRouletteUids->Uids(),
-                                                         self->numRouletteSkills)
-                                                   : 0;
+            self->currentSkillRouletteId =
+                players ? players->SkillRoulettes().GetUnprocessedSkillRouletteUid(
+                              self->finishedSkillRouletteUids->Uids(), self->numRouletteSkills)
+                        : 0;
             if (self->currentSkillRouletteId != 0) co_await SkillRouletteAsync(owner, self, cancellation);
         }
         if (cancellation.IsCancellationRequested()) co_return;
@@ -137,7 +144,8 @@ struct SubProcessScope {
 
 }  // namespace
 
-engine::Task<void> PlayerSkillUpProcesser::SkillSelectAsync(Player& owner, std::shared_ptr<PlayerSkillUpProcesser> self,
+engine::Task<void> PlayerSkillUpProcesser::SkillSelectAsync(Player& owner,
+                                                            std::shared_ptr<PlayerSkillUpProcesser> self,
                                                             engine::CancellationToken cancellation) {
     if (!owner.playerSkills || !owner.IsLocalPlayer()) co_return;
     std::vector<Skill::Kind> offer;
@@ -156,8 +164,9 @@ engine::Task<void> PlayerSkillUpProcesser::SkillSelectAsync(Player& owner, std::
 engine::Task<void> PlayerSkillUpProcesser::SkillRouletteAsync(Player& owner,
                                                               std::shared_ptr<PlayerSkillUpProcesser> self,
                                                               engine::CancellationToken cancellation) {
-    self->rouletteSyncProcess =
-        std::make_shared<SkillRouletteSyncProcess>(owner, self->currentSkillRouletteId, self->numRouletteSkills);
-    const SubProcessScope<SkillRouletteSyncProcess> scope{self->rouletteSyncProcess, self->rouletteSyncProcess};
+    self->rouletteSyncProcess = std::make_shared<SkillRouletteSyncProcess>(
+        owner, self->currentSkillRouletteId, self->numRouletteSkills);
+    const SubProcessScope<SkillRouletteSyncProcess> scope{self->rouletteSyncProcess,
+                                                          self->rouletteSyncProcess};
     co_await scope.sync->ProgressAsync(self, cancellation);
 }

@@ -48,7 +48,8 @@ bool PlayerSkillUpSkillRouletteProcess::DrawReels(Player& owner) {
     skillRouletteWins.clear();
     if (!owner.playerSkills) return false;
     tempPlayerSkills = owner.playerSkills->CreateCopyInstance();
-    ISkillRouletteReelLender* lender = owner.IsCurrentPlayer() ? Installed<ISkillRouletteReelLender>::Get() : nullptr;
+    ISkillRouletteReelLender* lender =
+        owner.IsCurrentPlayer() ? Installed<ISkillRouletteReelLender>::Get() : nullptr;
     for (int i = 0; i < numSkill; ++i) {
         std::vector<Skill::Kind>& list = skillRouletteLotLists[static_cast<std::size_t>(i)];
         list.clear();
@@ -89,8 +90,9 @@ engine::Task<void> PlayerSkillUpSkillRouletteProcess::SpinAsync(
                      .OrCanceled();
     } else {
         self->phase = Phase::WaitNPC;
-        waited = co_await engine::Delay(NpcRouletteSecond, false, engine::PlayerLoopTiming::Update, cancellation)
-                     .OrCanceled();
+        waited =
+            co_await engine::Delay(NpcRouletteSecond, false, engine::PlayerLoopTiming::Update, cancellation)
+                .OrCanceled();
     }
     if (waited == engine::WaitResult::Canceled) co_return;
     for (const Skill::Kind win : self->skillRouletteWins)

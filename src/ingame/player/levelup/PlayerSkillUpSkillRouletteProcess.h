@@ -47,7 +47,8 @@ class PlayerSkillUpSkillRouletteProcess
     const std::vector<Skill::Kind>& SkillRouletteWins() const { return skillRouletteWins; }
 
   private:
-    static engine::Task<void> SpinAsync(Player& player, std::shared_ptr<PlayerSkillUpSkillRouletteProcess> self,
+    static engine::Task<void> SpinAsync(Player& player,
+                                        std::shared_ptr<PlayerSkillUpSkillRouletteProcess> self,
                                         FinishedCallback onFinished, engine::CancellationToken cancellation);
     // Draws the wins on the copy and lends the reels; false when nothing was won.
     bool DrawReels(Player& player);

@@ -63,7 +63,8 @@ SkillSelectorV2401* UserLevelUpProcess::LendSelector(Player& owner, float lastRe
     SkillSelectorV2401* selector = catalogue->InstantiateLoadedObject<SkillSelectorV2401>(
         IngameManagerDefs::LoadedObjects::SkillSelectorV2401, engine::Vector3(), engine::Quaternion::identity,
         top ? top->transform() : nullptr);
-    if (!selector) throw std::logic_error("the SkillSelectorV2401 template has no SkillSelectorV2401 component");
+    if (!selector)
+        throw std::logic_error("the SkillSelectorV2401 template has no SkillSelectorV2401 component");
     selector->Setup(owner.PlayerId, 0, 0, lastRemainingTime, pauseRequested);
     skillShopUIObject = engine::ObjectRef<SkillSelectorV2401>(selector);
     return selector;
@@ -79,7 +80,8 @@ engine::Task<void> UserLevelUpProcess::RunAsync(Player& owner, std::shared_ptr<U
                                                 engine::CancellationToken cancellation) {
     if (selectorStartWaitSecond > 0.0f) {
         const engine::WaitResult waited =
-            co_await engine::Delay(selectorStartWaitSecond, false, engine::PlayerLoopTiming::Update, cancellation)
+            co_await engine::Delay(selectorStartWaitSecond, false, engine::PlayerLoopTiming::Update,
+                                   cancellation)
                 .OrCanceled();
         if (waited == engine::WaitResult::Canceled) co_return;
     }
@@ -92,7 +94,8 @@ engine::Task<void> UserLevelUpProcess::RunAsync(Player& owner, std::shared_ptr<U
             UserLevelUpProcess* process = self.get();
             const engine::WaitResult waited = co_await engine::WaitUntil(
                                                   [process] {
-                                                      const SkillSelectorV2401* shown = process->ShownSelector();
+                                                      const SkillSelectorV2401* shown =
+                                                          process->ShownSelector();
                                                       return !shown || shown->IsFinished();
                                                   },
                                                   engine::PlayerLoopTiming::Update, cancellation)

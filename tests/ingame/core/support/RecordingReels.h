@@ -27,7 +27,9 @@ struct RecordedReel : ISkillRouletteReel {
 
 struct RecordingReels : ISkillRouletteReelLender {
     std::vector<std::unique_ptr<RecordedReel>> lent;
-    ISkillRouletteReel* LendReel() override { return lent.emplace_back(std::make_unique<RecordedReel>()).get(); }
+    ISkillRouletteReel* LendReel() override {
+        return lent.emplace_back(std::make_unique<RecordedReel>()).get();
+    }
     void ReturnReel(ISkillRouletteReel* reel) override {
         for (const std::unique_ptr<RecordedReel>& made : lent)
             if (made.get() == reel) made->returned = true;

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "SelectorFixture.h"
-#include "ingame/core/support/RecordingReels.h"
 #include "core/utility/EnumExtensions.h"
 #include "engine/object/ObjectFind.h"
 #include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/core/support/RecordingReels.h"
 #include "ingame/player/levelup/PlayerSkillUpProcesser.h"
 #include "ingame/player/levelup/PlayerSkillUpSkillRouletteProcess.h"
 #include "ingame/player/skills/PlayerSkills.h"

@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "masterdata/tables/EquipmentTables.h"
 
 namespace {
 

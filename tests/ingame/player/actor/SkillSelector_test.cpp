@@ -7,7 +7,6 @@
 
 #include "../support/ScriptedDraws.h"
 #include "SelectorFixture.h"
-#include "masterdata/tables/EquipmentTables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ingame/catalogue/LoadingTargetChecks.h"
