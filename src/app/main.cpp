@@ -190,6 +190,7 @@ constexpr DevScene kDevScenes[] = {
     {"SpawnerField", BuildSpawnerField},
     {"SkillArena", BuildSkillArena},
     {"SpearArena", BuildSpearArena},
+    {"LevelUpArena", BuildLevelUpArena},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

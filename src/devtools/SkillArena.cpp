@@ -9,6 +9,7 @@
 
 #include "core/utility/EnumExtensions.h"
 #include "devtools/DevSprites.h"
+#include "devtools/LevelUpArena.h"
 #include "devtools/PlayerMapScene.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
@@ -38,7 +39,10 @@
 #include "ingame/skills/framework/AttackSkillObject.h"
 #include "ingame/skills/framework/PlayerSkillProcesser.h"
 #include "ingame/skills/framework/SkillProcessTable.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EnemyTables.h"
+#include "masterdata/tables/EquipmentTables.h"
 
 using namespace engine;
 
@@ -54,6 +58,8 @@ struct ArenaSkill {
     bool weapon;
 };
 constexpr int kArenaWeaponId = 10003;
+// The sample deck's first character.
+constexpr int kArenaCharacterId = 1;
 constexpr std::array kArenaSkills = {
     ArenaSkill{SkillDefs::Kind::FireWand, 1, true},
     ArenaSkill{SkillDefs::Kind::Rock, 5, false},
@@ -65,6 +71,16 @@ constexpr std::array kSpearArenaSkills = {
     ArenaSkill{SkillDefs::Kind::Thunder, 5, false},
 };
 using ArenaSkills = std::span<const ArenaSkill>;
+// How an arena runs: the skills set at the start (none for the level-up arena, whose character
+// keeps its own lists and takes its skills at its level-ups), the ring, the first slot's weapon and
+// the frame at which the area clears.
+struct ArenaSetup {
+    ArenaSkills skills;
+    float ringRadius;
+    int weaponId;
+    int clearFrame;
+    bool levelUp;
+};
 constexpr int kEnemyRow = 101;
 constexpr int kRingSize = 8;
 constexpr float kRingRadius = 3.5f;
@@ -75,6 +91,9 @@ constexpr int kSpawnerId = 1;
 // while the next rocks stand), and the fixed steps after it before the pools are counted.
 constexpr int kClearFrame = 1735;
 constexpr int kClearSteps = 3;
+// The level-up arena runs its taken skill until shortly before its 2400 frames end.
+constexpr int kLevelUpClearFrame = 2300;
+constexpr int kLevelUpWeaponId = 10000;
 using Loaded = IngameManagerDefs::LoadedObjects;
 
 class SkillArenaIngameManager final : public IngameManagerBase {};
@@ -85,11 +104,7 @@ struct LoadedSkillResources final : ISkillCommonResources {
 
 class SkillArenaFlow final : public Behaviour {
   public:
-    void SetSkills(ArenaSkills skills, float ringRadius, int weaponId) {
-        skills_ = skills;
-        ringRadius_ = ringRadius;
-        weaponId_ = weaponId;
-    }
+    void SetSetup(const ArenaSetup& setup) { setup_ = setup; }
 
   protected:
     void Start() override { RunAsync().Forget(); }
@@ -112,16 +127,31 @@ class SkillArenaFlow final : public Behaviour {
     LoadedSkillResources resources_;
     bool started_ = false;
     int clearStep_ = -1;
-    ArenaSkills skills_ = kArenaSkills;
-    float ringRadius_ = kRingRadius;
-    int weaponId_ = kArenaWeaponId;
+    ArenaSetup setup_{kArenaSkills, kRingRadius, kArenaWeaponId, kClearFrame, false};
+    std::vector<SkillDefs::Kind> pooledKinds_;
 };
 
-// The pools of the arena's skills, as their classes reserve them.
-std::vector<LoadingTarget::Pair> ArenaPools(ArenaSkills skills) {
+// The attack kinds the arena may run: its skills, or for the level-up arena the weapon's skill and
+// the character's learnable attack skills.
+std::vector<SkillDefs::Kind> ArenaKinds(const ArenaSetup& setup) {
+    std::vector<SkillDefs::Kind> kinds;
+    for (const ArenaSkill& skill : setup.skills)
+        kinds.push_back(skill.kind);
+    if (!setup.levelUp) return kinds;
+    const MasterDataManager* master = MasterDataManager::Instance();
+    if (const KorvoMasterData::MasterEquipment* weapon = master->GetEquipmentByWeaponID(setup.weaponId))
+        kinds.push_back(static_cast<SkillDefs::Kind>(weapon->in_game_skill_kind));
+    if (const KorvoMasterData::MasterCharacter* character = master->GetCharacter(kArenaCharacterId))
+        kinds.insert(kinds.end(), character->InGamePossibleAttackSkills.begin(),
+                     character->InGamePossibleAttackSkills.end());
+    return kinds;
+}
+
+// The pools of the arena's kinds, as their classes reserve them.
+std::vector<LoadingTarget::Pair> ArenaPools(std::span<const SkillDefs::Kind> kinds) {
     std::vector<LoadingTarget::Pair> pools;
-    for (const ArenaSkill& skill : skills)
-        if (const SkillProcessTable::Entry* entry = SkillProcessTable::Default().Find(skill.kind))
+    for (const SkillDefs::Kind kind : kinds)
+        if (const SkillProcessTable::Entry* entry = SkillProcessTable::Default().Find(kind))
             for (const LoadingTarget::Pair& pair : entry->ReservedAttack()) {
                 bool known = false;
                 for (const LoadingTarget::Pair& seen : pools)
@@ -154,7 +184,7 @@ void SkillArenaFlow::Respawn(int slot) {
                            ->Instantiate(*registry, nullptr);
     const float angle = Mathf::PI * 2.0f * static_cast<float>(slot) / static_cast<float>(kRingSize);
     made->transform()->SetPosition(
-        center_ + Vector3(std::cos(angle) * ringRadius_, std::sin(angle) * ringRadius_, 0.0f));
+        center_ + Vector3(std::cos(angle) * setup_.ringRadius, std::sin(angle) * setup_.ringRadius, 0.0f));
     made->SetActive(true);
     auto* enemy = made->GetComponent<EnemyObject>();
     enemy->Reset();
@@ -187,7 +217,9 @@ Task<void> SkillArenaFlow::RunAsync() {
                                       Loaded::EnemyAttackAreaCircle,
                                       Loaded::AttackingSignRect,
                                       Loaded::EnemyDisappearEffect_GeneralPurpose};
-        const std::vector<LoadingTarget::Pair> pools = ArenaPools(skills_);
+        if (setup_.levelUp) pieces.push_back(Loaded::SkillSelectorV2401);
+        pooledKinds_ = ArenaKinds(setup_);
+        const std::vector<LoadingTarget::Pair> pools = ArenaPools(pooledKinds_);
         for (const LoadingTarget::Pair& pair : pools)
             pieces.push_back(pair.kind);
         co_await LoadPlayerPiecesAsync(*catalogue, pieces);
@@ -203,7 +235,8 @@ Task<void> SkillArenaFlow::RunAsync() {
         catalogue->CreatePoolSet(8);
         for (const LoadingTarget::Pair& pair : pools)
             catalogue->Pool()->RegisterAttackPool(pair.kind, pair.count);
-        const bool started = co_await StartSampleDeckOnMapAsync(1, token, kPlayerWalkQuest, false, weaponId_);
+        const bool started =
+            co_await StartSampleDeckOnMapAsync(1, token, kPlayerWalkQuest, false, setup_.weaponId);
         if (!started) co_return;
         PlayerManager* players = PlayerManager::Instance();
         players->SetPlayerSate(false, Player::StateEventId::Control);
@@ -211,7 +244,7 @@ Task<void> SkillArenaFlow::RunAsync() {
         player_ = ObjectRef<Player>(player);
         map_ = ObjectRef<MapObject>(MapManager::Instance()->GetMapObject(kPlayerMapId));
         center_ = player->GetCenterPosition();
-        OwnArenaSkills(*player->playerSkills, skills_);
+        if (!setup_.levelUp) OwnArenaSkills(*player->playerSkills, setup_.skills);
         ring_.resize(kRingSize);
         for (int slot = 0; slot < kRingSize; ++slot)
             Respawn(slot);
@@ -232,18 +265,22 @@ void SkillArenaFlow::Finish() {
     const PlayerSkillProcesser* host =
         player ? player->gameObject()->GetComponent<PlayerSkillProcesser>() : nullptr;
     if (!host) return;
-    for (const ArenaSkill& skill : skills_) {
-        const PlayerSkillProcesser::Tally& tally = host->GetTally(skill.kind);
-        Debug::Log(std::string(kTag) + NameOf(skill.kind) + " " +
-                   std::to_string(static_cast<int>(skill.kind)) + ": lent " + std::to_string(tally.lent) +
-                   ", hits " + std::to_string(tally.hits));
+    // The level-up arena tallies the attack skills its character took.
+    std::vector<SkillDefs::Kind> tallied;
+    for (const ArenaSkill& skill : setup_.skills)
+        tallied.push_back(skill.kind);
+    if (setup_.levelUp && player->playerSkills) tallied = player->playerSkills->OrderedAttackSkillKinds();
+    for (const SkillDefs::Kind kind : tallied) {
+        const PlayerSkillProcesser::Tally& tally = host->GetTally(kind);
+        Debug::Log(std::string(kTag) + NameOf(kind) + " " + std::to_string(static_cast<int>(kind)) +
+                   ": lent " + std::to_string(tally.lent) + ", hits " + std::to_string(tally.hits));
     }
 }
 
 void SkillArenaFlow::FixedUpdate() {
     if (!started_) return;
     GameManager* game = GameManager::Instance();
-    if (clearStep_ < 0 && Time::frameCount() >= kClearFrame) {
+    if (clearStep_ < 0 && Time::frameCount() >= setup_.clearFrame) {
         Finish();
         ClearRing();
         if (game) game->battleContext.currentStateEventId = QuestStateEventId::AreaClear;
@@ -281,7 +318,7 @@ void SkillArenaFlow::ClearRing() {
 void SkillArenaFlow::CheckPools() {
     ObjectPools* pool = gameObject()->GetComponent<SkillArenaIngameManager>()->Pool();
     int lent = 0;
-    for (const LoadingTarget::Pair& pair : ArenaPools(skills_))
+    for (const LoadingTarget::Pair& pair : ArenaPools(pooledKinds_))
         lent += pair.count - pool->attackSkillPools().CountInactive(pair.kind);
     if (lent == 0)
         Debug::Log(std::string(kTag) + "Pools balanced");
@@ -293,22 +330,28 @@ void SkillArenaFlow::CheckPools() {
 
 namespace {
 
-void BuildArena(ArenaSkills skills, float ringRadius, int weaponId) {
+GameObject* BuildArena(const ArenaSetup& setup) {
     GameObject* stick = nullptr;
     GameObject* flow = BuildPlayerMapScene(stick);
     GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
     GameObject::Create("SkillManager")->AddComponent<SkillManager>();
     GameObject::Create("DropItemObjecctManager")->AddComponent<DropItemObjecctManager>();
     flow->AddComponent<SkillArenaIngameManager>();
-    flow->AddComponent<SkillArenaFlow>()->SetSkills(skills, ringRadius, weaponId);
+    flow->AddComponent<SkillArenaFlow>()->SetSetup(setup);
+    return flow;
 }
 
 }  // namespace
 
 void BuildSkillArena(Scene&) {
-    BuildArena(kArenaSkills, kRingRadius, kArenaWeaponId);
+    BuildArena({kArenaSkills, kRingRadius, kArenaWeaponId, kClearFrame, false});
 }
 
 void BuildSpearArena(Scene&) {
-    BuildArena(kSpearArenaSkills, kSpearRingRadius, kSpearArenaWeaponId);
+    BuildArena({kSpearArenaSkills, kSpearRingRadius, kSpearArenaWeaponId, kClearFrame, false});
+}
+
+void BuildLevelUpArena(Scene&) {
+    BuildArena({{}, kRingRadius, kLevelUpWeaponId, kLevelUpClearFrame, true})
+        ->AddComponent<LevelUpArenaWatch>();
 }

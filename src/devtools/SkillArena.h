@@ -11,9 +11,19 @@
 // "SpearArena" (the same run): a ring within the fire balls' reach with the sample weapon's ExSpear
 // and Thunder, both at level 5; its log ends with "[SkillArena] ExSpear 32: lent N, hits M", "[SkillArena]
 // Thunder 5: lent N, hits M" and "[SkillArena] Pools balanced".
+//
+// "LevelUpArena" (korvo --headless --dev-scene LevelUpArena --frames 2400 --input
+// content/demo/level-up.txt --screenshot FILE): the ring around sample character 1 with its own
+// skill lists and the sample weapon; its level-up processers start as a wave start does, and at
+// frame 300 the team gains the experience of level 2. The user's selector panel opens on the top
+// canvas with the action held: "[SkillArena] Selector opened for player 1 at frame N (action
+// paused)"; the script taps its left button, and "[SkillArena] Player 1 took <kind> <value>
+// (level L) at frame N" follows. At frame 2300 the area clears with the tally line of every attack
+// skill the character holds and the pools' line.
 namespace engine {
 class Scene;
 }
 
 void BuildSkillArena(engine::Scene& scene);
 void BuildSpearArena(engine::Scene& scene);
+void BuildLevelUpArena(engine::Scene& scene);

@@ -1055,6 +1055,49 @@ TEST(KorvoBinaryTest, TheSkillArenaRaisesRocksAndGivesEveryObjectBack) {
     EXPECT_GT(rocks, 1000) << "a rock";
 }
 
+// The level-up arena: the team's level 2 opens the selector panel with the action held, the
+// script's tap on the left button takes its skill, which then runs on the ring until the area
+// clears with its tally and the pools' balance.
+TEST(KorvoBinaryTest, TheLevelUpArenaOpensThePanelAndTheTappedSkillRunsOnTheRing) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "level-up.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "LevelUpArena", "--frames", "2400",
+                                    "--input", KORVO_LEVEL_UP_INPUT, "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::size_t opened = log.find("[SkillArena] Selector opened for player 1 at frame ");
+    ASSERT_NE(opened, std::string::npos) << log;
+    int openFrame = 0;
+    ASSERT_EQ(
+        std::sscanf(log.c_str() + opened,
+                    "[SkillArena] Selector opened for player 1 at frame %d (action paused)", &openFrame),
+        1);
+    EXPECT_NE(log.find(" (action paused)", opened), std::string::npos);
+    EXPECT_GE(openFrame, 300);
+    const std::size_t took = log.find("[SkillArena] Player 1 took ", opened);
+    ASSERT_NE(took, std::string::npos) << log;
+    char name[64] = {};
+    int kind = 0, level = 0, tookFrame = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + took, "[SkillArena] Player 1 took %63s %d (level %d) at frame %d",
+                          name, &kind, &level, &tookFrame),
+              4);
+    EXPECT_EQ(level, 1);
+    EXPECT_GT(tookFrame, openFrame + 36) << "after the panel's input lock";
+    EXPECT_EQ(log.find("[SkillArena] Player 1 took ", took + 1), std::string::npos) << "one skill taken";
+    const std::string tally = "[SkillArena] " + std::string(name) + " " + std::to_string(kind) + ": lent ";
+    const std::size_t tallied = log.find(tally, took);
+    ASSERT_NE(tallied, std::string::npos) << tally << "\n" << log;
+    int lent = 0, hits = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + tallied + tally.size(), "%d, hits %d", &lent, &hits), 2);
+    EXPECT_GT(lent, 0);
+    EXPECT_GT(hits, 0);
+    const std::size_t balanced = log.find("[SkillArena] Pools balanced", tallied);
+    EXPECT_NE(balanced, std::string::npos) << log;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    EXPECT_TRUE(engine::PngFile::Read(path).has_value());
+}
+
 // The test source's spear hits on the gallery's monsters: the slime, the bird and the rabbit die,
 // one line each, and leave their tap-item boxes (yellow discs) where they fell; the cobra lives.
 TEST(KorvoBinaryTest, TheEnemyHitsSceneKillsThreeMonstersThatLeaveTheirDrops) {

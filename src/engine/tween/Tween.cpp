@@ -21,6 +21,10 @@ struct Tween::State {
     std::function<void(float)> apply;  // eased progress -> value
     double duration = 0;
     double elapsed = 0;
+    double delayLeft = 0;
+    int loops = 1;  // < 0: endless
+    int completedLoops = 0;
+    LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
     bool ignoreTimeScale = false;
     Status status = Status::Running;
@@ -57,7 +61,7 @@ struct Tween::State {
         if (status != Status::Running) return;
         if (complete) {
             status = Status::Completed;
-            if (apply) apply(Easing::Evaluate(ease, 1));
+            ApplyProgress(1.0);
         } else {
             status = Status::Killed;
         }
@@ -65,17 +69,39 @@ struct Tween::State {
         Finish();
     }
 
-    // One frame: advance, apply, and end when the duration is reached.
+    bool Backwards() const { return loopType == LoopType::Yoyo && completedLoops % 2 == 1; }
+    bool LastLoop() const { return loops >= 0 && completedLoops + 1 >= std::max(loops, 1); }
+
+    void ApplyProgress(double progress) {
+        if (!apply) return;
+        apply(Easing::Evaluate(ease, static_cast<float>(Backwards() ? 1.0 - progress : progress)));
+    }
+
+    // One frame: wait out the delay, advance, apply, start the next loop or end when the last
+    // loop's duration is reached.
     void Step() {
         if (linked && !link) {
             End(false);
             return;
         }
-        elapsed += ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
+        double advance = ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
+        if (delayLeft > 0) {
+            delayLeft -= advance;
+            if (delayLeft > 0) return;
+            advance = -delayLeft;
+            delayLeft = 0;
+        }
+        elapsed += advance;
         const bool reached = duration <= 0 || elapsed + kEndTolerance >= duration;
-        const double progress = reached ? 1.0 : std::clamp(elapsed / duration, 0.0, 1.0);
-        if (apply) apply(Easing::Evaluate(ease, static_cast<float>(progress)));
+        if (reached && !LastLoop()) {
+            ApplyProgress(1.0);
+            ++completedLoops;
+            elapsed = duration <= 0 ? 0 : std::max(0.0, elapsed - duration);
+            return;
+        }
+        ApplyProgress(reached ? 1.0 : std::clamp(elapsed / duration, 0.0, 1.0));
         if (reached && status == Status::Running) {
+            ++completedLoops;
             status = Status::Completed;
             stop.Cancel();
             Finish();
@@ -139,6 +165,19 @@ Tween& Tween::SetEase(Ease ease) {
     return *this;
 }
 
+Tween& Tween::SetDelay(float seconds) {
+    if (state_) state_->delayLeft = std::max(0.0f, seconds);
+    return *this;
+}
+
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    if (state_) {
+        state_->loops = loops;
+        state_->loopType = type;
+    }
+    return *this;
+}
+
 Tween& Tween::SetUpdate(bool ignoreTimeScale) {
     if (state_) state_->ignoreTimeScale = ignoreTimeScale;
     return *this;
@@ -184,6 +223,10 @@ bool Tween::IsComplete() const {
 
 float Tween::Elapsed() const {
     return state_ ? static_cast<float>(state_->elapsed) : 0.0f;
+}
+
+int Tween::CompletedLoops() const {
+    return state_ ? state_->completedLoops : 0;
 }
 
 float Tween::Duration() const {

@@ -4,10 +4,15 @@
 // the next frame's Update pass. Tweens run on their own; a Tween is a shared handle (copies
 // control the same tween), and dropping every handle does not stop it.
 //
-// Ending: it completes when the duration is reached (the end value applied, OnComplete run); it
-// is killed by Kill(), by the destruction of the object it is linked to (SetLink; the shortcuts
-// link their target), or by the cancellation of a token passed to ToTask. Kill(true) and
-// Complete() apply the end value and run OnComplete first. Main thread only.
+// A delay holds the start value for that long before the first loop. Loops: a tween of n loops
+// (-1: endless) plays its duration n times, each loop from the start again (Restart) or back and
+// forth (Yoyo: every second loop from the end to the start).
+//
+// Ending: it completes when the duration of its last loop is reached (the end value applied, OnComplete run);
+// it is killed by Kill(), by the destruction of the object it is linked to (SetLink; the shortcuts link their
+// target), or by the cancellation of a token passed to ToTask. Kill(true) and Complete() apply the end value
+// and run OnComplete first. Main thread only.
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -22,6 +27,8 @@ class GameObject;
 
 class Tween {
   public:
+    enum class LoopType : std::uint8_t { Restart, Yoyo };
+
     // No tween: every operation does nothing, IsActive() is false, ToTask completes at once.
     Tween() = default;
 
@@ -31,6 +38,10 @@ class Tween {
     static Tween To(std::function<void(Vector3)> setter, Vector3 from, Vector3 to, float duration);
 
     Tween& SetEase(Ease ease);
+    // Seconds before the first loop; set before the first update.
+    Tween& SetDelay(float seconds);
+    // loops < 0: endless; 0 counts as 1.
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     // true: unscaled (real) time.
     Tween& SetUpdate(bool ignoreTimeScale);
     // Kills the tween when `target` is destroyed (and, before any step, when it is gone).
@@ -46,8 +57,10 @@ class Tween {
     // Running: neither completed nor killed.
     bool IsActive() const;
     bool IsComplete() const;
-    // Seconds advanced so far.
+    // Seconds advanced in the current loop (the delay not counted).
     float Elapsed() const;
+    // Loops played to their end so far.
+    int CompletedLoops() const;
     float Duration() const;
 
     // Completes when the tween ends in any way. A cancelled token kills the tween (not completing

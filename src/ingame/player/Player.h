@@ -305,6 +305,8 @@ class Player : public ActionObject,
     // level table has no step left).
     float GetExpRate() const;
     void PlayerLevelUp();
+    // One level of the kind in the owned skills (nothing before they exist).
+    void SkillLevelUp(SkillDefs::Kind kind);
     void KilledEnemy(const IInGameBuffEnemy& enemy);
     int GetEnemyKillCount(EnemyDefs::Category category) const;
     bool IsNowSkillSelect() const { return nowSkillSelect; }

@@ -3,12 +3,16 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerDamageCollisionObject.h"
 #include "ingame/player/PlayerEffects.h"
 #include "ingame/player/PlayerHandFollower.h"
 #include "ingame/player/PlayerItemPicker.h"
 #include "ingame/player/PlayerReviveManager.h"
+#include "ingame/player/selector/SkillSelectButton6.h"
+#include "ingame/player/selector/SkillSelectorV2401.h"
 
 void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
@@ -31,6 +35,31 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
                                             .Field("radius", &PlayerItemPicker::radius)
                                             .Field("myCollider", &PlayerItemPicker::myCollider));
     registry.Register<PlayerReviveManager>("PlayerReviveManager");
+    registry.Register<SkillSelectorV2401>(
+        "SkillSelectorV2401", ComponentFields<SkillSelectorV2401>()
+                                  .Field("timerText", &SkillSelectorV2401::timerText)
+                                  .Field("skillButtonBase", &SkillSelectorV2401::skillButtonBase)
+                                  .Field("skillButtonParent", &SkillSelectorV2401::skillButtonParent)
+                                  .Field("attackSkillIcons", &SkillSelectorV2401::attackSkillIcons)
+                                  .Field("supportSkillIcons", &SkillSelectorV2401::supportSkillIcons)
+                                  .Field("timerObject", &SkillSelectorV2401::timerObject));
+    registry.Register<SkillSelectButton6>(
+        "SkillSelectButton6", ComponentFields<SkillSelectButton6>()
+                                  .Field("nameText", &SkillSelectButton6::nameText)
+                                  .Field("descriptionText", &SkillSelectButton6::descriptionText)
+                                  .Field("iconImage", &SkillSelectButton6::iconImage)
+                                  .Field("attackSkillFrameImage", &SkillSelectButton6::attackSkillFrameImage)
+                                  .Field("supprtSkillFrameImage", &SkillSelectButton6::supprtSkillFrameImage)
+                                  .Field("evolveSkillFrameImage", &SkillSelectButton6::evolveSkillFrameImage)
+                                  .Field("checkMarkImage", &SkillSelectButton6::checkMarkImage)
+                                  .Field("starImages", &SkillSelectButton6::starImages)
+                                  .Field("starBGImages", &SkillSelectButton6::starBGImages)
+                                  .Field("evoSkillIconImages", &SkillSelectButton6::evoSkillIconImages)
+                                  .Field("evoFrameImage", &SkillSelectButton6::evoFrameImage)
+                                  .Field("newIconImage", &SkillSelectButton6::newIconImage)
+                                  .Field("evoPanelObject", &SkillSelectButton6::evoPanelObject)
+                                  .Field("recommendObject", &SkillSelectButton6::recommendObject)
+                                  .Field("impossibleColor", &SkillSelectButton6::impossibleColor));
     registry.Register<EffectPlayerWarp>("EffectPlayerWarp", ComponentFields<EffectPlayerWarp>().Field(
                                                                 "particle", &EffectPlayerWarp::particle));
 }

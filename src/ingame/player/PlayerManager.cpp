@@ -15,6 +15,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/core/InGameBridgeManager.h"
+#include "ingame/player/skills/SkillManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EquipmentTables.h"
@@ -174,6 +175,7 @@ void PlayerManager::InstancePlayers(std::span<const InitialPlayerParamNetworkObj
     if (!gameObject()->GetComponent<PlayerReviveManager>()) gameObject()->AddComponent<PlayerReviveManager>();
     playerMitigationShieldManager = std::make_unique<PlayerMitigationShieldManager>();
     playerMitigationShieldManager->Setup(ManagerHolder());
+    if (SkillManager* skills = SkillManager::Instance()) skills->InitializeSkillUpProcessers();
 }
 
 engine::GameObject* PlayerManager::InstantiatePlayerGameObject(int characterId) {

@@ -307,6 +307,10 @@ void Player::PlayerLevelUp() {
     statuses.IsChanged = true;
 }
 
+void Player::SkillLevelUp(SkillDefs::Kind kind) {
+    if (playerSkills) playerSkills->SkillLevelUp(kind);
+}
+
 void Player::KilledEnemy(const IInGameBuffEnemy& enemy) {
     const int index = static_cast<int>(enemy.GetEnemyCategory());
     if (index < 0 || index >= static_cast<int>(enemyKillCountArray.size())) return;

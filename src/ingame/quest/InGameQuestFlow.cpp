@@ -11,6 +11,7 @@
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/player/skills/SkillManager.h"
 #include "ingame/quest/InGameQuestFlowStates.h"
 #include "ingame/quest/IngameManager.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
@@ -141,6 +142,10 @@ engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken to
     while (true) {
         MapObject* map = CurrentMap();
         if (!map) co_return;
+        if (SkillManager* skills = SkillManager::Instance()) {
+            skills->ResetSkillProcessers();
+            skills->EnableStartUpSkillUp(true);
+        }
         map->StartWaveBattle();
         engine::Debug::Log(kTag + std::string("Wave ") + std::to_string(map->GetCurrentWave()) + " started");
         co_await engine::WaitUntil([map] { return map->IsCompleteConditionCurrentWave(); },
@@ -151,6 +156,13 @@ engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken to
             co_return;
         }
         if (map->IsLastWave()) {
+            // A roulette in progress ends before the level-ups stop for the area change.
+            if (SkillManager* skills = SkillManager::Instance()) {
+                skills->EnableStartUpSkillUp(false);
+                co_await engine::WaitUntil([skills] { return !skills->NowSkillRouletteProcessing(); },
+                                           engine::PlayerLoopTiming::FixedUpdate, token);
+                skills->StopSkillProcessers();
+            }
             SetStateEvent(StateEventId::AreaClear);
             co_return;
         }

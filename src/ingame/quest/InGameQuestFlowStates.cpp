@@ -8,6 +8,7 @@
 #include "ingame/core/GameManager.h"
 #include "ingame/player/PlayerCamera.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/player/skills/SkillManager.h"
 #include "ingame/quest/IngameManager.h"
 #include "outgame/ui/fades/FadePanel.h"
 
@@ -34,7 +35,16 @@ const char* GameOverStatusName(InGameQuestFlow::GameOverStatus status) {
 
 }  // namespace
 
+namespace {
+
+void StopSkillProcessers() {
+    if (SkillManager* skills = SkillManager::Instance()) skills->StopSkillProcessers();
+}
+
+}  // namespace
+
 void InGameQuestFlow::OpeningState::Enter() {
+    if (SkillManager* skills = SkillManager::Instance()) skills->ResetSkillProcessers();
     Context().QuestOpeningAsync().Forget();
 }
 
@@ -120,6 +130,7 @@ void InGameQuestFlow::AreaClearState::Update() {
 
 void InGameQuestFlow::QuestClearState::Enter() {
     engine::Debug::Log(kTag + std::string("Quest clear"));
+    StopSkillProcessers();
     InGameQuestFlow& flow = Context();
     flow.GameClearAsync(flow.GetCancellationTokenOnDestroy()).Forget();
 }
@@ -127,6 +138,7 @@ void InGameQuestFlow::QuestClearState::Enter() {
 void InGameQuestFlow::GameOverState::Enter() {
     InGameQuestFlow& flow = Context();
     engine::Debug::Log(kTag + std::string("Game over (") + GameOverStatusName(flow.gameOverStatus_) + ")");
+    StopSkillProcessers();
     if (flow.gameOverStatus_ == GameOverStatus::Retire)
         flow.GameRetireAsync(flow.GetCancellationTokenOnDestroy()).Forget();
     else

@@ -168,4 +168,47 @@ TEST_F(TweenTest, AKilledTweenReleasesItsAwaiterWithoutError) {
     EXPECT_EQ(none, 1);
 }
 
+TEST_F(TweenTest, ADelayHoldsTheStartValueAndThenTheTweenRunsItsFullDuration) {
+    float value = -1;
+    Tween tween = Tween::To([&](float v) { value = v; }, 0, 1, 0.1f).SetEase(Ease::Linear).SetDelay(0.05f);
+    Frames(2);
+    EXPECT_FLOAT_EQ(value, 0);
+    Frame();  // the third of the 1/60 s delay frames
+    EXPECT_NEAR(value, 0, 1e-4);
+    Frames(3);
+    EXPECT_NEAR(value, 0.5f, 1e-4);
+    EXPECT_TRUE(tween.IsActive());
+    Frames(3);
+    EXPECT_FLOAT_EQ(value, 1);
+    EXPECT_TRUE(tween.IsComplete());
+}
+
+TEST_F(TweenTest, LoopsRestartOrGoBackAndForthAndEndlessLoopsNeverComplete) {
+    struct Case {
+        int loops;
+        Tween::LoopType type;
+        int frames;
+        float value;
+        bool active;
+    };
+    // 0.1 s loops of six 1/60 s frames, 0 to 1.
+    const Case cases[] = {
+        {2, Tween::LoopType::Restart, 6, 1.0f, true},   {2, Tween::LoopType::Restart, 9, 0.5f, true},
+        {2, Tween::LoopType::Restart, 12, 1.0f, false}, {3, Tween::LoopType::Yoyo, 8, 2.0f / 3, true},
+        {3, Tween::LoopType::Yoyo, 12, 0.0f, true},     {3, Tween::LoopType::Yoyo, 18, 1.0f, false},
+        {-1, Tween::LoopType::Yoyo, 600, 0.0f, true},   {-1, Tween::LoopType::Yoyo, 603, 0.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.loops << " loops, " << c.frames << " frames");
+        float value = -1;
+        Tween tween = Tween::To([&](float v) { value = v; }, 0, 1, 0.1f)
+                          .SetEase(Ease::Linear)
+                          .SetLoops(c.loops, c.type);
+        Frames(c.frames);
+        EXPECT_NEAR(value, c.value, 1e-4);
+        EXPECT_EQ(tween.IsActive(), c.active);
+        tween.Kill();
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The quest flow's state machine on a manual clock: the order of its states, the rule that the
-// first event of a step wins, and the same flow for the same seed.
+// first event of a step wins, the area's end waiting for a running skill roulette, and the same
+// flow for the same seed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,14 @@
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/core/support/RecordingReels.h"
+#include "ingame/player/Player.h"
 #include "ingame/player/PlayerCamera.h"
+#include "ingame/player/PlayerManager.h"
+#include "ingame/player/levelup/PlayerSkillUpProcesser.h"
+#include "ingame/player/skills/PlayerSkills.h"
+#include "ingame/player/skills/SkillManager.h"
+#include "ingame/player/skills/SkillManagerSeams.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/InGameQuestFlowStates.h"
 
@@ -63,6 +71,47 @@ TEST_F(QuestFlowTest, TwoTimedAreasOpenPlayClearAndEndInTheQuestClear) {
                               "[InGameQuestFlow] Wave 1 started", "[InGameQuestFlow] Quest clear",
                               "[InGameQuestFlow] Result closed (win)"}));
     EXPECT_TRUE(Flow()->IsGameCleared());
+}
+
+struct LoadedSkillResources : ISkillCommonResources {
+    bool IsLoadedCommonResources() const override { return true; }
+};
+
+// The first area's 3 s end while the user's roulette turns: the flow turns start-up off, waits for
+// the reels and only then stops the level-ups and clears the area.
+TEST_F(QuestFlowTest, TheAreaEndWaitsForARunningRouletteBeforeTheLevelUpsStop) {
+    LoadedSkillResources resources;
+    Installed<ISkillCommonResources>::Scope resourcesScope(resources);
+    reeltest::RecordingReels reels;
+    Installed<ISkillRouletteReelLender>::Scope reelsScope(reels);
+    SkillManager* skills = engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
+    BuildQuest(90001, 7);
+    ASSERT_TRUE(StepUntil([skills] { return skills->EnableStartUpSkillUpFlag; }, 2000))
+        << ::testing::PrintToString(flowLines_);
+    ASSERT_TRUE(skills->IsStable());
+    Player* user = PlayerManager::Instance()->CurrentPlayer();
+    ASSERT_NE(user, nullptr);
+    std::vector<Skill::Kind> offer;
+    user->playerSkills->GetSelectSkillList(offer, 1, 1);
+    ASSERT_EQ(offer.size(), 1u);
+    user->SkillLevelUp(offer.front());
+    PlayerManager::Instance()->AddSkillRouletteInfo(1u << 24 | 6u << 16 | 3u, 1);
+    ASSERT_TRUE(StepUntil([&reels] { return !reels.lent.empty(); }, 10));
+    const auto areaCleared = [this] {
+        return std::find(published_.begin(), published_.end(), Id::AreaClear) != published_.end();
+    };
+    EXPECT_FALSE(StepUntil(areaCleared, 600)) << "the area's 3 s ran out long ago";
+    EXPECT_FALSE(skills->EnableStartUpSkillUpFlag);
+    EXPECT_TRUE(skills->NowSkillRouletteProcessing());
+    reels.FinishAll();
+    ASSERT_TRUE(StepUntil(areaCleared, 10));
+    EXPECT_FALSE(skills->NowSkillRouletteProcessing());
+    for (const auto& processer : skills->SkillUpProcessers())
+        EXPECT_FALSE(processer->IsRunning());
+    EXPECT_TRUE(skills->SkillUpProcessers().front()->FinishedUids().Contains(1u << 24 | 6u << 16 | 3u));
+    // The next area's opening and wave start resume them.
+    ASSERT_TRUE(StepUntil([skills] { return skills->EnableStartUpSkillUpFlag; }, 2000));
+    EXPECT_TRUE(skills->SkillUpProcessers().front()->IsRunning());
 }
 
 TEST_F(QuestFlowTest, AnAreaThatCannotBeClearedWithEnemiesOffEndsInTheAreaTimersGameOver) {

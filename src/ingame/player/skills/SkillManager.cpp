@@ -5,6 +5,9 @@
 #include "core/singletons/Installed.h"
 #include "core/utility/EnumExtensions.h"
 #include "engine/log/Debug.h"
+#include "ingame/player/Player.h"
+#include "ingame/player/PlayerManager.h"
+#include "ingame/player/levelup/PlayerSkillUpProcesser.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/BuffTables.h"
@@ -49,6 +52,8 @@ SkillManager::SkillManager() {
     skillKindOffsetMap.emplace(Skill::Kind::TapSkillHealingFollowBarrier, 1000);
 }
 
+SkillManager::~SkillManager() = default;
+
 void SkillManager::Awake() {
     if (!CheckInstance()) return;
     ManagerHolder::Fill(this);
@@ -73,6 +78,51 @@ void SkillManager::Update() {
         return;
     }
     status = Status::Stable;
+}
+
+void SkillManager::OnDestroy() {
+    StopSkillProcessers();
+    skillUpProcesserList.clear();
+}
+
+void SkillManager::InitializeSkillUpProcessers() {
+    StopSkillProcessers();
+    skillUpProcesserList.clear();
+    if (const PlayerManager* players = PlayerManager::Instance())
+        for (const auto& [id, ref] : players->Players())
+            if (Player* player = ref.Get()) {
+                auto processer = std::make_shared<PlayerSkillUpProcesser>();
+                processer->Setup(*player);
+                skillUpProcesserList.push_back(std::move(processer));
+            }
+    EnableStartUpSkillUpFlag = false;
+}
+
+void SkillManager::StopSkillProcessers() {
+    for (const std::shared_ptr<PlayerSkillUpProcesser>& processer : skillUpProcesserList)
+        processer->Stop();
+}
+
+void SkillManager::ContinueSkillProcessers() {
+    for (const std::shared_ptr<PlayerSkillUpProcesser>& processer : skillUpProcesserList)
+        processer->Continue();
+}
+
+void SkillManager::ResetSkillProcessers() {
+    for (const std::shared_ptr<PlayerSkillUpProcesser>& processer : skillUpProcesserList)
+        processer->Reset();
+}
+
+bool SkillManager::NowSkillRouletteProcessing() const {
+    for (const std::shared_ptr<PlayerSkillUpProcesser>& processer : skillUpProcesserList)
+        if (processer->NowSkillRouletteProcessing()) return true;
+    return false;
+}
+
+void SkillManager::EnableStartUpSkillUp(bool flag) {
+    EnableStartUpSkillUpFlag = flag;
+    for (const std::shared_ptr<PlayerSkillUpProcesser>& processer : skillUpProcesserList)
+        processer->EnableStartSkillUp = flag;
 }
 
 void SkillManager::SetupMasterData() {

@@ -20,6 +20,7 @@ namespace engine {
 struct Sprite;
 }
 class ISkillOwner;
+class PlayerSkillUpProcesser;
 
 class SkillManager : public SingletonScenode<SkillManager> {
   public:
@@ -43,6 +44,7 @@ class SkillManager : public SingletonScenode<SkillManager> {
     static constexpr int WeaponRarityValueActivateSpecialSkill = 5;
 
     SkillManager();
+    ~SkillManager() override;
 
     bool IsStable() const { return status == Status::Stable; }
     Status GetStatus() const { return status; }
@@ -105,6 +107,19 @@ class SkillManager : public SingletonScenode<SkillManager> {
         return currentPlayerTotalDamageCalculator.GetSkillDamageTotal(kind);
     }
 
+    // The level-up processers, one per player in the player registry's order: made once the
+    // players exist (start-up off), stopped, continued and reset together for the quest flow.
+    void InitializeSkillUpProcessers();
+    void StopSkillProcessers();
+    void ContinueSkillProcessers();
+    void ResetSkillProcessers();
+    bool NowSkillRouletteProcessing() const;
+    void EnableStartUpSkillUp(bool flag);
+    const std::vector<std::shared_ptr<PlayerSkillUpProcesser>>& SkillUpProcessers() const {
+        return skillUpProcesserList;
+    }
+    bool EnableStartUpSkillUpFlag = false;
+
     // Frames, and the rate of the roulette's attack-skill draw; read from master data at set-up.
     float SkillSelectInitialAndMaxTime = 0.0f;
     float SkillSelectRepeatExtraTime = 0.0f;
@@ -115,6 +130,7 @@ class SkillManager : public SingletonScenode<SkillManager> {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     Status status = Status::None;
@@ -124,6 +140,7 @@ class SkillManager : public SingletonScenode<SkillManager> {
     std::uint8_t attackUId = 0;
     std::uint16_t baseAttackIntanceUID = 0;
     TotalDamageCalculator currentPlayerTotalDamageCalculator;
+    std::vector<std::shared_ptr<PlayerSkillUpProcesser>> skillUpProcesserList;
 };
 
 template <>

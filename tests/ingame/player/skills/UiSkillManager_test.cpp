@@ -1,0 +1,113 @@
+// UiSkillManager on the sample master data: its three maps, the evolved form, the maximum level,
+// the full description with its line breaks and the element, each with its default or failure,
+// and the refusal of two rows that name one evolved form.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/utility/EnumExtensions.h"
+#include "ingame/player/skills/SkillMasterIndex.h"
+#include "ingame/player/skills/UiSkillManager.h"
+#include "ingame/player/support/SkillFixture.h"
+#include "masterdata/tables/SkillTables.h"
+#include "stats/StatErrors.h"
+
+namespace {
+
+using Kind = SkillDefs::Kind;
+
+class UiSkills : public skilltest::SkillMasterData {
+  protected:
+    std::string Patch() const override {
+        return R"SQL(UPDATE master_skill_effects SET full_description = 'Strikes five\nenemies\nat once.' WHERE id = 505;)SQL";
+    }
+    void TearDown() override {
+        UiSkillManager::Destroy();
+        SkillMasterData::TearDown();
+    }
+};
+
+TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
+    const UiSkillManager& ui = *UiSkillManager::Instance();
+    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 11u);
+    ASSERT_TRUE(ui.MasterDataSkillDictionary().contains(Kind::Thunder));
+    EXPECT_EQ(ui.MasterDataSkillDictionary().at(Kind::Thunder)->Kind(), Kind::Thunder);
+    const std::pair<Kind, Kind> evolutions[] = {{Kind::ThunderStorm, Kind::Thunder},
+                                                {Kind::EvolvedBigRock, Kind::Rock},
+                                                {Kind::ExEvolvedSpear, Kind::ExSpear},
+                                                {static_cast<Kind>(75), static_cast<Kind>(74)}};
+    EXPECT_EQ(ui.EvolutionarySkillDictionary().size(), 4u);
+    for (const auto& [evolved, root] : evolutions) {
+        SCOPED_TRACE(NameOf(evolved));
+        ASSERT_TRUE(ui.EvolutionarySkillDictionary().contains(evolved));
+        EXPECT_EQ(ui.EvolutionarySkillDictionary().at(evolved)->Kind(), root);
+    }
+    EXPECT_EQ(ui.SupportSkillDictionary().size(), 2u);
+    EXPECT_TRUE(ui.SupportSkillDictionary().contains(Kind::SupportSkillMaxHPUp));
+    EXPECT_TRUE(ui.SupportSkillDictionary().contains(Kind::SupportSkillAttackPowerUp));
+}
+
+TEST_F(UiSkills, AnswersTheEvolvedFormAndTheMaximumLevelWithTheirDefaults) {
+    const UiSkillManager& ui = *UiSkillManager::Instance();
+    EXPECT_EQ(ui.GetEvoloveSkill(Kind::Thunder), Kind::ThunderStorm);
+    EXPECT_EQ(ui.GetEvoloveSkill(Kind::ThunderStorm), Kind::ThunderStorm);
+    EXPECT_EQ(ui.GetEvoloveSkill(Kind::SupportSkillMaxHPUp), Kind::SupportSkillMaxHPUp);
+    try {
+        (void)ui.GetEvoloveSkill(Kind::Cutter);
+        ADD_FAILURE() << "Cutter has no row";
+    } catch (const MasterRowMissingException& e) {
+        EXPECT_EQ(e.Table(), "master_skills");
+        EXPECT_NE(std::string(e.what()).find("Cutter"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ui.GetSkillMaxLevel(Kind::Thunder), 5);
+    EXPECT_EQ(ui.GetSkillMaxLevel(Kind::ThunderStorm), 1);
+    EXPECT_EQ(ui.GetSkillMaxLevel(Kind::Cutter), 1);
+}
+
+TEST_F(UiSkills, TheFullDescriptionOfLevelOneOrTheMaximumWithLineBreaksAndEmptyWithoutARow) {
+    const UiSkillManager& ui = *UiSkillManager::Instance();
+    struct Case {
+        Kind kind;
+        bool useMaxLevel;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Kind::Thunder, false, "Strikes 1 enemy."},
+        {Kind::Thunder, true, "Strikes five\nenemies\nat once."},
+        {Kind::ThunderStorm, true, "Strikes 8 enemies in quick succession."},
+        {Kind::Cutter, false, ""},
+        {Kind::Cutter, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << NameOf(c.kind) << (c.useMaxLevel ? " max" : " 1"));
+        EXPECT_EQ(ui.GetSkillFullDescription(c.kind, c.useMaxLevel), c.text);
+    }
+}
+
+TEST_F(UiSkills, TheElementOfTheMainEffectAtTheMaximumLevelOrNone) {
+    const UiSkillManager& ui = *UiSkillManager::Instance();
+    EXPECT_EQ(ui.GetSkillElementType(Kind::Thunder), ElementDefs::Type::Wood);
+    EXPECT_EQ(ui.GetSkillElementType(Kind::SupportSkillMaxHPUp), ElementDefs::Type::None);
+    EXPECT_EQ(ui.GetSkillElementType(Kind::Cutter), ElementDefs::Type::None);
+}
+
+class UiSkillsWithOneEvolvedFormTwice : public UiSkills {
+  protected:
+    std::string Patch() const override {
+        return "UPDATE master_skills SET evolove_skill_id = 20 WHERE id = 30;";
+    }
+};
+
+TEST_F(UiSkillsWithOneEvolvedFormTwice, TheSetUpFailsNamingBothRows) {
+    try {
+        (void)UiSkillManager::Instance();
+        ADD_FAILURE() << "two rows evolve into the thunder storm";
+    } catch (const SkillMasterDataException& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("rows 5 and 30"), std::string::npos) << message;
+        EXPECT_NE(message.find("ThunderStorm"), std::string::npos) << message;
+    }
+    EXPECT_FALSE(UiSkillManager::HasInstance());
+}
+
+}  // namespace
