@@ -2,13 +2,22 @@
 
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerDamageCollisionObject.h"
 #include "ingame/player/PlayerEffects.h"
 #include "ingame/player/PlayerHandFollower.h"
 #include "ingame/player/PlayerItemPicker.h"
 #include "ingame/player/PlayerReviveManager.h"
+#include "ingame/player/hud/OtherPlayerDirectionArrow.h"
+#include "ingame/player/hud/PlayerHPGauge.h"
+#include "ingame/player/hud/PlayerNameUI.h"
 
 void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
@@ -31,6 +40,30 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
                                             .Field("radius", &PlayerItemPicker::radius)
                                             .Field("myCollider", &PlayerItemPicker::myCollider));
     registry.Register<PlayerReviveManager>("PlayerReviveManager");
+    registry.Register<PlayerNameUI>("PlayerNameUI", ComponentFields<PlayerNameUI>()
+                                                        .Field("playerName", &PlayerNameUI::playerName)
+                                                        .Field("focusedPlayerName", &PlayerNameUI::focusedPlayerName));
+    registry.Register<PlayerHPGauge>("PlayerHPGauge",
+                                     ComponentFields<PlayerHPGauge>()
+                                         .Field("myRectTransform", &PlayerHPGauge::myRectTransform)
+                                         .Field("gaugeImage", &PlayerHPGauge::gaugeImage)
+                                         .Field("gaugeBaseImage", &PlayerHPGauge::gaugeBaseImage)
+                                         .Field("playerNameBase", &PlayerHPGauge::playerNameBase)
+                                         .Field("hpText", &PlayerHPGauge::hpText)
+                                         .Field("playerNameUI", &PlayerHPGauge::playerNameUI)
+                                         .Field("stampPoint", &PlayerHPGauge::stampPoint)
+                                         .Field("noticePopupPoint", &PlayerHPGauge::noticePopupPoint)
+                                         .Field("gaugePosition", &PlayerHPGauge::gaugePosition));
+    registry.Register<OtherPlayerDirectionArrow>(
+        "OtherPlayerDirectionArrow", ComponentFields<OtherPlayerDirectionArrow>()
+                                         .Field("myRectTransform", &OtherPlayerDirectionArrow::myRectTransform)
+                                         .Field("charaIconImage", &OtherPlayerDirectionArrow::charaIconImage)
+                                         .Field("gaugeImage", &OtherPlayerDirectionArrow::gaugeImage)
+                                         .Field("gaugeBaseImage", &OtherPlayerDirectionArrow::gaugeBaseImage)
+                                         .Field("playerNameText", &OtherPlayerDirectionArrow::playerNameText)
+                                         .Field("tapSkillEffect", &OtherPlayerDirectionArrow::tapSkillEffect)
+                                         .Field("antirotation", &OtherPlayerDirectionArrow::antirotation)
+                                         .Field("stampPoint", &OtherPlayerDirectionArrow::stampPoint));
     registry.Register<EffectPlayerWarp>("EffectPlayerWarp", ComponentFields<EffectPlayerWarp>().Field(
                                                                 "particle", &EffectPlayerWarp::particle));
 }
