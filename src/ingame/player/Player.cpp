@@ -217,7 +217,8 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
         {"HpGauge",
          [](Player& p) {
              if (const ManagerHolder* holder = p.GetManagerHolder())
-                 if (auto* gauge = PlayerHudPieces::Instantiate<PlayerHPGauge>(*holder, Loaded::PlayerHpGauge)) {
+                 if (auto* gauge =
+                         PlayerHudPieces::Instantiate<PlayerHPGauge>(*holder, Loaded::PlayerHpGauge)) {
                      p.HpGauge = gauge;
                      gauge->Setup(p);
                  }

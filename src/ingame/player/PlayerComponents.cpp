@@ -1,9 +1,9 @@
 #include "ingame/player/PlayerComponents.h"
 
 #include "engine/physics2d/CircleCollider2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -40,9 +40,10 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
                                             .Field("radius", &PlayerItemPicker::radius)
                                             .Field("myCollider", &PlayerItemPicker::myCollider));
     registry.Register<PlayerReviveManager>("PlayerReviveManager");
-    registry.Register<PlayerNameUI>("PlayerNameUI", ComponentFields<PlayerNameUI>()
-                                                        .Field("playerName", &PlayerNameUI::playerName)
-                                                        .Field("focusedPlayerName", &PlayerNameUI::focusedPlayerName));
+    registry.Register<PlayerNameUI>("PlayerNameUI",
+                                    ComponentFields<PlayerNameUI>()
+                                        .Field("playerName", &PlayerNameUI::playerName)
+                                        .Field("focusedPlayerName", &PlayerNameUI::focusedPlayerName));
     registry.Register<PlayerHPGauge>("PlayerHPGauge",
                                      ComponentFields<PlayerHPGauge>()
                                          .Field("myRectTransform", &PlayerHPGauge::myRectTransform)
@@ -55,15 +56,16 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
                                          .Field("noticePopupPoint", &PlayerHPGauge::noticePopupPoint)
                                          .Field("gaugePosition", &PlayerHPGauge::gaugePosition));
     registry.Register<OtherPlayerDirectionArrow>(
-        "OtherPlayerDirectionArrow", ComponentFields<OtherPlayerDirectionArrow>()
-                                         .Field("myRectTransform", &OtherPlayerDirectionArrow::myRectTransform)
-                                         .Field("charaIconImage", &OtherPlayerDirectionArrow::charaIconImage)
-                                         .Field("gaugeImage", &OtherPlayerDirectionArrow::gaugeImage)
-                                         .Field("gaugeBaseImage", &OtherPlayerDirectionArrow::gaugeBaseImage)
-                                         .Field("playerNameText", &OtherPlayerDirectionArrow::playerNameText)
-                                         .Field("tapSkillEffect", &OtherPlayerDirectionArrow::tapSkillEffect)
-                                         .Field("antirotation", &OtherPlayerDirectionArrow::antirotation)
-                                         .Field("stampPoint", &OtherPlayerDirectionArrow::stampPoint));
+        "OtherPlayerDirectionArrow",
+        ComponentFields<OtherPlayerDirectionArrow>()
+            .Field("myRectTransform", &OtherPlayerDirectionArrow::myRectTransform)
+            .Field("charaIconImage", &OtherPlayerDirectionArrow::charaIconImage)
+            .Field("gaugeImage", &OtherPlayerDirectionArrow::gaugeImage)
+            .Field("gaugeBaseImage", &OtherPlayerDirectionArrow::gaugeBaseImage)
+            .Field("playerNameText", &OtherPlayerDirectionArrow::playerNameText)
+            .Field("tapSkillEffect", &OtherPlayerDirectionArrow::tapSkillEffect)
+            .Field("antirotation", &OtherPlayerDirectionArrow::antirotation)
+            .Field("stampPoint", &OtherPlayerDirectionArrow::stampPoint));
     registry.Register<EffectPlayerWarp>("EffectPlayerWarp", ComponentFields<EffectPlayerWarp>().Field(
                                                                 "particle", &EffectPlayerWarp::particle));
 }

@@ -59,7 +59,8 @@ void OtherPlayerDirectionArrow::UpdateArrow() {
     const engine::RectTransform* canvas = canvasRect.Get();
     engine::RectTransform* self = myRectTransform.Get();
     if (!camera || !canvas || !self) return;
-    const engine::Vector2 point = PlayerHPGauge::WorldToCanvasPoint(*camera, *canvas, target->transform()->position());
+    const engine::Vector2 point =
+        PlayerHPGauge::WorldToCanvasPoint(*camera, *canvas, target->transform()->position());
     const engine::Rect size = canvas->rect();
     const bool outside = std::fabs(point.x) > size.width * 0.5f || std::fabs(point.y) > size.height * 0.5f;
     if (!outside) {
@@ -76,7 +77,7 @@ void OtherPlayerDirectionArrow::UpdateArrow() {
     if (engine::Transform* upright = antirotation.Get())
         upright->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, -angle));
     if (inGameColors)
-        PlayerHPGauge::ApplyGauge(gaugeImage.Get(), gaugeBaseImage.Get(), PlayerHPGauge::CalcDisplayHpRate(*target),
-                                  *inGameColors);
+        PlayerHPGauge::ApplyGauge(gaugeImage.Get(), gaugeBaseImage.Get(),
+                                  PlayerHPGauge::CalcDisplayHpRate(*target), *inGameColors);
     isInScreenOtherPlayer = false;
 }

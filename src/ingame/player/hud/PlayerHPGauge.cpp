@@ -71,7 +71,8 @@ void PlayerHPGauge::ApplyGauge(engine::Image* gauge, engine::Image* gaugeBase, f
 }
 
 engine::Vector2 PlayerHPGauge::WorldToCanvasPoint(const engine::Camera& camera,
-                                                  const engine::RectTransform& canvas, engine::Vector3 world) {
+                                                  const engine::RectTransform& canvas,
+                                                  engine::Vector3 world) {
     const engine::Vector3 viewport = camera.WorldToViewportPoint(world);
     const engine::Rect size = canvas.rect();
     return {viewport.x * size.width - size.width * 0.5f, viewport.y * size.height - size.height * 0.5f};

@@ -52,8 +52,8 @@ class PlayerHPGauge : public engine::Behaviour {
     static void ApplyGauge(engine::Image* gauge, engine::Image* gaugeBase, float hpRate,
                            const InGameColors& colors);
     // A world point as the canvas's local point from its centre: world -> viewport -> canvas.
-    static engine::Vector2 WorldToCanvasPoint(const engine::Camera& camera, const engine::RectTransform& canvas,
-                                              engine::Vector3 world);
+    static engine::Vector2 WorldToCanvasPoint(const engine::Camera& camera,
+                                              const engine::RectTransform& canvas, engine::Vector3 world);
     // The frame's placement, fill and colours; destroys the gauge once the player is gone.
     void UpdateGauge();
 

@@ -20,9 +20,10 @@ void CheckTemplates(const ManagerHolder& holder, bool withArrow) {
     for (const Loaded kind : {Loaded::PlayerHpGauge, Loaded::OtherPlayerDirectionArrowUI}) {
         if (kind == Loaded::OtherPlayerDirectionArrowUI && !withArrow) continue;
         if (!catalogue->IsLoaded(kind))
-            throw KeyNotFoundException(
-                "The player HUD needs the template " + std::string(kIngameAssetRoot) + "/" +
-                std::string(IngameManagerBase::IngameCommonResources()[kind].address) + ", which is not loaded");
+            throw KeyNotFoundException("The player HUD needs the template " + std::string(kIngameAssetRoot) +
+                                       "/" +
+                                       std::string(IngameManagerBase::IngameCommonResources()[kind].address) +
+                                       ", which is not loaded");
     }
 }
 

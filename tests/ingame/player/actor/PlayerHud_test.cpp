@@ -62,7 +62,8 @@ class PlayerHudTest : public playertest::PlayerTest {
   protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        engine::RenderServer::Install(std::make_unique<engine::NullRenderDevice>(engine::Vector2Int(kWidth, kHeight)));
+        engine::RenderServer::Install(
+            std::make_unique<engine::NullRenderDevice>(engine::Vector2Int(kWidth, kHeight)));
         RegisterInGameDataAssets();
         engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->SetTag(engine::Camera::kMainCameraTag);
@@ -70,7 +71,8 @@ class PlayerHudTest : public playertest::PlayerTest {
         cameraObject->transform()->SetPosition(Vector3(0.0f, 0.0f, -10.0f));
         canvases = engine::GameObject::Create("CanvasManager")->AddComponent<CanvasManager>();
         for (auto kind : {CanvasManager::Kind::MapObjectUI, CanvasManager::Kind::GameControll}) {
-            engine::GameObject* object = engine::GameObject::Create(kind == CanvasManager::Kind::MapObjectUI ? "MapObjectUI" : "GameControll");
+            engine::GameObject* object = engine::GameObject::Create(
+                kind == CanvasManager::Kind::MapObjectUI ? "MapObjectUI" : "GameControll");
             object->AddComponent<engine::RectTransform>();
             canvases->RegisterCanvas(kind, object->AddComponent<engine::Canvas>());
         }
@@ -83,10 +85,12 @@ class PlayerHudTest : public playertest::PlayerTest {
 
     void Register(std::initializer_list<Loaded> kinds) {
         for (Loaded kind : kinds)
-            catalogue->RegisterActualLoadedObject(std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::LoadFile(
-                std::string(KORVO_SOURCE_DIR) + "/content/assets/" + std::string(kIngameAssetRoot) + "/" +
-                std::string(IngameManagerBase::IngameCommonResources()[kind].address))));
-        engine::Task<void> colours = catalogue->LoadInGameColorsAsync(std::string(IngameManagerBase::InGameColorsPath));
+            catalogue->RegisterActualLoadedObject(
+                std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::LoadFile(
+                    std::string(KORVO_SOURCE_DIR) + "/content/assets/" + std::string(kIngameAssetRoot) + "/" +
+                    std::string(IngameManagerBase::IngameCommonResources()[kind].address))));
+        engine::Task<void> colours =
+            catalogue->LoadInGameColorsAsync(std::string(IngameManagerBase::InGameColorsPath));
         for (int i = 0; i < 60 && !colours.IsCompleted(); ++i)
             Step();
         ASSERT_TRUE(colours.IsCompleted());
@@ -130,7 +134,8 @@ TEST_F(PlayerHudTest, TheGaugeFillsAndColoursByTheShareOfTheStartingHpWithASecon
     Player* player = Get(1);
     PlayerHPGauge* gauge = player->HpGauge.Get();
     ASSERT_NE(gauge, nullptr);
-    EXPECT_EQ(gauge->transform()->parent(), canvases->GetCanvas(CanvasManager::Kind::MapObjectUI)->transform());
+    EXPECT_EQ(gauge->transform()->parent(),
+              canvases->GetCanvas(CanvasManager::Kind::MapObjectUI)->transform());
     const InGameColors& c = Colours();
     struct Case {
         int percent;
@@ -201,7 +206,8 @@ TEST_F(PlayerHudTest, TheArrowPointsToATeammateJustOffTheRightEdgeAndParksWhileI
     Player* mate = Get(2);
     OtherPlayerDirectionArrow* arrow = mate->otherPlayerDirectionArrow.Get();
     ASSERT_NE(arrow, nullptr);
-    EXPECT_EQ(arrow->transform()->parent(), canvases->GetCanvas(CanvasManager::Kind::MapObjectUI)->transform());
+    EXPECT_EQ(arrow->transform()->parent(),
+              canvases->GetCanvas(CanvasManager::Kind::MapObjectUI)->transform());
     mate->transform()->SetPosition(Vector3(2.6f, 0.0f, 0.0f));  // the view is 5 units wide
     mate->StartingHp = 100;
     mate->statuses.SetHp(40, PlayerStatuses::HpChangingReason::Debug);
@@ -230,7 +236,8 @@ TEST_F(PlayerHudTest, TheArrowPointsToATeammateJustOffTheRightEdgeAndParksWhileI
     mate->transform()->SetPosition(Vector3(2.4f, 0.0f, 0.0f));
     arrow->UpdateArrow();
     EXPECT_TRUE(arrow->IsInScreenOtherPlayer());
-    EXPECT_EQ(RectOf(arrow)->anchoredPosition(), Vector2(static_cast<float>(kWidth), static_cast<float>(kHeight)))
+    EXPECT_EQ(RectOf(arrow)->anchoredPosition(),
+              Vector2(static_cast<float>(kWidth), static_cast<float>(kHeight)))
         << "parked out of view";
 }
 
@@ -303,8 +310,9 @@ TEST_F(PlayerHudTest, AHudSceneWithoutTheGaugeOrTheArrowTemplateFailsNamingItsAd
     const struct {
         Loaded present;
         const char* missing;
-    } cases[] = {{Loaded::OtherPlayerDirectionArrowUI, "Assets/ProjectAssets/InGame/Common/UI/PlayerHpGauge.prefab"},
-                 {Loaded::PlayerHpGauge, "Assets/ProjectAssets/InGame/Common/UI/OtherPlayerDirectionArrowUI.prefab"}};
+    } cases[] = {
+        {Loaded::OtherPlayerDirectionArrowUI, "Assets/ProjectAssets/InGame/Common/UI/PlayerHpGauge.prefab"},
+        {Loaded::PlayerHpGauge, "Assets/ProjectAssets/InGame/Common/UI/OtherPlayerDirectionArrowUI.prefab"}};
     LoadMaster();
     Manager();
     for (const auto& c : cases) {
