@@ -1,5 +1,6 @@
 #include "devtools/PlayerMapScene.h"
 
+#include <string>
 #include <vector>
 
 #include "core/configuration/ProjectDefinition.h"
@@ -26,21 +27,34 @@
 
 using namespace engine;
 
+namespace {
+
+using Loaded = IngameManagerDefs::LoadedObjects;
+
+Canvas* AddCameraCanvas(const char* name, Camera* camera) {
+    GameObject* object = GameObject::Create(name);
+    object->AddComponent<RectTransform>();
+    Canvas* canvas = object->AddComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    return canvas;
+}
+
+}  // namespace
+
 GameObject* BuildPlayerMapScene(GameObject*& stickObject) {
     Camera* camera = BuildDevBattleStage();
     camera->gameObject()->AddComponent<PlayerCamera>();
 
-    GameObject* canvasObject = GameObject::Create("GameControll");
-    canvasObject->AddComponent<RectTransform>();
-    Canvas* canvas = canvasObject->AddComponent<Canvas>();
-    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera);
+    // The players' gauges and arrows below the controls.
+    Canvas* mapObjects = AddCameraCanvas("MapObjectUI", camera);
+    Canvas* canvas = AddCameraCanvas("GameControll", camera);
     stickObject = GameObject::Create("VirtualStick");
     stickObject->AddComponent<RectTransform>();
-    stickObject->transform()->SetParent(canvasObject->transform(), false);
-    GameObject::Create("CanvasManager")
-        ->AddComponent<CanvasManager>()
-        ->RegisterCanvas(CanvasManager::Kind::GameControll, canvas);
+    stickObject->transform()->SetParent(canvas->transform(), false);
+    auto* canvases = GameObject::Create("CanvasManager")->AddComponent<CanvasManager>();
+    canvases->RegisterCanvas(CanvasManager::Kind::MapObjectUI, mapObjects);
+    canvases->RegisterCanvas(CanvasManager::Kind::GameControll, canvas);
 
     GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
     AddDevMapManager();
@@ -49,8 +63,12 @@ GameObject* BuildPlayerMapScene(GameObject*& stickObject) {
 
 Task<void> LoadPlayerPiecesAsync(IngameManagerBase& manager,
                                  std::span<const IngameManagerDefs::LoadedObjects> kinds) {
+    co_await manager.LoadInGameColorsAsync(std::string(IngameManagerBase::InGameColorsPath));
     co_await manager.LoadSpriteAtlasesAsync();
-    co_await LoadCommonTemplatesAsync(manager, kinds);
+    std::vector<Loaded> pieces(kinds.begin(), kinds.end());
+    pieces.push_back(Loaded::PlayerHpGauge);
+    pieces.push_back(Loaded::OtherPlayerDirectionArrowUI);
+    co_await LoadCommonTemplatesAsync(manager, pieces);
 }
 
 void LoadSampleMasterData() {

@@ -1,8 +1,9 @@
 #pragma once
-// What the player developer scenes share: the scene's camera, managers and game-control canvas
-// (with the HUD stick's child "VirtualStick"), the sample master database, the loading of the
-// catalogue pieces the players make, and the start of the sample deck's players on map 1 of quest
-// 10002 (or another), up to their appearance.
+// What the player developer scenes share: the scene's camera, managers, the map-object canvas of
+// the players' gauges and the game-control canvas (with the HUD stick's child "VirtualStick"), the
+// sample master database, the loading of the palette and the catalogue pieces the players make,
+// and the start of the sample deck's players on map 1 of quest 10002 (or another), up to their
+// appearance.
 #include <span>
 
 #include "engine/task/Task.h"
@@ -16,12 +17,13 @@ class GameObject;
 inline constexpr int kPlayerWalkQuest = 10002;
 inline constexpr int kPlayerMapId = 1;
 
-// The camera (following the current player), the managers, the canvas and its stick child, the
+// The camera (following the current player), the managers, the two canvases and the stick child, the
 // player and map managers; the stick's component is added by the caller. Returns the object the
 // scene's in-game manager and flow go on ("IngameManager").
 engine::GameObject* BuildPlayerMapScene(engine::GameObject*& stickObject);
 
-// Registers the catalogue's sprite atlases and the given templates with the manager.
+// Loads the palette and the catalogue's sprite atlases, and registers the given templates and the
+// players' gauge and arrow with the manager.
 // The load ends with the manager.
 engine::Task<void> LoadPlayerPiecesAsync(IngameManagerBase& manager,
                                          std::span<const IngameManagerDefs::LoadedObjects> kinds);

@@ -508,7 +508,8 @@ TEST(KorvoBinaryTest, TheSupportObjectsShowAHealNumberOverAShadowedCharacterAndA
 }
 
 // Player 1 of the sample deck walks the script's route on map 1 of quest 10002 and the camera
-// follows it; the stand-in character (blue bone squares) is drawn at the middle of the last frame.
+// follows it; the stand-in character (blue bone squares) is drawn at the middle of the last frame,
+// with its HP gauge over it.
 TEST(KorvoBinaryTest, ThePlayerWalksTheScriptedRouteInsideTheMapAndTheCameraFollows) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "walk.png";
@@ -544,6 +545,16 @@ TEST(KorvoBinaryTest, ThePlayerWalksTheScriptedRouteInsideTheMapAndTheCameraFoll
             if (p[2] > 220 && p[0] > 100 && p[0] < 180) ++body;
         }
     EXPECT_GT(body, 40) << "the character's bone squares at the middle of the view";
+    // The HP gauge over the player at full HP: a bar of 110 x 14 in the palette's normal green
+    // (0.3, 0.9, 0.4), which the map's floor colours are not.
+    int gauge = 0;
+    for (int py = image->height / 2 - 150; py < image->height / 2 + 100; ++py)
+        for (int px = image->width / 2 - 150; px < image->width / 2 + 150; ++px) {
+            const std::uint8_t* p = image->pixel(px, py);
+            if (std::abs(p[0] - 77) <= 12 && std::abs(p[1] - 230) <= 12 && std::abs(p[2] - 102) <= 12)
+                ++gauge;
+        }
+    EXPECT_GT(gauge, 1000) << "the HP gauge's bar over the player";
 }
 
 // A contact dummy fells partner 2 of the sample deck, which revives with player 1's support, fells

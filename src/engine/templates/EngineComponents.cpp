@@ -204,8 +204,10 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
                                        .Property("loop", &AudioSource::loop, &AudioSource::SetLoop)
                                        .Property("mute", &AudioSource::mute, &AudioSource::SetMute));
     registry.Register<GraphicRaycaster>("GraphicRaycaster");
-    registry.Register<Image>(
-        "Image", ComponentFields<Image>().Include(GraphicFields()).Copied(&Image::sprite, &Image::SetSprite));
+    registry.Register<Image>("Image", ComponentFields<Image>()
+                                          .Include(GraphicFields())
+                                          .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount)
+                                          .Copied(&Image::sprite, &Image::SetSprite));
     registry.Register<Text>(
         "Text", ComponentFields<Text>()
                     .Include(GraphicFields())

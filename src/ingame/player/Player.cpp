@@ -25,11 +25,15 @@
 #include "ingame/player/PlayerEffects.h"
 #include "ingame/player/PlayerHandFollower.h"
 #include "ingame/player/PlayerInvincibleController.h"
+#include "ingame/player/PlayerItemPicker.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/PlayerPresentation.h"
 #include "ingame/player/PlayerReviveManager.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
 #include "ingame/player/buffs/PlayerBuffParams.h"
+#include "ingame/player/hud/OtherPlayerDirectionArrow.h"
+#include "ingame/player/hud/PlayerHPGauge.h"
+#include "ingame/player/hud/PlayerHudPieces.h"
 #include "ingame/player/skills/PlayerSkills.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "masterdata/MasterDataManager.h"
@@ -209,7 +213,27 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
              p.revieDamageTimer = p.reviveAnimationTimer = 0.0f;
              p.moveSpeedBoostRate = 1.0f;
              p.moveSpeedBoostFrame = 0.0f;
+         }},
+        {"HpGauge",
+         [](Player& p) {
+             if (const ManagerHolder* holder = p.GetManagerHolder())
+                 if (auto* gauge =
+                         PlayerHudPieces::Instantiate<PlayerHPGauge>(*holder, Loaded::PlayerHpGauge)) {
+                     p.HpGauge = gauge;
+                     gauge->Setup(p);
+                 }
              p.alivePostureState = true;
+         }},
+        {"DirectionArrow",
+         [](Player& p) {
+             const PlayerManager* manager = PlayerManager::Instance();
+             const ManagerHolder* holder = p.GetManagerHolder();
+             if (!holder || (manager && manager->IsDamageRankingQuest())) return;
+             if (auto* arrow = PlayerHudPieces::Instantiate<OtherPlayerDirectionArrow>(
+                     *holder, Loaded::OtherPlayerDirectionArrowUI)) {
+                 p.otherPlayerDirectionArrow = arrow;
+                 arrow->Setup(p);
+             }
          }},
         {"LastMove",
          [](Player& p) {
@@ -257,6 +281,14 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
              for (std::vector<int>& list : p.skillRouletteLotLists)
                  list.reserve(skillRouletteListCapacity);
              p.skillRouletteAcquisitionLists.Clear();
+         }},
+        {"ItemPicker",
+         [](Player& p) {
+             auto* picker = InstantiatePlayerPiece<PlayerItemPicker>(Loaded::PlayerItemPicker, p.transform());
+             if (!picker) return;
+             p.playerItemPicker = picker;
+             picker->transform()->SetLocalPosition(p.centerOffset * p.childAdjustScale);
+             picker->Setup(p.PlayerId, p.GetItemPickUpRadius() * p.childAdjustScale);
          }},
         {"DamageCollision",
          [](Player& p) {
@@ -397,6 +429,11 @@ void Player::SetupBurstChargeStocker() {
                                     error.what());
     }
     burstEnergyAddRate = static_cast<float>(row.gauge_add_rate) / 10000.0f / 10000.0f;
+}
+
+void Player::UpdateItemPickerRadius() {
+    if (PlayerItemPicker* picker = playerItemPicker.Get())
+        picker->UpdateRadius(GetItemPickUpRadius() * childAdjustScale);
 }
 
 // --- The area start.

@@ -61,6 +61,9 @@ class ICounterAttackTarget;
 class MitigationShieldController;
 class PlayerDamageCollisionObject;
 class PlayerDebuffEffect;
+class PlayerHPGauge;
+class PlayerItemPicker;
+class OtherPlayerDirectionArrow;
 class PlayerInvincibleController;
 class PlayerManager;
 class ReviveSupportingInfo;
@@ -268,6 +271,8 @@ class Player : public ActionObject,
     float CalcSkillItemRangeRate() const;
     float GetItemPickUpRadius() const { return CalcSkillItemRangeRate() * 1.3f; }
     float GetItemPickUpSqrMag() const { return GetItemPickUpRadius() * GetItemPickUpRadius(); }
+    // The item picker's radius = CalcSkillItemRangeRate() x 1.3 x childAdjustScale.
+    void UpdateItemPickerRadius();
     float DamageUpRateByEnemy(const IInGameBuffEnemy& enemy,
                               const KorvoMasterData::MasterSkillEffect& levelParams) const;
     bool LotCriticalHit() const;
@@ -485,6 +490,11 @@ class Player : public ActionObject,
     engine::ObjectRef<CharacterShadow> playerShadow;
     engine::ObjectRef<AimGuide> aimGuide;
     engine::ObjectRef<PlayerDamageCollisionObject> damageCollision;
+    // The HUD pieces on the MapObjectUI canvas (no arrow in a damage-ranking quest) and the pickup
+    // trigger under the player.
+    engine::ObjectRef<PlayerHPGauge> HpGauge;
+    engine::ObjectRef<OtherPlayerDirectionArrow> otherPlayerDirectionArrow;
+    engine::ObjectRef<PlayerItemPicker> playerItemPicker;
 
     SkillRouletteRegister skillRouletteAcquisitionLists;
 

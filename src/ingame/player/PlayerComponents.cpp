@@ -1,9 +1,13 @@
 #include "ingame/player/PlayerComponents.h"
 
 #include "engine/physics2d/CircleCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerDamageCollisionObject.h"
@@ -11,6 +15,9 @@
 #include "ingame/player/PlayerHandFollower.h"
 #include "ingame/player/PlayerItemPicker.h"
 #include "ingame/player/PlayerReviveManager.h"
+#include "ingame/player/hud/OtherPlayerDirectionArrow.h"
+#include "ingame/player/hud/PlayerHPGauge.h"
+#include "ingame/player/hud/PlayerNameUI.h"
 #include "ingame/player/selector/SkillSelectButton6.h"
 #include "ingame/player/selector/SkillSelectorV2401.h"
 
@@ -60,6 +67,32 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
                                   .Field("evoPanelObject", &SkillSelectButton6::evoPanelObject)
                                   .Field("recommendObject", &SkillSelectButton6::recommendObject)
                                   .Field("impossibleColor", &SkillSelectButton6::impossibleColor));
+    registry.Register<PlayerNameUI>("PlayerNameUI",
+                                    ComponentFields<PlayerNameUI>()
+                                        .Field("playerName", &PlayerNameUI::playerName)
+                                        .Field("focusedPlayerName", &PlayerNameUI::focusedPlayerName));
+    registry.Register<PlayerHPGauge>("PlayerHPGauge",
+                                     ComponentFields<PlayerHPGauge>()
+                                         .Field("myRectTransform", &PlayerHPGauge::myRectTransform)
+                                         .Field("gaugeImage", &PlayerHPGauge::gaugeImage)
+                                         .Field("gaugeBaseImage", &PlayerHPGauge::gaugeBaseImage)
+                                         .Field("playerNameBase", &PlayerHPGauge::playerNameBase)
+                                         .Field("hpText", &PlayerHPGauge::hpText)
+                                         .Field("playerNameUI", &PlayerHPGauge::playerNameUI)
+                                         .Field("stampPoint", &PlayerHPGauge::stampPoint)
+                                         .Field("noticePopupPoint", &PlayerHPGauge::noticePopupPoint)
+                                         .Field("gaugePosition", &PlayerHPGauge::gaugePosition));
+    registry.Register<OtherPlayerDirectionArrow>(
+        "OtherPlayerDirectionArrow",
+        ComponentFields<OtherPlayerDirectionArrow>()
+            .Field("myRectTransform", &OtherPlayerDirectionArrow::myRectTransform)
+            .Field("charaIconImage", &OtherPlayerDirectionArrow::charaIconImage)
+            .Field("gaugeImage", &OtherPlayerDirectionArrow::gaugeImage)
+            .Field("gaugeBaseImage", &OtherPlayerDirectionArrow::gaugeBaseImage)
+            .Field("playerNameText", &OtherPlayerDirectionArrow::playerNameText)
+            .Field("tapSkillEffect", &OtherPlayerDirectionArrow::tapSkillEffect)
+            .Field("antirotation", &OtherPlayerDirectionArrow::antirotation)
+            .Field("stampPoint", &OtherPlayerDirectionArrow::stampPoint));
     registry.Register<EffectPlayerWarp>("EffectPlayerWarp", ComponentFields<EffectPlayerWarp>().Field(
                                                                 "particle", &EffectPlayerWarp::particle));
 }

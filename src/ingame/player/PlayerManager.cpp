@@ -15,6 +15,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/core/InGameBridgeManager.h"
+#include "ingame/player/hud/PlayerHudPieces.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
@@ -65,6 +66,10 @@ bool PlayerManager::IsDamageRankingQuest() const {
 bool PlayerManager::IsAutoPlayActive() const {
     const IAutoPlayingCondition* autoPlay = Installed<IAutoPlayingCondition>::Get();
     return autoPlay && autoPlay->IsActive();
+}
+
+std::string PlayerManager::GetMiniCharaIconName(int characterId) {
+    return "SD_character_icon_M_" + std::to_string(characterId);
 }
 
 std::string PlayerManager::TemplateName(int characterId) {
@@ -130,6 +135,7 @@ Player::ControlType PlayerManager::GetPlayerControlTypeOnSoloQuest(int playerId)
 void PlayerManager::InstancePlayers(std::span<const InitialPlayerParamNetworkObject> decks, int deviceActorId,
                                     int maxPlayer) {
     CheckPartyRows(decks, maxPlayer);
+    PlayerHudPieces::CheckTemplates(ManagerHolder(), !IsDamageRankingQuest());
     int nextId = 1;
     int localCounter = 0;
     if (isMultiQuest_) {

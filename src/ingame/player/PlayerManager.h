@@ -74,6 +74,8 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     engine::GameObject* InstantiatePlayerGameObject(int characterId);
     Player::ControlType GetPlayerControlTypeOnSoloQuest(int playerId) const;
     static std::string TemplateName(int characterId);
+    // The character's small icon in the in-game small-character atlas.
+    static std::string GetMiniCharaIconName(int characterId);
 
     // --- Registry.
     // The player this device's user plays, or null.
