@@ -11,7 +11,7 @@
 // Ending: it completes when the duration of its last loop is reached (the end value applied, OnComplete run);
 // it is killed by Kill(), by the destruction of the object it is linked to (SetLink; the shortcuts link their
 // target), or by the cancellation of a token passed to ToTask. Kill(true) and Complete() apply the end value
-// and run OnComplete first. Main thread only.
+// (of the current loop: the start value in a Yoyo's way back) and run OnComplete first. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,7 +1,9 @@
 #include "ingame/player/levelup/PlayerSkillUpProcesser.h"
 
+#include <string>
 #include <utility>
 
+#include "engine/log/Debug.h"
 #include "engine/task/Waits.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
@@ -100,6 +102,19 @@ bool PlayerSkillUpProcesser::CanLevelUp() {
 engine::Task<void> PlayerSkillUpProcesser::LevelUpProcessAsync(Player& owner,
                                                                std::shared_ptr<PlayerSkillUpProcesser> self,
                                                                engine::CancellationToken cancellation) {
+    // A failure ends the loop once, logged; a reset starts a new one.
+    try {
+        co_await LevelUpLoopAsync(owner, self, cancellation);
+    } catch (const engine::OperationCanceledException&) {
+    } catch (const std::exception& error) {
+        engine::Debug::LogError("[PlayerSkillUpProcesser] The level-up flow of player " +
+                                std::to_string(owner.PlayerId) + " stopped: " + error.what());
+    }
+}
+
+engine::Task<void> PlayerSkillUpProcesser::LevelUpLoopAsync(Player& owner,
+                                                            std::shared_ptr<PlayerSkillUpProcesser> self,
+                                                            engine::CancellationToken cancellation) {
     while (true) {
         PlayerSkillUpProcesser* processer = self.get();
         Player* served = &owner;

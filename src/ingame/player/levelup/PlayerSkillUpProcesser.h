@@ -94,6 +94,8 @@ class PlayerSkillUpProcesser : public std::enable_shared_from_this<PlayerSkillUp
     bool IsLevelBelowTeam(const Player& owner) const;
     static engine::Task<void> LevelUpProcessAsync(Player& owner, std::shared_ptr<PlayerSkillUpProcesser> self,
                                                   engine::CancellationToken cancellation);
+    static engine::Task<void> LevelUpLoopAsync(Player& owner, std::shared_ptr<PlayerSkillUpProcesser> self,
+                                               engine::CancellationToken cancellation);
     static engine::Task<void> SkillSelectAsync(Player& owner, std::shared_ptr<PlayerSkillUpProcesser> self,
                                                engine::CancellationToken cancellation);
     static engine::Task<void> SkillRouletteAsync(Player& owner, std::shared_ptr<PlayerSkillUpProcesser> self,

@@ -2,6 +2,7 @@
 // solo play and the time carried from panel to panel, a stop taking the panel down, the partner's
 // automatic choice, one a second, and the processers' start-up as the skill manager hands it out.
 #include "LevelUpFixture.h"
+#include "support/LogCapture.h"
 
 namespace leveluptest {
 namespace {
@@ -88,6 +89,24 @@ TEST_F(LevelUpFlow, AStopTakesThePanelDownAndLiftsTheHold) {
     Steps(2);
     EXPECT_NE(ShownPanel(), nullptr);
     EXPECT_TRUE(game->GetActionPauseRequestForFirstProcessManager());
+}
+
+TEST_F(LevelUpFlow, APanelThatCannotBeMadeStopsTheFlowOnceWithAnErrorAndHoldsNothing) {
+    testsupport::LogCapture log({"The level-up flow of player 1 stopped"});
+    engine::Destroy(engine::FindFirstObjectByType<LevelUpCatalogue>()->gameObject());
+    Step();
+    TeamReaches(2);
+    skills->EnableStartUpSkillUp(true);
+    ProcesserOf(*partner).Stop();
+    Steps(3);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "needs the in-game catalogue"));
+    EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
+    EXPECT_FALSE(ProcesserOf(*user).IsRunning());
+    EXPECT_FALSE(ProcesserOf(*user).NowLevelUpProcessing());
+    EXPECT_FALSE(game->GetActionPauseRequestForFirstProcessManager());
+    EXPECT_FALSE(user->IsNowSkillSelect());
+    Steps(60);
+    EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
 }
 
 TEST_F(LevelUpFlow, AProcesserPerPlayerInRegistryOrderWaitsForStartUp) {

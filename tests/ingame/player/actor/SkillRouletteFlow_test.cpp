@@ -2,6 +2,8 @@
 // each reel's win before the next draw, the partner's four-second spin without reels, level-ups
 // before roulettes, the finished roulettes kept over a stop and a continue, and start-up turned
 // off while a roulette runs.
+#include <algorithm>
+
 #include "LevelUpFixture.h"
 
 namespace leveluptest {
@@ -57,6 +59,34 @@ TEST_F(SkillRouletteFlow, TheUserSeesTwoReelsTheSecondDrawnFromTheFirstsWinAndTa
     Steps(10);
     EXPECT_FALSE(skills->NowSkillRouletteProcessing());
     EXPECT_EQ(OwnedLevelSum(*user), before + 2);
+}
+
+TEST_F(SkillRouletteFlow, AFirstWinThatReachesTheMaximumLeavesTheSecondReel) {
+    // The first reel's win under the fixture's lowest draws, one level below its maximum.
+    std::vector<Skill::Kind> candidates;
+    user->playerSkills->ExtractSkillRouletteList(candidates);
+    ASSERT_FALSE(candidates.empty());
+    const Skill::Kind first =
+        candidates[static_cast<std::size_t>(SkillLotUtility::LotSkillForSkillRoulette(candidates))];
+    const int max = skills->GetSkillMaxLevel(first);
+    ASSERT_GT(max, 1) << NameOf(first);
+    if (user->playerSkills->HasAttackSkill(first))
+        user->playerSkills->SetAttackSkillLevel(first, max - 1);
+    else
+        user->playerSkills->SetSupportSkillLevel(first, max - 1);
+    players->AddSkillRouletteInfo(kCobraRoulette, 2);
+    skills->EnableStartUpSkillUp(true);
+    ProcesserOf(*partner).Stop();
+    Steps(2);
+    ASSERT_EQ(reels.lent.size(), 2u);
+    const RecordedReel& reel1 = *reels.lent[0];
+    const RecordedReel& reel2 = *reels.lent[1];
+    EXPECT_EQ(reel1.list[static_cast<std::size_t>(reel1.winningIndex)], first);
+    EXPECT_EQ(std::count(reel2.list.begin(), reel2.list.end(), first), 0)
+        << NameOf(first) << " is at its maximum";
+    reels.FinishAll();
+    Steps(2);
+    EXPECT_EQ(user->playerSkills->GetSkillLevel(first), max);
 }
 
 TEST_F(SkillRouletteFlow, ThePartnersRouletteTakesFourSecondsWithoutReels) {

@@ -203,4 +203,13 @@ TEST_F(SkillButton, ItGrowsInAfterItsDelayAndSwellsUnderThePointerOnceThePanelTa
     EXPECT_FLOAT_EQ(third->transform()->localScale().x, 1.1f);
 }
 
+TEST_F(SkillButton, ARerollPutsANewKindOnTheButtonAndRefreshesIt) {
+    SkillSelectButton6* button = MakeButton(*panel, *player, Kind::Thunder);
+    button->SetRerollSkill(Kind::Rock, 1);
+    EXPECT_EQ(button->SkillKind(), Kind::Rock);
+    EXPECT_FALSE(button->IsDecided());
+    EXPECT_EQ(button->nameText->text(), "Rock");
+    EXPECT_EQ(button->iconImage->sprite(), icons.GetSkillIcon(Kind::Rock));
+}
+
 }  // namespace
