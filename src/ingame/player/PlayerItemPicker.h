@@ -1,8 +1,7 @@
 #pragma once
-// Partial: the pick-up trigger of a player, a circle trigger collider on an object under the
-// player. Drop items and experience pieces recognise a player by this component on the collider
-// they touch. What is here is what the pickups read of it and its radius; the player's set-up,
-// which makes it under the player, and the range updates by skills land with the level-up HUD.
+// The pick-up trigger of a player, a circle trigger collider on an object the player's set-up
+// makes under it (Player::UpdateItemPickerRadius follows the skills' range). Drop items and
+// experience pieces recognise a player by this component on the collider they touch.
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/physics2d/CircleCollider2D.h"

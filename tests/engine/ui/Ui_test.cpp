@@ -329,3 +329,29 @@ TEST(RichTextTest, ColourTagsSplitTheTextIntoRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace engine;
+using enginetest::UiTest;
+
+TEST_F(UiTest, AnImageDrawsOnlyItsFillAmountFromTheLeftAndNothingAtZero) {
+    GameObject* canvas = MakeCanvas();
+    Image* bar = Box("Bar", canvas->transform(), engine::Rect(0, 0, 100, 10));
+    const struct {
+        float amount;
+        float width;
+    } cases[] = {{1.0f, 100.0f}, {0.25f, 25.0f}, {1.5f, 100.0f}};
+    for (const auto& c : cases) {
+        bar->SetFillAmount(c.amount);
+        Frame();
+        ASSERT_EQ(null_->lastFrame().size(), 1u) << c.amount;
+        EXPECT_EQ(null_->lastFrame()[0].destination, engine::Rect(0, 790, c.width, 10)) << c.amount;
+    }
+    bar->SetFillAmount(-0.5f);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.0f);
+    Frame();
+    EXPECT_TRUE(null_->lastFrame().empty());
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderDevice.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderServer.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/Canvas.h"
@@ -232,6 +233,11 @@ TEST_F(PlayerHudTest, TheArrowPointsToATeammateJustOffTheRightEdgeAndParksWhileI
     EXPECT_NEAR(std::hypot(above.x, above.y), OtherPlayerDirectionArrow::ArrowDistance, 1e-2f);
     EXPECT_LT(above.x, 0.0f);
     EXPECT_GT(above.y, 0.0f);
+
+    ASSERT_NE(arrow->tapSkillEffect.Get(), nullptr);
+    EXPECT_FALSE(arrow->tapSkillEffect->isPlaying());
+    arrow->PlayTapSkillEffect();
+    EXPECT_TRUE(arrow->tapSkillEffect->isPlaying()) << "the tap skill's flash on the arrow";
 
     mate->transform()->SetPosition(Vector3(2.4f, 0.0f, 0.0f));
     arrow->UpdateArrow();
