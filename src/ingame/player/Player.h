@@ -310,7 +310,7 @@ class Player : public ActionObject,
     // level table has no step left).
     float GetExpRate() const;
     void PlayerLevelUp();
-    // One level of the kind in the owned skills (nothing before they exist).
+    // One level of the kind in the owned skills (nothing before they exist); the pickup radius follows.
     void SkillLevelUp(SkillDefs::Kind kind);
     void KilledEnemy(const IInGameBuffEnemy& enemy);
     int GetEnemyKillCount(EnemyDefs::Category category) const;

@@ -309,6 +309,7 @@ void Player::PlayerLevelUp() {
 
 void Player::SkillLevelUp(SkillDefs::Kind kind) {
     if (playerSkills) playerSkills->SkillLevelUp(kind);
+    UpdateItemPickerRadius();
 }
 
 void Player::KilledEnemy(const IInGameBuffEnemy& enemy) {

@@ -310,6 +310,11 @@ TEST_F(PlayerHudTest, ThePickerRadiusFollowsTheItemRangeRate) {
     player->UpdateItemPickerRadius();
     EXPECT_FLOAT_EQ(picker->radius, after * 1.3f * child);
     EXPECT_FLOAT_EQ(picker->myCollider->radius(), after * 1.3f * child);
+    // A level taken through the player follows at once.
+    player->SkillLevelUp(SkillDefs::Kind::SupportSkillItemPickupRangeUp);
+    const float taken = player->CalcSkillItemRangeRate();
+    ASSERT_NE(taken, after);
+    EXPECT_FLOAT_EQ(picker->radius, taken * 1.3f * child);
 }
 
 TEST_F(PlayerHudTest, AHudSceneWithoutTheGaugeOrTheArrowTemplateFailsNamingItsAddress) {
