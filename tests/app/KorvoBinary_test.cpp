@@ -507,6 +507,23 @@ TEST(KorvoBinaryTest, TheSupportObjectsShowAHealNumberOverAShadowedCharacterAndA
     EXPECT_GT(body, 20000) << "the character";
 }
 
+namespace {
+
+// The pixels of the HP gauge's bar at full HP near the middle of the view, where the camera keeps
+// the player: the palette's normal green (0.3, 0.9, 0.4), which the map's floor colours are not.
+int GaugeGreenAroundTheMiddle(const engine::PixelBuffer& image) {
+    int gauge = 0;
+    for (int py = image.height / 2 - 150; py < image.height / 2 + 100; ++py)
+        for (int px = image.width / 2 - 150; px < image.width / 2 + 150; ++px) {
+            const std::uint8_t* p = image.pixel(px, py);
+            if (std::abs(p[0] - 77) <= 12 && std::abs(p[1] - 230) <= 12 && std::abs(p[2] - 102) <= 12)
+                ++gauge;
+        }
+    return gauge;
+}
+
+}  // namespace
+
 // Player 1 of the sample deck walks the script's route on map 1 of quest 10002 and the camera
 // follows it; the stand-in character (blue bone squares) is drawn at the middle of the last frame,
 // with its HP gauge over it.
@@ -545,16 +562,7 @@ TEST(KorvoBinaryTest, ThePlayerWalksTheScriptedRouteInsideTheMapAndTheCameraFoll
             if (p[2] > 220 && p[0] > 100 && p[0] < 180) ++body;
         }
     EXPECT_GT(body, 40) << "the character's bone squares at the middle of the view";
-    // The HP gauge over the player at full HP: a bar of 110 x 14 in the palette's normal green
-    // (0.3, 0.9, 0.4), which the map's floor colours are not.
-    int gauge = 0;
-    for (int py = image->height / 2 - 150; py < image->height / 2 + 100; ++py)
-        for (int px = image->width / 2 - 150; px < image->width / 2 + 150; ++px) {
-            const std::uint8_t* p = image->pixel(px, py);
-            if (std::abs(p[0] - 77) <= 12 && std::abs(p[1] - 230) <= 12 && std::abs(p[2] - 102) <= 12)
-                ++gauge;
-        }
-    EXPECT_GT(gauge, 1000) << "the HP gauge's bar over the player";
+    EXPECT_GT(GaugeGreenAroundTheMiddle(*image), 1000) << "the HP gauge's bar over the player";
 }
 
 // A contact dummy fells partner 2 of the sample deck, which revives with player 1's support, fells
@@ -1106,7 +1114,9 @@ TEST(KorvoBinaryTest, TheLevelUpArenaOpensThePanelAndTheTappedSkillRunsOnTheRing
     EXPECT_NE(balanced, std::string::npos) << log;
     EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
     EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
-    EXPECT_TRUE(engine::PngFile::Read(path).has_value());
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_GT(GaugeGreenAroundTheMiddle(*image), 1000) << "the HP gauge's bar over the player";
 }
 
 // The test source's spear hits on the gallery's monsters: the slime, the bird and the rabbit die,
