@@ -38,16 +38,19 @@ void PlayerSkillUpLevelUpProcess::NPCLevelUpProcess::TakeOneSkill(Player& owner)
     owner.PlayerLevelUp();
 }
 
+engine::Task<bool> PlayerSkillUpLevelUpProcess::Base::WaitSelectorStartAsync(
+    float seconds, engine::CancellationToken cancellation) {
+    if (seconds <= 0.0f) co_return true;
+    const engine::WaitResult waited =
+        co_await engine::Delay(seconds, false, engine::PlayerLoopTiming::Update, cancellation).OrCanceled();
+    co_return waited != engine::WaitResult::Canceled;
+}
+
 engine::Task<void> PlayerSkillUpLevelUpProcess::NPCLevelUpProcess::RunAsync(
     Player& owner, std::shared_ptr<NPCLevelUpProcess> self, float selectorStartWaitSecond,
     engine::CancellationToken cancellation) {
-    if (selectorStartWaitSecond > 0.0f) {
-        const engine::WaitResult waited =
-            co_await engine::Delay(selectorStartWaitSecond, false, engine::PlayerLoopTiming::Update,
-                                   cancellation)
-                .OrCanceled();
-        if (waited == engine::WaitResult::Canceled) co_return;
-    }
+    const bool started = co_await WaitSelectorStartAsync(selectorStartWaitSecond, cancellation);
+    if (!started) co_return;
     owner.SetSkillSelectState(true);
     while (self->CanSkillSelect()) {
         const engine::WaitResult waited =

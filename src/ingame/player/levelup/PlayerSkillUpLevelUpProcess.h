@@ -31,6 +31,9 @@ class PlayerSkillUpLevelUpProcess::Base : public std::enable_shared_from_this<Ba
     bool CanSkillSelect() const;
 
   protected:
+    // The wait before a run (none for 0 seconds); false when it was cancelled.
+    static engine::Task<bool> WaitSelectorStartAsync(float seconds, engine::CancellationToken cancellation);
+
     engine::ObjectRef<Player> player;
 };
 

@@ -78,13 +78,8 @@ void UserLevelUpProcess::DestroySelector() {
 engine::Task<void> UserLevelUpProcess::RunAsync(Player& owner, std::shared_ptr<UserLevelUpProcess> self,
                                                 float selectorStartWaitSecond,
                                                 engine::CancellationToken cancellation) {
-    if (selectorStartWaitSecond > 0.0f) {
-        const engine::WaitResult waited =
-            co_await engine::Delay(selectorStartWaitSecond, false, engine::PlayerLoopTiming::Update,
-                                   cancellation)
-                .OrCanceled();
-        if (waited == engine::WaitResult::Canceled) co_return;
-    }
+    const bool started = co_await WaitSelectorStartAsync(selectorStartWaitSecond, cancellation);
+    if (!started) co_return;
     self->Enter(owner);
     const SkillManager* skills = SkillManager::Instance();
     float remainingTime = skills ? skills->SkillSelectInitialAndMaxTime : 0.0f;
