@@ -1,5 +1,10 @@
 # Entry points: `make run` and `make test` work on a fresh machine.
-JOBS ?= $(shell nproc)
+# One job per core, but no more than one per 2 GB of free memory (a sanitizer compile of a large
+# test file takes about that much).
+ifndef JOBS
+JOBS := $(shell n=$$(nproc); m=$$(awk '/MemAvailable/ {print int($$2 / 2097152)}' /proc/meminfo); \
+          [ "$$m" -ge 1 ] 2>/dev/null || m=1; echo $$(( n < m ? n : m )))
+endif
 BUILD_DEBUG := build/debug
 BUILD_TEST := build/test
 BUILD_RELEASE := build/release
