@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FireWandBuffs.h"
 #include "SkillProcessFixture.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/object/Transform.h"
+#include "ingame/skills/weapons/Spear/EquipmentSkillEvolvedExSpearFlameWheel.h"
 #include "ingame/skills/weapons/Spear/EquipmentSkillSpearBallAttack.h"
 #include "ingame/skills/weapons/Spear/EquipmentSkillSpearExplotion.h"
 #include "ingame/skills/weapons/Spear/EquipmentSkillSpearRoadAttack.h"
@@ -114,6 +116,65 @@ TEST_F(SpearProcessTest, TheEvolvedThrustBoostsLaysARoadPieceEveryUnitAndEndsInT
     const EquipmentSkillSpearExplotion* explosion = Active<EquipmentSkillSpearExplotion>().front();
     ASSERT_TRUE(explosion->landedDamageRate.has_value());
     EXPECT_FLOAT_EQ(*explosion->landedDamageRate, 1.5f);
+}
+
+// The evolved spear's rarity buffs on buff skills 1311 (mode 98, gods rare: the flame wheel in place
+// of the balls) and 1312 (mode 71, legend rare: each ball's end releases a flying ball), with the
+// flame wheel's rows the sample lacks: 3354 (held 0.5 s, particles twice as fast) and its bullet
+// 3355, copies of the beam explosion's row 3353.
+class SpearRarityTest : public SpearProcessTest {
+  protected:
+    std::string Patch() const override {
+        std::string rows = R"(
+INSERT INTO master_buff_skill_effect_modes (id, key, name, enable, indirect_effect_mode, effect_param_index, limit_check_param_index) VALUES
+    (98, 'GodsRareForEvolvedExSpear', 'Flame wheel', 1, 0, 1, 0),
+    (71, 'FireBulletForEvolvedBurningFlare', 'Released balls', 1, 0, 1, 0);
+INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode, type, description, sub_description, effect_mode, gain_type, value_format1, value_format2, value_format3, target, check_timing, battle_timing) VALUES
+    (1311, 1, 'g1', 0, 1, 3, 'Flame wheel', '', 98, 2, 2, 0, 0, 1, 2, 0),
+    (1312, 1, 'g1', 0, 1, 3, 'Released balls', '', 71, 2, 2, 0, 0, 1, 2, 0);
+)";
+        for (const auto& [id, versatile] : {std::pair{3354, "5000:20000"}, std::pair{3355, ""}})
+            rows +=
+                "CREATE TEMP TABLE copied AS SELECT * FROM master_skill_effects WHERE id = 3353; "
+                "UPDATE copied SET id = " +
+                std::to_string(id) + ", versatile_string_value = '" + versatile +
+                "'; INSERT INTO master_skill_effects SELECT * FROM copied; DROP TABLE copied; ";
+        return rows +
+               "UPDATE master_skill_effects SET sub_effect_ids = '3350:3351:3352:3353:3354:3355' WHERE id = "
+               "3301;";
+    }
+    void OwnBuffs(const std::vector<int>& buffs) {
+        firewandtest::OwnBuffs(*PlayerOf(), buffs, players->PartyBuffParams());
+    }
+};
+
+TEST_F(SpearRarityTest, TheGodsRareThrustShootsAFlameWheelInPlaceOfTheBallsThenExplodes) {
+    AddEnemy(Center() + Vector3(4.0f, 0.0f, 0.0f));
+    OwnBuffs({1311});
+    ASSERT_NE(Own(SkillKind::ExEvolvedSpear, 1), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !Active<EquipmentSkillEvolvedExSpearFlameWheel>().empty(); }, 120));
+    EquipmentSkillEvolvedExSpearFlameWheel* wheel = Active<EquipmentSkillEvolvedExSpearFlameWheel>().front();
+    EXPECT_TRUE(Active<Ball>().empty());
+    EXPECT_FLOAT_EQ(wheel->RotationSpeedRate(), 2.0f);
+    EXPECT_FALSE(wheel->IsShot());
+    ASSERT_TRUE(StepUntil([&] { return wheel->IsShot(); }, 40)) << "held 0.5 s";
+    EXPECT_TRUE(Active<Ball>().empty());
+    ASSERT_TRUE(StepUntil([&] { return !Active<EquipmentSkillSpearExplotion>().empty(); }, 600));
+}
+
+TEST_F(SpearRarityTest, UnderTheLegendRareEachEvolvedBallReleasesAFlyingBallAtItsEnd) {
+    AddEnemy(Center() + Vector3(4.0f, 0.0f, 0.0f));
+    ASSERT_NE(Own(SkillKind::ExEvolvedSpear, 1), nullptr);
+    // A cycle without the buff, then (the buff read as each ball is lent) a cycle with it.
+    for (const bool legend : {false, true}) {
+        SCOPED_TRACE(legend ? "legend rare" : "no buff");
+        OwnBuffs(legend ? std::vector<int>{1312} : std::vector<int>{});
+        ASSERT_TRUE(StepUntil([&] { return !Active<Ball>().empty(); }, 600));
+        const std::size_t balls = Active<Ball>().size();
+        ASSERT_TRUE(StepUntil([&] { return Active<Ball>().empty(); }, 600));
+        Step();
+        EXPECT_EQ(Active<EquipmentSkillSpearReleasedBallAttack>().size(), legend ? balls : 0u);
+    }
 }
 
 }  // namespace
