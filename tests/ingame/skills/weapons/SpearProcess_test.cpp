@@ -3,10 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AudioFixture.h"
 #include "FireWandBuffs.h"
 #include "SkillProcessFixture.h"
+#include "audio/AudioComponents.h"
+#include "audio/AudioPlayer.h"
+#include "audio/MainAudioMixer.h"
+#include "engine/audio/AudioServer.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/object/Transform.h"
+#include "engine/templates/EngineComponents.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "ingame/core/support/InGameAudioFixture.h"
 #include "ingame/skills/weapons/Spear/EquipmentSkillEvolvedExSpearFlameWheel.h"
 #include "ingame/skills/weapons/Spear/EquipmentSkillSpearBallAttack.h"
 #include "ingame/skills/weapons/Spear/EquipmentSkillSpearExplotion.h"
@@ -76,18 +85,55 @@ TEST_F(SpearProcessTest, TheNextThrustWaitsForTheBallsAndCoolTimeAndABallEndedOu
     EXPECT_EQ(Process(SkillKind::ExSpear), process);
 }
 
+// Ball row 3251 with no balls, and an audio manager on the null device that plays the spear's
+// ball sound from a ten-second clip.
 class SpearNoBallTest : public SpearProcessTest {
   protected:
+    using Sound = KorvoAudioDefinition::InGamePlayerSound::Kind;
+
     std::string Patch() const override {
         return "UPDATE master_skill_effects SET skill_num = 0 WHERE id = 3251;";
     }
+    void SetUp() override {
+        engine::AudioServer::Install(std::make_unique<engine::NullAudioDevice>());
+        SpearProcessTest::SetUp();
+        if (HasFatalFailure()) return;
+        auto registry = std::make_shared<engine::ComponentRegistry>();
+        engine::RegisterEngineComponents(*registry);
+        RegisterAudioComponents(*registry);
+        const KorvoAudioDefinition::AudioPlayerPrefab prefab(
+            std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::Load("AudioPlayer")), registry);
+        audio_ = engine::GameObject::Create("AudioManager")->AddComponent<ingametest::InGameAudioManager>();
+        audio_->SetMainAudioMixer(KorvoAudioDefinition::MainAudioMixer::Create());
+        audio_->MakeContainers(prefab);
+        auto clip = std::make_shared<KorvoAudioDefinition::AudioClipInfo>(100, false, 1.0f, 4, 0.0f);
+        clip->RegisterLoadedAudio(audiotest::ConstantClip(10.0, 0.5f));
+        audio_->Register(Sound::EquipmentSkill_Spear_AppearFireBall, clip);
+    }
+    void TearDown() override {
+        SpearProcessTest::TearDown();
+        engine::AudioServer::Uninstall();
+    }
+    int PlayingSounds() const {
+        int playing = 0;
+        for (auto* player :
+             audio_->gameObject()->GetComponentsInChildren<KorvoAudioDefinition::AudioPlayer>())
+            if (player->audioSource() && player->audioSource()->isPlaying()) ++playing;
+        return playing;
+    }
+
+    ingametest::InGameAudioManager* audio_ = nullptr;
 };
 
-TEST_F(SpearNoBallTest, ABallCountOf0LendsNoBallAndTheCycleGoesOnWhenTheThrustEnds) {
+TEST_F(SpearNoBallTest, ABallCountOf0LendsNoBallPlaysTheBallSoundAndTheCycleGoesOnWhenTheThrustEnds) {
     AddEnemy(Center() + Vector3(4.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(PlayerOf()->IsCurrentPlayer());
+    EXPECT_EQ(PlayingSounds(), 0);
     ASSERT_NE(Own(SkillKind::ExSpear, 1), nullptr);
     const Skill::LevelParams& row = Params(SkillKind::ExSpear, 1);
     ASSERT_TRUE(StepUntil([&] { return Lent(SkillKind::ExSpear) == 1; }, 60));
+    Steps(2);
+    EXPECT_EQ(PlayingSounds(), 1) << "the ball sound of a cycle without balls";
     const int cycle = static_cast<int>(row.LifeTime() + row.CoolTime());
     ASSERT_TRUE(StepUntil([&] { return Lent(SkillKind::ExSpear) == 2; }, cycle + 10));
     EXPECT_TRUE(Active<Ball>().empty());
