@@ -1035,12 +1035,14 @@ TEST(KorvoBinaryTest, TheSpawnerFieldShowsTheWaveOneSpawnersAroundThePlayer) {
 }
 
 // The skill arena: the fire wand's fireballs and the rock's rocks on the ring of monsters, their
-// tallies and the pools' balance close the log, and the last frame shows the next rocks.
+// tallies and the pools' balance close the log; frame 300 shows a fireball on its way, the last
+// frame the next rocks.
 TEST(KorvoBinaryTest, TheSkillArenaRaisesRocksAndGivesEveryObjectBack) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "arena.png";
-    const RunResult run =
-        RunKorvo({"--headless", "--dev-scene", "SkillArena", "--frames", "1800", "--screenshot", path});
+    const std::string early = folder / "arena-300.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "SkillArena", "--frames", "1800",
+                                    "--screenshot-at", "300:" + early, "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
     const std::size_t wand = log.find("[SkillArena] FireWand 74: lent ");
@@ -1072,6 +1074,15 @@ TEST(KorvoBinaryTest, TheSkillArenaRaisesRocksAndGivesEveryObjectBack) {
             if (std::abs(p[0] - 140) < 12 && std::abs(p[1] - 115) < 12 && std::abs(p[2] - 89) < 12) ++rocks;
         }
     EXPECT_GT(rocks, 1000) << "a rock";
+    const std::optional<engine::PixelBuffer> flight = engine::PngFile::Read(early);
+    ASSERT_TRUE(flight.has_value());
+    int fireball = 0;
+    for (int y = 0; y < flight->height; ++y)
+        for (int x = 0; x < flight->width; ++x) {
+            const std::uint8_t* p = flight->pixel(x, y);
+            if (std::abs(p[0] - 255) < 12 && std::abs(p[1] - 166) < 12 && p[2] < 12) ++fireball;
+        }
+    EXPECT_GT(fireball, 3000) << "a fireball";
 }
 
 // The spear arena: the spear's fire balls circle the player and the thunder strikes the ring; the
