@@ -1074,6 +1074,54 @@ TEST(KorvoBinaryTest, TheSkillArenaRaisesRocksAndGivesEveryObjectBack) {
     EXPECT_GT(rocks, 1000) << "a rock";
 }
 
+// The spear arena: the spear's fire balls circle the player and the thunder strikes the ring; the
+// spear's tally comes before the thunder's, the pools' balance closes the log, and the last frame
+// shows balls and strikes.
+TEST(KorvoBinaryTest, TheSpearArenaCirclesFireBallsStrikesThunderAndGivesEveryObjectBack) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "spear.png";
+    const RunResult run =
+        RunKorvo({"--headless", "--dev-scene", "SpearArena", "--frames", "1800", "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    struct Tally {
+        const char* line;
+        int lent = 0, hits = 0;
+        std::size_t at = std::string::npos;
+    };
+    Tally tallies[] = {{"[SkillArena] ExSpear 32: lent %d, hits %d"},
+                       {"[SkillArena] Thunder 5: lent %d, hits %d"}};
+    for (Tally& tally : tallies) {
+        const std::string prefix(tally.line, std::string_view(tally.line).find(" lent") + 5);
+        tally.at = log.find(prefix);
+        ASSERT_NE(tally.at, std::string::npos) << prefix << "\n" << log;
+        ASSERT_EQ(std::sscanf(log.c_str() + tally.at, tally.line, &tally.lent, &tally.hits), 2);
+        EXPECT_GT(tally.lent, 10) << tally.line;
+        EXPECT_GT(tally.hits, tally.lent) << tally.line;
+    }
+    EXPECT_LT(tallies[0].at, tallies[1].at);
+    const std::size_t balanced = log.find("[SkillArena] Pools balanced");
+    ASSERT_NE(balanced, std::string::npos) << log;
+    EXPECT_LT(tallies[1].at, balanced);
+    EXPECT_EQ(log.find("[SkillArena]", balanced + 1), std::string::npos) << "the pools' line is the last";
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    auto near = [](const std::uint8_t* p, int r, int g, int b) {
+        return std::abs(p[0] - r) < 12 && std::abs(p[1] - g) < 12 && std::abs(p[2] - b) < 12;
+    };
+    int balls = 0, strikes = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const std::uint8_t* p = image->pixel(x, y);
+            if (near(p, 255, 153, 25)) ++balls;
+            if (near(p, 255, 242, 102)) ++strikes;
+        }
+    EXPECT_GT(balls, 3 * 1000) << "the circling fire balls";
+    EXPECT_GT(strikes, 1000) << "a thunder strike";
+}
+
 // The level-up arena: the team's level 2 opens the selector panel with the action held, the
 // script's tap on the left button takes its skill, which then runs on the ring until the area
 // clears with its tally and the pools' balance.
