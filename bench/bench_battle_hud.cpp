@@ -1,7 +1,9 @@
 // One frame of the battle HUD's refresh (the header with its five skill slots, the three charge
 // buttons, the three tap-item slots and the stick, on the content templates, with a sample player
 // pressing the stick) beside a frame of the same canvases with the HUD switched off, in the same
-// run: us per frame of each, their ratio `x_of_bare`, and the heap allocations per frame of each.
+// run: us per frame of each, their ratio `x_of_bare`, the heap allocations per frame of each (the
+// HUD's frame includes drawing its graphics) and those of the root's and skill slots' refresh
+// calls alone.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -13,13 +15,10 @@
 #include "BenchBattleScene.h"
 #include "BenchPlayers.h"
 #include "BenchTiming.h"
-#include "engine/anim/AnimComponents.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderServer.h"
-#include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -27,11 +26,11 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "ingame/core/CanvasManager.h"
-#include "ingame/core/InGameCoreComponents.h"
 #include "ingame/hud/HudComponents.h"
+#include "ingame/hud/InGameHeader.h"
+#include "ingame/hud/InGameHeaderController.h"
 #include "ingame/hud/IngameUIObject.h"
 #include "ingame/hud/VirtualStick.h"
-#include "ingame/player/PlayerComponents.h"
 #include "ingame/player/PlayerManager.h"
 #include "outgame/ui/OutGameUiComponents.h"
 
@@ -88,17 +87,10 @@ void BM_BattleHudBesideBareCanvases(benchmark::State& state) {
     RenderServer::Install(std::make_unique<NullRenderDevice>(Vector2Int(1080, 2160)));
     Input::ResetForTests();
     {
-        ComponentRegistry registry;
-        RegisterEngineComponents(registry);
-        RegisterAnimComponents(registry);
-        RegisterOutGameUiComponents(registry);
-        RegisterInGameCoreComponents(registry);
-        RegisterPlayerComponents(registry);
-        RegisterHudComponents(registry);
-        const Installed<const ComponentRegistry>::Scope registryInstall(registry);
-        benchplayers::StableMap map;
-        const Installed<IPlayerMapView>::Scope mapInstall(map);
-        benchbattle::CreateGameAndMasterData();
+        benchplayers::PlayerBenchScene scene;
+        const ComponentRegistry& registry = scene.registry;
+        RegisterOutGameUiComponents(scene.registry);
+        RegisterHudComponents(scene.registry);
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
         GameObject* control = GameObject::Create("GameControll");
         control->AddComponent<RectTransform>();
@@ -126,12 +118,21 @@ void BM_BattleHudBesideBareCanvases(benchmark::State& state) {
         if (!hud->GetComponent<IngameUIObject>()->CurrentPlayer() || !player->virtualStick->IsPushed())
             state.SkipWithError("the HUD has no player or the stick is not held");
 
+        IngameUIObject* root = hud->GetComponent<IngameUIObject>();
+        InGameHeaderUI* header = root->GetHeaderController()->Header();
         BenchClock::duration hudTime{}, bareTime{};
-        long hudAllocs = 0, bareAllocs = 0;
+        long hudAllocs = 0, bareAllocs = 0, refreshAllocs = 0;
         for (auto _ : state) {
             hud->SetActive(true);
             stick->SetActive(true);
             TimedFrame(clock, hudTime, hudAllocs);
+            // The root's and the skill slots' refresh alone, outside the timed frames.
+            const long before = allocations.load();
+            counting = true;
+            root->Refresh(1.0f);
+            header->UpdateAttackSkillFrames();
+            counting = false;
+            refreshAllocs += allocations.load() - before;
             hud->SetActive(false);
             stick->SetActive(false);
             TimedFrame(clock, bareTime, bareAllocs);
@@ -144,6 +145,7 @@ void BM_BattleHudBesideBareCanvases(benchmark::State& state) {
         state.counters["x_of_bare"] = hudUs / bareUs;
         state.counters["allocations_per_hud_frame"] = static_cast<double>(hudAllocs) / frames;
         state.counters["allocations_per_bare_frame"] = static_cast<double>(bareAllocs) / frames;
+        state.counters["allocations_per_refresh"] = static_cast<double>(refreshAllocs) / frames;
     }
     Input::ResetForTests();
     PlayerLoop::ResetForTests();

@@ -29,20 +29,27 @@ Player* PlayerRechargeableButton::CurrentPlayer() const {
 
 void PlayerRechargeableButton::Initialize(std::function<void()> onClick, TapButtonKind buttonKind,
                                           bool enabled) {
-    isButtonDown_ = false;
-    onClick_ = std::move(onClick);
+    Setup();
+    OnActivateSkill = std::move(onClick);
     buttonKind_ = buttonKind;
     SetEnabledVisual(enabled);
 }
 
-void PlayerRechargeableButton::Activate() {
-    if (onClick_) onClick_();
+void PlayerRechargeableButton::OnPointerDown() {
+    if (!enabledVisual_) return;
+    SlideableButtonObject::OnPointerDown();
+    if (Player* player = currentPlayer_.Get()) player->BeingOrExtendTemporaryUserControlLife();
+}
+
+void PlayerRechargeableButton::FollowPlayer(bool canUserControl) {
+    const PlayerManager* players = PlayerManager::Instance();
+    currentPlayer_ = players ? players->CurrentPlayer() : nullptr;
+    if (!canUserControl && IsButtonDown()) CancelToButtonDown();
+    SlideableButtonObject::Progress();
 }
 
 void PlayerRechargeableButton::Progress(bool canUserControl, float rate, float dt, int stock, int maxStock) {
-    const PlayerManager* players = PlayerManager::Instance();
-    currentPlayer_ = players ? players->CurrentPlayer() : nullptr;
-    if (!canUserControl && isButtonDown_) Release();
+    FollowPlayer(canUserControl);
     const bool enabled = stock > 0 && canUserControl;
     if (enabled != enabledVisual_) SetEnabledVisual(enabled);
     ProgressVisual(rate, dt, stock, maxStock);

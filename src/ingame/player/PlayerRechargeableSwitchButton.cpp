@@ -6,10 +6,10 @@
 #include "ingame/player/Player.h"
 
 void PlayerRechargeableSwitchButton::Progress(bool canUserControl, float, float dt, int stock, int maxStock) {
+    FollowPlayer(canUserControl);
     // No switch is possible without the damage-ranking manager: dimmed, and no living character to
     // switch to keeps the gauge at 0.
     const bool canSwitchPlayer = false;
-    if (!canUserControl && IsButtonDown()) Release();
     const bool enabled = canSwitchPlayer && canUserControl;
     if (enabled != IsEnabledVisual()) SetEnabledVisual(enabled);
     ProgressVisual(0.0f, dt, stock, maxStock);

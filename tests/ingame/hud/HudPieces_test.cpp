@@ -307,11 +307,22 @@ TEST_F(ChargeButtonTest, LooksEnabledExactlyWithStockAndUserControl) {
 }
 
 TEST_F(ChargeButtonTest, AHeldButtonIsReleasedWhenControlIsLost) {
-    Button().Press();
+    Button().OnPointerDown();
+    EXPECT_FALSE(Button().IsButtonDown()) << "a dimmed button takes no press";
+    Button().Progress(true, 1.0f, 1.0f, 1, 1);
+    Button().OnPointerDown();
     Button().Progress(true, 1.0f, 1.0f, 1, 1);
     EXPECT_TRUE(Button().IsButtonDown());
+    int clicks = 0;
+    Button().OnActivateSkill = [&clicks] { ++clicks; };
     Button().Progress(false, 1.0f, 1.0f, 1, 1);
     EXPECT_FALSE(Button().IsButtonDown());
+    Button().OnPointerUp();
+    EXPECT_EQ(clicks, 0) << "a press ended by the lost control does not activate";
+    Button().Progress(true, 1.0f, 1.0f, 1, 1);
+    Button().OnPointerDown();
+    Button().OnPointerUp();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ChargeButtonTest, TheCounterShowsOnlyWithSeveralStocksAndTheFlashPulses) {

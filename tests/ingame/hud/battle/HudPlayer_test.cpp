@@ -1,6 +1,6 @@
 // The HUD with the real player: the template's root and stick on an overlay game-control canvas
-// beside a solo party in Control (the player fixture's maps) on a 1280 x 720 null screen, fed by an
-// input script.
+// beside a solo party in Control (the player fixture's maps) on a 1280 x 720 null
+// screen, fed by an input script.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/RectTransform.h"
@@ -20,10 +21,14 @@
 #include "ingame/core/CanvasManager.h"
 #include "ingame/core/ChargeStocker.h"
 #include "ingame/hud/HudComponents.h"
+#include "ingame/hud/InGameHeader.h"
+#include "ingame/hud/InGameHeaderController.h"
 #include "ingame/hud/IngameUIObject.h"
 #include "ingame/hud/VirtualStick.h"
 #include "ingame/player/PlayerRechargeableButton.h"
+#include "ingame/player/PlayerRechargeableSwitchButton.h"
 #include "outgame/ui/OutGameUiComponents.h"
+#include "outgame/ui/buttons/KorvoButton.h"
 
 namespace {
 
@@ -111,6 +116,18 @@ TEST_F(HudPlayerTest, TheCoinLabelReadsZeroAndTheButtonsFollowUserControl) {
     ASSERT_FALSE(player->CanUserControl());
     EXPECT_FALSE(burst->IsEnabledVisual());
     EXPECT_FALSE(hud->GetTapSkillButton()->IsEnabledVisual()) << "no tap-skill stock yet";
+}
+
+// In a co-op quest the menu button is off and the stamp window shows; the switch button stays
+// hidden outside damage-ranking quests.
+TEST_F(HudPlayerTest, ACoopQuestTurnsTheMenuButtonOffAndShowsTheStampWindow) {
+    EXPECT_FALSE(hud->stampWindow->activeSelf()) << "solo";
+    players->SetMultiPlayFlag(false, true, 0);
+    IngameUIObject* coop = Make(kHudTemplate)->GetComponent<IngameUIObject>();
+    Step();
+    EXPECT_FALSE(coop->GetHeaderController()->Header()->toggleMenuButton->IsButtonEnabled());
+    EXPECT_TRUE(coop->stampWindow->activeSelf());
+    EXPECT_FALSE(coop->switchPlayerButton->gameObject()->activeSelf());
 }
 
 }  // namespace
