@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "ingame/hud/FadeController.h"
 #include "ingame/hud/HudSkeletons.h"
+#include "ingame/hud/InGameGoalTargetiNoticeText.h"
 #include "ingame/hud/InGameHeader.h"
 #include "ingame/hud/InGameHeaderController.h"
 #include "ingame/hud/IngameUIObject.h"
@@ -57,6 +58,10 @@ void RegisterHudRootComponents(engine::ComponentRegistry& registry) {
             .Field("singleBossHeader", &InGameHeaderController::singleBossHeader)
             .Field("doubleBossHeader", &InGameHeaderController::doubleBossHeader)
             .Field("damageRankingBossHeader", &InGameHeaderController::damageRankingBossHeader));
+    registry.Register<InGameGoalTargetiNoticeText>(
+        "InGameGoalTargetiNoticeText", ComponentFields<InGameGoalTargetiNoticeText>()
+                                           .Field("offset", &InGameGoalTargetiNoticeText::offset)
+                                           .Field("delayTime", &InGameGoalTargetiNoticeText::delayTime));
     const auto button = ComponentFields<PlayerRechargeableButton>()
                             .Field("enabledImage", &PlayerRechargeableButton::enabledImage)
                             .Field("disabledImage", &PlayerRechargeableButton::disabledImage)

@@ -13,7 +13,10 @@
 #include "engine/loop/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ingame/core/FirstProcessManager.h"
+#include "ingame/core/GameManager.h"
 #include "ingame/hud/FadeController.h"
+#include "ingame/hud/InGameGoalTargetiNoticeText.h"
 #include "ingame/hud/InGameHeader.h"
 #include "ingame/hud/InGameHeaderController.h"
 #include "ingame/hud/IngameUIObject.h"
@@ -333,6 +336,29 @@ TEST_F(ChargeButtonTest, TheCounterShowsOnlyWithSeveralStocksAndTheFlashPulses) 
     Button().Progress(true, 0.0f, 15.0f, 1, 1);
     EXPECT_FALSE(Button().stockText->gameObject()->activeSelf());
     EXPECT_NEAR(Button().flashImage->color().a, 0.5f, 1e-5);
+}
+
+// The goal caption waits its delay at x = 400 + offset.x, then slides to -250 + offset.x in 25
+// frame units of the action clock.
+TEST_F(FadeTest, TheGoalCaptionWaitsItsDelayThenSlidesAcrossInTwentyFiveFrames) {
+    GameObject* clock = GameObject::Create("GameManager");
+    clock->AddComponent<GameManager>();
+    clock->AddComponent<FirstProcessManager>();
+    GameObject* object = GameObject::Create("Caption");
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->SetParent(canvas->transform(), false);
+    auto* caption = object->AddComponent<InGameGoalTargetiNoticeText>();
+    caption->Setup(engine::Vector3(10, 20, 0), 30.0f);
+    Frame();
+    EXPECT_EQ(rect->anchoredPosition(), Vector2(410, -280));
+    Frames(29);
+    EXPECT_NEAR(rect->anchoredPosition().x, 410.0f, 1e-3) << "still waiting";
+    Frames(12);
+    EXPECT_LT(rect->anchoredPosition().x, 410.0f);
+    EXPECT_GT(rect->anchoredPosition().x, -240.0f);
+    Frames(14);
+    EXPECT_NEAR(rect->anchoredPosition().x, -240.0f, 1e-3);
+    EXPECT_EQ(rect->anchoredPosition().y, -280.0f);
 }
 
 }  // namespace
