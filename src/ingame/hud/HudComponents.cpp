@@ -2,6 +2,7 @@
 
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,7 @@
 #include "ingame/hud/HudSkeletons.h"
 #include "ingame/hud/InGameDebuffIcons.h"
 #include "ingame/hud/InGameMessagePopupUI.h"
+#include "ingame/hud/InGameStartCharaDirection.h"
 #include "ingame/hud/IngameNoticeManager.h"
 #include "ingame/hud/IngameNoticeUI.h"
 #include "ingame/hud/IngameRescueNoticeUI.h"
@@ -77,4 +79,13 @@ void RegisterHudComponents(engine::ComponentRegistry& registry) {
                                           .Field("descriptionObject", &PoisonStatusUI::descriptionObject)
                                           .Field("shadowText", &PoisonStatusUI::shadowText)
                                           .Field("descriptionText", &PoisonStatusUI::descriptionText));
+    registry.Register<InGameStartCharaDirection>(
+        "InGameStartCharaDirection",
+        ComponentFields<InGameStartCharaDirection>()
+            .Field("charaRoots", &InGameStartCharaDirection::charaRoots)
+            .Field("charaMasks", &InGameStartCharaDirection::charaMasks)
+            .Field("charaNamePlates", &InGameStartCharaDirection::charaNamePlates)
+            .Field("charaNames", &InGameStartCharaDirection::charaNames)
+            .Field("playableDirector", &InGameStartCharaDirection::playableDirector)
+            .Field("lowerCharaMaskImage", &InGameStartCharaDirection::lowerCharaMaskImage));
 }

@@ -15,6 +15,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ingame/catalogue/IngameManagerBase.h"
@@ -43,6 +44,7 @@ class HudTest : public ingametest::InGameTest {
         engine::RenderServer::Install(std::make_unique<engine::NullRenderDevice>());
         engine::RegisterEngineComponents(registry_);
         engine::RegisterAnimComponents(registry_);
+        engine::RegisterTimelineComponents(registry_);
         RegisterHudComponents(registry_);
         engine::Installed<const engine::ComponentRegistry>::Set(registry_);
         canvases_ = engine::GameObject::Create("CanvasManager")->AddComponent<CanvasManager>();
