@@ -1,5 +1,6 @@
 #include "ingame/hud/HudPieces.h"
 
+#include <set>
 #include <string>
 
 #include "audio/AudioManager.h"
@@ -8,6 +9,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/templates/FieldReader.h"
 #include "engine/ui/Canvas.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/ActionClock.h"
@@ -38,8 +40,15 @@ engine::GameObject* CreateOnCanvas(IngameManagerDefs::LoadedObjects kind, Canvas
     IngameManagerBase* catalogue = IngameManagerBase::Instance();
     engine::Canvas* parent = Canvas(canvas);
     if (!catalogue || !parent || !catalogue->IsLoaded(kind)) return nullptr;
-    engine::GameObject* made =
-        catalogue->InstantiateLoadedObject(kind, {}, engine::Quaternion::identity, nullptr);
+    engine::GameObject* made = nullptr;
+    try {
+        made = catalogue->InstantiateLoadedObject(kind, {}, engine::Quaternion::identity, nullptr);
+    } catch (const engine::TemplateError& error) {
+        // Named once per kind; the battle goes on without the piece.
+        static std::set<IngameManagerDefs::LoadedObjects> refused;
+        if (refused.insert(kind).second) engine::Debug::LogError("[HudPieces] " + std::string(error.what()));
+        return nullptr;
+    }
     made->transform()->SetParent(parent->transform(), false);
     if (asFirstChild) made->transform()->SetAsFirstSibling();
     return made;

@@ -30,7 +30,8 @@ bool CheckReferences(engine::Behaviour& piece, std::string_view className,
 
 // A new instance of the catalogue kind under the canvas of `canvas`, local placement kept (first
 // among the canvas's children when asked); nullptr without a catalogue, a loaded template or the
-// canvas.
+// canvas, and for a template that refers to a child it lacks (one error per kind, naming the
+// template, object and field).
 engine::GameObject* CreateOnCanvas(IngameManagerDefs::LoadedObjects kind, CanvasManagerDefs::Kind canvas,
                                    bool asFirstChild = false);
 

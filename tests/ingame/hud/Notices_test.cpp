@@ -169,5 +169,18 @@ TEST_F(NoticesTest, ATemplateMissingAChildIsRefusedWithOneErrorAndThePieceStaysO
     EXPECT_EQ(engine::Installed<IRescueNoticeUI>::Get(), nullptr);
 }
 
+TEST_F(NoticesTest, ATemplateReferringToAMissingChildMakesNoPieceWithOneErrorNamingTemplateAndField) {
+    RegisterText(Loaded::MonstersCommingUI, R"({"root": {"name": "MonstersCommingUI", "components": [
+        {"type": "RectTransform"},
+        {"type": "IngameRescueNoticeUI", "fields": {"textShadow": {"ref": "Shadow", "component": "Text"}}}]}})");
+    testsupport::LogCapture log({"MonstersCommingUI"});
+    EXPECT_EQ(HudPieces::CreateOnCanvas(Loaded::MonstersCommingUI, CanvasKind::GameNotice), nullptr);
+    EXPECT_EQ(HudPieces::CreateOnCanvas(Loaded::MonstersCommingUI, CanvasKind::GameNotice), nullptr);
+    const auto errors = log.OfType(engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].message.find("textShadow"), std::string::npos) << errors[0].message;
+    EXPECT_EQ(Canvas(CanvasKind::GameNotice)->transform()->childCount(), 0);
+}
+
 }  // namespace
 }  // namespace hudtest
