@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/singletons/SingletonScenode.h"
+#include "engine/anim/AnimationCurve.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/ReactiveProperty.h"
@@ -78,6 +79,10 @@ class GameManager : public SingletonScenode<GameManager> {
     // The quest was started by the normal flow (out-game or room start).
     bool IsOutGameStart = false;
     float resolutionRate = 1.0f;
+    // The shared pop-in of the HUD's notices: 0 to 1 in, a scale factor out (overshooting a little
+    // before it settles at 1).
+    engine::AnimationCurve PopupCurve{
+        {{0.0f, 0.0f, 0.0f, 3.0f}, {0.7f, 1.1f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}}};
     // The play mode and the rest of what the battle reads.
     BattleContext battleContext;
 

@@ -1,6 +1,8 @@
 #pragma once
-// Registers the HUD's component types for templates and clones: IngameUIObject,
-// IngameRescueNoticeUI.
+// Registers the HUD's component types for templates and clones: IngameUIObject, the notices
+// (IngameRescueNoticeUI, IngameNoticeManager, IngameNoticeUI, IngameMiniNoticeUI), the banners
+// and countdowns (InGameWaveNoticeUI, RoomClearText, WaveWaitingTextUI, WarpCountdownTextUI,
+// QuestProgressBarUI) and the warnings (MonstersCommingUI, WarningRedFlush).
 namespace engine {
 class ComponentRegistry;
 }

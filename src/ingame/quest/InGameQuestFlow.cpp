@@ -10,6 +10,8 @@
 #include "ingame/core/GameManager.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
+#include "ingame/hud/HudPieces.h"
+#include "ingame/hud/WaveBanners.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/quest/InGameQuestFlowStates.h"
@@ -148,6 +150,7 @@ engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken to
         }
         map->StartWaveBattle();
         engine::Debug::Log(kTag + std::string("Wave ") + std::to_string(map->GetCurrentWave()) + " started");
+        ShowWaveNotice(*map);
         co_await engine::WaitUntil([map] { return map->IsCompleteConditionCurrentWave(); },
                                    engine::PlayerLoopTiming::FixedUpdate, token);
         map->FinishToCurrentWave();
@@ -168,6 +171,15 @@ engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken to
         }
         map->SetNextWave();
     }
+}
+
+void InGameQuestFlow::ShowWaveNotice(const MapObject& map) {
+    const IngameManager* ingame = IngameManager::Instance();
+    if (map.GetMaxWave() <= 1 || (ingame && ingame->IsDamageRankingQuest())) return;
+    engine::GameObject* made = HudPieces::CreateOnCanvas(IngameManagerDefs::LoadedObjects::WaveNoticeUI,
+                                                         CanvasManagerDefs::Kind::GameNotice);
+    if (InGameWaveNoticeUI* notice = made ? made->GetComponent<InGameWaveNoticeUI>() : nullptr)
+        notice->currentWave = map.GetCurrentWave();
 }
 
 engine::Task<void> InGameQuestFlow::ObserveGameOverFlagAsync() {

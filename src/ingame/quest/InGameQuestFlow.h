@@ -122,6 +122,9 @@ class InGameQuestFlow : public engine::Behaviour {
     void SetStateEventId(StateEventId id);
     engine::Task<void> QuestOpeningAsync();
     engine::Task<void> WaveBattleAsync(engine::CancellationToken token);
+    // The wave number banner on the GameNotice canvas, on a map of more than one wave (not in a
+    // damage-ranking quest).
+    void ShowWaveNotice(const MapObject& map);
     engine::Task<void> ObserveGameOverFlagAsync();
     MapObject* CurrentMap() const;
 

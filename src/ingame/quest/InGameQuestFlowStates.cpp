@@ -6,6 +6,7 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Vector3.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/hud/HudPieces.h"
 #include "ingame/player/PlayerCamera.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/SkillManager.h"
@@ -76,6 +77,9 @@ void InGameQuestFlow::AreaClearState::Update() {
         case Phase::None:
             return;
         case Phase::Start:
+            HudPieces::CreateOnCanvas(IngameManagerDefs::LoadedObjects::RoomClearText,
+                                      CanvasManagerDefs::Kind::GameNotice);
+            HudPieces::PlayCommonSound(KorvoAudioDefinition::InGameCommonSound::Kind::AreaClier);
             if (players) players->SetPlayerSate(true, Player::StateEventId::AreaClear);
             phase_ = Phase::WaitNotice;
             timer_ = 0.0f;

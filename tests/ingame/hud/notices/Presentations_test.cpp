@@ -1,0 +1,87 @@
+// The party presentation on its content template: a party of one takes slot 2 with slots 0 and 1
+// hidden and the lower slots snapped to the canvas's top, a figure that fails to load ends the play
+// with its error logged, and closing destroys the presentation once.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "LogCapture.h"
+#include "NoticeFixture.h"
+#include "engine/object/ObjectRef.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ingame/hud/InGameStartCharaDirection.h"
+#include "ingame/player/Player.h"
+
+namespace noticetest {
+namespace {
+
+class PresentationsTest : public NoticeTest {
+  protected:
+    void SetUp() override {
+        NoticeTest::SetUp();
+        Register({Loaded::InGameStartCharaDirection});
+        engine::GameObject* object = engine::GameObject::Create("Player");
+        object->SetActive(false);
+        player_ = object->AddComponent<Player>();
+        player_->CharacterId = 1;
+        player_->PlayerName = "Elsk";
+    }
+    static float Top(engine::RectTransform& rect) {
+        const auto corners = rect.GetWorldCorners();
+        return std::max(corners[1].y, corners[2].y);
+    }
+
+    Player* player_ = nullptr;
+};
+
+TEST_F(PresentationsTest, APartyOfOneTakesSlotTwoWithSlotsZeroAndOneHidden) {
+    auto* direction = CreatePiece<InGameStartCharaDirection>(Loaded::InGameStartCharaDirection);
+    direction->Setup(Canvas(CanvasKind::GameNotice)->transform());
+    Step();
+    engine::Canvas::ForceUpdateCanvases();
+    testsupport::LogCapture log({"needs the AssetCrateManager"});
+    engine::Task<void> play = direction->PlayAsync({player_}, {});
+    EXPECT_FALSE(direction->charaRoots[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(direction->charaRoots[1]->gameObject()->activeSelf());
+    EXPECT_TRUE(direction->charaRoots[2]->gameObject()->activeSelf());
+    EXPECT_FALSE(direction->lowerCharaMaskImage->enabled());
+    for (const auto& plate : direction->charaNamePlates)
+        EXPECT_FALSE(plate->activeSelf());
+    engine::RectTransform* canvas = Canvas(CanvasKind::GameNotice)->rectTransform();
+    const auto corners = canvas->GetWorldCorners();
+    const float height = std::fabs(corners[1].y - corners[0].y);
+    EXPECT_NEAR(Top(*direction->charaRoots[2]), Top(*canvas) - height * 0.2f, 1e-2f);
+    EXPECT_NEAR(Top(*direction->charaRoots[3]), Top(*canvas) - height * 0.2f - 4.0f, 1e-2f);
+    // The figure's load fails at once: the play ends with that error, logged.
+    ASSERT_TRUE(play.IsCompleted());
+    EXPECT_THROW(play.GetResult(), std::exception);
+    EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
+    const engine::ObjectRef<engine::GameObject> ref = direction->gameObject();
+    engine::Task<void> close = direction->CloseAsync();
+    engine::Task<void> again = direction->CloseAsync();
+    EXPECT_TRUE(again.IsCompleted());
+    Step();
+    EXPECT_EQ(ref.Get(), nullptr);
+}
+
+TEST_F(PresentationsTest, ALargerPartyKeepsEverySlotInPlace) {
+    auto* direction = CreatePiece<InGameStartCharaDirection>(Loaded::InGameStartCharaDirection);
+    direction->Setup(Canvas(CanvasKind::GameNotice)->transform());
+    Step();
+    engine::Canvas::ForceUpdateCanvases();
+    const float before = direction->charaRoots[3]->position().y;
+    testsupport::LogCapture log({"needs the AssetCrateManager"});
+    engine::Task<void> play = direction->PlayAsync({player_, player_, player_}, {});
+    for (const auto& root : direction->charaRoots)
+        EXPECT_TRUE(root->gameObject()->activeSelf());
+    EXPECT_TRUE(direction->lowerCharaMaskImage->enabled());
+    EXPECT_EQ(direction->charaRoots[3]->position().y, before);
+    engine::Task<void> close = direction->CloseAsync();
+    Step();
+}
+
+}  // namespace
+}  // namespace noticetest
