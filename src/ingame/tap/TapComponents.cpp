@@ -1,8 +1,21 @@
 #include "ingame/tap/TapComponents.h"
 
+#include "engine/templates/ComponentFields.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ingame/tap/items/Box/TapItemMapObject.h"
+#include "ingame/tap/ui/TapItemIcons.h"
+#include "ingame/tap/ui/TapItemLongPushPopUp.h"
 
 void RegisterTapComponents(engine::ComponentRegistry& registry) {
+    using engine::ComponentFields;
     registry.Register<TapItemMapObject>("TapItemMapObject");
+    registry.Register<TapItemIcons>("TapItemIcons");
+    registry.Register<ItemSkillIcons>("ItemSkillIcons");
+    registry.Register<TapItemLongPushPopUp>("TapItemLongPushPopUp",
+                                            ComponentFields<TapItemLongPushPopUp>()
+                                                .Field("tapItemImage", &TapItemLongPushPopUp::tapItemImage)
+                                                .Field("tapIatemName", &TapItemLongPushPopUp::tapIatemName)
+                                                .Field("description", &TapItemLongPushPopUp::description));
 }
