@@ -57,12 +57,16 @@ TEST_F(TapItemBoxTest, TheFlightSpeedsUpToHalfAUnitAndDeliversAfterNinetyFrames)
     ASSERT_NE(box.Get(), nullptr);
     Step();
     ASSERT_EQ(box.Get()->GetPhase(), TapItemMapObject::Phase::Move);
+    const float before = (Center(1) - box.Get()->transform()->position()).magnitude();
     Step();
     EXPECT_NEAR(box.Get()->MoveSpeed(), 0.11f, 1e-5f);
     Steps(38);
     EXPECT_NEAR(box.Get()->MoveSpeed(), 0.49f, 1e-5f);
     Step();
     EXPECT_NEAR(box.Get()->MoveSpeed(), 0.5f, 1e-5f);
+    // 0.11 + 0.12 + ... + 0.5 units in the first 40 frames of flight.
+    const float flown = before - (Center(1) - box.Get()->transform()->position()).magnitude();
+    EXPECT_NEAR(flown, 12.2f, 0.05f);
     Steps(49);
     ASSERT_NE(box.Get(), nullptr) << "90 frames of flight";
     Step();
