@@ -1,13 +1,19 @@
 #pragma once
-// The player benches' pieces: a map view where map 1 stands, and a player of the sample deck made
-// from its template, set up at level 1 as the user's.
+// The player benches' pieces: a map view where map 1 stands, the scene the players stand in, and
+// a player of the sample deck made from its template, set up at level 1 as the user's.
 #include <cstddef>
 #include <string>
 
+#include "BenchBattleScene.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/object/GameObject.h"
+#include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "ingame/core/InGameCoreComponents.h"
 #include "ingame/player/Player.h"
+#include "ingame/player/PlayerComponents.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/PlayerSeams.h"
 #include "multiplayer/slot/SampleDeck.h"
@@ -23,6 +29,29 @@ struct StableMap final : IPlayerMapView {
     CameraClip GetCameraClip(int) const override { return {}; }
     bool IsMapGameOver(int) const override { return false; }
     int PoisonFogDamage(int, engine::Vector3) const override { return 0; }
+};
+
+// The players' scene: the engine's, animation, in-game core and player components registered
+// (register more on `registry` before templates are made) and installed, the map view above, the
+// game manager and the sample master data.
+class PlayerBenchScene {
+  public:
+    PlayerBenchScene() {
+        engine::RegisterEngineComponents(registry);
+        engine::RegisterAnimComponents(registry);
+        RegisterInGameCoreComponents(registry);
+        RegisterPlayerComponents(registry);
+        benchbattle::CreateGameAndMasterData();
+    }
+    PlayerBenchScene(const PlayerBenchScene&) = delete;
+    PlayerBenchScene& operator=(const PlayerBenchScene&) = delete;
+
+    engine::ComponentRegistry registry;
+
+  private:
+    StableMap map_;
+    engine::Installed<const engine::ComponentRegistry>::Scope registryInstall_{registry};
+    engine::Installed<IPlayerMapView>::Scope mapInstall_{map_};
 };
 
 // Player `id` of sample character `characterId` (1-3), active and set up; not yet added to the

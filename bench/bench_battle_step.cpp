@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BenchBattleScene.h"
+#include "BenchCatalogue.h"
 #include "BenchPlayers.h"
 #include "BenchTiming.h"
 #include "EnemyArena.h"
@@ -58,22 +59,6 @@ constexpr int kSteps = 60;
 constexpr double kGoalMs = 2.0;
 constexpr Kind kBulletKind = Kind::AttackSkillZenhouiKakusan;
 
-struct CommonResources : ISkillCommonResources {
-    bool IsLoadedCommonResources() const override { return true; }
-};
-
-class BenchIngameManager : public IngameManagerBase {};
-
-std::string AssetName(Kind kind) {
-    return std::string(IngameManagerBase::IngameCommonResources()[kind].AssetName());
-}
-
-void RegisterTemplate(IngameManagerBase& manager, Kind kind, const std::string& components) {
-    const std::string name = AssetName(kind);
-    manager.RegisterActualLoadedObject(std::make_shared<ObjectTemplate>(ObjectTemplate::Parse(
-        name, R"({"root": {"name": ")" + name + R"(", "layer": 11, "components": [)" + components + "]}}")));
-}
-
 // Counts the contacts an enemy refuses for a uid while this bullet never hit it: another bullet
 // of the same uid did, within the window. Attached for the counting steps only.
 class WrapProbe final : public Behaviour, public ITriggerEnter2DHandler, public ITriggerStay2DHandler {
@@ -105,26 +90,20 @@ Vector3 Spot(int i, int perRow, float spacing) {
 void BM_BattleStepAgainstPhysics(benchmark::State& state) {
     ManualClock* clock = benchbattle::StartEmptyScene();
     {
-        ComponentRegistry registry;
-        RegisterEngineComponents(registry);
-        RegisterAnimComponents(registry);
-        RegisterInGameCoreComponents(registry);
+        benchplayers::PlayerBenchScene scene;
+        ComponentRegistry& registry = scene.registry;
         RegisterInGameCatalogueComponents(registry);
         RegisterCatalogueStandIns(registry);
-        RegisterPlayerComponents(registry);
         RegisterEnemyComponents(registry);
         RegisterAttackSkillComponents(registry);
-        const Installed<const ComponentRegistry>::Scope registryInstall(registry);
-        benchplayers::StableMap map;
-        const Installed<IPlayerMapView>::Scope mapInstall(map);
-        CommonResources resources;
+        benchcatalogue::CommonResources resources;
         const Installed<ISkillCommonResources>::Scope resourcesInstall(resources);
-        benchbattle::CreateGameAndMasterData();
         auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
         auto* skills = GameObject::Create("SkillManager")->AddComponent<SkillManager>();
         auto* enemyManager = benchbattle::CreateStableManager<EnemyManager>("EnemyManager", clock);
         enemyManager->StartIngame();
-        auto* ingame = GameObject::Create("IngameManager")->AddComponent<BenchIngameManager>();
+        auto* ingame =
+            GameObject::Create("IngameManager")->AddComponent<benchcatalogue::BenchIngameManager>();
         benchbattle::RunFrame(clock);
         // Bullets meet enemies, not each other.
         Physics2D::IgnoreLayerCollision(static_cast<int>(InGameLayer::Value::PlayerBullet),
@@ -143,11 +122,11 @@ void BM_BattleStepAgainstPhysics(benchmark::State& state) {
 
         for (Kind kind : {Kind::EnemyAttackAreaCircle, Kind::AttackingSignRect,
                           Kind::EnemyDisappearEffect_GeneralPurpose})
-            RegisterTemplate(*ingame, kind, "");
+            benchcatalogue::RegisterTemplate(*ingame, kind, "");
         for (Kind kind : {Kind::PlayerBurstAttack, Kind::PlayerBurstAttackIndirect})
-            RegisterTemplate(*ingame, kind, R"({"type": "StandInAttackObject"})");
-        RegisterTemplate(*ingame, kBulletKind,
-                         R"({"type": "Rigidbody2D", "fields": {"gravityScale": 0}},
+            benchcatalogue::RegisterTemplate(*ingame, kind, R"({"type": "StandInAttackObject"})");
+        benchcatalogue::RegisterTemplate(*ingame, kBulletKind,
+                                         R"({"type": "Rigidbody2D", "fields": {"gravityScale": 0}},
                             {"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 0.15}},
                             {"type": "AttackSkillCommonBullet"})");
         IngameManagerBase::PoolDemand demand;

@@ -38,22 +38,14 @@ void BM_PlayerDamageAgainstPlainSubtraction(benchmark::State& state) {
     ManualClock* clock = benchbattle::StartEmptyScene();
     AudioServer::Install(std::make_unique<NullAudioDevice>());
     {
-        ComponentRegistry registry;
-        RegisterEngineComponents(registry);
-        RegisterAnimComponents(registry);
-        RegisterInGameCoreComponents(registry);
-        RegisterPlayerComponents(registry);
-        const Installed<const ComponentRegistry>::Scope registryInstall(registry);
-        benchplayers::StableMap map;
-        const Installed<IPlayerMapView>::Scope mapInstall(map);
-        benchbattle::CreateGameAndMasterData();
+        benchplayers::PlayerBenchScene scene;
         // The quest's audio manager: a hit plays its sound (on the null device).
         auto* audio = GameObject::Create("AudioManager")->AddComponent<KorvoAudioDefinition::AudioManager>();
         audio->SetMainAudioMixer(KorvoAudioDefinition::MainAudioMixer::Create());
         audio->Initialize();
         auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
         benchbattle::RunFrame(clock);
-        Player* player = benchplayers::MakeSamplePlayer(registry, 1, 1);
+        Player* player = benchplayers::MakeSamplePlayer(scene.registry, 1, 1);
         players->AddPlayer(player);
         player->StartupAtNewMap(1);
         player->SetStateEvent(Player::StateEventId::Control);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BenchBattleScene.h"
+#include "BenchCatalogue.h"
 #include "BenchPlayers.h"
 #include "BenchTiming.h"
 #include "assets/AssetCrateManager.h"
@@ -42,8 +43,6 @@ using benchtiming::BenchClock;
 using Loaded = IngameManagerDefs::LoadedObjects;
 constexpr int kPlayers = 4;
 
-class BenchIngameManager final : public IngameManagerBase {};
-
 Canvas* AddCanvas(CanvasManager& canvases, CanvasManager::Kind kind, const char* name) {
     GameObject* object = GameObject::Create(name);
     object->AddComponent<RectTransform>();
@@ -52,30 +51,16 @@ Canvas* AddCanvas(CanvasManager& canvases, CanvasManager::Kind kind, const char*
     return canvas;
 }
 
-void RegisterContentTemplate(IngameManagerBase& catalogue, Loaded kind) {
-    catalogue.RegisterActualLoadedObject(std::make_shared<ObjectTemplate>(ObjectTemplate::LoadFile(
-        std::string(KORVO_SOURCE_DIR) + "/content/assets/" + std::string(kIngameAssetRoot) + "/" +
-        std::string(IngameManagerBase::IngameCommonResources()[kind].address))));
-}
-
 }  // namespace
 
 void BM_PlayerHudBesidePlainRectWrites(benchmark::State& state) {
     ManualClock* clock = benchbattle::StartEmptyScene();
     RenderServer::Install(std::make_unique<NullRenderDevice>());
     {
-        ComponentRegistry registry;
-        RegisterEngineComponents(registry);
-        RegisterAnimComponents(registry);
-        RegisterInGameCoreComponents(registry);
-        RegisterPlayerComponents(registry);
-        const Installed<const ComponentRegistry>::Scope registryInstall(registry);
-        benchplayers::StableMap map;
-        const Installed<IPlayerMapView>::Scope mapInstall(map);
+        benchplayers::PlayerBenchScene scene;
         RegisterInGameDataAssets();
         AssetSystem::AddBuiltInCatalogue();
         GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
-        benchbattle::CreateGameAndMasterData();
         GameObject* cameraObject = GameObject::Create("Main Camera");
         cameraObject->SetTag(Camera::kMainCameraTag);
         cameraObject->AddComponent<Camera>();
@@ -83,9 +68,10 @@ void BM_PlayerHudBesidePlainRectWrites(benchmark::State& state) {
         auto* canvases = GameObject::Create("CanvasManager")->AddComponent<CanvasManager>();
         Canvas* mapObjects = AddCanvas(*canvases, CanvasManager::Kind::MapObjectUI, "MapObjectUI");
         AddCanvas(*canvases, CanvasManager::Kind::GameControll, "GameControll");
-        auto* catalogue = GameObject::Create("IngameManager")->AddComponent<BenchIngameManager>();
-        RegisterContentTemplate(*catalogue, Loaded::PlayerHpGauge);
-        RegisterContentTemplate(*catalogue, Loaded::OtherPlayerDirectionArrowUI);
+        auto* catalogue =
+            GameObject::Create("IngameManager")->AddComponent<benchcatalogue::BenchIngameManager>();
+        benchcatalogue::RegisterContentTemplate(*catalogue, Loaded::PlayerHpGauge);
+        benchcatalogue::RegisterContentTemplate(*catalogue, Loaded::OtherPlayerDirectionArrowUI);
         Task<void> colours =
             catalogue->LoadInGameColorsAsync(std::string(IngameManagerBase::InGameColorsPath));
         for (int i = 0; i < 120 && !colours.IsCompleted(); ++i)
@@ -98,7 +84,7 @@ void BM_PlayerHudBesidePlainRectWrites(benchmark::State& state) {
         std::vector<OtherPlayerDirectionArrow*> arrows;
         std::vector<RectTransform*> plain;
         for (int id = 1; id <= kPlayers; ++id) {
-            Player* player = benchplayers::MakeSamplePlayer(registry, id, (id - 1) % 3 + 1);
+            Player* player = benchplayers::MakeSamplePlayer(scene.registry, id, (id - 1) % 3 + 1);
             players->AddPlayer(player);
             player->transform()->SetPosition(positions[id - 1]);
             if (!player->HpGauge || !player->otherPlayerDirectionArrow) {

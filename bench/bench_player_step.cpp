@@ -45,22 +45,14 @@ class EmptyActor final : public ActionObject {
 void BM_PlayerStepAgainstEmptyActionObject(benchmark::State& state) {
     ManualClock* clock = benchbattle::StartEmptyScene();
     {
-        ComponentRegistry registry;
-        RegisterEngineComponents(registry);
-        RegisterAnimComponents(registry);
-        RegisterInGameCoreComponents(registry);
-        RegisterPlayerComponents(registry);
-        const Installed<const ComponentRegistry>::Scope registryInstall(registry);
-        benchplayers::StableMap map;
-        const Installed<IPlayerMapView>::Scope mapInstall(map);
-        benchbattle::CreateGameAndMasterData();
+        benchplayers::PlayerBenchScene scene;
         auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
         auto* stick = GameObject::Create("Stick")->AddComponent<PushedStick>();
         benchbattle::RunFrame(clock);
         std::vector<Player*> party;
         std::vector<EmptyActor*> empties;
         for (int id = 1; id <= kPlayers; ++id) {
-            Player* player = benchplayers::MakeSamplePlayer(registry, id, (id - 1) % 3 + 1);
+            Player* player = benchplayers::MakeSamplePlayer(scene.registry, id, (id - 1) % 3 + 1);
             player->virtualStick = stick;
             players->AddPlayer(player);
             player->SetStateEvent(Player::StateEventId::Control);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BenchBattleScene.h"
+#include "BenchCatalogue.h"
 #include "BenchPlayers.h"
 #include "BenchTiming.h"
 #include "EnemyArena.h"
@@ -73,25 +74,6 @@ constexpr BenchSkill kSpearThunderSkills[] = {
     {SkillDefs::Kind::Thunder, 5},
 };
 
-struct CommonResources : ISkillCommonResources {
-    bool IsLoadedCommonResources() const override { return true; }
-};
-
-class BenchIngameManager : public IngameManagerBase {};
-
-void RegisterTemplate(IngameManagerBase& manager, Kind kind, const std::string& components) {
-    const std::string name(IngameManagerBase::IngameCommonResources()[kind].AssetName());
-    manager.RegisterActualLoadedObject(std::make_shared<ObjectTemplate>(ObjectTemplate::Parse(
-        name, R"({"root": {"name": ")" + name + R"(", "layer": 11, "components": [)" + components + "]}}")));
-}
-
-void RegisterContentTemplate(IngameManagerBase& manager, Kind kind) {
-    const std::string path = std::string(KORVO_SOURCE_DIR) + "/content/assets/" +
-                             std::string(kIngameAssetRoot) + "/" +
-                             std::string(IngameManagerBase::IngameCommonResources()[kind].address);
-    manager.RegisterActualLoadedObject(std::make_shared<ObjectTemplate>(ObjectTemplate::LoadFile(path)));
-}
-
 Vector3 Spot(int i, int perRow, float spacing) {
     return Vector3(1.0f + static_cast<float>(i % perRow) * spacing,
                    1.0f + static_cast<float>(i / perRow) * spacing, 0.0f);
@@ -121,7 +103,7 @@ void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state, std::span<cons
         RegisterEnemyComponents(registry);
         RegisterAttackSkillComponents(registry);
         const Installed<const ComponentRegistry>::Scope registryInstall(registry);
-        CommonResources resources;
+        benchcatalogue::CommonResources resources;
         const Installed<ISkillCommonResources>::Scope resourcesInstall(resources);
         AssetSystem::AddBuiltInCatalogue();
         GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
@@ -130,7 +112,8 @@ void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state, std::span<cons
         auto* skills = GameObject::Create("SkillManager")->AddComponent<SkillManager>();
         auto* enemyManager = benchbattle::CreateStableManager<EnemyManager>("EnemyManager", clock);
         enemyManager->StartIngame();
-        auto* ingame = GameObject::Create("IngameManager")->AddComponent<BenchIngameManager>();
+        auto* ingame =
+            GameObject::Create("IngameManager")->AddComponent<benchcatalogue::BenchIngameManager>();
         auto* maps = GameObject::Create("MapManager")->AddComponent<MapManager>();
         benchbattle::RunFrame(clock);
         benchbattle::RunFrame(clock);
@@ -153,9 +136,9 @@ void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state, std::span<cons
 
         for (Kind kind : {Kind::EnemyAttackAreaCircle, Kind::AttackingSignRect,
                           Kind::EnemyDisappearEffect_GeneralPurpose})
-            RegisterTemplate(*ingame, kind, "");
+            benchcatalogue::RegisterTemplate(*ingame, kind, "");
         for (Kind kind : {Kind::PlayerBurstAttack, Kind::PlayerBurstAttackIndirect})
-            RegisterTemplate(*ingame, kind, R"({"type": "StandInAttackObject"})");
+            benchcatalogue::RegisterTemplate(*ingame, kind, R"({"type": "StandInAttackObject"})");
         IngameManagerBase::PoolDemand demand;
         std::vector<LoadingTarget::Pair> pools;
         for (const BenchSkill& skill : benchSkills)
@@ -163,7 +146,7 @@ void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state, std::span<cons
                  SkillProcessTable::Default().Find(skill.kind)->ReservedAttack()) {
                 // The objects of the attack-object table (the wand's shockwave ring is not lent).
                 if (!AttackObjectTable::Default().Find(pair.kind)) continue;
-                RegisterContentTemplate(*ingame, pair.kind);
+                benchcatalogue::RegisterContentTemplate(*ingame, pair.kind);
                 demand.mainSkills.emplace_back(pair.kind, pair.count * kPlayers);
                 pools.push_back(pair);
             }

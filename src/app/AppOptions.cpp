@@ -31,6 +31,8 @@ std::string AppUsage() {
            "  --frames N        run N frames (paced at the target frame rate), then exit\n"
            "  --data-dir DIR    keep persistent data in DIR\n"
            "  --screenshot FILE write the last frame as PNG to FILE (needs --frames)\n"
+           "  --screenshot-at F:FILE  write frame F (1 or more, not past --frames) as PNG to FILE;\n"
+           "                    may be given more than once\n"
            "  --font FILE       draw text with the font FILE\n"
            "  --dev-scene NAME  run the developer scene NAME (PhysicsSandbox, Welcome, MapViewer,\n"
            "                    SoundBanks, CatalogueSweep, SupportObjects, QuestPreload, QuestMaps,\n"
@@ -179,6 +181,16 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                                 : name == "--input" ? options.input
                                                     : options.screenshot;
             file = std::string(value);
+        } else if (name == "--screenshot-at") {
+            std::string_view value;
+            const std::size_t colon = takeValue(value) ? value.find(':') : std::string_view::npos;
+            long long frame = 0;
+            if (colon == std::string_view::npos || !ParseFrameCount(value.substr(0, colon), frame) ||
+                frame < 1 || colon + 1 == value.size()) {
+                result.error = "korvo: option '--screenshot-at' needs FRAME:FILE with a frame of 1 or more";
+                return result;
+            }
+            options.screenshotsAt.push_back({frame, std::string(value.substr(colon + 1))});
         } else if (name == "--dev-scene") {
             std::string_view value;
             if (!takeValue(value) || value.empty()) {
@@ -200,5 +212,9 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
     }
     if (!options.screenshot.empty() && !options.frames && !options.help)
         result.error = "korvo: option '--screenshot' needs '--frames N' (the frame to capture)";
+    for (const AppOptions::FrameScreenshot& shot : options.screenshotsAt)
+        if (options.frames && shot.frame > *options.frames && result.error.empty())
+            result.error = "korvo: '--screenshot-at' frame " + std::to_string(shot.frame) +
+                           " is past '--frames " + std::to_string(*options.frames) + "'";
     return result;
 }

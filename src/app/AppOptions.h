@@ -12,6 +12,12 @@ struct AppOptions {
     std::string dataDir;
     // PNG file the last frame is written to (needs frames).
     std::string screenshot;
+    // PNG files written after given frames (frame 1 is the first), in the order given.
+    struct FrameScreenshot {
+        long long frame = 0;
+        std::string file;
+    };
+    std::vector<FrameScreenshot> screenshotsAt;
     // Font file for text; empty keeps the default.
     std::string font;
     // Developer scene to run instead of the application's own; empty runs the application.

@@ -229,6 +229,13 @@ DevAccountLogin* StartDevAccountLogin() {
     return engine::GameObject::Create("DevAccountLogin")->AddComponent<DevAccountLogin>();
 }
 
+// The frame drawn last, as PNG; false (logged by the capture) when it cannot be written.
+bool WriteScreenshot(const std::string& file) {
+    if (!engine::RenderServer::CaptureFramePng(file)) return false;
+    engine::Debug::Log("[App] Wrote the frame to \"" + file + "\"");
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -279,7 +286,7 @@ int main(int argc, char** argv) {
     deviceParams.width = kWindowWidth;
     deviceParams.height = kWindowHeight;
     deviceParams.headless = options.headless;
-    deviceParams.retainFrames = !options.screenshot.empty();
+    deviceParams.retainFrames = !options.screenshot.empty() || !options.screenshotsAt.empty();
     std::unique_ptr<engine::SdlRenderDevice> device = engine::SdlRenderDevice::Create(deviceParams);
     if (!device) return 1;
     engine::Screen::SetResolution(kWindowWidth, kWindowHeight, engine::FullScreenMode::Windowed, 60, 1);
@@ -343,6 +350,7 @@ int main(int argc, char** argv) {
 
     engine::FramePacer pacer;
     long long frame = 0;
+    bool screenshotFailed = false;
     while (!stopRequested && !engine::Application::isQuitRequested() &&
            (!options.frames || frame < *options.frames) && !(devLogin && devLogin->Finished()) &&
            !(devQuest && DevQuestFinished())) {
@@ -351,19 +359,16 @@ int main(int argc, char** argv) {
         if (frameClock) frameClock->Advance(1.0 / std::max(engine::Time::targetFrameRate(), 1));
         engine::PlayerLoop::RunFrame();
         ++frame;
+        for (const AppOptions::FrameScreenshot& shot : options.screenshotsAt)
+            if (shot.frame == frame && !WriteScreenshot(shot.file)) screenshotFailed = true;
         pacer.Wait();
     }
 
     // A developer quest whose frames ran out before its flow ended.
     const bool framesRanOut = options.frames && frame >= *options.frames;
     int exitCode = devQuest && framesRanOut && !DevQuestFinished() ? 3 : 0;
-    if (!options.screenshot.empty()) {
-        if (engine::RenderServer::CaptureFramePng(options.screenshot)) {
-            engine::Debug::Log("[App] Wrote the frame to \"" + options.screenshot + "\"");
-        } else {
-            exitCode = 1;
-        }
-    }
+    if (!options.screenshot.empty() && !WriteScreenshot(options.screenshot)) screenshotFailed = true;
+    if (screenshotFailed) exitCode = 1;
     engine::PlayerLoop::Shutdown();
     engine::AudioServer::Uninstall();
     engine::RenderServer::Uninstall();

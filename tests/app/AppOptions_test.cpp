@@ -97,6 +97,24 @@ TEST(AppOptionsTest, ScreenshotFontAndInputTakeAFileAndTheScreenshotNeedsAFrameC
     EXPECT_NE(ParseAppOptions({"--screenshot", "out.png"}).error.find("'--frames N'"), std::string::npos);
 }
 
+TEST(AppOptionsTest, ScreenshotAtTakesFramesAndFilesInOrderNotPastTheFrameCount) {
+    const AppOptionsParse parsed = ParseAppOptions(
+        {"--frames", "300", "--screenshot-at", "120:early.png", "--screenshot-at=300:a:b.png"});
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    ASSERT_EQ(parsed.options.screenshotsAt.size(), 2u);
+    EXPECT_EQ(parsed.options.screenshotsAt[0].frame, 120);
+    EXPECT_EQ(parsed.options.screenshotsAt[0].file, "early.png");
+    EXPECT_EQ(parsed.options.screenshotsAt[1].frame, 300);
+    EXPECT_EQ(parsed.options.screenshotsAt[1].file, "a:b.png");
+    EXPECT_TRUE(ParseAppOptions({"--screenshot-at", "5:x.png"}).error.empty()) << "no frame count needed";
+    for (const char* bad : {"", "x.png", "0:x.png", "-1:x.png", "5:", ":x.png", "5x:x.png"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_NE(ParseAppOptions({"--screenshot-at", bad}).error.find("FRAME:FILE"), std::string::npos);
+    }
+    EXPECT_EQ(ParseAppOptions({"--frames", "10", "--screenshot-at", "11:x.png"}).error,
+              "korvo: '--screenshot-at' frame 11 is past '--frames 10'");
+}
+
 TEST(AppOptionsTest, DevSceneTakesAName) {
     EXPECT_EQ(ParseAppOptions({"--dev-scene", "PhysicsSandbox"}).options.devScene, "PhysicsSandbox");
     EXPECT_EQ(ParseAppOptions({"--dev-scene=PhysicsSandbox"}).options.devScene, "PhysicsSandbox");

@@ -1035,12 +1035,14 @@ TEST(KorvoBinaryTest, TheSpawnerFieldShowsTheWaveOneSpawnersAroundThePlayer) {
 }
 
 // The skill arena: the fire wand's fireballs and the rock's rocks on the ring of monsters, their
-// tallies and the pools' balance close the log, and the last frame shows the next rocks.
+// tallies and the pools' balance close the log; frame 300 shows a fireball on its way, the last
+// frame the next rocks.
 TEST(KorvoBinaryTest, TheSkillArenaRaisesRocksAndGivesEveryObjectBack) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "arena.png";
-    const RunResult run =
-        RunKorvo({"--headless", "--dev-scene", "SkillArena", "--frames", "1800", "--screenshot", path});
+    const std::string early = folder / "arena-300.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "SkillArena", "--frames", "1800",
+                                    "--screenshot-at", "300:" + early, "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
     const std::size_t wand = log.find("[SkillArena] FireWand 74: lent ");
@@ -1072,6 +1074,63 @@ TEST(KorvoBinaryTest, TheSkillArenaRaisesRocksAndGivesEveryObjectBack) {
             if (std::abs(p[0] - 140) < 12 && std::abs(p[1] - 115) < 12 && std::abs(p[2] - 89) < 12) ++rocks;
         }
     EXPECT_GT(rocks, 1000) << "a rock";
+    const std::optional<engine::PixelBuffer> flight = engine::PngFile::Read(early);
+    ASSERT_TRUE(flight.has_value());
+    int fireball = 0;
+    for (int y = 0; y < flight->height; ++y)
+        for (int x = 0; x < flight->width; ++x) {
+            const std::uint8_t* p = flight->pixel(x, y);
+            if (std::abs(p[0] - 255) < 12 && std::abs(p[1] - 166) < 12 && p[2] < 12) ++fireball;
+        }
+    EXPECT_GT(fireball, 3000) << "a fireball";
+}
+
+// The spear arena: the spear's fire balls circle the player and the thunder strikes the ring; the
+// spear's tally comes before the thunder's, the pools' balance closes the log, and the last frame
+// shows balls and strikes.
+TEST(KorvoBinaryTest, TheSpearArenaCirclesFireBallsStrikesThunderAndGivesEveryObjectBack) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "spear.png";
+    const RunResult run =
+        RunKorvo({"--headless", "--dev-scene", "SpearArena", "--frames", "1800", "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    struct Tally {
+        const char* line;
+        int lent = 0, hits = 0;
+        std::size_t at = std::string::npos;
+    };
+    Tally tallies[] = {{"[SkillArena] ExSpear 32: lent %d, hits %d"},
+                       {"[SkillArena] Thunder 5: lent %d, hits %d"}};
+    for (Tally& tally : tallies) {
+        const std::string prefix(tally.line, std::string_view(tally.line).find(" lent") + 5);
+        tally.at = log.find(prefix);
+        ASSERT_NE(tally.at, std::string::npos) << prefix << "\n" << log;
+        ASSERT_EQ(std::sscanf(log.c_str() + tally.at, tally.line, &tally.lent, &tally.hits), 2);
+        EXPECT_GT(tally.lent, 10) << tally.line;
+        EXPECT_GT(tally.hits, tally.lent) << tally.line;
+    }
+    EXPECT_LT(tallies[0].at, tallies[1].at);
+    const std::size_t balanced = log.find("[SkillArena] Pools balanced");
+    ASSERT_NE(balanced, std::string::npos) << log;
+    EXPECT_LT(tallies[1].at, balanced);
+    EXPECT_EQ(log.find("[SkillArena]", balanced + 1), std::string::npos) << "the pools' line is the last";
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    auto near = [](const std::uint8_t* p, int r, int g, int b) {
+        return std::abs(p[0] - r) < 12 && std::abs(p[1] - g) < 12 && std::abs(p[2] - b) < 12;
+    };
+    int balls = 0, strikes = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const std::uint8_t* p = image->pixel(x, y);
+            if (near(p, 255, 153, 25)) ++balls;
+            if (near(p, 255, 242, 102)) ++strikes;
+        }
+    EXPECT_GT(balls, 3 * 1000) << "the circling fire balls";
+    EXPECT_GT(strikes, 1000) << "a thunder strike";
 }
 
 // The level-up arena: the team's level 2 opens the selector panel with the action held, the

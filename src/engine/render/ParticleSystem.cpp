@@ -39,7 +39,7 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Update() {
-    Simulate(Time::deltaTime());
+    Simulate(Time::deltaTime() * main.simulationSpeed);
 }
 
 void ParticleSystem::Simulate(float seconds) {

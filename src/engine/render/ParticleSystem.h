@@ -34,6 +34,8 @@ class ParticleSystem : public Behaviour {
         float startSize = 0.1f;
         MinMaxGradient startColor;
         int maxParticles = 1000;
+        // Playback speed: the frame's time is scaled by it (ageing, movement and emission).
+        float simulationSpeed = 1.0f;
     };
     struct EmissionModule {
         bool enabled = true;

@@ -61,7 +61,8 @@ ComponentFields<ParticleSystem> ParticleSystemFields() {
     for (auto [name, member] : {std::pair{"duration", &P::MainModule::duration},
                                 std::pair{"startLifetime", &P::MainModule::startLifetime},
                                 std::pair{"startSpeed", &P::MainModule::startSpeed},
-                                std::pair{"startSize", &P::MainModule::startSize}}) {
+                                std::pair{"startSize", &P::MainModule::startSize},
+                                std::pair{"simulationSpeed", &P::MainModule::simulationSpeed}}) {
         auto [get, set] = number(member);
         fields.Property(name, get, set);
     }

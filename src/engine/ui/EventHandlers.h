@@ -1,7 +1,9 @@
 #pragma once
 // Pointer events and the interfaces components implement to receive them. An event goes to the
 // nearest object, from the one hit up through its parents, that has an active and enabled
-// handler of that kind, unless a canvas group there is not interactable.
+// handler of that kind, unless a canvas group there is not interactable. A pointer enters the
+// object of its enter handler when it goes down or moves onto it, and exits that object when it
+// moves off it or lifts.
 #include "engine/math/Vector2.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectRef.h"
@@ -21,6 +23,8 @@ struct PointerEventData {
     ObjectRef<GameObject> pointerPress;
     ObjectRef<GameObject> pointerClick;
     ObjectRef<GameObject> pointerDrag;
+    // The object the pointer has entered (its enter handler).
+    ObjectRef<GameObject> pointerEnter;
     bool dragging = false;
     bool eligibleForClick = false;
 };
@@ -39,6 +43,16 @@ class IPointerClickHandler {
   public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
+};
+class IPointerEnterHandler {
+  public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& eventData) = 0;
+};
+class IPointerExitHandler {
+  public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& eventData) = 0;
 };
 class IBeginDragHandler {
   public:

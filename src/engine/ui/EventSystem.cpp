@@ -43,6 +43,19 @@ void Send(GameObject* object, Call call) {
     if (Handler* handler = HandlerOn<Handler>(object)) call(*handler);
 }
 
+// Moves the pointer's hover to the enter handler over `hit`: exit to the one it leaves, enter to
+// the one it reaches.
+void Hover(PointerEventData& data, GameObject* hit) {
+    GameObject* entered = FindHandler<IPointerEnterHandler>(hit);
+    if (entered == data.pointerEnter.Get()) return;
+    if (GameObject* left = data.pointerEnter.Get()) {
+        data.pointerEnter = nullptr;
+        Send<IPointerExitHandler>(left, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+    }
+    data.pointerEnter = entered;
+    Send<IPointerEnterHandler>(entered, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+}
+
 }  // namespace
 
 EventSystem::~EventSystem() {
@@ -83,6 +96,7 @@ void EventSystem::Update() {
             data.pointerDrag = FindHandler<IDragHandler>(hit);
             data.eligibleForClick = true;
             pointers_[touch.fingerId] = data;
+            Hover(pointers_[touch.fingerId], hit);
             Send<IPointerDownHandler>(
                 down, [&](IPointerDownHandler& h) { h.OnPointerDown(pointers_[touch.fingerId]); });
             continue;
@@ -94,6 +108,7 @@ void EventSystem::Update() {
         data.position = touch.position;
         if (touch.phase == TouchPhase::Moved) {
             data.pointerCurrentRaycast = RaycastTopmost(touch.position);
+            Hover(data, data.pointerCurrentRaycast.Get());
             if (data.pointerDrag && !data.dragging &&
                 (touch.position - data.pressPosition).sqrMagnitude() >=
                     static_cast<float>(pixelDragThreshold_) * static_cast<float>(pixelDragThreshold_)) {
@@ -118,6 +133,7 @@ void EventSystem::Update() {
             if (finished.dragging)
                 Send<IEndDragHandler>(finished.pointerDrag.Get(),
                                       [&](IEndDragHandler& h) { h.OnEndDrag(finished); });
+            Hover(finished, nullptr);
         }
     }
 }

@@ -21,6 +21,18 @@
 #include "ingame/player/selector/SkillSelectButton6.h"
 #include "ingame/player/selector/SkillSelectorV2401.h"
 
+namespace {
+
+engine::ComponentFields<PlayerHudPiece> HudPieceFields() {
+    return engine::ComponentFields<PlayerHudPiece>()
+        .Field("myRectTransform", &PlayerHudPiece::myRectTransform)
+        .Field("gaugeImage", &PlayerHudPiece::gaugeImage)
+        .Field("gaugeBaseImage", &PlayerHudPiece::gaugeBaseImage)
+        .Field("stampPoint", &PlayerHudPiece::stampPoint);
+}
+
+}  // namespace
+
 void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
     registry.Register<Player>("Player");
@@ -73,26 +85,19 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
                                         .Field("focusedPlayerName", &PlayerNameUI::focusedPlayerName));
     registry.Register<PlayerHPGauge>("PlayerHPGauge",
                                      ComponentFields<PlayerHPGauge>()
-                                         .Field("myRectTransform", &PlayerHPGauge::myRectTransform)
-                                         .Field("gaugeImage", &PlayerHPGauge::gaugeImage)
-                                         .Field("gaugeBaseImage", &PlayerHPGauge::gaugeBaseImage)
+                                         .Include(HudPieceFields())
                                          .Field("playerNameBase", &PlayerHPGauge::playerNameBase)
                                          .Field("hpText", &PlayerHPGauge::hpText)
                                          .Field("playerNameUI", &PlayerHPGauge::playerNameUI)
-                                         .Field("stampPoint", &PlayerHPGauge::stampPoint)
                                          .Field("noticePopupPoint", &PlayerHPGauge::noticePopupPoint)
                                          .Field("gaugePosition", &PlayerHPGauge::gaugePosition));
     registry.Register<OtherPlayerDirectionArrow>(
-        "OtherPlayerDirectionArrow",
-        ComponentFields<OtherPlayerDirectionArrow>()
-            .Field("myRectTransform", &OtherPlayerDirectionArrow::myRectTransform)
-            .Field("charaIconImage", &OtherPlayerDirectionArrow::charaIconImage)
-            .Field("gaugeImage", &OtherPlayerDirectionArrow::gaugeImage)
-            .Field("gaugeBaseImage", &OtherPlayerDirectionArrow::gaugeBaseImage)
-            .Field("playerNameText", &OtherPlayerDirectionArrow::playerNameText)
-            .Field("tapSkillEffect", &OtherPlayerDirectionArrow::tapSkillEffect)
-            .Field("antirotation", &OtherPlayerDirectionArrow::antirotation)
-            .Field("stampPoint", &OtherPlayerDirectionArrow::stampPoint));
+        "OtherPlayerDirectionArrow", ComponentFields<OtherPlayerDirectionArrow>()
+                                         .Include(HudPieceFields())
+                                         .Field("charaIconImage", &OtherPlayerDirectionArrow::charaIconImage)
+                                         .Field("playerNameText", &OtherPlayerDirectionArrow::playerNameText)
+                                         .Field("tapSkillEffect", &OtherPlayerDirectionArrow::tapSkillEffect)
+                                         .Field("antirotation", &OtherPlayerDirectionArrow::antirotation));
     registry.Register<EffectPlayerWarp>("EffectPlayerWarp", ComponentFields<EffectPlayerWarp>().Field(
                                                                 "particle", &EffectPlayerWarp::particle));
 }

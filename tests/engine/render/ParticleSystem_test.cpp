@@ -163,5 +163,24 @@ TEST_F(RenderTest, WorldToViewportPointRunsFromTheViewsLowerLeftToItsUpperRight)
     }
 }
 
+TEST_F(RenderTest, TheSimulationSpeedScalesTheFramesTime) {
+    struct Case {
+        float speed;
+        float time;  // after 12 frames of 1/60 s
+        int particles;  // -1: on the edge of the first emission
+    };
+    for (const Case& c : {Case{1.0f, 0.2f, 2}, Case{2.0f, 0.4f, 4}, Case{0.5f, 0.1f, -1}}) {
+        SCOPED_TRACE(c.speed);
+        ParticleSystem* system = MakeSystem();
+        system->main.simulationSpeed = c.speed;
+        system->Play();
+        Frames(12);
+        EXPECT_NEAR(system->time(), c.time, 1e-4f);
+        if (c.particles >= 0) EXPECT_EQ(system->particleCount(), c.particles);
+        Object::Destroy(system->gameObject());
+        Frame();
+    }
+}
+
 }  // namespace
 }  // namespace rendertest

@@ -264,6 +264,38 @@ TEST_F(UiTest, AClickGoesOutOnlyWhenThePointerIsReleasedOverTheObjectItWasPresse
     }
 }
 
+struct Hoverer : Behaviour, IPointerEnterHandler, IPointerExitHandler {
+    std::vector<std::string>* journal = nullptr;
+    void OnPointerEnter(PointerEventData&) override { journal->push_back("enter " + gameObject()->name()); }
+    void OnPointerExit(PointerEventData&) override { journal->push_back("exit " + gameObject()->name()); }
+};
+
+TEST_F(UiTest, APointerEntersWhatItPressesOrMovesOntoAndExitsWhatItLeavesOrLiftsFrom) {
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    GameObject* canvas = MakeCanvas();
+    Image* a = Box("A", canvas->transform(), engine::Rect(0, 0, 100, 100));
+    Box("AChild", a->transform(), engine::Rect(0, 0, 50, 50));
+    Image* b = Box("B", canvas->transform(), engine::Rect(150, 0, 100, 100));
+    std::vector<std::string> journal;
+    a->gameObject()->AddComponent<Hoverer>()->journal = &journal;
+    b->gameObject()->AddComponent<Hoverer>()->journal = &journal;
+    Frame();
+    Input::BeginTouch(1, Vector2(50, 50));
+    Frame();
+    Input::MoveTouch(1, Vector2(10, 10));  // onto A's child: still inside A
+    Frame();
+    Input::MoveTouch(1, Vector2(200, 50));
+    Frame();
+    Input::MoveTouch(1, Vector2(300, 300));  // over nothing
+    Frame();
+    Input::MoveTouch(1, Vector2(60, 50));
+    Frame();
+    Input::EndTouch(1, Vector2(60, 50));
+    Frame();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"enter A", "exit A", "enter B", "exit B", "enter A", "exit A"}));
+}
+
 TEST_F(UiTest, TouchesGoThroughTheirPhasesWithLowestFreeFingerIds) {
     auto phases = [] {
         std::string text;

@@ -7,34 +7,26 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ingame/catalogue/IngameManagerBase.h"
-#include "ingame/core/ICanvasLookup.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/hud/PlayerHPGauge.h"
 
 void OtherPlayerDirectionArrow::Setup(Player& target) {
-    player = &target;
+    Follow(target, CanvasManagerDefs::Kind::GameControll);
     const PlayerManager* manager = PlayerManager::Instance();
     if (engine::Text* name = playerNameText.Get()) {
         const bool multi = manager && manager->IsMultiQuest();
         name->gameObject()->SetActive(multi);
         if (multi) name->SetText(target.PlayerName);
     }
-    const IngameManagerBase* catalogue = IngameManagerBase::Instance();
-    inGameColors = catalogue ? catalogue->inGameColros() : nullptr;
 }
 
 void OtherPlayerDirectionArrow::Start() {
-    cam = engine::Camera::main();
-    engine::Canvas* canvas = FindCanvas(::ManagerHolder(), CanvasManagerDefs::Kind::GameControll);
-    canvasRect = canvas ? canvas->rectTransform() : nullptr;
-    const Player* target = player.Get();
+    const Player* target = GetPlayer();
     engine::Image* icon = charaIconImage.Get();
     AssetCrateManager* assets = AssetCrateManager::Instance();
     if (!target || !icon || !assets) return;
@@ -50,13 +42,10 @@ void OtherPlayerDirectionArrow::PlayTapSkillEffect() {
 }
 
 void OtherPlayerDirectionArrow::UpdateArrow() {
-    Player* target = player.Get();
-    if (!target) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    const engine::Camera* camera = cam.Get();
-    const engine::RectTransform* canvas = canvasRect.Get();
+    Player* target = FollowedPlayerOrDestroy();
+    if (!target) return;
+    const engine::Camera* camera = Camera();
+    const engine::RectTransform* canvas = CanvasRect();
     engine::RectTransform* self = myRectTransform.Get();
     if (!camera || !canvas || !self) return;
     const engine::Vector2 point =
@@ -76,8 +65,6 @@ void OtherPlayerDirectionArrow::UpdateArrow() {
     self->SetAnchoredPosition(engine::Vector2(at.x, at.y));
     if (engine::Transform* upright = antirotation.Get())
         upright->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, -angle));
-    if (inGameColors)
-        PlayerHPGauge::ApplyGauge(gaugeImage.Get(), gaugeBaseImage.Get(),
-                                  PlayerHPGauge::CalcDisplayHpRate(*target), *inGameColors);
+    ApplyHpGauge(*target);
     isInScreenOtherPlayer = false;
 }

@@ -10,8 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ingame/catalogue/IngameManagerBase.h"
-#include "ingame/core/ICanvasLookup.h"
 #include "ingame/core/InGameColors.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
@@ -24,18 +22,13 @@ constexpr float kMaxDisplayHpRate = 1.9999999f;
 }  // namespace
 
 void PlayerHPGauge::Setup(Player& target) {
-    const IngameManagerBase* catalogue = IngameManagerBase::Instance();
-    inGameColors = catalogue ? catalogue->inGameColros() : nullptr;
-    player = &target;
-    cam = engine::Camera::main();
-    Canvas = FindCanvas(::ManagerHolder(), CanvasManagerDefs::Kind::MapObjectUI);
-    canvasRect = Canvas ? Canvas->rectTransform() : nullptr;
+    Follow(target, CanvasManagerDefs::Kind::MapObjectUI);
     if (engine::Text* text = hpText.Get()) text->gameObject()->SetActive(false);
 }
 
 void PlayerHPGauge::Start() {
     PlayerNameUI* names = playerNameUI.Get();
-    const Player* target = player.Get();
+    const Player* target = GetPlayer();
     if (names && target) names->Setup(*target);
     if (engine::GameObject* base = playerNameBase.Get()) base->SetActive(names && names->IsVisible());
 }
@@ -79,13 +72,10 @@ engine::Vector2 PlayerHPGauge::WorldToCanvasPoint(const engine::Camera& camera,
 }
 
 void PlayerHPGauge::UpdateGauge() {
-    Player* target = player.Get();
-    if (!target) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    const engine::Camera* camera = cam.Get();
-    const engine::RectTransform* canvas = canvasRect.Get();
+    Player* target = FollowedPlayerOrDestroy();
+    if (!target) return;
+    const engine::Camera* camera = Camera();
+    const engine::RectTransform* canvas = CanvasRect();
     engine::RectTransform* self = myRectTransform.Get();
     if (camera && canvas && self) {
         const engine::Vector3 world =
@@ -93,6 +83,5 @@ void PlayerHPGauge::UpdateGauge() {
             engine::Vector3(0.0f, gaugePosition * target->transform()->localScale().y, 0.0f);
         self->SetAnchoredPosition(WorldToCanvasPoint(*camera, *canvas, world));
     }
-    if (inGameColors)
-        ApplyGauge(gaugeImage.Get(), gaugeBaseImage.Get(), CalcDisplayHpRate(*target), *inGameColors);
+    ApplyHpGauge(*target);
 }

@@ -2,17 +2,14 @@
 // The HP gauge that floats over a player, on the MapObjectUI canvas: the fill and the bar behind
 // it in the palette's colours (HP above the starting HP shows as a second lap), the name label
 // below it. Placed once a frame after the updates; it goes when its player goes.
-#include <memory>
-
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
+#include "ingame/player/hud/PlayerHudPiece.h"
 
 namespace engine {
 class Camera;
-class Canvas;
 class GameObject;
 class Image;
 class RectTransform;
@@ -23,20 +20,16 @@ class InGameColors;
 class Player;
 class PlayerNameUI;
 
-class PlayerHPGauge : public engine::Behaviour {
+class PlayerHPGauge : public PlayerHudPiece {
   public:
     struct GaugeColors {
         engine::Color fill;
         engine::Color base;
     };
 
-    engine::ObjectRef<engine::RectTransform> myRectTransform;
-    engine::ObjectRef<engine::Image> gaugeImage;
-    engine::ObjectRef<engine::Image> gaugeBaseImage;
     engine::ObjectRef<engine::GameObject> playerNameBase;
     engine::ObjectRef<engine::Text> hpText;
     engine::ObjectRef<PlayerNameUI> playerNameUI;
-    engine::ObjectRef<engine::Transform> stampPoint;
     engine::ObjectRef<engine::Transform> noticePopupPoint;
     // Height above the player's position, in units of the player's vertical scale.
     float gaugePosition = 0.6f;
@@ -57,17 +50,7 @@ class PlayerHPGauge : public engine::Behaviour {
     // The frame's placement, fill and colours; destroys the gauge once the player is gone.
     void UpdateGauge();
 
-    Player* GetPlayer() const { return player.Get(); }
-    engine::Canvas* GetCanvas() const { return Canvas.Get(); }
-
   protected:
     void Start() override;
     void LateUpdate() override { UpdateGauge(); }
-
-  private:
-    engine::ObjectRef<Player> player;
-    engine::ObjectRef<engine::Camera> cam;
-    engine::ObjectRef<engine::Canvas> Canvas;
-    engine::ObjectRef<engine::RectTransform> canvasRect;
-    std::shared_ptr<const InGameColors> inGameColors;
 };

@@ -4,8 +4,10 @@
 
 #include "AttackFixture.h"
 #include "engine/object/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/skills/weapons/Spear/EquipmentSkillEvolvedExSpearFlameWheel.h"
 #include "ingame/skills/weapons/Spear/EquipmentSkillSpearBallAttack.h"
 #include "ingame/skills/weapons/Spear/EquipmentSkillSpearExplotion.h"
 #include "ingame/skills/weapons/Spear/EquipmentSkillSpearRoadAttack.h"
@@ -151,6 +153,42 @@ TEST_F(SpearObjectsTest, TheExplosionGivesItsLandedDamageRateAndTheRoadBurnsItsL
         ++frames;
     }
     EXPECT_NEAR(frames, static_cast<int>(roadRow.LifeTime()) + 2, 2);
+}
+
+// The thrust's particles play at its effect speed and are lent again at speed 1; the flame wheel's
+// play at its rotation speed only above 1, and are lent again at their recorded speed.
+TEST_F(SpearObjectsTest, TheThrustAndFlameWheelParticlesPlayAtTheirSpeedRateAndComeBackAtTheirOwn) {
+    const Skill::LevelParams& thrustRow = Params(SkillDefs::Kind::ExSpear, 1);
+    const Skill::LevelParams& wheelRow = SubRow(SkillDefs::Kind::ExEvolvedSpear, 1, Sub::BeamExplosion);
+    struct Case {
+        float rate;
+        float thrustSpeed;
+        float wheelSpeed;
+    };
+    for (const Case& c : {Case{2.0f, 2.0f, 2.0f}, Case{1.0f, 1.0f, 1.0f}, Case{0.5f, 0.5f, 1.0f}}) {
+        SCOPED_TRACE(c.rate);
+        auto* thrust = Lend<EquipmentSkillSpearSlashAttack>(Kind::ESSpearSlash, Center());
+        ASSERT_NE(thrust, nullptr);
+        ASSERT_EQ(thrust->simulationSpeedParticles.size(), 1u);
+        engine::ParticleSystem* sparks = thrust->simulationSpeedParticles[0].Get();
+        ASSERT_NE(sparks, nullptr);
+        thrust->Setup(1, &thrustRow, 10.0f, 1.0f, 0.0f, c.rate, 0, -1);
+        auto* wheel = Lend<EquipmentSkillEvolvedExSpearFlameWheel>(Kind::ESESpearFlameWheel, Center());
+        ASSERT_NE(wheel, nullptr);
+        ASSERT_EQ(wheel->alphaParticles.size(), 1u);
+        engine::ParticleSystem* flames = wheel->alphaParticles[0].Get();
+        ASSERT_NE(flames, nullptr);
+        wheel->Setup(1, &wheelRow, 10.0f, 1.0f, c.rate, 0.1f, &wheelRow);
+        Steps(3);
+        EXPECT_FLOAT_EQ(sparks->main.simulationSpeed, c.thrustSpeed);
+        EXPECT_FLOAT_EQ(flames->main.simulationSpeed, c.wheelSpeed);
+        ASSERT_TRUE(StepUntil([&] { return thrust->IsReleased() && wheel->IsReleased(); }, 600));
+        // The pool resets an object when it lends it again.
+        thrust->Reset();
+        wheel->Reset();
+        EXPECT_FLOAT_EQ(sparks->main.simulationSpeed, 1.0f);
+        EXPECT_FLOAT_EQ(flames->main.simulationSpeed, 1.0f);
+    }
 }
 
 }  // namespace

@@ -3,9 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AudioFixture.h"
+#include "FireWandBuffs.h"
 #include "SkillProcessFixture.h"
+#include "audio/AudioComponents.h"
+#include "audio/AudioPlayer.h"
+#include "audio/MainAudioMixer.h"
+#include "engine/audio/AudioServer.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/object/Transform.h"
+#include "engine/templates/EngineComponents.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "ingame/core/support/InGameAudioFixture.h"
+#include "ingame/skills/weapons/Spear/EquipmentSkillEvolvedExSpearFlameWheel.h"
 #include "ingame/skills/weapons/Spear/EquipmentSkillSpearBallAttack.h"
 #include "ingame/skills/weapons/Spear/EquipmentSkillSpearExplotion.h"
 #include "ingame/skills/weapons/Spear/EquipmentSkillSpearRoadAttack.h"
@@ -74,18 +85,55 @@ TEST_F(SpearProcessTest, TheNextThrustWaitsForTheBallsAndCoolTimeAndABallEndedOu
     EXPECT_EQ(Process(SkillKind::ExSpear), process);
 }
 
+// Ball row 3251 with no balls, and an audio manager on the null device that plays the spear's
+// ball sound from a ten-second clip.
 class SpearNoBallTest : public SpearProcessTest {
   protected:
+    using Sound = KorvoAudioDefinition::InGamePlayerSound::Kind;
+
     std::string Patch() const override {
         return "UPDATE master_skill_effects SET skill_num = 0 WHERE id = 3251;";
     }
+    void SetUp() override {
+        engine::AudioServer::Install(std::make_unique<engine::NullAudioDevice>());
+        SpearProcessTest::SetUp();
+        if (HasFatalFailure()) return;
+        auto registry = std::make_shared<engine::ComponentRegistry>();
+        engine::RegisterEngineComponents(*registry);
+        RegisterAudioComponents(*registry);
+        const KorvoAudioDefinition::AudioPlayerPrefab prefab(
+            std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::Load("AudioPlayer")), registry);
+        audio_ = engine::GameObject::Create("AudioManager")->AddComponent<ingametest::InGameAudioManager>();
+        audio_->SetMainAudioMixer(KorvoAudioDefinition::MainAudioMixer::Create());
+        audio_->MakeContainers(prefab);
+        auto clip = std::make_shared<KorvoAudioDefinition::AudioClipInfo>(100, false, 1.0f, 4, 0.0f);
+        clip->RegisterLoadedAudio(audiotest::ConstantClip(10.0, 0.5f));
+        audio_->Register(Sound::EquipmentSkill_Spear_AppearFireBall, clip);
+    }
+    void TearDown() override {
+        SpearProcessTest::TearDown();
+        engine::AudioServer::Uninstall();
+    }
+    int PlayingSounds() const {
+        int playing = 0;
+        for (auto* player :
+             audio_->gameObject()->GetComponentsInChildren<KorvoAudioDefinition::AudioPlayer>())
+            if (player->audioSource() && player->audioSource()->isPlaying()) ++playing;
+        return playing;
+    }
+
+    ingametest::InGameAudioManager* audio_ = nullptr;
 };
 
-TEST_F(SpearNoBallTest, ABallCountOf0LendsNoBallAndTheCycleGoesOnWhenTheThrustEnds) {
+TEST_F(SpearNoBallTest, ABallCountOf0LendsNoBallPlaysTheBallSoundAndTheCycleGoesOnWhenTheThrustEnds) {
     AddEnemy(Center() + Vector3(4.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(PlayerOf()->IsCurrentPlayer());
+    EXPECT_EQ(PlayingSounds(), 0);
     ASSERT_NE(Own(SkillKind::ExSpear, 1), nullptr);
     const Skill::LevelParams& row = Params(SkillKind::ExSpear, 1);
     ASSERT_TRUE(StepUntil([&] { return Lent(SkillKind::ExSpear) == 1; }, 60));
+    Steps(2);
+    EXPECT_EQ(PlayingSounds(), 1) << "the ball sound of a cycle without balls";
     const int cycle = static_cast<int>(row.LifeTime() + row.CoolTime());
     ASSERT_TRUE(StepUntil([&] { return Lent(SkillKind::ExSpear) == 2; }, cycle + 10));
     EXPECT_TRUE(Active<Ball>().empty());
@@ -114,6 +162,65 @@ TEST_F(SpearProcessTest, TheEvolvedThrustBoostsLaysARoadPieceEveryUnitAndEndsInT
     const EquipmentSkillSpearExplotion* explosion = Active<EquipmentSkillSpearExplotion>().front();
     ASSERT_TRUE(explosion->landedDamageRate.has_value());
     EXPECT_FLOAT_EQ(*explosion->landedDamageRate, 1.5f);
+}
+
+// The evolved spear's rarity buffs on buff skills 1311 (mode 98, gods rare: the flame wheel in place
+// of the balls) and 1312 (mode 71, legend rare: each ball's end releases a flying ball), with the
+// flame wheel's rows the sample lacks: 3354 (held 0.5 s, particles twice as fast) and its bullet
+// 3355, copies of the beam explosion's row 3353.
+class SpearRarityTest : public SpearProcessTest {
+  protected:
+    std::string Patch() const override {
+        std::string rows = R"(
+INSERT INTO master_buff_skill_effect_modes (id, key, name, enable, indirect_effect_mode, effect_param_index, limit_check_param_index) VALUES
+    (98, 'GodsRareForEvolvedExSpear', 'Flame wheel', 1, 0, 1, 0),
+    (71, 'FireBulletForEvolvedBurningFlare', 'Released balls', 1, 0, 1, 0);
+INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode, type, description, sub_description, effect_mode, gain_type, value_format1, value_format2, value_format3, target, check_timing, battle_timing) VALUES
+    (1311, 1, 'g1', 0, 1, 3, 'Flame wheel', '', 98, 2, 2, 0, 0, 1, 2, 0),
+    (1312, 1, 'g1', 0, 1, 3, 'Released balls', '', 71, 2, 2, 0, 0, 1, 2, 0);
+)";
+        for (const auto& [id, versatile] : {std::pair{3354, "5000:20000"}, std::pair{3355, ""}})
+            rows +=
+                "CREATE TEMP TABLE copied AS SELECT * FROM master_skill_effects WHERE id = 3353; "
+                "UPDATE copied SET id = " +
+                std::to_string(id) + ", versatile_string_value = '" + versatile +
+                "'; INSERT INTO master_skill_effects SELECT * FROM copied; DROP TABLE copied; ";
+        return rows +
+               "UPDATE master_skill_effects SET sub_effect_ids = '3350:3351:3352:3353:3354:3355' WHERE id = "
+               "3301;";
+    }
+    void OwnBuffs(const std::vector<int>& buffs) {
+        firewandtest::OwnBuffs(*PlayerOf(), buffs, players->PartyBuffParams());
+    }
+};
+
+TEST_F(SpearRarityTest, TheGodsRareThrustShootsAFlameWheelInPlaceOfTheBallsThenExplodes) {
+    AddEnemy(Center() + Vector3(4.0f, 0.0f, 0.0f));
+    OwnBuffs({1311});
+    ASSERT_NE(Own(SkillKind::ExEvolvedSpear, 1), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !Active<EquipmentSkillEvolvedExSpearFlameWheel>().empty(); }, 120));
+    EquipmentSkillEvolvedExSpearFlameWheel* wheel = Active<EquipmentSkillEvolvedExSpearFlameWheel>().front();
+    EXPECT_TRUE(Active<Ball>().empty());
+    EXPECT_FLOAT_EQ(wheel->RotationSpeedRate(), 2.0f);
+    EXPECT_FALSE(wheel->IsShot());
+    ASSERT_TRUE(StepUntil([&] { return wheel->IsShot(); }, 40)) << "held 0.5 s";
+    EXPECT_TRUE(Active<Ball>().empty());
+    ASSERT_TRUE(StepUntil([&] { return !Active<EquipmentSkillSpearExplotion>().empty(); }, 600));
+}
+
+TEST_F(SpearRarityTest, UnderTheLegendRareEachEvolvedBallReleasesAFlyingBallAtItsEnd) {
+    AddEnemy(Center() + Vector3(4.0f, 0.0f, 0.0f));
+    ASSERT_NE(Own(SkillKind::ExEvolvedSpear, 1), nullptr);
+    // A cycle without the buff, then (the buff read as each ball is lent) a cycle with it.
+    for (const bool legend : {false, true}) {
+        SCOPED_TRACE(legend ? "legend rare" : "no buff");
+        OwnBuffs(legend ? std::vector<int>{1312} : std::vector<int>{});
+        ASSERT_TRUE(StepUntil([&] { return !Active<Ball>().empty(); }, 600));
+        const std::size_t balls = Active<Ball>().size();
+        ASSERT_TRUE(StepUntil([&] { return Active<Ball>().empty(); }, 600));
+        Step();
+        EXPECT_EQ(Active<EquipmentSkillSpearReleasedBallAttack>().size(), legend ? balls : 0u);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/object/Transform.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/task/Waits.h"
 #include "ingame/player/Player.h"
 
@@ -20,7 +21,22 @@ void EquipmentSkillEvolvedExSpearFlameWheel::Setup(int playerId, const ::Skill::
     accelerateOnStart = false;
 }
 
+void EquipmentSkillEvolvedExSpearFlameWheel::Awake() {
+    AttackSkillCommonBullet::Awake();
+    for (const auto& ref : alphaParticles) {
+        const engine::ParticleSystem* particles = ref.Get();
+        defaultSimulationSpeedList.push_back(particles ? particles->main.simulationSpeed : 1.0f);
+    }
+}
+
+void EquipmentSkillEvolvedExSpearFlameWheel::SetParticleSpeeds(float rate) {
+    for (std::size_t i = 0; i < alphaParticles.size() && i < defaultSimulationSpeedList.size(); ++i)
+        if (engine::ParticleSystem* particles = alphaParticles[i].Get())
+            particles->main.simulationSpeed = defaultSimulationSpeedList[i] * rate;
+}
+
 void EquipmentSkillEvolvedExSpearFlameWheel::Reset() {
+    if (rotationSpeedRate > 1.0f) SetParticleSpeeds(1.0f);
     wheelAttackLevelParams = nullptr;
     rotationSpeedRate = 0.0f;
     shootStartDelaySecond = 0.0f;
@@ -30,6 +46,7 @@ void EquipmentSkillEvolvedExSpearFlameWheel::Reset() {
 
 void EquipmentSkillEvolvedExSpearFlameWheel::Play() {
     AttackSkillCommonBullet::Play();
+    if (rotationSpeedRate > 1.0f) SetParticleSpeeds(rotationSpeedRate);
     if (IsReleased()) return;
     const engine::CancellationToken life = CancelByReleaseSelfOrDestroyPlayerOrDie();
     syncPositionCancellationSource.emplace(engine::CancellationTokenSource::CreateLinkedTokenSource({life}));

@@ -1,6 +1,7 @@
 #include "ingame/skills/weapons/Spear/EquipmentSkillSpearSlashAttack.h"
 
 #include "audio/AudioManager.h"
+#include "engine/render/ParticleSystem.h"
 #include "ingame/player/Player.h"
 
 void EquipmentSkillSpearSlashAttack::Setup(int playerId, const ::Skill::LevelParams* param,
@@ -23,11 +24,20 @@ void EquipmentSkillSpearSlashAttack::Setup(int playerId, const ::Skill::LevelPar
     onHitBreakableObject = [hitSound](AttackSkillObject& self, IBreakableObject&) { hitSound(self); };
 }
 
+void EquipmentSkillSpearSlashAttack::Play() {
+    AttackSkillCommonBase::Play();
+    for (const auto& ref : simulationSpeedParticles)
+        if (engine::ParticleSystem* particles = ref.Get()) particles->main.simulationSpeed *= effectSpeedRate;
+}
+
 void EquipmentSkillSpearSlashAttack::Reset() {
     AttackSkillCommonBase::Reset();
     waitForDisappearedTaskSource = engine::CompletionSource<>();
     effectSpeedRate = 0.0f;
     thurstSoundPlayerListIndex = -1;
+    for (const auto& ref : simulationSpeedParticles)
+        if (engine::ParticleSystem* particles = ref.Get())
+            particles->main.simulationSpeed = originalSimulationSpeed;
 }
 
 void EquipmentSkillSpearSlashAttack::PlayHitSound() {

@@ -2,20 +2,29 @@
 // The spear's thrust (ESSpearSlash, ESESpearSlash): follows the owner's centre and facing through
 // the process's trackers, hits with staying hits for LifeTime frames, knocks back on every
 // knockbackLimitationCount-th hit (every hit for 0) and plays the thrust-hit sound for this
-// device's player (the engine's particles have no playback speed, so effectSpeedRate is only
-// kept). When it disappears it stops the thrust sound the process started (when the
-// process gave its player index) and completes WaitForDisappearedTask.
+// device's player; its simulationSpeedParticles play effectSpeedRate times faster. When it
+// disappears it stops the thrust sound the process started (when the process gave its player
+// index) and completes WaitForDisappearedTask.
+#include <vector>
+
+#include "engine/object/ObjectRef.h"
 #include "engine/task/CompletionSource.h"
 #include "ingame/skills/framework/AttackSkillCommonBase.h"
 
 class EquipmentSkillSpearSlashAttack final : public AttackSkillCommonBase {
   public:
     static constexpr float ThrustSoundFadeOutSecond = 0.5f;
+    // The playback speed the particles get back at Reset.
+    static constexpr float originalSimulationSpeed = 1.0f;
+
+    // The particles whose playback speed follows the thrust speed (template).
+    std::vector<engine::ObjectRef<engine::ParticleSystem>> simulationSpeedParticles;
 
     void Setup(int playerId, const ::Skill::LevelParams* param, float playerAttackPower,
                float playerShieldDamageRate, float angle, float effectSpeedRate, int knockBackLimitationCount,
                int thurstSoundPlayerListIndex);
     void Reset() override;
+    void Play() override;
 
     engine::Task<void> WaitForDisappearedTask(engine::CancellationToken cancel) const {
         return waitForDisappearedTaskSource.GetTask(std::move(cancel));

@@ -41,7 +41,8 @@ std::vector<AttackObjectTable::Entry> SpearAttackObjectEntries() {
          [](engine::ComponentRegistry& registry) {
              registry.Register<EquipmentSkillSpearSlashAttack>(
                  "EquipmentSkillSpearSlashAttack",
-                 AttackSkillCommonBaseFields<EquipmentSkillSpearSlashAttack>());
+                 AttackSkillCommonBaseFields<EquipmentSkillSpearSlashAttack>().Field(
+                     "simulationSpeedParticles", &EquipmentSkillSpearSlashAttack::simulationSpeedParticles));
          },
          [](AttackSkillObject& object, int playerId, float attackPower, float shieldDamageRate,
             const Skill::LevelParams& params) {
