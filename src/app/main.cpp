@@ -20,6 +20,7 @@
 #include "core/configuration/ConfigContextInitializer.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "core/save/LocalSaveManager.h"
+#include "devtools/BattleHud.h"
 #include "devtools/CatalogueSweep.h"
 #include "devtools/DevAccountLogin.h"
 #include "devtools/DevBulkDownload.h"
@@ -191,6 +192,7 @@ constexpr DevScene kDevScenes[] = {
     {"SkillArena", BuildSkillArena},
     {"SpearArena", BuildSpearArena},
     {"LevelUpArena", BuildLevelUpArena},
+    {"BattleHud", BuildBattleHud},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

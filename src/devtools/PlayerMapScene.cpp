@@ -42,16 +42,19 @@ Canvas* AddCameraCanvas(const char* name, Camera* camera) {
 
 }  // namespace
 
-GameObject* BuildPlayerMapScene(GameObject*& stickObject) {
+GameObject* BuildPlayerMapScene(GameObject*& stickObject, bool makeStick) {
     Camera* camera = BuildDevBattleStage();
     camera->gameObject()->AddComponent<PlayerCamera>();
 
     // The players' gauges and arrows below the controls.
     Canvas* mapObjects = AddCameraCanvas("MapObjectUI", camera);
     Canvas* canvas = AddCameraCanvas("GameControll", camera);
-    stickObject = GameObject::Create("VirtualStick");
-    stickObject->AddComponent<RectTransform>();
-    stickObject->transform()->SetParent(canvas->transform(), false);
+    stickObject = nullptr;
+    if (makeStick) {
+        stickObject = GameObject::Create("VirtualStick");
+        stickObject->AddComponent<RectTransform>();
+        stickObject->transform()->SetParent(canvas->transform(), false);
+    }
     auto* canvases = GameObject::Create("CanvasManager")->AddComponent<CanvasManager>();
     canvases->RegisterCanvas(CanvasManager::Kind::MapObjectUI, mapObjects);
     canvases->RegisterCanvas(CanvasManager::Kind::GameControll, canvas);

@@ -18,9 +18,10 @@ inline constexpr int kPlayerWalkQuest = 10002;
 inline constexpr int kPlayerMapId = 1;
 
 // The camera (following the current player), the managers, the two canvases and the stick child, the
-// player and map managers; the stick's component is added by the caller. Returns the object the
-// scene's in-game manager and flow go on ("IngameManager").
-engine::GameObject* BuildPlayerMapScene(engine::GameObject*& stickObject);
+// player and map managers; the stick's component is added by the caller (without `makeStick` no
+// stick child is made and stickObject stays null). Returns the object the scene's in-game manager
+// and flow go on ("IngameManager").
+engine::GameObject* BuildPlayerMapScene(engine::GameObject*& stickObject, bool makeStick = true);
 
 // Loads the palette and the catalogue's sprite atlases, and registers the given templates and the
 // players' gauge and arrow with the manager.

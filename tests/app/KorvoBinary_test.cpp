@@ -613,7 +613,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
         EXPECT_NE(run.out.find(names.substr(at, end - at)), std::string::npos) << names.substr(at, end - at);
         at = end + 2;
     }
-    EXPECT_EQ(count, 16) << names;
+    EXPECT_EQ(count, 17) << names;
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {
@@ -1176,6 +1176,33 @@ TEST(KorvoBinaryTest, TheLevelUpArenaOpensThePanelAndTheTappedSkillRunsOnTheRing
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
     ASSERT_TRUE(image.has_value());
     EXPECT_GT(GaugeGreenAroundTheMiddle(*image), 1000) << "the HP gauge's bar over the player";
+}
+
+// The battle HUD over map 1 of quest 10003: the header shows level 1, wave 1 of 2 and the wave's
+// time from its start, the scripted finger pushes the HUD's stick full right (its head drawn 70
+// canvas units, 35 pixels at the half-size window, right of the base at the finger's first point)
+// and the header's dark strip tops the picture.
+TEST(KorvoBinaryTest, TheBattleHudShowsTheHeaderAndTheStickSteersUnderTheScriptedFinger) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "hud.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "BattleHud", "--frames", "240", "--input",
+                                    KORVO_HUD_STICK_INPUT, "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    EXPECT_NE(log.find("[BattleHud] Header LV.1 :1/2 02'29\""), std::string::npos) << log;
+    EXPECT_NE(log.find("[BattleHud] Stick h 1.00 v 0.00"), std::string::npos) << log;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    auto brightness = [&](int x, int y) {
+        const std::uint8_t* p = image->pixel(x, y);
+        return p[0] + p[1] + p[2];
+    };
+    // The head (white at 0.6) over the base where the finger went down, brighter than the map above.
+    EXPECT_GT(brightness(235, 860), brightness(235, 700) + 150);
+    // The header's strip: dark.
+    EXPECT_LT(brightness(450, 125), 150);
 }
 
 // The test source's spear hits on the gallery's monsters: the slime, the bird and the rabbit die,

@@ -125,6 +125,7 @@ INSERT INTO master_in_game_bgms (id, enable, generation, is_loop_play, volume_ra
     (303, 1, 'g1', 0, 9000, 'InGameBGM', 'Jingle', 'AreaClear');
 
 -- In-game sounds by category folder: common ones (FallingZako: a regular monster's death; the
+-- countdown tick of a wave's last ten seconds and the area-clear sound; the
 -- enemy burn, shield hit and break and freeze sounds, the tap-item box's appear, get and roulette
 -- start and stop), the player's skills (a tap skill, the spear's
 -- thrust, the fire wand's shots and explosions) and those of the red-cap boss (race 51).
@@ -132,6 +133,8 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (100000, 1, 'g1', 1, 10000, 5000, 'InGameCommonSound', '', 'LevelUpDirection', 0),
     (100010, 1, 'g1', 4, 7000, 0, 'InGameCommonSound', '', 'AcquisitionExperienceChips', 0),
     (100540, 1, 'g1', 1, 10000, 3000, 'InGameCommonSound', '', 'WarningAppearEnemy', 0),
+    (100210, 1, 'g1', 1, 9000, 0, 'InGameCommonSound', '', 'RemainTimeCountDown', 0),
+    (100500, 1, 'g1', 1, 10000, 0, 'InGameCommonSound', '', 'AreaClier', 0),
     (200005, 1, 'g1', 8, 8000, 500, 'InGameCommonSound', '', 'GenericHitEnemy', 0),
     (200020, 1, 'g1', 4, 8000, 1000, 'InGameCommonSound', '', 'FallingZako', 0),
     (200080, 1, 'g1', 4, 8000, 1000, 'InGameCommonSound', '', 'EnemyBurn', 0),

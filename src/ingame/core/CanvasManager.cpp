@@ -1,8 +1,10 @@
 #include "ingame/core/CanvasManager.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
+#include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/CanvasScaler.h"
@@ -13,9 +15,9 @@ using Kind = CanvasManagerDefs::Kind;
 
 constexpr std::array<std::pair<Kind, const char*>, 7> kCanvasNames = {{
     {Kind::BottomForDebug, "BottomForDebug"},
-    {Kind::MapObjectUI, "MapObjectUI"},
     {Kind::GameControll, "GameControll"},
     {Kind::GameNotice, "GameNotice"},
+    {Kind::MapObjectUI, "MapObjectUI"},
     {Kind::Top, "Top"},
     {Kind::BlackBackGround, "BlackBackGround"},
     {Kind::TopMaskWithoutAdjuster, "TopMaskWithoutAdjuster"},
@@ -27,12 +29,12 @@ void CanvasManager::Awake() {
     if (!CheckInstance()) return;
     ManagerHolder::Fill(this);
     engine::Transform* self = transform();
-    for (int i = 0; i < self->childCount(); ++i) {
-        engine::GameObject* child = self->GetChild(i)->gameObject();
-        for (const auto& [kind, name] : kCanvasNames)
+    for (const auto& [kind, name] : kCanvasNames)
+        for (int i = 0; i < self->childCount(); ++i) {
+            engine::GameObject* child = self->GetChild(i)->gameObject();
             if (child->name() == name)
                 if (auto* canvas = child->GetComponent<engine::Canvas>()) RegisterCanvas(kind, canvas);
-    }
+        }
 }
 
 void CanvasManager::SetAllCanvasScaler(float width, float height) {
@@ -43,10 +45,21 @@ void CanvasManager::SetAllCanvasScaler(float width, float height) {
 }
 
 void CanvasManager::RegisterCanvas(Kind kind, engine::Canvas* canvas) {
-    if (canvas)
-        canvases_[kind] = canvas;
-    else
+    if (!canvas || kind == Kind::None) {
         canvases_.erase(kind);
+        rectTransforms_.erase(kind);
+        return;
+    }
+    if (GetCanvas(kind) && GetCanvas(kind) != canvas)
+        engine::Debug::LogWarning("[CanvasManager] Canvas kind " + std::to_string(static_cast<int>(kind)) +
+                                  " registered twice; the later canvas replaces the first");
+    canvases_[kind] = canvas;
+    rectTransforms_[kind] = canvas->rectTransform();
+}
+
+engine::RectTransform* CanvasManager::GetCanvasRectTransform(Kind kind) const {
+    const auto found = rectTransforms_.find(kind);
+    return found == rectTransforms_.end() ? nullptr : found->second.Get();
 }
 
 engine::Canvas* CanvasManager::GetCanvas(Kind kind) const {

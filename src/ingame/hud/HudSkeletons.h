@@ -1,8 +1,7 @@
 #pragma once
-// Partial: the HUD root component (IngameUIObject) and the rescue notice (IngameRescueNoticeUI)
-// as the quest's start places them; their panels and buttons come with the HUD.
+// Partial: the rescue notice (IngameRescueNoticeUI) as the quest's start places it; the HUD root
+// is IngameUIObject.
 #include "engine/object/Behaviour.h"
-
-class IngameUIObject : public engine::Behaviour {};
+#include "ingame/hud/IngameUIObject.h"
 
 class IngameRescueNoticeUI : public engine::Behaviour {};

@@ -166,7 +166,7 @@ TEST_F(RenderTest, WorldToViewportPointRunsFromTheViewsLowerLeftToItsUpperRight)
 TEST_F(RenderTest, TheSimulationSpeedScalesTheFramesTime) {
     struct Case {
         float speed;
-        float time;  // after 12 frames of 1/60 s
+        float time;     // after 12 frames of 1/60 s
         int particles;  // -1: on the edge of the first emission
     };
     for (const Case& c : {Case{1.0f, 0.2f, 2}, Case{2.0f, 0.4f, 4}, Case{0.5f, 0.1f, -1}}) {

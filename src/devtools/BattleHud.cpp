@@ -1,0 +1,157 @@
+#include "devtools/BattleHud.h"
+
+#include <cstdio>
+#include <string>
+
+#include "devtools/DevSprites.h"
+#include "devtools/EnemyFieldScene.h"
+#include "devtools/PlayerMapScene.h"
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectFind.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/task/Task.h"
+#include "engine/task/Waits.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Text.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/core/CanvasManager.h"
+#include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/field/MapManager.h"
+#include "ingame/field/MapObject.h"
+#include "ingame/hud/InGameHeader.h"
+#include "ingame/hud/InGameHeaderController.h"
+#include "ingame/hud/IngameUIObject.h"
+#include "ingame/hud/VirtualStick.h"
+#include "ingame/player/PlayerManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kQuest = 10003;
+constexpr int kMapId = 1;
+constexpr int kAppearFrames = 40;
+constexpr int kEnemyPoolCapacity = 48;
+constexpr const char* kTag = "[BattleHud] ";
+const Vector2 kReferenceResolution(1080.0f, 2160.0f);
+const EnemyDefs::Kind kKinds[] = {EnemyDefs::Kind::FireSlime, EnemyDefs::Kind::WaterBird,
+                                  EnemyDefs::Kind::WoodRabbit, EnemyDefs::Kind::WaterPoisonCobra};
+using Loaded = IngameManagerDefs::LoadedObjects;
+
+class BattleHudIngameManager final : public IngameManagerBase {};
+
+class BattleHudFlow final : public Behaviour {
+  protected:
+    void Start() override { RunAsync().Forget(); }
+    void LateUpdate() override;
+
+  private:
+    Task<void> RunAsync();
+    void LogStick();
+    void DrawEnemies(MapObject& map);
+
+    ObjectRef<IngameUIObject> hud_;
+    ObjectRef<VirtualStick> stick_;
+    ObjectRef<MapObject> map_;
+    bool headerLogged_ = false;
+    int loggedH_ = 0;
+    int loggedV_ = 0;
+    std::shared_ptr<const Sprite> body_ = MakeDevSprite(DevSpriteShape::FacingDisc);
+};
+
+Task<void> BattleHudFlow::RunAsync() {
+    const CancellationToken token = GetCancellationTokenOnDestroy();
+    try {
+        LoadSampleMasterData();
+        auto* catalogue = gameObject()->GetComponent<BattleHudIngameManager>();
+        constexpr Loaded hudPieces[] = {Loaded::ImgameUI};
+        co_await LoadEnemyFieldAsync(*catalogue, kKinds, kEnemyPoolCapacity, token, hudPieces);
+        CanvasManager* canvases = CanvasManager::Instance();
+        Transform* control = canvases->GetCanvas(CanvasManager::Kind::GameControll)->transform();
+        // The stick first: the players find it when they are made.
+        GameObject* stick =
+            ObjectTemplate::Load("UI/VirtualStick").Instantiate(*Installed<const ComponentRegistry>::Get());
+        stick->SetName("VirtualStick");
+        stick->transform()->SetParent(control, false);
+        stick_ = stick->GetComponent<VirtualStick>();
+        const bool started = co_await StartSampleDeckOnMapAsync(1, token, kQuest, true);
+        if (!started) co_return;
+        GameObject* hud = catalogue->LendOrInstantiate(Loaded::ImgameUI, {}, Quaternion::identity, nullptr);
+        hud->transform()->SetParent(control, false);
+        hud_ = hud->GetComponent<IngameUIObject>();
+        PlayerManager* players = PlayerManager::Instance();
+        players->SetPlayerSate(false, Player::StateEventId::Appear);
+        co_await DelayFrame(kAppearFrames, PlayerLoopTiming::FixedUpdate, token);
+        players->SetPlayerSate(false, Player::StateEventId::Control);
+        MapObject* map = MapManager::Instance()->GetMapObject(kMapId);
+        map_ = map;
+        EnemyManager::Instance()->StartIngame();
+        map->SetStartWave(1);
+        map->StartWaveBattle();
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Debug::LogError(std::string(kTag) + error.what());
+    }
+}
+
+// The enemy templates carry no pictures: discs.
+void BattleHudFlow::DrawEnemies(MapObject& map) {
+    for (const auto& [spawnerId, table] : map.GetEnemyDictionary())
+        for (const auto& [enemyId, enemy] : table)
+            if (EnemyObject* live = enemy.Get())
+                if (auto* body = live->AnimationRoot()->gameObject()->GetComponent<SpriteRenderer>();
+                    body && !body->sprite())
+                    body->SetSprite(body_);
+}
+
+void BattleHudFlow::LogStick() {
+    const VirtualStick* stick = stick_.Get();
+    if (!stick || !stick->IsPushed()) return;
+    const Vector2 offset = stick->Offset();
+    if (offset.magnitude() <= PlayerManager::VirtualStickSensitivity) return;
+    const int h = static_cast<int>(std::lround(offset.x * 100.0f));
+    const int v = static_cast<int>(std::lround(offset.y * 100.0f));
+    if (h == loggedH_ && v == loggedV_) return;
+    loggedH_ = h;
+    loggedV_ = v;
+    char line[64];
+    std::snprintf(line, sizeof line, "Stick h %.2f v %.2f", offset.x, offset.y);
+    Debug::Log(std::string(kTag) + line);
+}
+
+void BattleHudFlow::LateUpdate() {
+    DrawPlayerStandIns();
+    if (MapObject* map = map_.Get()) DrawEnemies(*map);
+    LogStick();
+    const IngameUIObject* hud = hud_.Get();
+    const InGameHeaderController* controller = hud ? hud->GetHeaderController() : nullptr;
+    const InGameHeaderUI* header = controller ? controller->Header() : nullptr;
+    if (headerLogged_ || !header || !header->waveTimeLimitText || header->waveTimeLimitText->text().empty())
+        return;
+    Debug::Log(std::string(kTag) + "Header " + header->levelText->text() + " " +
+               header->waveCountText->text() + " " + header->waveTimeLimitText->text());
+    headerLogged_ = true;
+}
+
+}  // namespace
+
+void BuildBattleHud(Scene&) {
+    GameObject* noStick = nullptr;
+    GameObject* flow = BuildPlayerMapScene(noStick, false);
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    CanvasManager* canvases = CanvasManager::Instance();
+    Canvas* control = canvases->GetCanvas(CanvasManager::Kind::GameControll);
+    control->gameObject()->AddComponent<CanvasScaler>();
+    control->gameObject()->AddComponent<GraphicRaycaster>();
+    canvases->SetAllCanvasScaler(kReferenceResolution.x, kReferenceResolution.y);
+    GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
+    flow->AddComponent<BattleHudIngameManager>();
+    flow->AddComponent<BattleHudFlow>();
+}

@@ -1,0 +1,154 @@
+#include "ingame/hud/IngameUIObject.h"
+
+#include <string>
+
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/Text.h"
+#include "ingame/core/ChargeStocker.h"
+#include "ingame/core/GameManager.h"
+#include "ingame/hud/HudTemplateFields.h"
+#include "ingame/hud/InGameHeaderController.h"
+#include "ingame/player/Player.h"
+#include "ingame/player/PlayerManager.h"
+#include "ingame/player/PlayerRechargeableButton.h"
+#include "ingame/player/PlayerRechargeableSwitchButton.h"
+
+namespace {
+
+constexpr const char* kTag = "IngameUIObject";
+
+void Show(engine::GameObject* object, bool shown) {
+    if (object && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+engine::GameObject* ObjectOf(const engine::Component* component) {
+    return component ? component->gameObject() : nullptr;
+}
+
+}  // namespace
+
+IngameUIObject::IngameUIObject() = default;
+IngameUIObject::~IngameUIObject() = default;
+
+Player* IngameUIObject::CurrentPlayer() const {
+    return currentPlayer.Get();
+}
+engine::GameObject* IngameUIObject::GetSkillPointObject() const {
+    return skillPointObject.Get();
+}
+InGameHeaderController* IngameUIObject::GetHeaderController() const {
+    return headerController.Get();
+}
+PlayerRechargeableButton* IngameUIObject::GetTapSkillButton() const {
+    return tapSkillButton.Get();
+}
+PlayerRechargeableButton* IngameUIObject::GetBurstAttackButton() const {
+    return burstAttackButton.Get();
+}
+
+void IngameUIObject::Start() {
+    CheckHudTemplateFields(kTag, "ImgameUI",
+                           {{"headerController", static_cast<bool>(headerController)},
+                            {"tapSkillButton", static_cast<bool>(tapSkillButton)},
+                            {"burstAttackButton", static_cast<bool>(burstAttackButton)},
+                            {"switchPlayerButton", static_cast<bool>(switchPlayerButton)},
+                            {"stampWindow", static_cast<bool>(stampWindow)},
+                            {"skillPointText", static_cast<bool>(skillPointText)},
+                            {"skillPointObject", static_cast<bool>(skillPointObject)},
+                            {"coinText", static_cast<bool>(coinText)},
+                            {"tapItemButtons", static_cast<bool>(tapItemButtons)}});
+    const PlayerManager* players = PlayerManager::Instance();
+    currentPlayer = players ? players->CurrentPlayer() : nullptr;
+    using Kind = PlayerRechargeableButton::TapButtonKind;
+    if (PlayerRechargeableButton* button = tapSkillButton.Get())
+        button->Initialize([this] { OnClickTapSkillButton(); }, Kind::TapSKill, false);
+    if (PlayerRechargeableButton* button = burstAttackButton.Get())
+        button->Initialize([this] { OnClickBurstAttackButton(); }, Kind::Burst, false);
+    // The switch serves damage-ranking quests only, which come with the damage-ranking manager.
+    Show(ObjectOf(switchPlayerButton.Get()), false);
+    // The stamp picker of co-op quests comes with the stamps.
+    Show(stampWindow.Get(), players && players->IsMultiQuest());
+    started = true;
+}
+
+void IngameUIObject::LateUpdate() {
+    if (!started) return;
+    const GameManager* game = GameManager::Instance();
+    Refresh(game ? game->GetGameManagerDT() : 1.0f);
+}
+
+void IngameUIObject::Refresh(float dt) {
+    const PlayerManager* players = PlayerManager::Instance();
+    currentPlayer = players ? players->CurrentPlayer() : nullptr;
+    Player* player = currentPlayer.Get();
+    if (!player) {
+        if (!warnedNoPlayer)
+            engine::Debug::LogWarning(std::string("[") + kTag +
+                                      "] No current player; the HUD is not refreshed");
+        warnedNoPlayer = true;
+        return;
+    }
+    SetCoinText(0);
+    SetSkillPointText(players->GetTeamSkillPoint());
+    SetLevelText(players->CurrentTeamLevel());
+    const bool canUserControl = player->CanUserControl();
+    // The tap skill's charge comes with the active moves; until then it has no stock.
+    if (PlayerRechargeableButton* button = tapSkillButton.Get())
+        button->Progress(canUserControl, 0.0f, dt, 0, 0);
+    if (PlayerRechargeableButton* button = burstAttackButton.Get()) {
+        const ChargeStocker* burst = player->GetBurstChargeStocker();
+        button->Progress(canUserControl, burst ? burst->EnergyRate() : 0.0f, dt,
+                         burst ? burst->CurrentStock() : 0, burst ? burst->MaxStock() : 0);
+    }
+}
+
+void IngameUIObject::SetNumberText(engine::Text* label, int num, int& shown) {
+    if (!label || num == shown) return;
+    label->SetText(std::to_string(num));
+    shown = num;
+}
+
+void IngameUIObject::SetCoinText(int num) {
+    SetNumberText(coinText.Get(), num, shownCoin);
+}
+
+void IngameUIObject::SetSkillPointText(int num) {
+    SetNumberText(skillPointText.Get(), num, shownSkillPoint);
+}
+
+void IngameUIObject::SetLevelText(int num) {
+    if (InGameHeaderController* header = headerController.Get()) header->SetLevelText(num);
+}
+
+// The player's tap-skill and burst starts from a button come with the active moves.
+void IngameUIObject::OnClickTapSkillButton() {}
+void IngameUIObject::OnClickBurstAttackButton() {}
+// Only a damage-ranking quest switches characters.
+void IngameUIObject::OnClickSwitchPlayerButton() {}
+
+void IngameUIObject::DisplayTapSkillButton(bool enable) {
+    Show(GetTapSkillButtonObject(), enable);
+}
+void IngameUIObject::DisplayBurstAttackButton(bool enable) {
+    Show(GetBurstAttackButtonObject(), enable);
+}
+void IngameUIObject::DisplayTapItemButtons(bool enable) {
+    Show(tapItemButtons.Get(), enable);
+}
+
+engine::GameObject* IngameUIObject::GetTapSkillButtonObject() const {
+    return ObjectOf(tapSkillButton.Get());
+}
+
+engine::GameObject* IngameUIObject::GetBurstAttackButtonObject() const {
+    return ObjectOf(burstAttackButton.Get());
+}
+
+engine::GameObject* IngameUIObject::GetTapItemButtonObject(int slotIndex) const {
+    const engine::GameObject* group = tapItemButtons.Get();
+    if (!group || slotIndex < 0 || slotIndex >= kTapItemSlots) return nullptr;
+    const engine::Transform* slot = group->transform()->Find("TapItemButton" + std::to_string(slotIndex + 1));
+    return slot ? slot->gameObject() : nullptr;
+}
