@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ingame/tap/items/Box/TapItemMapObject.h"
+#include "ingame/tap/ui/TapItemButton.h"
+#include "ingame/tap/ui/TapItemButtons.h"
 #include "ingame/tap/ui/TapItemIcons.h"
 #include "ingame/tap/ui/TapItemLongPushPopUp.h"
 
@@ -18,4 +20,14 @@ void RegisterTapComponents(engine::ComponentRegistry& registry) {
                                                 .Field("tapItemImage", &TapItemLongPushPopUp::tapItemImage)
                                                 .Field("tapIatemName", &TapItemLongPushPopUp::tapIatemName)
                                                 .Field("description", &TapItemLongPushPopUp::description));
+    registry.Register<TapItemButton>("TapItemButton",
+                                     ComponentFields<TapItemButton>()
+                                         .Field("image", &TapItemButton::image)
+                                         .Field("tapItemName", &TapItemButton::tapItemName)
+                                         .Field("lightImage", &TapItemButton::lightImage)
+                                         .Field("alartImage", &TapItemButton::alartImage)
+                                         .Field("tapItemValueText", &TapItemButton::tapItemValueText)
+                                         .Field("alartText", &TapItemButton::alartText));
+    registry.Register<TapItemButtons>(
+        "TapItemButtons", ComponentFields<TapItemButtons>().Field("buttons", &TapItemButtons::buttons));
 }
