@@ -37,7 +37,7 @@ std::string AppUsage() {
            "  --dev-scene NAME  run the developer scene NAME (PhysicsSandbox, Welcome, MapViewer,\n"
            "                    SoundBanks, CatalogueSweep, SupportObjects, QuestPreload, QuestMaps,\n"
            "                    PlayerWalk, EnemyGallery, EnemyHits, PlayerDamage, SpawnerField,\n"
-           "                    SkillArena, SpearArena, LevelUpArena, BattleHud)\n"
+           "                    SkillArena, SpearArena, LevelUpArena, BattleHud, TapItems)\n"
            "  --dev-quest ID    the quest of QuestPreload and QuestMaps (default 10002); without\n"
            "                    --dev-scene, start that quest in the in-game scene; the run ends\n"
            "                    with 0 when the quest ends, 3 when --frames run out first\n"

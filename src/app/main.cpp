@@ -41,6 +41,7 @@
 #include "devtools/SoundBankDemo.h"
 #include "devtools/SpawnerField.h"
 #include "devtools/SupportObjects.h"
+#include "devtools/TapItems.h"
 #include "devtools/WelcomeScreen.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioServer.h"
@@ -192,6 +193,7 @@ constexpr DevScene kDevScenes[] = {
     {"SkillArena", BuildSkillArena},
     {"SpearArena", BuildSpearArena},
     {"LevelUpArena", BuildLevelUpArena},
+    {"TapItems", BuildTapItems},
     {"BattleHud", BuildBattleHud},
 };
 

@@ -613,7 +613,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
         EXPECT_NE(run.out.find(names.substr(at, end - at)), std::string::npos) << names.substr(at, end - at);
         at = end + 2;
     }
-    EXPECT_EQ(count, 17) << names;
+    EXPECT_EQ(count, 18) << names;
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {
@@ -1131,6 +1131,31 @@ TEST(KorvoBinaryTest, TheSpearArenaCirclesFireBallsStrikesThunderAndGivesEveryOb
         }
     EXPECT_GT(balls, 3 * 1000) << "the circling fire balls";
     EXPECT_GT(strikes, 1000) << "a thunder strike";
+}
+
+// The tap items' scene: the box beside the player flies in, slot 1 settles after its roulette, and
+// the script's press and drag on it uses the item, whose process is not built yet.
+TEST(KorvoBinaryTest, TheTapItemsSceneFillsSlotOneAndTheScriptUsesIt) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "tap-items.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "TapItems", "--frames", "360", "--input",
+                                    KORVO_TAP_ITEMS_INPUT, "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::size_t dropped = log.find("[TapItems] A box dropped beside player 1");
+    ASSERT_NE(dropped, std::string::npos) << log;
+    const std::size_t settled = log.find("[TapItemButton] Slot 1 settled: kind ", dropped);
+    ASSERT_NE(settled, std::string::npos) << log;
+    int kind = 0, count = 0;
+    ASSERT_EQ(
+        std::sscanf(log.c_str() + settled, "[TapItemButton] Slot 1 settled: kind %d x %d", &kind, &count), 2);
+    EXPECT_GE(kind, 93);
+    EXPECT_LE(kind, 97);
+    EXPECT_GE(count, 1);
+    const std::string used =
+        "[ItemSkillProcesser] Kind " + std::to_string(kind) + " has no process yet (ignored)";
+    EXPECT_NE(log.find(used, settled), std::string::npos) << log;
+    EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 // The level-up arena: the team's level 2 opens the selector panel with the action held, the

@@ -126,7 +126,8 @@ INSERT INTO master_in_game_bgms (id, enable, generation, is_loop_play, volume_ra
 
 -- In-game sounds by category folder: common ones (FallingZako: a regular monster's death; the
 -- countdown tick of a wave's last ten seconds and the area-clear sound; the
--- enemy burn, shield hit and break and freeze sounds), the player's skills (a tap skill, the spear's
+-- enemy burn, shield hit and break and freeze sounds, the tap-item box's appear, get and roulette
+-- start and stop), the player's skills (a tap skill, the spear's
 -- thrust, the fire wand's shots and explosions) and those of the red-cap boss (race 51).
 INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
     (100000, 1, 'g1', 1, 10000, 5000, 'InGameCommonSound', '', 'LevelUpDirection', 0),
@@ -141,6 +142,10 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (200110, 1, 'g1', 2, 10000, 0, 'InGameCommonSound', '', 'ShieldDestructionNormal', 0),
     (200120, 1, 'g1', 1, 10000, 0, 'InGameCommonSound', '', 'ShieldDestructionBoss', 0),
     (510100, 1, 'g1', 2, 9000, 1000, 'InGameCommonSound', '', 'Buff_AddFrozen', 0),
+    (400000, 1, 'g1', 2, 9000, 0, 'InGameCommonSound', '', 'ItemDrop_Item_Appear', 0),
+    (400010, 1, 'g1', 2, 10000, 0, 'InGameCommonSound', '', 'ItemDrop_Item_Get', 0),
+    (400120, 1, 'g1', 3, 9000, 0, 'InGameCommonSound', '', 'ItemDrop_Box_RouletteStart', 0),
+    (400130, 1, 'g1', 3, 10000, 0, 'InGameCommonSound', '', 'ItemDrop_Box_RouletteStop', 0),
     (310100, 1, 'g1', 2, 10000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_Shout', 0),
     (320025, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_Spear_Thurst', 0),
     (320400, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_FireWand_ShootBullet', 0),

@@ -29,6 +29,12 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
 -- An explosion hits each enemy once in its life. The spear (3201 to 3205, 3301): effect speed rate, knockback
 -- limitation count, player boost rate and seconds; its sub-effects are below. The thunder (501 to
 -- 505, 2001, 17201): the half width and half height of its search box (half the view wide).
+-- The tap items: the tornado 9301 (start offset, inhale radius, regular-monster inhale limit, the
+-- pull on regular monsters, elites and middle bosses, blow-up start in seconds), the bomb 9401
+-- (spawn offset, explosion and blink delays in seconds), the barrier 9501 (durability, yellow and
+-- red condition rates, mass), the crystal turret 9601 (turret spawn offset, shot offset, attack
+-- range), the torch 9701 (spawn offset) and the drink 15401 and 17901 (six in-game buff ids, none
+-- here, and the two damage-reduction shortage thresholds).
 INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
     (501, 1, 'g1', 5, 1, 'Thunder Lv1', 'Strikes 1 enemy.', 1, 0, 0, 0, '', 3, 10, 10, 1, 0, 3, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
     (502, 1, 'g1', 5, 2, 'Thunder Lv2', 'Strikes 2 enemies.', 1, 0, 0, 0, '', 3, 10, 10, 2, 0, 3, 1, 5000, 0, 10000, 12000, 1, 0, 28000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
@@ -74,11 +80,11 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (8401, 1, 'g1', 84, 1, 'Shout', 'Raises the party''s attack power.', 0, 0, 1, 0, '', 0, 0, 0, 0, 0, 2, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (8801, 1, 'g1', 88, 1, 'Heal Circle', 'Heals inside the circle.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 50000, 3000, 2, 0, 0, 10000, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (9101, 1, 'g1', 91, 1, 'Laser', 'A piercing laser.', 1, 0, 0, 0, '', 0, 0, 0, 1, 99, 3, 1, 2500, 0, 10000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
-    (9301, 1, 'g1', 93, 1, 'Tornado', 'Tornado', 14, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
-    (9401, 1, 'g1', 94, 1, 'Bomb', 'Bomb', 3, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 30000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
-    (9501, 1, 'g1', 95, 1, 'Barrier', 'Barrier', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 100000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
-    (9601, 1, 'g1', 96, 1, 'Crystal Turret', 'Crystal Turret', 2, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 150000, 10000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
-    (9701, 1, 'g1', 97, 1, 'Torch', 'Torch', 5, 7, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (9301, 1, 'g1', 93, 1, 'Tornado', 'Tornado', 14, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '15000:25000:10:500:300:100:5000'),
+    (9401, 1, 'g1', 94, 1, 'Bomb', 'Bomb', 3, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 30000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000:20000:10000'),
+    (9501, 1, 'g1', 95, 1, 'Barrier', 'Barrier', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 100000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '1000:5000:2500:100'),
+    (9601, 1, 'g1', 96, 1, 'Crystal Turret', 'Crystal Turret', 2, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 150000, 10000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000:5000:50000'),
+    (9701, 1, 'g1', 97, 1, 'Torch', 'Torch', 5, 7, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000'),
     (9801, 1, 'g1', 98, 1, 'Slow-down floor', 'Slows enemies on the floor.', 0, 21, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 80000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (10201, 1, 'g1', 102, 1, 'Tank burst', 'Tank burst', 7, 0, 0, 0, '', 0, 100, 0, 1, 0, 3, 1, 5000, 0, 10000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (10202, 1, 'g1', 102, 2, 'Tank burst (boss)', 'Tank burst', 1, 0, 0, 0, '', 0, 0, 0, 1, 0, 3, 1, 5000, 0, 10000, 30000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
@@ -87,9 +93,9 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (10401, 1, 'g1', 104, 1, 'Attacker burst', 'Attacker burst', 7, 0, 0, 0, '', 0, 100, 0, 1, 0, 3, 1, 5000, 0, 10000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (10402, 1, 'g1', 104, 2, 'Attacker burst (boss)', 'Attacker burst', 1, 0, 0, 0, '', 0, 0, 0, 1, 0, 3, 1, 5000, 0, 10000, 30000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (10601, 1, 'g1', 106, 1, 'Landing', 'Damage when a blown-up enemy lands.', 1, 0, 0, 0, '', 0, 0, 0, 1, 0, 1, 1, 5000, 0, 10000, 5000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
-    (15401, 1, 'g1', 154, 1, 'Power-up Drink', 'Power-up Drink', 0, 0, 37, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (15401, 1, 'g1', 154, 1, 'Power-up Drink', 'Power-up Drink', 0, 0, 37, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '0:0:0:0:0:0:2000:2000'),
     (17201, 1, 'g1', 172, 1, 'Assist Thunder', 'Chains through an assist.', 1, 9, 0, 0, '17251:17252:17253:17254', 3, 0, 0, 6, 0, 3, 1, 5000, 0, 10000, 20000, 1, 0, 20000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '35000:60000'),
-    (17901, 1, 'g1', 179, 1, 'Power-up Drink', 'Raises HP and attack power.', 0, 0, 37, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '');
+    (17901, 1, 'g1', 179, 1, 'Power-up Drink', 'Raises HP and attack power.', 0, 0, 37, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '0:0:0:0:0:0:2000:2000');
 
 -- Sub-effects of the spear (3251 to 3255: the fire balls of each level, orbit speed in degrees per
 -- frame and radius, versatile: rotate direction 0 clockwise, 1 counter-clockwise; 3350 to 3353: the

@@ -187,6 +187,7 @@ class MapManager : public SingletonScenode<MapManager>,
     CameraClip GetCameraClip(int mapId) const override;
     bool IsMapGameOver(int mapId) const override;
     int PoisonFogDamage(int mapId, engine::Vector3 position) const override;
+    int GetCurrentTapItemLotId() const override;
     Rows<KorvoMasterData::MasterMapWarpZone> GetWarpZoneList(int mapResourceId) const;
     const KorvoMasterData::MasterMapWarpZone& GetMapWarpZone(int warpZoneId) const;
     const Rows<KorvoMasterData::MasterSupportSkillItemPlacement>* GetSupportSKillItemPlacements(

@@ -41,3 +41,8 @@ int MapManager::PoisonFogDamage(int mapId, engine::Vector3 position) const {
     const MapObject* map = GetMapObject(mapId);
     return map ? map->PoisonFogDamage(position) : 0;
 }
+
+int MapManager::GetCurrentTapItemLotId() const {
+    const MapObject* map = GetCurrentMapObject();
+    return map ? map->GetTapItemLotId() : 0;
+}

@@ -510,3 +510,6 @@ int MapObject::GetSkillShopRerollCost() const {
 int MapObject::GetSkillSelectLotId() const {
     return AreaRow().skill_lot_id;
 }
+int MapObject::GetTapItemLotId() const {
+    return questAreaMapInfo.questAreaResource ? questAreaMapInfo.questAreaResource->tap_item_lot_id : 0;
+}

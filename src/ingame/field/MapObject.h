@@ -311,6 +311,8 @@ class MapObject : public ActionObject,
     int GetShopLotId() const;
     int GetSkillShopRerollCost() const;
     int GetSkillSelectLotId() const;
+    // The area row's tap-item lottery id (0 before the map has its area).
+    int GetTapItemLotId() const;
 
     const MapAnalyzer* GetMapAnalyzer() const override { return mapTileInfo.get(); }
     bool IsDamageRankingQuest() const override;

@@ -14,6 +14,7 @@
 #include "ingame/catalogue/effects/CharacterShadow.h"
 #include "ingame/core/AimGuide.h"
 #include "ingame/core/ChargeStocker.h"
+#include "ingame/core/GameManager.h"
 #include "ingame/core/ICanvasLookup.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/core/SpineMaterials.h"
@@ -80,6 +81,20 @@ void Player::OnDestroy() {
 void Player::FixedUpdate() {
     if (stateMachine_) stateMachine_->Update();
     SetCutomProperties();
+}
+
+void Player::Update() {
+    const GameManager* game = GameManager::Instance();
+    playerTapItems.Progress(game ? game->actionDT : 0.0f);
+}
+
+void Player::OnPushTapItemButton(int slotId, bool isSlide, float slideAngle, bool byAi) {
+    if (!byAi) SwitchToUserControl(true);
+    playerTapItems.OnPushTapItemButton(slotId, isSlide, slideAngle, IsLocalNPCControl() ? 5.0f : 0.0f);
+}
+
+void Player::LaunchNoticePopup(const std::string& message, bool useTapItemAlart) {
+    if (useTapItemAlart) OnTapItemAlart.Invoke(message);
 }
 
 void Player::PauseIn() {

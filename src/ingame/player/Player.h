@@ -31,6 +31,7 @@
 #include "ingame/player/PlayerDamageHistory.h"
 #include "ingame/player/PlayerSeams.h"
 #include "ingame/player/PlayerStatuses.h"
+#include "ingame/player/PlayerTapItems.h"
 #include "ingame/player/SkillRouletteRegister.h"
 #include "ingame/player/buffs/InGameBuffInterfaces.h"
 #include "ingame/player/skills/ISkillOwner.h"
@@ -214,6 +215,13 @@ class Player : public ActionObject,
     static const std::vector<Step>& PlayerProcessSteps();
     void PlayerProcess();
     bool CanUserControl() const;
+    // --- Tap items. The slots; a slot's button: unless byAi, user control first, then the slot's
+    // use (a recast of 5 frames while the player is still an NPC this device acts for).
+    PlayerTapItems playerTapItems{*this};
+    void OnPushTapItemButton(int slotId, bool isSlide, float slideAngle, bool byAi);
+    // With useTapItemAlart: OnTapItemAlart with the message (the slot buttons' warning).
+    void LaunchNoticePopup(const std::string& message, bool useTapItemAlart);
+    engine::CallbackList<const std::string&> OnTapItemAlart;
     void EnableProhibitUserControl(bool isEnable) { isProhibitUserControl = isEnable; }
     // In a multi quest (whose selection does not pause) the player is invincible from the start of
     // a selection to 2 s of engine time after its end.
@@ -513,6 +521,8 @@ class Player : public ActionObject,
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    // The tap-item roulettes count down by the frame's action delta.
+    void Update() override;
     void OnDestroy() override;
     void PauseIn() override;
     void PauseOut() override;

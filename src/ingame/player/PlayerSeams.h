@@ -10,6 +10,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+#include "masterdata/definitions/SkillDefsKind.gen.h"
 
 class MapAnalyzer;
 class Player;
@@ -72,6 +73,8 @@ class IPlayerMapView {
     virtual bool IsMapGameOver(int mapId) const = 0;
     // The poison fog's damage at the position (0 without a map object or fog).
     virtual int PoisonFogDamage(int mapId, engine::Vector3 position) const = 0;
+    // The tap-item lottery id of the current area's map (0 without one).
+    virtual int GetCurrentTapItemLotId() const { return 0; }
 };
 
 // The speed factors of the out-game and in-game buffs; the buff library installs them on a player.
@@ -82,6 +85,14 @@ class IPlayerMoveRates {
     virtual float CalculatedPlayerMoveSpeedRate() const = 0;
     // The in-game buffs' MoveSpeedRate.
     virtual float InGameMoveSpeedRate() const = 0;
+};
+
+// The player's item-skill host (the tap library's ItemSkillProcesser, a component on the player's
+// object added through the host slot below): starts the process of an item kind.
+class IItemSkillActivator {
+  public:
+    virtual ~IItemSkillActivator() = default;
+    virtual void ActivateProcesser(SkillDefs::Kind kind) = 0;
 };
 
 // The skill library's slot for the player's process host, resonance host and item processer

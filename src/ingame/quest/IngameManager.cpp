@@ -28,6 +28,8 @@
 #include "ingame/skills/framework/AttackObjectTable.h"
 #include "ingame/skills/framework/PlayerSkillProcesser.h"
 #include "ingame/skills/framework/SkillProcessTable.h"
+#include "ingame/tap/framework/ItemSkillProcessTable.h"
+#include "ingame/tap/framework/ItemSkillProcesser.h"
 #include "ingame/tap/framework/TapManagers.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/QuestAreaTables.h"
@@ -167,6 +169,10 @@ void IngameManager::CheckAttackObjects(const PoolDemand& demand) const {
         processes.CheckQuestKinds(*master, decks);
     if (const SkillManager* skills = SkillManager::Instance(); skills && skills->IsStable())
         processes.CheckMasterRows(*skills);
+    const ItemSkillProcessTable& items = ItemSkillProcessTable::Default();
+    items.CheckAtStart();
+    if (const SkillManager* skills = SkillManager::Instance(); skills && skills->IsStable())
+        items.CheckMasterRows(*skills);
 }
 
 engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
@@ -199,7 +205,7 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
     co_await InitializeUIsAsync();
 
     SetProgressTarget(0.5f, "the players");
-    PlayerSkillProcesser::InstallAsHostFactory();
+    ItemSkillProcesser::InstallAsHostFactory();
     co_await InitalizePlayersAsync();
     SetProgressTarget(0.6f, "the enemies");
     co_await InitializeEnemiesAsync();

@@ -4,8 +4,3 @@ void TapSkillManager::Awake() {
     if (!CheckInstance()) return;
     ManagerHolder::Fill(this);
 }
-
-void TapItemManager::Awake() {
-    if (!CheckInstance()) return;
-    ManagerHolder::Fill(this);
-}

@@ -1,11 +1,12 @@
 #pragma once
-// The managers of the party's tap skills and tap items. Partial: their set-up status (stable,
-// status 2, once started: they set up nothing of their own yet); the skills and items come with
-// the tap framework. Each fills its ManagerHolder slot in its Awake.
+// The managers of the party's tap skills and tap items. TapSkillManager is partial: its set-up
+// status (stable, status 2, once started: it sets up nothing of its own yet); the tap skills come
+// with the tap framework. Each fills its ManagerHolder slot in its Awake.
 #include "core/singletons/SingletonScenode.h"
 #include "ingame/core/ManagerHolder.h"
+#include "ingame/tap/framework/TapItemManager.h"
 
-// The set-up status both managers share.
+// The set-up status of the tap-skill manager.
 class TapSetupStatus {
   public:
     enum class Status : int { None = 0, Loading = 1, Stable = 2 };
@@ -25,17 +26,7 @@ class TapSkillManager : public SingletonScenode<TapSkillManager>, public TapSetu
     void Start() override { MarkStable(); }
 };
 
-class TapItemManager : public SingletonScenode<TapItemManager>, public TapSetupStatus {
-  protected:
-    void Awake() override;
-    void Start() override { MarkStable(); }
-};
-
 template <>
 struct ManagerSlot<TapSkillManager> {
     static constexpr ManagerId id = ManagerId::TapSkillManager;
-};
-template <>
-struct ManagerSlot<TapItemManager> {
-    static constexpr ManagerId id = ManagerId::TapItemManager;
 };
