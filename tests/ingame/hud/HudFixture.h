@@ -27,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ingame/core/CanvasManager.h"
 #include "ingame/hud/HudComponents.h"
+#include "ingame/tap/TapComponents.h"
 #include "outgame/ui/OutGameUiComponents.h"
 
 namespace hudtest {
@@ -48,6 +49,7 @@ class HudTest : public looptest::LoopTest {
         engine::RegisterEngineComponents(registry);
         RegisterOutGameUiComponents(registry);
         RegisterHudComponents(registry);
+        RegisterTapComponents(registry);
         registryInstall.emplace(registry);
         save = engine::GameObject::Create("LocalSaveManager")->AddComponent<LocalSaveManager>();
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();

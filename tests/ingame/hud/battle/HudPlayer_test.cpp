@@ -27,6 +27,7 @@
 #include "ingame/hud/VirtualStick.h"
 #include "ingame/player/PlayerRechargeableButton.h"
 #include "ingame/player/PlayerRechargeableSwitchButton.h"
+#include "ingame/tap/TapComponents.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 
@@ -45,6 +46,7 @@ class HudPlayerTest : public playertest::PlayerTest {
             std::make_unique<engine::NullRenderDevice>(engine::Vector2Int(1280, 720)));
         RegisterOutGameUiComponents(registry_);
         RegisterHudComponents(registry_);
+        RegisterTapComponents(registry_);
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         engine::GameObject* control = engine::GameObject::Create("GameControll");
         control->AddComponent<engine::RectTransform>();

@@ -2,20 +2,13 @@
 // 3251-3255, ExEvolvedSpear 3301 with 3350-3353.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
-#include "AudioFixture.h"
 #include "FireWandBuffs.h"
 #include "SkillProcessFixture.h"
-#include "audio/AudioComponents.h"
-#include "audio/AudioPlayer.h"
-#include "audio/MainAudioMixer.h"
-#include "engine/audio/AudioServer.h"
-#include "engine/audio/NullAudioDevice.h"
+#include "SkillTestAudio.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/object/Transform.h"
-#include "engine/templates/EngineComponents.h"
-#include "engine/templates/ObjectTemplate.h"
-#include "ingame/core/support/InGameAudioFixture.h"
 #include "ingame/skills/weapons/Spear/EquipmentSkillEvolvedExSpearFlameWheel.h"
 #include "ingame/skills/weapons/Spear/EquipmentSkillSpearBallAttack.h"
 #include "ingame/skills/weapons/Spear/EquipmentSkillSpearExplotion.h"
@@ -95,34 +88,18 @@ class SpearNoBallTest : public SpearProcessTest {
         return "UPDATE master_skill_effects SET skill_num = 0 WHERE id = 3251;";
     }
     void SetUp() override {
-        engine::AudioServer::Install(std::make_unique<engine::NullAudioDevice>());
         SpearProcessTest::SetUp();
         if (HasFatalFailure()) return;
-        auto registry = std::make_shared<engine::ComponentRegistry>();
-        engine::RegisterEngineComponents(*registry);
-        RegisterAudioComponents(*registry);
-        const KorvoAudioDefinition::AudioPlayerPrefab prefab(
-            std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::Load("AudioPlayer")), registry);
-        audio_ = engine::GameObject::Create("AudioManager")->AddComponent<ingametest::InGameAudioManager>();
-        audio_->SetMainAudioMixer(KorvoAudioDefinition::MainAudioMixer::Create());
-        audio_->MakeContainers(prefab);
-        auto clip = std::make_shared<KorvoAudioDefinition::AudioClipInfo>(100, false, 1.0f, 4, 0.0f);
-        clip->RegisterLoadedAudio(audiotest::ConstantClip(10.0, 0.5f));
-        audio_->Register(Sound::EquipmentSkill_Spear_AppearFireBall, clip);
+        audio_.emplace();
+        audio_->Register(Sound::EquipmentSkill_Spear_AppearFireBall);
     }
     void TearDown() override {
         SpearProcessTest::TearDown();
-        engine::AudioServer::Uninstall();
+        audio_.reset();
     }
-    int PlayingSounds() const {
-        int playing = 0;
-        for (auto* player :
-             audio_->gameObject()->GetComponentsInChildren<KorvoAudioDefinition::AudioPlayer>())
-            if (player->audioSource() && player->audioSource()->isPlaying()) ++playing;
-        return playing;
-    }
+    int PlayingSounds() const { return audio_->PlayingSounds(); }
 
-    ingametest::InGameAudioManager* audio_ = nullptr;
+    std::optional<SkillTestAudio> audio_;
 };
 
 TEST_F(SpearNoBallTest, ABallCountOf0LendsNoBallPlaysTheBallSoundAndTheCycleGoesOnWhenTheThrustEnds) {
