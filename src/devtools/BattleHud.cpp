@@ -54,7 +54,6 @@ class BattleHudFlow final : public Behaviour {
   private:
     Task<void> RunAsync();
     void LogStick();
-    void DrawEnemies(MapObject& map);
 
     ObjectRef<IngameUIObject> hud_;
     ObjectRef<VirtualStick> stick_;
@@ -85,30 +84,12 @@ Task<void> BattleHudFlow::RunAsync() {
         GameObject* hud = catalogue->LendOrInstantiate(Loaded::ImgameUI, {}, Quaternion::identity, nullptr);
         hud->transform()->SetParent(control, false);
         hud_ = hud->GetComponent<IngameUIObject>();
-        PlayerManager* players = PlayerManager::Instance();
-        players->SetPlayerSate(false, Player::StateEventId::Appear);
-        co_await DelayFrame(kAppearFrames, PlayerLoopTiming::FixedUpdate, token);
-        players->SetPlayerSate(false, Player::StateEventId::Control);
-        MapObject* map = MapManager::Instance()->GetMapObject(kMapId);
-        map_ = map;
-        EnemyManager::Instance()->StartIngame();
-        map->SetStartWave(1);
-        map->StartWaveBattle();
+        map_ = co_await StartFirstWaveAsync(kMapId, kAppearFrames, token);
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
         Debug::LogError(std::string(kTag) + error.what());
     }
-}
-
-// The enemy templates carry no pictures: discs.
-void BattleHudFlow::DrawEnemies(MapObject& map) {
-    for (const auto& [spawnerId, table] : map.GetEnemyDictionary())
-        for (const auto& [enemyId, enemy] : table)
-            if (EnemyObject* live = enemy.Get())
-                if (auto* body = live->AnimationRoot()->gameObject()->GetComponent<SpriteRenderer>();
-                    body && !body->sprite())
-                    body->SetSprite(body_);
 }
 
 void BattleHudFlow::LogStick() {
@@ -128,7 +109,7 @@ void BattleHudFlow::LogStick() {
 
 void BattleHudFlow::LateUpdate() {
     DrawPlayerStandIns();
-    if (MapObject* map = map_.Get()) DrawEnemies(*map);
+    if (MapObject* map = map_.Get()) DrawEnemyStandIns(*map, body_);
     LogStick();
     const IngameUIObject* hud = hud_.Get();
     const InGameHeaderController* controller = hud ? hud->GetHeaderController() : nullptr;

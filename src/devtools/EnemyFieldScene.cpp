@@ -3,9 +3,14 @@
 #include <vector>
 
 #include "devtools/PlayerMapScene.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/task/Waits.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
 #include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/field/MapManager.h"
+#include "ingame/field/MapObject.h"
+#include "ingame/player/PlayerManager.h"
 
 using namespace engine;
 using Loaded = IngameManagerDefs::LoadedObjects;
@@ -27,4 +32,25 @@ Task<void> LoadEnemyFieldAsync(IngameManagerBase& catalogue, std::span<const Ene
     if (poolCapacity <= 0) co_return;
     for (EnemyDefs::Kind kind : kinds)
         catalogue.Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, poolCapacity);
+}
+
+Task<MapObject*> StartFirstWaveAsync(int mapId, int appearFrames, CancellationToken token) {
+    PlayerManager* players = PlayerManager::Instance();
+    players->SetPlayerSate(false, Player::StateEventId::Appear);
+    co_await DelayFrame(appearFrames, PlayerLoopTiming::FixedUpdate, token);
+    players->SetPlayerSate(false, Player::StateEventId::Control);
+    MapObject* map = MapManager::Instance()->GetMapObject(mapId);
+    EnemyManager::Instance()->StartIngame();
+    map->SetStartWave(1);
+    map->StartWaveBattle();
+    co_return map;
+}
+
+void DrawEnemyStandIns(MapObject& map, const std::shared_ptr<const Sprite>& body) {
+    for (const auto& [spawnerId, table] : map.GetEnemyDictionary())
+        for (const auto& [enemyId, enemy] : table)
+            if (EnemyObject* live = enemy.Get())
+                if (auto* renderer = live->AnimationRoot()->gameObject()->GetComponent<SpriteRenderer>();
+                    renderer && !renderer->sprite())
+                    renderer->SetSprite(body);
 }

@@ -1,11 +1,15 @@
 #pragma once
 // What the enemy developer scenes share on top of the player's: the catalogue pieces the enemies
 // make, the enemy kinds' templates and a warm pool of each.
+#include <memory>
 #include <span>
 
+#include "engine/render/Sprite.h"
 #include "engine/task/Task.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "masterdata/definitions/EnemyDefs.h"
+
+class MapObject;
 
 // Loads the player's pieces, the enemies' own (appear sign, attack signs, disappear effect) and
 // `extraPieces`, waits for the enemy manager, loads the kinds' templates and their information,
@@ -13,3 +17,10 @@
 engine::Task<void> LoadEnemyFieldAsync(IngameManagerBase& catalogue, std::span<const EnemyDefs::Kind> kinds,
                                        int poolCapacity, engine::CancellationToken token,
                                        std::span<const IngameManagerDefs::LoadedObjects> extraPieces = {});
+
+// The started players' appearance (`appearFrames` fixed steps), then their control, the enemy
+// manager's battle and wave 1 of the map; the map object.
+engine::Task<MapObject*> StartFirstWaveAsync(int mapId, int appearFrames, engine::CancellationToken token);
+
+// Each enemy of the map whose body has no picture gets `body` (the templates carry none).
+void DrawEnemyStandIns(MapObject& map, const std::shared_ptr<const engine::Sprite>& body);

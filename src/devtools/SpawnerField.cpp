@@ -60,18 +60,9 @@ Task<void> SpawnerFieldFlow::RunAsync() {
         LoadSampleMasterData();
         auto* catalogue = gameObject()->GetComponent<SpawnerFieldIngameManager>();
         co_await LoadEnemyFieldAsync(*catalogue, kKinds, kEnemyPoolCapacity, token);
-        EnemyManager* enemies = EnemyManager::Instance();
         const bool started = co_await StartSampleDeckOnMapAsync(1, token, kQuest, true);
         if (!started) co_return;
-        PlayerManager* players = PlayerManager::Instance();
-        players->SetPlayerSate(false, Player::StateEventId::Appear);
-        co_await DelayFrame(kAppearFrames, PlayerLoopTiming::FixedUpdate, token);
-        players->SetPlayerSate(false, Player::StateEventId::Control);
-        MapObject* map = MapManager::Instance()->GetMapObject(kMapId);
-        map_ = map;
-        enemies->StartIngame();
-        map->SetStartWave(1);
-        map->StartWaveBattle();
+        map_ = co_await StartFirstWaveAsync(kMapId, kAppearFrames, token);
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
@@ -81,12 +72,7 @@ Task<void> SpawnerFieldFlow::RunAsync() {
 
 // The templates carry no pictures: discs for the enemies and the signs' looks.
 int SpawnerFieldFlow::DrawStandIns(MapObject& map) {
-    for (const auto& [spawnerId, table] : map.GetEnemyDictionary())
-        for (const auto& [enemyId, enemy] : table)
-            if (EnemyObject* live = enemy.Get())
-                if (auto* body = live->AnimationRoot()->gameObject()->GetComponent<SpriteRenderer>();
-                    body && !body->sprite())
-                    body->SetSprite(body_);
+    DrawEnemyStandIns(map, body_);
     const std::vector<EnemyAppearSign*> signs = FindObjectsByType<EnemyAppearSign>();
     for (EnemyAppearSign* sign : signs)
         for (auto* look : sign->gameObject()->GetComponentsInChildren<SpriteRenderer>(true))
