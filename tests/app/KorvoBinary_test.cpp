@@ -161,7 +161,8 @@ TEST(KorvoBinaryTest, HeadlessScreenshotWritesTheWelcomeScreenWithItsTextOnThePa
 }
 
 // Every catalogue kind is lent from the built-in content (stand-in templates where a kind has no
-// template yet) and returned; beyond the application's own lines the sweep logs its count only.
+// template yet) and returned; beyond the application's own lines the sweep logs its count and the
+// HUD root, lent without a player, its one warning.
 TEST(KorvoBinaryTest, TheCatalogueSweepLendsAndReturnsEveryKindAndLogsOnlyItsCount) {
     const RunResult run = RunKorvo({"--headless", "--dev-scene", "CatalogueSweep", "--frames", "5"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -169,7 +170,9 @@ TEST(KorvoBinaryTest, TheCatalogueSweepLendsAndReturnsEveryKindAndLogsOnlyItsCou
     std::istringstream all(run.out + run.err);
     for (std::string line; std::getline(all, line);)
         if (line.find("[App]") == std::string::npos) lines.push_back(line);
-    EXPECT_EQ(lines, std::vector<std::string>{"[Log] [CatalogueSweep] 700 kinds lent and returned"})
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "[Log] [CatalogueSweep] 700 kinds lent and returned",
+                         "[Warning] [IngameUIObject] No current player; the HUD is not refreshed"}))
         << run.out << run.err;
 }
 
@@ -1231,12 +1234,14 @@ TEST(KorvoBinaryTest, TheBattleHudShowsTheHeaderAndTheStickSteersUnderTheScripte
 }
 
 // The test source's spear hits on the gallery's monsters: the slime, the bird and the rabbit die,
-// one line each, and leave their tap-item boxes (yellow discs) where they fell; the cobra lives.
+// one line each, and leave their tap-item boxes (yellow discs), which fly to the player (outside a
+// wave battle they do not wait) and are gone by the last frame; the cobra lives.
 TEST(KorvoBinaryTest, TheEnemyHitsSceneKillsThreeMonstersThatLeaveTheirDrops) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "hits.png";
-    const RunResult run =
-        RunKorvo({"--headless", "--dev-scene", "EnemyHits", "--frames", "600", "--screenshot", path});
+    const std::string flying = folder / "hits-234.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "EnemyHits", "--frames", "600",
+                                    "--screenshot-at", "234:" + flying, "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
     for (const char* enemy :
@@ -1249,13 +1254,18 @@ TEST(KorvoBinaryTest, TheEnemyHitsSceneKillsThreeMonstersThatLeaveTheirDrops) {
     }
     EXPECT_EQ(log.find("[EnemyHits] Enemy 104"), std::string::npos) << "the cobra lives";
     EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
-    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
-    ASSERT_TRUE(image.has_value());
-    int boxes = 0;
-    for (int y = 0; y < image->height; ++y)
-        for (int x = 0; x < image->width; ++x) {
-            const std::uint8_t* p = image->pixel(x, y);
-            if (std::abs(p[0] - 242) < 14 && std::abs(p[1] - 204) < 14 && std::abs(p[2] - 51) < 14) ++boxes;
-        }
-    EXPECT_GT(boxes, 3 * 500) << "three boxes";
+    const auto boxPixels = [](const std::string& file) {
+        const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(file);
+        EXPECT_TRUE(image.has_value()) << file;
+        int boxes = 0;
+        for (int y = 0; image && y < image->height; ++y)
+            for (int x = 0; x < image->width; ++x) {
+                const std::uint8_t* p = image->pixel(x, y);
+                if (std::abs(p[0] - 242) < 14 && std::abs(p[1] - 204) < 14 && std::abs(p[2] - 51) < 14)
+                    ++boxes;
+            }
+        return boxes;
+    };
+    EXPECT_GT(boxPixels(flying), 2 * 4000) << "the two boxes of frame 228 on their way";
+    EXPECT_EQ(boxPixels(path), 0) << "delivered";
 }
