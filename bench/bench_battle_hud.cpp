@@ -12,6 +12,7 @@
 #include <new>
 #include <string>
 
+#include "BenchAllocationCounter.h"
 #include "BenchBattleScene.h"
 #include "BenchPlayers.h"
 #include "BenchTiming.h"
@@ -32,31 +33,13 @@
 #include "ingame/hud/IngameUIObject.h"
 #include "ingame/hud/VirtualStick.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/tap/TapComponents.h"
 #include "outgame/ui/OutGameUiComponents.h"
 
 using namespace engine;
 
-namespace {
-
-// Heap allocations counted while `counting` is set.
-std::atomic<long> allocations{0};
-bool counting = false;
-
-}  // namespace
-
-// The replacement pair allocates with malloc and frees with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (counting) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using benchalloc::allocations;
+using benchalloc::counting;
 
 namespace {
 
@@ -91,6 +74,7 @@ void BM_BattleHudBesideBareCanvases(benchmark::State& state) {
         const ComponentRegistry& registry = scene.registry;
         RegisterOutGameUiComponents(scene.registry);
         RegisterHudComponents(scene.registry);
+        RegisterTapComponents(scene.registry);
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
         GameObject* control = GameObject::Create("GameControll");
         control->AddComponent<RectTransform>();

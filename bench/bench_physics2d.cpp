@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "BattleArena.h"
+#include "BenchAllocationCounter.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/object/Behaviour.h"
 #include "engine/physics2d/ContactHandlers2D.h"
@@ -26,27 +27,8 @@
 
 using namespace engine;
 
-namespace {
-
-// Heap allocations counted while `counting` is set (the physics step of the loop).
-std::atomic<long> allocations{0};
-bool counting = false;
-
-}  // namespace
-
-// The replacement pair allocates with malloc and frees with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (counting) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using benchalloc::allocations;
+using benchalloc::counting;
 
 namespace {
 
