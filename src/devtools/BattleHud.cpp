@@ -3,13 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "devtools/DevSprites.h"
 #include "devtools/EnemyFieldScene.h"
 #include "devtools/PlayerMapScene.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFind.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -61,7 +59,6 @@ class BattleHudFlow final : public Behaviour {
     bool headerLogged_ = false;
     int loggedH_ = 0;
     int loggedV_ = 0;
-    std::shared_ptr<const Sprite> body_ = MakeDevSprite(DevSpriteShape::FacingDisc);
 };
 
 Task<void> BattleHudFlow::RunAsync() {
@@ -109,7 +106,6 @@ void BattleHudFlow::LogStick() {
 
 void BattleHudFlow::LateUpdate() {
     DrawPlayerStandIns();
-    if (MapObject* map = map_.Get()) DrawEnemyStandIns(*map, body_);
     LogStick();
     const IngameUIObject* hud = hud_.Get();
     const InGameHeaderController* controller = hud ? hud->GetHeaderController() : nullptr;

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "devtools/PlayerMapScene.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/task/Waits.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
 #include "ingame/enemies/core/EnemyManager.h"
@@ -44,13 +43,4 @@ Task<MapObject*> StartFirstWaveAsync(int mapId, int appearFrames, CancellationTo
     map->SetStartWave(1);
     map->StartWaveBattle();
     co_return map;
-}
-
-void DrawEnemyStandIns(MapObject& map, const std::shared_ptr<const Sprite>& body) {
-    for (const auto& [spawnerId, table] : map.GetEnemyDictionary())
-        for (const auto& [enemyId, enemy] : table)
-            if (EnemyObject* live = enemy.Get())
-                if (auto* renderer = live->AnimationRoot()->gameObject()->GetComponent<SpriteRenderer>();
-                    renderer && !renderer->sprite())
-                    renderer->SetSprite(body);
 }

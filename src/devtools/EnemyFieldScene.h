@@ -1,10 +1,8 @@
 #pragma once
 // What the enemy developer scenes share on top of the player's: the catalogue pieces the enemies
 // make, the enemy kinds' templates and a warm pool of each.
-#include <memory>
 #include <span>
 
-#include "engine/render/Sprite.h"
 #include "engine/task/Task.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "masterdata/definitions/EnemyDefs.h"
@@ -21,6 +19,3 @@ engine::Task<void> LoadEnemyFieldAsync(IngameManagerBase& catalogue, std::span<c
 // The started players' appearance (`appearFrames` fixed steps), then their control, the enemy
 // manager's battle and wave 1 of the map; the map object.
 engine::Task<MapObject*> StartFirstWaveAsync(int mapId, int appearFrames, engine::CancellationToken token);
-
-// Each enemy of the map whose body has no picture gets `body` (the templates carry none).
-void DrawEnemyStandIns(MapObject& map, const std::shared_ptr<const engine::Sprite>& body);

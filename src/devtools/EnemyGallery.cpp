@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "devtools/DevSprites.h"
 #include "devtools/DevVirtualStick.h"
 #include "devtools/EnemyFieldScene.h"
 #include "devtools/PlayerMapScene.h"
@@ -15,6 +14,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
@@ -95,8 +95,8 @@ class EnemyGalleryFlow final : public Behaviour {
     std::vector<ObjectRef<EnemyObject>> monsters_;
     std::map<ZakoKind, std::pair<float, int>> startDistances_;
     std::vector<std::string> endLines_;
-    std::shared_ptr<const Sprite> body_ = MakeDevSprite(DevSpriteShape::FacingDisc);
-    std::shared_ptr<const Sprite> disc_ = MakeDevSprite(DevSpriteShape::Disc);
+    std::shared_ptr<const Sprite> body_ = engine::MakeShapeSprite(engine::SpriteShape::FacingDisc);
+    std::shared_ptr<const Sprite> disc_ = engine::MakeShapeSprite(engine::SpriteShape::Disc);
 };
 
 // The player's and the enemies' pieces, the kinds' templates and their pools, the cobras' shot pools.

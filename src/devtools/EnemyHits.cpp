@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "devtools/DevSprites.h"
 #include "devtools/EnemyFieldScene.h"
 #include "devtools/PlayerMapScene.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFind.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/services/Installed.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
@@ -73,8 +71,6 @@ class EnemyHitsFlow final : public Behaviour {
 
     std::vector<Target> targets_;
     std::unique_ptr<Skill::LevelParams> spear_;
-    std::shared_ptr<const Sprite> body_ = MakeDevSprite(DevSpriteShape::FacingDisc);
-    std::shared_ptr<const Sprite> box_ = MakeDevSprite(DevSpriteShape::Disc);
     LoadedSkillResources resources_;
     EnemyManagerDefs::ExpPieceKind pieceKind_ = EnemyManagerDefs::ExpPieceKind::None;
     int steps_ = 0;
@@ -101,7 +97,6 @@ void EnemyHitsFlow::Place(int index, int enemyId, Vector3 start, MapObject& map,
         }
     param.myRandom = &random;
     if (!enemy->Setup(param)) return;
-    if (auto* picture = made->GetComponentInChildren<SpriteRenderer>()) picture->SetSprite(body_);
     targets_.push_back({enemy});
 }
 
@@ -181,10 +176,6 @@ void EnemyHitsFlow::Follow(Target& target) {
 
 void EnemyHitsFlow::FixedUpdate() {
     if (targets_.empty() || !spear_) return;
-    // The box template carries no picture: a disc.
-    for (TapItemMapObject* box : FindObjectsByType<TapItemMapObject>())
-        if (auto* picture = box->gameObject()->GetComponent<SpriteRenderer>(); picture && !picture->sprite())
-            picture->SetSprite(box_);
     if (steps_++ % kVolleyFrames == kVolleyFrames - 1) Volley();
     for (Target& target : targets_)
         Follow(target);

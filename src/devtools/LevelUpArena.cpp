@@ -65,7 +65,11 @@ void LevelUpArenaWatch::Update() {
     PlayerManager* players = PlayerManager::Instance();
     Player* player = players ? players->CurrentPlayer() : nullptr;
     if (!player || !player->playerSkills) return;
-    if (!levelUpsStarted_) StartLevelUps();
+    if (!levelUpsStarted_) {
+        // The arena's player starts without its weapon skill: the panel offers new skills.
+        player->playerSkills->DebugResetAttackSkills();
+        StartLevelUps();
+    }
     if (!experienceGiven_ && Time::frameCount() >= ExperienceFrame) {
         player->AddExp(players->GetMasterDataCharacterLevel(2).total_exp - players->GetTeamExp());
         experienceGiven_ = true;

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "assets/AssetCrateManager.h"
-#include "devtools/DevSprites.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/physics2d/TilemapCollider2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/tilemap/Tilemap.h"
@@ -56,8 +56,8 @@ class MapView final : public Behaviour {
     const ComponentRegistry& registry_;
     ObjectRef<Camera> camera_;
     MapAnalyzer analyzer_;
-    std::shared_ptr<const Sprite> square_ = MakeDevSprite(DevSpriteShape::Square);
-    std::shared_ptr<const Sprite> disc_ = MakeDevSprite(DevSpriteShape::Disc);
+    std::shared_ptr<const Sprite> square_ = engine::MakeShapeSprite(engine::SpriteShape::Square);
+    std::shared_ptr<const Sprite> disc_ = engine::MakeShapeSprite(engine::SpriteShape::Disc);
 };
 
 Task<void> MapView::ShowAsync() {

@@ -1,6 +1,6 @@
 #include "devtools/PhysicsSandbox.h"
 
-#include "devtools/DevSprites.h"
+#include "engine/render/ShapeSprites.h"
 
 #include <cstdint>
 #include <functional>
@@ -129,8 +129,8 @@ void BuildPhysicsSandbox(Scene&) {
     camera->SetOrthographicSize(5.5f);
     camera->SetBackgroundColor(Color(0.08f, 0.09f, 0.14f, 1.0f));
 
-    const std::shared_ptr<const Sprite> square = MakeDevSprite(DevSpriteShape::Square);
-    const std::shared_ptr<const Sprite> disc = MakeDevSprite(DevSpriteShape::Disc);
+    const std::shared_ptr<const Sprite> square = engine::MakeShapeSprite(engine::SpriteShape::Square);
+    const std::shared_ptr<const Sprite> disc = engine::MakeShapeSprite(engine::SpriteShape::Disc);
     const Color wallColor(0.55f, 0.58f, 0.66f, 1.0f);
     const float t = kWallThickness;
     Block("WallLeft", {-kHalfWidth - t / 2, 0.0f}, {t, 2 * kHalfHeight + 2 * t}, square, wallColor);

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "core/singletons/Installed.h"
-#include "devtools/DevSprites.h"
 #include "devtools/PlayerMapScene.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/task/Waits.h"
 #include "ingame/core/GameManager.h"
@@ -37,10 +37,10 @@ using Kind = IngameManagerDefs::LoadedObjects;
 
 class PlayerDamageIngameManager final : public IngameManagerBase {};
 
-SpriteRenderer* MakeQuad(const char* name, DevSpriteShape shape, Color color, int order) {
+SpriteRenderer* MakeQuad(const char* name, engine::SpriteShape shape, Color color, int order) {
     GameObject* object = GameObject::Create(name);
     auto* renderer = object->AddComponent<SpriteRenderer>();
-    renderer->SetSprite(MakeDevSprite(shape));
+    renderer->SetSprite(engine::MakeShapeSprite(shape));
     renderer->SetColor(color);
     renderer->SetSortingOrder(order);
     return renderer;
@@ -63,7 +63,7 @@ class DevContactDummy final : public Behaviour, public IDamageExecutor, public I
     void Awake() override {
         contactHistory_.Initialize();
         auto* renderer = gameObject()->AddComponent<SpriteRenderer>();
-        renderer->SetSprite(MakeDevSprite(DevSpriteShape::Square));
+        renderer->SetSprite(engine::MakeShapeSprite(engine::SpriteShape::Square));
         renderer->SetColor(Color(0.9f, 0.2f, 0.2f, 0.8f));
         renderer->SetSortingOrder(15);
         transform()->SetLocalScale(Vector3(0.6f, 0.6f, 1.0f));
@@ -102,11 +102,11 @@ class DevReviveHud final : public Behaviour, public IRescueNoticeUI, public IPla
         Pieces& pieces = displays_[playerId];
         if (!pieces.back) {
             pieces.circle =
-                MakeQuad("RescueAreaCircle", DevSpriteShape::Disc, Color(0.3f, 0.8f, 1.0f, 0.25f), 9);
+                MakeQuad("RescueAreaCircle", engine::SpriteShape::Disc, Color(0.3f, 0.8f, 1.0f, 0.25f), 9);
             pieces.back =
-                MakeQuad("ReviveGaugeBack", DevSpriteShape::Square, Color(0.1f, 0.1f, 0.1f, 0.9f), 20);
+                MakeQuad("ReviveGaugeBack", engine::SpriteShape::Square, Color(0.1f, 0.1f, 0.1f, 0.9f), 20);
             pieces.fill =
-                MakeQuad("ReviveGaugeFill", DevSpriteShape::Square, Color(0.2f, 0.9f, 0.3f, 1.0f), 21);
+                MakeQuad("ReviveGaugeFill", engine::SpriteShape::Square, Color(0.2f, 0.9f, 0.3f, 1.0f), 21);
         }
         const float fill = std::max(0.0f, std::min(1.0f, display.gaugeFill));
         pieces.back->transform()->SetPosition(display.worldPosition);

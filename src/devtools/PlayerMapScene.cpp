@@ -6,10 +6,10 @@
 #include "core/configuration/ProjectDefinition.h"
 #include "devtools/DevBattleStage.h"
 #include "devtools/DevIngameTemplates.h"
-#include "devtools/DevSprites.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ShapeSprites.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/task/Waits.h"
@@ -91,7 +91,7 @@ void DrawPlayerStandIns() {
         body->transform()->SetPosition(player->GetCenterPosition());
         body->transform()->SetLocalScale(Vector3(0.9f, 0.9f, 1.0f));
         auto* renderer = body->AddComponent<SpriteRenderer>();
-        renderer->SetSprite(MakeDevSprite(DevSpriteShape::Disc));
+        renderer->SetSprite(engine::MakeShapeSprite(engine::SpriteShape::Disc));
         renderer->SetColor(Color(1.0f, 0.85f, 0.2f, 1.0f));
         // Above the monsters that crowd it (their layer exists once an enemy manager has woken).
         if (SortingLayer::Exists("InGameEnemy")) renderer->SetSortingLayerName("InGameEnemy");

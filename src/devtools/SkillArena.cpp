@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/utility/EnumExtensions.h"
-#include "devtools/DevSprites.h"
 #include "devtools/LevelUpArena.h"
 #include "devtools/PlayerMapScene.h"
 #include "engine/log/Debug.h"
@@ -16,7 +15,6 @@
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFind.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/services/Installed.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
@@ -122,8 +120,6 @@ class SkillArenaFlow final : public Behaviour {
     ObjectRef<MapObject> map_;
     Vector3 center_;
     std::uint16_t lastEnemyId_ = 0;
-    std::shared_ptr<const Sprite> body_ = MakeDevSprite(DevSpriteShape::FacingDisc);
-    std::shared_ptr<const Sprite> rock_ = MakeDevSprite(DevSpriteShape::Disc);
     LoadedSkillResources resources_;
     bool started_ = false;
     int clearStep_ = -1;
@@ -194,7 +190,6 @@ void SkillArenaFlow::Respawn(int slot) {
     param.spawnerId = kSpawnerId;
     param.newEnemyId = ++lastEnemyId_;
     if (!enemy->Setup(param)) return;
-    if (auto* picture = made->GetComponentInChildren<SpriteRenderer>()) picture->SetSprite(body_);
     map->GetEnemyDictionary().GetOrAdd(kSpawnerId).Set(param.newEnemyId, enemy);
     ring_[static_cast<std::size_t>(slot)] = ObjectRef<EnemyObject>(enemy);
 }
@@ -297,11 +292,6 @@ void SkillArenaFlow::FixedUpdate() {
         const EnemyObject* enemy = ring_[static_cast<std::size_t>(slot)].Get();
         if (!enemy || enemy->isDead) Respawn(slot);
     }
-    // The skill templates carry no picture: a disc.
-    for (AttackSkillObject* object : FindObjectsByType<AttackSkillObject>())
-        if (auto* picture = object->gameObject()->GetComponent<SpriteRenderer>();
-            picture && !picture->sprite())
-            picture->SetSprite(rock_);
 }
 
 // The ring is the scene's own (no enemy pool): it leaves before the area clears.

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "devtools/DevSprites.h"
 #include "devtools/EnemyFieldScene.h"
 #include "devtools/PlayerMapScene.h"
 #include "engine/log/Debug.h"
@@ -11,7 +10,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "ingame/catalogue/IngameManagerBase.h"
@@ -45,11 +43,9 @@ class SpawnerFieldFlow final : public Behaviour {
   private:
     Task<void> RunAsync();
     // The number of signs showing.
-    int DrawStandIns(MapObject& map);
+    static int CountSigns();
 
     ObjectRef<MapObject> map_;
-    std::shared_ptr<const Sprite> body_ = MakeDevSprite(DevSpriteShape::FacingDisc);
-    std::shared_ptr<const Sprite> ring_ = MakeDevSprite(DevSpriteShape::Disc);
     std::string endLine_;
     std::string signLine_;
 };
@@ -70,21 +66,15 @@ Task<void> SpawnerFieldFlow::RunAsync() {
     }
 }
 
-// The templates carry no pictures: discs for the enemies and the signs' looks.
-int SpawnerFieldFlow::DrawStandIns(MapObject& map) {
-    DrawEnemyStandIns(map, body_);
-    const std::vector<EnemyAppearSign*> signs = FindObjectsByType<EnemyAppearSign>();
-    for (EnemyAppearSign* sign : signs)
-        for (auto* look : sign->gameObject()->GetComponentsInChildren<SpriteRenderer>(true))
-            if (!look->sprite()) look->SetSprite(ring_);
-    return static_cast<int>(signs.size());
+int SpawnerFieldFlow::CountSigns() {
+    return static_cast<int>(FindObjectsByType<EnemyAppearSign>().size());
 }
 
 void SpawnerFieldFlow::LateUpdate() {
     MapObject* map = map_.Get();
     if (!map) return;
     DrawPlayerStandIns();
-    const int signs = DrawStandIns(*map);
+    const int signs = CountSigns();
     int alive = 0;
     for (const auto& [spawnerId, table] : map->GetEnemyDictionary())
         for (const auto& [enemyId, enemy] : table)

@@ -13,6 +13,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -92,8 +93,8 @@ class SupportObjectsShow final : public Behaviour {
     int idleDigitsBefore_ = 0;
     bool firstHealLogged_ = false;
     int frame_ = -1;  // -1 until the templates are in
-    std::shared_ptr<const Sprite> square_ = MakeDevSprite(DevSpriteShape::Square);
-    std::shared_ptr<const Sprite> disc_ = MakeDevSprite(DevSpriteShape::Disc);
+    std::shared_ptr<const Sprite> square_ = engine::MakeShapeSprite(engine::SpriteShape::Square);
+    std::shared_ptr<const Sprite> disc_ = engine::MakeShapeSprite(engine::SpriteShape::Disc);
 };
 
 Task<void> SupportObjectsShow::LoadAsync() {

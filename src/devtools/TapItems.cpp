@@ -3,12 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "devtools/DevSprites.h"
 #include "devtools/PlayerMapScene.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/ShapeSprites.h"
 #include "engine/services/Installed.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
@@ -51,8 +50,6 @@ class TapItemsFlow final : public Behaviour {
     Task<void> RunAsync();
     void BuildHud();
     void DropBox(const Player& player);
-
-    std::shared_ptr<const Sprite> box_ = MakeDevSprite(DevSpriteShape::Disc);
 };
 
 void TapItemsFlow::BuildHud() {
@@ -69,7 +66,7 @@ void TapItemsFlow::BuildHud() {
     ObjectTemplate::Load(kButtonsTemplate).Instantiate(*registry, top->transform());
     auto* icons = GameObject::Create("TapItemIcons")->AddComponent<TapItemIcons>();
     for (auto& sprite : icons->sprites)
-        sprite = MakeDevSprite(DevSpriteShape::Disc);
+        sprite = engine::MakeShapeSprite(engine::SpriteShape::Disc);
 }
 
 // As a killed monster of spawner 4 beside the player leaves it.
@@ -82,7 +79,6 @@ void TapItemsFlow::DropBox(const Player& player) {
         Debug::LogError(std::string(kTag) + "no tap-item box template");
         return;
     }
-    if (auto* picture = box->gameObject()->GetComponent<SpriteRenderer>()) picture->SetSprite(box_);
     box->SetupByEnemy(player.CurrentMapId, 4, 1, 0);
     Debug::Log(std::string(kTag) + "A box dropped beside player " + std::to_string(player.PlayerId));
 }

@@ -1,5 +1,8 @@
 #include "engine/templates/EngineComponents.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
@@ -7,6 +10,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Physics2DComponents.h"
@@ -39,6 +43,16 @@ void ReadAudioClip(AudioSource& s, const FieldReader& f) {
         Debug::LogError(std::string("[Audio] ") + error.what() + "; the source \"" + s.name() +
                         "\" has no clip.");
     }
+}
+
+// A stand-in white shape by name ("shape": "Disc"); an unknown name is an error naming the renderer.
+void ReadShapeSprite(SpriteRenderer& r, const FieldReader& f) {
+    if (!f.Has("shape")) return;
+    const std::string name = f.String("shape");
+    if (const std::optional<SpriteShape> shape = SpriteShapeByName(name))
+        r.SetSprite(MakeShapeSprite(*shape));
+    else
+        Debug::LogError("[Templates] Unknown sprite shape \"" + name + "\" on \"" + r.name() + "\"");
 }
 
 ComponentFields<Graphic> GraphicFields() {
@@ -156,6 +170,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
             .Property("sortingLayerName", &SpriteRenderer::sortingLayerName,
                       &SpriteRenderer::SetSortingLayerName)
             .Property("sortingOrder", &SpriteRenderer::sortingOrder, &SpriteRenderer::SetSortingOrder)
+            .Reader(ReadShapeSprite)
             .Copied(&SpriteRenderer::sprite, &SpriteRenderer::SetSprite));
     registry.Register<MeshRenderer>(
         "MeshRenderer",

@@ -7,8 +7,10 @@
 // flows and the action pause flag. Only FirstProcessManager writes the clock and the flag;
 // everyone else reads. Registered with the audio players' pause source while it exists. Main
 // thread.
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,21 +21,66 @@
 #include "engine/task/ReactiveProperty.h"
 #include "ingame/core/BattleContext.h"
 #include "masterdata/definitions/SkillDefs.h"
+#include "multiplayer/buffs/BuffRecords.h"
+#include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
 
 class GameManager : public SingletonScenode<GameManager> {
   public:
-    // The developer start settings of a battle; per player (in player order) a list of pairs, a
-    // missing list counting as empty. Partial: only the lists the pool set-up reads.
+    // The developer's choices of the debug start screen for one battle, filled once. Per player
+    // (in row-slot order, slot 1 first) a list of pairs; a list the screen's panel never made is
+    // none.
     struct IngameDebugSetting {
+        // The invincibility of a player row (PlayerDebugFunction.InvincibleType: None 0,
+        // Invincible 1, RemainOneHP 2).
+        struct PlayerSetting {
+            int invincivleType = 0;
+        };
         using SkillList = std::vector<std::pair<SkillDefs::Kind, int>>;
+        using ItemList = std::vector<std::pair<int, int>>;
+
+        bool debugSpawnerDebugLine = false;
+        bool debugUseUnpauseSkillUp = false;
+        bool debugRealTimeDebugUI = false;
+        // By row slot 1 to 4.
+        std::map<int, PlayerSetting> debugPlayerSettings;
+        // The deck entries by row slot, the device's participant first.
+        std::vector<std::pair<int, InitialPlayerParamNetworkObject>> orderedDebugPlayersById;
+        // The screen's test mode (NetworkManagerUI.DebugDropDown).
+        int debugDropDown = 0;
+        // Seconds the start wave counts as already passed, 0 to 999.
+        int debugQuestWaveStartTime = 0;
         std::optional<std::vector<SkillList>> debugAttackSkillList;
         std::optional<std::vector<SkillList>> debugSupportSkillList;
         std::optional<std::vector<SkillList>> debugResonanceSkillList;
         // Pairs (item skill kind, number).
-        std::optional<std::vector<std::vector<std::pair<int, int>>>> debugTapItemList;
+        std::optional<std::vector<ItemList>> debugTapItemList;
+        std::optional<std::vector<AssistCharacterInfo>> debugAssists;
+        std::optional<std::map<int, int>> DebugAreaEnemyHpRateDictionary;
+        std::optional<std::map<int, int>> DebugAreaEnemyAttackRateDictionary;
+        std::optional<std::map<int, std::vector<int>>> DebugWaveEnemyHpRateDictionary;
+        std::optional<std::map<int, std::vector<int>>> DebugWaveEnemyAttackRateDictionary;
+        std::optional<std::map<int, int>> DebugRandomAreaSelectedIndexDictionary;
+
+        // Whether any skill or tap item is chosen.
+        bool HasDebugSkill() const;
     };
 
-    enum class StateEventId : int { None = 0, DebugUI = 1, Ingame = 2 };
+    // Result and FinishIngame have no transition.
+    enum class StateEventId : int { None = 0, DebugUI = 1, Ingame = 2, Result = 3, FinishIngame = 4 };
+
+    // The developer's start screen as the debug state drives it; the screen's template
+    // "UI/NetworkManagerUI" carries a component that implements it.
+    class IDebugStartScreen {
+      public:
+        virtual ~IDebugStartScreen() = default;
+        virtual bool IsStable() const = 0;
+        virtual void SetDorpDownParams(const std::vector<std::string>& labels,
+                                       const std::vector<int>& questIds) = 0;
+        virtual void LoadDebugMenuSettingSaveData() = 0;
+        virtual void SaveDebugMenuSettings() = 0;
+        // The screen's choices as a battle's setting.
+        virtual IngameDebugSetting CreateIngameDebugSetting() const = 0;
+    };
 
     // Whether auto play is allowed for the quest and deck, and whether it is active.
     struct AutoPlayingCondition {
@@ -69,6 +116,15 @@ class GameManager : public SingletonScenode<GameManager> {
         virtual void SetMultiPlayFlag(const PlayMode& mode) = 0;
         // The in-game state's task (started, not awaited, when the state is entered).
         virtual void StartInGameState(GameManager& game, engine::CancellationToken token) = 0;
+        // What the debug state needs of the libraries above: the quests for the start screen
+        // (labels "id:name" in the quests' order), the back end's loading indicator and the
+        // screen fade.
+        virtual void QuestNameListForDebugSelector(std::vector<std::string>& labels,
+                                                   std::vector<int>& questIds) const = 0;
+        virtual void SetDebugLoading(bool loading) = 0;
+        virtual void FadeIn() = 0;
+        virtual void FadeOut() = 0;
+        virtual bool IsFadeStable() const = 0;
     };
 
     static constexpr float canvasReferenceResolutionX = 1080.0f;
@@ -76,6 +132,8 @@ class GameManager : public SingletonScenode<GameManager> {
 
     // Developer settings of a developer start; none in every other start.
     std::shared_ptr<const IngameDebugSetting> DebugSetting;
+    // The start screen while the debug state shows it.
+    IDebugStartScreen* debugNetworkManagerUIObject = nullptr;
     // The quest was started by the normal flow (out-game or room start).
     bool IsOutGameStart = false;
     float resolutionRate = 1.0f;
@@ -95,6 +153,11 @@ class GameManager : public SingletonScenode<GameManager> {
     // allowSleep: the screen follows the system's setting; else it never sleeps.
     static void SetScreenSleep(bool allowSleep);
     void ClearDebugInfo() { DebugSetting.reset(); }
+    // The setting of the coming battle from the shown start screen.
+    void NetworkManagerSettingToDebugSetting();
+    // Sends an event to the scene's state machine (DebugUI or Ingame); false before the machine
+    // exists (the scene's first frame) or without the quest library.
+    bool SetStateEvent(StateEventId eventId);
     // The quest library's part; null when none registered.
     IIngameSceneFlow* SceneFlow() const;
 
@@ -137,5 +200,6 @@ class GameManager : public SingletonScenode<GameManager> {
 
   private:
     class IngameState;
+    class DebugUIState;
     std::unique_ptr<engine::StateMachine<GameManager, StateEventId>> stateMachine;
 };

@@ -152,7 +152,7 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
              engine::Canvas* canvas =
                  holder ? FindCanvas(*holder, CanvasManagerDefs::Kind::GameControll) : nullptr;
              engine::Transform* child = canvas ? canvas->transform()->Find("VirtualStick") : nullptr;
-             p.virtualStick = child ? child->gameObject()->GetComponent<IVirtualStick>() : nullptr;
+             p.SetVirtualStick(child ? child->gameObject()->GetComponent<IVirtualStick>() : nullptr);
          }},
         {"Scale",
          [](Player& p) {
@@ -197,6 +197,8 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
              if (p.CharacterMaster) p.ClassType = p.CharacterMaster->ClassType();
          }},
         {"PlayerSkills", [](Player& p) { p.SetupPlayerSkills(); }},
+        {"SupportSkillObservers", [](Player& p) { p.ObserveSupportSkills(); }},
+        {"WeaponSkill", [](Player& p) { p.LearnWeaponSkill(); }},
         {"TapSkillRow",
          [](Player& p) {
              const PlayerManager* manager = PlayerManager::Instance();
@@ -398,6 +400,33 @@ void Player::SetupPlayerSkills() {
     const IngameManagerBase* catalogue = IngameManagerBase::Instance();
     playerSkills = std::make_unique<PlayerSkills>(this, CharacterMaster, true, std::move(resonance),
                                                   catalogue && catalogue->IsTutoring());
+}
+
+void Player::ObserveSupportSkills() {
+    if (!playerSkills) return;
+    const auto onSupportSkill = [this](Skill::Kind kind) {
+        if (kind == Skill::Kind::SupportSkillOneTimeDamageNegation) UpdateOneTimeDamageNegationRunner();
+        if (kind == Skill::Kind::SupportSkillItemPickupRangeUp) UpdateBurstChargeRate();
+    };
+    PlayerSkills::SkillMap& support = playerSkills->SupportSkills();
+    // The dictionary lives inside playerSkills, which the player owns: the handlers go with it.
+    support.OnCollectionChanged.Add([onSupportSkill](const PlayerSkills::SkillMap::OptionalPair& added,
+                                                     const PlayerSkills::SkillMap::OptionalPair&) {
+        if (added) onSupportSkill(added->first);
+    });
+    support.OnValueChanged.Add([onSupportSkill](const auto& change) {
+        if (change.second.NewValue != change.second.OldValue) onSupportSkill(change.first);
+    });
+}
+
+void Player::LearnWeaponSkill() {
+    const PlayerManager* manager = PlayerManager::Instance();
+    if (!playerSkills || !WeaponMaster || (manager && manager->IsDamageRankingQuest())) return;
+    const auto kind = static_cast<Skill::Kind>(WeaponMaster->in_game_skill_kind);
+    if (kind == Skill::Kind::None) return;
+    playerSkills->SetCurrentEquipmentSkill(kind);
+    playerSkills->SetFirstEquipmentSkill(kind);
+    playerSkills->SkillLevelUp(kind);
 }
 
 void Player::SetupBaseValues() {

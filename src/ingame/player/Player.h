@@ -333,6 +333,9 @@ class Player : public ActionObject,
     // --- The burst gauge.
     void ChargeBurstAttackEnergy();
     void AddBurstEnergyByEnemyDamage(float value);
+    // The item-range support skill also speeds up the gauge: its main effect's first versatile
+    // parameter, as a rate, becomes the stocker's outer speed rate.
+    void UpdateBurstChargeRate();
     ChargeStocker* GetBurstChargeStocker() const { return burstChargeStocker.get(); }
     const KorvoMasterData::MasterBurstAttack* GetBurstAttackParams() const { return burstAttackParams; }
     std::unique_ptr<ChargeStocker> burstChargeStocker;
@@ -493,7 +496,9 @@ class Player : public ActionObject,
     engine::CircleCollider2D* myCollider = nullptr;
     std::unique_ptr<IngameUtility::AcceleratorLight> accelerator;
     SpineMaterials* spineMaterials = nullptr;
-    IVirtualStick* virtualStick = nullptr;
+    // Weak: the HUD may go first.
+    engine::ObjectRef<IVirtualStick> virtualStick;
+    void SetVirtualStick(IVirtualStick* stick) { virtualStick = engine::ObjectRef<IVirtualStick>(stick); }
     engine::ObjectRef<engine::GameObject> weaponObject;
     engine::ObjectRef<CharacterShadow> playerShadow;
     engine::ObjectRef<AimGuide> aimGuide;
@@ -534,6 +539,12 @@ class Player : public ActionObject,
     bool SetupNpcFlag() const;
     // The owned skills: the character's learnable lists and the resonance kinds of the deck.
     void SetupPlayerSkills();
+    // Gaining or levelling the one-time damage negation or the item-range support skill updates
+    // what it drives.
+    void ObserveSupportSkills();
+    // Outside a damage-ranking quest the weapon's attack skill starts at level 1 as the current and
+    // first equipment skill.
+    void LearnWeaponSkill();
     void SetupBaseValues();
     void SetupBuffParams();
     void SetupBurstChargeStocker();

@@ -127,8 +127,9 @@ Vector3 Player::PlayerMoveProgress() {
 }
 
 std::optional<float> Player::GetInputAngle() const {
-    if (!virtualStick || !virtualStick->IsPushed()) return std::nullopt;
-    const engine::Vector2 offset = virtualStick->Offset();
+    const IVirtualStick* stick = virtualStick.Get();
+    if (!stick || !stick->IsPushed()) return std::nullopt;
+    const engine::Vector2 offset = stick->Offset();
     const float sensitivity = PlayerManager::VirtualStickSensitivity;
     if (offset.x * offset.x + offset.y * offset.y <= sensitivity * sensitivity) return std::nullopt;
     return std::atan2(offset.y, offset.x) * 57.29578f;

@@ -12,6 +12,7 @@
 #include "ingame/player/buffs/PlayerBuffParams.h"
 #include "ingame/player/skills/PlayerSkills.h"
 #include "ingame/player/skills/SkillManager.h"
+#include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/InGameConstantTables.h"
 #include "masterdata/tables/SkillTables.h"
@@ -341,6 +342,16 @@ void Player::ChargeBurstAttackEnergy() {
     const float reduce = InGameOf(*this).ReduceCTRate;
     if (reduce <= 0.0f) return;
     burstChargeStocker->ChargeProgress(ActionObject::GetActionDT() / reduce);
+}
+
+void Player::UpdateBurstChargeRate() {
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const int level = GetSkillLevel(SkillDefs::Kind::SupportSkillItemPickupRangeUp);
+    if (!burstChargeStocker || !master || level <= 0) return;
+    const auto& versatile =
+        master->GetSkillMainEffect(SkillDefs::Kind::SupportSkillItemPickupRangeUp, level).VersatileParams();
+    if (versatile && versatile->CanUseIndex(0))
+        burstChargeStocker->SetOuterSpeedRate(versatile->GetFloatRate(0));
 }
 
 void Player::AddBurstEnergyByEnemyDamage(float value) {

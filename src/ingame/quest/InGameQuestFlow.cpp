@@ -151,6 +151,9 @@ engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken to
         map->StartWaveBattle();
         engine::Debug::Log(kTag + std::string("Wave ") + std::to_string(map->GetCurrentWave()) + " started");
         ShowWaveNotice(*map);
+        // Every player takes control (a damage-ranking quest's own rule comes with its battle).
+        if (PlayerManager* players = PlayerManager::Instance())
+            players->SetPlayerSate(false, Player::StateEventId::Control);
         co_await engine::WaitUntil([map] { return map->IsCompleteConditionCurrentWave(); },
                                    engine::PlayerLoopTiming::FixedUpdate, token);
         map->FinishToCurrentWave();

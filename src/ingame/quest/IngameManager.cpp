@@ -187,6 +187,8 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
     co_await PreInitializeAsync();
 
     SetProgressTarget(0.4f, "the seed, areas, pools and HUD");
+    // The skill manager reads its master data once the common assets are in.
+    Installed<ISkillCommonResources>::Set(static_cast<ISkillCommonResources&>(*this));
     MapManager* maps = MapManager::Instance();
     if (!maps) throw QuestStartRefusal("the scene has no MapManager");
     co_await WaitForManagersAsync(
@@ -261,11 +263,13 @@ engine::Task<void> IngameManager::InitializeUIsAsync() {
             std::vector<std::string> names;
             const TapItemManager* items = TapItemManager::Instance();
             const TapSkillManager* skills = TapSkillManager::Instance();
+            const SkillManager* attackSkills = SkillManager::Instance();
             const MapManager* maps = MapManager::Instance();
             const EnemyManager* enemies = EnemyManager::Instance();
             const EnemyBulletManager* bullets = EnemyBulletManager::Instance();
             if (!items || !items->IsStable()) names.push_back("TapItemManager");
             if (!skills || !skills->IsStable()) names.push_back("TapSkillManager");
+            if (!attackSkills || !attackSkills->IsStable()) names.push_back("SkillManager");
             if (!maps || !maps->IsStable()) names.push_back("MapManager");
             if (!enemies || !enemies->IsStable()) names.push_back("EnemyManager");
             if (!bullets || !bullets->IsStable()) names.push_back("EnemyBulletManager");

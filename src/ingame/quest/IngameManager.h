@@ -32,6 +32,7 @@
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/core/MyRandom.h"
 #include "ingame/enemies/core/EnemyStateManagers.h"
+#include "ingame/player/skills/SkillManagerSeams.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/ProgressBarInformation.h"
 
@@ -45,6 +46,7 @@ class IngameRescueNoticeUI;
 
 class IngameManager final : public IngameManagerBase,
                             public GameManager::IIngameSceneFlow,
+                            public ISkillCommonResources,
                             public IIngameSceneExit {
   public:
     enum class Phase : int { None = 0, Idle = 1, RunningIngame = 2, Finished = 3 };
@@ -53,6 +55,8 @@ class IngameManager final : public IngameManagerBase,
     using TickClock = std::function<std::int64_t()>;
 
     static IngameManager* Instance();
+    // What the skill manager waits for before it reads its master data.
+    bool IsLoadedCommonResources() const override { return IngameManagerBase::IsLoadedCommonResources(); }
 
     IngameManager();
     ~IngameManager() override;
@@ -105,6 +109,12 @@ class IngameManager final : public IngameManagerBase,
     // --- The scene controller's part (IngameSceneState.cpp)
     void SetMultiPlayFlag(const PlayMode& mode) override;
     void StartInGameState(GameManager& game, engine::CancellationToken token) override;
+    void QuestNameListForDebugSelector(std::vector<std::string>& labels,
+                                       std::vector<int>& questIds) const override;
+    void SetDebugLoading(bool loading) override;
+    void FadeIn() override;
+    void FadeOut() override;
+    bool IsFadeStable() const override;
 
     // --- Run, finish, unload (IngameManagerRun.cpp)
     engine::Task<void> ReloadSceneAsync();

@@ -73,6 +73,7 @@ void IngameManager::Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     Installed<IAnalysisCollector>::Remove(analysisCollector.get());
+    Installed<ISkillCommonResources>::Remove(this);
     Installed<EnemyInhaleStateManager>::Remove(&inhaleStateManager);
     KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
     if (photon) photon->Disconnect();

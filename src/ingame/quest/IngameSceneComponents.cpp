@@ -21,6 +21,7 @@
 #include "ingame/player/PlayerCamera.h"
 #include "ingame/player/PlayerComponents.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/player/skills/SkillManager.h"
 #include "ingame/quest/IngameManager.h"
 #include "ingame/skills/framework/AttackSkillComponents.h"
 #include "ingame/tap/TapComponents.h"
@@ -38,6 +39,7 @@ void RegisterIngameSceneComponents(engine::ComponentRegistry& registry) {
     registry.Register<PlayerManager>("PlayerManager");
     registry.Register<EnemyManager>("EnemyManager");
     registry.Register<EnemyBulletManager>("EnemyBulletManager");
+    registry.Register<SkillManager>("SkillManager");
     registry.Register<TapSkillManager>("TapSkillManager");
     registry.Register<TapItemManager>("TapItemManager");
 }

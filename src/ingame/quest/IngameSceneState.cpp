@@ -2,17 +2,20 @@
 #include <string>
 
 #include "backend/cache/PlayerDataManager.h"
+#include "backend/facade/ServerAccessManager.h"
 #include "core/singletons/Installed.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "engine/task/Waits.h"
 #include "ingame/core/InGameBridgeManager.h"
+#include "ingame/field/MapManager.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/quest/IngameManager.h"
 #include "ingame/quest/QuestStartSelection.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/QuestTables.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
+#include "outgame/ui/fades/FadePanel.h"
 
 namespace {
 
@@ -28,6 +31,29 @@ void IngameManager::SetMultiPlayFlag(const PlayMode& mode) {
 
 void IngameManager::StartInGameState(GameManager& game, engine::CancellationToken token) {
     InGameStateAsync(game, std::move(token)).Forget();
+}
+
+void IngameManager::QuestNameListForDebugSelector(std::vector<std::string>& labels,
+                                                  std::vector<int>& questIds) const {
+    if (const MapManager* maps = MapManager::Instance())
+        maps->QuestNameListForDebugSelector(labels, questIds);
+}
+
+void IngameManager::SetDebugLoading(bool loading) {
+    if (ServerAccessManager* server = ServerAccessManager::Instance()) server->SetNowLoading(loading);
+}
+
+void IngameManager::FadeIn() {
+    if (FadePanel* fade = FadePanel::Instance()) fade->FadeIn();
+}
+
+void IngameManager::FadeOut() {
+    if (FadePanel* fade = FadePanel::Instance()) fade->FadeOut();
+}
+
+bool IngameManager::IsFadeStable() const {
+    const FadePanel* fade = FadePanel::Instance();
+    return !fade || fade->IsStable();
 }
 
 engine::Task<void> IngameManager::InGameStateAsync(GameManager& game, engine::CancellationToken token) {

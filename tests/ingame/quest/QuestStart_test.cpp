@@ -165,6 +165,9 @@ class QuestWithoutSkillClassTest : public QuestTest {
         return "CREATE TEMP TABLE cutter AS SELECT * FROM master_skills WHERE id = 74;"
                "UPDATE cutter SET id = 2, evolove_skill_id = 0;"
                "INSERT INTO master_skills SELECT * FROM cutter;"
+               "CREATE TEMP TABLE cutterEffects AS SELECT * FROM master_skill_effects WHERE skill_id = 74;"
+               "UPDATE cutterEffects SET id = id + 900000, skill_id = 2;"
+               "INSERT INTO master_skill_effects SELECT * FROM cutterEffects;"
                "UPDATE master_equipments SET in_game_skill_kind = 2 WHERE id = 10002;";
     }
 };

@@ -214,7 +214,7 @@ class ZakoKindTest : public enemytest::EnemyTest {
         players->InstancePlayers(decks, 0, 1);
         Player* made = players->GetPlayerById(1);
         if (!made) return nullptr;
-        made->virtualStick = stick;
+        made->SetVirtualStick(stick);
         made->StartupAtNewMap(map->GetMapId());
         made->SetStateEvent(Player::StateEventId::Control);
         PlacePlayer(made, start());

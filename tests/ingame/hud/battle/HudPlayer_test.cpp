@@ -58,7 +58,7 @@ class HudPlayerTest : public playertest::PlayerTest {
         player = SoloInControl();
         ASSERT_NE(player, nullptr);
         stick = Make(kStickTemplate)->GetComponent<VirtualStick>();
-        player->virtualStick = stick;
+        player->SetVirtualStick(stick);
         hud = Make(kHudTemplate)->GetComponent<IngameUIObject>();
         Step();
     }

@@ -40,6 +40,8 @@ TEST_F(Actor, SetUpAndProcessRunTheirStepsInListOrder) {
                                                  "RigidBody",
                                                  "CharacterMaster",
                                                  "PlayerSkills",
+                                                 "SupportSkillObservers",
+                                                 "WeaponSkill",
                                                  "TapSkillRow",
                                                  "BaseValues",
                                                  "BuffParams",

@@ -140,7 +140,7 @@ class PlayerTest : public assettest::AssetCrateTest {
         for (int id : {1, 2}) {
             Player* p = players->GetPlayerById(id);
             ASSERT_NE(p, nullptr);
-            p->virtualStick = stick;
+            p->SetVirtualStick(stick);
             p->StartupAtNewMap(1);
             p->SetStateEvent(Player::StateEventId::Control);
         }
@@ -155,7 +155,7 @@ class PlayerTest : public assettest::AssetCrateTest {
         Instance(decks);
         Player* player = players->GetPlayerById(1);
         if (!player) return nullptr;
-        player->virtualStick = stick;
+        player->SetVirtualStick(stick);
         player->StartupAtNewMap(1);
         player->SetStateEvent(Player::StateEventId::Control);
         Step();

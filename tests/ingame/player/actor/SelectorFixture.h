@@ -73,7 +73,7 @@ class SelectorTest : public playertest::PlayerTest {
             ADD_FAILURE() << "no player 1 with owned skills";
             return nullptr;
         }
-        player->virtualStick = stick;
+        player->SetVirtualStick(stick);
         player->StartupAtNewMap(1);
         player->SetStateEvent(Player::StateEventId::Control);
         Step();

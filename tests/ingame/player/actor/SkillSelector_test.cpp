@@ -168,6 +168,7 @@ TEST_F(SkillSelector, ATimeOutInsideTheInputLockWaitsForTheLockAndThenTakesTheLe
     skills->SkillSelectRepeatExtraTime = 5.0f;
     SkillSelectorV2401* panel = Open(0, false);
     const Kind left = panel->SelectSkillList().front();
+    const int leftLevel = player->GetSkillLevel(left);
     const int level = player->statuses.Level;
     Steps(10);
     EXPECT_LE(panel->RemainingTime(), 0.0f);
@@ -181,7 +182,7 @@ TEST_F(SkillSelector, ATimeOutInsideTheInputLockWaitsForTheLockAndThenTakesTheLe
     EXPECT_GE(frames, kLockFrames);
     EXPECT_LE(frames, kLockFrames + 2);
     EXPECT_TRUE(Button(*panel, 0)->IsDecided());
-    EXPECT_EQ(player->GetSkillLevel(left), 1);
+    EXPECT_EQ(player->GetSkillLevel(left), leftLevel + 1);
     EXPECT_EQ(player->statuses.Level, level + 1);
     EXPECT_EQ(FramesUntilFinished(*panel), 28);
     EXPECT_EQ(panel->Status(), Status::SkillSelected);
@@ -247,6 +248,8 @@ TEST_F(SkillSelector, WithoutTheDeveloperAutoPickAPausedPanelWaitsForATap) {
 TEST_F(SkillSelector, NothingToOfferIsUnavailableAtOnceAndTheHudFramesHideWhileAPanelIsOpen) {
     Player* player = Party();
     ASSERT_NE(player, nullptr);
+    // Without the weapon skill of the set-up either: the owned weapon is always offered.
+    player->playerSkills->DebugResetAttackSkills();
     player->playerSkills->SetPossibleLearnAttackSkills({});
     player->playerSkills->SetPossibleLearnSupportSkills({});
     std::vector<Kind> offer;

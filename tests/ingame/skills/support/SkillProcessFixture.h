@@ -90,6 +90,8 @@ class SkillProcessTest : public attacktest::AttackTest {
         for (int id : {1, 2}) {
             Player* player = players->GetPlayerById(id);
             player->transform()->SetPosition(start + Vector3(0.0f, 3.0f * static_cast<float>(id - 1), 0.0f));
+            // Each test gives its kinds: the weapon skill of the set-up goes.
+            player->playerSkills->DebugResetAttackSkills();
             PlayerSkillProcesser::AddTo(*player);
         }
         stand = engine::GameObject::Create("EnemyStand")->AddComponent<EnemyStand>();
