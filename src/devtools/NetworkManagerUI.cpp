@@ -122,6 +122,10 @@ void NetworkManagerUI::Start() {
         sets->AddOptions(texts);
     }
 
+    // The partner dropdown of a template without entries: 0 to the largest number of partners.
+    if (engine::Dropdown* partners = comDropdown.Get(); partners && partners->options().empty())
+        partners->AddOptions(Numbers(0, KorvoPhotonManager::DefultMaxCom));
+
     MakeRows();
     if (auto* photon = KorvoPhotonManager::Instance()) photon->FixedHostDeck = false;
     if (KorvoButton* button = loadSettingButton.Get()) button->gameObject()->SetActive(false);

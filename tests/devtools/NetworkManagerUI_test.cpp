@@ -174,7 +174,6 @@ TEST_F(DebugMenuTest, RowsValidateTheirRatesAndClampTheirEntries) {
 TEST_F(DebugMenuTest, TappingSoloWritesTheRoomStatusAndEndsInTheIngameState) {
     NetworkManagerUI* screen = OpenScreen();
     screen->SetMapSelectValue(10002, 2, 1, 0);
-    screen->comDropdown.Get()->AddOptions(std::vector<std::string>{"0", "1", "2", "3"});
     screen->comDropdown.Get()->SetValue(2);
     engine::Random::InitState(7);
     TapAt(kSoloX, kSoloY);
