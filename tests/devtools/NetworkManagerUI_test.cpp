@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DebugMenuFixture.h"
+#include "LogCapture.h"
 #include "devtools/InGameDebugPlayerSelectDropdown.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Dropdown.h"
@@ -197,18 +198,32 @@ TEST_F(DebugMenuTest, TappingSoloWritesTheRoomStatusAndEndsInTheIngameState) {
 }
 
 TEST_F(DebugMenuTest, EnteringTheIdleStateClearsEveryClickFlag) {
-    NetworkManagerUI* screen = OpenScreen();
+    engine::GameObject* object =
+        engine::ObjectTemplate::Load("UI/NetworkManagerUI").Instantiate(registry, gameUi->transform());
+    NetworkManagerUI* screen = object->GetComponent<NetworkManagerUI>();
+    // Clicks left over from before the idle state: a stale solo or join click would start a
+    // battle or a connection at its first update.
     screen->IsClickJoinMultiButton = true;
+    screen->IsClickRecruitMultiButton = true;
     screen->IsClickMultiStartButton = true;
     screen->IsClickSoloStartButton = true;
-    // Re-entering the idle state is what a room left behind does.
-    photon->Disconnect();
-    screen->SetMapSelectValue(10002, 1, 1, 0);
-    // A stale flag would start a connection or a battle at the next update.
-    screen->OnClickRecruitMultiButton();
+    testsupport::LogCapture log;
+    Frames(3);
+    EXPECT_EQ(screen->CurrentState(), State::PushConnectServer);
+    EXPECT_FALSE(log.Contains(engine::LogType::Warning, "cannot make"));  // no connection was asked for
+    EXPECT_FALSE(screen->IsClickJoinMultiButton || screen->IsClickRecruitMultiButton ||
+                 screen->IsClickMultiStartButton || screen->IsClickSoloStartButton);
+    EXPECT_EQ(photon->GetRoomPhase(), KorvoPhotonManager::RoomPhase::None);
+}
+
+TEST_F(DebugMenuTest, ACoopClickIsRefusedWithAWarningWhileTheGatewayCannotConnect) {
+    NetworkManagerUI* screen = OpenScreen();
+    testsupport::LogCapture log;
+    screen->OnClickJoinMultiButton();
     Frame();
     EXPECT_EQ(screen->CurrentState(), State::PushConnectServer);
-    EXPECT_FALSE(screen->IsClickRecruitMultiButton);
+    EXPECT_FALSE(screen->IsClickJoinMultiButton);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "cannot make"));
 }
 
 }  // namespace
