@@ -126,6 +126,7 @@ void InputField::OnDisable() {
 
 void InputField::Update() {
     if (!focused_) return;
+    AppendText(Input::inputString());
     if (Input::GetKeyDown(KeyCode::Backspace) && !text_.empty()) {
         std::string text = text_;
         PopBack(text);

@@ -1,6 +1,6 @@
 #pragma once
 // A single-line text field. A tap on an interactable field gives it the focus; while focused,
-// typed text (AppendText, fed by the platform's text input) is added character by character
+// typed text (the input layer's inputString, or AppendText) is added character by character
 // through the character validator, Backspace removes the last character, Return submits and ends
 // the edit, Escape ends the edit. Line breaks are never taken. onValueChanged runs with the text
 // after each change (typing, SetText); onEndEdit runs with the text when the focus is lost;

@@ -126,4 +126,22 @@ TEST_F(TextWidgetTest, SetTextKeepsOneLineAndEscapeEndsTheEditWithoutSubmitting)
     EXPECT_EQ(changes_, (std::vector<std::string>{"value=abcd", "value=éü", "value=é", "end=é"}));
 }
 
+TEST_F(TextWidgetTest, TypedTextReachesTheFocusedFieldThroughTheInputLayerInTheNextFrame) {
+    InputField* field = MakeField();
+    Frame();
+    Input::TypeText("4");  // not focused yet: dropped with its frame
+    Frame();
+    EXPECT_EQ(Input::inputString(), "4");
+    Frame();
+    EXPECT_EQ(Input::inputString(), "");
+    EXPECT_EQ(field->text(), "");
+    Tap(Vector2(100, 25));
+    Input::TypeText("1");
+    Input::TypeText("2");
+    Frame();
+    EXPECT_EQ(field->text(), "12");
+    Frame();
+    EXPECT_EQ(field->text(), "12");  // shown in one frame only
+}
+
 }  // namespace
