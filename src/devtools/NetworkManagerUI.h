@@ -212,6 +212,14 @@ class NetworkManagerUI : public engine::Behaviour {
     void OnClickTapItemButton();
     void OnClickAreaEnemyAdjusterButton();
     void OnClickRandomAreaSelectorButton();
+    void OnClickToggleTeam1() { OnClickToggleTeam(1); }
+    void OnClickToggleTeam2() { OnClickToggleTeam(2); }
+    void OnClickToggleTeam3() { OnClickToggleTeam(3); }
+    // On the host: the room number of the input field as the room's lobby property.
+    void OnClickRoomNumberApplyButton();
+    // Hides or shows "HighUI/DebugButtons" and "HighUI/DebugFpsText" of the debug canvas.
+    void OnDevButtonDown();
+    void OnSoundTestButtonDown();
     void OnClickLoadSettingButton() {}
     void OnClickSaveSettingButton() {}
 
@@ -236,6 +244,7 @@ class NetworkManagerUI : public engine::Behaviour {
   private:
     using Machine = engine::StateMachine<NetworkManagerUI, StateEventId>;
 
+    void OnClickToggleTeam(int team);
     void StartStateMachine();
     void MakeRows();
     template <class Panel>

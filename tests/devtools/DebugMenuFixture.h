@@ -23,6 +23,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "ingame/core/CanvasManager.h"
 #include "ingame/field/MapManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
@@ -50,8 +51,11 @@ class DebugMenuTest : public looptest::LoopTest {
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         engine::GameObject* debug = engine::GameObject::Create("BottomForDebug");
         debug->AddComponent<engine::RectTransform>();
-        debug->AddComponent<engine::Canvas>();
+        auto* debugCanvas = debug->AddComponent<engine::Canvas>();
         debug->AddComponent<engine::GraphicRaycaster>();
+        engine::GameObject::Create("CanvasManager")
+            ->AddComponent<CanvasManager>()
+            ->RegisterCanvas(CanvasManager::Kind::BottomForDebug, debugCanvas);
         gameUi = engine::GameObject::Create("GameUI", debug->transform());
         auto* rect = gameUi->AddComponent<engine::RectTransform>();
         rect->SetAnchorMin(engine::Vector2::zero);

@@ -226,4 +226,17 @@ TEST_F(DebugMenuTest, ACoopClickIsRefusedWithAWarningWhileTheGatewayCannotConnec
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "cannot make"));
 }
 
+TEST_F(DebugMenuTest, TheDeveloperButtonHidesAndShowsTheDebugButtonsAndTheFpsText) {
+    engine::GameObject* high = engine::GameObject::Create("HighUI", gameUi->transform()->parent());
+    engine::GameObject* buttons = engine::GameObject::Create("DebugButtons", high->transform());
+    engine::GameObject* fps = engine::GameObject::Create("DebugFpsText", high->transform());
+    NetworkManagerUI* screen = OpenScreen();
+    screen->OnDevButtonDown();
+    EXPECT_FALSE(buttons->activeSelf());
+    EXPECT_FALSE(fps->activeSelf());
+    screen->OnDevButtonDown();
+    EXPECT_TRUE(buttons->activeSelf());
+    EXPECT_TRUE(fps->activeSelf());
+}
+
 }  // namespace
