@@ -1,10 +1,12 @@
 #include "engine/ui/Dropdown.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/math/Color.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -68,9 +70,25 @@ bool Dropdown::IsExpanded() const {
 
 void Dropdown::Show() {
     if (IsExpanded() || !isActiveAndEnabled() || !interactable_) return;
-    const float height = static_cast<RectTransform*>(transform())->rect().height;
-    GameObject* list = GameObject::Create("Dropdown List", transform());
-    AddRect(list);
+    // The list goes last under the root canvas, so that it draws over and takes the taps of
+    // everything else, laid over the dropdown's own rect.
+    auto* own = static_cast<RectTransform*>(transform());
+    Canvas* canvas = gameObject()->GetComponentInParent<Canvas>();
+    Transform* parent = canvas ? canvas->rootCanvas()->transform() : transform();
+    const std::array<Vector3, 4> corners = own->GetWorldCorners();
+    const Vector3 lowerLeft = parent->InverseTransformPoint(corners[0]);
+    const Vector3 upperRight = parent->InverseTransformPoint(corners[2]);
+    GameObject* list = GameObject::Create("Dropdown List", parent);
+    RectTransform* listRect = AddRect(list);
+    const auto* parentRect = dynamic_cast<RectTransform*>(parent);
+    const Vector2 parentPivot =
+        parentRect ? Vector2::Scale(parentRect->rect().size(), parentRect->pivot()) : Vector2::zero;
+    listRect->SetAnchorMin(Vector2::zero);
+    listRect->SetAnchorMax(Vector2::zero);
+    listRect->SetPivot(Vector2::zero);
+    listRect->SetAnchoredPosition(Vector2(lowerLeft.x, lowerLeft.y) + parentPivot);
+    listRect->SetSizeDelta(Vector2(upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y));
+    const float height = upperRight.y - lowerLeft.y;
     list_ = list;
     for (int i = 0; i < static_cast<int>(options_.size()); ++i) {
         GameObject* row = GameObject::Create("Item " + std::to_string(i), list->transform());
@@ -120,7 +138,7 @@ void Dropdown::OnDisable() {
 }
 
 void Dropdown::OnDestroy() {
-    list_ = nullptr;
+    Hide();
 }
 
 void Dropdown::Set(int index, bool notify) {

@@ -1,6 +1,7 @@
 #pragma once
 // A choice among text options. The caption label shows the current option; a tap on the dropdown
-// opens its list (one row per option, stacked under the dropdown, each row the dropdown's size)
+// opens its list (one row per option, stacked under the dropdown, each row the dropdown's size;
+// the list is the last object of the root canvas, so it draws over the rest and takes its taps)
 // and a tap on a row selects that option and closes the list; a tap on the dropdown while the
 // list is open closes it. The current index stays within the options (0 without options): a
 // value outside selects the nearest end. onValueChanged runs with the new index whenever it
