@@ -76,6 +76,8 @@ TEST_F(TextWidgetTest, ADropdownKeepsItsIndexWithinTheOptionsAndShowsTheCurrentO
 
 TEST_F(TextWidgetTest, ATapOpensTheListAndATapOnARowSelectsItsOption) {
     Dropdown* dropdown = MakeDropdown({"a", "b", "c"});
+    // A later sibling under the list's place: the open list still lies over it.
+    Box("Cover", canvas_->transform(), engine::Rect(0, 500, 200, 200));
     Frame();
     Tap(Vector2(100, 725));
     ASSERT_TRUE(dropdown->IsExpanded());
