@@ -2,11 +2,13 @@
 // The debug start screen from its template on a 540 x 1100 canvas, with the sample master
 // database, the room gateway (outside any room), the map manager and a preference store in a
 // temporary folder.
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "LoopFixture.h"
+#include "MasterDatabaseBuilder.h"
 #include "TempDirectory.h"
 #include "devtools/NetworkManagerUI.h"
 #include "engine/object/GameObject.h"
@@ -45,7 +47,23 @@ class DebugMenuTest : public looptest::LoopTest {
         NetworkManagerUI::Register(registry);
         registryInstall.emplace(registry);
         master = engine::GameObject::Create("Master")->AddComponent<MasterDataManager>();
-        master->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+        if (const std::string patch = Patch(); patch.empty()) {
+            master->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+        } else {
+            // The sample rows and the fixture's own, built into a database of the test's.
+            const std::string patchFile = prefsFolder.Path() + "/patch.sql";
+            std::ofstream(patchFile) << patch;
+            masterdata_build::BuildOptions options;
+            options.schemaPath = KORVO_MASTERDATA_SCHEMA_SQL;
+            options.rowFiles =
+                masterdata_build::RowFilesIn(std::string(KORVO_SOURCE_DIR) + "/content/masterdata/rows");
+            options.rowFiles.push_back(patchFile);
+            options.outputPath = prefsFolder.Path() + "/patched.db";
+            options.password = KORVO_MASTERDATA_PASSWORD;
+            std::string error;
+            ASSERT_TRUE(masterdata_build::BuildMasterDatabase(options, &error)) << error;
+            master->LoadDatabaseFile(options.outputPath, KORVO_MASTERDATA_PASSWORD);
+        }
         photon = engine::GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
         maps = engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
@@ -63,6 +81,9 @@ class DebugMenuTest : public looptest::LoopTest {
         rect->SetSizeDelta(engine::Vector2::zero);
         Frames(2);
     }
+    // SQL run after the sample rows; empty: the sample database itself.
+    virtual std::string Patch() const { return {}; }
+
     void TearDown() override {
         registryInstall.reset();
         LoopTest::TearDown();

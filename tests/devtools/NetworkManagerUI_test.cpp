@@ -239,4 +239,27 @@ TEST_F(DebugMenuTest, TheDeveloperButtonHidesAndShowsTheDebugButtonsAndTheFpsTex
     EXPECT_TRUE(fps->activeSelf());
 }
 
+// A debug set of five users.
+class LargeCharacterSetTest : public DebugMenuTest {
+  protected:
+    std::string Patch() const override {
+        return "INSERT INTO master_debug_users (id, enable, debug_set_id, bot_user_id, hp_adjust_rate, "
+               "ap_adjust_rate) VALUES (10, 1, 3, 3, 10000, 10000), (11, 1, 3, 3, 10000, 10000), "
+               "(12, 1, 3, 2, 10000, 10000), (13, 1, 3, 3, 10000, 10000), (14, 1, 3, 1, 20000, 10000);";
+    }
+};
+
+TEST_F(LargeCharacterSetTest, ACharacterSetFillsAtMostFourRows) {
+    NetworkManagerUI* screen = OpenScreen();
+    ASSERT_EQ(screen->debugCharaSetDropdown.Get()->options().size(), 4u);
+    screen->debugCharaSetDropdown.Get()->SetValue(3);
+    std::vector<int> characters;
+    for (int slot = 1; slot <= 4; ++slot)
+        characters.push_back(screen->GetPlayerRow(slot)->CharacterId());
+    // Bot users 3, 3, 2, 3 (characters 2, 2, 3, 2); the fifth user (HP rate 2) is left out.
+    EXPECT_EQ(characters, (std::vector<int>{2, 2, 3, 2}));
+    for (int slot = 1; slot <= 4; ++slot)
+        EXPECT_FLOAT_EQ(screen->GetPlayerRow(slot)->GetSettingData().HpAdjustRate, 1.0f) << slot;
+}
+
 }  // namespace
