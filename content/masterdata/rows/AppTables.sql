@@ -188,3 +188,11 @@ INSERT INTO master_in_game_voices (id, enable, generation, chara_id, folder_name
     (131, 1, 'g1', 1, 'Voice/Elsk', 'Stamp1_Elsk', 10000, 0, 11, 1),
     (2, 1, 'g1', 2, 'Voice/Gavro', 'InGameStart_Gavro', 10000, 0, 1, 0),
     (143, 1, 'g1', 2, 'Voice/Gavro', 'Stamp1_Gavro', 10000, 0, 11, 4);
+
+-- Debug character sets of the debug start screen: set 1 is the three forest bots at full
+-- rates, set 2 the first bot with 5 % HP.
+INSERT INTO master_debug_users (id, enable, debug_set_id, bot_user_id, hp_adjust_rate, ap_adjust_rate) VALUES
+    (1, 1, 1, 1, 10000, 10000),
+    (2, 1, 1, 2, 10000, 10000),
+    (3, 1, 1, 3, 10000, 10000),
+    (4, 1, 2, 1, 500, 10000);

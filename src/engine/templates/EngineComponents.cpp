@@ -16,9 +16,11 @@
 #include "engine/templates/Physics2DComponents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -241,6 +243,17 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
         "ToggleGroup", ComponentFields<ToggleGroup>().Property("allowSwitchOff", &ToggleGroup::allowSwitchOff,
                                                                &ToggleGroup::SetAllowSwitchOff));
     registry.Register<Toggle>("Toggle", ToggleFields());
+    registry.Register<Dropdown>(
+        "Dropdown", ComponentFields<Dropdown>()
+                        .Property("interactable", &Dropdown::interactable, &Dropdown::SetInteractable)
+                        .Property("captionText", &Dropdown::captionText, &Dropdown::SetCaptionText));
+    registry.Register<InputField>(
+        "InputField",
+        ComponentFields<InputField>()
+            .Property("text", &InputField::text, &InputField::SetTextWithoutNotify)
+            .Property("interactable", &InputField::interactable, &InputField::SetInteractable)
+            .Property("textComponent", &InputField::textComponent, &InputField::SetTextComponent)
+            .Property("placeholder", &InputField::placeholder, &InputField::SetPlaceholder));
     RegisterPhysics2DComponents(registry);
 }
 

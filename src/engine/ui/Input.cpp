@@ -40,6 +40,8 @@ struct State {
     std::map<int, Press> keys;
     std::map<int, Press> mouse;
     Vector2 mousePosition;
+    // Typed text by the frame it shows in.
+    std::vector<std::pair<long, std::string>> typed;
 };
 
 State& S() {
@@ -201,6 +203,19 @@ void Input::PressMouseButton(int button) {
 }
 void Input::ReleaseMouseButton(int button) {
     ReleaseIn(S().mouse, button);
+}
+
+std::string Input::inputString() {
+    const long frame = Now();
+    std::erase_if(S().typed, [frame](const auto& entry) { return entry.first < frame; });
+    std::string text;
+    for (const auto& [shown, part] : S().typed)
+        if (shown == frame) text += part;
+    return text;
+}
+
+void Input::TypeText(std::string_view utf8) {
+    if (!utf8.empty()) S().typed.emplace_back(NextFrame(), std::string(utf8));
 }
 
 void Input::ResetForTests() {

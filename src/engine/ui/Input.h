@@ -6,6 +6,8 @@
 // and ends between the same two frames still shows Began, then Ended a frame later. Finger ids
 // are the lowest not in use. Screen points: pixels, origin bottom left. Main thread only.
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -46,6 +48,8 @@ class Input {
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // The text typed (UTF-8, in order) that shows in this frame; empty when none was.
+    static std::string inputString();
 
     // The mouse's last position and its left button (0), right (1) and middle (2).
     static Vector2 mousePosition();
@@ -60,6 +64,8 @@ class Input {
     static void EndTouch(std::int64_t source, Vector2 position, bool canceled = false);
     static void PressKey(KeyCode key);
     static void ReleaseKey(KeyCode key);
+    // Typed text (the window's text input), shown by inputString in the next frame.
+    static void TypeText(std::string_view utf8);
     static void SetMousePosition(Vector2 position);
     static void PressMouseButton(int button);
     static void ReleaseMouseButton(int button);

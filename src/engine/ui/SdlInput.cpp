@@ -66,6 +66,9 @@ bool SdlInput::Pump() {
                 if (ToKeyCode(event.key.keysym.sym) != KeyCode::None)
                     Input::ReleaseKey(ToKeyCode(event.key.keysym.sym));
                 break;
+            case SDL_TEXTINPUT:
+                Input::TypeText(event.text.text);
+                break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which == SDL_TOUCH_MOUSEID) break;
                 Input::SetMousePosition(FromWindow(event.motion.x, event.motion.y));

@@ -1,0 +1,301 @@
+// The debug start screen's state machine. The solo path runs in full: PushConnectServer (Solo
+// clicked) -> CharacterSelect -> Ingame. Of the co-op path, the room gateway offers neither the
+// connection to the room service nor room creation, the lobby and its room list, or joining a
+// room by name: a Recruit or Join click is refused with a warning and the idle state stays;
+// WaitCreateRoom, WaitJoinLobby, PushJoinRoom and WaitJoinRoom are reached only through their
+// events and wait for a room or a lobby; WaitStartButton and the in-room part of CharacterSelect
+// work on the room the gateway is in.
+#include <limits>
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "devtools/NetworkManagerUI.h"
+#include "engine/fsm/StateMachine.h"
+#include "engine/log/Debug.h"
+#include "engine/math/Random.h"
+#include "engine/ui/Text.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
+#include "outgame/ui/buttons/KorvoButton.h"
+
+namespace {
+
+using RoomPhase = KorvoPhotonManager::RoomPhase;
+using QuestKind = KorvoPhotonManager::QuestKind;
+
+constexpr const char* kRecruitText = "Recruit Multi";
+constexpr const char* kJoinText = "Join Multi";
+constexpr const char* kWaitText = "wait ...";
+constexpr const char* kStopRecruitText = "Stop Recruit";
+constexpr const char* kLeaveRoomText = "Leave Room";
+
+KorvoPhotonManager* Photon() {
+    return KorvoPhotonManager::Instance();
+}
+
+bool InRoom() {
+    const KorvoPhotonManager* photon = Photon();
+    return photon && photon->InRoom();
+}
+
+int ActorCount() {
+    const KorvoPhotonManager* photon = Photon();
+    return photon ? static_cast<int>(photon->GetActorIdList().size()) : 0;
+}
+
+void SetInteractable(const engine::ObjectRef<KorvoButton>& button, bool interactable) {
+    if (KorvoButton* shown = button.Get()) shown->SetButtonEnable(interactable);
+}
+
+}  // namespace
+
+void NetworkManagerUI::SetButtonTexts(const char* recruit, const char* join) {
+    if (engine::Text* text = recruitMultButtonText.Get()) text->SetText(recruit);
+    if (engine::Text* text = joinMultButtonText.Get()) text->SetText(join);
+}
+
+void NetworkManagerUI::SetButtonsInteractable(bool recruit, bool join, bool multi, bool solo) {
+    SetInteractable(recruitMultButton, recruit);
+    SetInteractable(joinMultButton, join);
+    SetInteractable(startMultiButton, multi);
+    SetInteractable(startSoloButton, solo);
+}
+
+void NetworkManagerUI::SetRoomStatusText(const std::string& text) {
+    if (engine::Text* shown = roomStatusText.Get()) shown->SetText(text);
+}
+
+void NetworkManagerUI::WriteRoomStatus(int phase, int questKind, int actorCount) {
+    KorvoPhotonManager* photon = Photon();
+    if (!photon) return;
+    photon->UpdateHostRoomStatus(
+        static_cast<RoomPhase>(phase), static_cast<QuestKind>(questKind), actorCount, MaxCom(),
+        EnableEnemy() ? 1 : 0, GetSelectedQuestId(), GetSelectedAreaId(), GetSelectedWaveId(),
+        engine::Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Idle: waits for a button.
+class NetworkManagerUI::PushConnectServerState : public Machine::State {
+  public:
+    enum class Phase : int { None = 0, WaitButton = 1, WaitConnectHost = 2, WaitConnectGuest = 3 };
+
+    void Enter() override {
+        NetworkManagerUI& ui = Context();
+        ui.currentState = StateEventId::PushConnectServer;
+        ui.SetButtonTexts(kRecruitText, kJoinText);
+        ui.SetButtonsInteractable(true, true, false, true);
+        // Every click flag: a join click left over from a room would start a new connection.
+        ui.IsClickRecruitMultiButton = false;
+        ui.IsClickJoinMultiButton = false;
+        ui.IsClickMultiStartButton = false;
+        ui.IsClickSoloStartButton = false;
+        ui.SetRoomStatusText("");
+        finishedConnectToServer = false;
+        phase = Phase::WaitButton;
+    }
+
+    void Update() override {
+        NetworkManagerUI& ui = Context();
+        if (phase != Phase::WaitButton) return;
+        if (ui.IsClickRecruitMultiButton || ui.IsClickJoinMultiButton) {
+            ui.IsClickRecruitMultiButton = false;
+            ui.IsClickJoinMultiButton = false;
+            engine::Debug::LogWarning(
+                "NetworkManagerUI: co-op needs a connection to the room service, which the room gateway "
+                "cannot make "
+                "yet; staying idle");
+        } else if (ui.IsClickSoloStartButton) {
+            ui.IsClickSoloStartButton = false;
+            ui.WriteRoomStatus(static_cast<int>(RoomPhase::CharacterSelect),
+                               static_cast<int>(QuestKind::Solo), KorvoPhotonManager::SoloQuestActorCount);
+            StateMachine().SendEvent(StateEventId::CharacterSelect);
+        }
+    }
+
+  private:
+    Phase phase = Phase::None;
+    bool finishedConnectToServer = false;
+};
+
+// A room was asked for; the host waits until it is in one.
+class NetworkManagerUI::WaitCreateRoomState : public Machine::State {
+  public:
+    void Enter() override { Context().currentState = StateEventId::WaitCreateRoom; }
+    void Update() override {
+        if (InRoom()) StateMachine().SendEvent(StateEventId::WaitStartButton);
+    }
+};
+
+// A guest waits for the lobby (the gateway has none: it waits).
+class NetworkManagerUI::WaitJoinLobbyState : public Machine::State {
+  public:
+    void Enter() override { Context().currentState = StateEventId::WaitJoinLobby; }
+};
+
+// A guest picks a room of the lobby (the gateway has no lobby list: it waits).
+class NetworkManagerUI::PushJoinRoomState : public Machine::State {
+  public:
+    void Enter() override {
+        NetworkManagerUI& ui = Context();
+        ui.currentState = StateEventId::PushJoinRoom;
+        ui.SetButtonTexts(kRecruitText, kWaitText);
+        SetInteractable(ui.recruitMultButton, false);
+        SetInteractable(ui.joinMultButton, false);
+        ui.IsClickRecruitMultiButton = false;
+        ui.IsClickJoinMultiButton = false;
+        ui.SetRoomStatusText("");
+        phase = 1;
+    }
+
+  private:
+    int phase = 0;
+};
+
+// A guest waits to be in the room it asked for.
+class NetworkManagerUI::WaitJoinRoomState : public Machine::State {
+  public:
+    void Enter() override {
+        NetworkManagerUI& ui = Context();
+        ui.currentState = StateEventId::WaitJoinRoom;
+        if (engine::Text* text = ui.joinMultButtonText.Get()) text->SetText(kJoinText);
+        SetInteractable(ui.joinMultButton, false);
+        SetInteractable(ui.startMultiButton, false);
+        phase = 1;
+    }
+    void Update() override {
+        NetworkManagerUI& ui = Context();
+        if (phase != 1) return;
+        if (ui.IsClickRecruitMultiButton) {
+            if (KorvoPhotonManager* photon = Photon()) photon->Disconnect();
+            StateMachine().SendEvent(StateEventId::PushConnectServer);
+        } else if (InRoom()) {
+            StateMachine().SendEvent(StateEventId::WaitStartButton);
+        }
+    }
+
+  private:
+    int phase = 0;
+};
+
+// In a room: the decks follow the rows until the co-op start.
+class NetworkManagerUI::WaitStartButtonState : public Machine::State {
+  public:
+    void Enter() override {
+        NetworkManagerUI& ui = Context();
+        ui.currentState = StateEventId::WaitStartButton;
+        KorvoPhotonManager* photon = Photon();
+        const bool host = photon && photon->IsThisHostDevice();
+        if (host) {
+            ui.SetButtonTexts(kStopRecruitText, kJoinText);
+            SetInteractable(ui.recruitMultButton, true);
+            SetInteractable(ui.joinMultButton, false);
+        } else {
+            ui.SetButtonTexts(kRecruitText, kLeaveRoomText);
+            SetInteractable(ui.recruitMultButton, false);
+            SetInteractable(ui.joinMultButton, true);
+        }
+        ui.IsClickJoinMultiButton = false;
+        ui.IsClickMultiStartButton = false;
+        ui.IsClickRecruitMultiButton = false;
+        if (photon)
+            photon->SetupMatchingDecks(ActorCount(), ui.MaxCom(), ui.EnableEnemy() ? 1 : 0,
+                                       ui.GetSelectedQuestId(), ui.GetSelectedAreaId(),
+                                       ui.GetSelectedWaveId(), RoomPhase::Matching);
+    }
+
+    void Update() override {
+        NetworkManagerUI& ui = Context();
+        KorvoPhotonManager* photon = Photon();
+        if (!photon) return;
+        const bool host = photon->IsThisHostDevice();
+        if (ui.IsClickRecruitMultiButton || ui.IsClickJoinMultiButton) {
+            photon->Disconnect();
+            StateMachine().SendEvent(StateEventId::PushConnectServer);
+        } else if (ui.IsClickMultiStartButton) {
+            if (host)
+                ui.WriteRoomStatus(static_cast<int>(RoomPhase::CharacterSelect),
+                                   static_cast<int>(QuestKind::Multi), ActorCount());
+            StateMachine().SendEvent(StateEventId::CharacterSelect);
+        } else if (photon->GetRoomPhase() == RoomPhase::CharacterSelect) {
+            StateMachine().SendEvent(StateEventId::CharacterSelect);
+        } else {
+            ui.UpdateEditPlayerDecks(ui.isFixedPlayerType, ui.MaxCom() + 1);
+            photon->UpdateMatchingDecks(ui.MaxCom());
+            SetInteractable(ui.startMultiButton, host && photon->IsStableAllActors());
+            std::string status;
+            for (const InitialPlayerParamNetworkObject& entry : photon->GetHostPlayerDeck().initParams)
+                if (!entry.IsEmpty())
+                    status += "PlayerID:" + std::to_string(entry.PlayerId) +
+                              " ActorId:" + std::to_string(entry.ActorId) +
+                              " CharId:" + std::to_string(entry.CharacterId) + "\n";
+            ui.SetRoomStatusText(status);
+        }
+    }
+};
+
+// Fixes the decks and writes the room status InitializeInGame.
+class NetworkManagerUI::CharacterSelectState : public Machine::State {
+  public:
+    void Enter() override {
+        NetworkManagerUI& ui = Context();
+        ui.currentState = StateEventId::CharacterSelect;
+        ui.isFixedPlayerType = true;
+        phase = 0;
+    }
+
+    void Update() override {
+        NetworkManagerUI& ui = Context();
+        KorvoPhotonManager* photon = Photon();
+        if (!photon) return;
+        const int joinNum = ui.MaxCom() + 1;
+        if (phase == 0) {
+            ui.UpdateEditPlayerDecks(true, joinNum);
+            photon->UpdateLocalDeck();
+            phase = 1;
+            return;
+        }
+        if (photon->InRoom()) {
+            ui.UpdateEditPlayerDecks(false, joinNum);
+            photon->UpdateMatchingDecks(ui.MaxCom());
+            if (!photon->IsThisHostDevice()) {
+                if (photon->GetRoomPhase() == RoomPhase::InitializeInGame)
+                    StateMachine().SendEvent(StateEventId::Ingame);
+            } else if (photon->IsStableAllDecks()) {
+                ui.ApplyDamageRankinsSkillList();
+                ui.WriteRoomStatus(static_cast<int>(RoomPhase::InitializeInGame),
+                                   static_cast<int>(QuestKind::Multi), ActorCount());
+                StateMachine().SendEvent(StateEventId::Ingame);
+            }
+            return;
+        }
+        ui.UpdateEditPlayerDecks(true, joinNum);
+        ui.ApplyDamageRankinsSkillList();
+        ui.WriteRoomStatus(static_cast<int>(RoomPhase::InitializeInGame), static_cast<int>(QuestKind::Solo),
+                           KorvoPhotonManager::SoloQuestActorCount);
+        StateMachine().SendEvent(StateEventId::Ingame);
+    }
+
+  private:
+    int phase = 0;
+};
+
+class NetworkManagerUI::IngameState : public Machine::State {
+  public:
+    void Enter() override {
+        Context().currentState = StateEventId::Ingame;
+        if (auto* audio = KorvoAudioDefinition::AudioManager::Instance()) audio->InitialzieAudio();
+    }
+};
+
+void NetworkManagerUI::StartStateMachine() {
+    stateMachine = std::make_unique<Machine>(*this);
+    stateMachine->AddAnyTransition<PushConnectServerState>(StateEventId::PushConnectServer);
+    stateMachine->AddAnyTransition<WaitCreateRoomState>(StateEventId::WaitCreateRoom);
+    stateMachine->AddAnyTransition<WaitJoinLobbyState>(StateEventId::WaitJoinLobby);
+    stateMachine->AddAnyTransition<PushJoinRoomState>(StateEventId::PushJoinRoom);
+    stateMachine->AddAnyTransition<WaitJoinRoomState>(StateEventId::WaitJoinRoom);
+    stateMachine->AddAnyTransition<WaitStartButtonState>(StateEventId::WaitStartButton);
+    stateMachine->AddAnyTransition<CharacterSelectState>(StateEventId::CharacterSelect);
+    stateMachine->AddAnyTransition<IngameState>(StateEventId::Ingame);
+    stateMachine->SetStartState<PushConnectServerState>();
+    stateMachine->Update();
+}
