@@ -113,7 +113,8 @@ class InGameQuestFlow : public engine::Behaviour {
     JstDateTime QuestStartTime() const { return questStartTime_; }
 
     // --- The continue after a game over.
-    // The continue may be offered: a start from the out-game, not a co-op quest, not lost by the
+    // The continue may be offered: the normal flow's start from the out-game for a logged-in user
+    // (never a developer start), not a co-op quest, not lost by the
     // area timer, fewer continues used than maxSoloGameContinueCount, and more than 49 gems or a
     // revival item in the player cache.
     bool CanContinue(int maxSoloGameContinueCount) const;

@@ -59,11 +59,13 @@ GameClearPanel* InGameQuestFlow::ClearPanel() const {
 bool InGameQuestFlow::CanContinue(int maxSoloGameContinueCount) const {
     const GameManager* game = gameManager_.Get();
     const PlayerManager* players = PlayerManager::Instance();
-    if (!game || !game->IsOutGameStart) return false;
+    // The normal flow's start for a logged-in user; a developer start never continues.
+    if (!game || !game->IsOutGameStart || !PlayerDataManager::HasInstance() ||
+        !PlayerDataManager::Instance()->StateUserId())
+        return false;
     if (players && players->IsMultiQuest()) return false;
     if (gameOverStatus_ == GameOverStatus::AreaTimerOver) return false;
     if (soloGameContinueCount_ >= maxSoloGameContinueCount) return false;
-    if (!PlayerDataManager::HasInstance()) return false;
     const PlayerDataManager& cache = *PlayerDataManager::Instance();
     return cache.GetItemNum(KorvoMasterData::MasterItem::RevivalFeatherId) > 0 ||
            cache.GetGemNum() > kContinueGemThreshold;
