@@ -35,6 +35,7 @@
 #include "devtools/PhysicsSandbox.h"
 #include "devtools/PlayerDamage.h"
 #include "devtools/PlayerWalk.h"
+#include "devtools/QuestEndPanels.h"
 #include "devtools/QuestMaps.h"
 #include "devtools/QuestPreload.h"
 #include "devtools/SkillArena.h"
@@ -194,6 +195,7 @@ constexpr DevScene kDevScenes[] = {
     {"LevelUpArena", BuildLevelUpArena},
     {"TapItems", BuildTapItems},
     {"BattleHud", BuildBattleHud},
+    {"QuestEndPanels", BuildQuestEndPanels},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

@@ -616,7 +616,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
         EXPECT_NE(run.out.find(names.substr(at, end - at)), std::string::npos) << names.substr(at, end - at);
         at = end + 2;
     }
-    EXPECT_EQ(count, 18) << names;
+    EXPECT_EQ(count, 19) << names;
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {
@@ -1204,6 +1204,41 @@ TEST(KorvoBinaryTest, TheLevelUpArenaOpensThePanelAndTheTappedSkillRunsOnTheRing
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
     ASSERT_TRUE(image.has_value());
     EXPECT_GT(GaugeGreenAroundTheMiddle(*image), 1000) << "the HP gauge's bar over the player";
+}
+
+// The quest end's panels: the clear panel over its dark back until its 3.2 s timeline counts as
+// finished, then the continue popup offering the revival item (two held), its yellow pay button
+// below the screen's middle over the grey fader.
+TEST(KorvoBinaryTest, TheQuestEndPanelsShowTheClearThenOfferTheContinue) {
+    testsupport::TempDirectory folder;
+    const std::string early = folder / "clear.png";
+    const std::string path = folder / "continue.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "QuestEndPanels", "--frames", "300",
+                                    "--screenshot-at", "120:" + early, "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::size_t finished = log.find("[QuestEndPanels] Clear finished");
+    ASSERT_NE(finished, std::string::npos) << log;
+    EXPECT_NE(log.find("[QuestEndPanels] Continue offered", finished), std::string::npos) << log;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    const std::optional<engine::PixelBuffer> clear = engine::PngFile::Read(early);
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(clear.has_value() && image.has_value());
+    const auto yellow = [](const engine::PixelBuffer& picture, double fx, double fy) {
+        const std::uint8_t* p =
+            picture.pixel(static_cast<int>(picture.width * fx), static_cast<int>(picture.height * fy));
+        return p[0] > 200 && p[1] > 180 && p[2] < 140;
+    };
+    // The caption's letters near the top; the pay button at 63 % of the height, the fader's grey
+    // at the top.
+    bool caption = false;
+    for (int x = 0; x < clear->width && !caption; ++x)
+        caption = yellow(*clear, static_cast<double>(x) / clear->width, 0.23);
+    EXPECT_TRUE(caption);
+    EXPECT_TRUE(yellow(*image, 0.3, 0.63));
+    const std::uint8_t* grey = image->pixel(image->width / 2, image->height / 10);
+    EXPECT_NEAR(grey[0], 69, 12);
 }
 
 // The battle HUD over map 1 of quest 10003: the header shows level 1, wave 1 of 2 and the wave's
