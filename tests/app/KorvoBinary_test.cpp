@@ -161,8 +161,8 @@ TEST(KorvoBinaryTest, HeadlessScreenshotWritesTheWelcomeScreenWithItsTextOnThePa
 }
 
 // Every catalogue kind is lent from the built-in content (stand-in templates where a kind has no
-// template yet) and returned; beyond the application's own lines the sweep logs its count and the
-// HUD root, lent without a player, its one warning.
+// template yet) and returned; beyond the application's own lines the sweep logs its count, and the
+// clear panel and the HUD root, lent without a player, one warning each.
 TEST(KorvoBinaryTest, TheCatalogueSweepLendsAndReturnsEveryKindAndLogsOnlyItsCount) {
     const RunResult run = RunKorvo({"--headless", "--dev-scene", "CatalogueSweep", "--frames", "5"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -172,6 +172,7 @@ TEST(KorvoBinaryTest, TheCatalogueSweepLendsAndReturnsEveryKindAndLogsOnlyItsCou
         if (line.find("[App]") == std::string::npos) lines.push_back(line);
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "[Log] [CatalogueSweep] 700 kinds lent and returned",
+                         "[Warning] [GameClearPanel] No figure: no current player or asset manager",
                          "[Warning] [IngameUIObject] No current player; the HUD is not refreshed"}))
         << run.out << run.err;
 }
@@ -313,8 +314,9 @@ TEST(KorvoBinaryTest, TheQuestMapsPictureShowsTheWholeMapInTheMiddleAndTheFogLin
 TEST(KorvoBinaryTest, TheDeveloperStartRunsTheQuestInTheIngameScene) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "quest.png";
-    const RunResult run = RunKorvo({"--headless", "--dev-quest", "90001", "--seed", "7", "--frames", "600",
-                                    "--data-dir", folder.Path(), "--screenshot", path});
+    // The map is pictured during the first area; the quest ends after its clear panel.
+    const RunResult run = RunKorvo({"--headless", "--dev-quest", "90001", "--seed", "7", "--frames", "900",
+                                    "--data-dir", folder.Path(), "--screenshot-at", "300:" + path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
     for (const char* line : {"[SceneLoader] Changed the scene from None to Ingame",
