@@ -35,6 +35,7 @@
 #include "devtools/PhysicsSandbox.h"
 #include "devtools/PlayerDamage.h"
 #include "devtools/PlayerWalk.h"
+#include "devtools/QuestEndPanels.h"
 #include "devtools/QuestMaps.h"
 #include "devtools/QuestPreload.h"
 #include "devtools/SkillArena.h"
@@ -64,7 +65,6 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/templates/SceneTemplate.h"
-#include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/SdlInput.h"
@@ -119,13 +119,13 @@ const Components& AllComponents() {
     static Components components;
     static const bool filled = [] {
         engine::ComponentRegistry& registry = components.registry;
-        // The engine's, the out-game UI's and the audio types come with the in-game scene's.
+        // The engine's (with the timeline), the out-game UI's and the audio types come with the
+        // in-game scene's.
         RegisterAllIngameSceneComponents(registry);
         RegisterCoreComponents(registry);
         RegisterOutGameUiPopups(components.popups);
         RegisterOutGameCommonComponents(registry);
         RegisterOutGameCommonPopups(components.popups);
-        engine::RegisterTimelineComponents(registry);
         RegisterStartupComponents(registry);
         RegisterStartupPopups(components.popups);
         WelcomeScreen::Register(registry);
@@ -195,6 +195,7 @@ constexpr DevScene kDevScenes[] = {
     {"LevelUpArena", BuildLevelUpArena},
     {"TapItems", BuildTapItems},
     {"BattleHud", BuildBattleHud},
+    {"QuestEndPanels", BuildQuestEndPanels},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

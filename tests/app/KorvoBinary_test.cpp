@@ -161,8 +161,8 @@ TEST(KorvoBinaryTest, HeadlessScreenshotWritesTheWelcomeScreenWithItsTextOnThePa
 }
 
 // Every catalogue kind is lent from the built-in content (stand-in templates where a kind has no
-// template yet) and returned; beyond the application's own lines the sweep logs its count and the
-// HUD root, lent without a player, its one warning.
+// template yet) and returned; beyond the application's own lines the sweep logs its count, and the
+// clear panel and the HUD root, lent without a player, one warning each.
 TEST(KorvoBinaryTest, TheCatalogueSweepLendsAndReturnsEveryKindAndLogsOnlyItsCount) {
     const RunResult run = RunKorvo({"--headless", "--dev-scene", "CatalogueSweep", "--frames", "5"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -172,6 +172,7 @@ TEST(KorvoBinaryTest, TheCatalogueSweepLendsAndReturnsEveryKindAndLogsOnlyItsCou
         if (line.find("[App]") == std::string::npos) lines.push_back(line);
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "[Log] [CatalogueSweep] 700 kinds lent and returned",
+                         "[Warning] [GameClearPanel] No figure: no current player or asset manager",
                          "[Warning] [IngameUIObject] No current player; the HUD is not refreshed"}))
         << run.out << run.err;
 }
@@ -313,8 +314,9 @@ TEST(KorvoBinaryTest, TheQuestMapsPictureShowsTheWholeMapInTheMiddleAndTheFogLin
 TEST(KorvoBinaryTest, TheDeveloperStartRunsTheQuestInTheIngameScene) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "quest.png";
-    const RunResult run = RunKorvo({"--headless", "--dev-quest", "90001", "--seed", "7", "--frames", "600",
-                                    "--data-dir", folder.Path(), "--screenshot", path});
+    // The map is pictured during the first area; the quest ends after its clear panel.
+    const RunResult run = RunKorvo({"--headless", "--dev-quest", "90001", "--seed", "7", "--frames", "900",
+                                    "--data-dir", folder.Path(), "--screenshot-at", "300:" + path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
     for (const char* line : {"[SceneLoader] Changed the scene from None to Ingame",
@@ -616,7 +618,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
         EXPECT_NE(run.out.find(names.substr(at, end - at)), std::string::npos) << names.substr(at, end - at);
         at = end + 2;
     }
-    EXPECT_EQ(count, 18) << names;
+    EXPECT_EQ(count, 19) << names;
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {
@@ -1204,6 +1206,41 @@ TEST(KorvoBinaryTest, TheLevelUpArenaOpensThePanelAndTheTappedSkillRunsOnTheRing
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
     ASSERT_TRUE(image.has_value());
     EXPECT_GT(GaugeGreenAroundTheMiddle(*image), 1000) << "the HP gauge's bar over the player";
+}
+
+// The quest end's panels: the clear panel over its dark back until its 3.2 s timeline counts as
+// finished, then the continue popup offering the revival item (two held), its yellow pay button
+// below the screen's middle over the grey fader.
+TEST(KorvoBinaryTest, TheQuestEndPanelsShowTheClearThenOfferTheContinue) {
+    testsupport::TempDirectory folder;
+    const std::string early = folder / "clear.png";
+    const std::string path = folder / "continue.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "QuestEndPanels", "--frames", "300",
+                                    "--screenshot-at", "120:" + early, "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::size_t finished = log.find("[QuestEndPanels] Clear finished");
+    ASSERT_NE(finished, std::string::npos) << log;
+    EXPECT_NE(log.find("[QuestEndPanels] Continue offered", finished), std::string::npos) << log;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    const std::optional<engine::PixelBuffer> clear = engine::PngFile::Read(early);
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(clear.has_value() && image.has_value());
+    const auto yellow = [](const engine::PixelBuffer& picture, double fx, double fy) {
+        const std::uint8_t* p =
+            picture.pixel(static_cast<int>(picture.width * fx), static_cast<int>(picture.height * fy));
+        return p[0] > 200 && p[1] > 180 && p[2] < 140;
+    };
+    // The caption's letters near the top; the pay button at 63 % of the height, the fader's grey
+    // at the top.
+    bool caption = false;
+    for (int x = 0; x < clear->width && !caption; ++x)
+        caption = yellow(*clear, static_cast<double>(x) / clear->width, 0.23);
+    EXPECT_TRUE(caption);
+    EXPECT_TRUE(yellow(*image, 0.3, 0.63));
+    const std::uint8_t* grey = image->pixel(image->width / 2, image->height / 10);
+    EXPECT_NEAR(grey[0], 69, 12);
 }
 
 // The battle HUD over map 1 of quest 10003: the header shows level 1, wave 1 of 2 and the wave's

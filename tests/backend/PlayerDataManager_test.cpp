@@ -1,4 +1,5 @@
-// The stores of the player data cache that the login, the terms and the quest restart fill.
+// The stores of the player data cache that the login, the terms, the quest restart and the quest
+// revival fill, and the item counts read from it.
 #include <memory>
 #include <vector>
 
@@ -113,4 +114,47 @@ TEST_F(PlayerDataManagerTest, AnotherUsersLoginPutsTheStateBackToItsStartButTheS
     EXPECT_FALSE(Cache().AutoQuest.RepeatQuest);
     ASSERT_NE(Cache().PlayerData, nullptr);
     EXPECT_FALSE(Cache().PlayerData->name.has_value());
+}
+
+TEST_F(PlayerDataManagerTest, ItemCountsComeFromTheStoredListWithGoldAndGemsFromTheWallet) {
+    auto wallet = std::make_shared<VirtualCurrencyInfo>();
+    wallet->stonePaid = 10;
+    wallet->stoneUnpaid = 5;
+    wallet->gold = 700;
+    Cache().SetupCurrency(wallet);
+    EXPECT_EQ(Cache().GetGemNum(), 15);
+    // Before any item list: 0 for every id, the wallet's included.
+    EXPECT_EQ(Cache().GetItemNum(130000), 0);
+    EXPECT_EQ(Cache().GetItemNum(150000), 0);
+    ItemInfo feather;
+    feather.itemId = 161000;
+    feather.num = 2;
+    ItemInfo again = feather;
+    again.num = 9;
+    Cache().SetupItemListData({feather, again});
+    EXPECT_EQ(Cache().GetItemNum(161000), 2);
+    EXPECT_EQ(Cache().GetItemNum(140000), 0);
+    EXPECT_EQ(Cache().GetItemNum(130000), 700);
+    EXPECT_EQ(Cache().GetItemNum(150000), 15);
+}
+
+TEST_F(PlayerDataManagerTest, ARevivalStoresItsRecordAndRefreshesTheItemsAndTheWallet) {
+    auto revival = std::make_shared<QuestRevivalData>();
+    revival->revivalCount = 1;
+    revival->itemList = std::make_shared<ItemListData>();
+    ItemInfo feather;
+    feather.itemId = 161000;
+    feather.num = 1;
+    revival->itemList->items = std::vector<ItemInfo>{feather};
+    revival->virtualCurrency = std::make_shared<VirtualCurrencyInfo>();
+    revival->virtualCurrency->stoneUnpaid = 30;
+    Cache().SetQuestRevivalData(revival);
+    EXPECT_EQ(Cache().QuestRevivalData, revival);
+    EXPECT_EQ(Cache().GetItemNum(161000), 1);
+    EXPECT_EQ(Cache().GetGemNum(), 30);
+    // A record without sections keeps the cached items and wallet.
+    Cache().SetQuestRevivalData(std::make_shared<QuestRevivalData>());
+    EXPECT_EQ(Cache().GetItemNum(161000), 1);
+    EXPECT_EQ(Cache().GetGemNum(), 30);
+    EXPECT_EQ(Cache().QuestRevivalData->revivalCount, 0);
 }

@@ -51,7 +51,8 @@ INSERT INTO master_player_ranks (id, enable, generation, del_flg, total_experien
     (2, 1, 'g1', 0, 100, 5, 10),
     (3, 1, 'g1', 0, 300, 5, 10),
     (4, 1, 'g1', 0, 600, 10, 20),
-    (5, 1, 'g1', 0, 1000, 10, 50);
+    (5, 1, 'g1', 0, 1000, 10, 50),
+    (6, 1, 'g1', 0, 1500, 15, 100);
 
 -- Ways to recover stamina: advert, gems, friend.
 INSERT INTO master_stamina_recovers (id, enable, generation, del_flg, stamina_recover_type, stamina, day_limit) VALUES

@@ -5,6 +5,8 @@
 #include <map>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "backend/cache/PlayerDataError.h"
 #include "masterdata/MasterDataManager.h"
@@ -14,6 +16,9 @@ namespace {
 
 constexpr int kStaminaRechargeIntervalId = 3;
 constexpr int kStaminaRechargeValueId = 4;
+// Item ids that stand for the wallet.
+constexpr int kGoldItemId = 130000;
+constexpr int kGemItemId = 150000;
 
 // The whole text as one number of T; none when it is anything else.
 template <class T>
@@ -88,6 +93,48 @@ void PlayerDataManager::SetRestartData(std::shared_ptr<KorvoFunctionApp::QuestRe
 
 void PlayerDataManager::SetIsTermsOfServiceAgree(bool setIsTermsOfServiceAgree) {
     isTermsOfServiceAgree = setIsTermsOfServiceAgree;
+}
+
+void PlayerDataManager::SetupItemListData(std::vector<KorvoFunctionApp::ItemInfo> itemInfos) {
+    if (!ItemListData) ItemListData = std::make_shared<KorvoFunctionApp::ItemListData>();
+    ItemListData->items = std::move(itemInfos);
+}
+
+void PlayerDataManager::SetupCurrency(
+    std::shared_ptr<KorvoFunctionApp::VirtualCurrencyInfo> virtualCurrency) {
+    if (!PlayerData) PlayerData = std::make_shared<KorvoFunctionApp::PlayerData>();
+    PlayerData->virtualCurrency = std::move(virtualCurrency);
+}
+
+void PlayerDataManager::SetQuestRevivalData(std::shared_ptr<KorvoFunctionApp::QuestRevivalData> data) {
+    if (data) {
+        if (data->itemList)
+            SetupItemListData(data->itemList->items.value_or(std::vector<KorvoFunctionApp::ItemInfo>{}));
+        if (data->virtualCurrency) SetupCurrency(data->virtualCurrency);
+    }
+    QuestRevivalData = std::move(data);
+}
+
+int PlayerDataManager::GetGemNum() const {
+    const KorvoFunctionApp::VirtualCurrencyInfo* wallet =
+        PlayerData ? PlayerData->virtualCurrency.get() : nullptr;
+    return wallet ? wallet->stonePaid + wallet->stoneUnpaid : 0;
+}
+
+int PlayerDataManager::GetGoldNum() const {
+    const KorvoFunctionApp::VirtualCurrencyInfo* wallet =
+        PlayerData ? PlayerData->virtualCurrency.get() : nullptr;
+    return wallet ? wallet->gold : 0;
+}
+
+int PlayerDataManager::GetItemNum(int itemId) const {
+    if (!ItemListData) return 0;
+    if (itemId == kGoldItemId) return GetGoldNum();
+    if (itemId == kGemItemId) return GetGemNum();
+    if (!ItemListData->items) return 0;
+    for (const KorvoFunctionApp::ItemInfo& item : *ItemListData->items)
+        if (item.itemId == itemId) return item.num;
+    return 0;
 }
 
 void PlayerDataManager::SwitchUser(const std::string& userId) {

@@ -18,6 +18,7 @@
 
 #include "backend/records/BackendEnums.h"
 #include "backend/records/QuestRestartRecords.h"
+#include "backend/records/QuestRevivalRecords.h"
 #include "core/singletons/Singleton.h"
 
 // The auto-repeat state of quests; a fresh record has every member false or 0.
@@ -44,6 +45,10 @@ struct PlayerDataCacheState {
     std::optional<std::vector<KorvoFunctionApp::PlayerTreasureInfo>> TreasureInfos;
     // The player's decks by deck index (the deck endpoint fills it once it exists).
     std::optional<std::vector<KorvoFunctionApp::ResDeckData>> DeckList;
+    // The owned items; none until an endpoint stores a list.
+    std::shared_ptr<KorvoFunctionApp::ItemListData> ItemListData;
+    // The answer of the last quest revival (its revivalCount is the revivals used in the quest).
+    std::shared_ptr<KorvoFunctionApp::QuestRevivalData> QuestRevivalData;
     AutoQuestData AutoQuest;
 
   protected:
@@ -83,6 +88,20 @@ class PlayerDataManager : public Singleton<PlayerDataManager>, public PlayerData
     // case RestartData becomes the argument, so none clears only RestartData.
     void SetRestartData(std::shared_ptr<KorvoFunctionApp::QuestRestartInfo> setRestartData);
     void SetIsTermsOfServiceAgree(bool setIsTermsOfServiceAgree);
+    // Replaces the owned items' list (an ItemListData record is made when there is none).
+    void SetupItemListData(std::vector<KorvoFunctionApp::ItemInfo> itemInfos);
+    // Stores the wallet in PlayerData.
+    void SetupCurrency(std::shared_ptr<KorvoFunctionApp::VirtualCurrencyInfo> virtualCurrency);
+    // Stores the revival record; the item list and the wallet it carries replace the cached ones.
+    void SetQuestRevivalData(std::shared_ptr<KorvoFunctionApp::QuestRevivalData> data);
+
+    // Paid plus free gems; 0 without a wallet.
+    int GetGemNum() const;
+    // The gold of the wallet; 0 without one.
+    int GetGoldNum() const;
+    // The owned count of an item: 0 before an item list is stored; 130000 is the gold, 150000
+    // the gems; otherwise the num of the first entry with that id, 0 when there is none.
+    int GetItemNum(int itemId) const;
 
     // Makes the state that of userId: when another user's state is held, every member of
     // PlayerDataCacheState goes back to its initial value first.

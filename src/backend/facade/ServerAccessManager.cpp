@@ -9,6 +9,7 @@
 #include "backend/endpoints/AccountTransfer.h"
 #include "backend/endpoints/LogIn.h"
 #include "backend/endpoints/ProgressFlagEndpoints.h"
+#include "backend/endpoints/QuestRevival.h"
 #include "backend/records/QuestResultRequestParameter.h"
 #include "core/errors/KorvoCriticalException.h"
 #include "core/singletons/Installed.h"
@@ -112,6 +113,16 @@ engine::Task<void> ServerAccessManager::QuestResultAsync(const QuestResultReques
         co_return;
     }
     co_await RequestAsync(*api, setParam);
+}
+
+engine::Task<bool> ServerAccessManager::QuestRevivalAsync(std::int32_t stageId,
+                                                          KorvoFunctionApp::PaymentType paymentType,
+                                                          engine::CancellationToken cancellationToken) {
+    std::unique_ptr<IRequestAPI> api = questRevivalEndpoint_
+                                           ? questRevivalEndpoint_()
+                                           : std::make_unique<KorvoFunctionApp::API::QuestRevival>();
+    const KorvoFunctionApp::API::QuestRevivalRequestParameter param(stageId, paymentType);
+    co_return co_await RequestAsync(*api, param, FailedAction{}, false, std::move(cancellationToken));
 }
 
 engine::Task<void> ServerAccessManager::SetTermsConfirmedAsync() {

@@ -11,6 +11,7 @@
 //
 // Each RequestAsync returns its own call's outcome; IsSuccess() is the outcome of the call that
 // ended last. A scene manager of the root scene; main thread only.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -91,6 +92,13 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public
     using EndpointFactory = std::function<std::unique_ptr<IRequestAPI>()>;
     void SetQuestResultEndpoint(EndpointFactory factory) { questResultEndpoint_ = std::move(factory); }
 
+    // Pays a continue of the quest stageId through the QuestRevival endpoint (a test may install
+    // another): true on success, when the endpoint has stored the revival in the player cache.
+    engine::Task<bool> QuestRevivalAsync(std::int32_t stageId, KorvoFunctionApp::PaymentType paymentType,
+                                         engine::CancellationToken cancellationToken = {});
+    // Replaces the QuestRevival endpoint; none: the real one again.
+    void SetQuestRevivalEndpoint(EndpointFactory factory) { questRevivalEndpoint_ = std::move(factory); }
+
     // The overlay and back key the facade drives; none: nothing is shown.
     void SetRequestIndicator(std::shared_ptr<IRequestIndicator> indicator);
 
@@ -109,4 +117,5 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public
     bool isLogin_ = false;
     std::shared_ptr<IRequestIndicator> indicator_;
     EndpointFactory questResultEndpoint_;
+    EndpointFactory questRevivalEndpoint_;
 };

@@ -74,6 +74,16 @@ enum class FeatureType : std::int32_t {
 // QuestContinueData.continueType.
 enum class ContinueType : std::int32_t { None = 0, Solo = 1, Multi = 2, DamageRanking = 3 };
 
+// How a purchase or a revival is paid (QuestRevivalRequest.paymentType).
+enum class PaymentType : std::int32_t {
+    UnUsed = 1,
+    MagicStone = 2,
+    AdCm = 3,
+    Item = 4,
+    Gold = 5,
+    Currency = 6
+};
+
 // QuestRestartRequest.restartType.
 enum class RestartType : std::int32_t { Restart = 1, End = 2 };
 

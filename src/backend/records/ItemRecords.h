@@ -1,5 +1,5 @@
 #pragma once
-// Presents and used items as the back end sends them.
+// Owned, presented and used items as the back end sends them.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,6 +19,25 @@ struct UseItemData {
     static constexpr auto Fields() {
         return std::tuple{Field{"itemId", &UseItemData::itemId}, Field{"num", &UseItemData::num}};
     }
+};
+
+// One owned item and its count.
+struct ItemInfo {
+    std::optional<std::string> itemInstanceId;
+    std::int32_t itemId = 0;
+    std::int32_t num = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"itemInstanceId", &ItemInfo::itemInstanceId},
+                          Field{"itemId", &ItemInfo::itemId}, Field{"num", &ItemInfo::num}};
+    }
+};
+
+// The item inventory.
+struct ItemListData {
+    std::optional<std::vector<ItemInfo>> items;
+
+    static constexpr auto Fields() { return std::tuple{Field{"items", &ItemListData::items}}; }
 };
 
 struct PresentItemData {

@@ -20,6 +20,7 @@
 #include "ingame/hud/IngameRescueNoticeUI.h"
 #include "ingame/hud/IngameUIObject.h"
 #include "ingame/hud/PoisonWarnings.h"
+#include "ingame/hud/QuestEndPanelComponents.h"
 #include "ingame/hud/QuestProgressBarUI.h"
 #include "ingame/hud/VirtualStick.h"
 #include "ingame/hud/WarningNotices.h"
@@ -175,4 +176,5 @@ void RegisterHudNoticeComponents(engine::ComponentRegistry& registry) {
 void RegisterHudComponents(engine::ComponentRegistry& registry) {
     RegisterHudRootComponents(registry);
     RegisterHudNoticeComponents(registry);
+    RegisterQuestEndPanelComponents(registry);
 }

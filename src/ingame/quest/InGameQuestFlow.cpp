@@ -144,13 +144,19 @@ engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken to
     while (true) {
         MapObject* map = CurrentMap();
         if (!map) co_return;
-        if (SkillManager* skills = SkillManager::Instance()) {
-            skills->ResetSkillProcessers();
-            skills->EnableStartUpSkillUp(true);
+        if (isContinuePlay_) {
+            // After a continue the interrupted wave goes on; nothing is restarted.
+            ContinuePlayWaveBattle();
+        } else {
+            if (SkillManager* skills = SkillManager::Instance()) {
+                skills->ResetSkillProcessers();
+                skills->EnableStartUpSkillUp(true);
+            }
+            map->StartWaveBattle();
+            engine::Debug::Log(kTag + std::string("Wave ") + std::to_string(map->GetCurrentWave()) +
+                               " started");
+            ShowWaveNotice(*map);
         }
-        map->StartWaveBattle();
-        engine::Debug::Log(kTag + std::string("Wave ") + std::to_string(map->GetCurrentWave()) + " started");
-        ShowWaveNotice(*map);
         // Every player takes control (a damage-ranking quest's own rule comes with its battle).
         if (PlayerManager* players = PlayerManager::Instance())
             players->SetPlayerSate(false, Player::StateEventId::Control);

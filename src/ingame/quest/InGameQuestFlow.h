@@ -22,7 +22,12 @@
 #include "engine/task/Task.h"
 #include "ingame/core/BattleContext.h"
 #include "ingame/hud/GameResultPanelParam.h"
+#include "ingame/hud/InGameContinuePanelUI.h"
 
+namespace engine {
+class GameObject;
+}
+class GameClearPanel;
 class GameManager;
 class MapObject;
 class QuestResultRequestParameter;
@@ -107,6 +112,17 @@ class InGameQuestFlow : public engine::Behaviour {
     // The game clock (JST) when the flow started.
     JstDateTime QuestStartTime() const { return questStartTime_; }
 
+    // --- The continue after a game over.
+    // The continue may be offered: the normal flow's start from the out-game for a logged-in user
+    // (never a developer start), not a co-op quest, not lost by the
+    // area timer, fewer continues used than maxSoloGameContinueCount, and more than 49 gems or a
+    // revival item in the player cache.
+    bool CanContinue(int maxSoloGameContinueCount) const;
+    // Continues used in this quest.
+    int SoloGameContinueCount() const { return soloGameContinueCount_; }
+    // The clear panel while the clear presentation runs.
+    GameClearPanel* ClearPanel() const;
+
     // The quest has ended: cleared or lost.
     bool IsFinished() const { return finished_; }
     void SetFinished() { finished_ = true; }
@@ -133,6 +149,16 @@ class InGameQuestFlow : public engine::Behaviour {
     engine::Task<void> GameOverAsync(engine::CancellationToken token);
     engine::Task<void> GameRetireAsync(engine::CancellationToken token);
     engine::Task<void> ResultSequenceAsync(bool cleared, engine::CancellationToken token);
+    // The clear panel with its dark back (no boss is left to die first in this battle).
+    void PlayGameClearPanel();
+    // revival_count of the quest's master row; 0 without one.
+    int MaxSoloGameContinueCount() const;
+    // The continue popup with its dark back until the player decides.
+    engine::Task<InGameContinuePanelUI::Result> SelectContinueAsync(engine::CancellationToken token);
+    // Back to the interrupted wave with the current player revived.
+    void ContinueAfterGameOver();
+    // The wave loop's resumption after a continue.
+    void ContinuePlayWaveBattle();
     // Builds and logs the result, sends it when the quest came from the out-game (true once it is
     // accepted) or builds the panel's data locally (true). A refusal that published no critical
     // error publishes one, so the user is led to the title.
@@ -151,6 +177,10 @@ class InGameQuestFlow : public engine::Behaviour {
     int startWaveId_ = 0;
     float waveStartTime_ = 0.0f;
     GameOverStatus gameOverStatus_ = GameOverStatus::None;
+    int soloGameContinueCount_ = 0;
+    bool isContinuePlay_ = false;
+    engine::ObjectRef<GameClearPanel> gameClearPanel_;
+    engine::ObjectRef<engine::GameObject> backPanel_;
     std::vector<std::pair<int, InGameBGM::Kind>> normalMapBgm_;
     InGameBGM::Kind bossMapBgm_ = InGameBGM::Kind::None;
     JstDateTime questStartTime_{};

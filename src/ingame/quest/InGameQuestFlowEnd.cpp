@@ -7,8 +7,10 @@
 #include "core/errors/KorvoCriticalException.h"
 #include "core/time/TimeUtility.h"
 #include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
 #include "engine/task/Waits.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/hud/GameClearPanel.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/IngameManager.h"
 #include "outgame/ui/fades/FadePanel.h"
@@ -57,8 +59,16 @@ engine::Task<void> InGameQuestFlow::GameClearAsync(engine::CancellationToken tok
     // The request runs while the clear presentation plays.
     engine::Task<bool> request = ResultAPIRequest(true);
     StopInGameBgm();
+    PlayGameClearPanel();
     if (AudioManager* audio = AudioManager::Instance())
         PlayVoice(audio->GetQuestClearVoiceKind(CurrentCharacterId()));
+    const engine::ObjectRef<GameClearPanel> panel = gameClearPanel_;
+    if (panel.Get()) {
+        co_await engine::WaitUntil([panel] { return !panel.Get() || panel->IsFinished(); },
+                                   engine::PlayerLoopTiming::Update, token);
+        if (GameClearPanel* shown = panel.Get()) engine::Destroy(shown->gameObject());
+    }
+    gameClearPanel_ = nullptr;
     const bool accepted = co_await std::move(request);
     if (!accepted) co_return;
     co_await ResultSequenceAsync(true, token);
@@ -68,6 +78,13 @@ engine::Task<void> InGameQuestFlow::GameOverAsync(engine::CancellationToken toke
     if (gameOverStatus_ != GameOverStatus::AreaTimerOver)
         co_await engine::DelayFrame(kDeathShowFrames, engine::PlayerLoopTiming::Update, token);
     RequestActionPause();
+    if (CanContinue(MaxSoloGameContinueCount())) {
+        const InGameContinuePanelUI::Result choice = co_await SelectContinueAsync(token);
+        if (choice == InGameContinuePanelUI::Result::Continue) {
+            ContinueAfterGameOver();
+            co_return;
+        }
+    }
     StopInGameBgm();
     RegisterEndTimes(currentAreaId_);
     const bool accepted = co_await ResultAPIRequest(false);

@@ -5,6 +5,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
 #include "engine/tilemap/TilemapComponents.h"
+#include "engine/timeline/TimelineComponents.h"
 #include "ingame/catalogue/InGameCatalogueComponents.h"
 #include "ingame/catalogue/pools/StandInAttackObject.h"
 #include "ingame/core/CameraAfterUpdate.h"
@@ -48,6 +49,7 @@ void RegisterAllIngameSceneComponents(engine::ComponentRegistry& registry) {
     engine::RegisterEngineComponents(registry);
     engine::RegisterTilemapComponents(registry);
     engine::RegisterAnimComponents(registry);
+    engine::RegisterTimelineComponents(registry);
     RegisterOutGameUiComponents(registry);
     RegisterAudioComponents(registry);
     RegisterInGameCoreComponents(registry);

@@ -10,6 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "outgame/ui/buttons/KorvoButton.h"
+#include "outgame/ui/character/CharacterTapPlayers.h"
 #include "outgame/ui/fades/CanvasGroupFader.h"
 #include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/layout/KorvoCanvasScaler.h"
@@ -63,6 +64,8 @@ ComponentFields<KorvoTabController> KorvoTabControllerFields() {
 }
 
 void RegisterOutGameUiComponents(engine::ComponentRegistry& registry) {
+    registry.Register<CharacterTapVoicePlayer>("CharacterTapVoicePlayer");
+    registry.Register<CharacterTapAnimationPlayer>("CharacterTapAnimationPlayer");
     registry.Register<CanvasGroupFader>(
         "CanvasGroupFader",
         ComponentFields<CanvasGroupFader>().Field("canvasGroup", &CanvasGroupFader::canvasGroup));

@@ -1,7 +1,8 @@
-// Fuzz target: one answer of the back end, as any bytes. Every start-up response record reads it
-// without crashing; a record read is written and read back to the same; the login's and the
-// restart's records go into the player data cache as the endpoints hand them over; the redaction
-// of error texts and the date-time reader take the bytes as well.
+// Fuzz target: one answer of the back end, as any bytes. Every start-up response record and the
+// quest revival's read it without crashing; a record read is written and read back to the same;
+// the login's, the restart's and the revival's records go into the player data cache as the
+// endpoints hand them over; the redaction of error texts and the date-time reader take the bytes
+// as well.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "backend/records/LoginRecords.h"
 #include "backend/records/PlayerSettingRecords.h"
 #include "backend/records/QuestRestartRecords.h"
+#include "backend/records/QuestRevivalRecords.h"
 
 namespace {
 
@@ -53,6 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (const auto restart = Decode<KorvoFunctionApp::QuestRestartApiResponse>(text))
         PlayerDataManager::Instance()->SetRestartData(restart->data);
+    if (const auto revival = Decode<KorvoFunctionApp::QuestRevivalApiResponse>(text)) {
+        PlayerDataManager& cache = *PlayerDataManager::Instance();
+        cache.SetQuestRevivalData(revival->data);
+        cache.GetItemNum(161000);
+        cache.GetGemNum();
+    }
     Decode<KorvoFunctionApp::SetMovieWatchedApiResponse>(text);
     Decode<KorvoFunctionApp::AccountTransferApiResponse>(text);
     Decode<KorvoFunctionApp::NoneApiResponse>(text);

@@ -1,0 +1,141 @@
+// The quest end's panels in the flow: the clear panel of the clear, and the continue offer of the
+// game over with the return to the battle.
+#include <string>
+
+#include "backend/cache/PlayerDataManager.h"
+#include "engine/log/Debug.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/GameObject.h"
+#include "engine/task/Waits.h"
+#include "engine/ui/RectTransform.h"
+#include "ingame/core/GameManager.h"
+#include "ingame/hud/FadeController.h"
+#include "ingame/hud/GameClearPanel.h"
+#include "ingame/hud/HudPieces.h"
+#include "ingame/player/Player.h"
+#include "ingame/player/PlayerManager.h"
+#include "ingame/player/skills/SkillManager.h"
+#include "ingame/quest/InGameQuestFlow.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/ItemTables.h"
+#include "masterdata/tables/QuestTables.h"
+
+namespace {
+
+using Loaded = IngameManagerDefs::LoadedObjects;
+using CanvasKind = CanvasManagerDefs::Kind;
+
+// The dark back behind the result and continue popups.
+constexpr engine::Color32 kQuestResultFaderColor{77, 77, 77, 227};
+// More than this many gems pay a continue.
+constexpr int kContinueGemThreshold = 49;
+// Where the continue popup sits on its canvas.
+const engine::Vector3 kContinuePopupPosition(0.0f, -200.0f, 0.0f);
+
+void PlaceLocal(engine::GameObject& object, engine::Vector3 position) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(object.transform()))
+        rect->SetAnchoredPosition(engine::Vector2(position.x, position.y));
+    else
+        object.transform()->SetLocalPosition(position);
+}
+
+void DestroyObject(engine::GameObject* object) {
+    if (object) engine::Destroy(object);
+}
+
+}  // namespace
+
+void InGameQuestFlow::PlayGameClearPanel() {
+    backPanel_ = HudPieces::CreateOnCanvas(Loaded::GameClearBlackBack, CanvasKind::BlackBackGround);
+    engine::GameObject* made = HudPieces::CreateOnCanvas(Loaded::GameClearPanel, CanvasKind::GameNotice);
+    gameClearPanel_ = made ? made->GetComponent<GameClearPanel>() : nullptr;
+}
+
+GameClearPanel* InGameQuestFlow::ClearPanel() const {
+    return gameClearPanel_.Get();
+}
+
+bool InGameQuestFlow::CanContinue(int maxSoloGameContinueCount) const {
+    const GameManager* game = gameManager_.Get();
+    const PlayerManager* players = PlayerManager::Instance();
+    // The normal flow's start for a logged-in user; a developer start never continues.
+    if (!game || !game->IsOutGameStart || !PlayerDataManager::HasInstance() ||
+        !PlayerDataManager::Instance()->StateUserId())
+        return false;
+    if (players && players->IsMultiQuest()) return false;
+    if (gameOverStatus_ == GameOverStatus::AreaTimerOver) return false;
+    if (soloGameContinueCount_ >= maxSoloGameContinueCount) return false;
+    const PlayerDataManager& cache = *PlayerDataManager::Instance();
+    return cache.GetItemNum(KorvoMasterData::MasterItem::RevivalFeatherId) > 0 ||
+           cache.GetGemNum() > kContinueGemThreshold;
+}
+
+int InGameQuestFlow::MaxSoloGameContinueCount() const {
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const auto* quests = master ? master->GetQuestList() : nullptr;
+    if (!quests) return 0;
+    for (const KorvoMasterData::MasterQuest& quest : *quests)
+        if (quest.id == questId_) return quest.revival_count;
+    return 0;
+}
+
+engine::Task<InGameContinuePanelUI::Result> InGameQuestFlow::SelectContinueAsync(
+    engine::CancellationToken token) {
+    engine::GameObject* popup =
+        HudPieces::CreateOnCanvas(Loaded::InGameContinuePopup, CanvasKind::GameNotice);
+    InGameContinuePanelUI* panel = popup ? popup->GetComponent<InGameContinuePanelUI>() : nullptr;
+    if (!panel) {
+        engine::Debug::LogError("[InGameQuestFlow] The continue popup could not be made; no continue");
+        DestroyObject(popup);
+        co_return InGameContinuePanelUI::Result::NotContinue;
+    }
+    PlaceLocal(*popup, kContinuePopupPosition);
+    panel->Setup(questId_);
+    engine::GameObject* backObject =
+        HudPieces::CreateOnCanvas(Loaded::BlackBackGround, CanvasKind::BlackBackGround);
+    if (FadeController* fader = backObject ? backObject->GetComponent<FadeController>() : nullptr) {
+        fader->Setup(CanvasKind::BlackBackGround);
+        fader->SetFaderColor(kQuestResultFaderColor);
+    }
+    const engine::ObjectRef<InGameContinuePanelUI> watched = panel;
+    const engine::ObjectRef<engine::GameObject> back = backObject;
+    co_await engine::WaitUntil(
+        [watched] {
+            const InGameContinuePanelUI* shown = watched.Get();
+            return !shown || shown->ContinueResult() != InGameContinuePanelUI::Result::None;
+        },
+        engine::PlayerLoopTiming::Update, token);
+    const InGameContinuePanelUI* decided = watched.Get();
+    const InGameContinuePanelUI::Result result =
+        decided ? decided->ContinueResult() : InGameContinuePanelUI::Result::NotContinue;
+    DestroyObject(decided ? decided->gameObject() : nullptr);
+    DestroyObject(back.Get());
+    co_return result;
+}
+
+void InGameQuestFlow::ContinueAfterGameOver() {
+    isContinuePlay_ = true;
+    const GameManager* game = gameManager_.Get();
+    if (game && game->IsOutGameStart && PlayerDataManager::HasInstance() &&
+        PlayerDataManager::Instance()->QuestRevivalData)
+        soloGameContinueCount_ = PlayerDataManager::Instance()->QuestRevivalData->revivalCount;
+    else
+        ++soloGameContinueCount_;
+    engine::Debug::Log("[InGameQuestFlow] Continue " + std::to_string(soloGameContinueCount_));
+    SetStateEvent(StateEventId::Gaming);
+    if (SkillManager* skills = SkillManager::Instance()) skills->ContinueSkillProcessers();
+    gameOverStatus_ = GameOverStatus::None;
+    PlayerManager* players = PlayerManager::Instance();
+    if (players) {
+        players->ResetGameOverStatus();
+        if (Player* current = players->CurrentPlayer()) current->Revive(Player::ReviveReason::Continue, 1.0f);
+    }
+    ObserveGameOverFlagAsync().Forget();
+}
+
+void InGameQuestFlow::ContinuePlayWaveBattle() {
+    isContinuePlay_ = false;
+    if (SkillManager* skills = SkillManager::Instance()) skills->EnableStartUpSkillUp(true);
+    if (GameManager* game = gameManager_.Get()) game->requestActionPause = false;
+}
