@@ -14,7 +14,7 @@ RUN_ARGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := $(notdir $(patsubst %/,%,$(wildcard tests/fuzz/*/)))
 
-.PHONY: all deps build configure-test test configure-release test-release test-stress test-release-stress bench run \
+.PHONY: all deps build configure-test test configure-release test-release test-stress test-release-stress bench run run-battle \
   format format-check layer-check definitions-check coroutine-check fuzz clean
 
 all: build
@@ -78,6 +78,11 @@ fuzz: deps
 
 run: build
 	bash scripts/run.sh $(BUILD_DEBUG) $(RUN_ARGS)
+
+# The solo battle of content/demo/battle-solo.json from the debug start screen, beside the same
+# local server (headless without a display: run-data/battle.png at frame 1800, run-data/result.png).
+run-battle: build
+	KORVO_RUN_MODE=battle bash scripts/run.sh $(BUILD_DEBUG) $(RUN_ARGS)
 
 SOURCES = find src tests bench tools \( -name '*.h' -o -name '*.cpp' \) -print0
 

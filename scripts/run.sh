@@ -7,7 +7,9 @@
 # in a window on the data folder run-data. Without one it runs the title road headless: a new
 # player (a fresh data folder run-data/headless each run; the back end keeps its store) taps through
 # the title and the terms (content/demo/title-road.txt), and the last frame, the out-game scene,
-# goes to run-data/outgame.png. A second run on the same build folder is refused while the first lasts.
+# goes to run-data/outgame.png. With KORVO_RUN_MODE=battle (make run-battle) it runs the developer
+# battle of content/demo/battle-solo.json instead (headless: run-data/battle.png at frame 1800 and
+# run-data/result.png). A second run on the same build folder is refused while the first lasts.
 set -euo pipefail
 build=$1; shift
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,7 +25,18 @@ if ! flock -n 9; then
   exit 1
 fi
 args=(--data-dir "$data")
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+headless=false
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then headless=true; fi
+if [ "${KORVO_RUN_MODE:-}" = battle ]; then
+  # The developer battle: its preset, seed and script; a fresh data folder each run.
+  rm -rf "$data/battle"
+  args=(--data-dir "$data/battle" --dev-battle "$root/content/demo/battle-solo.json" --seed 1
+        --input "$root/content/demo/battle-solo.txt")
+  if $headless; then
+    args+=(--headless --frames 7200 --screenshot-at "1800:$data/battle.png" --screenshot "$data/result.png")
+    echo "no display: running the solo battle headless; frame 1800 goes to $data/battle.png, the result to $data/result.png"
+  fi
+elif $headless; then
   rm -rf "$data/headless"
   args=(--data-dir "$data/headless" --headless --frames 1400 --input "$root/content/demo/title-road.txt"
         --screenshot "$data/outgame.png")

@@ -42,6 +42,10 @@ std::string AppUsage() {
            "  --dev-quest ID    the quest of QuestPreload and QuestMaps (default 10002); without\n"
            "                    --dev-scene, start that quest in the in-game scene; the run ends\n"
            "                    with 0 when the quest ends, 3 when --frames run out first\n"
+           "  --dev-battle FILE without --dev-scene, the battle of the debug start-screen preset\n"
+           "                    FILE: its start screen (Solo pressed unless --input plays it) to\n"
+           "                    the result; 0 when the result closes, 2 for a refused preset, 3\n"
+           "                    when --frames run out first\n"
            "  --seed N          the room's random seed of that start, and the first state of a\n"
            "                    headless run's engine random numbers (default 0)\n"
            "  --dev-enemies on|off\n"
@@ -142,6 +146,13 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.devQuest = static_cast<int>(quest);
+        } else if (name == "--dev-battle") {
+            std::string_view value;
+            if (!takeValue(value) || value.empty()) {
+                result.error = "korvo: option '--dev-battle' needs a preset file";
+                return result;
+            }
+            options.devBattle = std::string(value);
         } else if (name == "--seed") {
             std::string_view value;
             long long seed = 0;

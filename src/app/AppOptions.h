@@ -29,6 +29,9 @@ struct AppOptions {
     // Developer option: the quest of the developer scenes QuestPreload and QuestMaps; without
     // --dev-scene, the quest of the developer start into the in-game scene.
     std::optional<int> devQuest;
+    // Developer option: the debug start-screen preset of the developer battle (without
+    // --dev-scene); empty: none.
+    std::string devBattle;
     // Developer option: the room's random seed of the developer start (default 0).
     std::optional<int> seed;
     // Developer option: enemies on in the developer start (default off).

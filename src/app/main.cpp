@@ -26,7 +26,9 @@
 #include "devtools/DevBulkDownload.h"
 #include "devtools/DevDeviceId.h"
 #include "devtools/DevPopupOpener.h"
+#include "devtools/DevBattleStart.h"
 #include "devtools/DevQuestStart.h"
+#include "devtools/NetworkManagerUI.h"
 #include "devtools/DevThrowAtFrame.h"
 #include "devtools/EnemyGallery.h"
 #include "devtools/EnemyHits.h"
@@ -129,6 +131,7 @@ const Components& AllComponents() {
         RegisterStartupComponents(registry);
         RegisterStartupPopups(components.popups);
         WelcomeScreen::Register(registry);
+        NetworkManagerUI::Register(registry);
         return true;
     }();
     (void)filled;
@@ -325,14 +328,26 @@ int main(int argc, char** argv) {
     // After the root scene's build, so that each service wakes as it is added (the configuration
     // loads before the command line's back-end address replaces its own).
     bool devQuest = false;
+    const bool devBattle = !devScene && !options.devBattle.empty();
     if (!devScene) {
         try {
             InstallStartupServices(Registry(), options.backendUrl, options.contentUrl);
         } catch (const ProjectConfigException& error) {
             engine::Debug::LogException(error);
         }
-        devQuest = options.devQuest.has_value();
+        devQuest = options.devQuest.has_value() && !devBattle;
         if (devQuest) StartDevQuest({*options.devQuest, options.seed.value_or(0), options.devEnemies});
+    }
+    if (devBattle) {
+        const std::string fault =
+            StartDevBattle({options.devBattle, options.seed.value_or(0), options.input.empty()});
+        if (!fault.empty()) {
+            std::fprintf(stderr, "%s\n", fault.c_str());
+            engine::PlayerLoop::Shutdown();
+            engine::AudioServer::Uninstall();
+            engine::RenderServer::Uninstall();
+            return 2;
+        }
     }
     engine::Debug::Log("[App] Running in scene \"" + rootScene + "\"" +
                        (options.headless ? " (headless)" : ""));
@@ -358,7 +373,7 @@ int main(int argc, char** argv) {
     bool screenshotFailed = false;
     while (!stopRequested && !engine::Application::isQuitRequested() &&
            (!options.frames || frame < *options.frames) && !(devLogin && devLogin->Finished()) &&
-           !(devQuest && DevQuestFinished())) {
+           !(devQuest && DevQuestFinished()) && !(devBattle && DevBattleFinished())) {
         if (!engine::SdlInput::Pump()) break;
         if (inputScript) inputScript->FeedUpTo(frame + 1);
         if (frameClock) frameClock->Advance(1.0 / std::max(engine::Time::targetFrameRate(), 1));
@@ -372,8 +387,16 @@ int main(int argc, char** argv) {
     // A developer quest whose frames ran out before its flow ended.
     const bool framesRanOut = options.frames && frame >= *options.frames;
     int exitCode = devQuest && framesRanOut && !DevQuestFinished() ? 3 : 0;
+    if (devBattle && !DevBattleFinished()) {
+        engine::Debug::Log("[DevBattle] The quest has not finished within " + std::to_string(frame) +
+                           " frames; last quest-flow state " + DevBattleOutcome() + "; exit 3");
+        exitCode = 3;
+    }
     if (!options.screenshot.empty() && !WriteScreenshot(options.screenshot)) screenshotFailed = true;
     if (screenshotFailed) exitCode = 1;
+    if (devBattle && exitCode == 0)
+        engine::Debug::Log("[DevBattle] Result picture " +
+                           (options.screenshot.empty() ? std::string("(none)") : options.screenshot) + "; exit 0");
     engine::PlayerLoop::Shutdown();
     engine::AudioServer::Uninstall();
     engine::RenderServer::Uninstall();

@@ -480,3 +480,28 @@ void NetworkManagerUI::SetRoomNumber(int roomNumber) {
     if (engine::InputField* field = roomNumberInputField.Get())
         field->SetText(roomNumber == -1 ? std::string() : std::to_string(roomNumber));
 }
+
+GameManager::IngameDebugSetting NetworkManagerUI::CreateIngameDebugSetting() const {
+    GameManager::IngameDebugSetting setting;
+    setting.debugSpawnerDebugLine = EnableSpawnerDebugLine();
+    setting.debugUseUnpauseSkillUp = EnableIseUnpauseSkillUp();
+    setting.debugRealTimeDebugUI = EnableRealTimeDebugUI();
+    for (const auto& [slot, invincible] : GetDebugPlayerSettings()) setting.debugPlayerSettings[slot] = {invincible};
+    setting.orderedDebugPlayersById = OrderdedDebugPlayersById();
+    setting.debugDropDown = static_cast<int>(GetDebudDropDown());
+    const auto copy = [](const auto* list) {
+        return list ? std::optional(*list) : std::nullopt;
+    };
+    setting.debugAttackSkillList = copy(GetDebugAttackSkillList());
+    setting.debugSupportSkillList = copy(GetDebugSupportSkillList());
+    setting.debugResonanceSkillList = copy(GetDebugResonanceSkillList());
+    setting.debugTapItemList = copy(GetDebugTapItemList());
+    setting.debugAssists = copy(GetDebugAssists());
+    setting.debugQuestWaveStartTime = GetSelectedWaveStartTime();
+    setting.DebugAreaEnemyHpRateDictionary = GetAreaEnemyHpRateDictionary();
+    setting.DebugAreaEnemyAttackRateDictionary = GetAreaEnemyAttackRateDictionary();
+    setting.DebugWaveEnemyHpRateDictionary = GetWaveEnemyHpRateDictionary();
+    setting.DebugWaveEnemyAttackRateDictionary = GetWaveEnemyAttackRateDictionary();
+    setting.DebugRandomAreaSelectedIndexDictionary = GetRandomAreaSelectedIndexDictionary();
+    return setting;
+}

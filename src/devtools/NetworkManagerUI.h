@@ -23,6 +23,7 @@
 #include "devtools/InGameDebugPlayerSelectDropdown.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
+#include "ingame/core/GameManager.h"
 #include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
 
 class KorvoButton;
@@ -38,7 +39,7 @@ template <class TContext, class TEvent>
 class StateMachine;
 }  // namespace engine
 
-class NetworkManagerUI : public engine::Behaviour {
+class NetworkManagerUI : public engine::Behaviour, public GameManager::IDebugStartScreen {
   public:
     static constexpr int DebugMenuPlayerMaxLevel = 200;
     static constexpr int DebugMenuPlayerEvoMaxLevel = 6;
@@ -131,7 +132,7 @@ class NetworkManagerUI : public engine::Behaviour {
     bool EnableSpawnerDebugLine() const;
     bool EnableIseUnpauseSkillUp() const;
     bool EnableRealTimeDebugUI() const;
-    bool IsStable() const { return isStable; }
+    bool IsStable() const override { return isStable; }
     int GetSelectedQuestId() const;
     int GetSelectedAreaId() const;
     int GetSelectedWaveId() const;
@@ -173,7 +174,7 @@ class NetworkManagerUI : public engine::Behaviour {
     InGameDebugRandomAreaSelectorUI* GetRandomAreaSelectorUI();
 
     // --- quest, area, wave, start time ---
-    void SetDorpDownParams(const std::vector<std::string>& labels, const std::vector<int>& questIds);
+    void SetDorpDownParams(const std::vector<std::string>& labels, const std::vector<int>& questIds) override;
     void SetMapSelectValue(int questId, int areaId, int waveId, int startTime);
     // The room number of the input field: -1 for empty or non-numeric text.
     int GetRoomNumber() const;
@@ -192,8 +193,10 @@ class NetworkManagerUI : public engine::Behaviour {
 
     // --- presets ---
     DebugIngameInitialSetting CreateDebugIngameInitialSetting();
-    void SaveDebugMenuSettings();
-    void LoadDebugMenuSettingSaveData();
+    void SaveDebugMenuSettings() override;
+    void LoadDebugMenuSettingSaveData() override;
+    // The in-game debug setting of the screen's choices (the getters in the setting's field order).
+    GameManager::IngameDebugSetting CreateIngameDebugSetting() const override;
     void ApplyDebugMenuSettingSaveData(const DebugIngameInitialSetting* setting);
 
     // --- handlers bound in the template ---
@@ -252,7 +255,8 @@ class NetworkManagerUI : public engine::Behaviour {
     void BuildAreaList(int questId);
     void BuildWaveList(int questId, int areaId);
     void BuildStartTimeList(int maxSeconds);
-    void WriteRoomStatus(int phase, int questKind, int actorCount);
+    // The room seed it drew.
+    int WriteRoomStatus(int phase, int questKind, int actorCount);
     void SetButtonTexts(const char* recruit, const char* join);
     void SetButtonsInteractable(bool recruit, bool join, bool multi, bool solo);
     void SetRoomStatusText(const std::string& text);

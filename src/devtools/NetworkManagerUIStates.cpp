@@ -64,13 +64,14 @@ void NetworkManagerUI::SetRoomStatusText(const std::string& text) {
     if (engine::Text* shown = roomStatusText.Get()) shown->SetText(text);
 }
 
-void NetworkManagerUI::WriteRoomStatus(int phase, int questKind, int actorCount) {
+int NetworkManagerUI::WriteRoomStatus(int phase, int questKind, int actorCount) {
     KorvoPhotonManager* photon = Photon();
-    if (!photon) return;
-    photon->UpdateHostRoomStatus(
-        static_cast<RoomPhase>(phase), static_cast<QuestKind>(questKind), actorCount, MaxCom(),
-        EnableEnemy() ? 1 : 0, GetSelectedQuestId(), GetSelectedAreaId(), GetSelectedWaveId(),
-        engine::Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    if (!photon) return 0;
+    const int seed = engine::Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    photon->UpdateHostRoomStatus(static_cast<RoomPhase>(phase), static_cast<QuestKind>(questKind), actorCount,
+                                 MaxCom(), EnableEnemy() ? 1 : 0, GetSelectedQuestId(), GetSelectedAreaId(),
+                                 GetSelectedWaveId(), seed);
+    return seed;
 }
 
 // Idle: waits for a button.
@@ -269,8 +270,12 @@ class NetworkManagerUI::CharacterSelectState : public Machine::State {
         }
         ui.UpdateEditPlayerDecks(true, joinNum);
         ui.ApplyDamageRankinsSkillList();
-        ui.WriteRoomStatus(static_cast<int>(RoomPhase::InitializeInGame), static_cast<int>(QuestKind::Solo),
-                           KorvoPhotonManager::SoloQuestActorCount);
+        const int seed = ui.WriteRoomStatus(static_cast<int>(RoomPhase::InitializeInGame),
+                                            static_cast<int>(QuestKind::Solo), KorvoPhotonManager::SoloQuestActorCount);
+        engine::Debug::Log("[NetworkManagerUI] Solo start: quest " + std::to_string(ui.GetSelectedQuestId()) +
+                           " area " + std::to_string(ui.GetSelectedAreaId()) + " wave " +
+                           std::to_string(ui.GetSelectedWaveId()) + ", partners " + std::to_string(ui.MaxCom()) +
+                           ", enemies " + (ui.EnableEnemy() ? "on" : "off") + ", room seed " + std::to_string(seed));
         StateMachine().SendEvent(StateEventId::Ingame);
     }
 

@@ -1,0 +1,207 @@
+#include "devtools/DevBattleStart.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "core/configuration/ProjectDefinition.h"
+#include "devtools/NetworkManagerUI.h"
+#include "devtools/NetworkManagerUIPreset.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Time.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectFind.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/services/Installed.h"
+#include "engine/task/Task.h"
+#include "engine/task/Waits.h"
+#include "ingame/core/GameManager.h"
+#include "ingame/player/selector/SkillSelectorV2401.h"
+#include "ingame/quest/InGameQuestFlow.h"
+#include "ingame/quest/IngameManager.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/CharacterTables.h"
+#include "masterdata/tables/QuestTables.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
+#include "startup/flow/SceneLoader.h"
+
+namespace {
+
+constexpr const char* kTag = "[DevBattle] ";
+constexpr const char* kVersion = "0.0.2";
+
+using Preset = NetworkManagerUI::DebugIngameInitialSetting;
+
+const char* StateName(QuestStateEventId state) {
+    switch (state) {
+        case QuestStateEventId::Opening:
+            return "Opening";
+        case QuestStateEventId::Gaming:
+            return "Gaming";
+        case QuestStateEventId::AreaClear:
+            return "AreaClear";
+        case QuestStateEventId::QuestClear:
+            return "QuestClear";
+        case QuestStateEventId::GameOver:
+            return "GameOver";
+        default:
+            return "none";
+    }
+}
+
+const KorvoMasterData::MasterQuest* FindQuest(const MasterDataManager& master, int questId) {
+    for (const KorvoMasterData::MasterQuest& quest : master.GetQuestList())
+        if (quest.id == questId) return &quest;
+    return nullptr;
+}
+
+// The rows that take part: slot 1 and the partners.
+int ParticipatingRows(const Preset& preset) {
+    return std::min(preset.comCount + 1, 4);
+}
+
+// The checked preset, or the fault.
+std::string CheckPreset(const std::string& path, const std::string& text, const MasterDataManager& master,
+                        Preset& preset) {
+    std::string reason;
+    std::optional<Preset> parsed = ParseDebugIngameInitialSetting(text, &reason);
+    if (!parsed) return "korvo: --dev-battle " + path + ": not a debug preset: " + reason;
+    if (parsed->versionString.value_or("") != kVersion)
+        return "korvo: --dev-battle " + path + ": version \"" + parsed->versionString.value_or("(none)") +
+               "\", expected \"" + kVersion + "\"";
+    if (!FindQuest(master, parsed->questId))
+        return "korvo: --dev-battle " + path + ": quest " + std::to_string(parsed->questId) +
+               " is not in master_quests";
+    if (parsed->characterDataArray)
+        for (int slot = 0; slot < ParticipatingRows(*parsed) &&
+                           slot < static_cast<int>(parsed->characterDataArray->size());
+             ++slot) {
+            const int character = (*parsed->characterDataArray)[static_cast<std::size_t>(slot)].CharacterId;
+            if (character != 0 && !master.GetCharacter(character))
+                return "korvo: --dev-battle " + path + ": the character " + std::to_string(character) +
+                       " of row " + std::to_string(slot + 1) + " is not in master_characters";
+        }
+    preset = std::move(*parsed);
+    return {};
+}
+
+std::string Describe(const std::string& path, const Preset& preset, const MasterDataManager& master, int seed) {
+    std::ostringstream line;
+    line << kTag << "Preset " << path << ": quest " << preset.questId << " \""
+         << FindQuest(master, preset.questId)->name << "\" area " << preset.areaId << " wave " << preset.waveId
+         << ", start " << preset.startTime << " s, partners " << preset.comCount << ", enemies "
+         << (preset.enableEnemy.value_or(true) ? "on" : "off");
+    if (preset.characterDataArray)
+        for (int slot = 0; slot < ParticipatingRows(preset) &&
+                           slot < static_cast<int>(preset.characterDataArray->size());
+             ++slot) {
+            const auto& row = (*preset.characterDataArray)[static_cast<std::size_t>(slot)];
+            line << ", slot " << slot + 1 << " character " << row.CharacterId << " level " << row.Level
+                 << " HP rate " << row.HpAdjustRate;
+        }
+    line << "; seed " << seed;
+    return line.str();
+}
+
+// Changes to the in-game scene, raises its debug state and, unless a script plays the screen,
+// presses Solo once the screen shows the preset; then reports the end of the quest once.
+class DevBattleStarter final : public engine::Behaviour {
+  public:
+    explicit DevBattleStarter(bool pressSolo) : pressSolo_(pressSolo) {}
+
+  protected:
+    void Start() override { RunAsync().Forget(); }
+    void Update() override;
+
+  private:
+    engine::Task<void> RunAsync();
+
+    bool pressSolo_;
+    bool reported_ = false;
+};
+
+engine::Task<void> DevBattleStarter::RunAsync() {
+    const engine::CancellationToken token = GetCancellationTokenOnDestroy();
+    co_await engine::NextFrame(token);
+    KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
+    SceneLoader* loader = SceneLoader::Instance();
+    if (!photon || !loader) {
+        engine::Debug::LogError(std::string(kTag) + "the root scene has no room gateway or scene loader");
+        co_return;
+    }
+    photon->SetInGameDebugMode(true);
+    loader->GoToIngameScene(false);
+    // The scene controller's machine exists from its start.
+    while (true) {
+        GameManager* game = GameManager::Instance();
+        if (game && game->SetStateEvent(GameManager::StateEventId::DebugUI)) break;
+        co_await engine::NextFrame(token);
+    }
+    if (!pressSolo_) co_return;
+    // The quest list is filled and the preset applied in the same frame.
+    NetworkManagerUI* screen = nullptr;
+    while (!(screen = engine::FindFirstObjectByType<NetworkManagerUI>()) || !screen->IsStable() ||
+           screen->GetSelectedQuestId() == 0)
+        co_await engine::NextFrame(token);
+    co_await engine::NextFrame(token);
+    if ((screen = engine::FindFirstObjectByType<NetworkManagerUI>())) screen->OnClickStartSoloButton();
+}
+
+void DevBattleStarter::Update() {
+    if (reported_ || !DevBattleFinished()) return;
+    reported_ = true;
+    const IngameManager* ingame = IngameManager::Instance();
+    engine::Debug::Log(std::string(kTag) + "Quest " + std::to_string(ingame ? ingame->startQuestId : 0) +
+                       " finished at frame " + std::to_string(engine::Time::frameCount()) + ": " +
+                       DevBattleOutcome());
+}
+
+}  // namespace
+
+std::string StartDevBattle(const DevBattleOptions& options) {
+    std::ifstream file(options.presetPath, std::ios::binary);
+    if (!file) return "korvo: --dev-battle " + options.presetPath + ": cannot be read";
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) return "korvo: --dev-battle " + options.presetPath + ": cannot be read";
+    try {
+        ProjectDefinition::LoadProjectConfig();
+        MasterDataManager* master = MasterDataManager::Instance();
+        if (!master) throw std::runtime_error("no MasterDataManager in the root scene");
+        master->LoadDatabaseFile(KORVO_SAMPLE_MASTER_DATABASE, ProjectDefinition::ProjectConfig->Password);
+        Preset preset;
+        if (std::string fault = CheckPreset(options.presetPath, text, *master, preset); !fault.empty())
+            return fault;
+        // The screen reads it as its own stored preset.
+        engine::PlayerPrefs::SetString(NetworkManagerUI::debugInGameInitialDataName, text);
+        engine::PlayerPrefs::Save();
+        engine::Debug::Log(Describe(options.presetPath, preset, *master, options.seed));
+        if (auto* audio = KorvoAudioDefinition::AudioManager::Instance()) audio->Initialize();
+        if (SceneLoader* loader = SceneLoader::Instance()) loader->startAtTitle = false;
+        static SkillSelectorAutoPick autoPick;
+        engine::Installed<SkillSelectorAutoPick>::Set(autoPick);
+        engine::GameObject* starter = engine::GameObject::Create("DevBattleStart");
+        if (!KorvoPhotonManager::Instance()) starter->AddComponent<KorvoPhotonManager>();
+        starter->AddComponent<DevBattleStarter>(options.pressSolo);
+    } catch (const std::exception& error) {
+        return "korvo: --dev-battle " + options.presetPath + ": " + error.what();
+    }
+    return {};
+}
+
+bool DevBattleFinished() {
+    const IngameManager* ingame = IngameManager::Instance();
+    return ingame && ingame->IsFinished();
+}
+
+std::string DevBattleOutcome() {
+    const IngameManager* ingame = IngameManager::Instance();
+    const InGameQuestFlow* flow = ingame ? ingame->QuestFlow() : nullptr;
+    if (!flow) return "none";
+    if (flow->IsFinished()) return flow->IsGameCleared() ? "Clear" : "Lose";
+    return StateName(flow->CurrentState());
+}

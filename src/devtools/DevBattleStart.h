@@ -1,0 +1,27 @@
+#pragma once
+// The developer battle (korvo --dev-battle FILE [--seed N], without --dev-scene): a preset of the
+// debug start screen, checked and stored as the screen's own preset, the core initialisation on
+// the build's sample master data without login, the in-game scene in the debug start mode and
+// its debug start screen. Without an input script the start screen's Solo button is pressed once
+// the screen is stable; a panel of the level-ups takes its left button. The run is over once the
+// result panel has closed.
+#include <string>
+
+struct DevBattleOptions {
+    std::string presetPath;
+    int seed = 0;
+    // Press Solo once the start screen is stable (no input script).
+    bool pressSolo = true;
+};
+
+// Reads and checks the preset (its JSON form and version "0.0.2", the quest in master_quests, the
+// characters of the participating rows in master_characters) on the sample master data, stores
+// it and starts the battle. A refused preset leaves everything as it was: one line naming the
+// file and the fault.
+std::string StartDevBattle(const DevBattleOptions& options);
+
+// The battle's quest flow has finished (its result closed); false before.
+bool DevBattleFinished();
+// What the end line and the exit code report: the finished flow's outcome ("Clear" or "Lose"),
+// or the last phase of the quest flow while it runs ("none" before it exists).
+std::string DevBattleOutcome();
