@@ -24,6 +24,7 @@
 #include "ingame/hud/VirtualStick.h"
 #include "ingame/hud/WarningNotices.h"
 #include "ingame/hud/WaveBanners.h"
+#include "ingame/hud/result/ResultComponents.h"
 #include "ingame/player/PlayerRechargeableButton.h"
 #include "ingame/player/PlayerRechargeableSwitchButton.h"
 #include "outgame/ui/buttons/KorvoButton.h"
@@ -175,4 +176,5 @@ void RegisterHudNoticeComponents(engine::ComponentRegistry& registry) {
 void RegisterHudComponents(engine::ComponentRegistry& registry) {
     RegisterHudRootComponents(registry);
     RegisterHudNoticeComponents(registry);
+    RegisterResultPanelComponents(registry);
 }

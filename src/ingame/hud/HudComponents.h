@@ -2,7 +2,8 @@
 // Registers the HUD's component types for templates and clones: IngameUIObject, the notices
 // (IngameRescueNoticeUI, IngameNoticeManager, IngameNoticeUI, IngameMiniNoticeUI), the banners
 // and countdowns (InGameWaveNoticeUI, RoomClearText, WaveWaitingTextUI, WarpCountdownTextUI,
-// QuestProgressBarUI) and the warnings (MonstersCommingUI, WarningRedFlush).
+// QuestProgressBarUI), the warnings (MonstersCommingUI, WarningRedFlush) and the result panel
+// (result/ResultComponents.h).
 namespace engine {
 class ComponentRegistry;
 }

@@ -29,6 +29,7 @@
 #include "outgame/ui/text/LocalizedTextSetter.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
 #include "outgame/ui/toggles/ToggleGroupController.h"
+#include "outgame/ui/widgets/WidgetComponents.h"
 
 using engine::ComponentFields;
 
@@ -63,6 +64,7 @@ ComponentFields<KorvoTabController> KorvoTabControllerFields() {
 }
 
 void RegisterOutGameUiComponents(engine::ComponentRegistry& registry) {
+    RegisterOutGameWidgetComponents(registry);
     registry.Register<CanvasGroupFader>(
         "CanvasGroupFader",
         ComponentFields<CanvasGroupFader>().Field("canvasGroup", &CanvasGroupFader::canvasGroup));

@@ -3,7 +3,8 @@
 // own names: CanvasGroupFader, RectTransformScaler, KorvoCanvasScaler, SafeAreaAdjuster,
 // SafeAreaPaddingAdjuster, AspectAdjuster, AspectKeeper, FadePanel, KorvoButton, KorvoTab,
 // KorvoTabGroupController, KorvoTabContent, KorvoTabContentController, KorvoTabController,
-// KorvoToggleButton, ToggleGroupController, LoadingGauge, TipsPanel, LocalizedTextSetter, and the popup
+// KorvoToggleButton, ToggleGroupController, LoadingGauge, TipsPanel, LocalizedTextSetter, the widgets
+// (WidgetComponents.h) and the popup
 // framework (PopupComponents.h). The field lists of the bases that other subsystems derive from are given for
 // their registrations.
 #include "engine/templates/ComponentFields.h"
