@@ -37,6 +37,7 @@
 #include "devtools/PlayerWalk.h"
 #include "devtools/QuestMaps.h"
 #include "devtools/QuestPreload.h"
+#include "devtools/ResultPanelScene.h"
 #include "devtools/SkillArena.h"
 #include "devtools/SoundBankDemo.h"
 #include "devtools/SpawnerField.h"
@@ -195,6 +196,8 @@ constexpr DevScene kDevScenes[] = {
     {"LevelUpArena", BuildLevelUpArena},
     {"TapItems", BuildTapItems},
     {"BattleHud", BuildBattleHud},
+    {"ResultPanel", BuildResultPanel},
+    {"ResultPanelLose", BuildResultPanelLose},
 };
 
 const DevScene* FindDevScene(const std::string& name) {
