@@ -616,7 +616,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
         EXPECT_NE(run.out.find(names.substr(at, end - at)), std::string::npos) << names.substr(at, end - at);
         at = end + 2;
     }
-    EXPECT_EQ(count, 18) << names;
+    EXPECT_EQ(count, 20) << names;
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {
@@ -1268,4 +1268,51 @@ TEST(KorvoBinaryTest, TheEnemyHitsSceneKillsThreeMonstersThatLeaveTheirDrops) {
     };
     EXPECT_GT(boxPixels(flying), 2 * 4000) << "the two boxes of frame 228 on their way";
     EXPECT_EQ(boxPixels(path), 0) << "delivered";
+}
+
+// The result panel of a developer start's record of quest 10003 after a scripted battle (31
+// kills, 152 team experience): the flow's [Result] line, the panel ready after its initialisation,
+// the win's orange or the lose's grey header, the solo participant's profile icon and the empty
+// reward grid.
+TEST(KorvoBinaryTest, TheResultPanelScenesShowTheDeveloperStartRecordOfAWinAndALoss) {
+    struct Case {
+        const char* scene;
+        const char* line;
+        bool win;
+    };
+    const Case cases[] = {
+        {"ResultPanel",
+         "[Result] Clear, quest 10003: kills 31 (FireSlime 20, WaterBird 11), team level 1 -> 6, experience "
+         "+152, "
+         "tap items picked 0, used 0; not sent (developer start)",
+         true},
+        {"ResultPanelLose",
+         "[Result] Lose, quest 10003: kills 31 (FireSlime 20, WaterBird 11), team level 1 -> 6, experience "
+         "+152, "
+         "tap items picked 0, used 0; not sent (developer start)",
+         false},
+    };
+    for (const Case& c : cases) {
+        testsupport::TempDirectory folder;
+        const std::string path = folder / "result.png";
+        const RunResult run =
+            RunKorvo({"--headless", "--dev-scene", c.scene, "--frames", "240", "--screenshot", path});
+        ASSERT_EQ(run.exitCode, 0) << c.scene << run.err;
+        const std::string log = run.out + run.err;
+        EXPECT_NE(log.find(c.line), std::string::npos) << log;
+        EXPECT_NE(log.find("[ResultPanel] Ready after "), std::string::npos) << log;
+        EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+        EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+        const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+        ASSERT_TRUE(image.has_value());
+        const std::uint8_t* header = image->pixel(60, 150);
+        if (c.win)
+            EXPECT_GT(header[0], header[2] + 100) << c.scene << ": the clear's orange header";
+        else
+            EXPECT_LT(std::abs(header[0] - header[2]), 60) << c.scene << ": the failure's grey header";
+        const std::uint8_t* icon = image->pixel(95, 552);
+        EXPECT_GT(icon[0], 180) << c.scene << ": the solo participant's profile icon";
+        const std::uint8_t* grid = image->pixel(270, 780);
+        EXPECT_LT(grid[0] + grid[1] + grid[2], 150) << c.scene << ": the empty reward grid";
+    }
 }
