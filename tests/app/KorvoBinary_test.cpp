@@ -340,7 +340,8 @@ TEST(KorvoBinaryTest, TheDeveloperStartRunsTheQuestInTheIngameScene) {
 
 // The developer start runs the quest flow to its end: the two timed areas of 90001 to the quest
 // clear, 90002's area that cannot clear with enemies off to the area timer's game over, each with
-// its result (not sent: no login) and the run's finish; a run whose frames end first exits with 3.
+// its result (not sent: no login), its result panel closed by the back key, and the run's finish; a
+// run whose frames end first exits with 3.
 TEST(KorvoBinaryTest, TheDeveloperQuestRunsItsFlowToTheEndAndExits) {
     testsupport::TempDirectory folder;
     struct Case {
@@ -354,17 +355,20 @@ TEST(KorvoBinaryTest, TheDeveloperQuestRunsItsFlowToTheEndAndExits) {
           "[InGameQuestFlow] Area 1 clear", "[InGameQuestFlow] Opening area 2",
           "[InGameQuestFlow] Wave 1 started", "[InGameQuestFlow] Quest clear",
           "[InGameQuestFlow] Result closed (win)"},
-         "[Result] Clear, quest 90001, area 2, enemies 0 (middle bosses 0, map bosses 0), play type 1, "
-         "developer start: not sent"},
+         "[Result] Clear, quest 90001: kills 0, team level 1 -> 1, experience +0, tap items picked 0, used "
+         "0; "
+         "not sent (developer start)"},
         {"90002",
          {"[InGameQuestFlow] Opening area 1", "[InGameQuestFlow] Wave 1 started",
           "[InGameQuestFlow] Game over (AreaTimerOver)", "[InGameQuestFlow] Result closed (lose)"},
-         "[Result] Lose, quest 90002, area 0, enemies 0 (middle bosses 0, map bosses 0), play type 1, "
-         "developer start: not sent"},
+         "[Result] Lose, quest 90002: kills 0, team level 1 -> 1, experience +0, tap items picked 0, used 0; "
+         "not sent (developer start)"},
     };
     for (const Case& c : cases) {
-        const RunResult run = RunKorvo({"--headless", "--dev-quest", c.quest, "--seed", "3", "--frames",
-                                        "3000", "--data-dir", folder / c.quest});
+        // The back key closes the result panel once it waits.
+        const RunResult run =
+            RunKorvo({"--headless", "--dev-quest", c.quest, "--seed", "3", "--frames", "3000", "--input",
+                      KORVO_RESULT_CLOSE_INPUT, "--data-dir", folder / c.quest});
         ASSERT_EQ(run.exitCode, 0) << c.quest << "\n" << run.err;
         std::vector<std::string> flow;
         std::istringstream all(run.out + run.err);

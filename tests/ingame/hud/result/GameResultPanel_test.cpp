@@ -10,8 +10,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/services/Installed.h"
 #include "engine/task/CompletionSource.h"
-#include "engine/ui/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "ingame/field/BreakableObjectManager.h"
 #include "ingame/field/IBreakableObject.h"
@@ -107,8 +107,8 @@ TEST_F(GameResultPanelTest, AMultiplierAbove10000ShowsTheBadgeARedGainAndTheRate
         EXPECT_EQ(gain == engine::Color(1.0f, 0.0f, 0.0f, 1.0f), c.badge) << c.multiplier;
         if (c.badge) {
             EXPECT_EQ(TextOf(panel->expUpText), c.rate);
-            EXPECT_NE(panel->expUpFrame->transform()->Find(
-                          CommonIconFrameEffect::ObjectName(CommonIconFrameEffect::EffectType::doubleApResultPanel)),
+            EXPECT_NE(panel->expUpFrame->transform()->Find(CommonIconFrameEffect::ObjectName(
+                          CommonIconFrameEffect::EffectType::doubleApResultPanel)),
                       nullptr);
         }
     }

@@ -56,10 +56,12 @@ void PrintTo(const Summary& s, std::ostream* os) {
 
 TEST(GameResultRewardListTest, DropsAreGroupedByTheirKeysWithTheCoopRewardsKeptApart) {
     const std::vector<QuestItemData> drops = {
-        Drop(161000, 2), Drop(161000, 3),                                      // one group
-        Drop(161000, 1, Type::Normal, 2),                                      // another rarity
-        Drop(161000, 4, Type::Normal, 1, true),                                // a pick-up
-        Drop(130000, 5, Type::MultiParticipation), Drop(130000, 6, Type::MultiParticipation),  // apart
+        Drop(161000, 2),
+        Drop(161000, 3),                         // one group
+        Drop(161000, 1, Type::Normal, 2),        // another rarity
+        Drop(161000, 4, Type::Normal, 1, true),  // a pick-up
+        Drop(130000, 5, Type::MultiParticipation),
+        Drop(130000, 6, Type::MultiParticipation),  // apart
     };
     const auto items = GameResultRewardList::Build(drops, {}, false, false, nullptr);
     EXPECT_EQ(Summarise(items), (std::vector<Summary>{{130000, 5, Type::MultiParticipation},
@@ -79,10 +81,15 @@ TEST(GameResultRewardListTest, TheListRunsFirstClearCoopNormalExtraThenRewardSor
     KorvoMasterData::MasterList<KorvoMasterData::MasterEquipment> equipments(1);
     equipments[0].id = 9;
     equipments[0].reward_sort = 5;
-    const std::vector<QuestItemData> drops = {
-        Drop(1, 1, Type::ExtraReward), Drop(1, 1), Drop(3, 1), Drop(2, 1), Drop(4, 1),
-        Drop(9, 1, Type::Normal, 1, false, 3), Drop(8, 1, Type::Normal, 1, false, 3),
-        Drop(3, 1, Type::MultiParticipation), Drop(1, 1, Type::FirstClear)};
+    const std::vector<QuestItemData> drops = {Drop(1, 1, Type::ExtraReward),
+                                              Drop(1, 1),
+                                              Drop(3, 1),
+                                              Drop(2, 1),
+                                              Drop(4, 1),
+                                              Drop(9, 1, Type::Normal, 1, false, 3),
+                                              Drop(8, 1, Type::Normal, 1, false, 3),
+                                              Drop(3, 1, Type::MultiParticipation),
+                                              Drop(1, 1, Type::FirstClear)};
     const auto list = GameResultRewardList::Build(drops, {&equipments, &items}, false, false, nullptr);
     EXPECT_EQ(Summarise(list), (std::vector<Summary>{{1, 1, Type::FirstClear},
                                                      {3, 1, Type::MultiParticipation},
@@ -103,7 +110,8 @@ class RewardGridTest : public ResultTest {
     std::unique_ptr<GameResultPanelParam> WithDrops(int count, bool doubleAp = false) {
         auto record = Record(10002, {50, 1}, {200, 2});
         for (int i = 1; i <= count; ++i)
-            record->DisplayDropItemList.push_back(Drop(i == 2 ? 200000 : i, 1, i == 1 ? Type::FirstClear : Type::Normal));
+            record->DisplayDropItemList.push_back(
+                Drop(i == 2 ? 200000 : i, 1, i == 1 ? Type::FirstClear : Type::Normal));
         record->IsDoubleAp = doubleAp;
         return record;
     }
@@ -181,7 +189,8 @@ TEST_F(RewardGridTest, WithTheDoubleRewardEveryAmountButFirstClearIsRedAndTheExp
         for (int i = 0; i < 3; ++i) {
             GameResultGetRewardGridScrollCell* cell = CellOfItem(*panel, itemIds[i]);
             ASSERT_NE(cell, nullptr);
-            EXPECT_EQ(cell->IsAmountRed(), c.red[static_cast<std::size_t>(i)]) << c.doubleAp << " " << itemIds[i];
+            EXPECT_EQ(cell->IsAmountRed(), c.red[static_cast<std::size_t>(i)])
+                << c.doubleAp << " " << itemIds[i];
             EXPECT_EQ(cell->itemIcon->IsAmountRed(), c.red[static_cast<std::size_t>(i)]);
             EXPECT_EQ(cell->firstClearRewardFrame->activeSelf(), i == 0);
         }

@@ -37,7 +37,8 @@ class ResultTest : public hudtest::HudTest {
             return;
         }
         const std::string path = prefsFolder / "patched.db";
-        masterdatatest::BuildWithRows(path, masterdatatest::SampleRowFiles(), patchSql, KORVO_MASTERDATA_PASSWORD);
+        masterdatatest::BuildWithRows(path, masterdatatest::SampleRowFiles(), patchSql,
+                                      KORVO_MASTERDATA_PASSWORD);
         master->LoadDatabaseFile(path, KORVO_MASTERDATA_PASSWORD);
     }
     // A solo record of a cleared quest: one participant, the levels and experience given.
@@ -45,10 +46,11 @@ class ResultTest : public hudtest::HudTest {
                                                         KorvoFunctionApp::ExperienceInfo after,
                                                         int multiplier = 10000) {
         std::vector<GameResultPlayerPanelPalam> participants;
-        participants.emplace_back(CharacterIconParam(1, false), 1, "Mika", before.level, "KEY_CLASS_TYPE_TANK");
-        return std::make_unique<GameResultPanelParam>(questId, std::move(participants), 31, before, after, true,
-                                                      true, std::vector<KorvoFunctionApp::QuestItemData>{},
-                                                      JstDateTime{}, false, multiplier);
+        participants.emplace_back(CharacterIconParam(1, false), 1, "Mika", before.level,
+                                  "KEY_CLASS_TYPE_TANK");
+        return std::make_unique<GameResultPanelParam>(
+            questId, std::move(participants), 31, before, after, true, true,
+            std::vector<KorvoFunctionApp::QuestItemData>{}, JstDateTime{}, false, multiplier);
     }
     GameResultPanel* MakePanel(bool win = true) {
         engine::GameObject* object =
