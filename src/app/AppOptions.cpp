@@ -38,7 +38,7 @@ std::string AppUsage() {
            "                    SoundBanks, CatalogueSweep, SupportObjects, QuestPreload, QuestMaps,\n"
            "                    PlayerWalk, EnemyGallery, EnemyHits, PlayerDamage, SpawnerField,\n"
            "                    SkillArena, SpearArena, LevelUpArena, BattleHud, TapItems,\n"
-           "                    QuestEndPanels)\n"
+           "                    QuestEndPanels, ResultPanel, ResultPanelLose)\n"
            "  --dev-quest ID    the quest of QuestPreload and QuestMaps (default 10002); without\n"
            "                    --dev-scene, start that quest in the in-game scene; the run ends\n"
            "                    with 0 when the quest ends, 3 when --frames run out first\n"

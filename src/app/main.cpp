@@ -40,6 +40,7 @@
 #include "devtools/QuestEndPanels.h"
 #include "devtools/QuestMaps.h"
 #include "devtools/QuestPreload.h"
+#include "devtools/ResultPanelScene.h"
 #include "devtools/SkillArena.h"
 #include "devtools/SoundBankDemo.h"
 #include "devtools/SpawnerField.h"
@@ -199,6 +200,8 @@ constexpr DevScene kDevScenes[] = {
     {"TapItems", BuildTapItems},
     {"BattleHud", BuildBattleHud},
     {"QuestEndPanels", BuildQuestEndPanels},
+    {"ResultPanel", BuildResultPanel},
+    {"ResultPanelLose", BuildResultPanelLose},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

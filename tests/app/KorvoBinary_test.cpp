@@ -342,7 +342,8 @@ TEST(KorvoBinaryTest, TheDeveloperStartRunsTheQuestInTheIngameScene) {
 
 // The developer start runs the quest flow to its end: the two timed areas of 90001 to the quest
 // clear, 90002's area that cannot clear with enemies off to the area timer's game over, each with
-// its result (not sent: no login) and the run's finish; a run whose frames end first exits with 3.
+// its result (not sent: no login), its result panel closed by the back key, and the run's finish; a
+// run whose frames end first exits with 3.
 TEST(KorvoBinaryTest, TheDeveloperQuestRunsItsFlowToTheEndAndExits) {
     testsupport::TempDirectory folder;
     struct Case {
@@ -356,17 +357,20 @@ TEST(KorvoBinaryTest, TheDeveloperQuestRunsItsFlowToTheEndAndExits) {
           "[InGameQuestFlow] Area 1 clear", "[InGameQuestFlow] Opening area 2",
           "[InGameQuestFlow] Wave 1 started", "[InGameQuestFlow] Quest clear",
           "[InGameQuestFlow] Result closed (win)"},
-         "[Result] Clear, quest 90001, area 2, enemies 0 (middle bosses 0, map bosses 0), play type 1, "
-         "developer start: not sent"},
+         "[Result] Clear, quest 90001: kills 0, team level 1 -> 1, experience +0, tap items picked 0, used "
+         "0; "
+         "not sent (developer start)"},
         {"90002",
          {"[InGameQuestFlow] Opening area 1", "[InGameQuestFlow] Wave 1 started",
           "[InGameQuestFlow] Game over (AreaTimerOver)", "[InGameQuestFlow] Result closed (lose)"},
-         "[Result] Lose, quest 90002, area 0, enemies 0 (middle bosses 0, map bosses 0), play type 1, "
-         "developer start: not sent"},
+         "[Result] Lose, quest 90002: kills 0, team level 1 -> 1, experience +0, tap items picked 0, used 0; "
+         "not sent (developer start)"},
     };
     for (const Case& c : cases) {
-        const RunResult run = RunKorvo({"--headless", "--dev-quest", c.quest, "--seed", "3", "--frames",
-                                        "3000", "--data-dir", folder / c.quest});
+        // The back key closes the result panel once it waits.
+        const RunResult run =
+            RunKorvo({"--headless", "--dev-quest", c.quest, "--seed", "3", "--frames", "3000", "--input",
+                      KORVO_RESULT_CLOSE_INPUT, "--data-dir", folder / c.quest});
         ASSERT_EQ(run.exitCode, 0) << c.quest << "\n" << run.err;
         std::vector<std::string> flow;
         std::istringstream all(run.out + run.err);
@@ -618,7 +622,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
         EXPECT_NE(run.out.find(names.substr(at, end - at)), std::string::npos) << names.substr(at, end - at);
         at = end + 2;
     }
-    EXPECT_EQ(count, 19) << names;
+    EXPECT_EQ(count, 21) << names;
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {
@@ -1305,4 +1309,51 @@ TEST(KorvoBinaryTest, TheEnemyHitsSceneKillsThreeMonstersThatLeaveTheirDrops) {
     };
     EXPECT_GT(boxPixels(flying), 2 * 4000) << "the two boxes of frame 228 on their way";
     EXPECT_EQ(boxPixels(path), 0) << "delivered";
+}
+
+// The result panel of a developer start's record of quest 10003 after a scripted battle (31
+// kills, 152 team experience): the flow's [Result] line, the panel ready after its initialisation,
+// the win's orange or the lose's grey header, the solo participant's profile icon and the empty
+// reward grid.
+TEST(KorvoBinaryTest, TheResultPanelScenesShowTheDeveloperStartRecordOfAWinAndALoss) {
+    struct Case {
+        const char* scene;
+        const char* line;
+        bool win;
+    };
+    const Case cases[] = {
+        {"ResultPanel",
+         "[Result] Clear, quest 10003: kills 31 (FireSlime 20, WaterBird 11), team level 1 -> 6, experience "
+         "+152, "
+         "tap items picked 0, used 0; not sent (developer start)",
+         true},
+        {"ResultPanelLose",
+         "[Result] Lose, quest 10003: kills 31 (FireSlime 20, WaterBird 11), team level 1 -> 6, experience "
+         "+152, "
+         "tap items picked 0, used 0; not sent (developer start)",
+         false},
+    };
+    for (const Case& c : cases) {
+        testsupport::TempDirectory folder;
+        const std::string path = folder / "result.png";
+        const RunResult run =
+            RunKorvo({"--headless", "--dev-scene", c.scene, "--frames", "240", "--screenshot", path});
+        ASSERT_EQ(run.exitCode, 0) << c.scene << run.err;
+        const std::string log = run.out + run.err;
+        EXPECT_NE(log.find(c.line), std::string::npos) << log;
+        EXPECT_NE(log.find("[ResultPanel] Ready after "), std::string::npos) << log;
+        EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+        EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+        const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+        ASSERT_TRUE(image.has_value());
+        const std::uint8_t* header = image->pixel(60, 150);
+        if (c.win)
+            EXPECT_GT(header[0], header[2] + 100) << c.scene << ": the clear's orange header";
+        else
+            EXPECT_LT(std::abs(header[0] - header[2]), 60) << c.scene << ": the failure's grey header";
+        const std::uint8_t* icon = image->pixel(95, 552);
+        EXPECT_GT(icon[0], 180) << c.scene << ": the solo participant's profile icon";
+        const std::uint8_t* grid = image->pixel(270, 780);
+        EXPECT_LT(grid[0] + grid[1] + grid[2], 150) << c.scene << ": the empty reward grid";
+    }
 }

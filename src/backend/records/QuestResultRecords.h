@@ -103,6 +103,8 @@ struct QuestItemData {
     bool isMultiReward = false;
     bool isFirstClear = false;
     bool isExtraReward = false;
+    // Highlighted in the result's reward grid.
+    bool isPickUp = false;
 
     bool operator==(const QuestItemData&) const = default;
     static constexpr auto Fields() {
@@ -113,7 +115,8 @@ struct QuestItemData {
                           Field{"num", &QuestItemData::num},
                           Field{"isMultiReward", &QuestItemData::isMultiReward},
                           Field{"isFirstClear", &QuestItemData::isFirstClear},
-                          Field{"isExtraReward", &QuestItemData::isExtraReward}};
+                          Field{"isExtraReward", &QuestItemData::isExtraReward},
+                          Field{"isPickUp", &QuestItemData::isPickUp}};
     }
 };
 

@@ -35,3 +35,7 @@ void BreakableObject::BreakObject() {
     if (BreakableObjectManager* manager = BreakableObjectManager::Instance())
         manager->RemoveBreakableObject(objectUUID_);
 }
+
+void BreakableObject::SetVisible(bool visible) {
+    gameObject()->SetActive(visible);
+}

@@ -17,6 +17,8 @@ class BreakableObject : public engine::Behaviour, public IBreakableObject {
     engine::Vector3 GetLocalPosition() const override;
     std::uint16_t GetObjectUUID() const override { return objectUUID_; }
     float GetObjectScale() const override;
+    // Activates or deactivates its object.
+    void SetVisible(bool visible) override;
     bool IsBroken() const { return isBroken_; }
 
     // Breaks it once (later calls do nothing): its collider off, removed from the registry.

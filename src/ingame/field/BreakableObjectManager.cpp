@@ -86,3 +86,10 @@ void BreakableObjectManager::SetAvailableRange(engine::Vector2 xRange, engine::V
     xAixsAvailableRange = xRange;
     yAixsAvailableRange = yRange;
 }
+
+void BreakableObjectManager::SetVisibleAllObjects(bool visible) {
+    // A copy: hiding an object may change the registry.
+    const std::vector<Entry> entries = entries_;
+    for (const Entry& entry : entries)
+        entry.object->SetVisible(visible);
+}

@@ -31,6 +31,8 @@ class BreakableObjectManager : public SingletonScenode<BreakableObjectManager> {
     // Every id, or with requireInsideMapOnly those whose world position lies in the available
     // range (lower bounds in, upper bounds out).
     std::vector<std::uint16_t> GetBreakableObjectUUIDs(bool requireInsideMapOnly) const;
+    // Shows or hides every registered object.
+    void SetVisibleAllObjects(bool visible);
     // The available x and y ranges of the map.
     void SetAvailableRange(engine::Vector2 xRange, engine::Vector2 yRange);
 

@@ -13,4 +13,6 @@ class IBreakableObject {
     // The 16-bit id of a registered object, never 0; 0 means none.
     virtual std::uint16_t GetObjectUUID() const = 0;
     virtual float GetObjectScale() const = 0;
+    // Shows or hides the object on the field.
+    virtual void SetVisible(bool visible) = 0;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // What the result panel shows: the quest, its participants (the local user first), the kills,
-// the player rank before and after, the drops and the quest's start time.
+// the player rank before and after, the drops and the quest's start time. The quest flow fills it
+// (from the back end's answer, or in a developer start from the battle's own counts), the panel
+// reads it.
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,4 +65,8 @@ struct GameResultPanelParam {
     bool IsDoubleAp;
     // The player-experience multiplier in 1/10000 (10000: no bonus).
     int PlayerExtMultiplier;
+    // Built by a developer start from the battle's counts: the levels are the team's (the gauge
+    // reads the team-level table), no account reward (rank-up) runs, and the flow skips the drop
+    // popup and the business-day check.
+    bool IsDeveloperStart = false;
 };

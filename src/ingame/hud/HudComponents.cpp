@@ -25,6 +25,7 @@
 #include "ingame/hud/VirtualStick.h"
 #include "ingame/hud/WarningNotices.h"
 #include "ingame/hud/WaveBanners.h"
+#include "ingame/hud/result/ResultComponents.h"
 #include "ingame/player/PlayerRechargeableButton.h"
 #include "ingame/player/PlayerRechargeableSwitchButton.h"
 #include "outgame/ui/buttons/KorvoButton.h"
@@ -177,4 +178,5 @@ void RegisterHudComponents(engine::ComponentRegistry& registry) {
     RegisterHudRootComponents(registry);
     RegisterHudNoticeComponents(registry);
     RegisterQuestEndPanelComponents(registry);
+    RegisterResultPanelComponents(registry);
 }

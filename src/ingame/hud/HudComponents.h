@@ -2,8 +2,8 @@
 // Registers the HUD's component types for templates and clones: IngameUIObject, the notices
 // (IngameRescueNoticeUI, IngameNoticeManager, IngameNoticeUI, IngameMiniNoticeUI), the banners
 // and countdowns (InGameWaveNoticeUI, RoomClearText, WaveWaitingTextUI, WarpCountdownTextUI,
-// QuestProgressBarUI), the warnings (MonstersCommingUI, WarningRedFlush) and the quest end's
-// panels (QuestEndPanelComponents.h).
+// QuestProgressBarUI), the warnings (MonstersCommingUI, WarningRedFlush), the quest end's
+// panels (QuestEndPanelComponents.h) and the result panel (result/ResultComponents.h).
 namespace engine {
 class ComponentRegistry;
 }

@@ -10,6 +10,7 @@
 // Partial: skills, tap skills and the HUD pieces join through their own set-up and process steps
 // (SetupCoreSteps, PlayerProcessSteps) as their libraries land.
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -322,6 +323,8 @@ class Player : public ActionObject,
     void SkillLevelUp(SkillDefs::Kind kind);
     void KilledEnemy(const IInGameBuffEnemy& enemy);
     int GetEnemyKillCount(EnemyDefs::Category category) const;
+    // The kills counted by enemy kind.
+    const std::map<EnemyDefs::Kind, int>& EnemyKillCountsByKind() const { return enemyKillCountByKind; }
     bool IsNowSkillSelect() const { return nowSkillSelect; }
 
     // --- Skill roulettes: uid -> number of skills, published as "sr".
@@ -488,6 +491,7 @@ class Player : public ActionObject,
     std::vector<std::vector<int>> skillRouletteLotLists;
     int BonusSkillPoint = 0;
     std::array<int, 7> enemyKillCountArray{};
+    std::map<EnemyDefs::Kind, int> enemyKillCountByKind;
     engine::Vector3 inGameBuffPopupTextOffset;
 
     engine::SkeletonAnimation* skeletonAnimation = nullptr;

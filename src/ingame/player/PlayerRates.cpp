@@ -317,6 +317,7 @@ void Player::KilledEnemy(const IInGameBuffEnemy& enemy) {
     const int index = static_cast<int>(enemy.GetEnemyCategory());
     if (index < 0 || index >= static_cast<int>(enemyKillCountArray.size())) return;
     enemyKillCountArray[static_cast<std::size_t>(index)] += 1;
+    enemyKillCountByKind[enemy.GetEnemyKind()] += 1;
 }
 
 int Player::GetEnemyKillCount(EnemyDefs::Category category) const {

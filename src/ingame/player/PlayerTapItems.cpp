@@ -17,6 +17,7 @@ PlayerTapItems::Slot PlayerTapItems::GetSlot(int id) const {
 void PlayerTapItems::AddTapItem(SkillDefs::Kind kind, int value, bool needRoulette) {
     if (!IsPossibleToAddItem()) return;
     slots_.push_back({kind, value, needRoulette ? RouletteFrames : 0.0f});
+    ++pickedCount_;
 }
 
 void PlayerTapItems::StartTapItemRoulette() {
@@ -41,6 +42,7 @@ void PlayerTapItems::RunTapItem(int slotId) {
     const SkillDefs::Kind kind = slots_[static_cast<std::size_t>(slotId - 1)].Kind;
     if (IItemSkillActivator* activator = owner_.gameObject()->GetComponent<IItemSkillActivator>())
         activator->ActivateProcesser(kind);
+    ++usedCount_;
     // The activation may have changed the slots (a drop picked up meanwhile): look again.
     if (slotId > UsedSlots()) return;
     Slot& slot = slots_[static_cast<std::size_t>(slotId - 1)];

@@ -43,9 +43,14 @@ class PlayerTapItems {
     void Progress(float actionDT);
 
     float RecastTimer() const { return recastTimer_; }
+    // Items taken into a slot and uses run, in this battle (the quest result's line reports them).
+    int PickedCount() const { return pickedCount_; }
+    int UsedCount() const { return usedCount_; }
 
   private:
     Player& owner_;
     std::vector<Slot> slots_;
     float recastTimer_ = 0.0f;
+    int pickedCount_ = 0;
+    int usedCount_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "backend/records/QuestResultRecords.h"
 #include "core/time/DateTimeKinds.h"
 #include "engine/fsm/StateMachine.h"
+#include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/task/CancellationToken.h"
@@ -28,6 +30,7 @@ namespace engine {
 class GameObject;
 }
 class GameClearPanel;
+class FadeController;
 class GameManager;
 class MapObject;
 class QuestResultRequestParameter;
@@ -105,8 +108,13 @@ class InGameQuestFlow : public engine::Behaviour {
     // The result panel's data from the back end's answer to the result.
     GameResultPanelParam BuildResultPanelParam(const KorvoFunctionApp::QuestResultData& data, int killCount,
                                                bool cleared) const;
-    // The result panel's data of a developer start (no answer): the collectors and the start time.
+    // The result panel's data of a developer start (no answer), from the battle's own counts: the
+    // current player with its character's name, the team level and its class key; the team's
+    // experience and level from 0 and 1 to the end; no drops, no bonus; marked as a developer start.
     GameResultPanelParam BuildLocalResultPanelParam(int killCount, bool cleared) const;
+    // The result's log line: end type, quest, kills (by kind), team level and experience, tap items
+    // picked and used, and whether it was sent.
+    std::string ResultLine(const QuestResultRequestParameter& record, bool sent) const;
     // The result panel's data of the quest's end; none before it or after a failed request.
     const std::optional<GameResultPanelParam>& ResultPanelParam() const { return resultPanelParam_; }
     // The game clock (JST) when the flow started.
@@ -122,6 +130,8 @@ class InGameQuestFlow : public engine::Behaviour {
     int SoloGameContinueCount() const { return soloGameContinueCount_; }
     // The clear panel while the clear presentation runs.
     GameClearPanel* ClearPanel() const;
+    // The dark back laid behind the result and continue popups.
+    engine::Color32 QuestResultFaderColor{77, 77, 77, 227};
 
     // The quest has ended: cleared or lost.
     bool IsFinished() const { return finished_; }
@@ -164,6 +174,8 @@ class InGameQuestFlow : public engine::Behaviour {
     // error publishes one, so the user is led to the title.
     engine::Task<bool> ResultAPIRequest(bool cleared);
     engine::Task<void> FadeOutAndWaitAsync(engine::CancellationToken token);
+    // The BlackBackGround fader lent and set up behind the result panel; null without one.
+    FadeController* LendResultFader() const;
     void StopInGameBgm();
     int CurrentCharacterId() const;
 

@@ -26,8 +26,6 @@ namespace {
 using Loaded = IngameManagerDefs::LoadedObjects;
 using CanvasKind = CanvasManagerDefs::Kind;
 
-// The dark back behind the result and continue popups.
-constexpr engine::Color32 kQuestResultFaderColor{77, 77, 77, 227};
 // More than this many gems pay a continue.
 constexpr int kContinueGemThreshold = 49;
 // Where the continue popup sits on its canvas.
@@ -96,7 +94,7 @@ engine::Task<InGameContinuePanelUI::Result> InGameQuestFlow::SelectContinueAsync
         HudPieces::CreateOnCanvas(Loaded::BlackBackGround, CanvasKind::BlackBackGround);
     if (FadeController* fader = backObject ? backObject->GetComponent<FadeController>() : nullptr) {
         fader->Setup(CanvasKind::BlackBackGround);
-        fader->SetFaderColor(kQuestResultFaderColor);
+        fader->SetFaderColor(QuestResultFaderColor);
     }
     const engine::ObjectRef<InGameContinuePanelUI> watched = panel;
     const engine::ObjectRef<engine::GameObject> back = backObject;

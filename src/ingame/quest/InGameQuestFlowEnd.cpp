@@ -1,5 +1,6 @@
 // The quest's end: the clear, the game over, the retirement and the result sequence they share.
 #include <chrono>
+#include <exception>
 #include <string>
 
 #include "audio/AudioManager.h"
@@ -10,7 +11,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/task/Waits.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/hud/FadeController.h"
 #include "ingame/hud/GameClearPanel.h"
+#include "ingame/hud/HudPieces.h"
+#include "ingame/hud/result/GameResultPanel.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/IngameManager.h"
 #include "outgame/ui/fades/FadePanel.h"
@@ -18,6 +22,7 @@
 using KorvoAudioDefinition::AudioManager;
 using KorvoAudioDefinition::InGameCharacterVoice;
 using KorvoAudioDefinition::InGameJingle;
+using LoadedObjects = IngameManagerDefs::LoadedObjects;
 
 namespace {
 
@@ -108,14 +113,35 @@ engine::Task<void> InGameQuestFlow::GameRetireAsync(engine::CancellationToken to
 }
 
 engine::Task<void> InGameQuestFlow::ResultSequenceAsync(bool cleared, engine::CancellationToken token) {
-    // The win pauses the action before its panel, the lose once its fader is up; without the
-    // result panel both come to the same moment.
-    RequestActionPause();
+    // The win pauses the action before its panel, the lose once its fader is up.
+    if (cleared) RequestActionPause();
+    engine::ObjectRef<GameResultPanel> panel;
+    if (resultPanelParam_) {
+        engine::GameObject* made = HudPieces::CreateOnCanvas(
+            cleared ? LoadedObjects::GameResultPanelWin : LoadedObjects::GameResultPanelLose,
+            CanvasManagerDefs::Kind::GameNotice);
+        panel = engine::ObjectRef<GameResultPanel>(made ? made->GetComponent<GameResultPanel>() : nullptr);
+        if (!panel.Get()) {
+            engine::Debug::LogWarning(
+                "[InGameQuestFlow] No result panel could be made; the quest ends without it");
+            if (made) engine::Destroy(made);
+        }
+    }
+    if (GameResultPanel* shown = panel.Get()) {
+        co_await shown->InitializeAsync(*resultPanelParam_, token);
+        shown->InAnimation(token).Forget();
+    }
+    engine::ObjectRef<FadeController> fader(LendResultFader());
+    if (!cleared) RequestActionPause();
+    if (panel.Get())
+        co_await engine::WaitUntil([panel] { return !panel.Get() || panel.Get()->IsFinished(); },
+                                   engine::PlayerLoopTiming::Update, token);
     if (IngameManager* ingame = IngameManager::Instance())
         co_await ingame->CreateLowFPSResoltionPopupAsync(token);
     co_await FadeOutAndWaitAsync(token);
-    // The business day must not have changed since the quest started.
-    if (resultPanelParam_) {
+    // The business day must not have changed since the quest started; a developer start has no
+    // business day.
+    if (resultPanelParam_ && !resultPanelParam_->IsDeveloperStart) {
         const auto startDay = std::chrono::floor<std::chrono::days>(resultPanelParam_->QuestStartTime);
         const auto today = std::chrono::floor<std::chrono::days>(TimeUtility::JstNow());
         if (startDay != today) {
@@ -124,6 +150,25 @@ engine::Task<void> InGameQuestFlow::ResultSequenceAsync(bool cleared, engine::Ca
             co_return;
         }
     }
+    if (GameResultPanel* shown = panel.Get()) engine::Destroy(shown->gameObject());
+    if (FadeController* lent = fader.Get()) engine::Destroy(lent->gameObject());
     engine::Debug::Log(std::string("[InGameQuestFlow] Result closed (") + (cleared ? "win" : "lose") + ")");
     SetFinished();
+}
+
+FadeController* InGameQuestFlow::LendResultFader() const {
+    IngameManager* ingame = IngameManager::Instance();
+    if (!ingame) return nullptr;
+    FadeController* fader = nullptr;
+    try {
+        fader = ingame->LendOrInstantiate<FadeController>(
+            LoadedObjects::BlackBackGround, engine::Vector3::zero, engine::Quaternion::identity, nullptr);
+    } catch (const std::exception& error) {
+        engine::Debug::LogWarning(std::string("[InGameQuestFlow] No result fader: ") + error.what());
+        return nullptr;
+    }
+    if (!fader) return nullptr;
+    fader->Setup(CanvasManagerDefs::Kind::BlackBackGround);
+    fader->SetFaderColor(QuestResultFaderColor);
+    return fader;
 }

@@ -1,7 +1,10 @@
 // The quest result: the statistics, the record, its request and the result panel's data.
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "backend/cache/PlayerDataManager.h"
 #include "backend/facade/ServerAccessManager.h"
@@ -9,11 +12,14 @@
 #include "core/errors/ExceptionHandler.h"
 #include "core/errors/KorvoCriticalException.h"
 #include "core/time/TimeUtility.h"
+#include "core/utility/EnumExtensions.h"
 #include "engine/log/Debug.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/IngameManager.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/CharacterTables.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 
 using KorvoFunctionApp::QuestEndType;
@@ -30,6 +36,31 @@ constexpr int kNoExpMultiplier = 10000;
 constexpr EnemyDefs::Category kCountedCategories[] = {
     EnemyDefs::Category::None,    EnemyDefs::Category::Common,    EnemyDefs::Category::MiddleBoss,
     EnemyDefs::Category::MapBoss, EnemyDefs::Category::EliteZako, EnemyDefs::Category::SlaveBoss};
+
+// localize_key of the first class row whose key names the class; empty without one.
+std::string ClassNameKeyOf(::ClassType classType) {
+    const char* key = nullptr;
+    switch (classType) {
+        case ::ClassType::Tank:
+            key = "Tank";
+            break;
+        case ::ClassType::Support:
+            key = "Support";
+            break;
+        case ::ClassType::Attacker:
+            key = "Attacker";
+            break;
+        case ::ClassType::Common:
+            key = "Common";
+            break;
+    }
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const auto* rows = master ? master->GetClassType() : nullptr;
+    if (!key || !rows) return {};
+    for (const KorvoMasterData::MasterClassType& row : *rows)
+        if (row.key == key) return row.localize_key;
+    return {};
+}
 
 int ClampToInt(std::int64_t value) {
     return static_cast<int>(
@@ -172,16 +203,19 @@ GameResultPanelParam InGameQuestFlow::BuildResultPanelParam(const KorvoFunctionA
     const KorvoFunctionApp::PlayerData* playerData = cache ? cache->PlayerData.get() : nullptr;
     const int frameId = playerData && playerData->userInfo ? playerData->userInfo->iconFrameId : 0;
     std::vector<GameResultPlayerPanelPalam> participants;
+    const PlayerManager* players = PlayerManager::Instance();
+    const Player* current = players ? players->CurrentPlayer() : nullptr;
     participants.emplace_back(CharacterIconParam(CurrentCharacterId(), false), frameId,
                               playerData && playerData->name ? *playerData->name : std::string(),
-                              before.level, std::string());
+                              before.level, current ? ClassNameKeyOf(current->ClassType) : std::string());
     const bool solo = !data.multiPlayerInfos || data.multiPlayerInfos->empty();
     if (data.multiPlayerInfos) {
         for (const KorvoFunctionApp::MultiPlayerInfo& info : *data.multiPlayerInfos) {
             const std::string name = info.userName.value_or("");
             // The other users' frame ids come with the co-op run's player list.
             participants.emplace_back(CharacterIconParam(info.characterId, info.isFriend), 0, name,
-                                      info.userRank, std::string());
+                                      info.userRank,
+                                      ClassNameKeyOf(static_cast<::ClassType>(info.classType)));
         }
     }
     return GameResultPanelParam(
@@ -192,11 +226,21 @@ GameResultPanelParam InGameQuestFlow::BuildResultPanelParam(const KorvoFunctionA
 }
 
 GameResultPanelParam InGameQuestFlow::BuildLocalResultPanelParam(int killCount, bool cleared) const {
+    const PlayerManager* players = PlayerManager::Instance();
+    const Player* current = players ? players->CurrentPlayer() : nullptr;
+    const int teamExp = players ? players->GetTeamExp() : 0;
+    const int teamLevel = players ? players->CurrentTeamLevel() : 1;
+    std::string name;
+    if (const KorvoMasterData::MasterCharacter* row =
+            players && current ? players->GetMasterDataCharacter(current->CharacterId) : nullptr)
+        name = row->name;
     std::vector<GameResultPlayerPanelPalam> participants;
-    participants.emplace_back(CharacterIconParam(CurrentCharacterId(), false), 0, std::string(), 0,
-                              std::string());
-    return GameResultPanelParam(questId_, std::move(participants), killCount, {}, {}, true, cleared, {},
-                                questStartTime_, false, kNoExpMultiplier);
+    participants.emplace_back(CharacterIconParam(CurrentCharacterId(), false), 0, std::move(name), teamLevel,
+                              current ? ClassNameKeyOf(current->ClassType) : std::string());
+    GameResultPanelParam param(questId_, std::move(participants), killCount, {0, 1}, {teamExp, teamLevel},
+                               true, cleared, {}, questStartTime_, false, kNoExpMultiplier);
+    param.IsDeveloperStart = true;
+    return param;
 }
 
 int InGameQuestFlow::CurrentCharacterId() const {
@@ -209,17 +253,13 @@ engine::Task<bool> InGameQuestFlow::ResultAPIRequest(bool cleared) {
     const EnemyDestructionCountInfo counts = GetEnemyDestructionCountInfo();
     const QuestResultRequestParameter record = BuildQuestResult(cleared, counts);
     const bool send = SendsResult(gameManager_.Get());
-    std::string line = std::string("[Result] ") + EndTypeName(record.QuestEndType) + ", quest " +
-                       std::to_string(record.StageId) + ", area " + std::to_string(record.ClearAreaNumber) +
-                       ", enemies " + std::to_string(record.EnemyDestroy) + " (middle bosses " +
-                       std::to_string(record.SemiBossDestroy) + ", map bosses " +
-                       std::to_string(record.BossDestroy) + "), play type " + std::to_string(record.PlayType);
+    const std::string line = ResultLine(record, send);
     if (!send) {
-        engine::Debug::Log(line + ", developer start: not sent");
+        engine::Debug::Log(line);
         resultPanelParam_ = BuildLocalResultPanelParam(counts.EnemyDestroyCount, cleared);
         co_return true;
     }
-    engine::Debug::Log(line + ", sent");
+    engine::Debug::Log(line);
     ServerAccessManager* server = ServerAccessManager::Instance();
     bool accepted = false;
     CriticalPublishWatch watch;
@@ -231,4 +271,37 @@ engine::Task<bool> InGameQuestFlow::ResultAPIRequest(bool cleared) {
         ExceptionHandler<KorvoCriticalException>::Publish(KorvoApiException(
             "QuestResult : the result of quest " + std::to_string(questId_) + " was not accepted"));
     co_return accepted;
+}
+
+std::string InGameQuestFlow::ResultLine(const QuestResultRequestParameter& record, bool sent) const {
+    const PlayerManager* players = PlayerManager::Instance();
+    std::map<EnemyDefs::Kind, int> byKind;
+    int picked = 0;
+    int used = 0;
+    if (players)
+        for (const auto& [id, player] : players->Players()) {
+            const Player* p = player.Get();
+            if (!p) continue;
+            for (const auto& [kind, count] : p->EnemyKillCountsByKind())
+                byKind[kind] += count;
+            picked += p->playerTapItems.PickedCount();
+            used += p->playerTapItems.UsedCount();
+        }
+    std::vector<std::pair<EnemyDefs::Kind, int>> kinds(byKind.begin(), byKind.end());
+    std::stable_sort(kinds.begin(), kinds.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::string line = std::string("[Result] ") + EndTypeName(record.QuestEndType) + ", quest " +
+                       std::to_string(record.StageId) + ": kills " + std::to_string(record.EnemyDestroy);
+    if (!kinds.empty()) {
+        line += " (";
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            line += (i ? ", " : "") + NameOf(kinds[i].first) + " " + std::to_string(kinds[i].second);
+        line += ")";
+    }
+    const int teamExp = players ? players->GetTeamExp() : 0;
+    const int teamLevel = players ? players->CurrentTeamLevel() : 1;
+    line += ", team level 1 -> " + std::to_string(teamLevel) + ", experience +" + std::to_string(teamExp) +
+            ", tap items picked " + std::to_string(picked) + ", used " + std::to_string(used);
+    line += sent ? "; sent" : "; not sent (developer start)";
+    return line;
 }

@@ -61,7 +61,17 @@ class OutGameText {
             : CountText("KEY_DAMAGERANKING_INTERRUPTIONCONFIRM_POPUP_MULTI_TEXT") {}
     };
 
+    // The experience bonus of a quest result; Rate is the multiplier (1.5 for +50 %).
+    class Class_KEY_RESULT_EXP_UP : public OutGameTextBase {
+      public:
+        Class_KEY_RESULT_EXP_UP() { Key = "KEY_RESULT_EXP_UP"; }
+        std::string GetLocalizedString(const std::string& rate) const {
+            return GameTextBase::GetLocalizedString({{"Rate", rate}});
+        }
+    };
+
     static const Class_KEY_BULK_DOWNLOAD_BODY KEY_BULK_DOWNLOAD_BODY;
+    static const Class_KEY_RESULT_EXP_UP KEY_RESULT_EXP_UP;
     static const Class_KEY_INITIALIZATION_FAILED_LABEL KEY_INITIALIZATION_FAILED_LABEL;
     static const Class_KEY_INTERRUPTIONCONFIRM_POPUP_SOLO2_TEXT KEY_INTERRUPTIONCONFIRM_POPUP_SOLO2_TEXT;
     static const Class_KEY_INTERRUPTIONCONFIRM_POPUP_MULTI_TEXT KEY_INTERRUPTIONCONFIRM_POPUP_MULTI_TEXT;

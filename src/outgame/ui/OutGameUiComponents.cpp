@@ -30,6 +30,7 @@
 #include "outgame/ui/text/LocalizedTextSetter.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
 #include "outgame/ui/toggles/ToggleGroupController.h"
+#include "outgame/ui/widgets/WidgetComponents.h"
 
 using engine::ComponentFields;
 
@@ -66,6 +67,7 @@ ComponentFields<KorvoTabController> KorvoTabControllerFields() {
 void RegisterOutGameUiComponents(engine::ComponentRegistry& registry) {
     registry.Register<CharacterTapVoicePlayer>("CharacterTapVoicePlayer");
     registry.Register<CharacterTapAnimationPlayer>("CharacterTapAnimationPlayer");
+    RegisterOutGameWidgetComponents(registry);
     registry.Register<CanvasGroupFader>(
         "CanvasGroupFader",
         ComponentFields<CanvasGroupFader>().Field("canvasGroup", &CanvasGroupFader::canvasGroup));

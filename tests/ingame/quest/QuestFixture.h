@@ -25,6 +25,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/ObjectFind.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/NullRenderDevice.h"
@@ -33,6 +34,7 @@
 #include "engine/templates/SceneTemplate.h"
 #include "ingame/core/InGameDataAssets.h"
 #include "ingame/core/IngameSceneServices.h"
+#include "ingame/hud/result/GameResultPanel.h"
 #include "ingame/quest/IngameManager.h"
 #include "ingame/quest/IngameSceneComponents.h"
 #include "masterdata/MasterDataLoadSupport.h"
@@ -153,7 +155,14 @@ class QuestTest : public looptest::LoopTest {
     }
 
     IngameManager* Manager() const { return IngameManager::Instance(); }
-    void Step(double seconds = 1.0 / 60) { Frame(seconds); }
+    // A frame; a result panel waiting for the player is closed as the player would close it.
+    void Step(double seconds = 1.0 / 60) {
+        Frame(seconds);
+        if (!closeResultPanels) return;
+        if (GameResultPanel* panel = engine::FindFirstObjectByType<GameResultPanel>();
+            panel && panel->IsEnableAndroidBackKey())
+            panel->OnClickFinishButton();
+    }
     bool StepUntil(const std::function<bool()>& done, int frames = 900) {
         for (int i = 0; i < frames && !done(); ++i)
             Step();
@@ -167,6 +176,7 @@ class QuestTest : public looptest::LoopTest {
                Manager()->IsRunning();
     }
 
+    bool closeResultPanels = true;
     testsupport::TempDirectory data_;
     testsupport::TempDirectory patched_;
     engine::ComponentRegistry registry_;

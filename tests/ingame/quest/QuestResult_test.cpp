@@ -16,8 +16,12 @@
 #include "core/time/TimeUtility.h"
 #include "engine/log/Debug.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/player/Player.h"
+#include "ingame/player/PlayerManager.h"
+#include "ingame/player/buffs/InGameBuffInterfaces.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/QuestStartSelection.h"
+#include "masterdata/tables/CharacterTables.h"
 #include "support/LogCapture.h"
 
 namespace questtest {
@@ -216,30 +220,77 @@ TEST_F(QuestResultTest, AClearFromTheOutGameSendsItsResultAndBuildsThePanelFromT
     ASSERT_EQ(panel->DisplayDropItemList.size(), 1u);
     EXPECT_EQ(panel->DisplayDropItemList[0].itemId, 161000);
     EXPECT_EQ(ResultLine(),
-              "[Result] Clear, quest 90001, area 2, enemies 0 (middle bosses 0, map bosses 0), "
-              "play type 1, sent");
+              "[Result] Clear, quest 90001: kills 0, team level 1 -> 1, experience +0, tap items picked 0, "
+              "used 0; sent");
     EXPECT_TRUE(CriticalRecorder::Messages().empty())
         << ::testing::PrintToString(CriticalRecorder::Messages());
     // The BGM is stopped at the clear.
     EXPECT_EQ(audio_->PlayingInGameBGM(), KorvoAudioDefinition::InGameBGM::Kind::None);
 }
 
+// An enemy of a kind as the kill counters see it.
+class ScriptedKill final : public IInGameBuffEnemy {
+  public:
+    explicit ScriptedKill(EnemyDefs::Kind kind) : kind_(kind) {}
+    EnemyDefs::Category GetEnemyCategory() const override { return EnemyDefs::Category::Common; }
+    EnemyDefs::Kind GetEnemyKind() const override { return kind_; }
+    int GetGaugeColorIndex() const override { return 0; }
+
+  private:
+    EnemyDefs::Kind kind_;
+};
+
+// A developer start sends nothing: its record holds the battle's own counts (the current player
+// with its character's name, team level and class key; the team's experience and level from 0 and
+// 1; no drops, no bonus), its line says so, and its result panel closes to the quest's finish.
 TEST_F(QuestResultTest, ADeveloperStartSendsNothingAndBuildsThePanelFromItsOwnCounts) {
     InstallEndpoint();
-    Build(90001, false);
-    ASSERT_TRUE(RunUntilFinished()) << ::testing::PrintToString(lines_);
-    EXPECT_EQ(results_.calls, 0);
-    const std::optional<GameResultPanelParam>& panel = Flow()->ResultPanelParam();
-    ASSERT_TRUE(panel.has_value());
-    EXPECT_TRUE(panel->IsClear);
-    EXPECT_TRUE(panel->IsSolo);
-    EXPECT_EQ(panel->QuestStartTime, Flow()->QuestStartTime());
-    EXPECT_EQ(panel->PlayerExtMultiplier, 10000);
-    ASSERT_EQ(panel->PartocopantList.size(), 1u);
-    EXPECT_EQ(ResultLine(),
-              "[Result] Clear, quest 90001, area 2, enemies 0 (middle bosses 0, map bosses 0), "
-              "play type 1, developer start: not sent");
-    EXPECT_EQ(lines_.back(), "[InGameQuestFlow] Result closed (win)");
+    for (const bool win : {true, false}) {
+        Build(90001, false);
+        ASSERT_TRUE(RunUntilGaming());
+        Player* player = PlayerManager::Instance()->CurrentPlayer();
+        ASSERT_NE(player, nullptr);
+        const ScriptedKill slime(EnemyDefs::Kind::FireSlime);
+        const ScriptedKill bird(EnemyDefs::Kind::WaterBird);
+        for (int i = 0; i < 3; ++i)
+            player->KilledEnemy(bird);
+        for (int i = 0; i < 5; ++i)
+            player->KilledEnemy(slime);
+        player->AddExp(152);
+        if (!win) {
+            Flow()->SetGameOverStatus(Status::AreaTimerOver);
+            ASSERT_TRUE(Flow()->SetStateEvent(Id::GameOver));
+        }
+        ASSERT_TRUE(RunUntilFinished()) << ::testing::PrintToString(lines_);
+        EXPECT_EQ(results_.calls, 0);
+        const std::optional<GameResultPanelParam>& panel = Flow()->ResultPanelParam();
+        ASSERT_TRUE(panel.has_value());
+        EXPECT_TRUE(panel->IsDeveloperStart);
+        EXPECT_EQ(panel->IsClear, win);
+        EXPECT_TRUE(panel->IsSolo);
+        EXPECT_EQ(panel->KillCount, 8);
+        EXPECT_EQ(panel->ExpBeforeInfo, (KorvoFunctionApp::ExperienceInfo{0, 1}));
+        EXPECT_EQ(panel->ExpAfterInfo, (KorvoFunctionApp::ExperienceInfo{152, 6}));
+        EXPECT_TRUE(panel->DisplayDropItemList.empty());
+        EXPECT_FALSE(panel->IsDoubleAp);
+        EXPECT_EQ(panel->QuestStartTime, Flow()->QuestStartTime());
+        EXPECT_EQ(panel->PlayerExtMultiplier, 10000);
+        ASSERT_EQ(panel->PartocopantList.size(), 1u);
+        const GameResultPlayerPanelPalam& solo = panel->PartocopantList.front();
+        EXPECT_EQ(solo.IconMParam.CharacterId, player->CharacterId);
+        EXPECT_EQ(solo.PlayerName,
+                  PlayerManager::Instance()->GetMasterDataCharacter(player->CharacterId)->name);
+        EXPECT_EQ(solo.RankValue, 6);
+        EXPECT_EQ(solo.ClassNameKey.rfind("KEY_CLASS_TYPE_", 0), 0u) << solo.ClassNameKey;
+        EXPECT_EQ(ResultLine(),
+                  std::string("[Result] ") + (win ? "Clear" : "Lose") +
+                      ", quest 90001: kills 8 (FireSlime 5, WaterBird 3), team level 1 -> 6, "
+                      "experience +152, tap items picked 0, used 0; not sent (developer start)");
+        EXPECT_EQ(lines_.back(),
+                  std::string("[InGameQuestFlow] Result closed (") + (win ? "win" : "lose") + ")");
+        DestroyIngameScene();
+        lines_.clear();
+    }
 }
 
 // A request that fails leaves the quest unfinished with exactly one critical error published: the
@@ -281,7 +332,8 @@ TEST_F(QuestResultTest, AResultClosedOnAnotherBusinessDayPublishesTheDateChange)
     results_.questStartTime = TimeUtility::JstNow() - std::chrono::hours(24);
     Build(90001, true);
     ASSERT_TRUE(StepUntil([this] { return Flow() && Flow()->IsGameCleared(); }, 4000));
-    Frames(300);
+    // The player closes the panel; the check comes after it.
+    StepUntil([] { return false; }, 300);
     EXPECT_FALSE(Flow()->IsFinished());
     EXPECT_EQ(CriticalRecorder::Messages(), std::vector<std::string>{ChangedDateException().what()});
 }
@@ -297,7 +349,8 @@ TEST_F(QuestResultTest, OnlyTheAreaTimersGameOverSkipsTheDeathWait) {
         ASSERT_TRUE(RunUntilGaming());
         Flow()->SetGameOverStatus(c.status);
         ASSERT_TRUE(Flow()->SetStateEvent(Id::GameOver));
-        Frames(119);
+        // The result panel is closed as soon as it waits.
+        StepUntil([] { return false; }, 119);
         EXPECT_EQ(Flow()->IsFinished(), c.finishedBefore120) << static_cast<int>(c.status);
         EXPECT_TRUE(RunUntilFinished(300)) << static_cast<int>(c.status);
         EXPECT_EQ(lines_.back(), "[InGameQuestFlow] Result closed (lose)");
@@ -315,8 +368,8 @@ TEST_F(QuestResultTest, TheAreaTimersGameOverSendsALoseOfTheAreaBefore) {
     ASSERT_TRUE(Flow()->ResultPanelParam().has_value());
     EXPECT_FALSE(Flow()->ResultPanelParam()->IsClear);
     EXPECT_EQ(ResultLine(),
-              "[Result] Lose, quest 90002, area 0, enemies 0 (middle bosses 0, map bosses 0), "
-              "play type 1, sent");
+              "[Result] Lose, quest 90002: kills 0, team level 1 -> 1, experience +0, tap items picked 0, "
+              "used 0; sent");
 }
 
 TEST_F(QuestResultTest, ARetirementSendsRetiredAndFinishesWithoutAResult) {
@@ -329,8 +382,8 @@ TEST_F(QuestResultTest, ARetirementSendsRetiredAndFinishesWithoutAResult) {
     EXPECT_EQ(results_.endType, QuestEndType::Retired);
     EXPECT_EQ(results_.clearAreaNumber, 0);
     EXPECT_EQ(lines_.back(),
-              "[Result] Retired, quest 90001, area 0, enemies 0 (middle bosses 0, map bosses 0), "
-              "play type 1, sent");
+              "[Result] Retired, quest 90001: kills 0, team level 1 -> 1, experience +0, tap items picked 0, "
+              "used 0; sent");
     EXPECT_TRUE(GameManager::Instance()->requestActionPause);
 }
 

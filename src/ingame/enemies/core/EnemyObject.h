@@ -359,6 +359,7 @@ class EnemyObject : public EnemyActionObject,
     IInGameBuffEnemy* AsInGameBuffEnemy() override { return this; }
     std::pair<Side, int> GetIdAsDamageExecutor() const override { return {Side::Enemy, EnemyInstanceId}; }
     EnemyDefs::Category GetEnemyCategory() const override { return Category(); }
+    EnemyDefs::Kind GetEnemyKind() const override { return EnemyKind(); }
     int GetGaugeColorIndex() const override { return 0; }
 
     // --- Damage intake (EnemyObjectDamage.cpp).

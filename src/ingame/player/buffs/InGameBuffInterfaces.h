@@ -56,6 +56,8 @@ class IInGameBuffEnemy {
   public:
     virtual ~IInGameBuffEnemy() = default;
     virtual EnemyDefs::Category GetEnemyCategory() const = 0;
+    // The enemy's kind; None for a target that is no enemy of the master table.
+    virtual EnemyDefs::Kind GetEnemyKind() const { return EnemyDefs::Kind::None; }
     // The colour index of the enemy's HP gauge (0 green).
     virtual int GetGaugeColorIndex() const = 0;
 };

@@ -38,6 +38,7 @@ class StandingBreakable final : public IBreakableObject {
     Vector3 GetLocalPosition() const override { return position_; }
     std::uint16_t GetObjectUUID() const override { return id_; }
     float GetObjectScale() const override { return 1.0f; }
+    void SetVisible(bool) override {}
 
   private:
     Vector3 position_;

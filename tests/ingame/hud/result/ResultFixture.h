@@ -1,0 +1,71 @@
+#pragma once
+// The result panel on the HUD's clean engine: the sample master database (or a copy with rows
+// patched by the test), the anim components, the English string tables, and the win or lose
+// template of the content folder under the game-control canvas.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HudFixture.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/localization/LocalizationSettings.h"
+#include "ingame/hud/GameResultPanelParam.h"
+#include "ingame/hud/result/GameResultPanel.h"
+#include "masterdata/MasterDataLoadSupport.h"
+#include "masterdata/MasterDataManager.h"
+
+namespace resulttest {
+
+inline const std::string kTemplateFolder =
+    std::string(KORVO_SOURCE_DIR) + "/content/assets/Assets/ProjectAssets/InGame/Common/UI/";
+
+class ResultTest : public hudtest::HudTest {
+  protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        engine::RegisterAnimComponents(registry);
+        engine::LocalizationSettings::SetSelectedLanguage("en");
+        master = engine::GameObject::Create("Managers")->AddComponent<MasterDataManager>();
+    }
+    void TearDown() override {
+        engine::LocalizationSettings::ResetForTests();
+        HudTest::TearDown();
+    }
+    void LoadMaster(const std::string& patchSql = "") {
+        if (patchSql.empty()) {
+            master->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+            return;
+        }
+        const std::string path = prefsFolder / "patched.db";
+        masterdatatest::BuildWithRows(path, masterdatatest::SampleRowFiles(), patchSql,
+                                      KORVO_MASTERDATA_PASSWORD);
+        master->LoadDatabaseFile(path, KORVO_MASTERDATA_PASSWORD);
+    }
+    // A solo record of a cleared quest: one participant, the levels and experience given.
+    static std::unique_ptr<GameResultPanelParam> Record(int questId, KorvoFunctionApp::ExperienceInfo before,
+                                                        KorvoFunctionApp::ExperienceInfo after,
+                                                        int multiplier = 10000) {
+        std::vector<GameResultPlayerPanelPalam> participants;
+        participants.emplace_back(CharacterIconParam(1, false), 1, "Mika", before.level,
+                                  "KEY_CLASS_TYPE_TANK");
+        return std::make_unique<GameResultPanelParam>(
+            questId, std::move(participants), 31, before, after, true, true,
+            std::vector<KorvoFunctionApp::QuestItemData>{}, JstDateTime{}, false, multiplier);
+    }
+    GameResultPanel* MakePanel(bool win = true) {
+        engine::GameObject* object =
+            Instantiate(kTemplateFolder + (win ? "GameResultPanelWin.prefab" : "GameResultPanelLose.prefab"));
+        return object->GetComponent<GameResultPanel>();
+    }
+    // Runs InitializeAsync to its end (a frame at a time).
+    void Initialize(GameResultPanel& panel, const GameResultPanelParam& record) {
+        engine::Task<void> init = panel.InitializeAsync(record, {});
+        for (int i = 0; i < 10 && !init.IsCompleted(); ++i)
+            Frame();
+        ASSERT_TRUE(init.IsCompleted());
+    }
+
+    MasterDataManager* master = nullptr;
+};
+
+}  // namespace resulttest
