@@ -28,12 +28,11 @@ args=(--data-dir "$data")
 headless=false
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then headless=true; fi
 if [ "${KORVO_RUN_MODE:-}" = battle ]; then
-  # The developer battle: its preset, seed and script; a fresh data folder each run.
+  # The developer battle: its preset and seed (Solo pressed for it); a fresh data folder each run.
   rm -rf "$data/battle"
-  args=(--data-dir "$data/battle" --dev-battle "$root/content/demo/battle-solo.json" --seed 1
-        --input "$root/content/demo/battle-solo.txt")
+  args=(--data-dir "$data/battle" --dev-battle "$root/content/demo/battle-solo.json" --seed 1)
   if $headless; then
-    args+=(--headless --frames 7200 --screenshot-at "1800:$data/battle.png" --screenshot "$data/result.png")
+    args+=(--headless --frames 30000 --screenshot-at "1800:$data/battle.png" --screenshot "$data/result.png")
     echo "no display: running the solo battle headless; frame 1800 goes to $data/battle.png, the result to $data/result.png"
   fi
 elif $headless; then

@@ -44,7 +44,7 @@ std::string AppUsage() {
            "                    with 0 when the quest ends, 3 when --frames run out first\n"
            "  --dev-battle FILE without --dev-scene, the battle of the debug start-screen preset\n"
            "                    FILE: its start screen (Solo pressed unless --input plays it) to\n"
-           "                    the result; 0 when the result closes, 2 for a refused preset, 3\n"
+           "                    the result; 0 once the result panel is in, 2 for a refused preset, 3\n"
            "                    when --frames run out first\n"
            "  --seed N          the room's random seed of that start, and the first state of a\n"
            "                    headless run's engine random numbers (default 0)\n"

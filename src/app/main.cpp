@@ -23,17 +23,17 @@
 #include "devtools/BattleHud.h"
 #include "devtools/CatalogueSweep.h"
 #include "devtools/DevAccountLogin.h"
+#include "devtools/DevBattleStart.h"
 #include "devtools/DevBulkDownload.h"
 #include "devtools/DevDeviceId.h"
 #include "devtools/DevPopupOpener.h"
-#include "devtools/DevBattleStart.h"
 #include "devtools/DevQuestStart.h"
-#include "devtools/NetworkManagerUI.h"
 #include "devtools/DevThrowAtFrame.h"
 #include "devtools/EnemyGallery.h"
 #include "devtools/EnemyHits.h"
 #include "devtools/KitDemo.h"
 #include "devtools/MapViewer.h"
+#include "devtools/NetworkManagerUI.h"
 #include "devtools/PhysicsSandbox.h"
 #include "devtools/PlayerDamage.h"
 #include "devtools/PlayerWalk.h"
@@ -399,7 +399,8 @@ int main(int argc, char** argv) {
     if (screenshotFailed) exitCode = 1;
     if (devBattle && exitCode == 0)
         engine::Debug::Log("[DevBattle] Result picture " +
-                           (options.screenshot.empty() ? std::string("(none)") : options.screenshot) + "; exit 0");
+                           (options.screenshot.empty() ? std::string("(none)") : options.screenshot) +
+                           "; exit 0");
     engine::PlayerLoop::Shutdown();
     engine::AudioServer::Uninstall();
     engine::RenderServer::Uninstall();

@@ -1,5 +1,6 @@
 #include "devtools/DevBattleStart.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/hud/result/GameResultPanel.h"
 #include "ingame/player/selector/SkillSelectorV2401.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/IngameManager.h"
@@ -55,8 +57,9 @@ const char* StateName(QuestStateEventId state) {
 }
 
 const KorvoMasterData::MasterQuest* FindQuest(const MasterDataManager& master, int questId) {
-    for (const KorvoMasterData::MasterQuest& quest : master.GetQuestList())
-        if (quest.id == questId) return &quest;
+    if (const auto* quests = master.GetQuestList())
+        for (const KorvoMasterData::MasterQuest& quest : *quests)
+            if (quest.id == questId) return &quest;
     return nullptr;
 }
 
@@ -78,8 +81,8 @@ std::string CheckPreset(const std::string& path, const std::string& text, const 
         return "korvo: --dev-battle " + path + ": quest " + std::to_string(parsed->questId) +
                " is not in master_quests";
     if (parsed->characterDataArray)
-        for (int slot = 0; slot < ParticipatingRows(*parsed) &&
-                           slot < static_cast<int>(parsed->characterDataArray->size());
+        for (int slot = 0;
+             slot < ParticipatingRows(*parsed) && slot < static_cast<int>(parsed->characterDataArray->size());
              ++slot) {
             const int character = (*parsed->characterDataArray)[static_cast<std::size_t>(slot)].CharacterId;
             if (character != 0 && !master.GetCharacter(character))
@@ -90,15 +93,16 @@ std::string CheckPreset(const std::string& path, const std::string& text, const 
     return {};
 }
 
-std::string Describe(const std::string& path, const Preset& preset, const MasterDataManager& master, int seed) {
+std::string Describe(const std::string& path, const Preset& preset, const MasterDataManager& master,
+                     int seed) {
     std::ostringstream line;
     line << kTag << "Preset " << path << ": quest " << preset.questId << " \""
-         << FindQuest(master, preset.questId)->name << "\" area " << preset.areaId << " wave " << preset.waveId
-         << ", start " << preset.startTime << " s, partners " << preset.comCount << ", enemies "
-         << (preset.enableEnemy.value_or(true) ? "on" : "off");
+         << FindQuest(master, preset.questId)->name << "\" area " << preset.areaId << " wave "
+         << preset.waveId << ", start " << preset.startTime << " s, partners " << preset.comCount
+         << ", enemies " << (preset.enableEnemy.value_or(true) ? "on" : "off");
     if (preset.characterDataArray)
-        for (int slot = 0; slot < ParticipatingRows(preset) &&
-                           slot < static_cast<int>(preset.characterDataArray->size());
+        for (int slot = 0;
+             slot < ParticipatingRows(preset) && slot < static_cast<int>(preset.characterDataArray->size());
              ++slot) {
             const auto& row = (*preset.characterDataArray)[static_cast<std::size_t>(slot)];
             line << ", slot " << slot + 1 << " character " << row.CharacterId << " level " << row.Level
@@ -195,13 +199,18 @@ std::string StartDevBattle(const DevBattleOptions& options) {
 
 bool DevBattleFinished() {
     const IngameManager* ingame = IngameManager::Instance();
-    return ingame && ingame->IsFinished();
+    const InGameQuestFlow* flow = ingame ? ingame->QuestFlow() : nullptr;
+    if (!flow || !flow->IsGameEndState()) return false;
+    if (flow->IsFinished()) return true;
+    // The result panel has finished its entry: it now takes the back key.
+    const GameResultPanel* panel = engine::FindFirstObjectByType<GameResultPanel>();
+    return panel && panel->IsEnableAndroidBackKey();
 }
 
 std::string DevBattleOutcome() {
     const IngameManager* ingame = IngameManager::Instance();
     const InGameQuestFlow* flow = ingame ? ingame->QuestFlow() : nullptr;
     if (!flow) return "none";
-    if (flow->IsFinished()) return flow->IsGameCleared() ? "Clear" : "Lose";
+    if (DevBattleFinished()) return flow->IsGameCleared() ? "Clear" : "Lose";
     return StateName(flow->CurrentState());
 }

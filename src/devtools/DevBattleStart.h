@@ -4,7 +4,7 @@
 // the build's sample master data without login, the in-game scene in the debug start mode and
 // its debug start screen. Without an input script the start screen's Solo button is pressed once
 // the screen is stable; a panel of the level-ups takes its left button. The run is over once the
-// result panel has closed.
+// result panel has finished its entry (or the flow has finished).
 #include <string>
 
 struct DevBattleOptions {
@@ -20,7 +20,7 @@ struct DevBattleOptions {
 // file and the fault.
 std::string StartDevBattle(const DevBattleOptions& options);
 
-// The battle's quest flow has finished (its result closed); false before.
+// The quest has ended and its result panel has finished its entry (or the flow has finished).
 bool DevBattleFinished();
 // What the end line and the exit code report: the finished flow's outcome ("Clear" or "Lose"),
 // or the last phase of the quest flow while it runs ("none" before it exists).

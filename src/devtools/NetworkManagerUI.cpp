@@ -486,12 +486,11 @@ GameManager::IngameDebugSetting NetworkManagerUI::CreateIngameDebugSetting() con
     setting.debugSpawnerDebugLine = EnableSpawnerDebugLine();
     setting.debugUseUnpauseSkillUp = EnableIseUnpauseSkillUp();
     setting.debugRealTimeDebugUI = EnableRealTimeDebugUI();
-    for (const auto& [slot, invincible] : GetDebugPlayerSettings()) setting.debugPlayerSettings[slot] = {invincible};
+    for (const auto& [slot, invincible] : GetDebugPlayerSettings())
+        setting.debugPlayerSettings[slot] = {invincible};
     setting.orderedDebugPlayersById = OrderdedDebugPlayersById();
     setting.debugDropDown = static_cast<int>(GetDebudDropDown());
-    const auto copy = [](const auto* list) {
-        return list ? std::optional(*list) : std::nullopt;
-    };
+    const auto copy = [](const auto* list) { return list ? std::optional(*list) : std::nullopt; };
     setting.debugAttackSkillList = copy(GetDebugAttackSkillList());
     setting.debugSupportSkillList = copy(GetDebugSupportSkillList());
     setting.debugResonanceSkillList = copy(GetDebugResonanceSkillList());

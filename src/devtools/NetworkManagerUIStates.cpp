@@ -270,12 +270,14 @@ class NetworkManagerUI::CharacterSelectState : public Machine::State {
         }
         ui.UpdateEditPlayerDecks(true, joinNum);
         ui.ApplyDamageRankinsSkillList();
-        const int seed = ui.WriteRoomStatus(static_cast<int>(RoomPhase::InitializeInGame),
-                                            static_cast<int>(QuestKind::Solo), KorvoPhotonManager::SoloQuestActorCount);
+        const int seed =
+            ui.WriteRoomStatus(static_cast<int>(RoomPhase::InitializeInGame),
+                               static_cast<int>(QuestKind::Solo), KorvoPhotonManager::SoloQuestActorCount);
         engine::Debug::Log("[NetworkManagerUI] Solo start: quest " + std::to_string(ui.GetSelectedQuestId()) +
                            " area " + std::to_string(ui.GetSelectedAreaId()) + " wave " +
-                           std::to_string(ui.GetSelectedWaveId()) + ", partners " + std::to_string(ui.MaxCom()) +
-                           ", enemies " + (ui.EnableEnemy() ? "on" : "off") + ", room seed " + std::to_string(seed));
+                           std::to_string(ui.GetSelectedWaveId()) + ", partners " +
+                           std::to_string(ui.MaxCom()) + ", enemies " + (ui.EnableEnemy() ? "on" : "off") +
+                           ", room seed " + std::to_string(seed));
         StateMachine().SendEvent(StateEventId::Ingame);
     }
 

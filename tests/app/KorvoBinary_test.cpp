@@ -389,6 +389,59 @@ TEST(KorvoBinaryTest, TheDeveloperQuestRunsItsFlowToTheEndAndExits) {
     EXPECT_EQ(shortRun.exitCode, 3) << shortRun.err;
 }
 
+// The developer battle refuses a preset it cannot use with one line naming file and fault, and
+// reports the quest flow's last state when its frames run out first.
+TEST(KorvoBinaryTest, TheDeveloperBattleRefusesBadPresetsAndReportsAnUnfinishedQuest) {
+    testsupport::TempDirectory folder;
+    const std::optional<std::string> stored = engine::FileUtil::ReadAllBytes(KORVO_BATTLE_SOLO_PRESET);
+    ASSERT_TRUE(stored.has_value());
+    const std::string preset = *stored;
+    const auto replaced = [&preset](const std::string& from, const std::string& to) {
+        std::string text = preset;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* fault;
+    };
+    const std::vector<Case> cases = {
+        {"broken.json", preset.substr(0, preset.size() / 2), "not a debug preset"},
+        {"version.json", replaced("\"0.0.2\"", "\"0.0.1\""), "version \"0.0.1\", expected \"0.0.2\""},
+        {"quest.json", replaced("\"questId\":10003", "\"questId\":424242"),
+         "quest 424242 is not in master_quests"},
+        {"character.json", replaced("\"CharacterId\":1,", "\"CharacterId\":987654,"),
+         "the character 987654 of row 1 is not in master_characters"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder / c.name;
+        ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(path, c.text));
+        const RunResult run = RunKorvo({"--headless", "--dev-battle", path, "--frames", "60", "--data-dir",
+                                        folder / (std::string(c.name) + ".data")});
+        EXPECT_EQ(run.exitCode, 2) << c.name << "\n" << run.err;
+        EXPECT_NE(run.err.find("korvo: --dev-battle " + path + ": " + c.fault), std::string::npos)
+            << c.name << "\n"
+            << run.err;
+    }
+    const RunResult missing = RunKorvo(
+        {"--headless", "--dev-battle", folder / "none.json", "--frames", "60", "--data-dir", folder / "m"});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.err.find("none.json: cannot be read"), std::string::npos) << missing.err;
+
+    const RunResult shortRun = RunKorvo({"--headless", "--dev-battle", KORVO_BATTLE_SOLO_PRESET, "--seed",
+                                         "1", "--frames", "600", "--data-dir", folder / "short"});
+    EXPECT_EQ(shortRun.exitCode, 3) << shortRun.err;
+    const std::string log = shortRun.out + shortRun.err;
+    for (const char* line :
+         {"[DevBattle] Preset ", "[NetworkManagerUI] Solo start: quest 10003 area 1 wave 1",
+          "[InGameQuestFlow] Wave 1 started",
+          "[DevBattle] The quest has not finished within 600 frames; last quest-flow state "
+          "Gaming; exit 3"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    EXPECT_EQ(shortRun.err.find("[Error]"), std::string::npos) << shortRun.err;
+}
+
 TEST(KorvoBinaryTest, ThePhysicsSandboxDrawsWallsBallsAndTheTriggerZoneWithItsCount) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "sandbox.png";

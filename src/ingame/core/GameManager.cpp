@@ -125,6 +125,10 @@ class GameManager::DebugUIState final : public engine::StateMachine<GameManager,
     engine::ObjectRef<engine::GameObject> screenObject;
 };
 
+// The debug start mode's wait for its DebugUI event: the machine runs, so that it takes events.
+class GameManager::WaitDebugStartState final : public engine::StateMachine<GameManager, StateEventId>::State {
+};
+
 // Starts the quest when entered; no per-frame work.
 class GameManager::IngameState final : public engine::StateMachine<GameManager, StateEventId>::State {
   protected:
@@ -164,6 +168,9 @@ void GameManager::Start() {
         stateMachine->Update();
         DebugSetting.reset();
         IsOutGameStart = true;
+    } else {
+        stateMachine->SetStartState<WaitDebugStartState>();
+        stateMachine->Update();
     }
     SetupResolution();
 }

@@ -201,5 +201,6 @@ class GameManager : public SingletonScenode<GameManager> {
   private:
     class IngameState;
     class DebugUIState;
+    class WaitDebugStartState;
     std::unique_ptr<engine::StateMachine<GameManager, StateEventId>> stateMachine;
 };
