@@ -19,6 +19,7 @@
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/buffs/InGameBuffInterfaces.h"
+#include "ingame/player/selector/SkillSelectorV2401.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/QuestStartSelection.h"
 #include "masterdata/tables/CharacterTables.h"
@@ -245,6 +246,10 @@ class ScriptedKill final : public IInGameBuffEnemy {
 // 1; no drops, no bonus), its line says so, and its result panel closes to the quest's finish.
 TEST_F(QuestResultTest, ADeveloperStartSendsNothingAndBuildsThePanelFromItsOwnCounts) {
     InstallEndpoint();
+    // The experience raises levels: their panels take their left button instead of holding the
+    // action for a tap.
+    SkillSelectorAutoPick autoPick;
+    const engine::Installed<SkillSelectorAutoPick>::Scope picking(autoPick);
     for (const bool win : {true, false}) {
         Build(90001, false);
         ASSERT_TRUE(RunUntilGaming());
