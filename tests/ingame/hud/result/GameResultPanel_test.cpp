@@ -75,7 +75,7 @@ TEST_F(GameResultPanelTest, TheGaugeReadsThePlayerRanksOrInADeveloperStartTheTea
     };
     const Case cases[] = {
         {"half way from rank 2 (100) to rank 3 (300)", {200, 2}, false, 0.5f},
-        {"the top rank is full", {1200, 5}, false, 1.0f},
+        {"the top rank (6, at 1500) is full", {1700, 6}, false, 1.0f},
         {"team level 6 (150) toward 7 (210)", {152, 6}, true, 2.0f / 60.0f},
     };
     for (const Case& c : cases) {
