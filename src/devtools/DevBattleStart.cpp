@@ -7,9 +7,9 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "audio/AudioManager.h"
-#include "core/configuration/ProjectDefinition.h"
+#include "devtools/DevCoreStart.h"
 #include "devtools/NetworkManagerUI.h"
 #include "devtools/NetworkManagerUIPreset.h"
 #include "engine/log/Debug.h"
@@ -63,9 +63,17 @@ const KorvoMasterData::MasterQuest* FindQuest(const MasterDataManager& master, i
     return nullptr;
 }
 
-// The rows that take part: slot 1 and the partners.
-int ParticipatingRows(const Preset& preset) {
-    return std::min(preset.comCount + 1, 4);
+using Row = InGameDebugPlayerSelectDropdown::Character;
+
+// The rows that take part, slot 1 and the partners, in slot order.
+std::vector<const Row*> Participants(const Preset& preset) {
+    std::vector<const Row*> rows;
+    if (!preset.characterDataArray) return rows;
+    const std::size_t count =
+        std::min<std::size_t>(std::min(preset.comCount + 1, 4), preset.characterDataArray->size());
+    for (std::size_t slot = 0; slot < count; ++slot)
+        rows.push_back(&(*preset.characterDataArray)[slot]);
+    return rows;
 }
 
 // The checked preset, or the fault.
@@ -80,15 +88,13 @@ std::string CheckPreset(const std::string& path, const std::string& text, const 
     if (!FindQuest(master, parsed->questId))
         return "korvo: --dev-battle " + path + ": quest " + std::to_string(parsed->questId) +
                " is not in master_quests";
-    if (parsed->characterDataArray)
-        for (int slot = 0;
-             slot < ParticipatingRows(*parsed) && slot < static_cast<int>(parsed->characterDataArray->size());
-             ++slot) {
-            const int character = (*parsed->characterDataArray)[static_cast<std::size_t>(slot)].CharacterId;
-            if (character != 0 && !master.GetCharacter(character))
-                return "korvo: --dev-battle " + path + ": the character " + std::to_string(character) +
-                       " of row " + std::to_string(slot + 1) + " is not in master_characters";
-        }
+    const std::vector<const Row*> rows = Participants(*parsed);
+    for (std::size_t slot = 0; slot < rows.size(); ++slot) {
+        const int character = rows[slot]->CharacterId;
+        if (character != 0 && !master.GetCharacter(character))
+            return "korvo: --dev-battle " + path + ": the character " + std::to_string(character) +
+                   " of row " + std::to_string(slot + 1) + " is not in master_characters";
+    }
     preset = std::move(*parsed);
     return {};
 }
@@ -100,14 +106,10 @@ std::string Describe(const std::string& path, const Preset& preset, const Master
          << FindQuest(master, preset.questId)->name << "\" area " << preset.areaId << " wave "
          << preset.waveId << ", start " << preset.startTime << " s, partners " << preset.comCount
          << ", enemies " << (preset.enableEnemy.value_or(true) ? "on" : "off");
-    if (preset.characterDataArray)
-        for (int slot = 0;
-             slot < ParticipatingRows(preset) && slot < static_cast<int>(preset.characterDataArray->size());
-             ++slot) {
-            const auto& row = (*preset.characterDataArray)[static_cast<std::size_t>(slot)];
-            line << ", slot " << slot + 1 << " character " << row.CharacterId << " level " << row.Level
-                 << " HP rate " << row.HpAdjustRate;
-        }
+    const std::vector<const Row*> rows = Participants(preset);
+    for (std::size_t slot = 0; slot < rows.size(); ++slot)
+        line << ", slot " << slot + 1 << " character " << rows[slot]->CharacterId << " level "
+             << rows[slot]->Level << " HP rate " << rows[slot]->HpAdjustRate;
     line << "; seed " << seed;
     return line.str();
 }
@@ -173,24 +175,17 @@ std::string StartDevBattle(const DevBattleOptions& options) {
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (file.bad()) return "korvo: --dev-battle " + options.presetPath + ": cannot be read";
     try {
-        ProjectDefinition::LoadProjectConfig();
-        MasterDataManager* master = MasterDataManager::Instance();
-        if (!master) throw std::runtime_error("no MasterDataManager in the root scene");
-        master->LoadDatabaseFile(KORVO_SAMPLE_MASTER_DATABASE, ProjectDefinition::ProjectConfig->Password);
+        const MasterDataManager& master = LoadDevMasterData();
         Preset preset;
-        if (std::string fault = CheckPreset(options.presetPath, text, *master, preset); !fault.empty())
+        if (std::string fault = CheckPreset(options.presetPath, text, master, preset); !fault.empty())
             return fault;
         // The screen reads it as its own stored preset.
         engine::PlayerPrefs::SetString(NetworkManagerUI::debugInGameInitialDataName, text);
         engine::PlayerPrefs::Save();
-        engine::Debug::Log(Describe(options.presetPath, preset, *master, options.seed));
-        if (auto* audio = KorvoAudioDefinition::AudioManager::Instance()) audio->Initialize();
-        if (SceneLoader* loader = SceneLoader::Instance()) loader->startAtTitle = false;
+        engine::Debug::Log(Describe(options.presetPath, preset, master, options.seed));
         static SkillSelectorAutoPick autoPick;
         engine::Installed<SkillSelectorAutoPick>::Set(autoPick);
-        engine::GameObject* starter = engine::GameObject::Create("DevBattleStart");
-        if (!KorvoPhotonManager::Instance()) starter->AddComponent<KorvoPhotonManager>();
-        starter->AddComponent<DevBattleStarter>(options.pressSolo);
+        CreateDevStarter("DevBattleStart").AddComponent<DevBattleStarter>(options.pressSolo);
     } catch (const std::exception& error) {
         return "korvo: --dev-battle " + options.presetPath + ": " + error.what();
     }
@@ -203,7 +198,7 @@ bool DevBattleFinished() {
     if (!flow || !flow->IsGameEndState()) return false;
     if (flow->IsFinished()) return true;
     // The result panel has finished its entry: it now takes the back key.
-    const GameResultPanel* panel = engine::FindFirstObjectByType<GameResultPanel>();
+    const GameResultPanel* panel = flow->ResultPanel();
     return panel && panel->IsEnableAndroidBackKey();
 }
 

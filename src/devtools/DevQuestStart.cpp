@@ -4,15 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "audio/AudioManager.h"
-#include "core/configuration/ProjectDefinition.h"
+#include "devtools/DevCoreStart.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "ingame/quest/IngameManager.h"
-#include "masterdata/MasterDataManager.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 #include "multiplayer/slot/SampleDeck.h"
 #include "startup/flow/SceneLoader.h"
@@ -71,15 +69,8 @@ engine::Task<void> DevQuestStarter::RunAsync() {
 
 void StartDevQuest(const DevQuestStartOptions& options) {
     try {
-        ProjectDefinition::LoadProjectConfig();
-        MasterDataManager* master = MasterDataManager::Instance();
-        if (!master) throw std::runtime_error("no MasterDataManager in the root scene");
-        master->LoadDatabaseFile(KORVO_SAMPLE_MASTER_DATABASE, ProjectDefinition::ProjectConfig->Password);
-        if (auto* audio = KorvoAudioDefinition::AudioManager::Instance()) audio->Initialize();
-        if (SceneLoader* loader = SceneLoader::Instance()) loader->startAtTitle = false;
-        engine::GameObject* starter = engine::GameObject::Create("DevQuestStart");
-        if (!KorvoPhotonManager::Instance()) starter->AddComponent<KorvoPhotonManager>();
-        starter->AddComponent<DevQuestStarter>(options);
+        LoadDevMasterData();
+        CreateDevStarter("DevQuestStart").AddComponent<DevQuestStarter>(options);
     } catch (const std::exception& error) {
         engine::Debug::LogError("[DevQuestStart] Quest " + std::to_string(options.questId) +
                                 " not started: " + error.what());

@@ -163,6 +163,13 @@ class MapManager : public SingletonScenode<MapManager>,
         return cachedQuestAreaResourceList;
     }
     int GetMapInfoCount() const { return static_cast<int>(mapInfoDictionary.size()); }
+    // The quest's map ids, ascending.
+    std::vector<int> GetMapIds() const {
+        std::vector<int> ids;
+        for (const auto& [id, info] : mapInfoDictionary)
+            ids.push_back(id);
+        return ids;
+    }
     const QuestAreaMapInfo& GetMapInfo(int mapId) const;
     const Rows<KorvoMasterData::MasterQuestAreaResource>& GetQuestAreaList(int questId) const;
     int GetQuestAreaCount(int questId) const { return static_cast<int>(GetQuestAreaList(questId).size()); }

@@ -13,6 +13,7 @@
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/EnemySpawner.h"
 #include "ingame/field/DropItemObjecctManager.h"
+#include "ingame/player/Player.h"
 #include "ingame/player/PlayerCamera.h"
 #include "ingame/player/PlayerManager.h"
 #include "masterdata/MasterDataManager.h"
@@ -296,7 +297,8 @@ bool MapObject::IsCompleteConditionCurrentWave() {
                                std::to_string(engine::Time::frameCount()) +
                                (isWipedOut                   ? " (wipe-out)"
                                 : processer->ClearedByTime() ? " (time)"
-                                                             : " (conditions)"));
+                                                             : " (conditions)") +
+                               WaveSummary(currentWave));
         }
         return cleared;
     }
@@ -357,6 +359,30 @@ void MapObject::FindBossSpawnerWaves() {
         if (const auto found = wavesByEnemy.find(enemy.id); found != wavesByEnemy.end())
             bossSpawnerWaves.insert(found->second.begin(), found->second.end());
     }
+}
+
+std::string MapObject::WaveSummary(int wave) const {
+    std::string kills;
+    int killed = 0;
+    if (const auto found = waveKillEnemyCountDictionary.find(wave);
+        found != waveKillEnemyCountDictionary.end())
+        for (const auto& [enemyId, count] : found->second) {
+            kills += (kills.empty() ? "E" : " E") + std::to_string(enemyId) + ":" + std::to_string(count);
+            killed += count;
+        }
+    int spawned = 0;
+    for (const auto& [id, spawner] : enemySpawnerDictionary)
+        if (const EnemySpawner* live = spawner.Get(); live && live->GetWave() == wave)
+            spawned += live->GetProcesser()->TotalAppCount();
+    std::string summary =
+        " (" + kills + "): spawned " + std::to_string(spawned) + ", killed " + std::to_string(killed);
+    const PlayerManager* players = PlayerManager::Instance();
+    if (const Player* player = players ? players->CurrentPlayer() : nullptr)
+        summary += "; player " + std::to_string(players->CurrentPlayerId) + " HP " +
+                   std::to_string(player->statuses.CurrentHp()) + "/" +
+                   std::to_string(player->statuses.MaxHp) + ", team level " +
+                   std::to_string(players->CurrentTeamLevel());
+    return summary;
 }
 
 int MapObject::GetKillCountByEnmeyKind(int wave, int enemyId) const {

@@ -154,6 +154,8 @@ class MapObject : public ActionObject,
     // Kills per wave and master enemy id (the spawner, when known, counts them too).
     void AddKillEnemyCount(int enemyId, int wave, int spawnerId, int count) override;
     int GetTotalKillCount() const;
+    // " (E<enemy id>:<kills> ...): spawned S, killed K; player P HP h/H, team level L" of a wave.
+    std::string WaveSummary(int wave) const;
     void AddDefeatEnemyCount() override { ++defeatEnemyCount; }
     int GetDefeatEnemyCount() const { return defeatEnemyCount; }
     // The spawners' enemies that count toward the defeat rate, summed afresh.

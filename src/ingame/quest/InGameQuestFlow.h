@@ -30,6 +30,7 @@ namespace engine {
 class GameObject;
 }
 class GameClearPanel;
+class GameResultPanel;
 class FadeController;
 class GameManager;
 class MapObject;
@@ -117,6 +118,8 @@ class InGameQuestFlow : public engine::Behaviour {
     std::string ResultLine(const QuestResultRequestParameter& record, bool sent) const;
     // The result panel's data of the quest's end; none before it or after a failed request.
     const std::optional<GameResultPanelParam>& ResultPanelParam() const { return resultPanelParam_; }
+    // The result panel while it is shown; null before and after.
+    GameResultPanel* ResultPanel() const;
     // The game clock (JST) when the flow started.
     JstDateTime QuestStartTime() const { return questStartTime_; }
 
@@ -197,4 +200,5 @@ class InGameQuestFlow : public engine::Behaviour {
     InGameBGM::Kind bossMapBgm_ = InGameBGM::Kind::None;
     JstDateTime questStartTime_{};
     std::optional<GameResultPanelParam> resultPanelParam_;
+    engine::ObjectRef<GameResultPanel> resultPanel_;
 };

@@ -115,18 +115,20 @@ engine::Task<void> InGameQuestFlow::GameRetireAsync(engine::CancellationToken to
 engine::Task<void> InGameQuestFlow::ResultSequenceAsync(bool cleared, engine::CancellationToken token) {
     // The win pauses the action before its panel, the lose once its fader is up.
     if (cleared) RequestActionPause();
-    engine::ObjectRef<GameResultPanel> panel;
+    resultPanel_ = {};
     if (resultPanelParam_) {
         engine::GameObject* made = HudPieces::CreateOnCanvas(
             cleared ? LoadedObjects::GameResultPanelWin : LoadedObjects::GameResultPanelLose,
             CanvasManagerDefs::Kind::GameNotice);
-        panel = engine::ObjectRef<GameResultPanel>(made ? made->GetComponent<GameResultPanel>() : nullptr);
-        if (!panel.Get()) {
+        resultPanel_ =
+            engine::ObjectRef<GameResultPanel>(made ? made->GetComponent<GameResultPanel>() : nullptr);
+        if (!resultPanel_.Get()) {
             engine::Debug::LogWarning(
                 "[InGameQuestFlow] No result panel could be made; the quest ends without it");
             if (made) engine::Destroy(made);
         }
     }
+    const engine::ObjectRef<GameResultPanel> panel = resultPanel_;
     if (GameResultPanel* shown = panel.Get()) {
         co_await shown->InitializeAsync(*resultPanelParam_, token);
         shown->InAnimation(token).Forget();
@@ -154,6 +156,10 @@ engine::Task<void> InGameQuestFlow::ResultSequenceAsync(bool cleared, engine::Ca
     if (FadeController* lent = fader.Get()) engine::Destroy(lent->gameObject());
     engine::Debug::Log(std::string("[InGameQuestFlow] Result closed (") + (cleared ? "win" : "lose") + ")");
     SetFinished();
+}
+
+GameResultPanel* InGameQuestFlow::ResultPanel() const {
+    return resultPanel_.Get();
 }
 
 FadeController* InGameQuestFlow::LendResultFader() const {

@@ -213,6 +213,7 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
     co_await InitializeEnemiesAsync();
     SetProgressTarget(0.7f, "the map");
     co_await InitializeMapAsync({});
+    LogQuestLoaded(*maps);
     SetProgressTarget(0.8f, "the audio");
     const PlayerManager* players = PlayerManager::Instance();
     co_await InitialzeAudioAsync(areaList_, players ? players->CurrentPlayerId : 1);
@@ -227,6 +228,20 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
                        std::to_string(runningFrame_) + " (seed " + std::to_string(ingameRandomSeed) + ", " +
                        std::to_string(areaList_.size()) + " areas, enemies " + (enableEnemy ? "on" : "off") +
                        ")");
+}
+
+void IngameManager::LogQuestLoaded(const MapManager& maps) const {
+    std::string line = kTag + std::string("Quest ") + std::to_string(startQuestId) + " loaded: map";
+    for (const int id : maps.GetMapIds())
+        line += " " + std::to_string(id);
+    line += ", enemy kinds";
+    const EnemyManager* enemies = EnemyManager::Instance();
+    if (!enemies || enemies->LoadEnemyList().empty())
+        line += " none";
+    else
+        for (const EnemyDefs::Kind kind : enemies->LoadEnemyList())
+            line += " " + NameOf(kind);
+    engine::Debug::Log(line);
 }
 
 engine::Task<void> IngameManager::WaitForManagersAsync(const char* step,

@@ -73,6 +73,8 @@ class IngameManager final : public IngameManagerBase,
     engine::Task<void> InitializeUIsAsync();
     engine::Task<void> InitalizePlayersAsync();
     engine::Task<void> InitializeEnemiesAsync();
+    // "Quest Q loaded: map ..., enemy kinds ..." once the maps are in.
+    void LogQuestLoaded(const MapManager& maps) const;
     engine::Task<void> InitializeMapAsync(engine::CancellationToken cancellationToken);
     void StartMapObjects();
 
