@@ -1,5 +1,5 @@
 // The developer battle of content/demo/battle-solo.json (seed 1, at most 30 000 frames) in a
-// headless korvo, as `make run-battle` runs it without a display but without screenshots: once on
+// headless korvo, as `make run-battle` runs it without a display, less its pictures: once on
 // the off-screen SDL renderer (the default) and once on the null render device in every iteration,
 // each on a fresh data folder. No local server: the developer battle loads the sample master
 // database itself. The log lines are read as they arrive, on a steady clock:
