@@ -33,6 +33,9 @@ std::string AppUsage() {
            "  --screenshot FILE write the last frame as PNG to FILE (needs --frames)\n"
            "  --screenshot-at F:FILE  write frame F (1 or more, not past --frames) as PNG to FILE;\n"
            "                    may be given more than once\n"
+           "  --render-device sdl|null\n"
+           "                    draw with SDL (a window, or an off-screen surface when headless;\n"
+           "                    the default) or not at all (null: needs --headless, no screenshots)\n"
            "  --font FILE       draw text with the font FILE\n"
            "  --dev-scene NAME  run the developer scene NAME (PhysicsSandbox, Welcome, MapViewer,\n"
            "                    SoundBanks, CatalogueSweep, SupportObjects, QuestPreload, QuestMaps,\n"
@@ -203,6 +206,14 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.screenshotsAt.push_back({frame, std::string(value.substr(colon + 1))});
+        } else if (name == "--render-device") {
+            std::string_view value;
+            if (!takeValue(value) || (value != "sdl" && value != "null")) {
+                result.error = "korvo: option '--render-device' needs 'sdl' or 'null'";
+                return result;
+            }
+            options.renderDevice =
+                value == "null" ? AppOptions::RenderDevice::Null : AppOptions::RenderDevice::Sdl;
         } else if (name == "--dev-scene") {
             std::string_view value;
             if (!takeValue(value) || value.empty()) {
@@ -228,5 +239,13 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
         if (options.frames && shot.frame > *options.frames && result.error.empty())
             result.error = "korvo: '--screenshot-at' frame " + std::to_string(shot.frame) +
                            " is past '--frames " + std::to_string(*options.frames) + "'";
+    if (options.renderDevice == AppOptions::RenderDevice::Null && result.error.empty() && !options.help) {
+        if (!options.headless)
+            result.error = "korvo: '--render-device null' needs '--headless' (it opens no window)";
+        else if (!options.screenshot.empty() || !options.screenshotsAt.empty())
+            result.error = std::string("korvo: '") +
+                           (options.screenshot.empty() ? "--screenshot-at" : "--screenshot") +
+                           "' needs '--render-device sdl': the null device draws nothing";
+    }
     return result;
 }

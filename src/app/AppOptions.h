@@ -18,6 +18,10 @@ struct AppOptions {
         std::string file;
     };
     std::vector<FrameScreenshot> screenshotsAt;
+    // What draws the frames: SDL (a window, or an off-screen surface when headless) or nothing
+    // (the null device, headless only; no screenshots).
+    enum class RenderDevice { Sdl, Null };
+    RenderDevice renderDevice = RenderDevice::Sdl;
     // Font file for text; empty keeps the default.
     std::string font;
     // Developer scene to run instead of the application's own; empty runs the application.

@@ -60,6 +60,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderServer.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/TextRasterizer.h"
@@ -235,6 +236,18 @@ void InstallAudio(bool headless) {
     engine::AudioServer::Install(std::move(device));
 }
 
+// The device the command line chose, of the window's size; null when SDL cannot draw.
+std::unique_ptr<engine::RenderDevice> CreateRenderDevice(const AppOptions& options) {
+    if (options.renderDevice == AppOptions::RenderDevice::Null)
+        return std::make_unique<engine::NullRenderDevice>(engine::Vector2Int(kWindowWidth, kWindowHeight));
+    engine::SdlRenderDeviceParams params;
+    params.width = kWindowWidth;
+    params.height = kWindowHeight;
+    params.headless = options.headless;
+    params.retainFrames = !options.screenshot.empty() || !options.screenshotsAt.empty();
+    return engine::SdlRenderDevice::Create(params);
+}
+
 // The developer login beside the root scene's back-end client.
 DevAccountLogin* StartDevAccountLogin() {
     return engine::GameObject::Create("DevAccountLogin")->AddComponent<DevAccountLogin>();
@@ -293,12 +306,7 @@ int main(int argc, char** argv) {
     static UiSoundPlayer uiSound;
     Installed<UiSound::IPlayer>::Set(uiSound);
 
-    engine::SdlRenderDeviceParams deviceParams;
-    deviceParams.width = kWindowWidth;
-    deviceParams.height = kWindowHeight;
-    deviceParams.headless = options.headless;
-    deviceParams.retainFrames = !options.screenshot.empty() || !options.screenshotsAt.empty();
-    std::unique_ptr<engine::SdlRenderDevice> device = engine::SdlRenderDevice::Create(deviceParams);
+    std::unique_ptr<engine::RenderDevice> device = CreateRenderDevice(options);
     if (!device) return 1;
     engine::Screen::SetResolution(kWindowWidth, kWindowHeight, engine::FullScreenMode::Windowed, 60, 1);
     engine::RenderServer::Install(std::move(device));

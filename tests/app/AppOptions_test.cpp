@@ -115,6 +115,30 @@ TEST(AppOptionsTest, ScreenshotAtTakesFramesAndFilesInOrderNotPastTheFrameCount)
               "korvo: '--screenshot-at' frame 11 is past '--frames 10'");
 }
 
+TEST(AppOptionsTest, TheRenderDeviceIsSdlOrNullAndTheNullOneTakesNoScreenshots) {
+    EXPECT_EQ(ParseAppOptions({}).options.renderDevice, AppOptions::RenderDevice::Sdl);
+    EXPECT_EQ(ParseAppOptions({"--headless", "--render-device", "sdl"}).options.renderDevice,
+              AppOptions::RenderDevice::Sdl);
+    const AppOptionsParse null = ParseAppOptions({"--headless", "--render-device=null", "--frames", "5"});
+    ASSERT_TRUE(null.error.empty()) << null.error;
+    EXPECT_EQ(null.options.renderDevice, AppOptions::RenderDevice::Null);
+    for (const char* bad : {"", "offscreen", "NULL"})
+        EXPECT_EQ(ParseAppOptions({"--render-device", bad}).error,
+                  "korvo: option '--render-device' needs 'sdl' or 'null'")
+            << bad;
+    EXPECT_EQ(ParseAppOptions({"--render-device", "null"}).error,
+              "korvo: '--render-device null' needs '--headless' (it opens no window)");
+    EXPECT_EQ(
+        ParseAppOptions({"--headless", "--render-device", "null", "--frames", "5", "--screenshot", "x.png"})
+            .error,
+        "korvo: '--screenshot' needs '--render-device sdl': the null device draws nothing");
+    EXPECT_EQ(ParseAppOptions({"--headless", "--render-device", "null", "--screenshot-at", "2:x.png"}).error,
+              "korvo: '--screenshot-at' needs '--render-device sdl': the null device draws nothing");
+    EXPECT_TRUE(
+        ParseAppOptions({"--headless", "--render-device", "sdl", "--frames", "5", "--screenshot", "x.png"})
+            .error.empty());
+}
+
 TEST(AppOptionsTest, DevSceneTakesAName) {
     EXPECT_EQ(ParseAppOptions({"--dev-scene", "PhysicsSandbox"}).options.devScene, "PhysicsSandbox");
     EXPECT_EQ(ParseAppOptions({"--dev-scene=PhysicsSandbox"}).options.devScene, "PhysicsSandbox");

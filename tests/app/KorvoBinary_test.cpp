@@ -95,6 +95,14 @@ TEST(KorvoBinaryTest, ExitCodesAndErrorLinesFollowTheCommandLine) {
         {{"--headless", "--frames", "3", "--dev-scene", "PhysicsSandbox"}, 0, false},
         {{"--headless", "--frames", "3", "--dev-scene", "MapViewer"}, 0, false},
         {{"--headless", "--frames", "3", "--dev-scene", "Nowhere"}, 2, true},
+        // The null render device draws nothing: a headless scene runs, screenshots are refused.
+        {{"--headless", "--frames", "30", "--dev-scene", "PhysicsSandbox", "--render-device", "null"},
+         0,
+         false},
+        {{"--headless", "--frames", "3", "--render-device=null", "--screenshot", "out.png"}, 2, true},
+        {{"--headless", "--frames", "3", "--render-device", "null", "--screenshot-at", "1:out.png"}, 2, true},
+        {{"--frames", "3", "--render-device", "null"}, 2, true},
+        {{"--headless", "--render-device", "vulkan"}, 2, true},
         {{"--dev-scene"}, 2, true},
     };
     for (const BinaryCase& c : cases) {
@@ -664,7 +672,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
     const RunResult run = RunKorvo({"--help"});
     for (const char* option :
          {"--headless", "--frames", "--data-dir", "--help", "--screenshot", "--font", "--dev-scene",
-          "--dev-quest", "--input", "--backend-url", "--dev-account-login"})
+          "--dev-quest", "--input", "--backend-url", "--dev-account-login", "--render-device"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     // Every developer scene the executable knows is named in the help.
     const RunResult unknown = RunKorvo({"--dev-scene", "NoSuchScene"});
