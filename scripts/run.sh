@@ -8,8 +8,9 @@
 # player (a fresh data folder run-data/headless each run; the back end keeps its store) taps through
 # the title and the terms (content/demo/title-road.txt), and the last frame, the out-game scene,
 # goes to run-data/outgame.png. With KORVO_RUN_MODE=battle (make run-battle) it runs the developer
-# battle of content/demo/battle-solo.json instead (headless: run-data/battle.png at frame 1800 and
-# run-data/result.png). A second run on the same build folder is refused while the first lasts.
+# battle of content/demo/battle-solo.json instead (headless: played by content/demo/battle-solo.txt,
+# run-data/battle.png at frame 1800 and run-data/result.png). A second run on the same build
+# folder is refused while the first lasts.
 set -euo pipefail
 build=$1; shift
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,8 +33,9 @@ if [ "${KORVO_RUN_MODE:-}" = battle ]; then
   rm -rf "$data/battle"
   args=(--data-dir "$data/battle" --dev-battle "$root/content/demo/battle-solo.json" --seed 1)
   if $headless; then
-    args+=(--headless --frames 30000 --screenshot-at "1800:$data/battle.png" --screenshot "$data/result.png")
-    echo "no display: running the solo battle headless; frame 1800 goes to $data/battle.png, the result to $data/result.png"
+    args+=(--headless --frames 30000 --input "$root/content/demo/battle-solo.txt"
+           --screenshot-at "1800:$data/battle.png" --screenshot "$data/result.png")
+    echo "no display: running the scripted solo battle headless; frame 1800 goes to $data/battle.png, the result to $data/result.png"
   fi
 elif $headless; then
   rm -rf "$data/headless"

@@ -4,7 +4,7 @@
 // sample deck's first player, on the sample master database and the built-in content. The stick
 // of the HUD's template sits on the game-control canvas before the player is made (so the player
 // steers with it), the HUD root of catalogue kind ImgameUI after; wave 1 runs with its time limit.
-// The log has the header once its time shows ("[BattleHud] Header LV.1 :1/2 02'29\"") and the
+// The log has the header once its time shows ("[BattleHud] Header LV.1 :1/2 01'29\"") and the
 // stick each time its output beyond the sensitivity changes ("[BattleHud] Stick h 1.00 v 0.00").
 namespace engine {
 class Scene;

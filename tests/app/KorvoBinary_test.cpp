@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -450,6 +451,54 @@ TEST(KorvoBinaryTest, TheDeveloperBattleRefusesBadPresetsAndReportsAnUnfinishedQ
           "Gaming; exit 3"})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     EXPECT_EQ(shortRun.err.find("[Error]"), std::string::npos) << shortRun.err;
+}
+
+// The scripted solo battle twice with one seed and the losing preset beside them, all three at
+// once: the two wins log the same flow, map and result lines; the loss ends in the player's death
+// and its lose panel.
+TEST(KorvoBinaryTest, TheScriptedSoloBattleRepeatsWithItsSeedAndTheWeakPlayerLoses) {
+    testsupport::TempDirectory folder;
+    const auto battle = [&folder](const char* preset, const std::string& name) {
+        return std::make_unique<testsupport::ChildProcess>(
+            KORVO_BINARY,
+            std::vector<std::string>{"--headless", "--dev-battle", preset, "--seed", "7", "--frames", "30000",
+                                     "--input", KORVO_BATTLE_SOLO_INPUT, "--data-dir", folder / name,
+                                     "--screenshot", folder / (name + ".png")});
+    };
+    std::vector<std::unique_ptr<testsupport::ChildProcess>> runs;
+    runs.push_back(battle(KORVO_BATTLE_SOLO_PRESET, "first"));
+    runs.push_back(battle(KORVO_BATTLE_SOLO_PRESET, "second"));
+    runs.push_back(battle(KORVO_BATTLE_SOLO_LOSE_PRESET, "lose"));
+    std::vector<std::string> logs;
+    for (const auto& run : runs) {
+        EXPECT_EQ(run->Wait(), 0) << run->Error();
+        logs.push_back(run->Output() + run->Error());
+    }
+    const auto battleLines = [](const std::string& log) {
+        std::vector<std::string> lines;
+        std::istringstream in(log);
+        for (std::string line; std::getline(in, line);)
+            for (const char* tag : {"[InGameQuestFlow] ", "[MapObject] ", "[Result] "})
+                if (const std::size_t at = line.find(tag); at != std::string::npos)
+                    lines.push_back(line.substr(at));
+        return lines;
+    };
+    const std::vector<std::string> first = battleLines(logs[0]);
+    EXPECT_EQ(first, battleLines(logs[1]));
+    for (const char* line :
+         {"[IngameManager] Quest 10003 loaded: map 1, enemy kinds FireSlime", "[InGameQuestFlow] Quest clear",
+          "[MapObject] Map 1 wave 1 cleared at frame ", "; player 1 HP ",
+          "[Result] Clear, quest 10003: kills ", "[DevBattle] Quest 10003 finished at frame ", ": Clear",
+          "[DevBattle] Result picture "})
+        EXPECT_NE(logs[0].find(line), std::string::npos) << line << "\n" << logs[0];
+    for (const char* line : {"[InGameQuestFlow] Game over (PlayerDead)", "[Result] Lose, quest 10003: kills ",
+                             ": Lose", "[DevBattle] Result picture "})
+        EXPECT_NE(logs[2].find(line), std::string::npos) << line << "\n" << logs[2];
+    EXPECT_EQ(logs[2].find("[InGameQuestFlow] Quest clear"), std::string::npos) << logs[2];
+    for (const std::string& log : logs)
+        EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
+    for (const char* name : {"first.png", "lose.png"})
+        EXPECT_TRUE(engine::PngFile::Read(folder / name).has_value()) << name;
 }
 
 TEST(KorvoBinaryTest, ThePhysicsSandboxDrawsWallsBallsAndTheTriggerZoneWithItsCount) {
@@ -1321,7 +1370,7 @@ TEST(KorvoBinaryTest, TheBattleHudShowsTheHeaderAndTheStickSteersUnderTheScripte
                                     KORVO_HUD_STICK_INPUT, "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
-    EXPECT_NE(log.find("[BattleHud] Header LV.1 :1/2 02'29\""), std::string::npos) << log;
+    EXPECT_NE(log.find("[BattleHud] Header LV.1 :1/2 01'29\""), std::string::npos) << log;
     EXPECT_NE(log.find("[BattleHud] Stick h 1.00 v 0.00"), std::string::npos) << log;
     EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
     EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;

@@ -14,6 +14,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderServer.h"
 #include "engine/services/Installed.h"
@@ -30,6 +31,7 @@
 #include "masterdata/MasterDataManager.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 #include "outgame/ui/OutGameUiComponents.h"
+#include "outgame/ui/layout/KorvoCanvasScaler.h"
 
 namespace debugmenutest {
 
@@ -40,6 +42,7 @@ class DebugMenuTest : public looptest::LoopTest {
         engine::Input::ResetForTests();
         engine::RenderServer::Install(
             std::make_unique<engine::NullRenderDevice>(engine::Vector2Int(540, 1100)));
+        engine::Screen::SetResolution(540, 1100, engine::FullScreenMode::Windowed, 60, 1);
         engine::Application::SetPersistentDataPath(prefsFolder.Path());
         engine::PlayerPrefs::ResetForTests();
         engine::RegisterEngineComponents(registry);
@@ -70,6 +73,8 @@ class DebugMenuTest : public looptest::LoopTest {
         engine::GameObject* debug = engine::GameObject::Create("BottomForDebug");
         debug->AddComponent<engine::RectTransform>();
         auto* debugCanvas = debug->AddComponent<engine::Canvas>();
+        // As in the in-game scene: a 1080 x 2160 layout, drawn at half size in the window.
+        debug->AddComponent<KorvoCanvasScaler>()->SetReferenceResolution(engine::Vector2(1080, 2160));
         debug->AddComponent<engine::GraphicRaycaster>();
         engine::GameObject::Create("CanvasManager")
             ->AddComponent<CanvasManager>()
@@ -88,6 +93,7 @@ class DebugMenuTest : public looptest::LoopTest {
         registryInstall.reset();
         LoopTest::TearDown();
         engine::RenderServer::Uninstall();
+        engine::Screen::ResetForTests();
         engine::Input::ResetForTests();
         engine::PlayerPrefs::ResetForTests();
         engine::Application::SetPersistentDataPath("");
