@@ -1,5 +1,7 @@
 #include "ingame/hud/result/GameResultPanel.h"
 
+#include "ingame/hud/RankUpEffectManager.h"
+
 #include <charconv>
 #include <string>
 
@@ -21,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "ingame/field/BreakableObjectManager.h"
 #include "ingame/hud/GameResultPanelParam.h"
+#include "ingame/hud/RankUpEffectManager.h"
 #include "ingame/hud/result/GameResultPlayerPanel.h"
 #include "ingame/hud/result/GameResultRewardGrid.h"
 #include "ingame/hud/result/GameResultRewardList.h"
@@ -276,6 +279,10 @@ engine::Task<void> GameResultPanel::InAnimation(engine::CancellationToken cancel
                         displayParam->ExpBeforeInfo.level < displayParam->ExpAfterInfo.level;
     if (rankUp) {
         co_await engine::Delay(kRankUpDelaySeconds, true, engine::PlayerLoopTiming::Update, token);
+        // The panel lives in the in-game scene, whose label the effect's reward icons load under.
+        if (RankUpEffectManager* effect = RankUpEffectManager::Instance())
+            co_await effect->RankUpAsync(displayParam->ExpBeforeInfo.level, displayParam->ExpAfterInfo.level,
+                                         token, AssetCrateReleaseLabel::Ingame);
     }
     SetTouchGuard(false);
 

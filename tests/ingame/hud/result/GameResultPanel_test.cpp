@@ -10,11 +10,16 @@
 #include "engine/object/GameObject.h"
 #include "engine/services/Installed.h"
 #include "engine/task/CompletionSource.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "ingame/field/BreakableObjectManager.h"
 #include "ingame/field/IBreakableObject.h"
+#include "ingame/hud/RankUpEffectController.h"
+#include "ingame/hud/RankUpEffectManager.h"
 #include "ingame/hud/result/GameResultPlayerPanel.h"
 #include "ingame/hud/result/GameResultRewardGrid.h"
 #include "outgame/ui/buttons/KorvoButton.h"
@@ -181,6 +186,41 @@ TEST_F(GameResultPanelTest, TheFinishButtonTheCloseButtonOrTheBackKeyFinishThePa
                 break;
         }
         EXPECT_TRUE(panel->IsFinished()) << static_cast<int>(way);
+        engine::Destroy(panel->gameObject());
+        Frame();
+    }
+}
+
+// A rank that rose plays the rank-up effect a second after the entry, and the panel takes the
+// back key only once it has ended; a developer start's team levels never play it.
+TEST_F(GameResultPanelTest, ARisenRankPlaysTheRankUpEffectBeforeThePanelTakesTheBackKey) {
+    LoadMaster();
+    engine::RegisterTimelineComponents(registry);
+    engine::GameObject* made = engine::ObjectTemplate::LoadFile(
+                                   std::string(KORVO_SOURCE_DIR) +
+                                   "/content/assets/Assets/ProjectAssets/OutGame/UI/RankUpEffect.prefab")
+                                   .Instantiate(registry);
+    RankUpEffectController* effect = made->GetComponent<RankUpEffectManager>()->rankUpEffect.Get();
+    ASSERT_NE(effect, nullptr);
+    const double duration = effect->director->duration();
+    for (const bool developerStart : {false, true}) {
+        auto record = Record(10002, {50, 1}, {350, 3});
+        record->IsDeveloperStart = developerStart;
+        GameResultPanel* panel = MakePanel();
+        Enter(*panel, *record);
+        if (developerStart) {
+            EXPECT_FALSE(effect->gameObject()->activeSelf());
+            EXPECT_TRUE(panel->IsEnableAndroidBackKey());
+            continue;
+        }
+        Frames(60);
+        ASSERT_TRUE(effect->gameObject()->activeSelf());
+        EXPECT_EQ(effect->beforeRankText->text(), "1");
+        EXPECT_EQ(effect->afterRankText->text(), "3");
+        EXPECT_FALSE(panel->IsEnableAndroidBackKey());
+        Frames(static_cast<int>(duration * 60.0) + 20);
+        EXPECT_FALSE(effect->gameObject()->activeSelf());
+        EXPECT_TRUE(panel->IsEnableAndroidBackKey());
         engine::Destroy(panel->gameObject());
         Frame();
     }
