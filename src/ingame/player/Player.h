@@ -169,6 +169,7 @@ class Player : public ActionObject,
     IPlayerDebugable& PlayerDebugable() const { return *playerDebugable_; }
     // None puts the no-op one back.
     void SetPlayerDebugable(std::unique_ptr<IPlayerDebugable> debugable);
+    // The set-up's last step: the no-op hook in place of any other.
     void DebugSetting();
 
     // --- Identity and control predicates.
