@@ -489,7 +489,7 @@ GameManager::IngameDebugSetting NetworkManagerUI::CreateIngameDebugSetting() con
     for (const auto& [slot, invincible] : GetDebugPlayerSettings())
         setting.debugPlayerSettings[slot] = {invincible};
     setting.orderedDebugPlayersById = OrderdedDebugPlayersById();
-    setting.debugDropDown = static_cast<int>(GetDebudDropDown());
+    setting.debugDropDown = GetDebudDropDown();
     const auto copy = [](const auto* list) { return list ? std::optional(*list) : std::nullopt; };
     setting.debugAttackSkillList = copy(GetDebugAttackSkillList());
     setting.debugSupportSkillList = copy(GetDebugSupportSkillList());

@@ -24,6 +24,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
 #include "ingame/core/GameManager.h"
+#include "masterdata/definitions/NetworkManagerUIDefs.h"
 #include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
 
 class KorvoButton;
@@ -52,16 +53,7 @@ class NetworkManagerUI : public engine::Behaviour, public GameManager::IDebugSta
     static constexpr const char* debugInGameInitialDataName = "DebugInGameSaveData";
     static constexpr int NumPlayerSlot = 4;
 
-    enum class DebugDropDown : int {
-        None = 0,
-        TestSkillPoint1 = 1,
-        TestEvove = 2,
-        TestEvoveAndCoin10000 = 3,
-        TestEvoveAndBonusSkillPoint10 = 4,
-        TestEvoveAndBonusSkillPoint100 = 5,
-        SpeedTapSkill = 6,
-        NumDropDown = 7,
-    };
+    using DebugDropDown = NetworkManagerUIDefs::DebugDropDown;
     // The option texts of the test mode, in value order.
     static const std::vector<std::string>& DropDownItemTexts();
 

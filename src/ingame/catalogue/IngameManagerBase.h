@@ -79,6 +79,7 @@ class IngameManagerBase : public SingletonScenode<IngameManagerBase> {
     int startQuestId = 0;
     // The developer start settings; none in every ordinary start.
     std::shared_ptr<const GameManager::IngameDebugSetting> DebugSetting;
+    bool HasDebugSetting() const { return DebugSetting != nullptr; }
     // Player number -> pre-set skills of a damage-ranking battle; none when there are none.
     std::shared_ptr<const std::map<int, InGameBridgeManager::PlayerDamageRankingSkillSetting>>
         PlayerDamageRankingSkillDictionary;

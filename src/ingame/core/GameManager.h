@@ -20,6 +20,7 @@
 #include "engine/task/CancellationToken.h"
 #include "engine/task/ReactiveProperty.h"
 #include "ingame/core/BattleContext.h"
+#include "masterdata/definitions/NetworkManagerUIDefs.h"
 #include "masterdata/definitions/SkillDefs.h"
 #include "multiplayer/buffs/BuffRecords.h"
 #include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
@@ -45,8 +46,8 @@ class GameManager : public SingletonScenode<GameManager> {
         std::map<int, PlayerSetting> debugPlayerSettings;
         // The deck entries by row slot, the device's participant first.
         std::vector<std::pair<int, InitialPlayerParamNetworkObject>> orderedDebugPlayersById;
-        // The screen's test mode (NetworkManagerUI.DebugDropDown).
-        int debugDropDown = 0;
+        // The screen's test mode.
+        NetworkManagerUIDefs::DebugDropDown debugDropDown = NetworkManagerUIDefs::DebugDropDown::None;
         // Seconds the start wave counts as already passed, 0 to 999.
         int debugQuestWaveStartTime = 0;
         std::optional<std::vector<SkillList>> debugAttackSkillList;

@@ -32,6 +32,7 @@
 #include "ingame/player/PlayerReviveManager.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
 #include "ingame/player/buffs/PlayerBuffParams.h"
+#include "ingame/player/debug/IPlayerDebugable.h"
 #include "ingame/player/hud/OtherPlayerDirectionArrow.h"
 #include "ingame/player/hud/PlayerHPGauge.h"
 #include "ingame/player/hud/PlayerHudPieces.h"
@@ -59,7 +60,7 @@ float CommonRate(KorvoMasterData::MasterInGameCommon::CommonParameter kind, floa
 
 }  // namespace
 
-Player::Player() = default;
+Player::Player() : playerDebugable_(std::make_unique<PlayerDebugFunctionNull>()) {}
 Player::~Player() = default;
 
 void Player::Awake() {
@@ -363,10 +364,19 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
         {"Stable",
          [](Player& p) {
              p.IsStable = true;
+             p.DebugSetting();
              p.CalculatedAttackPower = p.AttackPowerUncached();
          }},
     };
     return steps;
+}
+
+void Player::DebugSetting() {
+    playerDebugable_ = std::make_unique<PlayerDebugFunctionNull>();
+}
+
+void Player::SetPlayerDebugable(std::unique_ptr<IPlayerDebugable> debugable) {
+    playerDebugable_ = debugable ? std::move(debugable) : std::make_unique<PlayerDebugFunctionNull>();
 }
 
 struct Player::DeckBuffs {

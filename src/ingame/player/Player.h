@@ -71,6 +71,7 @@ class PlayerManager;
 class ReviveSupportingInfo;
 class CharacterShadow;
 class InGameBuffProcesser;
+class IPlayerDebugable;
 class PlayerBuffParams;
 class PlayerSkills;
 class SpineMaterials;
@@ -163,6 +164,13 @@ class Player : public ActionObject,
     static engine::Vector3 GetMapStartPositionOffset(int playerId);
     // When set, every set-up and process step run appends its name (tests read the order).
     std::vector<std::string_view>* stepJournal = nullptr;
+    // The debug hook: asked for invincibility, the HP check after a hit, the base attack power, the
+    // per-step process and a level-up's skill choice. The set-up makes the no-op one.
+    IPlayerDebugable& PlayerDebugable() const { return *playerDebugable_; }
+    // None puts the no-op one back.
+    void SetPlayerDebugable(std::unique_ptr<IPlayerDebugable> debugable);
+    // The set-up's last step: the no-op hook in place of any other.
+    void DebugSetting();
 
     // --- Identity and control predicates.
     bool IsCurrentActor() const;
@@ -566,6 +574,7 @@ class Player : public ActionObject,
     engine::Vector3 processMove_;
     float temporaryUserControlSeconds_ = 0.0f;
     std::optional<engine::CancellationTokenSource> cancelByChangedControlSource_;
+    std::unique_ptr<IPlayerDebugable> playerDebugable_;
     std::unique_ptr<PlayerInvincibleController> invincibleController_;
     std::unique_ptr<MitigationShieldController> mitigationShieldController_;
     std::unique_ptr<PlayerDebuffEffect> playerDebuffEffect_;

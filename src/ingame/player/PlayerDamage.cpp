@@ -15,6 +15,7 @@
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
 #include "ingame/player/buffs/PlayerBuffParams.h"
+#include "ingame/player/debug/IPlayerDebugable.h"
 #include "ingame/player/skills/PlayerSkills.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "masterdata/tables/BuffTables.h"
@@ -93,6 +94,7 @@ bool Player::Damage(const IDamageExecutor* executor, int damage, float npcDamage
     if (taken <= 0) return true;
 
     damageColorTimer = 30.0f;
+    playerDebugable_->DeathProof();
     if (statuses.CurrentHp() < 1) {
         if (before > 0) autoReviveTimer = 0.0f;
         if (IAnalysisCollector* counts = Installed<IAnalysisCollector>::Get()) {

@@ -3,6 +3,7 @@
 #include "engine/task/Waits.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/buffs/PlayerBuffParams.h"
+#include "ingame/player/debug/IPlayerDebugable.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/InGameConstantTables.h"
 
@@ -28,9 +29,10 @@ PlayerInvincibleController::~PlayerInvincibleController() {
 
 PlayerInvincibleController::State PlayerInvincibleController::GetState() const {
     const PlayerBuffParams* buffs = player_.GetBuffParams();
-    if (IsInvincibleByAfterSkilllSelect || (buffs && buffs->EnableBuffInvincible()) ||
-        IsInvincibleByTapItemBarrier() || player_.nowBurstAttack || player_.revieDamageTimer > 0.0f ||
-        player_.tapSkillStartTime > 0.0f || IsInvincibleByTapSkillRagingDemon)
+    if (player_.PlayerDebugable().IsInvincible() || IsInvincibleByAfterSkilllSelect ||
+        (buffs && buffs->EnableBuffInvincible()) || IsInvincibleByTapItemBarrier() ||
+        player_.nowBurstAttack || player_.revieDamageTimer > 0.0f || player_.tapSkillStartTime > 0.0f ||
+        IsInvincibleByTapSkillRagingDemon)
         return State::InvincibleByOther;
     if (runner_ && runner_->CanIntercept()) return State::InvincibleByOneTimeDamageNegation;
     return State::NotInvincible;

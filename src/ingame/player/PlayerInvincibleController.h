@@ -1,7 +1,8 @@
 #pragma once
-// The invincibilities of one player (replaced at every map start): the tap-item barriers it stands
-// in, the skill selection of a multi quest and 2 s after it, the raging-demon tap skill, the
-// post-revive timer, burst attacks and tap-skill starts, and the one-time damage negation.
+// The invincibilities of one player (replaced at every map start): its debug hook (read through
+// the player, which may replace it), the tap-item barriers it stands in, the skill selection of a
+// multi quest and 2 s after it, the raging-demon tap skill, the post-revive timer, burst attacks
+// and tap-skill starts, and the one-time damage negation.
 #include <cstdint>
 #include <memory>
 #include <optional>

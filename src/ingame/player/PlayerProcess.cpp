@@ -13,6 +13,7 @@
 #include "ingame/player/IMapStartPositions.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
+#include "ingame/player/debug/IPlayerDebugable.h"
 #include "masterdata/tables/CharacterTables.h"
 
 using engine::Vector3;
@@ -72,6 +73,7 @@ const std::vector<Player::Step>& Player::PlayerProcessSteps() {
              if (AimGuide* guide = p.aimGuide.Get())
                  guide->SetAngle(p.PlayerId, p.GetLastMoveAngle(), p.characterHorizontalDirection);
          }},
+        {"DPSCheck", [](Player& p) { p.playerDebugable_->DPSCheckProgress(p.GetActionDT()); }},
     };
     return steps;
 }

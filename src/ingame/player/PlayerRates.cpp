@@ -10,6 +10,7 @@
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
 #include "ingame/player/buffs/PlayerBuffParams.h"
+#include "ingame/player/debug/IPlayerDebugable.h"
 #include "ingame/player/skills/PlayerSkills.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "masterdata/MasterDataManager.h"
@@ -66,6 +67,8 @@ int Player::GetSkillLevel(Kind kind) const {
 }
 
 float Player::GetBaseAttackPower() const {
+    if (playerDebugable_->IsEnableBaseAttackPowerOverride())
+        return playerDebugable_->GetBaseAttackPowerOverride();
     const InGameParams& inGame = InGameOf(*this);
     if (inGame.IsOverwritedAttackPower()) return static_cast<float>(inGame.OverwriteAttackPower);
     return baseAttackPower;
@@ -306,6 +309,7 @@ float Player::GetExpRate() const {
 void Player::PlayerLevelUp() {
     statuses.Level += 1;
     statuses.IsChanged = true;
+    playerDebugable_->OnUpdateSkillLevel(PlayerId);
 }
 
 void Player::SkillLevelUp(SkillDefs::Kind kind) {

@@ -89,7 +89,6 @@ class IngameManager final : public IngameManagerBase,
     bool EnableEnemy() const { return enableEnemy; }
     int DeviceActorId = 0;
     GameManager::AutoPlayingCondition AutoPlayingCondition;
-    bool HasDebugSetting() const { return DebugSetting != nullptr; }
     std::uint32_t IngameRandomSeed() const { return ingameRandomSeed; }
     MyRandom& GetRandom() { return myRandom; }
     float LoadingProgressBarRate() const { return progressBar_ ? progressBar_->CurrentRate : 0.0f; }

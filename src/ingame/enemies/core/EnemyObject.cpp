@@ -33,6 +33,7 @@
 #include "ingame/enemies/core/EnemyObjectShieldState.h"
 #include "ingame/enemies/core/EnemyStateManagers.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
+#include "ingame/enemies/debug/IEnemyDebugable.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
 #include "ingame/map/MapAnalyzer.h"
 #include "ingame/map/WalkableMapCorrection.h"
@@ -102,7 +103,7 @@ int EnemyObject::CalcBaseAttackPower(const KorvoMasterData::MasterEnemy& enemy,
     return static_cast<int>(attack);
 }
 
-EnemyObject::EnemyObject() = default;
+EnemyObject::EnemyObject() : enemyDebugable(std::make_unique<EnemyDebugFunctionNull>()) {}
 EnemyObject::~EnemyObject() = default;
 
 void EnemyObject::Awake() {
@@ -261,7 +262,12 @@ void EnemyObject::AddidionalSetup() {
     IsAppearing = false;
     damageHistories = manager ? manager->LendEnemyDamageHistories() : nullptr;
     IsStable = true;
+    enemyDebugable = std::make_unique<EnemyDebugFunctionNull>();
     ObserveMapOutside().Forget();
+}
+
+void EnemyObject::SetEnemyDebugable(std::unique_ptr<IEnemyDebugable> debugable) {
+    enemyDebugable = debugable ? std::move(debugable) : std::make_unique<EnemyDebugFunctionNull>();
 }
 
 void EnemyObject::Reset() {
@@ -513,13 +519,14 @@ void EnemyObject::ApplyMoveSpeed() {
         (IsAppearing || IsWalkInWall || !SpawnerMaster) ? 1.0f : SpawnerMaster->MoveSpeedRate;
     MoveSpeed = buffRate * (spawnerRate * (enemyData ? enemyData->BaseMoveSpeed : 0.0f));
     if (slowDownAreaCount > 0 && SpawnerMaster) MoveSpeed *= SpawnerMaster->SlowDownAreaMoveRate;
+    MoveSpeed = enemyDebugable->ApplyMoveSpeed(MoveSpeed);
     if (IsAcitveHitStop) MoveSpeed = 0.0f;
 }
 
 float EnemyObject::CalcMoveSpeedWithoutSpawnerSpeed() const {
     if (IsAcitveHitStop) return 0.0f;
     const float buffRate = std::max(0.0f, inGameBuffProcesser.GetCalcParams().MoveSpeedRate);
-    return buffRate * (enemyData ? enemyData->BaseMoveSpeed : 0.0f);
+    return enemyDebugable->ApplyMoveSpeed(buffRate * (enemyData ? enemyData->BaseMoveSpeed : 0.0f));
 }
 
 void EnemyObject::Move(float unitPerSec, engine::Vector3 normalizedDirection, bool flipToDirection) {

@@ -65,6 +65,7 @@ class Player;
 class SignPool;
 class EnemyDamageActionProcesserBase;
 class EnemyInhaleStateParams;
+class IEnemyDebugable;
 
 class EnemyObject : public EnemyActionObject,
                     public ObjectPools::IPoolableEnemy,
@@ -171,10 +172,11 @@ class EnemyObject : public EnemyActionObject,
     void MovePosition(engine::Vector3 position);
     void SetMovingByTransform();
     void SetMovingByRigidbody();
+    // Each processing step; the debug hook has the last word before a hit stop's 0.
     void ApplyMoveSpeed();
     float MoveSpeed = 0.0f;
-    // The master speed with the move-speed buff, without the spawner's rate or slow-down areas; 0
-    // during a hit stop.
+    // The master speed with the move-speed buff, without the spawner's rate or slow-down areas,
+    // through the debug hook; 0 during a hit stop.
     float CalcMoveSpeedWithoutSpawnerSpeed() const;
     void StartKnockback(KnockbackType type, float damageAngle);
     void KnockbackProgress();
@@ -303,6 +305,10 @@ class EnemyObject : public EnemyActionObject,
     EnemyDefs::AppearKind GetAppearKind() const { return appearKind; }
     EnemyDamageHistories* DamageHistories() const { return damageHistories; }
     InGameBuffProcesser& BuffProcesser() { return inGameBuffProcesser; }
+    // The debug hook; the additional set-up makes the no-op one for every use.
+    IEnemyDebugable& EnemyDebugable() const { return *enemyDebugable; }
+    // None puts the no-op one back.
+    void SetEnemyDebugable(std::unique_ptr<IEnemyDebugable> debugable);
     // The warning signs of this life's attacks: new at each lending, disposed at the return.
     SignPool* GetSignPool() const { return signPool.get(); }
 
@@ -620,6 +626,7 @@ class EnemyObject : public EnemyActionObject,
     std::unique_ptr<IMoving> mobing;
     InGameBuffProcesser inGameBuffProcesser;
     EnemyDamageHistories* damageHistories = nullptr;
+    std::unique_ptr<IEnemyDebugable> enemyDebugable;
     std::unique_ptr<SignPool> signPool;
     std::unique_ptr<engine::CancellationTokenSource> canncelByReleaseOrDestroy;
     engine::ObjectRef<engine::Rigidbody2D> rigidbody;

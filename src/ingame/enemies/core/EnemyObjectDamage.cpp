@@ -12,6 +12,7 @@
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/EnemyObjectShieldState.h"
+#include "ingame/enemies/debug/IEnemyDebugable.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/buffs/PlayerBuffParams.h"
@@ -142,6 +143,7 @@ void EnemyObject::Damage(const Skill::LevelParams& levelParams, int damage, int 
         rates.target = player->DamageUpRateByEnemy(*this, master);
         finalDamage = CalcFinalDamage(damage, rates);
         AccumulateSkillDamageForTotalDamage(*player, levelParams.SkillKind(), finalDamage);
+        enemyDebugable->AddDamageHistroy(levelParams.SkillKind(), finalDamage);
         ReduceHpByDamage(finalDamage, damageAngle, false);
         if (isDead) player->KilledEnemy(*this);
         if (!shieldHit && GetDamageHitSoundKind() != KorvoAudioDefinition::InGameCommonSoundDefs::Kind{})

@@ -110,6 +110,12 @@ class PlayerSkills {
     // A record of the same owner and lists that publishes nothing; its resonance list is empty.
     std::unique_ptr<PlayerSkills> CreateCopyInstance() const;
     void DebugResetAttackSkills();
+    // The developer start's resonance kinds.
+    void SetBootableResonanceSkills(std::vector<Skill::Kind> kinds) {
+        bootableResonanceSkills_ = std::move(kinds);
+    }
+    // Starts nothing.
+    void DebugForceActivateResonanceSkills() {}
 
     // The offers (drawn through SkillLotUtility's draws).
     // Every kind the player may take now: the current weapon and its evolution first, then the

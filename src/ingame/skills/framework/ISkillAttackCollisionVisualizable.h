@@ -1,5 +1,8 @@
 #pragma once
-// The collision display of a player's attack object; the release flow shows nothing.
+// The collision display of a player's attack object, and the one every attack object makes: it
+// shows nothing.
+#include "ingame/core/AttackCollisionVisualizer.h"
+
 class ISkillAttackCollisionVisualizable {
   public:
     virtual ~ISkillAttackCollisionVisualizable() = default;
@@ -7,8 +10,10 @@ class ISkillAttackCollisionVisualizable {
     virtual void RemoveVisualizer() = 0;
 };
 
-class PlayerAttackCollisionVisualizerNull final : public ISkillAttackCollisionVisualizable {
+class PlayerAttackCollisionVisualizerNull final : public AttackCollisionVisualizer,
+                                                  public ISkillAttackCollisionVisualizable {
   public:
     void VisiblePlayerAttackCollision(int) override {}
     void RemoveVisualizer() override {}
+    void VisibleEnemyAttackCollision(bool) {}
 };

@@ -2,6 +2,7 @@
 // solo play and the time carried from panel to panel, a stop taking the panel down, the partner's
 // automatic choice, one a second, and the processers' start-up as the skill manager hands it out.
 #include "LevelUpFixture.h"
+#include "ingame/player/support/RecordingPlayerDebugHook.h"
 #include "support/LogCapture.h"
 
 namespace leveluptest {
@@ -147,6 +148,27 @@ TEST_F(LevelUpFlow, APartnerOwedTwoLevelsTakesOneSkillASecond) {
     EXPECT_FALSE(game->GetActionPauseRequestForFirstProcessManager());
     Steps(120);
     EXPECT_EQ(Level(*partner), 3);
+}
+
+// The user's choice on the panel and the partner's automatic one each tell the player's debug
+// hook, with the player's id.
+TEST_F(LevelUpFlow, EachLevelUpsSkillChoiceReachesTheDebugHookWithThePlayersId) {
+    using playertest::RecordingPlayerDebugHook;
+    RecordingPlayerDebugHook& userHook = RecordingPlayerDebugHook::InstallOn(*user);
+    RecordingPlayerDebugHook& partnerHook = RecordingPlayerDebugHook::InstallOn(*partner);
+    TeamReaches(2);
+    skills->EnableStartUpSkillUp(true);
+    Steps(2);
+    SkillSelectorV2401* panel = ShownPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(userHook.skillLevelPlayerIds.empty());
+    TapLeft(*panel);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(userHook.skillLevelPlayerIds, std::vector<int>{1});
+    Steps(150);
+    EXPECT_EQ(Level(*partner), 2);
+    EXPECT_EQ(partnerHook.skillLevelPlayerIds, std::vector<int>{2});
+    EXPECT_EQ(userHook.skillLevelPlayerIds, std::vector<int>{1});
 }
 
 TEST_F(LevelUpFlow, AStoppedPartnerLeavesTheSkillSelectState) {
