@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "SkillTestAudio.h"
 #include "TapFixture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -120,6 +122,40 @@ TEST_F(TapItemButtonTest, TheRouletteFlipsThroughTheLotteryThenSettlesWithAFlash
     EXPECT_NEAR(Button(1).LightAlpha(), 0.0f, 1e-5f) << "gone in 40 frames";
     Steps(5);
     EXPECT_EQ(log.Entries().size(), static_cast<std::size_t>(settled)) << "nothing more";
+}
+
+// The roulette's start and stop sounds on the null audio device (ten-second clips): the start once
+// at the roulette's first frame, the stop once as the slot settles.
+class TapItemRouletteSoundTest : public TapItemButtonTest {
+  protected:
+    using CommonSound = KorvoAudioDefinition::InGameCommonSound::Kind;
+
+    void SetUp() override {
+        TapItemButtonTest::SetUp();
+        if (HasFatalFailure()) return;
+        audio_.emplace();
+        audio_->Register(CommonSound::ItemDrop_Box_RouletteStart);
+        audio_->Register(CommonSound::ItemDrop_Box_RouletteStop);
+    }
+    void TearDown() override {
+        TapItemButtonTest::TearDown();
+        audio_.reset();
+    }
+
+    std::optional<skillprocesstest::SkillTestAudio> audio_;
+};
+
+TEST_F(TapItemRouletteSoundTest, TheRouletteSoundsItsStartOnceAndItsStopOnceAtTheSettling) {
+    Slots().AddTapItem(SkillKind::TapItemBarrier, 2, true);
+    EXPECT_EQ(audio_->PlayingSounds(), 0);
+    Step();
+    EXPECT_EQ(audio_->PlayingSounds(), 1) << "the start";
+    Steps(30);
+    EXPECT_EQ(audio_->PlayingSounds(), 1) << "no second start during the roulette";
+    ASSERT_GT(StepsUntilSettled(1), 0);
+    EXPECT_EQ(audio_->PlayingSounds(), 2) << "the stop beside the start's clip";
+    Steps(30);
+    EXPECT_EQ(audio_->PlayingSounds(), 2) << "nothing more once settled";
 }
 
 TEST_F(TapItemButtonTest, ATapUsesTheSlotsItemAndADragAimsIt) {
