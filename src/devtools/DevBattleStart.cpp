@@ -56,13 +56,6 @@ const char* StateName(QuestStateEventId state) {
     }
 }
 
-const KorvoMasterData::MasterQuest* FindQuest(const MasterDataManager& master, int questId) {
-    if (const auto* quests = master.GetQuestList())
-        for (const KorvoMasterData::MasterQuest& quest : *quests)
-            if (quest.id == questId) return &quest;
-    return nullptr;
-}
-
 using Row = InGameDebugPlayerSelectDropdown::Character;
 
 // The rows that take part, slot 1 and the partners, in slot order.
@@ -85,7 +78,7 @@ std::string CheckPreset(const std::string& path, const std::string& text, const 
     if (parsed->versionString.value_or("") != kVersion)
         return "korvo: --dev-battle " + path + ": version \"" + parsed->versionString.value_or("(none)") +
                "\", expected \"" + kVersion + "\"";
-    if (!FindQuest(master, parsed->questId))
+    if (!master.GetQuest(parsed->questId))
         return "korvo: --dev-battle " + path + ": quest " + std::to_string(parsed->questId) +
                " is not in master_quests";
     const std::vector<const Row*> rows = Participants(*parsed);
@@ -103,9 +96,9 @@ std::string Describe(const std::string& path, const Preset& preset, const Master
                      int seed) {
     std::ostringstream line;
     line << kTag << "Preset " << path << ": quest " << preset.questId << " \""
-         << FindQuest(master, preset.questId)->name << "\" area " << preset.areaId << " wave "
-         << preset.waveId << ", start " << preset.startTime << " s, partners " << preset.comCount
-         << ", enemies " << (preset.enableEnemy.value_or(true) ? "on" : "off");
+         << master.GetQuest(preset.questId)->name << "\" area " << preset.areaId << " wave " << preset.waveId
+         << ", start " << preset.startTime << " s, partners " << preset.comCount << ", enemies "
+         << (preset.enableEnemy.value_or(true) ? "on" : "off");
     const std::vector<const Row*> rows = Participants(preset);
     for (std::size_t slot = 0; slot < rows.size(); ++slot)
         line << ", slot " << slot + 1 << " character " << rows[slot]->CharacterId << " level "

@@ -6,16 +6,6 @@
 
 namespace KorvoMasterData {
 
-namespace {
-
-const MasterQuest* FindQuest(const MasterList<MasterQuest>& quests, int questId) {
-    for (const MasterQuest& quest : quests)
-        if (quest.id == questId) return &quest;
-    return nullptr;
-}
-
-}  // namespace
-
 std::optional<MasterFeatureTypeExtension::UnlockConditionText> MasterFeatureTypeExtension::GetUnlockCondition(
     const MasterFeatureType& data, const MasterList<MasterFeatureOpenCondition>& conditions,
     const MasterList<MasterQuest>& quests) {
@@ -28,11 +18,17 @@ std::optional<MasterFeatureTypeExtension::UnlockConditionText> MasterFeatureType
     }
     if (condition == nullptr || (condition->condition_type != 1 && condition->condition_type != 2))
         return std::nullopt;
-    const MasterQuest* quest = FindQuest(quests, condition->condition_value);
+    const MasterQuest* quest = MasterQuestExtensions::FindQuest(quests, condition->condition_value);
     if (quest == nullptr) return std::nullopt;
     return UnlockConditionText{
         condition->condition_type == 1 ? "KEY_UNLOCK_FEATURE_TYPE_1" : "KEY_UNLOCK_FEATURE_TYPE_2",
         quest->name};
+}
+
+const MasterQuest* MasterQuestExtensions::FindQuest(const MasterList<MasterQuest>& quests, int questId) {
+    for (const MasterQuest& quest : quests)
+        if (quest.id == questId) return &quest;
+    return nullptr;
 }
 
 std::string MasterQuestExtensions::GetQuestNameWithDifficulty(
@@ -47,7 +43,7 @@ bool MasterQuestExtensions::IsEventQuestIsOnSchedule(const MasterQuest& masterQu
                                                      const MasterList<MasterQuest>& quests,
                                                      const MasterList<MasterQuestSchedule>& schedules,
                                                      const std::vector<EventStageState>* eventStages) {
-    const MasterQuest* scheduleQuest = FindQuest(quests, masterQuest.quest_group);
+    const MasterQuest* scheduleQuest = MasterQuestExtensions::FindQuest(quests, masterQuest.quest_group);
     if (scheduleQuest == nullptr || eventStages == nullptr) return false;
     const EventStageState* stage = nullptr;
     for (const EventStageState& record : *eventStages) {

@@ -39,6 +39,9 @@ class MasterFeatureTypeExtension {
 
 class MasterQuestExtensions {
   public:
+    // The first quest with the id; null when there is none.
+    static const MasterQuest* FindQuest(const MasterList<MasterQuest>& quests, int questId);
+
     // The quest's name, followed by "(difficulty name)" when difficult is 1 or more and names a
     // difficulty level (the first row with that id).
     static std::string GetQuestNameWithDifficulty(const MasterQuest& masterQuest,

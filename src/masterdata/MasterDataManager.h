@@ -114,6 +114,8 @@ class MasterDataManager : public SingletonScenode<MasterDataManager>,
     const KorvoMasterData::MasterSkillEffect& GetSkillMainEffect(SkillDefs::Kind kind, int level) const;
     const KorvoMasterData::MasterEnemy& GetEnemy(int id) const;
     const KorvoMasterData::MasterCharacter* GetCharacter(int characterId) const;
+    // The first quest with the id; null when there is none or the quests were not read.
+    const KorvoMasterData::MasterQuest* GetQuest(int questId) const;
     // The party level row whose id is the level.
     const KorvoMasterData::MasterInGamePlayerLevel& GetInGamePlayerLevel(int level) const;
     const KorvoMasterData::MasterDictionary<int, KorvoMasterData::MasterInGamePlayerLevel>&

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/errors/StandardErrors.h"
+#include "masterdata/MasterDataExtensions.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/MasterDataTables.h"
 
@@ -56,6 +57,11 @@ const MasterEnemy& MasterDataManager::GetEnemy(int id) const {
 
 const MasterCharacter* MasterDataManager::GetCharacter(int characterId) const {
     return Find(Tables().masterCharacterByCharacterID, characterId);
+}
+
+const MasterQuest* MasterDataManager::GetQuest(int questId) const {
+    const MasterList<MasterQuest>* quests = GetQuestList();
+    return quests ? MasterQuestExtensions::FindQuest(*quests, questId) : nullptr;
 }
 
 const MasterInGamePlayerLevel& MasterDataManager::GetInGamePlayerLevel(int level) const {

@@ -43,6 +43,8 @@ INSERT INTO master_boss_enemies (id, enable, kind) VALUES (1, 1, 160);
 INSERT INTO master_tap_item_lotteries (id, enable, tap_item_lottery_id) VALUES (1, 1, 1), (2, 1, 2), (3, 1, 1);
 INSERT INTO master_knockbacks (id, enable) VALUES (1, 1);
 INSERT INTO master_quest_area_resources (id, enable, quest_id) VALUES (1, 1, 10001);
+INSERT INTO master_quests (id, enable, name) VALUES (10001, 1, 'first'), (10001, 1, 'second'),
+    (10002, 0, 'disabled');
 INSERT INTO master_recovery_hp_items (id, enable, recovery_value) VALUES (1, 1, 50);
 INSERT INTO master_drop_item_lotteries (id, enable, lottery_id, item_id) VALUES (1, 1, 1, 1);
 INSERT INTO master_in_game_buff_effect_sets (id, enable, in_game_buff_id) VALUES (1, 1, 3), (2, 1, 3);
@@ -107,6 +109,11 @@ const std::vector<LookupCase>& Cases() {
          [](const MasterDataManager& m, bool with) {
              const MasterCharacter* row = m.GetCharacter(with ? 1 : 2);
              return row && row->id == 1;
+         }},
+        {"GetQuest, the first of its id", WhenMissing::NoRow,
+         [](const MasterDataManager& m, bool with) {
+             const MasterQuest* row = m.GetQuest(with ? 10001 : 10002);
+             return row && row->name == "first";
          }},
         {"GetInGamePlayerLevel", WhenMissing::Throws,
          [](const MasterDataManager& m, bool with) {
@@ -339,6 +346,7 @@ TEST(MasterDataLookupsBeforeALoad, GiveNoListsAndMissingKeys) {
     EXPECT_EQ(manager->GetSkills(), nullptr);
     EXPECT_EQ(manager->GetAssetVersion(), nullptr);
     EXPECT_EQ(manager->GetCharacter(1), nullptr);
+    EXPECT_EQ(manager->GetQuest(10001), nullptr);
     EXPECT_EQ(MasterCharacter::Get(1), nullptr);
     EXPECT_THROW(manager->GetEnemy(1), KeyNotFoundException);
     EXPECT_TRUE(manager->GetTapItemLotteries(1).empty());

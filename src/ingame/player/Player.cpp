@@ -60,7 +60,9 @@ float CommonRate(KorvoMasterData::MasterInGameCommon::CommonParameter kind, floa
 
 }  // namespace
 
-Player::Player() : playerDebugable_(std::make_unique<PlayerDebugFunctionNull>()) {}
+Player::Player() {
+    SetPlayerDebugable(nullptr);
+}
 Player::~Player() = default;
 
 void Player::Awake() {
@@ -372,7 +374,7 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
 }
 
 void Player::DebugSetting() {
-    playerDebugable_ = std::make_unique<PlayerDebugFunctionNull>();
+    SetPlayerDebugable(nullptr);
 }
 
 void Player::SetPlayerDebugable(std::unique_ptr<IPlayerDebugable> debugable) {

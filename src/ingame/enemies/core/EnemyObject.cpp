@@ -103,7 +103,9 @@ int EnemyObject::CalcBaseAttackPower(const KorvoMasterData::MasterEnemy& enemy,
     return static_cast<int>(attack);
 }
 
-EnemyObject::EnemyObject() : enemyDebugable(std::make_unique<EnemyDebugFunctionNull>()) {}
+EnemyObject::EnemyObject() {
+    SetEnemyDebugable(nullptr);
+}
 EnemyObject::~EnemyObject() = default;
 
 void EnemyObject::Awake() {
@@ -262,7 +264,7 @@ void EnemyObject::AddidionalSetup() {
     IsAppearing = false;
     damageHistories = manager ? manager->LendEnemyDamageHistories() : nullptr;
     IsStable = true;
-    enemyDebugable = std::make_unique<EnemyDebugFunctionNull>();
+    SetEnemyDebugable(nullptr);
     ObserveMapOutside().Forget();
 }
 

@@ -51,11 +51,7 @@ namespace {
 
 const MasterQuest* FindQuest(int questId) {
     const MasterDataManager* master = MasterDataManager::Instance();
-    const auto* quests = master ? master->GetQuestList() : nullptr;
-    if (!quests) return nullptr;
-    for (const MasterQuest& quest : *quests)
-        if (quest.id == questId) return &quest;
-    return nullptr;
+    return master ? master->GetQuest(questId) : nullptr;
 }
 
 // The share of the way from the level's row to the next one's; 1 without a next row.
