@@ -68,7 +68,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "engine/templates/SceneTemplate.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/SdlInput.h"
@@ -82,6 +81,7 @@
 #include "startup/flow/BackendRequestIndicator.h"
 #include "startup/flow/LocalScenes.h"
 #include "startup/flow/MaintenanceTimer.h"
+#include "startup/flow/RootScene.h"
 #include "startup/popups/StartupPopupComponents.h"
 #include "startup/title/StartupComponents.h"
 
@@ -144,16 +144,10 @@ const engine::ComponentRegistry& Registry() {
     return AllComponents().registry;
 }
 
-// The root scene: the scene flow with the root camera (its scene template), event system, the
-// scene managers, the asset facade and the built-in sounds; main adds the start-up services. Its
-// scene loader goes to the title.
+// The root scene (BuildRootScene); main adds the start-up services. Its scene loader goes to the
+// title.
 void BuildRoot(engine::Scene&) {
-    engine::SceneTemplate::Load(kRootScene).Instantiate(Registry());
-    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    engine::ObjectTemplate::Load(kManagersTemplate).Instantiate(Registry());
-    engine::ObjectTemplate::Load(kPopupManagerTemplate).Instantiate(Registry());
-    engine::GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
-    engine::ObjectTemplate::Load(kBuildInAudioTemplate).Instantiate(Registry());
+    BuildRootScene(Registry());
 }
 
 // The welcome screen of the UI kit with the title music, without the scene flow.

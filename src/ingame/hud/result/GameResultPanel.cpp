@@ -1,9 +1,9 @@
 #include "ingame/hud/result/GameResultPanel.h"
 
-#include "ingame/hud/RankUpEffectManager.h"
-
 #include <charconv>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "audio/AudioManager.h"
 #include "backend/cache/PlayerDataManager.h"
@@ -84,6 +84,16 @@ AutoQuestData* AutoQuest() {
 bool IsAutoQuestActive() {
     const AutoQuestData* autoQuest = AutoQuest();
     return autoQuest && autoQuest->IsAutoQuestActive;
+}
+
+// Bound to the audio manager, so that it runs to its end when the panel goes during the load: the
+// sounds of a panel that has gone are unloaded again once they have loaded.
+engine::Task<void> LoadSoundsForPanelAsync(AudioManager& audio,
+                                           std::vector<KorvoAudioDefinition::OutGameSound::Kind> kinds,
+                                           engine::ObjectRef<GameResultPanel> panel,
+                                           engine::CancellationToken cancellationToken) {
+    co_await audio.LoadOutGameSoundBatchAsync(kinds, std::move(cancellationToken));
+    if (!panel.Get()) audio.UnloadOutGameSoundBatch(kinds);
 }
 
 void SetTouchGuard(bool enabled) {
@@ -349,7 +359,8 @@ engine::Task<void> GameResultPanel::LoadQuestResultSoundAsync(engine::Cancellati
     AudioManager* audio = AudioManager::Instance();
     questResultSoundKindList = audio ? audio->GetQuestResultSoundKindList() : nullptr;
     if (!questResultSoundKindList) co_return;
-    co_await audio->LoadOutGameSoundBatchAsync(*questResultSoundKindList, cancellationToken);
+    co_await LoadSoundsForPanelAsync(*audio, *questResultSoundKindList,
+                                     engine::ObjectRef<GameResultPanel>(this), std::move(cancellationToken));
     soundsLoaded_ = true;
 }
 

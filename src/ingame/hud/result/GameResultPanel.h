@@ -8,7 +8,8 @@
 // close button or the back key asks for it: a damage-ranking quest first shows its ranking popup
 // (during the event) or the event-over message, then the result sounds are unloaded a second later
 // and the panel is finished. The sounds' source is tied to the panel, so a panel destroyed within
-// that second leaves them loaded: OnDestroy unloads them then.
+// that second leaves them loaded: OnDestroy unloads them then, and a panel destroyed while they
+// load has them unloaded once the load is over.
 #include <memory>
 #include <vector>
 

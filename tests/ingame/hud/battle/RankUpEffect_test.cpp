@@ -20,8 +20,8 @@
 
 namespace {
 
-const std::string kRankUpTemplate =
-    std::string(KORVO_SOURCE_DIR) + "/content/assets/Assets/ProjectAssets/OutGame/UI/RankUpEffect.prefab";
+// The root scene's template of the effect.
+constexpr const char* kRankUpTemplate = "RankUpEffect";
 
 class RankUpEffectTest : public playertest::PlayerTest {
   protected:
@@ -64,7 +64,7 @@ TEST_F(RankUpEffectTest, TheRewardsOfEveryRankPassedAreAdded) {
 }
 
 TEST_F(RankUpEffectTest, TheEffectShowsTheRanksAndRewardsAndHidesAtTheTimelinesEnd) {
-    engine::GameObject* made = engine::ObjectTemplate::LoadFile(kRankUpTemplate).Instantiate(registry_);
+    engine::GameObject* made = engine::ObjectTemplate::Load(kRankUpTemplate).Instantiate(registry_);
     auto* manager = made->GetComponent<RankUpEffectManager>();
     ASSERT_NE(manager, nullptr);
     ASSERT_EQ(RankUpEffectManager::Instance(), manager);

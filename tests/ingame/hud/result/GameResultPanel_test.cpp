@@ -196,10 +196,7 @@ TEST_F(GameResultPanelTest, TheFinishButtonTheCloseButtonOrTheBackKeyFinishThePa
 TEST_F(GameResultPanelTest, ARisenRankPlaysTheRankUpEffectBeforeThePanelTakesTheBackKey) {
     LoadMaster();
     engine::RegisterTimelineComponents(registry);
-    engine::GameObject* made = engine::ObjectTemplate::LoadFile(
-                                   std::string(KORVO_SOURCE_DIR) +
-                                   "/content/assets/Assets/ProjectAssets/OutGame/UI/RankUpEffect.prefab")
-                                   .Instantiate(registry);
+    engine::GameObject* made = engine::ObjectTemplate::Load("RankUpEffect").Instantiate(registry);
     RankUpEffectController* effect = made->GetComponent<RankUpEffectManager>()->rankUpEffect.Get();
     ASSERT_NE(effect, nullptr);
     const double duration = effect->director->duration();

@@ -1,16 +1,30 @@
 #pragma once
 // The result panel on the HUD's clean engine: the sample master database (or a copy with rows
 // patched by the test), the anim components, the English string tables, and the win or lose
-// template of the content folder under the game-control canvas.
+// template of the content folder under the game-control canvas. On request (StartAudio), the real
+// audio manager on the null audio device with the sample out-game sound rows of the result screen,
+// whose clips the built-in catalogue holds.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "HudFixture.h"
+#include "assets/AssetCrateManager.h"
+#include "audio/AudioClipLoader.h"
+#include "audio/AudioComponents.h"
+#include "audio/AudioManager.h"
+#include "audio/AudioPlayerPrefab.h"
+#include "audio/MainAudioMixer.h"
 #include "engine/anim/AnimComponents.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/audio/AudioServer.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "ingame/hud/GameResultPanelParam.h"
 #include "ingame/hud/result/GameResultPanel.h"
+#include "masterdata/LocalDatabaseManager.h"
+#include "masterdata/MasterDataLists.gen.h"
 #include "masterdata/MasterDataLoadSupport.h"
 #include "masterdata/MasterDataManager.h"
 
@@ -30,6 +44,43 @@ class ResultTest : public hudtest::HudTest {
     void TearDown() override {
         engine::LocalizationSettings::ResetForTests();
         HudTest::TearDown();
+        if (audio) {
+            engine::AudioServer::Uninstall();
+            engine::AssetSystem::ResetForTests();
+        }
+    }
+    // The asset facade on the built-in catalogue and an audio manager on the null audio device
+    // whose out-game sound table holds the sample rows of the result screen's sounds.
+    void StartAudio() {
+        engine::AudioServer::Install(std::make_unique<engine::NullAudioDevice>());
+        engine::AssetSystem::ResetForTests();
+        engine::AssetSystem::AddBuiltInCatalogue();
+        KorvoAudioDefinition::InstallAudioClipLoader();
+        auto audioRegistry = std::make_shared<engine::ComponentRegistry>();
+        engine::RegisterEngineComponents(*audioRegistry);
+        RegisterAudioComponents(*audioRegistry);
+        engine::GameObject* holder = engine::GameObject::Create("Audio");
+        holder->AddComponent<AssetCrateManager>();
+        audio = holder->AddComponent<KorvoAudioDefinition::AudioManager>();
+        audio->SetMainAudioMixer(KorvoAudioDefinition::MainAudioMixer::Create());
+        audio->SetAudioPlayerPrefabs(KorvoAudioDefinition::AudioManager::AudioPlayerPrefabs::AllOf(
+            KorvoAudioDefinition::AudioPlayerPrefab(
+                std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::Load("AudioPlayer")),
+                audioRegistry)));
+        audioLists = ResultSoundLists();
+        audio->Initialize(audioLists);
+    }
+    // The sample database's out-game sounds 7000 and 3020.
+    static KorvoMasterData::MasterDataLists ResultSoundLists() {
+        Orvex::LocalDatabaseManager db;
+        db.SQLiteConnection(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+        KorvoMasterData::MasterDataLists lists;
+        lists.masterOutGameSoundList =
+            db.GetListWithoutDisabled<KorvoMasterData::MasterOutGameSound>("master_out_game_sounds");
+        db.SQLiteClose();
+        std::erase_if(*lists.masterOutGameSoundList,
+                      [](const auto& row) { return row.id != 7000 && row.id != 3020; });
+        return lists;
     }
     void LoadMaster(const std::string& patchSql = "") {
         if (patchSql.empty()) {
@@ -66,6 +117,9 @@ class ResultTest : public hudtest::HudTest {
     }
 
     MasterDataManager* master = nullptr;
+    // Set by StartAudio; the manager's tables point into the lists.
+    KorvoAudioDefinition::AudioManager* audio = nullptr;
+    KorvoMasterData::MasterDataLists audioLists;
 };
 
 }  // namespace resulttest
