@@ -29,6 +29,10 @@ void WaitNode::Throw() const {
     throw std::logic_error("a failed wait without its exception");
 }
 
+void WaitNode::ThrowRuleTaken() {
+    throw std::logic_error("a wait at a loop point is awaited once");
+}
+
 void WaitNode::ForgetFailure() {
     auto& failures = Scheduler::Main().failures_;
     std::erase_if(failures, [this](const auto& failure) { return failure.first == this; });

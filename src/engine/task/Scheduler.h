@@ -65,7 +65,12 @@ struct PollRule {
 class WaitNode : public CancelHook {
   public:
     WaitNode() = default;
-    WaitNode(WaitNode&&) noexcept {}
+    // Only a node that is not waiting is moved: it takes the rule a point wait keeps.
+    WaitNode(WaitNode&& other) noexcept
+        : slot_(other.slot_),
+          slotList_(other.slotList_),
+          flags_(static_cast<std::uint8_t>(other.flags_ & kRuleTaken)),
+          keptKind_(other.keptKind_) {}
     WaitNode(const WaitNode&) = delete;
     WaitNode& operator=(const WaitNode&) = delete;
     ~WaitNode() override {
@@ -125,6 +130,29 @@ class WaitNode : public CancelHook {
     }
     // The frame's record of the wait it is suspended at points here.
     void Parked() { flags_ |= kParked; }
+    // A point wait keeps its point and rule, until it suspends, in the fields the node uses while
+    // listed, so that they cost the frame nothing: such a wait is awaited once.
+    void KeepRule(PlayerLoopTiming timing, const PollRule& rule) {
+        slotList_ = static_cast<std::uint8_t>(timing);
+        keptKind_ = rule.kind;
+        if (rule.IsTime())
+            keptSeconds_ = rule.seconds;
+        else
+            keptPasses_ = rule.passes;
+    }
+    PlayerLoopTiming KeptTiming() const { return static_cast<PlayerLoopTiming>(slotList_); }
+    // The kept rule, once (a second await throws std::logic_error).
+    PollRule TakeRule() {
+        if ((flags_ & kRuleTaken) != 0) [[unlikely]]
+            ThrowRuleTaken();
+        flags_ |= kRuleTaken;
+        PollRule rule(keptKind_);
+        if (rule.IsTime())
+            rule.seconds = keptSeconds_;
+        else
+            rule.passes = keptPasses_;
+        return rule;
+    }
 
   private:
     friend class Scheduler;
@@ -143,7 +171,10 @@ class WaitNode : public CancelHook {
         kParked = 32,
         // What the destructor must let go of.
         kHeld = kFailed | kPolled | kListed | kParked,
+        // A point wait has suspended with its kept rule.
+        kRuleTaken = 64,
     };
+    [[noreturn]] static void ThrowRuleTaken();
     void SuspendAt(PlayerLoopTiming timing, const CancellationToken& token, const PollRule& rule);
     void SuspendOutside(const CancellationToken& token);
     void PostToMainThread();
@@ -158,12 +189,17 @@ class WaitNode : public CancelHook {
     std::coroutine_handle<> handle_;
     detail::PromiseBase* frame_ = nullptr;
     // The node's record in one of the scheduler's wait lists (a loop point's or the unscheduled
-    // one) while kListed.
-    std::uint32_t slot_ = 0;
+    // one) while kListed; before a point wait suspends, its rule's passes or seconds and its point.
+    union {
+        std::uint32_t slot_ = 0;
+        int keptPasses_;
+        float keptSeconds_;
+    };
     std::uint8_t slotList_ = 0;
     std::uint8_t flags_ = 0;
     // Read by a task completing on another thread: a byte of its own.
     std::atomic<bool> postedToMainThread_{false};
+    PollRule::Kind keptKind_ = PollRule::Kind::Custom;
 };
 
 // The wait of a coroutine for a task (Task<T>::Awaiter): resumed by the task when it completes,

@@ -24,6 +24,8 @@ class SharedRef {
     ~SharedRef() {
         if (record_ && record_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Free(record_);
     }
+    // Hands the share to the caller, who adopts it back with the constructor.
+    T* Release() noexcept { return std::exchange(record_, nullptr); }
     T* get() const noexcept { return record_; }
     T* operator->() const noexcept { return record_; }
     explicit operator bool() const noexcept { return record_ != nullptr; }

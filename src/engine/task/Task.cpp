@@ -35,6 +35,10 @@ PromiseBase::PromiseBase(TaskOwner* owner) {
 }
 
 PromiseBase::~PromiseBase() {
+    // Finished or destroyed away on the thread pool: the lifetime's share goes.
+    if (away_) {
+        const LifetimeRef dropped(awayLifetime_);
+    }
     if (awaitedBy_) awaitedBy_->awaited_ = nullptr;
     if (holder_) {
         holder_->frame_ = {};
@@ -43,7 +47,7 @@ PromiseBase::~PromiseBase() {
 }
 
 void PromiseBase::BindTo(TaskOwner* owner) {
-    if (!owner || owner_ || IsOrphaned() || !IsMainThread()) return;
+    if (!owner || this->owner() || IsOrphaned() || !IsMainThread()) return;
     owner_ = owner;
     owner->State().bound.PushBack(this);
 }
@@ -62,20 +66,23 @@ void PromiseBase::Park(WaitNode* node) {
 }
 
 void PromiseBase::LeaveForThreadPool() {
-    if (!owner_ || !IsMainThread()) return;
-    awayLifetime_ = owner_->Lifetime();
+    if (away_ || !owner_ || !IsMainThread()) return;
+    awayLifetime_ = owner_->Lifetime().Release();
+    away_ = true;
     BoundFrameHook::Unlink();
 }
 
 bool PromiseBase::ReturnFromThreadPool() {
-    if (awayLifetime_) {
-        if (awayLifetime_->ended.load(std::memory_order_acquire)) {
+    if (away_) {
+        const LifetimeRef lifetime(awayLifetime_);
+        away_ = false;
+        if (lifetime->ended.load(std::memory_order_acquire)) {
             orphaned_.store(true, std::memory_order_release);
             owner_ = nullptr;
         } else {
+            owner_ = lifetime->owner;
             owner_->State().bound.PushBack(this);
         }
-        awayLifetime_ = {};
     }
     return !IsOrphaned();
 }
@@ -83,9 +90,9 @@ bool PromiseBase::ReturnFromThreadPool() {
 bool PromiseBase::SetContinuation(std::coroutine_handle<> continuation, TaskWait* awaiter,
                                   PromiseBase* awaiterFrame) noexcept {
     if (awaiterFrame && IsMainThread()) {
-        if (awaiterFrame->owner_)
-            BindTo(awaiterFrame->owner_);
-        else if (awaiterFrame->IsOrphaned() && !owner_)
+        if (TaskOwner* awaiterOwner = awaiterFrame->owner())
+            BindTo(awaiterOwner);
+        else if (awaiterFrame->IsOrphaned() && !owner())
             Orphan();
     }
     awaitedBy_ = awaiter;
@@ -156,7 +163,10 @@ detail::OwnerState& TaskOwner::State() {
 
 detail::LifetimeRef TaskOwner::Lifetime() {
     detail::OwnerState& state = State();
-    if (!state.lifetime) state.lifetime = detail::LifetimeRef(new detail::OwnerLifetime);
+    if (!state.lifetime) {
+        state.lifetime = detail::LifetimeRef(new detail::OwnerLifetime);
+        state.lifetime->owner = this;
+    }
     return state.lifetime;
 }
 

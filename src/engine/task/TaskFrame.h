@@ -78,7 +78,7 @@ class PromiseBase : private BoundFrameHook {
     void SetHolder(TaskHolder* holder) noexcept { holder_ = holder; }
 
     // --- lifetime (main thread) ---
-    TaskOwner* owner() const { return owner_; }
+    TaskOwner* owner() const { return away_ ? awayLifetime_->owner : owner_; }
     // The owner has ended this coroutine: it is not resumed again.
     bool IsOrphaned() const { return orphaned_.load(std::memory_order_acquire); }
     // Suspended at `node` (a wait of the main thread); an orphaned frame is handed to the
@@ -145,8 +145,14 @@ class PromiseBase : private BoundFrameHook {
     std::atomic<std::uintptr_t> state_{kNoContinuation};
     bool observed_ = false;
     std::atomic<bool> orphaned_{false};
-    TaskOwner* owner_ = nullptr;
-    LifetimeRef awayLifetime_;
+    // Away on the thread pool (a bound frame): awayLifetime_ holds the owner's lifetime.
+    bool away_ = false;
+    // The owner, or while away a share of its lifetime (adopted back on the return), so that the
+    // frame spends one field on both.
+    union {
+        TaskOwner* owner_ = nullptr;
+        OwnerLifetime* awayLifetime_;
+    };
     WaitNode* parkedAt_ = nullptr;
     TaskWait* awaitedBy_ = nullptr;
     TaskHolder* holder_ = nullptr;

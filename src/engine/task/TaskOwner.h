@@ -14,16 +14,20 @@
 
 namespace engine {
 
+class TaskOwner;
+
 namespace detail {
 class PromiseBase;
 
 // Links a bound coroutine frame (its promise) into its owner's list.
 struct BoundFrameHook : ListHook {};
 
-// Kept by a bound coroutine while it runs on the thread pool, where it is not listed.
+// Kept by a bound coroutine while it runs on the thread pool, where it is not listed. `owner` is
+// read on the main thread only, while not `ended`.
 struct OwnerLifetime {
     std::atomic<int> refs{1};
     std::atomic<bool> ended{false};
+    TaskOwner* owner = nullptr;
 };
 inline void FreeOwnerLifetime(OwnerLifetime* lifetime) noexcept {
     delete lifetime;

@@ -41,44 +41,31 @@ class OrCanceledWait {
     Wait wait_;
 };
 
-// Base of the point waits: co_await support around a rule. A wait of its own kind overrides Poll
-// (the custom rule); the common waits below hand their rule to the scheduler.
+// Base of the point waits: co_await support around a rule, awaited once. A wait of its own kind
+// overrides Poll (the custom rule); the common waits below hand their rule to the scheduler. The
+// point and the rule are kept in the node until it suspends, so the frame holds the node and
+// the token only.
 class PointWait : public WaitNode {
   public:
-    PointWait(PlayerLoopTiming timing, CancellationToken token) : timing_(timing), token_(std::move(token)) {}
+    PointWait(PlayerLoopTiming timing, CancellationToken token) : token_(std::move(token)) {
+        KeepRule(timing, {});
+    }
     PointWait(PointWait&&) noexcept = default;
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> handle) {
-        Suspend(handle, timing_, token_, Rule());
+        const PollRule rule = TakeRule();
+        Suspend(handle, KeptTiming(), token_, rule);
     }
     void await_resume() const { ThrowIfCanceled(); }
 
   protected:
     PointWait(PlayerLoopTiming timing, CancellationToken token, const PollRule& rule)
-        : kind_(rule.kind), timing_(timing), token_(std::move(token)) {
-        if (rule.IsTime())
-            seconds_ = rule.seconds;
-        else
-            passes_ = rule.passes;
+        : token_(std::move(token)) {
+        KeepRule(timing, rule);
     }
 
   private:
-    PollRule Rule() const {
-        PollRule rule(kind_);
-        if (rule.IsTime())
-            rule.seconds = seconds_;
-        else
-            rule.passes = passes_;
-        return rule;
-    }
-    // The rule in its parts, packed with the timing behind the node.
-    PollRule::Kind kind_ = PollRule::Kind::Custom;
-    PlayerLoopTiming timing_;
-    union {
-        int passes_ = 0;
-        float seconds_;
-    };
     CancellationToken token_;
 };
 

@@ -255,6 +255,41 @@ TEST_F(SchedulerTest, SwitchToThreadPoolAndBack) {
     EXPECT_EQ(after, mainId);
 }
 
+namespace {
+// An owner whose member coroutine goes to the thread pool and back, then waits.
+struct PoolGoer : TaskOwner {
+    Task<void> GoAndWait(std::atomic<int>* back, int* after, std::shared_ptr<int> alive) {
+        co_await SwitchToThreadPool();
+        co_await SwitchToMainThread();
+        ++*back;
+        co_await DelayFrame(1 << 20, PlayerLoopTiming::Update);
+        ++*after;
+    }
+    using TaskOwner::EndBoundTasks;
+};
+}  // namespace
+
+TEST_F(SchedulerTest, ABoundCoroutineBackFromTheThreadPoolIsBoundAgainAndEndsWithItsOwner) {
+    SetMainThread(std::this_thread::get_id());
+    PoolGoer owner;
+    std::atomic<int> back{0};
+    int after = 0;
+    auto alive = std::make_shared<int>(0);
+    std::weak_ptr<int> frame = alive;
+    owner.GoAndWait(&back, &after, std::move(alive)).Forget();
+    EXPECT_EQ(owner.BoundTaskCount(), 0u) << "still listed while away";
+    for (int i = 0; i < 2000 && back.load() == 0; ++i) {
+        Scheduler::Main().PumpMainThreadQueue();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(back.load(), 1);
+    EXPECT_EQ(owner.BoundTaskCount(), 1u);
+    owner.EndBoundTasks();
+    Scheduler::Main().DrainCanceled();
+    EXPECT_TRUE(frame.expired());
+    EXPECT_EQ(after, 0) << "resumed after its owner ended it";
+}
+
 TEST_F(SchedulerTest, ACompletedSourceRefusesEveryLaterOutcomeAndKeepsItsOwn) {
     using Source = CompletionSource<int>;
     using Act = std::function<bool(Source&)>;

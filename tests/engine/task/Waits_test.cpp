@@ -106,6 +106,61 @@ TEST_F(SchedulerTest, DelayFrameCompletesAtThePassItNames) {
     }
 }
 
+TEST_F(SchedulerTest, AWaitMovedIntoItsNonThrowingFormKeepsItsPointAndRule) {
+    struct Case {
+        std::string name;
+        std::function<Task<void>(int& resumed)> start;
+        int completesAtUpdate;
+    };
+    auto frames = [](int n) {
+        return [n](int& resumed) -> Task<void> {
+            const WaitResult result = co_await DelayFrame(n, PlayerLoopTiming::Update).OrCanceled();
+            if (result == WaitResult::Completed) ++resumed;
+        };
+    };
+    auto seconds = [](float s) {
+        return [s](int& resumed) -> Task<void> {
+            const WaitResult result = co_await Delay(s, true, PlayerLoopTiming::Update, {}).OrCanceled();
+            if (result == WaitResult::Completed) ++resumed;
+        };
+    };
+    for (const Case& c : {Case{"3 frames", frames(3), 3}, Case{"7 frames", frames(7), 7},
+                          Case{"0.06 s", seconds(0.06f), 4}}) {
+        SCOPED_TRACE(c.name);
+        int resumed = 0;
+        Task<void> task = c.start(resumed);
+        int update = 0;
+        while (resumed == 0 && update < 10) {
+            Pass(PlayerLoopTiming::FixedUpdate);
+            Pass(PlayerLoopTiming::LateUpdate);
+            EXPECT_EQ(resumed, 0) << "resumed at another point";
+            Pass(PlayerLoopTiming::Update, 1.0f / 60);
+            ++update;
+        }
+        EXPECT_EQ(update, c.completesAtUpdate);
+    }
+}
+
+TEST_F(SchedulerTest, AWaitAtALoopPointIsAwaitedOnce) {
+    int resumed = 0;
+    std::string failure;
+    auto twice = [&]() -> Task<void> {
+        YieldWait wait = Yield();
+        co_await wait;
+        ++resumed;
+        try {
+            co_await wait;
+        } catch (const std::logic_error& error) {
+            failure = error.what();
+        }
+    };
+    Task<void> task = twice();
+    Pass(PlayerLoopTiming::Update);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(failure, "a wait at a loop point is awaited once");
+    EXPECT_TRUE(task.IsCompleted());
+}
+
 TEST_F(SchedulerTest, DelayCountsScaledOrUnscaledSeconds) {
     struct Case {
         const char* name;
