@@ -173,6 +173,8 @@ detail::LifetimeRef TaskOwner::Lifetime() {
 void TaskOwner::EndBoundTasks() {
     if (!state_) return;
     if (state_->lifetime) {
+        // A frame away on the thread pool reads no owner from now on.
+        state_->lifetime->owner = nullptr;
         state_->lifetime->ended.store(true, std::memory_order_release);
         state_->lifetime = {};
     }

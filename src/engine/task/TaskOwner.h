@@ -23,7 +23,7 @@ class PromiseBase;
 struct BoundFrameHook : ListHook {};
 
 // Kept by a bound coroutine while it runs on the thread pool, where it is not listed. `owner` is
-// read on the main thread only, while not `ended`.
+// read and cleared (when the owner ends) on the main thread only.
 struct OwnerLifetime {
     std::atomic<int> refs{1};
     std::atomic<bool> ended{false};
