@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "PlayerFixture.h"
 #include "engine/render/NullRenderDevice.h"
@@ -27,6 +28,7 @@
 #include "ingame/hud/VirtualStick.h"
 #include "ingame/player/PlayerRechargeableButton.h"
 #include "ingame/player/PlayerRechargeableSwitchButton.h"
+#include "ingame/player/skills/PlayerSkills.h"
 #include "ingame/tap/TapComponents.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/buttons/KorvoButton.h"
@@ -118,6 +120,30 @@ TEST_F(HudPlayerTest, TheCoinLabelReadsZeroAndTheButtonsFollowUserControl) {
     ASSERT_FALSE(player->CanUserControl());
     EXPECT_FALSE(burst->IsEnabledVisual());
     EXPECT_FALSE(hud->GetTapSkillButton()->IsEnabledVisual()) << "no tap-skill stock yet";
+}
+
+// The header's skill slots in the order the skills were taken: the weapon and Thunder with their
+// levels, the evolved Thunder Storm with its icon and no level, the free slots off.
+TEST_F(HudPlayerTest, AnEvolvedSkillShowsItsIconWithoutALevel) {
+    PlayerSkills& skills = *player->playerSkills;
+    skills.SetAttackSkillLevel(Skill::Kind::Thunder, 3);
+    skills.SetAttackSkillLevel(Skill::Kind::ThunderStorm, 1);
+    Step();
+    const InGameHeaderUI& header = *hud->GetHeaderController()->Header();
+    const std::vector<Skill::Kind> kinds = skills.OrderedAttackSkillKinds();
+    ASSERT_EQ(kinds.size(), 3u);
+    ASSERT_EQ(kinds[1], Skill::Kind::Thunder);
+    ASSERT_EQ(kinds[2], Skill::Kind::ThunderStorm);
+    EXPECT_TRUE(header.skillLevelText[0]->enabled());
+    EXPECT_EQ(header.skillLevelText[0]->text(), "1");
+    EXPECT_TRUE(header.skillLevelText[1]->enabled());
+    EXPECT_EQ(header.skillLevelText[1]->text(), "3");
+    EXPECT_TRUE(header.skillIconImage[2]->enabled());
+    EXPECT_FALSE(header.skillLevelText[2]->enabled());
+    for (std::size_t slot : {3u, 4u}) {
+        EXPECT_FALSE(header.skillIconImage[slot]->enabled()) << slot;
+        EXPECT_FALSE(header.skillLevelText[slot]->enabled()) << slot;
+    }
 }
 
 // In a co-op quest the menu button is off and the stamp window shows; the switch button stays
