@@ -27,6 +27,10 @@ int QuestStartCaptionsUI::WaitMilliSeconds(double timelineSeconds) {
     return static_cast<int>(std::trunc(timelineSeconds)) * 1000;
 }
 
+FadeController* QuestStartCaptionsUI::Backdrop() const {
+    return fadeController.Get();
+}
+
 void QuestStartCaptionsUI::Setup(engine::Transform* parentCanvas) {
     if (parentCanvas) transform()->SetParent(parentCanvas, false);
 }

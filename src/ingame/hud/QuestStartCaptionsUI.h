@@ -31,7 +31,8 @@ class QuestStartCaptionsUI : public engine::Behaviour {
     engine::Task<void> PlayAsync(std::string questName, engine::CancellationToken cancellation);
     void Dispose();
     bool IsDisposed() const { return isDisposed; }
-    FadeController* Backdrop() const { return fadeController.Get(); }
+    // The lent backdrop; null before the first frame and after disposal.
+    FadeController* Backdrop() const;
     // The timeline's duration truncated to whole seconds, in milliseconds (2.9 s: 2000).
     static int WaitMilliSeconds(double timelineSeconds);
 

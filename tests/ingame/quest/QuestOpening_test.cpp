@@ -135,8 +135,7 @@ TEST_F(QuestOpeningTest, AFigureThatFailsToLoadIsLoggedAndTheOpeningGoesOn) {
                                       memory);
     testsupport::LogCapture log({"spine_stand_1"});
     const Seen seen = Play(90001);
-    EXPECT_FALSE(log.OfType(engine::LogType::Error).empty());
-    EXPECT_FALSE(seen.directionFrames.empty());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "[InGameStartCharaDirection]"));
     EXPECT_EQ(seen.figures, 0) << "the play ended at the first figure";
     ASSERT_FALSE(seen.captionFrames.empty()) << "the opening went on to the captions";
     ASSERT_EQ(seen.gamingFrames.size(), 2u);

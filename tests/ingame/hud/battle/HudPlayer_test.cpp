@@ -29,6 +29,8 @@
 #include "ingame/player/PlayerRechargeableButton.h"
 #include "ingame/player/PlayerRechargeableSwitchButton.h"
 #include "ingame/player/skills/PlayerSkills.h"
+#include "ingame/player/skills/SkillManager.h"
+#include "ingame/player/skills/SkillManagerSeams.h"
 #include "ingame/tap/TapComponents.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/buttons/KorvoButton.h"
@@ -57,7 +59,7 @@ class HudPlayerTest : public playertest::PlayerTest {
         control->AddComponent<engine::GraphicRaycaster>();
         auto* canvases = engine::GameObject::Create("CanvasManager")->AddComponent<CanvasManager>();
         canvases->RegisterCanvas(CanvasManager::Kind::GameControll, canvas);
-        player = SoloInControl();
+        player = MakePlayer();
         ASSERT_NE(player, nullptr);
         stick = Make(kStickTemplate)->GetComponent<VirtualStick>();
         player->SetVirtualStick(stick);
@@ -69,6 +71,7 @@ class HudPlayerTest : public playertest::PlayerTest {
         PlayerTest::TearDown();
         engine::RenderServer::Uninstall();
     }
+    virtual Player* MakePlayer() { return SoloInControl(); }
     engine::GameObject* Make(const std::string& path) {
         engine::GameObject* object = engine::ObjectTemplate::LoadFile(path).Instantiate(registry_);
         object->transform()->SetParent(canvas->transform(), false);
@@ -124,7 +127,36 @@ TEST_F(HudPlayerTest, TheCoinLabelReadsZeroAndTheButtonsFollowUserControl) {
 
 // The header's skill slots in the order the skills were taken: the weapon and Thunder with their
 // levels, the evolved Thunder Storm with its icon and no level, the free slots off.
-TEST_F(HudPlayerTest, AnEvolvedSkillShowsItsIconWithoutALevel) {
+// The battle's common resources as loaded, so that the skill manager takes the master data.
+struct LoadedResources : ISkillCommonResources {
+    bool IsLoadedCommonResources() const override { return true; }
+};
+
+// The solo party with a skill manager over the loaded master data, made before the players (their
+// skill records reach the manager that exists when they are made).
+class HudPlayerSkillsTest : public HudPlayerTest {
+  protected:
+    LoadedResources resources;
+    Installed<ISkillCommonResources>::Scope resourcesScope{resources};
+
+    Player* MakePlayer() override {
+        LoadMaster();
+        engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
+        Manager();
+        players->SetMultiPlayFlag(false, false, 0);
+        std::vector<InitialPlayerParamNetworkObject> decks = {playertest::Slot(1, 1, 10000)};
+        Instance(decks);
+        Player* made = players->GetPlayerById(1);
+        if (!made) return nullptr;
+        made->SetVirtualStick(PlayerTest::stick);
+        made->StartupAtNewMap(1);
+        made->SetStateEvent(Player::StateEventId::Control);
+        Step();
+        return made;
+    }
+};
+
+TEST_F(HudPlayerSkillsTest, AnEvolvedSkillShowsItsIconWithoutALevel) {
     PlayerSkills& skills = *player->playerSkills;
     skills.SetAttackSkillLevel(Skill::Kind::Thunder, 3);
     skills.SetAttackSkillLevel(Skill::Kind::ThunderStorm, 1);
