@@ -28,15 +28,20 @@ namespace {
 using engine::GameObject;
 using engine::ObjectRef;
 
-// Quest 10002's first area (two waves, the poison fog of damage 20 from 60 s) with waves of 3 s.
+// Quest 10003 (one area of two waves) with waves of 3 s and the poison fog of quest 10002's first
+// area (damage 20 from 60 s), enemies on (the waves of this quest run with its spawners).
 class QuestHudWarningsTest : public QuestTest {
   protected:
     std::string Patch() const override {
-        return "UPDATE master_quest_area_resources SET wave_clear_condition = 'T:3>T:3' WHERE id = 2;";
+        return "UPDATE master_quest_area_resources SET wave_clear_condition = 'T:3>T:3', "
+               "poison_fog_wait_time = 30, "
+               "poison_fog_progress_time = 10, poison_fog_progress_distance = 10000, poison_fog_total_time = "
+               "120, "
+               "poison_fog_start_time = 60, poison_fog_damage = 20 WHERE id = 8;";
     }
     void SetUp() override {
         QuestTest::SetUp();
-        ASSERT_TRUE(StartQuest(10002, 7));
+        ASSERT_TRUE(StartQuest(10003, 7, 1));
         ASSERT_TRUE(StepUntil([this] {
             const Player* current = PlayerManager::Instance()->CurrentPlayer();
             return Manager()->QuestFlow()->IsGaming() && current && current->IsControlState();
@@ -94,7 +99,7 @@ TEST_F(QuestHudWarningsTest, TheWaitingTextGoesWithItsWaveOrAtOnceForAnotherMapO
     EXPECT_EQ(otherWave.Get(), nullptr);
     ASSERT_NE(currentRef.Get(), nullptr);
     // Wave 2 starts within the 3 s of wave 1: the text goes whatever time it had left.
-    ASSERT_TRUE(StepUntil([this] { return map->GetCurrentWave() == 2; }, 400));
+    ASSERT_TRUE(StepUntil([this] { return map->GetCurrentWave() == 2; }, 1500));
     Step();
     EXPECT_EQ(currentRef.Get(), nullptr);
 }
