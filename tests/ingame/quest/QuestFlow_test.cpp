@@ -191,7 +191,8 @@ TEST_F(QuestFlowTest, TheAreaClearWaitsSixtyThenMoreThanThirtyThenTenFrameUnits)
 // Solo play is the host: it announces the area, may start its map at once and then aligns for
 // exactly 30 fixed steps, whatever the frame rate. From the opening's line to Gaming the second
 // area's opening (no presentations: those open the first area only) takes the 30 steps of the
-// alignment and three single-step hand-overs around it.
+// alignment and four single-step hand-overs around it (one more than the first area's: the
+// announced area's map becomes the stable one a step later).
 TEST_F(QuestFlowTest, TheSoloOpeningAlignsForExactlyThirtyFixedSteps) {
     for (const double frameSeconds : {1.0 / 60, 1.0 / 30, 1.0 / 20}) {
         SCOPED_TRACE(frameSeconds);
@@ -209,7 +210,7 @@ TEST_F(QuestFlowTest, TheSoloOpeningAlignsForExactlyThirtyFixedSteps) {
         engine::Debug::RemoveLogCallback(logId);
         ASSERT_GE(openedAt, 0.0);
         const double step = engine::Time::fixedDeltaTime();
-        EXPECT_EQ(std::lround((gamingAt - openedAt) / step), 3 + 30);
+        EXPECT_EQ(std::lround((gamingAt - openedAt) / step), 4 + 30);
         gaming.Dispose();
         subscription_.Dispose();
         DestroyIngameScene();
