@@ -168,9 +168,9 @@ engine::Task<void> InGameQuestFlow::StartCharaDirectionAsync(engine::Cancellatio
     try {
         co_await direction->PlayAsync(std::move(party), token);
     } catch (const std::exception&) {
-        // A cancellation or a failure the presentation logged: it closes all the same.
+        // A cancellation, or a failure the presentation logged: the opening goes on unless cancelled.
     }
-    if (token.IsCancellationRequested()) co_return;
+    token.ThrowIfCancellationRequested();
     if (InGameStartCharaDirection* live = ref.Get()) co_await live->CloseAsync();
 }
 
@@ -183,14 +183,12 @@ engine::Task<void> InGameQuestFlow::StartQuestCaptionsAsync(std::string questNam
     if (engine::Canvas* notice = HudPieces::Canvas(CanvasManagerDefs::Kind::GameNotice))
         captions->Setup(notice->transform());
     const engine::ObjectRef<QuestStartCaptionsUI> ref = captions;
-    bool cancelled = false;
     try {
         co_await captions->PlayAsync(std::move(questName), token);
     } catch (const engine::OperationCanceledException&) {
-        cancelled = true;
+        if (QuestStartCaptionsUI* live = ref.Get()) live->Dispose();
+        throw;
     }
-    if (!cancelled) co_return;
-    if (QuestStartCaptionsUI* live = ref.Get()) live->Dispose();
 }
 
 engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken token) {
