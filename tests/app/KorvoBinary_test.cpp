@@ -323,11 +323,12 @@ TEST(KorvoBinaryTest, TheQuestMapsPictureShowsTheWholeMapInTheMiddleAndTheFogLin
 TEST(KorvoBinaryTest, TheDeveloperStartRunsTheQuestInTheIngameScene) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "quest.png";
-    // The map is pictured during the first area; the quest ends after its clear panel and the
-    // result panel's close (the script's back key).
+    // The map is pictured during the first area's wave, after the opening's party presentation and
+    // captions; the quest ends after its clear panel and the result panel's close (the script's back
+    // key).
     const RunResult run =
         RunKorvo({"--headless", "--dev-quest", "90001", "--seed", "7", "--frames", "3000", "--input",
-                  KORVO_RESULT_CLOSE_INPUT, "--data-dir", folder.Path(), "--screenshot-at", "300:" + path});
+                  KORVO_RESULT_CLOSE_INPUT, "--data-dir", folder.Path(), "--screenshot-at", "600:" + path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
     for (const char* line : {"[SceneLoader] Changed the scene from None to Ingame",

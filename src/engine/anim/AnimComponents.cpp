@@ -1,6 +1,7 @@
 #include "engine/anim/AnimComponents.h"
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/templates/ComponentRegistry.h"
 
@@ -8,7 +9,8 @@ namespace engine {
 
 namespace {
 
-void ReadSkeletonData(SkeletonAnimation& skeleton, const FieldReader& fields) {
+template <class Skeleton>
+void ReadSkeletonData(Skeleton& skeleton, const FieldReader& fields) {
     if (!fields.Has("skeletonData")) return;
     try {
         skeleton.SetSkeletonData(SkeletonData::Load(fields.String("skeletonData")));
@@ -41,9 +43,13 @@ void RegisterAnimComponents(ComponentRegistry& registry) {
     registry.Register<SkeletonAnimation>(
         "SkeletonAnimation",
         ComponentFields<SkeletonAnimation>()
-            .Reader(ReadSkeletonData)
+            .Reader(ReadSkeletonData<SkeletonAnimation>)
             .Copied(&SkeletonAnimation::skeletonData, &SkeletonAnimation::SetSkeletonData)
             .Property("color", &SkeletonAnimation::color, &SkeletonAnimation::SetColor));
+    registry.Register<SkeletonGraphic>(
+        "SkeletonGraphic", ComponentFields<SkeletonGraphic>()
+                               .Reader(ReadSkeletonData<SkeletonGraphic>)
+                               .Copied(&SkeletonGraphic::skeletonData, &SkeletonGraphic::SetSkeletonData));
     registry.Register<SpriteAnimator>(
         "SpriteAnimator", ComponentFields<SpriteAnimator>()
                               .Reader(ReadSpriteAnimator)

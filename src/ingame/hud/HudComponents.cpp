@@ -22,6 +22,7 @@
 #include "ingame/hud/PoisonWarnings.h"
 #include "ingame/hud/QuestEndPanelComponents.h"
 #include "ingame/hud/QuestProgressBarUI.h"
+#include "ingame/hud/QuestStartCaptionsUI.h"
 #include "ingame/hud/VirtualStick.h"
 #include "ingame/hud/WarningNotices.h"
 #include "ingame/hud/WaveBanners.h"
@@ -170,6 +171,15 @@ void RegisterHudNoticeComponents(engine::ComponentRegistry& registry) {
             .Field("charaNames", &InGameStartCharaDirection::charaNames)
             .Field("playableDirector", &InGameStartCharaDirection::playableDirector)
             .Field("lowerCharaMaskImage", &InGameStartCharaDirection::lowerCharaMaskImage));
+    registry.Register<QuestStartCaptionsUI>(
+        "QuestStartCaptionsUI",
+        ComponentFields<QuestStartCaptionsUI>()
+            .Field("questNameText", &QuestStartCaptionsUI::questNameText)
+            .Field("playableDirector", &QuestStartCaptionsUI::playableDirector)
+            .Property(
+                "FaderColor", [](const QuestStartCaptionsUI& c) { return engine::Color(c.FaderColor); },
+                [](QuestStartCaptionsUI& c, engine::Color color) { c.FaderColor = engine::Color32(color); })
+            .Field("soundPlayDelayMilliSecond", &QuestStartCaptionsUI::soundPlayDelayMilliSecond));
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 #include "ingame/quest/InGameQuestFlow.h"
 
+#include <exception>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/time/TimeUtility.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Waits.h"
+#include "engine/ui/Canvas.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
 #include "ingame/hud/HudPieces.h"
+#include "ingame/hud/InGameStartCharaDirection.h"
+#include "ingame/hud/QuestStartCaptionsUI.h"
 #include "ingame/hud/WaveBanners.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/SkillManager.h"
@@ -129,6 +134,11 @@ engine::Task<void> InGameQuestFlow::QuestOpeningAsync() {
         engine::PlayerLoopTiming::FixedUpdate, token);
     MapObject* map = maps->GetMapObject(areaId);
     if (!map) throw std::logic_error("area " + std::to_string(areaId) + " has no map object");
+    IngameManager* ingame = IngameManager::Instance();
+    if (map->GetMapId() == 1 && ingame && !ingame->IsCharaDirection) {
+        co_await StartCharaDirectionAsync(token);
+        ingame->IsCharaDirection = true;
+    }
     map->SetStartWave(startWaveId_);
     map->SetStartWaveTime(static_cast<int>(waveStartTime_));
     startWaveId_ = 1;
@@ -137,7 +147,48 @@ engine::Task<void> InGameQuestFlow::QuestOpeningAsync() {
     if (FadePanel* fade = FadePanel::Instance()) fade->FadeIn();
     const MapManager::MapProgressInfo progress = maps->GetMapProgressInfo();
     map->Startup(progress.StartTimeStamp, progress.AdditionalSecond);
+    // Damage-ranking quests open with their own start panel instead.
+    if (map->GetMapId() == 1 && !(ingame && ingame->IsDamageRankingQuest()))
+        co_await StartQuestCaptionsAsync(maps->GetQuestName(questId_), token);
     SetStateEvent(StateEventId::Gaming);
+}
+
+engine::Task<void> InGameQuestFlow::StartCharaDirectionAsync(engine::CancellationToken token) {
+    engine::GameObject* made = HudPieces::CreateOnCanvas(
+        IngameManagerDefs::LoadedObjects::InGameStartCharaDirection, CanvasManagerDefs::Kind::GameNotice);
+    InGameStartCharaDirection* direction = made ? made->GetComponent<InGameStartCharaDirection>() : nullptr;
+    if (!direction) co_return;
+    if (engine::Canvas* notice = HudPieces::Canvas(CanvasManagerDefs::Kind::GameNotice))
+        direction->Setup(notice->transform());
+    std::vector<const Player*> party;
+    if (const PlayerManager* players = PlayerManager::Instance())
+        for (const auto& [id, player] : players->Players())
+            party.push_back(player.Get());
+    const engine::ObjectRef<InGameStartCharaDirection> ref = direction;
+    try {
+        co_await direction->PlayAsync(std::move(party), token);
+    } catch (const std::exception&) {
+        // A cancellation, or a failure the presentation logged: the opening goes on unless cancelled.
+    }
+    token.ThrowIfCancellationRequested();
+    if (InGameStartCharaDirection* live = ref.Get()) co_await live->CloseAsync();
+}
+
+engine::Task<void> InGameQuestFlow::StartQuestCaptionsAsync(std::string questName,
+                                                            engine::CancellationToken token) {
+    engine::GameObject* made = HudPieces::CreateOnCanvas(
+        IngameManagerDefs::LoadedObjects::QuestStartCaptionsUI, CanvasManagerDefs::Kind::GameNotice);
+    QuestStartCaptionsUI* captions = made ? made->GetComponent<QuestStartCaptionsUI>() : nullptr;
+    if (!captions) co_return;
+    if (engine::Canvas* notice = HudPieces::Canvas(CanvasManagerDefs::Kind::GameNotice))
+        captions->Setup(notice->transform());
+    const engine::ObjectRef<QuestStartCaptionsUI> ref = captions;
+    try {
+        co_await captions->PlayAsync(std::move(questName), token);
+    } catch (const engine::OperationCanceledException&) {
+        if (QuestStartCaptionsUI* live = ref.Get()) live->Dispose();
+        throw;
+    }
 }
 
 engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken token) {

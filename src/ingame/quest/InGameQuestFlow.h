@@ -150,6 +150,11 @@ class InGameQuestFlow : public engine::Behaviour {
 
     void SetStateEventId(StateEventId id);
     engine::Task<void> QuestOpeningAsync();
+    // The party presentation on the GameNotice canvas, played then closed; its failures (a figure
+    // that does not load) are logged by it and the opening goes on.
+    engine::Task<void> StartCharaDirectionAsync(engine::CancellationToken token);
+    // The quest name's captions of the first area; cancelled, they are disposed.
+    engine::Task<void> StartQuestCaptionsAsync(std::string questName, engine::CancellationToken token);
     engine::Task<void> WaveBattleAsync(engine::CancellationToken token);
     // The wave number banner on the GameNotice canvas, on a map of more than one wave (not in a
     // damage-ranking quest).

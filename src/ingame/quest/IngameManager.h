@@ -88,6 +88,8 @@ class IngameManager final : public IngameManagerBase,
     int StartWaveId() const { return startWaveId; }
     bool EnableEnemy() const { return enableEnemy; }
     int DeviceActorId = 0;
+    // The party presentation has been shown: once per quest, at the first area's opening.
+    bool IsCharaDirection = false;
     GameManager::AutoPlayingCondition AutoPlayingCondition;
     std::uint32_t IngameRandomSeed() const { return ingameRandomSeed; }
     MyRandom& GetRandom() { return myRandom; }

@@ -122,17 +122,33 @@ TEST_F(SkeletonAnimationTest, TemplatesNameTheSkeletonFileAndTintAndClonesShareT
     EXPECT_NE(cloned->AnimationStateOf(), skeleton->AnimationStateOf());
     EXPECT_EQ(cloned->color(), Color(1, 0, 0, 0.5f));
 
-    for (const char* name : {"Missing", "../StandIn"}) {
-        const std::string json = std::string(R"({"root": {"name": "Bad", "components": [
-            {"type": "SkeletonAnimation", "fields": {"skeletonData": ")") +
-                                 name + R"("}}]}})";
-        try {
-            ObjectTemplate::Parse("Bad", json).Instantiate(registry_);
-            ADD_FAILURE() << name << " was read";
-        } catch (const TemplateError& error) {
-            EXPECT_NE(std::string(error.what()).find("skeletonData"), std::string::npos) << error.what();
+    for (const char* type : {"SkeletonAnimation", "SkeletonGraphic"})
+        for (const char* name : {"Missing", "../StandIn"}) {
+            const std::string json = std::string(R"({"root": {"name": "Bad", "components": [
+            {"type": ")") + type + R"(", "fields": {"skeletonData": ")" +
+                                     name + R"("}}]}})";
+            try {
+                ObjectTemplate::Parse("Bad", json).Instantiate(registry_);
+                ADD_FAILURE() << type << " " << name << " was read";
+            } catch (const TemplateError& error) {
+                EXPECT_NE(std::string(error.what()).find("skeletonData"), std::string::npos) << error.what();
+            }
         }
-    }
+}
+
+TEST_F(SkeletonAnimationTest, AGraphicsTemplateNamesItsSkeletonAndClonesShareTheData) {
+    GameObject* figure = ObjectTemplate::Parse("Figure", R"({"root": {"name": "Figure", "components": [
+        {"type": "RectTransform"},
+        {"type": "SkeletonGraphic", "fields": {"skeletonData": "StandIn"}}]}})")
+                             .Instantiate(registry_);
+    auto* graphic = figure->GetComponent<SkeletonGraphic>();
+    ASSERT_NE(graphic, nullptr);
+    ASSERT_NE(graphic->skeletonData(), nullptr);
+    EXPECT_NE(graphic->AnimationStateOf()->SetAnimation(0, "attack", false), nullptr);
+    GameObject* clone = ObjectClone::Instantiate(registry_, *figure, nullptr);
+    auto* cloned = clone->GetComponent<SkeletonGraphic>();
+    EXPECT_EQ(cloned->skeletonData(), graphic->skeletonData());
+    EXPECT_NE(cloned->AnimationStateOf(), graphic->AnimationStateOf());
 }
 
 }  // namespace

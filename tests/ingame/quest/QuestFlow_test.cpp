@@ -189,26 +189,28 @@ TEST_F(QuestFlowTest, TheAreaClearWaitsSixtyThenMoreThanThirtyThenTenFrameUnits)
 }
 
 // Solo play is the host: it announces the area, may start its map at once and then aligns for
-// exactly 30 fixed steps, whatever the frame rate. From the opening's line to Gaming the solo
-// opening takes the 30 steps of the alignment and three single-step hand-overs around it.
+// exactly 30 fixed steps, whatever the frame rate. From the opening's line to Gaming the second
+// area's opening (no presentations: those open the first area only) takes the 30 steps of the
+// alignment and four single-step hand-overs around it (one more than the first area's: the
+// announced area's map becomes the stable one a step later).
 TEST_F(QuestFlowTest, TheSoloOpeningAlignsForExactlyThirtyFixedSteps) {
     for (const double frameSeconds : {1.0 / 60, 1.0 / 30, 1.0 / 20}) {
         SCOPED_TRACE(frameSeconds);
         double openedAt = -1.0, gamingAt = -1.0;
         const int logId = engine::Debug::AddLogCallback(
             [&](const std::string& message, const std::string&, engine::LogType) {
-                if (message == "[InGameQuestFlow] Opening area 1") openedAt = engine::Time::fixedTime();
+                if (message == "[InGameQuestFlow] Opening area 2") openedAt = engine::Time::fixedTime();
             });
         BuildQuest(90001, 7);
         engine::Subscription gaming =
             GameManager::Instance()->battleContext.currentStateEventId.Subscribe([&](Id id) {
-                if (id == Id::Gaming && gamingAt < 0) gamingAt = engine::Time::fixedTime();
+                if (id == Id::Gaming && openedAt >= 0 && gamingAt < 0) gamingAt = engine::Time::fixedTime();
             });
-        EXPECT_TRUE(StepUntil([&] { return gamingAt >= 0; }, 2000));
+        EXPECT_TRUE(StepUntil([&] { return gamingAt >= 0; }, 4000));
         engine::Debug::RemoveLogCallback(logId);
         ASSERT_GE(openedAt, 0.0);
         const double step = engine::Time::fixedDeltaTime();
-        EXPECT_EQ(std::lround((gamingAt - openedAt) / step), 3 + 30);
+        EXPECT_EQ(std::lround((gamingAt - openedAt) / step), 4 + 30);
         gaming.Dispose();
         subscription_.Dispose();
         DestroyIngameScene();

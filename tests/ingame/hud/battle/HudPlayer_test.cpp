@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "PlayerFixture.h"
 #include "engine/render/NullRenderDevice.h"
@@ -27,6 +28,9 @@
 #include "ingame/hud/VirtualStick.h"
 #include "ingame/player/PlayerRechargeableButton.h"
 #include "ingame/player/PlayerRechargeableSwitchButton.h"
+#include "ingame/player/skills/PlayerSkills.h"
+#include "ingame/player/skills/SkillManager.h"
+#include "ingame/player/skills/SkillManagerSeams.h"
 #include "ingame/tap/TapComponents.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/buttons/KorvoButton.h"
@@ -55,7 +59,7 @@ class HudPlayerTest : public playertest::PlayerTest {
         control->AddComponent<engine::GraphicRaycaster>();
         auto* canvases = engine::GameObject::Create("CanvasManager")->AddComponent<CanvasManager>();
         canvases->RegisterCanvas(CanvasManager::Kind::GameControll, canvas);
-        player = SoloInControl();
+        player = MakePlayer();
         ASSERT_NE(player, nullptr);
         stick = Make(kStickTemplate)->GetComponent<VirtualStick>();
         player->SetVirtualStick(stick);
@@ -67,6 +71,7 @@ class HudPlayerTest : public playertest::PlayerTest {
         PlayerTest::TearDown();
         engine::RenderServer::Uninstall();
     }
+    virtual Player* MakePlayer() { return SoloInControl(); }
     engine::GameObject* Make(const std::string& path) {
         engine::GameObject* object = engine::ObjectTemplate::LoadFile(path).Instantiate(registry_);
         object->transform()->SetParent(canvas->transform(), false);
@@ -118,6 +123,59 @@ TEST_F(HudPlayerTest, TheCoinLabelReadsZeroAndTheButtonsFollowUserControl) {
     ASSERT_FALSE(player->CanUserControl());
     EXPECT_FALSE(burst->IsEnabledVisual());
     EXPECT_FALSE(hud->GetTapSkillButton()->IsEnabledVisual()) << "no tap-skill stock yet";
+}
+
+// The header's skill slots in the order the skills were taken: the weapon and Thunder with their
+// levels, the evolved Thunder Storm with its icon and no level, the free slots off.
+// The battle's common resources as loaded, so that the skill manager takes the master data.
+struct LoadedResources : ISkillCommonResources {
+    bool IsLoadedCommonResources() const override { return true; }
+};
+
+// The solo party with a skill manager over the loaded master data, made before the players (their
+// skill records reach the manager that exists when they are made).
+class HudPlayerSkillsTest : public HudPlayerTest {
+  protected:
+    LoadedResources resources;
+    Installed<ISkillCommonResources>::Scope resourcesScope{resources};
+
+    Player* MakePlayer() override {
+        LoadMaster();
+        engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
+        Manager();
+        players->SetMultiPlayFlag(false, false, 0);
+        std::vector<InitialPlayerParamNetworkObject> decks = {playertest::Slot(1, 1, 10000)};
+        Instance(decks);
+        Player* made = players->GetPlayerById(1);
+        if (!made) return nullptr;
+        made->SetVirtualStick(PlayerTest::stick);
+        made->StartupAtNewMap(1);
+        made->SetStateEvent(Player::StateEventId::Control);
+        Step();
+        return made;
+    }
+};
+
+TEST_F(HudPlayerSkillsTest, AnEvolvedSkillShowsItsIconWithoutALevel) {
+    PlayerSkills& skills = *player->playerSkills;
+    skills.SetAttackSkillLevel(Skill::Kind::Thunder, 3);
+    skills.SetAttackSkillLevel(Skill::Kind::ThunderStorm, 1);
+    Step();
+    const InGameHeaderUI& header = *hud->GetHeaderController()->Header();
+    const std::vector<Skill::Kind> kinds = skills.OrderedAttackSkillKinds();
+    ASSERT_EQ(kinds.size(), 3u);
+    ASSERT_EQ(kinds[1], Skill::Kind::Thunder);
+    ASSERT_EQ(kinds[2], Skill::Kind::ThunderStorm);
+    EXPECT_TRUE(header.skillLevelText[0]->enabled());
+    EXPECT_EQ(header.skillLevelText[0]->text(), "1");
+    EXPECT_TRUE(header.skillLevelText[1]->enabled());
+    EXPECT_EQ(header.skillLevelText[1]->text(), "3");
+    EXPECT_TRUE(header.skillIconImage[2]->enabled());
+    EXPECT_FALSE(header.skillLevelText[2]->enabled());
+    for (std::size_t slot : {3u, 4u}) {
+        EXPECT_FALSE(header.skillIconImage[slot]->enabled()) << slot;
+        EXPECT_FALSE(header.skillLevelText[slot]->enabled()) << slot;
+    }
 }
 
 // In a co-op quest the menu button is off and the stamp window shows; the switch button stays

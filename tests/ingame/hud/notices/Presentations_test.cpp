@@ -1,6 +1,8 @@
 // The party presentation on its content template: a party of one takes slot 2 with slots 0 and 1
 // hidden and the lower slots snapped to the canvas's top, a figure that fails to load ends the play
-// with its error logged, and closing destroys the presentation once.
+// with its error logged, and closing destroys the presentation once. The quest name's captions on
+// theirs: the dark translucent backdrop from their first frame, the name for the timeline's whole
+// seconds, then both gone.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ingame/hud/FadeController.h"
 #include "ingame/hud/InGameStartCharaDirection.h"
+#include "ingame/hud/QuestStartCaptionsUI.h"
 #include "ingame/player/Player.h"
 
 namespace noticetest {
@@ -81,6 +86,46 @@ TEST_F(PresentationsTest, ALargerPartyKeepsEverySlotInPlace) {
     EXPECT_EQ(direction->charaRoots[3]->position().y, before);
     engine::Task<void> close = direction->CloseAsync();
     Step();
+}
+
+TEST_F(PresentationsTest, TheCaptionsShowTheNameOverTheBackdropForTheTimelinesWholeSeconds) {
+    Register({Loaded::QuestStartCaptionsUI, Loaded::BlackBackGround});
+    auto* captions = CreatePiece<QuestStartCaptionsUI>(Loaded::QuestStartCaptionsUI);
+    captions->Setup(Canvas(CanvasKind::GameNotice)->transform());
+    const engine::ObjectRef<engine::GameObject> ref = captions->gameObject();
+    engine::Task<void> play = captions->PlayAsync("Grass Field (Normal)", {});
+    EXPECT_EQ(captions->questNameText->text(), "Grass Field (Normal)");
+    Step();
+    FadeController* backdrop = captions->Backdrop();
+    ASSERT_NE(backdrop, nullptr);
+    const engine::ObjectRef<engine::GameObject> backdropRef = backdrop->gameObject();
+    EXPECT_EQ(backdrop->transform()->parent(), Canvas(CanvasKind::BlackBackGround)->transform());
+    Step();
+    EXPECT_EQ(engine::Color32(backdrop->GetComponent<engine::Image>()->color()),
+              engine::Color32(24, 25, 45, 213));
+    // The template's timeline lasts 3.2 s: 3000 ms of game time.
+    int frames = 2;
+    while (!play.IsCompleted() && frames < 400) {
+        Step();
+        ++frames;
+    }
+    play.GetResult();
+    EXPECT_NEAR(frames, 180, 2);
+    Step();
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(backdropRef.Get(), nullptr);
+}
+
+TEST_F(PresentationsTest, DisposingTwiceActsOnce) {
+    Register({Loaded::QuestStartCaptionsUI, Loaded::BlackBackGround});
+    auto* captions = CreatePiece<QuestStartCaptionsUI>(Loaded::QuestStartCaptionsUI);
+    Step();
+    const engine::ObjectRef<engine::GameObject> backdrop = captions->Backdrop()->gameObject();
+    captions->Dispose();
+    EXPECT_TRUE(captions->IsDisposed());
+    captions->Dispose();
+    Step();
+    EXPECT_EQ(backdrop.Get(), nullptr);
 }
 
 }  // namespace
