@@ -4,6 +4,7 @@
 // opening goes on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,6 +141,24 @@ TEST_F(QuestOpeningTest, AFigureThatFailsToLoadIsLoggedAndTheOpeningGoesOn) {
     ASSERT_FALSE(seen.captionFrames.empty()) << "the opening went on to the captions";
     ASSERT_EQ(seen.gamingFrames.size(), 2u);
     EXPECT_GT(seen.gamingFrames[0], seen.captionFrames.back());
+}
+
+TEST_F(QuestOpeningTest, AnOpeningEndedDuringTheCaptionsNeverPlaysTheArea) {
+    WriteSoloRoom(90001, 7);
+    BuildIngameScene();
+    const auto captionsShown = [] {
+        return engine::FindFirstObjectByType<QuestStartCaptionsUI>() != nullptr;
+    };
+    ASSERT_TRUE(StepUntil(captionsShown, 1200));
+    InGameQuestFlow* flow = Manager()->QuestFlow();
+    ASSERT_NE(flow, nullptr);
+    ASSERT_NE(flow->CurrentState(), Id::Gaming);
+    std::vector<Id> events;
+    const auto subscription = flow->CurrentStateEventId().Subscribe([&](Id id) { events.push_back(id); });
+    DestroyIngameScene();
+    Step();
+    EXPECT_EQ(std::count(events.begin(), events.end(), Id::Gaming), 0) << "the ended opening went on";
+    EXPECT_FALSE(captionsShown());
 }
 
 }  // namespace
