@@ -9,7 +9,6 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Waits.h"
-#include "engine/ui/Canvas.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
@@ -27,6 +26,14 @@
 namespace {
 
 constexpr const char* kTag = "[InGameQuestFlow] ";
+
+// The catalogue piece of the kind on the GameNotice canvas (local placement kept), as its
+// component; null when it cannot be made.
+template <class Piece>
+Piece* CreateNoticePiece(IngameManagerDefs::LoadedObjects kind) {
+    engine::GameObject* made = HudPieces::CreateOnCanvas(kind, CanvasManagerDefs::Kind::GameNotice);
+    return made ? made->GetComponent<Piece>() : nullptr;
+}
 // Fixed steps every device waits after the map start before the area starts.
 constexpr int kAlignmentSteps = 30;
 
@@ -154,12 +161,9 @@ engine::Task<void> InGameQuestFlow::QuestOpeningAsync() {
 }
 
 engine::Task<void> InGameQuestFlow::StartCharaDirectionAsync(engine::CancellationToken token) {
-    engine::GameObject* made = HudPieces::CreateOnCanvas(
-        IngameManagerDefs::LoadedObjects::InGameStartCharaDirection, CanvasManagerDefs::Kind::GameNotice);
-    InGameStartCharaDirection* direction = made ? made->GetComponent<InGameStartCharaDirection>() : nullptr;
+    auto* direction = CreateNoticePiece<InGameStartCharaDirection>(
+        IngameManagerDefs::LoadedObjects::InGameStartCharaDirection);
     if (!direction) co_return;
-    if (engine::Canvas* notice = HudPieces::Canvas(CanvasManagerDefs::Kind::GameNotice))
-        direction->Setup(notice->transform());
     std::vector<const Player*> party;
     if (const PlayerManager* players = PlayerManager::Instance())
         for (const auto& [id, player] : players->Players())
@@ -176,12 +180,9 @@ engine::Task<void> InGameQuestFlow::StartCharaDirectionAsync(engine::Cancellatio
 
 engine::Task<void> InGameQuestFlow::StartQuestCaptionsAsync(std::string questName,
                                                             engine::CancellationToken token) {
-    engine::GameObject* made = HudPieces::CreateOnCanvas(
-        IngameManagerDefs::LoadedObjects::QuestStartCaptionsUI, CanvasManagerDefs::Kind::GameNotice);
-    QuestStartCaptionsUI* captions = made ? made->GetComponent<QuestStartCaptionsUI>() : nullptr;
+    auto* captions =
+        CreateNoticePiece<QuestStartCaptionsUI>(IngameManagerDefs::LoadedObjects::QuestStartCaptionsUI);
     if (!captions) co_return;
-    if (engine::Canvas* notice = HudPieces::Canvas(CanvasManagerDefs::Kind::GameNotice))
-        captions->Setup(notice->transform());
     const engine::ObjectRef<QuestStartCaptionsUI> ref = captions;
     try {
         co_await captions->PlayAsync(std::move(questName), token);
@@ -236,9 +237,7 @@ engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken to
 void InGameQuestFlow::ShowWaveNotice(const MapObject& map) {
     const IngameManager* ingame = IngameManager::Instance();
     if (map.GetMaxWave() <= 1 || (ingame && ingame->IsDamageRankingQuest())) return;
-    engine::GameObject* made = HudPieces::CreateOnCanvas(IngameManagerDefs::LoadedObjects::WaveNoticeUI,
-                                                         CanvasManagerDefs::Kind::GameNotice);
-    if (InGameWaveNoticeUI* notice = made ? made->GetComponent<InGameWaveNoticeUI>() : nullptr)
+    if (auto* notice = CreateNoticePiece<InGameWaveNoticeUI>(IngameManagerDefs::LoadedObjects::WaveNoticeUI))
         notice->currentWave = map.GetCurrentWave();
 }
 
