@@ -7,13 +7,16 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
+#include "engine/services/Installed.h"
 #include "engine/task/Waits.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/core/InGameBridgeManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/field/BreakableObjectManager.h"
 #include "ingame/field/IBreakableObject.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
+#include "ingame/player/IInGameEventDamageRankingManager.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/PlayerSkills.h"
@@ -74,6 +77,13 @@ void PlayerSkillProcesser::Start() {
         if (GameManager* game = holder->GameManager())
             questStateSubscription_ = game->battleContext.currentStateEventId.Subscribe(
                 [this](QuestStateEventId state) { OnQuestState(static_cast<int>(state)); });
+    if (const InGameBridgeManager* bridge = InGameBridgeManager::Instance();
+        bridge && bridge->IsDamageRankingEvent)
+        if (auto* event = engine::Installed<IInGameEventDamageRankingManager>::Get())
+            changedPlayerSubscription_ = event->OnChangedPlayer().Subscribe(
+                [this](const IInGameEventDamageRankingManager::ChangedPlayer& change) {
+                    if (change.switchedTo && change.switchedTo->PlayerId == playerId) BeginProcessorsSync();
+                });
     if (Player* player = myPlayer.Get())
         revivedId_ = player->OnRevived.Add([this](bool) { BeginProcessorsSync(); });
 }
@@ -104,6 +114,7 @@ void PlayerSkillProcesser::OnDestroy() {
     if (Player* player = myPlayer.Get(); player && revivedId_) player->OnRevived.Remove(*revivedId_);
     revivedId_.reset();
     questStateSubscription_.Dispose();
+    changedPlayerSubscription_.Dispose();
     ActionObject::OnDestroy();
 }
 

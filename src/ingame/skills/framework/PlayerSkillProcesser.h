@@ -139,6 +139,7 @@ class PlayerSkillProcesser final : public ActionObject {
     std::optional<engine::CallbackId> collectionClearedId_;
     std::optional<engine::CallbackId> revivedId_;
     engine::Subscription questStateSubscription_;
+    engine::Subscription changedPlayerSubscription_;
     std::map<std::pair<Kind, int>, std::unique_ptr<Skill::LevelParams>> levelParamsCache_;
     std::map<Kind, Tally> tallies_;
 };

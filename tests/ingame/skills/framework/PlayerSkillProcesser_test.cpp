@@ -1,6 +1,9 @@
 // The skill-process host of player 1 on the real parts: following the owned attack skills, the
 // quest flow, death and revive; the target cache and the target queries.
 #include "SkillProcessFixture.h"
+#include "engine/services/Installed.h"
+#include "ingame/core/InGameBridgeManager.h"
+#include "ingame/player/IInGameEventDamageRankingManager.h"
 #include "support/LogCapture.h"
 
 namespace skillprocesstest {
@@ -110,6 +113,41 @@ TEST_F(PlayerSkillProcesserTest, DisablingThePlayerObjectEndsTheFollowing) {
     PlayerOf()->gameObject()->SetActive(false);
     EXPECT_EQ(Host()->ProcessCount(), 0);
     EXPECT_FALSE(Host()->IsSyncing());
+}
+
+// The damage-ranking event's manager as far as the host reads it.
+struct FakeDamageRankingEvent : IInGameEventDamageRankingManager {
+    engine::Subject<ChangedPlayer> changed;
+    engine::Subject<ChangedPlayer>& OnChangedPlayer() override { return changed; }
+};
+
+TEST_F(PlayerSkillProcesserTest, InADamageRankingQuestASwitchToThePlayerBeginsItsFollowing) {
+    for (const bool damageRanking : {true, false}) {
+        SCOPED_TRACE(damageRanking ? "damage-ranking quest" : "normal quest");
+        engine::GameObject::Create("InGameBridgeManager")
+            ->AddComponent<InGameBridgeManager>()
+            ->IsDamageRankingEvent = damageRanking;
+        auto event = std::make_shared<FakeDamageRankingEvent>();
+        std::optional<engine::Installed<IInGameEventDamageRankingManager>::Scope> installed(std::in_place,
+                                                                                            event);
+        // Player 2's host starts again in the quest as it now is, during the wave battle.
+        engine::Destroy(Host(2));
+        Step();
+        PlayerSkillProcesser::AddTo(*PlayerOf(2));
+        Step();
+        Skills(2).SetAttackSkillLevel(SkillKind::Rock, 1);
+        ASSERT_FALSE(Host(2)->IsSyncing());
+        event->changed.OnNext({PlayerOf(1), PlayerOf(2)});
+        EXPECT_FALSE(Host(2)->IsSyncing()) << "a switch to another player";
+        event->changed.OnNext({PlayerOf(2), PlayerOf(1)});
+        EXPECT_EQ(Host(2)->IsSyncing(), damageRanking);
+        EXPECT_EQ(Process(SkillKind::Rock, 2) != nullptr, damageRanking);
+        // The event's manager goes first; the host's end then reaches nothing of it.
+        installed.reset();
+        event.reset();
+        engine::Destroy(InGameBridgeManager::Instance()->gameObject());
+        Step();
+    }
 }
 
 // Sample skill and effect rows (a copy of Thunder's first level) for a kind no process class serves.
