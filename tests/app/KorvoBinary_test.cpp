@@ -496,6 +496,17 @@ TEST(KorvoBinaryTest, TheScriptedSoloBattleRepeatsWithItsSeedAndTheWeakPlayerLos
                              ": Lose", "[DevBattle] Result picture "})
         EXPECT_NE(logs[2].find(line), std::string::npos) << line << "\n" << logs[2];
     EXPECT_EQ(logs[2].find("[InGameQuestFlow] Quest clear"), std::string::npos) << logs[2];
+    // A wave's summary counts the enemies that appeared, so never fewer than it killed.
+    int summaries = 0;
+    for (const std::string& line : first) {
+        int spawned = 0, killed = 0;
+        const std::size_t at = line.find("): spawned ");
+        if (line.find(" cleared at frame ") == std::string::npos || at == std::string::npos) continue;
+        ASSERT_EQ(std::sscanf(line.c_str() + at, "): spawned %d, killed %d", &spawned, &killed), 2) << line;
+        EXPECT_GE(spawned, killed) << line;
+        ++summaries;
+    }
+    EXPECT_EQ(summaries, 2);
     for (const std::string& log : logs)
         EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
     for (const char* name : {"first.png", "lose.png"})

@@ -373,7 +373,7 @@ std::string MapObject::WaveSummary(int wave) const {
     int spawned = 0;
     for (const auto& [id, spawner] : enemySpawnerDictionary)
         if (const EnemySpawner* live = spawner.Get(); live && live->GetWave() == wave)
-            spawned += live->GetProcesser()->TotalAppCount();
+            spawned += live->GetProcesser()->AppearedCount();
     std::string summary =
         " (" + kills + "): spawned " + std::to_string(spawned) + ", killed " + std::to_string(killed);
     const PlayerManager* players = PlayerManager::Instance();

@@ -115,7 +115,7 @@ void EnemySpawnProcesser::SetupSpawnDatas(std::uint32_t randomSeed) {
     }
     enemyColliderSize = radius * enemyScale * 2.0f;
     timer = wavePastFrame = repeatCorrectionTime = 0.0f;
-    enemyCount = 0;
+    enemyCount = appearedCount = 0;
     isActivated = false;
 
     cacheMaxInGameMapEnemies = category == EnemyDefs::Category::Common && baseMapObject
@@ -403,6 +403,7 @@ EnemyObject* EnemySpawnProcesser::AppearEnemy(engine::Vector3 appearOffset) {
     param.targetPlayer = chased;
     EnemyObject* enemy = baseMapObject ? baseMapObject->InstanceMapEnemy(param) : nullptr;
     if (!enemy) return nullptr;
+    ++appearedCount;
     const engine::Vector3 mapPosition = baseMapObject->GetPosition();
     enemy->transform()->SetPosition(
         engine::Vector3(mapPosition.x + appearOffset.x, mapPosition.y + appearOffset.y, appearOffset.z));

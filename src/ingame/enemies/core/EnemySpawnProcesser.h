@@ -126,6 +126,8 @@ class EnemySpawnProcesser {
     bool IsSubjectToDefeatRateSpawner() const { return isSubjectToDefeatRate; }
     int GetTotalAppearEnemyForDefeatRate() const { return isSubjectToDefeatRate ? totalAppCount : 0; }
     int TotalAppCount() const { return totalAppCount; }
+    // The enemies put on the map since the set-up.
+    int AppearedCount() const { return appearedCount; }
     engine::Vector3 GetAppearPosition() const { return appearPosition; }
     float GetAppearMaxR() const { return appearMaxR; }
     AppearAreaType GetAappearAreaType() const;
@@ -212,6 +214,7 @@ class EnemySpawnProcesser {
     bool isActivated = false;
     bool isFinish = false;
     int enemyCount = 0;
+    int appearedCount = 0;
     int playCount = 0;
     int killCount = 0;
     int clearCount = 0;

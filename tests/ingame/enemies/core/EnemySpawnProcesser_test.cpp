@@ -376,8 +376,10 @@ TEST_F(SpawnProcesser, KillAndClearActivationFollowTheWatchedSpawner) {
     EXPECT_TRUE(onKill.CheckActivateCondition());
     EXPECT_EQ(map->GetKillCountByEnmeyKind(1, 102), 12);
     EXPECT_FALSE(onClear.CheckActivateCondition()) << "killed, not removed";
+    const int appeared = birds->AppearedCount();
     for (int i = 0; i < 12; ++i)
         birds->AppearEnemy({});
+    EXPECT_EQ(birds->AppearedCount(), appeared + 12);
     for (int id = 1; id <= 12; ++id)
         map->GetEnemyObjectById(birds->GetSpawnerId(), static_cast<std::uint16_t>(id))->Disappear();
     EXPECT_TRUE(onClear.CheckActivateCondition());
