@@ -39,12 +39,17 @@ TEST_F(QuestTest, PreFinalizeStopsTheEnemiesAndTheUnloadEmptiesTheQuestsSounds) 
     IngameManager* manager = Manager();
     EXPECT_FALSE(manager->loadedCharacterVoiceList.empty());
     EXPECT_FALSE(manager->loadedNormalMapBgmList.empty());
+    const auto voices = manager->loadedCharacterVoiceList;
+    for (const auto kind : voices)
+        EXPECT_GT(audio_->GetInGameVoiceLength(kind), 0.0f) << static_cast<int>(kind);
     engine::Task<void> pre = manager->PreFinalizeAsync();
     EXPECT_EQ(EnemyManager::Instance()->GetStatus(), EnemyRunStatus::Status::Stopped);
     EXPECT_FALSE(manager->GetEnemyInhaleStateManager().IsInitialized());
     Frames(3);
     EXPECT_TRUE(pre.IsCompleted());
     manager->Unload();
+    for (const auto kind : voices)
+        EXPECT_LT(audio_->GetInGameVoiceLength(kind), 0.0f) << "still loaded: " << static_cast<int>(kind);
     EXPECT_TRUE(manager->loadedCharacterVoiceList.empty());
     EXPECT_TRUE(manager->loadedEnemySoundKindList.empty());
     EXPECT_TRUE(manager->loadedNormalMapBgmList.empty());

@@ -8,6 +8,7 @@
 #include "ingame/quest/QuestStartSelection.h"
 #include "masterdata/tables/QuestTables.h"
 #include "multiplayer/gateway/KorvoPhotonCustomProperty.h"
+#include "support/LogCapture.h"
 #include "support/TestRoom.h"
 
 namespace questtest {
@@ -97,6 +98,38 @@ TEST_F(QuestTest, AStageWithoutAQuestRowOrADeckNumberNotInTheListIsRefusedNaming
     start.deckNumber = 1;
     EXPECT_EQ(GetDeckResAndStageData(*player, &start).deck.deckNumber, 1);
     player->DeckList.reset();
+}
+
+// A logged-in start whose selection is refused fails through the critical path, naming it.
+TEST_F(QuestTest, ARefusedSelectionFailsTheStartThroughTheCriticalPath) {
+    struct Case {
+        int deckNumber, stageId;
+        const char* named;
+    };
+    for (const Case& c : {Case{3, 90001, "deck number 3"}, Case{1, 99999, "stage 99999"}}) {
+        SCOPED_TRACE(c.named);
+        testsupport::LogCapture log({c.named});
+        CriticalRecorder::Messages().clear();
+        const std::shared_ptr<PlayerDataManager> player = PlayerDataManager::Instance();
+        player->SwitchUser("user-1");
+        player->DeckList = std::vector<KorvoFunctionApp::ResDeckData>(1);
+        player->DeckList->front().deckNumber = 1;
+        auto start = std::make_shared<KorvoFunctionApp::QuestStartData>();
+        start->deckNumber = c.deckNumber;
+        start->stage = std::make_shared<KorvoFunctionApp::StageData>();
+        start->stage->stageId = c.stageId;
+        QuestStartRecord::Current() = start;
+        WriteSoloRoom(90001, 7);
+        BuildIngameScene();
+        EXPECT_TRUE(StepUntil([this] { return Manager() && Manager()->IsStartFailed(); }, 60));
+        ASSERT_EQ(CriticalRecorder::Messages().size(), 1u);
+        EXPECT_NE(CriticalRecorder::Messages()[0].find(c.named), std::string::npos)
+            << CriticalRecorder::Messages()[0];
+        EXPECT_FALSE(Manager()->IsRunning());
+        DestroyIngameScene();
+        QuestStartRecord::Current().reset();
+        PlayerDataManager::Destroy();
+    }
 }
 
 TEST_F(QuestTest, AGuestReadsTheHostsAchievementArraysFromTheRoom) {
