@@ -4,7 +4,7 @@
 -- Tutorial: two waves with the experience curve and piece weights. Forest: a wave area with the
 -- poison fog and its own camera margins, then the boss area with the late cobra at 40 and 70 s,
 -- whose fog rises 2 units every 30 s from 5 s on.
--- Meadow Drill: two wipe-out waves of the spawner drill (12 slimes or 150 s, then 3 cobras within
+-- Meadow Drill: two wipe-out waves of the spawner drill (12 slimes or 90 s, then 3 cobras within
 -- 300 s), fixed piece kinds, no fog, no lich, no ground kind (the plain appear sign).
 -- Damage ranking: three timed waves whose enemy attack grows every 10 s (5 s in the last wave).
 -- The maps' developer quests: Time Trial, two areas of one 3 s wave (lights 1, then 2); Time Out,

@@ -6,9 +6,12 @@
 #include <cmath>
 
 #include "PlayerFixture.h"
+#include "SelectorFixture.h"
 #include "ingame/core/ChargeStocker.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
 #include "ingame/player/buffs/PlayerBuffParams.h"
+#include "ingame/player/support/BuffTargets.h"
+#include "masterdata/tables/BuffTables.h"
 #include "masterdata/tables/CharacterTables.h"
 
 namespace {
@@ -173,6 +176,72 @@ TEST_F(Rates, TheBurstGaugeFillsByTheRowsRecoveryEachSecond) {
     const float before = gavro->GetBurstChargeStocker()->CurrentEnergy();
     gavro->AddBurstEnergyByEnemyDamage(10000.0f);
     EXPECT_NEAR(gavro->GetBurstChargeStocker()->CurrentEnergy() - before, 1.2f, 1e-3f);
+}
+
+// In-game buffs 50 (attack power x1.1) and 51 (cool times and the burst charge at half time);
+// Gavro's burst row recovers 12000.
+constexpr const char* kInGameRates = R"(
+UPDATE master_burst_attacks SET recovery_value = 12000 WHERE id = 3;
+INSERT INTO master_in_game_buffs (id, enable, generation, name_label, duration_time, cooltime_second, percentage, buff_debuff, override_interval_time, enable_popup_on_override) VALUES
+    (50, 1, 'g1', 'Attack Up 10%', 600000, 0, 10000, 1, 10000, 1),
+    (51, 1, 'g1', 'Quick Charge', 600000, 0, 10000, 1, 10000, 1);
+INSERT INTO master_in_game_buff_effect_sets (id, enable, generation, in_game_buff_id, buff_kind, effect_value, effect_value2, interval_time) VALUES
+    (50, 1, 'g1', 50, 1, 11000, 0, 0),
+    (51, 1, 'g1', 51, 3, 5000, 0, 0);
+)";
+
+// The rates that need the owned skills and the skill manager's rows.
+class OwnedRates : public selectortest::SelectorTest {
+  protected:
+    // A buff reaches the cache only while the battle's enemy manager exists.
+    void SetUp() override {
+        SelectorTest::SetUp();
+        enemyManager =
+            engine::GameObject::Create("EnemyManager")->AddComponent<bufftest::StandInEnemyManager>();
+    }
+    void AddInGameBuff(Player& p, int id) {
+        ASSERT_NE(p.inGameBuffProcesser, nullptr);
+        const auto& buff = skills->GetInGameBuff(static_cast<InGameBuffDefs::Kind>(id));
+        ASSERT_EQ(buff.id, id);
+        ASSERT_EQ(skills->GetInGameBuffEffectList(buff.id).size(), 1u);
+        EXPECT_TRUE(p.inGameBuffProcesser->AddInGameBuff(nullptr, buff, false, nullptr)) << "buff " << id;
+    }
+    bufftest::StandInEnemyManager* enemyManager = nullptr;
+};
+
+TEST_F(OwnedRates, TheAttackRateAddsTheSupportSkillTheInGameBuffTheBuffAndTheParty) {
+    Player* player = Party(kInGameRates);
+    ASSERT_NE(player, nullptr);
+    for (int level = 1; level <= 4; ++level)
+        player->playerSkills->SkillLevelUp(Kind::SupportSkillAttackPowerUp);
+    EXPECT_NEAR(player->CalcSkillAttackRate(), 1.2f, 1e-6f) << "Attack Up at level 4";
+    AddInGameBuff(*player, 50);
+    Step();
+    EXPECT_NEAR(player->CalcSkillAttackRate(), 1.3f, 1e-6f);
+    player->buffParams->Setup(player->PlayerId, false, {Buff(1018, 500)}, {}, {}, *player->CharacterMaster,
+                              {}, &players->PartyBuffParams());
+    players->PartyBuffParams().RegisterEffectRate(2, PartyKind::AttackUp, 0.1f);
+    EXPECT_NEAR(player->CalcSkillAttackRate(), 1.45f, 1e-5f) << "1 + 0.2 + 0.1 + 0.05 + 0.1";
+    Step();
+    EXPECT_NEAR(player->CalculatedAttackPower, player->baseAttackPower * 1.45f, 1e-2f);
+}
+
+TEST_F(OwnedRates, AHalvedChargeTimeFillsTheBurstGaugeTwiceAsFast) {
+    ASSERT_NE(Party(kInGameRates), nullptr);
+    Player* gavro = players->GetPlayerById(2);
+    gavro->StartupAtNewMap(1);
+    gavro->SetStateEvent(Player::StateEventId::Control);
+    Step();
+    ChargeStocker* burst = gavro->GetBurstChargeStocker();
+    ASSERT_NE(burst, nullptr);
+    float before = burst->CurrentEnergy();
+    Steps(60);
+    EXPECT_NEAR(burst->CurrentEnergy() - before, 1.2f, 1e-3f) << "12000 at ReduceCTRate 1";
+    AddInGameBuff(*gavro, 51);
+    Step();
+    before = burst->CurrentEnergy();
+    Steps(60);
+    EXPECT_NEAR(burst->CurrentEnergy() - before, 2.4f, 1e-3f) << "12000 at ReduceCTRate 0.5";
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(SkillMasterData, LookupsWithADefaultAnswerIt) {
     EXPECT_EQ(skills->GetSkillLevelParams(&owner, Kind::Thunder, 6), nullptr);
     EXPECT_EQ(skills->GetSkillLevelParams(&owner, Kind::Thunder, 3)->Master().id, 503);
 
-    EXPECT_FLOAT_EQ(skills->GetSupportSkillEffectRate(Kind::SupportSkillAttackPowerUp, 3, 1.0f), 0.15f);
+    EXPECT_FLOAT_EQ(skills->GetSupportSkillEffectRate(Kind::SupportSkillAttackPowerUp, 3, 1.0f), 1.15f);
     EXPECT_FLOAT_EQ(skills->GetSupportSkillEffectRate(Kind::SupportSkillAttackPowerUp, 0, 1.0f), 1.0f);
     EXPECT_FLOAT_EQ(skills->GetSupportSkillEffectRate(Kind::SupportSkillAttackPowerUp, 6, 0.0f), 0.0f);
     EXPECT_FLOAT_EQ(skills->GetSupportSkillEffectRate(Kind::Thunder, 1, 7.0f), 7.0f);
