@@ -1,7 +1,10 @@
 #include "ingame/hud/HudComponents.h"
 
+#include <utility>
+
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/FieldReader.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -9,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "ingame/hud/CountdownTexts.h"
 #include "ingame/hud/FadeController.h"
+#include "ingame/hud/InGameAutoplayingButton.h"
 #include "ingame/hud/InGameDebuffIcons.h"
 #include "ingame/hud/InGameGoalTargetiNoticeText.h"
 #include "ingame/hud/InGameHeader.h"
@@ -23,6 +27,7 @@
 #include "ingame/hud/QuestEndPanelComponents.h"
 #include "ingame/hud/QuestProgressBarUI.h"
 #include "ingame/hud/QuestStartCaptionsUI.h"
+#include "ingame/hud/SkillIcons.h"
 #include "ingame/hud/VirtualStick.h"
 #include "ingame/hud/WarningNotices.h"
 #include "ingame/hud/WaveBanners.h"
@@ -33,7 +38,7 @@
 
 namespace {
 
-// The HUD root, its header, charge buttons, stick and fade.
+// The HUD root, its header, charge buttons, auto-play button, skill icons, stick and fade.
 void RegisterHudRootComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
     registry.Register<IngameUIObject>("IngameUIObject",
@@ -93,6 +98,25 @@ void RegisterHudRootComponents(engine::ComponentRegistry& registry) {
                                         .Field("rectTransform", &VirtualStick::rectTransform)
                                         .Field("stickHeadObject", &VirtualStick::stickHeadObject)
                                         .Field("stickBaseObject", &VirtualStick::stickBaseObject));
+    registry.Register<InGameAutoplayingButton>(
+        "InGameAutoplayingButton",
+        ComponentFields<InGameAutoplayingButton>()
+            .Field("lockedButton", &InGameAutoplayingButton::lockedButton)
+            .Field("normalButton", &InGameAutoplayingButton::normalButton)
+            .Field("activedButton", &InGameAutoplayingButton::activedButton)
+            .Field("balloonButton", &InGameAutoplayingButton::balloonButton)
+            .Field("balloonUnmatchedConditionView", &InGameAutoplayingButton::balloonUnmatchedConditionView)
+            .Field("balloonSettingNothingView", &InGameAutoplayingButton::balloonSettingNothingView)
+            .Field("focusedText", &InGameAutoplayingButton::focusedText));
+    registry.Register<SkillIcons>(
+        "SkillIcons",
+        ComponentFields<SkillIcons>()
+            .Reader([](SkillIcons& icons, const engine::FieldReader& fields) {
+                if (fields.Has("skillIconData"))
+                    icons.skillIconData = SkillIconData::Read(fields, "skillIconData");
+            })
+            .Copied([](const SkillIcons& icons) { return icons.skillIconData; },
+                    [](SkillIcons& icons, SkillIconData data) { icons.skillIconData = std::move(data); }));
     registry.Register<FadeController>(
         "FadeController",
         ComponentFields<FadeController>()

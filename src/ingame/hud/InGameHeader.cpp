@@ -8,6 +8,7 @@
 
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioManager.h"
+#include "core/singletons/Installed.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/Image.h"
@@ -124,6 +125,19 @@ void InGameHeaderBase::ApplyTimeLimit(bool existTimeLimit, std::optional<int> re
 
 InGameHeaderUI::InGameHeaderUI() = default;
 InGameHeaderUI::~InGameHeaderUI() = default;
+
+void InGameHeaderUI::Awake() {
+    Installed<ISkillFrameDisplay>::Set(static_cast<ISkillFrameDisplay&>(*this));
+}
+
+void InGameHeaderUI::OnDestroy() {
+    Installed<ISkillFrameDisplay>::Remove(this);
+}
+
+void InGameHeaderUI::SetSkillFrameDisplay(bool display) {
+    for (const engine::ObjectRef<engine::Image>& icon : skillIconImage)
+        if (engine::Image* image = icon.Get()) ShowObject(image->gameObject(), display);
+}
 
 void InGameHeaderUI::CheckTemplateFields() {
     InGameHeaderBase::CheckTemplateFields();

@@ -4,7 +4,8 @@
 // with one countdown sound per displayed second) and the menu button (off in co-op quests). The
 // normal header InGameHeaderUI adds the party's level, the experience gauge (it rises to a new
 // rate in 12 frame units and drops at once at a level-up), the controlled character's face, the
-// attack skills in the order they were learned with their levels, the wave and the area. Both
+// attack skills in the order they were learned with their levels, the wave and the area; it is
+// the battle's ISkillFrameDisplay while it lives (a skill selection hides those skill slots). Both
 // refresh late in every frame while the current map is stable. Main thread.
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/task/Task.h"
+#include "ingame/player/selector/SkillSelectorSeams.h"
 
 namespace engine {
 class GameObject;
@@ -69,7 +71,7 @@ class InGameHeaderBase : public engine::Behaviour {
     int shownKillCount = -1;
 };
 
-class InGameHeaderUI : public InGameHeaderBase {
+class InGameHeaderUI : public InGameHeaderBase, public ISkillFrameDisplay {
   public:
     static constexpr int kSkillSlots = 5;
 
@@ -81,6 +83,8 @@ class InGameHeaderUI : public InGameHeaderBase {
     void SetAreaCountText(int currentArea, int maxArea);
     void EnableUpsideDisplay(bool enable);
     void UpdateAttackSkillFrames();
+    // Shows or hides the skill slots (icons with their levels).
+    void SetSkillFrameDisplay(bool display) override;
     // One step of the gauge animation (the loop's body): toward currentTargetExpRate by dt frame
     // units.
     void ExpGaugeStep(float dt);
@@ -97,6 +101,8 @@ class InGameHeaderUI : public InGameHeaderBase {
     std::vector<engine::ObjectRef<engine::Text>> skillLevelText;
 
   protected:
+    void Awake() override;
+    void OnDestroy() override;
     void StartStep() override;
     void LateStep() override;
     void CheckTemplateFields() override;

@@ -1,6 +1,6 @@
 #pragma once
 // What the player asks of the libraries above it, declared here and implemented there: the HUD's
-// stick, the partner AI with its factory, the quest flow's auto-play condition, the current map
+// stick, the partner AI with its factory, the quest's auto-play condition, the current map
 // as the player and its camera see it, the rates of the buffs and the skill process host's
 // factory slot. Each is installed (Installed<I>) or found on an object by its implementer.
 #include <functional>
@@ -40,13 +40,19 @@ class INPCPlayerProcesser {
     static void SetFactory(Factory factory);
 };
 
-// The quest flow's auto-play switch and the remembered control choice.
+// The quest's auto-play condition and the remembered control choice (the in-game manager
+// installs it for the battle's life; none installed: never active, nothing saved).
 class IAutoPlayingCondition {
   public:
     enum class ControlType : int { User = 0, NPC = 1 };
 
     virtual ~IAutoPlayingCondition() = default;
     virtual bool IsActive() const = 0;
+    // The quest allows auto play with the party's battle power.
+    virtual bool IsAvailable() const = 0;
+    // The quest's required battle power, 0 when it sets none.
+    virtual int RequiredBattlePower() const = 0;
+    bool HasBattlePowerSetting() const { return RequiredBattlePower() > 0; }
     // Writes the local preference PlayerPreviousControlType.
     virtual void SavePreviousControl(ControlType controlType) = 0;
 };

@@ -138,6 +138,8 @@ engine::Task<void> IngameManager::InitializeIngameAsync(
         this->enableEnemy = enableEnemy;
         this->maxCom = maxCom;
         AutoPlayingCondition = autoPlayingCondition;
+        // The players read it as they are made, and their control switches save through it.
+        Installed<IAutoPlayingCondition>::Set(static_cast<IAutoPlayingCondition&>(*this));
         DebugSetting = std::move(debugSetting);
         PlayerDamageRankingSkillDictionary = std::move(playerdamageRankingSkillDictionary);
         isDamageRankingQuest = false;
@@ -149,6 +151,11 @@ engine::Task<void> IngameManager::InitializeIngameAsync(
         FailStart(error.what());
         co_return;
     }
+}
+
+void IngameManager::SavePreviousControl(IAutoPlayingCondition::ControlType controlType) {
+    GameManager::AutoPlayingCondition::SavePreviousControl(
+        static_cast<GameManager::AutoPlayingCondition::ControlType>(controlType));
 }
 
 void IngameManager::CheckAttackObjects(const PoolDemand& demand) const {
@@ -294,6 +301,8 @@ engine::Task<void> IngameManager::InitializeUIsAsync() {
     const engine::Quaternion identity = engine::Quaternion::identity;
     loadedDamageNumberSprites =
         LendOrInstantiate<DamageNumberSprites>(Kind::DamageNumberSprites, {}, identity, transform());
+    // The skill icons of the header, the selector and the roulettes, for the battle's life.
+    skillIcons_ = LendOrInstantiate(Kind::SkillIcons, {}, identity, transform());
     engine::Transform* notice = CanvasTransform(CanvasManagerDefs::Kind::GameNotice);
     engine::GameObject* caution = LendOrInstantiate(Kind::PoisonCautionUI, {}, identity, nullptr);
     if (notice) caution->transform()->SetParent(notice, false);

@@ -32,6 +32,7 @@
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/core/MyRandom.h"
 #include "ingame/enemies/core/EnemyStateManagers.h"
+#include "ingame/player/PlayerSeams.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/ProgressBarInformation.h"
@@ -47,6 +48,7 @@ class IngameRescueNoticeUI;
 class IngameManager final : public IngameManagerBase,
                             public GameManager::IIngameSceneFlow,
                             public ISkillCommonResources,
+                            public IAutoPlayingCondition,
                             public IIngameSceneExit {
   public:
     enum class Phase : int { None = 0, Idle = 1, RunningIngame = 2, Finished = 3 };
@@ -57,6 +59,12 @@ class IngameManager final : public IngameManagerBase,
     static IngameManager* Instance();
     // What the skill manager waits for before it reads its master data.
     bool IsLoadedCommonResources() const override { return IngameManagerBase::IsLoadedCommonResources(); }
+    // The battle's auto-play condition as the players and the HUD read it (installed from the
+    // start's parameters until the quest unloads).
+    bool IsActive() const override { return AutoPlayingCondition.IsAutoPlayActive(); }
+    bool IsAvailable() const override { return AutoPlayingCondition.available; }
+    int RequiredBattlePower() const override { return AutoPlayingCondition.requiredBattlePower; }
+    void SavePreviousControl(IAutoPlayingCondition::ControlType controlType) override;
 
     IngameManager();
     ~IngameManager() override;
@@ -205,6 +213,7 @@ class IngameManager final : public IngameManagerBase,
     engine::ObjectRef<InGameQuestFlow> questFlowObject;
     engine::ObjectRef<engine::GameObject> poisonCautionUI;
     engine::ObjectRef<engine::GameObject> virtualStick_;
+    engine::ObjectRef<engine::GameObject> skillIcons_;
     engine::ObjectRef<IngameRescueNoticeUI> rescueNoticeUI;
     engine::ObjectRef<IngameUIObject> ingameUIObject_;
     std::unique_ptr<IAchievementCollector> achievementCollector;

@@ -74,6 +74,7 @@ void IngameManager::Unload() {
     unloaded_ = true;
     Installed<IAnalysisCollector>::Remove(analysisCollector.get());
     Installed<ISkillCommonResources>::Remove(this);
+    Installed<IAutoPlayingCondition>::Remove(this);
     Installed<EnemyInhaleStateManager>::Remove(&inhaleStateManager);
     KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
     if (photon) photon->Disconnect();

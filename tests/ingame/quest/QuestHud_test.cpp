@@ -1,6 +1,7 @@
 // The quest flow's HUD pieces in a played quest: the wave banner on the notice canvas at each wave
 // start of a map with more than one wave (none on a one-wave map), the area clear text with its
-// sound at the area clear, and the rescue notice lent once as the battle's IRescueNoticeUI.
+// sound at the area clear, the rescue notice lent once as the battle's IRescueNoticeUI, and the
+// battle's skill icons and skill frames.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,9 +11,14 @@
 #include "QuestFixture.h"
 #include "engine/ui/Canvas.h"
 #include "ingame/core/CanvasManager.h"
+#include "ingame/hud/InGameHeader.h"
+#include "ingame/hud/InGameHeaderController.h"
 #include "ingame/hud/IngameRescueNoticeUI.h"
+#include "ingame/hud/IngameUIObject.h"
 #include "ingame/hud/WaveBanners.h"
 #include "ingame/player/PlayerDamageHud.h"
+#include "ingame/player/selector/SkillSelectorSeams.h"
+#include "ingame/player/skills/SkillManagerSeams.h"
 #include "ingame/quest/InGameQuestFlow.h"
 
 namespace questtest {
@@ -84,6 +90,19 @@ TEST_F(QuestHudTest, TheRescueNoticeIsLentOnceOnTheNoticeCanvasAsTheBattlesRescu
     EXPECT_TRUE(engine::Installed<IRescueNoticeUI>::Get()->HasText());
     DestroyIngameScene();
     EXPECT_EQ(engine::Installed<IRescueNoticeUI>::Get(), nullptr);
+}
+
+TEST_F(QuestHudTest, TheStartGivesTheBattleItsSkillIconsAndTheHeadersSkillFrames) {
+    ASSERT_TRUE(StartQuest(90001, 7));
+    const ISkillIconHolder* icons = engine::Installed<ISkillIconHolder>::Get();
+    ASSERT_NE(icons, nullptr);
+    EXPECT_NE(icons->GetSkillIcon(SkillDefs::Kind::Thunder), nullptr) << "the preloaded atlas";
+    EXPECT_EQ(icons->GetSkillIcon(SkillDefs::Kind::AssistEvolvedThunder), nullptr);
+    EXPECT_EQ(engine::Installed<ISkillFrameDisplay>::Get(),
+              Manager()->GetInGameUIObject()->GetHeaderController()->Header());
+    DestroyIngameScene();
+    EXPECT_EQ(engine::Installed<ISkillIconHolder>::Get(), nullptr);
+    EXPECT_EQ(engine::Installed<ISkillFrameDisplay>::Get(), nullptr);
 }
 
 }  // namespace

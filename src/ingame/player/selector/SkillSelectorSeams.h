@@ -1,6 +1,6 @@
 #pragma once
 // What the skill selector asks of the HUD above it, installed with Installed<I>: showing or
-// hiding the HUD's skill frames while a panel is open (IngameManager; none installed: nothing).
+// hiding the HUD's skill frames while a panel is open (the header; none installed: nothing).
 class ISkillFrameDisplay {
   public:
     virtual ~ISkillFrameDisplay() = default;

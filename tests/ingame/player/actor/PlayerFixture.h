@@ -44,6 +44,8 @@ struct FakeAutoPlay : IAutoPlayingCondition {
     bool active = false;
     std::vector<ControlType> saved;
     bool IsActive() const override { return active; }
+    bool IsAvailable() const override { return active; }
+    int RequiredBattlePower() const override { return 0; }
     void SavePreviousControl(ControlType controlType) override { saved.push_back(controlType); }
 };
 
