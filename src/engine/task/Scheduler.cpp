@@ -19,7 +19,7 @@ void WaitNode::Release() {
 
 void WaitNode::Unparked() {
     flags_ &= static_cast<std::uint8_t>(~kParked);
-    if (frame_) frame_->Unpark(this);
+    if (detail::PromiseBase* frame = Frame()) frame->Unpark(this);
 }
 
 void WaitNode::Throw() const {
@@ -42,28 +42,31 @@ void WaitNode::ForgetFailure() {
 void WaitNode::SuspendAt(PlayerLoopTiming timing, const CancellationToken& token, const PollRule& rule) {
     Scheduler::Main().Enlist(this, static_cast<int>(timing), rule);
     ObserveToken(token);
-    if (frame_) frame_->Park(this);
+    if (detail::PromiseBase* frame = Frame()) frame->Park(this);
 }
 
 void WaitNode::SuspendOutside(const CancellationToken& token) {
     Scheduler::Main().Enlist(this, Scheduler::kUnscheduledList, {});
     ObserveToken(token);
-    if (frame_) frame_->Park(this);
+    if (detail::PromiseBase* frame = Frame()) frame->Park(this);
 }
 
 bool TaskWait::AwaitTask(detail::PromiseBase& awaited) {
     parkedOnMainThread_ = IsMainThread();
-    if (frame_) {
-        frame_->parkedAt_ = this;
+    detail::PromiseBase* frame = Frame();
+    if (frame) {
+        frame->parkedAt_ = this;
         Parked();
     }
-    if (!awaited.SetContinuation(handle_, this, frame_)) {
+    // Set first: a task completing on another thread at once clears it.
+    awaited_ = &awaited;
+    if (!awaited.SetContinuation(this, frame)) {
+        awaited_ = nullptr;
         Unpark();
         return false;
     }
-    awaited_ = &awaited;
     // An awaiter whose owner has ended is ended by the scheduler instead of waiting on.
-    if (frame_ && parkedOnMainThread_ && frame_->IsOrphaned()) Scheduler::Main().EnqueueCanceled(this);
+    if (frame && parkedOnMainThread_ && frame->IsOrphaned()) Scheduler::Main().EnqueueCanceled(this);
     return true;
 }
 
@@ -159,8 +162,9 @@ inline void Scheduler::ResumeUnlisted(WaitNode* node) {
 }
 
 void Scheduler::Settle(WaitNode* node) {
-    if (node->frame_ && node->frame_->IsOrphaned()) {
-        node->frame_->End(node->handle_);
+    detail::PromiseBase* frame = node->Frame();
+    if (frame && frame->IsOrphaned()) {
+        frame->End(node->handle_);
         return;
     }
     Resume(node);
@@ -294,7 +298,7 @@ void Scheduler::PumpMainThreadQueue() {
         } else if (item.handle) {
             item.handle.resume();
         } else if (WaitNode* node = item.node) {
-            if (node->frame_) node->frame_->ReturnFromThreadPool();
+            if (detail::PromiseBase* frame = node->Frame()) frame->ReturnFromThreadPool();
             Settle(node);
         }
     }

@@ -116,8 +116,8 @@ class WaitNode : public CancelHook {
     }
     void Begin(std::coroutine_handle<> handle, detail::PromiseBase* frame) {
         handle_ = handle;
-        frame_ = frame;
-        flags_ &= static_cast<std::uint8_t>(~kCanceled);
+        flags_ &= static_cast<std::uint8_t>(~(kCanceled | kTaskFrame));
+        if (frame) flags_ |= kTaskFrame;
         if ((flags_ & kFailed) != 0) [[unlikely]]
             ForgetFailure();
     }
@@ -173,7 +173,13 @@ class WaitNode : public CancelHook {
         kHeld = kFailed | kPolled | kListed | kParked,
         // A point wait has suspended with its kept rule.
         kRuleTaken = 64,
+        // handle_ is a Task frame's (Frame()).
+        kTaskFrame = 128,
     };
+    // The promise of the Task coroutine suspended here, while the node holds its handle.
+    detail::PromiseBase* Frame() const {
+        return (flags_ & kTaskFrame) != 0 && handle_ ? detail::PromiseAt(handle_.address()) : nullptr;
+    }
     [[noreturn]] static void ThrowRuleTaken();
     void SuspendAt(PlayerLoopTiming timing, const CancellationToken& token, const PollRule& rule);
     void SuspendOutside(const CancellationToken& token);
@@ -187,7 +193,6 @@ class WaitNode : public CancelHook {
     // The destructor's part for a node still listed, parked, polled, failed or posted.
     void Release();
     std::coroutine_handle<> handle_;
-    detail::PromiseBase* frame_ = nullptr;
     // The node's record in one of the scheduler's wait lists (a loop point's or the unscheduled
     // one) while kListed; before a point wait suspends, its rule's passes or seconds and its point.
     union {

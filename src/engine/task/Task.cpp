@@ -39,7 +39,8 @@ PromiseBase::~PromiseBase() {
     if (away_) {
         const LifetimeRef dropped(awayLifetime_);
     }
-    if (awaitedBy_) awaitedBy_->awaited_ = nullptr;
+    if (TaskWait* awaiter = AwaitedBy()) awaiter->awaited_ = nullptr;
+    if (failed_) exception_.~exception_ptr();
     if (holder_) {
         holder_->frame_ = {};
         holder_->ended_ = true;
@@ -56,7 +57,7 @@ void PromiseBase::Orphan() {
     orphaned_.store(true, std::memory_order_release);
     owner_ = nullptr;
     BoundFrameHook::Unlink();
-    if (parkedAt_) Scheduler::Main().EnqueueCanceled(parkedAt_);
+    if (!failed_ && parkedAt_) Scheduler::Main().EnqueueCanceled(parkedAt_);
 }
 
 void PromiseBase::Park(WaitNode* node) {
@@ -87,63 +88,56 @@ bool PromiseBase::ReturnFromThreadPool() {
     return !IsOrphaned();
 }
 
-bool PromiseBase::SetContinuation(std::coroutine_handle<> continuation, TaskWait* awaiter,
-                                  PromiseBase* awaiterFrame) noexcept {
+bool PromiseBase::SetContinuation(TaskWait* awaiter, PromiseBase* awaiterFrame) noexcept {
     if (awaiterFrame && IsMainThread()) {
         if (TaskOwner* awaiterOwner = awaiterFrame->owner())
             BindTo(awaiterOwner);
         else if (awaiterFrame->IsOrphaned() && !owner())
             Orphan();
     }
-    awaitedBy_ = awaiter;
     std::uintptr_t expected = kNoContinuation;
-    if (state_.compare_exchange_strong(expected, reinterpret_cast<std::uintptr_t>(continuation.address()),
-                                       std::memory_order_acq_rel))
-        return true;
-    awaitedBy_ = nullptr;
-    return false;
+    return state_.compare_exchange_strong(expected, reinterpret_cast<std::uintptr_t>(awaiter),
+                                          std::memory_order_acq_rel);
 }
 
 void PromiseBase::ForgetAwaiter(TaskWait* awaiter) noexcept {
-    if (awaitedBy_ != awaiter) return;
-    std::uintptr_t expected = reinterpret_cast<std::uintptr_t>(awaiter->handle_.address());
+    std::uintptr_t expected = reinterpret_cast<std::uintptr_t>(awaiter);
     state_.compare_exchange_strong(expected, kNoContinuation, std::memory_order_acq_rel);
-    awaitedBy_ = nullptr;
 }
 
 bool PromiseBase::Detach() noexcept {
     holder_ = nullptr;
-    if (awaitedBy_) awaitedBy_->awaited_ = nullptr;
-    awaitedBy_ = nullptr;
     std::uintptr_t previous = state_.exchange(kDetached, std::memory_order_acq_rel);
+    if (TaskWait* awaiter = AwaiterOf(previous)) awaiter->awaited_ = nullptr;
     if (previous == kCompleted) {
-        if (!observed_) ReportUnobserved(exception_);
+        if (!observed_) ReportUnobserved(Failure());
         return true;
     }
     return false;
 }
 
-std::coroutine_handle<> PromiseBase::Finish(std::coroutine_handle<> self, std::uintptr_t previous,
-                                            TaskWait* awaiter) noexcept {
+std::coroutine_handle<> PromiseBase::Finish(std::coroutine_handle<> self, std::uintptr_t previous) noexcept {
     if (previous == kDetached) {
-        ReportUnobserved(exception_);
+        ReportUnobserved(Failure());
         self.destroy();
         return std::noop_coroutine();
     }
-    if (awaiter) {
-        // Ended by the scheduler instead (its owner has ended it).
-        if (awaiter->frame_ && awaiter->frame_->IsOrphaned()) return std::noop_coroutine();
-        // An awaiter of the main thread goes on on the main thread.
-        if (awaiter->parkedOnMainThread_ && !IsMainThread()) {
-            awaiter->PostToMainThread();
-            return std::noop_coroutine();
-        }
+    TaskWait* awaiter = AwaiterOf(previous);
+    // The awaiter no longer waits for this frame, which may go before it.
+    awaiter->awaited_ = nullptr;
+    PromiseBase* awaiterFrame = awaiter->Frame();
+    // Ended by the scheduler instead (its owner has ended it).
+    if (awaiterFrame && awaiterFrame->IsOrphaned()) return std::noop_coroutine();
+    // An awaiter of the main thread goes on on the main thread.
+    if (awaiter->parkedOnMainThread_ && !IsMainThread()) {
+        awaiter->PostToMainThread();
+        return std::noop_coroutine();
     }
-    return std::coroutine_handle<>::from_address(reinterpret_cast<void*>(previous));
+    return awaiter->handle_;
 }
 
 void PromiseBase::End(std::coroutine_handle<> self) {
-    TaskWait* awaiter = awaitedBy_;
+    TaskWait* awaiter = AwaitedBy();
     // Destroys the locals (the wait it is parked at included) and the promise, which tells the
     // Task holding the frame.
     self.destroy();
