@@ -41,6 +41,8 @@ PromiseBase::~PromiseBase() {
     }
     if (TaskWait* awaiter = AwaitedBy()) awaiter->awaited_ = nullptr;
     if (failed_) exception_.~exception_ptr();
+    // Destroyed while it waits without its owner ending it.
+    if (boundSlot_ != kUnbound) Unbind();
     if (holder_) {
         holder_->frame_ = {};
         holder_->ended_ = true;
@@ -50,13 +52,38 @@ PromiseBase::~PromiseBase() {
 void PromiseBase::BindTo(TaskOwner* owner) {
     if (!owner || this->owner() || IsOrphaned() || !IsMainThread()) return;
     owner_ = owner;
-    owner->State().bound.PushBack(this);
+    Bind();
+}
+
+void PromiseBase::Bind() {
+    OwnerState& state = owner_->State();
+    std::vector<PromiseBase*>& bound = state.bound;
+    // Drops the nulls once they outnumber the frames, keeping the order.
+    if (bound.size() >= 64 && bound.size() > 2 * state.live) {
+        std::size_t kept = 0;
+        for (PromiseBase* frame : bound) {
+            if (!frame) continue;
+            frame->boundSlot_ = static_cast<std::uint32_t>(kept);
+            bound[kept++] = frame;
+        }
+        bound.resize(kept);
+    }
+    boundSlot_ = static_cast<std::uint32_t>(bound.size());
+    bound.push_back(this);
+    ++state.live;
+}
+
+void PromiseBase::Unbind() {
+    OwnerState& state = *owner_->state_;
+    state.bound[boundSlot_] = nullptr;
+    --state.live;
+    boundSlot_ = kUnbound;
 }
 
 void PromiseBase::Orphan() {
     orphaned_.store(true, std::memory_order_release);
+    if (boundSlot_ != kUnbound) Unbind();
     owner_ = nullptr;
-    BoundFrameHook::Unlink();
     if (!failed_ && parkedAt_) Scheduler::Main().EnqueueCanceled(parkedAt_);
 }
 
@@ -68,9 +95,9 @@ void PromiseBase::Park(WaitNode* node) {
 
 void PromiseBase::LeaveForThreadPool() {
     if (away_ || !owner_ || !IsMainThread()) return;
+    if (boundSlot_ != kUnbound) Unbind();
     awayLifetime_ = owner_->Lifetime().Release();
     away_ = true;
-    BoundFrameHook::Unlink();
 }
 
 bool PromiseBase::ReturnFromThreadPool() {
@@ -82,7 +109,7 @@ bool PromiseBase::ReturnFromThreadPool() {
             owner_ = nullptr;
         } else {
             owner_ = lifetime->owner;
-            owner_->State().bound.PushBack(this);
+            Bind();
         }
     }
     return !IsOrphaned();
@@ -172,8 +199,15 @@ void TaskOwner::EndBoundTasks() {
         state_->lifetime->ended.store(true, std::memory_order_release);
         state_->lifetime = {};
     }
-    while (detail::BoundFrameHook* hook = state_->bound.PopFront())
-        static_cast<detail::PromiseBase*>(hook)->Orphan();
+    // Ending queues the parked frames and resumes nothing, so the list is not changed meanwhile.
+    std::vector<detail::PromiseBase*> bound = std::move(state_->bound);
+    state_->bound.clear();
+    state_->live = 0;
+    for (detail::PromiseBase* frame : bound) {
+        if (!frame) continue;
+        frame->boundSlot_ = detail::PromiseBase::kUnbound;
+        frame->Orphan();
+    }
 }
 
 }  // namespace engine

@@ -43,8 +43,7 @@ class TaskHolder {
     friend class PromiseBase;
 };
 
-// The promise is its frame's hook in its owner's list of bound coroutines.
-class PromiseBase : private BoundFrameHook {
+class PromiseBase {
   public:
     PromiseBase(const PromiseBase&) = delete;
     PromiseBase& operator=(const PromiseBase&) = delete;
@@ -130,7 +129,7 @@ class PromiseBase : private BoundFrameHook {
     std::coroutine_handle<> OnFinal(std::coroutine_handle<> self) noexcept {
         // A finished coroutine has nothing left for its owner to end (a frame away on the pool is
         // not listed, so this touches no list off the main thread).
-        BoundFrameHook::Unlink();
+        if (boundSlot_ != kUnbound) Unbind();
         if (!failed_) parkedAt_ = nullptr;
         const std::uintptr_t previous = state_.exchange(kCompleted, std::memory_order_acq_rel);
         if (previous == kNoContinuation) return std::noop_coroutine();
@@ -146,6 +145,9 @@ class PromiseBase : private BoundFrameHook {
     // The exception the coroutine ended with, if any.
     std::exception_ptr Failure() const noexcept { return failed_ ? exception_ : nullptr; }
     void BindTo(TaskOwner* owner);
+    // Lists the frame with owner_ / takes it out of owner_'s list (main thread).
+    void Bind();
+    void Unbind();
     // The owner ends this coroutine; a parked one goes to the scheduler.
     void Orphan();
     // Scheduler: destroys the suspended frame (`self`, this promise's) without resuming it; the
@@ -153,13 +155,16 @@ class PromiseBase : private BoundFrameHook {
     // OperationCanceledException.
     void End(std::coroutine_handle<> self);
 
-    std::atomic<std::uintptr_t> state_{kNoContinuation};
+    static constexpr std::uint32_t kUnbound = ~std::uint32_t{0};
+    // The frame's place in its owner's list of bound frames.
+    std::uint32_t boundSlot_ = kUnbound;
     bool observed_ = false;
     // Ended by an exception: exception_ holds it.
     bool failed_ = false;
     std::atomic<bool> orphaned_{false};
     // Away on the thread pool (a bound frame): awayLifetime_ holds the owner's lifetime.
     bool away_ = false;
+    std::atomic<std::uintptr_t> state_{kNoContinuation};
     // The owner, or while away a share of its lifetime (adopted back on the return), so that the
     // frame spends one field on both.
     union {
