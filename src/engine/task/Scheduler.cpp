@@ -111,7 +111,7 @@ void Scheduler::Enlist(WaitNode* node, int list, const PollRule& rule, const Can
     if (!token.CanBeCanceled()) return;
     TokenLink* link;
     if (spareLinks_.empty()) {
-        link = new TokenLink;
+        link = &links_.emplace_back();
     } else {
         link = spareLinks_.back();
         spareLinks_.pop_back();
@@ -126,10 +126,7 @@ void Scheduler::FreeLink(Slot& slot) {
     TokenLink* link = std::exchange(slot.link, nullptr);
     link->Unlink();
     link->node = nullptr;
-    if (spareLinks_.size() < 1024)
-        spareLinks_.push_back(link);
-    else
-        delete link;
+    spareLinks_.push_back(link);
 }
 
 void Scheduler::Compact(SlotList& list) {

@@ -277,7 +277,7 @@ class Scheduler {
         std::coroutine_handle<> handle;
         std::function<void()> job;
     };
-    // A wait's registration on its token, while the wait is listed (a spare one is kept for reuse).
+    // A wait's registration on its token, while the wait is listed.
     struct TokenLink final : CancelHook {
         WaitNode* node = nullptr;
         void OnCanceled() override { Main().Cancel(node); }
@@ -355,6 +355,9 @@ class Scheduler {
     // of nodes that went meanwhile.
     std::vector<WaitNode*> canceled_;
     std::size_t canceledHead_ = 0;
+    // The token links made so far (as many as token waits were listed at once at most), and those
+    // free.
+    std::deque<TokenLink> links_;
     std::vector<TokenLink*> spareLinks_;
     // The exceptions of custom polls that threw, until their nodes go.
     std::vector<std::pair<const WaitNode*, std::exception_ptr>> failures_;
