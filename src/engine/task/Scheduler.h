@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "engine/task/CancellationToken.h"
-#include "engine/task/IntrusiveList.h"
 #include "engine/task/PlayerLoopTiming.h"
 #include "engine/task/TaskFrame.h"
 
