@@ -10,6 +10,7 @@ namespace engine {
 void WaitNode::Release() {
     Scheduler& scheduler = Scheduler::Main();
     scheduler.Delist(this);
+    if ((flags_ & kQueued) != 0) scheduler.Dequeue(this);
     if (scheduler.polling_ == this) scheduler.polling_ = nullptr;
     if (postedToMainThread_.load(std::memory_order_acquire)) scheduler.ForgetPosted(this);
     if ((flags_ & kFailed) != 0) ForgetFailure();
@@ -19,7 +20,7 @@ void WaitNode::Release() {
 
 void WaitNode::Unparked() {
     flags_ &= static_cast<std::uint8_t>(~kParked);
-    if (frame_) frame_->Unpark(this);
+    if (detail::PromiseBase* frame = Frame()) frame->Unpark(this);
 }
 
 void WaitNode::Throw() const {
@@ -40,30 +41,31 @@ void WaitNode::ForgetFailure() {
 }
 
 void WaitNode::SuspendAt(PlayerLoopTiming timing, const CancellationToken& token, const PollRule& rule) {
-    Scheduler::Main().Enlist(this, static_cast<int>(timing), rule);
-    ObserveToken(token);
-    if (frame_) frame_->Park(this);
+    Scheduler::Main().Enlist(this, static_cast<int>(timing), rule, token);
+    if (detail::PromiseBase* frame = Frame()) frame->Park(this);
 }
 
 void WaitNode::SuspendOutside(const CancellationToken& token) {
-    Scheduler::Main().Enlist(this, Scheduler::kUnscheduledList, {});
-    ObserveToken(token);
-    if (frame_) frame_->Park(this);
+    Scheduler::Main().Enlist(this, Scheduler::kUnscheduledList, {}, token);
+    if (detail::PromiseBase* frame = Frame()) frame->Park(this);
 }
 
 bool TaskWait::AwaitTask(detail::PromiseBase& awaited) {
     parkedOnMainThread_ = IsMainThread();
-    if (frame_) {
-        frame_->parkedAt_ = this;
+    detail::PromiseBase* frame = Frame();
+    if (frame) {
+        frame->parkedAt_ = this;
         Parked();
     }
-    if (!awaited.SetContinuation(handle_, this, frame_)) {
+    // Set first: a task completing on another thread at once clears it.
+    awaited_ = &awaited;
+    if (!awaited.SetContinuation(this, frame)) {
+        awaited_ = nullptr;
         Unpark();
         return false;
     }
-    awaited_ = &awaited;
     // An awaiter whose owner has ended is ended by the scheduler instead of waiting on.
-    if (frame_ && parkedOnMainThread_ && frame_->IsOrphaned()) Scheduler::Main().EnqueueCanceled(this);
+    if (frame && parkedOnMainThread_ && frame->IsOrphaned()) Scheduler::Main().EnqueueCanceled(this);
     return true;
 }
 
@@ -75,20 +77,11 @@ void WaitNode::PostToMainThread() {
     Scheduler::Main().Post(Scheduler::Posted{this, {}, {}});
 }
 
-void WaitNode::ObserveToken(const CancellationToken& token) {
-    if (!token.CanBeCanceled()) return;
-    token.Register(*this);
-}
-
 void WaitNode::ResumeNow() {
     Scheduler::Main().Resume(this);
 }
 
 void WaitNode::CancelLater() {
-    Scheduler::Main().Cancel(this);
-}
-
-void WaitNode::OnCanceled() {
     Scheduler::Main().Cancel(this);
 }
 
@@ -99,7 +92,7 @@ Scheduler& Scheduler::MakeMain() {
     return scheduler;
 }
 
-void Scheduler::Enlist(WaitNode* node, int list, const PollRule& rule) {
+void Scheduler::Enlist(WaitNode* node, int list, const PollRule& rule, const CancellationToken& token) {
     SlotList& target = lists_[list];
     if (target.walking == 0 && target.slots.size() >= 64 && target.slots.size() > 2 * target.live)
         Compact(target);
@@ -115,6 +108,25 @@ void Scheduler::Enlist(WaitNode* node, int list, const PollRule& rule) {
     else
         slot.count = {rule.passes, 0};
     ++target.live;
+    if (!token.CanBeCanceled()) return;
+    TokenLink* link;
+    if (spareLinks_.empty()) {
+        link = &links_.emplace_back();
+    } else {
+        link = spareLinks_.back();
+        spareLinks_.pop_back();
+    }
+    link->node = node;
+    slot.link = link;
+    // A cancelled token cancels the node at once (which frees the link).
+    token.Register(*link);
+}
+
+void Scheduler::FreeLink(Slot& slot) {
+    TokenLink* link = std::exchange(slot.link, nullptr);
+    link->Unlink();
+    link->node = nullptr;
+    spareLinks_.push_back(link);
 }
 
 void Scheduler::Compact(SlotList& list) {
@@ -135,7 +147,9 @@ void Scheduler::EnqueueCanceled(WaitNode* node) {
     // Leaves its point list and its token (the hook moves here); an owner that lists it (a
     // completion source) skips it while it is queued.
     Delist(node);
-    canceled_.PushBack(node);
+    if ((node->flags_ & WaitNode::kQueued) != 0) Dequeue(node);
+    node->slot_ = static_cast<std::uint32_t>(canceled_.size());
+    canceled_.push_back(node);
     node->flags_ |= WaitNode::kQueued;
 }
 
@@ -150,7 +164,6 @@ inline void Scheduler::Resume(WaitNode* node) {
 }
 
 inline void Scheduler::ResumeUnlisted(WaitNode* node) {
-    node->CancelHook::Unlink();
     node->Unpark();
     std::coroutine_handle<> handle = node->handle_;
     node->handle_ = nullptr;
@@ -159,8 +172,9 @@ inline void Scheduler::ResumeUnlisted(WaitNode* node) {
 }
 
 void Scheduler::Settle(WaitNode* node) {
-    if (node->frame_ && node->frame_->IsOrphaned()) {
-        node->frame_->End(node->handle_);
+    detail::PromiseBase* frame = node->Frame();
+    if (frame && frame->IsOrphaned()) {
+        frame->End(node->handle_);
         return;
     }
     Resume(node);
@@ -231,10 +245,9 @@ void Scheduler::RunPass(const LoopPass& pass) {
                 break;
         }
         if (done) {
-            // A wait at a point is in no other list than its slot's (and its token's).
-            slot.node = nullptr;
-            --list.live;
-            node->flags_ &= static_cast<std::uint8_t>(~WaitNode::kListed);
+            // A wait at a point is in no other list than its slot's (and its token's). A custom
+            // poll may have listed new waits, moving the slots.
+            Vacate(list, list.slots[i]);
             ResumeUnlisted(node);
         }
     }
@@ -244,10 +257,15 @@ void Scheduler::RunPass(const LoopPass& pass) {
 }
 
 void Scheduler::DrainCanceled() {
-    while (WaitNode* node = canceled_.PopFront()) {
+    // What a settled coroutine queues is settled by the same drain (or by one it starts).
+    while (canceledHead_ < canceled_.size()) {
+        WaitNode* node = canceled_[canceledHead_++];
+        if (!node) continue;
         node->flags_ &= static_cast<std::uint8_t>(~WaitNode::kQueued);
         Settle(node);
     }
+    canceled_.clear();
+    canceledHead_ = 0;
 }
 
 void Scheduler::Post(Posted item) {
@@ -294,7 +312,7 @@ void Scheduler::PumpMainThreadQueue() {
         } else if (item.handle) {
             item.handle.resume();
         } else if (WaitNode* node = item.node) {
-            if (node->frame_) node->frame_->ReturnFromThreadPool();
+            if (detail::PromiseBase* frame = node->Frame()) frame->ReturnFromThreadPool();
             Settle(node);
         }
     }
@@ -305,7 +323,9 @@ std::size_t Scheduler::PendingCount(PlayerLoopTiming timing) const {
 }
 
 std::size_t Scheduler::PendingCount() const {
-    std::size_t total = canceled_.Size();
+    std::size_t total = 0;
+    for (std::size_t i = canceledHead_; i < canceled_.size(); ++i)
+        if (canceled_[i]) ++total;
     for (const SlotList& list : lists_)
         total += list.live;
     return total;
@@ -328,7 +348,7 @@ void Scheduler::CancelAllPending() {
             --list.walking;
             if (list.walking == 0) Compact(list);
         }
-        any = any || !canceled_.Empty();
+        any = any || canceledHead_ < canceled_.size();
         DrainCanceled();
         PumpMainThreadQueue();
         if (!any) return;

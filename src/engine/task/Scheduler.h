@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "engine/task/CancellationToken.h"
-#include "engine/task/IntrusiveList.h"
 #include "engine/task/PlayerLoopTiming.h"
 #include "engine/task/TaskFrame.h"
 
@@ -60,9 +59,9 @@ struct PollRule {
 
 // One suspended coroutine waiting at a loop point. Lives in the coroutine frame (inside an
 // awaiter), so it never outlives the suspension it stands for. A wait may be moved before it is
-// awaited, never while it waits. Its CancelHook base links it to its token while it waits, then,
-// once cancelled or ended, to the scheduler's cancelled list.
-class WaitNode : public CancelHook {
+// awaited, never while it waits. The scheduler keeps its registration on its token beside its
+// record in a wait list, and, once cancelled or ended, its place in the cancelled queue.
+class WaitNode {
   public:
     WaitNode() = default;
     // Only a node that is not waiting is moved: it takes the rule a point wait keeps.
@@ -73,7 +72,7 @@ class WaitNode : public CancelHook {
           keptKind_(other.keptKind_) {}
     WaitNode(const WaitNode&) = delete;
     WaitNode& operator=(const WaitNode&) = delete;
-    ~WaitNode() override {
+    virtual ~WaitNode() {
         // A wait resumed by the scheduler holds nothing any more: one test.
         if ((flags_ & kHeld) != 0 || postedToMainThread_.load(std::memory_order_acquire)) [[unlikely]]
             Release();
@@ -89,7 +88,7 @@ class WaitNode : public CancelHook {
         if ((flags_ & (kCanceled | kFailed)) != 0) [[unlikely]]
             Throw();
     }
-    // In the scheduler's cancelled list, to be resumed cancelled or ended at its next drain.
+    // In the scheduler's cancelled queue, to be resumed cancelled or ended at its next drain.
     bool IsQueued() const { return (flags_ & kQueued) != 0; }
 
   protected:
@@ -116,8 +115,8 @@ class WaitNode : public CancelHook {
     }
     void Begin(std::coroutine_handle<> handle, detail::PromiseBase* frame) {
         handle_ = handle;
-        frame_ = frame;
-        flags_ &= static_cast<std::uint8_t>(~kCanceled);
+        flags_ &= static_cast<std::uint8_t>(~(kCanceled | kTaskFrame));
+        if (frame) flags_ |= kTaskFrame;
         if ((flags_ & kFailed) != 0) [[unlikely]]
             ForgetFailure();
     }
@@ -164,32 +163,36 @@ class WaitNode : public CancelHook {
         kFailed = 2,
         // Being evaluated by its custom rule.
         kPolled = 4,
+        // In the cancelled queue, at slot_.
         kQueued = 8,
         // In a wait list of the scheduler, at slot_ of list slotList_.
         kListed = 16,
         // The frame's parkedAt_ may point here.
         kParked = 32,
         // What the destructor must let go of.
-        kHeld = kFailed | kPolled | kListed | kParked,
+        kHeld = kFailed | kPolled | kQueued | kListed | kParked,
         // A point wait has suspended with its kept rule.
         kRuleTaken = 64,
+        // handle_ is a Task frame's (Frame()).
+        kTaskFrame = 128,
     };
+    // The promise of the Task coroutine suspended here, while the node holds its handle.
+    detail::PromiseBase* Frame() const {
+        return (flags_ & kTaskFrame) != 0 && handle_ ? detail::PromiseAt(handle_.address()) : nullptr;
+    }
     [[noreturn]] static void ThrowRuleTaken();
     void SuspendAt(PlayerLoopTiming timing, const CancellationToken& token, const PollRule& rule);
     void SuspendOutside(const CancellationToken& token);
     void PostToMainThread();
-    void ObserveToken(const CancellationToken& token);
     void Unparked();
-    // The token's registration: the token was cancelled.
-    void OnCanceled() override;
     [[noreturn]] void Throw() const;
     void ForgetFailure();
     // The destructor's part for a node still listed, parked, polled, failed or posted.
     void Release();
     std::coroutine_handle<> handle_;
-    detail::PromiseBase* frame_ = nullptr;
     // The node's record in one of the scheduler's wait lists (a loop point's or the unscheduled
-    // one) while kListed; before a point wait suspends, its rule's passes or seconds and its point.
+    // one) while kListed, its place in the cancelled queue while kQueued; before a point wait
+    // suspends, its rule's passes or seconds and its point.
     union {
         std::uint32_t slot_ = 0;
         int keptPasses_;
@@ -273,11 +276,18 @@ class Scheduler {
         std::coroutine_handle<> handle;
         std::function<void()> job;
     };
+    // A wait's registration on its token, while the wait is listed.
+    struct TokenLink final : CancelHook {
+        WaitNode* node = nullptr;
+        void OnCanceled() override { Main().Cancel(node); }
+    };
     // A wait of a list, with the state of its rule; a node that has left leaves a null.
     struct Slot {
         WaitNode* node = nullptr;
         // The coroutine frame, for the pass to ask for its memory ahead.
         void* frame = nullptr;
+        // Set when the wait observes a token that can be cancelled.
+        TokenLink* link = nullptr;
         PollRule::Kind kind = PollRule::Kind::Custom;
         union {
             struct {
@@ -300,14 +310,26 @@ class Scheduler {
     static constexpr int kUnscheduledList = kPlayerLoopTimingCount;
 
     static Scheduler& MakeMain();
-    void Enlist(WaitNode* node, int list, const PollRule& rule);
-    // Takes the node out of its list, if it is in one.
+    // Lists the node, observing `token`.
+    void Enlist(WaitNode* node, int list, const PollRule& rule, const CancellationToken& token);
+    // Takes the node out of its list, if it is in one, and off its token.
     void Delist(WaitNode* node) {
         if ((node->flags_ & WaitNode::kListed) == 0) return;
         SlotList& list = lists_[node->slotList_];
-        list.slots[node->slot_].node = nullptr;
+        Vacate(list, list.slots[node->slot_]);
+    }
+    void Vacate(SlotList& list, Slot& slot) {
+        slot.node->flags_ &= static_cast<std::uint8_t>(~WaitNode::kListed);
+        slot.node = nullptr;
         --list.live;
-        node->flags_ &= static_cast<std::uint8_t>(~WaitNode::kListed);
+        if (slot.link) [[unlikely]]
+            FreeLink(slot);
+    }
+    void FreeLink(Slot& slot);
+    // Takes a queued node out of the cancelled queue.
+    void Dequeue(WaitNode* node) {
+        canceled_[node->slot_] = nullptr;
+        node->flags_ &= static_cast<std::uint8_t>(~WaitNode::kQueued);
     }
     // Drops the nulls once they outnumber the waits (not while the list is walked).
     void Compact(SlotList& list);
@@ -328,7 +350,14 @@ class Scheduler {
 
     static inline std::atomic<Scheduler*> main_{nullptr};
     std::array<SlotList, kPlayerLoopTimingCount + 1> lists_;
-    IntrusiveList<WaitNode, CancelHook> canceled_;
+    // The cancelled and ended waits in the order queued, the drain's place in them and the nulls
+    // of nodes that went meanwhile.
+    std::vector<WaitNode*> canceled_;
+    std::size_t canceledHead_ = 0;
+    // The token links made so far (as many as token waits were listed at once at most), and those
+    // free.
+    std::deque<TokenLink> links_;
+    std::vector<TokenLink*> spareLinks_;
     // The exceptions of custom polls that threw, until their nodes go.
     std::vector<std::pair<const WaitNode*, std::exception_ptr>> failures_;
     // The node RunPass is polling; cleared if it goes with its frame meanwhile.

@@ -39,7 +39,10 @@ PromiseBase::~PromiseBase() {
     if (away_) {
         const LifetimeRef dropped(awayLifetime_);
     }
-    if (awaitedBy_) awaitedBy_->awaited_ = nullptr;
+    if (TaskWait* awaiter = AwaitedBy()) awaiter->awaited_ = nullptr;
+    if (failed_) exception_.~exception_ptr();
+    // Destroyed while it waits without its owner ending it.
+    if (boundSlot_ != kUnbound) Unbind();
     if (holder_) {
         holder_->frame_ = {};
         holder_->ended_ = true;
@@ -49,14 +52,39 @@ PromiseBase::~PromiseBase() {
 void PromiseBase::BindTo(TaskOwner* owner) {
     if (!owner || this->owner() || IsOrphaned() || !IsMainThread()) return;
     owner_ = owner;
-    owner->State().bound.PushBack(this);
+    Bind();
+}
+
+void PromiseBase::Bind() {
+    OwnerState& state = owner_->State();
+    std::vector<PromiseBase*>& bound = state.bound;
+    // Drops the nulls once they outnumber the frames, keeping the order.
+    if (bound.size() >= 64 && bound.size() > 2 * state.live) {
+        std::size_t kept = 0;
+        for (PromiseBase* frame : bound) {
+            if (!frame) continue;
+            frame->boundSlot_ = static_cast<std::uint32_t>(kept);
+            bound[kept++] = frame;
+        }
+        bound.resize(kept);
+    }
+    boundSlot_ = static_cast<std::uint32_t>(bound.size());
+    bound.push_back(this);
+    ++state.live;
+}
+
+void PromiseBase::Unbind() {
+    OwnerState& state = *owner_->state_;
+    state.bound[boundSlot_] = nullptr;
+    --state.live;
+    boundSlot_ = kUnbound;
 }
 
 void PromiseBase::Orphan() {
     orphaned_.store(true, std::memory_order_release);
+    if (boundSlot_ != kUnbound) Unbind();
     owner_ = nullptr;
-    BoundFrameHook::Unlink();
-    if (parkedAt_) Scheduler::Main().EnqueueCanceled(parkedAt_);
+    if (!failed_ && parkedAt_) Scheduler::Main().EnqueueCanceled(parkedAt_);
 }
 
 void PromiseBase::Park(WaitNode* node) {
@@ -67,9 +95,9 @@ void PromiseBase::Park(WaitNode* node) {
 
 void PromiseBase::LeaveForThreadPool() {
     if (away_ || !owner_ || !IsMainThread()) return;
+    if (boundSlot_ != kUnbound) Unbind();
     awayLifetime_ = owner_->Lifetime().Release();
     away_ = true;
-    BoundFrameHook::Unlink();
 }
 
 bool PromiseBase::ReturnFromThreadPool() {
@@ -81,69 +109,62 @@ bool PromiseBase::ReturnFromThreadPool() {
             owner_ = nullptr;
         } else {
             owner_ = lifetime->owner;
-            owner_->State().bound.PushBack(this);
+            Bind();
         }
     }
     return !IsOrphaned();
 }
 
-bool PromiseBase::SetContinuation(std::coroutine_handle<> continuation, TaskWait* awaiter,
-                                  PromiseBase* awaiterFrame) noexcept {
+bool PromiseBase::SetContinuation(TaskWait* awaiter, PromiseBase* awaiterFrame) noexcept {
     if (awaiterFrame && IsMainThread()) {
         if (TaskOwner* awaiterOwner = awaiterFrame->owner())
             BindTo(awaiterOwner);
         else if (awaiterFrame->IsOrphaned() && !owner())
             Orphan();
     }
-    awaitedBy_ = awaiter;
     std::uintptr_t expected = kNoContinuation;
-    if (state_.compare_exchange_strong(expected, reinterpret_cast<std::uintptr_t>(continuation.address()),
-                                       std::memory_order_acq_rel))
-        return true;
-    awaitedBy_ = nullptr;
-    return false;
+    return state_.compare_exchange_strong(expected, reinterpret_cast<std::uintptr_t>(awaiter),
+                                          std::memory_order_acq_rel);
 }
 
 void PromiseBase::ForgetAwaiter(TaskWait* awaiter) noexcept {
-    if (awaitedBy_ != awaiter) return;
-    std::uintptr_t expected = reinterpret_cast<std::uintptr_t>(awaiter->handle_.address());
+    std::uintptr_t expected = reinterpret_cast<std::uintptr_t>(awaiter);
     state_.compare_exchange_strong(expected, kNoContinuation, std::memory_order_acq_rel);
-    awaitedBy_ = nullptr;
 }
 
 bool PromiseBase::Detach() noexcept {
     holder_ = nullptr;
-    if (awaitedBy_) awaitedBy_->awaited_ = nullptr;
-    awaitedBy_ = nullptr;
     std::uintptr_t previous = state_.exchange(kDetached, std::memory_order_acq_rel);
+    if (TaskWait* awaiter = AwaiterOf(previous)) awaiter->awaited_ = nullptr;
     if (previous == kCompleted) {
-        if (!observed_) ReportUnobserved(exception_);
+        if (!observed_) ReportUnobserved(Failure());
         return true;
     }
     return false;
 }
 
-std::coroutine_handle<> PromiseBase::Finish(std::coroutine_handle<> self, std::uintptr_t previous,
-                                            TaskWait* awaiter) noexcept {
+std::coroutine_handle<> PromiseBase::Finish(std::coroutine_handle<> self, std::uintptr_t previous) noexcept {
     if (previous == kDetached) {
-        ReportUnobserved(exception_);
+        ReportUnobserved(Failure());
         self.destroy();
         return std::noop_coroutine();
     }
-    if (awaiter) {
-        // Ended by the scheduler instead (its owner has ended it).
-        if (awaiter->frame_ && awaiter->frame_->IsOrphaned()) return std::noop_coroutine();
-        // An awaiter of the main thread goes on on the main thread.
-        if (awaiter->parkedOnMainThread_ && !IsMainThread()) {
-            awaiter->PostToMainThread();
-            return std::noop_coroutine();
-        }
+    TaskWait* awaiter = AwaiterOf(previous);
+    // The awaiter no longer waits for this frame, which may go before it.
+    awaiter->awaited_ = nullptr;
+    PromiseBase* awaiterFrame = awaiter->Frame();
+    // Ended by the scheduler instead (its owner has ended it).
+    if (awaiterFrame && awaiterFrame->IsOrphaned()) return std::noop_coroutine();
+    // An awaiter of the main thread goes on on the main thread.
+    if (awaiter->parkedOnMainThread_ && !IsMainThread()) {
+        awaiter->PostToMainThread();
+        return std::noop_coroutine();
     }
-    return std::coroutine_handle<>::from_address(reinterpret_cast<void*>(previous));
+    return awaiter->handle_;
 }
 
 void PromiseBase::End(std::coroutine_handle<> self) {
-    TaskWait* awaiter = awaitedBy_;
+    TaskWait* awaiter = AwaitedBy();
     // Destroys the locals (the wait it is parked at included) and the promise, which tells the
     // Task holding the frame.
     self.destroy();
@@ -178,8 +199,15 @@ void TaskOwner::EndBoundTasks() {
         state_->lifetime->ended.store(true, std::memory_order_release);
         state_->lifetime = {};
     }
-    while (detail::BoundFrameHook* hook = state_->bound.PopFront())
-        static_cast<detail::PromiseBase*>(hook)->Orphan();
+    // Ending queues the parked frames and resumes nothing, so the list is not changed meanwhile.
+    std::vector<detail::PromiseBase*> bound = std::move(state_->bound);
+    state_->bound.clear();
+    state_->live = 0;
+    for (detail::PromiseBase* frame : bound) {
+        if (!frame) continue;
+        frame->boundSlot_ = detail::PromiseBase::kUnbound;
+        frame->Orphan();
+    }
 }
 
 }  // namespace engine

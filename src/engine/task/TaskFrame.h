@@ -3,9 +3,11 @@
 // completion protocol between a task, its Task object and its awaiter, and the binding to an
 // owner (TaskOwner.h). Task.h builds the typed promise on it.
 #include <atomic>
+#include <cassert>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <new>
 #include <type_traits>
 
 #include "engine/task/TaskOwner.h"
@@ -18,6 +20,7 @@ class TaskWait;
 
 namespace detail {
 
+// A task's state: one of these, or the address of the TaskWait that awaits it.
 inline constexpr std::uintptr_t kNoContinuation = 0;
 inline constexpr std::uintptr_t kDetached = 1;
 inline constexpr std::uintptr_t kCompleted = 2;
@@ -40,8 +43,7 @@ class TaskHolder {
     friend class PromiseBase;
 };
 
-// The promise is its frame's hook in its owner's list of bound coroutines.
-class PromiseBase : private BoundFrameHook {
+class PromiseBase {
   public:
     PromiseBase(const PromiseBase&) = delete;
     PromiseBase& operator=(const PromiseBase&) = delete;
@@ -57,19 +59,23 @@ class PromiseBase : private BoundFrameHook {
         void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
-    void unhandled_exception() noexcept { exception_ = std::current_exception(); }
-
-    bool IsCompleted() const noexcept { return state_.load(std::memory_order_acquire) == kCompleted; }
-    bool HasException() const noexcept { return exception_ != nullptr; }
-    void RethrowIfFailed() {
-        observed_ = true;
-        if (exception_) std::rethrow_exception(exception_);
+    // The locals are gone by now, and with them every wait the frame was parked at.
+    void unhandled_exception() noexcept {
+        parkedAt_ = nullptr;
+        new (&exception_) std::exception_ptr(std::current_exception());
+        failed_ = true;
     }
 
-    // `awaiter` awaits this task. False when the task has already completed (the awaiter then
-    // does not suspend). A bound awaiter binds this task to its owner.
-    bool SetContinuation(std::coroutine_handle<> continuation, TaskWait* awaiter,
-                         PromiseBase* awaiterFrame) noexcept;
+    bool IsCompleted() const noexcept { return state_.load(std::memory_order_acquire) == kCompleted; }
+    bool HasException() const noexcept { return failed_; }
+    void RethrowIfFailed() {
+        observed_ = true;
+        if (failed_) std::rethrow_exception(exception_);
+    }
+
+    // `awaiter` (suspending its coroutine) awaits this task. False when the task has already
+    // completed (the awaiter then does not suspend). A bound awaiter binds this task to its owner.
+    bool SetContinuation(TaskWait* awaiter, PromiseBase* awaiterFrame) noexcept;
     // The awaiter goes away with its frame: the continuation is dropped unless this task has
     // completed already.
     void ForgetAwaiter(TaskWait* awaiter) noexcept;
@@ -85,7 +91,7 @@ class PromiseBase : private BoundFrameHook {
     // scheduler to be ended.
     void Park(WaitNode* node);
     void Unpark(const WaitNode* node) {
-        if (parkedAt_ == node) parkedAt_ = nullptr;
+        if (!failed_ && parkedAt_ == node) parkedAt_ = nullptr;
     }
     // Around a stay on the thread pool: unlisted while away, ended on the way back if the owner
     // has ended meanwhile (Return is false then).
@@ -123,17 +129,25 @@ class PromiseBase : private BoundFrameHook {
     std::coroutine_handle<> OnFinal(std::coroutine_handle<> self) noexcept {
         // A finished coroutine has nothing left for its owner to end (a frame away on the pool is
         // not listed, so this touches no list off the main thread).
-        BoundFrameHook::Unlink();
-        parkedAt_ = nullptr;
-        TaskWait* awaiter = awaitedBy_;
+        if (boundSlot_ != kUnbound) Unbind();
+        if (!failed_) parkedAt_ = nullptr;
         const std::uintptr_t previous = state_.exchange(kCompleted, std::memory_order_acq_rel);
         if (previous == kNoContinuation) return std::noop_coroutine();
-        return Finish(self, previous, awaiter);
+        return Finish(self, previous);
     }
     // The rest of OnFinal: a detached frame frees itself, an awaiter goes on.
-    std::coroutine_handle<> Finish(std::coroutine_handle<> self, std::uintptr_t previous,
-                                   TaskWait* awaiter) noexcept;
+    std::coroutine_handle<> Finish(std::coroutine_handle<> self, std::uintptr_t previous) noexcept;
+    // The TaskWait awaiting this task, if any.
+    TaskWait* AwaitedBy() const noexcept { return AwaiterOf(state_.load(std::memory_order_acquire)); }
+    static TaskWait* AwaiterOf(std::uintptr_t state) noexcept {
+        return state > kCompleted ? reinterpret_cast<TaskWait*>(state) : nullptr;
+    }
+    // The exception the coroutine ended with, if any.
+    std::exception_ptr Failure() const noexcept { return failed_ ? exception_ : nullptr; }
     void BindTo(TaskOwner* owner);
+    // Lists the frame with owner_ / takes it out of owner_'s list (main thread).
+    void Bind();
+    void Unbind();
     // The owner ends this coroutine; a parked one goes to the scheduler.
     void Orphan();
     // Scheduler: destroys the suspended frame (`self`, this promise's) without resuming it; the
@@ -141,30 +155,48 @@ class PromiseBase : private BoundFrameHook {
     // OperationCanceledException.
     void End(std::coroutine_handle<> self);
 
-    std::exception_ptr exception_;
-    std::atomic<std::uintptr_t> state_{kNoContinuation};
+    static constexpr std::uint32_t kUnbound = ~std::uint32_t{0};
+    // The frame's place in its owner's list of bound frames.
+    std::uint32_t boundSlot_ = kUnbound;
     bool observed_ = false;
+    // Ended by an exception: exception_ holds it.
+    bool failed_ = false;
     std::atomic<bool> orphaned_{false};
     // Away on the thread pool (a bound frame): awayLifetime_ holds the owner's lifetime.
     bool away_ = false;
+    std::atomic<std::uintptr_t> state_{kNoContinuation};
     // The owner, or while away a share of its lifetime (adopted back on the return), so that the
     // frame spends one field on both.
     union {
         TaskOwner* owner_ = nullptr;
         OwnerLifetime* awayLifetime_;
     };
-    WaitNode* parkedAt_ = nullptr;
-    TaskWait* awaitedBy_ = nullptr;
+    // The wait the frame is suspended at (main thread); once the coroutine has ended by an
+    // exception, that exception (no wait is left by then).
+    union {
+        WaitNode* parkedAt_ = nullptr;
+        std::exception_ptr exception_;
+    };
     TaskHolder* holder_ = nullptr;
 };
+
+// The promise of a Task frame from the frame's address, where a wait keeps no pointer of its
+// own: every Task promise lies where PromiseBase's would (FrameOf checks it).
+inline PromiseBase* PromiseAt(void* frame) noexcept {
+    return &std::coroutine_handle<PromiseBase>::from_address(frame).promise();
+}
 
 // The promise of a coroutine handle, or nullptr for coroutines that are not Tasks.
 template <class P>
 PromiseBase* FrameOf(std::coroutine_handle<P> handle) {
-    if constexpr (std::is_base_of_v<PromiseBase, P>)
-        return &handle.promise();
-    else
+    if constexpr (std::is_base_of_v<PromiseBase, P>) {
+        static_assert(alignof(P) <= 2 * sizeof(void*), "a Task promise lies right after the frame's header");
+        PromiseBase* promise = &handle.promise();
+        assert(promise == PromiseAt(handle.address()));
+        return promise;
+    } else {
         return nullptr;
+    }
 }
 
 }  // namespace detail

@@ -8,8 +8,8 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <vector>
 
-#include "engine/task/IntrusiveList.h"
 #include "engine/task/SharedRef.h"
 
 namespace engine {
@@ -18,9 +18,6 @@ class TaskOwner;
 
 namespace detail {
 class PromiseBase;
-
-// Links a bound coroutine frame (its promise) into its owner's list.
-struct BoundFrameHook : ListHook {};
 
 // Kept by a bound coroutine while it runs on the thread pool, where it is not listed. `owner` is
 // read and cleared (when the owner ends) on the main thread only.
@@ -36,7 +33,9 @@ using LifetimeRef = SharedRef<OwnerLifetime, FreeOwnerLifetime>;
 
 // Made when the first coroutine binds, so that an owner without coroutines costs one pointer.
 struct OwnerState {
-    IntrusiveList<BoundFrameHook> bound;
+    // The bound frames in the order bound, each knowing its place; one that has left leaves a null.
+    std::vector<PromiseBase*> bound;
+    std::size_t live = 0;
     LifetimeRef lifetime;
 };
 }  // namespace detail
@@ -47,8 +46,8 @@ class TaskOwner {
     TaskOwner& operator=(const TaskOwner&) = delete;
 
     // Bound coroutines not yet ended (those away on the thread pool are not counted).
-    std::size_t BoundTaskCount() const { return state_ ? state_->bound.Size() : 0; }
-    bool HasBoundTasks() const { return state_ && !state_->bound.Empty(); }
+    std::size_t BoundTaskCount() const { return state_ ? state_->live : 0; }
+    bool HasBoundTasks() const { return state_ && state_->live > 0; }
 
   protected:
     TaskOwner() = default;

@@ -214,6 +214,32 @@ TEST_F(SchedulerTest, WaitUntilIsFirstEvaluatedAtTheNextPass) {
     EXPECT_TRUE(done);
 }
 
+TEST_F(SchedulerTest, APredicateThatStartsWaitsAtItsOwnPointLeavesThePassItsPlaces) {
+    // Enough newcomers that the point's records move while the predicate runs.
+    constexpr int kStarted = 1000;
+    int resumed = 0;
+    std::vector<Task<void>> started;
+    auto wait = [&]() -> Task<void> {
+        co_await Yield(PlayerLoopTiming::Update);
+        ++resumed;
+    };
+    auto starter = [&]() -> Task<void> {
+        co_await WaitUntil([&] {
+            for (int i = 0; i < kStarted; ++i)
+                started.push_back(wait());
+            return true;
+        });
+        ++resumed;
+    };
+    Task<void> task = starter();
+    Pass(PlayerLoopTiming::Update);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(Scheduler::Main().PendingCount(PlayerLoopTiming::Update), std::size_t{kStarted});
+    Pass(PlayerLoopTiming::Update);
+    EXPECT_EQ(resumed, 1 + kStarted);
+    EXPECT_EQ(Scheduler::Main().PendingCount(PlayerLoopTiming::Update), 0u);
+}
+
 TEST_F(SchedulerTest, APredicateThatThrowsEndsTheWaitWithItsException) {
     std::string caught;
     auto wait = [&]() -> Task<void> {
