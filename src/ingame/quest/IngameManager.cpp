@@ -18,6 +18,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/core/CanvasManager.h"
+#include "ingame/core/InGameLayerCollision.h"
 #include "ingame/enemies/core/EnemyBulletManager.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/field/MapManager.h"
@@ -182,6 +183,7 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
         throw QuestStartRefusal("quest " + std::to_string(questId) + " has no area rows");
     achievementCollector = std::make_unique<AchievementSystem>();
     achievementCollector->Initialize();
+    InGameLayerCollision::Apply();
 
     SetProgressTarget(0.3f, "the common assets");
     co_await PreInitializeAsync();

@@ -9,7 +9,9 @@
 #include "QuestFixture.h"
 #include "core/utility/EnumExtensions.h"
 #include "engine/math/Random.h"
+#include "engine/physics2d/Physics2D.h"
 #include "ingame/catalogue/pools/EnemyPools.h"
+#include "ingame/core/InGameLayerCollision.h"
 #include "ingame/enemies/core/EnemyBulletManager.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/field/MapManager.h"
@@ -84,6 +86,24 @@ TEST_F(QuestTest, TheStartRunsItsStepsInOrderAndEndsRunning) {
     EXPECT_EQ(services_.calls, (std::vector<std::string>{"close fading in", "open", "close"}));
     Frames(60);
     EXPECT_EQ(manager->LoadingProgressBarRate(), 1.0f);
+}
+
+// The quest start writes the battle's layer matrix: its pairs apart, every other pair meeting.
+TEST_F(QuestTest, TheStartAppliesTheBattlesLayerMatrix) {
+    using V = InGameLayer::Value;
+    const auto ignored = [](V a, V b) {
+        return engine::Physics2D::GetIgnoreLayerCollision(static_cast<int>(a), static_cast<int>(b));
+    };
+    ASSERT_FALSE(ignored(V::FlyingEnemy, V::Wall));
+    ASSERT_TRUE(StartQuest(90001, 7));
+    for (const InGameLayerCollision::Pair& pair : InGameLayerCollision::IgnoredPairs())
+        EXPECT_TRUE(ignored(pair.a, pair.b)) << static_cast<int>(pair.a) << ", " << static_cast<int>(pair.b);
+    EXPECT_FALSE(ignored(V::Enemy, V::Wall));
+    EXPECT_FALSE(ignored(V::Player, V::Wall));
+    EXPECT_FALSE(ignored(V::Player, V::Ditch));
+    EXPECT_FALSE(ignored(V::EnemyBlowup, V::Wall));
+    EXPECT_FALSE(ignored(V::Enemy, V::PlayerDamageCollision));
+    EXPECT_FALSE(ignored(V::Enemy, V::PlayerBullet));
 }
 
 TEST_F(QuestTest, EnableEnemyTwoCountsAsOff) {
