@@ -8,6 +8,7 @@
 #include "core/errors/ExceptionHandler.h"
 #include "core/errors/KorvoCriticalException.h"
 #include "core/singletons/Installed.h"
+#include "core/utility/EnumExtensions.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "engine/math/Random.h"
@@ -364,6 +365,15 @@ engine::Task<void> IngameManager::InitializeEnemiesAsync() {
     }
     for (const auto& [kind, capacity] : enemies->GetEnemyPoolCapacities(areaList_, *maps))
         Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, capacity);
+    // What the monsters' behaviours lend (their shots), warm before the battle.
+    for (const EnemyZakoLentKind& lent : enemies->GetZakoLentKinds(areaList_, *maps)) {
+        if (Pool()->IsRegisterAttackPool(lent.kind)) continue;
+        if (IsLoaded(lent.kind))
+            Pool()->RegisterAttackPool(lent.kind, lent.defaultCount);
+        else
+            engine::Debug::LogWarning(kTag + std::string("No template of ") + NameOf(lent.kind) +
+                                      " is loaded; the monsters make each one they lend");
+    }
 }
 
 engine::Task<void> IngameManager::InitializeMapAsync(engine::CancellationToken cancellationToken) {
