@@ -87,7 +87,8 @@ TEST_F(ZakoCallbacksTest, AnIncapacitatingBuffHoldsPhaseThirteenUntilItEnds) {
     std::uint16_t instance = 1;
     for (const Case& c : {Case{"stun", static_cast<Buff>(9)}, Case{"frozen", static_cast<Buff>(41)}}) {
         SCOPED_TRACE(c.name);
-        EnemySpriteSmallObject* monster = Monster(instance++, engine::Vector3(3.0f * instance, 0.0f, 0.0f));
+        const float x = 3.0f * instance;
+        EnemySpriteSmallObject* monster = Monster(instance++, engine::Vector3(x, 0.0f, 0.0f));
         ASSERT_NE(monster, nullptr);
         const auto& behaviour = behaviours.back();
         Step();
@@ -156,8 +157,9 @@ TEST_F(ZakoCallbacksTest, TheBlowUpLandingHitsWithTheBlowersSkill) {
     std::uint16_t instance = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EnemySpriteSmallObject* monster = Monster(instance++, engine::Vector3(2.0f * instance, 0.0f, 0.0f));
-        EnemySpriteSmallObject* twin = Monster(instance++, engine::Vector3(2.0f * instance, 4.0f, 0.0f));
+        const float x = 2.0f * instance;
+        EnemySpriteSmallObject* monster = Monster(instance++, engine::Vector3(x, 0.0f, 0.0f));
+        EnemySpriteSmallObject* twin = Monster(instance++, engine::Vector3(x, 4.0f, 0.0f));
         ASSERT_NE(monster, nullptr);
         ASSERT_NE(twin, nullptr);
         Step();
