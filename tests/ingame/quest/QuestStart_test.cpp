@@ -10,6 +10,7 @@
 #include "core/utility/EnumExtensions.h"
 #include "engine/math/Random.h"
 #include "engine/physics2d/Physics2D.h"
+#include "ingame/catalogue/pools/AttackSkillPools.h"
 #include "ingame/catalogue/pools/EnemyPools.h"
 #include "ingame/core/InGameLayerCollision.h"
 #include "ingame/enemies/core/EnemyBulletManager.h"
@@ -128,6 +129,21 @@ TEST_F(QuestTest, TheEnemiesStepWarmsAPoolPerKindOfTheQuest) {
     }
     EXPECT_EQ(kinds, 3);  // enemies 101, 102 and 103
     EXPECT_FLOAT_EQ(enemies->GetEnemyCollsionRadiusOnUnitScale(EnemyDefs::Kind::FireSlime), 0.3f);
+}
+
+// The water poison cobra of quest 10003 (behaviour PoisonCobra) finds its shot and explosion
+// warm: a pool of each at the count its kind lends.
+TEST_F(QuestTest, TheEnemiesStepWarmsWhatTheMonstersBehavioursLend) {
+    using Loaded = IngameManagerDefs::LoadedObjects;
+    ASSERT_TRUE(StartQuest(10003, 7, 1));
+    AttackSkillPools& pools = Manager()->Pool()->attackSkillPools();
+    for (Loaded kind : {Loaded::EnemyAttackPoisonCobraBullet, Loaded::EnemyAttackPoisonCobraExplosion}) {
+        SCOPED_TRACE(NameOf(kind));
+        ASSERT_TRUE(Manager()->Pool()->IsRegisterAttackPool(kind));
+        EXPECT_EQ(pools.CountInactive(kind), 8);
+    }
+    EXPECT_FALSE(Manager()->Pool()->IsRegisterAttackPool(Loaded::EnemyAttackMyconideBullet))
+        << "no myconide in the quest";
 }
 
 TEST_F(QuestTest, TwoStartsWithOneSeedDrawTheSameMapSeedAndAreas) {
