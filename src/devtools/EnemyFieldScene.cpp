@@ -5,6 +5,7 @@
 #include "devtools/PlayerMapScene.h"
 #include "engine/task/Waits.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
+#include "ingame/core/InGameLayerCollision.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/field/MapManager.h"
@@ -22,6 +23,8 @@ Task<void> LoadEnemyFieldAsync(IngameManagerBase& catalogue, std::span<const Ene
                                   Loaded::EnemyAppearSign,    Loaded::EnemyAttackAreaCircle,
                                   Loaded::AttackingSignRect,  Loaded::EnemyDisappearEffect_GeneralPurpose};
     pieces.insert(pieces.end(), extraPieces.begin(), extraPieces.end());
+    // The battle's layer matrix, as the quest start applies it.
+    InGameLayerCollision::Apply();
     co_await LoadPlayerPiecesAsync(catalogue, pieces);
     EnemyManager* enemies = EnemyManager::Instance();
     co_await WaitUntil([enemies] { return enemies->IsStable(); }, PlayerLoopTiming::Update, token);

@@ -8,6 +8,7 @@
 #include "core/errors/ExceptionHandler.h"
 #include "core/errors/KorvoCriticalException.h"
 #include "core/singletons/Installed.h"
+#include "core/utility/EnumExtensions.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "engine/math/Random.h"
@@ -18,6 +19,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/core/CanvasManager.h"
+#include "ingame/core/InGameLayerCollision.h"
 #include "ingame/enemies/core/EnemyBulletManager.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/field/MapManager.h"
@@ -189,6 +191,7 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
         throw QuestStartRefusal("quest " + std::to_string(questId) + " has no area rows");
     achievementCollector = std::make_unique<AchievementSystem>();
     achievementCollector->Initialize();
+    InGameLayerCollision::Apply();
 
     SetProgressTarget(0.3f, "the common assets");
     co_await PreInitializeAsync();
@@ -371,6 +374,15 @@ engine::Task<void> IngameManager::InitializeEnemiesAsync() {
     }
     for (const auto& [kind, capacity] : enemies->GetEnemyPoolCapacities(areaList_, *maps))
         Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, capacity);
+    // What the monsters' behaviours lend (their shots), warm before the battle.
+    for (const EnemyZakoLentKind& lent : enemies->GetZakoLentKinds(areaList_, *maps)) {
+        if (Pool()->IsRegisterAttackPool(lent.kind)) continue;
+        if (IsLoaded(lent.kind))
+            Pool()->RegisterAttackPool(lent.kind, lent.defaultCount);
+        else
+            engine::Debug::LogWarning(kTag + std::string("No template of ") + NameOf(lent.kind) +
+                                      " is loaded; the monsters make each one they lend");
+    }
 }
 
 engine::Task<void> IngameManager::InitializeMapAsync(engine::CancellationToken cancellationToken) {

@@ -26,6 +26,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFind.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/NullRenderDevice.h"
@@ -121,6 +122,8 @@ class QuestTest : public looptest::LoopTest {
         Installed<IIngameSceneServices>::Remove(&services_);
         engine::Installed<const engine::ComponentRegistry>::Remove(&registry_);
         LoopTest::TearDown();
+        // The quest start applied the battle's layer matrix.
+        engine::Physics2D::ResetForTests();
         engine::AudioServer::Uninstall();
         engine::RenderServer::Uninstall();
     }

@@ -9,7 +9,10 @@
 #include "QuestFixture.h"
 #include "core/utility/EnumExtensions.h"
 #include "engine/math/Random.h"
+#include "engine/physics2d/Physics2D.h"
+#include "ingame/catalogue/pools/AttackSkillPools.h"
 #include "ingame/catalogue/pools/EnemyPools.h"
+#include "ingame/core/InGameLayerCollision.h"
 #include "ingame/enemies/core/EnemyBulletManager.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/field/MapManager.h"
@@ -86,6 +89,24 @@ TEST_F(QuestTest, TheStartRunsItsStepsInOrderAndEndsRunning) {
     EXPECT_EQ(manager->LoadingProgressBarRate(), 1.0f);
 }
 
+// The quest start writes the battle's layer matrix: its pairs apart, every other pair meeting.
+TEST_F(QuestTest, TheStartAppliesTheBattlesLayerMatrix) {
+    using V = InGameLayer::Value;
+    const auto ignored = [](V a, V b) {
+        return engine::Physics2D::GetIgnoreLayerCollision(static_cast<int>(a), static_cast<int>(b));
+    };
+    ASSERT_FALSE(ignored(V::FlyingEnemy, V::Wall));
+    ASSERT_TRUE(StartQuest(90001, 7));
+    for (const InGameLayerCollision::Pair& pair : InGameLayerCollision::IgnoredPairs())
+        EXPECT_TRUE(ignored(pair.a, pair.b)) << static_cast<int>(pair.a) << ", " << static_cast<int>(pair.b);
+    EXPECT_FALSE(ignored(V::Enemy, V::Wall));
+    EXPECT_FALSE(ignored(V::Player, V::Wall));
+    EXPECT_FALSE(ignored(V::Player, V::Ditch));
+    EXPECT_FALSE(ignored(V::EnemyBlowup, V::Wall));
+    EXPECT_FALSE(ignored(V::Enemy, V::PlayerDamageCollision));
+    EXPECT_FALSE(ignored(V::Enemy, V::PlayerBullet));
+}
+
 TEST_F(QuestTest, EnableEnemyTwoCountsAsOff) {
     ASSERT_TRUE(StartQuest(90001, 7, 2));
     EXPECT_FALSE(Manager()->EnableEnemy());
@@ -108,6 +129,21 @@ TEST_F(QuestTest, TheEnemiesStepWarmsAPoolPerKindOfTheQuest) {
     }
     EXPECT_EQ(kinds, 3);  // enemies 101, 102 and 103
     EXPECT_FLOAT_EQ(enemies->GetEnemyCollsionRadiusOnUnitScale(EnemyDefs::Kind::FireSlime), 0.3f);
+}
+
+// The water poison cobra of quest 10003 (behaviour PoisonCobra) finds its shot and explosion
+// warm: a pool of each at the count its kind lends.
+TEST_F(QuestTest, TheEnemiesStepWarmsWhatTheMonstersBehavioursLend) {
+    using Loaded = IngameManagerDefs::LoadedObjects;
+    ASSERT_TRUE(StartQuest(10003, 7, 1));
+    AttackSkillPools& pools = Manager()->Pool()->attackSkillPools();
+    for (Loaded kind : {Loaded::EnemyAttackPoisonCobraBullet, Loaded::EnemyAttackPoisonCobraExplosion}) {
+        SCOPED_TRACE(NameOf(kind));
+        ASSERT_TRUE(Manager()->Pool()->IsRegisterAttackPool(kind));
+        EXPECT_EQ(pools.CountInactive(kind), 8);
+    }
+    EXPECT_FALSE(Manager()->Pool()->IsRegisterAttackPool(Loaded::EnemyAttackMyconideBullet))
+        << "no myconide in the quest";
 }
 
 TEST_F(QuestTest, TwoStartsWithOneSeedDrawTheSameMapSeedAndAreas) {

@@ -334,7 +334,8 @@ float EnemyManager::GetEnemyAttackAreaPopupScaleCurve(float t) const {
     return enemyAttackAreaPopupScaleCurve.Evaluate(t);
 }
 
-void EnemyManager::ValidateZakoRows(const AreaRows& areas, const IEnemyMapDirectory& maps) const {
+std::vector<const KorvoMasterData::MasterEnemy*> EnemyManager::ZakoRowsOf(
+    const AreaRows& areas, const IEnemyMapDirectory& maps) const {
     std::vector<int> ids;
     auto add = [&](int enemyId) {
         if (std::find(ids.begin(), ids.end(), enemyId) == ids.end()) ids.push_back(enemyId);
@@ -345,10 +346,26 @@ void EnemyManager::ValidateZakoRows(const AreaRows& areas, const IEnemyMapDirect
             add(spawner->enemy_id);
         if (area->lich_id != 0) add(area->lich_id);
     }
+    std::vector<const KorvoMasterData::MasterEnemy*> rows;
     for (int id : ids) {
         const KorvoMasterData::MasterEnemy& row = GetEnemyData(id);
-        if (row.Category() != EnemyDefs::Category::Common && row.Category() != EnemyDefs::Category::EliteZako)
-            continue;
+        if (row.Category() == EnemyDefs::Category::Common || row.Category() == EnemyDefs::Category::EliteZako)
+            rows.push_back(&row);
+    }
+    return rows;
+}
+
+std::vector<EnemyZakoLentKind> EnemyManager::GetZakoLentKinds(const AreaRows& areas,
+                                                              const IEnemyMapDirectory& maps) const {
+    std::vector<const EnemyZakoProcessEntry*> entries;
+    for (const KorvoMasterData::MasterEnemy* row : ZakoRowsOf(areas, maps))
+        entries.push_back(EnemyZakoProcess::FindEntry(row->ZakoAIKind()));
+    return EnemyZakoProcess::CollectLentKinds(entries);
+}
+
+void EnemyManager::ValidateZakoRows(const AreaRows& areas, const IEnemyMapDirectory& maps) const {
+    for (const KorvoMasterData::MasterEnemy* zako : ZakoRowsOf(areas, maps)) {
+        const KorvoMasterData::MasterEnemy& row = *zako;
         if (const std::optional<std::string> warning = EnemyZakoProcess::StandStillWarning(row))
             engine::Debug::LogWarning(kTag + *warning);
         const KorvoMasterData::MasterEnemyAttack* attack =

@@ -28,6 +28,7 @@
 #include "ingame/enemies/core/EnemyDamageHistories.h"
 #include "ingame/enemies/core/EnemyPeerRecords.h"
 #include "ingame/enemies/core/EnemyRunStatus.h"
+#include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
 #include "ingame/player/buffs/InGameBuffInterfaces.h"
 #include "ingame/player/buffs/InGameBuffMarkOfThunderEnemies.h"
 #include "masterdata/definitions/DamageDefs.h"
@@ -207,6 +208,10 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     // name against their behaviour kinds: one warning per row whose monster stands still; the
     // first unmet requirement is logged as an error and thrown (std::runtime_error).
     void ValidateZakoRows(const AreaRows& areas, const IEnemyMapDirectory& maps) const;
+    // The catalogue kinds the behaviours of the quest's regular-monster rows (Common, EliteZako) lend,
+    // with their pool counts (EnemyZakoProcess::CollectLentKinds).
+    std::vector<EnemyZakoLentKind> GetZakoLentKinds(const AreaRows& areas,
+                                                    const IEnemyMapDirectory& maps) const;
 
   protected:
     void Awake() override;
@@ -216,6 +221,9 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     void OnDestroy() override;
 
   private:
+    // The quest's regular-monster rows (Common, EliteZako) of its spawners and liches, each once.
+    std::vector<const KorvoMasterData::MasterEnemy*> ZakoRowsOf(const AreaRows& areas,
+                                                                const IEnemyMapDirectory& maps) const;
     struct Tables;
     std::shared_ptr<const Tables> tables;
     bool masterSetupFailed = false;

@@ -33,6 +33,7 @@
 #include "ingame/enemies/core/EnemyObjectShieldState.h"
 #include "ingame/enemies/core/EnemyStateManagers.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
+#include "ingame/enemies/core/WallSpacerController.h"
 #include "ingame/enemies/debug/IEnemyDebugable.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
 #include "ingame/map/MapAnalyzer.h"
@@ -228,7 +229,7 @@ void EnemyObject::SetupBaseParams(const SetupParam& param, int wave) {
                const InGameBuffProcesser::LevelParamsRef&) {
             InGameBuffIntervalAction(executor, kind, isRpcBuff, effect);
         });
-    if (!IsBossKind) SetOriginalObjectLayer();
+    if (!IsBossKind) SetOriginalObjectLayer(true);
     movementKind = race->second->MovementKind();
     appearKind = race->second->AppearKind();
 }
@@ -325,6 +326,7 @@ void EnemyObject::Reset() {
     if (engine::Collider2D* collider = myCollider.Get()) collider->SetEnabled(true);
     if (CharacterShadow* own = shadow.Get()) own->VisibleShadow(true);
     signPool = std::make_unique<SignPool>();
+    wallSpacerController.reset();
     canncelByReleaseOrDestroy.reset();
 }
 
@@ -735,13 +737,19 @@ int EnemyObject::GetOriginalObjectLayer() const {
     return defaultLayer;
 }
 
-void EnemyObject::SetOriginalObjectLayer() {
+void EnemyObject::SetOriginalObjectLayer(bool syncWallSpacer) {
     const int home = GetOriginalObjectLayer();
-    if (gameObject()->layer() != home) gameObject()->SetLayer(home);
+    if (gameObject()->layer() != home) SetInGameLayer(static_cast<InGameLayer::Value>(home), syncWallSpacer);
 }
 
-void EnemyObject::SetInGameLayer(InGameLayer::Value layer) {
+void EnemyObject::SetInGameLayer(InGameLayer::Value layer, bool syncWallSpacer) {
     gameObject()->SetLayer(static_cast<int>(layer));
+    if (syncWallSpacer && wallSpacerController)
+        wallSpacerController->SetActive(!InGameLayer::IsFlying(layer));
+}
+
+void EnemyObject::SetWallSpacerController(std::unique_ptr<WallSpacerController> controller) {
+    wallSpacerController = std::move(controller);
 }
 
 InGameLayer::Value EnemyObject::CurrentInGameLayer() const {

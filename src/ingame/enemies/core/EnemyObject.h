@@ -66,6 +66,7 @@ class SignPool;
 class EnemyDamageActionProcesserBase;
 class EnemyInhaleStateParams;
 class IEnemyDebugable;
+class WallSpacerController;
 
 class EnemyObject : public EnemyActionObject,
                     public ObjectPools::IPoolableEnemy,
@@ -237,11 +238,19 @@ class EnemyObject : public EnemyActionObject,
     // The sprite animator runs only while the enemy is in the camera (each fixed step).
     void AnimationUpdateControl();
     float GetEnemyRadius() const { return GetEnemyScale() * 0.5f; }
-    // The flying-enemy layer for a monster of the flying behaviour, else the template's layer.
+    // The home layer: the flying-enemy layer for a monster of the flying behaviour, else the
+    // template's layer.
     int GetOriginalObjectLayer() const;
-    void SetOriginalObjectLayer();
-    void SetInGameLayer(InGameLayer::Value layer);
+    // Back to the home layer when on another one (through SetInGameLayer).
+    void SetOriginalObjectLayer(bool syncWallSpacer);
+    // With syncWallSpacer, a wall spacer is switched off on a flying layer and on on any other.
+    void SetInGameLayer(InGameLayer::Value layer, bool syncWallSpacer);
     InGameLayer::Value CurrentInGameLayer() const;
+    // The second collider that keeps other enemies away (bosses with a wall collider install theirs
+    // at their set-up); none for the regular monsters. A new lending drops it.
+    bool HasWallSpacer() const { return wallSpacerController != nullptr; }
+    WallSpacerController* GetWallSpacerController() const { return wallSpacerController.get(); }
+    void SetWallSpacerController(std::unique_ptr<WallSpacerController> controller);
     // The alpha from 0 to 1 (in) or 1 to 0 (out) over lifeFrame enemy frames, one step a frame;
     // ends at the full value. Ends quietly, where it stands, with the enemy's life or the caller's signal.
     engine::Task<void> FadeInAsync(float lifeFrame, engine::CancellationToken cancel = {});
@@ -628,6 +637,7 @@ class EnemyObject : public EnemyActionObject,
     EnemyDamageHistories* damageHistories = nullptr;
     std::unique_ptr<IEnemyDebugable> enemyDebugable;
     std::unique_ptr<SignPool> signPool;
+    std::unique_ptr<WallSpacerController> wallSpacerController;
     std::unique_ptr<engine::CancellationTokenSource> canncelByReleaseOrDestroy;
     engine::ObjectRef<engine::Rigidbody2D> rigidbody;
     engine::ObjectRef<engine::Collider2D> myCollider;

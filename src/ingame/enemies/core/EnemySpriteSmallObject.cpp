@@ -225,7 +225,7 @@ void EnemySpriteSmallObject::ForceMoveAppaerProgress() {
     // The skeleton walk-in leaves the monster as it was placed: appearing, collider off.
     SetIsAppearing(false);
     if (engine::Collider2D* collider = MyCollider()) collider->SetEnabled(true);
-    SetOriginalObjectLayer();
+    SetOriginalObjectLayer(true);
     SetPhase(WakeOrActionPhase());
 }
 

@@ -206,7 +206,7 @@ void EnemySpriteSmallObject::StartTatsumaki() {
     };
     callbacks.onFinish = [this] { OnFinishTatsumaki(); };
     made.start(std::move(callbacks));
-    SetInGameLayer(InGameLayer::Value::FlyingEnemy);
+    SetInGameLayer(InGameLayer::Value::FlyingEnemy, true);
     EnableContactDamage(false);
     if (actionProcesser) actionProcesser->OnStartBlownUp();
 }
@@ -238,7 +238,7 @@ void EnemySpriteSmallObject::OnLandedByTatsumaki(const IEnemyTatsumakiInfo& tats
 
 void EnemySpriteSmallObject::OnFinishTatsumaki() {
     ResetInhaleState();
-    SetOriginalObjectLayer();
+    SetOriginalObjectLayer(true);
     EnableContactDamage(true);
     if (actionProcesser) actionProcesser->OnFinishBlowUp();
     actionByDamageType = referenceActionByDamageType = DamageDefs::Enemy::None;
@@ -287,7 +287,7 @@ void EnemySpriteSmallObject::SetBlowupObjectState(bool flag) {
         if (flying) {
             if (collider) collider->SetIsTrigger(true);
         } else {
-            SetInGameLayer(InGameLayer::Value::EnemyBlowup);
+            SetInGameLayer(InGameLayer::Value::EnemyBlowup, true);
             isChangedBlowupLayer = true;
         }
         return;
@@ -295,7 +295,7 @@ void EnemySpriteSmallObject::SetBlowupObjectState(bool flag) {
     if (!isChangedBlowupLayer) {
         if (collider) collider->SetIsTrigger(false);
     } else {
-        SetOriginalObjectLayer();
+        SetOriginalObjectLayer(true);
         isChangedBlowupLayer = false;
     }
 }

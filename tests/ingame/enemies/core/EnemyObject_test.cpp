@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "EnemyFixture.h"
 #include "LogCapture.h"
+#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,6 +16,7 @@
 #include "ingame/catalogue/signs/SignPool.h"
 #include "ingame/core/InGameLayer.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
+#include "ingame/enemies/core/WallSpacerController.h"
 #include "ingame/map/MapAnalyzer.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
@@ -430,11 +434,52 @@ TEST_F(EnemyObjectTest, ChangesItsLayerAndComesBackToItsOwn) {
     ASSERT_NE(enemy, nullptr);
     EXPECT_EQ(enemy->CurrentInGameLayer(), InGameLayer::Value::Enemy);
     EXPECT_TRUE(enemy->NeedMapOutsideCheck());
-    enemy->SetInGameLayer(InGameLayer::Value::NonOverlapFlyingEnemy);
+    enemy->SetInGameLayer(InGameLayer::Value::NonOverlapFlyingEnemy, true);
     EXPECT_EQ(enemy->gameObject()->layer(), 26);
     EXPECT_FALSE(enemy->NeedMapOutsideCheck());
-    enemy->SetOriginalObjectLayer();
+    enemy->SetOriginalObjectLayer(true);
     EXPECT_EQ(enemy->CurrentInGameLayer(), InGameLayer::Value::Enemy);
+}
+
+// With the wall spacer synced, a flying layer switches the spacer off and any other layer on;
+// unsynced changes leave it; a new lending drops it.
+TEST_F(EnemyObjectTest, AWallSpacerFollowsTheLayerWhenSynced) {
+    EnemyObject* enemy = SetUpEnemy(101, 1, start);
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_FALSE(enemy->HasWallSpacer());
+    enemy->SetInGameLayer(InGameLayer::Value::FlyingEnemy, true);  // nothing to sync
+    engine::GameObject* wallObject = engine::GameObject::Create("Wall", enemy->transform());
+    auto* wall = wallObject->AddComponent<engine::CircleCollider2D>();
+    auto spacer = std::make_unique<WallSpacerController>();
+    spacer->RegisterOwner(*enemy, *wall);
+    enemy->SetWallSpacerController(std::move(spacer));
+    ASSERT_TRUE(enemy->HasWallSpacer());
+    struct Case {
+        const char* change;
+        std::function<void()> run;
+        InGameLayer::Value layer;
+        bool spacerOn;
+    };
+    using V = InGameLayer::Value;
+    const Case cases[] = {
+        {"home, synced", [&] { enemy->SetOriginalObjectLayer(true); }, V::Enemy, true},
+        {"flying, synced", [&] { enemy->SetInGameLayer(V::FlyingEnemy, true); }, V::FlyingEnemy, false},
+        {"blown up, not synced", [&] { enemy->SetInGameLayer(V::EnemyBlowup, false); }, V::EnemyBlowup,
+         false},
+        {"blown up, synced", [&] { enemy->SetInGameLayer(V::EnemyBlowup, true); }, V::EnemyBlowup, true},
+        {"non-overlap flying, synced", [&] { enemy->SetInGameLayer(V::NonOverlapFlyingEnemy, true); },
+         V::NonOverlapFlyingEnemy, false},
+        {"home, not synced", [&] { enemy->SetOriginalObjectLayer(false); }, V::Enemy, false},
+        {"home again, synced: already there", [&] { enemy->SetOriginalObjectLayer(true); }, V::Enemy, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.run();
+        EXPECT_EQ(enemy->CurrentInGameLayer(), c.layer);
+        EXPECT_EQ(enemy->GetWallSpacerController()->IsActive(), c.spacerOn);
+    }
+    enemy->Reset();
+    EXPECT_FALSE(enemy->HasWallSpacer());
 }
 
 // A fade of 10 frames steps the alpha each frame on the enemy clock and ends at the full value;

@@ -1,7 +1,7 @@
 #pragma once
 // The enemies on the real parts: the sample master database, the map manager with quest 10002's
 // maps (Map00001), the enemy manager made stable on the master data, the enemy templates of the
-// quest loaded through it, and enemies made from those templates.
+// quest loaded through it, and enemies made from those templates; the battle's layer matrix.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,9 +11,11 @@
 #include "assets/AssetCrateManager.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/SpriteAnimator.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/core/InGameLayerCollision.h"
 #include "ingame/core/MyRandom.h"
 #include "ingame/enemies/EnemyComponents.h"
 #include "ingame/enemies/core/EnemyManager.h"
@@ -28,6 +30,8 @@ class EnemyTest : public fieldtest::FieldTest {
   protected:
     void SetUp() override {
         FieldTest::SetUp();
+        // The battle's layer matrix, as the quest start applies it.
+        InGameLayerCollision::Apply();
         engine::RegisterAnimComponents(registry_);
         RegisterEnemyComponents(registry_);
         master = engine::GameObject::Create("Master")->AddComponent<MasterDataManager>();
@@ -35,6 +39,10 @@ class EnemyTest : public fieldtest::FieldTest {
         enemies = engine::GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
         Step();
         Step();
+    }
+    void TearDown() override {
+        FieldTest::TearDown();
+        engine::Physics2D::ResetForTests();
     }
 
     // Quest 10002's first map (Map00001) current and the templates of its regular monsters loaded;

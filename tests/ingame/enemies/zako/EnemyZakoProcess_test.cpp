@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "LogCapture.h"
 #include "ZakoFixture.h"
 #include "core/utility/EnumExtensions.h"
@@ -369,6 +372,48 @@ TEST_F(ZakoRowsAtPreload, RefusesAKindWithoutAClassNamingRowAndKind) {
             << error.what();
     }
     EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
+}
+
+// The kinds lent by code-built entries: each once, the larger count, in the order first met; an
+// absent entry (a kind without one) lends nothing.
+TEST(EnemyZakoProcessPools, CollectsEachLentKindOnceWithItsLargestCount) {
+    using Loaded = IngameManagerDefs::LoadedObjects;
+    EnemyZakoProcessEntry first{EnemyZakoProcessDefs::Kind::MoveToPlayer};
+    first.requirements.lentKinds = {{Loaded::EnemyAttackPoisonCobraBullet, 4},
+                                    {Loaded::EnemyAttackMyconideBullet, 2}};
+    EnemyZakoProcessEntry second{EnemyZakoProcessDefs::Kind::MoveStraight};
+    second.requirements.lentKinds = {{Loaded::EnemyAttackMyconideBullet, 6},
+                                     {Loaded::EnemyAttackPoisonCobraBullet, 1}};
+    EnemyZakoProcessEntry none{EnemyZakoProcessDefs::Kind::UpDownMove};
+    const std::vector<const EnemyZakoProcessEntry*> entries = {&first, nullptr, &none, &second};
+    const std::vector<EnemyZakoLentKind> lent = EnemyZakoProcess::CollectLentKinds(entries);
+    ASSERT_EQ(lent.size(), 2u);
+    EXPECT_EQ(lent[0].kind, Loaded::EnemyAttackPoisonCobraBullet);
+    EXPECT_EQ(lent[0].defaultCount, 4);
+    EXPECT_EQ(lent[1].kind, Loaded::EnemyAttackMyconideBullet);
+    EXPECT_EQ(lent[1].defaultCount, 6);
+    EXPECT_TRUE(EnemyZakoProcess::CollectLentKinds({}).empty());
+}
+
+// The quest's regular-monster rows lend what their kinds' entries name, the larger count of two
+// kinds lending one object (a boss row's kind is not read).
+TEST_F(ZakoRowsAtPreload, TheQuestsMonsterRowsLendTheirKindsObjects) {
+    using Loaded = IngameManagerDefs::LoadedObjects;
+    Write({MonsterRow(910, 16), MonsterRow(911, 31), MonsterRow(912, 15), MonsterRow(913, 42, 4)});
+    MapManager* manager = Manager(tables);
+    manager->SetupQuestAreaResourceList(100);
+    auto* fresh = engine::GameObject::Create("Fresh")->AddComponent<EnemyManager>();
+    fresh->SetupMasterTables(tables);
+    std::vector<std::pair<Loaded, int>> lent;
+    for (const EnemyZakoLentKind& kind :
+         fresh->GetZakoLentKinds(manager->GetSelectedQuestAreaResourceList(), *manager))
+        lent.emplace_back(kind.kind, kind.defaultCount);
+    engine::Destroy(fresh->gameObject());
+    // Poison cobra: shot and explosion at 8; venom cobra: both at 16; myconide: spores at 10.
+    const std::vector<std::pair<Loaded, int>> expected = {{Loaded::EnemyAttackPoisonCobraBullet, 16},
+                                                          {Loaded::EnemyAttackPoisonCobraExplosion, 16},
+                                                          {Loaded::EnemyAttackMyconideBullet, 10}};
+    EXPECT_EQ(lent, expected);
 }
 
 }  // namespace

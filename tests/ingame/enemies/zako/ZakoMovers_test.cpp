@@ -1,5 +1,5 @@
-// The simple movers (kinds 2, 5, 6 and 8) against their edge cases, on Map00001 with the sample
-// player and the enemy clock at one frame a step.
+// The simple movers (kinds 2, 5, 6 and 8) against their edge cases (kind 2 over a wall that stops
+// kind 1), on Map00001 with the sample player and the enemy clock at one frame a step.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,10 +8,12 @@
 
 #include "LogCapture.h"
 #include "ZakoKindFixture.h"
+#include "ingame/core/InGameLayer.h"
 #include "ingame/enemies/zako/ClosedCircle/EnemyZakoProcessClosedCircle.h"
 #include "ingame/enemies/zako/MoveStraight/EnemyZakoProcessMoveStraight.h"
 #include "ingame/enemies/zako/SlowAndSteadyMoveToPlayer/EnemyZakoProcessSlowAndSteadyMoveToPlayer.h"
 #include "ingame/enemies/zako/UpDownMove/EnemyZakoProcessUpDownMove.h"
+#include "ingame/map/MapAnalyzer.h"
 #include "masterdata/tables/SpawnerTables.h"
 
 namespace zakokinds {
@@ -58,6 +60,53 @@ TEST_F(ZakoMovers, ALimitedLifeMovesLifePlusOneStepsAndLeavesInTheNext) {
         EXPECT_EQ(Lent(c.pool), 0);
         EXPECT_TRUE(log.Entries().empty());
     }
+}
+
+// Toward the player beyond a wall of Map00001: the walker (kind 1, on the Enemy layer) stops at
+// the wall; the straight flier (kind 2, on its home layer FlyingEnemy) crosses it, and the map-outside
+// observer leaves it alone while it is over the wall.
+TEST_F(ZakoMovers, AStraightFlierCrossesAWallThatStopsAWalker) {
+    const MapAnalyzer* analyzer = map->GetMapAnalyzer();
+    ASSERT_NE(analyzer, nullptr);
+    const auto walkable = [&](Vec at) {
+        return analyzer->IsWalkablePosition(at, MapAnalyzer::WallKind::WallOnly);
+    };
+    // The first wall to the right of the start, along the start's row of cells.
+    Vec probe = start();
+    while (walkable(probe) && probe.x < start().x + 40.0f)
+        probe.x += 0.25f;
+    ASSERT_FALSE(walkable(probe)) << "no wall right of the start";
+    const float wallFrom = probe.x;
+    while (!walkable(probe) && probe.x < wallFrom + 3.0f)
+        probe.x += 0.25f;
+    ASSERT_TRUE(walkable(probe)) << "a wall thicker than 3 units";
+    const float wallTo = probe.x;
+    const Vec playerAt(wallTo + 2.0f, start().y, start().z);
+    ASSERT_TRUE(walkable(playerAt));
+    PlacePlayer(player, playerAt);
+    Step();
+
+    EnemySpriteSmallObject* walker = Spawn(101, Vec(wallFrom - 1.5f, start().y, start().z), 1, 1);
+    EnemySpriteSmallObject* flier = Spawn(201, Vec(wallFrom - 1.5f, start().y + 0.1f, start().z), 2, 2);
+    ASSERT_NE(walker, nullptr);
+    ASSERT_NE(flier, nullptr);
+    EXPECT_EQ(walker->CurrentInGameLayer(), InGameLayer::Value::Enemy);
+    EXPECT_EQ(flier->CurrentInGameLayer(), InGameLayer::Value::FlyingEnemy);
+    bool flierOverWall = false;
+    for (int step = 0; step < 240 && flier->GetCenterPosition().x < wallTo + 0.5f; ++step) {
+        Step();
+        if (!walkable(flier->GetCenterPosition())) {
+            flierOverWall = true;
+            EXPECT_TRUE(flier->CheckOutsideOfMap());
+            EXPECT_FALSE(flier->NeedMapOutsideCheck()) << "the observer would pull it back";
+        }
+    }
+    EXPECT_TRUE(flierOverWall);
+    EXPECT_GT(flier->GetCenterPosition().x, wallTo) << "the flier crossed the wall";
+    Steps(120);
+    EXPECT_LT(walker->GetCenterPosition().x, wallFrom) << "the walker stands at the wall";
+    EXPECT_GT(walker->GetCenterPosition().x, wallFrom - 1.0f) << "it walked up to it";
+    EXPECT_TRUE(walker->NeedMapOutsideCheck());
 }
 
 // Kind 2 takes its direction at its first entry: the spawner's target player, else the spawner's

@@ -1,14 +1,11 @@
-// Kind 27 (chase and pass) on Map00001 with the sample player. Players stand inside enemies (the
-// contact damage hits a player standing in one), so here the monsters' layer and the player's do not
-// collide; the project's layer matrix does not say so yet.
+// Kind 27 (chase and pass) on Map00001 with the sample player, who stands inside the monsters it
+// meets (the battle's layer matrix).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "ZakoKindFixture.h"
-#include "engine/physics2d/Physics2D.h"
-#include "ingame/core/InGameLayer.h"
 #include "ingame/enemies/zako/MoveToPlayerAndPass/EnemyZakoProcessMoveToPlayerAfterPass.h"
 
 namespace zakokinds {
@@ -18,17 +15,6 @@ using Vec = engine::Vector3;
 
 class ZakoPassing : public ZakoKindTest {
   protected:
-    void SetUp() override {
-        ZakoKindTest::SetUp();
-        engine::Physics2D::IgnoreLayerCollision(static_cast<int>(InGameLayer::Value::Enemy),
-                                                player->gameObject()->layer());
-    }
-    void TearDown() override {
-        engine::Physics2D::IgnoreLayerCollision(static_cast<int>(InGameLayer::Value::Enemy),
-                                                player->gameObject()->layer(), false);
-        ZakoKindTest::TearDown();
-    }
-
     // Steps until the monster is within the chase's end of the player (its centres within about
     // 0.32); the steps taken, or -1.
     int StepsToReach(const EnemySpriteSmallObject& monster, int limit = 300) {

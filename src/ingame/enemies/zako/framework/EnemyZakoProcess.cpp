@@ -1,5 +1,7 @@
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
 
+#include <algorithm>
+
 #include "core/utility/EnumExtensions.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcessBase.h"
 #include "masterdata/tables/EnemyAttackTables.h"
@@ -127,4 +129,21 @@ std::optional<std::string> EnemyZakoProcess::StandStillWarning(const KorvoMaster
         return "enemy " + std::to_string(row.id) + ": zako_ai_kind " + std::to_string(row.zako_ai_kind) +
                " names no behaviour; the monster stands still";
     return std::nullopt;
+}
+
+std::vector<EnemyZakoLentKind> EnemyZakoProcess::CollectLentKinds(
+    std::span<const EnemyZakoProcessEntry* const> entries) {
+    std::vector<EnemyZakoLentKind> kinds;
+    for (const EnemyZakoProcessEntry* entry : entries) {
+        if (!entry) continue;
+        for (const EnemyZakoLentKind& lent : entry->requirements.lentKinds) {
+            const auto found = std::find_if(kinds.begin(), kinds.end(),
+                                            [&](const EnemyZakoLentKind& k) { return k.kind == lent.kind; });
+            if (found == kinds.end())
+                kinds.push_back(lent);
+            else
+                found->defaultCount = std::max(found->defaultCount, lent.defaultCount);
+        }
+    }
+    return kinds;
 }

@@ -16,6 +16,7 @@
 // EnemyZakoProcessTable.cpp.
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -119,4 +120,10 @@ class EnemyZakoProcess {
                                                         const std::string& where);
     // The warning for a row whose monster stands still (kind 0 or above 42), else none.
     static std::optional<std::string> StandStillWarning(const KorvoMasterData::MasterEnemy& row);
+
+    // --- Pools.
+    // The catalogue kinds the entries lend, each once with the largest of its counts, in the order
+    // first met (the quest's preload warms a pool of each).
+    static std::vector<EnemyZakoLentKind> CollectLentKinds(
+        std::span<const EnemyZakoProcessEntry* const> entries);
 };
