@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
+#include "core/device/VibrationManager.h"
 #include "core/singletons/Installed.h"
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
@@ -142,6 +143,7 @@ bool Player::Damage(const IDamageExecutor* executor, int damage, float npcDamage
                 PlayVoice(audio->GetPlayerDamagedVoiceKind(CharacterId));
         }
     }
+    if (IsCurrentPlayer()) VibrationManager::ShortVibration();
     (void)damageCauserPosition;
     return true;
 }

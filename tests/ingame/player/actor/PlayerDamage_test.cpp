@@ -9,11 +9,13 @@
 #include <string>
 
 #include "DamageFixture.h"
+#include "core/device/VibrationManager.h"
 #include "ingame/player/ICounterAttackTarget.h"
 #include "ingame/player/MitigationShieldController.h"
 #include "ingame/player/PlayerInvincibleController.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
 #include "masterdata/tables/SkillTables.h"
+#include "platform/FakeDeviceServices.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -267,6 +269,23 @@ TEST_F(DamageTest, TheOneTimeNegationTakesOneHitCoolsDownAndAReplacementStartsAf
     EXPECT_EQ(controller.GetState(), State::InvincibleByOneTimeDamageNegation) << "a new runner starts ready";
     Steps(100);
     EXPECT_EQ(controller.GetState(), State::InvincibleByOneTimeDamageNegation);
+}
+
+TEST_F(DamageTest, AHitThatCostsHpVibratesShortlyForTheCurrentPlayerOnly) {
+    testsupport::FakeDeviceServices device;
+    const bool enabled = VibrationManager::Enabled;
+    VibrationManager::Enabled = true;
+    ASSERT_TRUE(user->IsCurrentPlayer());
+    EXPECT_TRUE(Hit(*partner, 130));
+    EXPECT_TRUE(device.vibration.vibrations.empty()) << "a partner's hit";
+    EXPECT_TRUE(Hit(*user, 0));
+    EXPECT_TRUE(device.vibration.vibrations.empty()) << "a hit that costs nothing";
+    EXPECT_TRUE(Hit(*user, 130));
+    EXPECT_EQ(device.vibration.vibrations, std::vector<std::int64_t>{50});
+    Kill(*user);
+    EXPECT_EQ(device.vibration.vibrations, (std::vector<std::int64_t>{50, 50})) << "the killing hit too";
+    EXPECT_EQ(device.vibration.handheldPulses, 0);
+    VibrationManager::Enabled = enabled;
 }
 
 class DamageTypeRefusal : public playertest::PlayerTest {};
