@@ -384,6 +384,8 @@ class Player : public ActionObject,
     void UpdateInGameBuff(const IDamageExecutor* executor, InGameBuffDefs::Kind inGameBuffId,
                           bool ignoreDebuff);
     bool LotAvoidDamage();
+    // The avoidance effect at the player for 0.5 s of action time, from its pool and back.
+    engine::Task<void> GenerateAvoidanceEffectAsync();
     float GetDamageRate(DamageDefs::Player damageType, ElementDefs::Type elementType) const;
     int GetReduceDamageValue(DamageDefs::Player damageType) const;
     int AdjustNpcDamage(int calculatedDamage, float npcDamageAdjustRate) const;
@@ -415,6 +417,9 @@ class Player : public ActionObject,
     // --- Healing and maximum HP.
     void HealHp(int healHp, int executePlayerId);
     void HealHpByMyLocalPlayer(int healHp);
+    // The floating heal number on the game-control canvas and the heal particles on the player,
+    // once the in-game common resources are loaded.
+    void EffectHealValue(int value);
     int CalcHealHpApplyBuff(HealType type, float healHp, int fixedHealValue) const;
     int CalcHealHpFromMaxHp(HealType type, int maxHp, float healRate, int fixedHealValue,
                             bool applyBuff) const;

@@ -100,4 +100,7 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
                                          .Field("antirotation", &OtherPlayerDirectionArrow::antirotation));
     registry.Register<EffectPlayerWarp>("EffectPlayerWarp", ComponentFields<EffectPlayerWarp>().Field(
                                                                 "particle", &EffectPlayerWarp::particle));
+    registry.Register<EffectRemovedWhenOver>(
+        "EffectRemovedWhenOver",
+        ComponentFields<EffectRemovedWhenOver>().Field("particle", &EffectRemovedWhenOver::particle));
 }

@@ -4,10 +4,18 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
+#include "core/device/VibrationManager.h"
 #include "core/singletons/Installed.h"
 #include "engine/math/Random.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectRef.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/catalogue/effects/EffectHeal.h"
 #include "ingame/core/AnalysisCollector.h"
 #include "ingame/core/Element.h"
+#include "ingame/core/ICanvasLookup.h"
 #include "ingame/player/ICounterAttackTarget.h"
 #include "ingame/player/MitigationShieldController.h"
 #include "ingame/player/Player.h"
@@ -18,6 +26,7 @@
 #include "ingame/player/debug/IPlayerDebugable.h"
 #include "ingame/player/skills/PlayerSkills.h"
 #include "ingame/player/skills/SkillManager.h"
+#include "ingame/player/skills/SkillManagerSeams.h"
 #include "masterdata/tables/BuffTables.h"
 #include "masterdata/tables/CharacterTables.h"
 
@@ -26,6 +35,7 @@ namespace {
 using KorvoAudioDefinition::AudioManager;
 using KorvoAudioDefinition::InGameCommonSound;
 using InGameParams = InGameBuffProcesser::CalculatedInGameBuffPrams;
+using Loaded = IngameManagerDefs::LoadedObjects;
 
 const InGameParams& InGameOf(const Player& player) {
     static const InGameParams neutral;
@@ -43,6 +53,14 @@ void PlayVoice(KorvoAudioDefinition::InGameCharacterVoice::Kind kind) {
 }
 
 constexpr float kLowHpRate = 0.3f;
+constexpr float kDamageEffectScale = 0.25f;
+constexpr float kAvoidanceEffectSeconds = 0.5f;
+
+// The catalogue when it has loaded the kind's template.
+IngameManagerBase* CatalogueWith(Loaded kind) {
+    IngameManagerBase* catalogue = IngameManagerBase::Instance();
+    return catalogue && catalogue->IsLoaded(kind) ? catalogue : nullptr;
+}
 
 }  // namespace
 
@@ -69,7 +87,9 @@ bool Player::Damage(const IDamageExecutor* executor, int damage, float npcDamage
     if (isContactDamage && isEnableContactDamageRequestCount <= 0) return false;
 
     int taken = 0;
-    if (!LotAvoidDamage()) {
+    if (LotAvoidDamage()) {
+        GenerateAvoidanceEffectAsync().Forget();
+    } else {
         const int defence = CharacterMaster ? CharacterMaster->BaseDefencePower() : 0;
         const float raw = static_cast<float>(damage - defence - GetReduceDamageValue(damageType));
         taken = std::max(0, static_cast<int>(std::ceil(GetDamageRate(damageType, elementType) * raw *
@@ -94,6 +114,12 @@ bool Player::Damage(const IDamageExecutor* executor, int damage, float npcDamage
     if (taken <= 0) return true;
 
     damageColorTimer = 30.0f;
+    if (IngameManagerBase* catalogue = CatalogueWith(Loaded::DamageEffect))
+        catalogue
+            ->InstantiateLoadedObject(Loaded::DamageEffect, GetCenterPosition(), engine::Quaternion::identity,
+                                      nullptr)
+            ->transform()
+            ->SetLocalScale(engine::Vector3::one * kDamageEffectScale);
     playerDebugable_->DeathProof();
     if (statuses.CurrentHp() < 1) {
         if (before > 0) autoReviveTimer = 0.0f;
@@ -117,6 +143,7 @@ bool Player::Damage(const IDamageExecutor* executor, int damage, float npcDamage
                 PlayVoice(audio->GetPlayerDamagedVoiceKind(CharacterId));
         }
     }
+    if (IsCurrentPlayer()) VibrationManager::ShortVibration();
     (void)damageCauserPosition;
     return true;
 }
@@ -135,6 +162,26 @@ void Player::UpdateInGameBuff(const IDamageExecutor* executor, InGameBuffDefs::K
 bool Player::LotAvoidDamage() {
     const float rate = buffParams ? buffParams->CalculatedAvoidRate() : 0.0f;
     return rate > 0.0f && engine::Random::Range(0.0f, 1.0f) < rate;
+}
+
+engine::Task<void> Player::GenerateAvoidanceEffectAsync() {
+    IngameManagerBase* catalogue = CatalogueWith(Loaded::InGameAvoidanceEffect);
+    ObjectPools* pools = catalogue ? catalogue->Pool() : nullptr;
+    engine::GameObject* lent = pools ? pools->GetObject(Loaded::InGameAvoidanceEffect) : nullptr;
+    if (!lent) co_return;
+    engine::Transform* placed = lent->transform();
+    placed->SetLocalScale(engine::Vector3::one);
+    placed->SetPosition(transform()->position());
+    placed->SetParent(transform(), true);
+    const engine::ObjectRef<engine::GameObject> effect = lent;
+    co_await DelaySecondByActionDeltaTime(kAvoidanceEffectSeconds, GetCancellationTokenOnDestroy());
+    engine::GameObject* held = effect.Get();
+    if (!held) co_return;
+    held->transform()->SetParent(nullptr, true);
+    if (IngameManagerBase* owner = IngameManagerBase::Instance())
+        owner->ReleasePoolObject(Loaded::InGameAvoidanceEffect, held);
+    else
+        engine::Destroy(held);
 }
 
 float Player::GetDamageRate(DamageDefs::Player damageType, ElementDefs::Type elementType) const {
@@ -280,8 +327,31 @@ void Player::HealHpByMyLocalPlayer(int healHp) {
     const int before = statuses.CurrentHp();
     statuses.SetHp(std::min(statuses.MaxHp, before + healHp), Statuses::HpChangingReason::Heal);
     if (statuses.CurrentHp() != before) statuses.IsChanged = true;
+    EffectHealValue(healHp);
     const PlayerManager* manager = PlayerManager::Instance();
     if (manager && manager->IsNetworkPlay()) healPercentPool.push_back(healHp);
+}
+
+void Player::EffectHealValue(int value) {
+    const ISkillCommonResources* resources = Installed<ISkillCommonResources>::Get();
+    if (!resources || !resources->IsLoadedCommonResources()) return;
+    engine::Canvas* canvas = FindCanvas(ManagerHolder(), CanvasManagerDefs::Kind::GameControll);
+    if (IngameManagerBase* catalogue = CatalogueWith(Loaded::EffectHeal); catalogue && canvas) {
+        engine::Transform* parent = canvas->transform();
+        if (EffectHeal* heal = catalogue->InstantiateLoadedObject<EffectHeal>(
+                Loaded::EffectHeal, parent->position(), engine::Quaternion::identity, parent)) {
+            heal->transform()->SetLocalScale(heal->transform()->localScale() * originalScale.x);
+            heal->Setup(PlayerId, value);
+        }
+    }
+    if (IngameManagerBase* catalogue = CatalogueWith(Loaded::EffectHealParticle)) {
+        engine::Transform* particle =
+            catalogue
+                ->InstantiateLoadedObject(Loaded::EffectHealParticle, transform()->position(),
+                                          engine::Quaternion::identity, transform())
+                ->transform();
+        particle->SetLocalScale(particle->localScale() * childAdjustScale);
+    }
 }
 
 int Player::CalcHealHpApplyBuff(HealType type, float healHp, int fixedHealValue) const {

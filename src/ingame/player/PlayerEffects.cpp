@@ -23,7 +23,7 @@ engine::Task<void> EffectPlayerInvincible::DestroyWhenStoppedAsync() {
     engine::Destroy(gameObject());
 }
 
-engine::Task<void> EffectPlayerWarp::DestroyWhenStoppedAsync() {
+engine::Task<void> EffectRemovedWhenOver::DestroyWhenStoppedAsync() {
     co_await engine::WaitUntil([this] { return Over(particle); }, engine::PlayerLoopTiming::FixedUpdate,
                                GetCancellationTokenOnDestroy());
     engine::Destroy(gameObject());

@@ -1,8 +1,8 @@
 #pragma once
-// The player's three particle effects. EffectPlayerInvincible: Stop() ends its emission and
-// removes the object once its particles are over. EffectPlayerReviveSpeedUp: shown and hidden by
-// the revive display, no behaviour of its own. EffectPlayerWarp: removes its object, at the fixed
-// step, once its particles are over.
+// The player's particle effects. EffectPlayerInvincible: Stop() ends its emission and removes the
+// object once its particles are over. EffectPlayerReviveSpeedUp: shown and hidden by the revive
+// display, no behaviour of its own. EffectRemovedWhenOver (the hit effect, the heal particles) and
+// EffectPlayerWarp: remove their object, at the fixed step, once their particles are over.
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/render/ParticleSystem.h"
@@ -22,7 +22,7 @@ class EffectPlayerReviveSpeedUp : public engine::Behaviour {
     engine::ObjectRef<engine::ParticleSystem> particle;
 };
 
-class EffectPlayerWarp : public engine::Behaviour {
+class EffectRemovedWhenOver : public engine::Behaviour {
   public:
     engine::ObjectRef<engine::ParticleSystem> particle;
 
@@ -32,3 +32,5 @@ class EffectPlayerWarp : public engine::Behaviour {
   private:
     engine::Task<void> DestroyWhenStoppedAsync();
 };
+
+class EffectPlayerWarp : public EffectRemovedWhenOver {};

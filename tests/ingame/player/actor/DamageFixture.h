@@ -2,7 +2,8 @@
 // The sample solo party of Elsk (character 1: defence 30, fire, direct reduce 0.2, shot reduce 0.15)
 // as player 1 under user control and Gavro (character 2: defence 10, wood, direct reduce 0.05) as
 // partner 2, both in Control on the fake map, with the skill manager for the hits' in-game buffs
-// and buff skills of avoidance (1093), one-time revive (1094) and counter attack (1095).
+// and buff skills of avoidance (1093), one-time revive (1094) and counter attack (1095), and the
+// one-time damage negation (146) as a copy of the maximum-HP support skill.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -29,6 +30,12 @@ INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode,
 CREATE TEMP TABLE counter AS SELECT * FROM master_skill_effects WHERE id = 10601;
 UPDATE counter SET id = 10501, skill_id = 105;
 INSERT INTO master_skill_effects SELECT * FROM counter;
+CREATE TEMP TABLE negation AS SELECT * FROM master_skills WHERE id = 6;
+UPDATE negation SET id = 146, name = 'One-time Damage Negation';
+INSERT INTO master_skills SELECT * FROM negation;
+CREATE TEMP TABLE negation_effects AS SELECT * FROM master_skill_effects WHERE skill_id = 6;
+UPDATE negation_effects SET id = id + 140000, skill_id = 146;
+INSERT INTO master_skill_effects SELECT * FROM negation_effects;
 )";
 
 struct LoadedResources : ISkillCommonResources {

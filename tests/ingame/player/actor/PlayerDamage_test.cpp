@@ -9,11 +9,14 @@
 #include <string>
 
 #include "DamageFixture.h"
+#include "core/device/VibrationManager.h"
 #include "ingame/player/ICounterAttackTarget.h"
 #include "ingame/player/MitigationShieldController.h"
 #include "ingame/player/PlayerInvincibleController.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
+#include "ingame/player/skills/PlayerSkills.h"
 #include "masterdata/tables/SkillTables.h"
+#include "platform/FakeDeviceServices.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -267,6 +270,44 @@ TEST_F(DamageTest, TheOneTimeNegationTakesOneHitCoolsDownAndAReplacementStartsAf
     EXPECT_EQ(controller.GetState(), State::InvincibleByOneTimeDamageNegation) << "a new runner starts ready";
     Steps(100);
     EXPECT_EQ(controller.GetState(), State::InvincibleByOneTimeDamageNegation);
+}
+
+TEST_F(DamageTest, AHitThatCostsHpVibratesShortlyForTheCurrentPlayerOnly) {
+    testsupport::FakeDeviceServices device;
+    const bool enabled = VibrationManager::Enabled;
+    VibrationManager::Enabled = true;
+    ASSERT_TRUE(user->IsCurrentPlayer());
+    EXPECT_TRUE(Hit(*partner, 130));
+    EXPECT_TRUE(device.vibration.vibrations.empty()) << "a partner's hit";
+    EXPECT_TRUE(Hit(*user, 0));
+    EXPECT_TRUE(device.vibration.vibrations.empty()) << "a hit that costs nothing";
+    EXPECT_TRUE(Hit(*user, 130));
+    EXPECT_EQ(device.vibration.vibrations, std::vector<std::int64_t>{50});
+    Kill(*user);
+    EXPECT_EQ(device.vibration.vibrations, (std::vector<std::int64_t>{50, 50})) << "the killing hit too";
+    EXPECT_EQ(device.vibration.handheldPulses, 0);
+    VibrationManager::Enabled = enabled;
+}
+
+TEST_F(DamageTest, AMapStartForgetsTheHitsListenersAndInvincibilityOfThePreviousArea) {
+    using State = PlayerInvincibleController::State;
+    ASSERT_TRUE(Hit(*user, 100, Type::Direct, 77));
+    int heard = 0;
+    user->OnDamagedPlayer.Add([&heard](int) { ++heard; });
+    ASSERT_TRUE(user->InvincibleController()->EnteringTapItemBarrier(3));
+    user->AllowSwitchRPCToNPC = false;
+    user->StartupAtNewMap(1);
+    EXPECT_TRUE(user->AllowSwitchRPCToNPC);
+    EXPECT_EQ(user->InvincibleController()->GetState(), State::NotInvincible) << "no barrier carries over";
+    EXPECT_TRUE(Hit(*user, 100, Type::Direct, 77)) << "the hit history starts empty";
+    EXPECT_EQ(heard, 0) << "the listeners are gone";
+
+    user->playerSkills->SetSupportSkillLevel(Skill::Kind::SupportSkillOneTimeDamageNegation, 1);
+    user->StartupAtNewMap(1);
+    EXPECT_EQ(user->InvincibleController()->GetState(), State::InvincibleByOneTimeDamageNegation)
+        << "the owned negation skill gets a fresh runner";
+    partner->StartupAtNewMap(1);
+    EXPECT_EQ(partner->InvincibleController()->GetState(), State::NotInvincible) << "not owned";
 }
 
 class DamageTypeRefusal : public playertest::PlayerTest {};
