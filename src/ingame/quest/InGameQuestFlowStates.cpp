@@ -65,6 +65,7 @@ void InGameQuestFlow::AreaClearState::Enter() {
     timer_ = 0.0f;
     engine::Debug::Log(kTag + std::string("Area ") + std::to_string(Context().currentAreaId_) + " clear");
     IngameManager* ingame = IngameManager::Instance();
+    if (ingame) ingame->AnalysisCollector().RegisterAreaClearTime(Context().currentAreaId_);
     cam_ = ingame ? ingame->GetPlayerCamera() : nullptr;
     cameraSize_ = cam_ ? cam_->MapCameraSize() : MinCameraSize;
 }

@@ -15,6 +15,7 @@
 #include "backend/records/QuestResultRequestParameter.h"
 #include "core/time/TimeUtility.h"
 #include "engine/log/Debug.h"
+#include "engine/loop/Time.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
@@ -227,6 +228,36 @@ TEST_F(QuestResultTest, AClearFromTheOutGameSendsItsResultAndBuildsThePanelFromT
         << ::testing::PrintToString(CriticalRecorder::Messages());
     // The BGM is stopped at the clear.
     EXPECT_EQ(audio_->PlayingInGameBGM(), KorvoAudioDefinition::InGameBGM::Kind::None);
+}
+
+// The clear times run from each opening's end on the game clock: the whole quest from area 1's,
+// each area from its own to its clear.
+TEST_F(QuestResultTest, TheClearTimesRunFromTheOpeningsToTheClears) {
+    InstallEndpoint();
+    Build(90001, true);
+    std::optional<double> start1, clear1, start2, questClear;
+    const auto now = [] { return engine::Time::realtimeSinceStartupAsDouble(); };
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            InGameQuestFlow* flow = Flow();
+            if (!flow) return false;
+            if (!start1 && flow->IsGaming() && flow->AreaId() == 1) start1 = now();
+            if (!clear1 && flow->AreaClearPhase() != 0) clear1 = now();
+            if (!start2 && flow->IsGaming() && flow->AreaId() == 2) start2 = now();
+            if (!questClear && flow->IsGameCleared()) questClear = now();
+            return flow->IsFinished();
+        },
+        4000))
+        << ::testing::PrintToString(lines_);
+    ASSERT_TRUE(start1 && clear1 && start2 && questClear);
+    const auto seconds = [](double from, double to) { return static_cast<int>(to - from); };
+    ASSERT_EQ(results_.clearTimes.size(), 3u);
+    EXPECT_EQ(results_.clearTimes[0].clearSec, seconds(*start1, *questClear));
+    EXPECT_EQ(results_.clearTimes[1].clearSec, seconds(*start1, *clear1));
+    EXPECT_EQ(results_.clearTimes[2].clearSec, seconds(*start2, *questClear));
+    // The area change and the second opening lie between the two areas' times.
+    EXPECT_GT(results_.clearTimes[0].clearSec,
+              results_.clearTimes[1].clearSec + results_.clearTimes[2].clearSec);
 }
 
 // An enemy of a kind as the kill counters see it.
