@@ -21,6 +21,7 @@
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/buffs/InGameBuffInterfaces.h"
 #include "ingame/player/selector/SkillSelectorV2401.h"
+#include "ingame/player/skills/PlayerSkills.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/QuestStartSelection.h"
 #include "masterdata/tables/CharacterTables.h"
@@ -43,6 +44,7 @@ struct ResultServer {
     int clearAreaNumber = -1;
     int stageId = 0;
     std::vector<KorvoFunctionApp::clearTime> clearTimes;
+    std::vector<KorvoFunctionApp::skillData> skills;
 };
 
 class DoubleQuestResult final : public IRequestAPI {
@@ -57,6 +59,7 @@ class DoubleQuestResult final : public IRequestAPI {
         server_.clearAreaNumber = result->ClearAreaNumber;
         server_.stageId = result->StageId;
         server_.clearTimes = result->ClearTimes;
+        server_.skills = result->Skills;
         if (server_.answer == ResultServer::Answer::Critical) {
             const KorvoApiException error("QuestResult : refused by the double");
             ExceptionHandler<KorvoCriticalException>::Publish(error);
@@ -258,6 +261,36 @@ TEST_F(QuestResultTest, TheClearTimesRunFromTheOpeningsToTheClears) {
     // The area change and the second opening lie between the two areas' times.
     EXPECT_GT(results_.clearTimes[0].clearSec,
               results_.clearTimes[1].clearSec + results_.clearTimes[2].clearSec);
+}
+
+// The won and the lost quest both report the current player's skills: its weapon first, then its
+// other attack skills in the order it took them, each with its level.
+TEST_F(QuestResultTest, TheResultListsTheCurrentPlayersSkillsWeaponFirst) {
+    InstallEndpoint();
+    for (const int questId : {90002, 90001}) {
+        SCOPED_TRACE(questId);
+        results_ = ResultServer{};
+        Build(questId, true);
+        ASSERT_TRUE(RunUntilFinished()) << ::testing::PrintToString(lines_);
+        const Player* player = PlayerManager::Instance()->CurrentPlayer();
+        ASSERT_NE(player, nullptr);
+        ASSERT_NE(player->playerSkills, nullptr);
+        const PlayerSkills& owned = *player->playerSkills;
+        const SkillDefs::Kind weapon = owned.GetCurrentEquipmentSkill();
+        ASSERT_NE(weapon, SkillDefs::Kind::None);
+        std::vector<std::pair<int, int>> expected{
+            {static_cast<int>(weapon), owned.GetAttackSkillLevel(weapon)}};
+        for (const SkillDefs::Kind kind : owned.OrderedAttackSkillKinds())
+            if (kind != weapon)
+                expected.emplace_back(static_cast<int>(kind), owned.GetAttackSkillLevel(kind));
+        std::vector<std::pair<int, int>> sent;
+        for (const KorvoFunctionApp::skillData& skill : results_.skills)
+            sent.emplace_back(skill.skillId, skill.level);
+        EXPECT_EQ(sent, expected);
+        EXPECT_GE(expected.front().second, 1);
+        DestroyIngameScene();
+        lines_.clear();
+    }
 }
 
 // An enemy of a kind as the kill counters see it.
