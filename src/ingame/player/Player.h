@@ -214,6 +214,9 @@ class Player : public ActionObject,
     void AssigningActorIdToHost();
     engine::CallbackList<ControlType> OnChangedControl;
     INPCPlayerProcesser* NpcProcesser() const { return npcProcesser_.get(); }
+    // An NPC-controlled player of this device destroys its partner AI and drops it (the quest
+    // clear); nothing otherwise.
+    void DestroyActorAI();
 
     // --- States.
     void SetupStateMachine();

@@ -70,6 +70,10 @@ engine::Task<void> InGameQuestFlow::GameClearAsync(engine::CancellationToken tok
     CloseAnalysis(currentAreaId_);
     // The request runs while the clear presentation plays.
     engine::Task<bool> request = ResultAPIRequest(true);
+    // The partners' AI ends with the battle.
+    if (PlayerManager* players = PlayerManager::Instance())
+        for (const auto& [id, player] : players->Players())
+            if (Player* p = player.Get()) p->DestroyActorAI();
     StopInGameBgm();
     PlayGameClearPanel();
     if (AudioManager* audio = AudioManager::Instance())

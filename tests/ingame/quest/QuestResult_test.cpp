@@ -293,6 +293,45 @@ TEST_F(QuestResultTest, TheResultListsTheCurrentPlayersSkillsWeaponFirst) {
     }
 }
 
+// A partner AI that notes its destruction (the partner-AI library is not in this build).
+class NotingPartnerAi final : public INPCPlayerProcesser {
+  public:
+    explicit NotingPartnerAi(std::vector<int>& destroyed, int playerId)
+        : destroyed_(destroyed), playerId_(playerId) {}
+    void UpdateActorAI() override {}
+    void ResetAndActivate() override {}
+    void DeactivateActorAI(ActivateTarget) override {}
+    void DestroyActorAI() override { destroyed_.push_back(playerId_); }
+
+  private:
+    std::vector<int>& destroyed_;
+    int playerId_;
+};
+
+// The quest clear destroys the partner AI of every NPC-controlled player of this device and the
+// players drop it.
+TEST_F(QuestResultTest, TheQuestClearDestroysThePartnersAi) {
+    std::vector<int> destroyed;
+    INPCPlayerProcesser::SetFactory([&destroyed](Player& player, bool) {
+        return std::make_unique<NotingPartnerAi>(destroyed, player.PlayerId);
+    });
+    struct Uninstall {
+        ~Uninstall() { INPCPlayerProcesser::SetFactory({}); }
+    } uninstall;
+    Build(90001, false);
+    ASSERT_TRUE(RunUntilGaming());
+    std::vector<int> partners;
+    for (const auto& [id, player] : PlayerManager::Instance()->Players())
+        if (player.Get() && player->NpcProcesser()) partners.push_back(player->PlayerId);
+    EXPECT_FALSE(partners.empty());
+    ASSERT_TRUE(StepUntil([this] { return Flow()->IsGameCleared(); }, 4000));
+    Step();
+    EXPECT_EQ(destroyed, partners);
+    for (const auto& [id, player] : PlayerManager::Instance()->Players())
+        EXPECT_EQ(player->NpcProcesser(), nullptr) << id;
+    DestroyIngameScene();
+}
+
 // An enemy of a kind as the kill counters see it.
 class ScriptedKill final : public IInGameBuffEnemy {
   public:
