@@ -54,6 +54,10 @@ void InGameQuestFlow::GamingState::Enter() {
     source_ =
         engine::CancellationTokenSource::CreateLinkedTokenSource({flow.GetCancellationTokenOnDestroy()});
     flow.WaveBattleAsync(source_.Token()).Forget();
+    // Background time before the battle does not count towards leaving the room.
+    const PlayerManager* players = PlayerManager::Instance();
+    IngameManager* ingame = IngameManager::Instance();
+    if (ingame && players && players->IsNetworkPlay()) ingame->ResetTotalBackgroundTicks();
 }
 
 void InGameQuestFlow::GamingState::Exit() {
