@@ -435,6 +435,24 @@ TEST_F(QuestResultTest, ARefusedResultLeavesTheQuestUnfinishedWithOneCriticalErr
     }
 }
 
+// The same on the lose path (quest 90002 is lost by its area timer): no result panel, no finish,
+// the flow's one critical error.
+TEST_F(QuestResultTest, ARefusedLoseLeavesTheQuestUnfinishedWithOneCriticalError) {
+    results_.answer = ResultServer::Answer::Refuse;
+    InstallEndpoint();
+    Build(90002, true);
+    ASSERT_TRUE(StepUntil([this] { return results_.calls > 0; }, 4000)) << ::testing::PrintToString(lines_);
+    Frames(300);
+    EXPECT_EQ(results_.calls, 1);
+    EXPECT_EQ(results_.endType, QuestEndType::Lose);
+    EXPECT_EQ(Flow()->CurrentState(), Id::GameOver);
+    EXPECT_FALSE(Flow()->IsFinished());
+    EXPECT_FALSE(Flow()->ResultPanelParam().has_value());
+    EXPECT_EQ(Flow()->ResultPanel(), nullptr);
+    EXPECT_EQ(CriticalRecorder::Messages(),
+              std::vector<std::string>{"QuestResult : the result of quest 90002 was not accepted"});
+}
+
 TEST_F(QuestResultTest, AResultClosedOnAnotherBusinessDayPublishesTheDateChange) {
     InstallEndpoint();
     results_.questStartTime = TimeUtility::JstNow() - std::chrono::hours(24);
