@@ -1,8 +1,11 @@
 #include "ingame/core/AchievementCollector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
+#include "engine/log/Debug.h"
 #include "multiplayer/gateway/KorvoPhotonCustomProperty.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 
@@ -20,6 +23,18 @@ const std::vector<std::int32_t>* RoomArray(RoomKey::Kind kind) {
     const auto found = room->find(RoomKey::GetKey(kind));
     if (found == room->end()) return nullptr;
     return std::get_if<std::vector<std::int32_t>>(&found->second);
+}
+
+// The enemy races a peer may name.
+constexpr std::int32_t kFirstRace = static_cast<std::int32_t>(EnemyDefs::EnemyRace::Slime);
+constexpr std::int32_t kLastRace = static_cast<std::int32_t>(EnemyDefs::EnemyRace::EliteLuckySlime);
+
+// The host's array is not used: the guest keeps its own counts.
+void WarnInvalidOnce(bool& warned, const char* key) {
+    if (warned) return;
+    warned = true;
+    engine::Debug::LogWarning(std::string("[Achievement] The host's \"") + key +
+                              "\" array is not valid; this device's own counts are used");
 }
 
 void PublishRoomArray(RoomKey::Kind kind, std::vector<std::int32_t> values) {
@@ -121,7 +136,9 @@ void AchievementSystem::SyncAggregateItemCountListByHost() {
 std::optional<std::vector<int>> AchievementSystem::GetSyncAggregateItemCountListForGuset() const {
     const std::vector<std::int32_t>* values = RoomArray(RoomKey::Kind::AchievementDatas);
     if (!values) return std::nullopt;
-    return std::vector<int>(values->begin(), values->end());
+    std::optional<std::vector<int>> counts = AggregateItemCountsFromArray(*values);
+    if (!counts) WarnInvalidOnce(warnedAggregateItems_, "acv");
+    return counts;
 }
 
 std::optional<IAchievementCollector::RaceCounts>
@@ -129,14 +146,27 @@ AchievementSystem::GetSyncEnemyDestroyCountByEnemyRaceListForGuest() const {
     const std::vector<std::int32_t>* values =
         RoomArray(RoomKey::Kind::AchievementData_EnemyDestroyCountByEnemyRace);
     if (!values) return std::nullopt;
-    return EnemyDestroyCountsFromArray(*values);
+    std::optional<RaceCounts> counts = EnemyDestroyCountsFromArray(*values);
+    if (!counts) WarnInvalidOnce(warnedEnemyRaces_, "acv2");
+    return counts;
 }
 
-IAchievementCollector::RaceCounts AchievementSystem::EnemyDestroyCountsFromArray(
+std::optional<std::vector<int>> AchievementSystem::AggregateItemCountsFromArray(
     const std::vector<std::int32_t>& values) {
+    if (values.size() != static_cast<std::size_t>(AggregateItemKind::AggregateItemMax)) return std::nullopt;
+    if (std::any_of(values.begin(), values.end(), [](std::int32_t value) { return value < 0; }))
+        return std::nullopt;
+    return std::vector<int>(values.begin(), values.end());
+}
+
+std::optional<IAchievementCollector::RaceCounts> AchievementSystem::EnemyDestroyCountsFromArray(
+    const std::vector<std::int32_t>& values) {
+    if (values.size() % 2 != 0) return std::nullopt;
     RaceCounts counts;
-    for (std::size_t i = 0; i + 1 < values.size(); i += 2)
+    for (std::size_t i = 0; i < values.size(); i += 2) {
+        if (values[i] < kFirstRace || values[i] > kLastRace || values[i + 1] < 0) return std::nullopt;
         counts.emplace(static_cast<EnemyRace>(values[i]), values[i + 1]);
+    }
     return counts;
 }
 

@@ -76,10 +76,12 @@ class IAchievementCollector {
     virtual int GetMiddleBossDefeatedCount() const = 0;
     virtual int GetMapBossDefeatedCount() const = 0;
     virtual void SyncAggregateItemCountListByHost() = 0;
-    // The "acv" array of the room; none without room properties or without the key.
+    // The "acv" array of the room; none without room properties, without the key, or when it is
+    // not a valid array (see AggregateItemCountsFromArray).
     virtual std::optional<std::vector<int>> GetSyncAggregateItemCountListForGuset() const = 0;
     virtual const RaceCounts* GetEnemyDestroyCountByEnemyRace() const = 0;
-    // The "acv2" pairs of the room, a race's first count kept; none without the key.
+    // The "acv2" pairs of the room, a race's first count kept; none without the key or when it is
+    // not a valid array (see EnemyDestroyCountsFromArray).
     virtual std::optional<RaceCounts> GetSyncEnemyDestroyCountByEnemyRaceListForGuest() const = 0;
     virtual void SyncEnemyDestroyCountByEnemyRaceDictByHost() = 0;
     virtual void Notify_Defeated_EnemyRace(EnemyRace enemyRace) = 0;
@@ -122,9 +124,13 @@ class AchievementSystem final : public IAchievementCollector {
 
     // Replaces the values of items 0-3 by the list's first four entries.
     void ProvideValueDataList(const std::vector<AggregateItemData::ValueData>& list);
-    // The race map of an "acv2" array a peer sent: pairs in order, a race's first count kept, a
-    // trailing odd value ignored.
-    static RaceCounts EnemyDestroyCountsFromArray(const std::vector<std::int32_t>& values);
+    // The counts of an "acv" array a peer sent; none unless it holds one non-negative entry per
+    // aggregate item.
+    static std::optional<std::vector<int>> AggregateItemCountsFromArray(
+        const std::vector<std::int32_t>& values);
+    // The race map of an "acv2" array a peer sent: pairs in order, a race's first count kept; none
+    // for an odd length, a race outside 1-109 or a negative count.
+    static std::optional<RaceCounts> EnemyDestroyCountsFromArray(const std::vector<std::int32_t>& values);
     // The "acv" and "acv2" arrays as the host publishes them.
     std::vector<std::int32_t> AggregateItemCountList() const;
     std::vector<std::int32_t> EnemyDestroyCountList() const;
@@ -135,6 +141,9 @@ class AchievementSystem final : public IAchievementCollector {
 
     std::vector<AggregateItemData> aggregateItemDataList;
     RaceCounts enemyDestroyCountByEnemyRace;
+    // An invalid array of the host is warned about once per quest.
+    mutable bool warnedAggregateItems_ = false;
+    mutable bool warnedEnemyRaces_ = false;
 };
 
 // A 64-bit count as the 32-bit value peers and the result record carry.

@@ -15,6 +15,7 @@
 
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Subscription.h"
+#include "ingame/core/IAnalysisPlayerSkills.h"
 #include "ingame/core/ManagerHolder.h"
 
 namespace InGame::Analysis::Definition {
@@ -33,17 +34,6 @@ struct ClearTimeInfo {
     int ClearTimeSecond = 0;
 };
 }  // namespace InGame::Analysis::Definition
-
-// What the collector reads of a player's skills: its equipment skill and its attack skills, kind
-// and level, in the order they were added.
-class IAnalysisPlayerSkills {
-  public:
-    virtual ~IAnalysisPlayerSkills() = default;
-    // 0 when the player has no equipment skill.
-    virtual int CurrentEquipmentSkillKind() const = 0;
-    virtual int GetSkillLevel(int skillKind) const = 0;
-    virtual std::vector<std::pair<int, int>> GetAttackSkills() const = 0;
-};
 
 class IAnalysisCollector {
   public:

@@ -27,6 +27,7 @@
 #include "engine/task/Task.h"
 #include "ingame/core/AcceleratorLight.h"
 #include "ingame/core/ActionObject.h"
+#include "ingame/core/IAnalysisPlayerSkills.h"
 #include "ingame/core/IInGamePlayer.h"
 #include "ingame/player/PlayerAnimationName.h"
 #include "ingame/player/PlayerDamageHistory.h"
@@ -81,7 +82,8 @@ class Player : public ActionObject,
                public IBuffEffectTarget,
                public IInGameBufPopupBaseObject,
                public IDamageExecutor,
-               public ISkillOwner {
+               public ISkillOwner,
+               public IAnalysisPlayerSkills {
   public:
     using Statuses = PlayerStatuses;
     using ControlType = PlayerStatuses::ControlType;
@@ -212,6 +214,9 @@ class Player : public ActionObject,
     void AssigningActorIdToHost();
     engine::CallbackList<ControlType> OnChangedControl;
     INPCPlayerProcesser* NpcProcesser() const { return npcProcesser_.get(); }
+    // An NPC-controlled player of this device destroys its partner AI and drops it (the quest
+    // clear); nothing otherwise.
+    void DestroyActorAI();
 
     // --- States.
     void SetupStateMachine();
@@ -278,6 +283,12 @@ class Player : public ActionObject,
     float AttackPowerUncached() const { return GetBaseAttackPower() * CalcSkillAttackRate(); }
     // The owned level of the kind, 0 when not owned (or before the owned skills exist).
     int GetSkillLevel(SkillDefs::Kind kind) const;
+    // The owned skills as the quest's analysis reads them (none before the owned skills exist).
+    int CurrentEquipmentSkillKind() const override;
+    int GetSkillLevel(int skillKind) const override {
+        return GetSkillLevel(static_cast<SkillDefs::Kind>(skillKind));
+    }
+    std::vector<std::pair<int, int>> GetAttackSkills() const override;
     float CalcTapSkillAttackRate() const;
     float CalcTapSkillHealRate() const;
     void CalcShieldDamageRate();

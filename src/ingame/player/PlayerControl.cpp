@@ -73,6 +73,12 @@ void Player::SwitchToNpcControl(bool byDisconnect) {
     OnChangedControl.Invoke(ControlType::NPC);
 }
 
+void Player::DestroyActorAI() {
+    if (!IsLocalNPCControl() || !npcProcesser_) return;
+    npcProcesser_->DestroyActorAI();
+    npcProcesser_.reset();
+}
+
 void Player::SwitchToUserControl(bool isTemporary) {
     if (currentStateEventId != StateEventId::Control || IsUserControl()) return;
     statuses.SetControlType(ControlType::User);

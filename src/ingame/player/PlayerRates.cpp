@@ -66,6 +66,18 @@ int Player::GetSkillLevel(Kind kind) const {
     return playerSkills->GetSkillLevel(kind);
 }
 
+int Player::CurrentEquipmentSkillKind() const {
+    return playerSkills ? static_cast<int>(playerSkills->GetCurrentEquipmentSkill()) : 0;
+}
+
+std::vector<std::pair<int, int>> Player::GetAttackSkills() const {
+    std::vector<std::pair<int, int>> skills;
+    if (!playerSkills) return skills;
+    for (const Kind kind : playerSkills->OrderedAttackSkillKinds())
+        skills.emplace_back(static_cast<int>(kind), playerSkills->GetAttackSkillLevel(kind));
+    return skills;
+}
+
 float Player::GetBaseAttackPower() const {
     if (playerDebugable_->IsEnableBaseAttackPowerOverride())
         return playerDebugable_->GetBaseAttackPowerOverride();

@@ -33,6 +33,8 @@ class INPCPlayerProcesser {
     virtual void UpdateActorAI() = 0;
     virtual void ResetAndActivate() = 0;
     virtual void DeactivateActorAI(ActivateTarget target) = 0;
+    // Unloads and destroys the AI; the player forgets its processer afterwards.
+    virtual void DestroyActorAI() = 0;
 
     // The factory the partner-AI library installs; null while none is installed.
     using Factory = std::function<std::unique_ptr<INPCPlayerProcesser>(Player& player, bool forceNormal)>;

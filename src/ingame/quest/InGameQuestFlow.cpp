@@ -158,6 +158,12 @@ engine::Task<void> InGameQuestFlow::QuestOpeningAsync() {
     if (map->GetMapId() == 1 && !(ingame && ingame->IsDamageRankingQuest()))
         co_await StartQuestCaptionsAsync(maps->GetQuestName(questId_), token);
     SetStateEvent(StateEventId::Gaming);
+    // The times run from here: the quest's from its first area's opening, each area's from its own.
+    if (ingame) {
+        IAnalysisCollector& analysis = ingame->AnalysisCollector();
+        if (startAreaId_ == currentAreaId_) analysis.RegisterQuestStartTime();
+        analysis.RegisterAreaStartTime(map->GetMapId());
+    }
 }
 
 engine::Task<void> InGameQuestFlow::StartCharaDirectionAsync(engine::CancellationToken token) {

@@ -15,6 +15,7 @@
 #include "ingame/hud/GameClearPanel.h"
 #include "ingame/hud/HudPieces.h"
 #include "ingame/hud/result/GameResultPanel.h"
+#include "ingame/player/PlayerManager.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/IngameManager.h"
 #include "outgame/ui/fades/FadePanel.h"
@@ -33,11 +34,17 @@ void RequestActionPause() {
     if (GameManager* game = GameManager::Instance()) game->requestActionPause = true;
 }
 
-void RegisterEndTimes(int areaId) {
-    if (IngameManager* ingame = IngameManager::Instance()) {
-        ingame->AnalysisCollector().RegisterAreaClearTime(areaId);
-        ingame->AnalysisCollector().RegisterQuestClearTime();
-    }
+// The statistics close at the quest's end: the last area's and the quest's times, the current
+// player's skills.
+void CloseAnalysis(int areaId) {
+    IngameManager* ingame = IngameManager::Instance();
+    if (!ingame) return;
+    IAnalysisCollector& analysis = ingame->AnalysisCollector();
+    analysis.RegisterAreaClearTime(areaId);
+    analysis.RegisterQuestClearTime();
+    const PlayerManager* players = PlayerManager::Instance();
+    if (const Player* current = players ? players->CurrentPlayer() : nullptr)
+        analysis.CollectPlayerSkillInfo(*current);
 }
 
 void PlayVoice(InGameCharacterVoice::Kind kind) {
@@ -60,9 +67,13 @@ engine::Task<void> InGameQuestFlow::FadeOutAndWaitAsync(engine::CancellationToke
 }
 
 engine::Task<void> InGameQuestFlow::GameClearAsync(engine::CancellationToken token) {
-    RegisterEndTimes(currentAreaId_);
+    CloseAnalysis(currentAreaId_);
     // The request runs while the clear presentation plays.
     engine::Task<bool> request = ResultAPIRequest(true);
+    // The partners' AI ends with the battle.
+    if (PlayerManager* players = PlayerManager::Instance())
+        for (const auto& [id, player] : players->Players())
+            if (Player* p = player.Get()) p->DestroyActorAI();
     StopInGameBgm();
     PlayGameClearPanel();
     if (AudioManager* audio = AudioManager::Instance())
@@ -91,7 +102,7 @@ engine::Task<void> InGameQuestFlow::GameOverAsync(engine::CancellationToken toke
         }
     }
     StopInGameBgm();
-    RegisterEndTimes(currentAreaId_);
+    CloseAnalysis(currentAreaId_);
     const bool accepted = co_await ResultAPIRequest(false);
     if (!accepted) co_return;
     if (AudioManager* audio = AudioManager::Instance()) {

@@ -54,6 +54,10 @@ void InGameQuestFlow::GamingState::Enter() {
     source_ =
         engine::CancellationTokenSource::CreateLinkedTokenSource({flow.GetCancellationTokenOnDestroy()});
     flow.WaveBattleAsync(source_.Token()).Forget();
+    // Background time before the battle does not count towards leaving the room.
+    const PlayerManager* players = PlayerManager::Instance();
+    IngameManager* ingame = IngameManager::Instance();
+    if (ingame && players && players->IsNetworkPlay()) ingame->ResetTotalBackgroundTicks();
 }
 
 void InGameQuestFlow::GamingState::Exit() {
@@ -65,6 +69,7 @@ void InGameQuestFlow::AreaClearState::Enter() {
     timer_ = 0.0f;
     engine::Debug::Log(kTag + std::string("Area ") + std::to_string(Context().currentAreaId_) + " clear");
     IngameManager* ingame = IngameManager::Instance();
+    if (ingame) ingame->AnalysisCollector().RegisterAreaClearTime(Context().currentAreaId_);
     cam_ = ingame ? ingame->GetPlayerCamera() : nullptr;
     cameraSize_ = cam_ ? cam_->MapCameraSize() : MinCameraSize;
 }

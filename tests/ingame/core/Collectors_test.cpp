@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "InGameFixture.h"
 #include "ingame/core/AchievementCollector.h"
@@ -59,6 +61,36 @@ TEST(AchievementSystemTest, StockValueAndProvidedRecords) {
     system.ProvideValueDataList({{0.0, 0, 0}, {0.0, 1, 5}, {0.0, 0, 2}, {0.0, 0, 0}, {0.0, 99, 99}});
     EXPECT_EQ(system.GetMiddleBossDefeatedCount(), 6);
     EXPECT_EQ(system.GetMapBossDefeatedCount(), 2);
+}
+
+// The host's arrays as a guest reads them: anything but four non-negative "acv" counts, or "acv2"
+// pairs of a race 1-109 with a non-negative count, is refused (the guest keeps its own counts).
+TEST(AchievementSystemTest, AGuestRefusesAHostArrayOfTheWrongShape) {
+    using Races = IAchievementCollector::RaceCounts;
+    struct Case {
+        const char* name;
+        std::vector<std::int32_t> values;
+        std::optional<std::vector<int>> acv;
+        std::optional<Races> acv2;
+    };
+    const Case cases[] = {
+        {"empty", {}, std::nullopt, Races{}},
+        {"four counts", {0, 2, 1, 30}, std::vector<int>{0, 2, 1, 30}, std::nullopt},
+        {"two pairs", {7, 2, 1, 30}, std::vector<int>{7, 2, 1, 30}, Races{{Race(1), 30}, {Race(7), 2}}},
+        {"three counts", {0, 2, 1}, std::nullopt, std::nullopt},
+        {"five counts", {0, 2, 1, 3, 4}, std::nullopt, std::nullopt},
+        {"a negative count", {0, -1, 1, 5}, std::nullopt, std::nullopt},
+        {"a race twice", {5, 1, 5, 4}, std::vector<int>{5, 1, 5, 4}, Races{{Race(5), 1}}},
+        {"the last race", {109, 2}, std::nullopt, Races{{Race(109), 2}}},
+        {"race 0", {0, 2}, std::nullopt, std::nullopt},
+        {"race 110", {110, 2}, std::nullopt, std::nullopt},
+        {"a negative race", {-3, 2}, std::nullopt, std::nullopt},
+        {"a negative race count", {3, -2}, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AchievementSystem::AggregateItemCountsFromArray(c.values), c.acv) << c.name;
+        EXPECT_EQ(AchievementSystem::EnemyDestroyCountsFromArray(c.values), c.acv2) << c.name;
+    }
 }
 
 TEST(AchievementSystemTest, TheNullCollectorAnswersNothing) {

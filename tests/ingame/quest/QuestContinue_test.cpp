@@ -141,6 +141,7 @@ TEST_F(QuestContinueTest, TheContinueIsOfferedOnlyToANormalStartThatCanPayAndHas
         Status status;
         int maxContinues;
         bool offered;
+        bool multiQuest = false;
     };
     const Case cases[] = {
         {"30 gems, no item", true, 0, 30, Status::PlayerDead, 1, false},
@@ -150,9 +151,12 @@ TEST_F(QuestContinueTest, TheContinueIsOfferedOnlyToANormalStartThatCanPayAndHas
         {"area timer", true, 1, 100, Status::AreaTimerOver, 1, false},
         {"continues used up", true, 1, 100, Status::PlayerDead, 0, false},
         {"developer start", false, 1, 100, Status::PlayerDead, 1, false},
+        {"multi quest", true, 1, 100, Status::PlayerDead, 1, false, true},
     };
     for (const Case& c : cases) {
         Build(c.loggedIn, c.items, c.gems);
+        PlayerManager* players = PlayerManager::Instance();
+        players->SetMultiPlayFlag(players->IsNetworkPlay(), c.multiQuest, players->DeviceActorId());
         Flow()->SetGameOverStatus(c.status);
         EXPECT_EQ(Flow()->CanContinue(c.maxContinues), c.offered) << c.name;
         DestroyIngameScene();

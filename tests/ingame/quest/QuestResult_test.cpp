@@ -15,11 +15,13 @@
 #include "backend/records/QuestResultRequestParameter.h"
 #include "core/time/TimeUtility.h"
 #include "engine/log/Debug.h"
+#include "engine/loop/Time.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/buffs/InGameBuffInterfaces.h"
 #include "ingame/player/selector/SkillSelectorV2401.h"
+#include "ingame/player/skills/PlayerSkills.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/QuestStartSelection.h"
 #include "masterdata/tables/CharacterTables.h"
@@ -42,6 +44,7 @@ struct ResultServer {
     int clearAreaNumber = -1;
     int stageId = 0;
     std::vector<KorvoFunctionApp::clearTime> clearTimes;
+    std::vector<KorvoFunctionApp::skillData> skills;
 };
 
 class DoubleQuestResult final : public IRequestAPI {
@@ -56,6 +59,7 @@ class DoubleQuestResult final : public IRequestAPI {
         server_.clearAreaNumber = result->ClearAreaNumber;
         server_.stageId = result->StageId;
         server_.clearTimes = result->ClearTimes;
+        server_.skills = result->Skills;
         if (server_.answer == ResultServer::Answer::Critical) {
             const KorvoApiException error("QuestResult : refused by the double");
             ExceptionHandler<KorvoCriticalException>::Publish(error);
@@ -229,6 +233,105 @@ TEST_F(QuestResultTest, AClearFromTheOutGameSendsItsResultAndBuildsThePanelFromT
     EXPECT_EQ(audio_->PlayingInGameBGM(), KorvoAudioDefinition::InGameBGM::Kind::None);
 }
 
+// The clear times run from each opening's end on the game clock: the whole quest from area 1's,
+// each area from its own to its clear.
+TEST_F(QuestResultTest, TheClearTimesRunFromTheOpeningsToTheClears) {
+    InstallEndpoint();
+    Build(90001, true);
+    std::optional<double> start1, clear1, start2, questClear;
+    const auto now = [] { return engine::Time::realtimeSinceStartupAsDouble(); };
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            InGameQuestFlow* flow = Flow();
+            if (!flow) return false;
+            if (!start1 && flow->IsGaming() && flow->AreaId() == 1) start1 = now();
+            if (!clear1 && flow->AreaClearPhase() != 0) clear1 = now();
+            if (!start2 && flow->IsGaming() && flow->AreaId() == 2) start2 = now();
+            if (!questClear && flow->IsGameCleared()) questClear = now();
+            return flow->IsFinished();
+        },
+        4000))
+        << ::testing::PrintToString(lines_);
+    ASSERT_TRUE(start1 && clear1 && start2 && questClear);
+    const auto seconds = [](double from, double to) { return static_cast<int>(to - from); };
+    ASSERT_EQ(results_.clearTimes.size(), 3u);
+    EXPECT_EQ(results_.clearTimes[0].clearSec, seconds(*start1, *questClear));
+    EXPECT_EQ(results_.clearTimes[1].clearSec, seconds(*start1, *clear1));
+    EXPECT_EQ(results_.clearTimes[2].clearSec, seconds(*start2, *questClear));
+    // The area change and the second opening lie between the two areas' times.
+    EXPECT_GT(results_.clearTimes[0].clearSec,
+              results_.clearTimes[1].clearSec + results_.clearTimes[2].clearSec);
+}
+
+// The won and the lost quest both report the current player's skills: its weapon first, then its
+// other attack skills in the order it took them, each with its level.
+TEST_F(QuestResultTest, TheResultListsTheCurrentPlayersSkillsWeaponFirst) {
+    InstallEndpoint();
+    for (const int questId : {90002, 90001}) {
+        SCOPED_TRACE(questId);
+        results_ = ResultServer{};
+        Build(questId, true);
+        ASSERT_TRUE(RunUntilFinished()) << ::testing::PrintToString(lines_);
+        const Player* player = PlayerManager::Instance()->CurrentPlayer();
+        ASSERT_NE(player, nullptr);
+        ASSERT_NE(player->playerSkills, nullptr);
+        const PlayerSkills& owned = *player->playerSkills;
+        const SkillDefs::Kind weapon = owned.GetCurrentEquipmentSkill();
+        ASSERT_NE(weapon, SkillDefs::Kind::None);
+        std::vector<std::pair<int, int>> expected{
+            {static_cast<int>(weapon), owned.GetAttackSkillLevel(weapon)}};
+        for (const SkillDefs::Kind kind : owned.OrderedAttackSkillKinds())
+            if (kind != weapon)
+                expected.emplace_back(static_cast<int>(kind), owned.GetAttackSkillLevel(kind));
+        std::vector<std::pair<int, int>> sent;
+        for (const KorvoFunctionApp::skillData& skill : results_.skills)
+            sent.emplace_back(skill.skillId, skill.level);
+        EXPECT_EQ(sent, expected);
+        EXPECT_GE(expected.front().second, 1);
+        DestroyIngameScene();
+        lines_.clear();
+    }
+}
+
+// A partner AI that notes its destruction (the partner-AI library is not in this build).
+class NotingPartnerAi final : public INPCPlayerProcesser {
+  public:
+    explicit NotingPartnerAi(std::vector<int>& destroyed, int playerId)
+        : destroyed_(destroyed), playerId_(playerId) {}
+    void UpdateActorAI() override {}
+    void ResetAndActivate() override {}
+    void DeactivateActorAI(ActivateTarget) override {}
+    void DestroyActorAI() override { destroyed_.push_back(playerId_); }
+
+  private:
+    std::vector<int>& destroyed_;
+    int playerId_;
+};
+
+// The quest clear destroys the partner AI of every NPC-controlled player of this device and the
+// players drop it.
+TEST_F(QuestResultTest, TheQuestClearDestroysThePartnersAi) {
+    std::vector<int> destroyed;
+    INPCPlayerProcesser::SetFactory([&destroyed](Player& player, bool) {
+        return std::make_unique<NotingPartnerAi>(destroyed, player.PlayerId);
+    });
+    struct Uninstall {
+        ~Uninstall() { INPCPlayerProcesser::SetFactory({}); }
+    } uninstall;
+    Build(90001, false);
+    ASSERT_TRUE(RunUntilGaming());
+    std::vector<int> partners;
+    for (const auto& [id, player] : PlayerManager::Instance()->Players())
+        if (player.Get() && player->NpcProcesser()) partners.push_back(player->PlayerId);
+    EXPECT_FALSE(partners.empty());
+    ASSERT_TRUE(StepUntil([this] { return Flow()->IsGameCleared(); }, 4000));
+    Step();
+    EXPECT_EQ(destroyed, partners);
+    for (const auto& [id, player] : PlayerManager::Instance()->Players())
+        EXPECT_EQ(player->NpcProcesser(), nullptr) << id;
+    DestroyIngameScene();
+}
+
 // An enemy of a kind as the kill counters see it.
 class ScriptedKill final : public IInGameBuffEnemy {
   public:
@@ -330,6 +433,24 @@ TEST_F(QuestResultTest, ARefusedResultLeavesTheQuestUnfinishedWithOneCriticalErr
         EXPECT_EQ(log.Contains(engine::LogType::Error, "no endpoint"), !c.endpoint) << c.name;
         DestroyIngameScene();
     }
+}
+
+// The same on the lose path (quest 90002 is lost by its area timer): no result panel, no finish,
+// the flow's one critical error.
+TEST_F(QuestResultTest, ARefusedLoseLeavesTheQuestUnfinishedWithOneCriticalError) {
+    results_.answer = ResultServer::Answer::Refuse;
+    InstallEndpoint();
+    Build(90002, true);
+    ASSERT_TRUE(StepUntil([this] { return results_.calls > 0; }, 4000)) << ::testing::PrintToString(lines_);
+    Frames(300);
+    EXPECT_EQ(results_.calls, 1);
+    EXPECT_EQ(results_.endType, QuestEndType::Lose);
+    EXPECT_EQ(Flow()->CurrentState(), Id::GameOver);
+    EXPECT_FALSE(Flow()->IsFinished());
+    EXPECT_FALSE(Flow()->ResultPanelParam().has_value());
+    EXPECT_EQ(Flow()->ResultPanel(), nullptr);
+    EXPECT_EQ(CriticalRecorder::Messages(),
+              std::vector<std::string>{"QuestResult : the result of quest 90002 was not accepted"});
 }
 
 TEST_F(QuestResultTest, AResultClosedOnAnotherBusinessDayPublishesTheDateChange) {

@@ -124,6 +124,41 @@ TEST_F(NetworkQuestTest, TheGamingStatesResetForgetsEarlierStays) {
     EXPECT_TRUE(photon_->InRoom());
 }
 
+// The wave battle's start forgets the time spent in the background before it in network play
+// only; a solo quest keeps its count.
+TEST_F(NetworkQuestTest, TheGamingStateForgetsTheBackgroundTimeOnlyInNetworkPlay) {
+    constexpr std::int64_t eightSeconds = 8 * IngameManager::TicksPerSecond;
+    for (const bool network : {true, false}) {
+        SCOPED_TRACE(network ? "network" : "solo");
+        room_ = std::make_shared<roomtest::TestRoom>();
+        photon_->SetRoomService(room_->Join(7));
+        other_ = room_->Join(9);
+        MatchingInfoNetworkObject reached;
+        reached.Status = KorvoPhotonManager::MatchingStatus::ReachedInGameScene;
+        room_->PlayerProperties(9)["mi"] = reached;
+        photon_->UpdateHostRoomStatus(
+            KorvoPhotonManager::RoomPhase::InitializeInGame,
+            network ? KorvoPhotonManager::QuestKind::Multi : KorvoPhotonManager::QuestKind::Solo,
+            network ? 2 : 1, 3, 0, 90001, 1, 1, 7);
+        std::vector<InitialPlayerParamNetworkObject> deck = SampleDeck();
+        for (std::size_t i = 0; i < deck.size(); ++i) {
+            deck[i].PlayerId = static_cast<int>(i) + 1;
+            deck[i].ActorId = network && i != 0 ? 9 : 7;
+            photon_->GetHostPlayerDeck().SetParams(deck[i]);
+        }
+        BuildIngameScene();
+        ASSERT_TRUE(StepUntil([this] { return Manager() && Manager()->IsRunning(); }));
+        ASSERT_EQ(PlayerManager::Instance()->IsNetworkPlay(), network);
+        ASSERT_FALSE(Manager()->IsGaming());
+        Manager()->SetTickClock([this] { return ticks_; });
+        StayInBackground(Manager(), 8.0);
+        ASSERT_EQ(Manager()->TotalBackgroundTicks(), eightSeconds);
+        ASSERT_TRUE(StepUntil([this] { return Manager()->IsGaming(); }, 2000));
+        EXPECT_EQ(Manager()->TotalBackgroundTicks(), network ? 0 : eightSeconds);
+        DestroyIngameScene();
+    }
+}
+
 TEST_F(NetworkQuestTest, ASoloQuestStartsNoObserverAndKeepsItsRoomThroughThirtySeconds) {
     // Solo room status: no network play, so the start leaves the observer out.
     ASSERT_TRUE(StartQuest(90001, 7));

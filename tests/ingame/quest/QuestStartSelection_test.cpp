@@ -154,5 +154,27 @@ TEST_F(QuestTest, AGuestReadsTheHostsAchievementArraysFromTheRoom) {
     EXPECT_EQ(system.GetSyncAggregateItemCountListForGuset(), (std::vector<int>{0, 1, 0, 0}));
 }
 
+// A host array of the wrong shape is ignored however often the guest asks, with one warning each.
+TEST_F(QuestTest, AGuestIgnoresAnInvalidHostArrayWithOneWarning) {
+    const auto room = std::make_shared<roomtest::TestRoom>();
+    photon_->SetRoomService(room->Join(7));
+    using RoomKey = KorvoPhotonCustomProperty::Room::Key;
+    room->RoomProperties()[RoomKey::GetKey(RoomKey::Kind::AchievementData_EnemyDestroyCountByEnemyRace)] =
+        std::vector<std::int32_t>{5, 1, 110, 4};
+    room->RoomProperties()[RoomKey::GetKey(RoomKey::Kind::AchievementDatas)] =
+        std::vector<std::int32_t>{0, 1, 2};
+    AchievementSystem system;
+    system.Initialize();
+    const testsupport::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(system.GetSyncAggregateItemCountListForGuset());
+        EXPECT_FALSE(system.GetSyncEnemyDestroyCountByEnemyRaceListForGuest());
+    }
+    const std::vector<testsupport::LogEntry> warnings = log.OfType(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].message.find("\"acv\""), std::string::npos) << warnings[0].message;
+    EXPECT_NE(warnings[1].message.find("\"acv2\""), std::string::npos) << warnings[1].message;
+}
+
 }  // namespace
 }  // namespace questtest
