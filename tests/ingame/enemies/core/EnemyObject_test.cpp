@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <list>
 #include <stdexcept>
+#include <vector>
 
 #include "EnemyFixture.h"
 #include "LogCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/services/Installed.h"
 #include "ingame/catalogue/pools/EnemyPools.h"
 #include "ingame/catalogue/signs/SignPool.h"
+#include "ingame/core/IBossHudSink.h"
 #include "ingame/core/InGameLayer.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
 #include "ingame/map/MapAnalyzer.h"
@@ -52,6 +57,16 @@ class EnemyObjectTest : public enemytest::EnemyTest {
     void Steps(int count) {
         for (int i = 0; i < count; ++i)
             Step();
+    }
+
+    // The enemy tables of the sample, spoiled by the case; kept alive while the enemies live.
+    static fieldtest::WrittenTables& SpoiledEnemyTables(
+        const std::function<void(fieldtest::WrittenTables&)>& spoil) {
+        static std::list<fieldtest::WrittenTables> kept;
+        fieldtest::WrittenTables& tables = kept.emplace_back();
+        CopySampleEnemyTables(tables);
+        spoil(tables);
+        return tables;
     }
 
     MapObject* map = nullptr;
@@ -118,13 +133,36 @@ TEST_F(EnemyObjectTest, SetsUpFromTheSpawnersRecord) {
     EXPECT_EQ(enemy->GetIdAsDamageExecutor(), std::make_pair(IDamageExecutor::Side::Enemy, 1));
 }
 
+// A missing enemy, race or balance row: one error naming spawner, enemy and table, the enemy not
+// stable and holding no history.
 TEST_F(EnemyObjectTest, RefusesARowThatDoesNotExistNamingSpawnerEnemyAndTable) {
-    EnemyObject* enemy = MakeEnemy(Kind::FireSlime, start);
-    testsupport::LogCapture log({"Spawner 4, enemy 999: The table master_enemies has no id 999"});
-    EXPECT_FALSE(enemy->Setup(Param(999, map)));
-    EXPECT_FALSE(enemy->GetIsStable());
-    EXPECT_EQ(enemy->DamageHistories(), nullptr);
-    EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
+    struct Case {
+        int enemy;
+        const char* expected;
+        std::function<void(fieldtest::WrittenTables&)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {999, "Spawner 4, enemy 999: The table master_enemies has no id 999", [](auto&) {}},
+        {101, "Spawner 4, enemy 101: The table master_enemy_races has no id 999",
+         [](auto& t) {
+             for (auto& row : *t.lists.masterDataEnemies)
+                 if (row.id == 101) row.race_id = 999;
+         }},
+        {101, "Spawner 4, enemy 101: The table master_adjust_battle_balances has no id 1",
+         [](auto& t) {
+             std::erase_if(*t.lists.masterDataAdjustBattleBalances, [](const auto& r) { return r.id == 1; });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        enemies->SetupMasterTables(SpoiledEnemyTables(c.spoil));
+        EnemyObject* enemy = MakeEnemy(Kind::FireSlime, start);
+        testsupport::LogCapture log({c.expected});
+        EXPECT_FALSE(enemy->Setup(Param(c.enemy, map)));
+        EXPECT_FALSE(enemy->GetIsStable());
+        EXPECT_EQ(enemy->DamageHistories(), nullptr);
+        EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
+    }
 }
 
 // 0 before the manager runs in game, the action clock after; a dead enemy runs on the action clock
