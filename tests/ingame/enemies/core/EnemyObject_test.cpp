@@ -165,6 +165,47 @@ TEST_F(EnemyObjectTest, RefusesARowThatDoesNotExistNamingSpawnerEnemyAndTable) {
     }
 }
 
+// What a boss asks of the header, in order.
+class RecordingBossHud final : public IBossHudSink {
+  public:
+    void ShowBossHeader() override { calls.push_back("show"); }
+    void AddEnemyData(const InGameBossHeaderStatusPanelDefs::Parameter& parameter) override {
+        calls.push_back("add spawner " + std::to_string(parameter.SpawnerId) + ", enemy " +
+                        std::to_string(parameter.EnemyId) + ", HP " +
+                        std::to_string(parameter.GaugeReferenceHp));
+    }
+    std::vector<std::string> calls;
+};
+
+class HeaderIngameManager final : public IngameManagerBase {};
+
+// A slave boss (row 104 made one) shows the boss header and adds itself with the area's largest
+// boss HP; a common enemy and a middle boss (whose gauge floats over it) leave the header alone.
+TEST_F(EnemyObjectTest, ABossOfTheHeaderShowsItWithTheAreasLargestBossHp) {
+    enemies->SetupMasterTables(SpoiledEnemyTables([](auto& t) {
+        for (auto& row : *t.lists.masterDataEnemies)
+            if (row.id == 104) row.category = static_cast<int>(EnemyDefs::Category::SlaveBoss);
+    }));
+    auto* ingame = engine::GameObject::Create("Ingame")->AddComponent<HeaderIngameManager>();
+    ingame->startQuestId = 10002;
+    Step();
+    RecordingBossHud hud;
+    engine::Installed<IBossHudSink>::Set(hud);
+    const float hpRate = static_cast<float>(enemies->GetAdjustBattleBalance(1).hp) / 10000.0f;
+    const std::int64_t reference = maps->CalcMaxHPInArea(10002, *map, hpRate, true);
+    EXPECT_GT(reference, 0);
+    const std::string added = "add spawner 4, enemy 1, HP " + std::to_string(reference);
+    const std::pair<int, std::vector<std::string>> cases[] = {{101, {}}, {105, {}}, {104, {"show", added}}};
+    for (const auto& [enemyId, expected] : cases) {
+        SCOPED_TRACE(enemyId);
+        hud.calls.clear();
+        EnemyObject* enemy = MakeEnemy(Kind::FireSlime, start);
+        EXPECT_TRUE(enemy->Setup(Param(enemyId, map)));
+        EXPECT_EQ(hud.calls, expected);
+    }
+    engine::Installed<IBossHudSink>::Remove(&hud);
+}
+
 // 0 before the manager runs in game, the action clock after; a dead enemy runs on the action clock
 // whatever the factor.
 TEST_F(EnemyObjectTest, RunsOnTheEnemyClock) {
