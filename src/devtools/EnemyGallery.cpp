@@ -44,20 +44,34 @@ using Loaded = IngameManagerDefs::LoadedObjects;
 
 // Where each monster starts, as an offset from player 1 at the map's start (on open ground of
 // Map00001): slimes and rabbits around it chase it, birds farther off fly at it once and cross.
+// One cobra starts turned to the left, one is tinted.
 struct Placement {
     int enemyId;
     Vector3 offset;
+    bool turnLeft = false;
+    Color tint = Color::white;
 };
 const Placement kPlacements[] = {
-    {101, {3.0f, 3.0f, 0.0f}},  {101, {0.0f, 5.0f, 0.0f}},  {101, {5.5f, 1.0f, 0.0f}},
-    {103, {2.0f, 6.0f, 0.0f}},  {103, {-1.0f, 2.0f, 0.0f}}, {103, {6.0f, 4.0f, 0.0f}},
-    {102, {9.0f, 6.0f, 0.0f}},  {102, {9.0f, 1.5f, 0.0f}},  {102, {-2.0f, 9.0f, 0.0f}},
-    {102, {4.0f, 10.0f, 0.0f}}, {106, {6.5f, 2.0f, 0.0f}},  {106, {-3.5f, 4.5f, 0.0f}},
+    {101, {3.0f, 3.0f, 0.0f}},
+    {101, {0.0f, 5.0f, 0.0f}},
+    {101, {5.5f, 1.0f, 0.0f}},
+    {103, {2.0f, 6.0f, 0.0f}},
+    {103, {-1.0f, 2.0f, 0.0f}},
+    {103, {6.0f, 4.0f, 0.0f}},
+    {102, {9.0f, 6.0f, 0.0f}},
+    {102, {9.0f, 1.5f, 0.0f}},
+    {102, {-2.0f, 9.0f, 0.0f}},
+    {102, {4.0f, 10.0f, 0.0f}},
+    {106, {6.5f, 2.0f, 0.0f}},
+    {106, {-3.5f, 4.5f, 0.0f}},
     {106, {2.0f, 7.5f, 0.0f}},
+    {104, {7.5f, -1.5f, 0.0f}, true},
+    {104, {-4.0f, -1.0f, 0.0f}, false, Color(1.0f, 0.45f, 0.85f, 1.0f)},
 };
 // The width of the view in map units.
 constexpr float kViewWidth = 14.0f;
-const Kind kKinds[] = {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit, Kind::WaterPoisonCobra};
+const Kind kKinds[] = {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit, Kind::FirePoisonCobra,
+                       Kind::WaterPoisonCobra};
 constexpr int kAttackPoolCapacity = 16;
 
 std::string Fixed(float value) {
@@ -160,6 +174,8 @@ void EnemyGalleryFlow::Place(const Placement& placement, std::uint16_t enemyId, 
         shadow->Setup(Vector3(0.0f, -0.45f, 0.0f));
         shadow->SetShadowScale(Vector3(0.9f, 0.3f, 1.0f));
     }
+    if (placement.turnLeft) enemy->SetFlipLeft(true);
+    enemy->BaseColor = placement.tint;
     enemy->Play();
     monsters_.emplace_back(enemy);
 }

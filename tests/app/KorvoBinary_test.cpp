@@ -1015,9 +1015,10 @@ bool ReadGalleryDistances(const std::string& log, const std::string& kind, int& 
                        &start) == 3;
 }
 
-// Stand-in bodies of the gallery in a frame: slimes orange, rabbits green, birds blue.
+// Stand-in bodies of the gallery in a frame: slimes orange, rabbits green, birds blue; the fire
+// cobras pink, the tinted one crimson.
 struct GalleryBodies {
-    int orange = 0, green = 0, blue = 0;
+    int orange = 0, green = 0, blue = 0, pink = 0, crimson = 0;
 };
 GalleryBodies CountGalleryBodies(const engine::PixelBuffer& image) {
     GalleryBodies bodies;
@@ -1027,6 +1028,8 @@ GalleryBodies CountGalleryBodies(const engine::PixelBuffer& image) {
             if (p[0] > 230 && p[1] > 90 && p[1] < 130 && p[2] < 90) ++bodies.orange;
             if (p[1] > 200 && p[0] < 140 && p[2] < 120) ++bodies.green;
             if (p[2] > 240 && p[0] < 110 && p[1] > 130) ++bodies.blue;
+            if (p[0] > 200 && p[1] > 70 && p[1] < 110 && p[2] > 115 && p[2] < 165) ++bodies.pink;
+            if (p[0] > 200 && p[1] < 60 && p[2] > 85 && p[2] < 140) ++bodies.crimson;
         }
     return bodies;
 }
@@ -1036,8 +1039,7 @@ GalleryBodies CountGalleryBodies(const engine::PixelBuffer& image) {
 // Map00001 with player 1 of the sample deck standing (no input): one line per enemy row of the
 // gallery and one per behaviour kind in use; the slimes and rabbits close in on the player, the
 // birds come at it; the last frame shows the stand-in bodies (about 38 pixels across).
-// (It showed enemies 101-104 walking to and fro before the monsters had behaviours: the cobra 104,
-// whose behaviour comes with the enemy attacks, and the rabbit's tint went.)
+// Two fire cobras (104) come at the player too, one turned to the left, one tinted.
 TEST(KorvoBinaryTest, TheEnemyGalleryShowsTheSampleMonstersChasingThePlayer) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "enemies.png";
@@ -1048,6 +1050,7 @@ TEST(KorvoBinaryTest, TheEnemyGalleryShowsTheSampleMonstersChasingThePlayer) {
     for (const char* line : {"[EnemyGallery] Enemy 101 FireSlime lv 1: HP 120, attack 15",
                              "[EnemyGallery] Enemy 102 WaterBird lv 1: HP 80, attack 12",
                              "[EnemyGallery] Enemy 103 WoodRabbit lv 1: HP 150, attack 18",
+                             "[EnemyGallery] Enemy 104 FirePoisonCobra lv 1: HP 400, attack 25",
                              "[EnemyGallery] Behaviour MoveToPlayer: 6 monsters",
                              "[EnemyGallery] Behaviour MoveStraight: 4 monsters"})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
@@ -1066,6 +1069,8 @@ TEST(KorvoBinaryTest, TheEnemyGalleryShowsTheSampleMonstersChasingThePlayer) {
     const GalleryBodies bodies = CountGalleryBodies(*image);
     for (int count : {bodies.orange, bodies.green, bodies.blue})
         EXPECT_GT(count, 1500) << "about three bodies of each";
+    EXPECT_GT(bodies.pink, 1000) << "the fire cobra turned left";
+    EXPECT_GT(bodies.crimson, 1000) << "the tinted fire cobra";
 }
 
 // The water cobras (106) walk up to the walking player and lob their shots, each ending in its
@@ -1077,7 +1082,7 @@ TEST(KorvoBinaryTest, TheEnemyGalleryCobrasLobShotsThatEndInTheirExplosion) {
     const std::string log = run.out + run.err;
     EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("[Warning]"), std::string::npos) << run.err;
-    EXPECT_NE(log.find("[EnemyGallery] Behaviour PoisonCobra: 3 monsters"), std::string::npos) << log;
+    EXPECT_NE(log.find("[EnemyGallery] Behaviour PoisonCobra: 5 monsters"), std::string::npos) << log;
     int shots = 0;
     for (std::size_t at = log.find("[EnemyGallery] Cobra 106 shot landed at ("); at != std::string::npos;
          at = log.find("[EnemyGallery] Cobra 106 shot landed at (", at + 1)) {

@@ -58,6 +58,7 @@ class OpenArena final : public IEnemyMapHost {
     int GetCurrentWave() const override { return 1; }
     float GetMapHpAddjustRate(int) const override { return 1.0f; }
     float GetMapAttackAddjustRate(int) const override { return 1.0f; }
+    std::int64_t CalcMaxHPInArea(int, float, bool) const override { return 0; }  // no quest areas
     const MapAnalyzer* GetMapAnalyzer() const override { return &analyzer_; }
     engine::Vector3 GetEnemyMapStartPosition() const override {
         return engine::Vector3(static_cast<float>(side_) / 2.0f, static_cast<float>(side_) / 2.0f, 0.0f);

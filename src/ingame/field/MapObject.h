@@ -138,6 +138,8 @@ class MapObject : public ActionObject,
     ActionObject& HostObject() override { return *this; }
     EnemyDefs::GroundKind GetGroundKind() const override;
     int GetMaxInGameMapEnemies() const override;
+    std::int64_t CalcMaxHPInArea(int questId, float playerCountHpAdjustRate,
+                                 bool requireMapBossOnly) const override;
     EnemyObject* InstanceMapEnemy(const EnemySetupParam& param) override;
     // The next drawing order of the enemy's sorting-order type.
     int GetSortingOrder(const EnemyObject& enemy);

@@ -142,6 +142,13 @@ int MapObject::GetMaxInGameMapEnemies() const {
     return manager ? manager->MaxInGameMapEnemies() : 0;
 }
 
+std::int64_t MapObject::CalcMaxHPInArea(int questId, float playerCountHpAdjustRate,
+                                        bool requireMapBossOnly) const {
+    const MapManager* manager = MapManager::Instance();
+    return manager ? manager->CalcMaxHPInArea(questId, *this, playerCountHpAdjustRate, requireMapBossOnly)
+                   : 0;
+}
+
 // --- Registry.
 
 EnemyObject* MapObject::InstanceMapEnemy(const EnemySetupParam& param) {

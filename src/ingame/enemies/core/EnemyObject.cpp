@@ -22,6 +22,7 @@
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/effects/CharacterShadow.h"
 #include "ingame/catalogue/signs/SignPool.h"
+#include "ingame/core/IBossHudSink.h"
 #include "ingame/core/InGameLayer.h"
 #include "ingame/core/MyRandom.h"
 #include "ingame/core/Rigidbody2DExtensions.h"
@@ -232,6 +233,19 @@ void EnemyObject::SetupBaseParams(const SetupParam& param, int wave) {
     if (!IsBossKind) SetOriginalObjectLayer(true);
     movementKind = race->second->MovementKind();
     appearKind = race->second->AppearKind();
+}
+
+void EnemyObject::SetupHpGauge() {
+    if (IsMiddleBoss() || IsEliteZako()) return;
+    IBossHudSink* header = engine::Installed<IBossHudSink>::Get();
+    const EnemyManager* manager = EnemyManager::Instance();
+    if (!header || !manager || !mapHost) return;
+    const float hpRate = static_cast<float>(manager->GetAdjustBattleBalance(UserPlayerCount()).hp) / 10000.0f;
+    const IngameManagerBase* ingame = IngameManagerBase::Instance();
+    const int questId = ingame ? ingame->startQuestId : 0;
+    header->ShowBossHeader();
+    header->AddEnemyData({static_cast<std::uint8_t>(SpawnerId), EnemyInstanceId,
+                          mapHost->CalcMaxHPInArea(questId, hpRate, true)});
 }
 
 void EnemyObject::AddidionalSetup() {

@@ -567,8 +567,9 @@ class EnemyObject : public EnemyActionObject,
     engine::Task<void> StunObserverAsync();
     engine::Task<void> FrozenObserverAsync();
     void SpreadDropObject(engine::GameObject& object, float lift);
-    // Filled by the enemy HP gauges and the boss header.
-    void SetupHpGauge() {}
+    // Map, slave and hidden admin bosses: the installed boss header shows and takes the boss.
+    // (Middle bosses and elite monsters get the floating HP gauge, which is not built yet.)
+    void SetupHpGauge();
     // Each fixed step: the contact cooldowns advance; overlapping players that can act and whose
     // cooldown ran out are hit again when within reach.
     void ContactStayProgress();

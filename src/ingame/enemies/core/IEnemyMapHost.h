@@ -46,6 +46,9 @@ class IEnemyMapHost {
         static_cast<void>(enemyId);
         static_cast<void>(tatsumakiId);
     }
+    // The reference HP of the HP gauges and the boss header in this map's area of the quest.
+    virtual std::int64_t CalcMaxHPInArea(int questId, float playerCountHpAdjustRate,
+                                         bool requireMapBossOnly) const = 0;
 };
 
 class IEnemySpawnerMapHost : public IEnemyMapHost {

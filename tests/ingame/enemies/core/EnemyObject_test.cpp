@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <list>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "EnemyFixture.h"
 #include "LogCapture.h"
@@ -12,8 +14,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/services/Installed.h"
 #include "ingame/catalogue/pools/EnemyPools.h"
 #include "ingame/catalogue/signs/SignPool.h"
+#include "ingame/core/IBossHudSink.h"
 #include "ingame/core/InGameLayer.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
 #include "ingame/enemies/core/WallSpacerController.h"
@@ -56,6 +60,16 @@ class EnemyObjectTest : public enemytest::EnemyTest {
     void Steps(int count) {
         for (int i = 0; i < count; ++i)
             Step();
+    }
+
+    // The enemy tables of the sample, spoiled by the case; kept alive while the enemies live.
+    static fieldtest::WrittenTables& SpoiledEnemyTables(
+        const std::function<void(fieldtest::WrittenTables&)>& spoil) {
+        static std::list<fieldtest::WrittenTables> kept;
+        fieldtest::WrittenTables& tables = kept.emplace_back();
+        CopySampleEnemyTables(tables);
+        spoil(tables);
+        return tables;
     }
 
     MapObject* map = nullptr;
@@ -122,13 +136,77 @@ TEST_F(EnemyObjectTest, SetsUpFromTheSpawnersRecord) {
     EXPECT_EQ(enemy->GetIdAsDamageExecutor(), std::make_pair(IDamageExecutor::Side::Enemy, 1));
 }
 
+// A missing enemy, race or balance row: one error naming spawner, enemy and table, the enemy not
+// stable and holding no history.
 TEST_F(EnemyObjectTest, RefusesARowThatDoesNotExistNamingSpawnerEnemyAndTable) {
-    EnemyObject* enemy = MakeEnemy(Kind::FireSlime, start);
-    testsupport::LogCapture log({"Spawner 4, enemy 999: The table master_enemies has no id 999"});
-    EXPECT_FALSE(enemy->Setup(Param(999, map)));
-    EXPECT_FALSE(enemy->GetIsStable());
-    EXPECT_EQ(enemy->DamageHistories(), nullptr);
-    EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
+    struct Case {
+        int enemy;
+        const char* expected;
+        std::function<void(fieldtest::WrittenTables&)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {999, "Spawner 4, enemy 999: The table master_enemies has no id 999", [](auto&) {}},
+        {101, "Spawner 4, enemy 101: The table master_enemy_races has no id 999",
+         [](auto& t) {
+             for (auto& row : *t.lists.masterDataEnemies)
+                 if (row.id == 101) row.race_id = 999;
+         }},
+        {101, "Spawner 4, enemy 101: The table master_adjust_battle_balances has no id 1",
+         [](auto& t) {
+             std::erase_if(*t.lists.masterDataAdjustBattleBalances, [](const auto& r) { return r.id == 1; });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        enemies->SetupMasterTables(SpoiledEnemyTables(c.spoil));
+        EnemyObject* enemy = MakeEnemy(Kind::FireSlime, start);
+        testsupport::LogCapture log({c.expected});
+        EXPECT_FALSE(enemy->Setup(Param(c.enemy, map)));
+        EXPECT_FALSE(enemy->GetIsStable());
+        EXPECT_EQ(enemy->DamageHistories(), nullptr);
+        EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
+    }
+}
+
+// What a boss asks of the header, in order.
+class RecordingBossHud final : public IBossHudSink {
+  public:
+    void ShowBossHeader() override { calls.push_back("show"); }
+    void AddEnemyData(const InGameBossHeaderStatusPanelDefs::Parameter& parameter) override {
+        calls.push_back("add spawner " + std::to_string(parameter.SpawnerId) + ", enemy " +
+                        std::to_string(parameter.EnemyId) + ", HP " +
+                        std::to_string(parameter.GaugeReferenceHp));
+    }
+    std::vector<std::string> calls;
+};
+
+class HeaderIngameManager final : public IngameManagerBase {};
+
+// A slave boss (row 104 made one) shows the boss header and adds itself with the area's largest
+// boss HP; a common enemy and a middle boss (whose gauge floats over it) leave the header alone.
+TEST_F(EnemyObjectTest, ABossOfTheHeaderShowsItWithTheAreasLargestBossHp) {
+    enemies->SetupMasterTables(SpoiledEnemyTables([](auto& t) {
+        for (auto& row : *t.lists.masterDataEnemies)
+            if (row.id == 104) row.category = static_cast<int>(EnemyDefs::Category::SlaveBoss);
+    }));
+    auto* ingame = engine::GameObject::Create("Ingame")->AddComponent<HeaderIngameManager>();
+    ingame->startQuestId = 10002;
+    Step();
+    RecordingBossHud hud;
+    engine::Installed<IBossHudSink>::Set(hud);
+    const float hpRate = static_cast<float>(enemies->GetAdjustBattleBalance(1).hp) / 10000.0f;
+    const std::int64_t reference = maps->CalcMaxHPInArea(10002, *map, hpRate, true);
+    EXPECT_GT(reference, 0);
+    const std::string added = "add spawner 4, enemy 1, HP " + std::to_string(reference);
+    const std::pair<int, std::vector<std::string>> cases[] = {{101, {}}, {105, {}}, {104, {"show", added}}};
+    for (const auto& [enemyId, expected] : cases) {
+        SCOPED_TRACE(enemyId);
+        hud.calls.clear();
+        EnemyObject* enemy = MakeEnemy(Kind::FireSlime, start);
+        EXPECT_TRUE(enemy->Setup(Param(enemyId, map)));
+        EXPECT_EQ(hud.calls, expected);
+    }
+    engine::Installed<IBossHudSink>::Remove(&hud);
 }
 
 // 0 before the manager runs in game, the action clock after; a dead enemy runs on the action clock

@@ -219,6 +219,26 @@ TEST_F(Registry, AKindWithoutAPoolMakesNoEnemy) {
     EXPECT_EQ(map->GetEnemyCount(), 0);
 }
 
+// An enemy whose race row is missing is refused at its set-up: it goes back to its pool and is
+// not registered.
+TEST_F(Registry, AnEnemyRefusedAtSetupGoesBackToItsPool) {
+    static fieldtest::WrittenTables tables;
+    tables.lists = {};
+    CopySampleEnemyTables(tables);
+    const int enemyId = slimes->spawnerMaster->enemy_id;
+    for (auto& row : *tables.lists.masterDataEnemies)
+        if (row.id == enemyId) row.race_id = 999;
+    enemies->SetupMasterTables(tables);
+    const int lent = Lent(Kind::FireSlime);
+    testsupport::LogCapture log({"The table master_enemy_races has no id 999"});
+    EXPECT_EQ(slimes->AppearEnemy({3.0f, 3.0f, 0.0f}), nullptr);
+    EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
+    EXPECT_EQ(Lent(Kind::FireSlime), lent);
+    EXPECT_EQ(map->GetEnemyCount(), 0);
+    const auto* registered = map->GetEnemyDictionary().Find(slimes->GetSpawnerId());
+    EXPECT_TRUE(!registered || registered->Count() == 0u);
+}
+
 }  // namespace
 
 namespace {

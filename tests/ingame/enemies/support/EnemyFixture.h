@@ -45,6 +45,18 @@ class EnemyTest : public fieldtest::FieldTest {
         engine::Physics2D::ResetForTests();
     }
 
+    // The sample's tables the enemy manager indexes, copied into `tables` for a test to spoil.
+    static void CopySampleEnemyTables(fieldtest::WrittenTables& tables) {
+        tables.lists.masterDataEnemies = *Sample().GetEnemies();
+        tables.lists.masterEnemyAttacks = *Sample().GetEnemyAttacks();
+        tables.lists.masterEnemyDamageTypes = *Sample().GetMasterEnemyDamageTypes();
+        tables.lists.masterDataExpPieces = *Sample().GetExpPieces();
+        tables.lists.masterDataAdjustBattleBalances = *Sample().GetAdjustBattleBalances();
+        tables.lists.masterEnemyShieldLevels = *Sample().GetEnemyShieldLevels();
+        tables.lists.masterEnemyShieldDamageRates = *Sample().GetEnemyShieldDamageRates();
+        tables.lists.masterEnemyBlowupParams = *Sample().GetMasterEnemyBlowupParams();
+    }
+
     // Quest 10002's first map (Map00001) current and the templates of its regular monsters loaded;
     // the map manager reads the given tables.
     MapObject* StartQuestWithTemplates(const KorvoMasterData::MasterDataListLookups& tables = Sample()) {
