@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "HudTemplatePaths.h"
 #include "LoopFixture.h"
 #include "TempDirectory.h"
 #include "core/save/LocalSaveManager.h"
@@ -31,11 +32,6 @@
 #include "outgame/ui/OutGameUiComponents.h"
 
 namespace hudtest {
-
-inline const std::string kHudTemplatePath =
-    std::string(KORVO_SOURCE_DIR) + "/content/assets/Assets/ProjectAssets/InGame/Common/UI/IngameUI.prefab";
-inline const std::string kStickTemplatePath =
-    std::string(KORVO_SOURCE_DIR) + "/content/templates/UI/VirtualStick.json";
 
 class HudTest : public looptest::LoopTest {
   protected:

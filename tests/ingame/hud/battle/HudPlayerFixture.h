@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../HudTemplatePaths.h"
 #include "PlayerFixture.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderServer.h"
@@ -39,9 +40,8 @@
 
 namespace hudplayertest {
 
-const std::string kHudTemplate =
-    std::string(KORVO_SOURCE_DIR) + "/content/assets/Assets/ProjectAssets/InGame/Common/UI/IngameUI.prefab";
-const std::string kStickTemplate = std::string(KORVO_SOURCE_DIR) + "/content/templates/UI/VirtualStick.json";
+using hudtest::kHudTemplatePath;
+using hudtest::kStickTemplatePath;
 
 class HudPlayerTest : public playertest::PlayerTest {
   protected:
@@ -63,9 +63,9 @@ class HudPlayerTest : public playertest::PlayerTest {
         canvases->RegisterCanvas(CanvasManager::Kind::GameControll, canvas);
         player = MakePlayer();
         ASSERT_NE(player, nullptr);
-        stick = Make(kStickTemplate)->GetComponent<VirtualStick>();
+        stick = Make(kStickTemplatePath)->GetComponent<VirtualStick>();
         player->SetVirtualStick(stick);
-        hud = Make(kHudTemplate)->GetComponent<IngameUIObject>();
+        hud = Make(kHudTemplatePath)->GetComponent<IngameUIObject>();
         Step();
     }
     void TearDown() override {

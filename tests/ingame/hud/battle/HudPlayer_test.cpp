@@ -21,7 +21,7 @@ namespace {
 
 using hudplayertest::HudPlayerSkillsTest;
 using hudplayertest::HudPlayerTest;
-using hudplayertest::kHudTemplate;
+using hudplayertest::kHudTemplatePath;
 
 TEST_F(HudPlayerTest, AScriptSteeringRightMovesTheRealPlayerRight) {
     const float before = player->transform()->position().x;
@@ -81,7 +81,7 @@ TEST_F(HudPlayerSkillsTest, AnEvolvedSkillShowsItsIconWithoutALevel) {
 TEST_F(HudPlayerTest, ACoopQuestTurnsTheMenuButtonOffAndShowsTheStampWindow) {
     EXPECT_FALSE(hud->stampWindow->activeSelf()) << "solo";
     players->SetMultiPlayFlag(false, true, 0);
-    IngameUIObject* coop = Make(kHudTemplate)->GetComponent<IngameUIObject>();
+    IngameUIObject* coop = Make(kHudTemplatePath)->GetComponent<IngameUIObject>();
     Step();
     EXPECT_FALSE(coop->GetHeaderController()->Header()->toggleMenuButton->IsButtonEnabled());
     EXPECT_TRUE(coop->stampWindow->activeSelf());
