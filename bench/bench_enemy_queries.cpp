@@ -1,6 +1,7 @@
 // The nearest-enemy query of a map object over 400 fire slimes in its registry (20 spawners of 20),
 // beside a plain loop over the same 400 positions that keeps the nearest; reported as ns per query
-// of each and their ratio `x_of_plain`.
+// of each and their ratio `x_of_plain`. The program also runs the spawner step of
+// bench_spawner_step.cpp (254 active spawners beside an empty map object).
 #include <benchmark/benchmark.h>
 
 #include <cmath>

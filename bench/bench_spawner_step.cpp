@@ -1,6 +1,6 @@
-// One fixed step of a map object whose 254 spawners (the most a map holds) are all active in its
-// wave battle, each rebuilding its candidate players and counting its timer toward a start time it
-// does not reach, beside the same step of a map without spawners, in the same run (a frame of one
+// Part of bench_enemy_queries. One fixed step of a map object whose 254 spawners (the most a map holds) are
+// all active in its wave battle, each rebuilding its candidate players and counting its timer toward a start
+// time it does not reach, beside the same step of a map without spawners, in the same run (a frame of one
 // fixed step each, with one player on the map); the ratio is reported as `x_of_empty`.
 #include <benchmark/benchmark.h>
 

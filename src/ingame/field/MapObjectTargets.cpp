@@ -91,6 +91,9 @@ EnemyObject* MapObject::GetMostNearObject(
     engine::Vector3 pos, float limitRadius, bool insideMapEnemyOnly) const {
     EnemyObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
+    // The best's squared distance: the square root is monotonic, so an enemy whose squared distance
+    // is not below it cannot have a smaller distance, and only the few that can pay for the root.
+    float bestSqr = std::numeric_limits<float>::infinity();
     const float limit = limitRadius * limitRadius;
     // The tests are pure, so the distance goes first: an enemy that cannot beat the best is not
     // tested further.
@@ -109,10 +112,11 @@ EnemyObject* MapObject::GetMostNearObject(
             EnemyObject* enemy = ref.Get();
             if (!enemy) continue;
             const float sqr = SqrPlanarDistance(pos, enemy->GetCenterPosition());
-            if (limitRadius > 0.0f && sqr > limit) continue;
+            if (!(sqr < bestSqr) || (limitRadius > 0.0f && sqr > limit)) continue;
             const float distance = std::sqrt(sqr);
             if (!(distance < bestDistance) || !passes(*enemy)) continue;
             bestDistance = distance;
+            bestSqr = sqr;
             best = enemy;
         }
     return best;
