@@ -1099,12 +1099,15 @@ TEST(KorvoBinaryTest, TheEnemyGalleryCobrasLobShotsThatEndInTheirExplosion) {
 }
 
 // The sample player walks a square by stick (content/demo/gallery-walk.txt) while the slimes and
-// rabbits chase it and end about it, and the birds, which flew at where it stood, cross on.
+// rabbits chase it and end about it, and the birds, which flew at where it stood, cross on: they
+// fly over the walls, so by the end they have left the view.
 TEST(KorvoBinaryTest, TheEnemyGalleryChasersFollowThePlayersSquareByStick) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "walk.png";
-    const RunResult run = RunKorvo({"--headless", "--dev-scene", "EnemyGallery", "--frames", "600", "--input",
-                                    KORVO_GALLERY_WALK_INPUT, "--screenshot", path});
+    const std::string early = folder / "early.png";
+    const RunResult run =
+        RunKorvo({"--headless", "--dev-scene", "EnemyGallery", "--frames", "600", "--input",
+                  KORVO_GALLERY_WALK_INPUT, "--screenshot-at", "120:" + early, "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
     EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
@@ -1127,7 +1130,9 @@ TEST(KorvoBinaryTest, TheEnemyGalleryChasersFollowThePlayersSquareByStick) {
     const GalleryBodies bodies = CountGalleryBodies(*image);
     EXPECT_GT(bodies.orange, 1500);
     EXPECT_GT(bodies.green, 1500);
-    EXPECT_GT(bodies.blue, 500) << "a bird at least";
+    const std::optional<engine::PixelBuffer> earlyImage = engine::PngFile::Read(early);
+    ASSERT_TRUE(earlyImage.has_value());
+    EXPECT_GT(CountGalleryBodies(*earlyImage).blue, 500) << "a bird at least, on its way";
 }
 
 // Quest 10003's wave-1 spawners around the first player: one activation line per spawner, the end
