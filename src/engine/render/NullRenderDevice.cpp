@@ -48,6 +48,11 @@ std::shared_ptr<Texture> NullRenderDevice::LoadTextureFromMemory(std::string_vie
                                          static_cast<int>(ReadBigEndian32(encodedImage, 20)));
 }
 
+void NullRenderDevice::Draw(const DrawCommand& command) {
+    current_.push_back(command);
+    clips_.push_back(clip_);
+}
+
 void NullRenderDevice::DrawGeometry(std::span<const GeometryVertex> vertices, std::span<const int> indices) {
     const int count = static_cast<int>(vertices.size());
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -61,6 +66,8 @@ void NullRenderDevice::DrawGeometry(std::span<const GeometryVertex> vertices, st
 
 void NullRenderDevice::BeginFrame(Color clearColor) {
     current_.clear();
+    clips_.clear();
+    clip_.reset();
     triangles_.clear();
     clear_ = clearColor;
 }
@@ -68,6 +75,8 @@ void NullRenderDevice::BeginFrame(Color clearColor) {
 void NullRenderDevice::Present() {
     last_ = std::move(current_);
     current_.clear();
+    lastClips_ = std::move(clips_);
+    clips_.clear();
     lastTriangles_ = std::move(triangles_);
     triangles_.clear();
     lastClear_ = clear_;

@@ -1,6 +1,7 @@
 #pragma once
 // A render device that draws nothing and records the draw calls of each frame (tests, and runs
-// without any drawing). Textures keep their size only.
+// without any drawing), with the clip in force at each. Textures keep their size only.
+#include <optional>
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
@@ -20,13 +21,16 @@ class NullRenderDevice final : public RenderDevice {
     std::shared_ptr<Texture> LoadTextureFromMemory(std::string_view encodedImage) override;
 
     void BeginFrame(Color clearColor) override;
-    void Draw(const DrawCommand& command) override { current_.push_back(command); }
+    void SetClipRect(std::optional<Rect> clip) override { clip_ = clip; }
+    void Draw(const DrawCommand& command) override;
     void DrawGeometry(std::span<const GeometryVertex> vertices, std::span<const int> indices) override;
     void Present() override;
     PixelBuffer ReadFrame() const override { return {}; }
 
     // Draw calls of the last presented frame, in order.
     const std::vector<DrawCommand>& lastFrame() const { return last_; }
+    // The clip in force at each draw call of the last presented frame (as lastFrame).
+    const std::vector<std::optional<Rect>>& lastFrameClips() const { return lastClips_; }
     // The triangles of the last presented frame, three corners each, in order.
     const std::vector<GeometryVertex>& lastFrameTriangles() const { return lastTriangles_; }
     Color lastClearColor() const { return lastClear_; }
@@ -36,6 +40,9 @@ class NullRenderDevice final : public RenderDevice {
     Vector2Int size_;
     std::vector<DrawCommand> current_;
     std::vector<DrawCommand> last_;
+    std::optional<Rect> clip_;
+    std::vector<std::optional<Rect>> clips_;
+    std::vector<std::optional<Rect>> lastClips_;
     std::vector<GeometryVertex> triangles_;
     std::vector<GeometryVertex> lastTriangles_;
     Color clear_;

@@ -3,6 +3,7 @@
 // top left, y down (the render server converts from screen space, whose origin is bottom left).
 // A frame is BeginFrame, any number of Draw calls in back-to-front order, then Present.
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,7 +47,11 @@ class RenderDevice {
     virtual std::shared_ptr<Texture> LoadTexture(const std::string& pngPath) = 0;
     virtual std::shared_ptr<Texture> LoadTextureFromMemory(std::string_view encodedImage) = 0;
 
+    // Clears the frame and starts it without a clip.
     virtual void BeginFrame(Color clearColor) = 0;
+    // Draws (and triangles) after this land only inside `clip` (device pixels, edges rounded to
+    // whole pixels; an empty rect draws nothing) until the next call; none draws everywhere.
+    virtual void SetClipRect(std::optional<Rect> clip) = 0;
     virtual void Draw(const DrawCommand& command) = 0;
     // Untextured triangles, three indices into vertices each, the colours blended across each
     // triangle and over the frame; indices outside vertices draw nothing.

@@ -169,12 +169,31 @@ std::shared_ptr<Texture> SdlRenderDevice::LoadTextureFromMemory(std::string_view
 }
 
 void SdlRenderDevice::BeginFrame(Color clearColor) {
+    SetClipRect(std::nullopt);
     SDL_SetRenderDrawColor(context_->renderer, ToByte(clearColor.r), ToByte(clearColor.g),
                            ToByte(clearColor.b), ToByte(clearColor.a));
     SDL_RenderClear(context_->renderer);
 }
 
+void SdlRenderDevice::SetClipRect(std::optional<Rect> clip) {
+    clipEmpty_ = false;
+    if (!clip) {
+        SDL_RenderSetClipRect(context_->renderer, nullptr);
+        return;
+    }
+    const int left = static_cast<int>(std::lround(clip->x)), top = static_cast<int>(std::lround(clip->y));
+    const int right = static_cast<int>(std::lround(clip->xMax()));
+    const int bottom = static_cast<int>(std::lround(clip->yMax()));
+    if (right <= left || bottom <= top) {
+        clipEmpty_ = true;
+        return;
+    }
+    const SDL_Rect rect{left, top, right - left, bottom - top};
+    SDL_RenderSetClipRect(context_->renderer, &rect);
+}
+
 void SdlRenderDevice::Draw(const DrawCommand& command) {
+    if (clipEmpty_) return;
     SDL_Renderer* renderer = context_->renderer;
     const SDL_FRect destination{command.destination.x, command.destination.y, command.destination.width,
                                 command.destination.height};
@@ -205,6 +224,7 @@ void SdlRenderDevice::Draw(const DrawCommand& command) {
 }
 
 void SdlRenderDevice::DrawGeometry(std::span<const GeometryVertex> vertices, std::span<const int> indices) {
+    if (clipEmpty_) return;
     const int count = static_cast<int>(vertices.size());
     std::vector<SDL_Vertex>& sdl = context_->geometryVertices;
     std::vector<int>& kept = context_->geometryIndices;

@@ -30,6 +30,7 @@ class SdlRenderDevice final : public RenderDevice {
     std::shared_ptr<Texture> LoadTexture(const std::string& pngPath) override;
     std::shared_ptr<Texture> LoadTextureFromMemory(std::string_view encodedImage) override;
     void BeginFrame(Color clearColor) override;
+    void SetClipRect(std::optional<Rect> clip) override;
     void Draw(const DrawCommand& command) override;
     void DrawGeometry(std::span<const GeometryVertex> vertices, std::span<const int> indices) override;
     void Present() override;
@@ -44,6 +45,8 @@ class SdlRenderDevice final : public RenderDevice {
     std::shared_ptr<Context> context_;
     bool retainFrames_ = false;
     bool presented_ = false;
+    // An empty clip: SDL would take a zero-size clip rect as none.
+    bool clipEmpty_ = false;
     PixelBuffer lastFrame_;
 };
 

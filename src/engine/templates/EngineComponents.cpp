@@ -21,6 +21,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -222,6 +223,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
                                        .Property("loop", &AudioSource::loop, &AudioSource::SetLoop)
                                        .Property("mute", &AudioSource::mute, &AudioSource::SetMute));
     registry.Register<GraphicRaycaster>("GraphicRaycaster");
+    registry.Register<RectMask2D>("RectMask2D", ComponentFields<RectMask2D>().Property(
+                                                    "enabled", &Behaviour::enabled, &Behaviour::SetEnabled));
     registry.Register<Image>("Image", ComponentFields<Image>()
                                           .Include(GraphicFields())
                                           .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount)

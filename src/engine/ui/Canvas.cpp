@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -29,25 +31,41 @@ UiState& U() {
     return state;
 }
 
-void DrawSubtree(RenderDevice& device, const Canvas& canvas, Transform* transform, float outputHeight) {
+// One canvas pass; the clip the device holds is set only when the next graphic needs another.
+struct DrawPass {
+    RenderDevice& device;
+    float outputHeight = 0.0f;
+    std::optional<Rect> applied;
+
+    void Clip(const std::optional<Rect>& clip) {
+        if (clip == applied) return;
+        device.SetClipRect(clip);
+        applied = clip;
+    }
+};
+
+void DrawSubtree(DrawPass& pass, const Canvas& canvas, Transform* transform, std::optional<Rect> clip) {
     GameObject* object = transform->gameObject();
     if (!object->activeInHierarchy()) return;
+    clip = RectMask2D::ClipAt(transform, canvas.drawingCamera(), pass.outputHeight, clip);
     for (Graphic* graphic : object->GetComponents<Graphic>()) {
         if (!graphic->isActiveAndEnabled() || !graphic->rectTransform()) continue;
         GraphicDrawContext context{
-            device, canvas,
-            RectTransformUtility::ScreenRect(graphic->rectTransform(), canvas.drawingCamera()), outputHeight,
-            CanvasGroup::EffectiveAlpha(transform)};
+            pass.device, canvas,
+            RectTransformUtility::ScreenRect(graphic->rectTransform(), canvas.drawingCamera()),
+            pass.outputHeight, CanvasGroup::EffectiveAlpha(transform)};
+        pass.Clip(clip);
         graphic->Draw(context);
     }
     for (int i = 0; i < transform->childCount(); ++i)
-        DrawSubtree(device, canvas, transform->GetChild(i), outputHeight);
+        DrawSubtree(pass, canvas, transform->GetChild(i), clip);
 }
 
 void DrawCanvases(RenderDevice& device) {
-    const float outputHeight = static_cast<float>(device.outputSize().y);
+    DrawPass pass{device, static_cast<float>(device.outputSize().y), std::nullopt};
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder())
-        DrawSubtree(device, *canvas, canvas->transform(), outputHeight);
+        DrawSubtree(pass, *canvas, canvas->transform(), std::nullopt);
+    pass.Clip(std::nullopt);
 }
 
 void Hook() {

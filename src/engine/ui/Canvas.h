@@ -3,7 +3,7 @@
 // each drawn frame the UI: sends the "will render canvases" notice (scalers set the scale factor
 // there), places every root canvas, recomputes the rects below it and runs the layout passes.
 // Canvases draw after the world sprites, in sorting order (ties: creation order); within a
-// canvas the graphics draw in hierarchy order.
+// canvas the graphics draw in hierarchy order, those under an enabled RectMask2D clipped to it.
 //   ScreenSpaceOverlay: canvas units are screen pixels / scaleFactor; the canvas covers the output.
 //   ScreenSpaceCamera:  as overlay, but placed in the world to fill the camera's view (worldCamera,
 //                       else the main camera) and drawn through that camera.

@@ -18,6 +18,7 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ingame/hud/HudPieces.h"
@@ -97,6 +98,8 @@ void InGameStartCharaDirection::ArrangeSmallParty() {
         if (engine::GameObject* plate = At(charaNamePlates, slot))
             MoveWorldY(*plate->transform(), root->GetWorldCorners()[1].y - before);
     }
+    if (engine::Transform* mask = At(charaMasks, 3))
+        if (auto* clip = mask->GetComponent<engine::RectMask2D>()) clip->SetEnabled(true);
 }
 
 engine::Task<void> InGameStartCharaDirection::PlayAsync(std::vector<const Player*> players,
