@@ -1,5 +1,6 @@
 // The party presentation on its content template: a party of one takes slot 2 with slots 0 and 1
-// hidden and the lower slots snapped to the canvas's top, a figure that fails to load ends the play
+// hidden and the lower slots snapped to the canvas's top, slot 3's clip on for a party below three
+// (what is created under its mask is drawn inside it), a figure that fails to load ends the play
 // with its error logged, and closing destroys the presentation once. The quest name's captions on
 // theirs: the dark translucent backdrop from their first frame, the name for the timeline's whole
 // seconds, then both gone.
@@ -11,9 +12,13 @@
 #include "LogCapture.h"
 #include "NoticeFixture.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderServer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "ingame/hud/FadeController.h"
 #include "ingame/hud/InGameStartCharaDirection.h"
@@ -86,6 +91,52 @@ TEST_F(PresentationsTest, ALargerPartyKeepsEverySlotInPlace) {
     EXPECT_EQ(direction->charaRoots[3]->position().y, before);
     engine::Task<void> close = direction->CloseAsync();
     Step();
+}
+
+TEST_F(PresentationsTest, SlotThreesClipIsOnExactlyForAPartyBelowThree) {
+    const struct {
+        int players;
+        bool clipped;
+    } cases[] = {{1, true}, {2, true}, {3, false}, {4, false}};
+    auto* device = static_cast<engine::NullRenderDevice*>(engine::RenderServer::device());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.players);
+        auto* direction = CreatePiece<InGameStartCharaDirection>(Loaded::InGameStartCharaDirection);
+        direction->Setup(Canvas(CanvasKind::GameNotice)->transform());
+        Step();
+        auto* mask = static_cast<engine::RectTransform*>(direction->charaMasks[3].Get());
+        auto* clip = mask->GetComponent<engine::RectMask2D>();
+        ASSERT_NE(clip, nullptr);
+        EXPECT_FALSE(clip->enabled());
+        // A graphic under the mask reaching 100 units past it on every side.
+        engine::GameObject* probe = engine::GameObject::Create("Probe", mask);
+        auto* rect = probe->AddComponent<engine::RectTransform>();
+        rect->SetAnchorMin(engine::Vector2::zero);
+        rect->SetAnchorMax(engine::Vector2::one);
+        rect->SetSizeDelta(engine::Vector2(200, 200));
+        probe->AddComponent<engine::Image>();
+        testsupport::LogCapture log({"needs the AssetCrateManager"});
+        engine::Task<void> play = direction->PlayAsync(std::vector<const Player*>(c.players, player_), {});
+        EXPECT_EQ(clip->enabled(), c.clipped);
+        Step();
+        const float height = static_cast<float>(device->outputSize().y);
+        const auto DeviceRect = [height](engine::RectTransform* r) {
+            const engine::Rect screen = engine::RectTransformUtility::ScreenRect(r, nullptr);
+            return engine::Rect(screen.x, height - screen.yMax(), screen.width, screen.height);
+        };
+        const engine::Rect drawn = DeviceRect(rect);
+        int found = 0;
+        for (std::size_t i = 0; i < device->lastFrame().size(); ++i) {
+            if (device->lastFrame()[i].destination != drawn) continue;
+            ++found;
+            const std::optional<engine::Rect> expected =
+                c.clipped ? std::optional<engine::Rect>(DeviceRect(mask)) : std::nullopt;
+            EXPECT_EQ(device->lastFrameClips()[i], expected);
+        }
+        EXPECT_EQ(found, 1);
+        engine::Task<void> close = direction->CloseAsync();
+        Steps(2);
+    }
 }
 
 TEST_F(PresentationsTest, TheCaptionsShowTheNameOverTheBackdropForTheTimelinesWholeSeconds) {
