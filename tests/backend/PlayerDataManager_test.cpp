@@ -1,10 +1,11 @@
-// The stores of the player data cache that the login, the terms, the quest restart and the quest
-// revival fill, and the item counts read from it.
+// The stores of the player data cache that the login, the terms, the quest restart, the quest
+// revival and the co-op disconnection report fill, and the item counts read from it.
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "backend/cache/PlayerDataError.h"
 #include "backend/cache/PlayerDataManager.h"
 
 using namespace KorvoFunctionApp;
@@ -157,4 +158,22 @@ TEST_F(PlayerDataManagerTest, ARevivalStoresItsRecordAndRefreshesTheItemsAndTheW
     EXPECT_EQ(Cache().GetItemNum(161000), 1);
     EXPECT_EQ(Cache().GetGemNum(), 30);
     EXPECT_EQ(Cache().QuestRevivalData->revivalCount, 0);
+}
+
+TEST_F(PlayerDataManagerTest, ADisconnectionSettlementStoresItsStaminaAndNoneClearsIt) {
+    auto settlement = std::make_shared<MultiQuestDisconnectionData>();
+    settlement->rechargeData = std::make_shared<StaminaRechargeData>();
+    settlement->rechargeData->ap = 12;
+    Cache().SetMultiQuestDisconnectionData(settlement);
+    EXPECT_EQ(Cache().MultiQuestDisconnectionData, settlement);
+    EXPECT_EQ(Cache().StaminaRechargeData, settlement->rechargeData);
+    EXPECT_EQ(Cache().PlayerData->ap, 12);
+    Cache().SetMultiQuestDisconnectionData(nullptr);
+    EXPECT_EQ(Cache().MultiQuestDisconnectionData, nullptr);
+    EXPECT_EQ(Cache().StaminaRechargeData, settlement->rechargeData) << "none clears only the settlement";
+    // A settlement without its stamina record breaks the answer's contract: stored, then raised.
+    auto broken = std::make_shared<MultiQuestDisconnectionData>();
+    EXPECT_THROW(Cache().SetMultiQuestDisconnectionData(broken), PlayerDataError);
+    EXPECT_EQ(Cache().MultiQuestDisconnectionData, broken);
+    EXPECT_EQ(Cache().PlayerData->ap, 12);
 }

@@ -115,6 +115,18 @@ void PlayerDataManager::SetQuestRevivalData(std::shared_ptr<KorvoFunctionApp::Qu
     QuestRevivalData = std::move(data);
 }
 
+void PlayerDataManager::SetStaminaRechargeData(std::shared_ptr<KorvoFunctionApp::StaminaRechargeData> data) {
+    if (!data) throw PlayerDataError("the answer carries no stamina recharge record");
+    StaminaRechargeData = std::move(data);
+    if (PlayerData) PlayerData->ap = StaminaRechargeData->ap;
+}
+
+void PlayerDataManager::SetMultiQuestDisconnectionData(
+    std::shared_ptr<KorvoFunctionApp::MultiQuestDisconnectionData> data) {
+    MultiQuestDisconnectionData = data;
+    if (data) SetStaminaRechargeData(data->rechargeData);
+}
+
 int PlayerDataManager::GetGemNum() const {
     const KorvoFunctionApp::VirtualCurrencyInfo* wallet =
         PlayerData ? PlayerData->virtualCurrency.get() : nullptr;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "backend/records/BackendEnums.h"
+#include "backend/records/MultiQuestDisconnectionRecords.h"
 #include "backend/records/QuestRestartRecords.h"
 #include "backend/records/QuestRevivalRecords.h"
 #include "core/singletons/Singleton.h"
@@ -49,6 +50,10 @@ struct PlayerDataCacheState {
     std::shared_ptr<KorvoFunctionApp::ItemListData> ItemListData;
     // The answer of the last quest revival (its revivalCount is the revivals used in the quest).
     std::shared_ptr<KorvoFunctionApp::QuestRevivalData> QuestRevivalData;
+    // The stamina refill schedule of the last answer that carried one.
+    std::shared_ptr<KorvoFunctionApp::StaminaRechargeData> StaminaRechargeData;
+    // How the server settled a co-op quest left through a disconnection, for the home screen.
+    std::shared_ptr<KorvoFunctionApp::MultiQuestDisconnectionData> MultiQuestDisconnectionData;
     AutoQuestData AutoQuest;
 
   protected:
@@ -94,6 +99,12 @@ class PlayerDataManager : public Singleton<PlayerDataManager>, public PlayerData
     void SetupCurrency(std::shared_ptr<KorvoFunctionApp::VirtualCurrencyInfo> virtualCurrency);
     // Stores the revival record; the item list and the wallet it carries replace the cached ones.
     void SetQuestRevivalData(std::shared_ptr<KorvoFunctionApp::QuestRevivalData> data);
+    // Stores the refill schedule and takes its ap as the player's; a missing record raises
+    // PlayerDataError.
+    void SetStaminaRechargeData(std::shared_ptr<KorvoFunctionApp::StaminaRechargeData> data);
+    // Stores the settlement (none clears it); one that is present hands its refill schedule to
+    // SetStaminaRechargeData.
+    void SetMultiQuestDisconnectionData(std::shared_ptr<KorvoFunctionApp::MultiQuestDisconnectionData> data);
 
     // Paid plus free gems; 0 without a wallet.
     int GetGemNum() const;

@@ -8,6 +8,7 @@
 #include "backend/endpoints/AccountLogin.h"
 #include "backend/endpoints/AccountTransfer.h"
 #include "backend/endpoints/LogIn.h"
+#include "backend/endpoints/MultiQuestDisconnection.h"
 #include "backend/endpoints/ProgressFlagEndpoints.h"
 #include "backend/endpoints/QuestRevival.h"
 #include "backend/records/QuestResultRequestParameter.h"
@@ -123,6 +124,13 @@ engine::Task<bool> ServerAccessManager::QuestRevivalAsync(std::int32_t stageId,
                                            : std::make_unique<KorvoFunctionApp::API::QuestRevival>();
     const KorvoFunctionApp::API::QuestRevivalRequestParameter param(stageId, paymentType);
     co_return co_await RequestAsync(*api, param, FailedAction{}, false, std::move(cancellationToken));
+}
+
+engine::Task<void> ServerAccessManager::MultiQuestDisconnectionAsync() {
+    std::unique_ptr<IRequestAPI> api =
+        multiQuestDisconnectionEndpoint_ ? multiQuestDisconnectionEndpoint_()
+                                         : std::make_unique<KorvoFunctionApp::API::MultiQuestDisconnection>();
+    co_await RequestAsync(*api);
 }
 
 engine::Task<void> ServerAccessManager::SetTermsConfirmedAsync() {

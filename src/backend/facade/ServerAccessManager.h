@@ -99,6 +99,15 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public
     // Replaces the QuestRevival endpoint; none: the real one again.
     void SetQuestRevivalEndpoint(EndpointFactory factory) { questRevivalEndpoint_ = std::move(factory); }
 
+    // Reports a co-op quest left through a lost room connection (MultiQuestDisconnection), with no
+    // error callback, the indicator released at the end and no cancellation; IsSuccess() tells
+    // the outcome, and on success the endpoint has stored the settlement in the player cache.
+    engine::Task<void> MultiQuestDisconnectionAsync();
+    // Replaces the MultiQuestDisconnection endpoint; none: the real one again.
+    void SetMultiQuestDisconnectionEndpoint(EndpointFactory factory) {
+        multiQuestDisconnectionEndpoint_ = std::move(factory);
+    }
+
     // The overlay and back key the facade drives; none: nothing is shown.
     void SetRequestIndicator(std::shared_ptr<IRequestIndicator> indicator);
 
@@ -118,4 +127,5 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public
     std::shared_ptr<IRequestIndicator> indicator_;
     EndpointFactory questResultEndpoint_;
     EndpointFactory questRevivalEndpoint_;
+    EndpointFactory multiQuestDisconnectionEndpoint_;
 };

@@ -166,6 +166,12 @@ class InGameQuestFlow : public engine::Behaviour {
     engine::Task<void> GameClearAsync(engine::CancellationToken token);
     engine::Task<void> GameOverAsync(engine::CancellationToken token);
     engine::Task<void> GameRetireAsync(engine::CancellationToken token);
+    // The end of a network quest whose room is lost: the disconnection popup until it is closed,
+    // the report to the back end in a normal start, then the fade; no result is sent.
+    engine::Task<void> GameDisconnectAsync(engine::CancellationToken token);
+    // The catalogue's disconnection popup handed to the popup manager as a front popup, until it
+    // closes; nothing without a popup manager or the template (logged).
+    engine::Task<void> ShowDisconnectMultiplayPopupAsync(engine::CancellationToken token);
     engine::Task<void> ResultSequenceAsync(bool cleared, engine::CancellationToken token);
     // The clear panel with its dark back (no boss is left to die first in this battle).
     void PlayGameClearPanel();
@@ -186,6 +192,8 @@ class InGameQuestFlow : public engine::Behaviour {
     FadeController* LendResultFader() const;
     void StopInGameBgm();
     int CurrentCharacterId() const;
+    // The quest came through the normal flow's start for a logged-in user (never a developer start).
+    bool IsNormalFlowStart() const;
 
     std::unique_ptr<Machine> stateMachine_;
     engine::ObjectRef<GameManager> gameManager_;

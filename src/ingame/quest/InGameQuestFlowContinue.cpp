@@ -1,5 +1,7 @@
-// The quest end's panels in the flow: the clear panel of the clear, and the continue offer of the
-// game over with the return to the battle.
+// The quest end's panels in the flow: the clear panel of the clear, the continue offer of the
+// game over with the return to the battle, and the disconnection popup.
+#include <exception>
+#include <memory>
 #include <string>
 
 #include "backend/cache/PlayerDataManager.h"
@@ -17,9 +19,12 @@
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/quest/InGameQuestFlow.h"
+#include "ingame/quest/IngameManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/ItemTables.h"
 #include "masterdata/tables/QuestTables.h"
+#include "outgame/ui/popups/InGameDisconectMultiplayPopup.h"
+#include "outgame/ui/popups/PopupManager.h"
 
 namespace {
 
@@ -55,12 +60,9 @@ GameClearPanel* InGameQuestFlow::ClearPanel() const {
 }
 
 bool InGameQuestFlow::CanContinue(int maxSoloGameContinueCount) const {
-    const GameManager* game = gameManager_.Get();
     const PlayerManager* players = PlayerManager::Instance();
-    // The normal flow's start for a logged-in user; a developer start never continues.
-    if (!game || !game->IsOutGameStart || !PlayerDataManager::HasInstance() ||
-        !PlayerDataManager::Instance()->StateUserId())
-        return false;
+    // A developer start never continues.
+    if (!IsNormalFlowStart()) return false;
     if (players && players->IsMultiQuest()) return false;
     if (gameOverStatus_ == GameOverStatus::AreaTimerOver) return false;
     if (soloGameContinueCount_ >= maxSoloGameContinueCount) return false;
@@ -110,6 +112,30 @@ engine::Task<InGameContinuePanelUI::Result> InGameQuestFlow::SelectContinueAsync
     DestroyObject(decided ? decided->gameObject() : nullptr);
     DestroyObject(back.Get());
     co_return result;
+}
+
+engine::Task<void> InGameQuestFlow::ShowDisconnectMultiplayPopupAsync(engine::CancellationToken token) {
+    PopupManager* popups = PopupManager::Instance();
+    IngameManager* ingame = IngameManager::Instance();
+    const auto popupTemplate =
+        ingame ? ingame->LoadedObject(Loaded::InGameDisconnectMultiplayPopup) : nullptr;
+    if (!popups || !popupTemplate) {
+        engine::Debug::LogError("[InGameQuestFlow] The disconnection popup could not be shown: no " +
+                                std::string(popups ? "template" : "popup manager"));
+        co_return;
+    }
+    auto param = std::make_shared<InGameDisconectMultiplayPopupParam>();
+    param->IsFrontPopup = true;
+    PopupControllerBase* popup = nullptr;
+    try {
+        popup = popups->CreatePopupCore(
+            *popupTemplate, PopupDefinition::PopupCategory::InGameDisconectMultiplayPopup, std::move(param));
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(
+            std::string("[InGameQuestFlow] The disconnection popup could not be shown: ") + error.what());
+        co_return;
+    }
+    co_await popup->WaitUntilClosePopup(token);
 }
 
 void InGameQuestFlow::ContinueAfterGameOver() {

@@ -1,9 +1,11 @@
-// The quest's end: the clear, the game over, the retirement and the result sequence they share.
+// The quest's end: the clear, the game over, the retirement, the disconnection and the result
+// sequence they share.
 #include <chrono>
 #include <exception>
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "backend/facade/ServerAccessManager.h"
 #include "core/errors/ExceptionHandler.h"
 #include "core/errors/KorvoCriticalException.h"
 #include "core/time/TimeUtility.h"
@@ -121,6 +123,28 @@ engine::Task<void> InGameQuestFlow::GameRetireAsync(engine::CancellationToken to
         co_await ingame->CreateLowFPSResoltionPopupAsync(token);
     co_await FadeOutAndWaitAsync(token);
     SetFinished();
+}
+
+engine::Task<void> InGameQuestFlow::GameDisconnectAsync(engine::CancellationToken token) {
+    RequestActionPause();
+    // The popup comes first; nothing waits for the back end before it.
+    co_await ShowDisconnectMultiplayPopupAsync(token);
+    StopInGameBgm();
+    ServerAccessManager* server = ServerAccessManager::Instance();
+    if (server && IsNormalFlowStart()) {
+        // The report's outcome changes nothing that follows; a failure is only logged.
+        try {
+            co_await server->MultiQuestDisconnectionAsync();
+        } catch (const std::exception& error) {
+            engine::Debug::LogWarning(std::string("[InGameQuestFlow] The disconnection report failed: ") +
+                                      error.what());
+        }
+    }
+    if (IngameManager* ingame = IngameManager::Instance())
+        co_await ingame->CreateLowFPSResoltionPopupAsync(token);
+    co_await FadeOutAndWaitAsync(token);
+    SetFinished();
+    engine::Debug::Log("[InGameQuestFlow] The battle was interrupted: the connection to the room was lost");
 }
 
 engine::Task<void> InGameQuestFlow::ResultSequenceAsync(bool cleared, engine::CancellationToken token) {

@@ -80,13 +80,6 @@ const char* EndTypeName(QuestEndType type) {
     }
 }
 
-// The normal flow's start for a logged-in user sends the result; the developer start (no login)
-// sends nothing.
-bool SendsResult(const GameManager* game) {
-    return game && game->IsOutGameStart && PlayerDataManager::HasInstance() &&
-           PlayerDataManager::Instance()->StateUserId().has_value();
-}
-
 IAnalysisCollector* Analysis() {
     IngameManager* ingame = IngameManager::Instance();
     return ingame ? &ingame->AnalysisCollector() : nullptr;
@@ -243,6 +236,12 @@ GameResultPanelParam InGameQuestFlow::BuildLocalResultPanelParam(int killCount, 
     return param;
 }
 
+bool InGameQuestFlow::IsNormalFlowStart() const {
+    const GameManager* game = gameManager_.Get();
+    return game && game->IsOutGameStart && PlayerDataManager::HasInstance() &&
+           PlayerDataManager::Instance()->StateUserId().has_value();
+}
+
 int InGameQuestFlow::CurrentCharacterId() const {
     const PlayerManager* players = PlayerManager::Instance();
     const Player* current = players ? players->CurrentPlayer() : nullptr;
@@ -252,7 +251,8 @@ int InGameQuestFlow::CurrentCharacterId() const {
 engine::Task<bool> InGameQuestFlow::ResultAPIRequest(bool cleared) {
     const EnemyDestructionCountInfo counts = GetEnemyDestructionCountInfo();
     const QuestResultRequestParameter record = BuildQuestResult(cleared, counts);
-    const bool send = SendsResult(gameManager_.Get());
+    // The developer start (no login) sends nothing.
+    const bool send = IsNormalFlowStart();
     const std::string line = ResultLine(record, send);
     if (!send) {
         engine::Debug::Log(line);

@@ -148,8 +148,16 @@ void InGameQuestFlow::GameOverState::Enter() {
     InGameQuestFlow& flow = Context();
     engine::Debug::Log(kTag + std::string("Game over (") + GameOverStatusName(flow.gameOverStatus_) + ")");
     StopSkillProcessers();
-    if (flow.gameOverStatus_ == GameOverStatus::Retire)
-        flow.GameRetireAsync(flow.GetCancellationTokenOnDestroy()).Forget();
-    else
-        flow.GameOverAsync(flow.GetCancellationTokenOnDestroy()).Forget();
+    const engine::CancellationToken token = flow.GetCancellationTokenOnDestroy();
+    switch (flow.gameOverStatus_) {
+        case GameOverStatus::Retire:
+            flow.GameRetireAsync(token).Forget();
+            return;
+        case GameOverStatus::DisconnectMultiplay:
+            flow.GameDisconnectAsync(token).Forget();
+            return;
+        default:
+            flow.GameOverAsync(token).Forget();
+            return;
+    }
 }

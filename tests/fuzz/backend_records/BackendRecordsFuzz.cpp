@@ -1,8 +1,8 @@
-// Fuzz target: one answer of the back end, as any bytes. Every start-up response record and the
-// quest revival's read it without crashing; a record read is written and read back to the same;
-// the login's, the restart's and the revival's records go into the player data cache as the
-// endpoints hand them over; the redaction of error texts and the date-time reader take the bytes
-// as well.
+// Fuzz target: one answer of the back end, as any bytes. Every start-up response record, the
+// quest revival's and the disconnection report's read it without crashing; a record read is
+// written and read back to the same; the login's, the restart's, the revival's and the
+// disconnection report's records go into the player data cache as the endpoints hand them over;
+// the redaction of error texts and the date-time reader take the bytes as well.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +15,7 @@
 #include "backend/records/AccountRecords.h"
 #include "backend/records/IsoDateTime.h"
 #include "backend/records/LoginRecords.h"
+#include "backend/records/MultiQuestDisconnectionRecords.h"
 #include "backend/records/PlayerSettingRecords.h"
 #include "backend/records/QuestRestartRecords.h"
 #include "backend/records/QuestRevivalRecords.h"
@@ -60,6 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         cache.SetQuestRevivalData(revival->data);
         cache.GetItemNum(161000);
         cache.GetGemNum();
+    }
+    if (const auto settlement = Decode<KorvoFunctionApp::MultiQuestDisconnectionApiResponse>(text);
+        settlement && settlement->data) {
+        try {
+            PlayerDataManager::Instance()->SetMultiQuestDisconnectionData(settlement->data);
+        } catch (const PlayerDataError&) {
+            // A settlement without its stamina record.
+        }
     }
     Decode<KorvoFunctionApp::SetMovieWatchedApiResponse>(text);
     Decode<KorvoFunctionApp::AccountTransferApiResponse>(text);

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "NetworkQuestFixture.h"
 #include "QuestFixture.h"
 #include "engine/render/Camera.h"
 #include "ingame/enemies/core/EnemyManager.h"
@@ -69,34 +70,6 @@ TEST_F(QuestTest, BeforeTheFirstLateUpdateTheCameraBoxIsEmptyThenItIsTheCamerasV
     EXPECT_FLOAT_EQ(Manager()->CameraBounds().extents.x, height * camera->aspect() * 0.5f);
     EXPECT_EQ(Manager()->CameraBounds().extents.z, 0.0f);
 }
-
-// Network play in a test room: two devices whose actors are both in the host deck.
-class NetworkQuestTest : public QuestTest {
-  protected:
-    void SetUp() override {
-        QuestTest::SetUp();
-        room_ = std::make_shared<roomtest::TestRoom>();
-        photon_->SetRoomService(room_->Join(7));
-        other_ = room_->Join(9);
-    }
-    // The background observer of a running quest, on a game clock stepped by hand.
-    IngameManager* StartObserving() {
-        IngameManager* manager = Manager();
-        manager->SetTickClock([this] { return ticks_; });
-        manager->ObserveApplicationPauseTimeAsync(manager->GetCancellationTokenOnDestroy()).Forget();
-        return manager;
-    }
-    void StayInBackground(IngameManager* manager, double seconds) {
-        manager->OnApplicationPause(true);
-        ticks_ += static_cast<std::int64_t>(seconds * IngameManager::TicksPerSecond);
-        manager->OnApplicationPause(false);
-        Step();
-    }
-
-    std::shared_ptr<roomtest::TestRoom> room_;
-    std::shared_ptr<IRoomService> other_;
-    std::int64_t ticks_ = 1'000'000'000;
-};
 
 TEST_F(NetworkQuestTest, TwoBackgroundStaysOfSixSecondsDisconnectAtTheStepAfterTheSecond) {
     ASSERT_TRUE(StartQuest(90001, 7));
