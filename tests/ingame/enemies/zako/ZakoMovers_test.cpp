@@ -143,9 +143,10 @@ TEST_F(ZakoMovers, AStraightFlierTakesItsDirectionOnceInItsOrder) {
         const auto* behaviour = BehaviourOf<EnemyZakoProcessMoveStraight>(bird);
         ASSERT_NE(behaviour, nullptr);
         EXPECT_NEAR(Vec::Dot(behaviour->MoveAngle(), expected), 1.0f, 1e-4f);
-        if (aim == Aim::SpawnerDirection || aim == Aim::Origin)
+        if (aim == Aim::SpawnerDirection || aim == Aim::Origin) {
             EXPECT_LT(Vec::Dot(expected, Planar(player->GetCenterPosition() - from).normalized()), 0.9f)
                 << "another way than to the player";
+        }
         PlacePlayer(player, start() + Vec(-3.0f, 6.0f, 0.0f));
         Steps(10);  // the body's speed of its last life is gone
         const Vec flown = bird->GetCenterPosition();
