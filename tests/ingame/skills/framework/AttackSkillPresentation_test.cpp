@@ -155,6 +155,44 @@ TEST_F(AttackSkillPresentationTest, TheParticleFadeFollowsItsCurveOverThirtyActi
     object->Disappear();
 }
 
+// Over 0.5 s the shrink takes the recorded scale to 0 in 30 unpaused action frames and ends with
+// the 30th; paused frames hold it.
+TEST_F(AttackSkillPresentationTest, TheShrinkReachesZeroAfterThirtyActionFramesAndHoldsWhilePaused) {
+    ASSERT_FLOAT_EQ(game->actionFixedDT, 1.0f) << "one action frame per step";
+    auto* object = Lend<AttackSkillCommonStational>(kStationalKind);
+    object->Setup(1, &Params(SkillKind::Rock, 1), 10.0f, 1.0f, 0.0f, false, false, false, false, nullptr,
+                  nullptr, false);
+    Step();
+    object->transform()->SetLocalScale(engine::Vector3(2.0f, 2.0f, 2.0f));
+    engine::Task<void> shrink =
+        object->ReduceScaleAsync(0.5f, object->CancelByReleaseSelfOrDestroyPlayerToken());
+    const auto expectAt = [&](int frames) {
+        const float scale = 2.0f * std::max(0.0f, 1.0f - static_cast<float>(frames) / 30.0f);
+        EXPECT_NEAR(object->transform()->localScale().x, scale, 1e-5f) << "frame " << frames;
+    };
+    for (int frame = 1; frame <= 12; ++frame) {
+        Step();
+        expectAt(frame);
+    }
+    game->RequestPauseStatus(true);
+    game->SetActionPauseStateByFirstProcessManager(true);
+    for (int i = 0; i < 20; ++i) {
+        Step();
+        expectAt(12);
+    }
+    game->RequestPauseStatus(false);
+    game->SetActionPauseStateByFirstProcessManager(false);
+    for (int frame = 13; frame <= 29; ++frame) {
+        Step();
+        expectAt(frame);
+    }
+    EXPECT_FALSE(shrink.IsCompleted());
+    Step();
+    expectAt(30);
+    EXPECT_TRUE(shrink.IsCompleted());
+    object->Disappear();
+}
+
 // A skeleton the template names through the base's skeleton fields starts with the object at
 // its base alpha, and its mesh renderer takes the skill's sorting offset.
 TEST_F(AttackSkillPresentationTest, ATemplatesSkeletonShowsAtTheBaseAlphaWithTheSortingOffset) {
