@@ -228,6 +228,23 @@ TEST_F(AttackSkillObjectTest, TheOwnersDeactivationEndsDamagingObjectsButNotTapI
     tapItem->Disappear();
 }
 
+TEST_F(AttackSkillObjectTest, TheOwnersDeathEndsOnlyAnObjectSetUpToVanishWithIt) {
+    auto* vanishing = Lend<AttackSkillCommonStational>(kStationalKind);
+    vanishing->Setup(1, &Params(SkillDefs::Kind::Rock, 1), 10.0f, 1.0f, 0.0f, false, false, false, false,
+                     nullptr, nullptr, true);
+    auto* staying = Stational(Params(SkillDefs::Kind::Rock, 1), engine::Vector3(3.0f, 3.0f, 0.0f));
+    Steps(2);
+    const engine::CancellationToken death = vanishing->CancelByReleaseSelfOrDestroyPlayerOrDie();
+    ASSERT_FALSE(death.IsCancellationRequested());
+    players->GetPlayerById(1)->statuses.SetCurrentHp(0);
+    Steps(2);
+    ASSERT_TRUE(players->GetPlayerById(1)->IsDead());
+    EXPECT_TRUE(death.IsCancellationRequested());
+    EXPECT_TRUE(vanishing->IsReleased());
+    EXPECT_FALSE(staying->IsReleased());
+    staying->Disappear();
+}
+
 TEST_F(AttackSkillObjectTest, AnObjectOfAnInactiveOwnerDisappearsAtItsStart) {
     players->GetPlayerById(2)->SetActiveWithNotification(false);
     auto* object = Lend<AttackSkillCommonStational>(kStationalKind);
