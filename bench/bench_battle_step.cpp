@@ -3,15 +3,21 @@
 // them and hitting through OnTriggerCommon (re-hit windows, penetration, the enemies' damage),
 // beside the physics-only step of the same bodies in the same run (every behaviour of bullets and
 // enemies switched off). Reported as ms per fixed step of each, their ratio `x_of_physics`, the
-// step against the 2 ms goal `of_goal`, and `uid_wrap_refusals`: hits an enemy refused per step
-// because another bullet of the same 8-bit attack uid had hit it within its re-hit window.
+// step against the 2 ms goal `of_goal`, and `uid_wrap_refusals`: contacts per step an enemy
+// refused because another bullet of the same 8-bit attack uid had hit it within its re-hit window.
+// The uid counter comes round every 255 draws, so each uid is shared by about 20 live bullets; at
+// every turn the bullets read their parameters again in a shuffled order, as refiring processes
+// would, so a uid's bullets sit anywhere on the field rather than at the fixed distance their
+// lending order gives (which never brings two of them to one enemy).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
-#include <set>
+#include <random>
 #include <string>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "BenchBattleScene.h"
@@ -59,12 +65,24 @@ constexpr int kSteps = 60;
 constexpr double kGoalMs = 2.0;
 constexpr Kind kBulletKind = Kind::AttackSkillZenhouiKakusan;
 
-// Counts the contacts an enemy refuses for a uid while this bullet never hit it: another bullet
-// of the same uid did, within the window. Attached for the counting steps only.
+// The bullet whose hit an enemy's history holds for a uid, and the step of the hit.
+struct UidHolder {
+    const AttackSkillObject* bullet = nullptr;
+    long step = 0;
+};
+using UidHolders = std::unordered_map<std::uint32_t, UidHolder>;
+
+std::uint32_t HolderKey(const EnemyObject& enemy, std::uint8_t uid) {
+    return (static_cast<std::uint32_t>(enemy.GetEnemyId()) << 8) | uid;
+}
+
+// Counts the contacts an enemy refuses for this bullet's uid because another bullet's hit of
+// that uid is still within its window. Attached for the counting steps only.
 class WrapProbe final : public Behaviour, public ITriggerEnter2DHandler, public ITriggerStay2DHandler {
   public:
     AttackSkillCommonBullet* bullet = nullptr;
-    std::set<std::pair<int, std::uint16_t>>* hitPairs = nullptr;
+    const UidHolders* holders = nullptr;
+    const long* step = nullptr;
     long* refusals = nullptr;
     long* contacts = nullptr;
     void OnTriggerEnter2D(Collider2D& other) override { Check(other); }
@@ -76,7 +94,10 @@ class WrapProbe final : public Behaviour, public ITriggerEnter2DHandler, public 
         if (!enemy || enemy->isDead) return;
         ++*contacts;
         if (enemy->IsPossibleDamage(bullet->attackUid)) return;
-        if (!hitPairs->contains({bullet->attackInstanceUid, enemy->GetEnemyId()})) ++*refusals;
+        const auto holder = holders->find(HolderKey(*enemy, bullet->attackUid));
+        if (holder != holders->end() && holder->second.bullet != bullet &&
+            *step - holder->second.step < bullet->repeatHitFrame)
+            ++*refusals;
     }
 };
 
@@ -149,7 +170,10 @@ void BM_BattleStepAgainstPhysics(benchmark::State& state) {
         std::vector<std::unique_ptr<Skill::LevelParams>> params;
         for (Player* owner : owners)
             params.push_back(std::make_unique<Skill::LevelParams>(owner, &row, SkillDefs::Kind::Rock, 1));
-        std::set<std::pair<int, std::uint16_t>> hitPairs;
+        // A hit whose uid the enemy now refuses was stored in its history: only the local
+        // player's hits are (the others' damage lands on their own devices).
+        UidHolders holders;
+        long step = 0, landedHits = 0;
         std::vector<AttackSkillCommonBullet*> bullets;
         for (int i = 0; i < kBullets; ++i) {
             auto* bullet = ingame->LendOrInstantiate<AttackSkillCommonBullet>(
@@ -158,19 +182,31 @@ void BM_BattleStepAgainstPhysics(benchmark::State& state) {
             bullet->Setup(owner + 1, params[static_cast<std::size_t>(owner)].get(), 10.0f, 1.0f,
                           static_cast<float>((i * 37) % 360), false, true, false, false, nullptr, nullptr,
                           false);
-            bullet->onDamage = [&hitPairs](AttackSkillObject& self, EnemyObject& enemy) {
-                hitPairs.emplace(self.attackInstanceUid, enemy.GetEnemyId());
+            bullet->onDamage = [&holders, &step, &landedHits](AttackSkillObject& self, EnemyObject& enemy) {
+                if (enemy.isDead || enemy.IsPossibleDamage(self.attackUid)) return;
+                holders[HolderKey(enemy, self.attackUid)] = UidHolder{&self, step};
+                ++landedHits;
             };
             bullets.push_back(bullet);
         }
         benchbattle::RunFrame(clock);
 
-        // Back and forth: every half-second the bullets turn round.
-        const auto turn = [&bullets] {
+        // Back and forth: every second the bullets turn round and draw fresh uids in a shuffled
+        // order.
+        std::mt19937 random(52);
+        std::vector<AttackSkillCommonBullet*> drawOrder = bullets;
+        const auto turn = [&] {
             for (AttackSkillCommonBullet* bullet : bullets) {
                 bullet->damageHitAngle += 180.0f;
                 bullet->StartAccelerate();
             }
+            std::shuffle(drawOrder.begin(), drawOrder.end(), random);
+            for (AttackSkillCommonBullet* bullet : drawOrder)
+                bullet->UpdateSkillParameters(*bullet->levelParams);
+        };
+        const auto runStep = [&] {
+            benchbattle::RunFrame(clock);
+            ++step;
         };
         const auto setBehaviours = [&](bool enabled) {
             for (AttackSkillCommonBullet* bullet : bullets)
@@ -188,7 +224,7 @@ void BM_BattleStepAgainstPhysics(benchmark::State& state) {
             BenchClock::time_point start = BenchClock::now();
             for (int s = 0; s < kSteps; ++s) {
                 heal();
-                benchbattle::RunFrame(clock);
+                runStep();
             }
             battleTime += BenchClock::now() - start;
 
@@ -198,7 +234,7 @@ void BM_BattleStepAgainstPhysics(benchmark::State& state) {
             state.ResumeTiming();
             start = BenchClock::now();
             for (int s = 0; s < kSteps; ++s)
-                benchbattle::RunFrame(clock);
+                runStep();
             physicsTime += BenchClock::now() - start;
             state.PauseTiming();
             setBehaviours(true);
@@ -211,13 +247,15 @@ void BM_BattleStepAgainstPhysics(benchmark::State& state) {
         for (AttackSkillCommonBullet* bullet : bullets) {
             auto* probe = bullet->gameObject()->AddComponent<WrapProbe>();
             probe->bullet = bullet;
-            probe->hitPairs = &hitPairs;
+            probe->holders = &holders;
+            probe->step = &step;
             probe->refusals = &refusals;
             probe->contacts = &contacts;
         }
+        landedHits = 0;
         for (int s = 0; s < kSteps; ++s) {
             heal();
-            benchbattle::RunFrame(clock);
+            runStep();
         }
 
         const double steps = static_cast<double>(state.iterations()) * kSteps;
@@ -228,7 +266,7 @@ void BM_BattleStepAgainstPhysics(benchmark::State& state) {
         state.counters["x_of_physics"] = battleMs / physicsMs;
         state.counters["of_goal"] = battleMs / kGoalMs;
         state.counters["uid_wrap_refusals"] = static_cast<double>(refusals) / kSteps;
-        state.counters["hits"] = static_cast<double>(hitPairs.size());
+        state.counters["landed_hits"] = static_cast<double>(landedHits) / kSteps;
         state.counters["enemy_contacts"] = static_cast<double>(contacts) / kSteps;
     }
     PlayerLoop::ResetForTests();

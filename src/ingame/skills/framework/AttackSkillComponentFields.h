@@ -1,6 +1,7 @@
 #pragma once
 // The template fields of the attack-object bases, for the registrations of their classes.
 #include "engine/templates/ComponentFields.h"
+#include "ingame/core/SpineAccessHelperFields.h"
 #include "ingame/skills/framework/AttackSkillCommonBase.h"
 #include "ingame/skills/framework/AttackSkillObject.h"
 
@@ -22,5 +23,6 @@ engine::ComponentFields<T> AttackSkillCommonBaseFields() {
         .Field("particles", &AttackSkillCommonBase::particles)
         .Field("wallHitCollider", &AttackSkillCommonBase::wallHitCollider)
         .Field("damageCollider", &AttackSkillCommonBase::damageCollider);
+    AddSpineAccessHelperFields<T>(fields, &T::spineAccessHelper);
     return fields;
 }

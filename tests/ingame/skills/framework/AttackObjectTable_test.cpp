@@ -1,6 +1,7 @@
 // The attack-object table: its refusals and the sweep over every entry with the sample rows.
 #include "ingame/skills/framework/AttackObjectTable.h"
 #include "AttackFixture.h"
+#include "support/LogCapture.h"
 
 namespace attacktest {
 namespace {
@@ -103,6 +104,7 @@ TEST_F(AttackObjectTableSubEffectsTest,
 
 TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndItsPoolBalances) {
     MakeEnemy(engine::Vector3(10.0f, 10.0f, 0.0f), 1);
+    testsupport::LogCapture log;
     int swept = 0;
     for (const TableEntry& entry : AttackObjectTable::Default().Entries()) {
         for (const AttackObjectTable::Form& form : entry.forms) {
@@ -123,6 +125,8 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
         }
     }
     EXPECT_EQ(swept, 42) << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24";
+    for (const testsupport::LogEntry& entry : log.Entries())
+        EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
 }
 
 }  // namespace

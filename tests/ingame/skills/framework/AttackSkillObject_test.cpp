@@ -170,6 +170,36 @@ TEST_F(AttackSkillObjectTest, AnEnemyStayingInsideIsHitAgainOnlyAfterTheReHitWin
     (void)enemy;
 }
 
+// The attack uid is a byte that skips 0: the 255th uid drawn after an object's is its own again,
+// and an enemy still in the window of the first object refuses the second as the same attack.
+TEST_F(AttackSkillObjectTest, AnAttackUidThatCameRoundIsRefusedWhileTheFirstHitsWindowHolds) {
+    EnemyObject* enemy = MakeEnemy(engine::Vector3(14.0f, 14.0f, 0.0f), 1);
+    const Skill::LevelParams& params = RowParams(RowWith(0, 5000));  // a window of 30 frames
+    auto* first = Stational(params, engine::Vector3(14.0f, 14.0f, 0.0f), true);
+    int firstHits = 0;
+    first->onDamage = [&firstHits](AttackSkillObject&, EnemyObject&) { ++firstHits; };
+    Steps(2);
+    ASSERT_EQ(firstHits, 1);
+    const std::uint8_t uid = first->attackUid;
+    const int firstUse = first->attackInstanceUid;
+    first->Disappear();
+    for (int i = 0; i < 254; ++i)
+        skills->GetAttackUid();
+    auto* second = Stational(params, engine::Vector3(14.0f, 14.0f, 0.0f), true);
+    ASSERT_EQ(second->attackUid, uid) << "the uid came round";
+    ASSERT_NE(second->attackInstanceUid, firstUse) << "another use";
+    int secondHits = 0;
+    second->onDamage = [&secondHits](AttackSkillObject&, EnemyObject&) { ++secondHits; };
+    const std::int64_t hp = enemy->GetHp();
+    Steps(20);
+    EXPECT_EQ(secondHits, 0) << "refused inside the first object's window";
+    EXPECT_EQ(second->totalHitCount, 0);
+    EXPECT_EQ(enemy->GetHp(), hp);
+    EXPECT_TRUE(StepUntil([&secondHits] { return secondHits == 1; }, 15)) << "hit once the window ran out";
+    EXPECT_LT(enemy->GetHp(), hp);
+    second->Disappear();
+}
+
 TEST_F(AttackSkillObjectTest, AreaClearEndsEveryActiveObjectAndGameOverNone) {
     auto* first = Stational(Params(SkillDefs::Kind::Rock, 1));
     auto* second = Stational(Params(SkillDefs::Kind::Rock, 1), engine::Vector3(3.0f, 3.0f, 0.0f));
@@ -196,6 +226,23 @@ TEST_F(AttackSkillObjectTest, TheOwnersDeactivationEndsDamagingObjectsButNotTapI
     EXPECT_TRUE(damaging->IsReleased());
     EXPECT_FALSE(tapItem->IsReleased());
     tapItem->Disappear();
+}
+
+TEST_F(AttackSkillObjectTest, TheOwnersDeathEndsOnlyAnObjectSetUpToVanishWithIt) {
+    auto* vanishing = Lend<AttackSkillCommonStational>(kStationalKind);
+    vanishing->Setup(1, &Params(SkillDefs::Kind::Rock, 1), 10.0f, 1.0f, 0.0f, false, false, false, false,
+                     nullptr, nullptr, true);
+    auto* staying = Stational(Params(SkillDefs::Kind::Rock, 1), engine::Vector3(3.0f, 3.0f, 0.0f));
+    Steps(2);
+    const engine::CancellationToken death = vanishing->CancelByReleaseSelfOrDestroyPlayerOrDie();
+    ASSERT_FALSE(death.IsCancellationRequested());
+    players->GetPlayerById(1)->statuses.SetCurrentHp(0);
+    Steps(2);
+    ASSERT_TRUE(players->GetPlayerById(1)->IsDead());
+    EXPECT_TRUE(death.IsCancellationRequested());
+    EXPECT_TRUE(vanishing->IsReleased());
+    EXPECT_FALSE(staying->IsReleased());
+    staying->Disappear();
 }
 
 TEST_F(AttackSkillObjectTest, AnObjectOfAnInactiveOwnerDisappearsAtItsStart) {
@@ -295,6 +342,43 @@ TEST_F(AttackSkillObjectTest, ABreakableObjectTouchedByTheLocalPlayersObjectIsBr
     EXPECT_FALSE(collider->enabled());
     EXPECT_EQ(BreakableObjectManager::Instance()->GetBreakableObject(breakable->GetObjectUUID()), nullptr);
     object->Disappear();
+}
+
+// Every device runs every player's objects; only the owner's device breaks breakables and
+// damages enemies (the enemy's intake ignores a player this device does not run).
+TEST_F(AttackSkillObjectTest, AnotherDevicesPlayersObjectBreaksNothingAndDamagesNoEnemyHere) {
+    players->GetPlayerById(2)->PhotonActorId = players->DeviceActorId() + 1;
+    ASSERT_FALSE(players->GetPlayerById(2)->IsLocalPlayer());
+    engine::GameObject* crate = engine::GameObject::Create("Crate");
+    crate->SetTag("BreakableObject");
+    auto* crateCollider = crate->AddComponent<engine::CircleCollider2D>();
+    auto* breakable = crate->AddComponent<BreakableObject>();
+    EnemyObject* enemy = MakeEnemy(engine::Vector3(14.0f, 14.0f, 0.0f), 1);
+    auto* object = Lend<AttackSkillCommonStational>(kStationalKind, engine::Vector3(14.0f, 14.0f, 0.0f));
+    object->Setup(2, &RowParams(RowWith(0), SkillDefs::Kind::Rock, 2), 10.0f, 1.0f, 0.0f, false, false, false,
+                  false, nullptr, nullptr, false);
+    int breakableCallbacks = 0, damageCallbacks = 0;
+    object->onHitBreakableObject = [&breakableCallbacks](AttackSkillObject&, IBreakableObject&) {
+        ++breakableCallbacks;
+    };
+    object->onDamage = [&damageCallbacks](AttackSkillObject&, EnemyObject&) { ++damageCallbacks; };
+    const std::int64_t hp = enemy->GetHp();
+    Steps(2);
+    // The object runs its hit rule here as on its owner's device; the enemy takes nothing.
+    EXPECT_EQ(damageCallbacks, 1);
+    EXPECT_EQ(object->totalHitCount, 1);
+    EXPECT_EQ(enemy->GetHp(), hp);
+    AttackSkillObject::OnTriggerCommon(*crateCollider, *object);
+    EXPECT_EQ(breakableCallbacks, 0);
+    EXPECT_FALSE(breakable->IsBroken());
+    EXPECT_EQ(BreakableObjectManager::Instance()->GetBreakableObject(breakable->GetObjectUUID()), breakable);
+    object->Disappear();
+    // The same row of the local player's object damages the enemy.
+    auto* local = Stational(RowParams(RowWith(0)), engine::Vector3(14.0f, 14.0f, 0.0f));
+    Steps(2);
+    EXPECT_EQ(local->totalHitCount, 1);
+    EXPECT_LT(enemy->GetHp(), hp);
+    local->Disappear();
 }
 
 TEST_F(AttackSkillObjectTest, ALockedTargetThatStopsBeingTargetableIsNotLostThenCleared) {
