@@ -55,6 +55,7 @@ class GameObject;
 namespace KorvoMasterData {
 class MasterBurstAttack;
 class MasterCharacter;
+class MasterDropItemLottery;
 class MasterEquipment;
 class MasterTapSkill;
 }  // namespace KorvoMasterData
@@ -236,6 +237,23 @@ class Player : public ActionObject,
     // With useTapItemAlart: OnTapItemAlart with the message (the slot buttons' warning).
     void LaunchNoticePopup(const std::string& message, bool useTapItemAlart);
     engine::CallbackList<const std::string&> OnTapItemAlart;
+    // Into a slot (the tutorial's items).
+    void AddTapItem(SkillDefs::Kind kind, int value);
+
+    // --- Drop items (PlayerDropItems.cpp), on the device of the owning player.
+    // (allowed, the text to show): a tap item waits for the one on its way and needs a free slot
+    // ("KEY_ITEM_FULL"); a healing item needs HP below the maximum ("KEY_HP_FULL"); of the
+    // skill-effectable drops only a power-up drink, and not while one runs; other kinds never.
+    std::pair<bool, std::optional<std::string>> IsPossiblePickupDropItem(
+        const KorvoMasterData::MasterDropItemLottery& dropItemMaster) const;
+    // A tap item into a slot; a healing item heals (with the heal-item buffs); another battle item
+    // (the magnet) pulls every experience piece, on the device that runs the player; any other kind
+    // starts its item skill.
+    void AddDropItem(const KorvoMasterData::MasterDropItemLottery& dropItemMaster);
+    // The player's item-skill host, or null.
+    IItemSkillActivator* GetItemSkillProcesser() const;
+    // The map drop id of the tap item flying to the player; 0 when none (reset at area clear).
+    int CurrentlyPickupTapItemDropId = 0;
     void EnableProhibitUserControl(bool isEnable) { isProhibitUserControl = isEnable; }
     // In a multi quest (whose selection does not pause) the player is invincible from the start of
     // a selection to 2 s of engine time after its end.

@@ -86,6 +86,7 @@ class AreaClearState final : public State {
         Player& p = Context();
         p.statuses.Phase = static_cast<std::int32_t>(Player::Phase::ClearArea);
         p.statuses.IsChanged = true;
+        p.CurrentlyPickupTapItemDropId = 0;
         if (p.statuses.CurrentHp() < 1)
             p.ActiveColliders(false);
         else

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/singletons/Installed.h"
-#include "engine/object/GameObject.h"
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/player/ITapItemLottery.h"
 #include "ingame/player/Player.h"
@@ -40,8 +39,7 @@ void PlayerTapItems::OnPushTapItemButton(int slotId, bool, float, float recast) 
 void PlayerTapItems::RunTapItem(int slotId) {
     if (slotId < 1 || slotId > UsedSlots()) return;
     const SkillDefs::Kind kind = slots_[static_cast<std::size_t>(slotId - 1)].Kind;
-    if (IItemSkillActivator* activator = owner_.gameObject()->GetComponent<IItemSkillActivator>())
-        activator->ActivateProcesser(kind);
+    if (IItemSkillActivator* activator = owner_.GetItemSkillProcesser()) activator->ActivateProcesser(kind);
     ++usedCount_;
     // The activation may have changed the slots (a drop picked up meanwhile): look again.
     if (slotId > UsedSlots()) return;

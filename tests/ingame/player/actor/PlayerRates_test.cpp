@@ -13,6 +13,8 @@
 #include "ingame/player/support/BuffTargets.h"
 #include "masterdata/tables/BuffTables.h"
 #include "masterdata/tables/CharacterTables.h"
+#include "masterdata/tables/SkillTables.h"
+#include "stats/SharedBuffSkillUtility.h"
 
 namespace {
 
@@ -32,17 +34,24 @@ BuffInfo Buff(int buffSkillId, int value1) {
     return BuffInfo(static_cast<int>(BuffKind::CharacterLevelBuff), buffSkillId, value1, 0, 0, 0);
 }
 
-// 1090: equipment-skill knockback +{0} (a value); 1091: all tap items +{0}%; 1092: bombs +{0}%.
+// 1090: equipment-skill knockback +{0} (a value); 1091: all tap items +{0}%; 1092: bombs +{0}%;
+// 1093 to 1095: attack skills on middle bosses, on a coloured gauge and on map bosses +{0}%.
 constexpr const char* kPatch = R"(
 UPDATE master_burst_attacks SET recovery_value = 12000 WHERE id = 3;
 INSERT INTO master_buff_skill_effect_modes (id, key, name, enable, indirect_effect_mode, effect_param_index, limit_check_param_index) VALUES
     (44, 'EquipmentSkillKnockbackUp', 'Knockback up', 1, 0, 1, 0),
     (41, 'AllTapItemDamageUp', 'Tap item damage up', 1, 0, 1, 0),
-    (55, 'TapItemBombDamageUp', 'Bomb damage up', 1, 0, 1, 0);
+    (55, 'TapItemBombDamageUp', 'Bomb damage up', 1, 0, 1, 0),
+    (24, 'SkillDamageUpForMiddleBoss', 'Damage up on middle bosses', 1, 0, 1, 0),
+    (51, 'SkillDamageUpSpecifiedGaugeColor', 'Damage up on a coloured gauge', 1, 0, 1, 0),
+    (75, 'SkillDamageUpForMapBoss', 'Damage up on map bosses', 1, 0, 1, 0);
 INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode, type, description, sub_description, effect_mode, gain_type, value_format1, value_format2, value_format3, target, check_timing, battle_timing) VALUES
     (1090, 1, 'g1', 0, 1, 3, 'Knockback +{0}', '', 44, 2, 2, 0, 0, 1, 2, 0),
     (1091, 1, 'g1', 0, 1, 3, 'Tap items +{0}%', '', 41, 1, 1, 0, 0, 1, 2, 0),
-    (1092, 1, 'g1', 0, 1, 3, 'Bombs +{0}%', '', 55, 1, 1, 0, 0, 1, 2, 0);
+    (1092, 1, 'g1', 0, 1, 3, 'Bombs +{0}%', '', 55, 1, 1, 0, 0, 1, 2, 0),
+    (1093, 1, 'g1', 0, 1, 3, 'Middle bosses +{0}%', '', 24, 1, 1, 0, 0, 1, 2, 0),
+    (1094, 1, 'g1', 0, 1, 3, 'Coloured gauges +{0}%', '', 51, 1, 1, 0, 0, 1, 2, 0),
+    (1095, 1, 'g1', 0, 1, 3, 'Map bosses +{0}%', '', 75, 1, 1, 0, 0, 1, 2, 0);
 )";
 
 class Rates : public playertest::PlayerTest {
@@ -133,7 +142,7 @@ TEST_F(Rates, TheExperienceGaugeReadsTheTeamsStepAndOneAtTheTeamsCap) {
     EXPECT_FLOAT_EQ(player->GetExpRate(), 0.0f) << "at the player's own cap";
 }
 
-TEST_F(Rates, KillsCountByCategoryAndTheDamageRateIsOneWithoutBuffs) {
+TEST_F(Rates, KillsCountByCategory) {
     Enemy common, elite;
     elite.category = Category::EliteZako;
     elite.gauge = 1;
@@ -144,6 +153,47 @@ TEST_F(Rates, KillsCountByCategoryAndTheDamageRateIsOneWithoutBuffs) {
     EXPECT_EQ(player->GetEnemyKillCount(Category::EliteZako), 1);
     EXPECT_EQ(player->GetEnemyKillCount(Category::MapBoss), 0);
     EXPECT_EQ(player->GetEnemyKillCount(static_cast<Category>(9)), 0);
+}
+
+TEST_F(Rates, TheEnemyDamageRateReadsTheEnemysCategoryAndGaugeForAttackSkillsOnly) {
+    OwnBuffs(*player, {Buff(1093, 1000), Buff(1094, 500), Buff(1095, 2000)});
+    const KorvoMasterData::MasterSkillEffect& attack =
+        master->GetSkillMainEffect(static_cast<Kind>(player->WeaponMaster->in_game_skill_kind), 1);
+    ASSERT_EQ(attack.Category(), KorvoMasterData::MasterSkillEffect::SkillCategory::Skill);
+    const struct {
+        Category category;
+        int gauge;
+        float rate;
+    } cases[] = {{Category::Common, 1, 1.0f},         {Category::EliteZako, 0, 1.1f},
+                 {Category::MiddleBoss, 0, 1.1f},     {Category::MiddleBoss, 2, 1.15f},
+                 {Category::MapBoss, 1, 1.2f},        {Category::SlaveBoss, 0, 1.2f},
+                 {Category::HiddenAdminBoss, 0, 1.0f}};
+    for (const auto& c : cases) {
+        Enemy enemy;
+        enemy.category = c.category;
+        enemy.gauge = c.gauge;
+        EXPECT_NEAR(player->DamageUpRateByEnemy(enemy, attack), c.rate, 1e-6f)
+            << static_cast<int>(c.category) << " gauge " << c.gauge;
+    }
+    const KorvoMasterData::MasterSkillEffect& tapSkill =
+        master->GetSkillMainEffect(player->TapSkillKind(), 1);
+    ASSERT_EQ(tapSkill.Category(), KorvoMasterData::MasterSkillEffect::SkillCategory::TapSkill);
+    Enemy boss;
+    boss.category = Category::MapBoss;
+    EXPECT_FLOAT_EQ(player->DamageUpRateByEnemy(boss, tapSkill), 1.0f) << "only attack skills";
+}
+
+TEST_F(Rates, TalonsAwakeningGivesTheThunderEvolutionToTheSkillData) {
+    const auto assists = SharedBuffSkillUtility::GetBuffSkillListByAssitCharacterInfoList(
+        std::vector<AssistCharacterInfo>{{2, 1, 1, 0}});
+    EXPECT_FALSE(player->IsEffectiveAssistEvolution(Kind::AssistEvolvedThunder));
+    player->buffParams->Setup(player->PlayerId, false, {}, {}, {}, *player->CharacterMaster, assists,
+                              &players->PartyBuffParams());
+    EXPECT_TRUE(player->IsEffectiveAssistEvolution(Kind::AssistEvolvedThunder));
+    EXPECT_TRUE(player->IsEffectiveBuffSkill(BuffSkillEffectMode::AssistEvolutionForThunder));
+    EXPECT_NEAR(player->BuffSkillAttackPowerRate(Kind::AssistEvolvedThunder, SkillDefs::Type::Attack), 1.1f,
+                1e-6f);
+    EXPECT_FLOAT_EQ(player->BuffSkillAttackPowerRate(Kind::Thunder, SkillDefs::Type::Attack), 1.0f);
 }
 
 TEST_F(Rates, PickedRoulettesArePublishedWholeAndAKnownUidIsIgnored) {

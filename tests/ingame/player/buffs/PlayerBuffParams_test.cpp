@@ -138,6 +138,32 @@ TEST_F(BuffParams, ACappedBattleTimingBuffGrantsUpToItsCapThenNothing) {
     EXPECT_NEAR(two[1].GetEffectRate(), 0.03f, 1e-6f) << "each buff has its own cap";
 }
 
+// 1096: an equipment-skill count of +{0} at each kill, up to {1} in all.
+class CappedValueBuffParams : public BuffParams {
+  protected:
+    std::string Patch() const override {
+        return R"(
+INSERT INTO master_buff_skill_effect_modes (id, key, name, enable, indirect_effect_mode, effect_param_index, limit_check_param_index) VALUES
+    (43, 'EquipmentSkillCountUp', 'Equipment skill count up', 1, 0, 1, 2);
+INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode, type, description, sub_description, effect_mode, gain_type, value_format1, value_format2, value_format3, target, check_timing, battle_timing) VALUES
+    (1096, 1, 'g1', 0, 1, 3, 'Equipment skills +{0} per kill, up to {1}', '', 43, 2, 2, 2, 0, 1, 3, 1);
+)";
+    }
+};
+
+TEST_F(CappedValueBuffParams, EveryReadOfACappedBuffCountsAgainstItsCapAlsoAComparison) {
+    PlayerBuffParams params = Setup(kElsk, {{Buff(1096, 2, 5)}});
+    auto& kills = params.BattleTimingBuffEffectParamsList(BuffSkillBattleTiming::ZakoKillCount);
+    ASSERT_EQ(kills.size(), 1u);
+    ASSERT_EQ(kills[0].GainType(), BuffSkillGainType::ActualValue);
+    const int compared = kills[0].GetEffectValue();
+    const int granted = kills[0].GetEffectValue();
+    EXPECT_EQ(compared, 2);
+    EXPECT_EQ(granted, 2) << "the comparison took 2 of the 5";
+    EXPECT_EQ(kills[0].GetEffectValue(), 1) << "what is left of the cap";
+    EXPECT_EQ(kills[0].GetEffectValue(), 0);
+}
+
 TEST_F(BuffParams, TalonsAwakeningEvolvesThunder) {
     const auto assists = SharedBuffSkillUtility::GetBuffSkillListByAssitCharacterInfoList(
         std::vector<AssistCharacterInfo>{{2, 1, 1, 0}});
