@@ -168,7 +168,8 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
     EXPECT_EQ(manager_->GetOutGameBgmKindList(), (std::vector<OBgm>{OBgm::Home, OBgm::HomeMyRoom}));
     EXPECT_EQ(manager_->GetOutGameJingleKindList(), (std::vector{static_cast<OutGameJingle::Kind>(9001)}));
     EXPECT_EQ(manager_->GetInGameJingleKindList(),
-              (std::vector{InGameJingle::Kind::BattleVictory, InGameJingle::Kind::AreaClear}));
+              (std::vector{InGameJingle::Kind::BattleVictory, InGameJingle::Kind::GameOver,
+                           InGameJingle::Kind::AreaClear}));
     EXPECT_EQ(manager_->GetInGamePlayerSoundKindList(),
               (std::vector{PlayerSound::TapSkill_Shout,
                            PlayerSound::EquipmentSkill_Spear_Thurst,
@@ -243,11 +244,12 @@ TEST_F(SoundBankTest, VoiceTablesFollowTheTimingsOfTheVoiceRows) {
     EXPECT_EQ(manager_->GetOutGameDeckSetCharacterVoiceKind(2), OVoice::None);
     EXPECT_EQ(manager_->GetStartInGameVoiceKind(2), IVoice::InGameStart_Gavro);
     EXPECT_EQ(manager_->GetTapSkillActivateVoiceKind(1), IVoice::TapSkill_Elsk);
-    EXPECT_EQ(manager_->GetGameOverVoiceKind(1), IVoice::None);
+    EXPECT_EQ(manager_->GetGameOverVoiceKind(1), IVoice::GameOver_Elsk);
+    EXPECT_EQ(manager_->GetGameOverVoiceKind(2), IVoice::None);
     // Characters the local player does not control keep their tap-skill, death and stamp voices.
     EXPECT_EQ(manager_->GetInGameCharaVoiceKindListForUncontrolPlayer(1),
               (std::vector{IVoice::TapSkill_Elsk, IVoice::Dead_Elsk, IVoice::Stamp1_Elsk}));
-    EXPECT_EQ(manager_->GetInGameCharaVoiceKindList(1)->size(), 4u);
+    EXPECT_EQ(manager_->GetInGameCharaVoiceKindList(1)->size(), 8u);
     EXPECT_EQ(InGameCharacterVoice::uncontrolPlayerUsableCharacterVoices().size(), 240u);
     for (auto [kind, usable] :
          {std::pair{IVoice::TapSkill_Elsk, true}, std::pair{IVoice::Dead_Velun, true},
@@ -356,7 +358,7 @@ TEST_F(SoundBankTest, PauseAndStopActOnTheirCategoryOnly) {
 
 TEST_F(SoundBankTest, BulkLoadedClipsLiveUntilTheirKindsAreUnloadedAfterTheIngameLabelIsReleased) {
     const std::vector<Common> kinds = {Common::GenericHitEnemy, Common::None, Common::LevelUpDirection,
-                                       Common::WaveStart};  // WaveStart has no row
+                                       Common::DoorOpening};  // DoorOpening has no row
     Await(manager_->LoadInGameCommonSoundBatchAsync(kinds));
     ASSERT_EQ(manager_->commonClips().size(), 2u);
     const std::string hit = *manager_->GetInGameCommonSoundResourcePath(Common::GenericHitEnemy);

@@ -123,10 +123,11 @@ INSERT INTO master_in_game_bgms (id, enable, generation, is_loop_play, volume_ra
     (400, 1, 'g1', 1, 7000, 'InGameBGM', 'Boss', 'BossBattle1'),
     (1000, 1, 'g1', 1, 7000, 'InGameBGM', 'Map', 'ForestMap'),
     (300, 1, 'g1', 0, 9000, 'InGameBGM', 'Jingle', 'BattleVictory'),
+    (302, 1, 'g1', 0, 9000, 'InGameBGM', 'Jingle', 'GameOver'),
     (303, 1, 'g1', 0, 9000, 'InGameBGM', 'Jingle', 'AreaClear');
 
--- In-game sounds by category folder: common ones (FallingZako: a regular monster's death; the
--- countdown tick of a wave's last ten seconds and the area-clear sound; the
+-- In-game sounds by category folder: common ones (FallingZako: a regular monster's death; an
+-- area's and a wave's start; the countdown tick of a wave's last ten seconds and the area-clear sound; the
 -- enemy burn, shield hit and break and freeze sounds, the tap-item box's appear, get and roulette
 -- start and stop), the player's skills (a tap skill, the spear's
 -- thrust, the fire wand's shots and explosions) and those of the red-cap boss (race 51).
@@ -134,6 +135,8 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (100000, 1, 'g1', 1, 10000, 5000, 'InGameCommonSound', '', 'LevelUpDirection', 0),
     (100010, 1, 'g1', 4, 7000, 0, 'InGameCommonSound', '', 'AcquisitionExperienceChips', 0),
     (100540, 1, 'g1', 1, 10000, 3000, 'InGameCommonSound', '', 'WarningAppearEnemy', 0),
+    (100100, 1, 'g1', 1, 10000, 0, 'InGameCommonSound', '', 'StartArea', 0),
+    (100200, 1, 'g1', 1, 10000, 0, 'InGameCommonSound', '', 'WaveStart', 0),
     (100210, 1, 'g1', 1, 9000, 0, 'InGameCommonSound', '', 'RemainTimeCountDown', 0),
     (100500, 1, 'g1', 1, 10000, 0, 'InGameCommonSound', '', 'AreaClier', 0),
     (200005, 1, 'g1', 8, 8000, 500, 'InGameCommonSound', '', 'GenericHitEnemy', 0),
@@ -186,6 +189,10 @@ INSERT INTO master_in_game_voices (id, enable, generation, chara_id, folder_name
     (1, 1, 'g1', 1, 'Voice/Elsk', 'InGameStart_Elsk', 10000, 0, 1, 0),
     (10, 1, 'g1', 1, 'Voice/Elsk', 'TapSkill_Elsk', 10000, 30000, 2, 0),
     (37, 1, 'g1', 1, 'Voice/Elsk', 'Dead_Elsk', 10000, 0, 5, 0),
+    (46, 1, 'g1', 1, 'Voice/Elsk', 'StartBossBattle_Elsk', 10000, 0, 6, 0),
+    (64, 1, 'g1', 1, 'Voice/Elsk', 'ClearArea_Elsk', 10000, 0, 8, 0),
+    (73, 1, 'g1', 1, 'Voice/Elsk', 'QuestClear_Elsk', 10000, 0, 9, 0),
+    (82, 1, 'g1', 1, 'Voice/Elsk', 'GameOver_Elsk', 10000, 0, 10, 0),
     (131, 1, 'g1', 1, 'Voice/Elsk', 'Stamp1_Elsk', 10000, 0, 11, 1),
     (2, 1, 'g1', 2, 'Voice/Gavro', 'InGameStart_Gavro', 10000, 0, 1, 0),
     (143, 1, 'g1', 2, 'Voice/Gavro', 'Stamp1_Gavro', 10000, 0, 11, 4);

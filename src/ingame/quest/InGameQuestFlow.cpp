@@ -10,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/task/Waits.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
 #include "ingame/hud/HudPieces.h"
@@ -150,8 +151,10 @@ engine::Task<void> InGameQuestFlow::QuestOpeningAsync() {
     map->SetStartWaveTime(static_cast<int>(waveStartTime_));
     startWaveId_ = 1;
     waveStartTime_ = 0.0f;
+    StartMapBGM(*map);
     co_await engine::DelayFrame(kAlignmentSteps, engine::PlayerLoopTiming::FixedUpdate, token);
     if (FadePanel* fade = FadePanel::Instance()) fade->FadeIn();
+    PlayOneShotCommonSound(KorvoAudioDefinition::InGameCommonSound::Kind::StartArea);
     const MapManager::MapProgressInfo progress = maps->GetMapProgressInfo();
     map->Startup(progress.StartTimeStamp, progress.AdditionalSecond);
     // Damage-ranking quests open with their own start panel instead.
@@ -210,11 +213,13 @@ engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken to
                 skills->ResetSkillProcessers();
                 skills->EnableStartUpSkillUp(true);
             }
+            PlayOneShotCommonSound(KorvoAudioDefinition::InGameCommonSound::Kind::WaveStart);
             map->StartWaveBattle();
             engine::Debug::Log(kTag + std::string("Wave ") + std::to_string(map->GetCurrentWave()) +
                                " started");
             ShowWaveNotice(*map);
         }
+        PlayWaveStartVoice(*map);
         // Every player takes control (a damage-ranking quest's own rule comes with its battle).
         if (PlayerManager* players = PlayerManager::Instance())
             players->SetPlayerSate(false, Player::StateEventId::Control);
@@ -222,7 +227,9 @@ engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken to
                                    engine::PlayerLoopTiming::FixedUpdate, token);
         map->FinishToCurrentWave();
         if (map->IsLastWaveOfQuest()) {
-            SetStateEvent(StateEventId::QuestClear);
+            // Not over a game over taken in the same step.
+            if (SetStateEvent(StateEventId::QuestClear))
+                PlayInGameJingle(KorvoAudioDefinition::InGameJingle::Kind::BattleVictory);
             co_return;
         }
         if (map->IsLastWave()) {
@@ -233,11 +240,27 @@ engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken to
                                            engine::PlayerLoopTiming::FixedUpdate, token);
                 skills->StopSkillProcessers();
             }
+            // The experience stocked over the cap of pieces goes to the host's player; the pieces
+            // still lying are pulled in by the won wave, and the area clear waits for them.
+            CreditStockedExp();
+            co_await engine::WaitUntil([map] { return map->ExpObjectCount < 1; },
+                                       engine::PlayerLoopTiming::FixedUpdate, token);
             SetStateEvent(StateEventId::AreaClear);
             co_return;
         }
         map->SetNextWave();
     }
+}
+
+void InGameQuestFlow::CreditStockedExp() {
+    PlayerManager* players = PlayerManager::Instance();
+    EnemyManager* enemies = EnemyManager::Instance();
+    if (!players || !enemies || !players->IsHost()) return;
+    Player* current = players->CurrentPlayer();
+    if (!current) return;
+    current->AddExp(enemies->StockExpPoint);
+    // Credited once: the next area's first piece does not carry it again.
+    enemies->StockExpPoint = 0;
 }
 
 void InGameQuestFlow::ShowWaveNotice(const MapObject& map) {

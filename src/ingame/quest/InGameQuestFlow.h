@@ -40,6 +40,7 @@ class InGameQuestFlow : public engine::Behaviour {
   public:
     using StateEventId = QuestStateEventId;
     using InGameBGM = KorvoAudioDefinition::InGameBGM;
+    using InGameCharacterVoice = KorvoAudioDefinition::InGameCharacterVoice;
     // Why the quest was lost: the player manager's game status (PlayerManager::GameOverState).
     enum class GameOverStatus : int {
         None = 0,
@@ -87,6 +88,8 @@ class InGameQuestFlow : public engine::Behaviour {
     bool IsGameEndState() const;
     bool IsGameCleared() const { return CurrentState() == StateEventId::QuestClear; }
     bool IsGaming() const { return CurrentState() == StateEventId::Gaming; }
+    // Wave 1 of the area the quest started in.
+    bool IsStartFirstWaveBattle(const MapObject* currentMapObject) const;
     // The area clear's phase (AreaClearState::Phase) while it runs, else 0.
     int AreaClearPhase() const;
     GameOverStatus GetGameOverStatus() const { return gameOverStatus_; }
@@ -159,6 +162,8 @@ class InGameQuestFlow : public engine::Behaviour {
     // The wave number banner on the GameNotice canvas, on a map of more than one wave (not in a
     // damage-ranking quest).
     void ShowWaveNotice(const MapObject& map);
+    // On the host, the current player gains the enemies' stocked experience (the stock empties).
+    void CreditStockedExp();
     engine::Task<void> ObserveGameOverFlagAsync();
     MapObject* CurrentMap() const;
 
@@ -191,6 +196,15 @@ class InGameQuestFlow : public engine::Behaviour {
     // The BlackBackGround fader lent and set up behind the result panel; null without one.
     FadeController* LendResultFader() const;
     void StopInGameBgm();
+    // The area's BGM: the boss BGM on a boss map, else the area's entry of the table; none (the
+    // playing one goes on) without an entry or in a damage-ranking quest.
+    void StartMapBGM(const MapObject& map);
+    // The character's start voice at the quest's first wave, its boss voice at a boss map's waves.
+    void PlayWaveStartVoice(const MapObject& map);
+    // Not awaited; nothing for None.
+    static void PlayCharacterVoice(InGameCharacterVoice::Kind kind);
+    static void PlayInGameJingle(KorvoAudioDefinition::InGameJingle::Kind kind);
+    static void PlayOneShotCommonSound(KorvoAudioDefinition::InGameCommonSound::Kind kind);
     int CurrentCharacterId() const;
     // The quest came through the normal flow's start for a logged-in user (never a developer start).
     bool IsNormalFlowStart() const;

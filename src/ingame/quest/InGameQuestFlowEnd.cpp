@@ -23,7 +23,6 @@
 #include "outgame/ui/fades/FadePanel.h"
 
 using KorvoAudioDefinition::AudioManager;
-using KorvoAudioDefinition::InGameCharacterVoice;
 using KorvoAudioDefinition::InGameJingle;
 using LoadedObjects = IngameManagerDefs::LoadedObjects;
 
@@ -47,12 +46,6 @@ void CloseAnalysis(int areaId) {
     const PlayerManager* players = PlayerManager::Instance();
     if (const Player* current = players ? players->CurrentPlayer() : nullptr)
         analysis.CollectPlayerSkillInfo(*current);
-}
-
-void PlayVoice(InGameCharacterVoice::Kind kind) {
-    AudioManager* audio = AudioManager::Instance();
-    if (audio && kind != InGameCharacterVoice::Kind::None)
-        audio->PlayInGameVoiceAsync(kind, 0.0f, {}).Forget();
 }
 
 }  // namespace
@@ -79,7 +72,7 @@ engine::Task<void> InGameQuestFlow::GameClearAsync(engine::CancellationToken tok
     StopInGameBgm();
     PlayGameClearPanel();
     if (AudioManager* audio = AudioManager::Instance())
-        PlayVoice(audio->GetQuestClearVoiceKind(CurrentCharacterId()));
+        PlayCharacterVoice(audio->GetQuestClearVoiceKind(CurrentCharacterId()));
     const engine::ObjectRef<GameClearPanel> panel = gameClearPanel_;
     if (panel.Get()) {
         co_await engine::WaitUntil([panel] { return !panel.Get() || panel->IsFinished(); },
@@ -109,7 +102,7 @@ engine::Task<void> InGameQuestFlow::GameOverAsync(engine::CancellationToken toke
     if (!accepted) co_return;
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->PlayInGameJingleAsync(InGameJingle::Kind::GameOver).Forget();
-        PlayVoice(audio->GetGameOverVoiceKind(CurrentCharacterId()));
+        PlayCharacterVoice(audio->GetGameOverVoiceKind(CurrentCharacterId()));
     }
     co_await ResultSequenceAsync(false, token);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/AudioManager.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Vector3.h"
 #include "ingame/core/GameManager.h"
@@ -67,9 +68,14 @@ void InGameQuestFlow::GamingState::Exit() {
 void InGameQuestFlow::AreaClearState::Enter() {
     phase_ = Phase::Start;
     timer_ = 0.0f;
-    engine::Debug::Log(kTag + std::string("Area ") + std::to_string(Context().currentAreaId_) + " clear");
+    InGameQuestFlow& flow = Context();
+    engine::Debug::Log(kTag + std::string("Area ") + std::to_string(flow.currentAreaId_) + " clear");
+    flow.StopInGameBgm();
     IngameManager* ingame = IngameManager::Instance();
-    if (ingame) ingame->AnalysisCollector().RegisterAreaClearTime(Context().currentAreaId_);
+    if (ingame) ingame->AnalysisCollector().RegisterAreaClearTime(flow.currentAreaId_);
+    PlayInGameJingle(KorvoAudioDefinition::InGameJingle::Kind::AreaClear);
+    if (const auto* audio = KorvoAudioDefinition::AudioManager::Instance())
+        PlayCharacterVoice(audio->GetAreaClearVoiceKind(flow.CurrentCharacterId()));
     cam_ = ingame ? ingame->GetPlayerCamera() : nullptr;
     cameraSize_ = cam_ ? cam_->MapCameraSize() : MinCameraSize;
 }

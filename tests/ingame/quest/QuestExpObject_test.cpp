@@ -8,16 +8,12 @@
 #include <vector>
 
 #include "QuestFixture.h"
-#include "audio/AudioComponents.h"
-#include "audio/AudioPlayerPrefab.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/object/Transform.h"
 #include "engine/physics2d/CircleCollider2D.h"
-#include "engine/templates/EngineComponents.h"
-#include "engine/templates/ObjectTemplate.h"
 #include "ingame/catalogue/pools/LoadedObjectPools.h"
 #include "ingame/core/InGameLayer.h"
 #include "ingame/enemies/core/EnemyManager.h"
@@ -40,15 +36,7 @@ class ExpObjectTest : public QuestTest {
   protected:
     void SetUp() override {
         QuestTest::SetUp();
-        // The audio manager's sound players, so that the quest's common sounds can play.
-        auto audioRegistry = std::make_shared<engine::ComponentRegistry>();
-        engine::RegisterEngineComponents(*audioRegistry);
-        RegisterAudioComponents(*audioRegistry);
-        const KorvoAudioDefinition::AudioPlayerPrefab prefab(
-            std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::Load("AudioPlayer")),
-            audioRegistry);
-        audio_->SetAudioPlayerPrefabs(KorvoAudioDefinition::AudioManager::AudioPlayerPrefabs::AllOf(prefab));
-        audio_->Initialize();
+        InstallAudioPlayers();
         ASSERT_TRUE(StartQuest(90001, 7));
         registry_ = DropItemObjecctManager::Instance();
         ASSERT_NE(registry_, nullptr) << "the scene's drop-item registry";

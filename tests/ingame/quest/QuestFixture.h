@@ -11,7 +11,9 @@
 
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioClipLoader.h"
+#include "audio/AudioComponents.h"
 #include "audio/AudioManager.h"
+#include "audio/AudioPlayerPrefab.h"
 #include "audio/MainAudioMixer.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "core/errors/ExceptionHandler.h"
@@ -32,6 +34,8 @@
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderServer.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/EngineComponents.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "engine/templates/SceneTemplate.h"
 #include "ingame/core/InGameDataAssets.h"
 #include "ingame/core/IngameSceneServices.h"
@@ -128,6 +132,19 @@ class QuestTest : public looptest::LoopTest {
         engine::RenderServer::Uninstall();
     }
 
+    // The audio manager's sound players from the AudioPlayer template, so that the quest's sounds
+    // play on the null device.
+    void InstallAudioPlayers() {
+        audioRegistry_ = std::make_shared<engine::ComponentRegistry>();
+        engine::RegisterEngineComponents(*audioRegistry_);
+        RegisterAudioComponents(*audioRegistry_);
+        const KorvoAudioDefinition::AudioPlayerPrefab prefab(
+            std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::Load("AudioPlayer")),
+            audioRegistry_);
+        audio_->SetAudioPlayerPrefabs(KorvoAudioDefinition::AudioManager::AudioPlayerPrefabs::AllOf(prefab));
+        audio_->Initialize();
+    }
+
     // SQL run after the sample rows; the sample database as built when empty.
     virtual std::string Patch() const { return ""; }
 
@@ -187,6 +204,7 @@ class QuestTest : public looptest::LoopTest {
     RecordingSceneServices services_;
     MasterDataManager* master_ = nullptr;
     KorvoAudioDefinition::AudioManager* audio_ = nullptr;
+    std::shared_ptr<engine::ComponentRegistry> audioRegistry_;
     KorvoPhotonManager* photon_ = nullptr;
     std::vector<engine::GameObject*> roots_;
 };
