@@ -224,9 +224,26 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
     for (const auto& p : paths)
         EXPECT_EQ(p.path, p.expected);
     // Every address the banks build for a sample row is a clip of the built-in catalogue.
-    const std::vector<OBgm> bgms = *manager_->GetOutGameBgmKindList();
-    for (OBgm kind : bgms)
-        EXPECT_TRUE(Await(AudioManager::IsExistAsset(*manager_->GetOutGameBgmResourcePath(kind))));
+    const auto expectClips = [this](const auto& kinds, const auto& pathOf) {
+        ASSERT_TRUE(kinds.has_value());
+        for (const auto kind : *kinds) {
+            const std::optional<std::string> path = pathOf(kind);
+            ASSERT_TRUE(path.has_value()) << static_cast<int>(kind);
+            EXPECT_TRUE(Await(AudioManager::IsExistAsset(*path))) << *path;
+        }
+    };
+    const AudioManager& m = *manager_;
+    expectClips(m.GetOutGameBgmKindList(), [&](auto k) { return m.GetOutGameBgmResourcePath(k); });
+    expectClips(m.GetOutGameJingleKindList(), [&](auto k) { return m.GetOutGameJingleResourcePath(k); });
+    expectClips(m.GetOutGameSoundKindList(), [&](auto k) { return m.GetOutGameSoundResourcePath(k); });
+    expectClips(m.GetInGameBgmKindList(), [&](auto k) { return m.GetInGameBgmResourcePath(k); });
+    expectClips(m.GetInGameJingleKindList(), [&](auto k) { return m.GetInGameJingleResourcePath(k); });
+    expectClips(m.GetInGameCommonSoundKindList(),
+                [&](auto k) { return m.GetInGameCommonSoundResourcePath(k); });
+    expectClips(m.GetInGamePlayerSoundKindList(),
+                [&](auto k) { return m.GetInGamePlayerSoundResourcePath(k); });
+    expectClips(m.GetInGameEnemySoundKindList(),
+                [&](auto k) { return m.GetInGameEnemySoundResourcePath(k); });
     EXPECT_FALSE(Await(AudioManager::IsExistAsset("OutGameBGM/BGM/Nothing")));
     EXPECT_EQ(manager_->GetQuestResultSoundKindList(), manager_->GetQuestResultSoundKindList());
     EXPECT_EQ(manager_->GetQuestResultSoundKindList()->size(), 2u);
