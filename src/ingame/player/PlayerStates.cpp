@@ -87,7 +87,8 @@ class AreaClearState final : public State {
         p.statuses.Phase = static_cast<std::int32_t>(Player::Phase::ClearArea);
         p.statuses.IsChanged = true;
         p.CurrentlyPickupTapItemDropId = 0;
-        if (p.statuses.CurrentHp() < 1)
+        if (p.inGameBuffProcesser) p.inGameBuffProcesser->ClearInGameDebuff();
+        if (p.IsDead())
             p.ActiveColliders(false);
         else
             p.ChangeAnimation(0, PlayerAnimationName::ActionType::Idle, p.animationWeaponType, true, false);

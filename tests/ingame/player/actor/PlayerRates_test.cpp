@@ -294,4 +294,27 @@ TEST_F(OwnedRates, AHalvedChargeTimeFillsTheBurstGaugeTwiceAsFast) {
     EXPECT_NEAR(burst->CurrentEnergy() - before, 2.4f, 1e-3f) << "12000 at ReduceCTRate 0.5";
 }
 
+TEST_F(OwnedRates, TheAreaClearEndsTheDebuffsAndSwitchesOffTheCollidersOnlyWithNoReviveLeft) {
+    Player* player = Party(kInGameRates);
+    ASSERT_NE(player, nullptr);
+    player->StartupAtNewMap(1);
+    player->SetStateEvent(Player::StateEventId::Control);
+    Step();
+    AddInGameBuff(*player, 9);
+    Step();
+    ASSERT_TRUE(player->inGameBuffProcesser->GetCalcParams().Stuned);
+    player->statuses.SetCurrentHp(0);
+    player->buffReviveInfoList.assign(1, {});
+    player->SetStateEvent(Player::StateEventId::AreaClear);
+    Step();
+    EXPECT_FALSE(player->inGameBuffProcesser->GetCalcParams().Stuned) << "the debuff ends at the area clear";
+    EXPECT_TRUE(player->GetMyCollider()->enabled()) << "a buff revive is left";
+    player->buffReviveInfoList.clear();
+    player->SetStateEvent(Player::StateEventId::Control);
+    Step();
+    player->SetStateEvent(Player::StateEventId::AreaClear);
+    Step();
+    EXPECT_FALSE(player->GetMyCollider()->enabled()) << "no revive left";
+}
+
 }  // namespace
