@@ -401,6 +401,96 @@ TEST(KorvoBinaryTest, TheDeveloperQuestRunsItsFlowToTheEndAndExits) {
     EXPECT_EQ(shortRun.exitCode, 3) << shortRun.err;
 }
 
+// The time-driven quests to their result panels, closed by the scripts' taps on the finish button:
+// 90001 twice with one seed (the same flow and result lines) to its win panel, 90002 to the area
+// timer's lose panel with no 120-frame wait after the game over; each exits 0 once finished. The
+// panels are pictured while they wait (frames 1180 and 1340), the end picture after the close.
+TEST(KorvoBinaryTest, TheTimedQuestsShowTheirResultPanelsUntilTheScriptsTapsCloseThem) {
+    testsupport::TempDirectory folder;
+    struct Case {
+        const char* quest;
+        const char* input;
+        const char* name;
+        int panelFrame;
+    };
+    const std::vector<Case> cases = {{"90001", KORVO_QUEST_TIME_WIN_INPUT, "win", 1180},
+                                     {"90001", KORVO_QUEST_TIME_WIN_INPUT, "win-again", 1180},
+                                     {"90002", KORVO_QUEST_TIME_LOSE_INPUT, "lose", 1340}};
+    std::vector<std::unique_ptr<testsupport::ChildProcess>> runs;
+    for (const Case& c : cases)
+        runs.push_back(std::make_unique<testsupport::ChildProcess>(
+            KORVO_BINARY,
+            std::vector<std::string>{"--headless", "--dev-quest", c.quest, "--seed", "3", "--input", c.input,
+                                     "--frames", "3000", "--data-dir", folder / c.name, "--screenshot-at",
+                                     std::to_string(c.panelFrame) + ":" + (folder / c.name) + "-panel.png",
+                                     "--screenshot", folder / c.name + ".png"}));
+    std::vector<std::string> logs;
+    for (const auto& run : runs) {
+        EXPECT_EQ(run->Wait(), 0) << run->Error();
+        logs.push_back(run->Output() + run->Error());
+    }
+    const auto flowLines = [](const std::string& log) {
+        std::vector<std::string> lines;
+        std::istringstream in(log);
+        for (std::string line; std::getline(in, line);)
+            for (const char* tag : {"[InGameQuestFlow] ", "[Result] "})
+                if (const std::size_t at = line.find(tag); at != std::string::npos)
+                    lines.push_back(line.substr(at));
+        return lines;
+    };
+    EXPECT_EQ(flowLines(logs[0]), flowLines(logs[1]));
+    const auto inOrder = [](const std::string& log, const std::vector<std::string>& lines) {
+        std::size_t at = 0;
+        for (const std::string& line : lines) {
+            at = log.find(line, at);
+            EXPECT_NE(at, std::string::npos) << line << "\n" << log;
+            if (at == std::string::npos) return;
+            at += line.size();
+        }
+    };
+    inOrder(logs[0], {"[InGameQuestFlow] Opening area 1", "[InGameQuestFlow] Wave 1 started",
+                      "[InGameQuestFlow] Area 1 clear", "[InGameQuestFlow] Opening area 2",
+                      "[InGameQuestFlow] Quest clear",
+                      "[Result] Clear, quest 90001: ", "[IngameManager] Finished, quest 90001"});
+    inOrder(logs[2], {"[InGameQuestFlow] Game over (AreaTimerOver)",
+                      "[Result] Lose, quest 90002: ", "[IngameManager] Finished, quest 90002"});
+    EXPECT_EQ(logs[2].find("[InGameQuestFlow] Quest clear"), std::string::npos) << logs[2];
+    // The area timer's game over goes to its result at once: the whole sequence to the finish takes
+    // less than the 120 frames of the death's wait.
+    int overAt = 0, finishedAt = 0;
+    const std::size_t over = logs[2].find("[MapObject] Map 1 game over by time at frame ");
+    const std::size_t finished = logs[2].find("[IngameManager] Finished, quest 90002 at frame ");
+    ASSERT_NE(over, std::string::npos) << logs[2];
+    ASSERT_NE(finished, std::string::npos) << logs[2];
+    ASSERT_EQ(std::sscanf(logs[2].c_str() + over, "[MapObject] Map 1 game over by time at frame %d", &overAt),
+              1);
+    ASSERT_EQ(std::sscanf(logs[2].c_str() + finished, "[IngameManager] Finished, quest 90002 at frame %d",
+                          &finishedAt),
+              1);
+    EXPECT_LT(finishedAt - overAt, 120);
+    for (const std::string& log : logs)
+        EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<engine::PixelBuffer> panel =
+            engine::PngFile::Read(folder / c.name + "-panel.png");
+        ASSERT_TRUE(panel.has_value());
+        const std::uint8_t* header = panel->pixel(150, 190);
+        if (std::string(c.quest) == "90001")
+            EXPECT_GT(header[0], header[2] + 100) << "the clear's orange header";
+        else
+            EXPECT_LT(std::abs(header[0] - header[2]), 60) << "the failure's grey header";
+        const std::uint8_t* button = panel->pixel(200, 905);
+        EXPECT_GT(button[1], button[0] + 40) << "the green finish button";
+        // The panel's navy body around its reward grid; closed and faded, the end picture has none.
+        const auto navy = [](const std::uint8_t* p) { return p[2] > p[0] + 10 && p[2] > p[1] && p[0] < 60; };
+        EXPECT_TRUE(navy(panel->pixel(270, 750)));
+        const std::optional<engine::PixelBuffer> end = engine::PngFile::Read(folder / c.name + ".png");
+        ASSERT_TRUE(end.has_value());
+        EXPECT_FALSE(navy(end->pixel(270, 750))) << "no panel after the close";
+    }
+}
+
 // The developer battle refuses a preset it cannot use with one line naming file and fault, and
 // reports the quest flow's last state when its frames run out first.
 TEST(KorvoBinaryTest, TheDeveloperBattleRefusesBadPresetsAndReportsAnUnfinishedQuest) {

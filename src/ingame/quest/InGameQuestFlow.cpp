@@ -37,6 +37,8 @@ Piece* CreateNoticePiece(IngameManagerDefs::LoadedObjects kind) {
 }
 // Fixed steps every device waits after the map start before the area starts.
 constexpr int kAlignmentSteps = 30;
+// Seconds of game time between a later area's warp-in and its start.
+constexpr float kLaterAreaAppearSeconds = 1.0f;
 
 }  // namespace
 
@@ -157,9 +159,16 @@ engine::Task<void> InGameQuestFlow::QuestOpeningAsync() {
     PlayOneShotCommonSound(KorvoAudioDefinition::InGameCommonSound::Kind::StartArea);
     const MapManager::MapProgressInfo progress = maps->GetMapProgressInfo();
     map->Startup(progress.StartTimeStamp, progress.AdditionalSecond);
-    // Damage-ranking quests open with their own start panel instead.
-    if (map->GetMapId() == 1 && !(ingame && ingame->IsDamageRankingQuest()))
-        co_await StartQuestCaptionsAsync(maps->GetQuestName(questId_), token);
+    if (map->GetMapId() == 1) {
+        // Damage-ranking quests open with their own start panel instead.
+        if (!(ingame && ingame->IsDamageRankingQuest()))
+            co_await StartQuestCaptionsAsync(maps->GetQuestName(questId_), token);
+    } else {
+        // A later area: the whole party warps in and the area starts a second later.
+        if (PlayerManager* players = PlayerManager::Instance())
+            players->SetPlayerSate(false, Player::StateEventId::Appear);
+        co_await engine::Delay(kLaterAreaAppearSeconds, false, engine::PlayerLoopTiming::FixedUpdate, token);
+    }
     SetStateEvent(StateEventId::Gaming);
     // The times run from here: the quest's from its first area's opening, each area's from its own.
     if (ingame) {

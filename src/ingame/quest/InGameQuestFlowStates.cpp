@@ -8,6 +8,8 @@
 #include "engine/math/Vector3.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/hud/HudPieces.h"
+#include "ingame/hud/InGameHeaderController.h"
+#include "ingame/hud/IngameUIObject.h"
 #include "ingame/player/PlayerCamera.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/SkillManager.h"
@@ -138,6 +140,11 @@ void InGameQuestFlow::AreaClearState::Update() {
             ++flow.currentAreaId_;
             phase_ = Phase::None;
             flow.SetStateEvent(StateEventId::Opening);
+            // The next area starts with the normal header (a boss's header goes).
+            const IngameManager* ingame = IngameManager::Instance();
+            const IngameUIObject* hud = ingame ? ingame->GetInGameUIObject() : nullptr;
+            if (InGameHeaderController* header = hud ? hud->GetHeaderController() : nullptr)
+                header->ResetHeaerUI();
             return;
         }
     }

@@ -191,8 +191,10 @@ TEST_F(QuestFlowTest, TheAreaClearWaitsSixtyThenMoreThanThirtyThenTenFrameUnits)
 // Solo play is the host: it announces the area, may start its map at once and then aligns for
 // exactly 30 fixed steps, whatever the frame rate. From the opening's line to Gaming the second
 // area's opening (no presentations: those open the first area only) takes the 30 steps of the
-// alignment and four single-step hand-overs around it (one more than the first area's: the
-// announced area's map becomes the stable one a step later).
+// alignment, the later area's second after its warp-in (61 steps: the summed steps reach 1 s at the
+// 61st) and four single-step hand-overs
+// around them (one more than the first area's: the announced area's map becomes the stable one a
+// step later).
 TEST_F(QuestFlowTest, TheSoloOpeningAlignsForExactlyThirtyFixedSteps) {
     for (const double frameSeconds : {1.0 / 60, 1.0 / 30, 1.0 / 20}) {
         SCOPED_TRACE(frameSeconds);
@@ -210,11 +212,45 @@ TEST_F(QuestFlowTest, TheSoloOpeningAlignsForExactlyThirtyFixedSteps) {
         engine::Debug::RemoveLogCallback(logId);
         ASSERT_GE(openedAt, 0.0);
         const double step = engine::Time::fixedDeltaTime();
-        EXPECT_EQ(std::lround((gamingAt - openedAt) / step), 4 + 30);
+        EXPECT_EQ(std::lround((gamingAt - openedAt) / step), 4 + 30 + 61);
         gaming.Dispose();
         subscription_.Dispose();
         DestroyIngameScene();
     }
+}
+
+// The first area opens with its captions and no warp-in; the second sends every player of the party
+// the Appear event after its map start and plays a second of fixed steps later (the summed steps of
+// 1/60 s reach 1 s at the 61st).
+TEST_F(QuestFlowTest, ALaterAreaWarpsEveryPlayerInAndPlaysASecondLater) {
+    BuildQuest(90001, 7);
+    double appearedAt = -1.0, gamingAt = -1.0;
+    int appearsInArea1 = 0;
+    engine::Subscription gaming =
+        GameManager::Instance()->battleContext.currentStateEventId.Subscribe([&](Id id) {
+            if (id == Id::Gaming && Flow()->AreaId() == 2) gamingAt = engine::Time::fixedTime();
+        });
+    const auto allAppearing = [] {
+        const PlayerManager* players = PlayerManager::Instance();
+        if (!players || players->Players().empty()) return false;
+        for (const auto& [id, player] : players->Players())
+            if (!player || player->GetCurrentStateEventId() != Player::StateEventId::Appear) return false;
+        return true;
+    };
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            if (allAppearing()) {
+                if (Flow()->AreaId() == 1) ++appearsInArea1;
+                if (Flow()->AreaId() == 2 && appearedAt < 0) appearedAt = engine::Time::fixedTime();
+            }
+            return gamingAt >= 0;
+        },
+        4000));
+    EXPECT_EQ(appearsInArea1, 0);
+    ASSERT_GE(appearedAt, 0.0) << "no warp-in in area 2";
+    EXPECT_EQ(PlayerManager::Instance()->Players().size(), 3u);
+    EXPECT_EQ(std::lround((gamingAt - appearedAt) / engine::Time::fixedDeltaTime()), 61);
+    gaming.Dispose();
 }
 
 TEST_F(QuestFlowTest, TwoRunsWithOneSeedPrintTheSameFlow) {

@@ -1,7 +1,8 @@
 // The quest flow's HUD pieces in a played quest: the wave banner on the notice canvas at each wave
 // start of a map with more than one wave (none on a one-wave map), the area clear text with its
 // sound at the area clear, the rescue notice lent once as the battle's IRescueNoticeUI, and the
-// battle's skill icons and skill frames.
+// battle's skill icons and skill frames, and the boss header put back to the normal one when the area
+// clear moves on to the next area.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,6 +11,7 @@
 
 #include "QuestFixture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "ingame/core/CanvasManager.h"
 #include "ingame/hud/InGameHeader.h"
 #include "ingame/hud/InGameHeaderController.h"
@@ -20,6 +22,7 @@
 #include "ingame/player/selector/SkillSelectorSeams.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
 #include "ingame/quest/InGameQuestFlow.h"
+#include "ingame/quest/InGameQuestFlowStates.h"
 
 namespace questtest {
 namespace {
@@ -103,6 +106,36 @@ TEST_F(QuestHudTest, TheStartGivesTheBattleItsSkillIconsAndTheHeadersSkillFrames
     DestroyIngameScene();
     EXPECT_EQ(engine::Installed<ISkillIconHolder>::Get(), nullptr);
     EXPECT_EQ(engine::Installed<ISkillFrameDisplay>::Get(), nullptr);
+}
+
+// A boss in area 1 slides the normal header out for the boss header; it stays so through the area
+// clear, and the move to area 2's opening brings the normal header back with no boss.
+TEST_F(QuestHudTest, TheAreaClearsMoveToTheNextAreaPutsTheNormalHeaderBack) {
+    using Id = InGameQuestFlow::StateEventId;
+    ASSERT_TRUE(StartQuest(90001, 7));
+    InGameQuestFlow* flow = Manager()->QuestFlow();
+    ASSERT_TRUE(StepUntil([flow] { return flow->IsGaming(); }, 2000));
+    InGameHeaderController* controller = Manager()->GetInGameUIObject()->GetHeaderController();
+    ASSERT_NE(controller, nullptr);
+    engine::RectTransform* normal = controller->headerParent.Get();
+    engine::RectTransform* boss = controller->bossHeaderParent.Get();
+    ASSERT_TRUE(normal && boss);
+    const engine::Vector2 normalPlace = normal->anchoredPosition();
+    ASSERT_TRUE(normal->gameObject()->activeSelf());
+    controller->ShowBossHeader();
+    controller->AddEnemyData({1, 7, 3000});
+    // The area's last fade-out, one frame before the opening of area 2.
+    const int fadeOut = static_cast<int>(InGameQuestFlow::AreaClearState::Phase::WaitFadeOut);
+    ASSERT_TRUE(StepUntil([flow, fadeOut] { return flow->AreaClearPhase() == fadeOut; }, 2000));
+    EXPECT_FALSE(normal->gameObject()->activeSelf()) << "slid out for the boss";
+    EXPECT_TRUE(boss->gameObject()->activeSelf());
+    EXPECT_EQ(controller->BossHeaderParameters().size(), 1u);
+    ASSERT_TRUE(StepUntil([flow] { return flow->CurrentState() == Id::Opening; }, 600));
+    EXPECT_EQ(flow->AreaId(), 2);
+    EXPECT_TRUE(normal->gameObject()->activeSelf());
+    EXPECT_EQ(normal->anchoredPosition(), normalPlace);
+    EXPECT_FALSE(boss->gameObject()->activeSelf());
+    EXPECT_TRUE(controller->BossHeaderParameters().empty());
 }
 
 }  // namespace
