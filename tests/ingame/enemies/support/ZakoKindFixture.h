@@ -181,7 +181,6 @@ class ZakoKindTest : public enemytest::EnemyTest {
     void SetUp() override {
         EnemyTest::SetUp();
         RegisterInGameCoreComponents(registry_);
-        RegisterInGameCatalogueComponents(registry_);
         RegisterPlayerComponents(registry_);
         enemies->SetupMasterTables(ZakoTables());
         players = engine::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
