@@ -11,6 +11,7 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
+#include "ingame/enemies/attacks/framework/IEnemyAttackCollisionVisualizable.h"
 #include "ingame/player/PlayerInvincibleController.h"
 
 namespace enemyattacks {
@@ -106,6 +107,9 @@ TEST_F(EnemyAttackTest, TheLifeEndsTheShotOrOnlyItsMotion) {
         const engine::ObjectRef<StraightShot> ref(shot);
         Steps(9);
         ASSERT_TRUE(ref.Get());
+        EXPECT_NE(dynamic_cast<EnemyAttackCollisionVisualizerNull*>(shot->attackCollisionVisualizer()),
+                  nullptr)
+            << "its start made the debug view that shows nothing";
         const float x = shot->transform()->position().x;
         EXPECT_GT(x, Ground().x + 0.5f) << "it moves";
         Steps(4);

@@ -11,7 +11,12 @@
 
 #include "EnemyAttackFixture.h"
 #include "LogCapture.h"
+#include "engine/render/ColoredMeshRenderer.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "ingame/catalogue/signs/AttackSignMarkers.h"
+#include "ingame/catalogue/signs/SignLines.h"
+#include "ingame/catalogue/signs/SignMeshes.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideBullet.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideExplosion.h"
@@ -89,6 +94,29 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
         EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
     }
     EXPECT_EQ(swept.size(), EnemyAttackObjectTable::Entries().size());
+}
+
+// The landing warning's template (kind 390): a circle sign with its two fans and two outlines and
+// no collider; set up as a full disc with a time limit it pops up on the enemy clock to its radius.
+TEST_F(EnemyAttackTest, TheLandingWarningTemplateIsACircleSignOfFansAndOutlines) {
+    auto* sign = catalogue->LendOrInstantiate<EnemyAttackAreaCircle>(Loaded::EnemyAttackAreaCircle, Ground(),
+                                                                     engine::Quaternion::identity, nullptr);
+    ASSERT_NE(sign, nullptr);
+    ASSERT_NE(sign->baseFan, nullptr);
+    ASSERT_NE(sign->timelimitFan, nullptr);
+    ASSERT_NE(sign->outsideLine, nullptr);
+    ASSERT_NE(sign->insideLine, nullptr);
+    EXPECT_EQ(sign->colliderGenrator, nullptr);
+    sign->Setup(1.5f, 0.0f, 360.0f, 60.0f);
+    Steps(30);
+    EXPECT_FLOAT_EQ(sign->baseFan->maxR, 1.5f) << "popped up";
+    ASSERT_NE(sign->baseFan->meshRenderer, nullptr);
+    EXPECT_EQ(sign->baseFan->meshRenderer->vertices().size(), 4u * 18u + 4u);
+    EXPECT_TRUE(sign->timelimitFan->gameObject()->activeSelf());
+    EXPECT_FALSE(sign->insideLine->gameObject()->activeSelf()) << "a disc has no inner line";
+    EXPECT_EQ(sign->outsideLine->lineRenderer->positionCount(), 36);
+    engine::Destroy(sign->gameObject());
+    Step();
 }
 
 TEST_F(EnemyAttackTest, TheBattleStartCheckOfTheAttackRows) {

@@ -13,6 +13,7 @@
 #include "ingame/enemies/zako/Myconide/EnemyZakoProcessMyconide.h"
 #include "ingame/enemies/zako/PoisonCobra/EnemyZakoProcessPoisonCobra.h"
 #include "ingame/enemies/zako/VenomCobra/EnemyZakoProcessVenomCobra.h"
+#include "masterdata/tables/BuffTables.h"
 
 namespace enemyattacks {
 namespace {
@@ -194,6 +195,60 @@ TEST_F(ZakoShooterTest, AnExitCancelsThePendingShot) {
     EXPECT_EQ(LentAttacks(Loaded::EnemyAttackPoisonCobraBullet), 0);
 }
 
+// A dog-state monster skips its attack but still sits out its cool time: dogified for its first 30
+// frames inside its range, its first throw comes a whole cool time (2 s or more) later than without.
+TEST_F(ZakoShooterTest, TheDogStateSkipsTheAttackNotTheCoolTime) {
+    KorvoMasterData::MasterInGameBuff dogify;
+    dogify.id = 15;
+    dogify.enable = 1;
+    dogify.duration_time = 5000;
+    dogify.percentage = 10000;
+    dogify.buff_debuff = 2;
+    KorvoMasterData::MasterInGameBuffEffectSet effect;
+    effect.id = 1;
+    effect.in_game_buff_id = dogify.id;
+    effect.buff_kind = static_cast<int>(InGameBuffEffectDetailDefs::Kind::Dogify);
+    effect.Initialize();
+    struct Case {
+        int row;
+        bool myconide;
+    };
+    for (const Case& c : {Case{106, false}, Case{215, true}}) {
+        SCOPED_TRACE(c.row);
+        int firstThrow[2] = {-1, -1};
+        for (bool dog : {false, true}) {
+            PlacePlayer(player, Ground());
+            Step();
+            EnemySpriteSmallObject* monster = Spawn(c.row, player->GetCenterPosition() + Vec(3, 0, 0));
+            ASSERT_NE(monster, nullptr);
+            if (dog) {
+                monster->BuffProcesser().AddInGameBuffEffect(nullptr, dogify, effect, false, nullptr);
+                ASSERT_FALSE(monster->CanAttack());
+            }
+            for (int step = 0; step < 600 && firstThrow[dog] < 0; ++step) {
+                if (dog && step == 30)
+                    monster->BuffProcesser().ClearInGameBuff(dogify.ID(),
+                                                             InGameBuffEffectDetailDefs::Kind::Dogify);
+                if (dog && !monster->CanAttack()) {
+                    EXPECT_FALSE(monster->SpriteAnimator()->GetCurrentAnimatorStateInfo(0).IsName("Attack"))
+                        << "step " << step;
+                }
+                const bool thrown = c.myconide ? !Live<EnemyAttackMyconideBullet>().empty()
+                                               : !Live<EnemyAttackPoisonCobraBullet>().empty();
+                if (thrown) firstThrow[dog] = step;
+                Step();
+            }
+            EXPECT_TRUE(monster->CanAttack()) << "the dog state ended";
+            map->DisappearEnemy(kSpawnerId, 1);
+            Steps(150);
+        }
+        ASSERT_GE(firstThrow[0], 0);
+        ASSERT_GE(firstThrow[1], 0);
+        EXPECT_LT(firstThrow[0], 120) << "at once without the dog state";
+        EXPECT_GE(firstThrow[1], firstThrow[0] + 119) << "a whole cool time later";
+    }
+}
+
 TEST(VenomCobraFan, ShotAnglesSpreadOverTheWrappedWidth) {
     struct Case {
         int n;
@@ -240,6 +295,33 @@ TEST_F(ZakoShooterTest, TheVenomCobraFiresItsFanAtThePlayer) {
     EXPECT_EQ(behaviour->AttackMotionName(), "Attack");
     EXPECT_FLOAT_EQ(behaviour->FlyingDistance(), 4.0f);
     EXPECT_FLOAT_EQ(behaviour->AttackStartDelaySec(), 0.0f);
+}
+
+// Row 10 names a motion the venom cobra's animator does not have: the wait for it ends after the
+// motion's length (none) plus one second, and the cobra fires again after its cool time and
+// wind-up: 60 + 120..240 + 120 frames after its first fan.
+TEST_F(ZakoShooterTest, TheVenomCobrasWaitForAMissingMotionEndsAfterOneSecond) {
+    PlacePlayer(player, Ground());
+    Step();
+    EnemySpriteSmallObject* venom = Spawn(232, player->GetCenterPosition() + Vec(5, 0, 0));
+    ASSERT_NE(venom, nullptr);
+    auto* behaviour = BehaviourOf<EnemyZakoProcessVenomCobra>(venom);
+    ASSERT_NE(behaviour, nullptr);
+    std::vector<int> fans;
+    bool flying = false;
+    for (int step = 0; step < 900 && fans.size() < 2; ++step) {
+        const bool now = !Live<EnemyAttackPoisonCobraBullet>().empty();
+        if (now && !flying) fans.push_back(step);
+        flying = now;
+        Step();
+    }
+    EXPECT_EQ(behaviour->AttackMotionName(), "NoSuchMotion");
+    ASSERT_EQ(fans.size(), 2u) << "it fires again";
+    const int gap = fans[1] - fans[0];
+    EXPECT_GE(gap, 60 + 120 + 120 - 1);
+    EXPECT_LE(gap, 60 + 240 + 120 + 6);
+    map->DisappearEnemy(kSpawnerId, 1);
+    Steps(60);
 }
 
 // Row 8: within 4 units the myconide still takes one step, then throws five spores at 0, 72, 144,

@@ -14,6 +14,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "ingame/catalogue/InGameCatalogueComponents.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/InGameLayerCollision.h"
 #include "ingame/core/MyRandom.h"
@@ -34,6 +35,8 @@ class EnemyTest : public fieldtest::FieldTest {
         InGameLayerCollision::Apply();
         engine::RegisterAnimComponents(registry_);
         RegisterEnemyComponents(registry_);
+        // The signs and markers of the catalogue's templates (the attack areas among the pools).
+        RegisterInGameCatalogueComponents(registry_);
         master = engine::GameObject::Create("Master")->AddComponent<MasterDataManager>();
         master->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
         enemies = engine::GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();

@@ -42,7 +42,6 @@ struct StableMapView : IPlayerMapView {
 class EnemyHitTest : public SpawnerTest {
   protected:
     void SetUp() override {
-        RegisterInGameCatalogueComponents(registry_);
         RegisterTapComponents(registry_);
         SpawnerTest::SetUp();
         if (HasFatalFailure()) return;

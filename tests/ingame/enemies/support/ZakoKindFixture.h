@@ -87,13 +87,16 @@ inline const std::vector<CodeRow>& CodeRows() {
         // The myconide and the venom cobra of the code-built attack rows 8 and 9.
         {215, 101, K::Myconide, [](Row& r) { r.zako_action_id = 1; }},
         {231, 106, K::VenomCobra, [](Row& r) { r.zako_action_id = 1; }},
+        // A venom cobra of attack row 10, whose motion its animator does not have.
+        {232, 106, K::VenomCobra, [](Row& r) { r.zako_action_id = 2; }},
     };
     return rows;
 }
 
 // Attack rows for the kinds no sample attack row names: 8 the myconide's spores (4 units of
 // attack distance, 2 s cool time, 3 units of flight at 3 units/s), 9 the venom cobra's fan (3
-// shots over 60 degrees, 0.5 units ahead, 4 units of flight, bursting into attack 7).
+// shots over 60 degrees, 0.5 units ahead, 4 units of flight, bursting into attack 7), 10 the same
+// fan waiting for a motion named "NoSuchMotion".
 inline std::vector<KorvoMasterData::MasterEnemyAttack> CodeAttackRows() {
     KorvoMasterData::MasterEnemyAttack spores;
     spores.id = 8;
@@ -126,7 +129,11 @@ inline std::vector<KorvoMasterData::MasterEnemyAttack> CodeAttackRows() {
     fan.versatile_value1 = 60;
     fan.versatile_value2 = 5000;
     fan.versatile_value3 = 40000;
-    return {spores, fan};
+    KorvoMasterData::MasterEnemyAttack unplayed = fan;
+    unplayed.id = 10;
+    unplayed.action_id = 2;
+    unplayed.motion_name = "NoSuchMotion";
+    return {spores, fan, unplayed};
 }
 
 // The stick of the HUD, never pushed.
@@ -174,7 +181,6 @@ class ZakoKindTest : public enemytest::EnemyTest {
     void SetUp() override {
         EnemyTest::SetUp();
         RegisterInGameCoreComponents(registry_);
-        RegisterInGameCatalogueComponents(registry_);
         RegisterPlayerComponents(registry_);
         enemies->SetupMasterTables(ZakoTables());
         players = engine::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();

@@ -11,6 +11,7 @@
 #include "ingame/enemies/attacks/framework/EnemyAttackSimpleBulletBaseObject.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideBullet.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideExplosion.h"
+#include "ingame/enemies/attacks/lobbed/EnemyAttackParabolaBullet.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackPoisonCobraBullet.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 
@@ -77,6 +78,8 @@ const EnemyAttackObjectEntry* EnemyAttackObjectTable::Find(IngameManagerDefs::Lo
 void EnemyAttackObjectTable::RegisterComponents(engine::ComponentRegistry& registry) {
     for (const EnemyAttackObjectEntry& entry : Entries())
         entry.registerClass(registry);
+    // Without a kind of its own: the templates of the rows that throw it carry it.
+    RegisterLobbed<EnemyAttackParabolaBullet>(registry);
 }
 
 std::optional<std::string> EnemyAttackObjectTable::Check(const KorvoMasterData::MasterEnemyAttack& row) {
