@@ -20,7 +20,6 @@
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/quest/InGameQuestFlowStates.h"
 #include "ingame/quest/IngameManager.h"
-#include "multiplayer/gateway/KorvoPhotonManager.h"
 #include "outgame/ui/fades/FadePanel.h"
 
 namespace {
@@ -95,6 +94,8 @@ void InGameQuestFlow::Start() {
     finished_ = false;
     questStartTime_ = TimeUtility::JstNow();
     resultPanelParam_.reset();
+    syncAchievementList_.reset();
+    syncEnemyDestoryCountByEnemyRace_.reset();
     stateMachine_ = std::make_unique<Machine>(*this);
     stateMachine_->AddAnyTransition<OpeningState>(StateEventId::Opening);
     stateMachine_->AddAnyTransition<GamingState>(StateEventId::Gaming);
@@ -121,24 +122,21 @@ MapObject* InGameQuestFlow::CurrentMap() const {
     return maps ? maps->GetCurrentMapObject() : nullptr;
 }
 
-engine::Task<void> InGameQuestFlow::QuestOpeningAsync() {
-    const engine::CancellationToken token = GetCancellationTokenOnDestroy();
+engine::Task<void> InGameQuestFlow::QuestOpeningAsync(engine::CancellationToken token) {
     MapManager* maps = MapManager::Instance();
     if (!maps) throw std::logic_error("the quest flow needs a MapManager");
     const int areaId = currentAreaId_;
     engine::Debug::Log(kTag + std::string("Opening area ") + std::to_string(areaId));
-    // Solo play is the host: it announces the area and may start its map at once.
-    const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
-    maps->SetMapProgressInfoByHost(areaId, photon ? photon->GetPhotonServerTimeStamp() : 0, 0,
-                                   MapManager::MapSyncPhase::ChangeMap);
-    co_await engine::WaitUntil([maps, areaId] { return maps->StabledMapId() == areaId; },
-                               engine::PlayerLoopTiming::Update, token);
+    co_await WaitForMultiPlayersAsync(token);
+    co_await ChangeMapAsync(token);
     co_await engine::WaitUntil(
         [] {
             const IngameManager* ingame = IngameManager::Instance();
             return !ingame || ingame->IsRunning();
         },
         engine::PlayerLoopTiming::FixedUpdate, token);
+    co_await engine::WaitUntil([this] { return IsStartedMapByHost(); }, engine::PlayerLoopTiming::FixedUpdate,
+                               token);
     MapObject* map = maps->GetMapObject(areaId);
     if (!map) throw std::logic_error("area " + std::to_string(areaId) + " has no map object");
     IngameManager* ingame = IngameManager::Instance();
@@ -147,10 +145,16 @@ engine::Task<void> InGameQuestFlow::QuestOpeningAsync() {
         ingame->IsCharaDirection = true;
     }
     map->SetStartWave(startWaveId_);
+    // A wave start time (a developer start's) is not shared with the other devices.
+    if (const PlayerManager* players = PlayerManager::Instance(); players && players->IsNetworkPlay())
+        waveStartTime_ = 0.0f;
     map->SetStartWaveTime(static_cast<int>(waveStartTime_));
     startWaveId_ = 1;
     waveStartTime_ = 0.0f;
-    co_await engine::DelayFrame(kAlignmentSteps, engine::PlayerLoopTiming::FixedUpdate, token);
+    // Every device starts the area together: a guest waits the steps the host's StartMap stamp
+    // has not used up yet.
+    const int alignment = kAlignmentSteps - static_cast<int>(CalcAdjustFrameByHostTimestamp());
+    if (alignment > 0) co_await engine::DelayFrame(alignment, engine::PlayerLoopTiming::FixedUpdate, token);
     if (FadePanel* fade = FadePanel::Instance()) fade->FadeIn();
     const MapManager::MapProgressInfo progress = maps->GetMapProgressInfo();
     map->Startup(progress.StartTimeStamp, progress.AdditionalSecond);
@@ -210,6 +214,9 @@ engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken to
                 skills->ResetSkillProcessers();
                 skills->EnableStartUpSkillUp(true);
             }
+            // A guest starts the wave only once the host has stamped its start.
+            co_await engine::WaitUntil([this, map] { return IsStartedWaveBattleByHost(*map); },
+                                       engine::PlayerLoopTiming::FixedUpdate, token);
             map->StartWaveBattle();
             engine::Debug::Log(kTag + std::string("Wave ") + std::to_string(map->GetCurrentWave()) +
                                " started");
