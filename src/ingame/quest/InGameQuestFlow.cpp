@@ -135,8 +135,10 @@ engine::Task<void> InGameQuestFlow::QuestOpeningAsync(engine::CancellationToken 
             return !ingame || ingame->IsRunning();
         },
         engine::PlayerLoopTiming::FixedUpdate, token);
-    co_await engine::WaitUntil([this] { return IsStartedMapByHost(); }, engine::PlayerLoopTiming::FixedUpdate,
-                               token);
+    // Started at once (solo play), the area loses no step here.
+    if (!IsStartedMapByHost())
+        co_await engine::WaitUntil([this] { return IsStartedMapByHost(); },
+                                   engine::PlayerLoopTiming::FixedUpdate, token);
     MapObject* map = maps->GetMapObject(areaId);
     if (!map) throw std::logic_error("area " + std::to_string(areaId) + " has no map object");
     IngameManager* ingame = IngameManager::Instance();
@@ -215,8 +217,9 @@ engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken to
                 skills->EnableStartUpSkillUp(true);
             }
             // A guest starts the wave only once the host has stamped its start.
-            co_await engine::WaitUntil([this, map] { return IsStartedWaveBattleByHost(*map); },
-                                       engine::PlayerLoopTiming::FixedUpdate, token);
+            if (!IsStartedWaveBattleByHost(*map))
+                co_await engine::WaitUntil([this, map] { return IsStartedWaveBattleByHost(*map); },
+                                           engine::PlayerLoopTiming::FixedUpdate, token);
             map->StartWaveBattle();
             engine::Debug::Log(kTag + std::string("Wave ") + std::to_string(map->GetCurrentWave()) +
                                " started");
