@@ -1,7 +1,9 @@
 // The game-over status the host decides and publishes ("igs"), the team's skill points ("tds"),
 // the death check, the revive support query and the player damage types.
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/singletons/Installed.h"
 #include "engine/log/Debug.h"
@@ -95,7 +97,11 @@ bool PlayerManager::CheckGameOverByPlayerDead() const {
 bool PlayerManager::IsDisconnectMultiplay() const {
     if (!IsNetworkPlay()) return false;
     const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
-    return !photon || !photon->InRoom();
+    if (!photon || !photon->InRoom()) return true;
+    // A guest whose host has left would wait for its stamps for ever: the room is lost for it too.
+    if (!isMultiQuest_ || IsHost() || currentActorIdList.empty()) return false;
+    const std::vector<int> actors = photon->GetActorIdList();
+    return std::find(actors.begin(), actors.end(), currentActorIdList.front()) == actors.end();
 }
 
 int PlayerManager::GetUserPlayerCount() const {

@@ -167,6 +167,8 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     // At every fixed step of the quest flow's game-over observer.
     void UpdateGameStatus();
     bool CheckGameOverByPlayerDead() const;
+    // In network play: this device is no longer in the room, or it is a guest whose host (player
+    // 1's device) has left it.
     bool IsDisconnectMultiplay() const;
     void ResetGameOverStatus() { GameOverStatus = GameOverState::None; }
     // This device only, never published.

@@ -21,7 +21,6 @@
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/quest/InGameQuestFlowStates.h"
 #include "ingame/quest/IngameManager.h"
-#include "multiplayer/gateway/KorvoPhotonManager.h"
 #include "outgame/ui/fades/FadePanel.h"
 
 namespace {
@@ -98,6 +97,8 @@ void InGameQuestFlow::Start() {
     finished_ = false;
     questStartTime_ = TimeUtility::JstNow();
     resultPanelParam_.reset();
+    syncAchievementList_.reset();
+    syncEnemyDestoryCountByEnemyRace_.reset();
     stateMachine_ = std::make_unique<Machine>(*this);
     stateMachine_->AddAnyTransition<OpeningState>(StateEventId::Opening);
     stateMachine_->AddAnyTransition<GamingState>(StateEventId::Gaming);
@@ -124,24 +125,23 @@ MapObject* InGameQuestFlow::CurrentMap() const {
     return maps ? maps->GetCurrentMapObject() : nullptr;
 }
 
-engine::Task<void> InGameQuestFlow::QuestOpeningAsync() {
-    const engine::CancellationToken token = GetCancellationTokenOnDestroy();
+engine::Task<void> InGameQuestFlow::QuestOpeningAsync(engine::CancellationToken token) {
     MapManager* maps = MapManager::Instance();
     if (!maps) throw std::logic_error("the quest flow needs a MapManager");
     const int areaId = currentAreaId_;
     engine::Debug::Log(kTag + std::string("Opening area ") + std::to_string(areaId));
-    // Solo play is the host: it announces the area and may start its map at once.
-    const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
-    maps->SetMapProgressInfoByHost(areaId, photon ? photon->GetPhotonServerTimeStamp() : 0, 0,
-                                   MapManager::MapSyncPhase::ChangeMap);
-    co_await engine::WaitUntil([maps, areaId] { return maps->StabledMapId() == areaId; },
-                               engine::PlayerLoopTiming::Update, token);
+    co_await WaitForMultiPlayersAsync(token);
+    co_await ChangeMapAsync(token);
     co_await engine::WaitUntil(
         [] {
             const IngameManager* ingame = IngameManager::Instance();
             return !ingame || ingame->IsRunning();
         },
         engine::PlayerLoopTiming::FixedUpdate, token);
+    // Started at once (solo play), the area loses no step here.
+    if (!IsStartedMapByHost())
+        co_await engine::WaitUntil([this] { return IsStartedMapByHost(); },
+                                   engine::PlayerLoopTiming::FixedUpdate, token);
     MapObject* map = maps->GetMapObject(areaId);
     if (!map) throw std::logic_error("area " + std::to_string(areaId) + " has no map object");
     IngameManager* ingame = IngameManager::Instance();
@@ -150,11 +150,17 @@ engine::Task<void> InGameQuestFlow::QuestOpeningAsync() {
         ingame->IsCharaDirection = true;
     }
     map->SetStartWave(startWaveId_);
+    // A wave start time (a developer start's) is not shared with the other devices.
+    if (const PlayerManager* players = PlayerManager::Instance(); players && players->IsNetworkPlay())
+        waveStartTime_ = 0.0f;
     map->SetStartWaveTime(static_cast<int>(waveStartTime_));
     startWaveId_ = 1;
     waveStartTime_ = 0.0f;
     StartMapBGM(*map);
-    co_await engine::DelayFrame(kAlignmentSteps, engine::PlayerLoopTiming::FixedUpdate, token);
+    // Every device starts the area together: a guest waits the steps the host's StartMap stamp
+    // has not used up yet.
+    const int alignment = kAlignmentSteps - static_cast<int>(CalcAdjustFrameByHostTimestamp());
+    if (alignment > 0) co_await engine::DelayFrame(alignment, engine::PlayerLoopTiming::FixedUpdate, token);
     if (FadePanel* fade = FadePanel::Instance()) fade->FadeIn();
     PlayOneShotCommonSound(KorvoAudioDefinition::InGameCommonSound::Kind::StartArea);
     const MapManager::MapProgressInfo progress = maps->GetMapProgressInfo();
@@ -222,6 +228,10 @@ engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken to
                 skills->ResetSkillProcessers();
                 skills->EnableStartUpSkillUp(true);
             }
+            // A guest starts the wave only once the host has stamped its start.
+            if (!IsStartedWaveBattleByHost(*map))
+                co_await engine::WaitUntil([this, map] { return IsStartedWaveBattleByHost(*map); },
+                                           engine::PlayerLoopTiming::FixedUpdate, token);
             PlayOneShotCommonSound(KorvoAudioDefinition::InGameCommonSound::Kind::WaveStart);
             map->StartWaveBattle();
             engine::Debug::Log(kTag + std::string("Wave ") + std::to_string(map->GetCurrentWave()) +

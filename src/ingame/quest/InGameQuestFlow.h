@@ -107,6 +107,11 @@ class InGameQuestFlow : public engine::Behaviour {
     // The damage-ranking totals; 0 and none outside a damage-ranking quest.
     std::int64_t GetTotalDamage() const;
     std::vector<KorvoFunctionApp::CharacterDamage> GetCharacterDamage() const;
+    // The achievement counts of a network quest's end. The host publishes its aggregate and race
+    // counts to the room and returns; a guest waits, per frame, until both of the host's arrays
+    // can be read (kept for the result), for 10 s, or until the room (or its host) is lost, and
+    // then uses its own counts. Nothing in solo play.
+    engine::Task<void> SyncAchievementDatas(engine::CancellationToken token);
     // The record of the quest's end: cleared, or lost/retired by the game-over status.
     QuestResultRequestParameter BuildQuestResult(bool cleared, const EnemyDestructionCountInfo& counts);
     // The result panel's data from the back end's answer to the result.
@@ -152,7 +157,21 @@ class InGameQuestFlow : public engine::Behaviour {
     using Machine = engine::StateMachine<InGameQuestFlow, StateEventId>;
 
     void SetStateEventId(StateEventId id);
-    engine::Task<void> QuestOpeningAsync();
+    engine::Task<void> QuestOpeningAsync(engine::CancellationToken token);
+    // --- The devices' agreement in network play (InGameQuestFlowNetwork.cpp).
+    // In a room: publishes InGameInitialized, then the host waits for every member's and sets the
+    // room phase Ingame, a guest waits for that phase.
+    engine::Task<void> WaitForMultiPlayersAsync(engine::CancellationToken token);
+    // The host announces the area (ChangeMap); a guest waits until its map manager is stable on
+    // the announced area, which is the area it expects.
+    engine::Task<void> ChangeMapAsync(engine::CancellationToken token);
+    // Outside network play at once; the host once every device is stable on the area (then it
+    // stamps StartMap); a guest once the host's StartMap has arrived.
+    bool IsStartedMapByHost();
+    // Frame units since the host's StartMap stamp; 0 on the host.
+    float CalcAdjustFrameByHostTimestamp() const;
+    // The host at once; a guest once the host's start stamp of the current wave has arrived.
+    bool IsStartedWaveBattleByHost(MapObject& map) const;
     // The party presentation on the GameNotice canvas, played then closed; its failures (a figure
     // that does not load) are logged by it and the opening goes on.
     engine::Task<void> StartCharaDirectionAsync(engine::CancellationToken token);
@@ -227,5 +246,8 @@ class InGameQuestFlow : public engine::Behaviour {
     InGameBGM::Kind bossMapBgm_ = InGameBGM::Kind::None;
     JstDateTime questStartTime_{};
     std::optional<GameResultPanelParam> resultPanelParam_;
+    // The host's achievement counts, received by a guest at the quest's end; none otherwise.
+    std::optional<std::vector<int>> syncAchievementList_;
+    std::shared_ptr<const std::map<int, int>> syncEnemyDestoryCountByEnemyRace_;
     engine::ObjectRef<GameResultPanel> resultPanel_;
 };

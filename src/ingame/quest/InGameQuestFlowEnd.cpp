@@ -62,6 +62,7 @@ engine::Task<void> InGameQuestFlow::FadeOutAndWaitAsync(engine::CancellationToke
 }
 
 engine::Task<void> InGameQuestFlow::GameClearAsync(engine::CancellationToken token) {
+    co_await SyncAchievementDatas(token);
     CloseAnalysis(currentAreaId_);
     // The request runs while the clear presentation plays.
     engine::Task<bool> request = ResultAPIRequest(true);
@@ -98,6 +99,7 @@ engine::Task<void> InGameQuestFlow::GameOverAsync(engine::CancellationToken toke
     }
     StopInGameBgm();
     CloseAnalysis(currentAreaId_);
+    if (IsNormalFlowStart()) co_await SyncAchievementDatas(token);
     const bool accepted = co_await ResultAPIRequest(false);
     if (!accepted) co_return;
     if (AudioManager* audio = AudioManager::Instance()) {

@@ -14,6 +14,7 @@
 #include "core/time/TimeUtility.h"
 #include "core/utility/EnumExtensions.h"
 #include "engine/log/Debug.h"
+#include "ingame/core/AchievementCollector.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/quest/InGameQuestFlow.h"
@@ -116,6 +117,16 @@ InGameQuestFlow::EnemyDestructionCountInfo InGameQuestFlow::GetEnemyDestructionC
             for (EnemyDefs::Category category : kCountedCategories)
                 info.EnemyDestroyCount += p->GetEnemyKillCount(category);
         }
+    }
+    // A guest reports the host's boss counts and races once it has received them.
+    using AggregateItemKind = InGame::Achievement::Definition::AggregateItemKind;
+    constexpr auto kMapBoss = static_cast<std::size_t>(AggregateItemKind::NumberOfMapBossDefeated);
+    if (syncAchievementList_ && syncAchievementList_->size() > kMapBoss) {
+        info.MiddleBossDestroyCount =
+            (*syncAchievementList_)[static_cast<std::size_t>(AggregateItemKind::NumberOfMiddleBossDefeated)];
+        info.MapBossDestroyCount = (*syncAchievementList_)[kMapBoss];
+        info.EnemyDestroyCountByEnemyRace = syncEnemyDestoryCountByEnemyRace_;
+        return info;
     }
     auto races = std::make_shared<std::map<int, int>>();
     if (IngameManager* ingame = IngameManager::Instance()) {

@@ -49,7 +49,14 @@ void StopSkillProcessers() {
 
 void InGameQuestFlow::OpeningState::Enter() {
     if (SkillManager* skills = SkillManager::Instance()) skills->ResetSkillProcessers();
-    Context().QuestOpeningAsync().Forget();
+    InGameQuestFlow& flow = Context();
+    source_ =
+        engine::CancellationTokenSource::CreateLinkedTokenSource({flow.GetCancellationTokenOnDestroy()});
+    flow.QuestOpeningAsync(source_.Token()).Forget();
+}
+
+void InGameQuestFlow::OpeningState::Exit() {
+    source_.Cancel();
 }
 
 void InGameQuestFlow::GamingState::Enter() {

@@ -6,10 +6,15 @@
 
 class PlayerCamera;
 
-// Makes the area current through the map manager and starts its map, then sends Gaming.
+// Makes the area current through the map manager and starts its map, then sends Gaming; the
+// sequence ends when the state is left (a game over during the opening never sends Gaming).
 class InGameQuestFlow::OpeningState final : public Machine::State {
   protected:
     void Enter() override;
+    void Exit() override;
+
+  private:
+    engine::CancellationTokenSource source_;
 };
 
 // The wave loop of the current area, cancelled when the state is left.

@@ -34,10 +34,10 @@ class NetworkQuestTest : public QuestTest {
     }
 
     // The co-op room status of quest questId: the host's first deck slot on this device, the others
-    // on the second device, which has reached the in-game scene.
+    // on the second device, which has reached the in-game scene and initialised its battle.
     void WriteNetworkRoom(int questId, int seed) {
         MatchingInfoNetworkObject reached;
-        reached.Status = KorvoPhotonManager::MatchingStatus::ReachedInGameScene;
+        reached.Status = KorvoPhotonManager::MatchingStatus::InGameInitialized;
         room_->PlayerProperties(9)["mi"] = reached;
         photon_->UpdateHostRoomStatus(KorvoPhotonManager::RoomPhase::InitializeInGame,
                                       KorvoPhotonManager::QuestKind::Multi, 2, 3, 0, questId, 1, 1, seed);

@@ -106,8 +106,9 @@ TEST_F(NetworkQuestTest, TheGamingStateForgetsTheBackgroundTimeOnlyInNetworkPlay
         room_ = std::make_shared<roomtest::TestRoom>();
         photon_->SetRoomService(room_->Join(7));
         other_ = room_->Join(9);
+        // The other device has initialised its battle: the host's opening goes on at once.
         MatchingInfoNetworkObject reached;
-        reached.Status = KorvoPhotonManager::MatchingStatus::ReachedInGameScene;
+        reached.Status = KorvoPhotonManager::MatchingStatus::InGameInitialized;
         room_->PlayerProperties(9)["mi"] = reached;
         photon_->UpdateHostRoomStatus(
             KorvoPhotonManager::RoomPhase::InitializeInGame,
