@@ -5,6 +5,7 @@
 #include "engine/object/Transform.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerPresentation.h"
+#include "ingame/player/buffs/InGameBuffProcesser.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "PlayerFixture.h"
 #include "SelectorFixture.h"
+#include "engine/physics2d/CircleCollider2D.h"
 #include "ingame/core/ChargeStocker.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
 #include "ingame/player/buffs/PlayerBuffParams.h"
