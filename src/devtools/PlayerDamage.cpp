@@ -131,12 +131,8 @@ class DevReviveHud final : public Behaviour, public IRescueNoticeUI, public IPla
 
   protected:
     void Awake() override {
-        Installed<IRescueNoticeUI>::Set(*this);
-        Installed<IPlayerReviveCanvas>::Set(*this);
-    }
-    void OnDestroy() override {
-        Installed<IRescueNoticeUI>::Remove(this);
-        Installed<IPlayerReviveCanvas>::Remove(this);
+        noticeInstallation_.Install(*this);
+        canvasInstallation_.Install(*this);
     }
 
   private:
@@ -148,6 +144,8 @@ class DevReviveHud final : public Behaviour, public IRescueNoticeUI, public IPla
     };
     std::string text_;
     std::map<int, Pieces> displays_;
+    Installed<IRescueNoticeUI>::Installation noticeInstallation_;
+    Installed<IPlayerReviveCanvas>::Installation canvasInstallation_;
 };
 
 // Runs the scene, moves the dummy from partner 2 (after its second fall) to player 1, stands in for

@@ -13,18 +13,13 @@
 #include "backend/endpoints/QuestRevival.h"
 #include "backend/records/QuestResultRequestParameter.h"
 #include "core/errors/KorvoCriticalException.h"
-#include "core/singletons/Installed.h"
 #include "engine/log/Debug.h"
 
 ServerAccessManager::ServerAccessManager() = default;
 ServerAccessManager::~ServerAccessManager() = default;
 
 void ServerAccessManager::Awake() {
-    if (CheckInstance()) Installed<IAccountLogin>::Set(*this);
-}
-
-void ServerAccessManager::OnDestroy() {
-    Installed<IAccountLogin>::Remove(this);
+    if (CheckInstance()) installation_.Install(*this);
 }
 
 engine::Task<bool> ServerAccessManager::RequestAsync(IRequestAPI& apiClass, FailedAction failedAction,

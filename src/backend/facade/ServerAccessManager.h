@@ -22,6 +22,7 @@
 #include "backend/core/IRequestAPI.h"
 #include "backend/records/BackendEnums.h"
 #include "core/singletons/SingletonScenode.h"
+#include "engine/services/Installed.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 
@@ -114,7 +115,6 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public
   protected:
     // The registered manager installs itself as the pipeline's account login.
     void Awake() override;
-    void OnDestroy() override;
     // Shows or hides the indicator when the wanted state changed since the last frame.
     void Update() override;
 
@@ -128,4 +128,5 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public
     EndpointFactory questResultEndpoint_;
     EndpointFactory questRevivalEndpoint_;
     EndpointFactory multiQuestDisconnectionEndpoint_;
+    engine::Installed<IAccountLogin>::Installation installation_;
 };

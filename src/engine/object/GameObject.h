@@ -84,6 +84,13 @@ class GameObject final : public Object {
             if (T* match = Match<T>(component.get())) found.push_back(match);
         return found;
     }
+    // Calls visit(T*) for each component GetComponents<T> would list, without building the list
+    // (for per-frame passes); components added by visit are visited too.
+    template <class T, class Visit>
+    void VisitComponents(Visit&& visit) const {
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            if (T* match = Match<T>(components_[i].get())) visit(match);
+    }
     // This object first, then its children depth first; objects that are not active in
     // hierarchy are skipped unless includeInactive.
     template <class T>

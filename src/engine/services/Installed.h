@@ -3,7 +3,8 @@
 // Get() answers the installed service, else I's default (nullptr unless InstalledDefault<I> is
 // specialised). Set() installs a service the slot shares or one the caller keeps alive (a
 // reference); Reset() goes back to the default. Tests install with Installed<I>::Scope, which puts
-// back what was there before; the test main fails a test that leaves an installation behind.
+// back what was there before; the test main fails a test that leaves an installation behind. A
+// component installs itself with an Installed<I>::Installation member, which removes it again.
 // Main thread.
 #include <memory>
 #include <typeinfo>
@@ -65,6 +66,28 @@ class Installed {
 
       private:
         std::shared_ptr<I> previous_;
+    };
+
+    // A component's own installation, held as a member: Install() sets the service, and Reset() or
+    // the destruction removes it while it is still the installed one (as Remove()).
+    class Installation {
+      public:
+        Installation() = default;
+        Installation(const Installation&) = delete;
+        Installation& operator=(const Installation&) = delete;
+        ~Installation() { Reset(); }
+        // The service must outlive the installation (a member of the service does).
+        void Install(I& service) {
+            Reset();
+            Set(service);
+            installed_ = &service;
+        }
+        void Reset() {
+            if (installed_) Remove(std::exchange(installed_, nullptr));
+        }
+
+      private:
+        I* installed_ = nullptr;
     };
 
   private:

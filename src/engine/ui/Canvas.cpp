@@ -21,6 +21,8 @@ namespace {
 
 struct UiState {
     std::vector<Canvas*> canvases;
+    // Reused by the per-frame passes over the root canvases.
+    std::vector<Canvas*> roots;
     CallbackList<> willRender;
     CallbackId preRenderHook = 0;
     CallbackId drawPass = 0;
@@ -48,23 +50,45 @@ void DrawSubtree(DrawPass& pass, const Canvas& canvas, Transform* transform, std
     GameObject* object = transform->gameObject();
     if (!object->activeInHierarchy()) return;
     clip = RectMask2D::ClipAt(transform, canvas.drawingCamera(), pass.outputHeight, clip);
-    for (Graphic* graphic : object->GetComponents<Graphic>()) {
-        if (!graphic->isActiveAndEnabled() || !graphic->rectTransform()) continue;
+    object->VisitComponents<Graphic>([&](Graphic* graphic) {
+        if (!graphic->isActiveAndEnabled() || !graphic->rectTransform()) return;
         GraphicDrawContext context{
             pass.device, canvas,
             RectTransformUtility::ScreenRect(graphic->rectTransform(), canvas.drawingCamera()),
             pass.outputHeight, CanvasGroup::EffectiveAlpha(transform)};
         pass.Clip(clip);
         graphic->Draw(context);
-    }
+    });
     for (int i = 0; i < transform->childCount(); ++i)
         DrawSubtree(pass, canvas, transform->GetChild(i), clip);
 }
 
+void CollectRootCanvasesInDrawOrder(std::vector<Canvas*>& roots) {
+    roots.clear();
+    for (Canvas* canvas : U().canvases)
+        if (canvas->isRootCanvas()) roots.push_back(canvas);
+    // Creation sequences are unique: the order is total, so no stable sort (and its buffer).
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+        return a->creationSequence() < b->creationSequence();
+    });
+}
+
+// Calls visit(canvas) for each root canvas in draw order, through the reused list (a visit that
+// starts another pass gets a list of its own).
+template <class Visit>
+void ForEachRootCanvasInDrawOrder(Visit visit) {
+    std::vector<Canvas*> roots = std::move(U().roots);
+    CollectRootCanvasesInDrawOrder(roots);
+    for (Canvas* canvas : roots)
+        visit(canvas);
+    U().roots = std::move(roots);
+}
+
 void DrawCanvases(RenderDevice& device) {
     DrawPass pass{device, static_cast<float>(device.outputSize().y), std::nullopt};
-    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder())
-        DrawSubtree(pass, *canvas, canvas->transform(), std::nullopt);
+    ForEachRootCanvasInDrawOrder(
+        [&pass](Canvas* canvas) { DrawSubtree(pass, *canvas, canvas->transform(), std::nullopt); });
     pass.Clip(std::nullopt);
 }
 
@@ -103,10 +127,11 @@ void Canvas::SetScaleFactor(float factor) {
 }
 
 bool Canvas::isRootCanvas() const {
-    for (const Transform* t = transform()->parent(); t; t = t->parent())
-        for (Canvas* canvas : t->gameObject()->GetComponents<Canvas>())
-            if (canvas->isActiveAndEnabled()) return false;
-    return true;
+    bool covered = false;
+    for (const Transform* t = transform()->parent(); t && !covered; t = t->parent())
+        t->gameObject()->VisitComponents<Canvas>(
+            [&covered](const Canvas* canvas) { covered = covered || canvas->isActiveAndEnabled(); });
+    return !covered;
 }
 
 Canvas* Canvas::rootCanvas() {
@@ -195,12 +220,7 @@ const std::vector<Canvas*>& Canvas::allCanvases() {
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : U().canvases)
-        if (canvas->isRootCanvas()) roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
-        return a->creationSequence() < b->creationSequence();
-    });
+    CollectRootCanvasesInDrawOrder(roots);
     return roots;
 }
 
@@ -214,10 +234,10 @@ void Canvas::RemoveWillRenderCanvases(CallbackId id) {
 
 void Canvas::ForceUpdateCanvases() {
     U().willRender.Invoke();
-    for (Canvas* canvas : RootCanvasesInDrawOrder()) {
+    ForEachRootCanvasInDrawOrder([](Canvas* canvas) {
         canvas->Place();
         if (RectTransform* rect = canvas->rectTransform()) rect->ForceUpdateRectTransforms();
-    }
+    });
     LayoutRebuilder::Flush();
 }
 

@@ -11,11 +11,11 @@ template <class Visit>
 void ForEachGroup(const Transform* transform, Visit visit) {
     for (const Transform* t = transform; t; t = t->parent()) {
         bool stop = false;
-        for (CanvasGroup* group : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!group->isActiveAndEnabled()) continue;
+        t->gameObject()->VisitComponents<CanvasGroup>([&](CanvasGroup* group) {
+            if (!group->isActiveAndEnabled()) return;
             visit(*group);
             if (group->ignoreParentGroups()) stop = true;
-        }
+        });
         if (stop) return;
     }
 }

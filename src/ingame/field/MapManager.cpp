@@ -98,13 +98,11 @@ void MapManager::Awake() {
     SingletonScenode<MapManager>::Awake();
     if (Instance() != this) return;
     ManagerHolder::Fill(this);
-    Installed<IMapStartPositions>::Set(*static_cast<IMapStartPositions*>(this));
-    Installed<IPlayerMapView>::Set(*static_cast<IPlayerMapView*>(this));
+    startPositionsInstallation_.Install(*this);
+    mapViewInstallation_.Install(*this);
 }
 
 void MapManager::OnDestroy() {
-    Installed<IMapStartPositions>::Remove(this);
-    Installed<IPlayerMapView>::Remove(this);
     if (mapResourceLoader) mapResourceLoader->Dispose();
 }
 

@@ -27,6 +27,7 @@
 #include "core/singletons/SingletonScenode.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/services/Installed.h"
 #include "engine/task/Task.h"
 #include "ingame/catalogue/IndividualPathResourcesLoader.h"
 #include "ingame/core/ManagerHolder.h"
@@ -314,6 +315,8 @@ class MapManager : public SingletonScenode<MapManager>,
     std::map<int, Rows<KorvoMasterData::MasterDropItemLottery>> masterDropItemLotListDictionary;
     std::map<int, const KorvoMasterData::MasterMapLight*> masterMapLightDictionary;
     const std::vector<KorvoMasterData::MasterDifficultyLevel>* masterDifficultyLevels = nullptr;
+    engine::Installed<IMapStartPositions>::Installation startPositionsInstallation_;
+    engine::Installed<IPlayerMapView>::Installation mapViewInstallation_;
 };
 
 template <>

@@ -8,7 +8,6 @@
 
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioManager.h"
-#include "core/singletons/Installed.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/Image.h"
@@ -127,11 +126,7 @@ InGameHeaderUI::InGameHeaderUI() = default;
 InGameHeaderUI::~InGameHeaderUI() = default;
 
 void InGameHeaderUI::Awake() {
-    Installed<ISkillFrameDisplay>::Set(static_cast<ISkillFrameDisplay&>(*this));
-}
-
-void InGameHeaderUI::OnDestroy() {
-    Installed<ISkillFrameDisplay>::Remove(this);
+    installation_.Install(*this);
 }
 
 void InGameHeaderUI::SetSkillFrameDisplay(bool display) {

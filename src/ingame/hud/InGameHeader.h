@@ -14,6 +14,7 @@
 #include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/services/Installed.h"
 #include "engine/task/Task.h"
 #include "ingame/player/selector/SkillSelectorSeams.h"
 
@@ -102,7 +103,6 @@ class InGameHeaderUI : public InGameHeaderBase, public ISkillFrameDisplay {
 
   protected:
     void Awake() override;
-    void OnDestroy() override;
     void StartStep() override;
     void LateStep() override;
     void CheckTemplateFields() override;
@@ -117,4 +117,5 @@ class InGameHeaderUI : public InGameHeaderBase, public ISkillFrameDisplay {
     float expElapsed = 0.0f;
     float expStartRate = 0.0f;
     std::vector<int> shownSkillKinds;
+    engine::Installed<ISkillFrameDisplay>::Installation installation_;
 };

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/singletons/Installed.h"
 #include "engine/object/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -46,7 +45,7 @@ void InGameHeaderController::Awake() {
     }
     if (engine::RectTransform* parent = headerParent.Get())
         headerParentOriginalAnchoredPosition = parent->anchoredPosition();
-    Installed<IBossHudSink>::Set(*this);
+    installation_.Install(*this);
 }
 
 void InGameHeaderController::Start() {
@@ -57,10 +56,6 @@ void InGameHeaderController::Start() {
                             {"singleBossHeader", static_cast<bool>(singleBossHeader)},
                             {"doubleBossHeader", static_cast<bool>(doubleBossHeader)},
                             {"damageRankingBossHeader", static_cast<bool>(damageRankingBossHeader)}});
-}
-
-void InGameHeaderController::OnDestroy() {
-    Installed<IBossHudSink>::Remove(this);
 }
 
 void InGameHeaderController::SetLevelText(int num) {

@@ -10,6 +10,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/services/Installed.h"
 #include "ingame/core/IBossHudSink.h"
 
 namespace engine {
@@ -44,11 +45,11 @@ class InGameHeaderController : public engine::Behaviour, public IBossHudSink {
   protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
   private:
     std::vector<Parameter> bossHeaderParameters;
     engine::Vector2 headerParentOriginalAnchoredPosition;
     engine::Vector2 bossHeaderResetAnchoredPosition;
     engine::Vector2 bossHeaderTargetAnchoredPosition;
+    engine::Installed<IBossHudSink>::Installation installation_;
 };

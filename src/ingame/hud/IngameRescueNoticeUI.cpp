@@ -1,6 +1,5 @@
 #include "ingame/hud/IngameRescueNoticeUI.h"
 
-#include "engine/services/Installed.h"
 #include "engine/ui/Text.h"
 #include "ingame/hud/HudPieces.h"
 
@@ -12,13 +11,7 @@ void IngameRescueNoticeUI::Start() {
     SetTextEnabled(false);
     timer = 0.0f;
     phase = Phase::Idle;
-    engine::Installed<IRescueNoticeUI>::Set(*static_cast<IRescueNoticeUI*>(this));
-    installed_ = true;
-}
-
-void IngameRescueNoticeUI::OnDestroy() {
-    if (installed_) engine::Installed<IRescueNoticeUI>::Remove(this);
-    ActionObject::OnDestroy();
+    installation_.Install(*this);
 }
 
 void IngameRescueNoticeUI::NoticeText(const std::string& text, float time) {

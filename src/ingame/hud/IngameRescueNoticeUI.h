@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/object/ObjectRef.h"
+#include "engine/services/Installed.h"
 #include "ingame/core/ActionObject.h"
 #include "ingame/player/PlayerDamageHud.h"
 
@@ -41,11 +42,10 @@ class IngameRescueNoticeUI : public ActionObject, public IRescueNoticeUI {
   protected:
     void Start() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
 
   private:
     Phase phase = Phase::Idle;
     bool currentTextEnabled = false;
     float timer = 0.0f;
-    bool installed_ = false;
+    engine::Installed<IRescueNoticeUI>::Installation installation_;
 };

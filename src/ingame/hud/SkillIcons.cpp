@@ -1,7 +1,6 @@
 #include "ingame/hud/SkillIcons.h"
 
 #include "assets/AssetCrateManager.h"
-#include "core/singletons/Installed.h"
 #include "core/utility/EnumExtensions.h"
 #include "engine/templates/FieldReader.h"
 #include "masterdata/definitions/SkillDefsKind.gen.h"
@@ -37,9 +36,5 @@ std::shared_ptr<const engine::Sprite> SkillIcons::GetSkillIcon(SkillDefs::Kind s
 }
 
 void SkillIcons::Awake() {
-    Installed<ISkillIconHolder>::Set(static_cast<ISkillIconHolder&>(*this));
-}
-
-void SkillIcons::OnDestroy() {
-    Installed<ISkillIconHolder>::Remove(this);
+    installation_.Install(*this);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/object/Behaviour.h"
+#include "engine/services/Installed.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
 
 namespace engine {
@@ -39,5 +40,7 @@ class SkillIcons : public engine::Behaviour, public ISkillIconHolder {
 
   protected:
     void Awake() override;
-    void OnDestroy() override;
+
+  private:
+    engine::Installed<ISkillIconHolder>::Installation installation_;
 };

@@ -141,7 +141,7 @@ engine::Task<void> IngameManager::InitializeIngameAsync(
         this->maxCom = maxCom;
         AutoPlayingCondition = autoPlayingCondition;
         // The players read it as they are made, and their control switches save through it.
-        Installed<IAutoPlayingCondition>::Set(static_cast<IAutoPlayingCondition&>(*this));
+        autoPlayingInstallation_.Install(*this);
         DebugSetting = std::move(debugSetting);
         PlayerDamageRankingSkillDictionary = std::move(playerdamageRankingSkillDictionary);
         isDamageRankingQuest = false;
@@ -198,7 +198,7 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
 
     SetProgressTarget(0.4f, "the seed, areas, pools and HUD");
     // The skill manager reads its master data once the common assets are in.
-    Installed<ISkillCommonResources>::Set(static_cast<ISkillCommonResources&>(*this));
+    skillResourcesInstallation_.Install(*this);
     MapManager* maps = MapManager::Instance();
     if (!maps) throw QuestStartRefusal("the scene has no MapManager");
     co_await WaitForManagersAsync(
@@ -328,7 +328,7 @@ engine::Task<void> IngameManager::InitializeUIsAsync() {
     analysis->Setup(maps->GetQuestAreaCount(startQuestId), GetCancellationTokenOnDestroy());
     analysisCollector = std::move(analysis);
     // The players count their deaths through the installed collector.
-    Installed<IAnalysisCollector>::Set(*analysisCollector);
+    analysisInstallation_.Install(*analysisCollector);
 }
 
 engine::Task<void> IngameManager::InitalizePlayersAsync() {
@@ -350,7 +350,7 @@ engine::Task<void> IngameManager::InitalizePlayersAsync() {
 engine::Task<void> IngameManager::InitializeEnemiesAsync() {
     inhaleStateManager.Initialize();
     // The enemies free themselves in it at their death and release.
-    Installed<EnemyInhaleStateManager>::Set(inhaleStateManager);
+    inhaleInstallation_.Install(inhaleStateManager);
     EnemyManager* enemies = EnemyManager::Instance();
     const MapManager* maps = MapManager::Instance();
     if (!enemies || !maps) throw QuestStartRefusal("the enemies step needs the enemy and map managers");

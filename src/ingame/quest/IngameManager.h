@@ -23,6 +23,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/services/Installed.h"
 #include "engine/task/Task.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/AchievementCollector.h"
@@ -243,6 +244,12 @@ class IngameManager final : public IngameManagerBase,
     float lowImgQualityLowFrameTotalTimeLimit = DefaultLowFrameTotalTimeLimit;
     float lowImgQualityLowFrameTotalTime = 0.0f;
     bool isImageQualityForcedChange = false;
+
+    // Its installations, removed at Unload (declared last: they go before what they install).
+    engine::Installed<IAutoPlayingCondition>::Installation autoPlayingInstallation_;
+    engine::Installed<ISkillCommonResources>::Installation skillResourcesInstallation_;
+    engine::Installed<IAnalysisCollector>::Installation analysisInstallation_;
+    engine::Installed<EnemyInhaleStateManager>::Installation inhaleInstallation_;
 };
 
 template <>

@@ -72,10 +72,10 @@ engine::Task<void> IngameManager::PreFinalizeAsync() {
 void IngameManager::Unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    Installed<IAnalysisCollector>::Remove(analysisCollector.get());
-    Installed<ISkillCommonResources>::Remove(this);
-    Installed<IAutoPlayingCondition>::Remove(this);
-    Installed<EnemyInhaleStateManager>::Remove(&inhaleStateManager);
+    analysisInstallation_.Reset();
+    skillResourcesInstallation_.Reset();
+    autoPlayingInstallation_.Reset();
+    inhaleInstallation_.Reset();
     KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
     if (photon) photon->Disconnect();
     inhaleStateManager.Dispose();

@@ -11,7 +11,6 @@
 #include "core/DeveloperBuild.h"
 #include "core/device/AndroidBackKeyManager.h"
 #include "core/errors/StandardErrors.h"
-#include "core/singletons/Installed.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoadAsync.h"
 #include "engine/scene/SceneManager.h"
@@ -140,8 +139,8 @@ engine::Task<void> CountWhenDone(SceneLoader&, engine::Task<T> load, std::shared
 
 void SceneLoader::Start() {
     previousSecneName = SceneName::None;
-    Installed<ITitleReturn>::Set(*this);
-    Installed<IIngameSceneServices>::Set(*this);
+    titleReturnInstallation_.Install(*this);
+    sceneServicesInstallation_.Install(*this);
     logCallbackId_ = engine::Debug::AddLogCallback(
         [this](const std::string& message, const std::string& stack, engine::LogType type) {
             HandleException(message, stack, type);
@@ -152,8 +151,6 @@ void SceneLoader::Start() {
 void SceneLoader::OnDestroy() {
     if (logCallbackId_) engine::Debug::RemoveLogCallback(logCallbackId_);
     logCallbackId_ = 0;
-    Installed<ITitleReturn>::Remove(this);
-    Installed<IIngameSceneServices>::Remove(this);
 }
 
 engine::Task<void> SceneLoader::OpenLoadingAsync() {

@@ -29,6 +29,7 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/services/Installed.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "ingame/core/IngameSceneServices.h"
@@ -162,6 +163,8 @@ class SceneLoader : public SingletonScenode<SceneLoader>, public ITitleReturn, p
     bool handlingException_ = false;
     // The last change failed part-way.
     bool lastChangeFailed_ = false;
+    engine::Installed<ITitleReturn>::Installation titleReturnInstallation_;
+    engine::Installed<IIngameSceneServices>::Installation sceneServicesInstallation_;
 };
 
 template <>

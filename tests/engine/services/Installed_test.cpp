@@ -79,6 +79,32 @@ TEST(Installed, RemoveTakesOutOnlyTheServiceItNames) {
     EXPECT_EQ(engine::Installed<IGreeter>::Get(), nullptr);
 }
 
+TEST(Installed, AnInstallationRemovesItsServiceAtItsEndUnlessALaterOneTookTheSlot) {
+    Greeter first(1);
+    Greeter later(2);
+    {
+        engine::Installed<IGreeter>::Installation installation;
+        installation.Install(first);
+        EXPECT_EQ(engine::Installed<IGreeter>::Get(), &first);
+    }
+    EXPECT_FALSE(engine::Installed<IGreeter>::IsInstalled());
+    {
+        engine::Installed<IGreeter>::Installation installation;
+        installation.Install(first);
+        engine::Installed<IGreeter>::Set(later);
+    }
+    EXPECT_EQ(engine::Installed<IGreeter>::Get(), &later) << "the later installation stays";
+    engine::Installed<IGreeter>::Reset();
+    engine::Installed<IGreeter>::Installation installation;
+    installation.Install(first);
+    installation.Reset();
+    EXPECT_FALSE(engine::Installed<IGreeter>::IsInstalled());
+    engine::Installed<IGreeter>::Set(later);
+    installation.Reset();
+    EXPECT_EQ(engine::Installed<IGreeter>::Get(), &later) << "a reset installation removes nothing";
+    engine::Installed<IGreeter>::Reset();
+}
+
 TEST(Installed, ASharedServiceLivesWhileItIsInstalled) {
     std::weak_ptr<Greeter> watched;
     {

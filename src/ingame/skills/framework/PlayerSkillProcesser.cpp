@@ -10,7 +10,6 @@
 #include "engine/services/Installed.h"
 #include "engine/task/Waits.h"
 #include "ingame/core/GameManager.h"
-#include "ingame/core/InGameBridgeManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/field/BreakableObjectManager.h"
 #include "ingame/field/IBreakableObject.h"
@@ -77,8 +76,7 @@ void PlayerSkillProcesser::Start() {
         if (GameManager* game = holder->GameManager())
             questStateSubscription_ = game->battleContext.currentStateEventId.Subscribe(
                 [this](QuestStateEventId state) { OnQuestState(static_cast<int>(state)); });
-    if (const InGameBridgeManager* bridge = InGameBridgeManager::Instance();
-        bridge && bridge->IsDamageRankingEvent)
+    if (const PlayerManager* players = PlayerManager::Instance(); players && players->IsDamageRankingQuest())
         if (auto* event = engine::Installed<IInGameEventDamageRankingManager>::Get())
             changedPlayerSubscription_ = event->OnChangedPlayer().Subscribe(
                 [this](const IInGameEventDamageRankingManager::ChangedPlayer& change) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/errors/StandardErrors.h"
-#include "core/singletons/Installed.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "ingame/core/GameManager.h"
@@ -96,7 +95,7 @@ const Skill::LevelParams* TapItemManager::TatsumakiInfo::LandedDamageLevelParams
 void TapItemManager::Awake() {
     if (!CheckInstance()) return;
     ManagerHolder::Fill(this);
-    Installed<IEnemyTatsumakiRegistry>::Set(static_cast<IEnemyTatsumakiRegistry&>(*this));
+    installation_.Install(*this);
 }
 
 void TapItemManager::Start() {
@@ -104,10 +103,6 @@ void TapItemManager::Start() {
     status = Status::WaitMasterData;
     baseTatsumakiId = 0;
     ResetTatsumakiInfo();
-}
-
-void TapItemManager::OnDestroy() {
-    Installed<IEnemyTatsumakiRegistry>::Remove(this);
 }
 
 void TapItemManager::Update() {

@@ -23,6 +23,7 @@
 
 #include "core/singletons/SingletonScenode.h"
 #include "engine/math/Vector3.h"
+#include "engine/services/Installed.h"
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/enemies/core/IEnemyTatsumakiRegistry.h"
 #include "ingame/player/ITapItemLottery.h"
@@ -156,7 +157,6 @@ class TapItemManager : public SingletonScenode<TapItemManager>,
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
   private:
     // The refusal of a lottery row naming an item without a tap-item row; empty when the rows agree.
@@ -174,6 +174,7 @@ class TapItemManager : public SingletonScenode<TapItemManager>,
     Status status = Status::None;
     bool masterDataRefused = false;
     std::set<int> warnedPlayerIds;
+    engine::Installed<IEnemyTatsumakiRegistry>::Installation installation_;
 };
 
 template <>

@@ -80,7 +80,9 @@ TEST_F(AttackSkillRockTest, TheSecondPhaseHitsTheSameEnemiesAgainAtOnceWithANewU
                 EXPECT_LT(hit.frame, 25);
             } else {
                 secondUid = hit.uid;
-                if (!secondPhase.contains(hit.enemy)) EXPECT_LE(hit.frame, 25) << "hit at once";
+                if (!secondPhase.contains(hit.enemy)) {
+                    EXPECT_LE(hit.frame, 25) << "hit at once";
+                }
                 ++secondPhase[hit.enemy];
                 EXPECT_EQ(hit.type, DamageDefs::Enemy::BlowUpByRock);
                 EXPECT_EQ(hit.damage, 20);
