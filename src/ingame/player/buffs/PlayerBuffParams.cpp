@@ -116,6 +116,18 @@ int PlayerBuffParams::BuffEffectParams::GetEffectValue() {
     return granted;
 }
 
+void PlayerBuffParams::IndirectEffectParams::Setup(BuffEffectParams& effectParams) {
+    if (effectParams.GainType() == BuffSkillGainType::Percent)
+        EffectRate = effectParams.GetEffectRate();
+    else
+        EffectValue = effectParams.GetEffectValue();
+    const MasterBuffSkillEffectMode* row =
+        effectParams.MasterBuffSkill() != nullptr ? effectParams.MasterBuffSkill()->EffectMode() : nullptr;
+    indirectEffectMode = row != nullptr && row->indirect_effect_mode != 0
+                             ? static_cast<Mode>(row->indirect_effect_mode)
+                             : effectParams.EffectMode();
+}
+
 template <class T>
 void PlayerBuffParams::KeyedTable<T>::Add(Mode mode, T amount) {
     const auto [entry, inserted] = values.try_emplace(mode, T{});
@@ -191,6 +203,14 @@ void PlayerBuffParams::Apply(BuffEffectParams& params) {
     effectUpdated = true;
 }
 
+PlayerBuffParams::IndirectEffectParams& PlayerBuffParams::AddIndirectEffect(
+    std::unique_ptr<IndirectEffectParams> effect, BuffSkillGainType gainType) {
+    auto& list = gainType == BuffSkillGainType::Percent ? indirectRateEffects : indirectValueEffects;
+    list.push_back(std::move(effect));
+    effectUpdated = true;
+    return *list.back();
+}
+
 std::vector<PlayerBuffParams::BuffEffectParams>& PlayerBuffParams::BattleTimingBuffEffectParamsList(
     BuffSkillBattleTiming timing) {
     return battleTimingBuffEffectParamsListDictionary[timing];
@@ -237,9 +257,19 @@ void PlayerBuffParams::UpdateEffectDictionaries() {
     currentEffectRateDictionary.Reset();
     for (const Mode mode : accumulatedEffectRateDictionary.keys)
         currentEffectRateDictionary.Add(mode, accumulatedEffectRateDictionary.Get(mode));
+    for (const auto& effect : indirectRateEffects)
+        if (effect->IsEffective()) {
+            const auto [mode, rate] = effect->GetEffectRate();
+            currentEffectRateDictionary.Add(mode, rate);
+        }
     currentEffectValueDictionary.Reset();
     for (const Mode mode : accumulatedEffectValueDictionary.keys)
         currentEffectValueDictionary.Add(mode, accumulatedEffectValueDictionary.Get(mode));
+    for (const auto& effect : indirectValueEffects)
+        if (effect->IsEffective()) {
+            const auto [mode, value] = effect->GetEffectValue();
+            currentEffectValueDictionary.Add(mode, value);
+        }
 
     calculatedReduceBulletDamageRate = GetEffectRate(Mode::PlayerBulletDamageDown);
     calculatedReduceDirectDamageRate = GetEffectRate(Mode::PlayerDirectDamageDown);

@@ -3,7 +3,9 @@
 // effect mode, the current tables rebuilt from them, and the derived values that damage, healing,
 // speed, critical, tap-skill and skill computations read.
 #include <map>
+#include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "masterdata/definitions/BuffSkillEffectMode.h"
@@ -49,6 +51,31 @@ class PlayerBuffParams {
         float totalEffectRate = 0.0f;
     };
 
+    // The base of the effects that feed the current tables only while they are effective (timed,
+    // no-damage, HP-condition): the granted rate or value under the mode the effect feeds.
+    class IndirectEffectParams {
+      public:
+        virtual ~IndirectEffectParams() = default;
+        virtual bool IsEffective() const = 0;
+
+        // Takes the granted rate (gain type Percent) or value (any other) through the granting
+        // reads, and the effect-mode row's indirect mode, or the buff's own mode when that is 0.
+        void Setup(BuffEffectParams& effectParams);
+        std::pair<Mode, float> GetEffectRate() const {
+            return {indirectEffectMode, IsEffective() ? EffectRate : 0.0f};
+        }
+        std::pair<Mode, int> GetEffectValue() const {
+            return {indirectEffectMode, IsEffective() ? EffectValue : 0};
+        }
+        Mode EffectMode() const { return indirectEffectMode; }
+
+        float EffectRate = 0.0f;
+        int EffectValue = 0;
+
+      protected:
+        Mode indirectEffectMode = Mode::None;
+    };
+
     // The member's own buffs (its AllCharacterBuff entries dropped), the owner's treasure and
     // all-character buffs filtered by target, then the assist buffs; start buffs are applied at
     // once, battle-timing buffs are listed by their event. A buff without its buff-skill row is
@@ -73,7 +100,13 @@ class PlayerBuffParams {
         const std::vector<::BuffInfo>& buffInfoList, const KorvoMasterData::MasterCharacter& masterCharacter,
         bool isAI);
 
-    // Rebuilds the current tables from the permanent ones and derives every value.
+    // Keeps an effect whose rate (gain type Percent) or value (any other) half is added to the
+    // current tables at every rebuild while it is effective; it lives as long as this object.
+    IndirectEffectParams& AddIndirectEffect(std::unique_ptr<IndirectEffectParams> effect,
+                                            BuffSkillGainType gainType);
+
+    // Rebuilds the current tables from the permanent ones and the effective indirect effects, and
+    // derives every value.
     void UpdateEffectDictionaries();
     void OnEffectUpdate() { effectUpdated = true; }
     bool EffectUpdated() const { return effectUpdated; }
@@ -164,6 +197,8 @@ class PlayerBuffParams {
     KeyedTable<float> currentEffectRateDictionary;
     KeyedTable<int> currentEffectValueDictionary;
     std::map<BuffSkillBattleTiming, std::vector<BuffEffectParams>> battleTimingBuffEffectParamsListDictionary;
+    std::vector<std::unique_ptr<IndirectEffectParams>> indirectRateEffects;
+    std::vector<std::unique_ptr<IndirectEffectParams>> indirectValueEffects;
 
     float calculatedReduceBulletDamageRate = 0.0f;
     float calculatedReduceDirectDamageRate = 0.0f;
