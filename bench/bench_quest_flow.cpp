@@ -9,39 +9,16 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
-#include <vector>
 
+#include "BenchQuest.h"
 #include "BenchTiming.h"
-#include "assets/AssetCrateManager.h"
-#include "audio/AudioClipLoader.h"
-#include "audio/AudioManager.h"
-#include "audio/MainAudioMixer.h"
-#include "core/configuration/ProjectDefinition.h"
-#include "core/save/LocalSaveManager.h"
 #include "engine/assets/AssetSystem.h"
-#include "engine/audio/AudioServer.h"
-#include "engine/audio/NullAudioDevice.h"
-#include "engine/loop/Clock.h"
-#include "engine/loop/PlayerLoop.h"
 #include "engine/object/GameObject.h"
-#include "engine/platform/Application.h"
-#include "engine/render/NullRenderDevice.h"
-#include "engine/render/RenderServer.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/services/Installed.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/SceneTemplate.h"
-#include "ingame/core/InGameDataAssets.h"
 #include "ingame/hud/result/GameResultPanel.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/InGameQuestFlowStates.h"
 #include "ingame/quest/IngameManager.h"
-#include "ingame/quest/IngameSceneComponents.h"
-#include "masterdata/MasterDataManager.h"
-#include "multiplayer/gateway/KorvoPhotonManager.h"
-#include "multiplayer/slot/SampleDeck.h"
 #include "outgame/ui/fades/FadePanel.h"
 
 using namespace engine;
@@ -53,8 +30,6 @@ using Id = InGameQuestFlow::StateEventId;
 using Phase = InGameQuestFlow::AreaClearState::Phase;
 constexpr int kQuest = 90001;
 constexpr int kMaxFrames = 6000;
-
-class ChildCameraMarker final : public Behaviour {};
 
 // This frame is one of the flow's timed waits.
 bool InTimedWait(const InGameQuestFlow& flow) {
@@ -81,46 +56,14 @@ bool InTimedWait(const InGameQuestFlow& flow) {
 }
 
 void BM_QuestFlowAgainstItsWaits(benchmark::State& state) {
-    Application::SetPersistentDataPath(std::filesystem::temp_directory_path() / "bench_quest_flow");
-    AudioServer::Install(std::make_unique<NullAudioDevice>());
-    RenderServer::Install(std::make_unique<NullRenderDevice>());
-    KorvoAudioDefinition::InstallAudioClipLoader();
-    RegisterInGameDataAssets();
-    ProjectDefinition::LoadProjectConfig();
+    benchquest::InstallQuestBenchServers("bench_quest_flow");
     int flowFrames = 0, waitFrames = 0;
     double flowMs = 0.0;
     for (auto _ : state) {
-        ManualClock* clock = &PlayerLoop::ResetForTests();
-        const auto frame = [clock] {
-            clock->Advance(1.0 / 60);
-            PlayerLoop::RunFrame();
-        };
-        SceneManager::RegisterSceneBuilder("Bench", [](Scene&) {});
-        SceneManager::LoadScene("Bench");
-        ComponentRegistry registry;
-        RegisterAllIngameSceneComponents(registry);
-        registry.Register<ChildCameraMarker>("SceneLoaderChildCamera");
-        Installed<const ComponentRegistry>::Set(registry);
-        AssetSystem::AddBuiltInCatalogue();
-        GameObject* root = GameObject::Create("Services");
-        root->AddComponent<LocalSaveManager>();
-        root->AddComponent<AssetCrateManager>();
-        root->AddComponent<MasterDataManager>()->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE,
-                                                                  KORVO_MASTERDATA_PASSWORD);
-        auto* audio = root->AddComponent<KorvoAudioDefinition::AudioManager>();
-        audio->SetMainAudioMixer(KorvoAudioDefinition::MainAudioMixer::Create());
-        audio->Initialize();
-        auto* photon = root->AddComponent<KorvoPhotonManager>();
-        frame();
-        photon->UpdateHostRoomStatus(KorvoPhotonManager::RoomPhase::InitializeInGame,
-                                     KorvoPhotonManager::QuestKind::Solo, 1, 3, 0, kQuest, 1, 1, 3);
-        std::vector<InitialPlayerParamNetworkObject> deck = SampleDeck();
-        for (std::size_t i = 0; i < deck.size(); ++i) {
-            deck[i].PlayerId = static_cast<int>(i) + 1;
-            photon->GetHostPlayerDeck().SetParams(deck[i]);
-        }
+        benchquest::QuestBench bench(kQuest, 3);
+        const auto frame = [&bench] { bench.Frame(); };
         AssetSystem::LoadBuiltIn<SceneTemplate>("Assets/ProjectAssets/Scenes/Ingame.ostrel")
-            ->Instantiate(registry);
+            ->Instantiate(bench.registry);
         const auto running = [] {
             const IngameManager* manager = IngameManager::Instance();
             return manager && (manager->IsRunning() || manager->IsStartFailed());
@@ -145,15 +88,12 @@ void BM_QuestFlowAgainstItsWaits(benchmark::State& state) {
         }
         flowMs = std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();
         if (!flow->IsFinished()) state.SkipWithError("the quest did not finish");
-        Installed<const ComponentRegistry>::Remove(&registry);
-        PlayerLoop::ResetForTests();
     }
     state.counters["flow_frames"] = flowFrames;
     state.counters["flow_ms"] = flowMs;
     state.counters["wait_frames"] = waitFrames;
     state.counters["overhead_ratio"] = waitFrames > 0 ? static_cast<double>(flowFrames) / waitFrames : 0.0;
-    RenderServer::Uninstall();
-    AudioServer::Uninstall();
+    benchquest::UninstallQuestBenchServers();
 }
 BENCHMARK(BM_QuestFlowAgainstItsWaits)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -99,14 +99,7 @@ class QuestContinueTest : public QuestTest {
         QuestStartRecord::Current().reset();
         const std::shared_ptr<PlayerDataManager> player = PlayerDataManager::Instance();
         if (loggedIn) {
-            player->SwitchUser("user-1");
-            player->DeckList = std::vector<KorvoFunctionApp::ResDeckData>(1);
-            player->DeckList->front().deckNumber = 1;
-            auto start = std::make_shared<KorvoFunctionApp::QuestStartData>();
-            start->deckNumber = 1;
-            start->stage = std::make_shared<KorvoFunctionApp::StageData>();
-            start->stage->stageId = 90001;
-            QuestStartRecord::Current() = start;
+            RecordLoggedInQuestStart(90001);
         }
         KorvoFunctionApp::ItemInfo feather;
         feather.itemId = 161000;

@@ -65,15 +65,7 @@ class QuestDisconnectTest : public NetworkQuestTest {
         PlayerDataManager::Destroy();
         QuestStartRecord::Current().reset();
         if (loggedIn) {
-            const std::shared_ptr<PlayerDataManager> player = PlayerDataManager::Instance();
-            player->SwitchUser("user-1");
-            player->DeckList = std::vector<KorvoFunctionApp::ResDeckData>(1);
-            player->DeckList->front().deckNumber = 1;
-            auto start = std::make_shared<KorvoFunctionApp::QuestStartData>();
-            start->deckNumber = 1;
-            start->stage = std::make_shared<KorvoFunctionApp::StageData>();
-            start->stage->stageId = 90001;
-            QuestStartRecord::Current() = start;
+            RecordLoggedInQuestStart(90001);
         }
         WriteNetworkRoom(90001, 7);
         BuildIngameScene();

@@ -15,6 +15,7 @@
 #include "audio/AudioManager.h"
 #include "audio/AudioPlayerPrefab.h"
 #include "audio/MainAudioMixer.h"
+#include "backend/cache/PlayerDataManager.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "core/errors/ExceptionHandler.h"
 #include "core/errors/KorvoCriticalException.h"
@@ -42,6 +43,7 @@
 #include "ingame/hud/result/GameResultPanel.h"
 #include "ingame/quest/IngameManager.h"
 #include "ingame/quest/IngameSceneComponents.h"
+#include "ingame/quest/QuestStartSelection.h"
 #include "masterdata/MasterDataLoadSupport.h"
 #include "masterdata/MasterDataManager.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
@@ -49,6 +51,20 @@
 #include "support/TempDirectory.h"
 
 namespace questtest {
+
+// The user cache and start record the normal flow leaves for a logged-in user ("user-1", whose
+// deck list holds deck 1) starting the given deck and stage.
+inline void RecordLoggedInQuestStart(int stageId, int deckNumber = 1) {
+    const std::shared_ptr<PlayerDataManager> player = PlayerDataManager::Instance();
+    player->SwitchUser("user-1");
+    player->DeckList = std::vector<KorvoFunctionApp::ResDeckData>(1);
+    player->DeckList->front().deckNumber = 1;
+    auto start = std::make_shared<KorvoFunctionApp::QuestStartData>();
+    start->deckNumber = deckNumber;
+    start->stage = std::make_shared<KorvoFunctionApp::StageData>();
+    start->stage->stageId = stageId;
+    QuestStartRecord::Current() = start;
+}
 
 // What the scene loader would be asked.
 struct RecordingSceneServices final : IIngameSceneServices {

@@ -121,15 +121,7 @@ class QuestResultTest : public QuestTest {
         PlayerDataManager::Destroy();
         QuestStartRecord::Current().reset();
         if (loggedIn) {
-            const std::shared_ptr<PlayerDataManager> player = PlayerDataManager::Instance();
-            player->SwitchUser("user-1");
-            player->DeckList = std::vector<KorvoFunctionApp::ResDeckData>(1);
-            player->DeckList->front().deckNumber = 1;
-            auto start = std::make_shared<KorvoFunctionApp::QuestStartData>();
-            start->deckNumber = 1;
-            start->stage = std::make_shared<KorvoFunctionApp::StageData>();
-            start->stage->stageId = questId;
-            QuestStartRecord::Current() = start;
+            RecordLoggedInQuestStart(questId);
         }
         WriteSoloRoom(questId, 7);
         BuildIngameScene();

@@ -110,15 +110,7 @@ TEST_F(QuestTest, ARefusedSelectionFailsTheStartThroughTheCriticalPath) {
         SCOPED_TRACE(c.named);
         testsupport::LogCapture log({c.named});
         CriticalRecorder::Messages().clear();
-        const std::shared_ptr<PlayerDataManager> player = PlayerDataManager::Instance();
-        player->SwitchUser("user-1");
-        player->DeckList = std::vector<KorvoFunctionApp::ResDeckData>(1);
-        player->DeckList->front().deckNumber = 1;
-        auto start = std::make_shared<KorvoFunctionApp::QuestStartData>();
-        start->deckNumber = c.deckNumber;
-        start->stage = std::make_shared<KorvoFunctionApp::StageData>();
-        start->stage->stageId = c.stageId;
-        QuestStartRecord::Current() = start;
+        RecordLoggedInQuestStart(c.stageId, c.deckNumber);
         WriteSoloRoom(90001, 7);
         BuildIngameScene();
         EXPECT_TRUE(StepUntil([this] { return Manager() && Manager()->IsStartFailed(); }, 60));
