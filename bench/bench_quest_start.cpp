@@ -1,4 +1,4 @@
-// The whole start sequence of quest 10002 (from the Ingame scene's objects to RunningIngame) on the
+// The whole start sequence of quest 10003 (from the Ingame scene's objects to RunningIngame) on the
 // built-in content and the build's sample master database, against the preloading alone
 // (PreInitializeAsync: palette, stamps, atlases, the quest's templates) in the same run; each in
 // frames of a 60 Hz manual clock and in ms of wall time. Reported: `start_frames`, `start_ms`,
@@ -21,7 +21,7 @@ using namespace engine;
 namespace {
 
 using benchtiming::BenchClock;
-constexpr int kQuest = 10002;
+constexpr int kQuest = 10003;
 constexpr int kMaxFrames = 3000;
 
 class PreloadOnly final : public IngameManagerBase {};
