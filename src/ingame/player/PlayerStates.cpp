@@ -89,7 +89,7 @@ class AreaClearState final : public State {
         p.statuses.IsChanged = true;
         p.CurrentlyPickupTapItemDropId = 0;
         if (p.inGameBuffProcesser) p.inGameBuffProcesser->ClearInGameDebuff();
-        if (p.IsDead())
+        if (p.statuses.CurrentHp() < 1)
             p.ActiveColliders(false);
         else
             p.ChangeAnimation(0, PlayerAnimationName::ActionType::Idle, p.animationWeaponType, true, false);

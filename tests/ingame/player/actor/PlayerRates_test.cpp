@@ -295,7 +295,7 @@ TEST_F(OwnedRates, AHalvedChargeTimeFillsTheBurstGaugeTwiceAsFast) {
     EXPECT_NEAR(burst->CurrentEnergy() - before, 2.4f, 1e-3f) << "12000 at ReduceCTRate 0.5";
 }
 
-TEST_F(OwnedRates, TheAreaClearEndsTheDebuffsAndSwitchesOffTheCollidersOnlyWithNoReviveLeft) {
+TEST_F(OwnedRates, TheAreaClearEndsTheDebuffs) {
     Player* player = Party(kInGameRates);
     ASSERT_NE(player, nullptr);
     player->StartupAtNewMap(1);
@@ -304,18 +304,18 @@ TEST_F(OwnedRates, TheAreaClearEndsTheDebuffsAndSwitchesOffTheCollidersOnlyWithN
     AddInGameBuff(*player, 9);
     Step();
     ASSERT_TRUE(player->inGameBuffProcesser->GetCalcParams().Stuned);
-    player->statuses.SetCurrentHp(0);
-    player->buffReviveInfoList.assign(1, {});
     player->SetStateEvent(Player::StateEventId::AreaClear);
     Step();
     EXPECT_FALSE(player->inGameBuffProcesser->GetCalcParams().Stuned) << "the debuff ends at the area clear";
-    EXPECT_TRUE(player->GetMyCollider()->enabled()) << "a buff revive is left";
-    player->buffReviveInfoList.clear();
+    EXPECT_TRUE(player->GetMyCollider()->enabled()) << "alive";
+    // Down at 0 HP, the colliders stay off through the area clear.
     player->SetStateEvent(Player::StateEventId::Control);
+    player->statuses.SetCurrentHp(0);
     Step();
+    player->ActiveColliders(true);
     player->SetStateEvent(Player::StateEventId::AreaClear);
     Step();
-    EXPECT_FALSE(player->GetMyCollider()->enabled()) << "no revive left";
+    EXPECT_FALSE(player->GetMyCollider()->enabled()) << "down";
 }
 
 }  // namespace
