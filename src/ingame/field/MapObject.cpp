@@ -285,9 +285,14 @@ bool MapObject::RecievedTimestampToStartWaveBattle() {
     return true;
 }
 
+bool MapObject::IsCurrentWaveStamped() const {
+    return waveTimings && waveTimings->HasSlotsOf(currentWave);
+}
+
 bool MapObject::IsCompleteConditionCurrentWave() {
     GateOpenConditionProcesser* processer = waveClearProcesser.Get();
-    if (IsHost()) {
+    // A wave the host cannot stamp ends on a guest by its own conditions, as on the host.
+    if (IsHost() || !IsCurrentWaveStamped()) {
         const bool cleared =
             isWipedOut || (processer && processer->CurrentWave() == currentWave && processer->WaveCleared());
         // Asked every step by the flow and by the lying pieces: logged once a wave.

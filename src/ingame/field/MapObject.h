@@ -77,6 +77,9 @@ class MapObject : public ActionObject,
     void SetStartWaveTime(int waveStartTime);
     void StartWaveBattle();
     bool RecievedTimestampToStartWaveBattle();
+    // The host can share the current wave's start and end stamps: the wave timings have its slots.
+    // A wave without them (an area without spawners) starts and ends on each device by itself.
+    bool IsCurrentWaveStamped() const;
     bool IsCompleteConditionCurrentWave();
     void FinishToCurrentWave();
     void SetNextWave();

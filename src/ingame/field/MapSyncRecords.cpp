@@ -29,6 +29,10 @@ bool WaveTimings::SetEndTime(int wave, std::int32_t timestamp) {
     return Write(WaveEndIndex(wave), timestamp);
 }
 
+bool WaveTimings::HasSlotsOf(int wave) const {
+    return wave >= 1 && WaveEndIndex(wave) < static_cast<int>(waveTimingArray.size());
+}
+
 bool WaveTimings::Write(int index, std::int32_t timestamp) {
     if (index < 1 || index >= static_cast<int>(waveTimingArray.size())) return false;
     waveTimingArray[0] = index;

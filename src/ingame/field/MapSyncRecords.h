@@ -34,6 +34,8 @@ class WaveTimings {
     // array's capacity.
     bool SetStartTime(int wave, std::int32_t timestamp);
     bool SetEndTime(int wave, std::int32_t timestamp);
+    // The array has the wave's two slots (a map without spawners has none).
+    bool HasSlotsOf(int wave) const;
 
     std::optional<std::int32_t> GetStartTimeByHostArray(int wave) const;
     std::optional<std::int32_t> GetEndTimeByHostArray(int wave) const;

@@ -126,8 +126,7 @@ MapObject* InGameQuestFlow::CurrentMap() const {
 }
 
 engine::Task<void> InGameQuestFlow::QuestOpeningAsync(engine::CancellationToken token) {
-    MapManager* maps = MapManager::Instance();
-    if (!maps) throw std::logic_error("the quest flow needs a MapManager");
+    if (!MapManager::Instance()) throw std::logic_error("the quest flow needs a MapManager");
     const int areaId = currentAreaId_;
     engine::Debug::Log(kTag + std::string("Opening area ") + std::to_string(areaId));
     co_await WaitForMultiPlayersAsync(token);
@@ -142,6 +141,9 @@ engine::Task<void> InGameQuestFlow::QuestOpeningAsync(engine::CancellationToken 
     if (!IsStartedMapByHost())
         co_await engine::WaitUntil([this] { return IsStartedMapByHost(); },
                                    engine::PlayerLoopTiming::FixedUpdate, token);
+    // The map manager is asked again after the waits; gone meanwhile, the opening ends quietly.
+    MapManager* maps = MapManager::Instance();
+    if (!maps) co_return;
     MapObject* map = maps->GetMapObject(areaId);
     if (!map) throw std::logic_error("area " + std::to_string(areaId) + " has no map object");
     IngameManager* ingame = IngameManager::Instance();

@@ -3,7 +3,8 @@
 // quest clear and the game over. Its phase is published in the battle context of GameManager,
 // only when the machine takes the event: of two events in one step the first wins. At the end it
 // builds the quest result (sent when the quest came from the out-game, logged in every case) and
-// the result panel's data, then sets IsFinished.
+// the result panel's data, then sets IsFinished; the first tutorial quest first offers the content
+// download on the loading overlay.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -197,6 +198,10 @@ class InGameQuestFlow : public engine::Behaviour {
     // closes; nothing without a popup manager or the template (logged).
     engine::Task<void> ShowDisconnectMultiplayPopupAsync(engine::CancellationToken token);
     engine::Task<void> ResultSequenceAsync(bool cleared, engine::CancellationToken token);
+    // After the first tutorial quest: its progress recorded, the content download on the loading
+    // overlay. True when the quest may finish (downloaded or nothing to fetch); false after a
+    // failure (its critical error published) or a refusal (back to the title).
+    engine::Task<bool> TutorialContentDownloadAsync();
     // The clear panel with its dark back (no boss is left to die first in this battle).
     void PlayGameClearPanel();
     // revival_count of the quest's master row; 0 without one.

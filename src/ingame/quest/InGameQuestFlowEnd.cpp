@@ -5,14 +5,17 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "backend/cache/PlayerDataManager.h"
 #include "backend/facade/ServerAccessManager.h"
 #include "core/errors/ExceptionHandler.h"
 #include "core/errors/KorvoCriticalException.h"
+#include "core/singletons/Installed.h"
 #include "core/time/TimeUtility.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Waits.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/core/IngameSceneServices.h"
 #include "ingame/hud/FadeController.h"
 #include "ingame/hud/GameClearPanel.h"
 #include "ingame/hud/HudPieces.h"
@@ -182,10 +185,39 @@ engine::Task<void> InGameQuestFlow::ResultSequenceAsync(bool cleared, engine::Ca
             co_return;
         }
     }
+    if (questId_ == IngameManagerBase::TutorialQuestId) {
+        const bool downloaded = co_await TutorialContentDownloadAsync();
+        if (!downloaded) co_return;
+    }
     if (GameResultPanel* shown = panel.Get()) engine::Destroy(shown->gameObject());
     if (FadeController* lent = fader.Get()) engine::Destroy(lent->gameObject());
     engine::Debug::Log(std::string("[InGameQuestFlow] Result closed (") + (cleared ? "win" : "lose") + ")");
     SetFinished();
+}
+
+engine::Task<bool> InGameQuestFlow::TutorialContentDownloadAsync() {
+    PlayerDataManager::Instance()->SetTutorialProgress(KorvoFunctionApp::TutorialProgress::FirstQuestEnd);
+    IIngameSceneServices* services = Installed<IIngameSceneServices>::Get();
+    if (!services) {
+        // A developer scene without the scene flow: there is no overlay to download on.
+        engine::Debug::Log("[InGameQuestFlow] No scene services: the content download is skipped");
+        co_return true;
+    }
+    co_await services->OpenLoadingAsync();
+    const BulkDouwnloadStatus status = co_await services->TryBulkDownloadWithConfirm();
+    switch (status) {
+        case BulkDouwnloadStatus::Success:
+            co_return true;
+        case BulkDouwnloadStatus::Canceled:
+            engine::Debug::Log("[InGameQuestFlow] The content download was declined: back to the title");
+            co_await services->GoToTitleSceneAsync(true, false);
+            co_return false;
+        case BulkDouwnloadStatus::Failed:
+            break;
+    }
+    // The failed download has published its critical error; the hub leads to the title.
+    engine::Debug::LogWarning("[InGameQuestFlow] The content download failed");
+    co_return false;
 }
 
 GameResultPanel* InGameQuestFlow::ResultPanel() const {

@@ -59,19 +59,21 @@ engine::Task<void> InGameQuestFlow::WaitForMultiPlayersAsync(engine::Cancellatio
 }
 
 engine::Task<void> InGameQuestFlow::ChangeMapAsync(engine::CancellationToken token) {
-    MapManager* maps = MapManager::Instance();
     const int areaId = currentAreaId_;
     if (IsHost()) {
-        maps->SetMapProgressInfoByHost(areaId, ServerTimeStamp(), 0, MapManager::MapSyncPhase::ChangeMap);
-        // The own map is built before anything of the area is asked of it.
-        co_await engine::WaitUntil([maps, areaId] { return maps->StabledMapId() == areaId; },
-                                   engine::PlayerLoopTiming::Update, token);
-        co_return;
+        if (MapManager* maps = MapManager::Instance())
+            maps->SetMapProgressInfoByHost(areaId, ServerTimeStamp(), 0, MapManager::MapSyncPhase::ChangeMap);
     }
-    // The map manager builds the area the host announced.
+    // The map manager is asked each frame (it may go between frames; the wait then ends). The host
+    // waits for its own map to be built before anything of the area is asked of it; a guest's map
+    // manager builds the area the host announced.
+    const bool host = IsHost();
     co_await engine::WaitUntil(
-        [maps, areaId] {
+        [host, areaId] {
+            const MapManager* maps = MapManager::Instance();
+            if (!maps) return true;
             const int stable = maps->StabledMapId();
+            if (host) return stable == areaId;
             return stable != 0 && stable == maps->GetMapProgressInfo().CurrentMapId && stable == areaId;
         },
         engine::PlayerLoopTiming::Update, token);
@@ -96,25 +98,33 @@ float InGameQuestFlow::CalcAdjustFrameByHostTimestamp() const {
 }
 
 bool InGameQuestFlow::IsStartedWaveBattleByHost(MapObject& map) const {
-    return IsHost() || map.RecievedTimestampToStartWaveBattle();
+    // No stamp can come for a wave without slots in the wave timings: the guest starts it itself.
+    return IsHost() || !map.IsCurrentWaveStamped() || map.RecievedTimestampToStartWaveBattle();
 }
 
 engine::Task<void> InGameQuestFlow::SyncAchievementDatas(engine::CancellationToken token) {
-    PlayerManager* players = PlayerManager::Instance();
-    IngameManager* ingame = IngameManager::Instance();
-    if (!players || !ingame || !players->IsNetworkPlay()) co_return;
-    IAchievementCollector& achievements = ingame->AchievementCollector();
-    if (players->IsHost()) {
-        achievements.SyncAggregateItemCountListByHost();
-        achievements.SyncEnemyDestroyCountByEnemyRaceDictByHost();
-        co_return;
+    {
+        PlayerManager* players = PlayerManager::Instance();
+        IngameManager* ingame = IngameManager::Instance();
+        if (!players || !ingame || !players->IsNetworkPlay()) co_return;
+        if (players->IsHost()) {
+            IAchievementCollector& achievements = ingame->AchievementCollector();
+            achievements.SyncAggregateItemCountListByHost();
+            achievements.SyncEnemyDestroyCountByEnemyRaceDictByHost();
+            co_return;
+        }
     }
     // Three waits race, in this order within a frame: the host's two arrays, the time-out, the
-    // loss of the room. Only the first keeps the host's values.
+    // loss of the room. Only the first keeps the host's values. The managers are asked each frame
+    // (they may go between frames; the wait then ends with the own counts).
     const double deadline = engine::Time::timeAsDouble() + kAchievementWaitSeconds;
     std::optional<std::vector<int>> list;
     std::optional<IAchievementCollector::RaceCounts> races;
     while (true) {
+        const PlayerManager* players = PlayerManager::Instance();
+        IngameManager* ingame = IngameManager::Instance();
+        if (!players || !ingame) co_return;
+        IAchievementCollector& achievements = ingame->AchievementCollector();
         list = achievements.GetSyncAggregateItemCountListForGuset();
         races = achievements.GetSyncEnemyDestroyCountByEnemyRaceListForGuest();
         if (list && races) break;

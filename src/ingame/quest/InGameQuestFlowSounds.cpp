@@ -1,5 +1,7 @@
 // The quest flow's music and voices: the area BGM, the wave start voice and the character voices
 // of the phases.
+#include <algorithm>
+
 #include "audio/AudioManager.h"
 #include "ingame/field/MapObject.h"
 #include "ingame/quest/InGameQuestFlow.h"
@@ -26,8 +28,10 @@ void InGameQuestFlow::StartMapBGM(const MapObject& map) {
     if (IsBossMap(map)) {
         kind = bossMapBgm_;
     } else {
-        for (const auto& [area, bgm] : normalMapBgm_)
-            if (area == currentAreaId_) kind = bgm;
+        // One entry per area, the first row's (as the table is built).
+        const auto entry = std::find_if(normalMapBgm_.begin(), normalMapBgm_.end(),
+                                        [this](const auto& pair) { return pair.first == currentAreaId_; });
+        if (entry != normalMapBgm_.end()) kind = entry->second;
     }
     // Without one the BGM that plays goes on.
     if (kind == InGameBGM::Kind::None) return;

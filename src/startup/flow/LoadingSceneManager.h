@@ -10,10 +10,10 @@
 // coroutines are bound to it.
 #include <cstdint>
 
+#include "assets/BulkDouwnloadStatus.h"
 #include "core/singletons/SingletonScenode.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/task/Task.h"
-#include "startup/flow/BulkDouwnloadStatus.h"
 
 class LoadingGauge;
 

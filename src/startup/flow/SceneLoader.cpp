@@ -165,6 +165,13 @@ void SceneLoader::SetLoadingProgress(float progress) {
     if (LoadingSceneManager* overlay = LoadingSceneManager::Instance()) overlay->SetProgress(progress);
 }
 
+engine::Task<BulkDouwnloadStatus> SceneLoader::TryBulkDownloadWithConfirm() {
+    LoadingSceneManager* overlay = LoadingSceneManager::Instance();
+    if (!overlay)
+        throw InvalidOperationException("The bulk download needs a LoadingSceneManager in the loaded scenes");
+    co_return co_await overlay->TryBulkDownloadWithConfirm();
+}
+
 void SceneLoader::ForceGoToTitle(bool forceLoad) {
     ForceGoToTitleAsync(forceLoad).Forget();
 }

@@ -12,8 +12,9 @@
 // (nothing would close it), offers only the return to the title (no keep button). A forced return to the
 // title asked for while a change runs waits for that change, then runs.
 //
-// It is the in-game scene's IIngameSceneServices (the loading overlay and the scene changes), and
-// a change that leaves the in-game scene first awaits the in-game manager's PreFinalizeAsync.
+// It is the in-game scene's IIngameSceneServices (the loading overlay, its bulk download and the
+// scene changes), and a change that leaves the in-game scene first awaits the in-game manager's
+// PreFinalizeAsync.
 //
 // Main thread only; its coroutines are bound to it.
 #include <cstdint>
@@ -78,7 +79,7 @@ class SceneLoader : public SingletonScenode<SceneLoader>, public ITitleReturn, p
     // ForceGoToTitleAsync, fire-and-forget.
     void ForceGoToTitle(bool forceLoad) override;
     // noAnimation: the next title to start opens on its animation's last frame.
-    engine::Task<void> GoToTitleSceneAsync(bool forceLoad, bool noAnimation);
+    engine::Task<void> GoToTitleSceneAsync(bool forceLoad, bool noAnimation) override;
     // The title takes the no-animation request as it starts (true once per request), so the unload
     // of the title it replaces does not clear it.
     static bool TakeNoTitleAnimationRequest() { return std::exchange(noTitleAnimationRequested_, false); }
@@ -88,6 +89,8 @@ class SceneLoader : public SingletonScenode<SceneLoader>, public ITitleReturn, p
     engine::Task<void> OpenLoadingAsync() override;
     engine::Task<void> CloseLoadingAsync(bool fadeIn) override;
     void SetLoadingProgress(float progress) override;
+    // LoadingSceneManager's; fails without one.
+    engine::Task<BulkDouwnloadStatus> TryBulkDownloadWithConfirm() override;
     // False: the start does not go to the title; the first change is left to its caller (a
     // developer start).
     bool startAtTitle = true;

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "assets/BulkDouwnloadStatus.h"
 #include "core/errors/ExceptionHandler.h"
 #include "core/errors/KorvoCriticalException.h"
 #include "engine/object/Behaviour.h"
@@ -22,7 +23,6 @@
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "outgame/common/InterruptionConfirmPopup.h"
-#include "startup/flow/BulkDouwnloadStatus.h"
 
 namespace engine {
 class Text;

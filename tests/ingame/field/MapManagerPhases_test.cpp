@@ -248,6 +248,7 @@ TEST_F(Guest, WaveTimingsFromALateCopyStartAndEndTheWave) {
     ASSERT_NE(map, nullptr);
     ASSERT_EQ(map->GetMaxWave(), 2);
     EXPECT_EQ(map->WaveTimingsData().WaveTimingArray().size(), 5u);
+    EXPECT_TRUE(map->IsCurrentWaveStamped());
     map->SetStartWave(2);
     EXPECT_EQ(map->WaveTimingsData().WaveTimingArray()[0], 0) << "a guest writes no marker";
     Step();
@@ -261,6 +262,26 @@ TEST_F(Guest, WaveTimingsFromALateCopyStartAndEndTheWave) {
     EXPECT_TRUE(map->IsCompleteConditionCurrentWave());
     Step();
     EXPECT_TRUE(map->WaveClearProcesser()->WaveCleared()) << "cleared by the host";
+}
+
+// A map without spawners has no slots for the host's stamps: a guest's wave ends by its own
+// conditions (quest 90001's first area: 3 s), while a wave with slots waits for the host's end.
+TEST_F(Guest, AWaveWithoutStampSlotsEndsByItsOwnConditions) {
+    MapObject* map = Follow(Sample(), 90001, false);
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->GetMaxWave(), 0);
+    EXPECT_FALSE(map->IsCurrentWaveStamped());
+    map->SetStartWave(1);
+    map->SetStartWaveTime(0);
+    map->Startup(5000, 0);
+    map->StartWaveBattle();
+    int steps = 0;
+    while (!map->IsCompleteConditionCurrentWave() && steps < 400) {
+        Step();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 180);
+    EXPECT_TRUE(map->WaveClearProcesser()->WaveCleared());
 }
 
 // In network play the spawners take their timers from the room's server time: a start into the

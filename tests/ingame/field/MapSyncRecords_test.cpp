@@ -43,6 +43,16 @@ TEST(WaveTimings, AMapWithoutWavesRecordsNothing) {
     EXPECT_EQ(timings.WaveTimingArray(), std::vector<std::int32_t>{0});
 }
 
+TEST(WaveTimings, OnlyTheWavesUpToTheCapacityHaveSlots) {
+    const struct {
+        int maxWave;
+        int wave;
+        bool slots;
+    } cases[] = {{0, 1, false}, {2, 0, false}, {2, 1, true}, {2, 2, true}, {2, 3, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(WaveTimings(c.maxWave).HasSlotsOf(c.wave), c.slots) << c.maxWave << " " << c.wave;
+}
+
 TEST(WaveTimings, AReceivedArrayOfAnotherLengthIsNotCopiedAndNeverReadPast) {
     WaveTimings timings(2);
     EXPECT_FALSE(timings.ReflectWaveTimingArray({4, 1, 2, 3, 4, 5, 6}));

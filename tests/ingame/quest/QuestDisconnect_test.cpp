@@ -4,6 +4,7 @@
 // then the fade and the end.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,6 +123,50 @@ TEST_F(QuestDisconnectTest, ALostRoomShowsThePopupAtOnceThenReportsInANormalStar
         EXPECT_EQ(engine::FindFirstObjectByType<InGameContinuePanelUI>(), nullptr);
         EXPECT_FALSE(log.Contains(engine::LogType::Log, "[Result]"));
         EXPECT_TRUE(log.Contains(engine::LogType::Log, "the connection to the room was lost"));
+        DestroyIngameScene();
+        room_ = std::make_shared<roomtest::TestRoom>();
+        photon_->SetRoomService(room_->Join(7));
+        other_ = room_->Join(9);
+    }
+}
+
+// The host's wait for its members to initialise their battles has no limit of its own: it ends when
+// the last member has initialised or has left the room, or, when this device loses the room, with
+// the disconnection (the opening never sends Gaming).
+TEST_F(QuestDisconnectTest, TheHostsWaitForItsMembersEndsWithTheirBattlesTheirLeavingOrTheLostRoom) {
+    struct Case {
+        const char* name;
+        std::function<void()> event;
+        bool gaming;
+    };
+    const Case cases[] = {
+        {"the member initialises",
+         [this] {
+             MatchingInfoNetworkObject reached;
+             reached.Status = KorvoPhotonManager::MatchingStatus::InGameInitialized;
+             room_->PlayerProperties(9)["mi"] = reached;
+         },
+         true},
+        {"the member leaves the room", [this] { room_->Leave(9); }, true},
+        {"this device loses the room", [this] { room_->Leave(7); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteNetworkRoom(90001, 7);
+        room_->PlayerProperties(9).erase("mi");
+        BuildIngameScene();
+        ASSERT_TRUE(StepUntil([this] { return Manager() && Manager()->IsRunning(); }, 2000));
+        ASSERT_TRUE(PlayerManager::Instance()->IsHost());
+        Frames(300);
+        EXPECT_EQ(Flow()->CurrentState(), InGameQuestFlow::StateEventId::Opening);
+        EXPECT_NE(photon_->GetRoomPhase(), KorvoPhotonManager::RoomPhase::Ingame);
+        c.event();
+        const bool gaming = StepUntil([this] { return Flow()->IsGaming(); }, 600);
+        EXPECT_EQ(gaming, c.gaming);
+        if (!c.gaming) {
+            EXPECT_EQ(Flow()->CurrentState(), InGameQuestFlow::StateEventId::GameOver);
+            EXPECT_EQ(Flow()->GetGameOverStatus(), InGameQuestFlow::GameOverStatus::DisconnectMultiplay);
+        }
         DestroyIngameScene();
         room_ = std::make_shared<roomtest::TestRoom>();
         photon_->SetRoomService(room_->Join(7));

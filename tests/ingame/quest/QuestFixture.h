@@ -78,8 +78,16 @@ struct RecordingSceneServices final : IIngameSceneServices {
         co_return;
     }
     void SetLoadingProgress(float) override {}
+    engine::Task<BulkDouwnloadStatus> TryBulkDownloadWithConfirm() override {
+        calls.push_back("bulk download");
+        co_return BulkDouwnloadStatus::Success;
+    }
     void GoToIngameScene(bool forceLoad) override { calls.push_back(forceLoad ? "reload ingame" : "ingame"); }
     void GoToOutgameScene() override { calls.push_back("outgame"); }
+    engine::Task<void> GoToTitleSceneAsync(bool forceLoad, bool) override {
+        calls.push_back(forceLoad ? "reload title" : "title");
+        co_return;
+    }
     int Count(const std::string& call) const {
         return static_cast<int>(std::count(calls.begin(), calls.end(), call));
     }

@@ -39,7 +39,7 @@ constexpr int kGuestActor = 7;
 class QuestGuestTest : public NetworkQuestTest {
   protected:
     // A new room in which the other device is the host and this one the guest of the quest.
-    void StartGuestQuest(int questId = 90001) {
+    void StartGuestQuest(int questId = 90001, int enableEnemy = 1) {
         room_ = std::make_shared<roomtest::TestRoom>();
         photon_->SetRoomService(room_->Join(kGuestActor));
         other_ = room_->Join(kHostActor);
@@ -53,7 +53,7 @@ class QuestGuestTest : public NetworkQuestTest {
         status_.InitialActorCount = 2;
         status_.MaxCom = 3;
         // With enemies a quest's areas have the waves of their spawners, and the waves their stamps.
-        status_.EnableEnemy = 1;
+        status_.EnableEnemy = enableEnemy;
         status_.QuestKind = KorvoPhotonManager::QuestKind::Multi;
         status_.QuestId = questId;
         status_.AreaId = 1;
@@ -194,6 +194,7 @@ TEST_F(QuestGuestTest, TheGuestStartsAndEndsAWaveOnlyWithTheHostsStamps) {
     ASSERT_TRUE(StepUntil([this] { return Flow()->IsGaming(); }, 1200));
     MapObject* map = MapManager::Instance()->GetCurrentMapObject();
     ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->IsCurrentWaveStamped());
     testsupport::LogCapture log;
     Frames(120);
     EXPECT_FALSE(map->IsNowWaveBattle());
@@ -206,6 +207,49 @@ TEST_F(QuestGuestTest, TheGuestStartsAndEndsAWaveOnlyWithTheHostsStamps) {
     EXPECT_TRUE(Flow()->IsGaming());
     PublishWaveStamp(*map, MapObject::WaveTimings::WaveEndIndex(1));
     EXPECT_TRUE(StepUntil([this, map] { return map->GetCurrentWave() != 1 || !Flow()->IsGaming(); }, 3));
+    EndQuest();
+}
+
+// Without enemies quest 90001's areas have no spawners, so their waves have no slots for the host's
+// stamps: the guest starts such a wave itself and ends it by its own conditions, as the host does.
+TEST_F(QuestGuestTest, AWaveTheHostCannotStampStartsAndEndsOnTheGuestByItself) {
+    StartGuestQuest(90001, 0);
+    PublishRoomPhaseIngame();
+    PublishMapProgress(1, kServerTime, SyncPhase::StartMap);
+    ASSERT_TRUE(StepUntil([this] { return Flow()->IsGaming(); }, 1200));
+    MapObject* map = MapManager::Instance()->GetCurrentMapObject();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->GetMaxWave(), 0);
+    EXPECT_FALSE(map->IsCurrentWaveStamped());
+    EXPECT_TRUE(StepUntil([map] { return map->IsNowWaveBattle(); }, 3));
+    EXPECT_TRUE(StepUntil([this] { return Flow()->CurrentState() == Id::AreaClear; }, 3000));
+    EXPECT_EQ(Flow()->AreaId(), 1);
+    EndQuest();
+}
+
+// The guest's wait for the host's start stamp ends when the room is lost: the quest ends as a
+// disconnection and the wave never starts.
+TEST_F(QuestGuestTest, TheGuestsWaitForTheHostsWaveStartEndsWhenTheRoomIsLost) {
+    StartGuestQuest(10001);
+    PublishRoomPhaseIngame();
+    PublishMapProgress(1, kServerTime, SyncPhase::StartMap);
+    ASSERT_TRUE(StepUntil([this] { return Flow()->IsGaming(); }, 1200));
+    MapObject* map = MapManager::Instance()->GetCurrentMapObject();
+    ASSERT_NE(map, nullptr);
+    Frames(60);
+    ASSERT_FALSE(map->IsNowWaveBattle());
+    // The test scene has no popup manager for the disconnection popup.
+    testsupport::LogCapture log({"no popup manager"});
+    room_->Leave(kGuestActor);
+    EXPECT_TRUE(StepUntil(
+        [this] {
+            return Flow()->CurrentState() == Id::GameOver &&
+                   Flow()->GetGameOverStatus() == InGameQuestFlow::GameOverStatus::DisconnectMultiplay;
+        },
+        5));
+    Frames(60);
+    EXPECT_FALSE(map->IsNowWaveBattle());
+    EXPECT_FALSE(log.Contains(engine::LogType::Log, "Wave 1 started"));
     EndQuest();
 }
 
