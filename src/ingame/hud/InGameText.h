@@ -1,13 +1,10 @@
 #pragma once
 // The keys of the in-game string table "InGameLocalizeTable" that the HUD names in code. A key
 // without named arguments is a constant equal to its name; a key with named arguments is an object
-// whose GetLocalizedString takes exactly its argument. Every lookup goes through Localize: a key
-// the table lacks shows as the key itself, with one warning per key.
+// whose GetLocalizedString takes exactly its argument. The texts come from InGameTextLookup (a key
+// the table lacks shows as the key itself, with one warning per key).
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "engine/localization/LocalizeArgument.h"
 #include "outgame/ui/text/GameTextBase.h"
 
 class InGameText {
@@ -58,9 +55,4 @@ class InGameText {
 
     static const Class_KEY_CONTINUE_RECOVERY_ITEM KEY_CONTINUE_RECOVERY_ITEM;
     static const Class_KEY_POWER_REQUIREMENT KEY_POWER_REQUIREMENT;
-
-    // The text of the key in the selected language, formatted with the arguments; the key itself
-    // (one warning per key) when the table has no text for it.
-    static std::string Localize(std::string_view key,
-                                const std::vector<engine::LocalizeArgument>& arguments = {});
 };

@@ -1,19 +1,10 @@
 // The player's side of drop items: whether it may take one now, and what taking it does.
-#include "core/configuration/ProjectDefinition.h"
-#include "engine/localization/LocalizationSettings.h"
 #include "engine/object/GameObject.h"
+#include "ingame/core/InGameTextLookup.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
 #include "masterdata/tables/DropTables.h"
-
-namespace {
-
-std::string InGameLocalized(const char* key) {
-    return engine::LocalizationSettings::GetLocalizedString(ProjectDefinition::InGameLocalizeTableName, key);
-}
-
-}  // namespace
 
 std::pair<bool, std::optional<std::string>> Player::IsPossiblePickupDropItem(
     const KorvoMasterData::MasterDropItemLottery& dropItemMaster) const {
@@ -21,11 +12,12 @@ std::pair<bool, std::optional<std::string>> Player::IsPossiblePickupDropItem(
     switch (dropItemMaster.Kind()) {
         case Kind::TapItem:
             if (CurrentlyPickupTapItemDropId != 0) return {false, std::nullopt};
-            if (!playerTapItems.IsPossibleToAddItem()) return {false, InGameLocalized("KEY_ITEM_FULL")};
+            if (!playerTapItems.IsPossibleToAddItem())
+                return {false, InGameTextLookup::Localize("KEY_ITEM_FULL")};
             return {true, std::nullopt};
         case Kind::BattleItem:
             if (dropItemMaster.IsHealingBattleItem() && statuses.CurrentHp() >= statuses.MaxHp)
-                return {false, InGameLocalized("KEY_HP_FULL")};
+                return {false, InGameTextLookup::Localize("KEY_HP_FULL")};
             return {true, std::nullopt};
         case Kind::SkillEffectable: {
             const bool drinking =

@@ -4,10 +4,9 @@
 #include <algorithm>
 
 #include "audio/AudioManager.h"
-#include "core/configuration/ProjectDefinition.h"
 #include "core/singletons/Installed.h"
-#include "engine/localization/LocalizationSettings.h"
 #include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/core/InGameTextLookup.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerDamageHud.h"
 #include "ingame/player/PlayerInvincibleController.h"
@@ -130,7 +129,5 @@ void Player::NoticeProgress() {
     if (!IsUserControl() || !IsDead()) return;
     IRescueNoticeUI* notice = Installed<IRescueNoticeUI>::Get();
     if (!notice || notice->HasText()) return;
-    notice->NoticeText(engine::LocalizationSettings::GetLocalizedString(
-                           ProjectDefinition::InGameLocalizeTableName, "KEY_WAIT_RESCUE"),
-                       0);
+    notice->NoticeText(InGameTextLookup::Localize("KEY_WAIT_RESCUE"), 0);
 }

@@ -1,10 +1,9 @@
 #include "ingame/player/PlayerReviveManager.h"
 
 #include "audio/AudioManager.h"
-#include "core/configuration/ProjectDefinition.h"
 #include "core/singletons/Installed.h"
-#include "engine/localization/LocalizationSettings.h"
 #include "engine/task/Waits.h"
+#include "ingame/core/InGameTextLookup.h"
 #include "ingame/player/PlayerDamageHud.h"
 #include "ingame/player/PlayerManager.h"
 
@@ -106,9 +105,7 @@ const PlayerReviveUI* PlayerReviveManager::GetReviveUI(int playerId) const {
 void PlayerReviveManager::NoticeText(const std::string& playerName) {
     IRescueNoticeUI* notice = Installed<IRescueNoticeUI>::Get();
     if (!notice) return;
-    notice->NoticeText(engine::LocalizationSettings::GetLocalizedString(
-                           ProjectDefinition::InGameLocalizeTableName, "KEY_PLAYER_DOWN",
-                           {engine::LocalizeArgument(playerName)}),
+    notice->NoticeText(InGameTextLookup::Localize("KEY_PLAYER_DOWN", {engine::LocalizeArgument(playerName)}),
                        noticeTime);
 }
 

@@ -89,7 +89,9 @@ class AreaClearState final : public State {
         p.statuses.IsChanged = true;
         p.CurrentlyPickupTapItemDropId = 0;
         if (p.inGameBuffProcesser) p.inGameBuffProcesser->ClearInGameDebuff();
-        if (p.statuses.CurrentHp() < 1)
+        // A player down with a buff or infinite revive left stands for the warp; only the truly
+        // dead lose their colliders.
+        if (p.IsDead())
             p.ActiveColliders(false);
         else
             p.ChangeAnimation(0, PlayerAnimationName::ActionType::Idle, p.animationWeaponType, true, false);

@@ -1,6 +1,5 @@
 // The in-game string table through InGameText: every key the HUD names has its text in both
-// languages, the two keys with a named argument fill it, and a key the table lacks shows as the
-// key with one warning.
+// languages and the two keys with a named argument fill it (a missing key: InGameTextLookup's test).
 #include "ingame/hud/InGameText.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 
 #include "LogCapture.h"
 #include "engine/localization/LocalizationSettings.h"
+#include "ingame/core/InGameTextLookup.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST_F(InGameTextTest, EveryKeyHasItsTextInBothLanguages) {
     for (const char* language : {"ja", "en"}) {
         LocalizationSettings::SetSelectedLanguage(language);
         for (const char* key : keys) {
-            const std::string text = InGameText::Localize(key);
+            const std::string text = InGameTextLookup::Localize(key);
             EXPECT_FALSE(text.empty()) << key;
             EXPECT_NE(text, key) << language;
         }
@@ -62,15 +62,6 @@ TEST_F(InGameTextTest, TheKeysWithANamedArgumentFillIt) {
     LocalizationSettings::SetSelectedLanguage("en");
     EXPECT_EQ(InGameText::KEY_POWER_REQUIREMENT.GetLocalizedString("12000"), "Unlocks at battle power 12000");
     EXPECT_EQ(InGameText::KEY_CONTINUE_RECOVERY_ITEM.GetLocalizedString("3"), "Revive item (3 owned)");
-}
-
-TEST_F(InGameTextTest, AKeyTheTableLacksShowsAsTheKeyWithOneWarning) {
-    testsupport::LogCapture log;
-    EXPECT_EQ(InGameText::Localize("KEY_NOT_IN_THE_TABLE"), "KEY_NOT_IN_THE_TABLE");
-    EXPECT_EQ(InGameText::Localize("KEY_NOT_IN_THE_TABLE"), "KEY_NOT_IN_THE_TABLE");
-    const auto warnings = log.OfType(engine::LogType::Warning);
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].message.find("KEY_NOT_IN_THE_TABLE"), std::string::npos);
 }
 
 }  // namespace

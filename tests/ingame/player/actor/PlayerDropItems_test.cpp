@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "SelectorFixture.h"
+#include "TempDirectory.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
 #include "ingame/player/support/BuffTargets.h"
@@ -87,6 +89,28 @@ TEST_F(DropItems, ATapItemWaitsForTheOneOnItsWayAndFullSlotsShowTheItemFullText)
     }
     EXPECT_TRUE(itemSkills->started.empty()) << "a tap item waits in its slot";
     EXPECT_EQ(Pickup(kTorches), Allowed(false, std::string("Item slots are full")));
+}
+
+// With an in-game table that lacks the two texts, each refusal shows its key, with one warning
+// per key however often it is asked.
+TEST_F(DropItems, ARefusalTextTheTableLacksShowsItsKeyWithOneWarning) {
+    testsupport::TempDirectory folder;
+    testsupport::WriteRaw(
+        folder / "InGameLocalizeTable.json",
+        R"({"entries": {"KEY_WAIT_RESCUE": {"ja": "助けを待とう", "en": "Wait for rescue"}}})");
+    engine::LocalizationSettings::SetRoot(folder.Path());
+    player->AddTapItem(Kind::TapItemBomb, 1);
+    player->AddTapItem(Kind::TapItemTorch, 1);
+    player->AddTapItem(Kind::TapItemTatsumaki, 1);
+    testsupport::LogCapture log;
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_EQ(Pickup(kMeat), Allowed(false, std::string("KEY_HP_FULL")));
+        EXPECT_EQ(Pickup(kTorches), Allowed(false, std::string("KEY_ITEM_FULL")));
+    }
+    const auto warnings = log.OfType(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].message.find("KEY_HP_FULL"), std::string::npos);
+    EXPECT_NE(warnings[1].message.find("KEY_ITEM_FULL"), std::string::npos);
 }
 
 TEST_F(DropItems, AreaClearForgetsTheTapItemOnItsWay) {

@@ -308,14 +308,46 @@ TEST_F(OwnedRates, TheAreaClearEndsTheDebuffs) {
     Step();
     EXPECT_FALSE(player->inGameBuffProcesser->GetCalcParams().Stuned) << "the debuff ends at the area clear";
     EXPECT_TRUE(player->GetMyCollider()->enabled()) << "alive";
-    // Down at 0 HP, the colliders stay off through the area clear.
-    player->SetStateEvent(Player::StateEventId::Control);
-    player->statuses.SetCurrentHp(0);
-    Step();
-    player->ActiveColliders(true);
-    player->SetStateEvent(Player::StateEventId::AreaClear);
-    Step();
-    EXPECT_FALSE(player->GetMyCollider()->enabled()) << "down";
+}
+
+// A player knocked down (HP 0) who still has a buff or the infinite revive left stands up idle at
+// the area clear and keeps its colliders; only a player with no revive left loses them and stays
+// down. Its alive posture stays off either way, so the revive itself raises it later.
+TEST_F(OwnedRates, TheAreaClearStandsADownedPlayerWithAReviveLeftAndTakesOnlyTheTrulyDeadsColliders) {
+    using Action = PlayerAnimationName::ActionType;
+    struct Case {
+        const char* name;
+        int buffRevives;
+        bool infiniteRevive;
+        bool dead;
+    };
+    const Case cases[] = {{"a buff revive left", 1, false, false},
+                          {"the infinite revive", 0, true, false},
+                          {"no revive left", 0, false, true}};
+    Player* player = Party(kInGameRates);
+    ASSERT_NE(player, nullptr);
+    player->StartupAtNewMap(1);
+    for (const Case& c : cases) {
+        player->SetStateEvent(Player::StateEventId::Control);
+        player->SetHpWithRate(1.0f);
+        Steps(2);  // into Control, then its process raises a fallen player
+        ASSERT_TRUE(player->alivePostureState) << c.name;
+        player->buffReviveInfoList.assign(static_cast<std::size_t>(c.buffRevives), {});
+        player->EnableInfinityRevive = c.infiniteRevive;
+        player->statuses.SetCurrentHp(0);
+        Step();
+        ASSERT_EQ(player->CurrentAnimationActionType(), Action::Down) << c.name;
+        ASSERT_FALSE(player->GetMyCollider()->enabled()) << c.name << ": the fall took them";
+        ASSERT_EQ(player->IsDead(), c.dead) << c.name;
+        // Whatever the fall left, only the area clear decides them here.
+        player->ActiveColliders(true);
+        player->SetStateEvent(Player::StateEventId::AreaClear);
+        Step();
+        EXPECT_EQ(player->GetMyCollider()->enabled(), !c.dead) << c.name;
+        EXPECT_EQ(player->CurrentAnimationActionType(), c.dead ? Action::Down : Action::Idle) << c.name;
+        EXPECT_FALSE(player->alivePostureState) << c.name;
+        EXPECT_EQ(player->statuses.CurrentHp(), 0) << c.name << ": no revive during the area clear";
+    }
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/signs/AttackSignMarkers.h"
 #include "ingame/core/IngameUtility.h"
 #include "ingame/core/MathMisc.h"
+#include "ingame/enemies/core/EnemyLending.h"
 
 namespace {
 constexpr auto kAreaCircle = IngameManagerDefs::LoadedObjects::EnemyAttackAreaCircle;
@@ -25,15 +25,15 @@ void EnemyAttackParabolaBullet::Setup(float shotAngle, float distance, float sca
     ShowAreaCircle();
 }
 
+// The warning is one of the loaded-object pools' markers (LendOrInstantiate serves only attack
+// pools and would make a new one per shot).
 void EnemyAttackParabolaBullet::ShowAreaCircle() {
     RemoveAreaCircle();
-    IngameManagerBase* manager = IngameManagerBase::Instance();
-    ObjectPools* pools = manager ? manager->Pool() : nullptr;
-    if (!pools) return;
-    engine::GameObject* lent = pools->GetObject(kAreaCircle);
-    auto* circle = lent ? lent->GetComponent<EnemyAttackAreaCircle>() : nullptr;
+    engine::GameObject* lent = EnemyLending::Lend(kAreaCircle);
+    if (!lent) return;
+    auto* circle = lent->GetComponent<EnemyAttackAreaCircle>();
     if (!circle) {
-        manager->ReleasePoolObject(kAreaCircle, lent);
+        EnemyLending::Return(kAreaCircle, lent);
         return;
     }
     engine::Transform* placed = lent->transform();
@@ -42,22 +42,18 @@ void EnemyAttackParabolaBullet::ShowAreaCircle() {
     placed->SetRotation(engine::Quaternion::identity);
     placed->SetLocalScale(engine::Vector3::one);
     circle->Setup(explosionScale * 0.5f, 0.0f, 360.0f, arc.TotalTimer());
-    areaCircle = engine::ObjectRef<engine::GameObject>(lent);
+    areaCircle = circle;
 }
 
 EnemyAttackAreaCircle* EnemyAttackParabolaBullet::AreaCircle() const {
-    engine::GameObject* circle = areaCircle.Get();
-    return circle ? circle->GetComponent<EnemyAttackAreaCircle>() : nullptr;
+    return areaCircle.Get();
 }
 
+// The ref is cleared before the circle goes back: the pool renews only its game object's handle.
 void EnemyAttackParabolaBullet::RemoveAreaCircle() {
-    engine::GameObject* circle = areaCircle.Get();
+    EnemyAttackAreaCircle* circle = areaCircle.Get();
     areaCircle = {};
-    if (!circle) return;
-    if (IngameManagerBase* manager = IngameManagerBase::Instance())
-        manager->ReleasePoolObject(kAreaCircle, circle);
-    else
-        engine::Destroy(circle);
+    if (circle) EnemyLending::Return(kAreaCircle, circle->gameObject());
 }
 
 void EnemyAttackParabolaBullet::MoveProgress(float dt) {

@@ -41,5 +41,5 @@ class EnemyAttackParabolaBullet : public EnemyAttackSimpleBulletBaseObject {
 
     LobbedArc arc;
     float explosionScale = 0.0f;
-    engine::ObjectRef<engine::GameObject> areaCircle;
+    engine::ObjectRef<EnemyAttackAreaCircle> areaCircle;
 };
