@@ -71,7 +71,9 @@ TEST_F(ParabolaBulletTest, ItLandsWhereItsWarningStood) {
     EXPECT_NEAR((ends[0] - (Ground() + Vec(4, 0, 0))).magnitude(), 0.0f, 0.1f);
     EXPECT_NEAR(highest, 0.8f, 0.01f);
     // A shot made outside a pool is destroyed at its end.
-    if (const EnemyAttackParabolaBullet* live = ref.Get()) EXPECT_EQ(live->AreaCircle(), nullptr);
+    if (const EnemyAttackParabolaBullet* live = ref.Get()) {
+        EXPECT_EQ(live->AreaCircle(), nullptr);
+    }
     EXPECT_EQ(IdleCircles(), idle) << "the warning went back";
     Steps(5);
     EXPECT_EQ(ends.size(), 1u) << "once";

@@ -129,8 +129,9 @@ TEST_F(SpawnProcesser, TwoProcessersOfOneRowAndSeedSpawnAlike) {
         const Stream first = Spawn(a, 5);
         EXPECT_EQ(first, Spawn(b, 5)) << v.name;
         const Stream third = Spawn(other, 5);
-        if (v.area != AreaType::nLine && v.area != AreaType::nCircumference)
+        if (v.area != AreaType::nLine && v.area != AreaType::nCircumference) {
             EXPECT_NE(first, third) << v.name << ": the offsets follow the seed";
+        }
         for (auto& made : {&a, &b, &other})
             for (const auto& [id, enemy] : *map->GetEnemyDictionary().Find(made->GetSpawnerId()))
                 enemy->Disappear();

@@ -129,8 +129,11 @@ TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
             }
         EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
     }
-    for (const EnemyZakoProcessEntry& entry : EnemyZakoProcess::Entries())
-        if (entry.factory) EXPECT_TRUE(swept.contains(entry.kind)) << NameOf(entry.kind) << " is swept";
+    for (const EnemyZakoProcessEntry& entry : EnemyZakoProcess::Entries()) {
+        if (entry.factory) {
+            EXPECT_TRUE(swept.contains(entry.kind)) << NameOf(entry.kind) << " is swept";
+        }
+    }
 }
 
 // Every sample enemy row with its behaviour kind: each meets its kind's requirements; the kinds
