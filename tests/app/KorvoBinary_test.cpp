@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -404,7 +405,8 @@ TEST(KorvoBinaryTest, TheDeveloperQuestRunsItsFlowToTheEndAndExits) {
 // The time-driven quests to their result panels, closed by the scripts' taps on the finish button:
 // 90001 twice with one seed (the same flow and result lines) to its win panel, 90002 to the area
 // timer's lose panel with no 120-frame wait after the game over; each exits 0 once finished. The
-// panels are pictured while they wait (frames 1180 and 1340), the end picture after the close.
+// panels are pictured while they wait (frames 1310 and 1408), the end picture after the close and
+// the result's fade-out, black.
 TEST(KorvoBinaryTest, TheTimedQuestsShowTheirResultPanelsUntilTheScriptsTapsCloseThem) {
     testsupport::TempDirectory folder;
     struct Case {
@@ -413,9 +415,9 @@ TEST(KorvoBinaryTest, TheTimedQuestsShowTheirResultPanelsUntilTheScriptsTapsClos
         const char* name;
         int panelFrame;
     };
-    const std::vector<Case> cases = {{"90001", KORVO_QUEST_TIME_WIN_INPUT, "win", 1180},
-                                     {"90001", KORVO_QUEST_TIME_WIN_INPUT, "win-again", 1180},
-                                     {"90002", KORVO_QUEST_TIME_LOSE_INPUT, "lose", 1340}};
+    const std::vector<Case> cases = {{"90001", KORVO_QUEST_TIME_WIN_INPUT, "win", 1310},
+                                     {"90001", KORVO_QUEST_TIME_WIN_INPUT, "win-again", 1310},
+                                     {"90002", KORVO_QUEST_TIME_LOSE_INPUT, "lose", 1408}};
     std::vector<std::unique_ptr<testsupport::ChildProcess>> runs;
     for (const Case& c : cases)
         runs.push_back(std::make_unique<testsupport::ChildProcess>(
@@ -488,6 +490,11 @@ TEST(KorvoBinaryTest, TheTimedQuestsShowTheirResultPanelsUntilTheScriptsTapsClos
         const std::optional<engine::PixelBuffer> end = engine::PngFile::Read(folder / c.name + ".png");
         ASSERT_TRUE(end.has_value());
         EXPECT_FALSE(navy(end->pixel(270, 750))) << "no panel after the close";
+        // The fade panel covers the whole screen at the finish.
+        for (const auto [x, y] : {std::pair{270, 750}, std::pair{10, 10}, std::pair{530, 1090}}) {
+            const std::uint8_t* p = end->pixel(x, y);
+            EXPECT_EQ(p[0] + p[1] + p[2], 0) << x << ", " << y;
+        }
     }
 }
 

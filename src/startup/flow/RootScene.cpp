@@ -12,6 +12,7 @@ constexpr const char* kRootScene = "GameMain";
 constexpr const char* kManagersTemplate = "Managers";
 constexpr const char* kPopupManagerTemplate = "PopupManager";
 constexpr const char* kRankUpEffectTemplate = "RankUpEffect";
+constexpr const char* kFadePanelTemplate = "FadePanel";
 constexpr const char* kBuildInAudioTemplate = "BuildInAudioManager";
 
 }  // namespace
@@ -22,6 +23,7 @@ void BuildRootScene(const engine::ComponentRegistry& registry) {
     engine::ObjectTemplate::Load(kManagersTemplate).Instantiate(registry);
     engine::ObjectTemplate::Load(kPopupManagerTemplate).Instantiate(registry);
     engine::ObjectTemplate::Load(kRankUpEffectTemplate).Instantiate(registry);
+    engine::ObjectTemplate::Load(kFadePanelTemplate).Instantiate(registry);
     engine::GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
     engine::ObjectTemplate::Load(kBuildInAudioTemplate).Instantiate(registry);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The root scene GameMain, which lives as long as the process: the scene flow with the root camera
 // (its scene template), an event system, the scene managers with the touch guard, the popup
-// canvases, the rank-up effect (shown over the out-game and the in-game scenes alike), the asset
-// facade and the built-in sounds. The application adds its start-up services beside them.
+// canvases, the rank-up effect (shown over the out-game and the in-game scenes alike), the
+// full-screen fade panel (over every scene's canvases, the loading overlay's and the ordinary popups,
+// under the busy indicator and the front popups; it starts black), the asset facade and the
+// built-in sounds. The application adds its start-up services beside them.
 namespace engine {
 class ComponentRegistry;
 }
