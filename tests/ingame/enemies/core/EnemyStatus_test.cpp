@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "EnemyHitFixture.h"
 #include "engine/math/Random.h"
 #include "engine/object/ObjectFind.h"
@@ -9,6 +11,7 @@
 #include "ingame/enemies/core/EnemyStatusEffects.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerDamageCollisionObject.h"
+#include "ingame/skills/support/SkillTestAudio.h"
 #include "masterdata/tables/BuffTables.h"
 
 namespace {
@@ -141,6 +144,40 @@ TEST_F(EnemyHitTest, AShieldAppearsExpiresAndBreaksByItsType) {
     rabbit->ReflectRPCShieldDamage(0, true);
     EXPECT_EQ(skill.CurrentStatus(), ShieldStatus::Broken) << "a received broken record";
     EXPECT_EQ(skill.BreakCount(), 2);
+}
+
+// A hit with damage but 0 shield damage on an active shield still takes 1 of its endurance and
+// plays the shield's hit sound (on the audio manager over the null device).
+class EnemyShieldSoundTest : public EnemyHitTest {
+  protected:
+    void SetUp() override {
+        EnemyHitTest::SetUp();
+        if (HasFatalFailure()) return;
+        audio.emplace();
+    }
+    void TearDown() override {
+        EnemyHitTest::TearDown();
+        audio.reset();
+    }
+
+    std::optional<skillprocesstest::SkillTestAudio> audio;
+};
+
+TEST_F(EnemyShieldSoundTest, AZeroShieldDamageHitTakesOneAndPlaysTheShieldHitSound) {
+    audio->Register(KorvoAudioDefinition::InGameCommonSound::Kind::ShieldHit);
+    EnemyShield raised;
+    raised.elementType = Element::Type::Water;
+    raised.level = 1;
+    raised.appearType = EnemyShield::AppearType::Beginning;
+    raised.durationTime = 600.0f;
+    EnemyObject* slime = Enemy(101);
+    slime->SetupShield(&raised);
+    EnemyObject::ShieldState& state = *slime->GetShieldState();
+    ASSERT_TRUE(state.IsEffective());
+    EXPECT_EQ(audio->PlayingSounds(), 0);
+    Hit(*slime, 3201, 5, 0);
+    EXPECT_EQ(state.MaxHp() - state.Hp(), 1);
+    EXPECT_EQ(audio->PlayingSounds(), 1);
 }
 
 // Contact: a player entering the enemy is hit and then every 30 frames while inside; leaving and
