@@ -52,6 +52,31 @@ TEST_F(EnemyHitTest, ABuffChanceAppliesOnItsShareOfHits) {
     EXPECT_EQ(slime->AddInGameBuffInternal(attacker, Buff::None, nullptr), Buff::None);
 }
 
+// Stunned: the stun effect is lent once and follows the enemy at half its scale above its centre
+// (no extra height: the slime does not adjust it); it goes back when the stun ends.
+TEST_F(EnemyHitTest, AStunnedEnemyCarriesItsStunEffectAboveItsCentre) {
+    engine::Random::InitState(5);
+    EnemyObject* slime = Enemy(101, 4, {1.0f, 2.0f, 0.0f});
+    ASSERT_EQ(dynamic_cast<EnemyObject::IStunEffectAdjustable*>(slime), nullptr);
+    while (slime->AddInGameBuffInternal(attacker, kStun, nullptr) != kStun) {
+    }
+    Steps(2);
+    const auto effects = engine::FindObjectsByType<EnemyStunEffect>();
+    ASSERT_EQ(effects.size(), 1u);
+    const float scale = slime->EnemyData()->Scale();
+    const engine::Vector3 at = effects[0]->transform()->position();
+    const engine::Vector3 centre = slime->GetCenterPosition();
+    EXPECT_FLOAT_EQ(at.x, centre.x);
+    EXPECT_FLOAT_EQ(at.y, centre.y + scale * 0.5f);
+    EXPECT_FLOAT_EQ(effects[0]->transform()->localScale().x, scale);
+    StepUntil([&] { return !slime->BuffProcesser().GetCalcParams().Stuned; }, 600);
+    Steps(2);
+    int lent = 0;
+    for (const EnemyStunEffect* effect : engine::FindObjectsByType<EnemyStunEffect>())
+        lent += effect->gameObject()->activeInHierarchy() ? 1 : 0;
+    EXPECT_EQ(lent, 0) << "returned at the stun's end";
+}
+
 // Frozen: the animation rate is 0 while the buff counts down, and 1 again after it.
 TEST_F(EnemyHitTest, AFrozenEnemyStopsItsAnimationWhileItsBuffsCount) {
     EnemyObject* slime = Enemy(101);
