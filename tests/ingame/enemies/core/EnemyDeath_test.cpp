@@ -72,6 +72,28 @@ TEST_F(EnemyHitTest, OnlyADeathByDamageDropsAndCounts) {
     EXPECT_EQ(attacker->GetEnemyKillCount(EnemyDefs::Category::EliteZako), 1) << "the local player's kill";
 }
 
+// A spawner row with a life time: its enemy dies once its life reaches the row's frames, with
+// neither a drop nor a count.
+TEST_F(EnemyHitTest, ALifeTimeEndsTheEnemyWithoutDropsOrCount) {
+    KorvoMasterData::MasterEnemySpawner row = Row(6);
+    row.life_time_second = 1;
+    row.LifeTimeFrame = 30.0f;
+    EnemyObject* cobra = MakeEnemy(EnemyDefs::Kind::FirePoisonCobra);
+    EnemyObject::SetupParam param = Param(104, map, 1, 6);
+    param.spawnerMaster = &row;
+    param.isSubjectToDefeatRate = true;
+    ASSERT_TRUE(cobra->Setup(param));
+    const int pieces = map->ExpObjectCount;
+    const int kills = map->GetDefeatEnemyCount();
+    StepUntil([&] { return cobra->isDead; }, 100);
+    ASSERT_TRUE(cobra->isDead);
+    EXPECT_GE(cobra->LiveTime(), 30.0f);
+    EXPECT_LT(cobra->LiveTime(), 33.0f);
+    EXPECT_EQ(cobra->GetHp(), cobra->GetMaxHp());
+    EXPECT_EQ(map->ExpObjectCount, pieces);
+    EXPECT_EQ(map->GetDefeatEnemyCount(), kills);
+}
+
 // A regular monster brought to 0 HP tells the installed achievement collector of its race; other
 // deaths and a boss's do not.
 TEST_F(EnemyHitTest, ADeathByDamageCountsTheRaceForTheAchievements) {
