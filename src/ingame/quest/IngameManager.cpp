@@ -191,6 +191,8 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
         throw QuestStartRefusal("quest " + std::to_string(questId) + " has no area rows");
     achievementCollector = std::make_unique<AchievementSystem>();
     achievementCollector->Initialize();
+    // The enemies report their defeats through the installed collector.
+    achievementInstallation_.Install(*achievementCollector);
     InGameLayerCollision::Apply();
 
     SetProgressTarget(0.3f, "the common assets");

@@ -249,6 +249,7 @@ class IngameManager final : public IngameManagerBase,
     engine::Installed<IAutoPlayingCondition>::Installation autoPlayingInstallation_;
     engine::Installed<ISkillCommonResources>::Installation skillResourcesInstallation_;
     engine::Installed<IAnalysisCollector>::Installation analysisInstallation_;
+    engine::Installed<IAchievementCollector>::Installation achievementInstallation_;
     engine::Installed<EnemyInhaleStateManager>::Installation inhaleInstallation_;
 };
 

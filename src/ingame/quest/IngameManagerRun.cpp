@@ -73,6 +73,7 @@ void IngameManager::Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     analysisInstallation_.Reset();
+    achievementInstallation_.Reset();
     skillResourcesInstallation_.Reset();
     autoPlayingInstallation_.Reset();
     inhaleInstallation_.Reset();

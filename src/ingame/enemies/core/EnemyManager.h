@@ -194,8 +194,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     // Hands the queued records over and empties the queues.
     EnemyPeerQueues PullOutPeerQueues();
     // Applies received damage records to the enemies of the current map: a record naming no enemy
-    // there is skipped, a malformed one (unknown damage type, knockback or buff, negative damage)
-    // is refused with one error naming the field; the others go on. The count applied.
+    // there is skipped, a malformed one (MalformedField) is refused with one error naming the
+    // field; the others go on. The count applied.
     int ReflectEnemyDamageInfos(const std::vector<EnemyDamageInfo>& infos, IEnemySpawnerMapHost& map);
     int ReflectRPCShieldDamage(const std::vector<EnemyShieldDamageInfo>& infos, IEnemySpawnerMapHost& map);
 

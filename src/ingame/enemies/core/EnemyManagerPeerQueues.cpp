@@ -6,7 +6,6 @@
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/player/PlayerManager.h"
-#include "masterdata/definitions/DamageDefs.h"
 
 namespace {
 
@@ -15,26 +14,6 @@ constexpr const char* kTag = "[EnemyManager] ";
 bool IsNetworkPlay() {
     const PlayerManager* players = PlayerManager::Instance();
     return players && players->IsNetworkPlay();
-}
-
-bool IsKnownDamageType(DamageDefs::Enemy type) {
-    const int value = static_cast<int>(type);
-    return value >= 0 && value <= static_cast<int>(DamageDefs::Enemy::Attraction) && value != 15;
-}
-
-// The field a received damage record gets wrong, or null when it is well formed.
-const char* MalformedField(const EnemyDamageInfo& info) {
-    if (info.damage < 0) return "damage";
-    if (!IsKnownDamageType(info.damageType)) return "damage type";
-    const int knockback = static_cast<int>(info.knockbackType);
-    if (knockback < 0 || knockback > static_cast<int>(EnemyObjectDefs::KnockbackType::KnockbackByBomb))
-        return "knockback type";
-    const int buff = static_cast<int>(info.inGameBuffId);
-    if (buff < 0 || buff > static_cast<int>(InGameBuffDefs::Kind::PowerUpDrink_OverwriteBulletDamageDown))
-        return "in-game buff";
-    const int relationship = static_cast<int>(info.relationship);
-    if (relationship < 1 || relationship > 3) return "relationship";
-    return nullptr;
 }
 
 }  // namespace
@@ -89,10 +68,10 @@ int EnemyManager::ReflectRPCShieldDamage(const std::vector<EnemyShieldDamageInfo
                                          IEnemySpawnerMapHost& map) {
     int applied = 0;
     for (const EnemyShieldDamageInfo& info : infos) {
-        if (info.damage < 0) {
+        if (const char* field = MalformedField(info)) {
             engine::Debug::LogError(std::string(kTag) + "A received shield record of enemy " +
                                     std::to_string(info.spawnerId) + "/" + std::to_string(info.enemyId) +
-                                    " has a negative damage; it is skipped");
+                                    " has a malformed " + field + "; it is skipped");
             continue;
         }
         if (info.mapId != map.GetMapId()) continue;

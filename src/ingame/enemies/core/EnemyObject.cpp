@@ -227,8 +227,8 @@ void EnemyObject::SetupBaseParams(const SetupParam& param, int wave) {
         this, 3,
         [this](const InGameBuffProcesser::ExecutorId& executor, InGameBuffEffectDetailDefs::Kind kind,
                bool isRpcBuff, const KorvoMasterData::MasterInGameBuffEffectSet& effect,
-               const InGameBuffProcesser::LevelParamsRef&) {
-            InGameBuffIntervalAction(executor, kind, isRpcBuff, effect);
+               const InGameBuffProcesser::LevelParamsRef& sourceSkillLevelParams) {
+            InGameBuffIntervalAction(executor, kind, isRpcBuff, effect, sourceSkillLevelParams);
         });
     if (!IsBossKind) SetOriginalObjectLayer(true);
     movementKind = race->second->MovementKind();

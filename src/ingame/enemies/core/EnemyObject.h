@@ -67,6 +67,7 @@ class EnemyDamageActionProcesserBase;
 class EnemyInhaleStateParams;
 class IEnemyDebugable;
 class WallSpacerController;
+class IInGameEventDamageRankingManager;
 
 class EnemyObject : public EnemyActionObject,
                     public ObjectPools::IPoolableEnemy,
@@ -95,6 +96,14 @@ class EnemyObject : public EnemyActionObject,
     using SetupParam = EnemySetupParam;
     class ShieldState;
 
+    // Implemented by an enemy whose stun effect sits higher than its scale puts it.
+    class IStunEffectAdjustable {
+      public:
+        virtual ~IStunEffectAdjustable() = default;
+        // Extra height of the stun effect.
+        virtual float OffsetY() const = 0;
+    };
+
     // The rates of one hit, multiplied in CalcFinalDamage's grouping.
     struct DamageRates {
         float shield = 1.0f;
@@ -104,6 +113,8 @@ class EnemyObject : public EnemyActionObject,
         float type = 1.0f;
         float buff = 1.0f;
         float target = 1.0f;
+        // The damage-ranking event's rate of the attacker's skill (1 outside such a quest).
+        float ranking = 1.0f;
     };
 
     static constexpr std::uint8_t ContactDamageIntervalFrame = 30;
@@ -403,7 +414,8 @@ class EnemyObject : public EnemyActionObject,
     void ReflectRPCDamage(const IDamageExecutor* executor, int damage, bool isDead,
                           DamageDefs::Enemy damageType, float damageAngle, KnockbackType knockbackType,
                           InGameBuffDefs::Kind inGameBuffId);
-    // The current player's per-skill totals.
+    // The current player's per-skill totals; the event's totals of the attacker when this enemy is
+    // the damage-ranking event's target.
     void AccumulateSkillDamageForTotalDamage(const Player& player, Skill::Kind kind, int damage);
     void DisplayDamage(int damage, Element::Relationship relationship, bool isCritical, bool isDebuff);
     virtual engine::Vector3 GetDamageDisplayPosition() const;
@@ -412,8 +424,8 @@ class EnemyObject : public EnemyActionObject,
     virtual KorvoAudioDefinition::InGameCommonSoundDefs::Kind GetDamageHitSoundKind() const { return {}; }
     // ceiling(rate x damage) as a 32-bit integer.
     static int CalcCriticalDamage(int damage, float criticalDamageRate);
-    // ceiling(target x ceiling(shield x ((element + bonus) x (type x damage)) x buff)), at least 1,
-    // in single precision.
+    // ceiling(target x ceiling(shield x ((element + bonus) x (type x damage)) x buff) x ranking),
+    // at least 1, in single precision.
     static int CalcFinalDamage(int damage, const DamageRates& rates);
     // The type a reaction-suppressed hit reacts and reports with: Direct, Shot and Flames kept,
     // every other type Direct.
@@ -470,10 +482,14 @@ class EnemyObject : public EnemyActionObject,
     void AddInGameBuff(int playerId, Element::Type element, InGameBuffDefs::Kind inGameBuffId,
                        const Skill::LevelParams* sourceSkillLevelParams);
     // The buffs' interval action: poison and burn of a buff added here take ceiling(rate x MaxHp).
-    void InGameBuffIntervalAction(const InGameBuffProcesser::ExecutorId& executor,
-                                  InGameBuffEffectDetailDefs::Kind kind, bool isRpcBuff,
-                                  const KorvoMasterData::MasterInGameBuffEffectSet& effect);
-    void DamageByInGameBuffIntervalAction(const IDamageExecutor* executor, int damageInt);
+    void InGameBuffIntervalAction(
+        const InGameBuffProcesser::ExecutorId& executor, InGameBuffEffectDetailDefs::Kind kind,
+        bool isRpcBuff, const KorvoMasterData::MasterInGameBuffEffectSet& effect,
+        const InGameBuffProcesser::LevelParamsRef& sourceSkillLevelParams = nullptr);
+    // The damage of a buff's interval: the HP loss, the player's kill, the damage-ranking event's
+    // totals of the source skill, a debuff number and the record for the peers.
+    void DamageByInGameBuffIntervalAction(const IDamageExecutor* executor, int damageInt,
+                                          const ISkillLevelParams* sourceSkillLevelParams = nullptr);
     void InGameBuffProgress();
     bool CanAttack() const { return !inGameBuffProcesser.GetCalcParams().Dogify; }
     virtual void Stun() {}
@@ -564,6 +580,10 @@ class EnemyObject : public EnemyActionObject,
     void RecordReaction(DamageDefs::Enemy damageType, DamageDefs::Enemy referenceDamageType);
     // Frees the enemy in the installed inhale registry (at death and release).
     void LeaveInhaleRegistry();
+    // The installed damage-ranking event's manager in a damage-ranking quest; null otherwise.
+    static IInGameEventDamageRankingManager* DamageRankingEvent();
+    // The event's manager when this enemy is the event's target; null otherwise.
+    IInGameEventDamageRankingManager* DamageRankingTargetEvent() const;
     engine::Task<void> StunObserverAsync();
     engine::Task<void> FrozenObserverAsync();
     void SpreadDropObject(engine::GameObject& object, float lift);

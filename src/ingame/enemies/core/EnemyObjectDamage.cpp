@@ -5,7 +5,9 @@
 
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "engine/services/Installed.h"
 #include "ingame/catalogue/DamageNumbers.h"
+#include "ingame/core/AchievementCollector.h"
 #include "ingame/core/Damage.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
 #include "ingame/enemies/core/EnemyLending.h"
@@ -13,6 +15,7 @@
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/EnemyObjectShieldState.h"
 #include "ingame/enemies/debug/IEnemyDebugable.h"
+#include "ingame/player/IInGameEventDamageRankingManager.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/buffs/PlayerBuffParams.h"
@@ -57,7 +60,7 @@ int EnemyObject::CalcFinalDamage(int damage, const DamageRates& rates) {
     const float inner = std::ceil(
         rates.shield * ((rates.element + rates.elementBonus) * (rates.type * static_cast<float>(damage))) *
         rates.buff);
-    const float value = rates.target * inner;
+    const float value = rates.target * inner * rates.ranking;
     return std::max(1, static_cast<int>(std::ceil(value)));
 }
 
@@ -141,6 +144,8 @@ void EnemyObject::Damage(const Skill::LevelParams& levelParams, int damage, int 
         rates.type = GetDamageRate(damageType);
         rates.buff = inGameBuffProcesser.GetCalcParams().DamageRate;
         rates.target = player->DamageUpRateByEnemy(*this, master);
+        if (const IInGameEventDamageRankingManager* event = DamageRankingEvent())
+            rates.ranking = event->AttackSkillDamageRate(player->PlayerId, levelParams.SkillKind());
         finalDamage = CalcFinalDamage(damage, rates);
         AccumulateSkillDamageForTotalDamage(*player, levelParams.SkillKind(), finalDamage);
         enemyDebugable->AddDamageHistroy(levelParams.SkillKind(), finalDamage);
@@ -163,12 +168,18 @@ void EnemyObject::Damage(const Skill::LevelParams& levelParams, int damage, int 
 
 void EnemyObject::ReduceHpByDamage(int damageInt, float damageAngle, bool rpcForceDead) {
     Hp -= damageInt;
+    // The event's target never dies of damage.
+    if (DamageRankingTargetEvent()) Hp = std::max<std::int64_t>(1, Hp);
     if (rpcForceDead) Hp = 0;
     if (rpcForceDead || Hp <= 0) {
         Hp = std::max<std::int64_t>(0, Hp);
         Die();
         if (transform()) ItemDrop();
-        if (!IsBossKind) AddKillCount();
+        if (!IsBossKind) {
+            if (IAchievementCollector* achievements = engine::Installed<IAchievementCollector>::Get())
+                achievements->Notify_Defeated_EnemyRace(EnemyRace());
+            AddKillCount();
+        }
     }
     if (damageInt > 0) {
         damageScaleTimer = 0.0f;
@@ -195,8 +206,21 @@ void EnemyObject::ReflectRPCDamage(const IDamageExecutor* executor, int damage, 
 }
 
 void EnemyObject::AccumulateSkillDamageForTotalDamage(const Player& player, Skill::Kind kind, int damage) {
-    if (!player.IsCurrentPlayer()) return;
-    if (SkillManager* skills = SkillManager::Instance()) skills->AccumulateSkillDamage(kind, damage);
+    if (player.IsCurrentPlayer())
+        if (SkillManager* skills = SkillManager::Instance()) skills->AccumulateSkillDamage(kind, damage);
+    if (IInGameEventDamageRankingManager* event = DamageRankingTargetEvent())
+        event->AddDamage(player.PlayerId, kind, damage);
+}
+
+IInGameEventDamageRankingManager* EnemyObject::DamageRankingEvent() {
+    const PlayerManager* players = PlayerManager::Instance();
+    if (!players || !players->IsDamageRankingQuest()) return nullptr;
+    return engine::Installed<IInGameEventDamageRankingManager>::Get();
+}
+
+IInGameEventDamageRankingManager* EnemyObject::DamageRankingTargetEvent() const {
+    IInGameEventDamageRankingManager* event = DamageRankingEvent();
+    return event && event->IsTargetEnemy(*this) ? event : nullptr;
 }
 
 void EnemyObject::DisplayDamage(int damage, Element::Relationship relationship, bool isCritical,

@@ -12,6 +12,7 @@
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/EnemyStatusEffects.h"
+#include "ingame/player/IInGameEventDamageRankingManager.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/SkillManager.h"
@@ -69,24 +70,32 @@ void EnemyObject::AddInGameBuff(int playerId, Element::Type element, InGameBuffD
                                      DamageDefs::Enemy::Direct, KnockbackType::None, applied});
 }
 
-void EnemyObject::InGameBuffIntervalAction(const InGameBuffProcesser::ExecutorId& executor, Detail kind,
-                                           bool isRpcBuff,
-                                           const KorvoMasterData::MasterInGameBuffEffectSet& effect) {
+void EnemyObject::InGameBuffIntervalAction(
+    const InGameBuffProcesser::ExecutorId& executor, Detail kind, bool isRpcBuff,
+    const KorvoMasterData::MasterInGameBuffEffectSet& effect,
+    const InGameBuffProcesser::LevelParamsRef& sourceSkillLevelParams) {
     if ((kind != Detail::Burn && kind != Detail::Poison) || isRpcBuff || isDead) return;
     const int damage = static_cast<int>(std::ceil(effect.EffectiveRate * static_cast<float>(MaxHp)));
     Player* player = nullptr;
     if (executor && executor->first == IDamageExecutor::Side::Player)
         if (const PlayerManager* players = PlayerManager::Instance())
             player = players->GetPlayerById(executor->second);
-    DamageByInGameBuffIntervalAction(player, damage);
+    DamageByInGameBuffIntervalAction(player, damage, sourceSkillLevelParams.get());
 }
 
-void EnemyObject::DamageByInGameBuffIntervalAction(const IDamageExecutor* executor, int damageInt) {
+void EnemyObject::DamageByInGameBuffIntervalAction(const IDamageExecutor* executor, int damageInt,
+                                                   const ISkillLevelParams* sourceSkillLevelParams) {
     ReduceHpByDamage(damageInt, 0.0f, false);
-    if (executor && isDead && executor->GetIdAsDamageExecutor().first == IDamageExecutor::Side::Player)
+    const bool byPlayer =
+        executor && executor->GetIdAsDamageExecutor().first == IDamageExecutor::Side::Player;
+    const int playerId = byPlayer ? executor->GetIdAsDamageExecutor().second : 0;
+    if (byPlayer && isDead)
         if (const PlayerManager* players = PlayerManager::Instance())
-            if (Player* player = players->GetPlayerById(executor->GetIdAsDamageExecutor().second))
-                player->KilledEnemy(*this);
+            if (Player* player = players->GetPlayerById(playerId)) player->KilledEnemy(*this);
+    if (const auto* source = dynamic_cast<const Skill::LevelParams*>(sourceSkillLevelParams);
+        source && byPlayer)
+        if (IInGameEventDamageRankingManager* event = DamageRankingTargetEvent())
+            event->AddDamage(playerId, source->SkillKind(), damageInt);
     DisplayDamage(damageInt, Element::Relationship::Even, false, true);
     if (EnemyManager* manager = EnemyManager::Instance())
         manager->RegisterDamageInfo(
@@ -100,6 +109,8 @@ void EnemyObject::InGameBuffProgress() {
 
 engine::Task<void> EnemyObject::StunObserverAsync() {
     const engine::CancellationToken token = CancelByReleaseOrDestroy();
+    const auto* adjustable = dynamic_cast<const IStunEffectAdjustable*>(this);
+    const float offsetY = adjustable ? adjustable->OffsetY() : 0.0f;
     for (;;) {
         auto stunned = [this] { return inGameBuffProcesser.GetCalcParams().Stuned; };
         const engine::WaitResult waited =
@@ -112,7 +123,7 @@ engine::Task<void> EnemyObject::StunObserverAsync() {
                 effect->transform()->SetLocalScale(engine::Vector3(scale, scale, scale));
                 stunEffectObject = effect;
             }
-        const engine::Vector3 offset(0.0f, scale * 0.5f, 0.0f);
+        const engine::Vector3 offset(0.0f, scale * 0.5f + offsetY, 0.0f);
         while (inGameBuffProcesser.GetCalcParams().Stuned) {
             if (engine::GameObject* effect = stunEffectObject.Get())
                 effect->transform()->SetPosition(GetCenterPosition() + offset);

@@ -49,6 +49,12 @@ struct EnemyBurstDamageInfo {
     float damageAngle = 0.0f;
 };
 
+// The field a received record gets wrong, or null when it is well formed. A damage record: a
+// negative damage, an angle that is not finite, a damage type, knockback type, buff or element
+// relationship of no known value. A shield record: a negative damage.
+const char* MalformedField(const EnemyDamageInfo& info);
+const char* MalformedField(const EnemyShieldDamageInfo& info);
+
 struct EnemyPeerQueues {
     std::vector<EnemyBurstDamageInfo> burstDamages;
     std::vector<EnemyDamageInfo> damages;

@@ -197,24 +197,32 @@ TEST_F(EnemyHitTest, TheBattleStartRefusesASkillTypeWithoutRow) {
     }
 }
 
-// Received records: one naming an unknown type, knockback or buff, or a negative damage, is
-// skipped with an error naming the field; the others apply.
+// Received records: one naming an unknown type, knockback or buff (31 to 35 are no buff), a
+// negative damage or an angle that is not finite, is skipped with an error naming the field; the
+// others apply.
 TEST_F(EnemyHitTest, AMalformedReceivedRecordIsSkippedWithAnError) {
     EnemyObject* slime = Enemy(101);
     enemies->ReflectEnemyDamageInfos({}, *map);
     EnemyDamageInfo good{map->GetMapId(), 4, 1, 3};
     good.damageType = Type::Direct;
-    EnemyDamageInfo badType = good, badKnockback = good, badDamage = good, badBuff = good;
+    EnemyDamageInfo badType = good, badKnockback = good, badDamage = good, badBuff = good, gapBuff = good,
+                    badAngle = good;
     badType.damageType = static_cast<Type>(77);
     badKnockback.knockbackType = static_cast<EnemyObject::KnockbackType>(9);
     badDamage.damage = -5;
     badBuff.inGameBuffId = static_cast<InGameBuffDefs::Kind>(999);
+    gapBuff.inGameBuffId = static_cast<InGameBuffDefs::Kind>(33);
+    badAngle.damageAngle = std::nanf("");
     testsupport::LogCapture log({"has a malformed"});
     const std::int64_t before = slime->GetHp();
     // The slime is not registered on the map: the map's lookup finds nothing; it is reached through
     // its own reflect.
-    EXPECT_EQ(enemies->ReflectEnemyDamageInfos({badType, badKnockback, badDamage, badBuff, good}, *map), 0);
-    EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 4u);
+    EXPECT_EQ(enemies->ReflectEnemyDamageInfos(
+                  {badType, badKnockback, badDamage, badBuff, gapBuff, badAngle, good}, *map),
+              0);
+    EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 6u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "has a malformed damage angle"));
+    EXPECT_EQ(MalformedField(good), nullptr);
     slime->ReflectRPCDamage(nullptr, good.damage, false, good.damageType, 0.0f, good.knockbackType,
                             good.inGameBuffId);
     EXPECT_EQ(before - slime->GetHp(), 3);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "EnemyHitFixture.h"
+#include "core/singletons/Installed.h"
+#include "engine/math/Random.h"
 #include "engine/object/ObjectFind.h"
+#include "ingame/core/AchievementCollector.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/field/ExpObject.h"
 #include "ingame/tap/items/Box/TapItemMapObject.h"
@@ -19,6 +23,12 @@ int CountPieces() {
     for (const ExpObject* piece : engine::FindObjectsByType<ExpObject>())
         count += piece->phase != ExpObject::Phase::None ? 1 : 0;
     return count;
+}
+
+ExpObject* LyingPiece() {
+    for (ExpObject* piece : engine::FindObjectsByType<ExpObject>())
+        if (piece->phase != ExpObject::Phase::None) return piece;
+    return nullptr;
 }
 
 // Only the HP path drops and counts; every other death only sets the dead state (spawner 6 drops a
@@ -62,6 +72,48 @@ TEST_F(EnemyHitTest, OnlyADeathByDamageDropsAndCounts) {
     EXPECT_EQ(attacker->GetEnemyKillCount(EnemyDefs::Category::EliteZako), 1) << "the local player's kill";
 }
 
+// A spawner row with a life time: its enemy dies once its life reaches the row's frames, with
+// neither a drop nor a count.
+TEST_F(EnemyHitTest, ALifeTimeEndsTheEnemyWithoutDropsOrCount) {
+    KorvoMasterData::MasterEnemySpawner row = Row(6);
+    row.life_time_second = 1;
+    row.LifeTimeFrame = 30.0f;
+    EnemyObject* cobra = MakeEnemy(EnemyDefs::Kind::FirePoisonCobra);
+    EnemyObject::SetupParam param = Param(104, map, 1, 6);
+    param.spawnerMaster = &row;
+    param.isSubjectToDefeatRate = true;
+    ASSERT_TRUE(cobra->Setup(param));
+    const int pieces = map->ExpObjectCount;
+    const int kills = map->GetDefeatEnemyCount();
+    StepUntil([&] { return cobra->isDead; }, 100);
+    ASSERT_TRUE(cobra->isDead);
+    EXPECT_GE(cobra->LiveTime(), 30.0f);
+    EXPECT_LT(cobra->LiveTime(), 33.0f);
+    EXPECT_EQ(cobra->GetHp(), cobra->GetMaxHp());
+    EXPECT_EQ(map->ExpObjectCount, pieces);
+    EXPECT_EQ(map->GetDefeatEnemyCount(), kills);
+}
+
+// A regular monster brought to 0 HP tells the installed achievement collector of its race; other
+// deaths and a boss's do not.
+TEST_F(EnemyHitTest, ADeathByDamageCountsTheRaceForTheAchievements) {
+    AchievementSystem achievements;
+    achievements.Initialize();
+    Installed<IAchievementCollector>::Scope installed{achievements};
+    EnemyObject* slime = Enemy(101, 4, {}, 1);
+    EnemyObject* rabbit = Enemy(103, 4, {2.0f, 0.0f, 0.0f}, 2);
+    EnemyObject* red = Enemy(105, 4, {4.0f, 0.0f, 0.0f}, 3);
+    ASSERT_TRUE(red->GetIsBossKind());
+    Hit(*slime, 3201, 100000);
+    rabbit->KillWithoutCount();
+    Hit(*red, 3201, 100000);
+    ASSERT_TRUE(red->isDead);
+    const IAchievementCollector::RaceCounts& counts = *achievements.GetEnemyDestroyCountByEnemyRace();
+    ASSERT_EQ(counts.size(), 1u);
+    EXPECT_EQ(counts.begin()->first, slime->EnemyRace());
+    EXPECT_EQ(counts.begin()->second, 1);
+}
+
 TEST_F(EnemyHitTest, ASafeAreaAimsTheDeathAwayFromTheWarpZone) {
     EnemyObject* cobra = Enemy(104, 6, {2.0f, 0.0f, 0.0f});
     cobra->KillBySafeArea({0.0f, 0.0f, 0.0f});
@@ -85,6 +137,41 @@ TEST_F(EnemyHitTest, PiecesAboveTheLimitAreStockedAndCarriedByTheNext) {
     for (const ExpObject* piece : engine::FindObjectsByType<ExpObject>())
         if (piece->phase != ExpObject::Phase::None) carried = piece->Exp;
     EXPECT_EQ(carried, 3 * bigPurple);
+}
+
+// Spawner 4 names no piece kind; quest 10002's first wave (90 s) regulates its experience: the
+// area row's weights (Blue 6, BigBlue 3, Purple 1) are drawn on the device's random source while
+// the party is within the regulation, and a Blue piece drops once the pieces lying on the map are
+// over it.
+TEST_F(EnemyHitTest, ARegulatedTimedWaveDrawsThePieceKindOrBlueWhenOver) {
+    ASSERT_TRUE(map->IsExpRegulatedWave());
+    ASSERT_EQ(Row(4).ExpPieceKind(), ExpPieceKind::None);
+    engine::Random::InitState(3);
+    std::map<int, int> byExp;
+    for (std::uint16_t instance = 1; instance <= 300; ++instance) {
+        Hit(*Enemy(102, 4, {}, instance), 3201, 100000);
+        ExpObject* piece = LyingPiece();
+        ASSERT_NE(piece, nullptr);
+        ++byExp[piece->Exp];
+        piece->ReleaseObject();
+    }
+    const auto count = [&](ExpPieceKind kind) { return byExp[enemies->GetExpPointByKind(kind)]; };
+    EXPECT_EQ(count(ExpPieceKind::Blue) + count(ExpPieceKind::BigBlue) + count(ExpPieceKind::Purple), 300);
+    EXPECT_NEAR(count(ExpPieceKind::Blue), 180, 30);
+    EXPECT_NEAR(count(ExpPieceKind::BigBlue), 90, 25);
+    EXPECT_NEAR(count(ExpPieceKind::Purple), 30, 15);
+
+    Hit(*Enemy(102, 4, {}, 301), 3201, 100000);
+    const ExpObject* lying = LyingPiece();
+    ASSERT_NE(lying, nullptr);
+    for (std::uint16_t instance = 302; instance <= 340; ++instance)
+        Hit(*Enemy(102, 4, {}, instance), 3201, 100000);
+    int blue = 0;
+    for (const ExpObject* piece : engine::FindObjectsByType<ExpObject>())
+        if (piece != lying && piece->phase != ExpObject::Phase::None &&
+            piece->Exp == enemies->GetExpPointByKind(ExpPieceKind::Blue))
+            ++blue;
+    EXPECT_EQ(blue, 39) << "over the regulation every piece is Blue";
 }
 
 // The tap-item chance is drawn at set-up on the spawner's generator (row 12: 30 %); a box is left

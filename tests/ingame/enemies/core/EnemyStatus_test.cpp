@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "EnemyHitFixture.h"
 #include "engine/math/Random.h"
 #include "engine/object/ObjectFind.h"
@@ -9,6 +11,7 @@
 #include "ingame/enemies/core/EnemyStatusEffects.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerDamageCollisionObject.h"
+#include "ingame/skills/support/SkillTestAudio.h"
 #include "masterdata/tables/BuffTables.h"
 
 namespace {
@@ -47,6 +50,31 @@ TEST_F(EnemyHitTest, ABuffChanceAppliesOnItsShareOfHits) {
     EXPECT_LT(applied, 1100);
     EXPECT_EQ(Enemy(105)->AddInGameBuffInternal(attacker, kStun, nullptr), Buff::None);
     EXPECT_EQ(slime->AddInGameBuffInternal(attacker, Buff::None, nullptr), Buff::None);
+}
+
+// Stunned: the stun effect is lent once and follows the enemy at half its scale above its centre
+// (no extra height: the slime does not adjust it); it goes back when the stun ends.
+TEST_F(EnemyHitTest, AStunnedEnemyCarriesItsStunEffectAboveItsCentre) {
+    engine::Random::InitState(5);
+    EnemyObject* slime = Enemy(101, 4, {1.0f, 2.0f, 0.0f});
+    ASSERT_EQ(dynamic_cast<EnemyObject::IStunEffectAdjustable*>(slime), nullptr);
+    while (slime->AddInGameBuffInternal(attacker, kStun, nullptr) != kStun) {
+    }
+    Steps(2);
+    const auto effects = engine::FindObjectsByType<EnemyStunEffect>();
+    ASSERT_EQ(effects.size(), 1u);
+    const float scale = slime->EnemyData()->Scale();
+    const engine::Vector3 at = effects[0]->transform()->position();
+    const engine::Vector3 centre = slime->GetCenterPosition();
+    EXPECT_FLOAT_EQ(at.x, centre.x);
+    EXPECT_FLOAT_EQ(at.y, centre.y + scale * 0.5f);
+    EXPECT_FLOAT_EQ(effects[0]->transform()->localScale().x, scale);
+    StepUntil([&] { return !slime->BuffProcesser().GetCalcParams().Stuned; }, 600);
+    Steps(2);
+    int lent = 0;
+    for (const EnemyStunEffect* effect : engine::FindObjectsByType<EnemyStunEffect>())
+        lent += effect->gameObject()->activeInHierarchy() ? 1 : 0;
+    EXPECT_EQ(lent, 0) << "returned at the stun's end";
 }
 
 // Frozen: the animation rate is 0 while the buff counts down, and 1 again after it.
@@ -141,6 +169,40 @@ TEST_F(EnemyHitTest, AShieldAppearsExpiresAndBreaksByItsType) {
     rabbit->ReflectRPCShieldDamage(0, true);
     EXPECT_EQ(skill.CurrentStatus(), ShieldStatus::Broken) << "a received broken record";
     EXPECT_EQ(skill.BreakCount(), 2);
+}
+
+// A hit with damage but 0 shield damage on an active shield still takes 1 of its endurance and
+// plays the shield's hit sound (on the audio manager over the null device).
+class EnemyShieldSoundTest : public EnemyHitTest {
+  protected:
+    void SetUp() override {
+        EnemyHitTest::SetUp();
+        if (HasFatalFailure()) return;
+        audio.emplace();
+    }
+    void TearDown() override {
+        EnemyHitTest::TearDown();
+        audio.reset();
+    }
+
+    std::optional<skillprocesstest::SkillTestAudio> audio;
+};
+
+TEST_F(EnemyShieldSoundTest, AZeroShieldDamageHitTakesOneAndPlaysTheShieldHitSound) {
+    audio->Register(KorvoAudioDefinition::InGameCommonSound::Kind::ShieldHit);
+    EnemyShield raised;
+    raised.elementType = Element::Type::Water;
+    raised.level = 1;
+    raised.appearType = EnemyShield::AppearType::Beginning;
+    raised.durationTime = 600.0f;
+    EnemyObject* slime = Enemy(101);
+    slime->SetupShield(&raised);
+    EnemyObject::ShieldState& state = *slime->GetShieldState();
+    ASSERT_TRUE(state.IsEffective());
+    EXPECT_EQ(audio->PlayingSounds(), 0);
+    Hit(*slime, 3201, 5, 0);
+    EXPECT_EQ(state.MaxHp() - state.Hp(), 1);
+    EXPECT_EQ(audio->PlayingSounds(), 1);
 }
 
 // Contact: a player entering the enemy is hit and then every 30 frames while inside; leaving and

@@ -119,6 +119,9 @@ TEST_F(PlayerSkillProcesserTest, DisablingThePlayerObjectEndsTheFollowing) {
 struct FakeDamageRankingEvent : IInGameEventDamageRankingManager {
     engine::Subject<ChangedPlayer> changed;
     engine::Subject<ChangedPlayer>& OnChangedPlayer() override { return changed; }
+    void AddDamage(int, SkillDefs::Kind, int) override {}
+    float AttackSkillDamageRate(int, SkillDefs::Kind) const override { return 1.0f; }
+    bool IsTargetEnemy(const IInGameBuffEnemy&) const override { return false; }
 };
 
 TEST_F(PlayerSkillProcesserTest, InADamageRankingQuestASwitchToThePlayerBeginsItsFollowing) {
