@@ -21,11 +21,12 @@ class SlotDictionary {
     static constexpr std::int32_t kInUse = -2;
     static constexpr std::int32_t kEndOfFreeList = -1;
 
+    // The mark beside the key, so a small key and value pack without padding at the end.
     struct Slot {
         TKey key{};
-        TValue value{};
         // kInUse, or the next free slot.
         std::int32_t nextFree = kInUse;
+        TValue value{};
     };
 
   public:

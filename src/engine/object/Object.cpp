@@ -5,12 +5,14 @@
 #include "engine/object/DestroyQueue.h"
 
 namespace engine {
+
+namespace detail {
+constinit HandleSlots handleSlots;
+}  // namespace detail
+
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
+using Slot = detail::HandleSlot;
 
 struct HandleTable {
     std::vector<Slot> slots;
@@ -39,6 +41,7 @@ Object::Object() {
     } else {
         slot_ = static_cast<std::uint32_t>(table.slots.size());
         table.slots.emplace_back();
+        detail::handleSlots = {table.slots.data(), static_cast<std::uint32_t>(table.slots.size())};
     }
     table.slots[slot_].object = this;
 }
@@ -66,14 +69,6 @@ void Object::MarkDestroyed() {
     NextGeneration(slot);
     table.free.push_back(slot_);
     slot_ = kNoSlot;
-}
-
-Object* Object::Resolve(HandleId id) {
-    if (id.generation == 0) return nullptr;
-    HandleTable& table = Table();
-    if (id.index >= table.slots.size()) return nullptr;
-    const Slot& slot = table.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 Object* Object::ResolveInstance(std::uint32_t slotIndex, int instanceId) {

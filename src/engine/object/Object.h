@@ -16,6 +16,22 @@ struct HandleId {
     bool operator==(const HandleId&) const = default;
 };
 
+class Object;
+
+namespace detail {
+// One slot of the handle table: its object (none while free) and its generation (never 0).
+struct HandleSlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+// Where Object::Resolve reads the table (Object.cpp keeps it in step as the table grows).
+struct HandleSlots {
+    const HandleSlot* data = nullptr;
+    std::uint32_t size = 0;
+};
+extern constinit HandleSlots handleSlots;
+}  // namespace detail
+
 class Object : public TaskOwner {
   public:
     virtual ~Object();
@@ -42,7 +58,7 @@ class Object : public TaskOwner {
     // object with its children. Null and already queued objects are ignored.
     static void Destroy(Object* object);
 
-    // The object a handle stands for, or nullptr.
+    // The object a handle stands for, or nullptr. Inline: every ObjectRef read comes here.
     static Object* Resolve(HandleId id);
 
   protected:
@@ -65,6 +81,13 @@ class Object : public TaskOwner {
     bool destroyed_ = false;
     bool destroyPending_ = false;
 };
+
+// A slot's generation is never 0, so the null handle matches none.
+inline Object* Object::Resolve(HandleId id) {
+    if (id.index >= detail::handleSlots.size) return nullptr;
+    const detail::HandleSlot& slot = detail::handleSlots.data[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}
 
 inline void Destroy(Object* object) {
     Object::Destroy(object);

@@ -207,10 +207,6 @@ void Transform::SetLocalRotation(Quaternion rotation) {
     localRotation_ = IsZero(rotation) ? Quaternion::identity : rotation;
 }
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(Vector3 position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
 }

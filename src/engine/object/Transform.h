@@ -50,7 +50,8 @@ class Transform : public Component {
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
-    Vector3 position() const;
+    // Inline for the common root object; a child goes through its parent chain.
+    Vector3 position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
     void SetPosition(Vector3 position);
     Quaternion rotation() const;
     void SetRotation(Quaternion rotation);
@@ -80,12 +81,13 @@ class Transform : public Component {
     void TakeOver(Transform& from);
     bool CanReparent(Transform* parent) const;
 
+    // The parent and the placement first: position() of a root reads one cache line.
     Transform* parent_ = nullptr;
-    SiblingList<Transform, SiblingSlot> children_;
-    std::size_t siblingSlot_ = 0;
     Vector3 localPosition_;
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_ = Vector3::one;
+    SiblingList<Transform, SiblingSlot> children_;
+    std::size_t siblingSlot_ = 0;
 };
 
 }  // namespace engine

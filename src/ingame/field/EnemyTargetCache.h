@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/collections/SlotDictionary.h"
-#include "engine/object/ObjectRef.h"
+#include "ingame/field/RegisteredEnemy.h"
 #include "masterdata/definitions/EnemyDefs.h"
 
 class EnemyObject;
@@ -16,7 +15,7 @@ namespace MapObjectParts {
 
 class Cacher {
   public:
-    using EnemyRegistry = SlotDictionary<int, SlotDictionary<std::uint16_t, engine::ObjectRef<EnemyObject>>>;
+    using EnemyRegistry = MapObjectParts::EnemyRegistry;
     using EnemyList = std::vector<EnemyObject*>;
     struct CachedSets {
         const EnemyList& targettable;

@@ -122,8 +122,9 @@ class MapObject : public ActionObject,
     // --- Enemies: the registry by spawner id and enemy instance id (filled by the spawning). Both
     // levels enumerate by slot: insertion order, a freed slot refilled by the next insertion; an
     // inner table is never removed.
-    using EnemyTable = SlotDictionary<std::uint16_t, engine::ObjectRef<EnemyObject>>;
-    using EnemyRegistry = SlotDictionary<int, EnemyTable>;
+    using RegisteredEnemy = MapObjectParts::RegisteredEnemy;
+    using EnemyTable = MapObjectParts::EnemyTable;
+    using EnemyRegistry = MapObjectParts::EnemyRegistry;
     EnemyRegistry& GetEnemyDictionary() { return enemyDictionary; }
     const EnemyRegistry& GetEnemyDictionary() const { return enemyDictionary; }
     // Every registered enemy killed without its kill being counted (the end of the area's last

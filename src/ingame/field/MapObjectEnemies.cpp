@@ -207,7 +207,7 @@ int MapObject::GetSortingOrder(const EnemyObject& enemy) {
 
 bool MapObject::DisappearEnemy(int spawnerId, std::uint16_t enemyId) {
     EnemyTable* enemies = enemyDictionary.Find(spawnerId);
-    engine::ObjectRef<EnemyObject>* entry = enemies ? enemies->Find(enemyId) : nullptr;
+    const RegisteredEnemy* entry = enemies ? enemies->Find(enemyId) : nullptr;
     if (!entry) return false;
     EnemyObject* enemy = entry->Get();
     enemies->Remove(enemyId);
@@ -226,7 +226,7 @@ bool MapObject::DisappearEnemy(int spawnerId, std::uint16_t enemyId) {
 
 EnemyObject* MapObject::GetEnemyObjectById(int spawnerId, std::uint16_t enemyId) const {
     const EnemyTable* enemies = enemyDictionary.Find(spawnerId);
-    const engine::ObjectRef<EnemyObject>* entry = enemies ? enemies->Find(enemyId) : nullptr;
+    const RegisteredEnemy* entry = enemies ? enemies->Find(enemyId) : nullptr;
     return entry ? entry->Get() : nullptr;
 }
 

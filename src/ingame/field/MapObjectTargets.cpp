@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Random.h"
+#include "engine/object/Transform.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/field/MapObject.h"
 #include "masterdata/tables/EnemyTables.h"
@@ -107,11 +108,13 @@ EnemyObject* MapObject::GetMostNearObject(
         if (insideMapEnemyOnly && enemy.CheckOutsideOfMap()) return false;
         return !targetEnemyIds || (enemy.EnemyData() && targetEnemyIds->contains(enemy.EnemyData()->id));
     };
+    // The centre is read from the entry's transform (what GetCenterPosition reads), so an enemy
+    // costs its handle check and that read until it is the nearest so far.
     for (const auto& [spawnerId, enemies] : enemyDictionary)
-        for (const auto& [enemyId, ref] : enemies) {
-            EnemyObject* enemy = ref.Get();
+        for (const auto& [enemyId, entry] : enemies) {
+            EnemyObject* enemy = entry.Get();
             if (!enemy) continue;
-            const float sqr = SqrPlanarDistance(pos, enemy->GetCenterPosition());
+            const float sqr = SqrPlanarDistance(pos, entry.CenterTransform()->position());
             if (!(sqr < bestSqr) || (limitRadius > 0.0f && sqr > limit)) continue;
             const float distance = std::sqrt(sqr);
             if (!(distance < bestDistance) || !passes(*enemy)) continue;

@@ -88,6 +88,33 @@ TEST_F(DestroyTest, AHandleOfADestroyedObjectReadsNoneWhenItsSlotServesANewObjec
     EXPECT_EQ(stale.Get(), nullptr);
 }
 
+// Resolve reads the handle table where it stands after the table has grown: a live object's
+// handle still gives it, a destroyed one's gives none; the null handle and an index past the table
+// give none.
+TEST_F(DestroyTest, ResolveFollowsTheTableAsItGrowsAndGivesNoneForADestroyedObject) {
+    GameObject* kept = GameObject::Create("kept");
+    GameObject* doomed = GameObject::Create("doomed");
+    const HandleId keptId = kept->handle();
+    const HandleId doomedId = doomed->handle();
+    EXPECT_EQ(Object::Resolve(doomedId), doomed);
+    Destroy(doomed);
+    Frame();
+    EXPECT_EQ(Object::Resolve(doomedId), nullptr);
+    // Each object takes two slots (its own and its transform's): far more than were free.
+    std::vector<GameObject*> many;
+    for (int i = 0; i < 4096; ++i)
+        many.push_back(GameObject::Create("many"));
+    const HandleId lastId = many.back()->transform()->handle();
+    EXPECT_EQ(Object::Resolve(lastId), many.back()->transform());
+    EXPECT_EQ(Object::Resolve(keptId), kept);
+    EXPECT_EQ(Object::Resolve(doomedId), nullptr);
+    EXPECT_EQ(Object::Resolve(HandleId{}), nullptr);
+    EXPECT_EQ(Object::Resolve(HandleId{lastId.index + 1000000u, 1}), nullptr);
+    Destroy(kept);
+    Frame();
+    EXPECT_EQ(Object::Resolve(keptId), nullptr);
+}
+
 TEST_F(DestroyTest, ChildrenGoWithTheirParentParentsFirst) {
     GameObject* root = GameObject::Create("root");
     GameObject* child = GameObject::Create("child", root->transform());

@@ -824,11 +824,13 @@ engine::Vector3 EnemyObject::GetInGameBuffPopupPosition() {
            engine::Vector3(0.0f, enemyData ? enemyData->Scale() * 0.5f : 0.0f, 0.0f);
 }
 
-// Through the transform cached at Awake (the component's own before it): the target queries ask
-// this of every registered enemy.
-engine::Vector3 EnemyObject::GetCenterPosition() const {
+const engine::Transform* EnemyObject::CenterTransform() const {
     const engine::Transform* cached = ActionObject::MyTransform();
-    return (cached ? cached : transform())->position();
+    return cached ? cached : transform();
+}
+
+engine::Vector3 EnemyObject::GetCenterPosition() const {
+    return CenterTransform()->position();
 }
 
 float EnemyObject::HpRate() const {

@@ -377,7 +377,11 @@ class EnemyObject : public EnemyActionObject,
     float GetActionDT() override { return ActionObject::GetActionDT(); }
     engine::Vector3 GetBuffEffectOffset() override { return {}; }
     float GetBuffEffectScale() override { return GetEnemyScale(); }
-    engine::Vector3 GetCenterPosition() const override;
+    // The position of CenterTransform. Final: the registry's distance queries read that transform
+    // directly (MapObjectParts::RegisteredEnemy).
+    engine::Vector3 GetCenterPosition() const final;
+    // The transform cached at Awake, the component's own before it.
+    const engine::Transform* CenterTransform() const;
     float HpRate() const override;
     void UpdateMaxHp() override {}
     void SetHpWithRate(float rate) override;

@@ -207,6 +207,44 @@ TEST_F(Registry, DrawingOrdersArePerMasterIdAndType) {
     EXPECT_EQ(map->GetSortingOrder(*bird), 101);
 }
 
+// A slime returned to its pool while its entry stays (the return renews its handle) and lent
+// again, targetable where it stood, is not reached through the old entry: not as the nearest, not
+// by its id, not in the lists or the live count, until it is registered anew.
+TEST_F(Registry, AnEnemyLentAgainIsNotReachedThroughItsOldEntry) {
+    const int sid = slimes->GetSpawnerId();
+    const int liveBefore = map->CountLiveEnemy();
+    EnemyObject* slime = slimes->AppearEnemy({3.0f, 3.0f, 0.0f});
+    ASSERT_NE(slime, nullptr);
+    const std::uint16_t id = slime->GetEnemyId();
+    const engine::Vector3 centre = slime->GetCenterPosition();
+    ASSERT_EQ(map->GetEnemyObjectById(sid, id), slime);
+    EXPECT_EQ(map->CountLiveEnemy(), liveBefore + 1);
+    const auto nearest = [&] {
+        return map->GetMostNearObject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, centre,
+                                      0.01f, false);
+    };
+
+    catalogue->Pool()->ReleaseEnemy(Kind::FireSlime, slime);
+    auto* again = dynamic_cast<EnemyObject*>(catalogue->Pool()->GetEnemy(Kind::FireSlime));
+    ASSERT_EQ(again, slime) << "the pool lends the last one returned first";
+    ASSERT_TRUE(again->Setup(Param(slimes->spawnerMaster->enemy_id, map, 1, sid)));
+    again->transform()->SetPosition(centre);
+    ASSERT_TRUE(again->IsSkillTarget()) << "the old entry would find it";
+    ASSERT_EQ(again->GetCenterPosition(), centre);
+    EXPECT_EQ(map->GetEnemyCountBySpawnerId(sid), 1) << "the old entry is still there";
+    EXPECT_EQ(nearest(), nullptr);
+    EXPECT_EQ(map->GetEnemyObjectById(sid, id), nullptr);
+    EXPECT_TRUE(map->GetAliveEnemyList(centre, 0.01f, nullptr).empty());
+    EXPECT_EQ(map->CountLiveEnemy(), liveBefore);
+
+    const auto newId = static_cast<std::uint16_t>(id + 100);
+    map->GetEnemyDictionary().GetOrAdd(sid).Set(newId, again);
+    EXPECT_EQ(nearest(), again);
+    EXPECT_EQ(map->GetEnemyObjectById(sid, newId), again);
+    EXPECT_EQ(map->GetAliveEnemyList(centre, 0.01f, nullptr), std::vector<EnemyObject*>{again}) << "once";
+    EXPECT_EQ(map->CountLiveEnemy(), liveBefore + 1);
+}
+
 TEST_F(Registry, AKindWithoutAPoolMakesNoEnemy) {
     KorvoMasterData::MasterEnemySpawner row = Row(12);
     row.enemy_id = 104;
