@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -1243,14 +1246,48 @@ TEST(KorvoBinaryTest, TheSpawnerFieldShowsTheWaveOneSpawnersAroundThePlayer) {
         RunKorvo({"--headless", "--dev-scene", "SpawnerField", "--frames", "900", "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
-    for (const char* line :
-         {"[EnemySpawner] Spawner 2 (uid 1) active at frame ", "; planned 7",
-          "[EnemySpawner] Spawner 3 (uid 2) active at frame ", "; planned 12",
-          "[EnemySpawner] Spawner 4 (uid 3) active at frame ", "; planned 5",
-          "[EnemySpawner] Spawner 5 (uid 4) active at frame ", "[SpawnerField] Frame 900: registered "})
-        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    // Every activation line whole, by spawner: (uid, frame, planned).
+    const std::regex activeLine(
+        R"(\[Log\] \[EnemySpawner\] Spawner (\d+) \(uid (\d+)\) active at frame (\d+); planned (\d+))");
+    const std::regex endLine(R"(\[Log\] \[SpawnerField\] Frame 900: registered (\d+), alive (\d+))");
+    std::map<int, std::vector<std::array<int, 3>>> active;
+    int endLines = 0, registered = 0, alive = 0;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (std::regex_match(line, match, activeLine)) {
+            active[std::stoi(match[1])].push_back(
+                {std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4])});
+        } else if (std::regex_match(line, match, endLine)) {
+            ++endLines;
+            registered = std::stoi(match[1]);
+            alive = std::stoi(match[2]);
+        } else {
+            EXPECT_EQ(line.find("[EnemySpawner] Spawner "), std::string::npos) << "malformed: " << line;
+            EXPECT_EQ(line.find("[SpawnerField] Frame 900: registered"), std::string::npos)
+                << "malformed: " << line;
+        }
+    }
+    // Spawner id, uid and planned count of the wave-1 rows that activate at the start; uid 5 waits
+    // for the birds to be cleared.
+    const std::map<int, std::array<int, 2>> expected = {{2, {1, 7}}, {3, {2, 12}}, {4, {3, 5}}, {5, {4, 5}}};
+    EXPECT_EQ(active.size(), expected.size()) << log;
+    for (const auto& [spawner, uidAndPlanned] : expected) {
+        SCOPED_TRACE("spawner " + std::to_string(spawner));
+        const auto found = active.find(spawner);
+        ASSERT_NE(found, active.end()) << log;
+        ASSERT_EQ(found->second.size(), 1u) << "one activation line per spawner";
+        const auto& [uid, frame, planned] = found->second.front();
+        EXPECT_EQ(uid, uidAndPlanned[0]);
+        EXPECT_EQ(planned, uidAndPlanned[1]);
+        EXPECT_GT(frame, 0);
+        EXPECT_LT(frame, 900);
+    }
+    EXPECT_EQ(active.count(6), 0u) << "the birds are still there";
+    ASSERT_EQ(endLines, 1) << log;
+    EXPECT_GT(registered, 0);
+    EXPECT_LE(alive, registered);
     EXPECT_NE(log.find("[SpawnerField] Frame 900: appear signs 5"), std::string::npos) << log;
-    EXPECT_EQ(log.find("Spawner 6 (uid 5) active"), std::string::npos) << "the birds are still there";
     EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
     ASSERT_TRUE(image.has_value());
