@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <exception>
 #include <map>
+#include <span>
+#include <unordered_set>
+#include <vector>
 
 #include "core/errors/ExceptionHandler.h"
 #include "core/errors/KorvoCriticalException.h"
@@ -18,6 +21,7 @@
 #include "engine/task/Waits.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "ingame/catalogue/InGameTutorialProcesser.h"
 #include "ingame/core/CanvasManager.h"
 #include "ingame/core/InGameLayerCollision.h"
 #include "ingame/enemies/core/EnemyBulletManager.h"
@@ -34,8 +38,12 @@
 #include "ingame/tap/framework/ItemSkillProcesser.h"
 #include "ingame/tap/framework/TapManagers.h"
 #include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/CharacterTables.h"
+#include "masterdata/tables/DropTables.h"
+#include "masterdata/tables/EquipmentTables.h"
 #include "masterdata/tables/QuestAreaTables.h"
 #include "masterdata/tables/SkillTables.h"
+#include "masterdata/tables/SpawnerTables.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 
 using Kind = IngameManagerBase::LoadedObjects;
@@ -56,6 +64,95 @@ engine::Transform* CanvasTransform(CanvasManagerDefs::Kind kind) {
     const CanvasManager* canvases = CanvasManager::Instance();
     engine::Canvas* canvas = canvases ? canvases->GetCanvas(kind) : nullptr;
     return canvas ? canvas->transform() : nullptr;
+}
+
+// The skill kinds of the filled deck slots: weapon, the character's roulette and support skills,
+// its tap skill and the resonance weapons' skills.
+std::vector<SkillDefs::Kind> PartySkillKinds(std::span<const InitialPlayerParamNetworkObject> decks) {
+    std::vector<SkillDefs::Kind> kinds;
+    const MasterDataManager* master = MasterDataManager::Instance();
+    if (!master) return kinds;
+    for (const InitialPlayerParamNetworkObject& slot : decks) {
+        if (slot.IsEmpty()) continue;
+        if (const KorvoMasterData::MasterEquipment* weapon = master->GetEquipmentByWeaponID(slot.WeaponId))
+            kinds.push_back(static_cast<SkillDefs::Kind>(weapon->in_game_skill_kind));
+        if (const KorvoMasterData::MasterCharacter* character = master->GetCharacter(slot.CharacterId)) {
+            kinds.insert(kinds.end(), character->InGamePossibleAttackSkills.begin(),
+                         character->InGamePossibleAttackSkills.end());
+            kinds.insert(kinds.end(), character->InGamePossibleSupportSkills.begin(),
+                         character->InGamePossibleSupportSkills.end());
+            kinds.push_back(character->TapSkillId());
+        }
+        for (const auto& resonance : slot.ResonanceEquipmentSlots())
+            if (const KorvoMasterData::MasterEquipment* equipment =
+                    master->GetEquipmentByWeaponID(resonance.Id))
+                kinds.push_back(static_cast<SkillDefs::Kind>(equipment->in_game_resonance_skill_kind));
+    }
+    return kinds;
+}
+
+// The tap items the areas' lotteries and their breakable objects' drops can give.
+std::vector<SkillDefs::Kind> QuestTapItemKinds(
+    std::span<const KorvoMasterData::MasterQuestAreaResource* const> areas) {
+    constexpr int DropItemKindTapItem = 2;
+    std::vector<SkillDefs::Kind> kinds;
+    const MasterDataManager* master = MasterDataManager::Instance();
+    if (!master) return kinds;
+    for (const KorvoMasterData::MasterQuestAreaResource* area : areas)
+        for (const KorvoMasterData::MasterTapItemLottery* lottery :
+             master->GetTapItemLotteries(area->tap_item_lot_id))
+            kinds.push_back(static_cast<SkillDefs::Kind>(lottery->tap_item_id));
+    if (const auto* spawners = master->GetMasterBreakableObjectSpawners())
+        for (const KorvoMasterData::MasterBreakableObjectSpawner& spawner : *spawners) {
+            const bool inQuest = std::any_of(areas.begin(), areas.end(), [&spawner](const auto* area) {
+                return area->quest_id == spawner.quest_id && area->area == spawner.area;
+            });
+            if (!inQuest) continue;
+            for (const KorvoMasterData::MasterDropItemLottery* drop :
+                 master->GetMasterDropItemLotteries(spawner.drop_item_lottery_id))
+                if (drop->kind == DropItemKindTapItem)
+                    kinds.push_back(static_cast<SkillDefs::Kind>(drop->item_id));
+        }
+    return kinds;
+}
+
+// The kinds with every form they evolve into, each once; None dropped.
+std::vector<SkillDefs::Kind> WithEvolutions(std::vector<SkillDefs::Kind> kinds) {
+    const MasterDataManager* master = MasterDataManager::Instance();
+    std::vector<SkillDefs::Kind> out;
+    std::unordered_set<SkillDefs::Kind> seen;
+    while (!kinds.empty()) {
+        const SkillDefs::Kind kind = kinds.back();
+        kinds.pop_back();
+        if (kind == SkillDefs::Kind::None || !seen.insert(kind).second) continue;
+        out.push_back(kind);
+        if (const KorvoMasterData::MasterSkill* skill = master ? master->GetSkill(kind, true) : nullptr) {
+            kinds.push_back(skill->EvolvedSkillKind());
+            kinds.push_back(skill->AssistEvolvedSkillKind());
+        }
+    }
+    return out;
+}
+
+// Every effect row of the kinds: the main row of each level and the sub-effects below it, each
+// row once.
+std::vector<const KorvoMasterData::MasterSkillEffect*> EffectRowsOf(const SkillManager& skills,
+                                                                    std::span<const SkillDefs::Kind> kinds) {
+    std::vector<const KorvoMasterData::MasterSkillEffect*> rows;
+    std::unordered_set<int> seen;
+    std::vector<const KorvoMasterData::MasterSkillEffect*> open;
+    for (SkillDefs::Kind kind : kinds)
+        for (int level = 1; level <= skills.GetSkillMaxLevel(kind); ++level)
+            if (const KorvoMasterData::MasterSkillEffect* row = skills.GetSkillEffectData(kind, level))
+                open.push_back(row);
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        const KorvoMasterData::MasterSkillEffect* row = open[i];
+        if (!seen.insert(row->id).second) continue;
+        rows.push_back(row);
+        for (const auto& [id, sub] : row->SubMastersById())
+            if (sub) open.push_back(sub);
+    }
+    return rows;
 }
 
 }  // namespace
@@ -358,18 +455,26 @@ engine::Task<void> IngameManager::InitializeEnemiesAsync() {
     if (!enemies || !maps) throw QuestStartRefusal("the enemies step needs the enemy and map managers");
     co_await enemies->LoadEnemyObjectsAsync(areaList_, *maps);
     enemies->CollectEnemyObjectInfomations();
-    // Every skill the battle can offer (the party's and the tap items among them) must hit with a
-    // damage type the enemies know.
+    // The party's skills and the quest's tap items must hit with damage types the enemies know.
     if (const SkillManager* skills = SkillManager::Instance()) {
-        std::vector<const KorvoMasterData::MasterSkillEffect*> rows;
-        for (const KorvoMasterData::MasterSkill* skill : skills->GetSkillsInOrder()) {
-            const auto kind = static_cast<Skill::Kind>(skill->id);
-            for (int level = 1; level <= skills->GetSkillMaxLevel(kind); ++level)
-                if (const KorvoMasterData::MasterSkillEffect* row = skills->GetSkillEffectData(kind, level))
-                    rows.push_back(row);
+        std::vector<SkillDefs::Kind> kinds = PartySkillKinds(decks);
+        if (IsTutoring()) {
+            kinds.push_back(InGameTutorialProcesser::TutolialEquipmentSkill);
+            for (SkillDefs::Kind kind : InGameTutorialProcesser::TutolialAttackSkills)
+                kinds.push_back(kind);
         }
+        if (PlayerDamageRankingSkillDictionary)
+            for (const auto& [player, setting] : *PlayerDamageRankingSkillDictionary) {
+                kinds.push_back(setting.EquipmentSkillKindAndLevel.first);
+                for (const auto& [kind, level] : setting.AttackSkillKindAndLevelList)
+                    kinds.push_back(kind);
+                for (const auto& [kind, level] : setting.SupportSkillKindAndLevelList)
+                    kinds.push_back(kind);
+            }
+        for (SkillDefs::Kind kind : QuestTapItemKinds(areaList_))
+            kinds.push_back(kind);
         try {
-            enemies->CheckSkillDamageTypes(rows);
+            enemies->CheckSkillDamageTypes(EffectRowsOf(*skills, WithEvolutions(kinds)));
         } catch (const std::runtime_error& error) {
             throw QuestStartRefusal(error.what());
         }
