@@ -1,7 +1,7 @@
 // The nearest-enemy query of a map object over 400 fire slimes in its registry (20 spawners of 20),
-// beside a plain loop over the same 400 positions that keeps the nearest; reported as ns per query
-// of each and their ratio `x_of_plain`. The program also runs the spawner step of
-// bench_spawner_step.cpp (254 active spawners beside an empty map object).
+// beside a plain loop over the same 400 positions that keeps the nearest by squared distance, as the
+// query compares; reported as ns per query of each and their ratio `x_of_plain`. The program also
+// runs the spawner step of bench_spawner_step.cpp (254 active spawners beside an empty map object).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -76,13 +76,13 @@ void BM_NearestEnemyAgainstPlainLoop(benchmark::State& state) {
             for (int q = 0; q < kQueries; ++q) {
                 const Vector3 probe = Probe(q);
                 int best = -1;
-                float bestDistance = std::numeric_limits<float>::max();
+                float bestSqr = std::numeric_limits<float>::max();
                 for (std::size_t i = 0; i < positions.size(); ++i) {
                     const float dx = probe.x - positions[i].x;
                     const float dy = probe.y - positions[i].y;
-                    const float distance = std::sqrt(dx * dx + dy * dy);
-                    if (distance < bestDistance) {
-                        bestDistance = distance;
+                    const float sqr = dx * dx + dy * dy;
+                    if (sqr < bestSqr) {
+                        bestSqr = sqr;
                         best = static_cast<int>(i);
                     }
                 }
