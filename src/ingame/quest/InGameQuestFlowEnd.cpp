@@ -3,6 +3,8 @@
 #include <chrono>
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "audio/AudioManager.h"
 #include "backend/cache/PlayerDataManager.h"
@@ -23,6 +25,7 @@
 #include "ingame/player/PlayerManager.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/IngameManager.h"
+#include "outgame/common/SelectBoxUtil.h"
 #include "outgame/ui/fades/FadePanel.h"
 
 using KorvoAudioDefinition::AudioManager;
@@ -171,6 +174,11 @@ engine::Task<void> InGameQuestFlow::ResultSequenceAsync(bool cleared, engine::Ca
     if (panel.Get())
         co_await engine::WaitUntil([panel] { return !panel.Get() || panel.Get()->IsFinished(); },
                                    engine::PlayerLoopTiming::Update, token);
+    std::vector<int> dropItemIds;
+    if (resultPanelParam_)
+        for (const KorvoFunctionApp::QuestItemData& drop : resultPanelParam_->DisplayDropItemList)
+            dropItemIds.push_back(drop.itemId);
+    co_await SelectBoxUtil::DisplayMessagePopupIfSelectBoxInItems(std::move(dropItemIds), token);
     if (IngameManager* ingame = IngameManager::Instance())
         co_await ingame->CreateLowFPSResoltionPopupAsync(token);
     co_await FadeOutAndWaitAsync(token);

@@ -22,6 +22,8 @@ class OutGameText {
     static constexpr const char* KEY_PRIVACY_POLICY_URL = "KEY_PRIVACY_POLICY_URL";
     static constexpr const char* KEY_NEWS_URL = "KEY_NEWS_URL";
     static constexpr const char* KEY_SUPPORT_URL = "KEY_SUPPORT_URL";
+    static constexpr const char* KEY_SELECTBOX_GET_TITLE = "KEY_SELECTBOX_GET_TITLE";
+    static constexpr const char* KEY_SELECTBOX_GET_DESCRIPTION = "KEY_SELECTBOX_GET_DESCRIPTION";
 
     class Class_KEY_BULK_DOWNLOAD_BODY : public OutGameTextBase {
       public:

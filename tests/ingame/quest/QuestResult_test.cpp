@@ -16,6 +16,8 @@
 #include "core/time/TimeUtility.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "engine/ui/Text.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
@@ -25,6 +27,12 @@
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/QuestStartSelection.h"
 #include "masterdata/tables/CharacterTables.h"
+#include "outgame/common/OutGameText.h"
+#include "outgame/ui/popups/MessagePopup.h"
+#include "outgame/ui/popups/PopupComponents.h"
+#include "outgame/ui/popups/PopupManager.h"
+#include "outgame/ui/popups/PopupTable.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 #include "support/LogCapture.h"
 
 namespace questtest {
@@ -45,6 +53,7 @@ struct ResultServer {
     int stageId = 0;
     std::vector<KorvoFunctionApp::clearTime> clearTimes;
     std::vector<KorvoFunctionApp::skillData> skills;
+    std::vector<int> dropIds{161000};
 };
 
 class DoubleQuestResult final : public IRequestAPI {
@@ -79,10 +88,13 @@ class DoubleQuestResult final : public IRequestAPI {
         other.characterId = 3;
         other.isFriend = true;
         data.multiPlayerInfos = std::vector{other};
-        KorvoFunctionApp::QuestItemData drop;
-        drop.itemId = 161000;
-        drop.num = 2;
-        data.dropItem = std::vector{drop};
+        data.dropItem.emplace();
+        for (const int itemId : server_.dropIds) {
+            KorvoFunctionApp::QuestItemData drop;
+            drop.itemId = itemId;
+            drop.num = 2;
+            data.dropItem->push_back(drop);
+        }
         data.questStartTime = server_.questStartTime;
         data.apBoostType = 1;
         data.playerExtMultiplier = 12000;
@@ -223,6 +235,33 @@ TEST_F(QuestResultTest, AClearFromTheOutGameSendsItsResultAndBuildsThePanelFromT
         << ::testing::PrintToString(CriticalRecorder::Messages());
     // The BGM is stopped at the clear.
     EXPECT_EQ(audio_->PlayingInGameBGM(), KorvoAudioDefinition::InGameBGM::Kind::None);
+}
+
+// A select box among the drops: once the result panel is closed the quest waits for the select-box
+// notice, on the real popup framework, and finishes when it is closed.
+TEST_F(QuestResultTest, ASelectBoxAmongTheDropsIsNoticedBeforeTheQuestFinishes) {
+    PopupTable popups{registry_};
+    RegisterOutGameUiPopups(popups);
+    engine::ObjectTemplate::Load("PopupManager").Instantiate(registry_);
+    results_.dropIds = {161000, 800001};
+    InstallEndpoint();
+    Build(90001, true);
+    MessagePopup* notice = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            notice = PopupManager::Instance()->GetOpenningPopup<MessagePopup>(
+                PopupDefinition::PopupCategory::MessagePopup);
+            return notice != nullptr || (Flow() && Flow()->IsFinished());
+        },
+        4000));
+    ASSERT_NE(notice, nullptr) << "the quest finished without the notice";
+    EXPECT_EQ(notice->titleText->text(),
+              GameTextStringExtensions::GetOutGameLocalizedString(OutGameText::KEY_SELECTBOX_GET_TITLE));
+    for (int i = 0; i < 120; ++i)
+        Step();
+    EXPECT_FALSE(Flow()->IsFinished()) << "the end waits for the notice";
+    notice->Close();
+    ASSERT_TRUE(RunUntilFinished(600));
 }
 
 // The clear times run from each opening's end on the game clock: the whole quest from area 1's,
