@@ -105,14 +105,29 @@ TEST_F(MapSpawners, RowsTheSpawningCannotUseAreRefused) {
     MasterEnemySpawner& scripted = AddSpawner(9);
     scripted.appear_type = 3;
     scripted.repeat_count = 0;
-    testsupport::LogCapture log(
-        {"quest 100 area 1, spawner row 2: appear_area_type",
-         "quest 100 area 1, spawner row 3: activate_type", "quest 100 area 1, spawner row 4: crowd_type",
-         "quest 100 area 1, spawner row 5: target_type", "quest 100 area 1, spawner row 6: num_min_enemy",
-         "quest 100 area 1, spawner row 7: repeat_count", "quest 100 area 1, spawner row 8: enemy_id"});
+    // Below each enumeration as well.
+    AddSpawner(10).appear_area_type = -1;
+    AddSpawner(11).activate_type = -1;
+    AddSpawner(12).crowd_type = -1;
+    AddSpawner(13).target_type = -1;
+    const std::vector<std::string> expected = {"quest 100 area 1, spawner row 2: appear_area_type",
+                                               "quest 100 area 1, spawner row 3: activate_type",
+                                               "quest 100 area 1, spawner row 4: crowd_type",
+                                               "quest 100 area 1, spawner row 5: target_type",
+                                               "quest 100 area 1, spawner row 6: num_min_enemy",
+                                               "quest 100 area 1, spawner row 7: repeat_count",
+                                               "quest 100 area 1, spawner row 8: enemy_id",
+                                               "quest 100 area 1, spawner row 10: appear_area_type",
+                                               "quest 100 area 1, spawner row 11: activate_type",
+                                               "quest 100 area 1, spawner row 12: crowd_type",
+                                               "quest 100 area 1, spawner row 13: target_type"};
+    testsupport::LogCapture log(expected);
     MapObject* map = Open();
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 7u);
+    const std::vector<testsupport::LogEntry> errors = log.OfType(engine::LogType::Error);
+    ASSERT_EQ(errors.size(), expected.size());
+    for (const std::string& fragment : expected)
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, fragment)) << fragment;
     EXPECT_EQ(RowsById(*map), (std::vector<int>{1, 9})) << "a row others drive needs no play";
     EXPECT_EQ(map->EnemySpawners().at(3)->GetProcesser()->spawnerMaster->id, 9) << "refused rows take no id";
 }

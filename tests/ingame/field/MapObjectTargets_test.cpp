@@ -11,6 +11,8 @@
 #include "engine/math/Random.h"
 #include "engine/physics2d/Collider2D.h"
 #include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/enemies/core/EnemyObjectShieldState.h"
+#include "ingame/enemies/core/EnemyShield.h"
 #include "ingame/field/MapObject.h"
 
 namespace {
@@ -152,6 +154,52 @@ TEST_F(Nearest, OnScreenBoxesAreStrictAndTheRadiusFormCountsHeight) {
     EXPECT_TRUE(map->GetOnScreenEnemyPositions(start + Vector3(0, 0, 6.5f), 0.0f).empty());
     EXPECT_EQ(map->GetOnScreenEnemyPositions(start + Vector3(0, 0, 7), 0.0f),
               std::vector<Vector3>{boss->GetCenterPosition()});
+}
+
+// Asked for active shields only, the query passes over an enemy without a shield, one whose shield
+// is not up yet and one whose shield is broken, for a farther one whose shield is up.
+TEST_F(Targets, ActiveShieldsOnlyPassesOverEnemiesWithoutAnActiveShield) {
+    EnemyShield up;
+    up.elementType = Element::Type::Fire;
+    up.level = 1;
+    up.appearType = EnemyShield::AppearType::Beginning;
+    up.durationTime = 600.0f;
+    EnemyShield later = up;
+    later.appearType = EnemyShield::AppearType::SpecifiedTime;
+    later.appearTime = 600.0f;
+    EnemyObject* broken = Add(101, {0.5f, 0, 0}, 2, 1);
+    broken->SetupShield(&up);
+    broken->GetShieldState()->SetShieldBreakStatus(false);
+    EnemyObject* bare = Add(101, {1, 0, 0}, 2, 2);
+    EnemyObject* waiting = Add(101, {2, 0, 0}, 2, 3);
+    waiting->SetupShield(&later);
+    EnemyObject* shielded = Add(104, {3, 0, 0}, 2, 4);
+    shielded->SetupShield(&up);
+    ASSERT_TRUE(shielded->IsShieldEffective());
+    ASSERT_FALSE(waiting->IsShieldEffective());
+    ASSERT_FALSE(broken->IsShieldEffective());
+    ASSERT_FALSE(bare->IsShieldEffective());
+    struct Case {
+        std::string name;
+        bool activeShieldsOnly;
+        const EnemyObject* ignore;
+        float radius;
+        EnemyObject* expected;
+    };
+    const std::vector<Case> cases = {
+        {"any enemy: the broken shield is nearest", false, nullptr, 0.0f, broken},
+        {"any enemy but the broken one: the unshielded", false, broken, 0.0f, bare},
+        {"active shields: the farther shielded one", true, nullptr, 0.0f, shielded},
+        {"active shields within 3", true, nullptr, 3.0f, shielded},
+        {"active shields within 2.99: none", true, nullptr, 2.99f, nullptr},
+        {"active shields, the shielded one ignored: none", true, shielded, 0.0f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(map->GetMostNearObject(c.ignore, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                         c.activeShieldsOnly, start, c.radius, false),
+                  c.expected);
+    }
 }
 
 TEST_F(Targets, OnlyEnemiesInsideTheMapWhenAsked) {
