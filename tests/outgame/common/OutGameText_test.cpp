@@ -19,8 +19,7 @@ TEST(OutGameTextTest, EveryKeyTheCommonPopupsNameHasItsTextInBothLanguages) {
           OutGameText::KEY_DAMAGERANKING_INTERRUPTIONCONFIRM_POPUP_EXPIREDCONSUMED_TEXT,
           OutGameText::KEY_TERMS_OF_SERVICE_URL, OutGameText::KEY_PRIVACY_POLICY_URL,
           OutGameText::KEY_NEWS_URL, OutGameText::KEY_SUPPORT_URL, OutGameText::KEY_SELECTBOX_GET_TITLE,
-          OutGameText::KEY_SELECTBOX_GET_DESCRIPTION,
-          OutGameText::KEY_BULK_DOWNLOAD_BODY.Key.c_str(),
+          OutGameText::KEY_SELECTBOX_GET_DESCRIPTION, OutGameText::KEY_BULK_DOWNLOAD_BODY.Key.c_str(),
           OutGameText::KEY_INITIALIZATION_FAILED_LABEL.Key.c_str()}) {
         EXPECT_TRUE(table->Find(key, "ja").has_value()) << key;
         EXPECT_TRUE(table->Find(key, "en").has_value()) << key;
