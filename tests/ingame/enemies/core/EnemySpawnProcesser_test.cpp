@@ -1,5 +1,6 @@
 // The spawning of one spawner on quest 10003's map: the plan and its draws, the counts of a play,
-// the activation, the position shapes, the map's enemy cap and what a direct spawn uses.
+// the activation, the position shapes, the map's enemy cap, what a direct spawn uses and the
+// warning sound.
 #include "ingame/enemies/core/EnemySpawnProcesser.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +8,14 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
 #include "LogCapture.h"
 #include "SpawnerFixture.h"
 #include "ingame/core/MyRandom.h"
+#include "ingame/skills/support/SkillTestAudio.h"
 #include "masterdata/tables/EnemyTables.h"
 
 namespace {
@@ -431,9 +434,10 @@ TEST_F(SpawnProcesser, TheMapCapHoldsBackOnlyCommonEnemies) {
     EXPECT_EQ(common.EnemyCount(), 2) << "as many as there is room for";
 }
 
-// After the last play: no chased player and play 0's plan; a circumference of no planned enemy
-// takes angle 0 with one warning.
+// After the last play: no chased player and play 0's plan, whose circumference of 4 goes on at the
+// next quarter without a warning; a circumference of no planned enemy takes angle 0 with one warning.
 TEST_F(SpawnProcesser, ADirectSpawnAfterThePlaysUsesPlayZeroAndNoChasedPlayer) {
+    testsupport::LogCapture log;
     MasterEnemySpawner& row = Built();
     row.target_type = 2;
     row.appear_area_type = static_cast<int>(AreaType::nCircumference);
@@ -446,13 +450,20 @@ TEST_F(SpawnProcesser, ADirectSpawnAfterThePlaysUsesPlayZeroAndNoChasedPlayer) {
     EXPECT_EQ(map->GetEnemyObjectById(200, 1)->GetTargetPlayerBySpawner(), player);
     Process(processer, 1);
     ASSERT_TRUE(processer.IsFinish());
+    const engine::Vector3 center = processer.GetAppearPosition();
     const engine::Vector3 offset = processer.GetSpawnOffset();
     EnemyObject* late = processer.AppearEnemy(offset);
     ASSERT_NE(late, nullptr);
     EXPECT_EQ(late->GetTargetPlayerBySpawner(), nullptr);
-    EXPECT_NEAR(offset.x - processer.GetAppearPosition().x, 2.0f, 1e-4f)
-        << "4 planned in play 0: 360 degrees";
-    EXPECT_NEAR(offset.y - processer.GetAppearPosition().y, 0.0f, 1e-4f);
+    EXPECT_NEAR(offset.x - center.x, 2.0f, 1e-4f) << "4 planned in play 0: 360 degrees";
+    EXPECT_NEAR(offset.y - center.y, 0.0f, 1e-4f);
+    const engine::Vector3 second = processer.GetSpawnOffset();
+    EnemyObject* later = processer.AppearEnemy(second);
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->GetTargetPlayerBySpawner(), nullptr);
+    EXPECT_NEAR(second.x - center.x, 0.0f, 1e-4f) << "play 0's next quarter: 90 degrees";
+    EXPECT_NEAR(second.y - center.y, 2.0f, 1e-4f);
+    EXPECT_TRUE(log.OfType(engine::LogType::Warning).empty()) << "play 0 plans 4: nothing to warn of";
 
     MasterEnemySpawner& scripted = Built();
     scripted.appear_type = 3;
@@ -461,13 +472,59 @@ TEST_F(SpawnProcesser, ADirectSpawnAfterThePlaysUsesPlayZeroAndNoChasedPlayer) {
     scripted.appear_max_r = 2 * W;
     EnemySpawnProcesser& byOthers = Make(scripted, 99, 201);
     EXPECT_TRUE(byOthers.IsFinish());
-    testsupport::LogCapture log;
+    log.Clear();
     for (int i = 0; i < 2; ++i) {
         const engine::Vector3 first = byOthers.GetSpawnOffset();
         EXPECT_NEAR(first.x - byOthers.GetAppearPosition().x, 2.0f, 1e-4f);
         ASSERT_NE(byOthers.AppearEnemy(first), nullptr);
     }
     EXPECT_EQ(log.OfType(engine::LogType::Warning).size(), 1u);
+}
+
+// The in-game audio manager on the null device, made before the test's processers so they hold it.
+class SpawnWarning : public SpawnProcesser {
+  protected:
+    void SetUp() override {
+        SpawnProcesser::SetUp();
+        if (HasFatalFailure()) return;
+        audio.emplace();
+    }
+    void TearDown() override {
+        SpawnProcesser::TearDown();
+        audio.reset();
+    }
+
+    // One spawner step a frame: a sound group takes a play only a few frames after its last one.
+    void ProcessFrames(EnemySpawnProcesser& processer, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            processer.Process(1.0f);
+            Step();
+        }
+    }
+
+    std::optional<skillprocesstest::SkillTestAudio> audio;
+};
+
+// A warning row of a common enemy, warning at 0.5 s and spawning at 1 s: the enemy warning plays
+// once, past the warning time and before the first enemy; the spawn does not play it again.
+TEST_F(SpawnWarning, TheEnemyWarningPlaysOnceBeforeTheSpawn) {
+    audio->Register(KorvoAudioDefinition::InGameCommonSound::Kind::WarningAppearEnemy);
+    MasterEnemySpawner& row = Built();
+    row.warning = 1;
+    row.warning_time = W / 2;
+    row.start_time = W;
+    row.work_time = 0;
+    EnemySpawnProcesser& processer = Make(row);
+    ProcessFrames(processer, 30);
+    EXPECT_EQ(audio->PlayingSounds(), 0) << "30 frames: not past the warning time";
+    ProcessFrames(processer, 1);
+    EXPECT_EQ(audio->PlayingSounds(), 1);
+    EXPECT_EQ(processer.EnemyCount(), 0);
+    EXPECT_EQ(map->GetEnemyCountBySpawnerId(200), 0) << "the warning comes before the spawn";
+    ProcessFrames(processer, 29);
+    ASSERT_EQ(map->GetEnemyCountBySpawnerId(200), processer.NumEnemyList()[0]) << "60 frames: the start";
+    ProcessFrames(processer, 60);
+    EXPECT_EQ(audio->PlayingSounds(), 1) << "played once";
 }
 
 }  // namespace
