@@ -11,16 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "ContentServer.h"
 #include "QuestFixture.h"
-#include "assets/AssetCratePath.h"
 #include "backend/cache/PlayerDataManager.h"
-#include "core/configuration/ApplicationConfigManager.h"
-#include "core/configuration/AssetCrateConfigContext.h"
-#include "engine/assets/AssetCatalogue.h"
-#include "engine/assets/RemoteAssets.h"
-#include "engine/crypto/Digest.h"
-#include "engine/platform/FileUtil.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/quest/InGameQuestFlow.h"
@@ -33,34 +25,20 @@
 #include "startup/flow/LoadingSceneManager.h"
 #include "startup/flow/LocalScenes.h"
 #include "startup/flow/SceneLoader.h"
+#include "support/BulkContentBucket.h"
 #include "support/LogCapture.h"
 
 namespace questtest {
 namespace {
 
 using Id = InGameQuestFlow::StateEventId;
-constexpr const char* kToken = "assets-token";
 
 class QuestTutorialDownloadTest : public QuestTest {
   protected:
     void SetUp() override {
         QuestTest::SetUp();
-        engine::RemoteAssets::ResetForTests();
-        localserver::ContentServerOptions options;
-        options.contentDirectory = bucket_.Path();
-        options.bucket = "assets";
-        options.token = kToken;
-        server_ = std::make_unique<localserver::ContentServer>(options);
-        std::string error;
-        ASSERT_TRUE(server_->Start(&error)) << error;
-        ApplicationConfig config;
-        config.contentDeliveryBaseUrl = server_->BaseUrl();
-        config.assetCrateSettings.android = {"korvo-dev", "assets", "development", kToken};
-        engine::GameObject::Create("Config")->AddComponent<ApplicationConfigManager>("")->SetConfigs(config,
-                                                                                                     config);
-        contextInstall_.emplace(std::make_shared<AssetCrateConfigContext>());
-        AssetCratePath::ResetForTests();
-        engine::RemoteAssets::SetInternalIdTransform(AssetCratePath::ReplacePlaceholder);
+        content_.StartServer();
+        content_.Configure();
         // The scene flow of the root scene: the popups, the loading overlay (its local scene) and the
         // scene loader, which installs itself as the in-game scene's services; the title and the
         // out-game are empty scenes here.
@@ -84,30 +62,14 @@ class QuestTutorialDownloadTest : public QuestTest {
         ASSERT_TRUE(init.GetResult());
     }
     void TearDown() override {
-        engine::RemoteAssets::ResetForTests();
-        contextInstall_.reset();
-        AssetCratePath::ResetForTests();
-        server_->Stop();
+        content_.Stop();
         QuestTest::TearDown();
         PlayerDataManager::Destroy();
     }
 
-    // The catalogue of one remote file of the label BulkDownload; its hash.
+    // One remote file of the label BulkDownload, with its catalogue; its hash.
     std::string PublishBulkFile(const std::string& address, std::size_t size) {
-        const std::string bytes(size, 'b');
-        EXPECT_TRUE(engine::FileUtil::WriteFileAtomically(bucket_ / address, bytes));
-        engine::AssetEntry entry;
-        entry.address = address;
-        entry.type = engine::AssetType::Texture;
-        entry.file = address;
-        entry.labels = {"BulkDownload"};
-        entry.size = size;
-        entry.sha256 = engine::crypto::Sha256HexLower(bytes);
-        const std::string json = engine::AssetCatalogue({entry}).ToJson();
-        EXPECT_TRUE(engine::FileUtil::WriteFileAtomically(bucket_ / "catalogue.json", json));
-        EXPECT_TRUE(engine::FileUtil::WriteFileAtomically(bucket_ / "catalogue.hash",
-                                                          engine::crypto::Sha256HexLower(json)));
-        return entry.sha256;
+        return content_.Publish(address, size);
     }
     bool IsCached(const std::string& hash) const {
         return std::filesystem::exists(data_.Path() + "/RemoteAssets/" + hash.substr(0, 2) + "/" + hash);
@@ -118,9 +80,7 @@ class QuestTutorialDownloadTest : public QuestTest {
             PopupDefinition::PopupCategory::BulkDownloadPopup);
     }
 
-    testsupport::TempDirectory bucket_;
-    std::unique_ptr<localserver::ContentServer> server_;
-    std::optional<Installed<AssetCrateConfigContext>::Scope> contextInstall_;
+    testsupport::BulkContentBucket content_;
     PopupTable popupTable_{registry_};
     LoadingSceneManager* overlay_ = nullptr;
     SceneLoader* loader_ = nullptr;
@@ -153,7 +113,7 @@ TEST_F(QuestTutorialDownloadTest, TheFirstTutorialQuestEndsWithTheContentDownloa
         SCOPED_TRACE(c.name);
         const std::string address = "Bulk/File" + std::to_string(++index) + ".png";
         const std::string hash = PublishBulkFile(address, 1000 + static_cast<std::size_t>(index));
-        if (c.fault) server_->SetContentFault(address, localserver::ContentFault::ErrorStatus, 500);
+        if (c.fault) content_.Server().SetContentFault(address, localserver::ContentFault::ErrorStatus, 500);
         CriticalRecorder::Messages().clear();
         PlayerDataManager::Destroy();
         PlayerDataManager::Instance()->PlayerData->userInfo =

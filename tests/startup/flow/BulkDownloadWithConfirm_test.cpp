@@ -5,16 +5,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "ContentServer.h"
+#include "BulkContentBucket.h"
 #include "SceneFlowFixture.h"
-#include "assets/AssetCratePath.h"
-#include "core/configuration/ApplicationConfigManager.h"
-#include "core/configuration/AssetCrateConfigContext.h"
 #include "core/errors/KorvoCriticalExceptionHandler.h"
-#include "core/singletons/Installed.h"
 #include "engine/assets/RemoteAssets.h"
-#include "engine/crypto/Digest.h"
-#include "engine/platform/FileUtil.h"
 #include "outgame/common/BulkDownloadPopup.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/ui/buttons/KorvoButton.h"
@@ -22,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kToken = "assets-token";
 int criticalCount = 0;
 void CountCritical(const KorvoCriticalExceptionHandler::ExceptionPtr&) {
     ++criticalCount;
@@ -32,23 +25,9 @@ class BulkDownloadWithConfirmTest : public startuptest::SceneFlowTest {
   protected:
     void SetUp() override {
         SceneFlowTest::SetUp();
-        engine::RemoteAssets::ResetForTests();
-        localserver::ContentServerOptions options;
-        options.contentDirectory = bucket_.Path();
-        options.bucket = "assets";
-        options.token = kToken;
-        server_ = std::make_unique<localserver::ContentServer>(options);
-        std::string error;
-        ASSERT_TRUE(server_->Start(&error)) << error;
+        content_.StartServer();
         StartAtTitle();
-        ApplicationConfig config;
-        config.contentDeliveryBaseUrl = server_->BaseUrl();
-        config.assetCrateSettings.android = {"korvo-dev", "assets", "development", kToken};
-        engine::GameObject::Create("Config")->AddComponent<ApplicationConfigManager>("")->SetConfigs(config,
-                                                                                                     config);
-        contextInstall_.emplace(std::make_shared<AssetCrateConfigContext>());
-        AssetCratePath::ResetForTests();
-        engine::RemoteAssets::SetInternalIdTransform(AssetCratePath::ReplacePlaceholder);
+        content_.Configure();
         criticalCount = 0;
         KorvoCriticalExceptionHandler::RaiseEvent(
             KorvoCriticalExceptionHandler::HandleException(CountCritical));
@@ -56,34 +35,13 @@ class BulkDownloadWithConfirmTest : public startuptest::SceneFlowTest {
     void TearDown() override {
         KorvoCriticalExceptionHandler::RemoveEvent(
             KorvoCriticalExceptionHandler::HandleException(CountCritical));
-        engine::RemoteAssets::ResetForTests();
-        contextInstall_.reset();
-        AssetCratePath::ResetForTests();
-        server_->Stop();
+        content_.Stop();
         SceneFlowTest::TearDown();
     }
 
-    // Publishes one remote file of the label BulkDownload, with its catalogue; its hash. A listed
-    // size other than the file's replaces it in the catalogue text.
+    // Publishes one remote file of the label BulkDownload, with its catalogue; its hash.
     std::string PublishBulkFile(std::size_t size, const std::string& listedSize = "") {
-        const std::string bytes(size, 'b');
-        EXPECT_TRUE(engine::FileUtil::WriteFileAtomically(bucket_ / "Bulk/File.png", bytes));
-        engine::AssetEntry entry;
-        entry.address = "Bulk/File.png";
-        entry.type = engine::AssetType::Texture;
-        entry.file = entry.address;
-        entry.labels = {"BulkDownload"};
-        entry.size = size;
-        entry.sha256 = engine::crypto::Sha256HexLower(bytes);
-        std::string json = engine::AssetCatalogue({entry}).ToJson();
-        if (!listedSize.empty()) {
-            const std::string field = "\"size\": " + std::to_string(size);
-            json.replace(json.find(field), field.size(), "\"size\": " + listedSize);
-        }
-        EXPECT_TRUE(engine::FileUtil::WriteFileAtomically(bucket_ / "catalogue.json", json));
-        EXPECT_TRUE(engine::FileUtil::WriteFileAtomically(bucket_ / "catalogue.hash",
-                                                          engine::crypto::Sha256HexLower(json)));
-        return entry.sha256;
+        return content_.Publish("Bulk/File.png", size, listedSize);
     }
 
     // Opens the overlay and initialises the asset system.
@@ -115,9 +73,7 @@ class BulkDownloadWithConfirmTest : public startuptest::SceneFlowTest {
         return std::filesystem::exists(data_.Path() + "/RemoteAssets/" + hash.substr(0, 2) + "/" + hash);
     }
 
-    testsupport::TempDirectory bucket_;
-    std::unique_ptr<localserver::ContentServer> server_;
-    std::optional<Installed<AssetCrateConfigContext>::Scope> contextInstall_;
+    testsupport::BulkContentBucket content_;
 };
 
 TEST_F(BulkDownloadWithConfirmTest, NothingToDownloadAnswersSuccessWithoutAskingWithTheBarFull) {
@@ -169,7 +125,7 @@ TEST_F(BulkDownloadWithConfirmTest, DecliningAnswersCanceledDownloadsNothingAndL
 
 TEST_F(BulkDownloadWithConfirmTest, AFailedDownloadAnswersFailedAfterItsCriticalError) {
     PublishBulkFile(1000);
-    server_->SetContentFault("Bulk/File.png", localserver::ContentFault::ErrorStatus, 500);
+    content_.Server().SetContentFault("Bulk/File.png", localserver::ContentFault::ErrorStatus, 500);
     LoadingGauge* gauge = OpenAndInitialize();
     ASSERT_NE(gauge, nullptr);
     engine::Task<BulkDouwnloadStatus> run = overlay_->TryBulkDownloadWithConfirm();
