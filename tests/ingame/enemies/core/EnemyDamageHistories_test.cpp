@@ -46,6 +46,27 @@ TEST(EnemyDamageHistories, AFullTableRefusesEveryUidAndAnEmptiedSlotIsReused) {
     EXPECT_EQ(history.UseCount(), 160);
 }
 
+// Below a full table too: the slot a uid empties is taken by the next uid stored, the used range
+// does not grow, and the uids around it keep their slots.
+TEST(EnemyDamageHistories, ASlotEmptiedInsideTheUsedRangeIsTakenByTheNextUid) {
+    EnemyDamageHistories history(0, 160);
+    history.StoreDamageHistory(1, 5);
+    history.StoreDamageHistory(2, 100);
+    history.StoreDamageHistory(3, 100);
+    ASSERT_EQ(history.CurrentMaxIndex(), 3);
+    history.DamageHistoryProgress(5);  // uid 1 expires, slot 0 empties
+    EXPECT_EQ(history.UseCount(), 2);
+    EXPECT_TRUE(history.IsPossibleDamage(1));
+    history.StoreDamageHistory(4, 100);
+    EXPECT_EQ(history.CurrentMaxIndex(), 3) << "slot 0 taken again";
+    EXPECT_EQ(history.UseCount(), 3);
+    for (std::uint8_t uid : {2, 3, 4})
+        EXPECT_FALSE(history.IsPossibleDamage(uid)) << static_cast<int>(uid);
+    EXPECT_TRUE(history.IsPossibleDamage(1));
+    history.StoreDamageHistory(5, 100);
+    EXPECT_EQ(history.CurrentMaxIndex(), 4) << "no empty slot left: the range grows";
+}
+
 // The pool advances lent histories only once its carried time is above 1 (strictly): a clock of
 // exactly 1 per step advances them by 2 every second step.
 TEST(EnemyDamageHistoryManager, AdvancesLentHistoriesByWholeFramesAboveOne) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <list>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "EnemyHitFixture.h"
 #include "LogCapture.h"
@@ -9,6 +12,7 @@
 #include "engine/object/ObjectFind.h"
 #include "ingame/catalogue/DamageNumbers.h"
 #include "ingame/enemies/core/EnemyDamageHistories.h"
+#include "ingame/enemies/core/EnemyInhaleStateParams.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObjectShieldState.h"
 #include "ingame/enemies/core/EnemyShield.h"
@@ -138,16 +142,70 @@ TEST_F(EnemyHitTest, AHitOfAnotherDevicesPlayerIsNotComputedHere) {
 }
 
 // A type without a damage-type row deals its damage at rate 1 and reacts in no way, with one error
-// for that type and skill kind in the battle.
+// for that type and skill kind in the battle. The fire slime's row here takes reactions to skill
+// hits and halves direct and shot hits: a direct spear (its type has a row) is halved, records its
+// hit stop and knocks back; a push-up (no row) and a spear row of type None deal the whole 10.
 TEST_F(EnemyHitTest, ATypeWithoutRowDealsItsDamageAndStartsNoReaction) {
-    EnemyObject* red = Enemy(105);
-    testsupport::LogCapture log({"The damage type 6 of skill kind 32 has no row"});
-    const std::int64_t before = red->GetHp();
-    Hit(*red, 3201, 10, 0, Type::PushUp);
-    Hit(*red, 3201, 10, 0, Type::PushUp);
-    EXPECT_EQ(before - red->GetHp(), 20);
-    EXPECT_EQ(red->GetKnockback().Time, 0.0f);
-    EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
+    static std::list<fieldtest::WrittenTables> kept;
+    fieldtest::WrittenTables& tables = kept.emplace_back();
+    CopySampleEnemyTables(tables);
+    for (auto& row : *tables.lists.masterDataEnemies)
+        if (row.id == 101) {
+            row.enable_skill_damage_action = 1;
+            row.direct_damage_reduce_rate = row.shot_damage_reduce_rate = 5000;
+            row.Initialize();
+        }
+    enemies->SetupMasterTables(tables);
+
+    const KorvoMasterData::MasterSkillEffect& spear = skills->GetSkillEffectMaster(3201);
+    KorvoMasterData::MasterSkillEffect untyped = spear;
+    untyped.damage_type = static_cast<int>(Type::None);
+    struct Case {
+        const char* name;
+        const KorvoMasterData::MasterSkillEffect* row;
+        Type overridden;
+        int damagePerHit;
+        const char* error;  // none: the hit reacts
+    };
+    const Case cases[] = {
+        {"a direct spear reacts", &spear, Type::None, 5, nullptr},
+        {"a push-up has no row", &spear, Type::PushUp, 10, "The damage type 6 of skill kind 32 has no row"},
+        {"a spear row of type None", &untyped, Type::None, 10,
+         "The damage type 0 of skill kind 32 has no row"},
+    };
+    std::uint16_t instance = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnemyObject* slime = Enemy(101, 4, {3.0f * instance, 0.0f, 0.0f}, instance);
+        ++instance;
+        ASSERT_NE(slime, nullptr);
+        ASSERT_TRUE(slime->EnemyData()->EnableDamageActionByAnySkill());
+        ASSERT_FLOAT_EQ(slime->EnemyData()->DirectDamageReduceRate(), 0.5f);
+        const std::unique_ptr<Skill::LevelParams> params = SkillManager::GetLevelParams(
+            attacker, *c.row, static_cast<Skill::Kind>(c.row->skill_id), c.row->level);
+        std::optional<testsupport::LogCapture> log;
+        if (c.error)
+            log.emplace(std::vector<std::string>{c.error});
+        else
+            log.emplace();
+        const std::int64_t before = slime->GetHp();
+        for (int hit = 0; hit < 2; ++hit)
+            slime->Damage(*params, 10, 0, 0.0f, 0, skills->GetAttackUid(), true, std::nullopt, c.overridden);
+        EXPECT_EQ(before - slime->GetHp(), 2 * c.damagePerHit);
+        if (!c.error) {
+            EXPECT_EQ(slime->actionByDamageType, Type::Direct);
+            EXPECT_FLOAT_EQ(slime->HitStopFrame, 3.0f) << "the spear's 0.05 s";
+            EXPECT_FLOAT_EQ(slime->GetKnockback().Time, 9.0f);
+            EXPECT_TRUE(log->OfType(engine::LogType::Error).empty());
+            continue;
+        }
+        EXPECT_EQ(slime->actionByDamageType, Type::None);
+        EXPECT_EQ(slime->referenceActionByDamageType, Type::None);
+        EXPECT_FALSE(slime->enemyInhaleParams);
+        EXPECT_FLOAT_EQ(slime->HitStopFrame, 0.0f);
+        EXPECT_FLOAT_EQ(slime->GetKnockback().Time, 0.0f);
+        EXPECT_EQ(log->OfType(engine::LogType::Error).size(), 1u) << "once per type and skill kind";
+    }
 }
 
 // The spear's 30 repeat frames: the uid is refused until the pool has counted 30 whole frames off

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <list>
 #include <memory>
 
 #include "EnemyHitFixture.h"
@@ -8,6 +9,7 @@
 #include "ingame/enemies/core/EnemyDamageActionProcesserBase.h"
 #include "ingame/enemies/core/EnemyInhaleStateParams.h"
 #include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/enemies/core/EnemySpriteSmallObject.h"
 
 namespace {
 
@@ -53,6 +55,56 @@ TEST_F(EnemyHitTest, ADirectHitRecordsItsHitStopThenKnocksBack) {
     EXPECT_EQ(other->actionByDamageType, Type::None);
     EXPECT_FLOAT_EQ(other->HitStopFrame, 0.0f);
     EXPECT_GT(other->GetKnockback().Time, 0.0f);
+}
+
+// The spear's hit (row 3201: 0.05 s of hit stop, knockback Small) on a playing fire slime whose row
+// takes reactions to skill hits: the hit records the row's 3 hit-stop frames and starts the 9-frame
+// knockback at the hit's angle; the monster holds 2 steps in the hit stop and is back in its action
+// phase in the third, while the knockback counts on down to its ninth step. (Knockback row 1 loses
+// more than its whole speed in a frame, so it moves the slime by nothing: no distance is asserted.)
+TEST_F(EnemyHitTest, ASpearHitHoldsItsRowsHitStopAndTheKnockbackRunsOnAfterIt) {
+    static std::list<fieldtest::WrittenTables> kept;
+    fieldtest::WrittenTables& tables = kept.emplace_back();
+    CopySampleEnemyTables(tables);
+    for (auto& row : *tables.lists.masterDataEnemies)
+        if (row.id == 101) row.enable_skill_damage_action = 1;
+    enemies->SetupMasterTables(tables);
+    const engine::Vector3 at = maps->GetMapStartPosition(map->GetMapId());
+    auto* slime = dynamic_cast<EnemySpriteSmallObject*>(Enemy(101, 4, at));
+    ASSERT_NE(slime, nullptr);
+    slime->Play();
+    Steps(3);  // the enemy clock up to speed
+    ASSERT_EQ(slime->GetPhase(), static_cast<int>(EnemySpriteSmallObject::Phase::ActionProcess));
+
+    const std::unique_ptr<Skill::LevelParams> spear = Params(3201);
+    ASSERT_FLOAT_EQ(spear->HitStopFrame(), 3.0f);
+    ASSERT_EQ(spear->KnockbackType(), Knockback::Small);
+    slime->Damage(*spear, 10, 0, 135.0f, 0, skills->GetAttackUid(), true, std::nullopt, Type::None);
+    EXPECT_EQ(slime->actionByDamageType, Type::Direct);
+    EXPECT_FLOAT_EQ(slime->HitStopFrame, spear->HitStopFrame());
+    EXPECT_FLOAT_EQ(slime->GetKnockback().Time, 9.0f) << "row 1: 0.15 s";
+    EXPECT_FLOAT_EQ(slime->GetKnockback().Angle, 135.0f);
+
+    int hitStopSteps = 0, knockbackSteps = 0, stepOfHitStopEnd = 0;
+    for (int step = 1; step <= 12; ++step) {
+        Step();
+        SCOPED_TRACE(step);
+        const bool holding = slime->GetPhase() == EnemySpriteSmallObject::HitStopPhase;
+        EXPECT_EQ(holding, slime->IsAcitveHitStop);
+        if (holding) {
+            ++hitStopSteps;
+            EXPECT_EQ(slime->MoveSpeed, 0.0f);
+        } else if (stepOfHitStopEnd == 0) {
+            stepOfHitStopEnd = step;
+            EXPECT_EQ(slime->actionByDamageType, Type::None) << "the record cleared with the hit stop";
+            EXPECT_GT(slime->GetKnockback().Time, 0.0f) << "the knockback outlasts the hit stop";
+        }
+        if (slime->GetKnockback().Time > 0.0f) ++knockbackSteps;
+    }
+    EXPECT_EQ(hitStopSteps, 2);
+    EXPECT_EQ(stepOfHitStopEnd, 3);
+    EXPECT_EQ(knockbackSteps, 8) << "9 frames: above 0 after the first 8 steps";
+    EXPECT_EQ(slime->GetPhase(), static_cast<int>(EnemySpriteSmallObject::Phase::ActionProcess));
 }
 
 TEST_F(EnemyHitTest, AReceivedRecordTakesItsHpKnocksBackBurnsAndAppliesItsBuff) {

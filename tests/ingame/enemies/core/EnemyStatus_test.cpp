@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include "EnemyHitFixture.h"
 #include "engine/math/Random.h"
@@ -204,6 +206,76 @@ TEST_F(EnemyShieldSoundTest, AZeroShieldDamageHitTakesOneAndPlaysTheShieldHitSou
     EXPECT_EQ(state.MaxHp() - state.Hp(), 1);
     EXPECT_EQ(audio->PlayingSounds(), 1);
 }
+
+// The status sounds, one clip registered per case (another kind would play nothing): freezing on
+// the frozen buff's first step, burning on a flames hit, a shield's break by the hit that empties
+// it, the regular monster's and the boss's own.
+enum class SoundCause { Frozen, FlamesHit, ShieldBreak };
+
+struct SoundCase {
+    const char* name;
+    KorvoAudioDefinition::InGameCommonSound::Kind sound;
+    int enemy;
+    SoundCause cause;
+};
+
+void PrintTo(const SoundCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EnemyStatusSoundTest : public EnemyShieldSoundTest, public ::testing::WithParamInterface<SoundCase> {};
+
+TEST_P(EnemyStatusSoundTest, PlaysItsSoundOnce) {
+    using Sound = KorvoAudioDefinition::InGameCommonSound::Kind;
+    const SoundCase& c = GetParam();
+    audio->Register(c.sound);
+    EnemyObject* enemy = Enemy(c.enemy);
+    ASSERT_NE(enemy, nullptr);
+    EnemyShield raised;
+    raised.elementType = Element::Type::Water;
+    raised.level = 1;
+    raised.appearType = EnemyShield::AppearType::Beginning;
+    raised.durationTime = 600.0f;
+    if (c.cause == SoundCause::ShieldBreak) {
+        enemy->SetupShield(&raised);
+        ASSERT_TRUE(enemy->GetShieldState()->IsEffective());
+        ASSERT_EQ(enemy->IsMapBossKind(), c.sound == Sound::ShieldDestructionBoss);
+    }
+    Steps(2);
+    EXPECT_EQ(audio->PlayingSounds(), 0);
+    switch (c.cause) {
+        case SoundCause::Frozen:
+            ASSERT_EQ(enemy->AddInGameBuffInternal(attacker, kFrozen, nullptr), kFrozen);
+            Steps(2);
+            ASSERT_FLOAT_EQ(enemy->FrozenAnimationRate(), 0.0f);
+            break;
+        case SoundCause::FlamesHit:
+            Hit(*enemy, 3201, 0, 0, DamageDefs::Enemy::Flames);
+            ASSERT_TRUE(enemy->IsBurning());
+            break;
+        case SoundCause::ShieldBreak:
+            Hit(*enemy, 3201, 1, 100000);
+            ASSERT_EQ(enemy->GetShieldState()->CurrentStatus(), ShieldStatus::Broken);
+            break;
+    }
+    EXPECT_EQ(audio->PlayingSounds(), 1);
+    Steps(10);
+    EXPECT_EQ(audio->PlayingSounds(), 1) << "played once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sounds, EnemyStatusSoundTest,
+    ::testing::Values(SoundCase{"Freezing", KorvoAudioDefinition::InGameCommonSound::Kind::Buff_AddFrozen,
+                                101, SoundCause::Frozen},
+                      SoundCase{"Burning", KorvoAudioDefinition::InGameCommonSound::Kind::EnemyBurn, 101,
+                                SoundCause::FlamesHit},
+                      SoundCase{"RegularShieldBreak",
+                                KorvoAudioDefinition::InGameCommonSound::Kind::ShieldDestructionNormal, 101,
+                                SoundCause::ShieldBreak},
+                      SoundCase{"BossShieldBreak",
+                                KorvoAudioDefinition::InGameCommonSound::Kind::ShieldDestructionBoss, 192,
+                                SoundCause::ShieldBreak}),
+    [](const ::testing::TestParamInfo<SoundCase>& info) { return std::string(info.param.name); });
 
 // Contact: a player entering the enemy is hit and then every 30 frames while inside; leaving and
 // entering again within the cooldown does not hit again.
