@@ -1,9 +1,12 @@
 #include "devtools/EnemyHits.h"
 
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/utility/EnumExtensions.h"
 #include "devtools/EnemyFieldScene.h"
 #include "devtools/PlayerMapScene.h"
 #include "engine/log/Debug.h"
@@ -20,6 +23,7 @@
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/field/DropItemObjecctManager.h"
+#include "ingame/field/ExpObject.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
 #include "ingame/player/Player.h"
@@ -61,6 +65,8 @@ class EnemyHitsFlow final : public Behaviour {
     struct Target {
         ObjectRef<EnemyObject> enemy;
         int hits = 0;
+        // What its death left on the field, for its line.
+        std::string drops;
         bool reported = false;
         bool falling = false;
     };
@@ -68,11 +74,14 @@ class EnemyHitsFlow final : public Behaviour {
     void Place(int index, int enemyId, Vector3 start, MapObject& map, MyRandom& random);
     void Volley();
     void Follow(Target& target);
+    // The experience pieces and tap-item boxes lying on the field, by object id.
+    static std::set<int> LyingDrops();
+    // The drops lying now that are not in `before`, named: the pieces by kind, then the boxes.
+    static std::string NameDrops(const std::set<int>& before);
 
     std::vector<Target> targets_;
     std::unique_ptr<Skill::LevelParams> spear_;
     LoadedSkillResources resources_;
-    EnemyManagerDefs::ExpPieceKind pieceKind_ = EnemyManagerDefs::ExpPieceKind::None;
     int steps_ = 0;
 };
 
@@ -91,13 +100,12 @@ void EnemyHitsFlow::Place(int index, int enemyId, Vector3 start, MapObject& map,
     param.spawnerId = kSpawnerRow;
     param.newEnemyId = static_cast<std::uint16_t>(index + 1);
     for (const auto& row : *MasterDataManager::Instance()->GetEnemySpawners())
-        if (row.id == kSpawnerRow) {
-            param.spawnerMaster = &row;
-            pieceKind_ = row.ExpPieceKind();
-        }
+        if (row.id == kSpawnerRow) param.spawnerMaster = &row;
     param.myRandom = &random;
     if (!enemy->Setup(param)) return;
-    targets_.push_back({enemy});
+    Target target;
+    target.enemy = enemy;
+    targets_.push_back(std::move(target));
 }
 
 Task<void> EnemyHitsFlow::RunAsync() {
@@ -137,15 +145,60 @@ Task<void> EnemyHitsFlow::RunAsync() {
     }
 }
 
-// The test source: one spear hit on every living monster each volley, with a fresh attack uid.
+std::set<int> EnemyHitsFlow::LyingDrops() {
+    std::set<int> lying;
+    for (const ExpObject* piece : FindObjectsByType<ExpObject>())
+        if (piece->gameObject()->activeInHierarchy() && piece->phase != ExpObject::Phase::None)
+            lying.insert(piece->gameObject()->GetInstanceID());
+    for (const TapItemMapObject* box : FindObjectsByType<TapItemMapObject>())
+        if (box->gameObject()->activeInHierarchy() && !box->IsDestroyed())
+            lying.insert(box->gameObject()->GetInstanceID());
+    return lying;
+}
+
+std::string EnemyHitsFlow::NameDrops(const std::set<int>& before) {
+    static constexpr const char* kPieceNames[] = {"None",      "Blue", "BigBlue", "Purple",
+                                                  "BigPurple", "Red",  "BigRed"};
+    const EnemyManager* enemies = EnemyManager::Instance();
+    std::vector<std::string> names;
+    for (const ExpObject* piece : FindObjectsByType<ExpObject>()) {
+        if (!piece->gameObject()->activeInHierarchy() || piece->phase == ExpObject::Phase::None ||
+            before.contains(piece->gameObject()->GetInstanceID()))
+            continue;
+        // The kind of the piece's pool whose points it carries; a piece with stocked points folded
+        // in names its pool and points.
+        std::string name = NameOf(piece->myLoadedObjectsKind) + " of " + std::to_string(piece->Exp) + " exp";
+        for (int kind = 1; kind < static_cast<int>(std::size(kPieceNames)); ++kind) {
+            const auto pieceKind = static_cast<EnemyManagerDefs::ExpPieceKind>(kind);
+            if (EnemyManager::GetExpPieceInfo(pieceKind).loadedObjectsKind == piece->myLoadedObjectsKind &&
+                enemies->GetExpPointByKind(pieceKind) == piece->Exp)
+                name = kPieceNames[kind];
+        }
+        names.push_back(name);
+    }
+    for (const TapItemMapObject* box : FindObjectsByType<TapItemMapObject>())
+        if (box->gameObject()->activeInHierarchy() && !box->IsDestroyed() &&
+            !before.contains(box->gameObject()->GetInstanceID()))
+            names.push_back("tap item box");
+    if (names.empty()) return "nothing";
+    std::string text = names.front();
+    for (std::size_t i = 1; i < names.size(); ++i)
+        text += ", " + names[i];
+    return text;
+}
+
+// The test source: one spear hit on every living monster each volley, with a fresh attack uid. The
+// drops a hit's death creates are read off the field around that hit.
 void EnemyHitsFlow::Volley() {
     SkillManager* skills = SkillManager::Instance();
     const std::uint8_t uid = skills->GetAttackUid();
     for (Target& target : targets_) {
         EnemyObject* enemy = target.enemy.Get();
         if (!enemy || !enemy->IsPossibleDamage(uid)) continue;
+        const std::set<int> before = LyingDrops();
         enemy->Damage(*spear_, kRawDamage, 0, 0.0f, 0, uid, true, std::nullopt, DamageDefs::Enemy::None);
         ++target.hits;
+        if (enemy->isDead) target.drops = NameDrops(before);
     }
 }
 
@@ -155,10 +208,7 @@ void EnemyHitsFlow::Follow(Target& target) {
     if (!enemy || !enemy->isDead) return;
     if (!target.reported) {
         target.reported = true;
-        static constexpr const char* kPieceNames[] = {"None",      "Blue", "BigBlue", "Purple",
-                                                      "BigPurple", "Red",  "BigRed"};
-        std::string drops = kPieceNames[static_cast<int>(pieceKind_)];
-        if (enemy->GetIsDropTapItem()) drops += ", tap item box";
+        const std::string drops = target.drops.empty() ? "nothing" : target.drops;
         Debug::Log(std::string(kTag) + "Enemy " + std::to_string(enemy->EnemyData()->id) + " #" +
                    std::to_string(enemy->GetEnemyId()) + " died at frame " +
                    std::to_string(Time::frameCount()) + " after " + std::to_string(target.hits) +

@@ -1543,8 +1543,9 @@ TEST(KorvoBinaryTest, TheBattleHudShowsTheHeaderAndTheStickSteersUnderTheScripte
 }
 
 // The test source's spear hits on the gallery's monsters: the slime, the bird and the rabbit die,
-// one line each, and leave their tap-item boxes (yellow discs), which fly to the player (outside a
-// wave battle they do not wait) and are gone by the last frame; the cobra lives.
+// one line each naming what their death dropped: a blue piece and a tap-item box. The boxes
+// (yellow discs) fly to the player (outside a wave battle they do not wait) and are gone by the
+// last frame; the three pieces (blue discs) still lie where the monsters died; the cobra lives.
 TEST(KorvoBinaryTest, TheEnemyHitsSceneKillsThreeMonstersThatLeaveTheirDrops) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "hits.png";
@@ -1553,30 +1554,55 @@ TEST(KorvoBinaryTest, TheEnemyHitsSceneKillsThreeMonstersThatLeaveTheirDrops) {
                                     "--screenshot-at", "234:" + flying, "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
-    for (const char* enemy :
-         {"[EnemyHits] Enemy 101 #1 died at frame ", "[EnemyHits] Enemy 102 #2 died at frame ",
-          "[EnemyHits] Enemy 103 #3 died at frame "}) {
-        const std::size_t at = log.find(enemy);
-        ASSERT_NE(at, std::string::npos) << enemy << "\n" << log;
-        const std::string line = log.substr(at, log.find('\n', at) - at);
-        EXPECT_NE(line.find(" hits: drops Blue, tap item box"), std::string::npos) << line;
+    // Every line of the scene, whole: the bird and the rabbit after 7 hits, the slime after 8.
+    const std::regex death(
+        R"((?:\[Log\] )?\[EnemyHits\] Enemy (\d+) #(\d+) died at frame (\d+) after (\d+) hits: drops Blue, tap item box)");
+    std::map<std::string, int> hitsOf;
+    std::istringstream lines(log);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("[EnemyHits] Enemy ") == std::string::npos) continue;
+        ++count;
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(line, match, death)) << line;
+        EXPECT_GT(std::stoi(match[3]), 0) << line;
+        hitsOf[match[1].str() + " #" + match[2].str()] = std::stoi(match[4]);
     }
-    EXPECT_EQ(log.find("[EnemyHits] Enemy 104"), std::string::npos) << "the cobra lives";
+    EXPECT_EQ(count, 3) << log;
+    EXPECT_EQ(hitsOf, (std::map<std::string, int>{{"101 #1", 8}, {"102 #2", 7}, {"103 #3", 7}})) << log;
     EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
-    const auto boxPixels = [](const std::string& file) {
+    const auto pixelsOf = [](const std::string& file, std::array<int, 3> colour) {
         const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(file);
         EXPECT_TRUE(image.has_value()) << file;
-        int boxes = 0;
-        for (int y = 0; image && y < image->height; ++y)
+        std::vector<int> rows;
+        for (int y = 0; image && y < image->height; ++y) {
+            int count = 0;
             for (int x = 0; x < image->width; ++x) {
                 const std::uint8_t* p = image->pixel(x, y);
-                if (std::abs(p[0] - 242) < 14 && std::abs(p[1] - 204) < 14 && std::abs(p[2] - 51) < 14)
-                    ++boxes;
+                count += std::abs(p[0] - colour[0]) < 14 && std::abs(p[1] - colour[1]) < 14 &&
+                         std::abs(p[2] - colour[2]) < 14;
             }
-        return boxes;
+            rows.push_back(count);
+        }
+        return rows;
     };
-    EXPECT_GT(boxPixels(flying), 2 * 4000) << "the two boxes of frame 228 on their way";
-    EXPECT_EQ(boxPixels(path), 0) << "delivered";
+    const auto total = [](const std::vector<int>& rows) {
+        int sum = 0;
+        for (int count : rows)
+            sum += count;
+        return sum;
+    };
+    constexpr std::array<int, 3> box = {242, 204, 51};
+    constexpr std::array<int, 3> piece = {77, 140, 255};
+    EXPECT_GT(total(pixelsOf(flying, box)), 2 * 4000) << "the two boxes of frame 228 on their way";
+    EXPECT_EQ(total(pixelsOf(path, box)), 0) << "delivered";
+    // The pieces: three discs one above the other, each a band of rows with the piece's blue.
+    const std::vector<int> pieceRows = pixelsOf(path, piece);
+    int bands = 0;
+    for (std::size_t y = 0; y < pieceRows.size(); ++y)
+        bands += pieceRows[y] >= 20 && (y == 0 || pieceRows[y - 1] < 20);
+    EXPECT_EQ(bands, 3);
+    EXPECT_GT(total(pieceRows), 3 * 3000);
 }
 
 // The result panel of a developer start's record of quest 10003 after a scripted battle (31
