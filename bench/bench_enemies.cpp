@@ -3,8 +3,10 @@
 // `x_of_bare`, and as a share of a 60 Hz frame (16.67 ms), `x_of_frame`:
 // - 1 000 enemies walking toward that point (their fixed step: enemy clock, move speed, knockback,
 //   the map-outside check, the animation culling by a main camera over the arena's middle, the
-//   contact check and its cooldown advance, the enemy manager's advance of their damage histories,
-//   each holding entries);
+//   contact check against a sample player whose hurt box (a trigger over the whole arena) every
+//   enemy overlaps: each step every enemy out of its cooldown measures its distance to the
+//   player, who stands on one enemy in turn, so that one is in reach and strikes it (30 frames of
+//   cooldown); the enemy manager's advance of their damage histories, each holding entries);
 // - 1 000 regular monsters of kind 1 (MoveToPlayer) chasing a sample player that walks along that
 //   circle (their fixed step: enemy clock, buffs (none on), move speed, the target choice every 8
 //   frames, the behaviour, the map-outside observer, the culling).
@@ -33,6 +35,7 @@
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/player/PlayerComponents.h"
+#include "ingame/player/PlayerDamageCollisionObject.h"
 #include "ingame/player/PlayerManager.h"
 
 using namespace engine;
@@ -167,12 +170,36 @@ void BM_EnemiesStepAgainstBareBodies(benchmark::State& state) {
     ManualClock* clock = benchbattle::StartEmptyScene();
     {
         ArenaScene scene(clock);
+        benchplayers::StableMap map;
+        const Installed<IPlayerMapView>::Scope mapInstall(map);
+        auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+        benchbattle::RunFrame(clock);
+        Player* player = benchplayers::MakeSamplePlayer(scene.components.registry, 1, 1);
+        players->AddPlayer(player);
+        players->InstancePlayers({}, 0, 1);  // the frame caches, no further player
+        player->transform()->SetPosition(Spot(0));
+        player->currentStateEventId = Player::StateEventId::Control;
+        player->RequestEnableContactDamage(true);
+        const std::int32_t playerHp = player->statuses.CurrentHp();
+        // The hurt box follows the player; from anywhere in the arena it covers every enemy.
+        GameObject* hurtBox = GameObject::Create("PlayerDamageCollision", player->transform());
+        hurtBox->SetTag(PlayerDamageCollisionObject::Tag);
+        auto* sensor = hurtBox->AddComponent<CircleCollider2D>();
+        sensor->SetIsTrigger(true);
+        hurtBox->AddComponent<PlayerDamageCollisionObject>()->Setup(*player, kSide * 1.5f, {});
+
         const std::vector<EnemyObject*> enemies = MakeEnemies(scene.components.registry, scene.arena, false);
         BareBodies bare;
         benchbattle::RunFrame(clock);
+        // Without control the enemies skip the player: the loop below then does not run.
+        if (!player->CanUserControl()) state.SkipWithError("the player takes no contact: not under control");
         int outside = 0;
         TimeAgainstBareBodies(state, clock, enemies, bare, [&](int step) {
             const Vector3 target = Target(step);
+            // On the centre of the enemy of the step: that one is within reach.
+            player->transform()->SetPosition(
+                enemies[static_cast<std::size_t>(step % kCount)]->GetCenterPosition());
+            player->statuses.SetCurrentHp(playerHp);
             for (int i = 0; i < kCount; ++i) {
                 EnemyObject* enemy = enemies[static_cast<std::size_t>(i)];
                 if (i % 60 == step % 60) enemy->StartKnockback(EnemyObject::KnockbackType::Small, 45.0f);
@@ -183,6 +210,12 @@ void BM_EnemiesStepAgainstBareBodies(benchmark::State& state) {
             }
         });
         benchmark::DoNotOptimize(outside);
+        int cooling = 0;
+        for (const EnemyObject* enemy : enemies)
+            cooling += enemy->PlayerContactDamageHistory().IsPossibleDamage(player->PlayerId) ? 0 : 1;
+        state.counters["contact_cooling"] = cooling;
+        if (cooling == 0 && !state.error_occurred())
+            state.SkipWithError("no enemy struck the player standing on it");
     }
     PlayerLoop::ResetForTests();
 }

@@ -2,7 +2,9 @@
 // EnemyObject::IsPossibleDamage and Damage with the spear's effect row (re-hit histories of 30
 // frames, critical draw, element, type, buff and target rates; damage numbers off: the attacker
 // is not the current player), beside a plain subtraction of the same hits from an HP array, in
-// the same run; reported as ns per hit of each and their ratio `x_of_plain`.
+// the same run; reported as ns per hit of each and their ratio `x_of_plain`, with the share of
+// hits accepted and the HP they took per accepted hit. An iteration whose hits take no HP stops
+// the bench with an error.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -88,6 +90,7 @@ void BM_EnemyDamageAgainstPlainSubtraction(benchmark::State& state) {
 
         BenchClock::duration damageTime{}, plainTime{};
         long hits = 0, accepted = 0;
+        std::int64_t hpTaken = 0;
         int step = 0;
         for (auto _ : state) {
             for (int s = 0; s < kSteps; ++s, ++step) {
@@ -112,8 +115,16 @@ void BM_EnemyDamageAgainstPlainSubtraction(benchmark::State& state) {
                 state.ResumeTiming();
             }
             state.PauseTiming();
-            for (EnemyObject* enemy : enemies)
+            std::int64_t taken = 0;
+            for (EnemyObject* enemy : enemies) {
+                taken += enemy->GetMaxHp() - enemy->GetHp();
                 enemy->HealHpRate(1.0f, false);
+            }
+            hpTaken += taken;
+            if (taken <= 0) {
+                state.SkipWithError("the hits of an iteration took no HP");
+                break;
+            }
             state.ResumeTiming();
         }
         const double nsDamage = benchtiming::NanosecondsPerItem(damageTime, static_cast<double>(hits));
@@ -122,6 +133,8 @@ void BM_EnemyDamageAgainstPlainSubtraction(benchmark::State& state) {
         state.counters["ns_per_plain_hit"] = nsPlain;
         state.counters["x_of_plain"] = nsDamage / nsPlain;
         state.counters["accepted_share"] = static_cast<double>(accepted) / static_cast<double>(hits);
+        state.counters["hp_per_accepted_hit"] =
+            accepted > 0 ? static_cast<double>(hpTaken) / static_cast<double>(accepted) : 0.0;
     }
     PlayerLoop::ResetForTests();
 }
