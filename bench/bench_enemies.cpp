@@ -164,6 +164,16 @@ struct ArenaScene {
     EnemyManager* enemies = nullptr;
 };
 
+// The sample player, alone in its manager (the frame caches, no further player).
+Player* AddLonePlayer(ArenaScene& scene, ManualClock* clock) {
+    auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+    benchbattle::RunFrame(clock);
+    Player* player = benchplayers::MakeSamplePlayer(scene.components.registry, 1, 1);
+    players->AddPlayer(player);
+    players->InstancePlayers({}, 0, 1);
+    return player;
+}
+
 }  // namespace
 
 void BM_EnemiesStepAgainstBareBodies(benchmark::State& state) {
@@ -172,11 +182,7 @@ void BM_EnemiesStepAgainstBareBodies(benchmark::State& state) {
         ArenaScene scene(clock);
         benchplayers::StableMap map;
         const Installed<IPlayerMapView>::Scope mapInstall(map);
-        auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
-        benchbattle::RunFrame(clock);
-        Player* player = benchplayers::MakeSamplePlayer(scene.components.registry, 1, 1);
-        players->AddPlayer(player);
-        players->InstancePlayers({}, 0, 1);  // the frame caches, no further player
+        Player* player = AddLonePlayer(scene, clock);
         player->transform()->SetPosition(Spot(0));
         player->currentStateEventId = Player::StateEventId::Control;
         player->RequestEnableContactDamage(true);
@@ -227,11 +233,7 @@ void BM_ChasersStepAgainstBareBodies(benchmark::State& state) {
         ArenaScene scene(clock);
         benchplayers::StableMap map;
         const Installed<IPlayerMapView>::Scope mapInstall(map);
-        auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
-        benchbattle::RunFrame(clock);
-        Player* player = benchplayers::MakeSamplePlayer(scene.components.registry, 1, 1);
-        players->AddPlayer(player);
-        players->InstancePlayers({}, 0, 1);  // the frame caches, no further player
+        Player* player = AddLonePlayer(scene, clock);
         player->transform()->SetPosition(Target(0));
         const std::vector<EnemyObject*> enemies = MakeEnemies(scene.components.registry, scene.arena, true);
         BareBodies bare;

@@ -208,6 +208,8 @@ class IngameManagerBase : public SingletonScenode<IngameManagerBase> {
                                                     bool allowMultiKind) const;
     CapacityTable CalcWillUseTapItemLoadedObject(std::span<const InitialPlayerParamNetworkObject> decks,
                                                  QuestAreaResourceList questAreaResourceList) const;
+    // The tap items the areas' lotteries and their breakable objects' drops can give, each once.
+    static std::vector<SkillDefs::Kind> QuestTapItemKinds(QuestAreaResourceList questAreaResourceList);
     CapacityTable CalcWillUseEquipmentBuffLoadedObjecgt(
         std::span<const InitialPlayerParamNetworkObject> decks) const;
 

@@ -45,8 +45,9 @@ bool AreaListHas(IngameManagerBase::QuestAreaResourceList areas, int questId, in
     return false;
 }
 
-// The tap items the areas' lotteries and their breakable objects' drops can give, each once.
-std::vector<Kind> TapItemKinds(IngameManagerBase::QuestAreaResourceList areas) {
+}  // namespace
+
+std::vector<Kind> IngameManagerBase::QuestTapItemKinds(QuestAreaResourceList areas) {
     std::vector<Kind> kinds;
     const MasterDataManager* master = Master();
     if (!master) return kinds;
@@ -65,8 +66,6 @@ std::vector<Kind> TapItemKinds(IngameManagerBase::QuestAreaResourceList areas) {
     std::erase_if(kinds, [&seen](Kind kind) { return !seen.insert(kind).second; });
     return kinds;
 }
-
-}  // namespace
 
 IngameManagerBase::CapacityTable CalcWillUseEquipmentBuffLoadedObject(std::span<const BuffInfo> buffs) {
     IngameManagerBase::CapacityTable table;
@@ -113,7 +112,7 @@ std::vector<IngameManagerBase::Pair> IngameManagerBase::GetItemSkillLoadedAndMax
 
 IngameManagerBase::CapacityTable IngameManagerBase::CalcWillUseTapItemLoadedObject(
     Decks, QuestAreaResourceList questAreaResourceList) const {
-    const std::vector<Kind> kinds = TapItemKinds(questAreaResourceList);
+    const std::vector<Kind> kinds = QuestTapItemKinds(questAreaResourceList);
     return capacity_tables::SumByKind(GetItemSkillLoadedAndMaxPairs(kinds, false, true, true), 4);
 }
 

@@ -39,11 +39,9 @@
 #include "ingame/tap/framework/TapManagers.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
-#include "masterdata/tables/DropTables.h"
 #include "masterdata/tables/EquipmentTables.h"
 #include "masterdata/tables/QuestAreaTables.h"
 #include "masterdata/tables/SkillTables.h"
-#include "masterdata/tables/SpawnerTables.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 
 using Kind = IngameManagerBase::LoadedObjects;
@@ -88,31 +86,6 @@ std::vector<SkillDefs::Kind> PartySkillKinds(std::span<const InitialPlayerParamN
                     master->GetEquipmentByWeaponID(resonance.Id))
                 kinds.push_back(static_cast<SkillDefs::Kind>(equipment->in_game_resonance_skill_kind));
     }
-    return kinds;
-}
-
-// The tap items the areas' lotteries and their breakable objects' drops can give.
-std::vector<SkillDefs::Kind> QuestTapItemKinds(
-    std::span<const KorvoMasterData::MasterQuestAreaResource* const> areas) {
-    constexpr int DropItemKindTapItem = 2;
-    std::vector<SkillDefs::Kind> kinds;
-    const MasterDataManager* master = MasterDataManager::Instance();
-    if (!master) return kinds;
-    for (const KorvoMasterData::MasterQuestAreaResource* area : areas)
-        for (const KorvoMasterData::MasterTapItemLottery* lottery :
-             master->GetTapItemLotteries(area->tap_item_lot_id))
-            kinds.push_back(static_cast<SkillDefs::Kind>(lottery->tap_item_id));
-    if (const auto* spawners = master->GetMasterBreakableObjectSpawners())
-        for (const KorvoMasterData::MasterBreakableObjectSpawner& spawner : *spawners) {
-            const bool inQuest = std::any_of(areas.begin(), areas.end(), [&spawner](const auto* area) {
-                return area->quest_id == spawner.quest_id && area->area == spawner.area;
-            });
-            if (!inQuest) continue;
-            for (const KorvoMasterData::MasterDropItemLottery* drop :
-                 master->GetMasterDropItemLotteries(spawner.drop_item_lottery_id))
-                if (drop->kind == DropItemKindTapItem)
-                    kinds.push_back(static_cast<SkillDefs::Kind>(drop->item_id));
-        }
     return kinds;
 }
 

@@ -39,6 +39,15 @@ constexpr int kGuestActor = 7;
 class QuestGuestTest : public NetworkQuestTest {
   protected:
     // A new room in which the other device is the host and this one the guest of the quest.
+    // The guest's quest past the room phase and the host's map start, in its first area's wave
+    // battle state; the map object, or nullptr when it did not get there.
+    MapObject* StartGuestAtItsFirstWave(int questId = 90001, int enableEnemy = 1) {
+        StartGuestQuest(questId, enableEnemy);
+        PublishRoomPhaseIngame();
+        PublishMapProgress(1, kServerTime, SyncPhase::StartMap);
+        EXPECT_TRUE(StepUntil([this] { return Flow() && Flow()->IsGaming(); }, 1200));
+        return Flow() && Flow()->IsGaming() ? MapManager::Instance()->GetCurrentMapObject() : nullptr;
+    }
     void StartGuestQuest(int questId = 90001, int enableEnemy = 1) {
         room_ = std::make_shared<roomtest::TestRoom>();
         photon_->SetRoomService(room_->Join(kGuestActor));
@@ -188,11 +197,7 @@ TEST_F(QuestGuestTest, TheGuestWaitsThirtyStepsLessTheAgeOfTheHostsMapStart) {
 // A wave starts on the guest only with the host's start stamp and ends only with its end stamp.
 TEST_F(QuestGuestTest, TheGuestStartsAndEndsAWaveOnlyWithTheHostsStamps) {
     // Quest 10001's first area has two waves of spawners.
-    StartGuestQuest(10001);
-    PublishRoomPhaseIngame();
-    PublishMapProgress(1, kServerTime, SyncPhase::StartMap);
-    ASSERT_TRUE(StepUntil([this] { return Flow()->IsGaming(); }, 1200));
-    MapObject* map = MapManager::Instance()->GetCurrentMapObject();
+    MapObject* map = StartGuestAtItsFirstWave(10001);
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->IsCurrentWaveStamped());
     testsupport::LogCapture log;
@@ -213,11 +218,7 @@ TEST_F(QuestGuestTest, TheGuestStartsAndEndsAWaveOnlyWithTheHostsStamps) {
 // Without enemies quest 90001's areas have no spawners, so their waves have no slots for the host's
 // stamps: the guest starts such a wave itself and ends it by its own conditions, as the host does.
 TEST_F(QuestGuestTest, AWaveTheHostCannotStampStartsAndEndsOnTheGuestByItself) {
-    StartGuestQuest(90001, 0);
-    PublishRoomPhaseIngame();
-    PublishMapProgress(1, kServerTime, SyncPhase::StartMap);
-    ASSERT_TRUE(StepUntil([this] { return Flow()->IsGaming(); }, 1200));
-    MapObject* map = MapManager::Instance()->GetCurrentMapObject();
+    MapObject* map = StartGuestAtItsFirstWave(90001, 0);
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->GetMaxWave(), 0);
     EXPECT_FALSE(map->IsCurrentWaveStamped());
@@ -230,11 +231,7 @@ TEST_F(QuestGuestTest, AWaveTheHostCannotStampStartsAndEndsOnTheGuestByItself) {
 // The guest's wait for the host's start stamp ends when the room is lost: the quest ends as a
 // disconnection and the wave never starts.
 TEST_F(QuestGuestTest, TheGuestsWaitForTheHostsWaveStartEndsWhenTheRoomIsLost) {
-    StartGuestQuest(10001);
-    PublishRoomPhaseIngame();
-    PublishMapProgress(1, kServerTime, SyncPhase::StartMap);
-    ASSERT_TRUE(StepUntil([this] { return Flow()->IsGaming(); }, 1200));
-    MapObject* map = MapManager::Instance()->GetCurrentMapObject();
+    MapObject* map = StartGuestAtItsFirstWave(10001);
     ASSERT_NE(map, nullptr);
     Frames(60);
     ASSERT_FALSE(map->IsNowWaveBattle());
