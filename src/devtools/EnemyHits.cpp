@@ -74,6 +74,9 @@ class EnemyHitsFlow final : public Behaviour {
     void Place(int index, int enemyId, Vector3 start, MapObject& map, MyRandom& random);
     void Volley();
     void Follow(Target& target);
+    // A piece or box on the field, not yet taken or gone.
+    static bool IsLying(const ExpObject& piece);
+    static bool IsLying(const TapItemMapObject& box);
     // The experience pieces and tap-item boxes lying on the field, by object id.
     static std::set<int> LyingDrops();
     // The drops lying now that are not in `before`, named: the pieces by kind, then the boxes.
@@ -145,14 +148,20 @@ Task<void> EnemyHitsFlow::RunAsync() {
     }
 }
 
+bool EnemyHitsFlow::IsLying(const ExpObject& piece) {
+    return piece.gameObject()->activeInHierarchy() && piece.phase != ExpObject::Phase::None;
+}
+
+bool EnemyHitsFlow::IsLying(const TapItemMapObject& box) {
+    return box.gameObject()->activeInHierarchy() && !box.IsDestroyed();
+}
+
 std::set<int> EnemyHitsFlow::LyingDrops() {
     std::set<int> lying;
     for (const ExpObject* piece : FindObjectsByType<ExpObject>())
-        if (piece->gameObject()->activeInHierarchy() && piece->phase != ExpObject::Phase::None)
-            lying.insert(piece->gameObject()->GetInstanceID());
+        if (IsLying(*piece)) lying.insert(piece->gameObject()->GetInstanceID());
     for (const TapItemMapObject* box : FindObjectsByType<TapItemMapObject>())
-        if (box->gameObject()->activeInHierarchy() && !box->IsDestroyed())
-            lying.insert(box->gameObject()->GetInstanceID());
+        if (IsLying(*box)) lying.insert(box->gameObject()->GetInstanceID());
     return lying;
 }
 
@@ -162,9 +171,7 @@ std::string EnemyHitsFlow::NameDrops(const std::set<int>& before) {
     const EnemyManager* enemies = EnemyManager::Instance();
     std::vector<std::string> names;
     for (const ExpObject* piece : FindObjectsByType<ExpObject>()) {
-        if (!piece->gameObject()->activeInHierarchy() || piece->phase == ExpObject::Phase::None ||
-            before.contains(piece->gameObject()->GetInstanceID()))
-            continue;
+        if (!IsLying(*piece) || before.contains(piece->gameObject()->GetInstanceID())) continue;
         // The kind of the piece's pool whose points it carries; a piece with stocked points folded
         // in names its pool and points.
         std::string name = NameOf(piece->myLoadedObjectsKind) + " of " + std::to_string(piece->Exp) + " exp";
@@ -177,8 +184,7 @@ std::string EnemyHitsFlow::NameDrops(const std::set<int>& before) {
         names.push_back(name);
     }
     for (const TapItemMapObject* box : FindObjectsByType<TapItemMapObject>())
-        if (box->gameObject()->activeInHierarchy() && !box->IsDestroyed() &&
-            !before.contains(box->gameObject()->GetInstanceID()))
+        if (IsLying(*box) && !before.contains(box->gameObject()->GetInstanceID()))
             names.push_back("tap item box");
     if (names.empty()) return "nothing";
     std::string text = names.front();

@@ -210,6 +210,13 @@ class IngameManagerBase : public SingletonScenode<IngameManagerBase> {
                                                  QuestAreaResourceList questAreaResourceList) const;
     // The tap items the areas' lotteries and their breakable objects' drops can give, each once.
     static std::vector<SkillDefs::Kind> QuestTapItemKinds(QuestAreaResourceList questAreaResourceList);
+    // The tap skill of every filled slot whose character has one, in slot order.
+    static std::vector<SkillDefs::Kind> DeckTapSkillKinds(
+        std::span<const InitialPlayerParamNetworkObject> decks);
+    // Every skill kind the battle's players may be given, before their evolutions: each filled
+    // slot's weapon, roulette, support, resonance and tap skills, the tutorial's while tutoring and
+    // the damage-ranking settings' main, attack and support skills.
+    std::vector<SkillDefs::Kind> BattleSkillKinds() const;
     CapacityTable CalcWillUseEquipmentBuffLoadedObjecgt(
         std::span<const InitialPlayerParamNetworkObject> decks) const;
 

@@ -79,17 +79,18 @@ std::vector<SourcedKind> Sourced(std::span<const Kind> kinds, std::string_view o
     return sourced;
 }
 
-// The weapon skill of every slot (kind 0 dropped). A weapon without an equipment row is skipped
-// with one error naming slot and weapon.
-std::vector<SourcedKind> DeckMainKinds(Decks decks) {
+// The weapon skill of every slot (kind 0 dropped). A weapon without an equipment row is skipped,
+// with one error naming slot and weapon when logMissingWeapon.
+std::vector<SourcedKind> DeckMainKinds(Decks decks, bool logMissingWeapon = true) {
     std::vector<SourcedKind> kinds;
     for (std::size_t i = 0; i < decks.size(); ++i) {
         const InitialPlayerParamNetworkObject& slot = decks[i];
         if (slot.IsEmpty()) continue;
         const KorvoMasterData::MasterEquipment* weapon = Master().GetEquipmentByWeaponID(slot.WeaponId);
         if (!weapon) {
-            engine::Debug::LogError(SlotName(slot, i) + ": weapon " + std::to_string(slot.WeaponId) +
-                                    " has no equipment row; its main skill is left out");
+            if (logMissingWeapon)
+                engine::Debug::LogError(SlotName(slot, i) + ": weapon " + std::to_string(slot.WeaponId) +
+                                        " has no equipment row; its main skill is left out");
             continue;
         }
         const auto kind = static_cast<Kind>(weapon->in_game_skill_kind);
@@ -193,6 +194,32 @@ std::vector<IngameManagerBase::Pair> IngameManagerBase::GetEvolutionFixedLoadedA
     bool allowMultiKind, std::string_view origin) const {
     return PairsOfKinds(ExpandedKinds(Sourced(initialKind, origin), allowMultiKind), ignoreAlreadyLoaded,
                         onlyAttack, false);
+}
+
+std::vector<SkillDefs::Kind> IngameManagerBase::BattleSkillKinds() const {
+    std::vector<Kind> kinds;
+    const auto add = [&kinds](const std::vector<SourcedKind>& sourced) {
+        for (const SourcedKind& source : sourced)
+            kinds.push_back(source.kind);
+    };
+    // A weapon without an equipment row was reported by the object demand already.
+    add(DeckMainKinds(decks, false));
+    add(DeckSubKinds(decks));
+    add(DeckResonanceKinds(decks));
+    const std::vector<Kind> tapSkills = DeckTapSkillKinds(decks);
+    kinds.insert(kinds.end(), tapSkills.begin(), tapSkills.end());
+    if (IsTutoring()) {
+        kinds.push_back(InGameTutorialProcesser::TutolialEquipmentSkill);
+        for (Kind kind : InGameTutorialProcesser::TutolialAttackSkills)
+            kinds.push_back(kind);
+    }
+    add(DamageRankingMainKinds(*this));
+    add(DamageRankingSubKinds(*this));
+    add(DamageRankingKinds(*this, [](const auto& setting, auto addKind) {
+        for (const auto& [kind, level] : setting.SupportSkillKindAndLevelList)
+            addKind(kind);
+    }));
+    return kinds;
 }
 
 IngameManagerBase::CapacityTable IngameManagerBase::CalcWillUseMainSkillLoadedObject(Decks decks) const {

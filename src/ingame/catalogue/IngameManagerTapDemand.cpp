@@ -28,8 +28,15 @@ const MasterDataManager* Master() {
     return MasterDataManager::Instance();
 }
 
-// The tap skill of every filled slot whose character has one, in slot order.
-std::vector<Kind> TapSkillKinds(Decks decks) {
+bool AreaListHas(IngameManagerBase::QuestAreaResourceList areas, int questId, int area) {
+    for (const KorvoMasterData::MasterQuestAreaResource* row : areas)
+        if (row->quest_id == questId && row->area == area) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<Kind> IngameManagerBase::DeckTapSkillKinds(Decks decks) {
     std::vector<Kind> kinds;
     for (const InitialPlayerParamNetworkObject& slot : decks) {
         if (slot.IsEmpty() || !Master()) continue;
@@ -38,14 +45,6 @@ std::vector<Kind> TapSkillKinds(Decks decks) {
     }
     return kinds;
 }
-
-bool AreaListHas(IngameManagerBase::QuestAreaResourceList areas, int questId, int area) {
-    for (const KorvoMasterData::MasterQuestAreaResource* row : areas)
-        if (row->quest_id == questId && row->area == area) return true;
-    return false;
-}
-
-}  // namespace
 
 std::vector<Kind> IngameManagerBase::QuestTapItemKinds(QuestAreaResourceList areas) {
     std::vector<Kind> kinds;
@@ -80,7 +79,7 @@ IngameManagerBase::CapacityTable CalcWillUseEquipmentBuffLoadedObject(std::span<
 
 IngameManagerBase::CapacityTable IngameManagerBase::CalcWillUseTapSkillLoadedObject(Decks decks) const {
     std::vector<Pair> pairs;
-    for (Kind kind : TapSkillKinds(decks))
+    for (Kind kind : DeckTapSkillKinds(decks))
         for (const auto& pair : GetLoadedObjectsByTapSkillKind(kind, true))
             if (pair.kind != LoadedObjects::None) pairs.emplace_back(pair.kind, pair.count);
     return capacity_tables::SumByKind(pairs);
@@ -90,7 +89,7 @@ IngameManagerBase::CapacityTable IngameManagerBase::CalcWillUseTapSkillLoadedObj
 // its objects twice.
 std::vector<std::string> IngameManagerBase::TapSkillObjectPaths(std::string_view basePath) const {
     std::vector<std::string> paths;
-    for (Kind kind : TapSkillKinds(decks))
+    for (Kind kind : DeckTapSkillKinds(decks))
         for (const auto& pair : GetLoadedObjectsByTapSkillKind(kind, false))
             if (pair.kind != LoadedObjects::None && !IsLoaded(pair.kind))
                 paths.push_back(capacity_tables::ObjectPath(basePath, pair.kind));

@@ -21,7 +21,6 @@
 #include "engine/task/Waits.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "ingame/catalogue/InGameTutorialProcesser.h"
 #include "ingame/core/CanvasManager.h"
 #include "ingame/core/InGameLayerCollision.h"
 #include "ingame/enemies/core/EnemyBulletManager.h"
@@ -38,8 +37,6 @@
 #include "ingame/tap/framework/ItemSkillProcesser.h"
 #include "ingame/tap/framework/TapManagers.h"
 #include "masterdata/MasterDataManager.h"
-#include "masterdata/tables/CharacterTables.h"
-#include "masterdata/tables/EquipmentTables.h"
 #include "masterdata/tables/QuestAreaTables.h"
 #include "masterdata/tables/SkillTables.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
@@ -62,31 +59,6 @@ engine::Transform* CanvasTransform(CanvasManagerDefs::Kind kind) {
     const CanvasManager* canvases = CanvasManager::Instance();
     engine::Canvas* canvas = canvases ? canvases->GetCanvas(kind) : nullptr;
     return canvas ? canvas->transform() : nullptr;
-}
-
-// The skill kinds of the filled deck slots: weapon, the character's roulette and support skills,
-// its tap skill and the resonance weapons' skills.
-std::vector<SkillDefs::Kind> PartySkillKinds(std::span<const InitialPlayerParamNetworkObject> decks) {
-    std::vector<SkillDefs::Kind> kinds;
-    const MasterDataManager* master = MasterDataManager::Instance();
-    if (!master) return kinds;
-    for (const InitialPlayerParamNetworkObject& slot : decks) {
-        if (slot.IsEmpty()) continue;
-        if (const KorvoMasterData::MasterEquipment* weapon = master->GetEquipmentByWeaponID(slot.WeaponId))
-            kinds.push_back(static_cast<SkillDefs::Kind>(weapon->in_game_skill_kind));
-        if (const KorvoMasterData::MasterCharacter* character = master->GetCharacter(slot.CharacterId)) {
-            kinds.insert(kinds.end(), character->InGamePossibleAttackSkills.begin(),
-                         character->InGamePossibleAttackSkills.end());
-            kinds.insert(kinds.end(), character->InGamePossibleSupportSkills.begin(),
-                         character->InGamePossibleSupportSkills.end());
-            kinds.push_back(character->TapSkillId());
-        }
-        for (const auto& resonance : slot.ResonanceEquipmentSlots())
-            if (const KorvoMasterData::MasterEquipment* equipment =
-                    master->GetEquipmentByWeaponID(resonance.Id))
-                kinds.push_back(static_cast<SkillDefs::Kind>(equipment->in_game_resonance_skill_kind));
-    }
-    return kinds;
 }
 
 // The kinds with every form they evolve into, each once; None dropped.
@@ -430,20 +402,7 @@ engine::Task<void> IngameManager::InitializeEnemiesAsync() {
     enemies->CollectEnemyObjectInfomations();
     // The party's skills and the quest's tap items must hit with damage types the enemies know.
     if (const SkillManager* skills = SkillManager::Instance()) {
-        std::vector<SkillDefs::Kind> kinds = PartySkillKinds(decks);
-        if (IsTutoring()) {
-            kinds.push_back(InGameTutorialProcesser::TutolialEquipmentSkill);
-            for (SkillDefs::Kind kind : InGameTutorialProcesser::TutolialAttackSkills)
-                kinds.push_back(kind);
-        }
-        if (PlayerDamageRankingSkillDictionary)
-            for (const auto& [player, setting] : *PlayerDamageRankingSkillDictionary) {
-                kinds.push_back(setting.EquipmentSkillKindAndLevel.first);
-                for (const auto& [kind, level] : setting.AttackSkillKindAndLevelList)
-                    kinds.push_back(kind);
-                for (const auto& [kind, level] : setting.SupportSkillKindAndLevelList)
-                    kinds.push_back(kind);
-            }
+        std::vector<SkillDefs::Kind> kinds = BattleSkillKinds();
         for (SkillDefs::Kind kind : QuestTapItemKinds(areaList_))
             kinds.push_back(kind);
         try {
