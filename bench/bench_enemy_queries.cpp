@@ -1,7 +1,11 @@
 // The nearest-enemy query of a map object over 400 fire slimes in its registry (20 spawners of 20),
 // beside a plain loop over the same 400 positions that keeps the nearest by squared distance, as the
-// query compares; reported as ns per query of each and their ratio `x_of_plain`. The program also
-// runs the spawner step of bench_spawner_step.cpp (254 active spawners beside an empty map object).
+// query compares; reported as ns per query of each and their ratio `x_of_plain`. A third loop does
+// the plain loop's work reading each position from the enemy's centre transform, as the query must:
+// `x_transforms_of_plain` is what reading the positions where they live costs by itself, and
+// `x_of_transforms` what the query adds to that (the registry walk, the handle checks, the filters).
+// The program also runs the spawner step of bench_spawner_step.cpp (254 active spawners beside an
+// empty map object).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,6 +18,7 @@
 #include "BenchTiming.h"
 #include "EnemyArena.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
@@ -38,6 +43,24 @@ Vector3 Probe(int query) {
     return Vector3(20.0f + 18.0f * std::cos(angle), 16.0f + 14.0f * std::sin(angle), 0.0f);
 }
 
+// The index of the position nearest to probe by squared planar distance, -1 when none.
+template <class Positions, class Read>
+int NearestIndex(const Positions& positions, Read read, Vector3 probe) {
+    int best = -1;
+    float bestSqr = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const Vector3 position = read(positions[i]);
+        const float dx = probe.x - position.x;
+        const float dy = probe.y - position.y;
+        const float sqr = dx * dx + dy * dy;
+        if (sqr < bestSqr) {
+            bestSqr = sqr;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 void BM_NearestEnemyAgainstPlainLoop(benchmark::State& state) {
@@ -52,6 +75,7 @@ void BM_NearestEnemyAgainstPlainLoop(benchmark::State& state) {
         MapObject* map = mapObject->AddComponent<MapObject>();
         const ObjectTemplate shape = enemyarena::LoadFireSlimeTemplate();
         std::vector<Vector3> positions;
+        std::vector<const Transform*> centres;
         for (int i = 0; i < kSpawners * kPerSpawner; ++i) {
             const int spawnerId = 2 + i / kPerSpawner;
             const auto enemyId = static_cast<std::uint16_t>(1 + i % kPerSpawner);
@@ -59,11 +83,14 @@ void BM_NearestEnemyAgainstPlainLoop(benchmark::State& state) {
                                                               spawnerId, enemyId);
             map->GetEnemyDictionary().GetOrAdd(spawnerId).Set(enemyId, enemy);
             positions.push_back(Spot(i));
+            centres.push_back(enemy->CenterTransform());
         }
         benchbattle::RunFrame(clock);
 
-        BenchClock::duration queryTime{}, plainTime{};
+        BenchClock::duration queryTime{}, plainTime{}, transformsTime{};
         std::int64_t found = 0;
+        const auto plain = [](Vector3 position) { return position; };
+        const auto throughTransform = [](const Transform* centre) { return centre->position(); };
         for (auto _ : state) {
             BenchClock::time_point start = BenchClock::now();
             for (int q = 0; q < kQueries; ++q) {
@@ -74,22 +101,18 @@ void BM_NearestEnemyAgainstPlainLoop(benchmark::State& state) {
             queryTime += BenchClock::now() - start;
             start = BenchClock::now();
             for (int q = 0; q < kQueries; ++q) {
-                const Vector3 probe = Probe(q);
-                int best = -1;
-                float bestSqr = std::numeric_limits<float>::max();
-                for (std::size_t i = 0; i < positions.size(); ++i) {
-                    const float dx = probe.x - positions[i].x;
-                    const float dy = probe.y - positions[i].y;
-                    const float sqr = dx * dx + dy * dy;
-                    if (sqr < bestSqr) {
-                        bestSqr = sqr;
-                        best = static_cast<int>(i);
-                    }
-                }
+                const int best = NearestIndex(positions, plain, Probe(q));
                 benchmark::DoNotOptimize(best);
                 found += best >= 0 ? 1 : 0;
             }
             plainTime += BenchClock::now() - start;
+            start = BenchClock::now();
+            for (int q = 0; q < kQueries; ++q) {
+                const int best = NearestIndex(centres, throughTransform, Probe(q));
+                benchmark::DoNotOptimize(best);
+                found += best >= 0 ? 1 : 0;
+            }
+            transformsTime += BenchClock::now() - start;
         }
         benchmark::DoNotOptimize(found);
         const double queries = static_cast<double>(state.iterations()) * kQueries;
@@ -97,7 +120,11 @@ void BM_NearestEnemyAgainstPlainLoop(benchmark::State& state) {
         const double plainNs = benchtiming::Nanoseconds(plainTime) / queries;
         state.counters["ns_query"] = queryNs;
         state.counters["ns_plain"] = plainNs;
+        const double transformsNs = benchtiming::Nanoseconds(transformsTime) / queries;
         state.counters["x_of_plain"] = queryNs / plainNs;
+        state.counters["ns_transforms"] = transformsNs;
+        state.counters["x_transforms_of_plain"] = transformsNs / plainNs;
+        state.counters["x_of_transforms"] = queryNs / transformsNs;
     }
     PlayerLoop::ResetForTests();
 }

@@ -1,8 +1,10 @@
 // MapObject: the enemy target queries over the registry, the counts of the per-frame cache, the
 // live count of the wipe-out check and the map-wide enemy ids.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Random.h"
@@ -66,6 +68,45 @@ constexpr auto kLower = [](std::int64_t a, std::int64_t b) { return a < b; };
 constexpr std::int64_t kLowestHp = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kHighestHp = std::numeric_limits<std::int64_t>::max();
 
+// The walk of GetMostNearObject when nothing but targetability and the ignored enemy decides. The
+// living, shown enemies that were the nearest so far are kept without the rest of the target test
+// (their hit collider); the first met at the smallest distance is the walk's answer when its
+// collider is on. Empty when it is not, or when it was pushed out of the kept few (only equal
+// roots of unequal squares can get there): then the exact walk decides.
+std::optional<EnemyObject*> NearestUntested(const Registry& registry, const EnemyObject* ignoreEnemy,
+                                            engine::Vector3 pos, float limitRadius) {
+    struct Candidate {
+        EnemyObject* enemy;
+        float sqr;
+    };
+    constexpr std::size_t kKept = 8;
+    std::array<Candidate, kKept> kept{};
+    std::size_t met = 0;
+    float bestSqr = std::numeric_limits<float>::infinity();
+    const float limit = limitRadius * limitRadius;
+    for (const auto& [spawnerId, enemies] : registry)
+        for (const auto& [enemyId, entry] : enemies) {
+            EnemyObject* enemy = entry.Get();
+            if (!enemy || enemy == ignoreEnemy) continue;
+            const float sqr = SqrPlanarDistance(pos, entry.CenterTransform()->position());
+            if (!(sqr < bestSqr) || (limitRadius > 0.0f && sqr > limit)) continue;
+            if (enemy->isDead || enemy->GetIsAppearing()) continue;
+            bestSqr = sqr;
+            kept[met++ % kKept] = {enemy, sqr};
+        }
+    if (met == 0) return nullptr;
+    // The candidates after the first met at the smallest distance are nearer by their squares
+    // only, so they share its distance: step back over them.
+    const float distance = std::sqrt(bestSqr);
+    std::size_t first = met - 1;
+    while (first > 0 && met - first < kKept && std::sqrt(kept[(first - 1) % kKept].sqr) == distance)
+        --first;
+    if (first > 0 && met - first == kKept) return std::nullopt;
+    EnemyObject* nearest = kept[first % kKept].enemy;
+    if (!nearest->IsSkillTarget()) return std::nullopt;
+    return nearest;
+}
+
 }  // namespace
 
 int MapObject::CountLiveEnemy() const {
@@ -90,6 +131,12 @@ EnemyObject* MapObject::GetMostNearObject(
     const EnemyCategorySet* targetEnemyCategories, const EnemyRaceSet* targetEnemyRaces,
     const EnemyKindSet* targetEnemyKinds, const EnemyIdSet* targetEnemyIds, bool limitedActiveShields,
     engine::Vector3 pos, float limitRadius, bool insideMapEnemyOnly) const {
+    const bool filtered = ignoreEnemyRaces || targetEnemyCategories || targetEnemyRaces || targetEnemyKinds ||
+                          targetEnemyIds || limitedActiveShields || insideMapEnemyOnly;
+    if (!filtered)
+        if (const std::optional<EnemyObject*> nearest =
+                NearestUntested(enemyDictionary, ignoreEnemy, pos, limitRadius))
+            return *nearest;
     EnemyObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     // The best's squared distance: the square root is monotonic, so an enemy whose squared distance

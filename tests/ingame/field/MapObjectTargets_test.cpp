@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -129,6 +131,82 @@ TEST_F(Nearest, AnEnemyInAFreedSlotWinsTheTie) {
         map->GetMostNearObject(boss, nullptr, nullptr, nullptr, nullptr, nullptr, false, start, 0, false),
         late);
     EXPECT_EQ(map->GetAliveEnemyList(start, 0.0f, nullptr), (std::vector<EnemyObject*>{late, cobra, boss}));
+}
+
+// Two squared distances that differ can have the same root: the enemy met first at that distance
+// is the nearest, and when it is not targetable, the other one.
+TEST_F(Targets, EqualRootsOfUnequalSquaresGoToTheFirstMetTargetable) {
+    // The squares 1 + 3 and 1 + 2 units in the last place both have the root 1 + 1 unit.
+    EnemyObject* first = Add(101, {1, 0.000598f, 0}, 2, 1);
+    EnemyObject* nearer = Add(101, {1, 0.000488f, 0}, 2, 2);
+    const auto sqr = [&](const EnemyObject* enemy) {
+        const float dx = start.x - enemy->GetCenterPosition().x;
+        const float dy = start.y - enemy->GetCenterPosition().y;
+        return dx * dx + dy * dy;
+    };
+    ASSERT_LT(sqr(nearer), sqr(first));
+    ASSERT_EQ(std::sqrt(sqr(nearer)), std::sqrt(sqr(first)));
+    const auto nearest = [&](const EnemyObject* ignore) {
+        return map->GetMostNearObject(ignore, nullptr, nullptr, nullptr, nullptr, nullptr, false, start, 0,
+                                      false);
+    };
+    EXPECT_EQ(nearest(nullptr), first);
+    EXPECT_EQ(nearest(first), nearer);
+    SwitchOffHitCollider(first);
+    EXPECT_EQ(nearest(nullptr), nearer);
+}
+
+// The query against the walk it is specified as, over a crowd of enemies on a coarse grid (many
+// equal distances), some of them not targetable, for random probes, radii and ignored enemies.
+TEST_F(Targets, TheNearestIsTheRegistryWalksAnswerForEveryProbe) {
+    engine::Random::InitState(11);
+    std::vector<EnemyObject*> crowd;
+    for (int i = 0; i < 48; ++i) {
+        const Vector3 offset(static_cast<float>(engine::Random::Range(-8, 9)) * 0.5f,
+                             static_cast<float>(engine::Random::Range(-8, 9)) * 0.5f, 0.0f);
+        EnemyObject* enemy =
+            Add(i % 3 == 0 ? 104 : 101, offset, 2 + i % 4, static_cast<std::uint16_t>(1 + i / 4));
+        if (engine::Random::Range(0, 5) == 0) SwitchOffHitCollider(enemy);
+        if (engine::Random::Range(0, 7) == 0) enemy->isDead = true;
+        crowd.push_back(enemy);
+    }
+    const MapObject::EnemyCategorySet elite{Category::EliteZako};
+    // The walk: a passing enemy whose distance is strictly below the best's replaces it.
+    const auto walk = [&](const EnemyObject* ignore, const MapObject::EnemyCategorySet* categories,
+                          Vector3 pos, float radius) {
+        EnemyObject* best = nullptr;
+        float bestDistance = std::numeric_limits<float>::max();
+        for (const auto& [spawnerId, enemies] : map->GetEnemyDictionary())
+            for (const auto& [enemyId, entry] : enemies) {
+                EnemyObject* enemy = entry.Get();
+                if (!enemy || !enemy->IsSkillTarget() || enemy == ignore) continue;
+                if (categories && !categories->contains(enemy->Category())) continue;
+                const float dx = pos.x - enemy->GetCenterPosition().x;
+                const float dy = pos.y - enemy->GetCenterPosition().y;
+                const float sqr = dx * dx + dy * dy;
+                if (radius > 0.0f && sqr > radius * radius) continue;
+                if (std::sqrt(sqr) < bestDistance) {
+                    bestDistance = std::sqrt(sqr);
+                    best = enemy;
+                }
+            }
+        return best;
+    };
+    int found = 0;
+    for (int q = 0; q < 300; ++q) {
+        const Vector3 pos = start + Vector3(static_cast<float>(engine::Random::Range(-10, 11)) * 0.5f,
+                                            static_cast<float>(engine::Random::Range(-10, 11)) * 0.5f, 0.0f);
+        const float radius = static_cast<float>(engine::Random::Range(0, 5));
+        const EnemyObject* ignore = crowd[static_cast<std::size_t>(engine::Random::Range(0, 48))];
+        const MapObject::EnemyCategorySet* categories = q % 4 == 0 ? &elite : nullptr;
+        SCOPED_TRACE("query " + std::to_string(q));
+        const EnemyObject* expected = walk(ignore, categories, pos, radius);
+        EXPECT_EQ(map->GetMostNearObject(ignore, nullptr, categories, nullptr, nullptr, nullptr, false, pos,
+                                         radius, false),
+                  expected);
+        found += expected ? 1 : 0;
+    }
+    EXPECT_GT(found, 150) << "most probes find an enemy";
 }
 
 TEST_F(Nearest, ListsLeaveTheRadiusBoundaryOut) {
