@@ -91,28 +91,27 @@ void BM_NearestEnemyAgainstPlainLoop(benchmark::State& state) {
         std::int64_t found = 0;
         const auto plain = [](Vector3 position) { return position; };
         const auto throughTransform = [](const Transform* centre) { return centre->position(); };
+        // Runs the probes through find (true when it found an enemy) and adds their time to total.
+        const auto timeQueries = [&found](BenchClock::duration& total, auto find) {
+            const BenchClock::time_point start = BenchClock::now();
+            for (int q = 0; q < kQueries; ++q)
+                found += find(Probe(q)) ? 1 : 0;
+            total += BenchClock::now() - start;
+        };
+        const auto nearestOf = [](const auto& spots, auto read) {
+            return [&spots, read](Vector3 probe) {
+                const int best = NearestIndex(spots, read, probe);
+                benchmark::DoNotOptimize(best);
+                return best >= 0;
+            };
+        };
         for (auto _ : state) {
-            BenchClock::time_point start = BenchClock::now();
-            for (int q = 0; q < kQueries; ++q) {
-                const EnemyObject* nearest = map->GetMostNearObject(
-                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, Probe(q), 0.0f, false);
-                found += nearest ? 1 : 0;
-            }
-            queryTime += BenchClock::now() - start;
-            start = BenchClock::now();
-            for (int q = 0; q < kQueries; ++q) {
-                const int best = NearestIndex(positions, plain, Probe(q));
-                benchmark::DoNotOptimize(best);
-                found += best >= 0 ? 1 : 0;
-            }
-            plainTime += BenchClock::now() - start;
-            start = BenchClock::now();
-            for (int q = 0; q < kQueries; ++q) {
-                const int best = NearestIndex(centres, throughTransform, Probe(q));
-                benchmark::DoNotOptimize(best);
-                found += best >= 0 ? 1 : 0;
-            }
-            transformsTime += BenchClock::now() - start;
+            timeQueries(queryTime, [map](Vector3 probe) {
+                return map->GetMostNearObject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false,
+                                              probe, 0.0f, false) != nullptr;
+            });
+            timeQueries(plainTime, nearestOf(positions, plain));
+            timeQueries(transformsTime, nearestOf(centres, throughTransform));
         }
         benchmark::DoNotOptimize(found);
         const double queries = static_cast<double>(state.iterations()) * kQueries;

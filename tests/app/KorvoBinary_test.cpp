@@ -11,6 +11,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -83,6 +84,11 @@ struct BinaryCase {
     int exitCode;
     bool oneErrorLine;
 };
+
+// Whether the pixel's red, green and blue each differ from (r, g, b) by less than below.
+bool NearColour(const std::uint8_t* p, int r, int g, int b, int below = 12) {
+    return std::abs(p[0] - r) < below && std::abs(p[1] - g) < below && std::abs(p[2] - b) < below;
+}
 
 }  // namespace
 
@@ -255,17 +261,14 @@ struct MapPixels {
 };
 
 MapPixels CountMapPixels(const engine::PixelBuffer& image) {
-    const auto near = [](const std::uint8_t* p, int r, int g, int b) {
-        return std::abs(p[0] - r) < 12 && std::abs(p[1] - g) < 12 && std::abs(p[2] - b) < 12;
-    };
     MapPixels counts;
     for (int y = 0; y < image.height; ++y) {
         int line = 0;
         for (int x = 0; x < image.width; ++x) {
             const std::uint8_t* p = image.pixel(x, y);
             // The floor and wall colours of Map00001 and their shaded cells.
-            const bool isFloor = near(p, 77, 133, 77) || near(p, 69, 119, 69);
-            const bool isWall = near(p, 140, 148, 168) || near(p, 126, 133, 151);
+            const bool isFloor = NearColour(p, 77, 133, 77) || NearColour(p, 69, 119, 69);
+            const bool isWall = NearColour(p, 140, 148, 168) || NearColour(p, 126, 133, 151);
             counts.floor += isFloor ? 1 : 0;
             counts.wall += isWall ? 1 : 0;
             if (isFloor || isWall) {
@@ -273,7 +276,7 @@ MapPixels CountMapPixels(const engine::PixelBuffer& image) {
                 if (counts.firstMapColumn < 0 || x < counts.firstMapColumn) counts.firstMapColumn = x;
                 counts.lastMapColumn = std::max(counts.lastMapColumn, x);
             }
-            line += near(p, 217, 89, 255) ? 1 : 0;
+            line += NearColour(p, 217, 89, 255) ? 1 : 0;
         }
         if (line == image.width && counts.firstLineRow < 0) counts.firstLineRow = y;
     }
@@ -494,7 +497,7 @@ TEST(KorvoBinaryTest, TheTimedQuestsShowTheirResultPanelsUntilTheScriptsTapsClos
         ASSERT_TRUE(end.has_value());
         EXPECT_FALSE(navy(end->pixel(270, 750))) << "no panel after the close";
         // The fade panel covers the whole screen at the finish.
-        for (const auto [x, y] : {std::pair{270, 750}, std::pair{10, 10}, std::pair{530, 1090}}) {
+        for (const auto& [x, y] : {std::pair{270, 750}, std::pair{10, 10}, std::pair{530, 1090}}) {
             const std::uint8_t* p = end->pixel(x, y);
             EXPECT_EQ(p[0] + p[1] + p[2], 0) << x << ", " << y;
         }
@@ -749,8 +752,7 @@ int GaugeGreenAroundTheMiddle(const engine::PixelBuffer& image) {
     for (int py = image.height / 2 - 150; py < image.height / 2 + 100; ++py)
         for (int px = image.width / 2 - 150; px < image.width / 2 + 150; ++px) {
             const std::uint8_t* p = image.pixel(px, py);
-            if (std::abs(p[0] - 77) <= 12 && std::abs(p[1] - 230) <= 12 && std::abs(p[2] - 102) <= 12)
-                ++gauge;
+            if (NearColour(p, 77, 230, 102, 13)) ++gauge;
         }
     return gauge;
 }
@@ -965,8 +967,7 @@ TEST(KorvoBinaryTest, TheDemoInputScriptHoldsAButtonTapsTwiceAndShowsTheGauge) {
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
     ASSERT_TRUE(image.has_value());
     const auto near = [&](int x, int y, int r, int g, int b) {
-        const std::uint8_t* p = image->pixel(x, y);
-        return std::abs(p[0] - r) <= 3 && std::abs(p[1] - g) <= 3 && std::abs(p[2] - b) <= 3;
+        return NearColour(image->pixel(x, y), r, g, b, 4);
     };
     // TAP at rest in its own colour; HOLD pressed: at 0.8 of its size around its centre
     // (360, 760) and tinted by half.
@@ -1086,19 +1087,13 @@ TEST(KorvoBinaryTest, TheDeveloperLoginAgainstAnUnreachableBackEndAsksThroughThe
     // the orange OK button over the title.
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(shot);
     ASSERT_TRUE(image.has_value());
-    const auto rgb = [&](int x, int y) {
-        const std::uint8_t* p = image->pixel(x, y);
-        return std::vector<int>{p[0], p[1], p[2]};
+    const auto near = [&](int x, int y, int r, int g, int b) {
+        return NearColour(image->pixel(x, y), r, g, b, 5);
     };
-    const auto near = [](const std::vector<int>& got, const std::vector<int>& want) {
-        for (std::size_t i = 0; i < 3; ++i)
-            if (std::abs(got[i] - want[i]) > 4) return false;
-        return true;
-    };
-    EXPECT_TRUE(near(rgb(60, 390), {247, 245, 235}));
-    EXPECT_TRUE(near(rgb(480, 710), {247, 245, 235}));
-    EXPECT_TRUE(near(rgb(180, 665), {242, 158, 56}));
-    EXPECT_FALSE(near(rgb(20, 300), {247, 245, 235}));
+    EXPECT_TRUE(near(60, 390, 247, 245, 235));
+    EXPECT_TRUE(near(480, 710, 247, 245, 235));
+    EXPECT_TRUE(near(180, 665, 242, 158, 56));
+    EXPECT_FALSE(near(20, 300, 247, 245, 235));
 }
 
 namespace {
@@ -1291,19 +1286,16 @@ TEST(KorvoBinaryTest, TheSpawnerFieldShowsTheWaveOneSpawnersAroundThePlayer) {
     EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
     ASSERT_TRUE(image.has_value());
-    const auto near = [](const std::uint8_t* p, int r, int g, int b) {
-        return std::abs(p[0] - r) < 12 && std::abs(p[1] - g) < 12 && std::abs(p[2] - b) < 12;
-    };
     int slimes = 0, slimesLowerHalf = 0, birds = 0, player = 0;
     for (int y = 0; y < image->height; ++y)
         for (int x = 0; x < image->width; ++x) {
             const std::uint8_t* p = image->pixel(x, y);
-            if (near(p, 255, 115, 77)) {
+            if (NearColour(p, 255, 115, 77)) {
                 ++slimes;
                 if (y > image->height / 2) ++slimesLowerHalf;
             }
-            if (near(p, 89, 153, 255)) ++birds;
-            if (near(p, 255, 217, 51)) ++player;
+            if (NearColour(p, 89, 153, 255)) ++birds;
+            if (NearColour(p, 255, 217, 51)) ++player;
         }
     EXPECT_GT(player, 600) << "the player's body";
     EXPECT_GT(slimes, 6 * 1000) << "the sector's slimes and the crowd";
@@ -1348,7 +1340,7 @@ TEST(KorvoBinaryTest, TheSkillArenaRaisesRocksAndGivesEveryObjectBack) {
     for (int y = 0; y < image->height; ++y)
         for (int x = 0; x < image->width; ++x) {
             const std::uint8_t* p = image->pixel(x, y);
-            if (std::abs(p[0] - 140) < 12 && std::abs(p[1] - 115) < 12 && std::abs(p[2] - 89) < 12) ++rocks;
+            if (NearColour(p, 140, 115, 89)) ++rocks;
         }
     EXPECT_GT(rocks, 1000) << "a rock";
     const std::optional<engine::PixelBuffer> flight = engine::PngFile::Read(early);
@@ -1357,7 +1349,7 @@ TEST(KorvoBinaryTest, TheSkillArenaRaisesRocksAndGivesEveryObjectBack) {
     for (int y = 0; y < flight->height; ++y)
         for (int x = 0; x < flight->width; ++x) {
             const std::uint8_t* p = flight->pixel(x, y);
-            if (std::abs(p[0] - 255) < 12 && std::abs(p[1] - 166) < 12 && p[2] < 12) ++fireball;
+            if (NearColour(p, 255, 166, 0)) ++fireball;
         }
     EXPECT_GT(fireball, 3000) << "a fireball";
 }
@@ -1396,15 +1388,12 @@ TEST(KorvoBinaryTest, TheSpearArenaCirclesFireBallsStrikesThunderAndGivesEveryOb
     EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
     ASSERT_TRUE(image.has_value());
-    auto near = [](const std::uint8_t* p, int r, int g, int b) {
-        return std::abs(p[0] - r) < 12 && std::abs(p[1] - g) < 12 && std::abs(p[2] - b) < 12;
-    };
     int balls = 0, strikes = 0;
     for (int y = 0; y < image->height; ++y)
         for (int x = 0; x < image->width; ++x) {
             const std::uint8_t* p = image->pixel(x, y);
-            if (near(p, 255, 153, 25)) ++balls;
-            if (near(p, 255, 242, 102)) ++strikes;
+            if (NearColour(p, 255, 153, 25)) ++balls;
+            if (NearColour(p, 255, 242, 102)) ++strikes;
         }
     EXPECT_GT(balls, 3 * 1000) << "the circling fire balls";
     EXPECT_GT(strikes, 1000) << "a thunder strike";
@@ -1577,20 +1566,14 @@ TEST(KorvoBinaryTest, TheEnemyHitsSceneKillsThreeMonstersThatLeaveTheirDrops) {
         std::vector<int> rows;
         for (int y = 0; image && y < image->height; ++y) {
             int count = 0;
-            for (int x = 0; x < image->width; ++x) {
-                const std::uint8_t* p = image->pixel(x, y);
-                count += std::abs(p[0] - colour[0]) < 14 && std::abs(p[1] - colour[1]) < 14 &&
-                         std::abs(p[2] - colour[2]) < 14;
-            }
+            for (int x = 0; x < image->width; ++x)
+                count += NearColour(image->pixel(x, y), colour[0], colour[1], colour[2], 14) ? 1 : 0;
             rows.push_back(count);
         }
         return rows;
     };
     const auto total = [](const std::vector<int>& rows) {
-        int sum = 0;
-        for (int count : rows)
-            sum += count;
-        return sum;
+        return std::accumulate(rows.begin(), rows.end(), 0);
     };
     constexpr std::array<int, 3> box = {242, 204, 51};
     constexpr std::array<int, 3> piece = {77, 140, 255};

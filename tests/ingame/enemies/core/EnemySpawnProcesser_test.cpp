@@ -451,18 +451,19 @@ TEST_F(SpawnProcesser, ADirectSpawnAfterThePlaysUsesPlayZeroAndNoChasedPlayer) {
     Process(processer, 1);
     ASSERT_TRUE(processer.IsFinish());
     const engine::Vector3 center = processer.GetAppearPosition();
-    const engine::Vector3 offset = processer.GetSpawnOffset();
-    EnemyObject* late = processer.AppearEnemy(offset);
-    ASSERT_NE(late, nullptr);
-    EXPECT_EQ(late->GetTargetPlayerBySpawner(), nullptr);
-    EXPECT_NEAR(offset.x - center.x, 2.0f, 1e-4f) << "4 planned in play 0: 360 degrees";
-    EXPECT_NEAR(offset.y - center.y, 0.0f, 1e-4f);
-    const engine::Vector3 second = processer.GetSpawnOffset();
-    EnemyObject* later = processer.AppearEnemy(second);
-    ASSERT_NE(later, nullptr);
-    EXPECT_EQ(later->GetTargetPlayerBySpawner(), nullptr);
-    EXPECT_NEAR(second.x - center.x, 0.0f, 1e-4f) << "play 0's next quarter: 90 degrees";
-    EXPECT_NEAR(second.y - center.y, 2.0f, 1e-4f);
+    // A direct spawn at the processer's next offset, expected at (dx, dy) from the centre and
+    // chasing nobody.
+    const auto spawnsAt = [&](float dx, float dy, const char* angle) {
+        SCOPED_TRACE(angle);
+        const engine::Vector3 offset = processer.GetSpawnOffset();
+        EnemyObject* spawned = processer.AppearEnemy(offset);
+        ASSERT_NE(spawned, nullptr);
+        EXPECT_EQ(spawned->GetTargetPlayerBySpawner(), nullptr);
+        EXPECT_NEAR(offset.x - center.x, dx, 1e-4f);
+        EXPECT_NEAR(offset.y - center.y, dy, 1e-4f);
+    };
+    spawnsAt(2.0f, 0.0f, "4 planned in play 0: 360 degrees");
+    spawnsAt(0.0f, 2.0f, "play 0's next quarter: 90 degrees");
     EXPECT_TRUE(log.OfType(engine::LogType::Warning).empty()) << "play 0 plans 4: nothing to warn of";
 
     MasterEnemySpawner& scripted = Built();
