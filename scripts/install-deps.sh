@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-ipafont-gothic
   libbox2d-dev
   clang-format python3
+  ccache mold
   curl
 )
 
