@@ -26,26 +26,32 @@ build: deps
 	cmake -S . -B $(BUILD_DEBUG) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVO_TESTS=OFF
 	cmake --build $(BUILD_DEBUG) -j $(JOBS)
 
-configure-test: deps
-	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVO_SANITIZE=ON -DKORVO_TESTS=ON
+# Each step of the test targets prints its time (configure, compile, link, suite).
+STEP = bash scripts/build-steps.sh
 
-RUN_TEST_SUITE = cd $(BUILD_TEST) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure -j $(JOBS)
-RUN_RELEASE_SUITE = cd $(BUILD_RELEASE) && ctest --output-on-failure -j $(JOBS)
+configure-test: deps
+	$(STEP) $(BUILD_TEST) $(JOBS) configure -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DKORVO_SANITIZE=ON -DKORVO_TESTS=ON
+
+TEST_SUITE = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+RELEASE_SUITE = ctest --output-on-failure -j $(JOBS)
+RUN_TEST_SUITE = cd $(BUILD_TEST) && $(TEST_SUITE)
+RUN_RELEASE_SUITE = cd $(BUILD_RELEASE) && $(RELEASE_SUITE)
 
 # The sanitizer suite.
 test: configure-test
-	cmake --build $(BUILD_TEST) -j $(JOBS)
-	$(RUN_TEST_SUITE)
+	$(STEP) $(BUILD_TEST) $(JOBS) build
+	$(STEP) $(BUILD_TEST) $(JOBS) suite '$(TEST_SUITE)'
 
 # The Release configuration, what a player runs, with its tests (the release rules, the optimiser's
 # code) and the benchmarks.
 configure-release: deps
-	cmake -S . -B $(BUILD_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVO_TESTS=ON -DKORVO_BENCH=ON
+	$(STEP) $(BUILD_RELEASE) $(JOBS) configure -S . -B $(BUILD_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DKORVO_TESTS=ON -DKORVO_BENCH=ON
 
 test-release: configure-release
-	cmake --build $(BUILD_RELEASE) -j $(JOBS)
-	$(RUN_RELEASE_SUITE)
+	$(STEP) $(BUILD_RELEASE) $(JOBS) build
+	$(STEP) $(BUILD_RELEASE) $(JOBS) suite '$(RELEASE_SUITE)'
 
 # The sanitizer (test-stress) or Release (test-release-stress) suite with a CPU load beside it:
 # LOAD_WORKERS busy workers (stress-ng; default one a core).
