@@ -186,3 +186,37 @@ TEST_F(ErrorTableTest, AnAnswerSlowerThanTheTimeOutIsAConnectionErrorAndItsRetry
     EXPECT_EQ(server_->Calls("QuestRestart"), 2);
     EXPECT_EQ(CountByDay(), 1);
 }
+
+// An answer that cannot be read fails the call at once, without a retry or the network-error
+// prompt: a JSON text cut in half does not decode, and a body announced at 10 GiB is refused as
+// soon as it passes the largest answer taken (AnswerDecoding::kMaxAnswerBytes) rather than at the
+// time-out, which would be a ConnectionError and open the prompt.
+TEST_F(ErrorTableTest, ABrokenAnswerFailsTheCallWithoutARetryOrThePrompt) {
+    struct Case {
+        const char* fault;
+        const char* error;
+        HttpRequestResult result;
+    };
+    const std::vector<Case> cases = {
+        {"truncated", "DeserializeError", HttpRequestResult::InProgress},
+        {"endless", "ConnectionError", HttpRequestResult::DataProcessingError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Published().clear();
+        const int calls = server_->Calls("SetTermsConfirmed");
+        server_->AddFault({{"function", "SetTermsConfirmed"}, {"kind", c.fault}});
+        ProbeEndpoint<SetTermsConfirmedRequest, SetTermsConfirmedApiResponse> probe("SetTermsConfirmed");
+        auto call = Start(probe);
+        ASSERT_TRUE(Finish(call));
+        EXPECT_FALSE(call.GetResult());
+        ASSERT_EQ(probe.handled.size(), 1u);
+        EXPECT_EQ(probe.handled[0].Error, c.error);
+        EXPECT_EQ(probe.handled[0].Result, c.result);
+        ASSERT_EQ(Published().size(), 1u);
+        EXPECT_NE(dynamic_cast<const KorvoApiException*>(Published()[0].get()), nullptr);
+        EXPECT_EQ(server_->Calls("SetTermsConfirmed"), calls + 1) << "sent once";
+        EXPECT_EQ(prompt_->shown, 0);
+        EXPECT_FALSE(server_->Player(userId_)["termsConfirmed"]);
+    }
+}

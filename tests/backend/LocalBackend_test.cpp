@@ -1,5 +1,7 @@
 // The local back end, run as the real korvo-server process and called over HTTP.
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -302,6 +304,55 @@ TEST_F(LocalBackendTest, ScriptedFaultsAnswerOnceEachInTheOrderSet) {
     EXPECT_EQ(server_->Calls("LoginPlayer"), 0);
     // The faults are used up.
     EXPECT_EQ(Status(Call(session, "QuestRestart", restart)), "200");
+}
+
+// The broken answers apply nothing: a JSON text cut in half (its Content-Length that of the half),
+// and 10 GiB announced with blanks that keep coming until the client leaves.
+TEST_F(LocalBackendTest, BrokenAnswerFaultsApplyNothingAndTheServerServesOn) {
+    const std::string userId = server_->Seed({{"deviceId", "device-t"}});
+    const Session session = Login("device-t");
+    server_->AddFault({{"function", "SetTermsConfirmed"}, {"kind", "truncated"}});
+    server_->AddFault({{"function", "SetTermsConfirmed"}, {"kind", "endless"}});
+
+    const Answer truncated = Call(session, "SetTermsConfirmed");
+    EXPECT_EQ(truncated.httpStatus, 200);
+    EXPECT_TRUE(truncated.body.is_discarded()) << truncated.text;
+    EXPECT_EQ(truncated.text.rfind("{\"appVersion\":", 0), 0u) << truncated.text;
+    EXPECT_FALSE(server_->Player(userId)["termsConfirmed"]);
+
+    httplib::Client client("127.0.0.1", server_->BackendPort());
+    httplib::Request request;
+    request.method = "POST";
+    request.path = "/api/SetTermsConfirmed";
+    request.headers = {{"X-Authorization", session.token}, {"Content-Type", "application/json"}};
+    request.body = json{{"userID", session.userId}}.dump();
+    std::string announced;
+    request.response_handler = [&](const httplib::Response& head) {
+        announced = head.get_header_value("Content-Length");
+        return true;
+    };
+    constexpr std::size_t kTaken = 16u << 20;
+    std::size_t received = 0;
+    bool onlyBlanks = true;
+    request.content_receiver = [&](const char* data, std::size_t length, std::uint64_t, std::uint64_t) {
+        onlyBlanks = onlyBlanks && std::all_of(data, data + length, [](char c) { return c == ' '; });
+        received += length;
+        return received < kTaken;
+    };
+    httplib::Response response;
+    httplib::Error error = httplib::Error::Success;
+    EXPECT_FALSE(client.send(request, response, error)) << "the client left";
+    EXPECT_EQ(error, httplib::Error::Canceled);
+    EXPECT_EQ(announced, "10737418240");
+    EXPECT_GE(received, kTaken) << "the blanks keep coming";
+    EXPECT_TRUE(onlyBlanks);
+    EXPECT_FALSE(server_->Player(userId)["termsConfirmed"]);
+
+    EXPECT_EQ(Status(Call(session, "SetTermsConfirmed")), "200") << "the faults are used up";
+    EXPECT_TRUE(server_->Player(userId)["termsConfirmed"]);
+    EXPECT_EQ(server_->Calls("SetTermsConfirmed"), 3);
+    const std::string log = server_->WaitForLog("bytes announced, blanks sent until the client leaves");
+    EXPECT_NE(log.find("SetTermsConfirmed -> 200, answered "), std::string::npos) << log;
 }
 
 TEST_F(LocalBackendTest, AdminRoutesNeedTheServersToken) {

@@ -6,6 +6,8 @@
 #include <openssl/crypto.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -14,7 +16,9 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -38,6 +42,8 @@ constexpr int kInconsistentData = 500;
 constexpr std::size_t kMaxRequestIdLength = 64;
 // Deeper than any request of the functions nests; a deeper body is refused unparsed.
 constexpr std::size_t kMaxRequestDepth = 16;
+// The blanks an Endless answer sends per write.
+constexpr std::size_t kEndlessChunkBytes = 64u << 10;
 
 std::int64_t UnixNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(
@@ -99,13 +105,27 @@ bool CutConnection(const httplib::Request& req, int port) {
     return false;
 }
 
+constexpr std::array<std::pair<std::string_view, BackendFaultKind>, 7> kFaultKinds = {{
+    {"status500", BackendFaultKind::Status500},
+    {"code", BackendFaultKind::Code},
+    {"cut", BackendFaultKind::Cut},
+    {"slow", BackendFaultKind::Slow},
+    {"nodata", BackendFaultKind::NoData},
+    {"truncated", BackendFaultKind::Truncated},
+    {"endless", BackendFaultKind::Endless},
+}};
+
 std::optional<BackendFaultKind> FaultKindNamed(const std::string& name) {
-    if (name == "status500") return BackendFaultKind::Status500;
-    if (name == "code") return BackendFaultKind::Code;
-    if (name == "cut") return BackendFaultKind::Cut;
-    if (name == "slow") return BackendFaultKind::Slow;
-    if (name == "nodata") return BackendFaultKind::NoData;
+    for (const auto& [kindName, kind] : kFaultKinds)
+        if (kindName == name) return kind;
     return std::nullopt;
+}
+
+std::string FaultKindNames() {
+    std::string names;
+    for (const auto& [kindName, kind] : kFaultKinds)
+        names += (names.empty() ? "" : ", ") + std::string(kindName);
+    return names;
 }
 
 }  // namespace
@@ -190,6 +210,22 @@ struct BackendServer::Impl {
         released.wait_for(lock, delay, [this] { return stopping; });
     }
 
+    bool Stopping() const {
+        std::lock_guard lock(mutex);
+        return stopping;
+    }
+
+    // Announces kEndlessAnnouncedBytes and sends blanks until a write fails (the client left) or
+    // the server stops.
+    void SendEndlessly(httplib::Response& res) {
+        res.set_content_provider(kEndlessAnnouncedBytes, "application/json",
+                                 [this](std::size_t, std::size_t left, httplib::DataSink& sink) {
+                                     static const std::string blanks(kEndlessChunkBytes, ' ');
+                                     return !Stopping() &&
+                                            sink.write(blanks.data(), std::min(left, blanks.size()));
+                                 });
+    }
+
     void Send(const httplib::Request& req, httplib::Response& res, const std::string& function,
               const std::string& text, const FunctionAnswer& answer, const std::optional<BackendFault>& fault,
               const char* note = "") {
@@ -198,6 +234,19 @@ struct BackendServer::Impl {
         if (fault && fault->kind == BackendFaultKind::Cut) {
             Log(line + note + ", connection cut (scripted)");
             CutConnection(req, port);
+            return;
+        }
+        if (fault && fault->kind == BackendFaultKind::Truncated) {
+            const std::size_t half = text.size() / 2;
+            Log(line + note + ", answered " + std::to_string(half) + " of its " +
+                std::to_string(text.size()) + " bytes (scripted)");
+            res.set_content(text.substr(0, half), "application/json");
+            return;
+        }
+        if (fault && fault->kind == BackendFaultKind::Endless) {
+            Log(line + note + ", " + std::to_string(kEndlessAnnouncedBytes) +
+                " bytes announced, blanks sent until the client leaves (scripted)");
+            SendEndlessly(res);
             return;
         }
         if (fault && fault->kind == BackendFaultKind::Slow) {
@@ -223,16 +272,18 @@ struct BackendServer::Impl {
         }
         const json body = ParseBody(req.body);
         const std::optional<BackendFault> fault = TakeFault(function);
-        auto refuse = [&](FunctionAnswer answer, const char* note = "") {
+        auto answerUnapplied = [&](FunctionAnswer answer, const char* note = "") {
             Send(req, res, function, AnswerText(body, answer), answer, fault, note);
         };
         if (fault && fault->kind == BackendFaultKind::Status500)
-            return refuse(FunctionAnswer::Failure("500", kInconsistentData, "InconsistentData"),
-                          " (scripted)");
+            return answerUnapplied(FunctionAnswer::Failure("500", kInconsistentData, "InconsistentData"),
+                                   " (scripted)");
         if (fault && fault->kind == BackendFaultKind::Code)
-            return refuse(FunctionAnswer::Failure("400", fault->code, fault->error), " (scripted)");
+            return answerUnapplied(FunctionAnswer::Failure("400", fault->code, fault->error), " (scripted)");
+        if (fault && (fault->kind == BackendFaultKind::Truncated || fault->kind == BackendFaultKind::Endless))
+            return answerUnapplied(FunctionAnswer::Success(nullptr));
         if (!body.is_object())
-            return refuse(FunctionAnswer::Failure(
+            return answerUnapplied(FunctionAnswer::Failure(
                 "400", kInvalidRequest,
                 "the body is not a JSON object of at most " + std::to_string(kMaxRequestDepth) + " levels"));
 
@@ -333,7 +384,7 @@ struct BackendServer::Impl {
                 !request.contains("kind") || !request["kind"].is_string())
                 return AdminError(res, "a fault needs a function and a kind");
             const std::optional<BackendFaultKind> kind = FaultKindNamed(request["kind"].get<std::string>());
-            if (!kind) return AdminError(res, "kinds: status500, code, cut, slow, nodata");
+            if (!kind) return AdminError(res, "kinds: " + FaultKindNames());
             BackendFault fault;
             fault.kind = *kind;
             try {

@@ -20,11 +20,15 @@
 //   Cut        applies the call, then closes the connection without an answer
 //   Slow       applies the call, then waits before answering (released by Stop)
 //   NoData     applies the call, then answers its success with data null (a broken answer)
+//   Truncated  answers the first half of a success envelope (data null), its Content-Length
+//              that of the half, without applying the call (a cut JSON text)
+//   Endless    answers 200 with Content-Length kEndlessAnnouncedBytes and sends blanks until the
+//              client leaves or the server stops, without applying the call
 //
 // Admin routes, with the header X-Admin-Token (compared in constant time); absent when no admin
 // token is set:
-//   POST /admin/fault     {"function", "kind": "status500"|"code"|"cut"|"slow"|"nodata", "count",
-//                          "code", "error", "delayMs"}
+//   POST /admin/fault     {"function", "kind": "status500"|"code"|"cut"|"slow"|"nodata"|
+//                          "truncated"|"endless", "count", "code", "error", "delayMs"}
 //   POST /admin/clear-faults
 //   POST /admin/seed      see BackendFunctions::Seed; answers {"userId"[, "platformAccountToken"]}
 //   POST /admin/settings  {"dataVersion", "maintenanceStartTime"}
@@ -33,6 +37,7 @@
 // Each call is logged as one line on standard output: the function and the answer's status and
 // code; never a token, an id or a body.
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -55,7 +60,10 @@ struct BackendServerOptions {
     int port = 0;
 };
 
-enum class BackendFaultKind { Status500, Code, Cut, Slow, NoData };
+enum class BackendFaultKind { Status500, Code, Cut, Slow, NoData, Truncated, Endless };
+
+// The body length an Endless answer announces: 10 GiB.
+inline constexpr std::uint64_t kEndlessAnnouncedBytes = 10ull << 30;
 
 struct BackendFault {
     BackendFaultKind kind = BackendFaultKind::Status500;

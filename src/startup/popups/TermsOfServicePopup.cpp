@@ -43,7 +43,6 @@ void TermsOfServicePopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
 
 void TermsOfServicePopup::OnClickAgree() {
     UiSound::Play(UiSound::BuiltInSound::TAP);
-    SetPopupResult(std::make_shared<Result>(true));
     ConfirmAgreementAsync().Forget();
 }
 
@@ -55,9 +54,11 @@ engine::Task<void> TermsOfServicePopup::ConfirmAgreementAsync() {
         co_return;
     }
     const bool recorded = co_await backend->SetTermsConfirmedAsync();
-    // A failed request has been reported by the critical-exception hub; the popup stays open.
+    // A failed request has been reported by the critical-exception hub; the popup stays open,
+    // still without an answer.
     if (!recorded || IsClose()) co_return;
     isAgree = true;
+    SetPopupResult(std::make_shared<Result>(true));
     Close();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Shown during the login until the player agrees to the terms of service. The agree button
-// answers "agreed" and records the agreement on the back end; only once the back end has recorded
-// it does the popup close as agreed. Every other close (the disagree button, the back key, or one
-// before the back end answered) is a refusal: the refusal message opens, and its close reloads the
-// title. A forced close (the popup manager's, when the title is left) refuses nothing. A tap beside
+// records the agreement on the back end; only once the back end has acknowledged it does the popup
+// answer "agreed" and close. Every other close (the disagree button, the back key, or one before
+// the back end answered) is a refusal: the refusal message opens, and its close reloads the
+// title. A forced close (the popup manager's: the title left, or the critical-exception hub's
+// return to it) neither refuses nor agrees: the popup closes without an answer. A tap beside
 // the popup does nothing; a tap on a link of the terms text opens the page the link names (the
 // terms page for a name that is no page).
 #include <memory>

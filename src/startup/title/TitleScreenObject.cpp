@@ -263,7 +263,12 @@ engine::Task<void> TitleScreenObject::LoginAsync() {
             std::shared_ptr<IResultPopup> result;
             if (terms) result = co_await terms->WaitUntilClosePopup(token);
             auto agreed = std::dynamic_pointer_cast<TermsOfServicePopup::Result>(result);
-            if (!agreed || !agreed->IsAgree) co_return;
+            // A refusal's message reloads the title; a forced close (the hub's return after a failed
+            // agreement) leaves this title to be tapped again, the terms asked again.
+            if (!agreed || !agreed->IsAgree) {
+                canClick = true;
+                co_return;
+            }
             flag.Set(true);
         }
 

@@ -158,23 +158,32 @@ TEST_F(StartupPopupsTest, EveryOtherCloseOfTheTermsIsARefusalWhoseMessageReloads
     }
 }
 
-// The hub's return to the title closes the terms by force, after the agree button too (its
-// request failed): no refusal message, no second reload.
-TEST_F(StartupPopupsTest, AForcedCloseOfTheTermsIsNoRefusal) {
-    for (bool agreed : {false, true}) {
-        SCOPED_TRACE(agreed);
+// The hub's return to the title closes the terms by force, also after the agree button (its
+// request failed, or is acknowledged only once the popup is closing): no refusal message, no
+// reload, and no agreement either.
+TEST_F(StartupPopupsTest, AForcedCloseOfTheTermsIsNeitherARefusalNorAnAgreement) {
+    enum class Agree { Never, Failed, AcknowledgedAfterTheClose };
+    for (Agree agree : {Agree::Never, Agree::Failed, Agree::AcknowledgedAfterTheClose}) {
+        SCOPED_TRACE(static_cast<int>(agree));
         dialogs_.messages.clear();
         dialogs_.calls.clear();
         TermsOfServicePopup* popup = OpenTerms();
         engine::Task<std::shared_ptr<IResultPopup>> closed = popup->WaitUntilClosePopup();
-        if (agreed) {
-            TapButton(popup, "Frame/AgreeButton");
+        if (agree != Agree::Never) TapButton(popup, "Frame/AgreeButton");
+        if (agree == Agree::Failed) {
             backend_.Answer(false);
             Run(3);
         }
         manager_->ForceClosePopupAll();
         Run(3);
         ASSERT_TRUE(closed.IsCompleted());
+        if (agree == Agree::AcknowledgedAfterTheClose) {
+            backend_.Answer(true);
+            Run(1);
+        }
+        EXPECT_FALSE(IsAgree(ResultOf(closed)));
+        EXPECT_FALSE(IsAgree(popup->PopupResult()));
+        EXPECT_FALSE(popup->IsAgreementRecorded());
         EXPECT_TRUE(dialogs_.messages.empty());
         EXPECT_TRUE(dialogs_.calls.empty());
         Settle();

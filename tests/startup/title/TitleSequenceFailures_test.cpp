@@ -255,9 +255,9 @@ TEST_F(TitleSequenceFailureTest, AFailedMovieWatchedRequestEndsTheSequenceWithTh
     ExpectTitleUsable();
 }
 
-// Terms not agreed end the sequence, nothing more is sent and the login block is released: the
-// disagree button, or an agreement the back end did not record (the terms stay open behind the
-// hub's popup, whose close closes them as refused).
+// Terms not agreed end the sequence, nothing more is sent, the login block is released and the
+// title takes a tap again: the disagree button, or an agreement the back end did not record (the
+// terms stay open behind the hub's popup, whose close closes them by force, without an answer).
 TEST_F(TitleSequenceFailureTest, TermsNotAgreedEndTheSequenceWithoutAFurtherCall) {
     struct Case {
         const char* name;
@@ -291,6 +291,7 @@ TEST_F(TitleSequenceFailureTest, TermsNotAgreedEndTheSequenceWithoutAFurtherCall
             EXPECT_EQ(server_->Calls(function), 0) << function;
         EXPECT_FALSE(overlayOpened_);
         EXPECT_FALSE(LoginBlocked());
+        EXPECT_TRUE(title_->CanClickButton());
         EXPECT_EQ(popups_->GetOpenningPopup<ApplicationInitializeFailedPopup>(
                       Category::ApplicationInitializeFailedPopup),
                   nullptr);

@@ -12,6 +12,7 @@
 #include "TitleSequenceFixture.h"
 #include "assets/AssetCratePath.h"
 #include "audio/BuildInAudioManager.h"
+#include "backend/core/AuthAccessManager.h"
 #include "core/configuration/AssetCrateConfigContext.h"
 #include "core/singletons/Installed.h"
 #include "engine/assets/RemoteAssets.h"
@@ -258,6 +259,80 @@ TEST_P(TitleRestartTest, APendingSoloQuestIsRestartedOnlyAfterASuccessfulBulkDow
 
 INSTANTIATE_TEST_SUITE_P(Downloads, TitleRestartTest, testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Failing" : "Succeeding"); });
+
+// A SetTermsConfirmed answer that cannot be read (the server applies nothing for these faults)
+// counts as no agreement: the hub's popup opens in front of the terms, still without an answer,
+// and its close returns to this title, closing the terms by force. Nothing is stored as agreed,
+// nothing after the terms runs and the title takes a tap again; that tap asks the terms again, and
+// an agreement the back end acknowledges goes on to the movie and the out-game scene.
+class TitleBrokenAgreementTest : public TitleSequenceRoadTest,
+                                 public testing::WithParamInterface<const char*> {};
+
+TEST_P(TitleBrokenAgreementTest, ABrokenAnswerToTheAgreementReturnsToTheTitleAndTheNextTapAsksAgain) {
+    testsupport::LogCapture log({"SetTermsConfirmed"});
+    server_->AddFault({{"function", "SetTermsConfirmed"}, {"kind", GetParam()}});
+    const engine::ObjectRef<TitleScreenObject> title(title_);
+    title_->OnClickLogin();
+    auto* terms = WaitForPopup<TermsOfServicePopup>(Category::TermsOfServicePopup);
+    ASSERT_NE(terms, nullptr);
+    Click(terms->agreeButton.Get());
+    CriticalErrorPopup* critical = WaitForCriticalPopup();
+    ASSERT_NE(critical, nullptr);
+    EXPECT_EQ(critical->popupType(), CriticalErrorPopup::PopupType::ApiError);
+    EXPECT_EQ(terms->PopupResult(), nullptr) << "no answer before the back end acknowledged one";
+    EXPECT_FALSE(terms->IsAgreementRecorded());
+    const std::string userId = AuthAccessManager::Instance()->UserId().value_or("");
+    ASSERT_FALSE(userId.empty());
+
+    Frames(40);  // its opening animation
+    Click(critical->decideButton.Get());
+    bool movieOpened = false;
+    bool overlayOpened = false;
+    const auto watch = [&] {
+        movieOpened |= IsOpen<OpeningMoviePopup>(Category::OpeningMoviePopup);
+        overlayOpened |= overlay_->opened;
+    };
+    ASSERT_TRUE(FramesUntil([&] {
+        watch();
+        return !hub_->isRunning;
+    })) << "the hub's return to the title ends";
+    for (int i = 0; i < 120; ++i) {
+        Frame();
+        watch();
+    }
+    EXPECT_TRUE(At(Scene::Title));
+    EXPECT_EQ(title.Get(), title_) << "this title is shown again, not reloaded";
+    EXPECT_EQ(popups_->GetPopupCount(), 0) << "the terms are closed";
+    EXPECT_FALSE(movieOpened);
+    EXPECT_FALSE(overlayOpened);
+    EXPECT_TRUE(title_->CanClickButton());
+    EXPECT_FALSE(LoginBlocked());
+    EXPECT_EQ(server_->Calls("SetTermsConfirmed"), 1);
+    EXPECT_EQ(server_->Calls("setMovieWatched"), 0);
+    EXPECT_FALSE(server_->Player(userId)["termsConfirmed"]);
+    EXPECT_FALSE(PlayerDataManager::Instance()->IsTermsOfServiceAgree());
+
+    title_->OnClickLogin();
+    terms = WaitForPopup<TermsOfServicePopup>(Category::TermsOfServicePopup);
+    ASSERT_NE(terms, nullptr) << "the terms are asked again";
+    EXPECT_EQ(server_->Calls("RegisterPlayer"), 1);
+    EXPECT_EQ(server_->Calls("LoginPlayer"), 1) << "the second tap logs the registered player in";
+    Click(terms->agreeButton.Get());
+    bool moviePlayed = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        const auto* movie = popups_->GetOpenningPopup<OpeningMoviePopup>(Category::OpeningMoviePopup);
+        moviePlayed |= movie && movie->IsMoviePlaying();
+        return At(Scene::Outgame);
+    }));
+    EXPECT_TRUE(moviePlayed);
+    EXPECT_EQ(server_->Calls("SetTermsConfirmed"), 2);
+    EXPECT_EQ(server_->Calls("setMovieWatched"), 1);
+    EXPECT_TRUE(server_->Player(userId)["termsConfirmed"]);
+    EXPECT_FALSE(LoginBlocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TitleBrokenAgreementTest, testing::Values("truncated", "endless"),
+                         [](const auto& info) { return std::string(info.param); });
 
 enum class AssetFault {
     // The bucket's catalogue file is gone: the server answers 404.
