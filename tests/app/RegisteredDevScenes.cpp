@@ -1,0 +1,28 @@
+#include "RegisteredDevScenes.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "ChildProcess.h"
+
+namespace apptest {
+
+std::vector<std::string> RegisteredDevScenes() {
+    testsupport::ChildProcess korvo(KORVO_BINARY, {"--dev-scene", "NoSuchScene"});
+    korvo.Wait();
+    constexpr std::string_view kKnown = "(known: ";
+    const std::string& err = korvo.Error();
+    const std::size_t known = err.find(kKnown);
+    const std::size_t close = err.find(')', known);
+    if (known == std::string::npos || close == std::string::npos) return {};
+    const std::string names = err.substr(known + kKnown.size(), close - known - kKnown.size());
+    std::vector<std::string> scenes;
+    for (std::size_t at = 0; at <= names.size();) {
+        const std::size_t end = std::min(names.find(", ", at), names.size());
+        scenes.push_back(names.substr(at, end - at));
+        at = end + 2;
+    }
+    return scenes;
+}
+
+}  // namespace apptest
