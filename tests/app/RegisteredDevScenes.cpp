@@ -1,6 +1,6 @@
 #include "RegisteredDevScenes.h"
 
-#include <algorithm>
+#include <ranges>
 #include <string_view>
 
 #include "ChildProcess.h"
@@ -17,11 +17,8 @@ std::vector<std::string> RegisteredDevScenes() {
     if (known == std::string::npos || close == std::string::npos) return {};
     const std::string names = err.substr(known + kKnown.size(), close - known - kKnown.size());
     std::vector<std::string> scenes;
-    for (std::size_t at = 0; at <= names.size();) {
-        const std::size_t end = std::min(names.find(", ", at), names.size());
-        scenes.push_back(names.substr(at, end - at));
-        at = end + 2;
-    }
+    for (const auto name : std::views::split(names, std::string_view(", ")))
+        scenes.emplace_back(name.begin(), name.end());
     return scenes;
 }
 
