@@ -1,12 +1,12 @@
 #pragma once
 // The developer scene "SkillArena" (korvo --headless --dev-scene SkillArena --frames 1800
 // --screenshot FILE): sample character 1 on map 1 of quest 10002 with the skills of kArenaSkills
-// (Rock at level 5; the learnable list limited to them, as the tutorial does), its process host
-// following them, in a ring of standing sample enemies that respawn when they die and give no
-// experience. At frame 1735 the area clears: the log ends with one line per skill,
-// "[SkillArena] Rock 30: lent N, hits M", and "[SkillArena] Pools balanced" when every object
-// lent is back in its pool three steps later; then the battle runs on, so the picture of the last
-// frame shows the next rocks.
+// (its weapon's FireWand at level 1 and Rock at level 5; the learnable list limited to Rock, as the
+// tutorial does), its process host following them, in a ring of standing sample enemies that
+// respawn when they die and give no experience. At frame 1735 the area clears: the log ends with
+// one line per skill, "[SkillArena] FireWand 74: lent N, hits M", "[SkillArena] Rock 30: lent N,
+// hits M", and "[SkillArena] Pools balanced" when every object lent is back in its pool three steps
+// later; then the battle runs on, so the picture of the last frame shows the next rocks.
 //
 // "SpearArena" (the same run): a ring within the fire balls' reach with the sample weapon's ExSpear
 // and Thunder, both at level 5; its log ends with "[SkillArena] ExSpear 32: lent N, hits M", "[SkillArena]

@@ -24,6 +24,7 @@
 
 #include "ChildProcess.h"
 #include "LocalServerProcess.h"
+#include "RegisteredDevScenes.h"
 #include "TempDirectory.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/FileUtil.h"
@@ -838,17 +839,10 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
           "--dev-quest", "--input", "--backend-url", "--dev-account-login", "--render-device"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     // Every developer scene the executable knows is named in the help.
-    const RunResult unknown = RunKorvo({"--dev-scene", "NoSuchScene"});
-    const std::size_t known = unknown.err.find("(known: ");
-    ASSERT_NE(known, std::string::npos) << unknown.err;
-    std::string names = unknown.err.substr(known + 8, unknown.err.find(')', known) - known - 8);
-    int count = 0;
-    for (std::size_t at = 0; at <= names.size(); ++count) {
-        const std::size_t end = std::min(names.find(", ", at), names.size());
-        EXPECT_NE(run.out.find(names.substr(at, end - at)), std::string::npos) << names.substr(at, end - at);
-        at = end + 2;
-    }
-    EXPECT_EQ(count, 21) << names;
+    const std::vector<std::string> scenes = apptest::RegisteredDevScenes();
+    for (const std::string& scene : scenes)
+        EXPECT_NE(run.out.find(scene), std::string::npos) << scene;
+    EXPECT_EQ(scenes.size(), 21u);
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {
