@@ -96,11 +96,10 @@ TEST_F(EnemyHitTest, AHitOfExactlyTheRemainingHpKillsAndOneLessLeavesOneHp) {
         else
             Hit(enemy, 3201, damage);
     };
-    std::uint16_t instance = 1;
+    std::uint16_t instance = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EnemyObject* slime = Enemy(101, 4, {3.0f * instance, 0.0f, 0.0f}, instance);
-        ++instance;
+        EnemyObject* slime = SlimeApart(++instance);
         ASSERT_NE(slime, nullptr);
         const std::int64_t full = slime->GetHp();
         ASSERT_GT(full, 4);
