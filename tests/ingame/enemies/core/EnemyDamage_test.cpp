@@ -173,11 +173,10 @@ TEST_F(EnemyHitTest, ATypeWithoutRowDealsItsDamageAndStartsNoReaction) {
         {"a spear row of type None", &untyped, Type::None, 10,
          "The damage type 0 of skill kind 32 has no row"},
     };
-    std::uint16_t instance = 1;
+    std::uint16_t instance = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EnemyObject* slime = Enemy(101, 4, {3.0f * instance, 0.0f, 0.0f}, instance);
-        ++instance;
+        EnemyObject* slime = SlimeApart(++instance);
         ASSERT_NE(slime, nullptr);
         ASSERT_TRUE(slime->EnemyData()->EnableDamageActionByAnySkill());
         ASSERT_FLOAT_EQ(slime->EnemyData()->DirectDamageReduceRate(), 0.5f);

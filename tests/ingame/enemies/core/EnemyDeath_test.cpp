@@ -72,6 +72,62 @@ TEST_F(EnemyHitTest, OnlyADeathByDamageDropsAndCounts) {
     EXPECT_EQ(attacker->GetEnemyKillCount(EnemyDefs::Category::EliteZako), 1) << "the local player's kill";
 }
 
+// The edge of death by damage: the fire spear deals its raw damage on the fire slime (rate 1), a
+// first hit of 3 leaves some HP, then a hit of the remaining HP plus the case's excess. Exactly the
+// remaining HP kills with its drop and its counts, one less leaves the slime at 1 HP with nothing,
+// more kills once: a further hit or record on the dead changes nothing.
+TEST_F(EnemyHitTest, AHitOfExactlyTheRemainingHpKillsAndOneLessLeavesOneHp) {
+    struct Case {
+        const char* name;
+        int excess;  // damage of the second hit minus the remaining HP
+        bool byReceivedRecord;
+        bool dies;
+    };
+    const Case cases[] = {
+        {"exactly the remaining HP", 0, false, true},
+        {"the remaining HP minus one", -1, false, false},
+        {"more than the remaining HP", 7, false, true},
+        {"a received record of exactly the remaining HP", 0, true, true},
+    };
+    const auto hit = [this](EnemyObject& enemy, bool byRecord, int damage) {
+        if (byRecord)
+            enemy.ReflectRPCDamage(nullptr, damage, false, DamageDefs::Enemy::Direct, 0.0f,
+                                   EnemyObject::KnockbackType::None, InGameBuffDefs::Kind::None);
+        else
+            Hit(enemy, 3201, damage);
+    };
+    std::uint16_t instance = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnemyObject* slime = SlimeApart(++instance);
+        ASSERT_NE(slime, nullptr);
+        const std::int64_t full = slime->GetHp();
+        ASSERT_GT(full, 4);
+        Hit(*slime, 3201, 3);
+        const std::int64_t remaining = slime->GetHp();
+        ASSERT_EQ(remaining, full - 3) << "the spear deals its raw damage on the slime";
+        const int pieces = map->ExpObjectCount;
+        const int defeats = map->GetDefeatEnemyCount();
+        const int kills = attacker->GetEnemyKillCount(slime->Category());
+
+        hit(*slime, c.byReceivedRecord, static_cast<int>(remaining) + c.excess);
+        EXPECT_EQ(slime->isDead, c.dies);
+        EXPECT_EQ(slime->GetHp(), c.dies ? 0 : 1);
+        EXPECT_EQ(map->ExpObjectCount - pieces, c.dies ? 1 : 0) << "the drop";
+        EXPECT_EQ(map->GetDefeatEnemyCount() - defeats, c.dies ? 1 : 0) << "the map's defeat";
+        EXPECT_EQ(attacker->GetEnemyKillCount(slime->Category()) - kills,
+                  c.dies && !c.byReceivedRecord ? 1 : 0)
+            << "the local player's kill";
+        if (!c.dies) continue;
+        Hit(*slime, 3201, 5);
+        hit(*slime, true, 5);
+        EXPECT_EQ(slime->GetHp(), 0);
+        EXPECT_EQ(map->ExpObjectCount - pieces, 1) << "no second drop";
+        EXPECT_EQ(map->GetDefeatEnemyCount() - defeats, 1) << "no second defeat";
+        EXPECT_EQ(attacker->GetEnemyKillCount(slime->Category()) - kills, c.byReceivedRecord ? 0 : 1);
+    }
+}
+
 // A spawner row with a life time: its enemy dies once its life reaches the row's frames, with
 // neither a drop nor a count.
 TEST_F(EnemyHitTest, ALifeTimeEndsTheEnemyWithoutDropsOrCount) {

@@ -95,6 +95,11 @@ class EnemyHitTest : public SpawnerTest {
         return enemy;
     }
 
+    // A fire slime (row 101, spawner 4) of the instance, 3 apart from the other instances.
+    EnemyObject* SlimeApart(std::uint16_t instance) {
+        return Enemy(101, 4, {3.0f * instance, 0.0f, 0.0f}, instance);
+    }
+
     void Steps(int count) {
         for (int i = 0; i < count; ++i)
             Step();

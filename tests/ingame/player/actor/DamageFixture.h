@@ -2,8 +2,9 @@
 // The sample solo party of Elsk (character 1: defence 30, fire, direct reduce 0.2, shot reduce 0.15)
 // as player 1 under user control and Gavro (character 2: defence 10, wood, direct reduce 0.05) as
 // partner 2, both in Control on the fake map, with the skill manager for the hits' in-game buffs
-// and buff skills of avoidance (1093), one-time revive (1094) and counter attack (1095), and the
-// one-time damage negation (146) as a copy of the maximum-HP support skill.
+// and buff skills of avoidance (1093), one-time revive (1094), counter attack (1095) and the flat
+// damage reductions of direct hits (1096) and of every hit (1097), and the one-time damage negation
+// (146) as a copy of the maximum-HP support skill.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -22,11 +23,15 @@ constexpr const char* kPatch = R"(
 INSERT INTO master_buff_skill_effect_modes (id, key, name, enable, indirect_effect_mode, effect_param_index, limit_check_param_index) VALUES
     (34, 'AvoidanceAttack', 'Avoidance', 1, 0, 1, 0),
     (29, 'OneTimeRevive', 'One-time revive', 1, 0, 1, 0),
-    (49, 'EnamyDamageOnPlayerDamage', 'Counter attack', 1, 0, 1, 0);
+    (49, 'EnamyDamageOnPlayerDamage', 'Counter attack', 1, 0, 1, 0),
+    (3, 'PlayerDirectDamageDown', 'Direct damage down', 1, 0, 1, 0),
+    (5, 'PlayerAllDamageDown', 'All damage down', 1, 0, 1, 0);
 INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode, type, description, sub_description, effect_mode, gain_type, value_format1, value_format2, value_format3, target, check_timing, battle_timing) VALUES
     (1093, 1, 'g1', 0, 1, 3, 'Avoid +{0}%', '', 34, 1, 1, 0, 0, 1, 2, 0),
     (1094, 1, 'g1', 0, 1, 3, 'Revive at {0}%', '', 29, 1, 1, 0, 0, 1, 2, 0),
-    (1095, 1, 'g1', 0, 1, 3, 'Counter {0}%', '', 49, 1, 1, 0, 0, 1, 2, 0);
+    (1095, 1, 'g1', 0, 1, 3, 'Counter {0}%', '', 49, 1, 1, 0, 0, 1, 2, 0),
+    (1096, 1, 'g1', 0, 1, 3, 'Direct damage -{0}', '', 3, 2, 2, 0, 0, 1, 2, 0),
+    (1097, 1, 'g1', 0, 1, 3, 'All damage -{0}', '', 5, 2, 2, 0, 0, 1, 2, 0);
 CREATE TEMP TABLE counter AS SELECT * FROM master_skill_effects WHERE id = 10601;
 UPDATE counter SET id = 10501, skill_id = 105;
 INSERT INTO master_skill_effects SELECT * FROM counter;

@@ -1,12 +1,15 @@
-// The damage path on the sample party: defence, NPC and auto-play rates, the minimum of 1, the
-// barrier that lets only buffs through, the re-hit frames, avoidance, the shield, element and
-// reduce-type rates, heals and their rounding, the maximum HP, the partner's 1-HP ticks, the
-// counter attack on a target dummy, and the refusal of master data without the damage-type rows.
+// The damage path on the sample party: defence, flat reductions, NPC and auto-play rates, the
+// minimum of 1, the barrier that lets only buffs through, the re-hit frames, avoidance, the shield,
+// element and reduce-type rates, heals and their rounding, the maximum HP, the partner's 1-HP
+// ticks, the counter attack on a target dummy, and the refusal of master data without the
+// damage-type rows.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "DamageFixture.h"
 #include "core/device/VibrationManager.h"
@@ -80,6 +83,39 @@ TEST_F(DamageTest, TheHitCostsDefenceThenRatesThenTheNpcRateAndAtLeastOne) {
         p.statuses.SetCurrentHp(p.statuses.MaxHp);
         EXPECT_TRUE(Hit(p, c.raw, Type::Direct, 0, {}, c.npcRate, c.autoRate));
         EXPECT_EQ(p.statuses.MaxHp - p.statuses.CurrentHp(), c.loss);
+    }
+}
+
+// Elsk's flat reduction from a buff skill of fixed value (1096 direct hits, 1097 every hit) comes off
+// the raw damage with the defence, before the rates (direct 0.8, shot 0.85); a hit that the
+// reduction swallows still costs 1, and a hit of 0 costs nothing: no reduction ever heals.
+TEST_F(DamageTest, AFlatReductionComesOffTheHitBeforeTheRatesAndLeavesAtLeastOne) {
+    struct Case {
+        const char* name;
+        int buffSkill;  // 0: no reduction
+        int reduction;
+        Type type;
+        int raw;
+        int loss;
+    };
+    const Case cases[] = {
+        {"no reduction: ceil(0.8 x (130 - 30))", 0, 0, Type::Direct, 130, 80},
+        {"a direct reduction below the hit: ceil(0.8 x (130 - 30 - 50))", 1096, 50, Type::Direct, 130, 40},
+        {"a direct reduction of all the defence leaves costs 1", 1096, 100, Type::Direct, 130, 1},
+        {"a direct reduction above the hit costs 1", 1096, 500, Type::Direct, 130, 1},
+        {"a direct reduction leaves a shot whole: ceil(0.85 x 100)", 1096, 50, Type::Shot, 130, 85},
+        {"an every-hit reduction lowers a shot: ceil(0.85 x 50)", 1097, 50, Type::Shot, 130, 43},
+        {"an every-hit reduction lowers a direct hit", 1097, 50, Type::Direct, 130, 40},
+        {"a hit of 0 under a reduction costs nothing", 1096, 50, Type::Direct, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user->buffParams = std::make_unique<PlayerBuffParams>();
+        OwnBuffs(*user, c.buffSkill != 0 ? std::vector<BuffInfo>{Buff(c.buffSkill, c.reduction)}
+                                         : std::vector<BuffInfo>{});
+        user->statuses.SetCurrentHp(user->statuses.MaxHp);
+        EXPECT_TRUE(Hit(*user, c.raw, c.type));
+        EXPECT_EQ(user->statuses.MaxHp - user->statuses.CurrentHp(), c.loss);
     }
 }
 

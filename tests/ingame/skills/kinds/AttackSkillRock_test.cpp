@@ -4,6 +4,8 @@
 
 #include "AttackFixture.h"
 #include "engine/anim/SpriteAnimator.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "ingame/catalogue/effects/CommonAdditionalCollider.h"
 #include "ingame/skills/framework/AttackObjectTable.h"
 #include "ingame/skills/kinds/Rock/AttackSkillRock.h"
 
@@ -26,6 +28,11 @@ struct Hit {
 };
 
 class AttackSkillRockTest : public AttackTest {};
+
+// The radius in the world of the circle on the component's object.
+float WorldRadius(const engine::Component& on) {
+    return on.GetComponent<engine::CircleCollider2D>()->radius() * on.transform()->lossyScale().x;
+}
 
 TEST_F(AttackSkillRockTest, TheSecondPhaseHitsTheSameEnemiesAgainAtOnceWithANewUidItsDamageAndType) {
     for (const RockCase& c : {RockCase{SkillDefs::Kind::Rock, 1, Kind::AttackSkillRock},
@@ -112,6 +119,50 @@ TEST_F(AttackSkillRockTest, TheSecondPhaseHitsTheSameEnemiesAgainAtOnceWithANewU
         engine::Destroy(wall);
         Step();
     }
+}
+
+// The rock's damage circle alone is on while it rises, the wider second-hit circle joins for the
+// second phase: an enemy at the centre (inside both) is hit in each phase, one in the ring between
+// the circles only in the second, one beyond both never.
+TEST_F(AttackSkillRockTest, TheFirstPhaseHitsThroughTheDamageCircleOnlyAndTheSecondThroughTheWiderOne) {
+    const engine::Vector3 at(15.0f, 15.0f, 0.0f);
+    const Skill::LevelParams& params = Params(SkillDefs::Kind::Rock, 1);
+    const PlayerSkillProcessRock::ExtraParam extra =
+        PlayerSkillProcessRock::CreateExtraParam(params.VersatileParams());
+    auto* rock = Lend<AttackSkillRock>(Kind::AttackSkillRock, at);
+    ASSERT_NE(rock, nullptr);
+    rock->Setup(1, &params, 10.0f, 1.0f, extra);
+    const float damageRadius = WorldRadius(*rock->damageCollider.Get());
+    const float secondRadius = WorldRadius(*rock->secondHitCollider.Get());
+    ASSERT_LT(damageRadius, secondRadius);
+
+    enum Place : std::uint16_t { Centre = 1, Ring, Beyond };
+    std::map<std::uint16_t, engine::Vector3> places = {{Centre, at}};
+    std::map<std::uint16_t, EnemyObject*> targets = {{Centre, MakeEnemy(at, Centre)}};
+    const float enemyRadius = WorldRadius(*targets[Centre]);
+    places[Ring] = at + engine::Vector3((damageRadius + secondRadius) / 2.0f + enemyRadius, 0.0f, 0.0f);
+    places[Beyond] = at + engine::Vector3(0.0f, secondRadius + enemyRadius + 0.5f, 0.0f);
+    for (Place place : {Ring, Beyond})
+        targets[place] = MakeEnemy(places[place], place);
+
+    std::map<std::uint16_t, std::vector<std::uint8_t>> uidsByEnemy;
+    rock->onDamage = [&](AttackSkillObject& self, EnemyObject& enemy) {
+        uidsByEnemy[enemy.GetEnemyId()].push_back(self.attackUid);
+    };
+    // The enemies stand where they are (their knockback moved back each step), past the delay of
+    // 24 frames into the second phase.
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        for (const auto& [place, enemy] : targets)
+            enemy->transform()->SetPosition(places[place]);
+    }
+    ASSERT_EQ(uidsByEnemy[Centre].size(), 2u) << "one hit in each phase";
+    const std::uint8_t secondUid = uidsByEnemy[Centre][1];
+    EXPECT_NE(secondUid, uidsByEnemy[Centre][0]);
+    EXPECT_EQ(uidsByEnemy[Ring], std::vector<std::uint8_t>{secondUid}) << "the ring only in the second phase";
+    EXPECT_FALSE(uidsByEnemy.contains(Beyond));
+    for (const auto& [place, enemy] : targets)
+        engine::Destroy(enemy->gameObject());
 }
 
 TEST_F(AttackSkillRockTest, ALifeShorterThanTheDelayEndsTheSecondPhaseAtOnce) {
