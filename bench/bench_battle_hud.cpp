@@ -1,9 +1,9 @@
-// One frame of the battle HUD's refresh (the header with its five skill slots, the three charge
+// The battle HUD's steady refresh (the header with its five skill slots, the three charge
 // buttons, the three tap-item slots and the stick, on the content templates, with a sample player
-// pressing the stick) beside a frame of the same canvases with the HUD switched off, in the same
-// run: us per frame of each, their ratio `x_of_bare`, the heap allocations per frame of each (the
-// HUD's frame includes drawing its graphics) and those of the root's and skill slots' refresh
-// calls alone.
+// pressing the stick), one timed frame an iteration with the HUD active throughout, beside as many
+// frames of the same canvases with the HUD switched off once after them, in the same run: us per
+// frame of each, their ratio `x_of_bare`, the heap allocations per frame of each (the HUD's frame
+// includes drawing its graphics) and those of the root's and skill slots' refresh calls alone.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -106,21 +106,24 @@ void BM_BattleHudBesideBareCanvases(benchmark::State& state) {
         InGameHeaderUI* header = root->GetHeaderController()->Header();
         BenchClock::duration hudTime{}, bareTime{};
         long hudAllocs = 0, bareAllocs = 0, refreshAllocs = 0;
-        for (auto _ : state) {
-            hud->SetActive(true);
-            stick->SetActive(true);
+        for (auto _ : state)
             TimedFrame(clock, hudTime, hudAllocs);
-            // The root's and the skill slots' refresh alone, outside the timed frames.
+        const long frameCount = static_cast<long>(state.iterations());
+        // The root's and the skill slots' refresh alone, outside the timed frames.
+        for (long i = 0; i < frameCount; ++i) {
             const long before = allocations.load();
             counting = true;
             root->Refresh(1.0f);
             header->UpdateAttackSkillFrames();
             counting = false;
             refreshAllocs += allocations.load() - before;
-            hud->SetActive(false);
-            stick->SetActive(false);
-            TimedFrame(clock, bareTime, bareAllocs);
         }
+        hud->SetActive(false);
+        stick->SetActive(false);
+        // The frame that lays the canvases out without the HUD is not timed.
+        benchbattle::RunFrame(clock);
+        for (long i = 0; i < frameCount; ++i)
+            TimedFrame(clock, bareTime, bareAllocs);
         const double frames = static_cast<double>(state.iterations());
         const double hudUs = benchtiming::Nanoseconds(hudTime) / frames / 1e3;
         const double bareUs = benchtiming::Nanoseconds(bareTime) / frames / 1e3;

@@ -1,10 +1,15 @@
 // The battle's peak load on one core: 1 000 enemies of row 101 on an open arena and 5 000
 // AttackSkillCommonBullets of 4 players lent from their real pool, flying back and forth through
 // them and hitting through OnTriggerCommon (re-hit windows, penetration, the enemies' damage),
-// beside the physics-only step of the same bodies in the same run (every behaviour of bullets and
-// enemies switched off). Reported as ms per fixed step of each, their ratio `x_of_physics`, the
-// step against the 2 ms goal `of_goal`, and `uid_wrap_refusals`: contacts per step an enemy
-// refused because another bullet of the same 8-bit attack uid had hit it within its re-hit window.
+// beside the physics-only step of the same bodies in the same run: each bullet and enemy stands
+// aside (inactive) for a bare twin, a body and circle of its settings on its layer, at its place
+// and velocity, with no other component, so that no contact handler runs (handlers hear contacts
+// whatever their enabled flag says; a counter on the battle objects stops the bench if one hears
+// anything during the physics-only steps). The first step after each swap, where the colliders
+// join the simulation, is not timed. Reported as ms per fixed step of each, their ratio
+// `x_of_physics`, the step against the 2 ms goal `of_goal` and as a share of a 60 Hz frame
+// (16.67 ms) `x_of_frame`, and `uid_wrap_refusals`: contacts per step an enemy refused because
+// another bullet of the same 8-bit attack uid had hit it within its re-hit window.
 // The uid counter comes round every 255 draws, so each uid is shared by about 20 live bullets; at
 // every turn the bullets read their parameters again in a shuffled order, as refiring processes
 // would, so a uid's bullets sit anywhere on the field rather than at the fixed distance their
@@ -28,6 +33,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/loop/Clock.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/services/Installed.h"
@@ -63,6 +69,7 @@ constexpr int kPlayers = 4;
 constexpr int kSide = 80;
 constexpr int kSteps = 60;
 constexpr double kGoalMs = 2.0;
+constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr Kind kBulletKind = Kind::AttackSkillZenhouiKakusan;
 
 // The bullet whose hit an enemy's history holds for a uid, and the step of the hit.
@@ -99,6 +106,85 @@ class WrapProbe final : public Behaviour, public ITriggerEnter2DHandler, public 
             *step - holder->second.step < bullet->repeatHitFrame)
             ++*refusals;
     }
+};
+
+// Counts every contact event delivered to its object.
+class HandlerCallCounter final : public Behaviour,
+                                 public ITriggerEnter2DHandler,
+                                 public ITriggerStay2DHandler,
+                                 public ITriggerExit2DHandler,
+                                 public ICollisionEnter2DHandler,
+                                 public ICollisionExit2DHandler {
+  public:
+    explicit HandlerCallCounter(long* calls) : calls_(calls) {}
+    void OnTriggerEnter2D(Collider2D&) override { ++*calls_; }
+    void OnTriggerStay2D(Collider2D&) override { ++*calls_; }
+    void OnTriggerExit2D(Collider2D&) override { ++*calls_; }
+    void OnCollisionEnter2D(const Collision2D&) override { ++*calls_; }
+    void OnCollisionExit2D(const Collision2D&) override { ++*calls_; }
+
+  private:
+    long* calls_;
+};
+
+// A battle object's stand-in for the physics-only steps: a body and circle of the same settings
+// on the same layer and scale, and no other component; inactive until it stands in.
+class BareTwin {
+  public:
+    explicit BareTwin(GameObject& source)
+        : source_(&source), sourceBody_(source.GetComponent<Rigidbody2D>()) {
+        const auto* circle = source.GetComponent<CircleCollider2D>();
+        twin_ = GameObject::Create("BareTwin");
+        twin_->SetActive(false);
+        twin_->SetLayer(source.layer());
+        twin_->transform()->SetLocalScale(source.transform()->localScale());
+        body_ = twin_->AddComponent<Rigidbody2D>();
+        body_->SetBodyType(sourceBody_->bodyType());
+        body_->SetMass(sourceBody_->mass());
+        body_->SetDrag(sourceBody_->drag());
+        body_->SetAngularDrag(sourceBody_->angularDrag());
+        body_->SetGravityScale(sourceBody_->gravityScale());
+        body_->SetConstraints(sourceBody_->constraints());
+        body_->SetSharedMaterial(sourceBody_->sharedMaterial());
+        auto* twinCircle = twin_->AddComponent<CircleCollider2D>();
+        twinCircle->SetRadius(circle->radius());
+        twinCircle->SetOffset(circle->offset());
+        twinCircle->SetIsTrigger(circle->isTrigger());
+        twinCircle->SetIncludeLayers(circle->includeLayers());
+        twinCircle->SetSharedMaterial(circle->sharedMaterial());
+    }
+
+    // Takes the source's place, rotation and velocities; the source leaves the scene (inactive)
+    // with a counter of the contact events it still hears.
+    void StandIn(long* handlerCalls) {
+        standing_ = source_->activeSelf();
+        if (!standing_) return;
+        const Vector2 velocity = sourceBody_->velocity();
+        const float angularVelocity = sourceBody_->angularVelocity();
+        source_->SetActive(false);
+        counter_ = source_->AddComponent<HandlerCallCounter>(handlerCalls);
+        twin_->transform()->SetPosition(source_->transform()->position());
+        twin_->transform()->SetRotation(source_->transform()->rotation());
+        twin_->SetActive(true);
+        body_->SetVelocity(velocity);
+        body_->SetAngularVelocity(angularVelocity);
+    }
+    // The source comes back where it left; the twin leaves.
+    void StandOut() {
+        if (!standing_) return;
+        twin_->SetActive(false);
+        Destroy(counter_);
+        source_->SetActive(true);
+        standing_ = false;
+    }
+
+  private:
+    GameObject* source_;
+    Rigidbody2D* sourceBody_;
+    GameObject* twin_ = nullptr;
+    Rigidbody2D* body_ = nullptr;
+    HandlerCallCounter* counter_ = nullptr;
+    bool standing_ = false;
 };
 
 Vector3 Spot(int i, int perRow, float spacing) {
@@ -191,8 +277,8 @@ void BM_BattleStepAgainstPhysics(benchmark::State& state) {
         }
         benchbattle::RunFrame(clock);
 
-        // Back and forth: every second the bullets turn round and draw fresh uids in a shuffled
-        // order.
+        // Back and forth: after every second of battle the bullets turn round and draw fresh uids in
+        // a shuffled order, and their twins fly the leg they fly next.
         std::mt19937 random(52);
         std::vector<AttackSkillCommonBullet*> drawOrder = bullets;
         const auto turn = [&] {
@@ -208,37 +294,49 @@ void BM_BattleStepAgainstPhysics(benchmark::State& state) {
             benchbattle::RunFrame(clock);
             ++step;
         };
-        const auto setBehaviours = [&](bool enabled) {
-            for (AttackSkillCommonBullet* bullet : bullets)
-                bullet->SetEnabled(enabled);
-            for (EnemyObject* enemy : enemies)
-                enemy->SetEnabled(enabled);
-        };
         const auto heal = [&enemies] {
             for (EnemyObject* enemy : enemies)
                 if (!enemy->isDead) enemy->SetHpWithRate(1.0f);
         };
+        const auto battleStep = [&] {
+            heal();
+            runStep();
+        };
+        std::vector<BareTwin> twins;
+        for (AttackSkillCommonBullet* bullet : bullets)
+            twins.emplace_back(*bullet->gameObject());
+        for (EnemyObject* enemy : enemies)
+            twins.emplace_back(*enemy->gameObject());
+        // Contact events the battle objects hear while their twins stand in (the counters, gone at
+        // the end of the next battle step, hear that step too).
+        long physicsHandlerCalls = 0;
 
         BenchClock::duration battleTime{}, physicsTime{};
         for (auto _ : state) {
             BenchClock::time_point start = BenchClock::now();
-            for (int s = 0; s < kSteps; ++s) {
-                heal();
-                runStep();
-            }
+            for (int s = 0; s < kSteps; ++s)
+                battleStep();
             battleTime += BenchClock::now() - start;
 
             state.PauseTiming();
             turn();
-            setBehaviours(false);
+            physicsHandlerCalls = 0;
+            for (BareTwin& twin : twins)
+                twin.StandIn(&physicsHandlerCalls);
+            runStep();
             state.ResumeTiming();
             start = BenchClock::now();
             for (int s = 0; s < kSteps; ++s)
                 runStep();
             physicsTime += BenchClock::now() - start;
             state.PauseTiming();
-            setBehaviours(true);
-            turn();
+            for (BareTwin& twin : twins)
+                twin.StandOut();
+            if (physicsHandlerCalls > 0) {
+                state.SkipWithError("a contact handler ran during the physics-only steps");
+                break;
+            }
+            battleStep();
             state.ResumeTiming();
         }
 
@@ -253,10 +351,8 @@ void BM_BattleStepAgainstPhysics(benchmark::State& state) {
             probe->contacts = &contacts;
         }
         landedHits = 0;
-        for (int s = 0; s < kSteps; ++s) {
-            heal();
-            runStep();
-        }
+        for (int s = 0; s < kSteps; ++s)
+            battleStep();
 
         const double steps = static_cast<double>(state.iterations()) * kSteps;
         const double battleMs = benchtiming::Nanoseconds(battleTime) / steps / 1e6;
@@ -265,6 +361,7 @@ void BM_BattleStepAgainstPhysics(benchmark::State& state) {
         state.counters["ms_physics_step"] = physicsMs;
         state.counters["x_of_physics"] = battleMs / physicsMs;
         state.counters["of_goal"] = battleMs / kGoalMs;
+        state.counters["x_of_frame"] = battleMs / kFrameMs;
         state.counters["uid_wrap_refusals"] = static_cast<double>(refusals) / kSteps;
         state.counters["landed_hits"] = static_cast<double>(landedHits) / kSteps;
         state.counters["enemy_contacts"] = static_cast<double>(contacts) / kSteps;
