@@ -26,3 +26,12 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+// The nothrow form too (std::stable_sort's buffer): a sanitizer's own would hand its memory to the
+// free above.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (benchalloc::counting) benchalloc::allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
