@@ -155,6 +155,7 @@ TEST_F(LocalBackendTest, EveryFunctionRefusesABodyBreakingAMemberRuleNamingTheMe
                 json body = kept;
                 if (!value.is_discarded()) body[rule.name] = value;
                 const Answer answer = Post(function, body, entry.needsSession ? session.token : "");
+                ASSERT_TRUE(answer.body.is_object()) << "HTTP " << answer.httpStatus << ": " << answer.text;
                 EXPECT_EQ(Status(answer), "400") << answer.text;
                 EXPECT_EQ(Code(answer), entry.refusalCode) << answer.text;
                 EXPECT_EQ(
