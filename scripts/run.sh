@@ -2,7 +2,7 @@
 # Runs the client from a build folder beside the local server (on 127.0.0.1:8090 the master-data
 # bucket with the sample database and the assets bucket the packer wrote, each with its token, and
 # the sample review record content/localserver/review_config.json; the back end on 127.0.0.1:8091
-# with its data in run-data/backend; KORVO_RUN_PORT and KORVO_RUN_BACKEND_PORT choose other ports,
+# with its data in run-data/backend, reading the sample master database; KORVO_RUN_PORT and KORVO_RUN_BACKEND_PORT choose other ports,
 # though the project configuration's review address stays on 8090). With a display the client runs
 # in a window on the data folder run-data. Without one it runs the title road headless: a new
 # player (a fresh data folder run-data/headless each run; the back end keeps its store) taps through
@@ -52,7 +52,8 @@ KORVO_SERVER_TOKEN=local-masterdata-token KORVO_SERVER_TOKEN_ASSETS=local-assets
   --port "$port" --environment development --bucket masterdata \
   --bucket-content assets="$build/content/buckets/assets" \
   --review-config "$root/content/localserver/review_config.json" \
-  --backend-data "$data/backend" --backend-port "$backendPort" > >(tee "$log") 2>&1 &
+  --backend-data "$data/backend" --backend-port "$backendPort" \
+  --master-data "$build/content/korvo-master-data.client.sqlite" > >(tee "$log") 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
 # A port another program holds stops the server: the client would talk to that program instead.

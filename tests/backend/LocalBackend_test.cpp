@@ -1,4 +1,6 @@
 // The local back end, run as the real korvo-server process and called over HTTP.
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "BackendFunctions.h"
 #include "ChildProcess.h"
 #include "LocalServerProcess.h"
 #include "RawConnection.h"
@@ -22,6 +25,9 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/RsaPublicKey.h"
 
+using localserver::BackendFunctions;
+using localserver::MemberKind;
+using localserver::MemberRule;
 using nlohmann::json;
 
 namespace {
@@ -97,7 +103,112 @@ class LocalBackendTest : public testing::Test {
     std::unique_ptr<testsupport::LocalServerProcess> server_;
 };
 
+// A value that keeps the rule.
+json KeptValue(const MemberRule& rule) {
+    if (rule.kind == MemberKind::Text) return std::string(static_cast<std::size_t>(rule.min), 'k');
+    return rule.min;
+}
+
+// Values that break the rule, by name; a discarded value stands for the member left out.
+std::vector<std::pair<std::string, json>> BreakingValues(const MemberRule& rule) {
+    std::vector<std::pair<std::string, json>> values = {
+        {"missing", json(json::value_t::discarded)},
+        {"mistyped", rule.kind == MemberKind::Text ? json(7) : json("7")},
+        {"null", nullptr}};
+    if (rule.kind == MemberKind::Text) {
+        if (rule.min > 0)
+            values.emplace_back("too short", std::string(static_cast<std::size_t>(rule.min - 1), 'k'));
+        values.emplace_back("too long", std::string(static_cast<std::size_t>(rule.max + 1), 'k'));
+    } else {
+        values.emplace_back("a fraction", rule.min + 0.5);
+        if (rule.min > std::numeric_limits<std::int64_t>::min()) values.emplace_back("below", rule.min - 1);
+        if (rule.max < std::numeric_limits<std::int64_t>::max()) values.emplace_back("above", rule.max + 1);
+        values.emplace_back("past 64 bits", std::numeric_limits<std::uint64_t>::max());
+    }
+    return values;
+}
+
+// "YYYY-MM-DDTHH:MM:SSZ" as Unix seconds.
+std::int64_t UnixOf(const std::string& iso) {
+    std::tm utc{};
+    if (!strptime(iso.c_str(), "%Y-%m-%dT%H:%M:%SZ", &utc)) return -1;
+    return timegm(&utc);
+}
+
 }  // namespace
+
+// The sweep walks the server's own table: a function added to it is covered by itself. Each
+// member rule in turn is broken (the members before it kept), starting from the body {}.
+TEST_F(LocalBackendTest, EveryFunctionRefusesABodyBreakingAMemberRuleNamingTheMemberAndAppliesNothing) {
+    const std::string userId =
+        server_->Seed({{"deviceId", "device-r"}, {"pendingQuest", {{"stageId", 5}, {"countByDay", 1}}}});
+    const Session session = Login("device-r");
+    ASSERT_EQ(session.userId, userId);
+    const json before = server_->Player(userId);
+    int refusals = 0;
+    for (const BackendFunctions::Entry& entry : BackendFunctions::Table()) {
+        const std::string function(entry.name);
+        json kept = json::object();
+        for (const MemberRule& rule : BackendFunctions::RulesOf(entry)) {
+            for (const auto& [how, value] : BreakingValues(rule)) {
+                SCOPED_TRACE(function + "." + std::string(rule.name) + " " + how);
+                json body = kept;
+                if (!value.is_discarded()) body[rule.name] = value;
+                const Answer answer = Post(function, body, entry.needsSession ? session.token : "");
+                ASSERT_TRUE(answer.body.is_object()) << "HTTP " << answer.httpStatus << ": " << answer.text;
+                EXPECT_EQ(Status(answer), "400") << answer.text;
+                EXPECT_EQ(Code(answer), entry.refusalCode) << answer.text;
+                EXPECT_EQ(
+                    answer.body.value("error", "").rfind(function + ": " + std::string(rule.name) + " ", 0),
+                    0u)
+                    << answer.text;
+                ++refusals;
+            }
+            kept[rule.name] = rule.name == "userID" ? json(session.userId) : KeptValue(rule);
+        }
+    }
+    EXPECT_GT(refusals, 0);
+    EXPECT_EQ(server_->Player(userId), before) << "the refused calls applied nothing";
+    EXPECT_EQ(Login("device-r").userId, userId);
+}
+
+TEST_F(LocalBackendTest, TheAdminClockMovesTheTimeThatRulesAndAnswersRead) {
+    const std::string userId = server_->Seed(
+        {{"deviceId", "device-k"}, {"pendingQuest", {{"stageId", 6}, {"expiresInSeconds", 3600}}}});
+    const Session session = Login("device-k");
+    const Answer now = Call(session, "LoginPlayer");
+    ASSERT_EQ(Status(now), "200") << now.text;
+    EXPECT_EQ(now.body["data"]["QuestContinueData"]["isExpired"], false);
+    const std::int64_t then = UnixOf(now.body["timestamp"]);
+
+    constexpr std::int64_t kTwoHours = 2 * 60 * 60;
+    server_->Clock(kTwoHours);
+    const Answer later = Call(session, "LoginPlayer");
+    EXPECT_EQ(later.body["data"]["QuestContinueData"]["isExpired"], true) << later.text;
+    EXPECT_GE(UnixOf(later.body["timestamp"]) - then, kTwoHours);
+    // The expired quest is restarted without counting a resume.
+    const Answer restart = Call(session, "QuestRestart", {{"stageId", 6}, {"restartType", 1}});
+    EXPECT_EQ(restart.body["data"]["isExpired"], true) << restart.text;
+    EXPECT_EQ(server_->Player(userId)["pendingQuest"]["countByDay"], 0);
+
+    server_->Clock(0);
+    EXPECT_EQ(Call(session, "LoginPlayer").body["data"]["QuestContinueData"]["isExpired"], false);
+
+    httplib::Client client("127.0.0.1", server_->BackendPort());
+    for (const std::string& body :
+         {std::string("{}"), std::string(R"({"offsetSeconds":"1"})"), std::string(R"({"offsetSeconds":1.5})"),
+          std::string(R"({"offsetSeconds":18446744073709551615})"),
+          std::string(R"({"offsetSeconds":-9223372036854775808})")}) {
+        SCOPED_TRACE(body);
+        httplib::Result result =
+            client.Post("/admin/clock", {{"X-Admin-Token", server_->AdminToken()}}, body, "application/json");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 400);
+        EXPECT_NE(result->body.find("offsetSeconds"), std::string::npos) << result->body;
+    }
+    EXPECT_EQ(Call(session, "LoginPlayer").body["data"]["QuestContinueData"]["isExpired"], false)
+        << "the refused moves left the clock";
+}
 
 TEST_F(LocalBackendTest, ANewDeviceGetsAnAccountThatStaysNewUntilItsPlayerIsRegistered) {
     const Session first = Login("device-a");

@@ -181,6 +181,10 @@ void LocalServerProcess::Settings(const nlohmann::json& settings) {
     Admin("POST", "/admin/settings", settings);
 }
 
+void LocalServerProcess::Clock(std::int64_t offsetSeconds) {
+    Admin("POST", "/admin/clock", {{"offsetSeconds", offsetSeconds}});
+}
+
 int LocalServerProcess::Calls(const std::string& function) {
     const nlohmann::json answer = Admin("GET", "/admin/calls?function=" + function, nullptr);
     return answer.is_object() ? answer.value("count", -1) : -1;

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -51,6 +52,8 @@ class LocalServerProcess {
     // The whole answer of a seed: {"userId"} and, for a platform link, {"platformAccountToken"}.
     nlohmann::json SeedAnswer(const nlohmann::json& seed);
     void Settings(const nlohmann::json& settings);
+    // Runs the server clock offsetSeconds from the machine's.
+    void Clock(std::int64_t offsetSeconds);
     int Calls(const std::string& function);
     nlohmann::json Player(const std::string& userId);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <ctime>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/crypto/Digest.h"
@@ -51,6 +52,68 @@ std::optional<std::int64_t> IntegerMember(const json& body, const char* name) {
     return it->get<std::int64_t>();
 }
 
+std::string NewTransferCode() {
+    constexpr std::string_view kAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    std::string code;
+    for (std::uint8_t byte : engine::crypto::SecureRandomBytes(10))
+        code += kAlphabet[byte % kAlphabet.size()];
+    return code;
+}
+
+// The longest text member any function takes.
+constexpr std::int64_t kMaxTextBytes = 1024;
+constexpr std::int64_t kMaxStageId = std::numeric_limits<std::int32_t>::max();
+
+constexpr MemberRule kSessionUser = {"userID", MemberKind::Text, 1, kMaxTextBytes};
+constexpr MemberRule kAccountLoginMembers[] = {{"authToken", MemberKind::Text, 1, kMaxTextBytes}};
+constexpr MemberRule kRegisterPlayerMembers[] = {{"deviceID", MemberKind::Text, 1, kMaxTextBytes}};
+constexpr MemberRule kMovieWatchedMembers[] = {
+    {"flagType", MemberKind::Integer, kMovieFlagOpening, kMovieFlagOpening}};
+constexpr MemberRule kQuestRestartMembers[] = {{"stageId", MemberKind::Integer, 1, kMaxStageId},
+                                               {"restartType", MemberKind::Integer, kRestart, kEnd}};
+constexpr MemberRule kAccountTransferMembers[] = {
+    {"authId", MemberKind::Text, 1, kMaxTextBytes},
+    {"platform", MemberKind::Integer, kPlatformAndroid, kPlatformAndroid},
+    {"platformAccountId", MemberKind::Text, 1, kMaxTextBytes},
+    {"platformAccountToken", MemberKind::Text, 1, kMaxTextBytes}};
+
+using Functions = BackendFunctions;
+constexpr std::array<BackendFunctions::Entry, 8> kFunctions = {{
+    {"AccountLogin", false, false, kAccountLoginError, kAccountLoginMembers, &Functions::AccountLogin},
+    {"RegisterPlayer", true, true, kInvalidRequest, kRegisterPlayerMembers, &Functions::RegisterPlayer},
+    {"LoginPlayer", true, true, kInvalidRequest, {}, &Functions::LoginPlayer},
+    {"SetTermsConfirmed", true, true, kInvalidRequest, {}, &Functions::SetTermsConfirmed},
+    {"setMovieWatched", true, true, kInvalidRequest, kMovieWatchedMembers, &Functions::SetMovieWatched},
+    {"QuestRestart", true, true, kInvalidRequest, kQuestRestartMembers, &Functions::QuestRestart},
+    {"AccountTransfer", false, true, kInvalidRequest, kAccountTransferMembers, &Functions::AccountTransfer},
+    {"AccountDelete", true, true, kInvalidRequest, {}, &Functions::AccountDelete},
+}};
+
+// Why the member breaks its rule; empty when it keeps it.
+std::string BrokenRule(const MemberRule& rule, const json& body) {
+    const std::string outOfRange =
+        std::string(rule.kind == MemberKind::Text ? "has a length out of " : "is out of ") + "the range " +
+        std::to_string(rule.min) + ".." + std::to_string(rule.max);
+    const auto it = body.find(rule.name);
+    if (it == body.end()) return "is missing";
+    std::int64_t measure = 0;
+    if (rule.kind == MemberKind::Text) {
+        if (!it->is_string()) return "is not a text";
+        measure = static_cast<std::int64_t>(it->get_ref<const std::string&>().size());
+    } else {
+        if (!it->is_number_integer()) return "is not an integer";
+        // An unsigned number past the 64-bit signed range is beyond every rule's range.
+        if (it->is_number_unsigned() &&
+            it->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return outOfRange;
+        measure = it->get<std::int64_t>();
+    }
+    if (measure < rule.min || measure > rule.max) return outOfRange;
+    return {};
+}
+
+}  // namespace
+
 std::string UtcIso(std::int64_t unixSeconds) {
     const std::time_t seconds = static_cast<std::time_t>(unixSeconds);
     std::tm utc{};
@@ -60,35 +123,34 @@ std::string UtcIso(std::int64_t unixSeconds) {
     return text;
 }
 
-std::string NewTransferCode() {
-    constexpr std::string_view kAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-    std::string code;
-    for (std::uint8_t byte : engine::crypto::SecureRandomBytes(10))
-        code += kAlphabet[byte % kAlphabet.size()];
-    return code;
-}
-
-constexpr std::array<BackendFunctions::Entry, 8> kFunctions = {{
-    {"AccountLogin", false, false, &BackendFunctions::AccountLogin},
-    {"RegisterPlayer", true, true, &BackendFunctions::RegisterPlayer},
-    {"LoginPlayer", true, true, &BackendFunctions::LoginPlayer},
-    {"SetTermsConfirmed", true, true, &BackendFunctions::SetTermsConfirmed},
-    {"setMovieWatched", true, true, &BackendFunctions::SetMovieWatched},
-    {"QuestRestart", true, true, &BackendFunctions::QuestRestart},
-    {"AccountTransfer", false, true, &BackendFunctions::AccountTransfer},
-    {"AccountDelete", true, true, &BackendFunctions::AccountDelete},
-}};
-
-}  // namespace
-
 BackendFunctions::BackendFunctions(BackendStore& store, LoginTokenDecoder decoder,
                                    std::chrono::seconds tokenMaxAge)
     : store_(store), decoder_(std::move(decoder)), tokenMaxAge_(tokenMaxAge) {}
+
+std::span<const BackendFunctions::Entry> BackendFunctions::Table() {
+    return kFunctions;
+}
 
 const BackendFunctions::Entry* BackendFunctions::Find(std::string_view name) {
     for (const Entry& entry : kFunctions)
         if (entry.name == name) return &entry;
     return nullptr;
+}
+
+std::vector<MemberRule> BackendFunctions::RulesOf(const Entry& entry) {
+    std::vector<MemberRule> rules;
+    if (entry.needsSession) rules.push_back(kSessionUser);
+    rules.insert(rules.end(), entry.members.begin(), entry.members.end());
+    return rules;
+}
+
+std::optional<FunctionAnswer> BackendFunctions::Refusal(const Entry& entry, const json& body) {
+    for (const MemberRule& rule : RulesOf(entry))
+        if (const std::string broken = BrokenRule(rule, body); !broken.empty())
+            return FunctionAnswer::Failure(
+                "400", entry.refusalCode,
+                std::string(entry.name) + ": " + std::string(rule.name) + " " + broken);
+    return std::nullopt;
 }
 
 std::string BackendFunctions::Hash(std::string_view text) {
@@ -168,10 +230,8 @@ json BackendFunctions::PendingQuestJson(const PendingQuest& quest, std::int64_t 
 }
 
 FunctionAnswer BackendFunctions::AccountLogin(const FunctionCall& call) {
-    const std::optional<std::string> authToken = StringMember(call.body, "authToken");
-    if (!authToken) return FunctionAnswer::Failure("400", kAccountLoginError, "AccountLoginError");
     std::string reason;
-    const std::optional<LoginToken> token = decoder_.Decode(*authToken, &reason);
+    const std::optional<LoginToken> token = decoder_.Decode(call.Text("authToken"), &reason);
     if (!token) return FunctionAnswer::Failure("400", kAccountLoginError, "AccountLoginError");
     // The token's timestamp is any 64-bit number: the age is taken only when it fits.
     std::int64_t age = 0;
@@ -197,10 +257,9 @@ FunctionAnswer BackendFunctions::AccountLogin(const FunctionCall& call) {
 }
 
 FunctionAnswer BackendFunctions::RegisterPlayer(const FunctionCall& call) {
-    const std::optional<std::string> deviceId = StringMember(call.body, "deviceID");
-    if (!deviceId || !store_.DeviceBelongsTo(Hash(*deviceId), call.userId))
-        return Invalid("deviceID is not the device of this account");
-    if (store_.Player(call.userId)) return Invalid("the player is registered already");
+    if (!store_.DeviceBelongsTo(Hash(call.Text("deviceID")), call.userId))
+        return Invalid("RegisterPlayer: deviceID is not the device of this account");
+    if (store_.Player(call.userId)) return Invalid("RegisterPlayer: the player is registered already");
     const PlayerRecord player = NewPlayer(call.userId);
     store_.CreatePlayer(player);
     return FunctionAnswer::Success(PlayerDataJson(player));
@@ -226,7 +285,6 @@ FunctionAnswer BackendFunctions::SetTermsConfirmed(const FunctionCall& call) {
 
 FunctionAnswer BackendFunctions::SetMovieWatched(const FunctionCall& call) {
     if (!store_.Player(call.userId)) return FunctionAnswer::Failure("400", kUnknownAccount, "UnknownAccount");
-    if (IntegerMember(call.body, "flagType") != kMovieFlagOpening) return Invalid("flagType names no movie");
     store_.SetFlag(call.userId, kOpeningMovieFlag, true);
     return FunctionAnswer::Success("");
 }
@@ -235,17 +293,16 @@ FunctionAnswer BackendFunctions::QuestRestart(const FunctionCall& call) {
     const std::optional<PlayerRecord> player = store_.Player(call.userId);
     if (!player) return FunctionAnswer::Failure("400", kUnknownAccount, "UnknownAccount");
     std::optional<PendingQuest> quest = store_.PendingQuestOf(call.userId);
-    const std::optional<std::int64_t> stageId = IntegerMember(call.body, "stageId");
-    if (!quest || stageId != quest->stageId) return Invalid("no interrupted quest of that stage");
-    const std::optional<std::int64_t> restartType = IntegerMember(call.body, "restartType");
-    if (restartType == kEnd) {
+    if (!quest || call.Integer("stageId") != quest->stageId)
+        return Invalid("QuestRestart: stageId names no interrupted quest");
+    if (call.Integer("restartType") == kEnd) {
         store_.ClearPendingQuest(call.userId);
         return FunctionAnswer::Success(nullptr);
     }
-    if (restartType != kRestart) return Invalid("restartType is neither Restart nor End");
     const bool expired = quest->expiresAt <= call.now;
     if (!expired) {
-        if (quest->countByDay >= quest->continueLimitCount) return Invalid("no resumes left today");
+        if (quest->countByDay >= quest->continueLimitCount)
+            return Invalid("QuestRestart: no resumes left today");
         ++quest->countByDay;
         store_.SetPendingQuest(call.userId, *quest);
     }
@@ -287,17 +344,12 @@ FunctionAnswer BackendFunctions::QuestRestart(const FunctionCall& call) {
 }
 
 FunctionAnswer BackendFunctions::AccountTransfer(const FunctionCall& call) {
-    const std::optional<std::string> authId = StringMember(call.body, "authId");
-    const std::optional<std::string> platformAccountId = StringMember(call.body, "platformAccountId");
-    const std::optional<std::string> proof = StringMember(call.body, "platformAccountToken");
-    if (!authId || authId->empty() || !platformAccountId || !proof || proof->empty() ||
-        IntegerMember(call.body, "platform") != kPlatformAndroid)
-        return Invalid("authId, platform, platformAccountId and platformAccountToken are required");
     // An id alone proves nothing: the link's proof must come with it. A wrong proof is answered
     // as an unknown account, so that it tells nothing of the ids that exist.
-    const std::optional<std::string> userId = store_.AccountOfPlatformLink(*platformAccountId, Hash(*proof));
+    const std::optional<std::string> userId =
+        store_.AccountOfPlatformLink(call.Text("platformAccountId"), Hash(call.Text("platformAccountToken")));
     if (!userId) return FunctionAnswer::Failure("400", kUnknownAccount, "UnknownAccount");
-    store_.BindDevice(Hash(*authId), *userId);
+    store_.BindDevice(Hash(call.Text("authId")), *userId);
     return FunctionAnswer::Success(json::object());
 }
 

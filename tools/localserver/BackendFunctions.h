@@ -9,11 +9,19 @@
 //                      the proof that the link handed out
 //   AccountDelete      deletes the account; answered with code 820 as its confirmation
 // and the admin operations of the tests: seeding players and reading their state.
+//
+// Each function is one row of one table (BackendFunctions::Table): its name, whether it needs a
+// session, whether a repeated request id replays it, the body members it reads and its handler.
+// The members are checked before the handler runs (Refusal): a member missing, of another kind
+// or out of range refuses the call with status "400" and a text naming the function and the
+// member, and nothing is applied.
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +29,9 @@
 #include "LoginTokenDecoder.h"
 
 namespace localserver {
+
+// Unix seconds as "YYYY-MM-DDTHH:MM:SSZ".
+std::string UtcIso(std::int64_t unixSeconds);
 
 // What one function answers: status "200" with data, or an error status with its code and text.
 struct FunctionAnswer {
@@ -36,10 +47,25 @@ struct FunctionAnswer {
 };
 
 // One call: the request body, the session's user (empty without a session) and the server time.
+// The members of the function's rules have been checked: Text and Integer read them.
 struct FunctionCall {
     const nlohmann::json& body;
     std::string userId;
     std::int64_t now = 0;
+
+    std::string Text(const char* name) const { return body.at(name).get<std::string>(); }
+    std::int64_t Integer(const char* name) const { return body.at(name).get<std::int64_t>(); }
+};
+
+enum class MemberKind { Text, Integer };
+
+// A body member a function needs: present, of its kind, and within [min, max] (for a text, its
+// length in bytes).
+struct MemberRule {
+    std::string_view name;
+    MemberKind kind;
+    std::int64_t min;
+    std::int64_t max;
 };
 
 class BackendFunctions {
@@ -50,13 +76,24 @@ class BackendFunctions {
         bool needsSession;
         // A repeated request id gets the first answer (the answer holds no credential).
         bool replayable;
+        // The code of a refused body (400 unless the client expects another).
+        int refusalCode;
+        // The members the handler reads, besides the session's userID.
+        std::span<const MemberRule> members;
         FunctionAnswer (BackendFunctions::*run)(const FunctionCall& call);
     };
 
     BackendFunctions(BackendStore& store, LoginTokenDecoder decoder, std::chrono::seconds tokenMaxAge);
 
+    static std::span<const Entry> Table();
     // The function of that name (case-sensitive), or null.
     static const Entry* Find(std::string_view name);
+    // The members a call of the function must bring, in the order they are checked: the userID
+    // first when it needs a session.
+    static std::vector<MemberRule> RulesOf(const Entry& entry);
+    // The refusal of a body that breaks a rule of the function (the first, in order); none when
+    // the body keeps them all.
+    static std::optional<FunctionAnswer> Refusal(const Entry& entry, const nlohmann::json& body);
 
     FunctionAnswer AccountLogin(const FunctionCall& call);
     FunctionAnswer RegisterPlayer(const FunctionCall& call);

@@ -2,6 +2,10 @@
 
 #include <charconv>
 
+#ifndef KORVO_MASTERDATA_PASSWORD
+#define KORVO_MASTERDATA_PASSWORD ""
+#endif
+
 #ifndef KORVO_LOGIN_PRIVATE_KEY
 #define KORVO_LOGIN_PRIVATE_KEY "content/localserver/login_private_key.pem"
 #endif
@@ -11,12 +15,13 @@ namespace localserver {
 BackendServerOptions DefaultBackendOptions() {
     BackendServerOptions options;
     options.privateKeyPath = KORVO_LOGIN_PRIVATE_KEY;
+    options.masterDataPassword = KORVO_MASTERDATA_PASSWORD;
     return options;
 }
 
 bool IsBackendOption(std::string_view name) {
     return name == "--backend-data" || name == "--backend-port" || name == "--backend-key" ||
-           name == "--backend-data-version";
+           name == "--backend-data-version" || name == "--master-data";
 }
 
 bool ParseBackendOption(std::string_view name, const std::string& value, BackendServerOptions& options) {
@@ -32,6 +37,8 @@ bool ParseBackendOption(std::string_view name, const std::string& value, Backend
         options.privateKeyPath = value;
     } else if (name == "--backend-data-version") {
         options.dataVersion = value;
+    } else if (name == "--master-data") {
+        options.masterDataPath = value;
     } else {
         return false;
     }

@@ -5,6 +5,8 @@
 //   --backend-key FILE         the login private key (default: the committed test key)
 //   (the admin routes exist when KORVO_BACKEND_ADMIN_TOKEN names their token)
 //   --backend-data-version V   the dataVersion of every answer
+//   --master-data FILE         the built master-data database the rules read, opened read-only
+//                              (its password: KORVO_MASTERDATA_PASSWORD, else the sample's)
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,7 @@
 
 namespace localserver {
 
-// The options with their defaults (the committed login key).
+// The options with their defaults (the committed login key, the sample master data's password).
 BackendServerOptions DefaultBackendOptions();
 
 bool IsBackendOption(std::string_view name);

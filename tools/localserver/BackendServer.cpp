@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <iostream>
@@ -27,6 +29,7 @@
 #include "BoundedHttpServer.h"
 #include "ContentServer.h"
 #include "LoginTokenDecoder.h"
+#include "ServerMasterData.h"
 #include "engine/json/JsonUtil.h"
 
 namespace localserver {
@@ -44,20 +47,13 @@ constexpr std::size_t kMaxRequestIdLength = 64;
 constexpr std::size_t kMaxRequestDepth = 16;
 // The blanks an Endless answer sends per write.
 constexpr std::size_t kEndlessChunkBytes = 64u << 10;
+// The farthest the admin may move the server clock: a hundred years either way.
+constexpr std::int64_t kMaxClockOffsetSeconds = 100ll * 366 * 24 * 60 * 60;
 
 std::int64_t UnixNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
-}
-
-std::string UtcIsoNow() {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
 }
 
 bool RequestIdIsValid(const std::string& id) {
@@ -133,6 +129,7 @@ std::string FaultKindNames() {
 struct BackendServer::Impl {
     BackendServerOptions options;
     BackendStore store;
+    ServerMasterData masterData;
     std::optional<BackendFunctions> functions;
     BoundedHttpServer server{ContentServer::kMaxHeaderCount, ContentServer::kMaxHeadBytes, kMaxBodyBytes};
     int port = -1;
@@ -147,8 +144,13 @@ struct BackendServer::Impl {
     std::map<std::string, int> calls;
     std::string dataVersion;
     std::int64_t maintenanceStartTime = 0;
+    // The server clock: the machine's, moved by this many seconds (POST /admin/clock).
+    std::atomic<std::int64_t> clockOffset{0};
 
     std::mutex logMutex;
+
+    // Every rule that reads the time reads this.
+    std::int64_t Now() const { return UnixNow() + clockOffset.load(); }
 
     void Log(const std::string& line) {
         std::lock_guard lock(logMutex);
@@ -159,7 +161,7 @@ struct BackendServer::Impl {
         std::lock_guard lock(mutex);
         // Only a text is echoed: anything else could be of any size and depth.
         const json* appVersion = engine::json::FindValue(body, "appVersion");
-        return {{"timestamp", UtcIsoNow()},
+        return {{"timestamp", UtcIso(Now())},
                 {"appVersion", appVersion && appVersion->is_string() ? *appVersion : json(nullptr)},
                 {"dataVersion", dataVersion},
                 {"maintenanceStartTime", maintenanceStartTime},
@@ -319,10 +321,15 @@ struct BackendServer::Impl {
                 return false;
             }
             userId = *sessionUser;
-            if (const auto it = body.find("userID"); it == body.end() || !it->is_string() || *it != userId) {
-                answer = FunctionAnswer::Failure("400", kInvalidRequest, "userID is not the session's user");
-                return false;
-            }
+        }
+        if (std::optional<FunctionAnswer> refusal = BackendFunctions::Refusal(entry, body)) {
+            answer = std::move(*refusal);
+            return false;
+        }
+        if (entry.needsSession && body.at("userID") != userId) {
+            answer = FunctionAnswer::Failure("400", kInvalidRequest,
+                                             function + ": userID is not the session's user");
+            return false;
         }
 
         const std::string requestId = req.get_header_value("X-Request-Id");
@@ -332,7 +339,7 @@ struct BackendServer::Impl {
             return false;
         }
         const std::string bodyHash = BackendFunctions::Hash(req.body);
-        const std::int64_t now = UnixNow();
+        const std::int64_t now = Now();
         try {
             store.Transaction([&] {
                 if (keep) {
@@ -410,7 +417,7 @@ struct BackendServer::Impl {
             std::lock_guard storeLock(storeMutex);
             try {
                 json answer;
-                store.Transaction([&] { answer = functions->Seed(request, UnixNow()); });
+                store.Transaction([&] { answer = functions->Seed(request, Now()); });
                 res.set_content(answer.dump(), "application/json");
             } catch (const std::invalid_argument& error) {
                 AdminError(res, error.what());
@@ -431,6 +438,25 @@ struct BackendServer::Impl {
                 it != request.end() && it->is_number_integer())
                 maintenanceStartTime = it->get<std::int64_t>();
             res.set_content("{}", "application/json");
+        });
+        server.Post("/admin/clock", [this](const httplib::Request& req, httplib::Response& res) {
+            if (!Admit(req, res)) return;
+            const json request = ParseBody(req.body);
+            const json* offset =
+                request.is_object() ? engine::json::FindValue(request, "offsetSeconds") : nullptr;
+            const bool inRange =
+                offset && offset->is_number_integer() &&
+                (offset->is_number_unsigned()
+                     ? offset->get<std::uint64_t>() <= static_cast<std::uint64_t>(kMaxClockOffsetSeconds)
+                     : offset->get<std::int64_t>() >= -kMaxClockOffsetSeconds &&
+                           offset->get<std::int64_t>() <= kMaxClockOffsetSeconds);
+            if (!inRange)
+                return AdminError(res, "offsetSeconds is a whole number of seconds within " +
+                                           std::to_string(kMaxClockOffsetSeconds) + " of now");
+            clockOffset = offset->get<std::int64_t>();
+            Log("clock moved by " + std::to_string(clockOffset.load()) + " s (admin)");
+            res.set_content(json{{"offsetSeconds", clockOffset.load()}, {"now", UtcIso(Now())}}.dump(),
+                            "application/json");
         });
         server.Get("/admin/calls", [this](const httplib::Request& req, httplib::Response& res) {
             if (!Admit(req, res)) return;
@@ -468,6 +494,15 @@ bool BackendServer::Start(std::string* error) {
     std::optional<LoginTokenDecoder> decoder =
         LoginTokenDecoder::FromPemFile(impl.options.privateKeyPath, error);
     if (!decoder) return false;
+    if (!impl.options.masterDataPath.empty()) {
+        if (!impl.masterData.Open(impl.options.masterDataPath, impl.options.masterDataPassword, error))
+            return false;
+        const StaminaSettings& stamina = impl.masterData.Stamina();
+        char line[96];
+        std::snprintf(line, sizeof line, "master data: %d stamina every %g minutes", stamina.rechargeValue,
+                      stamina.rechargeIntervalMinutes);
+        impl.Log(line);
+    }
     if (!impl.store.Open(impl.options.dataDirectory, error)) return false;
     impl.functions.emplace(impl.store, std::move(*decoder), impl.options.tokenMaxAge);
 

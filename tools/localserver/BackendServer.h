@@ -58,6 +58,10 @@ struct BackendServerOptions {
     std::chrono::seconds tokenMaxAge{300};
     // 0: a free port, chosen at Start().
     int port = 0;
+    // The built master-data database the rules read (ServerMasterData.h); empty: none is read.
+    std::string masterDataPath;
+    // Its password. Never printed.
+    std::string masterDataPassword;
 };
 
 enum class BackendFaultKind { Status500, Code, Cut, Slow, NoData, Truncated, Endless };
@@ -83,8 +87,8 @@ class BackendServer {
     BackendServer(const BackendServer&) = delete;
     BackendServer& operator=(const BackendServer&) = delete;
 
-    // Opens the store, loads the key, binds 127.0.0.1 and serves on a thread of its own. False (and
-    // why) when any of it fails.
+    // Opens the store, loads the key and the master data, binds 127.0.0.1 and serves on a thread
+    // of its own. False (and why) when any of it fails.
     bool Start(std::string* error = nullptr);
     // Releases slow answers, stops serving and joins the thread. Safe to call twice.
     void Stop();

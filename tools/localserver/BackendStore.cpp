@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <iterator>
 #include <variant>
 #include <vector>
 
@@ -14,18 +15,22 @@ namespace localserver {
 
 namespace {
 
-constexpr int kSchemaVersion = 2;
 constexpr std::int64_t kAnswerLifetimeSeconds = 24 * 60 * 60;
 constexpr const char* kLockFileName = "backend.lock";
 // How long a statement waits for a lock that another connection holds before it fails.
 constexpr int kBusyTimeoutMs = 5000;
 
-constexpr const char* kSchema = R"sql(
+// The store's migrations: migration N takes a store of version N-1 to version N (PRAGMA
+// user_version), each in one transaction. A merged migration is never edited: a change of the
+// store is a new one at the end.
+constexpr const char* kMigrations[] = {
+    // 1: accounts, their devices and sessions, players, their flags and pending quests, and the
+    // answers of applied calls.
+    R"sql(
 CREATE TABLE accounts (
     user_id TEXT PRIMARY KEY,
     platform_account_id TEXT UNIQUE,
-    created_at INTEGER NOT NULL,
-    platform_token_hash TEXT
+    created_at INTEGER NOT NULL
 );
 CREATE TABLE devices (
     device_hash TEXT PRIMARY KEY,
@@ -73,7 +78,128 @@ CREATE TABLE answers (
     answer TEXT NOT NULL,
     created_at INTEGER NOT NULL
 );
-)sql";
+)sql",
+    // 2: the proof of a platform link.
+    "ALTER TABLE accounts ADD COLUMN platform_token_hash TEXT;",
+    // 3: what a player owns and has done: characters and assists, five decks (members, the
+    // pieces they wear, their resonance slots, assists), items, equipment, stage progress, open
+    // features, badges, daily counters, login days and seen flags.
+    R"sql(
+CREATE TABLE player_characters (
+    user_id TEXT NOT NULL REFERENCES accounts(user_id) ON DELETE CASCADE,
+    character_id INTEGER NOT NULL,
+    level INTEGER NOT NULL DEFAULT 1,
+    experience INTEGER NOT NULL DEFAULT 0,
+    awakening INTEGER NOT NULL DEFAULT 0,
+    obtained_at INTEGER NOT NULL,
+    PRIMARY KEY (user_id, character_id)
+);
+CREATE TABLE player_assists (
+    user_id TEXT NOT NULL REFERENCES accounts(user_id) ON DELETE CASCADE,
+    assist_id INTEGER NOT NULL,
+    level INTEGER NOT NULL DEFAULT 1,
+    experience INTEGER NOT NULL DEFAULT 0,
+    awakening INTEGER NOT NULL DEFAULT 0,
+    obtained_at INTEGER NOT NULL,
+    PRIMARY KEY (user_id, assist_id)
+);
+CREATE TABLE player_equipment (
+    user_id TEXT NOT NULL REFERENCES accounts(user_id) ON DELETE CASCADE,
+    equipment_uid INTEGER NOT NULL,
+    equipment_id INTEGER NOT NULL,
+    level INTEGER NOT NULL DEFAULT 1,
+    rarity INTEGER NOT NULL,
+    locked INTEGER NOT NULL DEFAULT 0,
+    obtained_at INTEGER NOT NULL,
+    PRIMARY KEY (user_id, equipment_uid)
+);
+CREATE TABLE player_decks (
+    user_id TEXT NOT NULL REFERENCES accounts(user_id) ON DELETE CASCADE,
+    deck_number INTEGER NOT NULL CHECK (deck_number BETWEEN 1 AND 5),
+    name TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (user_id, deck_number)
+);
+CREATE TABLE player_deck_members (
+    user_id TEXT NOT NULL,
+    deck_number INTEGER NOT NULL,
+    slot INTEGER NOT NULL,
+    character_id INTEGER NOT NULL,
+    PRIMARY KEY (user_id, deck_number, slot),
+    FOREIGN KEY (user_id, deck_number) REFERENCES player_decks(user_id, deck_number) ON DELETE CASCADE
+);
+CREATE TABLE player_deck_worn_pieces (
+    user_id TEXT NOT NULL,
+    deck_number INTEGER NOT NULL,
+    slot INTEGER NOT NULL,
+    category INTEGER NOT NULL,
+    equipment_uid INTEGER NOT NULL,
+    PRIMARY KEY (user_id, deck_number, slot, category),
+    FOREIGN KEY (user_id, deck_number) REFERENCES player_decks(user_id, deck_number) ON DELETE CASCADE
+);
+CREATE TABLE player_deck_resonance (
+    user_id TEXT NOT NULL,
+    deck_number INTEGER NOT NULL,
+    slot INTEGER NOT NULL,
+    resonance_slot INTEGER NOT NULL,
+    equipment_uid INTEGER NOT NULL,
+    PRIMARY KEY (user_id, deck_number, slot, resonance_slot),
+    FOREIGN KEY (user_id, deck_number) REFERENCES player_decks(user_id, deck_number) ON DELETE CASCADE
+);
+CREATE TABLE player_deck_assists (
+    user_id TEXT NOT NULL,
+    deck_number INTEGER NOT NULL,
+    slot INTEGER NOT NULL,
+    assist_id INTEGER NOT NULL,
+    PRIMARY KEY (user_id, deck_number, slot),
+    FOREIGN KEY (user_id, deck_number) REFERENCES player_decks(user_id, deck_number) ON DELETE CASCADE
+);
+CREATE TABLE player_items (
+    user_id TEXT NOT NULL REFERENCES accounts(user_id) ON DELETE CASCADE,
+    item_id INTEGER NOT NULL,
+    count INTEGER NOT NULL CHECK (count >= 0),
+    PRIMARY KEY (user_id, item_id)
+);
+CREATE TABLE player_stages (
+    user_id TEXT NOT NULL REFERENCES accounts(user_id) ON DELETE CASCADE,
+    stage_id INTEGER NOT NULL,
+    play_count INTEGER NOT NULL DEFAULT 0,
+    clear_count INTEGER NOT NULL DEFAULT 0,
+    first_reward_received INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (user_id, stage_id)
+);
+CREATE TABLE player_features (
+    user_id TEXT NOT NULL REFERENCES accounts(user_id) ON DELETE CASCADE,
+    feature_type INTEGER NOT NULL,
+    opened_at INTEGER NOT NULL,
+    PRIMARY KEY (user_id, feature_type)
+);
+CREATE TABLE player_badges (
+    user_id TEXT NOT NULL REFERENCES accounts(user_id) ON DELETE CASCADE,
+    badge TEXT NOT NULL,
+    count INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (user_id, badge)
+);
+CREATE TABLE player_daily_counters (
+    user_id TEXT NOT NULL REFERENCES accounts(user_id) ON DELETE CASCADE,
+    counter TEXT NOT NULL,
+    day INTEGER NOT NULL,
+    count INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (user_id, counter)
+);
+CREATE TABLE player_login_days (
+    user_id TEXT NOT NULL REFERENCES accounts(user_id) ON DELETE CASCADE,
+    day INTEGER NOT NULL,
+    PRIMARY KEY (user_id, day)
+);
+CREATE TABLE player_seen_flags (
+    user_id TEXT NOT NULL REFERENCES accounts(user_id) ON DELETE CASCADE,
+    flag TEXT NOT NULL,
+    seen_at INTEGER NOT NULL,
+    PRIMARY KEY (user_id, flag)
+);
+)sql",
+};
+constexpr int kSchemaVersion = static_cast<int>(std::size(kMigrations));
 
 using Value = std::variant<std::int64_t, std::string>;
 
@@ -165,35 +291,31 @@ bool BackendStore::Open(const std::string& folder, std::string* error) {
     try {
         Execute("PRAGMA foreign_keys = ON");
         Execute("PRAGMA journal_mode = WAL");
-        Statement version(db_, "PRAGMA user_version", {});
-        int found = version.Step() ? version.Int(0) : 0;
-        if (found == 1) {
-            // Version 2 keeps the proof of a platform link.
-            Transaction([this] {
-                Execute("ALTER TABLE accounts ADD COLUMN platform_token_hash TEXT");
-                Execute("PRAGMA user_version = 2");
-            });
-            found = 2;
-        }
-        if (found == 0) {
-            Transaction([this] {
-                Execute(kSchema);
-                Execute(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
-            });
-        } else if (found != kSchemaVersion) {
+        const int found = SchemaVersion();
+        if (found > kSchemaVersion || found < 0) {
             if (error)
                 *error = "the back-end database " + path + " has schema version " + std::to_string(found) +
-                         ", not " + std::to_string(kSchemaVersion) +
-                         "; remove the data folder to start afresh";
+                         ", which this korvo-server (versions up to " + std::to_string(kSchemaVersion) +
+                         ") does not know; run a newer korvo-server or remove the data folder";
             Close();
             return false;
         }
+        for (int next = found + 1; next <= kSchemaVersion; ++next)
+            Transaction([this, next] {
+                Execute(kMigrations[next - 1]);
+                Execute(("PRAGMA user_version = " + std::to_string(next)).c_str());
+            });
     } catch (const StoreError& failure) {
         if (error) *error = failure.what();
         Close();
         return false;
     }
     return true;
+}
+
+int BackendStore::SchemaVersion() {
+    Statement version(db_, "PRAGMA user_version", {});
+    return version.Step() ? version.Int(0) : 0;
 }
 
 void BackendStore::Close() {

@@ -1,7 +1,10 @@
 #pragma once
 // The local back end's player state: one SQLite database file in its own data folder, created
 // with its tables on first start. Accounts, the devices bound to them, sessions, player records,
-// per-player flags, pending (interrupted) quests, and the answers of applied calls by request id.
+// per-player flags, pending (interrupted) quests, and the answers of applied calls by request id;
+// and what players own and have done (characters, decks, items, progress ...). The tables come
+// from numbered migrations, each applied once in a transaction of its own; the file's
+// user_version is the last one applied.
 //
 // Device ids, session tokens and the proofs of platform links are credentials: only their SHA-256
 // hashes are stored. Failures
@@ -65,8 +68,9 @@ class BackendStore {
     BackendStore& operator=(const BackendStore&) = delete;
 
     // Opens folder/backend.sqlite, creating the folder, the file and the tables when missing.
-    // False (and why) when it cannot, when another store holds the folder (its lock file
-    // backend.lock), or when the file is of another schema version.
+    // Applies the migrations the file lacks. False (and why, in one line) when it cannot, when
+    // another store holds the folder (its lock file backend.lock), or when the file is of a
+    // schema version this server does not know.
     bool Open(const std::string& folder, std::string* error);
     void Close();
 
@@ -103,6 +107,9 @@ class BackendStore {
     std::optional<StoredAnswer> Answer(const std::string& requestId);
     // Keeps the answer; answers older than a day are dropped meanwhile.
     void StoreAnswer(const std::string& requestId, const StoredAnswer& answer, std::int64_t now);
+
+    // The file's schema version: the last migration applied.
+    int SchemaVersion();
 
   private:
     void Execute(const char* sql);

@@ -31,6 +31,8 @@ namespace {
 constexpr const char* kTokenVariable = "KORVO_SERVER_TOKEN";
 // The back end's admin routes exist only when this variable names their token.
 constexpr const char* kAdminTokenVariable = "KORVO_BACKEND_ADMIN_TOKEN";
+// The master data's password, when it is not the sample's.
+constexpr const char* kMasterDataPasswordVariable = "KORVO_MASTERDATA_PASSWORD";
 
 int Usage() {
     std::cerr << "usage: korvo-server --content DIR [--port N] [--environment E] [--bucket B] "
@@ -38,9 +40,11 @@ int Usage() {
                  "                    [--bucket-content NAME=DIR [--bucket-token-file NAME=FILE]] ...\n"
                  "                    [--review-config FILE]\n"
                  "                    [--backend-data DIR] [--backend-port N] [--backend-key FILE]\n"
-                 "                    [--backend-data-version V]\n"
+                 "                    [--backend-data-version V] [--master-data FILE]\n"
                  "  the token is read from FILE, or else from "
-              << kTokenVariable << "; the back end's admin token from " << kAdminTokenVariable << "\n";
+              << kTokenVariable << "; the back end's admin token from " << kAdminTokenVariable
+              << "; the master data's password from " << kMasterDataPasswordVariable
+              << " (else the sample's)\n";
     return 2;
 }
 
@@ -145,6 +149,8 @@ int main(int argc, char** argv) {
         }
     }
     if (const char* adminToken = std::getenv(kAdminTokenVariable)) backendOptions.adminToken = adminToken;
+    if (const char* password = std::getenv(kMasterDataPasswordVariable))
+        backendOptions.masterDataPassword = password;
 
     // Block the stop signals before the server threads start, so that only sigwait sees them.
     sigset_t signals;
