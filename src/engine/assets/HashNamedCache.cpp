@@ -77,7 +77,6 @@ HashNamedCacheIndex& HashNamedCache::Index() {
         const std::optional<std::string> text = FileUtil::ReadAllBytes(IndexPath());
         index_ = HashNamedCacheIndex::Parse(text ? *text : "");
         indexFileWritten_ = text && *text == index_->ToText();
-        if (text && !indexFileWritten_) WriteIndex();
     }
     return *index_;
 }

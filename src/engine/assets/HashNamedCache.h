@@ -50,15 +50,16 @@ class HashNamedCache {
 
   private:
     std::string IndexPath() const { return folder_ + "/" + kIndexFile; }
-    // The index, read from its file at the first use; a file that is not exactly its own text
-    // (a cut line, lines appended since, another version) is written again.
+    // The index, read from its file at the first use (temporaries of cut writes removed).
     HashNamedCacheIndex& Index();
     void Record(std::string_view sha256, const StoredFileIdentity& identity);
     void WriteIndex();
 
     std::string folder_;
     std::optional<HashNamedCacheIndex> index_;
-    // Whether the index file holds the version line of the index, so that lines can be appended.
+    // Whether the index file is exactly the index's text, so that a line can be appended to it; a
+    // file that is not (a cut line, lines appended before, another version) is written whole at the
+    // next change.
     bool indexFileWritten_ = false;
     std::set<std::string, std::less<>> damaged_;
     int checkCount_ = 0;

@@ -124,7 +124,8 @@ TEST_F(HashNamedCacheTest, AFileThatIsNotWholeIsRemovedAndCountsAsDamagedUntilSt
 }
 
 // Whatever the index file holds, every whole file still counts and the damaged part of the index
-// costs checks only; the index is then written whole again.
+// costs checks only, whose results are recorded in it again; the temporary of a cut write of the
+// index is removed.
 TEST_F(HashNamedCacheTest, ADamagedIndexLosesNoFileAndIsWrittenAnew) {
     const std::string checked = CheckedIndexOfBoth();
     ASSERT_EQ(HashNamedCacheIndex::Parse(checked).entries().size(), 2u);
@@ -158,10 +159,12 @@ TEST_F(HashNamedCacheTest, ADamagedIndexLosesNoFileAndIsWrittenAnew) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.text == "<remove>" ? FileUtil::DeleteFile(IndexPath())
                                          : FileUtil::WriteFileAtomically(IndexPath(), c.text));
+        testsupport::WriteRaw(IndexPath() + ".tmp-a1B2c3", checked.substr(0, 30));
         {
             HashNamedCache cache(folder_.Path());
             EXPECT_TRUE(Holds(cache, a_));
             EXPECT_TRUE(Holds(cache, b_));
+            EXPECT_FALSE(std::filesystem::exists(IndexPath() + ".tmp-a1B2c3"));
             EXPECT_EQ(cache.checkCount(), c.checks);
             EXPECT_EQ(FileUtil::ReadAllBytes(PathOf(a_)), a_.bytes);
             EXPECT_EQ(FileUtil::ReadAllBytes(PathOf(b_)), b_.bytes);
@@ -196,7 +199,8 @@ TEST_F(HashNamedCacheTest, RemovedFilesLeaveTheIndex) {
     HashNamedCache cache(folder_.Path());
     EXPECT_EQ(cache.RemoveAllBut({b_.sha256}), 1);
     EXPECT_FALSE(std::filesystem::exists(PathOf(a_)));
-    const HashNamedCacheIndex written = HashNamedCacheIndex::Parse(*FileUtil::ReadAllBytes(IndexPath()));
+    const HashNamedCacheIndex written =
+        HashNamedCacheIndex::Parse(FileUtil::ReadAllBytes(IndexPath()).value_or(""));
     EXPECT_EQ(written.Find(a_.sha256), nullptr);
     EXPECT_NE(written.Find(b_.sha256), nullptr);
     cache.Remove(b_.sha256);
