@@ -1,5 +1,6 @@
 #include "assets/AssetCrateManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <utility>
@@ -206,6 +207,15 @@ class KeyDownloads {
     std::vector<engine::ContentDownload> downloads_;
 };
 
+// The failure of a key's download, published to the critical-exception hub.
+std::exception_ptr PublishedFailure(const std::string& key, const std::string& why,
+                                    std::exception_ptr cause) {
+    const FetchableDownloadException failure(
+        "[AssetCrateManager] the download of the key '" + key + "' failed: " + why, std::move(cause));
+    KorvoCriticalExceptionHandler::Publish(failure);
+    return std::make_exception_ptr(failure);
+}
+
 std::string Describe(const std::exception_ptr& error) {
     try {
         if (error) std::rethrow_exception(error);
@@ -221,6 +231,7 @@ std::string Describe(const std::exception_ptr& error) {
 engine::Task<void> AssetCrateManager::StartDownloadViewAsync(std::vector<std::string> keys,
                                                              std::int64_t totalDownloadSize) {
     if (keys.empty()) co_return;
+    refetchedFiles_.clear();
     // Shared by the per-key watchers below; everything runs on the main thread, so a watcher's add
     // and publication are never split.
     std::int64_t currentDownloadedSize = 0;
@@ -247,17 +258,29 @@ engine::Task<void> AssetCrateManager::StartDownloadViewAsync(std::vector<std::st
             }
             ended[i] = true;
             if (download.Status() != engine::AsyncOperationStatus::Failed) continue;
-            const FetchableDownloadException failure("[AssetCrateManager] the download of the key '" +
-                                                         keys[i] + "' failed: " + Describe(download.Error()),
-                                                     download.Error());
-            KorvoCriticalExceptionHandler::Publish(failure);
-            if (!firstFailure) firstFailure = std::make_exception_ptr(failure);
+            std::exception_ptr failure =
+                PublishedFailure(keys[i], Describe(download.Error()), download.Error());
+            if (!firstFailure) firstFailure = std::move(failure);
         }
         // The first failure ends the download; the downloads' release abandons the other keys.
         if (firstFailure) std::rethrow_exception(firstFailure);
         if (!running) break;
         co_await engine::NextFrame();
     }
+    // A file shared by keys is one fetch, named once.
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        for (const std::string& address : downloads[i].Refetched()) {
+            if (std::ranges::find(refetchedFiles_, address) != refetchedFiles_.end()) continue;
+            engine::Debug::LogWarning("[AssetCrateManager] '" + address +
+                                      "' was fetched again: its cached copy did not have its hash");
+            refetchedFiles_.push_back(address);
+        }
+    }
+    // Done means every file of the keys is in the cache with its hash, whatever changed meanwhile.
+    for (const std::string& key : keys)
+        if (engine::RemoteAssets::GetDownloadSize(key) > 0)
+            std::rethrow_exception(
+                PublishedFailure(key, "files of it are still missing from the cache", nullptr));
     FetchablesDownloadProgressHandler::Publish(totalDownloadSize, totalDownloadSize);
 }
 

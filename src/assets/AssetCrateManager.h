@@ -57,7 +57,8 @@ class AssetCrateManager : public SingletonScenode<AssetCrateManager> {
     bool IsAtlasRequestSubscribed() const { return atlasRequested_ != 0; }
 
     // --- Download planning and bulk download
-    // Bytes still to download for the key; 0 for the empty key.
+    // Bytes still to download for the key: its files the cache lacks or holds without their hash;
+    // 0 for the empty key.
     engine::Task<std::int64_t> GetAssetDownloadSizeAsync(std::string key);
     engine::Task<std::vector<std::int64_t>> GetAssetDownloadSizeAsync(std::vector<std::string> keys);
     engine::Task<AssetCrateDownloadAssetsInfo> GetDownloadAssetsInfoAsync(
@@ -73,9 +74,13 @@ class AssetCrateManager : public SingletonScenode<AssetCrateManager> {
     // The download itself: every key at once, byte progress published once per running key per frame
     // and as each key ends, then (total, total) after success. Each failing key publishes its own
     // FetchableDownloadException to the critical-exception hub; the first failure ends the download.
+    // It succeeds only when afterwards every file of the keys is in the cache with its hash.
     engine::Task<void> StartDownloadViewAsync(std::vector<std::string> keys, std::int64_t totalDownloadSize);
     engine::Task<void> StartDownloadViewAsync(std::vector<std::string> keys);
     bool IsDownloading() const { return isDownloading; }
+    // The addresses of the files the last download fetched again because their cached copy did not
+    // have its hash, once it got all its files (each also logged as a warning).
+    const std::vector<std::string>& RefetchedFiles() const { return refetchedFiles_; }
     // Deletes the content cache folder with everything in it (nothing when it is missing). Refuses,
     // with std::invalid_argument, a folder that is relative or lies directly under the root (a
     // missing data folder would make it "/RemoteAssets"). Fails with the file system's error.
@@ -174,6 +179,7 @@ class AssetCrateManager : public SingletonScenode<AssetCrateManager> {
     bool isDownloading = false;
     // The outcome of the download that runs, for callers that come while it runs.
     engine::CompletionSource<void> runningDownload_;
+    std::vector<std::string> refetchedFiles_;
     AssetCrateReleaseLabel releaseLabelForAtlasRequested = AssetCrateReleaseLabel::Title;
     engine::CallbackId atlasRequested_ = 0;
     FetchablesResourceManager resourceManager;

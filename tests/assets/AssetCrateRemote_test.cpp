@@ -2,9 +2,11 @@
 // against the real local content server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
+#include "AssetCrateFixture.h"
 #include "LogCapture.h"
 #include "assets/AssetCrateManager.h"
 #include "assets/AssetCratePath.h"
@@ -15,8 +17,10 @@
 #include "core/errors/KorvoCriticalExceptionHandler.h"
 #include "core/singletons/Installed.h"
 #include "engine/assets/RemoteContentFixture.h"
+#include "engine/crypto/Digest.h"
 #include "engine/object/DestroyQueue.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileUtil.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/SpriteAtlasManager.h"
 #include "engine/task/Scheduler.h"
@@ -81,6 +85,13 @@ class AssetCrateRemoteTest : public RemoteContentTest {
         ASSERT_TRUE(Finish(init));
         ASSERT_TRUE(init.GetResult());
     }
+    // A new start of the client on the same data folder: the cache's index is read again.
+    void StartAgain() {
+        RemoteAssets::ResetForTests();
+        RemoteAssets::SetInternalIdTransform(AssetCratePath::ReplacePlaceholder);
+        InitializeManager();
+    }
+    static int CacheChecks() { return RemoteAssets::Provider()->cache().checkCount(); }
     AssetCrateDownloadAssetsInfo Plan(std::vector<std::string> keys) {
         engine::Task<AssetCrateDownloadAssetsInfo> plan =
             manager_->GetDownloadAssetsInfoAsync(std::move(keys));
@@ -361,7 +372,8 @@ TEST_F(AssetCrateRemoteTest, EachServerFaultPublishesTheDownloadFailureAndKeepsT
         EXPECT_TRUE(std::filesystem::exists(CachedPath(kept)));
         std::size_t files = 0;
         for (const auto& file : std::filesystem::recursive_directory_iterator(CacheFolder()))
-            files += file.is_regular_file() && file.path().filename() != RemoteAssets::kCatalogueFile;
+            files += file.is_regular_file() && file.path().filename() != RemoteAssets::kCatalogueFile &&
+                     file.path().filename() != engine::HashNamedCache::kIndexFile;
         EXPECT_EQ(files, 1u) << "a temporary or a partial file was left";
         EXPECT_FALSE(manager_->IsDownloading());
     }
@@ -405,6 +417,138 @@ TEST_F(AssetCrateRemoteTest, ASecondDownloadWhileOneRunsAwaitsItsOutcome) {
     EXPECT_EQ(FailureText(fourth), FailureText(third));
     EXPECT_EQ(published_.size(), 1u);
     EXPECT_FALSE(manager_->IsDownloading());
+}
+
+// A cached file of the right size whose content is not the catalogue's is not held: the plan counts
+// it, the bulk download fetches it again, names it and ends with the file whole, whether the damaged
+// copy was there before any check (a cache from before the index) or came after its check.
+TEST_F(AssetCrateRemoteTest, ACachedFileOfTheRightSizeAndAnotherHashIsFetchedAgainAndNamed) {
+    const engine::AssetEntry popup =
+        RemoteFile("Assets/ProjectAssets/OutGame/UI/BulkDownloadPopup.prefab", AssetType::ObjectTemplate,
+                   TemplateText("BulkDownloadPopup"), {"BulkDownload"});
+    const engine::AssetEntry text = Content("Text/A.stringtable", 5'000, "BulkDownload");
+    PublishRemote({popup, text});
+    std::string damaged = TemplateText("BulkDownloadPopup");
+    damaged[damaged.size() / 2] ^= 1;
+    InitializeManager();
+    for (const bool checkedBefore : {false, true}) {
+        SCOPED_TRACE(checkedBefore ? "damaged after its check" : "damaged before any check");
+        manager_->ClearCache();
+        if (checkedBefore) {
+            ASSERT_TRUE(Finish(manager_->TryDownloadAsync(Plan({"BulkDownload"}), {})));
+        } else {
+            ASSERT_TRUE(
+                engine::FileUtil::WriteFileAtomically(CachedPath(text), Table(std::string(5'000, 'c'))));
+        }
+        ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(CachedPath(popup), damaged));
+        const int popupRequests = server_->ContentRequestCount(popup.file);
+        const int textRequests = server_->ContentRequestCount(text.file);
+
+        const AssetCrateDownloadAssetsInfo plan = Plan({"BulkDownload"});
+        EXPECT_EQ(plan.TotalDownloadSize, static_cast<std::int64_t>(popup.size));
+        EXPECT_FALSE(std::filesystem::exists(CachedPath(popup))) << "the damaged copy is removed";
+        engine::Task<bool> download = manager_->TryDownloadAsync(plan, {});
+        ASSERT_TRUE(Finish(download));
+        EXPECT_TRUE(download.GetResult());
+        EXPECT_EQ(manager_->RefetchedFiles(), std::vector<std::string>{popup.address});
+        EXPECT_EQ(
+            engine::crypto::Sha256HexLower(engine::FileUtil::ReadAllBytes(CachedPath(popup)).value_or("")),
+            popup.sha256);
+        EXPECT_EQ(server_->ContentRequestCount(popup.file), popupRequests + 1);
+        EXPECT_EQ(server_->ContentRequestCount(text.file), textRequests);
+        EXPECT_TRUE(published_.empty());
+        EXPECT_EQ(Plan({"BulkDownload"}).TotalDownloadSize, 0);
+    }
+}
+
+// Each cached file is read for its check once: a second plan, and the next start's plan and
+// download, find every file in the cache's index and read none.
+TEST_F(AssetCrateRemoteTest, ASecondRunReadsNoCachedFileAgain) {
+    const engine::AssetEntry a = Content("Text/A.stringtable", 40'000, "BulkDownload");
+    const engine::AssetEntry b = Content("Text/B.stringtable", 30'000, "BulkDownload");
+    const engine::AssetEntry c = Content("Text/C.stringtable", 20'000, "BulkDownload");
+    PublishRemote({a, b, c});
+    InitializeManager();
+    ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(CachedPath(a), Table(std::string(40'000, 'c'))));
+    ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(CachedPath(b), Table(std::string(30'000, 'd'))));
+    const AssetCrateDownloadAssetsInfo plan = Plan({"BulkDownload"});
+    EXPECT_EQ(plan.TotalDownloadSize, static_cast<std::int64_t>(b.size + c.size));
+    EXPECT_EQ(CacheChecks(), 2);
+    engine::Task<bool> first = manager_->TryDownloadAsync(plan, {});
+    ASSERT_TRUE(Finish(first));
+    EXPECT_TRUE(first.GetResult());
+    EXPECT_EQ(manager_->RefetchedFiles(), std::vector<std::string>{b.address});
+    EXPECT_EQ(Plan({"BulkDownload"}).TotalDownloadSize, 0);
+    EXPECT_EQ(CacheChecks(), 2) << "the fetched files are known whole, the checked one stays known";
+
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
+    const AssetCrateDownloadAssetsInfo second = Plan({"BulkDownload"});
+    EXPECT_EQ(second.TotalDownloadSize, 0);
+    engine::Task<bool> nothing =
+        manager_->TryDownloadAsync(AssetCrateDownloadAssetsInfo(1, {"BulkDownload"}), {});
+    ASSERT_TRUE(Finish(nothing));
+    EXPECT_TRUE(nothing.GetResult());
+    EXPECT_TRUE(manager_->RefetchedFiles().empty());
+    EXPECT_EQ(CacheChecks(), 0);
+    for (const engine::AssetEntry* entry : {&a, &b, &c})
+        EXPECT_EQ(server_->ContentRequestCount(entry->file), entry == &a ? 0 : 1) << entry->address;
+}
+
+// A replacement cut on its way leaves no half file and no temporary, fails the download and keeps
+// the whole files; the next attempt fetches it and names it.
+TEST_F(AssetCrateRemoteTest, ACutReplacementLeavesNoHalfFileAndFailsTheDownload) {
+    const engine::AssetEntry kept = Content("Text/Kept.stringtable", 100, "BulkDownload");
+    const engine::AssetEntry cut = Content("Text/Cut.stringtable", 60'000, "BulkDownload");
+    PublishRemote({kept, cut});
+    InitializeManager();
+    ASSERT_TRUE(Finish(manager_->TryDownloadAsync(Plan({"BulkDownload"}), {})));
+    ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(CachedPath(cut), Table(std::string(60'000, 'x'))));
+    server_->SetContentFault(cut.file, ContentFault::Cut);
+    const AssetCrateDownloadAssetsInfo plan = Plan({"BulkDownload"});
+    ASSERT_EQ(plan.TotalDownloadSize, static_cast<std::int64_t>(cut.size));
+    engine::Task<bool> download = manager_->TryDownloadAsync(plan, {});
+    ASSERT_TRUE(Finish(download));
+    EXPECT_THROW(download.GetResult(), FetchableDownloadException);
+    EXPECT_EQ(published_.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(CachedPath(cut)));
+    std::vector<std::string> left;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(CacheFolder()))
+        if (file.is_regular_file()) left.push_back(file.path().filename().string());
+    std::ranges::sort(left);
+    std::vector<std::string> expected{kept.sha256, engine::HashNamedCache::kIndexFile,
+                                      RemoteAssets::kCatalogueFile};
+    std::ranges::sort(expected);
+    EXPECT_EQ(left, expected) << "a temporary or a half file was left";
+    EXPECT_EQ(Plan({"BulkDownload"}).TotalDownloadSize, static_cast<std::int64_t>(cut.size));
+
+    server_->ClearFaults();
+    engine::Task<bool> again = manager_->TryDownloadAsync(Plan({"BulkDownload"}), {});
+    ASSERT_TRUE(Finish(again));
+    EXPECT_TRUE(again.GetResult());
+    EXPECT_EQ(manager_->RefetchedFiles(), std::vector<std::string>{cut.address});
+    EXPECT_EQ(engine::crypto::Sha256HexLower(engine::FileUtil::ReadAllBytes(CachedPath(cut)).value_or("")),
+              cut.sha256);
+}
+
+// A file that the download found whole but that is damaged before it ends fails the download: done
+// means every file of the keys is in the cache with its hash.
+TEST_F(AssetCrateRemoteTest, AFileDamagedWhileTheDownloadRunsFailsIt) {
+    const engine::AssetEntry kept =
+        RemoteFile("Text/Kept.stringtable", AssetType::StringTable, Table("kept"), {"Kept", "BulkDownload"});
+    const engine::AssetEntry fetched = Content("Text/Fetched.stringtable", 50'000, "BulkDownload");
+    PublishRemote({kept, fetched});
+    InitializeManager();
+    ASSERT_TRUE(Finish(manager_->TryDownloadAsync(Plan({"Kept"}), {})));
+    engine::Task<bool> download = manager_->TryDownloadAsync(Plan({"BulkDownload"}), {});
+    ASSERT_EQ(RemoteAssets::Provider()->FetchCount(), 1u) << "the download has taken the kept file as whole";
+    ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(CachedPath(kept), Table("kepT")));
+    ASSERT_TRUE(Finish(download));
+    EXPECT_THROW(download.GetResult(), FetchableDownloadException);
+    ASSERT_EQ(published_.size(), 1u);
+    EXPECT_NE(std::string(published_[0]->what()).find("still missing"), std::string::npos)
+        << published_[0]->what();
+    EXPECT_TRUE(std::filesystem::exists(CachedPath(fetched)));
+    EXPECT_EQ(Plan({"BulkDownload"}).TotalDownloadSize, static_cast<std::int64_t>(kept.size));
 }
 
 TEST_F(AssetCrateRemoteTest, ClearCacheDeletesTheContentFolderAndRefusesOneNotBelowADataFolder) {

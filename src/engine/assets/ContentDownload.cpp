@@ -12,6 +12,8 @@ ContentDownload::ContentDownload(std::shared_ptr<HttpAssetProvider> provider,
     state_->provider = std::move(provider);
     state_->fetches = std::move(fetches);
     state_->totalBytes = totalBytes;
+    for (const auto& fetch : state_->fetches)
+        if (fetch->replacesDamaged) state_->refetched.push_back(fetch->location->address);
 }
 
 ContentDownload ContentDownload::Failed(std::exception_ptr error) {
@@ -59,6 +61,10 @@ std::uint64_t ContentDownload::DownloadedBytes() const {
 
 std::uint64_t ContentDownload::TotalBytes() const {
     return state_ ? state_->totalBytes : 0;
+}
+
+std::vector<std::string> ContentDownload::Refetched() const {
+    return state_ ? state_->refetched : std::vector<std::string>();
 }
 
 void ContentDownload::Release() {

@@ -2,11 +2,13 @@
 // The dependency download of a key: every remote file the key's assets and their dependencies
 // need, fetched into the cache at once. Copies share one download. It is done when every file is
 // in the cache (Succeeded) or at the first file that failed (Failed; Error() says why). The
-// downloaded byte count grows while it runs and counts each file's whole size once it is in.
+// downloaded byte count grows while it runs and counts each file's whole size once it is in. The
+// files whose cached copy had been found damaged are named: they are fetched again.
 // Release gives the files up: fetches nobody else waits for stop. Main thread only.
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/assets/AssetHandle.h"
@@ -30,6 +32,8 @@ class ContentDownload {
     std::exception_ptr Error() const;
     std::uint64_t DownloadedBytes() const;
     std::uint64_t TotalBytes() const;
+    // The addresses of the files that replace a damaged cached copy, in the order of the fetches.
+    std::vector<std::string> Refetched() const;
     // Gives up the fetches; a second release does nothing. The status is kept as it was read last.
     void Release();
 
@@ -37,6 +41,7 @@ class ContentDownload {
     struct State {
         std::shared_ptr<HttpAssetProvider> provider;
         std::vector<std::shared_ptr<ContentFetch>> fetches;
+        std::vector<std::string> refetched;
         std::uint64_t totalBytes = 0;
         std::exception_ptr error;
         bool released = false;

@@ -15,6 +15,8 @@ namespace engine {
 
 struct ContentFetch {
     std::shared_ptr<const ResourceLocation> location;
+    // Whether the cache held a damaged copy of the file (HashNamedCache::WasDamaged).
+    bool replacesDamaged = false;
     // Bytes of the body received so far.
     std::uint64_t received = 0;
     AsyncOperationStatus status = AsyncOperationStatus::None;

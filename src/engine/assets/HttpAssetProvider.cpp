@@ -4,7 +4,6 @@
 
 #include "engine/assets/AssetLoadError.h"
 #include "engine/assets/CacheFileDownloadHandler.h"
-#include "engine/crypto/Digest.h"
 #include "engine/platform/FileUtil.h"
 
 namespace engine {
@@ -79,7 +78,7 @@ Task<std::string> HttpAssetProvider::ReadAsync(std::shared_ptr<const ResourceLoc
         }
         std::string error;
         std::optional<std::string> bytes = FileUtil::ReadAllBytes(path, &error);
-        if (bytes && bytes->size() == location->size && crypto::Sha256HexLower(*bytes) == location->sha256)
+        if (bytes && HashNamedCache::IsWhole(*bytes, location->sha256, location->size))
             co_return std::move(*bytes);
         cache_.Remove(location->sha256);
         if (attempt > 0)
@@ -97,6 +96,7 @@ std::shared_ptr<ContentFetch> HttpAssetProvider::Fetch(
     if (IsCached(*location)) return nullptr;
     auto fetch = std::make_shared<ContentFetch>();
     fetch->location = location;
+    fetch->replacesDamaged = cache_.WasDamaged(location->sha256);
     fetch->interest = 1;
     fetches_.emplace(location->sha256, fetch);
     waiting_.push_back(fetch);
@@ -138,6 +138,7 @@ void HttpAssetProvider::Start(const std::shared_ptr<ContentFetch>& fetch) {
         --running_;
         fetch->request = HttpClient::kInvalidRequest;
         if (response.Succeeded() && handler->IsCommitted()) {
+            cache_.MarkStored(fetch->location->sha256);
             Finish(fetch, nullptr);
         } else {
             const std::string& why = handler->Error().empty() ? response.error : handler->Error();

@@ -2,8 +2,9 @@
 // Reads remote content through the hash-named cache: a file the cache holds is read from it; any
 // other is first fetched over HTTP (libcurl) into the cache. A fetch streams into a temporary file
 // in the cache folder and is renamed into place only when it has the catalogue's size and
-// SHA-256; a failed fetch leaves nothing behind. Loads and downloads of the same file share one
-// fetch; at most maxConcurrentDownloads run at once, the others wait their turn in order.
+// SHA-256, and the cache records it as whole; a failed fetch leaves nothing behind. Loads and downloads of
+// the same file share one fetch; at most maxConcurrentDownloads run at once, the others wait their turn in
+// order.
 //
 // A location's internal id is the load path followed by its file, each part of the path
 // percent-encoded; the request hooks turn it into the URL and edit the request.
@@ -44,18 +45,19 @@ class HttpAssetProvider final : public AssetProvider {
     // asset when the fetch fails.
     Task<std::string> ReadAsync(std::shared_ptr<const ResourceLocation> location) override;
 
-    bool IsCached(const ResourceLocation& location) const {
+    // Whether the cache holds the file whole (HashNamedCache::Contains: a damaged copy is removed).
+    bool IsCached(const ResourceLocation& location) {
         return cache_.Contains(location.sha256, location.size);
     }
     // Starts the fetch of the file, or joins the one running, and takes an interest in it; none when
-    // the cache holds the file. Each fetch returned must be given up with Abandon once the caller is
-    // done with it.
+    // the cache holds the file whole. Each fetch returned must be given up with Abandon once the
+    // caller is done with it.
     std::shared_ptr<ContentFetch> Fetch(const std::shared_ptr<const ResourceLocation>& location);
     // Gives up an interest; a fetch that nobody waits for any more stops and fails.
     void Abandon(const std::shared_ptr<ContentFetch>& fetch);
 
     std::string InternalIdOf(const ResourceLocation& location) const;
-    const HashNamedCache& cache() const { return cache_; }
+    HashNamedCache& cache() { return cache_; }
     // Fetches running or waiting for their turn.
     std::size_t FetchCount() const { return fetches_.size(); }
 

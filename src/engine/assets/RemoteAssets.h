@@ -63,11 +63,13 @@ class RemoteAssets {
                                           std::function<void(float)> onProgress,
                                           CancellationToken token = {});
 
-    // Bytes of the key's remote files (its assets and their dependencies) that the cache lacks.
+    // Bytes of the key's remote files (its assets and their dependencies) that the cache does not
+    // hold whole: each cached file's hash is checked (HashNamedCache::Contains), a damaged copy removed.
     // Throws RemoteCatalogueError before initialisation and AssetLoadError for a key that names
     // nothing in any catalogue.
     static std::uint64_t GetDownloadSize(const std::string& key);
-    // Fetches those files into the cache; a failed download when the key names nothing.
+    // Fetches those files into the cache, naming those that replace a damaged copy; a failed
+    // download when the key names nothing.
     static ContentDownload DownloadDependencies(const std::string& key);
     // The same for the given locations (of any catalogues; those that are not remote, and their
     // dependencies that are not, need nothing); an empty location fails the download.

@@ -123,6 +123,34 @@ bool FileUtil::WriteFileAtomically(const std::string& path, std::string_view byt
     return Report(error, writer.Error());
 }
 
+bool FileUtil::AppendToFile(const std::string& path, std::string_view bytes, std::string* error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const int code = errno;
+        return Report(error, "cannot open " + path + ": " + std::strerror(code));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Report(error, "cannot append to " + path + ": not a regular file");
+    }
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            const int code = errno;
+            if (code == EINTR) continue;
+            ::close(fd);
+            return Report(error, "cannot append to " + path + ": " + std::strerror(code));
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (::close(fd) != 0) {
+        const int code = errno;
+        return Report(error, "cannot append to " + path + ": " + std::strerror(code));
+    }
+    return true;
+}
+
 int FileUtil::RemoveStaleTemporaries(const std::string& targetPath) {
     const fs::path target(targetPath);
     const std::string prefix = target.filename().string() + ".tmp-";

@@ -38,6 +38,11 @@ class FileUtil {
     static bool WriteFileAtomically(const std::string& path, std::string_view bytes,
                                     std::string* error = nullptr);
 
+    // Appends bytes to an existing regular file; false when there is none (it is never created) or
+    // the write fails. Not atomic: after a crash the bytes may be cut, so only for files whose reader
+    // leaves out a cut last line.
+    static bool AppendToFile(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+
     // Removes temporary files that interrupted atomic writes of targetPath left behind. Call it only
     // while no writer for that target is open. Returns how many were removed.
     static int RemoveStaleTemporaries(const std::string& targetPath);

@@ -319,6 +319,43 @@ TEST_F(RemoteAssetsTest, ACachedFileThatLostItsHashIsFetchedAgain) {
     EXPECT_EQ(engine::FileUtil::ReadAllBytes(CachePath(table)), Table("whole"));
 }
 
+// A cached file of the right size whose content lost its hash counts as missing: planned, fetched
+// again and named by the download. Each file is read for its check once: the next start plans and
+// downloads from the cache's index without reading a cached file.
+TEST_F(RemoteAssetsTest, ACachedFileOfTheRightSizeAndAnotherHashIsPlannedFetchedAgainAndNamed) {
+    const engine::AssetEntry png =
+        RemoteFile("Images/Icons.png", AssetType::Texture, std::string(20'000, 'p'), {"BulkDownload"});
+    const engine::AssetEntry table =
+        RemoteFile(kTableAddress, AssetType::StringTable, Table("whole"), {"BulkDownload"});
+    PublishRemote({png, table});
+    Initialize();
+    ASSERT_EQ(Download("BulkDownload").Status(), AsyncOperationStatus::Succeeded);
+    ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(CachePath(png), std::string(png.size, 'q')));
+
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
+    EXPECT_EQ(RemoteAssets::GetDownloadSize("BulkDownload"), png.size);
+    EXPECT_EQ(RemoteAssets::Provider()->cache().checkCount(), 1) << "only the changed file is read";
+    engine::ContentDownload download = Download("BulkDownload");
+    EXPECT_EQ(download.Status(), AsyncOperationStatus::Succeeded) << ErrorText(download);
+    EXPECT_EQ(download.Refetched(), std::vector<std::string>{png.address});
+    EXPECT_EQ(download.TotalBytes(), png.size);
+    download.Release();
+    EXPECT_EQ(download.Refetched(), std::vector<std::string>{png.address}) << "kept by the release";
+    EXPECT_EQ(engine::FileUtil::ReadAllBytes(CachePath(png)), std::string(20'000, 'p'));
+    EXPECT_EQ(server_->ContentRequestCount(png.address), 2);
+    EXPECT_EQ(server_->ContentRequestCount(table.address), 1);
+    EXPECT_EQ(RemoteAssets::GetDownloadSize("BulkDownload"), 0u);
+    EXPECT_EQ(RemoteAssets::Provider()->cache().checkCount(), 1) << "the fetched file is known whole";
+
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
+    EXPECT_EQ(RemoteAssets::GetDownloadSize("BulkDownload"), 0u);
+    engine::ContentDownload nothing = Download("BulkDownload");
+    EXPECT_EQ(nothing.TotalBytes(), 0u);
+    EXPECT_TRUE(nothing.Refetched().empty());
+    EXPECT_EQ(LoadText(kTableAddress), "whole");
+    EXPECT_EQ(RemoteAssets::Provider()->cache().checkCount(), 0);
+}
+
 TEST_F(RemoteAssetsTest, ManyFilesDownloadThroughTheBoundedNumberOfTransfersAndFileNamesAreEncoded) {
     std::vector<engine::AssetEntry> entries;
     for (int i = 0; i < 40; ++i)

@@ -87,12 +87,14 @@ class RemoteContentTest : public AssetTest {
     std::string CachePath(const engine::AssetEntry& entry) const {
         return cache_.Path() + "/" + entry.sha256.substr(0, 2) + "/" + entry.sha256;
     }
-    // Files under the cache folder (temporaries included), the cached catalogue left out.
+    // Files under the cache folder (temporaries included), the cached catalogue and the cache's index
+    // left out.
     int CachedFileCount() const {
         int count = 0;
         for (const auto& file : std::filesystem::recursive_directory_iterator(cache_.Path()))
-            if (file.is_regular_file() && file.path().filename() != engine::RemoteAssets::kCatalogueFile)
-                ++count;
+            count += file.is_regular_file() &&
+                     file.path().filename() != engine::RemoteAssets::kCatalogueFile &&
+                     file.path().filename() != engine::HashNamedCache::kIndexFile;
         return count;
     }
 

@@ -120,6 +120,22 @@ TEST_F(FileUtilTest, WriteFileAtomicallyReplacesContentAndCreatesFolders) {
     EXPECT_EQ(ListNames(temp_.Path()), (std::vector<std::string>{"dangling", "dir", "file", "new"}));
 }
 
+TEST_F(FileUtilTest, AppendToFileAddsToAnExistingFileAndCreatesNone) {
+    EXPECT_TRUE(FileUtil::AppendToFile(temp_ / "file", " and more"));
+    EXPECT_TRUE(FileUtil::AppendToFile(temp_ / "file", std::string("\0", 1)));
+    EXPECT_EQ(FileUtil::ReadAllBytes(temp_ / "file"), std::string("content and more\0", 17));
+    for (const char* refused : {"missing", "dir", "dangling"}) {
+        SCOPED_TRACE(refused);
+        std::string error;
+        EXPECT_FALSE(FileUtil::AppendToFile(temp_ / refused, "x", &error));
+        EXPECT_NE(error.find(refused), std::string::npos) << error;
+    }
+    EXPECT_EQ(ListNames(temp_.Path()), (std::vector<std::string>{"dangling", "dir", "file"}));
+    std::string error;
+    EXPECT_FALSE(FileUtil::AppendToFile("/dev/null", "x", &error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+}
+
 TEST_F(FileUtilTest, RemoveStaleTemporariesRemovesOnlyTheTargetsLeftovers) {
     TempDirectory folder;
     for (const char* name :

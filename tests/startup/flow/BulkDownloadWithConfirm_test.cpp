@@ -69,9 +69,10 @@ class BulkDownloadWithConfirmTest : public startuptest::SceneFlowTest {
         }
         return nullptr;
     }
-    bool IsCached(const std::string& hash) const {
-        return std::filesystem::exists(data_.Path() + "/RemoteAssets/" + hash.substr(0, 2) + "/" + hash);
+    std::string CachedPath(const std::string& hash) const {
+        return data_.Path() + "/RemoteAssets/" + hash.substr(0, 2) + "/" + hash;
     }
+    bool IsCached(const std::string& hash) const { return std::filesystem::exists(CachedPath(hash)); }
 
     testsupport::BulkContentBucket content_;
 };
@@ -136,6 +137,43 @@ TEST_F(BulkDownloadWithConfirmTest, AFailedDownloadAnswersFailedAfterItsCritical
     EXPECT_EQ(run.GetResult(), BulkDouwnloadStatus::Failed);
     EXPECT_EQ(criticalCount, 1);
     EXPECT_FLOAT_EQ(gauge->maxRange, 0.95f);
+}
+
+// A cached file of the right size and another hash is not taken as downloaded: the download is
+// offered and fetches it again. Whole, the answer is Success with the file's hash in place; cut on
+// its way, the answer is Failed and nothing of the file is left, no temporary either.
+TEST_F(BulkDownloadWithConfirmTest, ACachedFileWithAnotherHashIsFetchedAgainAndSuccessMeansItIsWhole) {
+    struct Case {
+        const char* name;
+        localserver::ContentFault fault;
+        BulkDouwnloadStatus status;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"a whole replacement", localserver::ContentFault::None, BulkDouwnloadStatus::Success, true},
+        {"a cut replacement", localserver::ContentFault::Cut, BulkDouwnloadStatus::Failed, false},
+    };
+    const std::string hash = PublishBulkFile(60'000);
+    ASSERT_NE(OpenAndInitialize(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        criticalCount = 0;
+        content_.Server().ClearFaults();
+        if (c.fault != localserver::ContentFault::None)
+            content_.Server().SetContentFault("Bulk/File.png", c.fault);
+        ASSERT_TRUE(engine::FileUtil::WriteFileAtomically(CachedPath(hash), std::string(60'000, 'x')));
+        engine::Task<BulkDouwnloadStatus> run = overlay_->TryBulkDownloadWithConfirm();
+        BulkDownloadPopup* popup = WaitForPopup(run);
+        ASSERT_NE(popup, nullptr) << "the damaged copy is not taken as downloaded";
+        popup->decideButton.Get()->CustomOnClickCallBack();
+        ASSERT_TRUE(Run(run));
+        EXPECT_EQ(run.GetResult(), c.status);
+        const std::optional<std::string> bytes = engine::FileUtil::ReadAllBytes(CachedPath(hash));
+        EXPECT_EQ(bytes ? engine::crypto::Sha256HexLower(*bytes) : "none", c.whole ? hash : "none");
+        EXPECT_EQ(testsupport::ListNames(std::filesystem::path(CachedPath(hash)).parent_path().string()),
+                  c.whole ? std::vector<std::string>{hash} : std::vector<std::string>{});
+        EXPECT_EQ(criticalCount, c.whole ? 0 : 1);
+    }
 }
 
 // A size no download can have: the catalogue is refused, nothing is offered, and the run ends in
