@@ -29,6 +29,12 @@ class SelectBoxNoticeTest : public popuptest::CommonPopupTest {
         master_ = engine::GameObject::Create("Master")->AddComponent<MasterDataManager>();
         master_->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
     }
+    // The language is process-wide: the next test of the program starts in the default one.
+    void TearDown() override {
+        engine::LocalizationSettings::SetSelectedLanguage(
+            std::string(engine::LocalizationSettings::kDefaultLanguage));
+        CommonPopupTest::TearDown();
+    }
     MasterDataManager* master_ = nullptr;
 };
 
