@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RecordTestSupport.h"
 #include "backend/records/AccountRecords.h"
 #include "backend/records/BackendEnums.h"
 #include "backend/records/IsoDateTime.h"
@@ -14,44 +15,11 @@
 #include "backend/records/RecordCodec.h"
 
 using namespace KorvoFunctionApp;
+using recordtest::Contains;
+using recordtest::ReadThenWrite;
+using recordtest::Via;
 
 namespace {
-
-using ReadThenWrite = std::function<Json(const Json&)>;
-
-template <Record R>
-ReadThenWrite Via() {
-    return [](const Json& json) {
-        R record;
-        ReadRecord(json, record);
-        return WriteRecord(record);
-    };
-}
-
-// Every member of `expected` is in `actual` with the same value (objects compared member-wise,
-// so a case names only what it is about).
-::testing::AssertionResult Contains(const Json& actual, const Json& expected, const std::string& path = "") {
-    if (expected.is_object()) {
-        if (!actual.is_object())
-            return ::testing::AssertionFailure() << path << " is not an object: " << actual;
-        for (auto it = expected.begin(); it != expected.end(); ++it) {
-            if (!actual.contains(it.key()))
-                return ::testing::AssertionFailure() << path << "." << it.key() << " is missing";
-            auto inner = Contains(actual[it.key()], it.value(), path + "." + it.key());
-            if (!inner) return inner;
-        }
-        return ::testing::AssertionSuccess();
-    }
-    if (expected.is_array() && actual.is_array() && expected.size() == actual.size()) {
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            auto inner = Contains(actual[i], expected[i], path + "[" + std::to_string(i) + "]");
-            if (!inner) return inner;
-        }
-        return ::testing::AssertionSuccess();
-    }
-    if (actual == expected) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << path << " is " << actual << ", expected " << expected;
-}
 
 struct ReadCase {
     const char* name;

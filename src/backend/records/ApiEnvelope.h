@@ -1,7 +1,9 @@
 #pragma once
 // The envelopes every back-end record extends: BaseApiRequest (stamped by the request pipeline)
-// and BaseApiResponse (read by the transport), and the response without further members.
+// and BaseApiResponse (read by the transport), the response without further members, and the two
+// shapes most functions share: a request of the user id alone, a response with one payload.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -48,5 +50,30 @@ struct BaseApiResponse {
 struct NoneApiResponse : BaseApiResponse {
     static constexpr auto Fields() { return BaseApiResponse::Fields(); }
 };
+
+// A request that carries the user id; the request pipeline fills it.
+struct UserIdRequest : BaseApiRequest {
+    std::optional<std::string> userID;
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(BaseApiRequest::Fields(), std::tuple{Field{"userID", &UserIdRequest::userID}});
+    }
+};
+
+// A response whose payload is `data`: a record held by std::shared_ptr, or a string the client
+// does not read.
+template <class Data>
+struct ApiResponseWithData : BaseApiResponse {
+    Data data;
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(BaseApiResponse::Fields(),
+                              std::tuple{Field{"data", &ApiResponseWithData::data}});
+    }
+};
+
+template <class Payload>
+using RecordApiResponse = ApiResponseWithData<std::shared_ptr<Payload>>;
+using StringApiResponse = ApiResponseWithData<std::optional<std::string>>;
 
 }  // namespace KorvoFunctionApp

@@ -136,4 +136,17 @@ struct AssistCharacterListData {
     }
 };
 
+// A character's values before a level-up.
+struct CharacterLevelupInfo {
+    std::int32_t level = 0;
+    std::int32_t hp = 0;
+    std::int32_t attack = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"level", &CharacterLevelupInfo::level},
+                          Field{"hp", &CharacterLevelupInfo::hp},
+                          Field{"attack", &CharacterLevelupInfo::attack}};
+    }
+};
+
 }  // namespace KorvoFunctionApp

@@ -105,4 +105,10 @@ struct ResDeckData {
     }
 };
 
+struct ResDeckList {
+    std::optional<std::vector<ResDeckData>> deckList;
+
+    static constexpr auto Fields() { return std::tuple{Field{"deckList", &ResDeckList::deckList}}; }
+};
+
 }  // namespace KorvoFunctionApp

@@ -89,4 +89,24 @@ struct EquipmentResonanceData {
     }
 };
 
+// A piece's values before a grade change.
+struct EquipmentGradeStatusInfo {
+    // RarityEnum.
+    std::int32_t rarity = 0;
+    std::int32_t awakened = 0;
+    std::int32_t hp = 0;
+    std::int32_t attack = 0;
+    std::int32_t levelLimit = 0;
+    std::int32_t level = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"rarity", &EquipmentGradeStatusInfo::rarity},
+                          Field{"awakened", &EquipmentGradeStatusInfo::awakened},
+                          Field{"hp", &EquipmentGradeStatusInfo::hp},
+                          Field{"attack", &EquipmentGradeStatusInfo::attack},
+                          Field{"levelLimit", &EquipmentGradeStatusInfo::levelLimit},
+                          Field{"level", &EquipmentGradeStatusInfo::level}};
+    }
+};
+
 }  // namespace KorvoFunctionApp

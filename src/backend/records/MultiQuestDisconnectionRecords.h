@@ -1,6 +1,6 @@
 #pragma once
 // The records of "MultiQuestDisconnection": the report of a co-op quest left through a lost room
-// connection, answered with how the server settled it; and the stamina refill record it carries.
+// connection, answered with how the server settled it.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -8,24 +8,11 @@
 #include <tuple>
 
 #include "backend/records/ApiEnvelope.h"
-#include "backend/records/IsoDateTime.h"
 #include "backend/records/QuestRecords.h"
 #include "backend/records/RecordCodec.h"
+#include "backend/records/StaminaRecords.h"
 
 namespace KorvoFunctionApp {
-
-// The stamina as of the answer and its next refill step.
-struct StaminaRechargeData {
-    std::int32_t ap = 0;
-    JstDateTime RechargeTime = kUnsetDateTime;
-    std::int32_t SecondsToRecharge = 0;
-
-    static constexpr auto Fields() {
-        return std::tuple{Field{"ap", &StaminaRechargeData::ap},
-                          Field{"RechargeTime", &StaminaRechargeData::RechargeTime},
-                          Field{"SecondsToRecharge", &StaminaRechargeData::SecondsToRecharge}};
-    }
-};
 
 struct MultiQuestDisconnectionRequest : BaseApiRequest {
     // Filled by the request pipeline.

@@ -1,5 +1,6 @@
 #pragma once
-// A quest's start state and the interrupted-quest state, with the stage and drop records inside.
+// A quest's start state, the interrupted-quest state and the damage-ranking standing, with the drop
+// records inside.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,22 +12,9 @@
 #include "backend/records/IsoDateTime.h"
 #include "backend/records/ItemRecords.h"
 #include "backend/records/RecordCodec.h"
+#include "backend/records/StageRecords.h"
 
 namespace KorvoFunctionApp {
-
-struct StageData {
-    std::int32_t stageId = 0;
-    std::int32_t playCount = 0;
-    std::int32_t clearCount = 0;
-    bool isOpen = false;
-    bool isFirstRewardReceived = false;
-
-    static constexpr auto Fields() {
-        return std::tuple{Field{"stageId", &StageData::stageId}, Field{"playCount", &StageData::playCount},
-                          Field{"clearCount", &StageData::clearCount}, Field{"isOpen", &StageData::isOpen},
-                          Field{"isFirstRewardReceived", &StageData::isFirstRewardReceived}};
-    }
-};
 
 // Flags are carried as integers.
 struct DropItem {
@@ -133,6 +121,20 @@ struct QuestContinueData {
                           Field{"countByDay", &QuestContinueData::countByDay},
                           Field{"continueLimitCount", &QuestContinueData::continueLimitCount},
                           Field{"questId", &QuestContinueData::questId}};
+    }
+};
+
+// The player's standing in the current damage-ranking event.
+struct DamageRankingEventInfo {
+    std::int32_t eventId = 0;
+    // The player's best damage in the event.
+    std::int64_t maxDamage = 0;
+    std::int32_t rank = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"eventId", &DamageRankingEventInfo::eventId},
+                          Field{"maxDamage", &DamageRankingEventInfo::maxDamage},
+                          Field{"rank", &DamageRankingEventInfo::rank}};
     }
 };
 

@@ -4,18 +4,39 @@
 
 namespace KorvoFunctionApp {
 
-RecordReadError::RecordReadError(std::string path, std::string expected)
-    : std::runtime_error(path.empty() ? "expected " + expected : path + ": expected " + expected),
-      path_(std::move(path)),
-      expected_(std::move(expected)) {}
+namespace {
 
-RecordReadError RecordReadError::Within(std::string_view outer) const {
+// "PlayerInfo.userLevel: expected an integer (at data.PlayerData.userInfo.userLevel)"; the path
+// is left out where it says no more than the member.
+std::string ReadErrorText(const std::string& path, const std::string& expected, const std::string& record,
+                          const std::string& member) {
+    std::string where = record;
+    if (!member.empty()) where += (where.empty() ? "" : ".") + member;
+    if (where.empty()) where = path;
+    std::string text = where.empty() ? "expected " + expected : where + ": expected " + expected;
+    if (!path.empty() && path != where && path != member) text += " (at " + path + ")";
+    return text;
+}
+
+}  // namespace
+
+RecordReadError::RecordReadError(std::string path, std::string expected, std::string record,
+                                 std::string member)
+    : std::runtime_error(ReadErrorText(path, expected, record, member)),
+      path_(std::move(path)),
+      expected_(std::move(expected)),
+      record_(std::move(record)),
+      member_(std::move(member)) {}
+
+RecordReadError RecordReadError::Within(std::string_view outer, std::string_view record) const {
     std::string path(outer);
     if (!path_.empty()) {
         if (path_.front() != '[') path += '.';
         path += path_;
     }
-    return RecordReadError(std::move(path), expected_);
+    if (record_.empty() && !record.empty())
+        return RecordReadError(std::move(path), expected_, std::string(record), std::string(outer));
+    return RecordReadError(std::move(path), expected_, record_, member_);
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) noexcept {

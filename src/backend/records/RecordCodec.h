@@ -16,7 +16,8 @@
 // Reading: each JSON member is matched to a field by its exact name, failing that by its name
 // ignoring ASCII case; unmatched JSON members are ignored, and fields missing from the JSON keep
 // the value the struct gave them. A value of the wrong kind raises RecordReadError, whose text
-// names the member path and the expected kind and never quotes the value.
+// names the record and its member that did not fit, the path to it and the expected kind, and
+// never quotes the value.
 //
 // Writing: every field is written, null references included; member order carries no meaning.
 // Records derived from another record list the base's fields too (std::tuple_cat).
@@ -53,19 +54,36 @@ concept Record = requires {
     T::Fields();
 };
 
+// The plain name of a record type ("PlayerInfo"), as the compiler spells the type.
+template <class T>
+constexpr std::string_view RecordName() {
+    constexpr std::string_view signature = __PRETTY_FUNCTION__;
+    constexpr std::size_t start = signature.find("T = ") + 4;
+    constexpr std::size_t end = signature.find_first_of(";]", start);
+    constexpr std::string_view type = signature.substr(start, end - start);
+    return type.substr(type.rfind("::") == std::string_view::npos ? 0 : type.rfind("::") + 2);
+}
+
 // A JSON value that does not fit the record. Path: the members from the record read down to the
-// offending value ("data.PlayerData.ap", "items[2].num"); empty for the record itself.
+// offending value ("data.PlayerData.ap", "items[2].num"); empty for the record itself. Record and
+// Member: the innermost record whose member did not fit ("PlayerInfo", "userLevel"); Member is
+// empty when the record itself is not an object.
 class RecordReadError : public std::runtime_error {
   public:
-    RecordReadError(std::string path, std::string expected);
+    RecordReadError(std::string path, std::string expected, std::string record = {}, std::string member = {});
     const std::string& Path() const noexcept { return path_; }
     const std::string& Expected() const noexcept { return expected_; }
-    // The same error one level further out.
-    RecordReadError Within(std::string_view outer) const;
+    const std::string& Record() const noexcept { return record_; }
+    const std::string& Member() const noexcept { return member_; }
+    // The same error one level further out: inside member `outer` of `record`, or inside the
+    // element or entry `outer` when no record is given.
+    RecordReadError Within(std::string_view outer, std::string_view record = {}) const;
 
   private:
     std::string path_;
     std::string expected_;
+    std::string record_;
+    std::string member_;
 };
 
 // Exact ASCII comparison ignoring case.
@@ -120,7 +138,7 @@ void ReadField(const Field<Owner, Member>& field, const Json& json, T& record) {
     try {
         ReadValue(json, record.*(field.member));
     } catch (const RecordReadError& error) {
-        throw error.Within(field.name);
+        throw error.Within(field.name, RecordName<T>());
     }
 }
 
@@ -219,6 +237,7 @@ Json WriteValue(const std::optional<std::vector<T>>& value) {
 // Reads a record from JSON; raises RecordReadError when it does not fit.
 template <Record R>
 void ReadRecord(const Json& json, R& record) {
+    if (!json.is_object()) throw RecordReadError("", "an object", std::string(RecordName<R>()));
     codec::ReadValue(json, record);
 }
 

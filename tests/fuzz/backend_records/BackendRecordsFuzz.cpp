@@ -1,8 +1,8 @@
 // Fuzz target: one answer of the back end, as any bytes. Every start-up response record, the
-// quest revival's and the disconnection report's read it without crashing; a record read is
-// written and read back to the same; the login's, the restart's, the revival's and the
-// disconnection report's records go into the player data cache as the endpoints hand them over;
-// the redaction of error texts and the date-time reader take the bytes as well.
+// quest revival's, the disconnection report's and the home answer's read it without crashing; a record read
+// is written and read back to the same; the login's, the restart's, the revival's and the disconnection
+// report's records go into the player data cache as the endpoints hand them over; the redaction of error
+// texts and the date-time reader take the bytes as well.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include "backend/cache/PlayerDataManager.h"
 #include "backend/core/AnswerDecoding.h"
 #include "backend/records/AccountRecords.h"
+#include "backend/records/HomeRecords.h"
 #include "backend/records/IsoDateTime.h"
 #include "backend/records/LoginRecords.h"
 #include "backend/records/MultiQuestDisconnectionRecords.h"
@@ -70,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // A settlement without its stamina record.
         }
     }
+    Decode<KorvoFunctionApp::HomeApiResponse>(text);
     Decode<KorvoFunctionApp::SetMovieWatchedApiResponse>(text);
     Decode<KorvoFunctionApp::AccountTransferApiResponse>(text);
     Decode<KorvoFunctionApp::NoneApiResponse>(text);
