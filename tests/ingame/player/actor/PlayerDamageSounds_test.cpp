@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "DamageFixture.h"
+#include "audio/AudioPlayerGroup.h"
 #include "ingame/skills/support/SkillTestAudio.h"
 
 namespace {
@@ -27,7 +28,8 @@ class DamageSoundTest : public damagetest::DamageTest {
 };
 
 // In turn on the same audio: a sound that plays stays playing for its ten seconds, so each case
-// counts the sounds so far; the killing hit on the current player comes last.
+// counts the sounds so far, and each comes after the sound's play window of the one before (a
+// start within it is refused); the killing hit on the current player comes last.
 TEST_F(DamageSoundTest, TheHitSoundPlaysForTheCurrentPlayersSurvivedHitOnly) {
     audio->Register(Sound::Player_DamageHit);
     ASSERT_TRUE(user->IsCurrentPlayer());
@@ -46,6 +48,7 @@ TEST_F(DamageSoundTest, TheHitSoundPlaysForTheCurrentPlayersSurvivedHitOnly) {
     };
     for (const SoundCase& c : cases) {
         SCOPED_TRACE(c.name);
+        Steps(KorvoAudioDefinition::AudioPlayerGroup::PlayIntervalFrame);
         EXPECT_TRUE(Hit(*players->GetPlayerById(c.playerId), c.raw));
         EXPECT_EQ(audio->PlayingSounds(), c.sounds);
     }
