@@ -48,7 +48,9 @@ class AtomicFileWriterCaseTest : public testing::TestWithParam<WriterCase> {
 TEST_P(AtomicFileWriterCaseTest, LeavesTheTargetAsTheFinishDecides) {
     const WriterCase& c = GetParam();
     const std::string target = temp_ / "target.bin";
-    if (c.oldContent) WriteRaw(target, *c.oldContent);
+    if (c.oldContent) {
+        ASSERT_NO_FATAL_FAILURE(WriteRaw(target, *c.oldContent));
+    }
     {
         AtomicFileWriter writer(target);
         ASSERT_TRUE(writer.IsOpen()) << writer.Error();

@@ -187,7 +187,9 @@ TEST_F(PlayerPrefsTest, ReadingAValueWithAnotherKindsGetterYieldsThatGettersDefa
         Set(kKindNames[kind], stored[kind]);
 
     for (const bool reloaded : {false, true}) {
-        if (reloaded) SaveAndReload();
+        if (reloaded) {
+            ASSERT_NO_FATAL_FAILURE(SaveAndReload());
+        }
         for (std::size_t storedKind = 0; storedKind < stored.size(); ++storedKind) {
             for (std::size_t readKind = 0; readKind < stored.size(); ++readKind) {
                 SCOPED_TRACE(std::string(kKindNames[storedKind]) + " read as " + kKindNames[readKind] +

@@ -88,7 +88,9 @@ TEST_F(MessagePopupsTest, TheCheckBoxStoresItsKeyOnlyWithTheRightButtonAndThenHi
         engine::Task<std::shared_ptr<IResultPopup>> wait = popup->WaitUntilClosePopup();
         Settle();
         PastTapInterval();
-        if (c.tick) TapButton(popup, "Frame/CheckBox");
+        if (c.tick) {
+            ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/CheckBox"));
+        }
         PastTapInterval();
         ASSERT_NO_FATAL_FAILURE(TapButton(popup, c.button));
         Settle();
