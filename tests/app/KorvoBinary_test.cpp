@@ -977,7 +977,7 @@ TEST(KorvoBinaryTest, TheDemoInputScriptHoldsAButtonTapsTwiceAndShowsTheGauge) {
 TEST(KorvoBinaryTest, ABadInputScriptIsRefusedWithTheLineAtFault) {
     testsupport::TempDirectory folder;
     const std::string script = folder / "bad.txt";
-    testsupport::WriteRaw(script, "10 down 0 1 1\n11 hop 0 1 1\n");
+    ASSERT_NO_FATAL_FAILURE(testsupport::WriteRaw(script, "10 down 0 1 1\n11 hop 0 1 1\n"));
     const RunResult run = RunKorvo({"--headless", "--frames", "3", "--input", script});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(CountLines(run.err), 1) << run.err;

@@ -128,7 +128,7 @@ TEST_F(TitleRoadRun, TheScriptTakesANewPlayerToTheOutGameSceneAndTheReturningPla
     EXPECT_TRUE(player["registered"]) << player;
     EXPECT_TRUE(player["termsConfirmed"]) << player;
     EXPECT_TRUE(player["openingMovieWatched"]) << player;
-    ExpectOutgameScreen(folder / "new.png");
+    ASSERT_NO_FATAL_FAILURE(ExpectOutgameScreen(folder / "new.png"));
 
     // The returning player: no terms and no movie; the taps meant for the terms land on the loading
     // overlay and the out-game scene.
@@ -139,7 +139,7 @@ TEST_F(TitleRoadRun, TheScriptTakesANewPlayerToTheOutGameSceneAndTheReturningPla
     EXPECT_EQ(Calls("LoginPlayer"), 1);
     for (const char* function : {"RegisterPlayer", "SetTermsConfirmed", "setMovieWatched"})
         EXPECT_EQ(Calls(function), 1) << function;
-    ExpectOutgameScreen(folder / "returning.png");
+    ASSERT_NO_FATAL_FAILURE(ExpectOutgameScreen(folder / "returning.png"));
 }
 
 TEST_F(TitleRoadRun, TheScriptTakesAPlayerPastTheTutorialThroughTheBulkDownloadToTheOutGameScene) {
@@ -165,7 +165,7 @@ TEST_F(TitleRoadRun, TheScriptTakesAPlayerPastTheTutorialThroughTheBulkDownloadT
     EXPECT_EQ(ShownUserId(log), userId) << log;
     for (const char* function : {"RegisterPlayer", "SetTermsConfirmed", "setMovieWatched"})
         EXPECT_EQ(Calls(function), 0) << function;
-    ExpectOutgameScreen(folder / "past.png");
+    ASSERT_NO_FATAL_FAILURE(ExpectOutgameScreen(folder / "past.png"));
 }
 
 }  // namespace

@@ -39,11 +39,12 @@ class AssetCrateManagerTest : public assettest::AssetCrateTest {
         const std::string name = AssetName(address);
         std::string table = kAtlasTable;
         table.replace(table.find("%s"), 2, name);
-        Write(address, table);
-        Write(std::string(FetchablesKeys::ATLAS_ASSET_DIR) + name + ".png", Png(32, 16));
+        ASSERT_NO_FATAL_FAILURE(Write(address, table));
+        ASSERT_NO_FATAL_FAILURE(
+            Write(std::string(FetchablesKeys::ATLAS_ASSET_DIR) + name + ".png", Png(32, 16)));
     }
     void WriteTemplate(const std::string& address) {
-        Write(address, assettest::TemplateText(AssetName(address)));
+        ASSERT_NO_FATAL_FAILURE(Write(address, assettest::TemplateText(AssetName(address))));
     }
     // The content folder packed as the content build does, with a group for scenes.
     void PackContent() {
@@ -68,7 +69,7 @@ TEST_F(AssetCrateManagerTest, IsTheInstanceOfTheScenes) {
 }
 
 TEST_F(AssetCrateManagerTest, AnAtlasLoadedUnderALabelIsFoundThereWithItsSpritesKeptUntilTheLabelIsReleased) {
-    WriteAtlas(Atlas::OutGameCommon);
+    ASSERT_NO_FATAL_FAILURE(WriteAtlas(Atlas::OutGameCommon));
     PackContent();
     EXPECT_EQ(manager_->GetSpriteAtlasByType(Atlas::OutGameCommon, Label::Outgame), nullptr);
     LoadNow<SpriteAtlas>(FetchablesKeys::GetSpriteAtlasAddress(Atlas::OutGameCommon), Label::Outgame);
@@ -101,7 +102,7 @@ TEST_F(AssetCrateManagerTest, AnAtlasLoadedUnderALabelIsFoundThereWithItsSprites
 }
 
 TEST_F(AssetCrateManagerTest, TheSameAtlasUnderTwoLabelsHasTwoProvidersThatOwnTheirSprites) {
-    WriteAtlas(Atlas::OutGameHome);
+    ASSERT_NO_FATAL_FAILURE(WriteAtlas(Atlas::OutGameHome));
     PackContent();
     const std::string address = FetchablesKeys::GetSpriteAtlasAddress(Atlas::OutGameHome);
     LoadNow<SpriteAtlas>(address, Label::Outgame);
@@ -122,8 +123,8 @@ TEST_F(AssetCrateManagerTest, TheSameAtlasUnderTwoLabelsHasTwoProvidersThatOwnTh
 TEST_F(AssetCrateManagerTest, AMultiAddressLoadMatchesItsResultsByAddressAlsoWhenTwoShareAFileName) {
     const std::string first = FetchablesKeys::GetOutGamePrefabAddress("Shop/Popup");
     const std::string second = FetchablesKeys::GetOutGamePrefabAddress("Gacha/Popup");
-    WriteTemplate(first);
-    WriteTemplate(second);
+    ASSERT_NO_FATAL_FAILURE(WriteTemplate(first));
+    ASSERT_NO_FATAL_FAILURE(WriteTemplate(second));
     PackContent();
     Task<std::map<std::string, std::shared_ptr<ObjectTemplate>>> load =
         manager_->LoadAssetsAsync<ObjectTemplate>(std::vector<std::string>{first, second}, Label::Outgame);
@@ -135,9 +136,9 @@ TEST_F(AssetCrateManagerTest, AMultiAddressLoadMatchesItsResultsByAddressAlsoWhe
 }
 
 TEST_F(AssetCrateManagerTest, AListByLabelHoldsEveryAssetOfTheTypeUnderIt) {
-    WriteTemplate(FetchablesKeys::GetOutGamePrefabAddress("A"));
-    WriteTemplate(FetchablesKeys::GetOutGamePrefabAddress("B"));
-    WriteAtlas(Atlas::OutGameCommon);
+    ASSERT_NO_FATAL_FAILURE(WriteTemplate(FetchablesKeys::GetOutGamePrefabAddress("A")));
+    ASSERT_NO_FATAL_FAILURE(WriteTemplate(FetchablesKeys::GetOutGamePrefabAddress("B")));
+    ASSERT_NO_FATAL_FAILURE(WriteAtlas(Atlas::OutGameCommon));
     PackContent();
     Task<std::vector<std::shared_ptr<ObjectTemplate>>> load =
         manager_->LoadAssetsAsync<ObjectTemplate>(std::string("OutGameResources"), Label::Outgame);
@@ -149,8 +150,8 @@ TEST_F(AssetCrateManagerTest, AListByLabelHoldsEveryAssetOfTheTypeUnderIt) {
 
 TEST_F(AssetCrateManagerTest, ReleasingOneLabelLeavesTheOtherLabelsAndEveryScene) {
     const std::string popup = FetchablesKeys::GetOutGamePrefabAddress("Popup");
-    WriteTemplate(popup);
-    Write(FetchablesKeys::GetSceneName("Field"), assettest::SceneText("FieldRoot"));
+    ASSERT_NO_FATAL_FAILURE(WriteTemplate(popup));
+    ASSERT_NO_FATAL_FAILURE(Write(FetchablesKeys::GetSceneName("Field"), assettest::SceneText("FieldRoot")));
     PackContent();
     Task<SceneInstance> scene = manager_->LoadSceneAsync("Field", Label::Ingame);
     LoadNow<ObjectTemplate>(popup, Label::Outgame);
@@ -163,7 +164,7 @@ TEST_F(AssetCrateManagerTest, ReleasingOneLabelLeavesTheOtherLabelsAndEveryScene
 }
 
 TEST_F(AssetCrateManagerTest, EveryLoadOfASceneLoadsItAgainAndTheLabelsReleaseUnloadsEachOne) {
-    Write(FetchablesKeys::GetSceneName("Field"), assettest::SceneText("FieldRoot"));
+    ASSERT_NO_FATAL_FAILURE(Write(FetchablesKeys::GetSceneName("Field"), assettest::SceneText("FieldRoot")));
     PackContent();
     Task<SceneInstance> first = manager_->LoadSceneAsync("Field", Label::Ingame);
     Task<SceneInstance> second = manager_->LoadSceneAsync("Field", Label::Ingame);
@@ -189,7 +190,7 @@ TEST_F(AssetCrateManagerTest, AFailedLoadReachesTheCallerAsItIs) {
 }
 
 TEST_F(AssetCrateManagerTest, DestroyingTheManagerEndsTheWaitsOfItsCallers) {
-    WriteAtlas(Atlas::OutGameCommon);
+    ASSERT_NO_FATAL_FAILURE(WriteAtlas(Atlas::OutGameCommon));
     PackContent();
     Task<std::shared_ptr<SpriteAtlas>> load = manager_->LoadAssetAsync<SpriteAtlas>(
         FetchablesKeys::GetSpriteAtlasAddress(Atlas::OutGameCommon), Label::Outgame);
@@ -209,7 +210,7 @@ Image* NewImage(const char* name) {
 }
 
 TEST_F(AssetCrateManagerTest, TwoImagesOfOneAtlasInAFrameShareOneLoadAndTakeTheirSprites) {
-    WriteAtlas(Atlas::OutGameCommon);
+    ASSERT_NO_FATAL_FAILURE(WriteAtlas(Atlas::OutGameCommon));
     PackContent();
     Image* first = NewImage("First");
     Image* second = NewImage("Second");
@@ -235,9 +236,11 @@ TEST_F(AssetCrateManagerTest, TwoImagesOfOneAtlasInAFrameShareOneLoadAndTakeThei
 
 TEST_F(AssetCrateManagerTest, SetupImageGivesTheRectangleTheSpritesNativePixelSize) {
     const std::string address = FetchablesKeys::GetSpriteAtlasAddress(Atlas::OutGameHome);
-    Write(address, R"({"texture": "OutGameHome.png", "sprites": [{"name": "Banner", "rect": [0, 0, 128, 64],
-                       "pixelsPerUnit": 50}]})");
-    Write(std::string(FetchablesKeys::ATLAS_ASSET_DIR) + "OutGameHome.png", Png(128, 64));
+    ASSERT_NO_FATAL_FAILURE(Write(
+        address, R"({"texture": "OutGameHome.png", "sprites": [{"name": "Banner", "rect": [0, 0, 128, 64],
+                       "pixelsPerUnit": 50}]})"));
+    ASSERT_NO_FATAL_FAILURE(
+        Write(std::string(FetchablesKeys::ATLAS_ASSET_DIR) + "OutGameHome.png", Png(128, 64)));
     PackContent();
     Image* image = NewImage("Banner");
     Task<void> fill =
@@ -250,7 +253,7 @@ TEST_F(AssetCrateManagerTest, SetupImageGivesTheRectangleTheSpritesNativePixelSi
 // The image's or the renderer's destruction during the load is no error: nothing is filled, and
 // the atlas stays cached under the label.
 TEST_F(AssetCrateManagerTest, AFillWhoseTargetWasDestroyedMeanwhileDoesNothing) {
-    WriteAtlas(Atlas::OutGameCommon);
+    ASSERT_NO_FATAL_FAILURE(WriteAtlas(Atlas::OutGameCommon));
     PackContent();
     Image* image = NewImage("Gone");
     GameObject* rendererObject = GameObject::Create("GoneRenderer");
@@ -272,7 +275,7 @@ TEST_F(AssetCrateManagerTest, AFillWhoseTargetWasDestroyedMeanwhileDoesNothing) 
 }
 
 TEST_F(AssetCrateManagerTest, AMissingSpriteLeavesTheImageAndClearsTheRenderer) {
-    WriteAtlas(Atlas::OutGameCommon);
+    ASSERT_NO_FATAL_FAILURE(WriteAtlas(Atlas::OutGameCommon));
     PackContent();
     Image* image = NewImage("Kept");
     auto* renderer = GameObject::Create("Cleared")->AddComponent<SpriteRenderer>();
@@ -292,7 +295,7 @@ TEST_F(AssetCrateManagerTest, AMissingSpriteLeavesTheImageAndClearsTheRenderer) 
 }
 
 TEST_F(AssetCrateManagerTest, ASpriteByNameLoadsItsAtlasAgainAfterTheLabelWasReleased) {
-    WriteAtlas(Atlas::OutGameCommon);
+    ASSERT_NO_FATAL_FAILURE(WriteAtlas(Atlas::OutGameCommon));
     PackContent();
     for (int round = 0; round < 2; ++round) {
         Task<std::shared_ptr<const Sprite>> sprite =
@@ -305,7 +308,7 @@ TEST_F(AssetCrateManagerTest, ASpriteByNameLoadsItsAtlasAgainAfterTheLabelWasRel
 }
 
 TEST_F(AssetCrateManagerTest, AnEngineAtlasRequestLoadsUnderTheLabelSetWhenItStarts) {
-    WriteAtlas(Atlas::InGameUIImages);
+    ASSERT_NO_FATAL_FAILURE(WriteAtlas(Atlas::InGameUIImages));
     PackContent();
     manager_->SetAtlasRequestedReleaseLabel(Label::Ingame);
     std::shared_ptr<SpriteAtlas> received;

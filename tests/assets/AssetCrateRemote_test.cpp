@@ -43,6 +43,7 @@ class AssetCrateRemoteTest : public RemoteContentTest {
   protected:
     void SetUp() override {
         RemoteContentTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::PlayerPrefs::ResetForTests();
         engine::Application::SetPersistentDataPath(data_.Path());
         ApplicationConfig config;
@@ -125,7 +126,7 @@ TEST_F(AssetCrateRemoteTest, InitialisesOnTheLocationOfTheBadgeWithTheBucketsAut
     PublishRemote({Content("Text/A.stringtable", 10, "BulkDownload")});
     EXPECT_FALSE(AssetCratePath::RemoteLoadPath());
     EXPECT_FALSE(manager_->IsAtlasRequestSubscribed());
-    InitializeManager();
+    ASSERT_NO_FATAL_FAILURE(InitializeManager());
     const std::string prefix = server_->BaseUrl() + server_->ReleasePrefix("latest", "assets");
     EXPECT_EQ(AssetCratePath::RemoteLoadPath(), prefix + "/entry_by_path/content/?path=");
     EXPECT_EQ(Installed<AssetCrateConfigContext>::Get()->GetVersion(), "latest");
@@ -135,10 +136,10 @@ TEST_F(AssetCrateRemoteTest, InitialisesOnTheLocationOfTheBadgeWithTheBucketsAut
     EXPECT_EQ(engine::SpriteAtlasManager::AtlasRequestedCount(), 1u);
 
     // Another badge, and an empty one, are used as they are.
-    InitializeManager("v7");
+    ASSERT_NO_FATAL_FAILURE(InitializeManager("v7"));
     EXPECT_EQ(AssetCratePath::RemoteLoadPath(),
               server_->BaseUrl() + server_->ReleasePrefix("v7", "assets") + "/entry_by_path/content/?path=");
-    InitializeManager("");
+    ASSERT_NO_FATAL_FAILURE(InitializeManager(""));
     EXPECT_EQ(Installed<AssetCrateConfigContext>::Get()->GetVersion(), "");
     EXPECT_EQ(engine::SpriteAtlasManager::AtlasRequestedCount(), 1u);
 
@@ -194,7 +195,7 @@ TEST_F(AssetCrateRemoteTest, TheFetchableLocationPreferenceReplacesTheLocationWh
     PublishRemote({Content("Text/A.stringtable", 10, "BulkDownload")});
     const std::string developer = DeveloperLocation();
     engine::PlayerPrefs::SetString(AssetCrateConfigContext::kFetchableLocationKey, developer);
-    InitializeManager("v9");
+    ASSERT_NO_FATAL_FAILURE(InitializeManager("v9"));
     EXPECT_EQ(AssetCratePath::RemoteLoadPath(), developer);
 }
 
@@ -202,7 +203,7 @@ TEST_F(AssetCrateRemoteTest, AReleaseBuildIgnoresTheFetchableLocationPreference)
     Installed<AssetCrateConfigContext>::Scope releaseBuild{std::make_shared<AssetCrateConfigContext>(false)};
     PublishRemote({Content("Text/A.stringtable", 10, "BulkDownload")});
     engine::PlayerPrefs::SetString(AssetCrateConfigContext::kFetchableLocationKey, DeveloperLocation());
-    InitializeManager("v9");
+    ASSERT_NO_FATAL_FAILURE(InitializeManager("v9"));
     ASSERT_TRUE(AssetCratePath::RemoteLoadPath());
     EXPECT_EQ(*AssetCratePath::RemoteLoadPath(),
               server_->BaseUrl() + server_->ReleasePrefix("v9", "assets") + "/entry_by_path/content/?path=");
@@ -224,7 +225,7 @@ TEST_F(AssetCrateRemoteTest, CancellingDuringInitialisationFailsItAndLeavesTheAt
 
 TEST_F(AssetCrateRemoteTest, TheCatalogueUpdateReportsProgressOnlyWhenThereIsAnUpdate) {
     PublishRemote({Content("Text/A.stringtable", 10, "BulkDownload")});
-    InitializeManager();
+    ASSERT_NO_FATAL_FAILURE(InitializeManager());
     std::vector<float> reported;
     engine::Task<void> none = manager_->UpdateCatalogsAsync([&](float p) { reported.push_back(p); }, {});
     ASSERT_TRUE(Finish(none));
@@ -243,7 +244,7 @@ TEST_F(AssetCrateRemoteTest, TheCatalogueUpdateReportsProgressOnlyWhenThereIsAnU
 TEST_F(AssetCrateRemoteTest, APlanListsOnlyTheKeysWithSomethingToDownload) {
     const engine::AssetEntry b = Content("Text/B.stringtable", 3000, "b");
     PublishRemote({Content("Text/A.stringtable", 100, "a"), b, Content("Text/C.stringtable", 50, "c")});
-    InitializeManager();
+    ASSERT_NO_FATAL_FAILURE(InitializeManager());
     ASSERT_EQ(RemoteAssets::DownloadDependencies("a").IsValid(), true);
     Finish(manager_->TryDownloadAsync(Plan({"a", "c"}), {}));
     const AssetCrateDownloadAssetsInfo plan = Plan({"a", "", "b", "c"});
@@ -258,7 +259,7 @@ TEST_F(AssetCrateRemoteTest, ABulkDownloadFillsTheCacheAndEndsWithTheCompletePro
     const engine::AssetEntry a = Content("Text/A.stringtable", 150'000, "BulkDownload");
     const engine::AssetEntry b = Content("Text/B.stringtable", 90'000, "Other");
     PublishRemote({a, b});
-    InitializeManager();
+    ASSERT_NO_FATAL_FAILURE(InitializeManager());
     const AssetCrateDownloadAssetsInfo plan = Plan({"BulkDownload", "Other"});
     ASSERT_EQ(plan.TotalDownloadSize, static_cast<std::int64_t>(a.size + b.size));
     engine::Task<bool> download = manager_->TryDownloadAsync(plan, {});
@@ -282,7 +283,7 @@ TEST_F(AssetCrateRemoteTest, ABulkDownloadFillsTheCacheAndEndsWithTheCompletePro
 
 TEST_F(AssetCrateRemoteTest, APlanOfNothingReturnsTrueAtOnceWithoutProgress) {
     PublishRemote({Content("Text/A.stringtable", 10, "BulkDownload")});
-    InitializeManager();
+    ASSERT_NO_FATAL_FAILURE(InitializeManager());
     engine::Task<bool> nothing =
         manager_->TryDownloadAsync(AssetCrateDownloadAssetsInfo(0, {"BulkDownload"}), {});
     ASSERT_TRUE(nothing.IsCompleted());
@@ -297,7 +298,7 @@ TEST_F(AssetCrateRemoteTest, EachFailingKeyPublishesItsDownloadFailureAndANewAtt
     const engine::AssetEntry x = Content("Text/X.stringtable", 4000, "x");
     const engine::AssetEntry y = Content("Text/Y.stringtable", 4000, "y");
     PublishRemote({kept, x, y});
-    InitializeManager();
+    ASSERT_NO_FATAL_FAILURE(InitializeManager());
     ASSERT_TRUE(Finish(manager_->TryDownloadAsync(Plan({"Kept"}), {})));
     server_->SetContentFault(x.file, ContentFault::ErrorStatus, 500);
     server_->SetContentFault(y.file, ContentFault::ErrorStatus, 500);
@@ -346,7 +347,7 @@ TEST_F(AssetCrateRemoteTest, EachServerFaultPublishesTheDownloadFailureAndKeepsT
     const engine::AssetEntry failing =
         RemoteFile("Text/F.stringtable", AssetType::StringTable, "ffff", {"Failing"});
     PublishRemote({kept, failing});
-    InitializeManager();
+    ASSERT_NO_FATAL_FAILURE(InitializeManager());
     ASSERT_TRUE(Finish(manager_->TryDownloadAsync(Plan({"Kept"}), {})));
     const AssetCrateDownloadAssetsInfo plan = Plan({"Failing"});
     ASSERT_EQ(plan.TotalDownloadSize, 4);
@@ -389,7 +390,7 @@ TEST_F(AssetCrateRemoteTest, ASecondDownloadWhileOneRunsAwaitsItsOutcome) {
         RemoteFile("Text/Broken.stringtable", AssetType::StringTable, "brok", {"broken"});
     PublishRemote({slow, broken});
     RemoteFile("Text/Broken.stringtable", AssetType::StringTable, "BROK");
-    InitializeManager();
+    ASSERT_NO_FATAL_FAILURE(InitializeManager());
     server_->SetContentFault(slow.file, ContentFault::Trickle);
     server_->SetContentFault(broken.file, ContentFault::Trickle);
 
@@ -554,7 +555,7 @@ TEST_F(AssetCrateRemoteTest, AFileDamagedWhileTheDownloadRunsFailsIt) {
 TEST_F(AssetCrateRemoteTest, ClearCacheDeletesTheContentFolderAndRefusesOneNotBelowADataFolder) {
     const engine::AssetEntry a = Content("Text/A.stringtable", 100, "BulkDownload");
     PublishRemote({a});
-    InitializeManager();
+    ASSERT_NO_FATAL_FAILURE(InitializeManager());
     ASSERT_TRUE(Finish(manager_->TryDownloadAsync(Plan({"BulkDownload"}), {})));
     ASSERT_TRUE(std::filesystem::exists(CachedPath(a)));
     manager_->ClearCache();
@@ -573,7 +574,7 @@ TEST_F(AssetCrateRemoteTest, ClearingTheCacheOfAKeyRemovesOnlyItsFiles) {
     const engine::AssetEntry a = Content("Text/A.stringtable", 100, "a");
     const engine::AssetEntry b = Content("Text/B.stringtable", 200, "b");
     PublishRemote({a, b});
-    InitializeManager();
+    ASSERT_NO_FATAL_FAILURE(InitializeManager());
     ASSERT_TRUE(Finish(manager_->TryDownloadAsync(Plan({"a", "b"}), {})));
     ASSERT_TRUE(std::filesystem::exists(CachedPath(a)));
     manager_->ClearCache(std::vector<std::string>{"a"});

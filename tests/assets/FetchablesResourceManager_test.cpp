@@ -82,7 +82,7 @@ TEST_F(FetchablesResourceManagerTest, ACancelledCallerLeavesItsLoadRunningInTheC
 
 TEST_F(FetchablesResourceManagerTest, AFailedLoadFailsEveryoneWhoJoinedItAndTheNextLoadStartsAgain) {
     Publish({Template(kPopup)});
-    Delete(kPopup);
+    ASSERT_NO_FATAL_FAILURE(Delete(kPopup));
     Task<std::shared_ptr<ObjectTemplate>> starter = Load(kPopup, "Outgame");
     Task<std::shared_ptr<ObjectTemplate>> joiner = Load(kPopup, "Outgame");
     Frame();
@@ -105,7 +105,7 @@ TEST_F(FetchablesResourceManagerTest,
     Task<std::shared_ptr<ObjectTemplate>> cancelled = Load(kPopup, "Outgame", cancel.Token());
     cancel.Cancel();
     Scheduler::Main().DrainCanceled();
-    Delete(kPopup);
+    ASSERT_NO_FATAL_FAILURE(Delete(kPopup));
     Frame();  // the load nobody waits for fails
     EXPECT_FALSE(manager_->IsLoading());
 
@@ -156,7 +156,7 @@ TEST_F(FetchablesResourceManagerTest, KeySequencesMeetOnlyWhenTheirKeysAreTheSam
 
 TEST_F(FetchablesResourceManagerTest, ASequenceLoadReleasesItsHandlesOnEveryErrorPath) {
     Publish({Template("ab"), Template("c")});
-    Delete("c");
+    ASSERT_NO_FATAL_FAILURE(Delete("c"));
     Task<AssetList<ObjectTemplate>> failing =
         manager_->LoadAssetsAsync<ObjectTemplate>(Keys{"ab", "c"}, "Outgame", {});
     Frame();

@@ -125,10 +125,11 @@ class SoundBankTest : public AudioGameTest {
     template <class T>
     T Await(engine::Task<T> task) {
         Run(task);
+        if (HasFatalFailure()) return T{};
         return task.GetResult();
     }
     void Await(engine::Task<> task) {
-        Run(task);
+        ASSERT_NO_FATAL_FAILURE(Run(task));
         task.GetResult();
     }
     int PlayerCount() const { return static_cast<int>(root_->GetComponentsInChildren<AudioPlayer>().size()); }
@@ -233,17 +234,22 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
         }
     };
     const AudioManager& m = *manager_;
-    expectClips(m.GetOutGameBgmKindList(), [&](auto k) { return m.GetOutGameBgmResourcePath(k); });
-    expectClips(m.GetOutGameJingleKindList(), [&](auto k) { return m.GetOutGameJingleResourcePath(k); });
-    expectClips(m.GetOutGameSoundKindList(), [&](auto k) { return m.GetOutGameSoundResourcePath(k); });
-    expectClips(m.GetInGameBgmKindList(), [&](auto k) { return m.GetInGameBgmResourcePath(k); });
-    expectClips(m.GetInGameJingleKindList(), [&](auto k) { return m.GetInGameJingleResourcePath(k); });
-    expectClips(m.GetInGameCommonSoundKindList(),
-                [&](auto k) { return m.GetInGameCommonSoundResourcePath(k); });
-    expectClips(m.GetInGamePlayerSoundKindList(),
-                [&](auto k) { return m.GetInGamePlayerSoundResourcePath(k); });
-    expectClips(m.GetInGameEnemySoundKindList(),
-                [&](auto k) { return m.GetInGameEnemySoundResourcePath(k); });
+    ASSERT_NO_FATAL_FAILURE(
+        expectClips(m.GetOutGameBgmKindList(), [&](auto k) { return m.GetOutGameBgmResourcePath(k); }));
+    ASSERT_NO_FATAL_FAILURE(
+        expectClips(m.GetOutGameJingleKindList(), [&](auto k) { return m.GetOutGameJingleResourcePath(k); }));
+    ASSERT_NO_FATAL_FAILURE(
+        expectClips(m.GetOutGameSoundKindList(), [&](auto k) { return m.GetOutGameSoundResourcePath(k); }));
+    ASSERT_NO_FATAL_FAILURE(
+        expectClips(m.GetInGameBgmKindList(), [&](auto k) { return m.GetInGameBgmResourcePath(k); }));
+    ASSERT_NO_FATAL_FAILURE(
+        expectClips(m.GetInGameJingleKindList(), [&](auto k) { return m.GetInGameJingleResourcePath(k); }));
+    ASSERT_NO_FATAL_FAILURE(expectClips(m.GetInGameCommonSoundKindList(),
+                                        [&](auto k) { return m.GetInGameCommonSoundResourcePath(k); }));
+    ASSERT_NO_FATAL_FAILURE(expectClips(m.GetInGamePlayerSoundKindList(),
+                                        [&](auto k) { return m.GetInGamePlayerSoundResourcePath(k); }));
+    ASSERT_NO_FATAL_FAILURE(expectClips(m.GetInGameEnemySoundKindList(),
+                                        [&](auto k) { return m.GetInGameEnemySoundResourcePath(k); }));
     EXPECT_FALSE(Await(AudioManager::IsExistAsset("OutGameBGM/BGM/Nothing")));
     EXPECT_EQ(manager_->GetQuestResultSoundKindList(), manager_->GetQuestResultSoundKindList());
     EXPECT_EQ(manager_->GetQuestResultSoundKindList()->size(), 2u);
@@ -293,13 +299,13 @@ TEST_F(SoundBankTest, VoiceTablesFollowTheTimingsOfTheVoiceRows) {
 }
 
 TEST_F(SoundBankTest, ASecondBgmSwitchDuringTheFirstFadeInWinsAndOnlyOneBgmPlays) {
-    Await(manager_->LoadOutGameBgmBatchAsync({OBgm::Home, OBgm::HomeMyRoom}));
+    ASSERT_NO_FATAL_FAILURE(Await(manager_->LoadOutGameBgmBatchAsync({OBgm::Home, OBgm::HomeMyRoom})));
     engine::Task<> first = manager_->PlayOutGameBgmAsync(OBgm::Home, 0.5f, 0.5f);
     Frames(10);
     ASSERT_EQ(manager_->OutGameBgmGroup(OBgm::Home)->player(0)->CurrentStatus(), Status::FadeIn);
     engine::Task<> second = manager_->PlayOutGameBgmAsync(OBgm::HomeMyRoom, 0.5f, 0.5f);
-    Run(first);
-    Run(second);
+    ASSERT_NO_FATAL_FAILURE(Run(first));
+    ASSERT_NO_FATAL_FAILURE(Run(second));
     EXPECT_EQ(manager_->PlayingOutGameBGM(), OBgm::HomeMyRoom);
     EXPECT_EQ(manager_->OutGameBgmGroup(OBgm::Home)->player(0)->CurrentStatus(), Status::Ready);
     EXPECT_EQ(manager_->OutGameBgmGroup(OBgm::HomeMyRoom)->player(0)->CurrentStatus(), Status::Playing);
@@ -308,7 +314,7 @@ TEST_F(SoundBankTest, ASecondBgmSwitchDuringTheFirstFadeInWinsAndOnlyOneBgmPlays
     EXPECT_GT(audiotest::Peak(Capture(10)), 0.01f);
 
     // A switch to a kind that is not loaded leaves the music as it is; the unload batch forgets it.
-    Await(manager_->PlayOutGameBgmAsync(OBgm::AssistGacha, 0.5f, 0.5f));
+    ASSERT_NO_FATAL_FAILURE(Await(manager_->PlayOutGameBgmAsync(OBgm::AssistGacha, 0.5f, 0.5f)));
     EXPECT_EQ(manager_->PlayingOutGameBGM(), OBgm::HomeMyRoom);
     manager_->UnloadOutGameBgmBatch({});
     EXPECT_EQ(manager_->PlayingOutGameBGM(), OBgm::None);
@@ -319,10 +325,13 @@ TEST_F(SoundBankTest, InitializeAgainDisposesThePlayersAndClipHandlesOfThePrevio
     int players = -1;
     for (int cycle = 0; cycle < 10; ++cycle) {
         SCOPED_TRACE(cycle);
-        Await(manager_->LoadOutGameBgmBatchAsync(*manager_->GetOutGameBgmKindList()));
-        Await(manager_->LoadOutGameSoundBatchAsync(*manager_->GetOutGameSoundKindList()));
-        Await(manager_->LoadInGameCommonSoundBatchAsync(*manager_->GetInGameCommonSoundKindList()));
-        Await(manager_->PlayOutGameBgmAsync(OBgm::Home, 0, 0));
+        ASSERT_NO_FATAL_FAILURE(
+            Await(manager_->LoadOutGameBgmBatchAsync(*manager_->GetOutGameBgmKindList())));
+        ASSERT_NO_FATAL_FAILURE(
+            Await(manager_->LoadOutGameSoundBatchAsync(*manager_->GetOutGameSoundKindList())));
+        ASSERT_NO_FATAL_FAILURE(
+            Await(manager_->LoadInGameCommonSoundBatchAsync(*manager_->GetInGameCommonSoundKindList())));
+        ASSERT_NO_FATAL_FAILURE(Await(manager_->PlayOutGameBgmAsync(OBgm::Home, 0, 0)));
         EXPECT_EQ(engine::AssetSystem::ReferenceCount(home), 1);
         Frame();
         if (cycle == 0) players = PlayerCount();
@@ -338,10 +347,11 @@ TEST_F(SoundBankTest, InitializeAgainDisposesThePlayersAndClipHandlesOfThePrevio
 }
 
 TEST_F(SoundBankTest, PauseAndStopActOnTheirCategoryOnly) {
-    Await(manager_->LoadInGameBgmBatchAsync({IBgm::ForestMap, IBgm::BossBattle1}));
-    Await(manager_->LoadInGamePlayerSoundBatchAsync(*manager_->GetInGamePlayerSoundKindList()));
+    ASSERT_NO_FATAL_FAILURE(Await(manager_->LoadInGameBgmBatchAsync({IBgm::ForestMap, IBgm::BossBattle1})));
+    ASSERT_NO_FATAL_FAILURE(
+        Await(manager_->LoadInGamePlayerSoundBatchAsync(*manager_->GetInGamePlayerSoundKindList())));
     manager_->PausePlayingInGameBgm();  // nothing recorded: nothing happens
-    Await(manager_->PlayInGameBgmAsync(IBgm::ForestMap, 0, 0));
+    ASSERT_NO_FATAL_FAILURE(Await(manager_->PlayInGameBgmAsync(IBgm::ForestMap, 0, 0)));
     const int shout = Await(manager_->PlayInGamePlayerSoundAsync(PlayerSound::TapSkill_Shout, 0));
     EXPECT_EQ(shout, 0);
     Frames(8);
@@ -351,9 +361,10 @@ TEST_F(SoundBankTest, PauseAndStopActOnTheirCategoryOnly) {
     EXPECT_EQ(bgm->CurrentStatus(), Status::Pause);
     AudioPlayerGroup* shouts = manager_->PlayerSoundGroup(PlayerSound::TapSkill_Shout);
     EXPECT_EQ(shouts->player(0)->CurrentStatus(), Status::Playing);
-    Await(manager_->StopInGamePlayerSoundAsync(PlayerSound::TapSkill_Shout, 5, 0));  // no such player
+    ASSERT_NO_FATAL_FAILURE(
+        Await(manager_->StopInGamePlayerSoundAsync(PlayerSound::TapSkill_Shout, 5, 0)));  // no such player
     EXPECT_EQ(shouts->player(0)->CurrentStatus(), Status::Playing);
-    Await(manager_->StopInGamePlayerSoundAsync(PlayerSound::TapSkill_Shout, -1, 0));
+    ASSERT_NO_FATAL_FAILURE(Await(manager_->StopInGamePlayerSoundAsync(PlayerSound::TapSkill_Shout, -1, 0)));
     EXPECT_FALSE(shouts->player(0)->audioSource()->isPlaying());
     EXPECT_FALSE(shouts->player(1)->audioSource()->isPlaying());
     EXPECT_EQ(shouts->nextPlayerIndex(), 0);
@@ -361,14 +372,15 @@ TEST_F(SoundBankTest, PauseAndStopActOnTheirCategoryOnly) {
     manager_->UnPauseInGameBgm(IBgm::ForestMap);
     EXPECT_EQ(bgm->CurrentStatus(), Status::Playing);
     // A jingle writes its ducking threshold even when its group refuses the play.
-    Await(manager_->LoadInGameJingleBatchAsync(*manager_->GetInGameJingleKindList()));
+    ASSERT_NO_FATAL_FAILURE(
+        Await(manager_->LoadInGameJingleBatchAsync(*manager_->GetInGameJingleKindList())));
     manager_->PlayInGameJingleAsync(InGameJingle::Kind::AreaClear).Forget();
     manager_->SetDuckBgmVolumeWhenVoicePlayed(0.7f);
-    Await(manager_->PlayInGameJingleAsync(InGameJingle::Kind::AreaClear));
+    ASSERT_NO_FATAL_FAILURE(Await(manager_->PlayInGameJingleAsync(InGameJingle::Kind::AreaClear)));
     float threshold = 0;
     ASSERT_TRUE(mixer_->GetFloat(AudioManager::BGM_DuckVolume_Threshold, threshold));
     EXPECT_NEAR(threshold, -6.0206f, 0.001f);
-    Await(manager_->StopPlayingInGameBgmAsync(0));
+    ASSERT_NO_FATAL_FAILURE(Await(manager_->StopPlayingInGameBgmAsync(0)));
     EXPECT_EQ(manager_->PlayingInGameBGM(), IBgm::None);
     EXPECT_FALSE(bgm->audioSource()->isPlaying());
 }
@@ -376,7 +388,7 @@ TEST_F(SoundBankTest, PauseAndStopActOnTheirCategoryOnly) {
 TEST_F(SoundBankTest, BulkLoadedClipsLiveUntilTheirKindsAreUnloadedAfterTheIngameLabelIsReleased) {
     const std::vector<Common> kinds = {Common::GenericHitEnemy, Common::None, Common::LevelUpDirection,
                                        Common::DoorOpening};  // DoorOpening has no row
-    Await(manager_->LoadInGameCommonSoundBatchAsync(kinds));
+    ASSERT_NO_FATAL_FAILURE(Await(manager_->LoadInGameCommonSoundBatchAsync(kinds)));
     ASSERT_EQ(manager_->commonClips().size(), 2u);
     const std::string hit = *manager_->GetInGameCommonSoundResourcePath(Common::GenericHitEnemy);
     EXPECT_EQ(engine::AssetSystem::ReferenceCount(hit), 1);
@@ -401,7 +413,7 @@ TEST_F(SoundBankTest, BulkLoadedClipsLiveUntilTheirKindsAreUnloadedAfterTheIngam
     // A kind listed twice fails the whole load before any request.
     engine::Task<> twice =
         manager_->LoadInGameCommonSoundBatchAsync({Common::LevelUpDirection, Common::LevelUpDirection});
-    Run(twice);
+    ASSERT_NO_FATAL_FAILURE(Run(twice));
     EXPECT_THROW(twice.GetResult(), std::invalid_argument);
     EXPECT_TRUE(manager_->commonClips().empty());
     EXPECT_EQ(engine::AssetSystem::ReferenceCount(hit), 0);
@@ -465,7 +477,7 @@ TEST_F(SoundBankTest, EachCategoryMeetsAMissingAssetAndAFailingClipByItsLoadRule
     };
     const auto expect = [this](const CategoryCase& c, O outcome) {
         engine::Task<> load = c.load(*manager_);
-        Run(load);
+        ASSERT_NO_FATAL_FAILURE(Run(load));
         if (outcome == O::Fails) {
             EXPECT_ANY_THROW(load.GetResult());
         } else {
@@ -481,7 +493,7 @@ TEST_F(SoundBankTest, EachCategoryMeetsAMissingAssetAndAFailingClipByItsLoadRule
             // No catalogue lists the asset.
             engine::AssetSystem::ResetForTests();
             testsupport::LogCapture log({""});
-            expect(c, c.missing);
+            ASSERT_NO_FATAL_FAILURE(expect(c, c.missing));
             if (c.missing == O::Skipped) {
                 EXPECT_TRUE(log.OfType(engine::LogType::Error).empty());
             }
@@ -489,9 +501,9 @@ TEST_F(SoundBankTest, EachCategoryMeetsAMissingAssetAndAFailingClipByItsLoadRule
         {
             // A newer catalogue answers for the address with bytes that are no sound.
             engine::AssetSystem::AddBuiltInCatalogue();
-            PublishClips({{*path, "not a sound at all"}});
+            ASSERT_NO_FATAL_FAILURE(PublishClips({{*path, "not a sound at all"}}));
             testsupport::LogCapture log({""});
-            expect(c, c.failing);
+            ASSERT_NO_FATAL_FAILURE(expect(c, c.failing));
             bool logged = false;
             for (const testsupport::LogEntry& entry : log.Entries())
                 logged = logged || entry.message.find("AsyncCore Error:") != std::string::npos;
@@ -505,12 +517,13 @@ TEST_F(SoundBankTest, EachCategoryMeetsAMissingAssetAndAFailingClipByItsLoadRule
 TEST_F(SoundBankTest, AClipThatCannotBeReadIsLoggedOnceForBgmAndFailsTheOtherLoads) {
     // A newer catalogue answers for Home, a sound and a voice with bytes that are no sound.
     const std::string garbage = "not a sound at all";
-    PublishClips({{*manager_->GetOutGameBgmResourcePath(OBgm::Home), garbage},
-                  {*manager_->GetOutGameSoundResourcePath(OutGameSound::Kind::GoldAcquisition), garbage},
-                  {*manager_->GetOutGameVoiceResourcePath(OutGameCharacterVoice::Kind::CharaTapRandom1_Elsk),
-                   garbage}});
+    ASSERT_NO_FATAL_FAILURE(PublishClips(
+        {{*manager_->GetOutGameBgmResourcePath(OBgm::Home), garbage},
+         {*manager_->GetOutGameSoundResourcePath(OutGameSound::Kind::GoldAcquisition), garbage},
+         {*manager_->GetOutGameVoiceResourcePath(OutGameCharacterVoice::Kind::CharaTapRandom1_Elsk),
+          garbage}}));
     testsupport::LogCapture log({"not a sound", "no readable", "cannot"});
-    Await(manager_->LoadOutGameBgmBatchAsync({OBgm::Home, OBgm::HomeMyRoom}));
+    ASSERT_NO_FATAL_FAILURE(Await(manager_->LoadOutGameBgmBatchAsync({OBgm::Home, OBgm::HomeMyRoom})));
     int entriesOfHome = 0;
     for (const testsupport::LogEntry& entry : log.Entries())
         if (entry.message.rfind("LoadOutGameBgmAsyncCore Error:", 0) == 0) ++entriesOfHome;
@@ -518,13 +531,14 @@ TEST_F(SoundBankTest, AClipThatCannotBeReadIsLoggedOnceForBgmAndFailsTheOtherLoa
     EXPECT_FALSE(manager_->outGameBgmClips().contains(OBgm::Home));
     EXPECT_TRUE(manager_->outGameBgmClips().contains(OBgm::HomeMyRoom));
     EXPECT_EQ(engine::AssetSystem::ReferenceCount(*manager_->GetOutGameBgmResourcePath(OBgm::Home)), 0);
-    Await(manager_->PlayOutGameBgmAsync(OBgm::Home, 0, 0));  // not loaded: nothing plays
+    ASSERT_NO_FATAL_FAILURE(
+        Await(manager_->PlayOutGameBgmAsync(OBgm::Home, 0, 0)));  // not loaded: nothing plays
     EXPECT_EQ(PlayingSources(), 0);
 
     // Another category fails its batch there: the kinds before stay, those after are not loaded.
     engine::Task<> sounds = manager_->LoadOutGameSoundBatchAsync(
         {OutGameSound::Kind::CharaLevelUp, OutGameSound::Kind::GoldAcquisition, OutGameSound::Kind::GoQuest});
-    Run(sounds);
+    ASSERT_NO_FATAL_FAILURE(Run(sounds));
     EXPECT_THROW(sounds.GetResult(), std::exception);
     EXPECT_GT(manager_->GetOutgameSoundLength(OutGameSound::Kind::CharaLevelUp), 0.1f);
     EXPECT_EQ(manager_->GetOutgameSoundLength(OutGameSound::Kind::GoldAcquisition), 0.0f);
@@ -532,11 +546,12 @@ TEST_F(SoundBankTest, AClipThatCannotBeReadIsLoggedOnceForBgmAndFailsTheOtherLoa
 
     engine::Task<> voice =
         manager_->LoadAndPlayOutGameVoiceAsync(OutGameCharacterVoice::Kind::CharaTapRandom1_Elsk, 0, {});
-    Run(voice);
+    ASSERT_NO_FATAL_FAILURE(Run(voice));
     EXPECT_THROW(voice.GetResult(), std::exception);
     EXPECT_EQ(manager_->GetOutGameVoiceLength(OutGameCharacterVoice::Kind::CharaTapRandom1_Elsk), -1.0f);
     // The voice that reads plays at once after its load.
-    Await(manager_->LoadAndPlayOutGameVoiceAsync(OutGameCharacterVoice::Kind::PressTapToStart_Elsk, 0, {}));
+    ASSERT_NO_FATAL_FAILURE(Await(
+        manager_->LoadAndPlayOutGameVoiceAsync(OutGameCharacterVoice::Kind::PressTapToStart_Elsk, 0, {})));
     EXPECT_GT(manager_->GetOutGameVoiceLength(OutGameCharacterVoice::Kind::PressTapToStart_Elsk), 0.4f);
     EXPECT_EQ(PlayingSources(), 1);
 }
@@ -547,7 +562,7 @@ TEST_F(SoundBankTest, ABulkLoadMatchesItsClipsToTheirKindsByAddress) {
     const std::string voiceBytes = *engine::FileUtil::ReadAllBytes(
         engine::AssetSystem::BuiltInContentRoot() +
         "/Assets/ProjectAssets/Sounds/InGameVoice/Voice/Elsk/TapSkill_Elsk.wav");
-    PublishClips({{"InGamePlayerSound/Copy/TapSkill_Shout", voiceBytes}});
+    ASSERT_NO_FATAL_FAILURE(PublishClips({{"InGamePlayerSound/Copy/TapSkill_Shout", voiceBytes}}));
     MasterDataLists lists = lists_;
     auto copy = lists.masterInGameSoundList->front();
     copy.id = static_cast<int>(PlayerSound::TapSkill_ShotHealBullet);
@@ -556,9 +571,9 @@ TEST_F(SoundBankTest, ABulkLoadMatchesItsClipsToTheirKindsByAddress) {
     copy.file_title = "TapSkill_Shout";
     lists.masterInGameSoundList->push_back(copy);
     manager_->Initialize(lists);
-    Await(manager_->LoadInGamePlayerSoundBatchAsync({PlayerSound::TapSkill_ShotHealBullet,
-                                                     PlayerSound::TapSkill_Shout,
-                                                     PlayerSound::SubSkill_Egg_Appear}));
+    ASSERT_NO_FATAL_FAILURE(Await(manager_->LoadInGamePlayerSoundBatchAsync(
+        {PlayerSound::TapSkill_ShotHealBullet, PlayerSound::TapSkill_Shout,
+         PlayerSound::SubSkill_Egg_Appear})));
     AudioPlayerGroup* shout = manager_->PlayerSoundGroup(PlayerSound::TapSkill_Shout);
     AudioPlayerGroup* copied = manager_->PlayerSoundGroup(PlayerSound::TapSkill_ShotHealBullet);
     ASSERT_NE(shout, nullptr);
@@ -571,27 +586,28 @@ TEST_F(SoundBankTest, ABulkLoadMatchesItsClipsToTheirKindsByAddress) {
 TEST_F(SoundBankTest, SingleLoadsRegisterEachKindOnceWithItsOwnHandleAndUnloadsStopAtOnce) {
     using OVoice = OutGameCharacterVoice::Kind;
     const auto rankUp = static_cast<OutGameJingle::Kind>(9001);  // a master id without a name
-    Await(manager_->LoadOutGameJingleBatchAsync({rankUp, OutGameJingle::Kind::None, rankUp}));
+    ASSERT_NO_FATAL_FAILURE(
+        Await(manager_->LoadOutGameJingleBatchAsync({rankUp, OutGameJingle::Kind::None, rankUp})));
     ASSERT_EQ(manager_->jingleClips().size(), 1u);
     const std::shared_ptr<AudioClipInfo> jingle = manager_->jingleClips().at(rankUp);
     EXPECT_TRUE(jingle->isLoopPlay());
     EXPECT_TRUE(jingle->downloadHandle().IsValid());
-    Await(manager_->LoadOutGameJingleSingleAsync(rankUp));
+    ASSERT_NO_FATAL_FAILURE(Await(manager_->LoadOutGameJingleSingleAsync(rankUp)));
     EXPECT_EQ(manager_->jingleClips().at(rankUp), jingle);
 
     // Two overlapping loads of one voice: one registration, one handle held.
     const std::string address = *manager_->GetOutGameVoiceResourcePath(OVoice::PressTapToStart_Elsk);
     engine::Task<> first = manager_->LoadOutGameVoiceSingleAsync(OVoice::PressTapToStart_Elsk);
     engine::Task<> second = manager_->LoadOutGameVoiceSingleAsync(OVoice::PressTapToStart_Elsk);
-    Run(first);
-    Run(second);
+    ASSERT_NO_FATAL_FAILURE(Run(first));
+    ASSERT_NO_FATAL_FAILURE(Run(second));
     second.GetResult();
     EXPECT_EQ(manager_->voiceClips().size(), 1u);
     EXPECT_EQ(engine::AssetSystem::ReferenceCount(address), 1);
 
-    Await(manager_->LoadAndPlayOutGameVoiceAsync(OVoice::None, 0, {}));
+    ASSERT_NO_FATAL_FAILURE(Await(manager_->LoadAndPlayOutGameVoiceAsync(OVoice::None, 0, {})));
     EXPECT_EQ(PlayingSources(), 0);
-    Await(manager_->PlayOutGameVoiceAsync(OVoice::PressTapToStart_Elsk, 0, {}));
+    ASSERT_NO_FATAL_FAILURE(Await(manager_->PlayOutGameVoiceAsync(OVoice::PressTapToStart_Elsk, 0, {})));
     EXPECT_EQ(PlayingSources(), 1);
     // Unloading a playing kind stops it without a fade and gives its clip back.
     manager_->UnloadOutGameVoiceSingle(OVoice::PressTapToStart_Elsk);
@@ -600,7 +616,7 @@ TEST_F(SoundBankTest, SingleLoadsRegisterEachKindOnceWithItsOwnHandleAndUnloadsS
     EXPECT_EQ(PlayingSources(), 0);
     EXPECT_EQ(engine::AssetSystem::ReferenceCount(address), 0);
     EXPECT_LT(audiotest::Peak(Capture(3)), 1e-6f);
-    Await(manager_->PlayOutGameVoiceAsync(OVoice::PressTapToStart_Elsk, 0, {}));
+    ASSERT_NO_FATAL_FAILURE(Await(manager_->PlayOutGameVoiceAsync(OVoice::PressTapToStart_Elsk, 0, {})));
     EXPECT_EQ(PlayingSources(), 0);
 }
 

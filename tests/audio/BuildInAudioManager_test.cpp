@@ -17,6 +17,7 @@ class BuildInAudioManagerTest : public AudioGameTest {
   protected:
     void SetUp() override {
         AudioGameTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::ObjectTemplate::Load("BuildInAudioManager").Instantiate(*registry_);
         manager_ = Manager::Instance();
         ASSERT_NE(manager_, nullptr);

@@ -105,11 +105,12 @@ TEST_F(AuthAccessManagerTest, ACallPostsItsJsonToTheBaseUrlFollowedByTheFunction
 }
 
 TEST_F(AuthAccessManagerTest, ASuccessRefreshesTheGameClockTheMaintenanceWaitAndTheMasterDataVersion) {
-    Answer({R"({"status":"200","timestamp":"2030-06-01T00:00:00Z","maintenanceStartTime":1900000000,
+    ASSERT_NO_FATAL_FAILURE(
+        Answer({R"({"status":"200","timestamp":"2030-06-01T00:00:00Z","maintenanceStartTime":1900000000,
                 "dataVersion":"v9"})",
-            R"({"status":"200","timestamp":"2030-06-02T09:00:00+09:00","maintenanceStartTime":0})",
-            R"({"status":"400","code":800,"timestamp":"2031-01-01T00:00:00Z","maintenanceStartTime":5,
-                "dataVersion":"v10"})"});
+                R"({"status":"200","timestamp":"2030-06-02T09:00:00+09:00","maintenanceStartTime":0})",
+                R"({"status":"400","code":800,"timestamp":"2031-01-01T00:00:00Z","maintenanceStartTime":5,
+                "dataVersion":"v10"})"}));
     auto first = Call("Home");
     ASSERT_TRUE(Finish(first));
     ASSERT_TRUE(first.GetResult().IsSucceeded);
@@ -136,7 +137,8 @@ TEST_F(AuthAccessManagerTest, ASuccessRefreshesTheGameClockTheMaintenanceWaitAnd
 }
 
 TEST_F(AuthAccessManagerTest, ASuccessWithoutATimestampLeavesTheGameClockWhereTheLastAnswerSetIt) {
-    Answer({R"({"status":"200","timestamp":"2030-06-01T00:00:00Z"})", R"({"status":"200"})"});
+    ASSERT_NO_FATAL_FAILURE(
+        Answer({R"({"status":"200","timestamp":"2030-06-01T00:00:00Z"})", R"({"status":"200"})"}));
     const auto clock = [] { return TimeUtility::GetUnixTime(TimeUtility::JstToUtc(TimeUtility::JstNow())); };
     auto set = Call("Home");
     ASSERT_TRUE(Finish(set));
@@ -149,7 +151,7 @@ TEST_F(AuthAccessManagerTest, ASuccessWithoutATimestampLeavesTheGameClockWhereTh
 }
 
 TEST_F(AuthAccessManagerTest, AnHttpErrorStatusIsAProtocolErrorThatIsNeitherRetriedNorRead) {
-    Answer({"HTTP 500"});
+    ASSERT_NO_FATAL_FAILURE(Answer({"HTTP 500"}));
     auto call = Call("Home");
     ASSERT_TRUE(Finish(call));
     const auto result = call.GetResult();
@@ -166,7 +168,7 @@ TEST_F(AuthAccessManagerTest, AnHttpErrorStatusIsAProtocolErrorThatIsNeitherRetr
 }
 
 TEST_F(AuthAccessManagerTest, RedirectsAreNotFollowed) {
-    Answer({"redirect"});
+    ASSERT_NO_FATAL_FAILURE(Answer({"redirect"}));
     auto call = Call("Home");
     ASSERT_TRUE(Finish(call));
     const auto result = call.GetResult();
@@ -191,7 +193,7 @@ TEST_F(AuthAccessManagerTest, AMissingOrMalformedBaseUrlIsAConfigurationFailureA
 }
 
 TEST_F(AuthAccessManagerTest, WithRetriesDisabledTheFirst500IsReturnedAtOnce) {
-    Answer({kStatus500, ok_});
+    ASSERT_NO_FATAL_FAILURE(Answer({kStatus500, ok_}));
     auto call = Call("Home", 0);
     ASSERT_TRUE(Finish(call));
     const auto result = call.GetResult();
@@ -202,7 +204,7 @@ TEST_F(AuthAccessManagerTest, WithRetriesDisabledTheFirst500IsReturnedAtOnce) {
 
 TEST_F(AuthAccessManagerTest, EverySendOfOneCallCarriesTheSameRequestIdAndEveryCallItsOwn) {
     testsupport::LogCapture log(std::vector<std::string>{});
-    Answer({kStatus500, kStatus500, ok_, ok_});
+    ASSERT_NO_FATAL_FAILURE(Answer({kStatus500, kStatus500, ok_, ok_}));
     auto first = Call("SetTermsConfirmed");
     ASSERT_TRUE(Finish(first, 0.25));
     EXPECT_TRUE(first.GetResult().IsSucceeded);
@@ -219,8 +221,9 @@ TEST_F(AuthAccessManagerTest, EverySendOfOneCallCarriesTheSameRequestIdAndEveryC
 }
 
 TEST_F(AuthAccessManagerTest, ACriticalCodeRaisesItsExceptionBeforeAnyRefresh) {
-    Answer({R"({"status":"400","code":700,"error":"back at 10:00","dataVersion":"v2","maintenanceStartTime":9,
-                "timestamp":"2031-01-01T00:00:00Z"})"});
+    ASSERT_NO_FATAL_FAILURE(Answer(
+        {R"({"status":"400","code":700,"error":"back at 10:00","dataVersion":"v2","maintenanceStartTime":9,
+                "timestamp":"2031-01-01T00:00:00Z"})"}));
     auto call = Call("Home");
     ASSERT_TRUE(Finish(call));
     try {
@@ -238,12 +241,12 @@ TEST_F(AuthAccessManagerTest, NoConnectionOpensThePromptAndSendsAgainUntilAnAnsw
     SetBackendUrl("http://127.0.0.1:9/api/");
     auto call = Call("Home");
     ASSERT_TRUE(FramesUntil([this] { return prompt_->IsOpen(); }));
-    prompt_->Answer(NetworkErrorChoice::Retry);
+    ASSERT_NO_FATAL_FAILURE(prompt_->Answer(NetworkErrorChoice::Retry));
     ASSERT_TRUE(FramesUntil([this] { return prompt_->IsOpen(); }));
     EXPECT_EQ(prompt_->shown, 2);
     // The base URL is read at every send: the next one reaches the back end.
     SetBackendUrl(server_.Url("/api/"));
-    prompt_->Answer(NetworkErrorChoice::Retry);
+    ASSERT_NO_FATAL_FAILURE(prompt_->Answer(NetworkErrorChoice::Retry));
     ASSERT_TRUE(Finish(call));
     EXPECT_TRUE(call.GetResult().IsSucceeded);
     EXPECT_EQ(SeenSoFar().size(), 1u);
@@ -254,7 +257,7 @@ TEST_F(AuthAccessManagerTest, BackToTitleOrNoPromptEndsTheCallWithItsConnectionF
     SetBackendUrl("http://127.0.0.1:9/api/");
     auto call = Call("Home");
     ASSERT_TRUE(FramesUntil([this] { return prompt_->IsOpen(); }));
-    prompt_->Answer(NetworkErrorChoice::BackToTitle);
+    ASSERT_NO_FATAL_FAILURE(prompt_->Answer(NetworkErrorChoice::BackToTitle));
     ASSERT_TRUE(Finish(call));
     const auto result = call.GetResult();
     ASSERT_FALSE(result.IsSucceeded);
@@ -270,7 +273,7 @@ TEST_F(AuthAccessManagerTest, BackToTitleOrNoPromptEndsTheCallWithItsConnectionF
 
 TEST_F(AuthAccessManagerTest, ACancelledCallEndsWithTheCancellationInTheRetryWaitAndAtThePrompt) {
     testsupport::LogCapture log(std::vector<std::string>{});
-    Answer({kStatus500});
+    ASSERT_NO_FATAL_FAILURE(Answer({kStatus500}));
     engine::CancellationTokenSource waiting;
     auto retrying = Call("Home", 3, waiting.Token());
     ASSERT_TRUE(FramesUntil([&log] { return log.Contains(engine::LogType::Warning, "retry 1 of 3"); }));
@@ -290,7 +293,8 @@ TEST_F(AuthAccessManagerTest, ACancelledCallEndsWithTheCancellationInTheRetryWai
 }
 
 TEST_F(AuthAccessManagerTest, TheAccountLoginKeepsTheSessionThatLaterCallsCarry) {
-    Answer({R"({"status":"200","data":{"userId":"u-1","sessionToken":"s3ss10n","newlyCreated":true}})", ok_});
+    ASSERT_NO_FATAL_FAILURE(Answer(
+        {R"({"status":"200","data":{"userId":"u-1","sessionToken":"s3ss10n","newlyCreated":true}})", ok_}));
     auto login = AuthAccessManager::Instance()->AccountLogin({});
     ASSERT_TRUE(Finish(login));
     EXPECT_FALSE(login.GetResult().Error.has_value());
@@ -317,9 +321,10 @@ TEST_F(AuthAccessManagerTest, ALoginAnsweredWithoutAUsableSessionClearsTheLoginS
     // Each round starts logged in.
     const std::string good =
         R"({"status":"200","data":{"userId":"u-1","sessionToken":"s1","newlyCreated":false}})";
-    Answer({good, R"({"status":"200","data":{"userId":"u-2","sessionToken":"bad\r\nX-Injected: 1"}})", good,
-            R"({"status":"200","data":{"userId":"u-3","sessionToken":"","newlyCreated":false}})", good,
-            R"({"status":"400","code":3,"error":"AccountLoginError"})"});
+    ASSERT_NO_FATAL_FAILURE(
+        Answer({good, R"({"status":"200","data":{"userId":"u-2","sessionToken":"bad\r\nX-Injected: 1"}})",
+                good, R"({"status":"200","data":{"userId":"u-3","sessionToken":"","newlyCreated":false}})",
+                good, R"({"status":"400","code":3,"error":"AccountLoginError"})"}));
     AuthAccessManager& manager = *AuthAccessManager::Instance();
     for (const char* round : {"unsafe header", "empty session token", "error answer"}) {
         SCOPED_TRACE(round);

@@ -157,7 +157,7 @@ TEST_F(ErrorTableTest, ACutConnectionOpensThePromptAndItsRetrySendsTheCallAgainW
     // The server applied the call before the connection was cut.
     EXPECT_EQ(CountByDay(), 1);
     EXPECT_TRUE(facade_->IsLoding());
-    prompt_->Answer(NetworkErrorChoice::Retry);
+    ASSERT_NO_FATAL_FAILURE(prompt_->Answer(NetworkErrorChoice::Retry));
     ASSERT_TRUE(Finish(call));
     EXPECT_TRUE(call.GetResult());
     ASSERT_NE(probe.result.Response, nullptr);
@@ -180,7 +180,7 @@ TEST_F(ErrorTableTest, AnAnswerSlowerThanTheTimeOutIsAConnectionErrorAndItsRetry
     ProbeEndpoint<QuestRestartRequest, QuestRestartApiResponse> probe("QuestRestart", request);
     auto call = Start(probe);
     ASSERT_TRUE(FramesUntil([this] { return prompt_->IsOpen(); }));
-    prompt_->Answer(NetworkErrorChoice::Retry);
+    ASSERT_NO_FATAL_FAILURE(prompt_->Answer(NetworkErrorChoice::Retry));
     ASSERT_TRUE(Finish(call));
     EXPECT_TRUE(call.GetResult());
     EXPECT_EQ(server_->Calls("QuestRestart"), 2);

@@ -463,7 +463,7 @@ TEST_F(LoginTest, ARegistrationWhoseAnswerIsCutAndSentAgainMakesOneAccount) {
     ASSERT_TRUE(FramesUntil([this] { return prompt_->IsOpen(); }));
     const std::string userId = UserId();
     EXPECT_TRUE(server_->Player(userId)["registered"]) << "the back end applied the registration";
-    prompt_->Answer(NetworkErrorChoice::Retry);
+    ASSERT_NO_FATAL_FAILURE(prompt_->Answer(NetworkErrorChoice::Retry));
     ASSERT_TRUE(Finish(login));
     EXPECT_EQ(login.GetResult(), (std::pair{true, true}));
     EXPECT_EQ(UserId(), userId);
@@ -477,7 +477,7 @@ TEST_F(LoginTest, ARegistrationWhoseAnswerNeverCameKeepsTheDeviceSoTheNextStartF
     auto login = facade_->LoginAsync();
     ASSERT_TRUE(FramesUntil([this] { return prompt_->IsOpen(); }));
     const std::string userId = UserId();
-    prompt_->Answer(NetworkErrorChoice::BackToTitle);
+    ASSERT_NO_FATAL_FAILURE(prompt_->Answer(NetworkErrorChoice::BackToTitle));
     ASSERT_TRUE(Finish(login));
     EXPECT_EQ(login.GetResult(), (std::pair{false, false}));
     EXPECT_EQ(Published().size(), 1u);

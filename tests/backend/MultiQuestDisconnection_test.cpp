@@ -33,7 +33,8 @@ class MultiQuestDisconnectionTest : public backendtest::BackendClientTest {
         answer_ = std::move(answer);
     }
     void LogIn() {
-        Answer(R"({"status":"200","data":{"userId":"u-42","sessionToken":"s","newlyCreated":false}})");
+        ASSERT_NO_FATAL_FAILURE(
+            Answer(R"({"status":"200","data":{"userId":"u-42","sessionToken":"s","newlyCreated":false}})"));
         auto login = AuthAccessManager::Instance()->AccountLogin({});
         ASSERT_TRUE(Finish(login));
     }
@@ -51,11 +52,12 @@ class MultiQuestDisconnectionTest : public backendtest::BackendClientTest {
 };
 
 TEST_F(MultiQuestDisconnectionTest, SendsTheUserIdAndStoresTheSettlementWithItsStamina) {
-    LogIn();
-    Answer(R"({"status":"200","data":{"questEndType":104,)"
-           R"("questContinueData":{"continueType":2,"countByDay":1,"continueLimitCount":3,"questId":90001},)"
-           R"("rechargeData":{"ap":37,"SecondsToRecharge":120}}})");
-    Report();
+    ASSERT_NO_FATAL_FAILURE(LogIn());
+    ASSERT_NO_FATAL_FAILURE(Answer(
+        R"({"status":"200","data":{"questEndType":104,)"
+        R"("questContinueData":{"continueType":2,"countByDay":1,"continueLimitCount":3,"questId":90001},)"
+        R"("rechargeData":{"ap":37,"SecondsToRecharge":120}}})"));
+    ASSERT_NO_FATAL_FAILURE(Report());
     EXPECT_TRUE(facade_->IsSuccess());
     EXPECT_FALSE(facade_->IsLoding());
     ASSERT_EQ(functions_.size(), 2u);
@@ -72,13 +74,13 @@ TEST_F(MultiQuestDisconnectionTest, SendsTheUserIdAndStoresTheSettlementWithItsS
 }
 
 TEST_F(MultiQuestDisconnectionTest, AFailedReportLeavesTheCachedSettlementAsItWas) {
-    LogIn();
+    ASSERT_NO_FATAL_FAILURE(LogIn());
     auto earlier = std::make_shared<MultiQuestDisconnectionData>();
     earlier->questEndType = 2;
     earlier->rechargeData = std::make_shared<StaminaRechargeData>();
     PlayerDataManager::Instance()->SetMultiQuestDisconnectionData(earlier);
-    Answer(R"({"status":"400","code":800,"error":"x"})");
-    Report();
+    ASSERT_NO_FATAL_FAILURE(Answer(R"({"status":"400","code":800,"error":"x"})"));
+    ASSERT_NO_FATAL_FAILURE(Report());
     EXPECT_FALSE(facade_->IsSuccess());
     EXPECT_EQ(PlayerDataManager::Instance()->MultiQuestDisconnectionData, earlier);
 }

@@ -14,6 +14,7 @@ class PlayerDataStaminaTest : public masterdatatest::MasterDataStartup {
   protected:
     void SetUp() override {
         MasterDataStartup::SetUp();
+        if (HasFatalFailure()) return;
         PlayerDataManager::Destroy();
     }
     void TearDown() override {
@@ -23,10 +24,10 @@ class PlayerDataStaminaTest : public masterdatatest::MasterDataStartup {
 
     // Loads the sample database with these app settings in place of its own.
     void LoadSettings(const std::string& rows) {
-        PublishSample(
+        ASSERT_NO_FATAL_FAILURE(PublishSample(
             "DELETE FROM master_app_settings; INSERT INTO master_app_settings (id, key, name, value) "
             "VALUES " +
-            rows + ";");
+            rows + ";"));
         const std::exception_ptr error = Load();
         ASSERT_FALSE(error) << Message(error);
         ASSERT_TRUE(manager->IsStable());
@@ -43,7 +44,7 @@ class PlayerDataStaminaTest : public masterdatatest::MasterDataStartup {
 }  // namespace
 
 TEST_F(PlayerDataStaminaTest, TheSampleSettingsGiveTheRefillIntervalAndValue) {
-    PublishSample();
+    ASSERT_NO_FATAL_FAILURE(PublishSample());
     ASSERT_FALSE(Load());
     const auto player = Player("a");
     Cache().SetupPlayerData(player);
@@ -55,7 +56,8 @@ TEST_F(PlayerDataStaminaTest, TheSampleSettingsGiveTheRefillIntervalAndValue) {
 TEST_F(PlayerDataStaminaTest, BeforeMasterDataIsStableTheSettingsKeepTheirValues) {
     Cache().SetupPlayerData(Player("a"));
     EXPECT_EQ(Cache().StaminaRechargeInterval(), 0);
-    LoadSettings("(3, 'StaminaRechargeInterval', '', '2.5'), (4, 'StaminaRechargeValue', '', '3')");
+    ASSERT_NO_FATAL_FAILURE(
+        LoadSettings("(3, 'StaminaRechargeInterval', '', '2.5'), (4, 'StaminaRechargeValue', '', '3')"));
     Cache().SetupPlayerData(Player("b"));
     EXPECT_DOUBLE_EQ(Cache().StaminaRechargeInterval(), 2.5);
     EXPECT_EQ(Cache().StaminaRechargeValue(), 3);
@@ -78,7 +80,7 @@ TEST_F(PlayerDataStaminaTest, SettingsThatDoNotReadAreAnErrorAfterThePlayerIsSto
          }) {
         SCOPED_TRACE(c.name);
         PlayerDataManager::Destroy();
-        LoadSettings(c.rows);
+        ASSERT_NO_FATAL_FAILURE(LoadSettings(c.rows));
         const auto player = Player(c.name);
         try {
             Cache().SetupPlayerData(player);

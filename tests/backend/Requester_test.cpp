@@ -65,10 +65,11 @@ TEST_F(RequesterTest, TheEnvelopeIsStampedAndAUserIdMemberGetsTheLoggedInUser) {
     ProbeEndpoint<LoginPlayerRequest> beforeLogin("LoginPlayer", claimed);
     Run(beforeLogin).GetResult();
 
-    Answer(R"({"status":"200","data":{"userId":"u-42","sessionToken":"s","newlyCreated":false}})");
+    ASSERT_NO_FATAL_FAILURE(
+        Answer(R"({"status":"200","data":{"userId":"u-42","sessionToken":"s","newlyCreated":false}})"));
     auto login = AuthAccessManager::Instance()->AccountLogin({});
     ASSERT_TRUE(Finish(login));
-    Answer(R"({"status":"200"})");
+    ASSERT_NO_FATAL_FAILURE(Answer(R"({"status":"200"})"));
     ProbeEndpoint<LoginPlayerRequest> afterLogin("LoginPlayer", claimed);
     Run(afterLogin).GetResult();
 
@@ -82,7 +83,7 @@ TEST_F(RequesterTest, TheEnvelopeIsStampedAndAUserIdMemberGetsTheLoggedInUser) {
 }
 
 TEST_F(RequesterTest, TheDefaultHandlingRaisesOneApiExceptionNamingTheFunctionAndPublishesIt) {
-    Answer(R"({"status":"400","code":800,"error":"x"})");
+    ASSERT_NO_FATAL_FAILURE(Answer(R"({"status":"400","code":800,"error":"x"})"));
     ProbeEndpoint<> home("Home");
     int failures = 0;
     auto task = Run(home, [&failures](const AuthAccessErrorResponse*) { ++failures; });
@@ -96,7 +97,7 @@ TEST_F(RequesterTest, TheDefaultHandlingRaisesOneApiExceptionNamingTheFunctionAn
 }
 
 TEST_F(RequesterTest, AnOverrideThatReturnsMakesAnOrdinaryFailureForTheCallback) {
-    Answer(R"({"status":"400","code":820,"error":"UserAccountDelete"})");
+    ASSERT_NO_FATAL_FAILURE(Answer(R"({"status":"400","code":820,"error":"UserAccountDelete"})"));
     ProbeEndpoint<> deletion("AccountDelete");
     deletion.letErrorsThrough = true;
     std::vector<int> codes;
@@ -113,7 +114,8 @@ TEST_F(RequesterTest, CriticalCodesArePublishedWithTheirOwnClassAndRaisedWithout
     for (const CriticalCode& c : CriticalCodes()) {
         SCOPED_TRACE(c.code);
         Published().clear();
-        Answer(R"({"status":"400","error":"notice","code":)" + std::to_string(c.code) + "}");
+        ASSERT_NO_FATAL_FAILURE(
+            Answer(R"({"status":"400","error":"notice","code":)" + std::to_string(c.code) + "}"));
         ProbeEndpoint<> probe("Home");
         probe.letErrorsThrough = true;
         int failures = 0;
@@ -128,7 +130,7 @@ TEST_F(RequesterTest, CriticalCodesArePublishedWithTheirOwnClassAndRaisedWithout
 }
 
 TEST_F(RequesterTest, WithRetriesDisabledOne500GoesStraightToTheErrorHandling) {
-    Answer(R"({"status":"500","code":500,"error":"InconsistentData"})");
+    ASSERT_NO_FATAL_FAILURE(Answer(R"({"status":"500","code":500,"error":"InconsistentData"})"));
     ProbeEndpoint<> probe("AccountTransfer", {}, false);
     probe.letErrorsThrough = true;
     Run(probe).GetResult();

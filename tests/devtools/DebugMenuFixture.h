@@ -39,6 +39,7 @@ class DebugMenuTest : public looptest::LoopTest {
   protected:
     void SetUp() override {
         LoopTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::Input::ResetForTests();
         engine::RenderServer::Install(
             std::make_unique<engine::NullRenderDevice>(engine::Vector2Int(540, 1100)));

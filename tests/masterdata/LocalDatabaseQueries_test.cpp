@@ -47,7 +47,7 @@ LocalDatabaseOptions Options(std::string password) {
 class LocalDatabaseQueries : public testing::Test {
   protected:
     void SetUp() override {
-        masterdatatest::BuildDatabase(file, kFixtureRows, kPassword);
+        ASSERT_NO_FATAL_FAILURE(masterdatatest::BuildDatabase(file, kFixtureRows, kPassword));
         db.SQLiteConnection(file, kPassword);
     }
 
@@ -207,12 +207,12 @@ TEST(LocalDatabaseValues, EachValueConvertsToItsMembersTypeOrFailsTheRead) {
     for (const Case& c : cases) {
         masterdatatest::TempDataDirectory dir;
         const std::string file = dir / "values.sqlite";
-        masterdatatest::BuildDatabase(
+        ASSERT_NO_FATAL_FAILURE(masterdatatest::BuildDatabase(
             file,
             std::string(
                 "INSERT INTO master_quest_schedules (id, enable, generation, quest_id, start_time) VALUES ") +
                 c.values + ";",
-            "");
+            ""));
         LocalDatabaseManager db;
         db.SQLiteConnection(file, "");
         testsupport::LogCapture log;
@@ -232,7 +232,7 @@ TEST(LocalDatabaseValues, EachValueConvertsToItsMembersTypeOrFailsTheRead) {
 TEST(LocalDatabaseAccess, AWrongPasswordADamagedFileOrNoConnectionGivesNoListFromEveryQuery) {
     masterdatatest::TempDataDirectory dir;
     const std::string good = dir / "good.sqlite";
-    masterdatatest::BuildDatabase(good, kFixtureRows, kPassword);
+    ASSERT_NO_FATAL_FAILURE(masterdatatest::BuildDatabase(good, kFixtureRows, kPassword));
     std::string damagedBytes = masterdatatest::ReadFile(good);
     for (std::size_t i = 100; i < damagedBytes.size(); i += 97)
         damagedBytes[i] = static_cast<char>(damagedBytes[i] ^ 0x5a);

@@ -47,12 +47,12 @@ class LocalDatabaseStartup : public masterdatatest::MasterDataStartup {
   protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(MasterDataStartup::SetUp());
-        Publish("A");
+        ASSERT_NO_FATAL_FAILURE(Publish("A"));
     }
 
     // Replaces the file the server publishes with a database whose version row reads `version`.
     void Publish(const std::string& version) {
-        PublishRows(Rows(version), kPassword);
+        ASSERT_NO_FATAL_FAILURE(PublishRows(Rows(version), kPassword));
         published[version] = masterdatatest::ReadFile(PublishedPath());
     }
     std::string HashOf(const std::string& version) {
@@ -109,7 +109,7 @@ TEST_F(LocalDatabaseStartup, TheFirstStartDownloadsOpensAndSavesTheHash) {
     ASSERT_FALSE(fs::exists(LocalFile()));
     ASSERT_EQ(SavedHash(), "");
     auto db = NewManager();
-    Initialize(*db);
+    ASSERT_NO_FATAL_FAILURE(Initialize(*db));
     EXPECT_EQ(server->MetadataRequestCount(kFile), 1);
     EXPECT_EQ(Downloads(), 1);
     EXPECT_TRUE(db->IsConnected());
@@ -120,9 +120,9 @@ TEST_F(LocalDatabaseStartup, TheFirstStartDownloadsOpensAndSavesTheHash) {
 }
 
 TEST_F(LocalDatabaseStartup, AnUnchangedHashOpensTheFileWithoutDownloading) {
-    StartOnce();
+    ASSERT_NO_FATAL_FAILURE(StartOnce());
     auto db = NewManager();
-    Initialize(*db);
+    ASSERT_NO_FATAL_FAILURE(Initialize(*db));
     EXPECT_EQ(server->MetadataRequestCount(kFile), 2);
     EXPECT_EQ(Downloads(), 1);
     EXPECT_EQ(OpenVersion(*db), "A");
@@ -150,12 +150,12 @@ TEST_F(LocalDatabaseStartup, AChangedHashOrAMissingFileDownloadsAgain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Publish("A");
-        StartOnce();
+        ASSERT_NO_FATAL_FAILURE(Publish("A"));
+        ASSERT_NO_FATAL_FAILURE(StartOnce());
         const int before = Downloads();
         c.change();
         auto db = NewManager();
-        Initialize(*db);
+        ASSERT_NO_FATAL_FAILURE(Initialize(*db));
         EXPECT_EQ(Downloads(), before + 1);
         EXPECT_EQ(OpenVersion(*db), c.version);
         EXPECT_EQ(masterdatatest::ReadFile(LocalFile()), published[c.version]);
@@ -164,8 +164,8 @@ TEST_F(LocalDatabaseStartup, AChangedHashOrAMissingFileDownloadsAgain) {
 }
 
 TEST_F(LocalDatabaseStartup, AFailedMetadataRequestFailsTheStartUpAndChangesNothing) {
-    StartOnce();
-    Publish("B");
+    ASSERT_NO_FATAL_FAILURE(StartOnce());
+    ASSERT_NO_FATAL_FAILURE(Publish("B"));
     struct Case {
         const char* name;
         std::function<void()> fault;
@@ -202,12 +202,12 @@ TEST_F(LocalDatabaseStartup, AFailedMetadataRequestFailsTheStartUpAndChangesNoth
 }
 
 TEST_F(LocalDatabaseStartup, AReplyWithoutAHashOpensTheExistingFile) {
-    StartOnce();
-    Publish("B");
+    ASSERT_NO_FATAL_FAILURE(StartOnce());
+    ASSERT_NO_FATAL_FAILURE(Publish("B"));
     for (MetadataFault fault : {MetadataFault::NoContentHash, MetadataFault::NullBody}) {
         server->SetMetadataFault(kFile, fault);
         auto db = NewManager();
-        Initialize(*db);
+        ASSERT_NO_FATAL_FAILURE(Initialize(*db));
         EXPECT_EQ(Downloads(), 1);
         EXPECT_EQ(OpenVersion(*db), "A");
         EXPECT_FALSE(db->RemoteMasterHash().has_value());
@@ -219,15 +219,15 @@ TEST_F(LocalDatabaseStartup, AReplyWithoutAHashAndNoLocalFileDownloadsAndSavesAn
     server->SetMetadataFault(kFile, MetadataFault::NullBody);
     SaveDataManager::Instance()->SaveData(kFile, "old-hash");
     auto db = NewManager();
-    Initialize(*db);
+    ASSERT_NO_FATAL_FAILURE(Initialize(*db));
     EXPECT_EQ(Downloads(), 1);
     EXPECT_EQ(OpenVersion(*db), "A");
     EXPECT_EQ(SavedHash(), "");
 }
 
 TEST_F(LocalDatabaseStartup, AFailedDownloadKeepsThePreviousFileAndHash) {
-    StartOnce();
-    Publish("B");
+    ASSERT_NO_FATAL_FAILURE(StartOnce());
+    ASSERT_NO_FATAL_FAILURE(Publish("B"));
     struct Case {
         ContentFault fault;
         int status;
@@ -252,13 +252,13 @@ TEST_F(LocalDatabaseStartup, AFailedDownloadKeepsThePreviousFileAndHash) {
     // The next start-up with a working download gets the new file.
     server->ClearFaults();
     auto db = NewManager();
-    Initialize(*db);
+    ASSERT_NO_FATAL_FAILURE(Initialize(*db));
     EXPECT_EQ(OpenVersion(*db), "B");
     EXPECT_EQ(SavedHash(), HashOf("B"));
 }
 
 TEST_F(LocalDatabaseStartup, APublishedFileThatIsNotTheDatabaseFailsTheStartUpAndKeepsThePreviousFile) {
-    StartOnce();
+    ASSERT_NO_FATAL_FAILURE(StartOnce());
     // The server announces the hash and size of what it serves: only reading the file tells.
     struct Case {
         const char* name;
@@ -272,7 +272,7 @@ TEST_F(LocalDatabaseStartup, APublishedFileThatIsNotTheDatabaseFailsTheStartUpAn
         {"garbage", [this] { masterdatatest::WriteFile(cdn + "/" + kFile, std::string(8192, '\x5a')); }},
         {"the first half of a database",
          [this] {
-             Publish("B");
+             ASSERT_NO_FATAL_FAILURE(Publish("B"));
              masterdatatest::WriteFile(cdn + "/" + kFile,
                                        published["B"].substr(0, published["B"].size() / 2));
          }},
@@ -294,9 +294,9 @@ TEST_F(LocalDatabaseStartup, APublishedFileThatIsNotTheDatabaseFailsTheStartUpAn
             EXPECT_FALSE(entry.path().filename().string().starts_with(kFile + ".tmp")) << entry.path();
     }
 
-    Publish("B");
+    ASSERT_NO_FATAL_FAILURE(Publish("B"));
     auto next = NewManager();
-    Initialize(*next);
+    ASSERT_NO_FATAL_FAILURE(Initialize(*next));
     EXPECT_EQ(OpenVersion(*next), "B");
     EXPECT_EQ(SavedHash(), HashOf("B"));
 }
@@ -310,17 +310,17 @@ TEST_F(LocalDatabaseStartup, AFirstStartWhoseDownloadIsNotTheDatabaseLeavesNoFil
 }
 
 TEST_F(LocalDatabaseStartup, ADamagedLocalFileWithAnUnchangedHashIsDownloadedAgain) {
-    StartOnce();
+    ASSERT_NO_FATAL_FAILURE(StartOnce());
     masterdatatest::WriteFile(LocalFile(), std::string(4096, '\x5a'));
     auto db = NewManager();
-    Initialize(*db);
+    ASSERT_NO_FATAL_FAILURE(Initialize(*db));
     EXPECT_EQ(Downloads(), 2);
     EXPECT_EQ(OpenVersion(*db), "A");
     EXPECT_EQ(SavedHash(), HashOf("A"));
 }
 
 TEST_F(LocalDatabaseStartup, AStalledMetadataRequestFailsAtItsStallTimeout) {
-    StartOnce();
+    ASSERT_NO_FATAL_FAILURE(StartOnce());
     server->SetMetadataFault(kFile, MetadataFault::Stall);
     auto db = NewManager(std::chrono::seconds(1));
     const std::string error = InitializeError(*db);

@@ -70,14 +70,16 @@ class MasterDataDownload : public testing::Test {
         engine::SceneManager::RegisterSceneBuilder("Root", [](engine::Scene&) {});
         engine::SceneManager::LoadScene("Root");
 
-        masterdatatest::BuildDatabase(dir / "old.sqlite",
-                                      "INSERT INTO versions (id, type, version) VALUES "
-                                      "(1, 'masterdata', 'old');",
-                                      kPassword);
-        masterdatatest::BuildDatabase(dir / "new.sqlite",
-                                      "INSERT INTO versions (id, type, version) VALUES "
-                                      "(1, 'masterdata', 'new');",
-                                      kPassword);
+        ASSERT_NO_FATAL_FAILURE(
+            masterdatatest::BuildDatabase(dir / "old.sqlite",
+                                          "INSERT INTO versions (id, type, version) VALUES "
+                                          "(1, 'masterdata', 'old');",
+                                          kPassword));
+        ASSERT_NO_FATAL_FAILURE(
+            masterdatatest::BuildDatabase(dir / "new.sqlite",
+                                          "INSERT INTO versions (id, type, version) VALUES "
+                                          "(1, 'masterdata', 'new');",
+                                          kPassword));
         oldFile = masterdatatest::ReadFile(dir / "old.sqlite");
         newFile = masterdatatest::ReadFile(dir / "new.sqlite");
         hash = engine::crypto::Sha256HexLower(newFile);

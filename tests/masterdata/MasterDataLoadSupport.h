@@ -97,11 +97,11 @@ class MasterDataStartup : public testing::Test {
     // Publishes the sample database with `patchSql` run after the committed rows.
     void PublishSample(const std::string& patchSql = "",
                        const std::string& password = KORVO_MASTERDATA_PASSWORD) {
-        BuildWithRows(PublishedPath(), SampleRowFiles(), patchSql, password);
+        ASSERT_NO_FATAL_FAILURE(BuildWithRows(PublishedPath(), SampleRowFiles(), patchSql, password));
     }
     // Publishes a database holding only the rows of `rowsSql`.
     void PublishRows(const std::string& rowsSql, const std::string& password = KORVO_MASTERDATA_PASSWORD) {
-        BuildWithRows(PublishedPath(), {}, rowsSql, password);
+        ASSERT_NO_FATAL_FAILURE(BuildWithRows(PublishedPath(), {}, rowsSql, password));
     }
     void PublishBytes(const std::string& bytes) { WriteFile(PublishedPath(), bytes); }
 
@@ -180,6 +180,7 @@ class ReferenceLoad : public MasterDataStartup, public testing::WithParamInterfa
     // Publishes the patched sample and loads it; the refusal's message, or empty when it loaded.
     std::string LoadExpectingTheNamedRefusal() {
         PublishSample(GetParam().patch);
+        if (HasFatalFailure()) return {};
         const std::string named = GetParam().named;
         std::optional<testsupport::LogCapture> log;
         if (!named.empty()) log.emplace(std::vector<std::string>{named});

@@ -217,8 +217,8 @@ TEST_F(MasterDataLoad, EveryTableReadWithTheEnableFilterLeavesOutADisabledRowPla
     EXPECT_EQ(filtered + wholeTables.size(), AllTableSchemas().size());
     EXPECT_EQ(filtered, 147u);
     const std::string database = dir / "planted.sqlite";
-    masterdatatest::BuildWithRows(database, masterdatatest::SampleRowFiles(), patch,
-                                  KORVO_MASTERDATA_PASSWORD);
+    ASSERT_NO_FATAL_FAILURE(masterdatatest::BuildWithRows(database, masterdatatest::SampleRowFiles(), patch,
+                                                          KORVO_MASTERDATA_PASSWORD));
 
     Orvex::LocalDatabaseManager db;
     db.SQLiteConnection(database, KORVO_MASTERDATA_PASSWORD);
@@ -251,11 +251,11 @@ TEST_F(MasterDataLoad, TheSampleDatabaseKeepsRowsInInsertionOrder) {
     EXPECT_TRUE(indexes->empty()) << (*indexes)[0].name;
     EXPECT_TRUE(withoutRowid->empty()) << (*withoutRowid)[0].name;
 
-    PublishSample(
+    ASSERT_NO_FATAL_FAILURE(PublishSample(
         "INSERT INTO master_enemy_races (id, enable) VALUES (990003, 1), (990001, 1), (990002, 0), (990000, "
         "1);\n"
         "INSERT INTO master_actor_ai_scripts (id, enable, group_no) VALUES\n"
-        "    (990030, 1, 990000), (990010, 1, 990000), (990020, 1, 990001), (990005, 1, 990000);\n");
+        "    (990030, 1, 990000), (990010, 1, 990000), (990020, 1, 990001), (990005, 1, 990000);\n"));
     const std::exception_ptr error = Load();
     ASSERT_FALSE(error) << Message(error);
 
@@ -272,10 +272,10 @@ TEST_F(MasterDataLoad, TheSampleDatabaseKeepsRowsInInsertionOrder) {
 }
 
 TEST_F(MasterDataLoad, EmptyAndAllDisabledTablesGiveEmptyListsAndIndexes) {
-    PublishSample(
-        "DELETE FROM master_tap_item_lotteries;\n"
-        "UPDATE master_enemy_races SET enable = 0;\n"
-        "DELETE FROM master_actor_ai_scripts;\n");
+    ASSERT_NO_FATAL_FAILURE(
+        PublishSample("DELETE FROM master_tap_item_lotteries;\n"
+                      "UPDATE master_enemy_races SET enable = 0;\n"
+                      "DELETE FROM master_actor_ai_scripts;\n"));
     const std::exception_ptr error = Load();
     ASSERT_FALSE(error) << Message(error);
     EXPECT_TRUE(manager->IsStable());
@@ -376,7 +376,7 @@ class MasterDataLoadVariant : public MasterDataLoad, public testing::WithParamIn
 
 TEST_P(MasterDataLoadVariant, ABrokenDatabaseLeavesTheManagerNotStableAndTheNextGoodLoadIsStable) {
     const LoadVariant& variant = GetParam();
-    PublishSample(variant.patch, variant.password);
+    ASSERT_NO_FATAL_FAILURE(PublishSample(variant.patch, variant.password));
     if (variant.truncate) {
         const std::string bytes = masterdatatest::ReadFile(PublishedPath());
         PublishBytes(bytes.substr(0, bytes.size() / 2));
@@ -406,7 +406,7 @@ TEST_P(MasterDataLoadVariant, ABrokenDatabaseLeavesTheManagerNotStableAndTheNext
             EXPECT_NE(std::string(other.what()).find(variant.because), std::string::npos) << other.what();
         }
     }
-    PublishSample();
+    ASSERT_NO_FATAL_FAILURE(PublishSample());
     const std::exception_ptr error = Load();
     EXPECT_FALSE(error) << Message(error);
     EXPECT_TRUE(manager->IsStable());
@@ -417,7 +417,7 @@ TEST_P(MasterDataLoadVariant, ABrokenDatabaseLeavesTheManagerNotStableAndTheNext
 INSTANTIATE_TEST_SUITE_P(Variants, MasterDataLoadVariant, testing::ValuesIn(Variants()), TestName);
 
 TEST_F(MasterDataLoad, AMissingTableStopsTheLoadThereAndKeepsTheTablesReadBefore) {
-    PublishSample("DROP TABLE master_map_lights;\n");
+    ASSERT_NO_FATAL_FAILURE(PublishSample("DROP TABLE master_map_lights;\n"));
     testsupport::LogCapture log({"the load failed: master-data load failed at table \"master_map_lights\""});
     ASSERT_TRUE(Load());
     EXPECT_TRUE(manager->GetMapWarpZones()) << "read before the missing table";
@@ -427,7 +427,7 @@ TEST_F(MasterDataLoad, AMissingTableStopsTheLoadThereAndKeepsTheTablesReadBefore
 }
 
 TEST_F(MasterDataLoad, AFailedDatabaseStepReachesTheCallerAndNothingIsRead) {
-    PublishSample();
+    ASSERT_NO_FATAL_FAILURE(PublishSample());
     server->SetMetadataFault(masterdatatest::kMasterFile, localserver::MetadataFault::ErrorStatus, 500);
     testsupport::LogCapture log({"the metadata request failed"});
     const std::exception_ptr error = Load();

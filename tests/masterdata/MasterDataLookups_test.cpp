@@ -226,7 +226,8 @@ class MasterDataLookups : public MasterDataStartup {
   protected:
     void SetUp() override {
         MasterDataStartup::SetUp();
-        PublishRows(kRows);
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(PublishRows(kRows));
         const std::exception_ptr error = Load();
         ASSERT_FALSE(error) << Message(error);
         ASSERT_TRUE(manager->IsStable());
@@ -309,8 +310,8 @@ TEST_F(MasterDataLookups, TheVersionLookupsGiveTheFirstRowOfTheirTypeOrNone) {
     ASSERT_NE(manager->GetMasterDataVersion(), nullptr);
     EXPECT_EQ(manager->GetMasterDataVersion()->version, "7");
 
-    PublishRows(kRequiredConstants +
-                "INSERT INTO versions (id, type, version) VALUES (1, 'masterdata', '8');");
+    ASSERT_NO_FATAL_FAILURE(PublishRows(
+        kRequiredConstants + "INSERT INTO versions (id, type, version) VALUES (1, 'masterdata', '8');"));
     ASSERT_FALSE(Load());
     EXPECT_EQ(manager->GetAssetVersion(), nullptr);
     EXPECT_EQ(manager->GetMasterDataVersion()->version, "8");
@@ -321,9 +322,9 @@ TEST_F(MasterDataLookups, AReloadReplacesListsAndIndexesAndKeepsRowsHandedOutBef
     const MasterList<MasterEnemy>* listBefore = manager->GetEnemies();
     const std::vector<const MasterActorAIScript*>* scriptBefore = manager->GetActorAIScript(1);
 
-    PublishRows(
+    ASSERT_NO_FATAL_FAILURE(PublishRows(
         kRequiredConstants +
-        "INSERT INTO master_enemies (id, enable, name) VALUES (1001, 1, 'second load'), (1003, 1, 'new');");
+        "INSERT INTO master_enemies (id, enable, name) VALUES (1001, 1, 'second load'), (1003, 1, 'new');"));
     ASSERT_FALSE(Load());
     EXPECT_EQ(manager->GetEnemy(1001).name, "second load");
     EXPECT_EQ(manager->GetEnemy(1003).name, "new");

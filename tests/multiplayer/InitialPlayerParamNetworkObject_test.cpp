@@ -131,7 +131,7 @@ TEST(InitialPlayerParamNetworkObject, AShortSlotNamesTheFieldItStoppedAt) {
 class SlotFill : public masterdatatest::MasterDataStartup {
   protected:
     void LoadSample(const std::string& patch = "") {
-        PublishSample(patch);
+        ASSERT_NO_FATAL_FAILURE(PublishSample(patch));
         const std::exception_ptr error = Load();
         ASSERT_EQ(error, nullptr) << Message(error);
     }
@@ -169,7 +169,7 @@ class SlotFill : public masterdatatest::MasterDataStartup {
 };
 
 TEST_F(SlotFill, AClassThreeCharacterWithoutAnOwnedWeaponGetsWeapon10002) {
-    LoadSample();
+    ASSERT_NO_FATAL_FAILURE(LoadSample());
     const Record slot = Fill(Entry(2), nullptr);
     EXPECT_EQ(slot.WeaponId, 10002);
     EXPECT_EQ(slot.WeaponLevel, 1);
@@ -193,7 +193,7 @@ TEST_F(SlotFill, AClassThreeCharacterWithoutAnOwnedWeaponGetsWeapon10002) {
 }
 
 TEST_F(SlotFill, AClassNinetyNineCharacterKeepsItsWeaponFields) {
-    LoadSample("UPDATE master_characters SET class_type = 99 WHERE id = 3;");
+    ASSERT_NO_FATAL_FAILURE(LoadSample("UPDATE master_characters SET class_type = 99 WHERE id = 3;"));
     Record previous;
     previous.WeaponId = 777;
     previous.WeaponLevel = 4;
@@ -209,7 +209,7 @@ TEST_F(SlotFill, AClassNinetyNineCharacterKeepsItsWeaponFields) {
 }
 
 TEST_F(SlotFill, OwnedPiecesAndResonanceComeFromTheEquipmentList) {
-    LoadSample();
+    ASSERT_NO_FATAL_FAILURE(LoadSample());
     const Record::EquipmentList owned = {Owned("w", 10000, 9, 5, 2), Owned("b", 60001, 3, 2, 300),
                                          Owned("r1", 40001, 1, 4, 0)};
     KorvoFunctionApp::ResDeckCharacterData entry = Entry(1);
@@ -237,7 +237,7 @@ TEST_F(SlotFill, OwnedPiecesAndResonanceComeFromTheEquipmentList) {
 }
 
 TEST_F(SlotFill, ADeckEntryWithoutResonanceGivesEighteenEmptySlots) {
-    LoadSample();
+    ASSERT_NO_FATAL_FAILURE(LoadSample());
     Record previous;
     previous.ResonanceEquipmentArm.Slot2 = {5, 5};
     const Record slot = Fill(Entry(1), nullptr, previous);
@@ -256,7 +256,7 @@ TEST_F(SlotFill, AnEntryWithoutCharacterEmptiesTheSlotAndKeepsTheRest) {
 }
 
 TEST_F(SlotFill, AnInstalledStatEngineGivesBattlePowerHpAndAttack) {
-    LoadSample();
+    ASSERT_NO_FATAL_FAILURE(LoadSample());
     struct Engine : ICharacterParameterSource {
         CharacterParameters Get(const KorvoFunctionApp::ResDeckData&,
                                 const KorvoFunctionApp::ResDeckCharacterData& entry) const override {
@@ -271,7 +271,7 @@ TEST_F(SlotFill, AnInstalledStatEngineGivesBattlePowerHpAndAttack) {
 }
 
 TEST_F(SlotFill, AMissingCharacterRowInTheWeaponFallbackIsRefusedAndTheSlotUnchanged) {
-    LoadSample();
+    ASSERT_NO_FATAL_FAILURE(LoadSample());
     Record slot;
     slot.PlayerName = "before";
     try {
@@ -290,7 +290,7 @@ TEST_F(SlotFill, AMissingCharacterRowInTheWeaponFallbackIsRefusedAndTheSlotUncha
 }
 
 TEST_F(SlotFill, ABotComesFromTheQuestBotItsBotUserAndItsEquipment) {
-    LoadSample("UPDATE master_items SET icon_character_id = 2 WHERE id = 100012;");
+    ASSERT_NO_FATAL_FAILURE(LoadSample("UPDATE master_items SET icon_character_id = 2 WHERE id = 100012;"));
     Record slot;
     slot.UserId = "someone";
     slot.ResonanceEquipmentWeapon.Slot1 = {9, 9};
@@ -322,7 +322,7 @@ TEST_F(SlotFill, ABotComesFromTheQuestBotItsBotUserAndItsEquipment) {
 }
 
 TEST_F(SlotFill, AMissingQuestBotOrBotUserIsRefusedNamingTableAndIdAndTheSlotUnchanged) {
-    LoadSample("UPDATE master_quest_bots SET bot_user_id = 77 WHERE id = 2;");
+    ASSERT_NO_FATAL_FAILURE(LoadSample("UPDATE master_quest_bots SET bot_user_id = 77 WHERE id = 2;"));
     struct Case {
         int questBotId;
         const char* fragment;
@@ -343,7 +343,7 @@ TEST_F(SlotFill, AMissingQuestBotOrBotUserIsRefusedNamingTableAndIdAndTheSlotUnc
 }
 
 TEST_F(SlotFill, BotsFillEditSlotsAndTheRestIsEmptiedOnlyOutsideAPrivateRoom) {
-    LoadSample();
+    ASSERT_NO_FATAL_FAILURE(LoadSample());
     KorvoPhotonManager* gateway = engine::GameObject::Create("Gateway")->AddComponent<KorvoPhotonManager>();
     for (const bool isPrivateRoom : {false, true}) {
         gateway->ResetAllData();
@@ -366,7 +366,7 @@ TEST_F(SlotFill, BotsFillEditSlotsAndTheRestIsEmptiedOnlyOutsideAPrivateRoom) {
 }
 
 TEST_F(SlotFill, AMissingBotLeavesTheWholeEditDeckUnchanged) {
-    LoadSample();
+    ASSERT_NO_FATAL_FAILURE(LoadSample());
     KorvoPhotonManager* gateway = engine::GameObject::Create("Gateway")->AddComponent<KorvoPhotonManager>();
     gateway->ResetAllData();
     const PlayerDeck before = gateway->GetEditPlayerDeck();

@@ -63,7 +63,8 @@ class SampleAgreement : public masterdatatest::MasterDataStartup {
   protected:
     void SetUp() override {
         MasterDataStartup::SetUp();
-        PublishSample();
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(PublishSample());
         const std::exception_ptr error = Load();
         ASSERT_EQ(error, nullptr) << Message(error);
     }

@@ -58,6 +58,7 @@ class OwnedStats : public statstest::StatMasterData {
   protected:
     void SetUp() override {
         StatMasterData::SetUp();
+        if (HasFatalFailure()) return;
         PlayerDataManager& player = *PlayerDataManager::Instance();
         player.GetEquipmentListData =
             std::vector<EquipmentData>{Item("spare", 9200, 9, 1), Item("w", 9200, 1, 3)};

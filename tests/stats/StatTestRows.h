@@ -73,7 +73,8 @@ class StatMasterData : public masterdatatest::MasterDataStartup {
   protected:
     void SetUp() override {
         MasterDataStartup::SetUp();
-        PublishSample(kBuffRows);
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(PublishSample(kBuffRows));
         const std::exception_ptr error = Load();
         ASSERT_EQ(error, nullptr) << Message(error);
     }

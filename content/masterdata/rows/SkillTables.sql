@@ -3,7 +3,8 @@
 
 -- Skills (Skill.Kind, Skill.Type): Thunder evolves into 20 with the attack-up support skill 8 held, or
 -- into 172 instead while an assist grants it; Rock into 31 with 8 held; the Spear weapon into 33 and
--- the FireWand weapon into 75, each with the max-HP support skill 6 held.
+-- the FireWand weapon into 75, each with the max-HP support skill 6 held. The spear's resonance
+-- cartridge 161 has one level.
 INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
     (5, 1, 'g1', 1, 'Thunder', 'Strikes a random enemy with lightning.', 5, 20, 8, 172),
     (20, 1, 'g1', 5, 'Thunder Storm', 'Lightning strikes all around.', 1, 0, 0, 0),
@@ -14,6 +15,7 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
     (8, 1, 'g1', 2, 'Attack Up', 'Raises attack power.', 5, 0, 0, 0),
     (32, 1, 'g1', 3, 'Spear', 'Thrusts with a spear.', 5, 33, 6, 0),
     (33, 1, 'g1', 4, 'Flame Spear', 'Thrusts with a burning spear.', 1, 0, 0, 0),
+    (161, 1, 'g1', 7, 'Spear Resonance', 'Fire balls circle the wielder and fly off.', 1, 0, 0, 0),
     (74, 1, 'g1', 3, 'Fire Wand', 'Shoots fireballs that explode where they end.', 5, 75, 6, 0),
     (75, 1, 'g1', 4, 'Blaze Wand', 'Shoots big fireballs that burst into flames.', 1, 0, 0, 0);
 
@@ -26,9 +28,10 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
 -- enemy; their versatile parameters: the spawn distance in front of the owner, the spin per frame.
 -- Their explosions are sub-effects: 7450 (plain) and 7451 (the size-up buff's) of every level of 74;
 -- 7550, 7551, 7552 (the burning buff's, Flames with the burn) and 7553 (the shockwave ring) of 75.
--- An explosion hits each enemy once in its life. The spear (3201 to 3205, 3301): effect speed rate, knockback
--- limitation count, player boost rate and seconds; its sub-effects are below. The thunder (501 to
--- 505, 2001, 17201): the half width and half height of its search box (half the view wide).
+-- An explosion hits each enemy once in its life. The spear (3201 to 3205, 3301) and its resonance
+-- 16101: effect speed rate, knockback limitation count, player boost rate and seconds; their
+-- sub-effects are below. The thunder (501 to 505, 2001, 17201): the half width and half height of
+-- its search box (half the view wide).
 -- The tap items: the tornado 9301 (start offset, inhale radius, regular-monster inhale limit, the
 -- pull on regular monsters, elites and middle bosses, blow-up start in seconds), the bomb 9401
 -- (spawn offset, explosion and blink delays in seconds), the barrier 9501 (durability, yellow and
@@ -77,6 +80,7 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (7552, 1, 'g1', 75, 1, 'Blaze Wand burning explosion', 'Two bursts that set enemies on fire.', 5, 7, 0, 1, '', 1, 20, 0, 2, 0, 1, 1, 10000, 0, 5000, 15000, 1, 0, 0, 1000, 0, 0, 15000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (7553, 1, 'g1', 75, 1, 'Blaze Wand shockwave', 'A ring of fire around the wielder.', 5, 7, 0, 1, '', 1, 20, 0, 1, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 0, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (3301, 1, 'g1', 33, 1, 'Flame Spear', 'Leaves a burning trail.', 5, 7, 0, 0, '3350:3351:3352:3353', 1, 0, 0, 1, 0, 1, 1, 5000, 800, 10000, 25000, 1, 0, 15000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 2, 1, 0, 0, 0, '12000:3:15000:20000'),
+    (16101, 1, 'g1', 161, 1, 'Spear Resonance', 'Three fire balls that fly off.', 1, 0, 0, 0, '16150:16151', 1, 0, 0, 1, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 15000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000:0:0:0'),
     (8401, 1, 'g1', 84, 1, 'Shout', 'Raises the party''s attack power.', 0, 0, 1, 0, '', 0, 0, 0, 0, 0, 2, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (8801, 1, 'g1', 88, 1, 'Heal Circle', 'Heals inside the circle.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 50000, 3000, 2, 0, 0, 10000, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (9101, 1, 'g1', 91, 1, 'Laser', 'A piercing laser.', 1, 0, 0, 0, '', 0, 0, 0, 1, 99, 3, 1, 2500, 0, 10000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
@@ -100,7 +104,7 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
 -- Sub-effects of the spear (3251 to 3255: the fire balls of each level, orbit speed in degrees per
 -- frame and radius, versatile: rotate direction 0 clockwise, 1 counter-clockwise; 3350 to 3353: the
 -- flame spear's balls, released ball, fire road and beam explosion, whose versatile is the landed
--- damage rate) and the assist thunder's small strikes 17251 to 17254 (versatile: x offset, y offset,
+-- damage rate; 16150 and 16151: the resonance's balls and released ball) and the assist thunder's small strikes 17251 to 17254 (versatile: x offset, y offset,
 -- appear delay in seconds, x 10000).
 INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
     (3251, 1, 'g1', 32, 1, 'Spear fire balls Lv1', 'Spear fire balls Lv1', 1, 0, 0, 1, '', 1, 0, 0, 2, 0, 1, 1, 5000, 0, 20000, 6500, 1, 0, 0, 0, 0, 40000, 10000, 0, 10000, 20000, 0, 0, 1, 1, 0, 0, 0, '0'),
@@ -112,6 +116,8 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (3351, 1, 'g1', 33, 1, 'Flame Spear released ball', 'Flame Spear released ball', 1, 0, 0, 1, '', 1, 0, 0, 1, 0, 1, 1, 5000, 0, 20000, 8000, 1, 0, 0, 0, 0, 60000, 10000, 0, 10000, 40000, 0, 0, 1, 1, 0, 0, 0, ''),
     (3352, 1, 'g1', 33, 1, 'Flame Spear fire road', 'Flame Spear fire road', 1, 0, 0, 1, '', 1, 0, 0, 1, 0, 1, 1, 5000, 0, 30000, 3000, 1, 0, 0, 0, 0, 0, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (3353, 1, 'g1', 33, 1, 'Flame Spear beam explosion', 'Flame Spear beam explosion', 1, 0, 0, 1, '', 1, 0, 0, 1, 0, 1, 1, 5000, 0, 5000, 20000, 1, 0, 0, 0, 0, 0, 20000, 15000, 10000, 10000, 0, 0, 2, 1, 0, 0, 0, '15000'),
+    (16150, 1, 'g1', 161, 1, 'Spear Resonance fire balls', 'Spear Resonance fire balls', 1, 0, 0, 1, '', 1, 0, 0, 3, 0, 1, 1, 5000, 0, 20000, 8000, 1, 0, 0, 0, 0, 50000, 12000, 0, 10000, 20000, 0, 0, 1, 1, 0, 0, 0, '0'),
+    (16151, 1, 'g1', 161, 1, 'Spear Resonance released ball', 'Spear Resonance released ball', 1, 0, 0, 1, '', 1, 0, 0, 1, 0, 1, 1, 5000, 0, 20000, 7000, 1, 0, 0, 0, 0, 60000, 10000, 0, 10000, 40000, 0, 0, 1, 1, 0, 0, 0, ''),
     (17251, 1, 'g1', 172, 1, 'Assist Thunder small strike 1', 'Assist Thunder small strike 1', 1, 0, 0, 1, '', 3, 0, 0, 1, 0, 3, 1, 5000, 0, 10000, 8000, 1, 0, 0, 0, 0, 10000, 6000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '15000:0:0'),
     (17252, 1, 'g1', 172, 1, 'Assist Thunder small strike 2', 'Assist Thunder small strike 2', 1, 0, 0, 1, '', 3, 0, 0, 1, 0, 3, 1, 5000, 0, 10000, 8000, 1, 0, 0, 0, 0, 10000, 6000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '-15000:0:1000'),
     (17253, 1, 'g1', 172, 1, 'Assist Thunder small strike 3', 'Assist Thunder small strike 3', 1, 0, 0, 1, '', 3, 0, 0, 1, 0, 3, 1, 5000, 0, 10000, 8000, 1, 0, 0, 0, 0, 10000, 6000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '0:15000:2000'),

@@ -37,9 +37,9 @@ TEST_F(ProjectConfigTest, TheBundledResourceDeciphersIntoAUsableConfiguration) {
 }
 
 TEST_F(ProjectConfigTest, AFixtureIsReadFieldByField) {
-    testsupport::WriteRaw(dir_ / "ProjectConfig.txt",
-                          Encipher(R"({"KeyDeviceID":"dev","PublicKeyString":"","Password":"pw",)"
-                                   R"("CheckDestinationJsonURL":"http://x/r.json"})"));
+    ASSERT_NO_FATAL_FAILURE(testsupport::WriteRaw(
+        dir_ / "ProjectConfig.txt", Encipher(R"({"KeyDeviceID":"dev","PublicKeyString":"","Password":"pw",)"
+                                             R"("CheckDestinationJsonURL":"http://x/r.json"})")));
     engine::Resources::SetRoot(dir_.Path());
     ProjectDefinition::LoadProjectConfig();
     const auto& config = *ProjectDefinition::ProjectConfig;
@@ -89,7 +89,7 @@ TEST_F(ProjectConfigTest, ABrokenResourceFailsCleanlyAndKeepsThePreviousConfigur
 }
 
 TEST_F(ProjectConfigTest, ResourceNamesCannotLeaveTheRoot) {
-    testsupport::WriteRaw(dir_ / "inside.txt", "in");
+    ASSERT_NO_FATAL_FAILURE(testsupport::WriteRaw(dir_ / "inside.txt", "in"));
     engine::Resources::SetRoot(dir_.Path() + "/sub");
     for (const char* name : {"../inside", "/etc/hostname", ""})
         EXPECT_FALSE(engine::Resources::LoadText(name)) << name;

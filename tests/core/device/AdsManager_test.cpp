@@ -116,7 +116,7 @@ TEST_F(AdsManagerTest, AFailedInitialisationLoadsNothingAndShowAdAnswersNotIniti
 }
 
 TEST_F(AdsManagerTest, APlayerWhoSkipsAdvertsSucceedsWithoutTheServiceOrTheMusic) {
-    Ready();
+    ASSERT_NO_FATAL_FAILURE(Ready());
     player_.skip = true;
     Task<AdsResult> show = manager_->ShowAd();
     ASSERT_TRUE(show.IsCompleted());
@@ -134,7 +134,7 @@ TEST_F(AdsManagerTest, TheEndOfAShowGivesItsResultPlaysTheMusicAgainAndLoadsTheN
         {0, AdsResult::Skip}, {1, AdsResult::Success}, {2, AdsResult::Error}, {9, AdsResult::Error}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
-        Ready();
+        ASSERT_NO_FATAL_FAILURE(Ready());
         audio_.playing = 10 + c.state;
         Task<AdsResult> show = StartShow();
         EXPECT_FALSE(show.IsCompleted());
@@ -175,7 +175,7 @@ TEST_F(AdsManagerTest, AFailedShowAnswersByItsErrorAndAlwaysRestoresTheMusic) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.error));
-        Ready();
+        ASSERT_NO_FATAL_FAILURE(Ready());
         Task<AdsResult> show = StartShow();
         Ads().FailShow(kPlacement, c.error);
         ASSERT_TRUE(show.IsCompleted());
@@ -188,7 +188,7 @@ TEST_F(AdsManagerTest, AFailedShowAnswersByItsErrorAndAlwaysRestoresTheMusic) {
 }
 
 TEST_F(AdsManagerTest, ALoadThatFailsLeavesTheAdvertToBeLoadedAtTheNextShow) {
-    Ready();
+    ASSERT_NO_FATAL_FAILURE(Ready());
     Task<AdsResult> show = StartShow();
     Ads().CompleteShow(kPlacement, AdsShowCompletionState::Completed);
     Ads().FinishLoad(kPlacement, false);
@@ -200,7 +200,7 @@ TEST_F(AdsManagerTest, ALoadThatFailsLeavesTheAdvertToBeLoadedAtTheNextShow) {
 }
 
 TEST_F(AdsManagerTest, ACancelledCallerStopsWaitingAndTheDestroyedManagerHearsNoMore) {
-    Ready();
+    ASSERT_NO_FATAL_FAILURE(Ready());
     CancellationTokenSource caller;
     Task<AdsResult> show = StartShow(caller.Token());
     caller.Cancel();

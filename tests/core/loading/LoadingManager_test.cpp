@@ -18,6 +18,7 @@ class LoadingManagerTest : public looptest::LoopTest {
   protected:
     void SetUp() override {
         LoopTest::SetUp();
+        if (HasFatalFailure()) return;
         RegisterEngineComponents(registry_);
         RegisterCoreComponents(registry_);
         ObjectTemplate::Load("Managers").Instantiate(registry_);

@@ -40,6 +40,7 @@ class AssetTest : public looptest::LoopTest {
                              std::vector<std::string> labels = {},
                              std::vector<std::string> dependencies = {}) {
         Write(address, bytes);
+        if (HasFatalFailure()) return {};
         return EntryOf(address, type, bytes, std::move(labels), std::move(dependencies));
     }
     // The catalogue entry of an asset whose file is its address.

@@ -150,16 +150,16 @@ TEST_F(AssetSystemTest, AFileThatDoesNotMatchTheCatalogueFailsTheLoadAndIsReadAg
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.content.empty())
-            Delete("UI/Popup.prefab");
+            ASSERT_NO_FATAL_FAILURE(Delete("UI/Popup.prefab"));
         else
-            Write("UI/Popup.prefab", c.content);
+            ASSERT_NO_FATAL_FAILURE(Write("UI/Popup.prefab", c.content));
         AssetHandle failing = AssetSystem::LoadAssetAsync<ObjectTemplate>("UI/Popup.prefab");
         Frame();
         ASSERT_EQ(failing.Status(), AsyncOperationStatus::Failed);
         EXPECT_NE(Message(failing).find(c.fragment), std::string::npos) << Message(failing);
         EXPECT_FALSE(ResultOf<ObjectTemplate>(failing));
 
-        Write("UI/Popup.prefab", good);
+        ASSERT_NO_FATAL_FAILURE(Write("UI/Popup.prefab", good));
         AssetHandle retried = AssetSystem::LoadAssetAsync<ObjectTemplate>("UI/Popup.prefab");
         Frame();
         EXPECT_EQ(retried.Status(), AsyncOperationStatus::Succeeded) << Message(retried);
@@ -347,7 +347,7 @@ class AssetBuiltInTest : public AssetSystemTest {
 };
 
 TEST_F(AssetBuiltInTest, AnAddressOfTheBuiltInCatalogueLoadsAtOnceWithoutAddingTheCatalogue) {
-    UseBuiltIn({Entry("UI/Popup.prefab", AssetType::ObjectTemplate, kTemplate)});
+    ASSERT_NO_FATAL_FAILURE(UseBuiltIn({Entry("UI/Popup.prefab", AssetType::ObjectTemplate, kTemplate)}));
     const std::shared_ptr<ObjectTemplate> popup = AssetSystem::LoadBuiltIn<ObjectTemplate>("UI/Popup.prefab");
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->name(), "Popup");
@@ -356,11 +356,12 @@ TEST_F(AssetBuiltInTest, AnAddressOfTheBuiltInCatalogueLoadsAtOnceWithoutAddingT
 }
 
 TEST_F(AssetBuiltInTest, AnAddressTheBuiltInCatalogueCannotServeIsRefusedByName) {
-    Write("UI/Altered.prefab", R"({"root": {"name": "Altered"}})");
-    UseBuiltIn({Entry("UI/Popup.prefab", AssetType::ObjectTemplate, kTemplate),
-                Entry("Text/Lines.stringtable", AssetType::StringTable, kTable),
-                EntryOf("UI/Altered.prefab", AssetType::ObjectTemplate, kTemplate),
-                Entry("UI/Framed.prefab", AssetType::ObjectTemplate, kTemplate, {}, {"UI/Popup.prefab"})});
+    ASSERT_NO_FATAL_FAILURE(Write("UI/Altered.prefab", R"({"root": {"name": "Altered"}})"));
+    ASSERT_NO_FATAL_FAILURE(UseBuiltIn(
+        {Entry("UI/Popup.prefab", AssetType::ObjectTemplate, kTemplate),
+         Entry("Text/Lines.stringtable", AssetType::StringTable, kTable),
+         EntryOf("UI/Altered.prefab", AssetType::ObjectTemplate, kTemplate),
+         Entry("UI/Framed.prefab", AssetType::ObjectTemplate, kTemplate, {}, {"UI/Popup.prefab"})}));
     // Only in a catalogue the system searches.
     Publish({Entry("UI/Remote.prefab", AssetType::ObjectTemplate, kTemplate)});
     const struct {

@@ -35,7 +35,7 @@ class RemoteAssetsTest : public RemoteContentTest {
         SetToken(kToken);
         RemoteAssets::SetInternalIdTransform(
             [this](const std::string& id) { return Location() + id.substr(std::string(kLoadPath).size()); });
-        Initialize();
+        ASSERT_NO_FATAL_FAILURE(Initialize());
     }
     // The text of KEY in the table at the address, loaded through the asset system.
     std::string LoadText(const std::string& address) {
@@ -66,7 +66,7 @@ TEST_F(RemoteAssetsTest, LoadsRemoteContentIntoAHashNamedCacheAndServesItFromThe
     const engine::AssetEntry table =
         RemoteFile(kTableAddress, AssetType::StringTable, Table("remote"), {"Texts"});
     PublishRemote({table});
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(Initialize());
     EXPECT_EQ(RemoteAssets::CatalogueHash().size(), 64u);
 
     EXPECT_EQ(LoadText(kTableAddress), "remote");
@@ -83,7 +83,7 @@ TEST_F(RemoteAssetsTest, LoadsRemoteContentIntoAHashNamedCacheAndServesItFromThe
 
 TEST_F(RemoteAssetsTest, ACachedCatalogueIsNotUsedOnceTheServerHasAnother) {
     PublishRemote({RemoteFile(kTableAddress, AssetType::StringTable, Table("first"), {"Texts"})});
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(Initialize());
     ASSERT_EQ(LoadText(kTableAddress), "first");
 
     const std::string newer =
@@ -102,7 +102,7 @@ TEST_F(RemoteAssetsTest, AFileLabelledWithTheKeyAndADependencyOfAnotherCountsOnc
         RemoteFile("Images/Icons.spriteatlas", AssetType::SpriteAtlas,
                    R"({"texture": "Icons.png", "sprites": []})", {"BulkDownload"}, {png.address});
     PublishRemote({png, atlas});
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(Initialize());
     EXPECT_EQ(RemoteAssets::GetDownloadSize("BulkDownload"), png.size + atlas.size);
     engine::ContentDownload download = Download("BulkDownload");
     EXPECT_EQ(download.Status(), AsyncOperationStatus::Succeeded);
@@ -120,7 +120,7 @@ TEST_F(RemoteAssetsTest, PlansAndDownloadsAKeyWithItsDependenciesCountingTheByte
                    R"({"texture": "Icons.png", "sprites": []})", {"BulkDownload"}, {png.address});
     const engine::AssetEntry other = RemoteFile(kTableAddress, AssetType::StringTable, Table("x"), {"Texts"});
     PublishRemote({png, atlas, other});
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(Initialize());
 
     EXPECT_EQ(RemoteAssets::GetDownloadSize("BulkDownload"), png.size + atlas.size);
     EXPECT_EQ(RemoteAssets::GetDownloadSize("Texts"), other.size);
@@ -158,7 +158,7 @@ TEST_F(RemoteAssetsTest, DownloadsAListOfLocationsOverTwoGroupsWithTheirDependen
                    R"({"texture": "Shared.png", "sprites": [ ]})", {"Foes"}, {png.address});
     const engine::AssetEntry lines = RemoteFile(kTableAddress, AssetType::StringTable, Table("x"), {"Texts"});
     PublishRemote({png, heroes, foes, lines});
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(Initialize());
 
     engine::ResourceLocationList locations = AssetSystem::Locate({"Heroes"}, std::nullopt);
     const engine::ResourceLocationList foeLocations = AssetSystem::Locate({"Foes"}, std::nullopt);
@@ -208,7 +208,7 @@ TEST_F(RemoteAssetsTest, AFailedDownloadLeavesNothingOfItAndKeepsTheCachedConten
     const engine::AssetEntry failing =
         RemoteFile(kTableAddress, AssetType::StringTable, Table(std::string(5000, 'f')), {"Failing"});
     PublishRemote({kept, failing});
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(Initialize());
     ASSERT_EQ(Download("Kept").Status(), AsyncOperationStatus::Succeeded);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,7 +234,7 @@ TEST_F(RemoteAssetsTest, ACatalogueUpdateAppliesTheNewCatalogueAndCleansTheCache
     const engine::AssetEntry first =
         RemoteFile(kTableAddress, AssetType::StringTable, Table("first"), {"Texts"});
     const std::string firstHash = PublishRemote({first});
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(Initialize());
     EXPECT_EQ(LoadText(kTableAddress), "first");
 
     engine::Task<std::vector<std::string>> none = RemoteAssets::CheckForCatalogUpdatesAsync();
@@ -270,7 +270,7 @@ TEST_F(RemoteAssetsTest, ACatalogueThatFailsItsCheckKeepsTheCatalogueInUse) {
     const engine::AssetEntry first =
         RemoteFile(kTableAddress, AssetType::StringTable, Table("first"), {"Texts"});
     const std::string firstHash = PublishRemote({first});
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(Initialize());
     ASSERT_EQ(Download("Texts").Status(), AsyncOperationStatus::Succeeded);
     const std::string cached = *engine::FileUtil::ReadAllBytes(cache_ / RemoteAssets::kCatalogueFile);
 
@@ -309,7 +309,7 @@ TEST_F(RemoteAssetsTest, ACachedFileThatLostItsHashIsFetchedAgain) {
     const engine::AssetEntry table =
         RemoteFile(kTableAddress, AssetType::StringTable, Table("whole"), {"Texts"});
     PublishRemote({table});
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(Initialize());
     ASSERT_EQ(Download("Texts").Status(), AsyncOperationStatus::Succeeded);
     std::string damaged = Table("whole");
     damaged[3] ^= 1;
@@ -362,7 +362,7 @@ TEST_F(RemoteAssetsTest, ManyFilesDownloadThroughTheBoundedNumberOfTransfersAndF
         entries.push_back(RemoteFile("Text/Line " + std::to_string(i) + "?&#.stringtable",
                                      AssetType::StringTable, Table("line " + std::to_string(i)), {"Lines"}));
     PublishRemote(entries);
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(Initialize());
     engine::ContentDownload download = RemoteAssets::DownloadDependencies("Lines");
     EXPECT_LE(RemoteAssets::Provider()->FetchCount(), 40u);
     ASSERT_TRUE(RunUntil([&] { return download.IsDone(); }));

@@ -24,6 +24,7 @@ class RemoteContentTest : public AssetTest {
 
     void SetUp() override {
         AssetTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::RemoteAssets::ResetForTests();
         localserver::ContentServerOptions options;
         options.contentDirectory = masterdata_.Path();

@@ -119,7 +119,8 @@ TEST(AudioClipTest, ASoundLongerThanTheLimitIsRefused) {
 
 TEST(AudioClipTest, LoadReadsNamedFilesUnderItsRootAndRefusesNamesThatLeaveIt) {
     testsupport::TempDirectory folder;
-    testsupport::WriteRaw(folder / "beep.wav", Wav(1, 1, 48000, 16, Pcm16(4800, 8000)));
+    ASSERT_NO_FATAL_FAILURE(
+        testsupport::WriteRaw(folder / "beep.wav", Wav(1, 1, 48000, 16, Pcm16(4800, 8000))));
     AudioClip::SetRoot(folder.Path());
     EXPECT_NEAR(AudioClip::Load("beep")->length(), 0.1f, 1e-4f);
     for (const char* name : {"", "../beep", "/etc/passwd", "missing"}) {

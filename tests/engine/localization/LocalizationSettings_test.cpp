@@ -15,9 +15,10 @@ class LocalizationSettingsTest : public testing::Test {
   protected:
     void SetUp() override {
         LocalizationSettings::ResetForTests();
-        testsupport::WriteRaw(dir_ / "Menu.json",
-                              R"({"entries": {"KEY_HELLO": {"ja": "こんにちは {0}", "en": "Hello {0}"},
-                                              "KEY_ONLY_JA": {"ja": "日本語だけ"}}})");
+        ASSERT_NO_FATAL_FAILURE(
+            testsupport::WriteRaw(dir_ / "Menu.json",
+                                  R"({"entries": {"KEY_HELLO": {"ja": "こんにちは {0}", "en": "Hello {0}"},
+                                              "KEY_ONLY_JA": {"ja": "日本語だけ"}}})"));
         LocalizationSettings::SetRoot(dir_.Path());
     }
     void TearDown() override { LocalizationSettings::ResetForTests(); }
@@ -52,7 +53,8 @@ TEST_F(LocalizationSettingsTest, RefusesATableNameThatLeavesTheFolder) {
 }
 
 TEST_F(LocalizationSettingsTest, ReportsAMalformedTableFileByName) {
-    testsupport::WriteRaw(dir_ / "Broken.json", R"({"entries": {"KEY_X": "not an object"}})");
+    ASSERT_NO_FATAL_FAILURE(
+        testsupport::WriteRaw(dir_ / "Broken.json", R"({"entries": {"KEY_X": "not an object"}})"));
     testsupport::LogCapture log({"entry 'KEY_X' is not an object"});
     EXPECT_EQ(LocalizationSettings::GetTable("Broken"), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Broken"));

@@ -112,7 +112,7 @@ TEST_F(ApplicationTest, TemporaryCachePathIsACreatedFolderInsideTheDataFolder) {
 }
 
 TEST_F(ApplicationTest, DataFolderThatCannotBeCreatedIsReportedOnce) {
-    testsupport::WriteRaw(temp_ / "file", "x");
+    ASSERT_NO_FATAL_FAILURE(testsupport::WriteRaw(temp_ / "file", "x"));
     Application::SetPersistentDataPath(temp_ / "file/data");
     testsupport::LogCapture log({"cannot create data folder"});
 

@@ -48,7 +48,9 @@ class AtomicFileWriterCaseTest : public testing::TestWithParam<WriterCase> {
 TEST_P(AtomicFileWriterCaseTest, LeavesTheTargetAsTheFinishDecides) {
     const WriterCase& c = GetParam();
     const std::string target = temp_ / "target.bin";
-    if (c.oldContent) WriteRaw(target, *c.oldContent);
+    if (c.oldContent) {
+        ASSERT_NO_FATAL_FAILURE(WriteRaw(target, *c.oldContent));
+    }
     {
         AtomicFileWriter writer(target);
         ASSERT_TRUE(writer.IsOpen()) << writer.Error();
@@ -130,7 +132,7 @@ TEST_F(AtomicFileWriterTest, OpenCreatesMissingFoldersOfTheTarget) {
 }
 
 TEST_F(AtomicFileWriterTest, OpenBelowAFileFailsAndEveryLaterStepFails) {
-    WriteRaw(temp_ / "file", "x");
+    ASSERT_NO_FATAL_FAILURE(WriteRaw(temp_ / "file", "x"));
     AtomicFileWriter writer(temp_ / "file/target");
 
     EXPECT_FALSE(writer.IsOpen());
@@ -142,7 +144,7 @@ TEST_F(AtomicFileWriterTest, OpenBelowAFileFailsAndEveryLaterStepFails) {
 
 TEST_F(AtomicFileWriterTest, CommitOverAFolderFailsAndLeavesNoTemporary) {
     fs::create_directory(temp_ / "target");
-    WriteRaw(temp_ / "target/inside", "kept");
+    ASSERT_NO_FATAL_FAILURE(WriteRaw(temp_ / "target/inside", "kept"));
     AtomicFileWriter writer(temp_ / "target");
     ASSERT_TRUE(writer.Append("data"));
 
@@ -181,7 +183,7 @@ TEST_F(AtomicFileWriterTest, ReopeningAbandonsTheFirstWrite) {
 TEST(AtomicFileWriterDeathTest, ProcessDyingMidWriteLeavesTheTargetWhole) {
     TempDirectory temp;
     const std::string target = temp / "target";
-    WriteRaw(target, "old content");
+    ASSERT_NO_FATAL_FAILURE(WriteRaw(target, "old content"));
 
     EXPECT_EXIT(
         {

@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 class FileUtilTest : public testing::Test {
   protected:
     void SetUp() override {
-        WriteRaw(temp_ / "file", "content");
+        ASSERT_NO_FATAL_FAILURE(WriteRaw(temp_ / "file", "content"));
         fs::create_directories(temp_ / "dir/sub");
-        WriteRaw(temp_ / "dir/sub/deep", "deep");
+        ASSERT_NO_FATAL_FAILURE(WriteRaw(temp_ / "dir/sub/deep", "deep"));
         fs::create_symlink(temp_ / "missing", temp_ / "dangling");
     }
     TempDirectory temp_;
@@ -73,7 +73,7 @@ TEST_F(FileUtilTest, DeleteFileRemovesFilesOnlyAndAcceptsMissingOnes) {
 
 TEST_F(FileUtilTest, DeleteDirectoryRemovesTheTreeButNotWhatLinksPointTo) {
     TempDirectory outside;
-    WriteRaw(outside / "precious", "keep me");
+    ASSERT_NO_FATAL_FAILURE(WriteRaw(outside / "precious", "keep me"));
     fs::create_directory_symlink(outside.Path(), temp_ / "dir/sub/link");
 
     EXPECT_TRUE(FileUtil::DeleteDirectory(temp_ / "dir"));
@@ -84,8 +84,8 @@ TEST_F(FileUtilTest, DeleteDirectoryRemovesTheTreeButNotWhatLinksPointTo) {
 
 TEST_F(FileUtilTest, ReadAllBytesReturnsTheExactBytesOrNothing) {
     const std::string binary("a\0b\xff\n\r\0", 7);
-    WriteRaw(temp_ / "binary", binary);
-    WriteRaw(temp_ / "empty", "");
+    ASSERT_NO_FATAL_FAILURE(WriteRaw(temp_ / "binary", binary));
+    ASSERT_NO_FATAL_FAILURE(WriteRaw(temp_ / "empty", ""));
 
     EXPECT_EQ(FileUtil::ReadAllBytes(temp_ / "binary"), binary);
     EXPECT_EQ(FileUtil::ReadAllBytes(temp_ / "empty"), "");
@@ -141,7 +141,7 @@ TEST_F(FileUtilTest, RemoveStaleTemporariesRemovesOnlyTheTargetsLeftovers) {
     for (const char* name :
          {"prefs.json", "prefs.json.tmp-a1B2c3", "prefs.json.tmp-zzzzzz", "prefs.json.tmp-abc",
           "prefs.json.tmp-abcdefg", "prefs.json.corrupt", "other.json.tmp-a1B2c3", "xprefs.json.tmp-a1B2c3"})
-        WriteRaw(folder / name, "x");
+        ASSERT_NO_FATAL_FAILURE(WriteRaw(folder / name, "x"));
     fs::create_directory(folder / "prefs.json.tmp-folder");
 
     EXPECT_EQ(FileUtil::RemoveStaleTemporaries(folder / "prefs.json"), 2);

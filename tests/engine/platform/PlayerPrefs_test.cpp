@@ -158,7 +158,7 @@ TEST_F(PlayerPrefsTest, EveryValueKindRoundTripsThroughSaveAndReload) {
     for (const Case& c : cases)
         Set(c.key, c.value);
 
-    SaveAndReload();
+    ASSERT_NO_FATAL_FAILURE(SaveAndReload());
 
     for (const Case& c : cases) {
         SCOPED_TRACE("key '" + c.key + "' = " + Describe(c.value));
@@ -187,7 +187,9 @@ TEST_F(PlayerPrefsTest, ReadingAValueWithAnotherKindsGetterYieldsThatGettersDefa
         Set(kKindNames[kind], stored[kind]);
 
     for (const bool reloaded : {false, true}) {
-        if (reloaded) SaveAndReload();
+        if (reloaded) {
+            ASSERT_NO_FATAL_FAILURE(SaveAndReload());
+        }
         for (std::size_t storedKind = 0; storedKind < stored.size(); ++storedKind) {
             for (std::size_t readKind = 0; readKind < stored.size(); ++readKind) {
                 SCOPED_TRACE(std::string(kKindNames[storedKind]) + " read as " + kKindNames[readKind] +
@@ -202,7 +204,7 @@ TEST_F(PlayerPrefsTest, ReadingAValueWithAnotherKindsGetterYieldsThatGettersDefa
 TEST_F(PlayerPrefsTest, SettingAnotherKindReplacesTheValue) {
     PlayerPrefs::SetInt("k", 3);
     PlayerPrefs::SetString("k", "now text");
-    SaveAndReload();
+    ASSERT_NO_FATAL_FAILURE(SaveAndReload());
 
     EXPECT_EQ(PlayerPrefs::GetString("k"), "now text");
     EXPECT_EQ(PlayerPrefs::GetInt("k", -1), -1);
@@ -212,19 +214,19 @@ TEST_F(PlayerPrefsTest, DeletionsPersistThroughSaveAndReload) {
     PlayerPrefs::SetInt("a", 1);
     PlayerPrefs::SetBool("b", true);
     PlayerPrefs::SetString("c", "x");
-    SaveAndReload();
+    ASSERT_NO_FATAL_FAILURE(SaveAndReload());
 
     PlayerPrefs::DeleteKey("b");
     PlayerPrefs::DeleteKey("never there");
     EXPECT_FALSE(PlayerPrefs::HasKey("b"));
-    SaveAndReload();
+    ASSERT_NO_FATAL_FAILURE(SaveAndReload());
     EXPECT_TRUE(PlayerPrefs::HasKey("a"));
     EXPECT_FALSE(PlayerPrefs::HasKey("b"));
     EXPECT_EQ(PlayerPrefs::GetString("c"), "x");
 
     PlayerPrefs::DeleteAll();
     EXPECT_FALSE(PlayerPrefs::HasKey("a"));
-    SaveAndReload();
+    ASSERT_NO_FATAL_FAILURE(SaveAndReload());
     for (const char* key : {"a", "b", "c"})
         EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
     EXPECT_TRUE(FileUtil::IsFile(StoreFile()));
@@ -232,7 +234,7 @@ TEST_F(PlayerPrefsTest, DeletionsPersistThroughSaveAndReload) {
 
 TEST_F(PlayerPrefsTest, ChangesStayInMemoryUntilSave) {
     PlayerPrefs::SetInt("saved", 1);
-    SaveAndReload();
+    ASSERT_NO_FATAL_FAILURE(SaveAndReload());
 
     PlayerPrefs::SetInt("saved", 2);
     PlayerPrefs::SetInt("unsaved", 3);
@@ -276,13 +278,14 @@ TEST_F(PlayerPrefsTest, FailedSaveIsLoggedAndKeepsChangesForTheNextSave) {
     }
     std::filesystem::remove(StoreFile());
 
-    SaveAndReload();
+    ASSERT_NO_FATAL_FAILURE(SaveAndReload());
     EXPECT_EQ(PlayerPrefs::GetInt("k"), 7);
 }
 
 TEST_F(PlayerPrefsTest, StaleTemporaryBesideNoStoreIsRemovedAndTheStoreStartsEmpty) {
     std::filesystem::create_directories(temp_ / "data");
-    WriteRaw(StoreFile() + ".tmp-Ab12Cd", "{\"version\":1,\"entries\":[{\"key\":\"half");
+    ASSERT_NO_FATAL_FAILURE(
+        WriteRaw(StoreFile() + ".tmp-Ab12Cd", "{\"version\":1,\"entries\":[{\"key\":\"half"));
 
     EXPECT_FALSE(PlayerPrefs::HasKey("half"));
     EXPECT_TRUE(ListNames(temp_ / "data").empty());
@@ -292,7 +295,7 @@ TEST_F(PlayerPrefsTest, StaleTemporaryBesideNoStoreIsRemovedAndTheStoreStartsEmp
 TEST_F(PlayerPrefsTest, WriteInterruptedBeforeTheRenameLeavesThePreviousStoreReadable) {
     PlayerPrefs::SetInt("kept", 41);
     PlayerPrefs::SetString("text", "previous");
-    SaveAndReload();
+    ASSERT_NO_FATAL_FAILURE(SaveAndReload());
     const auto previousBytes = FileUtil::ReadAllBytes(StoreFile());
 
     const std::string store = StoreFile();
@@ -325,7 +328,7 @@ class PlayerPrefsCorruptStoreTest : public PlayerPrefsTest,
 
 TEST_P(PlayerPrefsCorruptStoreTest, IsMovedAsideWithOneErrorAndTheStoreStartsEmpty) {
     std::filesystem::create_directories(temp_ / "data");
-    WriteRaw(StoreFile(), GetParam().bytes);
+    ASSERT_NO_FATAL_FAILURE(WriteRaw(StoreFile(), GetParam().bytes));
     {
         testsupport::LogCapture log({"the preference store"});
         EXPECT_FALSE(PlayerPrefs::HasKey("a"));
@@ -339,7 +342,7 @@ TEST_P(PlayerPrefsCorruptStoreTest, IsMovedAsideWithOneErrorAndTheStoreStartsEmp
     EXPECT_FALSE(FileUtil::Exists(StoreFile()));
 
     PlayerPrefs::SetInt("a", 1);
-    SaveAndReload();
+    ASSERT_NO_FATAL_FAILURE(SaveAndReload());
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
     EXPECT_EQ(FileUtil::ReadAllBytes(StoreFile() + ".corrupt"), GetParam().bytes);
 }
@@ -381,7 +384,7 @@ TEST_F(PlayerPrefsTest, TheCorruptStoreErrorQuotesNoRawBytesOfTheFile) {
     for (const std::string& bytes : kStores) {
         SCOPED_TRACE(testing::PrintToString(bytes));
         std::filesystem::create_directories(temp_ / "data");
-        WriteRaw(StoreFile(), bytes);
+        ASSERT_NO_FATAL_FAILURE(WriteRaw(StoreFile(), bytes));
         PlayerPrefs::ResetForTests();
         testsupport::LogCapture log({"cannot be read"});
         EXPECT_FALSE(PlayerPrefs::HasKey("a"));
@@ -399,17 +402,17 @@ TEST_F(PlayerPrefsTest, AStoreThatIsAFifoIsRefusedWithoutWaitingForAWriter) {
     EXPECT_TRUE(fifo.ReturnsWithoutAWriter([] { EXPECT_FALSE(PlayerPrefs::HasKey("a")); }));
     EXPECT_TRUE(log.Contains(LogType::Error, "not a regular file"));
     PlayerPrefs::SetInt("a", 1);
-    SaveAndReload();
+    ASSERT_NO_FATAL_FAILURE(SaveAndReload());
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
 }
 
 TEST_F(PlayerPrefsTest, SecondCorruptStoreIsMovedAsideWithoutReplacingTheFirstCopy) {
     std::filesystem::create_directories(temp_ / "data");
     testsupport::LogCapture log({"the preference store"});
-    WriteRaw(StoreFile(), "first");
+    ASSERT_NO_FATAL_FAILURE(WriteRaw(StoreFile(), "first"));
     EXPECT_FALSE(PlayerPrefs::HasKey("a"));
     PlayerPrefs::ResetForTests();
-    WriteRaw(StoreFile(), "second");
+    ASSERT_NO_FATAL_FAILURE(WriteRaw(StoreFile(), "second"));
     EXPECT_FALSE(PlayerPrefs::HasKey("a"));
 
     EXPECT_EQ(FileUtil::ReadAllBytes(StoreFile() + ".corrupt"), "first");

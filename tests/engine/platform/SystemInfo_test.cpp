@@ -35,6 +35,7 @@ class SystemInfoTest : public testing::Test {
     std::string IdentifierForMachineId(const std::string& content) {
         const std::string file = temp_ / ("machine-id-" + std::to_string(files_++));
         WriteRaw(file, content);
+        if (HasFatalFailure()) return {};
         SystemInfo::ResetForTests({file});
         return SystemInfo::deviceUniqueIdentifier();
     }
@@ -80,8 +81,8 @@ TEST_F(SystemInfoTest, WithoutAMachineIdAGeneratedIdentifierIsKeptInTheDataFolde
         std::vector<std::string> machineIdFiles;
     };
     TempDirectory files;
-    WriteRaw(files / "empty", "\n");
-    WriteRaw(files / "uninitialized", "uninitialized\n");
+    ASSERT_NO_FATAL_FAILURE(WriteRaw(files / "empty", "\n"));
+    ASSERT_NO_FATAL_FAILURE(WriteRaw(files / "uninitialized", "uninitialized\n"));
     const std::vector<Case> cases = {{"NoFiles", {}},
                                      {"MissingFile", {files / "missing"}},
                                      {"EmptyFile", {files / "empty"}},
@@ -105,7 +106,7 @@ TEST_F(SystemInfoTest, WithoutAMachineIdAGeneratedIdentifierIsKeptInTheDataFolde
 
 TEST_F(SystemInfoTest, DamagedKeptIdIsReplacedWithAWarning) {
     FileUtil::CreateDirectories(temp_ / "data");
-    WriteRaw(temp_ / "data/device-id", "not an id");
+    ASSERT_NO_FATAL_FAILURE(WriteRaw(temp_ / "data/device-id", "not an id"));
     SystemInfo::ResetForTests({});
     testsupport::LogCapture log;
 

@@ -67,7 +67,7 @@ TEST_F(RenderTest, ALineDrawsAQuadPerSegmentWithItsWidthsAndColours) {
 }
 
 TEST_F(RenderTest, TheOffscreenDeviceFillsTheTriangles) {
-    UseOffscreen(320, 200);
+    ASSERT_NO_FATAL_FAILURE(UseOffscreen(320, 200));
     Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();
     camera->SetBackgroundColor(Color::black);
     auto* mesh = GameObject::Create("Square")->AddComponent<ColoredMeshRenderer>();

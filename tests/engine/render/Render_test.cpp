@@ -259,7 +259,7 @@ TEST_F(RenderTest, TextTexturesAreCachedByFontSizeAndText) {
 }
 
 TEST_F(RenderTest, CaptureWritesTheOffscreenFrameAsAReadablePngWithTheTextPixels) {
-    UseOffscreen(320, 200);
+    ASSERT_NO_FATAL_FAILURE(UseOffscreen(320, 200));
     testsupport::TempDirectory folder;
     {
         testsupport::LogCapture capture({"No frame to capture"});

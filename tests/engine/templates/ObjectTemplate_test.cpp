@@ -74,7 +74,7 @@ class ObjectTemplateTest : public looptest::LoopTest {
 };
 
 TEST_F(ObjectTemplateTest, ARoundTripBuildsTheTreeWithItsFieldsAndReferences) {
-    testsupport::WriteRaw(dir_ / "Popup.json", kTemplate);
+    ASSERT_NO_FATAL_FAILURE(testsupport::WriteRaw(dir_ / "Popup.json", kTemplate));
     ObjectTemplate::SetRoot(dir_.Path());
     ObjectTemplate popup = ObjectTemplate::Load("Popup");
     ObjectTemplate::SetRoot("");
@@ -216,9 +216,9 @@ TEST_F(ObjectTemplateTest, RefusesBadTemplatesNamingWhatIsWrong) {
 
 TEST_F(ObjectTemplateTest, ABuiltInSceneTemplateLoadsByNameFromTheScenesFolderAndBadNamesAreRefused) {
     std::filesystem::create_directories(dir_ / "scenes");
-    testsupport::WriteRaw(dir_ / "scenes/Title.json",
-                          R"({"roots": [{"name": "TitleCamera"}, {"name": "TitleScreen"}]})");
-    testsupport::WriteRaw(dir_ / "scenes/Broken.json", R"({"roots": 3})");
+    ASSERT_NO_FATAL_FAILURE(testsupport::WriteRaw(
+        dir_ / "scenes/Title.json", R"({"roots": [{"name": "TitleCamera"}, {"name": "TitleScreen"}]})"));
+    ASSERT_NO_FATAL_FAILURE(testsupport::WriteRaw(dir_ / "scenes/Broken.json", R"({"roots": 3})"));
     ObjectTemplate::SetRoot(dir_.Path());
     const SceneTemplate title = SceneTemplate::Load("Title");
     EXPECT_EQ(title.name(), "Title");

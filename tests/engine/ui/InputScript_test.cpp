@@ -72,13 +72,14 @@ TEST(InputScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
 
 TEST(InputScriptTest, AFileIsReadUpToItsLimit) {
     testsupport::TempDirectory dir;
-    testsupport::WriteRaw(dir / "ok.txt", "3 key Return\n");
+    ASSERT_NO_FATAL_FAILURE(testsupport::WriteRaw(dir / "ok.txt", "3 key Return\n"));
     EXPECT_TRUE(InputScript::Load((dir / "ok.txt")).script);
-    testsupport::WriteRaw(dir / "big.txt", std::string(InputScript::kMaxFileBytes + 1, '#'));
+    ASSERT_NO_FATAL_FAILURE(
+        testsupport::WriteRaw(dir / "big.txt", std::string(InputScript::kMaxFileBytes + 1, '#')));
     EXPECT_NE(InputScript::Load((dir / "big.txt")).error.find("larger than"), std::string::npos);
     const auto missing = InputScript::Load((dir / "none.txt"));
     EXPECT_NE(missing.error.find("cannot read"), std::string::npos);
-    testsupport::WriteRaw(dir / "bad.txt", "3 key Home\n");
+    ASSERT_NO_FATAL_FAILURE(testsupport::WriteRaw(dir / "bad.txt", "3 key Home\n"));
     EXPECT_NE(InputScript::Load((dir / "bad.txt")).error.find("bad.txt\", line 1"), std::string::npos);
 }
 

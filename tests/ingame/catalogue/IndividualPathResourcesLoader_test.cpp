@@ -34,10 +34,11 @@ class IndividualPathResourcesLoaderTest : public assettest::AssetCrateTest {
   protected:
     void SetUp() override {
         AssetCrateTest::SetUp();
+        if (HasFatalFailure()) return;
         GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
         for (const char* name : {"Boar", "Slime", "Bat"})
-            Write(FetchablesKeys::GetInGameEnemyDirectory() + name + ".prefab",
-                  assettest::TemplateText(name));
+            ASSERT_NO_FATAL_FAILURE(Write(FetchablesKeys::GetInGameEnemyDirectory() + name + ".prefab",
+                                          assettest::TemplateText(name)));
         AssetSystem::AddCatalogue(AssetPacker::Pack(content_.Path(), KorvoFetchablesGroup::All()), provider_);
     }
 

@@ -43,7 +43,7 @@ class ObjectPoolsTest : public CatalogueTest {
 };
 
 TEST_F(ObjectPoolsTest, WarmsTheCirclesRectanglesAndGeneralDisappearEffectsInactiveAndNothingElse) {
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(Initialize());
     EXPECT_EQ(RootsOf(Kind::EnemyAttackAreaCircle).count, 16);
     EXPECT_EQ(RootsOf(Kind::AttackingSignRect).count, 8);
     EXPECT_EQ(RootsOf(Kind::EnemyDisappearEffect_GeneralPurpose).count, 64);
@@ -63,7 +63,7 @@ TEST_F(ObjectPoolsTest, WarmsTheCirclesRectanglesAndGeneralDisappearEffectsInact
 }
 
 TEST_F(ObjectPoolsTest, KeepsAtMostTheCapacityIdleAndDestroysTheOneReturnedBeyondIt) {
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(Initialize());
     std::vector<GameObject*> digits;
     for (int i = 0; i < 1025; ++i)
         digits.push_back(Pool().GetObject(Kind::DamageNumberSprite));
@@ -78,7 +78,7 @@ TEST_F(ObjectPoolsTest, KeepsAtMostTheCapacityIdleAndDestroysTheOneReturnedBeyon
 }
 
 TEST_F(ObjectPoolsTest, LendsADigitActiveAndAFrozenEffectInactiveUntilItsBorrowerActivatesIt) {
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(Initialize());
     GameObject* digit = Pool().GetObject(Kind::DamageNumberSprite);
     EXPECT_TRUE(digit->activeSelf());
     Pool().ReleaseObject(Kind::DamageNumberSprite, digit);
@@ -95,7 +95,7 @@ TEST_F(ObjectPoolsTest, LendsADigitActiveAndAFrozenEffectInactiveUntilItsBorrowe
 }
 
 TEST_F(ObjectPoolsTest, DetachesAReturnedDrinkEffectFromThePlayerKeepingItsPlaceBeforeDeactivatingIt) {
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(Initialize());
     GameObject* player = GameObject::Create("Player");
     player->transform()->SetPosition({3, 4, 0});
     GameObject* drink = Pool().GetObject(Kind::PowerUpDrinkEffect);
@@ -113,7 +113,7 @@ TEST_F(ObjectPoolsTest, DetachesAReturnedDrinkEffectFromThePlayerKeepingItsPlace
 }
 
 TEST_F(ObjectPoolsTest, IgnoresANullObjectAndRefusesAKindOutsideTheTwentyFour) {
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(Initialize());
     Pool().ReleaseObject(Kind::DamageNumberSprite, nullptr);
     for (Kind kind : {Kind::DamageEffect, Kind::AttackSkillKettle, Kind::None}) {
         SCOPED_TRACE(NameOf(kind));
@@ -128,7 +128,7 @@ TEST_F(ObjectPoolsTest, IgnoresANullObjectAndRefusesAKindOutsideTheTwentyFour) {
 
 TEST_F(ObjectPoolsTest, RaisesACapacityBelowOneToOneWithOneWarningNamingTheKind) {
     testsupport::LogCapture log;
-    Initialize(IngameManagerBase::PoolDemand(), 0);
+    ASSERT_NO_FATAL_FAILURE(Initialize(IngameManagerBase::PoolDemand(), 0));
     const auto warnings = log.OfType(LogType::Warning);
     ASSERT_EQ(warnings.size(), 3u);
     for (Kind kind : {Kind::ExpBlue, Kind::ExpPurple, Kind::ExpRed})
@@ -142,7 +142,7 @@ TEST_F(ObjectPoolsTest, RaisesACapacityBelowOneToOneWithOneWarningNamingTheKind)
 }
 
 TEST_F(ObjectPoolsTest, EveryQuestHasTheBurstPoolsWarmedAndInactive) {
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(Initialize());
     EXPECT_TRUE(Pool().IsRegisterAttackPool(Kind::PlayerBurstAttack));
     EXPECT_TRUE(Pool().IsRegisterAttackPool(Kind::PlayerBurstAttackIndirect));
     AttackSkillPools& attacks = Pool().attackSkillPools();
@@ -161,7 +161,7 @@ TEST_F(ObjectPoolsTest, RegistersTheDemandInOrderAndAResonanceKindOnlyWhenItHasN
     demand.resonanceSkills = {{Kind::AttackSkillKettle, 9}, {Kind::AttackSkillCutter, 2}};
     demand.tapSkills = {{Kind::TapSkillShoutShockwave, 5}};
     demand.tapItems = {{Kind::TapItemBomb, 5}};
-    Initialize(demand);
+    ASSERT_NO_FATAL_FAILURE(Initialize(demand));
     AttackSkillPools& attacks = Pool().attackSkillPools();
     EXPECT_EQ(attacks.CountInactive(Kind::AttackSkillKettle), 3);
     EXPECT_EQ(attacks.CountInactive(Kind::AttackSkillCutter), 2);
@@ -179,7 +179,7 @@ TEST_F(ObjectPoolsTest, AKindTwoTablesShareGetsOnePoolOfTheLargerCapacityAndOneW
     demand.tapItems = {{Kind::AttackSkillKettle, 4}};
     demand.equipmentBuffs = {{Kind::PlayerBurstAttack, 9}};
     testsupport::LogCapture log;
-    Initialize(demand);
+    ASSERT_NO_FATAL_FAILURE(Initialize(demand));
     AttackSkillPools& attacks = Pool().attackSkillPools();
     EXPECT_EQ(attacks.CountInactive(Kind::AttackSkillKettle), 7);
     EXPECT_EQ(attacks.CountInactive(Kind::AttackSkillCutter), 2);
@@ -192,7 +192,7 @@ TEST_F(ObjectPoolsTest, AKindTwoTablesShareGetsOnePoolOfTheLargerCapacityAndOneW
 }
 
 TEST_F(ObjectPoolsTest, LendsAnAttackPlacedUnderItsParentWithUnitScaleInactiveFromTheIdleOnes) {
-    Initialize(MainSkills({{Kind::AttackSkillKettle, 2}}));
+    ASSERT_NO_FATAL_FAILURE(Initialize(MainSkills({{Kind::AttackSkillKettle, 2}})));
     GameObject* parent = GameObject::Create("Parent");
     parent->transform()->SetPosition({10, 0, 0});
     parent->transform()->SetLocalScale({2, 2, 2});
@@ -218,7 +218,7 @@ TEST_F(ObjectPoolsTest, LendsAnAttackPlacedUnderItsParentWithUnitScaleInactiveFr
 }
 
 TEST_F(ObjectPoolsTest, ReleasesAnAttackReturnedTwiceOnce) {
-    Initialize(MainSkills({{Kind::AttackSkillKettle, 2}}));
+    ASSERT_NO_FATAL_FAILURE(Initialize(MainSkills({{Kind::AttackSkillKettle, 2}})));
     auto* attack =
         manager_->LendOrInstantiate<TestPoolableAttack>(Kind::AttackSkillKettle, {}, kNoRotation, nullptr);
     ASSERT_NE(attack, nullptr);
@@ -231,7 +231,7 @@ TEST_F(ObjectPoolsTest, ReleasesAnAttackReturnedTwiceOnce) {
 }
 
 TEST_F(ObjectPoolsTest, MakesANewObjectOfAKindWithoutAttackPoolWithItsTemplatesScaleEveryTime) {
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(Initialize());
     EXPECT_EQ(Pool().GetAttack(Kind::DamageEffect, {}, kNoRotation, nullptr), nullptr);
     EXPECT_EQ(RootsOf(Kind::DamageEffect).count, 0) << "GetAttack creates nothing";
     GameObject* parent = GameObject::Create("Parent");
@@ -250,7 +250,7 @@ TEST_F(ObjectPoolsTest, MakesANewObjectOfAKindWithoutAttackPoolWithItsTemplatesS
 }
 
 TEST_F(ObjectPoolsTest, DestroysAFallbackAttackGivenBackWithOneWarningPerKind) {
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(Initialize());
     testsupport::LogCapture log;
     for (int i = 0; i < 2; ++i) {
         auto* attack = manager_->LendOrInstantiate<TestPoolableAttack>(Kind::AttackSkillCutter, {},
@@ -273,7 +273,7 @@ TEST_F(ObjectPoolsTest, RefusesLendingBeforeThePoolsAndAKindWithoutALoadedTempla
     }
     EXPECT_NE(manager_->InstantiateLoadedObject(Kind::DamageEffect, {}, kNoRotation, nullptr), nullptr)
         << "works before the pools";
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(Initialize());
     try {
         manager_->LendOrInstantiate(Kind::EffectExplosion, {}, kNoRotation, nullptr);
         ADD_FAILURE() << "EffectExplosion was never loaded";
@@ -305,7 +305,7 @@ TEST_F(ObjectPoolsTest, FilesOnlyTemplatesTheCatalogueNamesAndRefusesAKindTwice)
 }
 
 TEST_F(ObjectPoolsTest, DisposeDestroysTheIdleObjectsAndThePoolRootsAndLeavesTheLentOnes) {
-    Initialize(MainSkills({{Kind::AttackSkillKettle, 2}}));
+    ASSERT_NO_FATAL_FAILURE(Initialize(MainSkills({{Kind::AttackSkillKettle, 2}})));
     GameObject* lentCircle = Pool().GetObject(Kind::EnemyAttackAreaCircle);
     GameObject* lentAttack = manager_->LendOrInstantiate(Kind::AttackSkillKettle, {}, kNoRotation, nullptr);
     GameObject* attackRoot = Pool().attackSkillPools().poolRoot()->gameObject();
@@ -320,7 +320,7 @@ TEST_F(ObjectPoolsTest, DisposeDestroysTheIdleObjectsAndThePoolRootsAndLeavesThe
 }
 
 TEST_F(ObjectPoolsTest, LendsEnemiesOfARegisteredKindAndRefusesOneReturnedTwice) {
-    Initialize();
+    ASSERT_NO_FATAL_FAILURE(Initialize());
     const auto enemy = std::make_shared<const ObjectTemplate>(ObjectTemplate::Parse(
         "Slime", R"({"root": {"name": "Slime", "components": [{"type": "TestPoolableEnemy"}]}})"));
     const EnemyDefs::Kind kind = EnumMembers<EnemyDefs::Kind>::List()[1].value;

@@ -3,6 +3,7 @@
 
 #include "engine/loop/Time.h"
 #include "engine/physics2d/PhysicsFixture.h"
+#include "engine/task/Scheduler.h"
 #include "ingame/core/Accelerator.h"
 #include "ingame/core/AcceleratorLight.h"
 
@@ -102,16 +103,27 @@ TEST_F(Accelerators, AStepWithoutADriveRestartsTheBuildUp) {
     EXPECT_EQ(accelerator.accelerationDeltaTime(), 0.0f);
 }
 
+// The watch is one wait at the end of the fixed step: it stays while the body lives, past the
+// accelerator, and goes with the body.
 TEST_F(Accelerators, TheWatchEndsWithTheBodyAndOutlivesNothing) {
     Rigidbody2D* body = DragBody(1.0f, 1.0f);
+    const auto watches = [] {
+        return engine::Scheduler::Main().PendingCount(engine::PlayerLoopTiming::LastFixedUpdate);
+    };
+    const std::size_t before = watches();
     {
         Accelerator gone(*body);
         gone.AccelByEachFrame(0.0f, 1.0f);
+        EXPECT_EQ(watches(), before + 1);
     }
     Frame();  // the watch keeps its state, not the accelerator
+    Frame();
+    EXPECT_EQ(watches(), before + 1) << "the watch outlives the accelerator";
     engine::Destroy(body->gameObject());
     Frame();
+    EXPECT_EQ(watches(), before) << "the watch ends with the body";
     Frame();
+    EXPECT_EQ(watches(), before);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(InGameBridgeManagerTest, ADamageRankingBattleReturnsToItsScreenAndTheNext
     EXPECT_EQ(bridge_->OutGameReturnMenu, MenuCategory::Home);
     EXPECT_TRUE(bridge_->PlayerDamageRankingSkillSettingDictionary.empty());
 
-    VisitScene("Outgame", [](engine::Scene&) {
+    ASSERT_NO_FATAL_FAILURE(VisitScene("Outgame", [](engine::Scene&) {
         InGameBridgeManager* bridge = InGameBridgeManager::Instance();
         ASSERT_NE(bridge, nullptr);
         InGameBridgeManager::PlayerDamageRankingSkillSetting first;
@@ -44,8 +44,8 @@ TEST_F(InGameBridgeManagerTest, ADamageRankingBattleReturnsToItsScreenAndTheNext
         bridge->PlayerDamageRankingSkillSettingDictionary = {{1, first}, {2, {}}};
         bridge->IsDamageRankingEvent = true;
         bridge->OutGameReturnMenu = MenuCategory::EventQuestDamageRanking;
-    });
-    VisitScene("Ingame", [](engine::Scene&) {
+    }));
+    ASSERT_NO_FATAL_FAILURE(VisitScene("Ingame", [](engine::Scene&) {
         InGameBridgeManager* bridge = InGameBridgeManager::Instance();
         ASSERT_NE(bridge, nullptr);
         EXPECT_TRUE(bridge->IsDamageRankingEvent);
@@ -54,7 +54,7 @@ TEST_F(InGameBridgeManagerTest, ADamageRankingBattleReturnsToItsScreenAndTheNext
         EXPECT_EQ(first.EquipmentSkillKindAndLevel, std::make_pair(Kind::Whip, 3));
         EXPECT_EQ(first.AttackSkillKindAndLevelList.size(), 2u);
         EXPECT_EQ(first.SupportSkillKindAndLevelList.at(0), std::make_pair(Kind::SupportSkillMaxHPUp, 4));
-    });
+    }));
     // The out-game scene opens the screen first, then resets.
     EXPECT_EQ(FetchablesKeys::GetMenuAddress(bridge_->OutGameReturnMenu),
               "Assets/ProjectAssets/OutGame/UI/EventQuestDamageRanking.prefab");

@@ -83,7 +83,7 @@ class SlideableButtonTest : public ingametest::InGameTest {
         }
     }
     void Play(const std::string& script, int frames) {
-        Script(script);
+        ASSERT_NO_FATAL_FAILURE(Script(script));
         Run(frames);
     }
 
@@ -98,13 +98,13 @@ class SlideableButtonTest : public ingametest::InGameTest {
 TEST_F(SlideableButtonTest, APressTakesTheFingerNearestTheButtonAndOnlyThatFingerDrags) {
     // Finger 0 is down far away; finger 1 presses the button's corner; finger 2 lands nearer the
     // centre after the press and is not taken.
-    Play(
-        "1 down 0 380 20\n"
-        "2 down 1 10 790\n"
-        "3 down 2 50 750\n"
-        "4 move 0 200 200\n"
-        "5 move 1 10 770\n",
-        6);
+    ASSERT_NO_FATAL_FAILURE(
+        Play("1 down 0 380 20\n"
+             "2 down 1 10 790\n"
+             "3 down 2 50 750\n"
+             "4 move 0 200 200\n"
+             "5 move 1 10 770\n",
+             6));
     ASSERT_TRUE(button_->IsButtonDown());
     EXPECT_EQ(button_->CurrentFingerId(), 1);
     EXPECT_FLOAT_EQ(button_->TouchSqrMagnitude(), 400.0f);  // finger 1's 20 pixels up
@@ -129,7 +129,7 @@ TEST_F(SlideableButtonTest, ADragIsASlideOnlyPastASquaredLengthOfTenAndHasAnAngl
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
         const std::string to = std::to_string(50 + c.dx) + " " + std::to_string(750 - c.dy);
-        Play("1 down 0 50 750\n2 move 0 " + to + "\n4 up 0 " + to + "\n", 3);
+        ASSERT_NO_FATAL_FAILURE(Play("1 down 0 50 750\n2 move 0 " + to + "\n4 up 0 " + to + "\n", 3));
         EXPECT_EQ(button_->IsSlide(), c.slide);
         EXPECT_NEAR(button_->TouchAngle(), c.angle, 1e-4f);
         EXPECT_FLOAT_EQ(button_->SlideDistance(),
@@ -138,18 +138,18 @@ TEST_F(SlideableButtonTest, ADragIsASlideOnlyPastASquaredLengthOfTenAndHasAnAngl
         EXPECT_FALSE(button_->IsButtonDown());
     }
     // A slide stays one when the finger comes back.
-    Play("1 down 0 50 750\n2 move 0 60 750\n3 move 0 50 750\n", 4);
+    ASSERT_NO_FATAL_FAILURE(Play("1 down 0 50 750\n2 move 0 60 750\n3 move 0 50 750\n", 4));
     EXPECT_TRUE(button_->IsSlide());
     EXPECT_FLOAT_EQ(button_->SlideDistance(), 0.0f);
 }
 
 TEST_F(SlideableButtonTest, TheLongPushStartsOnTheEleventhHeldFrameOnceAndEndsEveryIdleFrame) {
     LongPushes(10, true, true);
-    Play("", 3);
+    ASSERT_NO_FATAL_FAILURE(Play("", 3));
     EXPECT_EQ(ends_, 3);  // idle: End every frame
     EXPECT_EQ(button_->GetLongPushStatus(), Status::End);
     ends_ = 0;
-    Play("1 down 0 50 750\n21 up 0 50 750\n", 20);
+    ASSERT_NO_FATAL_FAILURE(Play("1 down 0 50 750\n21 up 0 50 750\n", 20));
     EXPECT_EQ(journal_, (std::vector<std::string>{"start@11"}));
     EXPECT_EQ(ends_, 0);
     Run(2);
@@ -159,15 +159,15 @@ TEST_F(SlideableButtonTest, TheLongPushStartsOnTheEleventhHeldFrameOnceAndEndsEv
 
 TEST_F(SlideableButtonTest, WithoutLongClickAReleaseAfterTheLongPushDoesNotClickButOneBeforeDoes) {
     LongPushes(30, false, false);
-    Play("1 down 0 50 750\n10 up 0 50 750\n", 11);
+    ASSERT_NO_FATAL_FAILURE(Play("1 down 0 50 750\n10 up 0 50 750\n", 11));
     EXPECT_EQ(journal_, (std::vector<std::string>{"click"}));
     held_ = 0;
     journal_.clear();
-    Play("1 down 0 50 750\n40 up 0 50 750\n", 41);
+    ASSERT_NO_FATAL_FAILURE(Play("1 down 0 50 750\n40 up 0 50 750\n", 41));
     EXPECT_EQ(journal_, (std::vector<std::string>{"start@31"}));
     // Cancelled during a press: no click.
     journal_.clear();
-    Play("1 down 0 50 750\n3 up 0 50 750\n", 2);
+    ASSERT_NO_FATAL_FAILURE(Play("1 down 0 50 750\n3 up 0 50 750\n", 2));
     button_->CancelToButtonDown();
     Run(2);
     EXPECT_TRUE(journal_.empty());
@@ -176,7 +176,7 @@ TEST_F(SlideableButtonTest, WithoutLongClickAReleaseAfterTheLongPushDoesNotClick
 TEST_F(SlideableButtonTest, WithoutSlideLongPushSlidingHoldsTheTimerAndLeavingTheButtonResetsIt) {
     LongPushes(10, false, false);
     // Five frames held, then a slide that stays on the button: the timer holds at 5.
-    Play("1 down 0 50 750\n6 move 0 60 750\n31 move 0 300 300\n", 30);
+    ASSERT_NO_FATAL_FAILURE(Play("1 down 0 50 750\n6 move 0 60 750\n31 move 0 300 300\n", 30));
     EXPECT_TRUE(button_->IsSlide());
     EXPECT_FALSE(button_->IsLongPush());
     EXPECT_TRUE(journal_.empty());
@@ -195,7 +195,7 @@ TEST_F(SlideableButtonTest, WithoutSlideLongPushSlidingHoldsTheTimerAndLeavingTh
 
 TEST_F(SlideableButtonTest, TheActionPauseStopsTheLongPushTimer) {
     LongPushes(10, true, true);
-    Play("1 down 0 50 750\n", 5);
+    ASSERT_NO_FATAL_FAILURE(Play("1 down 0 50 750\n", 5));
     ASSERT_TRUE(button_->IsButtonDown());
     game_->RequestPauseStatus(true);
     Run(30);

@@ -28,6 +28,7 @@ class Targets : public enemytest::EnemyTest {
   protected:
     void SetUp() override {
         EnemyTest::SetUp();
+        if (HasFatalFailure()) return;
         map = StartQuestWithTemplates();
         ASSERT_NE(map, nullptr);
         start = maps->GetMapStartPosition(map->GetMapId());
@@ -55,6 +56,7 @@ class Nearest : public Targets {
   protected:
     void SetUp() override {
         Targets::SetUp();
+        if (HasFatalFailure()) return;
         slime = Add(101, {5, 0, 0}, 2, 1);
         cobra = Add(104, {3, 4, 0}, 2, 2);
         boss = Add(192, {0, 0, 7}, 3, 1);

@@ -39,7 +39,7 @@ TEST_F(LowFpsPopupTest, AQuestThatLoweredTheQualityShowsThePopupUntilOkCloseItAn
     Run(120);
     EXPECT_FALSE(shown.IsCompleted()) << "the end waits for the user";
     PastTapInterval();
-    TapButton(popup, "Frame/OkButton");
+    ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/OkButton"));
     Settle();
     EXPECT_TRUE(shown.IsCompleted());
     EXPECT_FALSE(shown.IsCanceled());

@@ -15,6 +15,7 @@ class NetworkQuestTest : public QuestTest {
   protected:
     void SetUp() override {
         QuestTest::SetUp();
+        if (HasFatalFailure()) return;
         room_ = std::make_shared<roomtest::TestRoom>();
         photon_->SetRoomService(room_->Join(7));
         other_ = room_->Join(9);

@@ -83,6 +83,7 @@ class QuestContinueTest : public QuestTest {
     }
     void SetUp() override {
         QuestTest::SetUp();
+        if (HasFatalFailure()) return;
         server_ = engine::GameObject::Create("ServerAccessManager")->AddComponent<ServerAccessManager>();
         server_->SetQuestRevivalEndpoint([this] { return std::make_unique<AcceptingRevival>(calls_, 1); });
         server_->SetQuestResultEndpoint([] { return std::make_unique<AcceptingResult>(); });
@@ -147,7 +148,7 @@ TEST_F(QuestContinueTest, TheContinueIsOfferedOnlyToANormalStartThatCanPayAndHas
         {"multi quest", true, 1, 100, Status::PlayerDead, 1, false, true},
     };
     for (const Case& c : cases) {
-        Build(c.loggedIn, c.items, c.gems);
+        ASSERT_NO_FATAL_FAILURE(Build(c.loggedIn, c.items, c.gems));
         PlayerManager* players = PlayerManager::Instance();
         players->SetMultiPlayFlag(players->IsNetworkPlay(), c.multiQuest, players->DeviceActorId());
         Flow()->SetGameOverStatus(c.status);
@@ -157,7 +158,7 @@ TEST_F(QuestContinueTest, TheContinueIsOfferedOnlyToANormalStartThatCanPayAndHas
 }
 
 TEST_F(QuestContinueTest, APaidContinueRevivesTheCurrentPlayerAndReturnsToTheBattle) {
-    Build(true, 2, 0);
+    ASSERT_NO_FATAL_FAILURE(Build(true, 2, 0));
     Player* current = PlayerManager::Instance()->CurrentPlayer();
     ASSERT_NE(current, nullptr);
     const int revivals = current->GetStatuses().ReviveCount;
@@ -187,7 +188,7 @@ TEST_F(QuestContinueTest, APaidContinueRevivesTheCurrentPlayerAndReturnsToTheBat
 }
 
 TEST_F(QuestContinueTest, ADeclinedContinueGoesOnToTheResult) {
-    Build(true, 0, 80);
+    ASSERT_NO_FATAL_FAILURE(Build(true, 0, 80));
     InGameContinuePanelUI* panel = LoseAndWaitForTheOffer();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->gemButton->IsButtonEnabled());
@@ -198,7 +199,7 @@ TEST_F(QuestContinueTest, ADeclinedContinueGoesOnToTheResult) {
 }
 
 TEST_F(QuestContinueTest, TheClearWaitsForTheClearPanelOverItsDarkBack) {
-    Build(false, 0, 0);
+    ASSERT_NO_FATAL_FAILURE(Build(false, 0, 0));
     ASSERT_TRUE(StepUntil([this] { return Flow()->IsGameCleared(); }, 4000));
     Step();
     GameClearPanel* panel = Flow()->ClearPanel();

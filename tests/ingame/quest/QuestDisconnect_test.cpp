@@ -48,6 +48,7 @@ class QuestDisconnectTest : public NetworkQuestTest {
   protected:
     void SetUp() override {
         NetworkQuestTest::SetUp();
+        if (HasFatalFailure()) return;
         RegisterOutGameUiPopups(popupTable_);
         engine::ObjectTemplate::Load("PopupManager").Instantiate(registry_);
         server_ = engine::GameObject::Create("ServerAccessManager")->AddComponent<ServerAccessManager>();
@@ -97,7 +98,7 @@ TEST_F(QuestDisconnectTest, ALostRoomShowsThePopupAtOnceThenReportsInANormalStar
         SCOPED_TRACE(c.name);
         disconnectionCalls_ = 0;
         resultCalls_ = 0;
-        StartNetworkQuest(c.loggedIn);
+        ASSERT_NO_FATAL_FAILURE(StartNetworkQuest(c.loggedIn));
         testsupport::LogCapture log;
         room_->Leave(7);
         int frames = 0;

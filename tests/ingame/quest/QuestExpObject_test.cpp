@@ -36,6 +36,7 @@ class ExpObjectTest : public QuestTest {
   protected:
     void SetUp() override {
         QuestTest::SetUp();
+        if (HasFatalFailure()) return;
         InstallAudioPlayers();
         ASSERT_TRUE(StartQuest(90001, 7));
         registry_ = DropItemObjecctManager::Instance();

@@ -30,6 +30,7 @@ class QuestFadePanelTest : public QuestTest {
   protected:
     void SetUp() override {
         QuestTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::GameObject* made = engine::ObjectTemplate::Load("FadePanel").Instantiate(registry_);
         fadeCanvas_ = made->GetComponent<engine::Canvas>();
         fade_ = made->GetComponentInChildren<FadePanel>();
@@ -106,11 +107,11 @@ TEST_F(QuestFadePanelTest, TheOpeningClearsThePanelAndTheAreaClearOpensTheNextAr
 }
 
 TEST_F(QuestFadePanelTest, TheWinsResultFinishesOnlyAfterItsFadeOut) {
-    ExpectResultFinishesAfterFadeOut(90001, true);
+    ASSERT_NO_FATAL_FAILURE(ExpectResultFinishesAfterFadeOut(90001, true));
 }
 
 TEST_F(QuestFadePanelTest, TheLosesResultFinishesOnlyAfterItsFadeOut) {
-    ExpectResultFinishesAfterFadeOut(90002, false);
+    ASSERT_NO_FATAL_FAILURE(ExpectResultFinishesAfterFadeOut(90002, false));
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ class QuestTest : public looptest::LoopTest {
   protected:
     void SetUp() override {
         LoopTest::SetUp();
+        if (HasFatalFailure()) return;
         RegisterAllIngameSceneComponents(registry_);
         registry_.Register<ChildCameraMarker>("SceneLoaderChildCamera");
         engine::Installed<const engine::ComponentRegistry>::Set(registry_);
@@ -134,8 +135,8 @@ class QuestTest : public looptest::LoopTest {
             master_->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
         } else {
             const std::string path = patched_ / "patched.db";
-            masterdatatest::BuildWithRows(path, masterdatatest::SampleRowFiles(), patch,
-                                          KORVO_MASTERDATA_PASSWORD);
+            ASSERT_NO_FATAL_FAILURE(masterdatatest::BuildWithRows(path, masterdatatest::SampleRowFiles(),
+                                                                  patch, KORVO_MASTERDATA_PASSWORD));
             master_->LoadDatabaseFile(path, KORVO_MASTERDATA_PASSWORD);
         }
         audio_ = root->AddComponent<KorvoAudioDefinition::AudioManager>();

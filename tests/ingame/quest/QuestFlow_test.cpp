@@ -33,6 +33,7 @@ class QuestFlowTest : public QuestTest {
   protected:
     void SetUp() override {
         QuestTest::SetUp();
+        if (HasFatalFailure()) return;
         logId_ = engine::Debug::AddLogCallback(
             [this](const std::string& message, const std::string&, engine::LogType) {
                 if (message.rfind("[InGameQuestFlow] ", 0) == 0) flowLines_.push_back(message);

@@ -43,6 +43,7 @@ class QuestGuestTest : public NetworkQuestTest {
     // battle state; the map object, or nullptr when it did not get there.
     MapObject* StartGuestAtItsFirstWave(int questId = 90001, int enableEnemy = 1) {
         StartGuestQuest(questId, enableEnemy);
+        if (HasFatalFailure()) return nullptr;
         PublishRoomPhaseIngame();
         PublishMapProgress(1, kServerTime, SyncPhase::StartMap);
         EXPECT_TRUE(StepUntil([this] { return Flow() && Flow()->IsGaming(); }, 1200));
@@ -126,9 +127,10 @@ class QuestGuestTest : public NetworkQuestTest {
     }
     // The first area's opening with the host's StartMap stamped ageMs before the server's now: the
     // frames from the end of the party presentation to the quest name's captions, which hold the
-    // alignment.
+    // alignment; 0 when the quest did not start.
     int FramesFromPresentationToCaptions(std::int32_t ageMs) {
         StartGuestQuest();
+        if (HasFatalFailure()) return 0;
         PublishRoomPhaseIngame();
         PublishMapProgress(1, kServerTime - ageMs, SyncPhase::StartMap);
         const auto presenting = [] {
@@ -151,7 +153,7 @@ class QuestGuestTest : public NetworkQuestTest {
 
 // Each of the host's values in turn: the guest goes on only once the last of them has arrived.
 TEST_F(QuestGuestTest, TheGuestOpensTheAreaOnlyAfterTheHostsRoomPhaseAreaAndMapStart) {
-    StartGuestQuest();
+    ASSERT_NO_FATAL_FAILURE(StartGuestQuest());
     struct Publication {
         const char* name;
         std::function<void()> publish;
@@ -188,10 +190,15 @@ TEST_F(QuestGuestTest, TheGuestOpensTheAreaOnlyAfterTheHostsRoomPhaseAreaAndMapS
 // The alignment: 30 fixed steps less the frame units since the host's StartMap stamp, never less
 // than none.
 TEST_F(QuestGuestTest, TheGuestWaitsThirtyStepsLessTheAgeOfTheHostsMapStart) {
-    const int fresh = FramesFromPresentationToCaptions(0);
+    int fresh = 0;
+    int young = 0;
+    int old = 0;
+    ASSERT_NO_FATAL_FAILURE(fresh = FramesFromPresentationToCaptions(0));
     EXPECT_GE(fresh, 30);
-    EXPECT_EQ(fresh - FramesFromPresentationToCaptions(167), 10) << "167 ms are 10 frame units";
-    EXPECT_EQ(fresh - FramesFromPresentationToCaptions(1000), 30) << "60 frame units: no wait at all";
+    ASSERT_NO_FATAL_FAILURE(young = FramesFromPresentationToCaptions(167));
+    EXPECT_EQ(fresh - young, 10) << "167 ms are 10 frame units";
+    ASSERT_NO_FATAL_FAILURE(old = FramesFromPresentationToCaptions(1000));
+    EXPECT_EQ(fresh - old, 30) << "60 frame units: no wait at all";
 }
 
 // A wave starts on the guest only with the host's start stamp and ends only with its end stamp.
@@ -308,7 +315,7 @@ TEST_F(QuestGuestTest, TheGuestTakesTheHostsAchievementCountsOrItsOwnAfterTenSec
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StartGuestQuest();
+        ASSERT_NO_FATAL_FAILURE(StartGuestQuest());
         IAchievementCollector& achievements = Manager()->AchievementCollector();
         achievements.Notify_Defeated_Boss(EnemyDefs::Category::MiddleBoss);
         achievements.Notify_Defeated_EnemyRace(static_cast<EnemyDefs::EnemyRace>(7));

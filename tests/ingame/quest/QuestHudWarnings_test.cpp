@@ -41,6 +41,7 @@ class QuestHudWarningsTest : public QuestTest {
     }
     void SetUp() override {
         QuestTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(StartQuest(10003, 7, 1));
         ASSERT_TRUE(StepUntil([this] {
             const Player* current = PlayerManager::Instance()->CurrentPlayer();

@@ -111,6 +111,7 @@ class QuestResultTest : public QuestTest {
   protected:
     void SetUp() override {
         QuestTest::SetUp();
+        if (HasFatalFailure()) return;
         logId_ = engine::Debug::AddLogCallback(
             [this](const std::string& message, const std::string&, engine::LogType) {
                 if (message.rfind("[Result] ", 0) == 0 || message.rfind("[InGameQuestFlow] ", 0) == 0)

@@ -32,6 +32,7 @@ class QuestSoundTest : public QuestTest {
   protected:
     void SetUp() override {
         QuestTest::SetUp();
+        if (HasFatalFailure()) return;
         InstallAudioPlayers();
     }
     InGameQuestFlow* Flow() const { return Manager() ? Manager()->QuestFlow() : nullptr; }

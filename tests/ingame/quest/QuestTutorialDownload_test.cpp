@@ -37,7 +37,8 @@ class QuestTutorialDownloadTest : public QuestTest {
   protected:
     void SetUp() override {
         QuestTest::SetUp();
-        content_.StartServer();
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(content_.StartServer());
         content_.Configure();
         // The scene flow of the root scene: the popups, the loading overlay (its local scene) and the
         // scene loader, which installs itself as the in-game scene's services; the title and the

@@ -64,7 +64,7 @@ TEST_F(CommonPopupsTest, YesAloneAnswersYesAndTheCloseButtonStyleHidesNo) {
             EXPECT_EQ(TextAt(p, "Frame/NoButton/Label"), "N");
             EXPECT_TRUE(Shown(p, "Frame/NoButton"));
             EXPECT_FALSE(Shown(p, "Frame/CloseButton"));
-            TapButton(p, "Frame/YesButton");
+            ASSERT_NO_FATAL_FAILURE(TapButton(p, "Frame/YesButton"));
         });
     ASSERT_NE(yes, nullptr);
     EXPECT_TRUE(yes->IsSelectedYes);
@@ -76,7 +76,7 @@ TEST_F(CommonPopupsTest, YesAloneAnswersYesAndTheCloseButtonStyleHidesNo) {
         Answer<YesNoSelectionPopup::Result>(Category::YesNoSelectionPopup, param(true), [this](auto* p) {
             EXPECT_FALSE(Shown(p, "Frame/NoButton"));
             EXPECT_TRUE(Shown(p, "Frame/CloseButton"));
-            TapButton(p, "Frame/CloseButton");
+            ASSERT_NO_FATAL_FAILURE(TapButton(p, "Frame/CloseButton"));
         });
     ASSERT_NE(closed, nullptr);
     EXPECT_FALSE(closed->IsSelectedYes);
@@ -95,7 +95,7 @@ TEST_F(CommonPopupsTest, ACheckPopupWithOnlyARightButtonRunsItsActionThenCloses)
     EXPECT_EQ(TextAt(popup, "Frame/ButtonGroup/RightButton/Label"), Out("KEY_COMMON_OK"));
     Settle();
     PastTapInterval();
-    TapButton(popup, "Frame/ButtonGroup/RightButton");
+    ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/ButtonGroup/RightButton"));
     Settle();
     EXPECT_EQ(actions, std::vector<std::string>{"right"});
     EXPECT_EQ(manager_->GetPopupCount(), 0);
@@ -117,12 +117,12 @@ TEST_F(CommonPopupsTest, AWarningShowsItsTextsAndADisabledButtonRunsOnlyItsDisab
     EXPECT_EQ(TextAt(popup, "Frame/Description"), "details");
     Settle();
     PastTapInterval();
-    TapButton(popup, "Frame/ButtonGroup/RightButton");
+    ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/ButtonGroup/RightButton"));
     Settle();
     EXPECT_EQ(actions, std::vector<std::string>{"disabled"});
     EXPECT_EQ(manager_->GetPopupCount(), 1);
     PastTapInterval();
-    TapButton(popup, "Frame/ButtonGroup/LeftButton");
+    ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/ButtonGroup/LeftButton"));
     Settle();
     EXPECT_EQ(manager_->GetPopupCount(), 0);
 }
@@ -141,7 +141,7 @@ TEST_F(CommonPopupsTest, TheCommonPopupsOkSkipsTheCloseCallbackTheCloseButtonRun
             << "a null text keeps it";
         Settle();
         PastTapInterval();
-        TapButton(popup, button);
+        ASSERT_NO_FATAL_FAILURE(TapButton(popup, button));
         Settle();
         EXPECT_EQ(second, std::string(button) == "Frame/OkButton" ? 0 : 1);
         EXPECT_EQ(manager_->GetPopupCount(), 0);
@@ -179,11 +179,11 @@ TEST_F(CommonPopupsTest, TheCacheClearedNoticeReturnsToTheTitleHoweverItCloses) 
         PastTapInterval();
         const std::string way = how;
         if (way == "beside") {
-            TapBeside();
+            ASSERT_NO_FATAL_FAILURE(TapBeside());
         } else if (way == "back key") {
-            PressBackKey();
+            ASSERT_NO_FATAL_FAILURE(PressBackKey());
         } else {
-            TapButton(popup, how);
+            ASSERT_NO_FATAL_FAILURE(TapButton(popup, how));
         }
         popup = manager_->GetFrontPopup() ? manager_->GetFrontPopup()->Controller.Get() : nullptr;
         if (popup) popup->Close();  // a second close during the fade returns only once
@@ -249,13 +249,13 @@ TEST_F(CommonPopupsTest, TheInterruptedQuestAnswersRestartOnlyThroughItsButton) 
         const auto result = Answer<InterruptionConfirmPopupResult>(
             Category::InterruptionConfirmPopup, std::make_shared<InterruptionConfirmPopupParam>(data),
             [this, &c](PopupControllerBase* p) {
-                TapBeside();
+                ASSERT_NO_FATAL_FAILURE(TapBeside());
                 EXPECT_FALSE(p->IsClose()) << "a tap beside it does nothing";
                 PastTapInterval();
                 if (std::string(c.how) == "back key") {
-                    PressBackKey();
+                    ASSERT_NO_FATAL_FAILURE(PressBackKey());
                 } else {
-                    TapButton(p, c.how);
+                    ASSERT_NO_FATAL_FAILURE(TapButton(p, c.how));
                 }
                 if (c.answer == Type::ReStart) p->Close();  // a close during the fade keeps ReStart
             });
@@ -287,7 +287,7 @@ TEST_F(CommonPopupsTest, TheResultPopupsShowTheTextsOfTheOutcome) {
         EXPECT_EQ(TextAt(popup, "Frame/Body"), Out(c.body));
         Settle();
         PastTapInterval();
-        TapButton(popup, "Frame/DecideButton");
+        ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/DecideButton"));
         Settle();
         EXPECT_EQ(manager_->GetPopupCount(), 0);
     }

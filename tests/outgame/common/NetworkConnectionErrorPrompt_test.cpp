@@ -30,13 +30,13 @@ TEST_F(NetworkConnectionErrorPromptTest, ClosingThePopupAsksForARetry) {
         PopupControllerBase* popup = Show(shown);
         ASSERT_NE(popup, nullptr);
         PastTapInterval();
-        TapBeside();
+        ASSERT_NO_FATAL_FAILURE(TapBeside());
         EXPECT_FALSE(popup->IsClose()) << "a tap beside the popup does nothing";
         PastTapInterval();
         if (std::string(how) == "back key") {
-            PressBackKey();
+            ASSERT_NO_FATAL_FAILURE(PressBackKey());
         } else {
-            TapButton(popup, how);
+            ASSERT_NO_FATAL_FAILURE(TapButton(popup, how));
         }
         Settle();
         ASSERT_TRUE(shown.IsCompleted());

@@ -28,6 +28,7 @@ class NetworkRetryEndToEndTest : public CommonPopupTest {
   protected:
     void SetUp() override {
         CommonPopupTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::GameObject* backend = engine::GameObject::Create("Backend");
         config_ = backend->AddComponent<ApplicationConfigManager>("");
         backend->AddComponent<ServerAccessManager>();
@@ -73,7 +74,7 @@ TEST_F(NetworkRetryEndToEndTest, ACutConnectionShowsThePopupAndItsOkLogsInOnTheS
     EXPECT_FALSE(login.IsCompleted());
     Settle();
     PastTapInterval();
-    TapButton(front->Controller.Get(), "Frame/OkButton");
+    ASSERT_NO_FATAL_FAILURE(TapButton(front->Controller.Get(), "Frame/OkButton"));
     ASSERT_TRUE(FramesUntil([&login] { return login.IsCompleted(); }));
     const auto result = login.GetResult();
     EXPECT_FALSE(result.Error.has_value());

@@ -25,6 +25,7 @@ class SelectBoxNoticeTest : public popuptest::CommonPopupTest {
   protected:
     void SetUp() override {
         CommonPopupTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::LocalizationSettings::SetSelectedLanguage("en");
         master_ = engine::GameObject::Create("Master")->AddComponent<MasterDataManager>();
         master_->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);

@@ -106,7 +106,7 @@ TEST_F(SystemPopupsTest, TheCriticalErrorDecideDoesWhatItsTypeAsksKeepOnlyCloses
         ASSERT_NE(popup, nullptr);
         Settle();
         PastTapInterval();
-        TapButton(popup, c.button);
+        ASSERT_NO_FATAL_FAILURE(TapButton(popup, c.button));
         Settle();
         EXPECT_EQ(title_.calls, c.titleCalls);
         EXPECT_EQ(opener.opened.size(), c.storeOpens);
@@ -163,7 +163,7 @@ TEST_F(SystemPopupsTest, ARecordOfAnotherClassLeavesTheSystemPopupsWithoutSetup)
         ASSERT_NE(popup, nullptr);
         Settle();
         EXPECT_FALSE(popup->IsInAnimationEnd()) << "no in-animation without the setup";
-        PressBackKey();
+        ASSERT_NO_FATAL_FAILURE(PressBackKey());
         Settle();
         EXPECT_EQ(manager_->GetPopupCount(), 1) << "the back key has no action";
         manager_->DestroyAllPopup();
@@ -183,7 +183,7 @@ TEST_F(SystemPopupsTest, TheStartUpFailureShowsItsCodeAndDecideCloses) {
     EXPECT_NE(TextAt(popup, "Frame/Text").find('4'), std::string::npos);
     Settle();
     PastTapInterval();
-    TapButton(popup, "Frame/DecideButton");
+    ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/DecideButton"));
     Settle();
     EXPECT_EQ(manager_->GetPopupCount(), 0);
 }
@@ -214,9 +214,9 @@ TEST_F(SystemPopupsTest, TheBulkDownloadShowsTheReadableSizeAndOnlyDecideAnswers
         Settle();
         PastTapInterval();
         if (c.button) {
-            TapButton(popup, c.button);
+            ASSERT_NO_FATAL_FAILURE(TapButton(popup, c.button));
         } else {
-            PressBackKey();
+            ASSERT_NO_FATAL_FAILURE(PressBackKey());
         }
         const auto result = ResultOf<BulkDownloadPopup::Result>(wait);
         ASSERT_NE(result, nullptr);

@@ -93,7 +93,7 @@ TEST_F(WebViewPopupTest, ATypeWithoutAMasterRowFallsBackToItsTextKeyOrShowsABlan
     RecordingUrlOpener opener;
     Installed<IUrlOpener>::Scope openerInstall{opener};
     PastTapInterval();
-    TapButton(info, "Frame/WebView/OpenButton");
+    ASSERT_NO_FATAL_FAILURE(TapButton(info, "Frame/WebView/OpenButton"));
     EXPECT_EQ(opener.opened, std::vector<std::string>{view->url()})
         << "opened in the system browser on request";
     manager_->DestroyAllPopup();
@@ -108,8 +108,9 @@ TEST_F(WebViewPopupTest, ATypeWithoutAMasterRowFallsBackToItsTextKeyOrShowsABlan
 TEST_F(WebViewPopupTest, AnAddressThatIsNotHttpsShowsABlankViewAndLogs) {
     // String tables whose support page is a plain http address.
     testsupport::TempDirectory tables;
-    testsupport::WriteRaw(tables / "OutGameLocalizeTable.json",
-                          R"({"entries": {"KEY_SUPPORT_URL": {"ja": "http://www.example.com/support"}}})");
+    ASSERT_NO_FATAL_FAILURE(testsupport::WriteRaw(
+        tables / "OutGameLocalizeTable.json",
+        R"({"entries": {"KEY_SUPPORT_URL": {"ja": "http://www.example.com/support"}}})"));
     engine::LocalizationSettings::SetRoot(tables.Path());
     testsupport::LogCapture log({"is not shown"});
     WebViewPopup* popup = OpenPage(WebViewType::Support);
@@ -154,7 +155,7 @@ TEST_F(WebViewPopupTest, TheLegalNoticesOpenTheirPagesAboveTheLegalPopup) {
     ASSERT_NE(legal, nullptr);
     Settle();
     PastTapInterval();
-    TapButton(legal, "Frame/MoneyLawButton");
+    ASSERT_NO_FATAL_FAILURE(TapButton(legal, "Frame/MoneyLawButton"));
     Settle();
     ASSERT_EQ(manager_->GetPopupCount(), 2);
     EXPECT_EQ(manager_->GetFrontPopup()->Category, Category::WebViewPopup);
@@ -169,7 +170,7 @@ TEST_F(WebViewPopupTest, APaymentLawButtonOpensTheLegalInformation) {
     engine::GameObject* button = shop.Instantiate(registry_, canvas_->transform());
     Run(2);
     PastTapInterval();
-    Tap(button);
+    ASSERT_NO_FATAL_FAILURE(Tap(button));
     Run(5);
     ASSERT_EQ(manager_->GetPopupCount(), 1);
     EXPECT_EQ(manager_->GetFrontPopup()->Category, Category::LegalInfoPopup);

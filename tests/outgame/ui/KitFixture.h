@@ -91,7 +91,7 @@ class KitTest : public UiTest {
         }
     }
     void Play(const std::string& script, int frames, double seconds = 1.0 / 60) {
-        Script(script);
+        ASSERT_NO_FATAL_FAILURE(Script(script));
         Run(frames, seconds);
     }
 

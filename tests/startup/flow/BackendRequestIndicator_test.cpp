@@ -12,7 +12,7 @@ namespace {
 using BackendRequestIndicatorTest = startuptest::SceneFlowTest;
 
 TEST_F(BackendRequestIndicatorTest, TheBackEndsCallsShowTheApiIndicatorAndHoldOneBackKeyBlockUntilReleased) {
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     LoadingManager* loading = LoadingManager::Instance();
     ASSERT_NE(loading, nullptr);
     backKey_->isRequestInProgress.Set(true);  // another holder

@@ -25,8 +25,9 @@ class BulkDownloadWithConfirmTest : public startuptest::SceneFlowTest {
   protected:
     void SetUp() override {
         SceneFlowTest::SetUp();
-        content_.StartServer();
-        StartAtTitle();
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(content_.StartServer());
+        ASSERT_NO_FATAL_FAILURE(StartAtTitle());
         content_.Configure();
         criticalCount = 0;
         KorvoCriticalExceptionHandler::RaiseEvent(

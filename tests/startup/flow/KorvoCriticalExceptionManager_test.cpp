@@ -78,8 +78,8 @@ class CriticalExceptionHubTest : public startuptest::SceneFlowTest {
 
 TEST_F(CriticalExceptionHubTest,
        AnApiErrorOutGameShowsItsPopupOnceThenTheTitleLoadsAndTheHubTakesTheNextOne) {
-    StartAtTitle();
-    GoOutgame();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
+    ASSERT_NO_FATAL_FAILURE(GoOutgame());
     Hub::Publish(KorvoApiException("GetHome : broken"));
     Hub::Publish(KorvoPlayerBannedException());  // same frame: dropped
     EXPECT_TRUE(hub_->isRunning);
@@ -104,7 +104,7 @@ TEST_F(CriticalExceptionHubTest,
 
 TEST_F(CriticalExceptionHubTest,
        OnTheTitleMaintenanceOnlyClearsThePopupsWhileAFailedDownloadReloadsTheTitle) {
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     const int title = TitleHandle();
     Hub::Publish(KorvoMaintenanceException("back at noon"));
     ASSERT_TRUE(
@@ -129,7 +129,7 @@ TEST_F(CriticalExceptionHubTest,
 }
 
 TEST_F(CriticalExceptionHubTest, AClassOutsideTheTableOpensNoPopupOfItsOwnAndLeavesTheHubReady) {
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     {
         // The not-implemented error reaches the log, whose hook shows the popup of type Other.
         testsupport::LogCapture log({"No popup is defined for the critical exception"});
@@ -152,7 +152,7 @@ TEST_F(CriticalExceptionHubTest, AClassOutsideTheTableOpensNoPopupOfItsOwnAndLea
 }
 
 TEST_F(CriticalExceptionHubTest, TheLogHookOpensOneOtherPopupForExceptionsAndNoneForErrorsOrWarnings) {
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     {
         testsupport::LogCapture log({"an error entry"});
         engine::Debug::LogWarning("a warning entry");

@@ -36,7 +36,7 @@ class LoadingSceneManagerTest : public startuptest::SceneFlowTest {
 };
 
 TEST_F(LoadingSceneManagerTest, TheOverlayOpensOnceWithItsGaugeFollowsASceneChangeAndClosesWithItsScene) {
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     EXPECT_TRUE(overlay_->Close(true).IsCompleted()) << "nothing to close";
     engine::Task<void> open = overlay_->Open();
     EXPECT_TRUE(overlay_->opened);
@@ -86,7 +86,7 @@ TEST_F(LoadingSceneManagerTest, TheOverlayOpensOnceWithItsGaugeFollowsASceneChan
 // The login fills the gauge before the change to the out-game scene: the change's preload goes on
 // from there and never draws the gauge back.
 TEST_F(LoadingSceneManagerTest, AChangeContinuesTheGaugeFromWhereItStands) {
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     engine::Task<void> open = overlay_->Open();
     ASSERT_TRUE(RunUntilDone(open));
     open.GetResult();
@@ -110,7 +110,7 @@ TEST_F(LoadingSceneManagerTest, AChangeContinuesTheGaugeFromWhereItStands) {
 // A change that fails part-way closes the overlay; the critical error its exception opens has no
 // keep button, only the return to the title.
 TEST_F(LoadingSceneManagerTest, AFailedChangeClosesTheOverlayAndItsCriticalErrorOffersOnlyTheTitle) {
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     engine::Task<void> open = overlay_->Open();
     ASSERT_TRUE(RunUntilDone(open));
     open.GetResult();
@@ -142,7 +142,7 @@ TEST_F(LoadingSceneManagerTest, AFailedChangeClosesTheOverlayAndItsCriticalError
 
 // A failure under the open overlay (the bulk download's): keep would leave the overlay up for good.
 TEST_F(LoadingSceneManagerTest, TheCriticalErrorUnderTheOpenOverlayOffersOnlyTheTitle) {
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     engine::Task<void> open = overlay_->Open();
     ASSERT_TRUE(RunUntilDone(open));
     open.GetResult();
@@ -160,7 +160,7 @@ TEST_F(LoadingSceneManagerTest, TheCriticalErrorUnderTheOpenOverlayOffersOnlyThe
 }
 
 TEST_F(LoadingSceneManagerTest, AFailedLoadOfTheOverlayLeavesItClosedAndTheNextOpenStartsAfresh) {
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     engine::SceneManager::RegisterSceneBuilder("Loading", [](engine::Scene&) {
         engine::GameObject::Create("Half");
         throw std::runtime_error("no overlay today");
@@ -181,7 +181,7 @@ TEST_F(LoadingSceneManagerTest, AFailedLoadOfTheOverlayLeavesItClosedAndTheNextO
 }
 
 TEST_F(LoadingSceneManagerTest, AFadeThatFailsWhileOpeningLeavesTheOverlayClosedWithoutItsScene) {
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     engine::GameObject* fadeObject = engine::GameObject::Create("FadePanel");
     fadeObject->AddComponent<engine::Image>();
     FadePanel* fade = fadeObject->AddComponent<FadePanel>();

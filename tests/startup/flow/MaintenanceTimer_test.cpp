@@ -54,7 +54,7 @@ class MaintenanceTimerTest : public startuptest::SceneFlowTest {
 
 TEST_F(MaintenanceTimerTest,
        AtTheAnnouncedTimeOnTheGameClockTheSmallPopupWaitsForTheOutGameSceneThenReturnsToTheTitle) {
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     MaintenanceTimer& timer = MaintenanceTimerProvider::Get();
     timer.UpdateMaintenanceTime(ServerSecondsFromNow(60));
     EXPECT_TRUE(timer.IsWaiting()) << "the device clock is past that time; the game clock is not";
@@ -82,7 +82,7 @@ TEST_F(MaintenanceTimerTest,
 }
 
 TEST_F(MaintenanceTimerTest, OnlyTheLatestAnnouncementWaitsAndZeroOrAPassedTimeLeavesNone) {
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     engine::Task<void> toOutgame = loader_->ChangeSceneAsync(SceneName::Outgame, false);
     RunUntil([&] { return toOutgame.IsCompleted(); }, 5.0, 1.0 / 60);
     MaintenanceTimer& timer = MaintenanceTimerProvider::Get();

@@ -44,7 +44,7 @@ class RootSceneTest : public startuptest::SceneFlowTest {
     }
     // Loads the root scene; its scene loader goes to the (fixture's) title.
     void LoadRootToTitle() {
-        LoadRoot();
+        ASSERT_NO_FATAL_FAILURE(LoadRoot());
         loader_ = SceneLoader::Instance();
         ASSERT_NE(loader_, nullptr);
         ASSERT_TRUE(
@@ -80,8 +80,8 @@ class RootSceneTest : public startuptest::SceneFlowTest {
 };
 
 TEST_F(RootSceneTest, TheRootScenesOneFadePanelStaysThroughSceneChangesAndCoversTheOverlay) {
-    LoadRootToTitle();
-    ExpectOneFadePanel();
+    ASSERT_NO_FATAL_FAILURE(LoadRootToTitle());
+    ASSERT_NO_FATAL_FAILURE(ExpectOneFadePanel());
     // Black from its template until a scene clears it, catching taps.
     EXPECT_TRUE(Black());
     EXPECT_EQ(fade_->image->color().a, 1.0f);
@@ -97,7 +97,7 @@ TEST_F(RootSceneTest, TheRootScenesOneFadePanelStaysThroughSceneChangesAndCovers
     ASSERT_NE(overlayCanvas, nullptr);
     EXPECT_GT(DrawIndex(fadeCanvas_), DrawIndex(overlayCanvas)) << "the overlay fades under the panel";
     EXPECT_EQ(fade_->mode, FadePanel::FadeMode::FadeIn) << "the open overlay fades in";
-    ExpectOneFadePanel();
+    ASSERT_NO_FATAL_FAILURE(ExpectOneFadePanel());
 
     // The out-game's stand-in closes the overlay with a fade-in.
     engine::Task<void> change = loader_->ChangeSceneAsync(SceneName::Outgame, false);
@@ -105,16 +105,16 @@ TEST_F(RootSceneTest, TheRootScenesOneFadePanelStaysThroughSceneChangesAndCovers
     change.GetResult();
     ASSERT_TRUE(FramesUntil([this, overlay] { return !overlay->opened && Clear(); }));
     EXPECT_FALSE(fade_->image->raycastTarget()) << "clear, the panel lets taps through";
-    ExpectOneFadePanel();
+    ASSERT_NO_FATAL_FAILURE(ExpectOneFadePanel());
 
     engine::Task<void> back = loader_->ChangeSceneAsync(SceneName::Title, false);
     ASSERT_TRUE(FramesUntil([&back] { return back.IsCompleted(); }));
     back.GetResult();
-    ExpectOneFadePanel();
+    ASSERT_NO_FATAL_FAILURE(ExpectOneFadePanel());
 }
 
 TEST_F(RootSceneTest, ACriticalErrorShownOverTheBlackPanelIsDrawnAboveItAndTakesTheTap) {
-    LoadRootToTitle();
+    ASSERT_NO_FATAL_FAILURE(LoadRootToTitle());
     ASSERT_TRUE(Black());
     const engine::Vector2 centre = CentreOf(fade_->transform());
     EXPECT_EQ(engine::EventSystem::RaycastTopmost(centre), fade_->gameObject())

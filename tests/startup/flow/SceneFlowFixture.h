@@ -174,7 +174,7 @@ class SceneFlowTest : public assettest::AssetCrateTest {
     }
     // Loads the root scene and runs until the first change (to the title) is over.
     void StartAtTitle() {
-        LoadRoot();
+        ASSERT_NO_FATAL_FAILURE(LoadRoot());
         for (int i = 0; i < 20 && loader_->GetCurrentSceneName() != SceneLoader::SceneName::Title; ++i)
             Frame();
         Frame();

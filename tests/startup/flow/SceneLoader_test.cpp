@@ -55,7 +55,7 @@ class SceneLoaderTest : public startuptest::SceneFlowTest {
 
 TEST_F(SceneLoaderTest, TheRootSceneGoesToTheTitleFromNoneWithOnlyTheFinalProgressAndTheCameraHandedOver) {
     testsupport::LogCapture log(std::vector<std::string>{});
-    LoadRoot();
+    ASSERT_NO_FATAL_FAILURE(LoadRoot());
     EXPECT_EQ(loader_->GetCurrentSceneName(), SceneName::None);
     for (int i = 0; i < 10; ++i)
         Frame();
@@ -71,7 +71,7 @@ TEST_F(SceneLoaderTest, TheRootSceneGoesToTheTitleFromNoneWithOnlyTheFinalProgre
 }
 
 TEST_F(SceneLoaderTest, AChangeReleasesTheOldLabelThenPreloadsGroupByGroupWithProgressThenSwapsTheScenes) {
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     engine::Task<std::shared_ptr<engine::ObjectTemplate>> titleAsset =
         assets_->LoadAssetAsync<engine::ObjectTemplate>(kTitleAsset, Label::Title);
     ASSERT_TRUE(RunUntilDone(titleAsset));
@@ -138,7 +138,7 @@ TEST_F(SceneLoaderTest, AChangeReleasesTheOldLabelThenPreloadsGroupByGroupWithPr
 }
 
 TEST_F(SceneLoaderTest, WithoutAnAudioManagerOrBeforeItsInitialiseTheOutGameAudioListsStayEmpty) {
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     const auto registerAll = [this] {
         loader_->PreRegistrationOutGameBgm();
         loader_->PreRegistrationOutGameJingle();
@@ -163,7 +163,7 @@ TEST_F(SceneLoaderTest, WithoutAnAudioManagerOrBeforeItsInitialiseTheOutGameAudi
 }
 
 TEST_F(SceneLoaderTest, TheActiveSceneIsNotReloadedWithoutForceLoadAndIsReloadedWithIt) {
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     const int titleHandle = engine::SceneManager::GetSceneByName("Title")->handle();
     EXPECT_TRUE(loader_->ChangeSceneAsync(SceneName::Title, false).IsCompleted());
     Frames(5);
@@ -179,7 +179,7 @@ TEST_F(SceneLoaderTest, TheActiveSceneIsNotReloadedWithoutForceLoadAndIsReloaded
 }
 
 TEST_F(SceneLoaderTest, AFailingPreloadFailsTheChangeAndGivesBackEverythingItHeldSoTheNextChangeRuns) {
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     SceneLoadingProgressHandler::RemoveEvent(progressId_);
     progressId_ = 0;
     loader_->PreRegistrationFetchable("Assets/ProjectAssets/OutGame/UI/Missing.prefab");
@@ -204,10 +204,10 @@ TEST_F(SceneLoaderTest, AFailingPreloadFailsTheChangeAndGivesBackEverythingItHel
 }
 
 TEST_F(SceneLoaderTest, AVoiceWhoseClipCannotBeReadFailsTheChangeWhichGivesBackWhatItHeld) {
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     const std::string missing = "OutGameVoice/Voice/Elsk/TapJoinMultiButton_Elsk";
     const std::string bytes = engine::FileUtil::ReadAllBytes(content_ / missing).value_or("");
-    Delete(missing);
+    ASSERT_NO_FATAL_FAILURE(Delete(missing));
     loader_->PreRegistrationOutGameBgm();
     loader_->PreRegistrationOutGameVoice();
     engine::Task<void> change;
@@ -226,7 +226,7 @@ TEST_F(SceneLoaderTest, AVoiceWhoseClipCannotBeReadFailsTheChangeWhichGivesBackW
     EXPECT_EQ(audio_->GetOutGameVoiceLength(Voice::TapJoinMultiButton_Elsk), -1.0f);
 
     // With the file back the same registrations go through.
-    Write(missing, bytes);
+    ASSERT_NO_FATAL_FAILURE(Write(missing, bytes));
     engine::Task<void> retry = loader_->ChangeSceneAsync(SceneName::Outgame, false);
     ASSERT_TRUE(RunUntilDone(retry));
     retry.GetResult();
@@ -237,9 +237,9 @@ TEST_F(SceneLoaderTest, AVoiceWhoseClipCannotBeReadFailsTheChangeWhichGivesBackW
 // The content server went away during a change to the out-game scene: its audio stays registered
 // for the next change there, and the return to the title, which needs none of it, goes through.
 TEST_F(SceneLoaderTest, AfterAFailedChangeToTheOutGameTheTitleComesBackWithoutItsAudio) {
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     const std::string missing = "OutGameVoice/Voice/Elsk/TapJoinMultiButton_Elsk";
-    Delete(missing);
+    ASSERT_NO_FATAL_FAILURE(Delete(missing));
     loader_->PreRegistrationOutGameVoice();
     engine::Task<void> change;
     {
@@ -258,7 +258,7 @@ TEST_F(SceneLoaderTest, AfterAFailedChangeToTheOutGameTheTitleComesBackWithoutIt
 }
 
 TEST_F(SceneLoaderTest, AForcedReturnToTheTitleDuringAChangeWaitsForItAndThenReloadsTheTitle) {
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     clips_->frames = 6;
     loader_->PreRegistrationOutGameBgm();
     engine::Task<void> change = loader_->ChangeSceneAsync(SceneName::Outgame, false);
@@ -275,7 +275,7 @@ TEST_F(SceneLoaderTest, AForcedReturnToTheTitleDuringAChangeWaitsForItAndThenRel
 }
 
 TEST_F(SceneLoaderTest, GoingOutGameWhileAChangeRunsStillRegistersTheOutGamePreloads) {
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     clips_->frames = 10;
     loader_->PreRegistrationOutGameBgm();
     engine::Task<void> change = loader_->ChangeSceneAsync(SceneName::Outgame, false);
@@ -350,7 +350,7 @@ class PreFinalizeProbe final : public engine::Behaviour, public IIngameSceneExit
 
 TEST_F(SceneLoaderTest, LeavingTheIngameSceneAwaitsThePreFinalisationBeforeTheSceneGoes) {
     Publish({SceneFile("Assets/ProjectAssets/Scenes/Ingame.ostrel")});
-    StartAtTitle();
+    ASSERT_NO_FATAL_FAILURE(StartAtTitle());
     loader_->GoToIngameScene(false);
     ASSERT_TRUE(
         FramesUntil([this] { return SceneLoader::HasScene(SceneName::Ingame) && !loader_->isLoaded; }));

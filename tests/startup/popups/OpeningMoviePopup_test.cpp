@@ -26,6 +26,7 @@ class OpeningMoviePopupTest : public popuptest::PopupTest {
   protected:
     void SetUp() override {
         PopupTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::RegisterTimelineComponents(registry_);
         RegisterStartupPopups(popupTable_);
         engine::GameObject* sounds = engine::GameObject::Create("BuildInAudio");
@@ -57,8 +58,8 @@ TEST_F(OpeningMoviePopupTest, TheMoviePlaysToItsEndThenFadesOutAndSwitchesItsObj
     EXPECT_EQ(RootAlpha(), 1.0f);
     EXPECT_EQ(popup_->flame->transform()->localScale(), engine::Vector3::one) << "no opening animation";
 
-    PressBackKey();  // refused by the popup, and swallowed
-    Run(85, 0.1);    // 8.5 s more
+    ASSERT_NO_FATAL_FAILURE(PressBackKey());  // refused by the popup, and swallowed
+    Run(85, 0.1);                             // 8.5 s more
     EXPECT_TRUE(popup_->IsMoviePlaying());
     EXPECT_FALSE(popup_->IsClose());
     Run(6, 0.1);
@@ -80,7 +81,7 @@ TEST_F(OpeningMoviePopupTest, TheMoviePlaysToItsEndThenFadesOutAndSwitchesItsObj
 
 TEST_F(OpeningMoviePopupTest, DecliningTheSkipResumesMovieAndMusicAndAcceptingItEndsTheMovie) {
     Run(20, 0.1);
-    TapButton(popup_, "SkipButton");
+    ASSERT_NO_FATAL_FAILURE(TapButton(popup_, "SkipButton"));
     ASSERT_EQ(dialogs_.questions.size(), 1u);
     const StartupQuestion& question = dialogs_.questions[0];
     EXPECT_EQ(question.titleKey, "KEY_COMMON_INFO");
@@ -99,7 +100,7 @@ TEST_F(OpeningMoviePopupTest, DecliningTheSkipResumesMovieAndMusicAndAcceptingIt
     EXPECT_TRUE(popup_->IsMoviePlaying());
 
     Run(70);  // guarded buttons take one tap a second
-    TapButton(popup_, "SkipButton");
+    ASSERT_NO_FATAL_FAILURE(TapButton(popup_, "SkipButton"));
     ASSERT_EQ(dialogs_.questions.size(), 2u);
     dialogs_.Answer(true);
     Run(2);

@@ -64,7 +64,7 @@ TEST_F(PopupTableTest, EveryRegisteredPopupOpensAndClosesCleanly) {
             << entry.controllerType << " is not on the template's root";
         Settle();
         EXPECT_TRUE(popup->IsInAnimationEnd());
-        PressBackKey();
+        ASSERT_NO_FATAL_FAILURE(PressBackKey());
         Settle();
         if (PopupControllerBase* kept = manager_->GetOpenningPopup<PopupControllerBase>(entry.category)) {
             keptByTheBackKey.insert(name);

@@ -32,6 +32,7 @@ class StartupPopupDialogsTest : public popuptest::PopupTest {
   protected:
     void SetUp() override {
         PopupTest::SetUp();
+        if (HasFatalFailure()) return;
         RegisterOutGameCommonComponents(registry_);
         RegisterOutGameCommonPopups(popupTable_);
     }
@@ -56,7 +57,7 @@ TEST_F(StartupPopupDialogsTest, AMessageShowsItsTextsAndRunsItsCloseActionWhenIt
     EXPECT_EQ(TextAt(message, "Frame/Title"), Text("KEY_TERMS_OF_SERVICE_POPUP_TITLE_TEXT"));
     EXPECT_EQ(TextAt(message, "Frame/Body"), Text("KEY_TERMS_OF_SERVICE_POPUP_DISAGREE_BODY_TEXT"));
     EXPECT_EQ(closed, 0);
-    TapButton(message, "Frame/CloseButton");
+    ASSERT_NO_FATAL_FAILURE(TapButton(message, "Frame/CloseButton"));
     EXPECT_EQ(closed, 1);
 }
 
@@ -78,9 +79,9 @@ TEST_F(StartupPopupDialogsTest, AQuestionAnswersYesOnlyFromItsYesButton) {
                   Text("KEY_OPENING_MOVIE_SKIP_POPUP_SKIP_BUTTON"));
         EXPECT_FALSE(answer.IsCompleted());
         if (c.button) {
-            TapButton(question, c.button);
+            ASSERT_NO_FATAL_FAILURE(TapButton(question, c.button));
         } else {
-            PressBackKey();
+            ASSERT_NO_FATAL_FAILURE(PressBackKey());
         }
         Run(3);
         ASSERT_TRUE(answer.IsCompleted());
@@ -95,7 +96,7 @@ TEST_F(StartupPopupDialogsTest, TheCacheConfirmationAnswersOnceItIsGoneAndBothRe
         engine::Task<bool> decided = dialogs_.ConfirmClearCacheAsync();
         PopupControllerBase* confirmation = Shown(Category::ClearCacheConfirmPopup);
         ASSERT_NE(confirmation, nullptr);
-        TapButton(confirmation, decide ? "Frame/DecideButton" : "Frame/CloseButton");
+        ASSERT_NO_FATAL_FAILURE(TapButton(confirmation, decide ? "Frame/DecideButton" : "Frame/CloseButton"));
         Run(1);
         EXPECT_FALSE(decided.IsCompleted()) << "still fading out";
         Settle(70);
@@ -113,7 +114,7 @@ TEST_F(StartupPopupDialogsTest, TheCacheConfirmationAnswersOnceItIsGoneAndBothRe
                                                              "KEY_CLEAR_CACHE_FAILED_BODY"));
     EXPECT_EQ(manager_->GetOpenningPopup<PopupControllerBase>(Category::ClearCachePopup), nullptr)
         << "a failure is not called cleared";
-    TapButton(failure, "Frame/CloseButton");
+    ASSERT_NO_FATAL_FAILURE(TapButton(failure, "Frame/CloseButton"));
     EXPECT_EQ(title_.calls, std::vector<std::string>{"force reload"});
     Settle(70);
 
@@ -121,7 +122,7 @@ TEST_F(StartupPopupDialogsTest, TheCacheConfirmationAnswersOnceItIsGoneAndBothRe
     dialogs_.OpenClearCacheResult(true);
     PopupControllerBase* cleared = Shown(Category::ClearCachePopup);
     ASSERT_NE(cleared, nullptr);
-    TapButton(cleared, "Frame/DecideButton");
+    ASSERT_NO_FATAL_FAILURE(TapButton(cleared, "Frame/DecideButton"));
     Run(3);
     EXPECT_EQ(title_.calls, std::vector<std::string>{"force reload"});
 }
@@ -132,7 +133,7 @@ TEST_F(StartupPopupDialogsTest,
     PopupControllerBase* result = Shown(Category::GameDataTransferResultPopup);
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE(shown.IsCompleted());
-    TapButton(result, "Frame/DecideButton");
+    ASSERT_NO_FATAL_FAILURE(TapButton(result, "Frame/DecideButton"));
     Run(3);
     EXPECT_TRUE(shown.IsCompleted());
 

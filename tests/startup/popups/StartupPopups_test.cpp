@@ -52,6 +52,7 @@ class StartupPopupsTest : public popuptest::PopupTest {
   protected:
     void SetUp() override {
         PopupTest::SetUp();
+        if (HasFatalFailure()) return;
         RegisterStartupPopups(popupTable_);
         engine::Application::ResetQuitForTests();
     }
@@ -88,7 +89,7 @@ bool IsAgree(const std::shared_ptr<IResultPopup>& result) {
 TEST_F(StartupPopupsTest, TheTermsCloseAsAgreedOnlyOnceTheBackEndRecordedTheAgreement) {
     TermsOfServicePopup* popup = OpenTerms();
     engine::Task<std::shared_ptr<IResultPopup>> closed = popup->WaitUntilClosePopup();
-    TapButton(popup, "Frame/AgreeButton");
+    ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/AgreeButton"));
     EXPECT_EQ(backend_.termsRequests, 1);
     Run(5);
     EXPECT_FALSE(closed.IsCompleted()) << "open until the back end answers";
@@ -100,7 +101,7 @@ TEST_F(StartupPopupsTest, TheTermsCloseAsAgreedOnlyOnceTheBackEndRecordedTheAgre
     EXPECT_TRUE(dialogs_.messages.empty());
 
     Run(70);  // guarded buttons take one tap a second
-    TapButton(popup, "Frame/AgreeButton");
+    ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/AgreeButton"));
     EXPECT_EQ(backend_.termsRequests, 2);
     backend_.Answer(true);
     Run(3);
@@ -119,20 +120,20 @@ TEST_F(StartupPopupsTest, EveryOtherCloseOfTheTermsIsARefusalWhoseMessageReloads
         dialogs_.calls.clear();
         TermsOfServicePopup* popup = OpenTerms();
         engine::Task<std::shared_ptr<IResultPopup>> closed = popup->WaitUntilClosePopup();
-        TapBeside();  // neither closes nor refuses
+        ASSERT_NO_FATAL_FAILURE(TapBeside());  // neither closes nor refuses
         Run(3);
         EXPECT_FALSE(closed.IsCompleted());
         switch (way) {
             case Way::Disagree:
-                TapButton(popup, "Frame/DisagreeButton");
+                ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/DisagreeButton"));
                 break;
             case Way::BackKey:
-                PressBackKey();
+                ASSERT_NO_FATAL_FAILURE(PressBackKey());
                 break;
             case Way::AgreeThenDisagree:
-                TapButton(popup, "Frame/AgreeButton");
+                ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/AgreeButton"));
                 Run(70);
-                TapButton(popup, "Frame/DisagreeButton");
+                ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/DisagreeButton"));
                 break;
         }
         Run(3);
@@ -169,7 +170,7 @@ TEST_F(StartupPopupsTest, AForcedCloseOfTheTermsIsNeitherARefusalNorAnAgreement)
         dialogs_.calls.clear();
         TermsOfServicePopup* popup = OpenTerms();
         engine::Task<std::shared_ptr<IResultPopup>> closed = popup->WaitUntilClosePopup();
-        if (agree != Agree::Never) TapButton(popup, "Frame/AgreeButton");
+        if (agree != Agree::Never) ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/AgreeButton"));
         if (agree == Agree::Failed) {
             backend_.Answer(false);
             Run(3);
@@ -207,7 +208,7 @@ TEST_F(StartupPopupsTest, ALinkOfTheTermsOpensThePageItNamesOrTheTermsPage) {
         SCOPED_TRACE(c.text);
         dialogs_.calls.clear();
         popup->descriptionText->SetText(c.text);
-        Tap(Child(popup, "Frame/Description"));
+        ASSERT_NO_FATAL_FAILURE(Tap(Child(popup, "Frame/Description")));
         EXPECT_EQ(dialogs_.calls, c.opened);
     }
     EXPECT_TRUE(IsOpen(Category::TermsOfServicePopup));
@@ -229,7 +230,7 @@ TEST_F(StartupPopupsTest, TheFirstDeletionConfirmationCountsTenSecondsBeforeItsB
         SCOPED_TRACE(count);
         EXPECT_EQ(popup->CountDownTime(), count);
         EXPECT_EQ(TextAt(popup, "Frame/LowerDescription"), countdownText(count));
-        TapButton(popup, "Frame/DeleteButton");
+        ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/DeleteButton"));
         EXPECT_FALSE(IsOpen(Category::UserDataDeleteFinalConfirmPopup));
         Run(4, 0.25);
     }
@@ -239,7 +240,7 @@ TEST_F(StartupPopupsTest, TheFirstDeletionConfirmationCountsTenSecondsBeforeItsB
     EXPECT_NE(countdownText(0), engine::LocalizationSettings::MissingEntryText(
                                     "OutGameLocalizeTable", "KEY_USER_DATA_DELETE_COUNTDOWN"));
     engine::Task<std::shared_ptr<IResultPopup>> closed = popup->WaitUntilClosePopup();
-    TapButton(popup, "Frame/DeleteButton");
+    ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/DeleteButton"));
     Run(10);
     EXPECT_TRUE(closed.IsCompleted());
     EXPECT_TRUE(IsOpen(Category::UserDataDeleteFinalConfirmPopup));
@@ -251,9 +252,9 @@ TEST_F(StartupPopupsTest, TheFinalConfirmationQuitsOnlyAfterTheBackEndDeletedThe
     ASSERT_NE(popup, nullptr);
     Settle();
     engine::Task<std::shared_ptr<IResultPopup>> closed = popup->WaitUntilClosePopup();
-    TapButton(popup, "Frame/DeleteButton");
-    Run(70);                                 // guarded buttons take one tap a second
-    TapButton(popup, "Frame/DeleteButton");  // while the request runs: ignored
+    ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/DeleteButton"));
+    Run(70);                                                          // guarded buttons take one tap a second
+    ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/DeleteButton"));  // while the request runs: ignored
     EXPECT_EQ(backend_.deleteRequests, 1);
     backend_.Answer(false);  // any other answer: open, no message, no quit
     Run(5);
@@ -261,7 +262,7 @@ TEST_F(StartupPopupsTest, TheFinalConfirmationQuitsOnlyAfterTheBackEndDeletedThe
     EXPECT_TRUE(dialogs_.messages.empty());
 
     Run(70);
-    TapButton(popup, "Frame/DeleteButton");
+    ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/DeleteButton"));
     EXPECT_EQ(backend_.deleteRequests, 2);
     backend_.Answer(true);
     Run(3);

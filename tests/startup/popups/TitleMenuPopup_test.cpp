@@ -52,6 +52,7 @@ class TitleMenuPopupTest : public popuptest::PopupTest {
   protected:
     void SetUp() override {
         PopupTest::SetUp();
+        if (HasFatalFailure()) return;
         RegisterStartupPopups(popupTable_);
         NewNeighbours();
     }
@@ -94,7 +95,7 @@ TEST_F(TitleMenuPopupTest, TheInformationAndSupportButtonsCloseTheMenuThenOpenTh
         SCOPED_TRACE(c.button);
         neighbours_->calls.clear();
         TitleMenuPopup* menu = OpenMenu();
-        TapButton(menu, c.button);
+        ASSERT_NO_FATAL_FAILURE(TapButton(menu, c.button));
         EXPECT_EQ(neighbours_->calls, std::vector<std::string>{c.page});
         EXPECT_TRUE(menu->IsClose());
         Settle(70);  // the close, and the guarded buttons' one tap a second
@@ -117,7 +118,7 @@ TEST_F(TitleMenuPopupTest, ATransferStartsTheLoginOnlyWhenItSucceededAndTheResul
         NewNeighbours();
         logins_ = 0;
         TitleMenuPopup* menu = OpenMenu(c.withParam);
-        TapButton(menu, "Frame/DataTransferButton");
+        ASSERT_NO_FATAL_FAILURE(TapButton(menu, "Frame/DataTransferButton"));
         neighbours_->accountId.TrySetResult(std::string("ACC-1234"));
         neighbours_->transfer.TrySetResult(c.succeeded);
         Run(3);
@@ -137,7 +138,7 @@ TEST_F(TitleMenuPopupTest, ATransferStartsTheLoginOnlyWhenItSucceededAndTheResul
 
 TEST_F(TitleMenuPopupTest, ClosingTheLinkingPopupEndsTheTransferAndLeavesTheMenuOpen) {
     TitleMenuPopup* menu = OpenMenu();
-    TapButton(menu, "Frame/DataTransferButton");
+    ASSERT_NO_FATAL_FAILURE(TapButton(menu, "Frame/DataTransferButton"));
     neighbours_->accountId.TrySetResult(std::nullopt);
     Run(3);
     EXPECT_EQ(neighbours_->calls, std::vector<std::string>{"linking"});
@@ -162,7 +163,7 @@ TEST_F(TitleMenuPopupTest, TheCacheIsClearedAfterTheConfirmationClosedTheMenuAnd
         NewNeighbours();
         neighbours_->clearing = c.clearing;
         TitleMenuPopup* menu = OpenMenu();
-        TapButton(menu, "Frame/ClearCacheButton");
+        ASSERT_NO_FATAL_FAILURE(TapButton(menu, "Frame/ClearCacheButton"));
         const bool decided = std::string(c.clearing) != "no";
         if (decided) manager_->ForceClosePopup(Category::TitleMenuPopup);  // the decide button's force close
         Settle(70);

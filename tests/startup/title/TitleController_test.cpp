@@ -104,16 +104,17 @@ class TitleControllerTest : public SceneFlowTest {
         const std::string json = R"({"KeyDeviceID":"d","PublicKeyString":"k","Password":"pw",)"
                                  R"("CheckDestinationJsonURL":")" +
                                  url + R"("})";
-        testsupport::WriteRaw(resources_ / "ProjectConfig.txt",
-                              plain ? Orvex::AuthUtil::Encrypt(json, Orvex::LocalCipherSettings::Current())
-                                    : std::string("not enciphered"));
+        ASSERT_NO_FATAL_FAILURE(testsupport::WriteRaw(
+            resources_ / "ProjectConfig.txt",
+            plain ? Orvex::AuthUtil::Encrypt(json, Orvex::LocalCipherSettings::Current())
+                  : std::string("not enciphered")));
         engine::Resources::SetRoot(resources_.Path());
     }
 
     // The root scene with the active configuration and the screen's fade panel, then frames until
     // the title scene is in.
     void OpenTitle(const ApplicationConfig& config = ConfigWithAttribution(true)) {
-        LoadRoot();
+        ASSERT_NO_FATAL_FAILURE(LoadRoot());
         engine::GameObject* services = engine::GameObject::Create("Services");
         configs_ = services->AddComponent<ApplicationConfigManager>("");
         configs_->SetConfigs(config, config);
@@ -217,7 +218,7 @@ TEST_F(TitleControllerTest, TapsSkipTheCautionThenJumpTheAnimationToItsEndThenSt
 
 TEST_F(TitleControllerTest, ATapOnTheEndedAnimationWhileTheReviewCheckRunsAppliesTheVolumesAndStartsNothing) {
     HeldReviewServer review;
-    UseProjectConfig(review.Url());
+    ASSERT_NO_FATAL_FAILURE(UseProjectConfig(review.Url()));
     ASSERT_NO_FATAL_FAILURE(OpenTitle());
     ASSERT_NO_FATAL_FAILURE(SkipToTheReadyTitle());
     Frames(30);
@@ -237,7 +238,7 @@ TEST_F(TitleControllerTest, ATapOnTheEndedAnimationWhileTheReviewCheckRunsApplie
 TEST_F(TitleControllerTest,
        ATitleReloadedWithoutAnimationOpensOnItsLastFrameAndTakesTapsOnceTheReviewCheckEnds) {
     HeldReviewServer review;
-    UseProjectConfig(review.Url());
+    ASSERT_NO_FATAL_FAILURE(UseProjectConfig(review.Url()));
     ASSERT_NO_FATAL_FAILURE(OpenTitle());
     ASSERT_NO_FATAL_FAILURE(ReloadTitle(true));
     EXPECT_EQ(CautionAlpha(), 0.0f);
@@ -256,7 +257,7 @@ TEST_F(TitleControllerTest,
 }
 
 TEST_F(TitleControllerTest, WithoutAReviewAddressTheCheckEndsAtOnceAndTheButtonsTakeTapsWithTheReadyTitle) {
-    UseProjectConfig("");
+    ASSERT_NO_FATAL_FAILURE(UseProjectConfig(""));
     ASSERT_NO_FATAL_FAILURE(OpenTitle());
     ASSERT_NO_FATAL_FAILURE(SkipToTheReadyTitle());
     Frames(2);
@@ -282,7 +283,7 @@ TEST_F(TitleControllerTest,
     localserver::ContentServer server(options);
     std::string error;
     ASSERT_TRUE(server.Start(&error)) << error;
-    UseProjectConfig(server.BaseUrl() + committed.substr(runServer.size()));
+    ASSERT_NO_FATAL_FAILURE(UseProjectConfig(server.BaseUrl() + committed.substr(runServer.size())));
 
     testsupport::LogCapture log;
     ASSERT_NO_FATAL_FAILURE(OpenTitle());
@@ -335,7 +336,7 @@ TEST_F(TitleControllerTest,
 TEST_F(TitleControllerTest,
        AProjectConfigurationThatDoesNotLoadShowsTheCriticalErrorAndTheButtonsStayDisabled) {
     testsupport::LogCapture log({"ProjectConfig"});
-    UseProjectConfig("", false);
+    ASSERT_NO_FATAL_FAILURE(UseProjectConfig("", false));
     ASSERT_NO_FATAL_FAILURE(OpenTitle());
     CriticalErrorPopup* popup = nullptr;
     ASSERT_TRUE(FramesUntil([&] {

@@ -16,7 +16,7 @@ TEST_F(TitleSequenceTest,
     auto* terms = WaitForPopup<TermsOfServicePopup>(Category::TermsOfServicePopup);
     ASSERT_NE(terms, nullptr);
     EXPECT_FALSE(LoginBlocked()) << "the back key reaches the popup";
-    Click(terms->agreeButton.Get());
+    ASSERT_NO_FATAL_FAILURE(Click(terms->agreeButton.Get()));
     ASSERT_TRUE(FramesUntil([&] { return sequence.IsCompleted(); }));
     EXPECT_EQ(server_->Calls("SetTermsConfirmed"), 1);
     EXPECT_EQ(server_->Calls("setMovieWatched"), 1) << "a new player sees the opening movie";
@@ -48,7 +48,7 @@ TEST_F(TitleSequenceTest, ThePendingQuestIsAskedForASoloQuestAndAbortedAtOnceFor
         ASSERT_NE(popup, nullptr);
         if (c.tapRestart) {
             EXPECT_EQ(server_->Calls("QuestRestart"), restartsBefore) << "asked before anything is sent";
-            Click(popup->restartButton.Get());
+            ASSERT_NO_FATAL_FAILURE(Click(popup->restartButton.Get()));
         } else {
             EXPECT_EQ(server_->Calls("QuestRestart"), restartsBefore + 1) << "aborted before the notice";
             EXPECT_TRUE(server_->Player(userId)["pendingQuest"].is_null());

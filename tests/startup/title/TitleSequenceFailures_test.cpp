@@ -228,7 +228,7 @@ TEST_F(TitleSequenceFailureTest, AFailedQuestRestartEndsTheSequenceWithTheTitleU
         engine::Task<void> sequence = title_->LoginAsync();
         auto* popup = WaitForPopup<InterruptionConfirmPopup>(Category::InterruptionConfirmPopup);
         ASSERT_NE(popup, nullptr);
-        Click(popup->restartButton.Get());
+        ASSERT_NO_FATAL_FAILURE(Click(popup->restartButton.Get()));
         ASSERT_TRUE(RunToEnd(sequence));
         EXPECT_GE(server_->Calls("QuestRestart"), 1);
         EXPECT_EQ(PlayerDataManager::Instance()->RestartData(), nullptr);
@@ -247,7 +247,7 @@ TEST_F(TitleSequenceFailureTest, AFailedMovieWatchedRequestEndsTheSequenceWithTh
     engine::Task<void> sequence = title_->LoginAsync();
     auto* terms = WaitForPopup<TermsOfServicePopup>(Category::TermsOfServicePopup);
     ASSERT_NE(terms, nullptr);
-    Click(terms->agreeButton.Get());
+    ASSERT_NO_FATAL_FAILURE(Click(terms->agreeButton.Get()));
     ASSERT_TRUE(RunToEnd(sequence));
     EXPECT_EQ(server_->Calls("setMovieWatched"), 1);
     EXPECT_NE(HubPopup(), nullptr);
@@ -276,12 +276,12 @@ TEST_F(TitleSequenceFailureTest, TermsNotAgreedEndTheSequenceWithoutAFurtherCall
         auto* terms = WaitForPopup<TermsOfServicePopup>(Category::TermsOfServicePopup);
         ASSERT_NE(terms, nullptr);
         if (c.agreeFails) {
-            Click(terms->agreeButton.Get());
+            ASSERT_NO_FATAL_FAILURE(Click(terms->agreeButton.Get()));
             ASSERT_NE(HubPopup(), nullptr);
             EXPECT_FALSE(sequence.IsCompleted()) << "the terms stay open";
             popups_->ForceClosePopupAll();
         } else {
-            Click(terms->disAgreeButton.Get());
+            ASSERT_NO_FATAL_FAILURE(Click(terms->disAgreeButton.Get()));
         }
         ASSERT_TRUE(RunToEnd(sequence));
         Frames(120);
@@ -361,7 +361,7 @@ TEST_F(TitleSequenceWithContentTest,
             auto* confirm = WaitForPopup<BulkDownloadPopup>(Category::BulkDownloadPopup);
             ASSERT_NE(confirm, nullptr);
             EXPECT_FALSE(LoginBlocked()) << "the back key reaches the confirmation";
-            Click(confirm->decideButton.Get());
+            ASSERT_NO_FATAL_FAILURE(Click(confirm->decideButton.Get()));
         }
         CriticalErrorPopup* popup = WaitForFrontPopup<CriticalErrorPopup>(Category::CriticalErrorPopup);
         ASSERT_NE(popup, nullptr);

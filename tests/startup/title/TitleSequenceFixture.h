@@ -88,6 +88,7 @@ class TitleSequenceTest : public SceneFlowTest {
   protected:
     void SetUp() override {
         SceneFlowTest::SetUp();
+        if (HasFatalFailure()) return;
         if (std::getenv("KORVO_TEST_ECHO")) engine::Debug::SetEchoToStderr(true);
         engine::PlayerPrefs::ResetForTests();
         RegisterStartupPopups(popupTable_);
@@ -95,7 +96,7 @@ class TitleSequenceTest : public SceneFlowTest {
         server_ =
             std::make_unique<testsupport::LocalServerProcess>(KORVO_SERVER_BINARY, "", serverArguments_);
         ASSERT_GT(server_->BackendPort(), 0);
-        LoadRoot();
+        ASSERT_NO_FATAL_FAILURE(LoadRoot());
         engine::GameObject* backend = engine::GameObject::Create("Backend");
         ApplicationConfig config;
         config.SetBackendUrl(server_->BackendUrl());

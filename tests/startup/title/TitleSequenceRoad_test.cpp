@@ -125,7 +125,7 @@ TEST_F(TitleSequenceRoadTest, ANewPlayerAgreesWatchesTheMovieLoadsEverythingAndR
     ASSERT_NE(terms, nullptr);
     // A restart record left from earlier; the choice of the out-game scene drops it.
     PlayerDataManager::Instance()->SetRestartData(std::make_shared<KorvoFunctionApp::QuestRestartInfo>());
-    Click(terms->agreeButton.Get());
+    ASSERT_NO_FATAL_FAILURE(Click(terms->agreeButton.Get()));
     OpeningMoviePopup* movie = nullptr;
     ASSERT_TRUE(FramesUntil([&] {
         movie = popups_->GetOpenningPopup<OpeningMoviePopup>(Category::OpeningMoviePopup);
@@ -172,7 +172,7 @@ TEST_P(TitleBulkChoiceTest, AReturningPlayerIsAskedForTheBulkDownload) {
     EXPECT_FALSE(LoginBlocked()) << "the back key reaches the popup";
     const std::uint64_t missing = BulkBytesLeft();
     EXPECT_GT(missing, 0u);
-    Click(accept ? popup->decideButton.Get() : popup->cancelButton.Get());
+    ASSERT_NO_FATAL_FAILURE(Click(accept ? popup->decideButton.Get() : popup->cancelButton.Get()));
     bool reachedOutgame = false;
     ASSERT_TRUE(FramesUntil([&] {
         reachedOutgame |= loader_->GetCurrentSceneName() == Scene::Outgame;
@@ -217,12 +217,12 @@ TEST_P(TitleRestartTest, APendingSoloQuestIsRestartedOnlyAfterASuccessfulBulkDow
     engine::Task<void> sequence = title_->LoginAsync();
     auto* offer = WaitForPopup<InterruptionConfirmPopup>(Category::InterruptionConfirmPopup);
     ASSERT_NE(offer, nullptr);
-    Click(offer->restartButton.Get());
+    ASSERT_NO_FATAL_FAILURE(Click(offer->restartButton.Get()));
     auto* popup = WaitForPopup<BulkDownloadPopup>(Category::BulkDownloadPopup);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(server_->Calls("QuestRestart"), 1);
     ASSERT_NE(PlayerDataManager::Instance()->RestartData(), nullptr) << "the restart was answered";
-    Click(popup->decideButton.Get());
+    ASSERT_NO_FATAL_FAILURE(Click(popup->decideButton.Get()));
     bool askedForIngame = false;
     ASSERT_TRUE(FramesUntil([&] {
         askedForIngame |= loader_->GetCurrentSceneName() == Scene::Ingame;
@@ -369,7 +369,7 @@ TEST_P(TitleAssetFailureTest, TheAssetSystemFailingShowsCode4AndATapAfterTheFaul
     auto* failed = popups_->GetOpenningPopup<ApplicationInitializeFailedPopup>(
         Category::ApplicationInitializeFailedPopup);
     ASSERT_NE(failed, nullptr);
-    Click(failed->decideButton.Get());
+    ASSERT_NO_FATAL_FAILURE(Click(failed->decideButton.Get()));
     ASSERT_TRUE(FramesUntil([&] { return popups_->GetPopupCount() == 0; }));
 
     SetFault(false);

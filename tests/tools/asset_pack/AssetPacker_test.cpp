@@ -29,18 +29,18 @@ class AssetPackerTest : public testing::Test {
 
 TEST_F(AssetPackerTest, EveryFileTakesTheAddressLabelsTypeAndHashOfItsGroup) {
     const std::string popup = FetchablesKeys::GetOutGamePrefabAddress("Popup");
-    Write(popup, "{}");
-    Write(FetchablesKeys::GetSpineSDAddress(1001), "{}");
-    Write("Assets/ProjectAssets/Sounds/BGM/Title.wav", "RIFF");
-    Write("Assets/ProjectAssets/Map/Field1.prefab", "{}");
-    Write("Assets/ProjectAssets/InGame/Tutorial/Step1.prefab", "{}");
-    Write("Assets/ProjectAssets/InGame/Common/Skill/Attack/Thunder.prefab", "{}");
-    Write("Assets/ProjectAssets/InGame/Common/Skill/Attack/Rock.prefab", "{}");
-    Write("Assets/Project/ArtAsset/MAPS/Town.png", "png");
-    Write("Assets/ProjectAssets/Images/Atlas/Icons.png", "png");
-    Write("Assets/ProjectAssets/Images/Atlas/Icons.spriteatlas", kAtlas);
-    Write("Assets/ProjectAssets/Images/Atlas/.gitkeep", "");
-    Write(".hidden/notes.txt", "ignored");
+    ASSERT_NO_FATAL_FAILURE(Write(popup, "{}"));
+    ASSERT_NO_FATAL_FAILURE(Write(FetchablesKeys::GetSpineSDAddress(1001), "{}"));
+    ASSERT_NO_FATAL_FAILURE(Write("Assets/ProjectAssets/Sounds/BGM/Title.wav", "RIFF"));
+    ASSERT_NO_FATAL_FAILURE(Write("Assets/ProjectAssets/Map/Field1.prefab", "{}"));
+    ASSERT_NO_FATAL_FAILURE(Write("Assets/ProjectAssets/InGame/Tutorial/Step1.prefab", "{}"));
+    ASSERT_NO_FATAL_FAILURE(Write("Assets/ProjectAssets/InGame/Common/Skill/Attack/Thunder.prefab", "{}"));
+    ASSERT_NO_FATAL_FAILURE(Write("Assets/ProjectAssets/InGame/Common/Skill/Attack/Rock.prefab", "{}"));
+    ASSERT_NO_FATAL_FAILURE(Write("Assets/Project/ArtAsset/MAPS/Town.png", "png"));
+    ASSERT_NO_FATAL_FAILURE(Write("Assets/ProjectAssets/Images/Atlas/Icons.png", "png"));
+    ASSERT_NO_FATAL_FAILURE(Write("Assets/ProjectAssets/Images/Atlas/Icons.spriteatlas", kAtlas));
+    ASSERT_NO_FATAL_FAILURE(Write("Assets/ProjectAssets/Images/Atlas/.gitkeep", ""));
+    ASSERT_NO_FATAL_FAILURE(Write(".hidden/notes.txt", "ignored"));
     const AssetCatalogue catalogue = Pack();
 
     struct Expected {
@@ -100,9 +100,9 @@ TEST_F(AssetPackerTest, FilesItCannotPlaceAreRefusedByName) {
          "names the texture 'Icons.png', which is no PNG file beside it"},
         {"texture elsewhere",
          [&] {
-             Write("Assets/ProjectAssets/Images/Atlas/Icons.spriteatlas",
-                   R"({"texture": "Sub/Icons.png", "sprites": []})");
-             Write("Assets/ProjectAssets/Images/Atlas/Sub/Icons.png", "png");
+             ASSERT_NO_FATAL_FAILURE(Write("Assets/ProjectAssets/Images/Atlas/Icons.spriteatlas",
+                                           R"({"texture": "Sub/Icons.png", "sprites": []})"));
+             ASSERT_NO_FATAL_FAILURE(Write("Assets/ProjectAssets/Images/Atlas/Sub/Icons.png", "png"));
          },
          "which is no PNG file beside it"},
         {"bad table", [&] { Write("Assets/ProjectAssets/Images/Atlas/Icons.spriteatlas", "{"); },
@@ -112,14 +112,15 @@ TEST_F(AssetPackerTest, FilesItCannotPlaceAreRefusedByName) {
          "'Assets/ProjectAssets/Images/Atlas/Palette.asset' is not JSON"},
         {"data asset listing an unknown address",
          [&] {
-             Write("Assets/ProjectAssets/Images/Atlas/Palette.asset",
-                   R"({"type": "InGameColors", "dependencies": ["Nowhere.spriteatlas"]})");
+             ASSERT_NO_FATAL_FAILURE(
+                 Write("Assets/ProjectAssets/Images/Atlas/Palette.asset",
+                       R"({"type": "InGameColors", "dependencies": ["Nowhere.spriteatlas"]})"));
          },
          "'Nowhere.spriteatlas', which the catalogue does not list"},
         {"one address twice",
          [&] {
-             Write("Assets/ProjectAssets/Sounds/A/Click.wav", "1");
-             Write("Assets/ProjectAssets/Sounds/A/Click.ogg", "2");
+             ASSERT_NO_FATAL_FAILURE(Write("Assets/ProjectAssets/Sounds/A/Click.wav", "1"));
+             ASSERT_NO_FATAL_FAILURE(Write("Assets/ProjectAssets/Sounds/A/Click.ogg", "2"));
          },
          "'A/Click' is listed twice"},
     };
@@ -138,11 +139,13 @@ TEST_F(AssetPackerTest, FilesItCannotPlaceAreRefusedByName) {
 
 TEST_F(AssetPackerTest, ADataAssetDependsOnTheAddressesItsFileListsWithTheirHash) {
     const std::string atlas = "Assets/ProjectAssets/Images/Atlas/Icons.spriteatlas";
-    Write("Assets/ProjectAssets/Images/Atlas/Icons.png", "png");
-    Write(atlas, kAtlas);
-    Write("Assets/ProjectAssets/Images/Atlas/Stamps.asset",
-          R"({"type": "InGameStamp", "dependencies": [")" + atlas + R"("], "fields": {}})");
-    Write("Assets/ProjectAssets/Images/Atlas/Palette.asset", R"({"type": "InGameColors"})");
+    ASSERT_NO_FATAL_FAILURE(Write("Assets/ProjectAssets/Images/Atlas/Icons.png", "png"));
+    ASSERT_NO_FATAL_FAILURE(Write(atlas, kAtlas));
+    ASSERT_NO_FATAL_FAILURE(
+        Write("Assets/ProjectAssets/Images/Atlas/Stamps.asset",
+              R"({"type": "InGameStamp", "dependencies": [")" + atlas + R"("], "fields": {}})"));
+    ASSERT_NO_FATAL_FAILURE(
+        Write("Assets/ProjectAssets/Images/Atlas/Palette.asset", R"({"type": "InGameColors"})"));
     const AssetCatalogue catalogue = Pack();
     const AssetEntry* stamps = catalogue.Find("Assets/ProjectAssets/Images/Atlas/Stamps.asset");
     ASSERT_NE(stamps, nullptr);
@@ -159,12 +162,12 @@ TEST_F(AssetPackerTest, ADataAssetDependsOnTheAddressesItsFileListsWithTheirHash
 
 TEST_F(AssetPackerTest, AFailedPackLeavesTheCatalogueFileAsItWas) {
     testsupport::TempDirectory out;
-    Write(FetchablesKeys::GetOutGamePrefabAddress("Popup"), "{}");
+    ASSERT_NO_FATAL_FAILURE(Write(FetchablesKeys::GetOutGamePrefabAddress("Popup"), "{}"));
     AssetPacker::PackToFile(content_.Path(), KorvoFetchablesGroup::All(), out / "catalogue.json");
     const std::optional<std::string> before = FileUtil::ReadAllBytes(out / "catalogue.json");
     ASSERT_TRUE(before);
     EXPECT_EQ(AssetCatalogue::Parse(*before, "written").entries().size(), 1u);
-    Write("Stray/File.png", "png");
+    ASSERT_NO_FATAL_FAILURE(Write("Stray/File.png", "png"));
     EXPECT_THROW(
         AssetPacker::PackToFile(content_.Path(), KorvoFetchablesGroup::All(), out / "catalogue.json"),
         std::runtime_error);

@@ -40,6 +40,7 @@ GeneratorRun Generate(const testsupport::TempDirectory& dir, const std::string& 
     testsupport::WriteRaw(dir / "kinds.enums", kinds);
     testsupport::WriteRaw(dir / "catalogue.table", catalogue);
     testsupport::WriteRaw(dir / "loading.table", loading);
+    if (testing::Test::HasFatalFailure()) return {};
     const std::string command = std::string(KORVO_CODEGEN) + " '" + (dir / "schema.tables") + "' '" +
                                 (dir / "kinds.enums") + "' '" + (dir / "catalogue.table") + "' '" +
                                 (dir / "loading.table") + "' '" + dir.Path() + "' 2>&1";

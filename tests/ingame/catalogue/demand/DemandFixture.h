@@ -50,7 +50,8 @@ class DemandTest : public masterdatatest::MasterDataStartup {
   protected:
     void SetUp() override {
         MasterDataStartup::SetUp();
-        PublishSample(std::string(kSkillRows) + Patch());
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(PublishSample(std::string(kSkillRows) + Patch()));
         const std::exception_ptr error = Load();
         ASSERT_EQ(error, nullptr) << Message(error);
         manager = engine::GameObject::Create("IngameManager")->AddComponent<DemandManager>();

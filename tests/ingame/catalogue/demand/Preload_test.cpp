@@ -51,6 +51,7 @@ class PreloadTest : public DemandTest {
   protected:
     void SetUp() override {
         DemandTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::AssetSystem::ResetForTests();
         RegisterInGameDataAssets();
         engine::RenderServer::Install(std::make_unique<engine::NullRenderDevice>());

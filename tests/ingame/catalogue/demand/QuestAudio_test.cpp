@@ -121,6 +121,7 @@ class QuestVoiceTest : public QuestAudioTest {
   protected:
     void SetUp() override {
         QuestAudioTest::SetUp();
+        if (HasFatalFailure()) return;
         audio =
             engine::GameObject::Create("AudioManager")->AddComponent<KorvoAudioDefinition::AudioManager>();
         audio->SetMainAudioMixer(KorvoAudioDefinition::MainAudioMixer::Create());

@@ -38,6 +38,7 @@ class AppearSign : public enemytest::SpawnerTest {
   protected:
     void SetUp() override {
         SpawnerTest::SetUp();
+        if (HasFatalFailure()) return;
         map = OpenQuest();
         ASSERT_NE(map, nullptr);
         AddPlayer(1, map->GetPosition() + engine::Vector3(12.5f, 4.5f, 0.0f));

@@ -36,6 +36,7 @@ class EnemyObjectTest : public enemytest::EnemyTest {
   protected:
     void SetUp() override {
         EnemyTest::SetUp();
+        if (HasFatalFailure()) return;
         map = StartQuestWithTemplates();
         ASSERT_NE(map, nullptr);
         start = maps->GetMapStartPosition(map->GetMapId());

@@ -15,6 +15,7 @@ class SpawnAreaRings : public enemytest::EnemyTest {
   protected:
     void SetUp() override {
         EnemyTest::SetUp();
+        if (HasFatalFailure()) return;
         enemies->StartIngame();
         Step();
         Step();

@@ -31,6 +31,7 @@ class SpawnProcesser : public enemytest::SpawnerTest {
   protected:
     void SetUp() override {
         SpawnerTest::SetUp();
+        if (HasFatalFailure()) return;
         map = OpenQuest();
         ASSERT_NE(map, nullptr);
         origin = map->GetPosition();
@@ -462,8 +463,8 @@ TEST_F(SpawnProcesser, ADirectSpawnAfterThePlaysUsesPlayZeroAndNoChasedPlayer) {
         EXPECT_NEAR(offset.x - center.x, dx, 1e-4f);
         EXPECT_NEAR(offset.y - center.y, dy, 1e-4f);
     };
-    spawnsAt(2.0f, 0.0f, "4 planned in play 0: 360 degrees");
-    spawnsAt(0.0f, 2.0f, "play 0's next quarter: 90 degrees");
+    ASSERT_NO_FATAL_FAILURE(spawnsAt(2.0f, 0.0f, "4 planned in play 0: 360 degrees"));
+    ASSERT_NO_FATAL_FAILURE(spawnsAt(0.0f, 2.0f, "play 0's next quarter: 90 degrees"));
     EXPECT_TRUE(log.OfType(engine::LogType::Warning).empty()) << "play 0 plans 4: nothing to warn of";
 
     MasterEnemySpawner& scripted = Built();

@@ -22,6 +22,7 @@ class Registry : public enemytest::SpawnerTest {
   protected:
     void SetUp() override {
         SpawnerTest::SetUp();
+        if (HasFatalFailure()) return;
         map = OpenQuest();
         ASSERT_NE(map, nullptr);
         AddPlayer(1, map->GetPosition() + engine::Vector3(12.5f, 4.5f, 0.0f));
@@ -312,6 +313,7 @@ class BossLinks : public enemytest::SpawnerTest {
     void SetUp() override {
         registry_.Register<LinkRecordingEnemy>("LinkRecordingEnemy");
         SpawnerTest::SetUp();
+        if (HasFatalFailure()) return;
         map = OpenQuest();
         ASSERT_NE(map, nullptr);
     }

@@ -31,6 +31,7 @@ class SpawnerTest : public EnemyTest {
 
     void SetUp() override {
         EnemyTest::SetUp();
+        if (HasFatalFailure()) return;
         players = engine::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
         Step();
         Step();

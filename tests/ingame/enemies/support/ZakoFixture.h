@@ -53,6 +53,7 @@ class ZakoTest : public SpawnerTest {
   protected:
     void SetUp() override {
         SpawnerTest::SetUp();
+        if (HasFatalFailure()) return;
         map = OpenQuest();
         ASSERT_NE(map, nullptr);
         start = maps->GetMapStartPosition(map->GetMapId());

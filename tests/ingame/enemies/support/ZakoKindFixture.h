@@ -180,6 +180,7 @@ class ZakoKindTest : public enemytest::EnemyTest {
 
     void SetUp() override {
         EnemyTest::SetUp();
+        if (HasFatalFailure()) return;
         RegisterInGameCoreComponents(registry_);
         RegisterPlayerComponents(registry_);
         enemies->SetupMasterTables(ZakoTables());

@@ -348,7 +348,8 @@ class ZakoRowsAtPreload : public enemytest::EnemyTest {
 };
 
 TEST_F(ZakoRowsAtPreload, WarnsRowsThatStandStillAndSkipsBosses) {
-    Write({MonsterRow(902, 0), MonsterRow(903, 43, 4), MonsterRow(904, 3, 2), MonsterRow(905, 44)});
+    ASSERT_NO_FATAL_FAILURE(
+        Write({MonsterRow(902, 0), MonsterRow(903, 43, 4), MonsterRow(904, 3, 2), MonsterRow(905, 44)}));
     testsupport::LogCapture log;
     EXPECT_NO_THROW(Validate());
     const auto warnings = log.OfType(engine::LogType::Warning);
@@ -360,7 +361,7 @@ TEST_F(ZakoRowsAtPreload, WarnsRowsThatStandStillAndSkipsBosses) {
 }
 
 TEST_F(ZakoRowsAtPreload, RefusesAKindWithoutAClassNamingRowAndKind) {
-    Write({MonsterRow(902, 0), MonsterRow(901, 3)});
+    ASSERT_NO_FATAL_FAILURE(Write({MonsterRow(902, 0), MonsterRow(901, 3)}));
     testsupport::LogCapture log({"enemy 901 (Boomer)"});
     try {
         Validate();
@@ -399,7 +400,8 @@ TEST(EnemyZakoProcessPools, CollectsEachLentKindOnceWithItsLargestCount) {
 // kinds lending one object (a boss row's kind is not read).
 TEST_F(ZakoRowsAtPreload, TheQuestsMonsterRowsLendTheirKindsObjects) {
     using Loaded = IngameManagerDefs::LoadedObjects;
-    Write({MonsterRow(910, 16), MonsterRow(911, 31), MonsterRow(912, 15), MonsterRow(913, 42, 4)});
+    ASSERT_NO_FATAL_FAILURE(
+        Write({MonsterRow(910, 16), MonsterRow(911, 31), MonsterRow(912, 15), MonsterRow(913, 42, 4)}));
     MapManager* manager = Manager(tables);
     manager->SetupQuestAreaResourceList(100);
     auto* fresh = engine::GameObject::Create("Fresh")->AddComponent<EnemyManager>();

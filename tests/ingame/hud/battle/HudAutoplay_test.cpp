@@ -34,6 +34,7 @@ class HudAutoplayTest : public hudplayertest::HudPlayerTest {
   protected:
     void SetUp() override {
         HudPlayerTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::GameObject* object = hud->transform()->Find("AutoplayingButton")->gameObject();
         button = object->GetComponent<InGameAutoplayingButton>();
         ASSERT_NE(button, nullptr);
@@ -50,9 +51,9 @@ class HudAutoplayTest : public hudplayertest::HudPlayerTest {
         const std::string point = std::to_string(static_cast<int>(centre.x)) + " " +
                                   std::to_string(static_cast<int>(720.0f - centre.y));
         const long now = engine::Time::frameCount();
-        Play(std::to_string(now + 1) + " down 0 " + point + "\n" + std::to_string(now + 2) + " up 0 " +
-                 point + "\n",
-             1);
+        ASSERT_NO_FATAL_FAILURE(Play(std::to_string(now + 1) + " down 0 " + point + "\n" +
+                                         std::to_string(now + 2) + " up 0 " + point + "\n",
+                                     1));
     }
     // Frames of `seconds` each until `seconds` of real time have passed.
     void Wait(double seconds) {
@@ -100,7 +101,7 @@ TEST_F(HudAutoplayTest, TheLookFollowsTheConditionAndThePlayersControl) {
 TEST_F(HudAutoplayTest, ALockedTapShowsTheNothingBalloonWhichClosesByItselfAfterThreeRealSeconds) {
     ASSERT_TRUE(Shown(button->lockedButton.Get())) << "no auto play in this quest";
     EXPECT_FALSE(button->IsBalloonShown());
-    Tap(*button->lockedButton);
+    ASSERT_NO_FATAL_FAILURE(Tap(*button->lockedButton));
     ASSERT_TRUE(button->IsBalloonShown());
     EXPECT_TRUE(Shown(button->balloonSettingNothingView.Get()));
     EXPECT_FALSE(Shown(button->balloonUnmatchedConditionView.Get()));

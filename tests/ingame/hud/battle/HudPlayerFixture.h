@@ -47,6 +47,7 @@ class HudPlayerTest : public playertest::PlayerTest {
   protected:
     void SetUp() override {
         PlayerTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::Input::ResetForTests();
         engine::RenderServer::Install(
             std::make_unique<engine::NullRenderDevice>(engine::Vector2Int(1280, 720)));
@@ -112,11 +113,13 @@ class HudPlayerSkillsTest : public HudPlayerTest {
 
     Player* MakePlayer() override {
         LoadMaster();
+        if (HasFatalFailure()) return nullptr;
         engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
         Manager();
         players->SetMultiPlayFlag(false, false, 0);
         std::vector<InitialPlayerParamNetworkObject> decks = {playertest::Slot(1, 1, 10000)};
         Instance(decks);
+        if (HasFatalFailure()) return nullptr;
         Player* made = players->GetPlayerById(1);
         if (!made) return nullptr;
         made->SetVirtualStick(PlayerTest::stick);

@@ -26,7 +26,8 @@ using hudplayertest::kHudTemplatePath;
 TEST_F(HudPlayerTest, AScriptSteeringRightMovesTheRealPlayerRight) {
     const float before = player->transform()->position().x;
     const long now = engine::Time::frameCount();
-    Play(std::to_string(now + 1) + " down 0 700 500\n" + std::to_string(now + 2) + " move 0 1000 500\n", 10);
+    ASSERT_NO_FATAL_FAILURE(Play(
+        std::to_string(now + 1) + " down 0 700 500\n" + std::to_string(now + 2) + " move 0 1000 500\n", 10));
     EXPECT_FLOAT_EQ(stick->GetHorizontal(), 1.0f);
     EXPECT_GT(player->transform()->position().x, before + 1.0f);
     EXPECT_EQ(player->GetHorizontalDirection(), Player::HorizontalDirection::Right);

@@ -31,6 +31,7 @@ class HudSkillSlotsTest : public hudplayertest::HudPlayerSkillsTest {
   protected:
     void SetUp() override {
         HudPlayerSkillsTest::SetUp();
+        if (HasFatalFailure()) return;
         header = hud->GetHeaderController()->Header();
     }
     // The icon holder comes before the HUD, as in the battle's start.

@@ -27,12 +27,13 @@ class RankUpEffectTest : public playertest::PlayerTest {
   protected:
     void SetUp() override {
         PlayerTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::RenderServer::Install(
             std::make_unique<engine::NullRenderDevice>(engine::Vector2Int(1280, 720)));
         engine::RegisterTimelineComponents(registry_);
         RegisterOutGameUiComponents(registry_);
         RegisterHudComponents(registry_);
-        LoadMaster();
+        ASSERT_NO_FATAL_FAILURE(LoadMaster());
     }
     void TearDown() override {
         PlayerTest::TearDown();

@@ -19,7 +19,8 @@ class GameResultPanelSoundTest : public ResultTest {
   protected:
     void SetUp() override {
         ResultTest::SetUp();
-        LoadMaster();
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(LoadMaster());
         StartAudio();
     }
     bool Loaded(OutGameSound::Kind kind) const { return audio->GetOutgameSoundLength(kind) > 0.0f; }
@@ -44,7 +45,7 @@ TEST_F(GameResultPanelSoundTest, ThePanelsSoundsAreLoadedWhenItIsShown) {
     ASSERT_TRUE(NoneLoaded());
     const auto record = Record(10002, {50, 1}, {200, 2});
     GameResultPanel* panel = MakePanel();
-    Show(*panel, *record);
+    ASSERT_NO_FATAL_FAILURE(Show(*panel, *record));
     EXPECT_TRUE(BothLoaded());
 }
 
@@ -65,7 +66,7 @@ TEST_F(GameResultPanelSoundTest, TheSoundsAreUnloadedAfterTheDelayOrWhenThePanel
         SCOPED_TRACE(c.name);
         const auto record = Record(10002, {50, 1}, {200, 2});
         GameResultPanel* panel = MakePanel();
-        Show(*panel, *record);
+        ASSERT_NO_FATAL_FAILURE(Show(*panel, *record));
         ASSERT_TRUE(BothLoaded());
         if (c.close) {
             panel->finishButton->CustomOnClickCallBack();
@@ -89,7 +90,7 @@ TEST_F(GameResultPanelSoundTest, TheSoundsAreUnloadedAfterTheDelayOrWhenThePanel
         // The cancelled unload of the panel that went does not touch the next panel's sounds.
         const auto next = Record(10002, {50, 1}, {200, 2});
         GameResultPanel* nextPanel = MakePanel();
-        Show(*nextPanel, *next);
+        ASSERT_NO_FATAL_FAILURE(Show(*nextPanel, *next));
         Frames(kDelayFrames + 10);
         EXPECT_TRUE(BothLoaded());
         engine::Destroy(nextPanel->gameObject());

@@ -50,17 +50,17 @@ class GameResultPanelTest : public ResultTest {
     }
     // Initialises the panel and runs its entry animation for a second and a half.
     void Enter(GameResultPanel& panel, const GameResultPanelParam& record) {
-        Initialize(panel, record);
+        ASSERT_NO_FATAL_FAILURE(Initialize(panel, record));
         panel.InAnimation({}).Forget();
         Frames(90);
     }
 };
 
 TEST_F(GameResultPanelTest, ThePanelShowsTheQuestWithDifficultyTheKillsTheRankAfterAndTheGain) {
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     const auto record = Record(10002, {50, 1}, {200, 2});
     GameResultPanel* panel = MakePanel();
-    Initialize(*panel, *record);
+    ASSERT_NO_FATAL_FAILURE(Initialize(*panel, *record));
     EXPECT_EQ(TextOf(panel->questName), "Forest Road(Normal)");
     EXPECT_TRUE(Active(panel->difficultyTitleFrame->gameObject()));
     EXPECT_EQ(panel->difficultyTitleFrame->DifficultyLevel(), 1);
@@ -71,7 +71,7 @@ TEST_F(GameResultPanelTest, ThePanelShowsTheQuestWithDifficultyTheKillsTheRankAf
 }
 
 TEST_F(GameResultPanelTest, TheGaugeReadsThePlayerRanksOrInADeveloperStartTheTeamLevels) {
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     struct Case {
         const char* name;
         ExperienceInfo after;
@@ -87,7 +87,7 @@ TEST_F(GameResultPanelTest, TheGaugeReadsThePlayerRanksOrInADeveloperStartTheTea
         auto record = Record(10002, {0, 1}, c.after);
         record->IsDeveloperStart = c.developerStart;
         GameResultPanel* panel = MakePanel();
-        Initialize(*panel, *record);
+        ASSERT_NO_FATAL_FAILURE(Initialize(*panel, *record));
         EXPECT_FLOAT_EQ(panel->ExpGaugeRatio(), c.ratio) << c.name;
         EXPECT_FLOAT_EQ(panel->expGauge->CurrentRatio(), c.ratio) << c.name;
         EXPECT_FLOAT_EQ(panel->expGauge->TargetRatio(), c.ratio) << c.name;
@@ -95,7 +95,7 @@ TEST_F(GameResultPanelTest, TheGaugeReadsThePlayerRanksOrInADeveloperStartTheTea
 }
 
 TEST_F(GameResultPanelTest, AMultiplierAbove10000ShowsTheBadgeARedGainAndTheRate) {
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     struct Case {
         int multiplier;
         bool badge;
@@ -105,7 +105,7 @@ TEST_F(GameResultPanelTest, AMultiplierAbove10000ShowsTheBadgeARedGainAndTheRate
     for (const Case& c : cases) {
         const auto record = Record(10002, {50, 1}, {200, 2}, c.multiplier);
         GameResultPanel* panel = MakePanel();
-        Initialize(*panel, *record);
+        ASSERT_NO_FATAL_FAILURE(Initialize(*panel, *record));
         EXPECT_EQ(panel->IsExpUp(), c.badge) << c.multiplier;
         EXPECT_EQ(Active(panel->expUpIcon.Get()), c.badge) << c.multiplier;
         const engine::Color gain = panel->addExpValue->color();
@@ -120,12 +120,12 @@ TEST_F(GameResultPanelTest, AMultiplierAbove10000ShowsTheBadgeARedGainAndTheRate
 }
 
 TEST_F(GameResultPanelTest, TheDoubleRewardBadgeAndFrameShowExactlyWithTheBoost) {
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     for (const bool doubleAp : {false, true}) {
         auto record = Record(10002, {50, 1}, {200, 2});
         record->IsDoubleAp = doubleAp;
         GameResultPanel* panel = MakePanel();
-        Initialize(*panel, *record);
+        ASSERT_NO_FATAL_FAILURE(Initialize(*panel, *record));
         EXPECT_EQ(Active(panel->DoubleRewardIcon.Get()), doubleAp);
         const bool framed = panel->rewardGridScrollView->transform()->Find(CommonIconFrameEffect::ObjectName(
                                 CommonIconFrameEffect::EffectType::doubleApResultPanel)) != nullptr;
@@ -134,10 +134,10 @@ TEST_F(GameResultPanelTest, TheDoubleRewardBadgeAndFrameShowExactlyWithTheBoost)
 }
 
 TEST_F(GameResultPanelTest, ASoloResultFillsTheSoloPanelAndACoopResultTheFirstPanelsOnly) {
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     const auto solo = Record(10002, {50, 1}, {200, 2});
     GameResultPanel* soloPanel = MakePanel();
-    Initialize(*soloPanel, *solo);
+    ASSERT_NO_FATAL_FAILURE(Initialize(*soloPanel, *solo));
     EXPECT_TRUE(Active(soloPanel->soloPlayerPanel->gameObject()));
     EXPECT_FALSE(Active(soloPanel->multiPlayerPanelsParent.Get()));
     EXPECT_EQ(TextOf(soloPanel->soloPlayerPanel->playerName), "Mika");
@@ -148,7 +148,7 @@ TEST_F(GameResultPanelTest, ASoloResultFillsTheSoloPanelAndACoopResultTheFirstPa
     coop->IsSolo = false;
     coop->PartocopantList.emplace_back(CharacterIconParam(2, true), 0, "Other", 12, "");
     GameResultPanel* coopPanel = MakePanel();
-    Initialize(*coopPanel, *coop);
+    ASSERT_NO_FATAL_FAILURE(Initialize(*coopPanel, *coop));
     EXPECT_FALSE(Active(coopPanel->soloPlayerPanel->gameObject()));
     EXPECT_TRUE(Active(coopPanel->multiPlayerPanelsParent.Get()));
     ASSERT_EQ(coopPanel->multiPlayerPanels.size(), 4u);
@@ -164,12 +164,12 @@ TEST_F(GameResultPanelTest, ASoloResultFillsTheSoloPanelAndACoopResultTheFirstPa
 }
 
 TEST_F(GameResultPanelTest, TheFinishButtonTheCloseButtonOrTheBackKeyFinishThePanel) {
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     enum class Way { Finish, Close, BackKey };
     for (const Way way : {Way::Finish, Way::Close, Way::BackKey}) {
         const auto record = Record(10002, {50, 1}, {200, 2});
         GameResultPanel* panel = MakePanel();
-        Enter(*panel, *record);
+        ASSERT_NO_FATAL_FAILURE(Enter(*panel, *record));
         ASSERT_TRUE(panel->IsEnableAndroidBackKey());
         EXPECT_FALSE(panel->IsFinished());
         switch (way) {
@@ -194,7 +194,7 @@ TEST_F(GameResultPanelTest, TheFinishButtonTheCloseButtonOrTheBackKeyFinishThePa
 // A rank that rose plays the rank-up effect a second after the entry, and the panel takes the
 // back key only once it has ended; a developer start's team levels never play it.
 TEST_F(GameResultPanelTest, ARisenRankPlaysTheRankUpEffectBeforeThePanelTakesTheBackKey) {
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     engine::RegisterTimelineComponents(registry);
     engine::GameObject* made = engine::ObjectTemplate::Load("RankUpEffect").Instantiate(registry);
     RankUpEffectController* effect = made->GetComponent<RankUpEffectManager>()->rankUpEffect.Get();
@@ -204,7 +204,7 @@ TEST_F(GameResultPanelTest, ARisenRankPlaysTheRankUpEffectBeforeThePanelTakesThe
         auto record = Record(10002, {50, 1}, {350, 3});
         record->IsDeveloperStart = developerStart;
         GameResultPanel* panel = MakePanel();
-        Enter(*panel, *record);
+        ASSERT_NO_FATAL_FAILURE(Enter(*panel, *record));
         if (developerStart) {
             EXPECT_FALSE(effect->gameObject()->activeSelf());
             EXPECT_TRUE(panel->IsEnableAndroidBackKey());
@@ -224,12 +224,12 @@ TEST_F(GameResultPanelTest, ARisenRankPlaysTheRankUpEffectBeforeThePanelTakesThe
 }
 
 TEST_F(GameResultPanelTest, AnAutoRepeatedQuestSwitchesToRepeatingAndClosesByItself) {
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     PlayerDataManager::Instance()->AutoQuest.IsAutoQuestActive = true;
     auto record = Record(10002, {50, 1}, {200, 2});
     record->IsClear = false;
     GameResultPanel* panel = MakePanel(false);
-    Initialize(*panel, *record);
+    ASSERT_NO_FATAL_FAILURE(Initialize(*panel, *record));
     EXPECT_FALSE(panel->finishButton->enabled());
     panel->InAnimation({}).Forget();
     Frames(120);
@@ -241,11 +241,11 @@ TEST_F(GameResultPanelTest, AnAutoRepeatedQuestSwitchesToRepeatingAndClosesByIts
 }
 
 TEST_F(GameResultPanelTest, AQuestWithoutARowKeepsTheTemplatesNameWithOneWarningAndClosesAsAnOrdinaryQuest) {
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     testsupport::LogCapture log;
     const auto record = Record(99999, {50, 1}, {200, 2});
     GameResultPanel* panel = MakePanel();
-    Initialize(*panel, *record);
+    ASSERT_NO_FATAL_FAILURE(Initialize(*panel, *record));
     EXPECT_EQ(TextOf(panel->questName), "Quest");
     EXPECT_EQ(log.OfType(engine::LogType::Warning).size(), 1u);
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Quest 99999 has no master row"));
@@ -275,12 +275,12 @@ class StandingObject final : public IBreakableObject {
 };
 
 TEST_F(GameResultPanelTest, ADamageRankingQuestDuringItsEventWaitsForTheRankingPopupOnce) {
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     HeldRankingPopup popup;
     engine::Installed<IGameResultDamageRankingPopup>::Scope install(popup);
     const auto record = Record(60001, {50, 1}, {200, 2});
     GameResultPanel* panel = MakePanel();
-    Enter(*panel, *record);
+    ASSERT_NO_FATAL_FAILURE(Enter(*panel, *record));
     EXPECT_EQ(TextOf(panel->finishButtonText), "Next");
     EXPECT_TRUE(Active(panel->DamageRankingHeader->gameObject()));
     EXPECT_FALSE(Active(panel->NormalHeader->gameObject()));
@@ -297,7 +297,8 @@ TEST_F(GameResultPanelTest, ADamageRankingQuestDuringItsEventWaitsForTheRankingP
 }
 
 TEST_F(GameResultPanelTest, ADamageRankingQuestAfterItsEventHidesTheBreakablesAndFinishes) {
-    LoadMaster("UPDATE master_event_damage_rankings SET event_end_date = 1704034801;");
+    ASSERT_NO_FATAL_FAILURE(
+        LoadMaster("UPDATE master_event_damage_rankings SET event_end_date = 1704034801;"));
     engine::GameObject::Create("BreakableObjectManager")->AddComponent<BreakableObjectManager>();
     StandingObject object;
     BreakableObjectManager::Instance()->AddBreakableObject(object);
@@ -305,7 +306,7 @@ TEST_F(GameResultPanelTest, ADamageRankingQuestAfterItsEventHidesTheBreakablesAn
     engine::Installed<IGameResultDamageRankingPopup>::Scope install(popup);
     const auto record = Record(60001, {50, 1}, {200, 2});
     GameResultPanel* panel = MakePanel();
-    Enter(*panel, *record);
+    ASSERT_NO_FATAL_FAILURE(Enter(*panel, *record));
     panel->OnClickFinishButton();
     Frame();
     EXPECT_EQ(popup.shown, 0);

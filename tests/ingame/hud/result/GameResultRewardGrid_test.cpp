@@ -128,10 +128,10 @@ class RewardGridTest : public ResultTest {
 };
 
 TEST_F(RewardGridTest, IconsPopIn225MillisecondsApartFromTheGridsSetUpAndRewardZeroIsShownCompleted) {
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     const auto record = WithDrops(6);
     GameResultPanel* panel = MakePanel();
-    Initialize(*panel, *record);
+    ASSERT_NO_FATAL_FAILURE(Initialize(*panel, *record));
     const double start = panel->AnimationStartTime();
     EXPECT_DOUBLE_EQ(panel->IconAnimationInterval(), 225.0);
     ASSERT_NE(CellOf(*panel, 5), nullptr);
@@ -153,10 +153,10 @@ TEST_F(RewardGridTest, IconsPopIn225MillisecondsApartFromTheGridsSetUpAndRewardZ
 }
 
 TEST_F(RewardGridTest, ACellRecycledForARewardWhoseMomentHasPassedShowsItCompleted) {
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     const auto record = WithDrops(20);
     GameResultPanel* panel = MakePanel();
-    Initialize(*panel, *record);
+    ASSERT_NO_FATAL_FAILURE(Initialize(*panel, *record));
     GameResultGetRewardGridGridScrollView& grid = *panel->rewardGridScrollView;
     EXPECT_EQ(CellOf(*panel, 16), nullptr) << "row 4 is out of view";
     const std::size_t cells = grid.GetCellList().size();
@@ -171,7 +171,7 @@ TEST_F(RewardGridTest, ACellRecycledForARewardWhoseMomentHasPassedShowsItComplet
 }
 
 TEST_F(RewardGridTest, WithTheDoubleRewardEveryAmountButFirstClearIsRedAndTheExperienceItemWithTheBonus) {
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     struct Case {
         bool doubleAp;
         int multiplier;
@@ -184,7 +184,7 @@ TEST_F(RewardGridTest, WithTheDoubleRewardEveryAmountButFirstClearIsRedAndTheExp
         auto record = WithDrops(3, c.doubleAp);
         record->PlayerExtMultiplier = c.multiplier;
         GameResultPanel* panel = MakePanel();
-        Initialize(*panel, *record);
+        ASSERT_NO_FATAL_FAILURE(Initialize(*panel, *record));
         const int itemIds[] = {1, 200000, 3};
         for (int i = 0; i < 3; ++i) {
             GameResultGetRewardGridScrollCell* cell = CellOfItem(*panel, itemIds[i]);
@@ -198,10 +198,10 @@ TEST_F(RewardGridTest, WithTheDoubleRewardEveryAmountButFirstClearIsRedAndTheExp
 }
 
 TEST_F(RewardGridTest, AnEmptyDropListLeavesTheGridEmptyAndItsEntryOnlyTakesPointersAgain) {
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     const auto record = WithDrops(0);
     GameResultPanel* panel = MakePanel();
-    Initialize(*panel, *record);
+    ASSERT_NO_FATAL_FAILURE(Initialize(*panel, *record));
     EXPECT_TRUE(panel->rewardGridScrollView->GetCellList().empty());
     EXPECT_FALSE(panel->rewardGridScrollView->cellParentCanvasGroup->blocksRaycasts());
     engine::Task<void> entry = panel->rewardGridScrollView->InAnimation({});

@@ -32,12 +32,13 @@ class RankUpInRootSceneTest : public ResultTest {
   protected:
     void SetUp() override {
         ResultTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::RegisterTimelineComponents(registry);
         RegisterAudioComponents(registry);
         RegisterCoreComponents(registry);
         RegisterOutGameCommonComponents(registry);
         RegisterStartupComponents(registry);
-        LoadMaster();
+        ASSERT_NO_FATAL_FAILURE(LoadMaster());
         StartAudio();
         BuildRootScene(registry);
         // The scene flow stays on the root scene.

@@ -37,6 +37,7 @@ class ResultTest : public hudtest::HudTest {
   protected:
     void SetUp() override {
         HudTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::RegisterAnimComponents(registry);
         engine::LocalizationSettings::SetSelectedLanguage("en");
         master = engine::GameObject::Create("Managers")->AddComponent<MasterDataManager>();
@@ -88,8 +89,8 @@ class ResultTest : public hudtest::HudTest {
             return;
         }
         const std::string path = prefsFolder / "patched.db";
-        masterdatatest::BuildWithRows(path, masterdatatest::SampleRowFiles(), patchSql,
-                                      KORVO_MASTERDATA_PASSWORD);
+        ASSERT_NO_FATAL_FAILURE(masterdatatest::BuildWithRows(path, masterdatatest::SampleRowFiles(),
+                                                              patchSql, KORVO_MASTERDATA_PASSWORD));
         master->LoadDatabaseFile(path, KORVO_MASTERDATA_PASSWORD);
     }
     // A solo record of a cleared quest: one participant, the levels and experience given.

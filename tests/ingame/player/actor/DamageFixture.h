@@ -55,9 +55,10 @@ class DamageTest : public playertest::PlayerTest {
   protected:
     void SetUp() override {
         PlayerTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::Random::InitState(47);
         maps.current = true;
-        LoadMaster(kPatch);
+        ASSERT_NO_FATAL_FAILURE(LoadMaster(kPatch));
         skills = engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
         Manager();
         InstanceTwoInControl(multiQuest);

@@ -38,8 +38,9 @@ class LevelUpTest : public selectortest::SelectorTest {
   protected:
     void SetUp() override {
         SelectorTest::SetUp();
+        if (HasFatalFailure()) return;
         maps.current = true;
-        LoadMaster();
+        ASSERT_NO_FATAL_FAILURE(LoadMaster());
         skills = engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
         Steps(2);
         ASSERT_TRUE(skills->IsStable()) << skills->SetupRefusal();

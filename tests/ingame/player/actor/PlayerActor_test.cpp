@@ -24,6 +24,7 @@ class Actor : public playertest::PlayerTest {
   protected:
     void SetUp() override {
         PlayerTest::SetUp();
+        if (HasFatalFailure()) return;
         player = SoloInControl();
         ASSERT_NE(player, nullptr);
     }

@@ -18,6 +18,7 @@ class Camera : public playertest::PlayerTest {
   protected:
     void SetUp() override {
         PlayerTest::SetUp();
+        if (HasFatalFailure()) return;
         player = SoloInControl();
         ASSERT_NE(player, nullptr);
         engine::GameObject* object = engine::GameObject::Create("Main Camera");

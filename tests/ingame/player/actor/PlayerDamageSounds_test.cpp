@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "DamageFixture.h"
+#include "audio/AudioPlayerGroup.h"
 #include "ingame/skills/support/SkillTestAudio.h"
 
 namespace {
@@ -26,9 +27,13 @@ class DamageSoundTest : public damagetest::DamageTest {
     std::optional<skillprocesstest::SkillTestAudio> audio;
 };
 
-// The silent cases first: a sound that plays stays playing for its ten seconds.
+// In turn on the same audio: a sound that plays stays playing for its ten seconds, so each case
+// counts the sounds so far, and each comes after the sound's play window of the one before (a
+// start within it is refused); the killing hit on the current player comes last.
 TEST_F(DamageSoundTest, TheHitSoundPlaysForTheCurrentPlayersSurvivedHitOnly) {
     audio->Register(Sound::Player_DamageHit);
+    ASSERT_TRUE(user->IsCurrentPlayer());
+    ASSERT_FALSE(partner->IsCurrentPlayer());
     struct SoundCase {
         const char* name;
         int playerId;
@@ -38,14 +43,16 @@ TEST_F(DamageSoundTest, TheHitSoundPlaysForTheCurrentPlayersSurvivedHitOnly) {
     const SoundCase cases[] = {
         {"a hit that costs nothing", 1, 0, 0},
         {"a partner's hit", 2, 130, 0},
-        {"a killing hit", 2, 1000000, 0},
         {"a survived hit on the current player", 1, 130, 1},
+        {"a killing hit on the current player", 1, 1000000, 1},
     };
     for (const SoundCase& c : cases) {
         SCOPED_TRACE(c.name);
+        Steps(KorvoAudioDefinition::AudioPlayerGroup::PlayIntervalFrame);
         EXPECT_TRUE(Hit(*players->GetPlayerById(c.playerId), c.raw));
         EXPECT_EQ(audio->PlayingSounds(), c.sounds);
     }
+    EXPECT_EQ(user->statuses.CurrentHp(), 0) << "the last hit kills";
 }
 
 TEST_F(DamageSoundTest, TheCurrentPlayersContinueMakesTheReviveSound) {

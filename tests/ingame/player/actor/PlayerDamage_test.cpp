@@ -354,7 +354,8 @@ TEST_F(DamageTypeRefusal, MasterDataWithoutTheDirectOrShotRowFailsTheLoadNamingT
         const std::string named = "no row for damage type id " + std::to_string(id);
         testsupport::LogCapture log{{named}};
         try {
-            LoadMaster("DELETE FROM master_player_damage_types WHERE id = " + std::to_string(id) + ";");
+            ASSERT_NO_FATAL_FAILURE(
+                LoadMaster("DELETE FROM master_player_damage_types WHERE id = " + std::to_string(id) + ";"));
             ADD_FAILURE() << "the load went through";
         } catch (const std::exception& error) {
             EXPECT_NE(std::string(error.what()).find(named), std::string::npos) << error.what();

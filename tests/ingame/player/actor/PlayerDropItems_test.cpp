@@ -43,6 +43,7 @@ class DropItems : public selectortest::SelectorTest {
   protected:
     void SetUp() override {
         SelectorTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::LocalizationSettings::SetSelectedLanguage("en");
         engine::GameObject::Create("EnemyManager")->AddComponent<bufftest::StandInEnemyManager>();
         player = Party(kPatch);
@@ -95,9 +96,9 @@ TEST_F(DropItems, ATapItemWaitsForTheOneOnItsWayAndFullSlotsShowTheItemFullText)
 // per key however often it is asked.
 TEST_F(DropItems, ARefusalTextTheTableLacksShowsItsKeyWithOneWarning) {
     testsupport::TempDirectory folder;
-    testsupport::WriteRaw(
+    ASSERT_NO_FATAL_FAILURE(testsupport::WriteRaw(
         folder / "InGameLocalizeTable.json",
-        R"({"entries": {"KEY_WAIT_RESCUE": {"ja": "助けを待とう", "en": "Wait for rescue"}}})");
+        R"({"entries": {"KEY_WAIT_RESCUE": {"ja": "助けを待とう", "en": "Wait for rescue"}}})"));
     engine::LocalizationSettings::SetRoot(folder.Path());
     player->AddTapItem(Kind::TapItemBomb, 1);
     player->AddTapItem(Kind::TapItemTorch, 1);

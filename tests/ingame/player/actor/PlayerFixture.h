@@ -89,6 +89,7 @@ class PlayerTest : public assettest::AssetCrateTest {
   protected:
     void SetUp() override {
         AssetCrateTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::RegisterAnimComponents(registry_);
         RegisterInGameCoreComponents(registry_);
         RegisterInGameCatalogueComponents(registry_);
@@ -109,8 +110,8 @@ class PlayerTest : public assettest::AssetCrateTest {
             return;
         }
         const std::string path = patchedFolder / "patched.db";
-        masterdatatest::BuildWithRows(path, masterdatatest::SampleRowFiles(), patchSql,
-                                      KORVO_MASTERDATA_PASSWORD);
+        ASSERT_NO_FATAL_FAILURE(masterdatatest::BuildWithRows(path, masterdatatest::SampleRowFiles(),
+                                                              patchSql, KORVO_MASTERDATA_PASSWORD));
         master->LoadDatabaseFile(path, KORVO_MASTERDATA_PASSWORD);
     }
 
@@ -138,7 +139,7 @@ class PlayerTest : public assettest::AssetCrateTest {
     void InstanceTwoInControl(bool multiQuest = false) {
         players->SetMultiPlayFlag(false, multiQuest, 0);
         std::vector<InitialPlayerParamNetworkObject> decks = {Slot(1, 1, 10000), Slot(2, 2, 10002)};
-        Instance(decks);
+        ASSERT_NO_FATAL_FAILURE(Instance(decks));
         for (int id : {1, 2}) {
             Player* p = players->GetPlayerById(id);
             ASSERT_NE(p, nullptr);
@@ -151,10 +152,12 @@ class PlayerTest : public assettest::AssetCrateTest {
     // Solo party of the sample characters 1-3 with player 1 in Control on the fake map.
     Player* SoloInControl() {
         LoadMaster();
+        if (HasFatalFailure()) return nullptr;
         Manager();
         players->SetMultiPlayFlag(false, false, 0);
         std::vector<InitialPlayerParamNetworkObject> decks = {Slot(1, 1, 10000), Slot(2, 2, 10002)};
         Instance(decks);
+        if (HasFatalFailure()) return nullptr;
         Player* player = players->GetPlayerById(1);
         if (!player) return nullptr;
         player->SetVirtualStick(stick);

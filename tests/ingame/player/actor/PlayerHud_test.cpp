@@ -63,6 +63,7 @@ class PlayerHudTest : public playertest::PlayerTest {
   protected:
     void SetUp() override {
         PlayerTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::RenderServer::Install(
             std::make_unique<engine::NullRenderDevice>(engine::Vector2Int(kWidth, kHeight)));
         RegisterInGameDataAssets();
@@ -100,8 +101,9 @@ class PlayerHudTest : public playertest::PlayerTest {
 
     // Players 1 and 2 with every piece (and their owned skills withSkills), their first frame run.
     void Party(bool multiQuest = false, bool withSkills = false) {
-        Register({Loaded::PlayerHpGauge, Loaded::OtherPlayerDirectionArrowUI, Loaded::PlayerItemPicker});
-        LoadMaster(withSkills ? kRangeSkillPatch : "");
+        ASSERT_NO_FATAL_FAILURE(
+            Register({Loaded::PlayerHpGauge, Loaded::OtherPlayerDirectionArrowUI, Loaded::PlayerItemPicker}));
+        ASSERT_NO_FATAL_FAILURE(LoadMaster(withSkills ? kRangeSkillPatch : ""));
         if (withSkills) engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
         Manager();
         InstanceTwoInControl(multiQuest);
@@ -324,7 +326,7 @@ TEST_F(PlayerHudTest, AHudSceneWithoutTheGaugeOrTheArrowTemplateFailsNamingItsAd
     } cases[] = {
         {Loaded::OtherPlayerDirectionArrowUI, "Assets/ProjectAssets/InGame/Common/UI/PlayerHpGauge.prefab"},
         {Loaded::PlayerHpGauge, "Assets/ProjectAssets/InGame/Common/UI/OtherPlayerDirectionArrowUI.prefab"}};
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     Manager();
     for (const auto& c : cases) {
         catalogue->gameObject()->SetActive(true);
@@ -335,7 +337,7 @@ TEST_F(PlayerHudTest, AHudSceneWithoutTheGaugeOrTheArrowTemplateFailsNamingItsAd
         ASSERT_FALSE(HasFatalFailure());
         std::vector<InitialPlayerParamNetworkObject> decks = {playertest::Slot(1, 1, 10000)};
         try {
-            Instance(decks);
+            ASSERT_NO_FATAL_FAILURE(Instance(decks));
             ADD_FAILURE() << "no error for " << c.missing;
         } catch (const KeyNotFoundException& error) {
             EXPECT_NE(std::string(error.what()).find(c.missing), std::string::npos) << error.what();

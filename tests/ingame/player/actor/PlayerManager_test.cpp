@@ -21,11 +21,11 @@ using Control = Player::ControlType;
 class Party : public playertest::PlayerTest {};
 
 TEST_F(Party, SlotsOneAndThreeBecomePlayersOneAndTwoAndAMissingWeaponBecomes10000) {
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     Manager();
     players->SetMultiPlayFlag(false, false, 0);
     std::vector<InitialPlayerParamNetworkObject> decks = {Slot(1, 1, 0), {}, Slot(3, 3, 10001), {}};
-    Instance(decks);
+    ASSERT_NO_FATAL_FAILURE(Instance(decks));
     ASSERT_EQ(players->Players().size(), 2u);
     EXPECT_EQ(players->GetPlayerById(1)->CharacterId, 1);
     EXPECT_EQ(players->GetPlayerById(2)->CharacterId, 3);
@@ -41,18 +41,18 @@ TEST_F(Party, SlotsOneAndThreeBecomePlayersOneAndTwoAndAMissingWeaponBecomes1000
 
 TEST_F(Party, SoloAutoPlayStartsPlayerOneAsNpc) {
     autoPlay.active = true;
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     Manager();
     players->SetMultiPlayFlag(false, false, 0);
     std::vector<InitialPlayerParamNetworkObject> decks = {Slot(1, 1, 10000)};
-    Instance(decks);
+    ASSERT_NO_FATAL_FAILURE(Instance(decks));
     EXPECT_EQ(players->GetPlayerById(1)->GetStatuses().Control(), Control::NPC);
 }
 
 // Before the players are instanced nothing has named the host: network play without a room
 // gateway asks the gateway, and with none the device is its own host.
 TEST_F(Party, NetworkPlayWithoutARoomGatewayIsItsOwnHost) {
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     Manager();
     ASSERT_EQ(KorvoPhotonManager::Instance(), nullptr);
     players->SetMultiPlayFlag(true, true, 7);
@@ -61,12 +61,12 @@ TEST_F(Party, NetworkPlayWithoutARoomGatewayIsItsOwnHost) {
 }
 
 TEST_F(Party, MultiQuestWithThisDeviceOnSlotsOneAndFour) {
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     Manager();
     players->SetMultiPlayFlag(true, true, 7);
     std::vector<InitialPlayerParamNetworkObject> decks = {Slot(1, 1, 10000, 7), Slot(2, 2, 10002, 8),
                                                           Slot(3, 3, 10001, 9), Slot(4, 1, 10000, 7)};
-    Instance(decks, 7);
+    ASSERT_NO_FATAL_FAILURE(Instance(decks, 7));
     EXPECT_EQ(players->CurrentPlayerId, 1);
     EXPECT_TRUE(players->IsHost());
     EXPECT_EQ(players->GetNumHumanPlayers(), 3);
@@ -84,12 +84,12 @@ TEST_F(Party, MultiQuestWithThisDeviceOnSlotsOneAndFour) {
 }
 
 TEST_F(Party, MaxPlayerEndsTheLoopAfterThatId) {
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     Manager();
     players->SetMultiPlayFlag(false, false, 0);
     std::vector<InitialPlayerParamNetworkObject> decks = {Slot(1, 1, 10000), Slot(2, 2, 10002),
                                                           Slot(3, 3, 10001)};
-    Instance(decks, 0, 2);
+    ASSERT_NO_FATAL_FAILURE(Instance(decks, 0, 2));
     EXPECT_EQ(players->Players().size(), 2u);
 }
 
@@ -98,12 +98,12 @@ TEST_F(Party, EachPlayerStartsAtItsOffsetFromTheMapStart) {
         engine::Vector3 GetMapStartPosition(int) const override { return {10.0f, 20.0f, 0.0f}; }
     } starts;
     Installed<IMapStartPositions>::Scope scope{starts};
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     Manager();
     players->SetMultiPlayFlag(false, false, 0);
     std::vector<InitialPlayerParamNetworkObject> decks = {Slot(1, 1, 10000), Slot(2, 2, 10002),
                                                           Slot(3, 3, 10001), Slot(4, 1, 10000)};
-    Instance(decks);
+    ASSERT_NO_FATAL_FAILURE(Instance(decks));
     const engine::Vector3 expected[] = {
         {9.25f, 20.75f, 0}, {10.75f, 20.75f, 0}, {9.25f, 19.25f, 0}, {10.75f, 19.25f, 0}};
     for (int id = 1; id <= 4; ++id) {
@@ -115,12 +115,12 @@ TEST_F(Party, EachPlayerStartsAtItsOffsetFromTheMapStart) {
 }
 
 TEST_F(Party, BaseHpAndAttackAreTheStatEnginesForTheDeck) {
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     Manager();
     players->SetMultiPlayFlag(false, false, 0);
     std::vector<InitialPlayerParamNetworkObject> decks = {Slot(1, 1, 10000)};
     decks[0].HpAdjustRate = 0.5f;
-    Instance(decks);
+    ASSERT_NO_FATAL_FAILURE(Instance(decks));
     const Player* player = players->GetPlayerById(1);
     const std::vector<BuffInfo> buffs = BuffSkillUtility::GetBuffInfoListByDeck(decks[0]);
     const std::optional<std::vector<AssistCharacterInfo>> none(std::vector<AssistCharacterInfo>{});
@@ -152,7 +152,7 @@ TEST_F(Party, MissingRowsAndTemplatesRefuseTheStartNamingSlotColumnAndId) {
     // The template of the unknown character does not load either (logged by the asset layer).
     testsupport::LogCapture log({"InGamePlayer/SD_004242"});
     for (const Case& c : cases) {
-        LoadMaster(c.patch);
+        ASSERT_NO_FATAL_FAILURE(LoadMaster(c.patch));
         Manager();
         players->SetMultiPlayFlag(false, false, 0);
         std::vector<InitialPlayerParamNetworkObject> decks = {c.slot};
@@ -171,12 +171,12 @@ TEST_F(Party, MissingRowsAndTemplatesRefuseTheStartNamingSlotColumnAndId) {
 }
 
 TEST_F(Party, ACharacterWithoutATemplateIsRefusedNamingItsAddress) {
-    LoadMaster(
+    ASSERT_NO_FATAL_FAILURE(LoadMaster(
         "INSERT INTO master_characters (id, enable, name, class_type, hp, attack, level_status_type, "
         "move_speed, "
         "tap_skill_id) SELECT 9, 1, 'Nine', class_type, hp, attack, level_status_type, move_speed, "
         "tap_skill_id "
-        "FROM master_characters WHERE id = 1;");
+        "FROM master_characters WHERE id = 1;"));
     Manager();
     players->SetMultiPlayFlag(false, false, 0);
     testsupport::LogCapture log({"InGamePlayer/SD_000009"});
@@ -194,7 +194,7 @@ TEST_F(Party, ACharacterWithoutATemplateIsRefusedNamingItsAddress) {
 }
 
 TEST_F(Party, TeamLevelFollowsTheLevelTableAndStopsAtItsCap) {
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     Manager();
     ASSERT_TRUE(players->IsStable());
     EXPECT_EQ(players->PlayerMaxLevel(), 10);
@@ -206,7 +206,8 @@ TEST_F(Party, TeamLevelFollowsTheLevelTableAndStopsAtItsCap) {
 }
 
 TEST_F(Party, ALevelTableWithAGapIsRefusedNamingTheLevel) {
-    LoadMaster("INSERT INTO master_in_game_player_levels (id, enable, total_exp) VALUES (12, 1, 700);");
+    ASSERT_NO_FATAL_FAILURE(
+        LoadMaster("INSERT INTO master_in_game_player_levels (id, enable, total_exp) VALUES (12, 1, 700);"));
     testsupport::LogCapture log({"has no level 11"});
     players = engine::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
     Steps(5);
@@ -223,12 +224,13 @@ class Queries : public playertest::PlayerTest {
   protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        LoadMaster();
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(LoadMaster());
         Manager();
         players->SetMultiPlayFlag(false, false, 0);
         std::vector<InitialPlayerParamNetworkObject> decks = {Slot(1, 1, 10000), Slot(2, 2, 10002),
                                                               Slot(3, 3, 10001)};
-        Instance(decks);
+        ASSERT_NO_FATAL_FAILURE(Instance(decks));
     }
     void Place(int id, float x, float y) {
         Player* player = players->GetPlayerById(id);
@@ -298,11 +300,11 @@ TEST_F(Party, InNetworkPlayTheStockGoesToTheGatewayOnceAFrameWithTheLastValueOfE
     const auto room = std::make_shared<roomtest::TestRoom>();
     KorvoPhotonManager* photon = engine::GameObject::Create("Photon")->AddComponent<KorvoPhotonManager>();
     photon->SetRoomService(room->Join(7));
-    LoadMaster();
+    ASSERT_NO_FATAL_FAILURE(LoadMaster());
     Manager();
     players->SetMultiPlayFlag(true, true, 7);
     std::vector<InitialPlayerParamNetworkObject> decks = {Slot(1, 1, 10000, 7), Slot(2, 2, 10002, 7)};
-    Instance(decks, 7);
+    ASSERT_NO_FATAL_FAILURE(Instance(decks, 7));
     Step();
     const std::string key = KorvoPhotonCustomProperty::Player::PlayerIdKey::GetKey(2, Kind::SkillRoulettes);
     players->SetPlayerCustomProperty(2, Kind::SkillRoulettes, std::vector<std::int32_t>{7, 3});

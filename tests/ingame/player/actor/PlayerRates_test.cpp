@@ -59,7 +59,8 @@ class Rates : public playertest::PlayerTest {
   protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        LoadMaster(kPatch);
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(LoadMaster(kPatch));
         Manager();
         InstanceTwoInControl();
         if (HasFatalFailure()) return;
@@ -247,6 +248,7 @@ class OwnedRates : public selectortest::SelectorTest {
     // A buff reaches the cache only while the battle's enemy manager exists.
     void SetUp() override {
         SelectorTest::SetUp();
+        if (HasFatalFailure()) return;
         enemyManager =
             engine::GameObject::Create("EnemyManager")->AddComponent<bufftest::StandInEnemyManager>();
     }
@@ -266,7 +268,7 @@ TEST_F(OwnedRates, TheAttackRateAddsTheSupportSkillTheInGameBuffTheBuffAndThePar
     for (int level = 1; level <= 4; ++level)
         player->playerSkills->SkillLevelUp(Kind::SupportSkillAttackPowerUp);
     EXPECT_NEAR(player->CalcSkillAttackRate(), 1.2f, 1e-6f) << "Attack Up at level 4";
-    AddInGameBuff(*player, 50);
+    ASSERT_NO_FATAL_FAILURE(AddInGameBuff(*player, 50));
     Step();
     EXPECT_NEAR(player->CalcSkillAttackRate(), 1.3f, 1e-6f);
     player->buffParams->Setup(player->PlayerId, false, {Buff(1018, 500)}, {}, {}, *player->CharacterMaster,
@@ -288,7 +290,7 @@ TEST_F(OwnedRates, AHalvedChargeTimeFillsTheBurstGaugeTwiceAsFast) {
     float before = burst->CurrentEnergy();
     Steps(60);
     EXPECT_NEAR(burst->CurrentEnergy() - before, 1.2f, 1e-3f) << "12000 at ReduceCTRate 1";
-    AddInGameBuff(*gavro, 51);
+    ASSERT_NO_FATAL_FAILURE(AddInGameBuff(*gavro, 51));
     Step();
     before = burst->CurrentEnergy();
     Steps(60);
@@ -301,7 +303,7 @@ TEST_F(OwnedRates, TheAreaClearEndsTheDebuffs) {
     player->StartupAtNewMap(1);
     player->SetStateEvent(Player::StateEventId::Control);
     Step();
-    AddInGameBuff(*player, 9);
+    ASSERT_NO_FATAL_FAILURE(AddInGameBuff(*player, 9));
     Step();
     ASSERT_TRUE(player->inGameBuffProcesser->GetCalcParams().Stuned);
     player->SetStateEvent(Player::StateEventId::AreaClear);

@@ -60,6 +60,7 @@ class SelectorTest : public playertest::PlayerTest {
     // The solo party with a stable skill manager; player 1 (the user's) in Control.
     Player* Party(const std::string& patchSql = "") {
         LoadMaster(patchSql);
+        if (HasFatalFailure()) return nullptr;
         skills = engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
         Steps(2);
         EXPECT_TRUE(skills->IsStable()) << skills->SetupRefusal();
@@ -68,6 +69,7 @@ class SelectorTest : public playertest::PlayerTest {
         std::vector<InitialPlayerParamNetworkObject> decks = {playertest::Slot(1, 1, 10000),
                                                               playertest::Slot(2, 2, 10002)};
         Instance(decks);
+        if (HasFatalFailure()) return nullptr;
         Player* player = players->GetPlayerById(1);
         if (!player || !player->playerSkills) {
             ADD_FAILURE() << "no player 1 with owned skills";

@@ -28,6 +28,7 @@ class SkillButton : public SelectorTest {
   protected:
     void SetUp() override {
         SelectorTest::SetUp();
+        if (HasFatalFailure()) return;
         player = Party(kMaxHpEvolvesFour);
         ASSERT_NE(player, nullptr);
         owned = player->playerSkills.get();

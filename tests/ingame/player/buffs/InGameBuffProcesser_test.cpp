@@ -64,6 +64,7 @@ class BuffProcesser : public skilltest::SkillMasterData {
 
     void SetUp() override {
         SkillMasterData::SetUp();
+        if (HasFatalFailure()) return;
         enemyManager =
             engine::GameObject::Create("EnemyManager")->AddComponent<bufftest::StandInEnemyManager>();
         Setup(processer, target);

@@ -23,7 +23,8 @@ class SkillMasterData : public masterdatatest::MasterDataStartup {
   protected:
     void SetUp() override {
         MasterDataStartup::SetUp();
-        PublishSample(Patch());
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(PublishSample(Patch()));
         const std::exception_ptr error = Load();
         ASSERT_EQ(error, nullptr) << Message(error);
         skills = engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();

@@ -17,16 +17,6 @@ using SkillKind = SkillDefs::Kind;
 
 class AttackSkillPresentationTest : public AttackTest {
   protected:
-    // A resonance cartridge skill for the alpha table.
-    std::string Patch() const override {
-        return "INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, "
-               "evolove_skill_id, evolution, assist_evolove_skill_id) VALUES "
-               "(161, 1, 'g1', 7, 'Resonance', 'A resonance cartridge.', 1, 0, 0, 0);"
-               "INSERT INTO master_skill_effects (id, enable, skill_id, level, is_sub_effect, "
-               "sub_effect_ids, "
-               "versatile_string_value) VALUES (16101, 1, 161, 1, 0, '', '');";
-    }
-
     engine::SpriteRenderer* Sprite(AttackSkillObject& object) const {
         return object.transform()->Find("Sprite")->gameObject()->GetComponent<engine::SpriteRenderer>();
     }
@@ -41,7 +31,7 @@ struct AlphaCase {
 TEST_F(AttackSkillPresentationTest, TheAlphaOnPlayerOnesDeviceFollowsTheOwnerAndTheSkillsRow) {
     for (const AlphaCase& c :
          {AlphaCase{1, SkillKind::Rock, 1.0f}, AlphaCase{2, SkillKind::Rock, 0.0f},
-          AlphaCase{2, SkillKind::ExSpear, 0.3f}, AlphaCase{2, static_cast<SkillKind>(161), 0.0f},
+          AlphaCase{2, SkillKind::ExSpear, 0.3f}, AlphaCase{2, SkillKind::ResonanceSkillExSpear, 0.0f},
           AlphaCase{99, SkillKind::Rock, 1.0f}})
         EXPECT_FLOAT_EQ(AttackSkillObject::CalcAlphaOnDistanceFromPlayer(c.playerId, c.kind), c.alpha)
             << "player " << c.playerId << " skill " << static_cast<int>(c.kind);

@@ -1,12 +1,15 @@
-// The sweep of the skill-process family over every sample level row of its kinds: each fires,
-// hits, levels up, stands still in the action pause, gives its objects back at AreaClear and logs
-// nothing. A kind joins with one line of kSweepKinds.
+// The sweep of the skill-process family: it walks the process table (SkillProcessTable) and runs
+// every registered kind over each of its sample level rows: each fires, hits, levels up, stands
+// still in the action pause, gives its objects back at AreaClear and logs nothing. A registered
+// kind is swept (its line of kSweepKinds) or waits in kNotSweptYet, which only shrinks.
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "SkillProcessFixture.h"
 #include "engine/object/ObjectFind.h"
+#include "ingame/skills/framework/SkillProcessTable.h"
 #include "ingame/skills/kinds/Rock/AttackSkillRock.h"
 #include "support/LogCapture.h"
 
@@ -26,9 +29,13 @@ struct SweepKind {
     int (*firstCycle)(const Skill::LevelParams& params) = nullptr;
 };
 
-// The thrust and the balls of the Ball sub-effect.
+// The fire balls of the Ball sub-effect.
+int SpearBalls(const Skill::LevelParams& params) {
+    return params.CanUseSubEffectIndex(0) ? params.SubEffectParams()->front().SkillNum() : 0;
+}
+// The thrust and the balls.
 int SpearFirstCycle(const Skill::LevelParams& params) {
-    return 1 + (params.CanUseSubEffectIndex(0) ? params.SubEffectParams()->front().SkillNum() : 0);
+    return 1 + SpearBalls(params);
 }
 
 const std::vector<Kind> kRocks = {Kind::AttackSkillRock, Kind::AttackSkillBigRock};
@@ -36,6 +43,7 @@ const std::vector<Kind> kFireballs = {Kind::ESFireWandFireball, Kind::ESEFireWan
 const std::vector<Kind> kFireWandObjects = {Kind::ESFireWandFireball, Kind::ESEFireWandFireball,
                                             Kind::ESFireWandBomb, Kind::ESEFireWandBomb};
 
+// What the sweep needs of each swept kind.
 const std::vector<SweepKind> kSweepKinds = {
     {SkillKind::Rock, 5, kRocks},
     {SkillKind::EvolvedBigRock, 1, kRocks},
@@ -43,21 +51,85 @@ const std::vector<SweepKind> kSweepKinds = {
     {SkillKind::EvolvedFireWand, 1, kFireWandObjects, kFireballs},
     {SkillKind::ExSpear, 5, {Kind::ESSpearSlash, Kind::ESSpearBall}, {}, SpearFirstCycle},
     {SkillKind::ExEvolvedSpear, 1, {Kind::ESESpearSlash, Kind::ESESpearBall}, {}, SpearFirstCycle},
+    // The released balls come of the balls.
+    {SkillKind::ResonanceSkillExSpear,
+     1,
+     {Kind::ESESpearBall, Kind::ESESpearReleasedBall},
+     {Kind::ESESpearBall},
+     SpearBalls},
     {SkillKind::Thunder, 5, {Kind::AttackSkillThunder}},
     {SkillKind::ThunderStorm, 1, {Kind::AttackSkillThunderStorm}},
     {SkillKind::AssistEvolvedThunder, 1, {Kind::AttackAssistSkillEvolvedThunderMegaThunder}},
 };
+
+// Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the
+// list when its sample level rows land (and gets its line of kSweepKinds).
+struct NotSwept {
+    SkillKind kind;
+    const char* why;
+};
+const std::vector<NotSwept> kNotSweptYet = {};
+
+const SweepKind* SweepLineOf(SkillKind kind) {
+    const auto found = std::find_if(kSweepKinds.begin(), kSweepKinds.end(),
+                                    [kind](const SweepKind& line) { return line.kind == kind; });
+    return found == kSweepKinds.end() ? nullptr : &*found;
+}
+
+bool NotSweptYet(SkillKind kind) {
+    return std::any_of(kNotSweptYet.begin(), kNotSweptYet.end(),
+                       [kind](const NotSwept& listed) { return listed.kind == kind; });
+}
+
+// Every kind of the process table, in table order.
+std::vector<SkillKind> RegisteredKinds() {
+    std::vector<SkillKind> kinds;
+    for (const SkillProcessTable::Entry& entry : SkillProcessTable::Default().Entries())
+        for (const SkillProcessTable::Form& form : entry.forms)
+            kinds.push_back(form.kind);
+    return kinds;
+}
+
+// A registered kind is swept or listed as not swept yet, never both; a listed kind has no sample
+// level rows; every kind of either list is registered.
+TEST_F(SkillProcessTest, EveryRegisteredKindIsSweptOrListedAsNotSweptYet) {
+    const std::vector<SkillKind> registered = RegisteredKinds();
+    for (SkillKind kind : registered) {
+        const bool swept = SweepLineOf(kind) != nullptr;
+        EXPECT_TRUE(swept || NotSweptYet(kind))
+            << NameOf(kind) << " is registered: give it its sweep line or list it as not swept yet";
+        for (const NotSwept& listed : kNotSweptYet) {
+            if (listed.kind != kind) continue;
+            EXPECT_FALSE(swept) << NameOf(kind) << " has its sweep line: take it off the not-swept list";
+            EXPECT_FALSE(skills->IsExistSkillData(kind))
+                << NameOf(kind) << " has its sample rows now (listed for: " << listed.why
+                << "): give it its sweep line and take it off the not-swept list";
+        }
+    }
+    std::vector<SkillKind> listed;
+    for (const SweepKind& line : kSweepKinds)
+        listed.push_back(line.kind);
+    for (const NotSwept& line : kNotSweptYet)
+        listed.push_back(line.kind);
+    for (SkillKind kind : listed)
+        EXPECT_NE(std::find(registered.begin(), registered.end(), kind), registered.end())
+            << NameOf(kind) << " is listed but has no line of the process table";
+}
 
 struct SweepCase {
     SweepKind sweep;
     int level;
 };
 
+// Each registered kind's sample levels but those of the kinds not swept yet.
 std::vector<SweepCase> SweepCases() {
     std::vector<SweepCase> cases;
-    for (const SweepKind& sweep : kSweepKinds)
-        for (int level = 1; level <= sweep.maxLevel; ++level)
-            cases.push_back({sweep, level});
+    for (SkillKind kind : RegisteredKinds()) {
+        const SweepKind* sweep = SweepLineOf(kind);
+        if (!sweep || NotSweptYet(kind)) continue;
+        for (int level = 1; level <= sweep->maxLevel; ++level)
+            cases.push_back({*sweep, level});
+    }
     return cases;
 }
 

@@ -77,7 +77,7 @@ class AttackTest : public playertest::PlayerTest {
         RegisterFieldComponents(registry_);
         RegisterAttackSkillComponents(registry_);
         RegisterCatalogueStandIns(registry_);
-        LoadMaster(Patch());
+        ASSERT_NO_FATAL_FAILURE(LoadMaster(Patch()));
         Manager();
         skills = engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
         enemies = engine::GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();

@@ -42,8 +42,9 @@ class KorvoButtonTest : public outgameuitest::KitTest {
 
 TEST_F(KorvoButtonTest, AHeldButtonShrinksAndTintsThenClicksOnceOnRelease) {
     KorvoButton* a = MakeButton("A", 100, 250, Color(1, 0, 0, 1));
-    Script("1 down 0 200 300\n21 up 0 203 300\n");  // released within the 5.4-pixel threshold
-    Run(20);                                        // held for 0.33 s
+    ASSERT_NO_FATAL_FAILURE(
+        Script("1 down 0 200 300\n21 up 0 203 300\n"));  // released within the 5.4-pixel threshold
+    Run(20);                                             // held for 0.33 s
     EXPECT_TRUE(a->IsPointerDown());
     EXPECT_FLOAT_EQ(Scale(a), 0.8f);
     EXPECT_EQ(PartColor(a), Color(0.5f, 0, 0, 1));  // the hold tint times the part's own colour
@@ -67,19 +68,20 @@ TEST_F(KorvoButtonTest, AReleaseFartherThanTheThresholdIsADragAndDoesNotClick) {
     listed->CustomOnLongTapStopCallBack = Note("Listed stop");
     alone->CustomOnLongTapStopCallBack = Note("Alone stop");
     EXPECT_FLOAT_EQ(listed->dragThreshold(), 5.4f);  // 0.5 % of the 1080-pixel side
-    Play("1 down 0 200 300\n2 move 0 206 300\n3 move 0 212 300\n4 up 0 212 300\n", 5);
+    ASSERT_NO_FATAL_FAILURE(
+        Play("1 down 0 200 300\n2 move 0 206 300\n3 move 0 212 300\n4 up 0 212 300\n", 5));
     EXPECT_EQ(journal_, (std::vector<std::string>{"Listed stop"}));
     EXPECT_TRUE(sounds_.played.empty());
     // 6 pixels without a drag handler above: no click on release, but no drag either, so the UI
     // layer's click comes.
     journal_.clear();
-    Play("1 down 0 600 300\n2 move 0 606 300\n3 up 0 606 300\n", 4);
+    ASSERT_NO_FATAL_FAILURE(Play("1 down 0 600 300\n2 move 0 606 300\n3 up 0 606 300\n", 4));
     EXPECT_EQ(journal_, (std::vector<std::string>{"Alone stop", "Alone click"}));
     // The finger ends just off the button, close to the press: the click on release still comes.
     journal_.clear();
     alone->ignoreCheckInterval = true;
     Run(20);  // back to full size
-    Play("1 down 0 698 300\n2 up 0 702 300\n", 3);
+    ASSERT_NO_FATAL_FAILURE(Play("1 down 0 698 300\n2 up 0 702 300\n", 3));
     EXPECT_EQ(journal_, (std::vector<std::string>{"Alone stop", "Alone click"}));
 }
 
@@ -89,9 +91,9 @@ TEST_F(KorvoButtonTest, GuardedTapsWithinTheIntervalAreRefusedAndUnguardedOnesDo
     KorvoButton* free = MakeButton("Free", 700, 650);  // centre (800, 700)
     free->ignoreCheckInterval = true;
     // A at 0, B 0.5 s later (refused), Free twice in between, A 1.1 s after the first.
-    Play(Tap("200 300", 1, 2) + Tap("800 700", 10, 11) + Tap("600 300", 30, 31) + Tap("800 700", 40, 41) +
-             Tap("200 300", 67, 68),
-         70);
+    ASSERT_NO_FATAL_FAILURE(Play(Tap("200 300", 1, 2) + Tap("800 700", 10, 11) + Tap("600 300", 30, 31) +
+                                     Tap("800 700", 40, 41) + Tap("200 300", 67, 68),
+                                 70));
     EXPECT_EQ(journal_, (std::vector<std::string>{"A click", "Free click", "Free click", "A click"}));
     EXPECT_EQ(sounds_.played.size(), 4u);
 }
@@ -101,7 +103,7 @@ TEST_F(KorvoButtonTest, AnUnguardedTapPastTheIntervalDoesNotRestartIt) {
     KorvoButton* free = MakeButton("Free", 700, 650);  // centre (800, 700)
     free->ignoreCheckInterval = true;
     // A at 0, Free 1.2 s later (the interval is over), A again 0.3 s after Free.
-    Play(Tap("200 300", 1, 2) + Tap("800 700", 73, 74) + Tap("200 300", 91, 92), 95);
+    ASSERT_NO_FATAL_FAILURE(Play(Tap("200 300", 1, 2) + Tap("800 700", 73, 74) + Tap("200 300", 91, 92), 95));
     EXPECT_EQ(journal_, (std::vector<std::string>{"A click", "Free click", "A click"}));
 }
 
@@ -148,7 +150,8 @@ TEST_F(KorvoButtonTest, LongPressesFireTheirCallbacksAndRepeatAtTheirInterval) {
         a->CustomOnLongTapRepeatCallBack = stamp("repeat");
         a->CustomOnLongTapStopCallBack = Note("stop");
         const int releaseFrame = 1 + static_cast<int>(std::ceil(c.releaseAt / kFrame));
-        Script("1 down 0 200 300\n" + std::to_string(releaseFrame) + " up 0 200 300\n");
+        ASSERT_NO_FATAL_FAILURE(
+            Script("1 down 0 200 300\n" + std::to_string(releaseFrame) + " up 0 200 300\n"));
         Run(1, kFrame);
         pressedAt = Time::timeAsDouble();
         Run(200, kFrame);
@@ -168,19 +171,19 @@ TEST_F(KorvoButtonTest, AButtonSwitchedOffRefusesClicksAndLongPressesEvenWithout
     a->ignoreCheckInterval = true;
     a->CustomOnLongTapCallBack = Note("A long");
     // Never switched: it clicks.
-    Play(Tap("200 300", 1, 2), 3);
+    ASSERT_NO_FATAL_FAILURE(Play(Tap("200 300", 1, 2), 3));
     EXPECT_EQ(journal_, (std::vector<std::string>{"A click"}));
     journal_.clear();
     sounds_.played.clear();
     a->SetButtonEnable(false);
     EXPECT_FALSE(a->IsButtonEnabled());
     EXPECT_EQ(PartColor(a), Color(0.5f, 0.5f, 0.5f, 1));
-    Play(Tap("200 300", 1, 2) + Tap("200 300", 5, 50), 60);
+    ASSERT_NO_FATAL_FAILURE(Play(Tap("200 300", 1, 2) + Tap("200 300", 5, 50), 60));
     EXPECT_TRUE(journal_.empty());
     EXPECT_TRUE(sounds_.played.empty());
     // On, with the disabled look: it clicks and keeps the invalid tint after each release.
     a->SetButtonEnable(true, false);
-    Play(Tap("200 300", 1, 2), 3);
+    ASSERT_NO_FATAL_FAILURE(Play(Tap("200 300", 1, 2), 3));
     EXPECT_EQ(journal_, (std::vector<std::string>{"A click"}));
     EXPECT_EQ(PartColor(a), Color(0.5f, 0.5f, 0.5f, 1));
     a->SetButtonEnableColor(true);
@@ -221,7 +224,7 @@ TEST_F(KorvoButtonTest, ADisabledTapGoesToAnInvisibleCopyThatPlaysTheCancelSound
 
     a->SetButtonEnable(false);
     EXPECT_TRUE(group->blocksRaycasts());  // the copy below the group needs its raycasts
-    Play("1 down 0 200 300\n20 up 0 200 300\n", 21);
+    ASSERT_NO_FATAL_FAILURE(Play("1 down 0 200 300\n20 up 0 200 300\n", 21));
     EXPECT_EQ(journal_, (std::vector<std::string>{"why not"}));
     EXPECT_EQ(sounds_.played, (std::vector<std::string>{"TAP_CANCEL"}));
     EXPECT_FLOAT_EQ(Scale(a), 1.0f);
@@ -232,7 +235,7 @@ TEST_F(KorvoButtonTest, ADisabledTapGoesToAnInvisibleCopyThatPlaysTheCancelSound
     a->SetButtonEnable(true);
     EXPECT_FALSE(copy->gameObject()->activeSelf());
     Frame(1.0);
-    Play(Tap("200 300", 1, 2), 3);
+    ASSERT_NO_FATAL_FAILURE(Play(Tap("200 300", 1, 2), 3));
     EXPECT_EQ(journal_, (std::vector<std::string>{"why not", "A click"}));
 }
 
@@ -242,7 +245,7 @@ TEST_F(KorvoButtonTest, DeactivatingAHeldButtonResetsItAtOnceAndEndsTheRepeat) {
     a->CustomOnLongTapRepeatCallBack = Note("repeat");
     a->CustomOnLongTapStopCallBack = Note("stop");
     a->longTapDelayMilliSecond = 50;
-    Script("1 down 0 200 300\n50 up 0 200 300\n");
+    ASSERT_NO_FATAL_FAILURE(Script("1 down 0 200 300\n50 up 0 200 300\n"));
     Run(33);  // the long press at 0.5 s with its first repeat
     ASSERT_EQ(journal_, (std::vector<std::string>{"long", "repeat"}));
     journal_.clear();
@@ -260,7 +263,7 @@ TEST_F(KorvoButtonTest, SwitchingOffAHeldButtonEndsItsRepeat) {
     a->CustomOnLongTapCallBack = Note("long");
     a->CustomOnLongTapRepeatCallBack = Note("repeat");
     a->longTapDelayMilliSecond = 50;
-    Script("1 down 0 200 300\n120 up 0 200 300\n");
+    ASSERT_NO_FATAL_FAILURE(Script("1 down 0 200 300\n120 up 0 200 300\n"));
     Run(33);  // the long press at 0.5 s with its first repeat
     ASSERT_EQ(journal_, (std::vector<std::string>{"long", "repeat"}));
     journal_.clear();
@@ -276,7 +279,7 @@ TEST_F(KorvoButtonTest, ADestroyedButtonEndsItsLongPress) {
     a->CustomOnLongTapCallBack = Note("long");
     a->CustomOnLongTapRepeatCallBack = Note("repeat");
     a->longTapDelayMilliSecond = 50;
-    Play("1 down 0 200 300\n", 33);
+    ASSERT_NO_FATAL_FAILURE(Play("1 down 0 200 300\n", 33));
     ASSERT_EQ(journal_, (std::vector<std::string>{"long", "repeat"}));
     Object::Destroy(a->gameObject());
     Run(1);  // destroyed at the end of this frame
@@ -311,7 +314,7 @@ TEST_F(KorvoButtonTest, SoundsFollowTheButtonsSetting) {
     for (const auto& [se, played] : cases) {
         sounds_.played.clear();
         a->ClickSe = se;
-        Play(Tap("200 300", 1, 2), 3);
+        ASSERT_NO_FATAL_FAILURE(Play(Tap("200 300", 1, 2), 3));
         EXPECT_EQ(sounds_.played, played) << static_cast<int>(se);
     }
 }

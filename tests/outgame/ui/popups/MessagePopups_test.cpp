@@ -88,9 +88,11 @@ TEST_F(MessagePopupsTest, TheCheckBoxStoresItsKeyOnlyWithTheRightButtonAndThenHi
         engine::Task<std::shared_ptr<IResultPopup>> wait = popup->WaitUntilClosePopup();
         Settle();
         PastTapInterval();
-        if (c.tick) TapButton(popup, "Frame/CheckBox");
+        if (c.tick) {
+            ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/CheckBox"));
+        }
         PastTapInterval();
-        TapButton(popup, c.button);
+        ASSERT_NO_FATAL_FAILURE(TapButton(popup, c.button));
         Settle();
         ASSERT_TRUE(wait.IsCompleted());
         const auto result = std::dynamic_pointer_cast<MessageWithCheckBoxPopupResult>(wait.GetResult());
@@ -122,7 +124,7 @@ TEST_F(MessagePopupsTest, ALanguageChoiceWaitsAMomentHandsTheLanguageOverAndClos
     ASSERT_NE(popup, nullptr);
     Settle();
     PastTapInterval();
-    TapButton(popup, "Frame/KoreanButton");
+    ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/KoreanButton"));
     EXPECT_TRUE(chosen.empty()) << "not before 100 ms";
     Run(8);
     EXPECT_EQ(chosen, std::vector<ProjectDefinition::LanguageType>{ProjectDefinition::LanguageType::Korean});

@@ -48,6 +48,7 @@ class PopupTest : public outgameuitest::KitTest {
   protected:
     void SetUp() override {
         KitTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::Application::SetPersistentDataPath(data_.Path());
         engine::AssetSystem::ResetForTests();
         engine::AssetSystem::AddBuiltInCatalogue();
@@ -98,12 +99,12 @@ class PopupTest : public outgameuitest::KitTest {
         ASSERT_NE(object, nullptr);
         engine::Canvas::ForceUpdateCanvases();
         const engine::Rect area = ScreenRect(object);
-        TapAt(static_cast<int>(area.x + area.width / 2),
-              static_cast<int>(kHeight - (area.y + area.height / 2)));
+        ASSERT_NO_FATAL_FAILURE(TapAt(static_cast<int>(area.x + area.width / 2),
+                                      static_cast<int>(kHeight - (area.y + area.height / 2))));
     }
     void TapAt(int x, int y) {
         const std::string point = " " + std::to_string(x) + " " + std::to_string(y) + "\n";
-        Play("1 down 0" + point + "2 up 0" + point, 4);
+        ASSERT_NO_FATAL_FAILURE(Play("1 down 0" + point + "2 up 0" + point, 4));
     }
     // Beside every frame: the focused popup's background area.
     void TapBeside() { TapAt(30, 30); }

@@ -154,7 +154,7 @@ TEST_F(PopupManagerTest, TheBackKeyClosesTheTopPopupOnly) {
     auto* upper = Open(Category::InformationPopup, Info("upper"));
     ASSERT_NE(upper, nullptr);
     Settle();
-    PressBackKey();
+    ASSERT_NO_FATAL_FAILURE(PressBackKey());
     Settle();
     EXPECT_EQ(manager_->GetPopupCount(), 1);
     EXPECT_EQ(manager_->GetFrontPopup()->Controller.Get(), lower);

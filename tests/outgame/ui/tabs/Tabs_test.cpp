@@ -128,7 +128,7 @@ TEST_F(TabsTest, ATapSelectsTheTabAndSwitchesThePanels) {
     Run(2);  // the entry of panel 1 ends
     EXPECT_TRUE(contentGroup_->blocksRaycasts());
     journal_.clear();
-    Play(TapTab(3, 1), 4);
+    ASSERT_NO_FATAL_FAILURE(Play(TapTab(3, 1), 4));
     EXPECT_TRUE(Selected(3));
     EXPECT_FALSE(Selected(1));
     EXPECT_FALSE(Selected(2));
@@ -151,13 +151,13 @@ TEST_F(TabsTest, TapsOnTheSelectedOrALockedTabOrWithinTheIntervalChangeNothing) 
     journal_.clear();
     // The selected tab at once, the locked one 1.1 s later, tab 3 0.5 s after that: each of the
     // first two passes the interval and so restarts it, which refuses the third.
-    Play(TapTab(1, 1) + TapTab(2, 67) + TapTab(3, 97), 100);
+    ASSERT_NO_FATAL_FAILURE(Play(TapTab(1, 1) + TapTab(2, 67) + TapTab(3, 97), 100));
     EXPECT_TRUE(Selected(1));
     EXPECT_FALSE(Selected(2));
     EXPECT_FALSE(Selected(3));
     EXPECT_TRUE(sounds_.played.empty());
     EXPECT_TRUE(journal_.empty());
-    Play(TapTab(3, 30), 33);  // past the interval
+    ASSERT_NO_FATAL_FAILURE(Play(TapTab(3, 30), 33));  // past the interval
     EXPECT_TRUE(Selected(3));
 }
 
@@ -165,7 +165,7 @@ TEST_F(TabsTest, ATapDuringAnEntryShowsInTheBarAtOnceAndSwitchesWhenTheEntryEnds
     panels_[0]->entryFrames = 30;
     controller_->Initialize();
     journal_.clear();
-    Play(TapTab(2, 1), 3);
+    ASSERT_NO_FATAL_FAILURE(Play(TapTab(2, 1), 3));
     EXPECT_TRUE(Selected(2));
     EXPECT_EQ(group_->CurrentTabIndex(), 2);
     EXPECT_TRUE(journal_.empty());  // panel 1 still opening
@@ -195,7 +195,7 @@ TEST_F(TabsTest, SelectionByCodeChangesTheBarOnly) {
 TEST_F(TabsTest, TheSwitchWaitSkipsADestroyedPanelAndEndsWithItsController) {
     panels_[0]->entryFrames = 30;
     controller_->Initialize();
-    Play(TapTab(2, 1), 3);
+    ASSERT_NO_FATAL_FAILURE(Play(TapTab(2, 1), 3));
     // Panel 1 goes while the switch waits for its entry: the switch goes on without it.
     Object::Destroy(panels_[0]->gameObject());
     Run(2);
@@ -208,7 +208,7 @@ TEST_F(TabsTest, TheSwitchWaitSkipsADestroyedPanelAndEndsWithItsController) {
     Run(1);
     Frame(1.0);
     journal_.clear();
-    Play(TapTab(1, 1), 3);
+    ASSERT_NO_FATAL_FAILURE(Play(TapTab(1, 1), 3));
     EXPECT_TRUE(Selected(1));
     Object::Destroy(content_);
     Run(40);

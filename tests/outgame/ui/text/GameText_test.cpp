@@ -35,13 +35,13 @@ class GameTextTest : public testing::Test {
   protected:
     void SetUp() override {
         LocalizationSettings::ResetForTests();
-        testsupport::WriteRaw(dir_ / "OutGameLocalizeTable.json", R"({"entries": {
+        ASSERT_NO_FATAL_FAILURE(testsupport::WriteRaw(dir_ / "OutGameLocalizeTable.json", R"({"entries": {
             "KEY_ROOM_PLAYER_COUNT_VALUE": {"ja": "{current}/{max}人", "en": "{current} of {max}"},
             "KEY_TITLE": {"ja": "タイトル", "en": "Title"},
-            "KEY_RATE": {"ja": "確率 {0:F2}%", "en": "Rate {0:F2}%"}}})");
-        testsupport::WriteRaw(dir_ / "InGameLocalizeTable.json", R"({"entries": {
+            "KEY_RATE": {"ja": "確率 {0:F2}%", "en": "Rate {0:F2}%"}}})"));
+        ASSERT_NO_FATAL_FAILURE(testsupport::WriteRaw(dir_ / "InGameLocalizeTable.json", R"({"entries": {
             "KEY_ONLY_IN_GAME": {"ja": "開始", "en": "Start"},
-            "KEY_PROGRESS": {"ja": "{0} / {1}", "en": "{0} / {1}"}}})");
+            "KEY_PROGRESS": {"ja": "{0} / {1}", "en": "{0} / {1}"}}})"));
         LocalizationSettings::SetRoot(dir_.Path());
     }
     void TearDown() override { LocalizationSettings::ResetForTests(); }

@@ -41,7 +41,8 @@ TEST_F(ProjectDefinitionExtensionTest, EachPopupTypeGetsTheTextOfItsTitleKeyAndO
         if (c.type >= 0 && c.type <= 7)
             entries += std::string(entries.empty() ? "" : ",") + "\"" + c.key + "\": {\"ja\": \"ja " + c.key +
                        "\", \"en\": \"en " + c.key + "\"}";
-    testsupport::WriteRaw(dir / "OutGameLocalizeTable.json", "{\"entries\": {" + entries + "}}");
+    ASSERT_NO_FATAL_FAILURE(
+        testsupport::WriteRaw(dir / "OutGameLocalizeTable.json", "{\"entries\": {" + entries + "}}"));
     LocalizationSettings::SetRoot(dir.Path());
 
     for (const char* language : {"ja", "en"}) {

@@ -60,14 +60,14 @@ TEST_F(TogglesTest, ATapSwitchesTheGroupPlaysTheTapSoundAndCallsTheCallback) {
     EXPECT_EQ(toggles_[0]->toggleButtonText->text(), "template caption");
     changes.clear();
     // No tap interval between toggle taps.
-    Play(Tap(2, 1) + Tap(1, 4), 6);
+    ASSERT_NO_FATAL_FAILURE(Play(Tap(2, 1) + Tap(1, 4), 6));
     EXPECT_EQ(controller_->GetSelectedIndex(), 1);
     EXPECT_EQ(changes, (std::vector<std::string>{"0 off", "2 on", "2 off", "1 on"}));
     EXPECT_EQ(sounds_.played, (std::vector<std::string>{"TAP", "TAP"}));
     EXPECT_TRUE(toggles_[1]->isOnGroup->activeSelf());
     EXPECT_FALSE(toggles_[2]->isOnGroup->activeSelf());
     // A tap on the toggle that is on: it stays on, the sound still plays.
-    Play(Tap(1, 1), 3);
+    ASSERT_NO_FATAL_FAILURE(Play(Tap(1, 1), 3));
     EXPECT_EQ(controller_->GetSelectedIndex(), 1);
     EXPECT_EQ(sounds_.played.size(), 3u);
 }
