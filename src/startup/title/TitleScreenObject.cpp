@@ -252,6 +252,7 @@ engine::Task<void> TitleScreenObject::LoginAsync() {
             canClick = true;
             throw InitializationFailedException::OnLoginFailed();
         }
+        engine::Debug::Log("[Title] Logged in");
         PlayerDataManager& cache = *PlayerDataManager::Instance();
         engine::Installed<engine::ICrashReporter>::Get()->SetCustomKey(
             "userId", cache.PlayerData ? cache.PlayerData->userID.value_or("") : std::string());
@@ -388,6 +389,7 @@ engine::Task<void> TitleScreenObject::InitializeCoreAsync(engine::CancellationTo
     guarded([] {
         if (PushMessagingManager* push = PushMessagingManager::Instance()) push->InitializeAsync().Forget();
     });
+    engine::Debug::Log("[Title] The core is initialised");
     SetProgress(overlay, 0.8f);
     co_await engine::DelayFrame(1, engine::PlayerLoopTiming::Update, token);
 }
