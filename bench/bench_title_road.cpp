@@ -2,7 +2,10 @@
 // (master data and assets buckets, the back end in a fresh folder), driven by the committed
 // script content/demo/title-road.txt. The log lines are read as they arrive, on a steady clock:
 //   startToTappableTitle  process start to "[Title] A tap starts the game" (the buttons take taps)
-//   tapToOutgame          "[Title] Start" (the tap's voice has played) to "[Outgame] ..."
+//   tapToOutgame          "[Title] Start" (the tap, before its 0.8 s voice) to "[Outgame] ..."
+//   loginToCore           "[Title] Logged in" to "[Title] The core is initialised" (the device services
+//                         started): the loading overlay's opening (its 40-frame fade-out) and the core
+//                         initialisation; ReturningPlayer only, as a new player's terms and movie lie between
 // NewPlayer runs on an empty data folder, a new one for every iteration of every repetition:
 // login, terms (the script's tap), the opening movie (9 s), core initialisation and the scene
 // change. ReturningPlayer runs again on a folder of its repetition's own after one untimed road
@@ -35,6 +38,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kTappable = "[Title] A tap starts the game";
 constexpr const char* kStart = "[Title] Start";
+constexpr const char* kLoggedIn = "[Title] Logged in";
+constexpr const char* kCoreInitialised = "[Title] The core is initialised";
 constexpr const char* kOutgame = "[Outgame] The out-game scene shows the user ";
 
 // A port that was free a moment ago (the back end's: its start line is read only up to the port).
@@ -90,6 +95,7 @@ struct Road {
     struct Spans {
         double startToTappable = 0;
         double tapToOutgame = 0;
+        double loginToCore = 0;
         double total = 0;
     };
 
@@ -106,7 +112,9 @@ struct Road {
         };
         const std::optional<Clock::time_point> tappable = at(kTappable);
         const std::optional<Clock::time_point> start = tappable ? at(kStart) : std::nullopt;
-        const std::optional<Clock::time_point> outgame = start ? at(kOutgame) : std::nullopt;
+        const std::optional<Clock::time_point> loggedIn = start ? at(kLoggedIn) : std::nullopt;
+        const std::optional<Clock::time_point> core = loggedIn ? at(kCoreInitialised) : std::nullopt;
+        const std::optional<Clock::time_point> outgame = core ? at(kOutgame) : std::nullopt;
         korvo.Signal(SIGTERM);
         korvo.Wait();
         if (!outgame) {
@@ -116,7 +124,8 @@ struct Road {
         const auto seconds = [](Clock::time_point from, Clock::time_point to) {
             return std::chrono::duration<double>(to - from).count();
         };
-        spans = {seconds(begin, *tappable), seconds(*start, *outgame), seconds(begin, *outgame)};
+        spans = {seconds(begin, *tappable), seconds(*start, *outgame), seconds(*loggedIn, *core),
+                 seconds(begin, *outgame)};
         return true;
     }
 
@@ -129,26 +138,28 @@ Road& TheRoad() {
     return road;
 }
 
-void Report(benchmark::State& state, double tappable, double outgame) {
-    state.counters["startToTappableTitle_s"] =
-        benchmark::Counter(tappable, benchmark::Counter::kAvgIterations);
-    state.counters["tapToOutgame_s"] = benchmark::Counter(outgame, benchmark::Counter::kAvgIterations);
+benchmark::Counter Average(double sum) {
+    return benchmark::Counter(sum, benchmark::Counter::kAvgIterations);
 }
 
-// One road per iteration on the data folder folderOf() gives.
-void TimeRoads(benchmark::State& state, Road& road, const std::function<fs::path()>& folderOf) {
-    double tappable = 0, outgame = 0;
+// One road per iteration on the data folder folderOf() gives, with the counters of every road; the
+// sums of the spans.
+Road::Spans TimeRoads(benchmark::State& state, Road& road, const std::function<fs::path()>& folderOf) {
+    Road::Spans sums;
     for (auto _ : state) {
         Road::Spans spans;
         if (!road.Run(folderOf(), spans)) {
             state.SkipWithError("the road did not reach the out-game scene");
-            return;
+            return sums;
         }
         state.SetIterationTime(spans.total);
-        tappable += spans.startToTappable;
-        outgame += spans.tapToOutgame;
+        sums.startToTappable += spans.startToTappable;
+        sums.tapToOutgame += spans.tapToOutgame;
+        sums.loginToCore += spans.loginToCore;
     }
-    Report(state, tappable, outgame);
+    state.counters["startToTappableTitle_s"] = Average(sums.startToTappable);
+    state.counters["tapToOutgame_s"] = Average(sums.tapToOutgame);
+    return sums;
 }
 
 void BM_TitleRoadNewPlayer(benchmark::State& state) {
@@ -165,7 +176,8 @@ void BM_TitleRoadReturningPlayer(benchmark::State& state) {
         state.SkipWithError("the first road did not reach the out-game scene");
         return;
     }
-    TimeRoads(state, road, [&data] { return data; });
+    const Road::Spans sums = TimeRoads(state, road, [&data] { return data; });
+    if (!state.error_occurred()) state.counters["loginToCore_s"] = Average(sums.loginToCore);
 }
 
 }  // namespace

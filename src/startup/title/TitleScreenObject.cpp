@@ -252,6 +252,7 @@ engine::Task<void> TitleScreenObject::LoginAsync() {
             canClick = true;
             throw InitializationFailedException::OnLoginFailed();
         }
+        engine::Debug::Log("[Title] Logged in");
         PlayerDataManager& cache = *PlayerDataManager::Instance();
         engine::Installed<engine::ICrashReporter>::Get()->SetCustomKey(
             "userId", cache.PlayerData ? cache.PlayerData->userID.value_or("") : std::string());
@@ -297,8 +298,7 @@ engine::Task<void> TitleScreenObject::LoginAsync() {
             }
         }
 
-        co_await LoadingSceneManager::Instance()->Open();
-        co_await InitializeCoreAsync(token);
+        co_await OpenOverlayAndInitializeCoreAsync(token);
     } catch (const engine::OperationCanceledException&) {
         throw;
     } catch (const InitializationFailedException& error) {
@@ -341,17 +341,58 @@ engine::Task<void> TitleScreenObject::LoginAsync() {
     }
 }
 
-engine::Task<void> TitleScreenObject::InitializeCoreAsync(engine::CancellationToken token) {
-    LoadingSceneManager* overlay = LoadingSceneManager::Instance();
-    if (overlay) overlay->ShowInitializePhaseText();
-    DummyProgress(overlay, 0.5f);
+engine::Task<void> TitleScreenObject::OpenOverlayAndInitializeCoreAsync(engine::CancellationToken token) {
+    // The master data loads while the overlay opens: its fade-out alone takes 40 frames.
+    engine::Task<std::exception_ptr> masterData = LoadMasterDataAsync();
+    std::exception_ptr openFailure;
+    try {
+        co_await LoadingSceneManager::Instance()->Open();
+    } catch (...) {
+        openFailure = std::current_exception();
+    }
+    if (openFailure) {
+        // The sequence ends once this attempt's load has: the next one starts a load of its own.
+        co_await masterData;
+        std::rethrow_exception(openFailure);
+    }
+    co_await InitializeCoreAsync(std::move(masterData), token);
+}
+
+engine::Task<std::exception_ptr> TitleScreenObject::LoadMasterDataAsync() {
     try {
         co_await MasterDataManager::Instance()->InitializeAsync();
     } catch (const engine::OperationCanceledException&) {
         throw;
     } catch (...) {
-        throw InitializationFailedException::OnMasterDataFailed(std::current_exception());
+        co_return std::make_exception_ptr(
+            InitializationFailedException::OnMasterDataFailed(std::current_exception()));
     }
+    co_return nullptr;
+}
+
+engine::Task<std::exception_ptr> TitleScreenObject::InitializeAssetCrateAsync(
+    engine::CancellationToken token) {
+    try {
+        std::optional<std::string> version;
+        if (const auto* row = MasterDataManager::Instance()->GetAssetVersion()) version = row->version;
+        if (co_await AssetCrateManager::Instance()->TryInitializeAsync(version, token)) co_return nullptr;
+    } catch (const engine::OperationCanceledException&) {
+        throw;
+    } catch (...) {
+        co_return std::make_exception_ptr(
+            InitializationFailedException::OnAssetCrateFailed(std::current_exception()));
+    }
+    co_return std::make_exception_ptr(InitializationFailedException::OnAssetCrateFailed());
+}
+
+engine::Task<void> TitleScreenObject::InitializeCoreAsync(engine::Task<std::exception_ptr> masterData,
+                                                          engine::CancellationToken token) {
+    LoadingSceneManager* overlay = LoadingSceneManager::Instance();
+    if (overlay) overlay->ShowInitializePhaseText();
+    DummyProgress(overlay, 0.5f);
+    if (const std::exception_ptr failure = co_await masterData) std::rethrow_exception(failure);
+    // The asset crate initialises on the master data's asset version during the gauge's next steps.
+    engine::Task<std::exception_ptr> assetCrate = InitializeAssetCrateAsync(token);
     SetProgress(overlay, 0.5f);
     co_await engine::DelayFrame(1, engine::PlayerLoopTiming::Update, token);
 
@@ -365,17 +406,7 @@ engine::Task<void> TitleScreenObject::InitializeCoreAsync(engine::CancellationTo
     co_await engine::DelayFrame(1, engine::PlayerLoopTiming::Update, token);
 
     DummyProgress(overlay, 0.8f);
-    bool assetsReady = false;
-    try {
-        std::optional<std::string> version;
-        if (const auto* row = MasterDataManager::Instance()->GetAssetVersion()) version = row->version;
-        assetsReady = co_await AssetCrateManager::Instance()->TryInitializeAsync(version, token);
-    } catch (const engine::OperationCanceledException&) {
-        throw;
-    } catch (...) {
-        throw InitializationFailedException::OnAssetCrateFailed(std::current_exception());
-    }
-    if (!assetsReady) throw InitializationFailedException::OnAssetCrateFailed();
+    if (const std::exception_ptr failure = co_await assetCrate) std::rethrow_exception(failure);
 
     const auto guarded = [](auto start) {
         try {
@@ -393,6 +424,7 @@ engine::Task<void> TitleScreenObject::InitializeCoreAsync(engine::CancellationTo
     guarded([] {
         if (PushMessagingManager* push = PushMessagingManager::Instance()) push->InitializeAsync().Forget();
     });
+    engine::Debug::Log("[Title] The core is initialised");
     SetProgress(overlay, 0.8f);
     co_await engine::DelayFrame(1, engine::PlayerLoopTiming::Update, token);
 }

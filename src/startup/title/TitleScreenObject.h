@@ -3,14 +3,16 @@
 // the review-configuration check (the buttons wait for it); then from the tap the login, the terms, the offer
 // to resume an interrupted quest, the opening movie, the core initialisation under the loading overlay
 // (master data, audio, the asset system, the device services), the bulk download and the choice of the next
-// scene. Every step that can fail leaves the title usable: canClick is set again and a tap starts over from
-// the login. A failed step shows the start-up failure popup with its code unless a critical exception was
-// published during the attempt (the hub presents that one). The back key's login block is held from the tap
-// until the sequence ends, except while a popup of the sequence or the bulk download waits for the user, and
-// is released on every exit.
+// scene. The master data loads while the overlay opens and the asset system while the gauge takes its
+// steps; each failure is raised at its own step. Every step that can fail leaves the title usable: canClick
+// is set again and a tap starts over from the login. A failed step shows the start-up failure popup with its
+// code unless a critical exception was published during the attempt (the hub presents that one). The back
+// key's login block is held from the tap until the sequence ends, except while a popup of the sequence or the
+// bulk download waits for the user, and is released on every exit.
 //
 // Main thread only; its coroutines are bound to its lifetime.
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,7 +54,11 @@ class TitleScreenObject : public engine::Behaviour {
 
     // The start-up sequence; fire-and-forget from the tap.
     engine::Task<void> LoginAsync();
-    engine::Task<void> InitializeCoreAsync(engine::CancellationToken token);
+    // The overlay's opening with the master data's load beside it, then the core initialisation.
+    engine::Task<void> OpenOverlayAndInitializeCoreAsync(engine::CancellationToken token);
+    // The steps on the overlay, the master data's load (its failure, if any) already under way.
+    engine::Task<void> InitializeCoreAsync(engine::Task<std::exception_ptr> masterData,
+                                           engine::CancellationToken token);
     // The answer of the resume offer; none when nothing was asked.
     engine::Task<std::optional<InterruptionType>> ConfirmQuestRestartAsync(engine::CancellationToken token);
     engine::Task<void> StartOpeningMovieAsync(engine::CancellationToken token);
@@ -81,6 +87,10 @@ class TitleScreenObject : public engine::Behaviour {
     engine::Task<void> EnableButtonsAsync();
     void LaunchAttribution();
     engine::Task<void> GoToOutgameAfterFadeAsync();
+    // The master data's and the asset crate's loads, each ending with its start-up failure instead
+    // of throwing it, so that a load nobody awaits any more fails quietly.
+    engine::Task<std::exception_ptr> LoadMasterDataAsync();
+    engine::Task<std::exception_ptr> InitializeAssetCrateAsync(engine::CancellationToken token);
 
     bool canClick = false;
     // The back key's login block from the tap until the sequence starts.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "engine/platform/FileUtil.h"
 #include "outgame/common/BulkDownloadPopup.h"
 #include "outgame/common/CriticalErrorPopup.h"
+#include "outgame/ui/fades/FadePanel.h"
+#include "outgame/ui/loading/LoadingGauge.h"
 #include "startup/popups/OpeningMoviePopup.h"
 #include "startup/title/TitleNeighbours.h"
 
@@ -157,6 +160,64 @@ TEST_F(TitleSequenceRoadTest, ANewPlayerAgreesWatchesTheMovieLoadsEverythingAndR
     const double closed = SecondsUntilTheOverlayCloses();
     EXPECT_GE(closed, 0.5);
     EXPECT_LT(closed, 1.0);
+}
+
+// A returning player (terms confirmed, movie watched) under the root scene's fade panel, clear as
+// the title's fade-in leaves it: the overlay's opening fades the title out over 40 frames.
+class TitleOverlayFadeTest : public TitleSequenceRoadTest {
+  protected:
+    void SetUp() override {
+        TitleSequenceRoadTest::SetUp();
+        if (HasFatalFailure()) return;
+        engine::GameObject* panel = engine::ObjectTemplate::Load("FadePanel").Instantiate(registry_);
+        engine::SceneManager::MoveGameObjectToScene(panel, engine::SceneManager::GetSceneByName("GameMain"));
+        fade_ = panel->GetComponentInChildren<FadePanel>();
+        ASSERT_NE(fade_, nullptr);
+        Frame();
+        fade_->alpha = 0.0f;
+        Seed({{"termsConfirmed", true}, {"openingMovieWatched", true}});
+    }
+
+    FadePanel* fade_ = nullptr;
+};
+
+// Held mid-fade, the master data's load still ends, with no overlay scene yet; let go, the overlay
+// opens and the asset system's initialisation begins with the gauge's first step, not its last;
+// the road reaches the out-game scene.
+TEST_F(TitleOverlayFadeTest, TheMasterDataLoadsDuringTheFadeOutAndTheAssetSystemDuringTheGaugesSteps) {
+    engine::Task<void> sequence = title_->LoginAsync();
+    ASSERT_TRUE(FramesUntil([this] { return fade_->mode == FadePanel::FadeMode::FadeOut; }));
+    fade_->SetEnabled(false);
+    ASSERT_TRUE(FramesUntil([] { return MasterDataManager::Instance()->IsStable(); }))
+        << "the load waits for the fade";
+    EXPECT_EQ(fade_->mode, FadePanel::FadeMode::FadeOut);
+    EXPECT_EQ(overlay_->loadingGauge.Get(), nullptr) << "the overlay's scene comes after the fade";
+    fade_->SetEnabled(true);
+    ASSERT_TRUE(FramesUntil([] { return AssetCratePath::RemoteLoadPath().has_value(); }));
+    ASSERT_NE(overlay_->loadingGauge.Get(), nullptr);
+    EXPECT_LT(overlay_->GetProgress(), 0.75f) << "the asset system starts at the gauge's first step";
+    ASSERT_TRUE(FramesUntil([&] { return sequence.IsCompleted() && At(Scene::Outgame); }));
+    sequence.GetResult();
+    EXPECT_TRUE(engine::RemoteAssets::IsInitialized());
+}
+
+// An overlay that does not load ends the sequence only once the master data's load begun beside it
+// has ended, so that the tap after it starts the only load; that tap goes through.
+TEST_F(TitleSequenceRoadTest, AnOverlayThatFailsToLoadEndsTheSequenceAfterTheMasterDataLoad) {
+    Seed({{"termsConfirmed", true}, {"openingMovieWatched", true}});
+    engine::SceneManager::RegisterSceneBuilder(
+        "Loading", [](engine::Scene&) { throw std::runtime_error("no overlay today"); });
+    engine::Task<void> sequence = title_->LoginAsync();
+    ASSERT_TRUE(FramesUntil([&] { return sequence.IsCompleted(); }));
+    EXPECT_NE(MasterDataManager::Instance()->GetStatus(), MasterDataManager::Status::Setup)
+        << "the load has ended";
+    EXPECT_TRUE(title_->CanClickButton());
+    EXPECT_FALSE(overlay_->opened);
+
+    RegisterLocalScenes(registry_);
+    title_->OnClickLogin();
+    ASSERT_TRUE(FramesUntil([&] { return At(Scene::Outgame); }));
+    EXPECT_TRUE(MasterDataManager::Instance()->IsStable());
 }
 
 // Terms confirmed, movie watched, tutorial begun, nothing pending.
