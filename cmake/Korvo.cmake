@@ -22,7 +22,15 @@ function(korvo_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} korvo_testsupport GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  # The test list is read when ctest starts, not after each link: building starts no sanitized
+  # program.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 600)
+  if(KORVO_PCH)
+    # Set at the end of the top folder: the engine's first tests are defined before tests/support.
+    # (A deferred call expands its arguments when it runs: the name goes in now.)
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL
+      set_target_properties [[${name}]] PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM korvo_testsupport)")
+  endif()
 endfunction()
 
 # korvo_masterdata_test(<name> SOURCES ...)
