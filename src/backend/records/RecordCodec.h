@@ -34,24 +34,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/records/RecordFields.h"
 #include "core/time/DateTimeKinds.h"
 
 namespace KorvoFunctionApp {
 
 using Json = nlohmann::json;
-
-template <class Owner, class Member>
-struct Field {
-    std::string_view name;
-    Member Owner::*member;
-};
-template <class Owner, class Member>
-Field(const char*, Member Owner::*) -> Field<Owner, Member>;
-
-template <class T>
-concept Record = requires {
-    T::Fields();
-};
 
 // A JSON value that does not fit the record. Path: the members from the record read down to the
 // offending value ("data.PlayerData.ap", "items[2].num"); empty for the record itself.

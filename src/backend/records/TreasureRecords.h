@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "backend/records/RecordCodec.h"
+#include "backend/records/RecordFields.h"
 
 namespace KorvoFunctionApp {
 
