@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSpawners = 254;
+constexpr int kCrowdedSpawners = 254;
 constexpr int kStartTime = 9999 * 10000;
 
 }  // namespace
@@ -27,7 +27,7 @@ void BM_SpawnerStepOf254AgainstAnEmptyMap(benchmark::State& state) {
     ManualClock* clock = benchbattle::StartEmptyScene();
     KorvoMasterData::MasterDataWrittenTables tables;
     benchmap::AddTwoAreas(tables);
-    for (int id = 1; id <= kSpawners; ++id)
+    for (int id = 1; id <= kCrowdedSpawners; ++id)
         tables.lists.masterDataEnemySpawners->push_back(benchmap::SpawnerRow(id, 1, 1, kStartTime));
     benchbattle::CreateGameManager();
     GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
@@ -44,7 +44,7 @@ void BM_SpawnerStepOf254AgainstAnEmptyMap(benchmark::State& state) {
     players->AddPlayer(player);
     MapObject* crowded = benchmap::WaveMap(*manager, 100, 100.0f);
     MapObject* empty = benchmap::WaveMap(*manager, 200, 200.0f);
-    if (crowded->EnemySpawners().size() != kSpawners || !empty->EnemySpawners().empty()) {
+    if (crowded->EnemySpawners().size() != kCrowdedSpawners || !empty->EnemySpawners().empty()) {
         state.SkipWithError("the spawners were not built");
         return;
     }

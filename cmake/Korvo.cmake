@@ -13,24 +13,38 @@ function(korvo_library name)
   endif()
 endfunction()
 
-# korvo_test(<name> SOURCES ... [DEPS ...])
+# korvo_test(<name> SOURCES ... [DEPS ...] [COST <n>])
 # A GoogleTest program registered with CTest, test by test. The timeout only ends a test that hangs:
 # it is set for a sanitizer build on a loaded machine (a test waits on frames or conditions, each
-# with its own ceiling, never on the clock).
+# with its own ceiling, never on the clock). COST marks a program whose tests run for tens of
+# seconds: a parallel ctest without timings of an earlier run (a fresh build) starts them first
+# instead of ending on them.
 function(korvo_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} korvo_testsupport GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  # The test list is read when ctest starts, not after each link: building starts no sanitized
+  # program.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
+    PROPERTIES TIMEOUT 600 COST ${ARG_COST})
+  if(KORVO_PCH)
+    # Set at the end of the top folder: the engine's first tests are defined before tests/support.
+    # (A deferred call expands its arguments when it runs: the name goes in now.)
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL
+      set_target_properties [[${name}]] PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM korvo_testsupport)")
+  endif()
 endfunction()
 
-# korvo_masterdata_test(<name> SOURCES ...)
+# korvo_masterdata_test(<name> SOURCES ... [COST <n>])
 # A test program over the sample master-data database with the real builder and content server:
 # it reads the build's outputs, named by compile definitions.
 function(korvo_masterdata_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
-  korvo_test(${name} SOURCES ${ARG_SOURCES}
+  cmake_parse_arguments(ARG "" "COST" "SOURCES" ${ARGN})
+  korvo_test(${name} SOURCES ${ARG_SOURCES} COST ${ARG_COST}
     DEPS masterdata korvo_masterdata_builder korvo_localserver korvo_testsupport_http httplib::httplib)
   target_compile_definitions(${name} PRIVATE
     KORVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

@@ -34,12 +34,11 @@ namespace {
 
 constexpr int kQuest = 10003;
 constexpr int kMapId = 1;
-constexpr int kAppearFrames = 40;
 constexpr int kEnemyPoolCapacity = 48;
-constexpr const char* kTag = "[BattleHud] ";
-const Vector2 kReferenceResolution(1080.0f, 2160.0f);
-const EnemyDefs::Kind kKinds[] = {EnemyDefs::Kind::FireSlime, EnemyDefs::Kind::WaterBird,
-                                  EnemyDefs::Kind::WoodRabbit, EnemyDefs::Kind::WaterPoisonCobra};
+constexpr const char* kBattleHudTag = "[BattleHud] ";
+const Vector2 kHudReferenceResolution(1080.0f, 2160.0f);
+const EnemyDefs::Kind kHudEnemyKinds[] = {EnemyDefs::Kind::FireSlime, EnemyDefs::Kind::WaterBird,
+                                          EnemyDefs::Kind::WoodRabbit, EnemyDefs::Kind::WaterPoisonCobra};
 using Loaded = IngameManagerDefs::LoadedObjects;
 
 class BattleHudIngameManager final : public IngameManagerBase {};
@@ -67,7 +66,7 @@ Task<void> BattleHudFlow::RunAsync() {
         LoadSampleMasterData();
         auto* catalogue = gameObject()->GetComponent<BattleHudIngameManager>();
         constexpr Loaded hudPieces[] = {Loaded::ImgameUI};
-        co_await LoadEnemyFieldAsync(*catalogue, kKinds, kEnemyPoolCapacity, token, hudPieces);
+        co_await LoadEnemyFieldAsync(*catalogue, kHudEnemyKinds, kEnemyPoolCapacity, token, hudPieces);
         CanvasManager* canvases = CanvasManager::Instance();
         Transform* control = canvases->GetCanvas(CanvasManager::Kind::GameControll)->transform();
         // The stick first: the players find it when they are made.
@@ -81,11 +80,11 @@ Task<void> BattleHudFlow::RunAsync() {
         GameObject* hud = catalogue->LendOrInstantiate(Loaded::ImgameUI, {}, Quaternion::identity, nullptr);
         hud->transform()->SetParent(control, false);
         hud_ = hud->GetComponent<IngameUIObject>();
-        map_ = co_await StartFirstWaveAsync(kMapId, kAppearFrames, token);
+        map_ = co_await StartFirstWaveAsync(kMapId, kPlayerAppearFrames, token);
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        Debug::LogError(std::string(kTag) + error.what());
+        Debug::LogError(std::string(kBattleHudTag) + error.what());
     }
 }
 
@@ -101,7 +100,7 @@ void BattleHudFlow::LogStick() {
     loggedV_ = v;
     char line[64];
     std::snprintf(line, sizeof line, "Stick h %.2f v %.2f", offset.x, offset.y);
-    Debug::Log(std::string(kTag) + line);
+    Debug::Log(std::string(kBattleHudTag) + line);
 }
 
 void BattleHudFlow::LateUpdate() {
@@ -112,7 +111,7 @@ void BattleHudFlow::LateUpdate() {
     const InGameHeaderUI* header = controller ? controller->Header() : nullptr;
     if (headerLogged_ || !header || !header->waveTimeLimitText || header->waveTimeLimitText->text().empty())
         return;
-    Debug::Log(std::string(kTag) + "Header " + header->levelText->text() + " " +
+    Debug::Log(std::string(kBattleHudTag) + "Header " + header->levelText->text() + " " +
                header->waveCountText->text() + " " + header->waveTimeLimitText->text());
     headerLogged_ = true;
 }
@@ -127,7 +126,7 @@ void BuildBattleHud(Scene&) {
     Canvas* control = canvases->GetCanvas(CanvasManager::Kind::GameControll);
     control->gameObject()->AddComponent<CanvasScaler>();
     control->gameObject()->AddComponent<GraphicRaycaster>();
-    canvases->SetAllCanvasScaler(kReferenceResolution.x, kReferenceResolution.y);
+    canvases->SetAllCanvasScaler(kHudReferenceResolution.x, kHudReferenceResolution.y);
     GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
     flow->AddComponent<BattleHudIngameManager>();
     flow->AddComponent<BattleHudFlow>();

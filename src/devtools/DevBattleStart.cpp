@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr const char* kTag = "[DevBattle] ";
+constexpr const char* kDevBattleStartTag = "[DevBattle] ";
 constexpr const char* kVersion = "0.0.2";
 
 using Preset = NetworkManagerUI::DebugIngameInitialSetting;
@@ -95,7 +95,7 @@ std::string CheckPreset(const std::string& path, const std::string& text, const 
 std::string Describe(const std::string& path, const Preset& preset, const MasterDataManager& master,
                      int seed) {
     std::ostringstream line;
-    line << kTag << "Preset " << path << ": quest " << preset.questId << " \""
+    line << kDevBattleStartTag << "Preset " << path << ": quest " << preset.questId << " \""
          << master.GetQuest(preset.questId)->name << "\" area " << preset.areaId << " wave " << preset.waveId
          << ", start " << preset.startTime << " s, partners " << preset.comCount << ", enemies "
          << (preset.enableEnemy.value_or(true) ? "on" : "off");
@@ -130,7 +130,8 @@ engine::Task<void> DevBattleStarter::RunAsync() {
     KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
     SceneLoader* loader = SceneLoader::Instance();
     if (!photon || !loader) {
-        engine::Debug::LogError(std::string(kTag) + "the root scene has no room gateway or scene loader");
+        engine::Debug::LogError(std::string(kDevBattleStartTag) +
+                                "the root scene has no room gateway or scene loader");
         co_return;
     }
     photon->SetInGameDebugMode(true);
@@ -155,9 +156,9 @@ void DevBattleStarter::Update() {
     if (reported_ || !DevBattleFinished()) return;
     reported_ = true;
     const IngameManager* ingame = IngameManager::Instance();
-    engine::Debug::Log(std::string(kTag) + "Quest " + std::to_string(ingame ? ingame->startQuestId : 0) +
-                       " finished at frame " + std::to_string(engine::Time::frameCount()) + ": " +
-                       DevBattleOutcome());
+    engine::Debug::Log(std::string(kDevBattleStartTag) + "Quest " +
+                       std::to_string(ingame ? ingame->startQuestId : 0) + " finished at frame " +
+                       std::to_string(engine::Time::frameCount()) + ": " + DevBattleOutcome());
 }
 
 }  // namespace

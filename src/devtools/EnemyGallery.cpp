@@ -34,11 +34,10 @@ using namespace engine;
 
 namespace {
 
-constexpr int kAppearFrames = 40;
 constexpr int kSpawnerId = 1;
 constexpr int kPoolCapacity = 8;
-constexpr const char* kTag = "[EnemyGallery] ";
-using Kind = EnemyDefs::Kind;
+constexpr const char* kEnemyGalleryTag = "[EnemyGallery] ";
+using EnemyKind = EnemyDefs::Kind;
 using ZakoKind = EnemyZakoProcessDefs::Kind;
 using Loaded = IngameManagerDefs::LoadedObjects;
 
@@ -70,8 +69,8 @@ const Placement kPlacements[] = {
 };
 // The width of the view in map units.
 constexpr float kViewWidth = 14.0f;
-const Kind kKinds[] = {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit, Kind::FirePoisonCobra,
-                       Kind::WaterPoisonCobra};
+const EnemyKind kGalleryKinds[] = {EnemyKind::FireSlime, EnemyKind::WaterBird, EnemyKind::WoodRabbit,
+                                   EnemyKind::FirePoisonCobra, EnemyKind::WaterPoisonCobra};
 constexpr int kAttackPoolCapacity = 16;
 
 std::string Fixed(float value) {
@@ -118,7 +117,8 @@ Task<void> EnemyGalleryFlow::PreparePoolsAsync() {
     auto* catalogue = gameObject()->GetComponent<EnemyGalleryIngameManager>();
     constexpr Loaded shots[] = {Loaded::EnemyAttackPoisonCobraBullet, Loaded::EnemyAttackPoisonCobraExplosion,
                                 Loaded::PlayerDamageCollision};
-    co_await LoadEnemyFieldAsync(*catalogue, kKinds, kPoolCapacity, GetCancellationTokenOnDestroy(), shots);
+    co_await LoadEnemyFieldAsync(*catalogue, kGalleryKinds, kPoolCapacity, GetCancellationTokenOnDestroy(),
+                                 shots);
     for (Loaded kind : {Loaded::EnemyAttackPoisonCobraBullet, Loaded::EnemyAttackPoisonCobraExplosion})
         catalogue->Pool()->RegisterAttackPool(kind, kAttackPoolCapacity);
 }
@@ -144,8 +144,8 @@ void EnemyGalleryFlow::TrackCobraShots() {
             ++it;
             continue;
         }
-        Debug::Log(std::string(kTag) + "Cobra " + std::to_string(it->enemyId) + " shot landed at (" +
-                   Fixed(it->last.x) + ", " + Fixed(it->last.y) + "): explosion row " +
+        Debug::Log(std::string(kEnemyGalleryTag) + "Cobra " + std::to_string(it->enemyId) +
+                   " shot landed at (" + Fixed(it->last.x) + ", " + Fixed(it->last.y) + "): explosion row " +
                    std::to_string(it->explosionId));
         it = cobraShots_.erase(it);
     }
@@ -204,7 +204,7 @@ Task<void> EnemyGalleryFlow::RunAsync() {
         if (!started) co_return;
         PlayerManager* players = PlayerManager::Instance();
         players->SetPlayerSate(false, Player::StateEventId::Appear);
-        co_await DelayFrame(kAppearFrames, PlayerLoopTiming::FixedUpdate, token);
+        co_await DelayFrame(kPlayerAppearFrames, PlayerLoopTiming::FixedUpdate, token);
         players->SetPlayerSate(false, Player::StateEventId::Control);
         if (Camera* camera = Camera::main())
             if (auto* follower = camera->gameObject()->GetComponent<PlayerCamera>())
@@ -222,18 +222,18 @@ Task<void> EnemyGalleryFlow::RunAsync() {
             const KorvoMasterData::MasterEnemy& row = enemies->GetEnemyData(placement.enemyId);
             const EnemyObject* made = monsters_.empty() ? nullptr : monsters_.back().Get();
             if (!made) continue;
-            Debug::Log(std::string(kTag) + "Enemy " + std::to_string(placement.enemyId) + " " +
+            Debug::Log(std::string(kEnemyGalleryTag) + "Enemy " + std::to_string(placement.enemyId) + " " +
                        NameOf(row.EnemyKind()) + " lv 1: HP " + std::to_string(made->GetMaxHp()) +
                        ", attack " + std::to_string(made->AttackPower()));
         }
         startDistances_ = DistancesByKind();
         for (const auto& [kind, entry] : startDistances_)
-            Debug::Log(std::string(kTag) + "Behaviour " + NameOf(kind) + ": " + std::to_string(entry.second) +
-                       " monsters");
+            Debug::Log(std::string(kEnemyGalleryTag) + "Behaviour " + NameOf(kind) + ": " +
+                       std::to_string(entry.second) + " monsters");
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        Debug::LogError(std::string(kTag) + error.what());
+        Debug::LogError(std::string(kEnemyGalleryTag) + error.what());
     }
 }
 
@@ -245,12 +245,12 @@ void EnemyGalleryFlow::LateUpdate() {
     endLines_.clear();
     const Player* player = PlayerManager::Instance()->GetPlayerById(1);
     if (player)
-        endLines_.push_back(std::string(kTag) + "End: player 1 walked " +
+        endLines_.push_back(std::string(kEnemyGalleryTag) + "End: player 1 walked " +
                             std::to_string(static_cast<int>(player->WalkedFrame())) + " frames");
     const auto now = DistancesByKind();
     for (const auto& [kind, start] : startDistances_) {
         const auto found = now.find(kind);
-        endLines_.push_back(std::string(kTag) + "End: " + NameOf(kind) + " " +
+        endLines_.push_back(std::string(kEnemyGalleryTag) + "End: " + NameOf(kind) + " " +
                             std::to_string(found == now.end() ? 0 : found->second.second) +
                             " monsters, mean distance to player 1 " +
                             (found == now.end() ? std::string("-") : Fixed(found->second.first)) + " (" +
@@ -259,7 +259,8 @@ void EnemyGalleryFlow::LateUpdate() {
 }
 
 void EnemyGalleryFlow::OnDestroy() {
-    if (endLines_.empty()) Debug::LogError(std::string(kTag) + "End: the monsters never started on map 1");
+    if (endLines_.empty())
+        Debug::LogError(std::string(kEnemyGalleryTag) + "End: the monsters never started on map 1");
     for (const std::string& line : endLines_)
         Debug::Log(line);
 }

@@ -40,7 +40,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kTag = "[EnemyHits] ";
+constexpr const char* kEnemyHitsTag = "[EnemyHits] ";
 constexpr int kSpawnerRow = 12;
 constexpr int kEffectRow = 3201;
 constexpr int kRawDamage = 15;
@@ -144,7 +144,7 @@ Task<void> EnemyHitsFlow::RunAsync() {
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        Debug::LogError(std::string(kTag) + error.what());
+        Debug::LogError(std::string(kEnemyHitsTag) + error.what());
     }
 }
 
@@ -215,7 +215,7 @@ void EnemyHitsFlow::Follow(Target& target) {
     if (!target.reported) {
         target.reported = true;
         const std::string drops = target.drops.empty() ? "nothing" : target.drops;
-        Debug::Log(std::string(kTag) + "Enemy " + std::to_string(enemy->EnemyData()->id) + " #" +
+        Debug::Log(std::string(kEnemyHitsTag) + "Enemy " + std::to_string(enemy->EnemyData()->id) + " #" +
                    std::to_string(enemy->GetEnemyId()) + " died at frame " +
                    std::to_string(Time::frameCount()) + " after " + std::to_string(target.hits) +
                    " hits: drops " + drops);

@@ -25,9 +25,9 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kTag = "[SkillArena] ";
+constexpr const char* kLevelUpArenaTag = "[SkillArena] ";
 // The HUD's reference resolution.
-const Vector2 kReferenceResolution(1080.0f, 2200.0f);
+const Vector2 kArenaReferenceResolution(1080.0f, 2200.0f);
 
 std::map<Skill::Kind, int> OwnedLevels(const PlayerSkills& skills) {
     std::map<Skill::Kind, int> levels;
@@ -46,7 +46,7 @@ void LevelUpArenaWatch::Awake() {
     top->AddComponent<RectTransform>();
     Canvas* canvas = top->AddComponent<Canvas>();
     canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
-    top->AddComponent<CanvasScaler>()->SetReferenceResolution(kReferenceResolution);
+    top->AddComponent<CanvasScaler>()->SetReferenceResolution(kArenaReferenceResolution);
     top->AddComponent<GraphicRaycaster>();
     if (CanvasManager* canvases = CanvasManager::Instance())
         canvases->RegisterCanvas(CanvasManager::Kind::Top, canvas);
@@ -76,8 +76,9 @@ void LevelUpArenaWatch::Update() {
     }
     const GameManager* game = GameManager::Instance();
     if (!panelLogged_ && FindFirstObjectByType<SkillSelectorV2401>() && game && game->IsActionPause()) {
-        Debug::Log(std::string(kTag) + "Selector opened for player " + std::to_string(player->PlayerId) +
-                   " at frame " + std::to_string(Time::frameCount()) + " (action paused)");
+        Debug::Log(std::string(kLevelUpArenaTag) + "Selector opened for player " +
+                   std::to_string(player->PlayerId) + " at frame " + std::to_string(Time::frameCount()) +
+                   " (action paused)");
         panelLogged_ = true;
         levelAtOpen_ = player->GetStatuses().Level;
         levelsAtOpen_ = OwnedLevels(*player->playerSkills);
@@ -90,7 +91,7 @@ void LevelUpArenaWatch::LogTakenSkill() {
     for (const auto& [kind, level] : OwnedLevels(*player->playerSkills)) {
         const auto before = levelsAtOpen_.find(kind);
         if (before != levelsAtOpen_.end() && before->second >= level) continue;
-        Debug::Log(std::string(kTag) + "Player " + std::to_string(player->PlayerId) + " took " +
+        Debug::Log(std::string(kLevelUpArenaTag) + "Player " + std::to_string(player->PlayerId) + " took " +
                    NameOf(kind) + " " + std::to_string(static_cast<int>(kind)) + " (level " +
                    std::to_string(level) + ") at frame " + std::to_string(Time::frameCount()));
     }

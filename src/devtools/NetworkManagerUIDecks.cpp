@@ -27,7 +27,7 @@ constexpr int kStartWeaponLevel = 1;
 constexpr int kStartWeaponRarityWithoutPanel = 5;
 constexpr int kStartWeaponRarityFallback = 1;
 
-const KorvoMasterData::MasterCharacter* Character(int characterId) {
+const KorvoMasterData::MasterCharacter* MasterCharacterOf(int characterId) {
     const MasterDataManager* master = MasterDataManager::Instance();
     return master ? master->GetCharacter(characterId) : nullptr;
 }
@@ -75,7 +75,7 @@ void SetStartWeapon(InitialPlayerParamNetworkObject& entry, int weaponId, int ra
 }  // namespace
 
 int NetworkManagerUI::GetStartWaepon(int slot) const {
-    const KorvoMasterData::MasterCharacter* character = Character(GetCharacterId(slot));
+    const KorvoMasterData::MasterCharacter* character = MasterCharacterOf(GetCharacterId(slot));
     if (!character) return 10000;
     switch (character->class_type) {
         case 3:
@@ -99,7 +99,7 @@ InitialPlayerParamNetworkObject NetworkManagerUI::UpdateEditPlayerDeckCommon(
     entry.NftRank = static_cast<std::uint8_t>(setting.NFTRank);
     entry.HpAdjustRate = setting.HpAdjustRate;
     entry.AttackAdjustRate = setting.AttackAdjustRate;
-    const KorvoMasterData::MasterCharacter* character = Character(setting.CharacterId);
+    const KorvoMasterData::MasterCharacter* character = MasterCharacterOf(setting.CharacterId);
     entry.PlayerName = (character ? character->name : std::string()) + std::to_string(slot);
 
     const InGameDebugEquipmentSelectorUI* panel = debugEquipmentSelector.Get();

@@ -23,8 +23,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kTag = "[PlayerDamage] ";
-constexpr int kAppearFrames = 40;
+constexpr const char* kPlayerDamageTag = "[PlayerDamage] ";
 constexpr int kPlayers = 2;
 // Where player 1 steps after partner 2's first revive: out of its rescue radius, still in view.
 const Vector3 kStepAway(0.0f, 3.5f, 0.0f);
@@ -94,7 +93,7 @@ class DevReviveHud final : public Behaviour, public IRescueNoticeUI, public IPla
     bool HasText() const override { return !text_.empty(); }
     void NoticeText(const std::string& text, int) override {
         text_ = text;
-        Debug::Log(std::string(kTag) + "Notice: " + text);
+        Debug::Log(std::string(kPlayerDamageTag) + "Notice: " + text);
     }
     void StopNotice() override { text_.clear(); }
 
@@ -182,7 +181,7 @@ Task<void> PlayerDamageFlow::RunAsync() {
         if (!started) co_return;
         PlayerManager* players = PlayerManager::Instance();
         players->SetPlayerSate(false, Player::StateEventId::Appear);
-        co_await DelayFrame(kAppearFrames, PlayerLoopTiming::FixedUpdate, token);
+        co_await DelayFrame(kPlayerAppearFrames, PlayerLoopTiming::FixedUpdate, token);
         players->SetPlayerSate(false, Player::StateEventId::Control);
         dummy_ = GameObject::Create("ContactDummy")->AddComponent<DevContactDummy>();
         dummy_->targetPlayerId = 2;
@@ -190,7 +189,7 @@ Task<void> PlayerDamageFlow::RunAsync() {
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        Debug::LogError(std::string(kTag) + error.what());
+        Debug::LogError(std::string(kPlayerDamageTag) + error.what());
     }
 }
 
@@ -199,11 +198,11 @@ void PlayerDamageFlow::WatchPartner(const Player& partner) {
     if (!partnerDown_ && partner.IsZeroHp()) {
         partnerDown_ = true;
         ++partnerFalls_;
-        Debug::Log(std::string(kTag) + "Player 2 down" + frame);
+        Debug::Log(std::string(kPlayerDamageTag) + "Player 2 down" + frame);
         if (partnerFalls_ == 2) dummy_->targetPlayerId = 1;
     } else if (partnerDown_ && !partner.IsZeroHp()) {
         partnerDown_ = false;
-        Debug::Log(std::string(kTag) + "Player 2 revived (AutomaticRevive, " +
+        Debug::Log(std::string(kPlayerDamageTag) + "Player 2 revived (AutomaticRevive, " +
                    (supportedBefore_ ? "supported" : "unsupported") + ")" + frame);
         StepAway();
     }
@@ -231,7 +230,8 @@ void PlayerDamageFlow::FixedUpdate() {
         gameStatusLogged_ = true;
         const char* name =
             players->GameOverStatus == PlayerManager::GameOverState::PlayerDead ? "PlayerDead" : "Other";
-        Debug::Log(std::string(kTag) + "Game status " + name + " at frame " + std::to_string(frame_));
+        Debug::Log(std::string(kPlayerDamageTag) + "Game status " + name + " at frame " +
+                   std::to_string(frame_));
         // The game over holds the battle still, as the quest's game-over state would show it.
         if (GameManager* game = GameManager::Instance()) game->RequestPauseStatus(true);
     }

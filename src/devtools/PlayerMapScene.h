@@ -16,6 +16,8 @@ class GameObject;
 
 inline constexpr int kPlayerWalkQuest = 10002;
 inline constexpr int kPlayerMapId = 1;
+// The frames a scene gives its players (and first wave) to appear.
+inline constexpr int kPlayerAppearFrames = 40;
 
 // The camera (following the current player), the managers, the two canvases and the stick child, the
 // player and map managers; the stick's component is added by the caller (without `makeStick` no

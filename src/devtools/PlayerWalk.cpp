@@ -37,8 +37,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kAppearFrames = 40;
-constexpr const char* kTag = "[PlayerWalk] ";
+constexpr const char* kPlayerWalkTag = "[PlayerWalk] ";
 using Kind = IngameManagerDefs::LoadedObjects;
 
 class PlayerWalkIngameManager final : public IngameManagerBase {};
@@ -88,7 +87,9 @@ void PlayerWalkFlow::SendAll(Player::StateEventId eventId) {
     const Player* first = players->GetPlayerById(1);
     const Player::StateEventId before = first ? first->GetCurrentStateEventId() : Player::StateEventId::None;
     players->SetPlayerSate(false, eventId);
-    if (first) Debug::Log(std::string(kTag) + "Player 1: " + StateName(before) + " -> " + StateName(eventId));
+    if (first)
+        Debug::Log(std::string(kPlayerWalkTag) + "Player 1: " + StateName(before) + " -> " +
+                   StateName(eventId));
 }
 
 Task<void> PlayerWalkFlow::RunAsync() {
@@ -99,12 +100,12 @@ Task<void> PlayerWalkFlow::RunAsync() {
         const bool started = co_await StartSampleDeckOnMapAsync(PlayerManager::MaxPlayers, token);
         if (!started) co_return;
         SendAll(Player::StateEventId::Appear);
-        co_await DelayFrame(kAppearFrames, PlayerLoopTiming::FixedUpdate, token);
+        co_await DelayFrame(kPlayerAppearFrames, PlayerLoopTiming::FixedUpdate, token);
         SendAll(Player::StateEventId::Control);
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        Debug::LogError(std::string(kTag) + error.what());
+        Debug::LogError(std::string(kPlayerWalkTag) + error.what());
     }
 }
 
@@ -117,15 +118,15 @@ void PlayerWalkFlow::LateUpdate() {
     if (!player || !analyzer || !camera || !player->IsControlState()) return;
     const bool inside =
         analyzer->IsWalkablePosition(player->GetCenterPosition(), MapAnalyzer::WallKind::WallAndDitch);
-    endLine_ = std::string(kTag) + "End: player 1 at " + Point(player->transform()->position()) + " after " +
-               std::to_string(static_cast<int>(player->WalkedFrame())) + " walked frames, camera " +
-               Point(camera->transform()->position()) + (inside ? ", inside" : ", outside") +
-               " the walkable map";
+    endLine_ = std::string(kPlayerWalkTag) + "End: player 1 at " + Point(player->transform()->position()) +
+               " after " + std::to_string(static_cast<int>(player->WalkedFrame())) +
+               " walked frames, camera " + Point(camera->transform()->position()) +
+               (inside ? ", inside" : ", outside") + " the walkable map";
 }
 
 void PlayerWalkFlow::OnDestroy() {
     if (endLine_.empty())
-        Debug::LogError(std::string(kTag) + "End: player 1 never took control on map 1");
+        Debug::LogError(std::string(kPlayerWalkTag) + "End: player 1 never took control on map 1");
     else
         Debug::Log(endLine_);
 }

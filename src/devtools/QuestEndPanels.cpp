@@ -26,7 +26,7 @@ using namespace engine;
 
 namespace {
 
-const Vector2 kReferenceResolution(1080.0f, 2160.0f);
+const Vector2 kEndPanelsReferenceResolution(1080.0f, 2160.0f);
 constexpr const char* kUiRoot = "Assets/ProjectAssets/InGame/Common/UI/";
 
 Canvas* MakeCanvas(const char* name, int order) {
@@ -35,7 +35,7 @@ Canvas* MakeCanvas(const char* name, int order) {
     Canvas* canvas = top->AddComponent<Canvas>();
     canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
     canvas->SetSortingOrder(order);
-    top->AddComponent<CanvasScaler>()->SetReferenceResolution(kReferenceResolution);
+    top->AddComponent<CanvasScaler>()->SetReferenceResolution(kEndPanelsReferenceResolution);
     top->AddComponent<GraphicRaycaster>();
     return canvas;
 }

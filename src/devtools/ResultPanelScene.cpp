@@ -29,8 +29,8 @@ namespace {
 
 constexpr int kQuest = 10003;
 constexpr int kTeamExperience = 152;
-constexpr const char* kTag = "[ResultPanel] ";
-const Vector2 kReferenceResolution(1080.0f, 2160.0f);
+constexpr const char* kResultPanelSceneTag = "[ResultPanel] ";
+const Vector2 kResultPanelReferenceResolution(1080.0f, 2160.0f);
 using Loaded = IngameManagerDefs::LoadedObjects;
 
 class ResultPanelIngameManager final : public IngameManagerBase {};
@@ -97,13 +97,13 @@ Task<void> ResultPanelFlow::RunAsync() {
         GameResultPanel* panel = made ? made->GetComponent<GameResultPanel>() : nullptr;
         if (!panel) throw std::runtime_error("no result panel was made");
         co_await panel->InitializeAsync(*record_, token);
-        Debug::Log(std::string(kTag) + "Ready after " + std::to_string(Time::frameCount() - created) +
-                   " frames");
+        Debug::Log(std::string(kResultPanelSceneTag) + "Ready after " +
+                   std::to_string(Time::frameCount() - created) + " frames");
         panel->InAnimation(token).Forget();
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        Debug::LogError(std::string(kTag) + error.what());
+        Debug::LogError(std::string(kResultPanelSceneTag) + error.what());
     }
 }
 
@@ -120,7 +120,7 @@ void Build(bool cleared) {
     notice->AddComponent<GraphicRaycaster>();
     CanvasManager* canvases = CanvasManager::Instance();
     canvases->RegisterCanvas(CanvasManager::Kind::GameNotice, canvas);
-    canvases->SetAllCanvasScaler(kReferenceResolution.x, kReferenceResolution.y);
+    canvases->SetAllCanvasScaler(kResultPanelReferenceResolution.x, kResultPanelReferenceResolution.y);
     flow->AddComponent<ResultPanelIngameManager>();
     flow->AddComponent<ResultPanelFlow>()->cleared = cleared;
 }

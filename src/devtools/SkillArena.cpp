@@ -46,7 +46,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kTag = "[SkillArena] ";
+constexpr const char* kSkillArenaTag = "[SkillArena] ";
 // The skills the character runs; a kind joins an arena with one line. The weapon's skill is the
 // one of the arena's weapon, owned at its level; the learnable list holds the others only, as the
 // tutorial does.
@@ -251,7 +251,7 @@ Task<void> SkillArenaFlow::RunAsync() {
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        Debug::LogError(std::string(kTag) + error.what());
+        Debug::LogError(std::string(kSkillArenaTag) + error.what());
     }
 }
 
@@ -267,7 +267,7 @@ void SkillArenaFlow::Finish() {
     if (setup_.levelUp && player->playerSkills) tallied = player->playerSkills->OrderedAttackSkillKinds();
     for (const SkillDefs::Kind kind : tallied) {
         const PlayerSkillProcesser::Tally& tally = host->GetTally(kind);
-        Debug::Log(std::string(kTag) + NameOf(kind) + " " + std::to_string(static_cast<int>(kind)) +
+        Debug::Log(std::string(kSkillArenaTag) + NameOf(kind) + " " + std::to_string(static_cast<int>(kind)) +
                    ": lent " + std::to_string(tally.lent) + ", hits " + std::to_string(tally.hits));
     }
 }
@@ -311,9 +311,10 @@ void SkillArenaFlow::CheckPools() {
     for (const LoadingTarget::Pair& pair : ArenaPools(pooledKinds_))
         lent += pair.count - pool->attackSkillPools().CountInactive(pair.kind);
     if (lent == 0)
-        Debug::Log(std::string(kTag) + "Pools balanced");
+        Debug::Log(std::string(kSkillArenaTag) + "Pools balanced");
     else
-        Debug::LogError(std::string(kTag) + "Pools unbalanced: " + std::to_string(lent) + " objects lent");
+        Debug::LogError(std::string(kSkillArenaTag) + "Pools unbalanced: " + std::to_string(lent) +
+                        " objects lent");
 }
 
 }  // namespace

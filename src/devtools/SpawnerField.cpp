@@ -26,11 +26,11 @@ namespace {
 
 constexpr int kQuest = 10003;
 constexpr int kMapId = 1;
-constexpr int kAppearFrames = 40;
 constexpr int kEnemyPoolCapacity = 48;
-constexpr const char* kTag = "[SpawnerField] ";
-using Kind = EnemyDefs::Kind;
-const Kind kKinds[] = {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit, Kind::WaterPoisonCobra};
+constexpr const char* kSpawnerFieldTag = "[SpawnerField] ";
+using EnemyKind = EnemyDefs::Kind;
+const EnemyKind kFieldEnemyKinds[] = {EnemyKind::FireSlime, EnemyKind::WaterBird, EnemyKind::WoodRabbit,
+                                      EnemyKind::WaterPoisonCobra};
 
 class SpawnerFieldIngameManager final : public IngameManagerBase {};
 
@@ -55,14 +55,14 @@ Task<void> SpawnerFieldFlow::RunAsync() {
     try {
         LoadSampleMasterData();
         auto* catalogue = gameObject()->GetComponent<SpawnerFieldIngameManager>();
-        co_await LoadEnemyFieldAsync(*catalogue, kKinds, kEnemyPoolCapacity, token);
+        co_await LoadEnemyFieldAsync(*catalogue, kFieldEnemyKinds, kEnemyPoolCapacity, token);
         const bool started = co_await StartSampleDeckOnMapAsync(1, token, kQuest, true);
         if (!started) co_return;
-        map_ = co_await StartFirstWaveAsync(kMapId, kAppearFrames, token);
+        map_ = co_await StartFirstWaveAsync(kMapId, kPlayerAppearFrames, token);
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        Debug::LogError(std::string(kTag) + error.what());
+        Debug::LogError(std::string(kSpawnerFieldTag) + error.what());
     }
 }
 
@@ -79,7 +79,8 @@ void SpawnerFieldFlow::LateUpdate() {
     for (const auto& [spawnerId, table] : map->GetEnemyDictionary())
         for (const auto& [enemyId, enemy] : table)
             if (const EnemyObject* live = enemy.Get(); live && !live->isDead) ++alive;
-    const std::string frame = std::string(kTag) + "Frame " + std::to_string(Time::frameCount()) + ": ";
+    const std::string frame =
+        std::string(kSpawnerFieldTag) + "Frame " + std::to_string(Time::frameCount()) + ": ";
     endLine_ =
         frame + "registered " + std::to_string(map->GetEnemyCount()) + ", alive " + std::to_string(alive);
     signLine_ = frame + "appear signs " + std::to_string(signs);
@@ -87,7 +88,7 @@ void SpawnerFieldFlow::LateUpdate() {
 
 void SpawnerFieldFlow::OnDestroy() {
     if (endLine_.empty())
-        Debug::LogError(std::string(kTag) + "The wave never started on map 1 of quest 10003");
+        Debug::LogError(std::string(kSpawnerFieldTag) + "The wave never started on map 1 of quest 10003");
     else {
         Debug::Log(endLine_);
         Debug::Log(signLine_);

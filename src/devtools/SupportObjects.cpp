@@ -42,13 +42,13 @@ constexpr int kBurstFrame = 180;
 constexpr Vector3 kCharacterPosition(0.0f, -0.5f, 0.0f);
 
 // The kinds the scene makes, and those the pool set warms when it is made.
-constexpr Kind kKinds[] = {Kind::DamageNumberSprite,
-                           Kind::EffectHeal,
-                           Kind::CharacterShadow,
-                           Kind::PlayerBurstCharacterEffect,
-                           Kind::EnemyAttackAreaCircle,
-                           Kind::AttackingSignRect,
-                           Kind::EnemyDisappearEffect_GeneralPurpose};
+constexpr Kind kSupportObjectKinds[] = {Kind::DamageNumberSprite,
+                                        Kind::EffectHeal,
+                                        Kind::CharacterShadow,
+                                        Kind::PlayerBurstCharacterEffect,
+                                        Kind::EnemyAttackAreaCircle,
+                                        Kind::AttackingSignRect,
+                                        Kind::EnemyDisappearEffect_GeneralPurpose};
 
 class SupportIngameManager final : public IngameManagerBase {
   public:
@@ -100,7 +100,7 @@ class SupportObjectsShow final : public Behaviour {
 Task<void> SupportObjectsShow::LoadAsync() {
     try {
         manager_ = gameObject()->GetComponent<SupportIngameManager>();
-        co_await LoadCommonTemplatesAsync(*manager_, kKinds);
+        co_await LoadCommonTemplatesAsync(*manager_, kSupportObjectKinds);
         manager_->CreatePoolSet(1);
         Build();
         frame_ = 0;

@@ -32,10 +32,9 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kTag = "[TapItems] ";
-constexpr int kAppearFrames = 40;
+constexpr const char* kTapItemsTag = "[TapItems] ";
 // The HUD's reference resolution.
-const Vector2 kReferenceResolution(1080.0f, 2200.0f);
+const Vector2 kTapItemsReferenceResolution(1080.0f, 2200.0f);
 constexpr const char* kButtonsTemplate = "UI/TapItemButtons";
 using Kind = IngameManagerDefs::LoadedObjects;
 
@@ -58,7 +57,7 @@ void TapItemsFlow::BuildHud() {
     top->AddComponent<RectTransform>();
     Canvas* canvas = top->AddComponent<Canvas>();
     canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
-    top->AddComponent<CanvasScaler>()->SetReferenceResolution(kReferenceResolution);
+    top->AddComponent<CanvasScaler>()->SetReferenceResolution(kTapItemsReferenceResolution);
     top->AddComponent<GraphicRaycaster>();
     if (CanvasManager* canvases = CanvasManager::Instance())
         canvases->RegisterCanvas(CanvasManager::Kind::GameNotice, canvas);
@@ -76,11 +75,11 @@ void TapItemsFlow::DropBox(const Player& player) {
         Kind::TapItemMapObject, player.GetCenterPosition() + Vector3(3.0f, 2.5f, 0.0f), Quaternion::identity,
         nullptr);
     if (!box) {
-        Debug::LogError(std::string(kTag) + "no tap-item box template");
+        Debug::LogError(std::string(kTapItemsTag) + "no tap-item box template");
         return;
     }
     box->SetupByEnemy(player.CurrentMapId, 4, 1, 0);
-    Debug::Log(std::string(kTag) + "A box dropped beside player " + std::to_string(player.PlayerId));
+    Debug::Log(std::string(kTapItemsTag) + "A box dropped beside player " + std::to_string(player.PlayerId));
 }
 
 Task<void> TapItemsFlow::RunAsync() {
@@ -96,7 +95,7 @@ Task<void> TapItemsFlow::RunAsync() {
         DrawPlayerStandIns();
         PlayerManager* players = PlayerManager::Instance();
         players->SetPlayerSate(false, Player::StateEventId::Appear);
-        co_await DelayFrame(kAppearFrames, PlayerLoopTiming::FixedUpdate, token);
+        co_await DelayFrame(kPlayerAppearFrames, PlayerLoopTiming::FixedUpdate, token);
         players->SetPlayerSate(false, Player::StateEventId::Control);
         Player* player = players->CurrentPlayer();
         ItemSkillProcesser::AddTo(*player);
@@ -104,7 +103,7 @@ Task<void> TapItemsFlow::RunAsync() {
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        Debug::LogError(std::string(kTag) + error.what());
+        Debug::LogError(std::string(kTapItemsTag) + error.what());
     }
 }
 

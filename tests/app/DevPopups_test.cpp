@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "AppOptions.h"
-#include "ChildProcess.h"
+#include "KorvoRun.h"
 #include "TempDirectory.h"
 #include "engine/render/PngFile.h"
+
+using apptest::RunKorvo;
+using apptest::RunResult;
 
 namespace {
 
@@ -24,21 +27,8 @@ TEST(DevPopupsTest, TheOptionRepeatsInOrderAndNeedsAName) {
     EXPECT_NE(AppUsage().find("--dev-open-popup NAME"), std::string::npos);
 }
 
-struct KorvoRun {
-    int exitCode = -1;
-    std::string err;
-};
-
-KorvoRun RunKorvo(const std::vector<std::string>& arguments) {
-    testsupport::ChildProcess korvo(KORVO_BINARY, arguments, {});
-    KorvoRun run;
-    run.exitCode = korvo.Wait();
-    run.err = korvo.Error();
-    return run;
-}
-
 TEST(DevPopupsTest, AnUnknownPopupIsRefusedWithTheKnownOnes) {
-    const KorvoRun run = RunKorvo({"--headless", "--frames", "1", "--dev-open-popup", "NoSuchPopup"});
+    const RunResult run = RunKorvo({"--headless", "--frames", "1", "--dev-open-popup", "NoSuchPopup"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("korvo: unknown popup 'NoSuchPopup' (known: "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("CriticalErrorPopup"), std::string::npos) << run.err;
@@ -46,8 +36,8 @@ TEST(DevPopupsTest, AnUnknownPopupIsRefusedWithTheKnownOnes) {
 
 // The start-up's popups are in the application's popup table too.
 TEST(DevPopupsTest, TheTermsOfServicePopupOfTheStartUpOpensByName) {
-    const KorvoRun run = RunKorvo({"--headless", "--frames", "60", "--dev-scene", "Welcome",
-                                   "--dev-open-popup", "TermsOfServicePopup"});
+    const RunResult run = RunKorvo({"--headless", "--frames", "60", "--dev-scene", "Welcome",
+                                    "--dev-open-popup", "TermsOfServicePopup"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("Developer popup TermsOfServicePopup opened"), std::string::npos) << run.err;
 }
@@ -62,7 +52,7 @@ TEST(DevPopupsTest, TwoNamedPopupsStackWithTheUpperOneFocusedOverTheDimmedScreen
     ASSERT_EQ(
         RunKorvo({"--headless", "--frames", "60", "--dev-scene", "Welcome", "--screenshot", plain}).exitCode,
         0);
-    const KorvoRun run =
+    const RunResult run =
         RunKorvo({"--headless", "--frames", "60", "--dev-scene", "Welcome", "--dev-open-popup",
                   "InformationPopup", "--dev-open-popup", "CriticalErrorPopup", "--screenshot", stacked});
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ChildProcess.h"
+#include "KorvoRun.h"
 #include "LocalServerProcess.h"
 #include "RegisteredDevScenes.h"
 #include "TempDirectory.h"
@@ -30,23 +31,10 @@
 #include "engine/platform/FileUtil.h"
 #include "engine/render/PngFile.h"
 
+using apptest::RunKorvo;
+using apptest::RunResult;
+
 namespace {
-
-struct RunResult {
-    int exitCode = -1;  // -1 when the process did not exit normally
-    std::string out;
-    std::string err;
-};
-
-RunResult RunKorvo(const std::vector<std::string>& arguments,
-                   const std::vector<std::string>& environment = {}) {
-    testsupport::ChildProcess korvo(KORVO_BINARY, arguments, environment);
-    RunResult run;
-    run.exitCode = korvo.Wait();
-    run.out = korvo.Output();
-    run.err = korvo.Error();
-    return run;
-}
 
 int CountLines(const std::string& text) {
     int lines = 0;

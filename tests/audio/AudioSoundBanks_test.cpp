@@ -38,7 +38,7 @@ MasterDataLists SampleAudioLists() {
     return lists;
 }
 
-class TestAudioManager : public AudioManager {
+class SoundBankAudioManager : public AudioManager {
   public:
     const ClipDictionary<OutGameBGM::Kind>& outGameBgmClips() const { return outGameBgmKindToAudioClipInfo_; }
     const ClipDictionary<InGameCommonSound::Kind>& commonClips() const {
@@ -106,7 +106,7 @@ class SoundBankTest : public AudioGameTest {
         lists_ = SampleAudioLists();
         root_ = engine::GameObject::Create("Root");
         crate_ = root_->AddComponent<AssetCrateManager>();
-        manager_ = root_->AddComponent<TestAudioManager>();
+        manager_ = root_->AddComponent<SoundBankAudioManager>();
         manager_->SetMainAudioMixer(mixer_);
         manager_->SetAudioPlayerPrefabs(AudioManager::AudioPlayerPrefabs::AllOf(prefab_));
         manager_->Initialize(lists_);
@@ -162,7 +162,7 @@ class SoundBankTest : public AudioGameTest {
     MasterDataLists lists_;
     engine::GameObject* root_ = nullptr;
     AssetCrateManager* crate_ = nullptr;
-    TestAudioManager* manager_ = nullptr;
+    SoundBankAudioManager* manager_ = nullptr;
 };
 
 TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses) {
@@ -422,9 +422,9 @@ TEST_F(SoundBankTest, BulkLoadedClipsLiveUntilTheirKindsAreUnloadedAfterTheIngam
 // One category's batch load of one kind of the sample rows, as the table of categories sees it.
 struct CategoryCase {
     const char* name;
-    std::function<std::optional<std::string>(const TestAudioManager&)> path;
-    std::function<engine::Task<>(TestAudioManager&)> load;
-    std::function<bool(const TestAudioManager&)> loaded;
+    std::function<std::optional<std::string>(const SoundBankAudioManager&)> path;
+    std::function<engine::Task<>(SoundBankAudioManager&)> load;
+    std::function<bool(const SoundBankAudioManager&)> loaded;
     // What a load does when no catalogue has the asset, and when its clip cannot be read.
     enum class Outcome { Skipped, Logged, Fails } missing, failing;
 };
@@ -434,9 +434,9 @@ CategoryCase Case(const char* name, Kind kind, std::optional<std::string> (Audio
                   engine::Task<> (AudioManager::*load)(std::vector<Kind>, engine::CancellationToken),
                   CategoryCase::Outcome missing, CategoryCase::Outcome failing) {
     return {name,
-            [=](const TestAudioManager& manager) { return (manager.*path)(kind); },
-            [=](TestAudioManager& manager) { return (manager.*load)({kind}, {}); },
-            [=](const TestAudioManager& manager) { return manager.Loaded(kind); },
+            [=](const SoundBankAudioManager& manager) { return (manager.*path)(kind); },
+            [=](SoundBankAudioManager& manager) { return (manager.*load)({kind}, {}); },
+            [=](const SoundBankAudioManager& manager) { return manager.Loaded(kind); },
             missing,
             failing};
 }

@@ -36,7 +36,7 @@ MasterAssistUnlockRandomVoice Unlock(int assistId, int voice, int unlockValue) {
     return row;
 }
 
-MasterAssistCharacterLevelMaterial Material(int id, int level, int materialType, int typeValue) {
+MasterAssistCharacterLevelMaterial AssistMaterial(int id, int level, int materialType, int typeValue) {
     MasterAssistCharacterLevelMaterial material;
     material.id = id;
     material.level = level;
@@ -107,8 +107,8 @@ TEST(MasterAssistCharacter, TapVoicesAreTheAudioVoicesUnlockedAtTheCurrentLevel)
 TEST(MasterAssistCharacterLevel, AStepsMaterialsAreThoseForAllThenTheAssistsRarity) {
     const MasterList<MasterAssistCharacter> assists = {Assist(1, 2), Assist(2, 3)};
     const MasterList<MasterAssistCharacterLevelMaterial> materials = {
-        Material(1, 4, 1, 3), Material(2, 4, 1, 2),  Material(3, 4, 99, 0),
-        Material(4, 4, 2, 2), Material(5, 5, 99, 0), Material(6, 4, 99, 1)};
+        AssistMaterial(1, 4, 1, 3), AssistMaterial(2, 4, 1, 2),  AssistMaterial(3, 4, 99, 0),
+        AssistMaterial(4, 4, 2, 2), AssistMaterial(5, 5, 99, 0), AssistMaterial(6, 4, 99, 1)};
     MasterAssistCharacterLevel step;
     step.id = 4;
     struct Case {

@@ -67,8 +67,7 @@ TEST(MasterChanceLotteryGachaCountReward, ClaimableFromTheRequiredDrawsUntilClai
         EXPECT_EQ(reward.IsClaimable(c.draws, c.claimed), c.claimable) << c.draws;
 }
 
-// 2030-01-01 00:00 JST: inside the running periods of the sample rows.
-constexpr long long kSampleNow = 1893423600;
+using masterdatatest::kSampleNow;
 
 TEST(MasterChanceLottery, TheSampleLotteryIsDrawingAndItsRowsNameIt) {
     using masterdatatest::ReadSampleTable;

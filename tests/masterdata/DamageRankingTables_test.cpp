@@ -200,8 +200,7 @@ TEST(MasterEventDamageRanking, GetEventFindsTheFirstRowWithTheId) {
     EXPECT_EQ(MasterEventDamageRanking::GetEvent(events, 6), nullptr);
 }
 
-// 2030-01-01 00:00 JST: inside the running periods of the sample rows.
-constexpr long long kSampleNow = 1893423600;
+using masterdatatest::kSampleNow;
 
 TEST(MasterEventDamageRanking, TheSampleEventInitializesIsCurrentAndNamesLoadedStatusEffects) {
     MasterList<MasterEventDamageRanking> events =

@@ -173,8 +173,7 @@ TEST(MasterEventShopSchedule, AFreeShopIsAnItemWithAFreeProductThatIsNotSoldOut)
     EXPECT_FALSE(schedule.IsAnyFreeShopAvaliable(f.sources, &canBuy));
 }
 
-// 2030-01-01 00:00 JST: inside the running periods of the sample rows.
-constexpr long long kSampleNow = 1893423600;
+using masterdatatest::kSampleNow;
 
 TEST(MasterEventShopSchedule, TheSampleScheduleIsOpenWithAFreeAndATrendItem) {
     using masterdatatest::ReadSampleTable;

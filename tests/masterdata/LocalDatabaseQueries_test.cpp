@@ -18,7 +18,7 @@ using Orvex::LocalDatabaseOptions;
 
 namespace {
 
-constexpr const char* kPassword = "fixture-password";
+constexpr const char* kFixturePassword = "fixture-password";
 
 // Rows in insertion order 3, 1, 2, 4, 5: the database's own order differs from id order.
 constexpr const char* kFixtureRows = R"sql(
@@ -47,13 +47,13 @@ LocalDatabaseOptions Options(std::string password) {
 class LocalDatabaseQueries : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(masterdatatest::BuildDatabase(file, kFixtureRows, kPassword));
-        db.SQLiteConnection(file, kPassword);
+        ASSERT_NO_FATAL_FAILURE(masterdatatest::BuildDatabase(file, kFixtureRows, kFixturePassword));
+        db.SQLiteConnection(file, kFixturePassword);
     }
 
     masterdatatest::TempDataDirectory dir;
     std::string file = dir / "fixture.sqlite";
-    LocalDatabaseManager db{Options(kPassword)};
+    LocalDatabaseManager db{Options(kFixturePassword)};
 };
 
 }  // namespace
@@ -179,7 +179,7 @@ TEST_F(LocalDatabaseQueries, AFailingQueryGivesNoListAndOneTaggedWarning) {
         EXPECT_EQ(log.Entries()[0].type, engine::LogType::Warning) << c.name;
         EXPECT_EQ(log.Entries()[0].message.rfind("[LocalDatabaseManager] ", 0), 0u)
             << log.Entries()[0].message;
-        EXPECT_EQ(log.Entries()[0].message.find(kPassword), std::string::npos);
+        EXPECT_EQ(log.Entries()[0].message.find(kFixturePassword), std::string::npos);
     }
     // Nothing was run by the refused statements.
     EXPECT_EQ(Ids(db.GetList<MasterVersions>("versions")), (std::vector<int>{1, 2}));
@@ -232,7 +232,7 @@ TEST(LocalDatabaseValues, EachValueConvertsToItsMembersTypeOrFailsTheRead) {
 TEST(LocalDatabaseAccess, AWrongPasswordADamagedFileOrNoConnectionGivesNoListFromEveryQuery) {
     masterdatatest::TempDataDirectory dir;
     const std::string good = dir / "good.sqlite";
-    ASSERT_NO_FATAL_FAILURE(masterdatatest::BuildDatabase(good, kFixtureRows, kPassword));
+    ASSERT_NO_FATAL_FAILURE(masterdatatest::BuildDatabase(good, kFixtureRows, kFixturePassword));
     std::string damagedBytes = masterdatatest::ReadFile(good);
     for (std::size_t i = 100; i < damagedBytes.size(); i += 97)
         damagedBytes[i] = static_cast<char>(damagedBytes[i] ^ 0x5a);
@@ -246,7 +246,7 @@ TEST(LocalDatabaseAccess, AWrongPasswordADamagedFileOrNoConnectionGivesNoListFro
     };
     for (const Setup& setup :
          {Setup{"wrong password", good, "not-the-password"}, Setup{"no password", good, ""},
-          Setup{"damaged file", damaged, kPassword}, Setup{"not connected", "", ""}}) {
+          Setup{"damaged file", damaged, kFixturePassword}, Setup{"not connected", "", ""}}) {
         LocalDatabaseManager db{Options(setup.password)};
         if (!setup.file.empty()) {
             ASSERT_NO_THROW(db.SQLiteConnection(setup.file, setup.password)) << setup.name;
@@ -268,7 +268,7 @@ TEST(LocalDatabaseAccess, AWrongPasswordADamagedFileOrNoConnectionGivesNoListFro
             EXPECT_FALSE(queries[i]()) << setup.name << ", query " << i;
         EXPECT_EQ(log.OfType(engine::LogType::Warning).size(), queries.size()) << setup.name;
         for (const auto& entry : log.Entries())
-            EXPECT_EQ(entry.message.find(kPassword), std::string::npos);
+            EXPECT_EQ(entry.message.find(kFixturePassword), std::string::npos);
     }
 }
 

@@ -34,7 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kPassword = "startup-password";
+constexpr const char* kStartupPassword = "startup-password";
 const std::string kFile(LocalDatabaseManager::MasterFileName);
 
 std::string Rows(const std::string& version) {
@@ -52,7 +52,7 @@ class LocalDatabaseStartup : public masterdatatest::MasterDataStartup {
 
     // Replaces the file the server publishes with a database whose version row reads `version`.
     void Publish(const std::string& version) {
-        ASSERT_NO_FATAL_FAILURE(PublishRows(Rows(version), kPassword));
+        ASSERT_NO_FATAL_FAILURE(PublishRows(Rows(version), kStartupPassword));
         published[version] = masterdatatest::ReadFile(PublishedPath());
     }
     std::string HashOf(const std::string& version) {
@@ -61,7 +61,7 @@ class LocalDatabaseStartup : public masterdatatest::MasterDataStartup {
 
     std::unique_ptr<LocalDatabaseManager> NewManager(std::chrono::seconds stall = std::chrono::seconds(0)) {
         Orvex::LocalDatabaseOptions options;
-        options.password = kPassword;
+        options.password = kStartupPassword;
         options.timeouts.stall = stall;
         return std::make_unique<LocalDatabaseManager>(options);
     }
@@ -246,7 +246,7 @@ TEST_F(LocalDatabaseStartup, AFailedDownloadKeepsThePreviousFileAndHash) {
         // Nothing but the kept file is left in the data folder, and it still opens.
         for (const auto& entry : fs::directory_iterator(fs::path(LocalFile()).parent_path()))
             EXPECT_FALSE(entry.path().filename().string().starts_with(kFile + ".tmp")) << entry.path();
-        db->SQLiteConnection(LocalFile(), kPassword);
+        db->SQLiteConnection(LocalFile(), kStartupPassword);
         EXPECT_EQ(OpenVersion(*db), "A");
     }
     // The next start-up with a working download gets the new file.

@@ -143,8 +143,7 @@ TEST(MasterTotalLoginBonus, BarsFillFromThePreviousMilestoneClamped) {
     EXPECT_EQ(Milestone(4, 30).GetBarFill(30, 30), 1.0f);
 }
 
-// 2030-01-01 00:00 JST: inside the running periods of the sample rows.
-constexpr long long kSampleNow = 1893423600;
+using masterdatatest::kSampleNow;
 
 TEST(MasterLoginBonus, TheSampleDailyBonusLoopsOverSevenCellsAndTheComebackBonusIsMarked) {
     using masterdatatest::ReadSampleTable;

@@ -10,6 +10,9 @@
 
 namespace masterdatatest {
 
+// 2030-01-01 00:00 JST: inside the running periods of the sample rows.
+inline constexpr long long kSampleNow = 1893423600;
+
 class ManualGameClock {
   public:
     explicit ManualGameClock(std::int64_t unixTime = 0) {

@@ -42,7 +42,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kPassword = "download-password";
+constexpr const char* kDownloadPassword = "download-password";
 const std::string kFile(LocalDatabaseManager::MasterFileName);
 const std::string kRelease =
     "/client_api/v1/environments/test-env/buckets/test-bucket/release_by_badge/latest";
@@ -74,12 +74,12 @@ class MasterDataDownload : public testing::Test {
             masterdatatest::BuildDatabase(dir / "old.sqlite",
                                           "INSERT INTO versions (id, type, version) VALUES "
                                           "(1, 'masterdata', 'old');",
-                                          kPassword));
+                                          kDownloadPassword));
         ASSERT_NO_FATAL_FAILURE(
             masterdatatest::BuildDatabase(dir / "new.sqlite",
                                           "INSERT INTO versions (id, type, version) VALUES "
                                           "(1, 'masterdata', 'new');",
-                                          kPassword));
+                                          kDownloadPassword));
         oldFile = masterdatatest::ReadFile(dir / "old.sqlite");
         newFile = masterdatatest::ReadFile(dir / "new.sqlite");
         hash = engine::crypto::Sha256HexLower(newFile);
@@ -172,7 +172,7 @@ class MasterDataDownload : public testing::Test {
 
     std::unique_ptr<LocalDatabaseManager> NewManager() {
         Orvex::LocalDatabaseOptions options;
-        options.password = kPassword;
+        options.password = kDownloadPassword;
         options.downloadMaxBytes = 1u << 20;
         options.downloadTimeLimit = std::chrono::seconds(2);
         return std::make_unique<LocalDatabaseManager>(options);
@@ -267,7 +267,7 @@ TEST_F(MasterDataDownload, ABodyThatIsNotTheAnnouncedFileFailsTheStartUpAndKeeps
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
         EXPECT_FALSE(db->IsConnected());
         ExpectThePreviousFileKept();
-        db->SQLiteConnection(LocalFile(), kPassword);
+        db->SQLiteConnection(LocalFile(), kDownloadPassword);
         EXPECT_EQ(OpenVersion(*db), "old");
     }
     // The next start-up with a good answer gets the new file.

@@ -158,8 +158,7 @@ TEST(MasterRankUpPassStage, ATrackIsReleasedFromItsReleaseDateOn) {
     }
 }
 
-// 2030-01-01 00:00 JST: inside the running periods of the sample rows.
-constexpr long long kSampleNow = 1893423600;
+using masterdatatest::kSampleNow;
 
 TEST(MasterMonthlyPass, TheSamplePassesAndTracksNameProductsOfThisStore) {
     using masterdatatest::ReadSampleTable;

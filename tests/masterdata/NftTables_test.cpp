@@ -11,7 +11,7 @@ using namespace KorvoMasterData;
 
 namespace {
 
-MasterStakingLevel Level(int id, int totalExp, int effectNum = 0) {
+MasterStakingLevel StakingLevel(int id, int totalExp, int effectNum = 0) {
     MasterStakingLevel level;
     level.id = id;
     level.total_exp = totalExp;
@@ -61,7 +61,8 @@ TEST(MasterNftStakingWeeklyReward, TheRewardsOfALevelAreTheCoveringRowsInLoadOrd
 }
 
 TEST(MasterStakingLevel, ProgressRunsBetweenTotalsAndEndsAtTheMaximumLevel) {
-    const MasterList<MasterStakingLevel> levels = {Level(2, 100), Level(3, 250), Level(4, 500)};
+    const MasterList<MasterStakingLevel> levels = {StakingLevel(2, 100), StakingLevel(3, 250),
+                                                   StakingLevel(4, 500)};
     struct Case {
         int level;
         int experience;
@@ -83,9 +84,10 @@ TEST(MasterStakingLevel, ProgressRunsBetweenTotalsAndEndsAtTheMaximumLevel) {
 }
 
 TEST(MasterStakingLevel, TheBonusIsShownInPercentAndLevelsListByLevel) {
-    EXPECT_FLOAT_EQ(Level(1, 0, 250).GetBonusPercent(), 2.5f);
-    EXPECT_FLOAT_EQ(Level(1, 0, 1000).GetBonusPercent(), 10.0f);
-    const MasterList<MasterStakingLevel> levels = {Level(3, 250), Level(1, 0), Level(2, 100)};
+    EXPECT_FLOAT_EQ(StakingLevel(1, 0, 250).GetBonusPercent(), 2.5f);
+    EXPECT_FLOAT_EQ(StakingLevel(1, 0, 1000).GetBonusPercent(), 10.0f);
+    const MasterList<MasterStakingLevel> levels = {StakingLevel(3, 250), StakingLevel(1, 0),
+                                                   StakingLevel(2, 100)};
     const auto ordered = MasterStakingLevel::GetOrdered(levels);
     ASSERT_EQ(ordered.size(), 3u);
     EXPECT_EQ(ordered[0]->id, 1);

@@ -50,16 +50,12 @@ std::vector<int> Kinds(const std::vector<BuffInfo>& list) {
     return kinds;
 }
 
-constexpr int kLevel = static_cast<int>(BuffKind::CharacterLevelBuff);
-constexpr int kEvolution = static_cast<int>(BuffKind::CharacterEvolutionBuff);
-constexpr int kNft = static_cast<int>(BuffKind::CharacterNftRankBuff);
-constexpr int kAll = static_cast<int>(BuffKind::AllCharacterBuff);
-constexpr int kRarity = static_cast<int>(BuffKind::EquipmentRarityBuff);
-constexpr int kAssist = static_cast<int>(BuffKind::AssistBuff);
-
-std::string RefusalOf(const std::function<void()>& run) {
-    return testsupport::RefusalOf<MasterRowMissingException>(run);
-}
+using statstest::kAll;
+using statstest::kAssist;
+using statstest::kEvolution;
+using statstest::kLevel;
+using statstest::kNft;
+using statstest::kRarity;
 
 }  // namespace
 
@@ -184,15 +180,18 @@ TEST_F(StatMasterData, TheTargetRuleDecidesWhoABuffReaches) {
 }
 
 TEST_F(StatMasterData, RefusalsNameTheirTableAndKey) {
-    EXPECT_EQ(RefusalOf([] { Hp(1000, BuffSkillGainType::Percent, {}, 8888); }),
+    EXPECT_EQ(testsupport::RefusalOf<MasterRowMissingException>(
+                  [] { Hp(1000, BuffSkillGainType::Percent, {}, 8888); }),
               "master_characters: no row for id 8888");
-    EXPECT_EQ(RefusalOf([] { SharedBuffSkillUtility::IsAllCharaBuff(9999); }),
+    EXPECT_EQ(testsupport::RefusalOf<MasterRowMissingException>(
+                  [] { SharedBuffSkillUtility::IsAllCharaBuff(9999); }),
               "master_buff_skills: no row for id 9999");
     KorvoFunctionApp::PlayerTreasureInfo treasure;
     treasure.treasureId = 9300;
     treasure.rarity = 3;
     treasure.level = 1;
-    EXPECT_EQ(RefusalOf([&] { SharedBuffSkillUtility::GetBuffSkillListByTreasure({treasure}); }),
+    EXPECT_EQ(testsupport::RefusalOf<MasterRowMissingException>(
+                  [&] { SharedBuffSkillUtility::GetBuffSkillListByTreasure({treasure}); }),
               "master_treasure_buff_skills: no row for (equipment_id, rarity) (9300, 3)");
 }
 

@@ -20,10 +20,6 @@ namespace {
 
 using statstest::Buff;
 
-std::string RefusalOf(const std::function<void()>& run) {
-    return testsupport::RefusalOf<MasterRowMissingException>(run);
-}
-
 const EquipmentPiece kNoPieces[6] = {};
 
 }  // namespace
@@ -76,15 +72,17 @@ TEST_F(StatMasterData, EquipmentPiecesAddTheirLevelStatus) {
 }
 
 TEST_F(StatMasterData, MissingStatusRowsAreRefusedNamingTableAndKey) {
-    EXPECT_EQ(RefusalOf([] { SharedCharacterUtility::CalcHpByCharacter(8888, 1); }),
+    EXPECT_EQ(testsupport::RefusalOf<MasterRowMissingException>(
+                  [] { SharedCharacterUtility::CalcHpByCharacter(8888, 1); }),
               "master_characters: no row for id 8888");
-    EXPECT_EQ(RefusalOf([] { SharedCharacterUtility::CalcAttackPowerByCharacter(9102, 2); }),
+    EXPECT_EQ(testsupport::RefusalOf<MasterRowMissingException>(
+                  [] { SharedCharacterUtility::CalcAttackPowerByCharacter(9102, 2); }),
               "master_character_level_statuses: no row for (type, level) (9001, 2) (character 9102)");
-    EXPECT_EQ(RefusalOf([] {
+    EXPECT_EQ(testsupport::RefusalOf<MasterRowMissingException>([] {
                   SharedCharacterUtility::CalcHpByEquipment({8888, 1, 1, 0});
               }),
               "master_equipments: no row for id 8888");
-    EXPECT_EQ(RefusalOf([] {
+    EXPECT_EQ(testsupport::RefusalOf<MasterRowMissingException>([] {
                   SharedCharacterUtility::CalcHpByEquipment({9200, 1, 2, 0});
               }),
               "master_equipment_level_statuses: no row for (equipment_type, class_type, rarity, awakened) "

@@ -19,10 +19,10 @@ using Pairs = std::vector<SharedBuffSkillUtility::IdAndRarity>;
 
 namespace {
 
-constexpr int kEvolution = static_cast<int>(BuffKind::CharacterEvolutionBuff);
-constexpr int kNft = static_cast<int>(BuffKind::CharacterNftRankBuff);
-constexpr int kAll = static_cast<int>(BuffKind::AllCharacterBuff);
-constexpr int kRarity = static_cast<int>(BuffKind::EquipmentRarityBuff);
+using statstest::kAll;
+using statstest::kEvolution;
+using statstest::kNft;
+using statstest::kRarity;
 
 struct Entry {
     int kind;
@@ -53,7 +53,7 @@ const std::vector<Entry> kFullList = {
     {kNft, 9001, 200},                                                  // rank 2; 9004's text has no rank 2
 };
 
-EquipmentData Item(const std::string& instanceId, int equipmentId, int rarity, int level = 1) {
+EquipmentData ItemOfRarity(const std::string& instanceId, int equipmentId, int rarity, int level = 1) {
     EquipmentData item;
     item.itemInstanceId = instanceId;
     item.equipmentId = equipmentId;
@@ -120,8 +120,8 @@ TEST_F(StatMasterData, OwnedRecordsGiveTheSameListAsTheirValues) {
     equip.armor = "a";
     equip.necklace = "n";
     equip.boots = "missing";
-    const std::vector<EquipmentData> owned = {Item("w", 9200, 3), Item("a", 9201, 3), Item("n", 9200, 1),
-                                              Item("x", 9201, 3)};
+    const std::vector<EquipmentData> owned = {ItemOfRarity("w", 9200, 3), ItemOfRarity("a", 9201, 3),
+                                              ItemOfRarity("n", 9200, 1), ItemOfRarity("x", 9201, 3)};
     KorvoFunctionApp::EquipmentResonanceData resonance;
     resonance.weapon = std::make_shared<KorvoFunctionApp::ResonanceSlotData>();
     resonance.weapon->slot1 = "x";
@@ -159,8 +159,8 @@ TEST_F(StatMasterData, ResonancePairsFollowTheListOrderAndTheSlotOrder) {
     EXPECT_TRUE(SharedBuffSkillUtility::GetEquipmentResonanceAllSlotItemList(nullptr).empty());
     EXPECT_TRUE(SharedBuffSkillUtility::GetEquipmentResonanceSlotItemList(nullptr).empty());
 
-    const std::vector<EquipmentData> owned = {Item("e", 9201, 2), Item("other", 9200, 5), Item("w", 9200, 3),
-                                              Item("b", 9200, 3)};
+    const std::vector<EquipmentData> owned = {ItemOfRarity("e", 9201, 2), ItemOfRarity("other", 9200, 5),
+                                              ItemOfRarity("w", 9200, 3), ItemOfRarity("b", 9200, 3)};
     EXPECT_EQ(SharedBuffSkillUtility::GetEquipmentResonanceIdAndRarityPairs(&owned, &resonance),
               (Pairs{{9201, 2}, {9200, 3}, {9200, 3}}));
     EXPECT_TRUE(SharedBuffSkillUtility::GetEquipmentResonanceIdAndRarityPairs(nullptr, &resonance).empty());
@@ -176,7 +176,7 @@ TEST_F(StatMasterData, TheAllCharacterListHoldsOnlyAllCharacterBuffsWithoutEquip
     CharacterData worn = Character(9100, 10, 2, "Silver");
     worn.charaEquip = std::make_shared<KorvoFunctionApp::CharaEquip>();
     worn.charaEquip->weapon = "w";
-    const std::vector<EquipmentData> owned = {Item("w", 9200, 3)};
+    const std::vector<EquipmentData> owned = {ItemOfRarity("w", 9200, 3)};
     // Level 10: 9001 (own) and 9005 (all); evolutions 1 and 2 each one of each; rank 1: own only.
     EXPECT_EQ(Entries(SharedBuffSkillUtility::GetAllCharacterBuffList({worn, Character(9102, 1, 0)}, &owned)),
               (std::vector<Entry>{{kAll, 9005, 500}, {kAll, 9005, 21}, {kAll, 9005, 31}}));

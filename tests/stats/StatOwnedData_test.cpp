@@ -25,7 +25,7 @@ namespace {
 
 using statstest::Buff;
 
-EquipmentData Item(const std::string& instanceId, int equipmentId, int level, int rarity) {
+EquipmentData OwnedItem(const std::string& instanceId, int equipmentId, int level, int rarity) {
     EquipmentData item;
     item.itemInstanceId = instanceId;
     item.equipmentId = equipmentId;
@@ -61,7 +61,7 @@ class OwnedStats : public statstest::StatMasterData {
         if (HasFatalFailure()) return;
         PlayerDataManager& player = *PlayerDataManager::Instance();
         player.GetEquipmentListData =
-            std::vector<EquipmentData>{Item("spare", 9200, 9, 1), Item("w", 9200, 1, 3)};
+            std::vector<EquipmentData>{OwnedItem("spare", 9200, 9, 1), OwnedItem("w", 9200, 1, 3)};
         player.CharacterListData = std::make_shared<KorvoFunctionApp::CharacterListData>();
         player.CharacterListData->characters =
             std::vector<CharacterData>{Character(9102, 1), Character(9100, 1)};
@@ -142,8 +142,8 @@ TEST_F(OwnedStats, ResonanceBattlePowerCountsResonatedItemsByTypeAndRarity) {
     resonance.armor->slot2 = "nomaster";
     resonance.boots = std::make_shared<KorvoFunctionApp::ResonanceSlotData>();
     resonance.boots->slot3 = "w";  // counted once
-    const std::vector<EquipmentData> owned = {Item("w", 9200, 1, 3), Item("nomaster", 9201, 1, 3),
-                                              Item("loose", 9200, 1, 1)};
+    const std::vector<EquipmentData> owned = {OwnedItem("w", 9200, 1, 3), OwnedItem("nomaster", 9201, 1, 3),
+                                              OwnedItem("loose", 9200, 1, 1)};
     EXPECT_EQ(SharedCharacterUtility::GetResonanceEquipmentsBattlePower(&resonance, &owned), 57);
     EXPECT_EQ(SharedCharacterUtility::GetResonanceEquipmentsBattlePower(nullptr, &owned), 0);
     EXPECT_EQ(SharedCharacterUtility::GetResonanceEquipmentsBattlePower(&resonance, nullptr), 0);

@@ -17,6 +17,14 @@
 
 namespace statstest {
 
+// The buff kinds as a BuffInfo holds them.
+inline constexpr int kLevel = static_cast<int>(BuffKind::CharacterLevelBuff);
+inline constexpr int kEvolution = static_cast<int>(BuffKind::CharacterEvolutionBuff);
+inline constexpr int kNft = static_cast<int>(BuffKind::CharacterNftRankBuff);
+inline constexpr int kAll = static_cast<int>(BuffKind::AllCharacterBuff);
+inline constexpr int kRarity = static_cast<int>(BuffKind::EquipmentRarityBuff);
+inline constexpr int kAssist = static_cast<int>(BuffKind::AssistBuff);
+
 inline const std::string kBuffRows = R"SQL(
 INSERT INTO master_buff_skills (id, enable, effect_mode, value_format1, value_format2, value_format3, target,
     check_timing) VALUES

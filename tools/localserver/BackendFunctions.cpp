@@ -16,7 +16,6 @@ using nlohmann::json;
 
 // Codes of the back end (the client's AuthAccessErrorCode).
 constexpr int kAccountLoginError = 3;
-constexpr int kInvalidRequest = 400;
 constexpr int kUnknownAccount = 800;
 constexpr int kUserAccountDelete = 820;
 

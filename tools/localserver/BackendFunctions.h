@@ -33,6 +33,9 @@ namespace localserver {
 // Unix seconds as "YYYY-MM-DDTHH:MM:SSZ".
 std::string UtcIso(std::int64_t unixSeconds);
 
+// The code of a refused request (the client's AuthAccessErrorCode).
+inline constexpr int kInvalidRequest = 400;
+
 // What one function answers: status "200" with data, or an error status with its code and text.
 struct FunctionAnswer {
     std::string status = "200";

@@ -40,7 +40,6 @@ using nlohmann::json;
 
 constexpr std::size_t kMaxBodyBytes = 1 << 20;
 constexpr int kSessionTimeOut = 401;
-constexpr int kInvalidRequest = 400;
 constexpr int kInconsistentData = 500;
 constexpr std::size_t kMaxRequestIdLength = 64;
 // Deeper than any request of the functions nests; a deeper body is refused unparsed.

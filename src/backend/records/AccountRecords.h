@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "backend/records/ApiEnvelope.h"
-#include "backend/records/RecordCodec.h"
+#include "backend/records/RecordFields.h"
 
 namespace KorvoFunctionApp {
 

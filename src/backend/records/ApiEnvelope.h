@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "backend/records/IsoDateTime.h"
-#include "backend/records/RecordCodec.h"
+#include "backend/records/RecordFields.h"
 #include "core/configuration/StoreType.h"
 
 namespace KorvoFunctionApp {

@@ -9,7 +9,7 @@
 
 #include "backend/records/CharacterRecords.h"
 #include "backend/records/EquipmentRecords.h"
-#include "backend/records/RecordCodec.h"
+#include "backend/records/RecordFields.h"
 
 namespace KorvoFunctionApp {
 

@@ -9,7 +9,7 @@
 
 #include "backend/records/ApiEnvelope.h"
 #include "backend/records/QuestRecords.h"
-#include "backend/records/RecordCodec.h"
+#include "backend/records/RecordFields.h"
 #include "backend/records/StaminaRecords.h"
 
 namespace KorvoFunctionApp {

@@ -11,7 +11,7 @@
 #include "backend/records/DeckRecords.h"
 #include "backend/records/IsoDateTime.h"
 #include "backend/records/ItemRecords.h"
-#include "backend/records/RecordCodec.h"
+#include "backend/records/RecordFields.h"
 #include "backend/records/StageRecords.h"
 
 namespace KorvoFunctionApp {

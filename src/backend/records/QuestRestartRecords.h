@@ -14,7 +14,7 @@
 #include "backend/records/ItemRecords.h"
 #include "backend/records/PlayerRecords.h"
 #include "backend/records/QuestRecords.h"
-#include "backend/records/RecordCodec.h"
+#include "backend/records/RecordFields.h"
 #include "backend/records/TreasureRecords.h"
 
 namespace KorvoFunctionApp {

@@ -10,7 +10,7 @@
 
 #include "backend/records/IsoDateTime.h"
 #include "backend/records/QuestRecords.h"
-#include "backend/records/RecordCodec.h"
+#include "backend/records/RecordFields.h"
 
 namespace KorvoFunctionApp {
 

@@ -9,7 +9,7 @@
 #include "backend/records/ApiEnvelope.h"
 #include "backend/records/ItemRecords.h"
 #include "backend/records/PlayerRecords.h"
-#include "backend/records/RecordCodec.h"
+#include "backend/records/RecordFields.h"
 
 namespace KorvoFunctionApp {
 

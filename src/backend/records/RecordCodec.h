@@ -35,24 +35,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/records/RecordFields.h"
 #include "core/time/DateTimeKinds.h"
 
 namespace KorvoFunctionApp {
 
 using Json = nlohmann::json;
-
-template <class Owner, class Member>
-struct Field {
-    std::string_view name;
-    Member Owner::*member;
-};
-template <class Owner, class Member>
-Field(const char*, Member Owner::*) -> Field<Owner, Member>;
-
-template <class T>
-concept Record = requires {
-    T::Fields();
-};
 
 // The plain name of a record type ("PlayerInfo"), as the compiler spells the type.
 template <class T>

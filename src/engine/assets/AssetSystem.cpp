@@ -64,7 +64,7 @@ std::shared_ptr<SystemState>& Current() {
     return *state;
 }
 
-std::string Quoted(std::string_view text) {
+std::string InQuotes(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
@@ -114,13 +114,13 @@ void ReleaseRecord(SystemState& state, const std::shared_ptr<AssetRecord>& recor
 
 void Verify(const ResourceLocation& location, const std::string& bytes) {
     if (bytes.size() != location.size)
-        throw AssetLoadError("The file of asset " + Quoted(location.address) + " holds " +
+        throw AssetLoadError("The file of asset " + InQuotes(location.address) + " holds " +
                              std::to_string(bytes.size()) + " bytes where the catalogue lists " +
                              std::to_string(location.size) +
                              "; rebuild the catalogue or fetch the content again");
     if (crypto::Sha256HexLower(bytes) != location.sha256)
         throw AssetLoadError(
-            "The file of asset " + Quoted(location.address) +
+            "The file of asset " + InQuotes(location.address) +
             " does not match the SHA-256 of the catalogue; rebuild the catalogue or fetch the "
             "content again");
 }
@@ -134,16 +134,17 @@ Task<void> LoadRecord(std::shared_ptr<SystemState> state, std::shared_ptr<AssetR
         for (const auto& dependency : record->dependencies) {
             co_await dependency->done.Wait();
             if (dependency->status == AsyncOperationStatus::Failed)
-                throw AssetLoadError("The asset " + Quoted(location.address) +
-                                     " cannot load: its dependency " + Quoted(dependency->location->address) +
+                throw AssetLoadError("The asset " + InQuotes(location.address) +
+                                     " cannot load: its dependency " +
+                                     InQuotes(dependency->location->address) +
                                      " failed: " + DescribeException(dependency->error));
             dependencies.push_back(dependency->object);
         }
         const AssetLoader* loader = FindLoader(*state, location.type);
         if (!loader)
             throw AssetLoadError("No loader is installed for assets of type " +
-                                 std::string(AssetTypeName(location.type)) + " (" + Quoted(location.address) +
-                                 ")");
+                                 std::string(AssetTypeName(location.type)) + " (" +
+                                 InQuotes(location.address) + ")");
         record->object = (*loader)(location, std::move(bytes), dependencies);
         record->status = AsyncOperationStatus::Succeeded;
     } catch (...) {
@@ -209,7 +210,7 @@ Task<void> DriveSceneLoad(std::shared_ptr<SystemState> state, std::shared_ptr<As
         const ComponentRegistry* registry = Installed<const ComponentRegistry>::Get();
         if (!registry)
             throw AssetLoadError(
-                "The scene " + Quoted(record->location->address) +
+                "The scene " + InQuotes(record->location->address) +
                 " needs a component registry; install one (Installed<const ComponentRegistry>)");
         if (mode == LoadSceneMode::Single) UnloadOtherScenes();
         std::exception_ptr buildError;
@@ -238,7 +239,7 @@ Task<void> DriveSceneUnload(std::shared_ptr<AssetHandleState> operation, AssetHa
             if (Scene* scene = instance.scene()) {
                 CompletionSource<void> unloaded;
                 if (!SceneManager::UnloadScene(scene, [unloaded]() mutable { unloaded.TrySetResult(); }))
-                    throw AssetLoadError("The scene " + Quoted(instance.name) + " cannot be unloaded");
+                    throw AssetLoadError("The scene " + InQuotes(instance.name) + " cannot be unloaded");
                 co_await unloaded.Wait();
                 // Go on at the frame's next update, not inside the scene manager's unload.
                 co_await NextFrame();
@@ -294,17 +295,17 @@ std::shared_ptr<void> AssetSystem::LoadBuiltInObject(AssetType type, const std::
     SystemState& state = *Current();
     if (!state.heldBuiltIn) state.heldBuiltIn = AssetCatalogue::LoadFile(BuiltInCataloguePath());
     const AssetEntry* entry = state.heldBuiltIn->Find(address);
-    if (!entry) throw AssetLoadError("The built-in catalogue has no asset " + Quoted(address));
+    if (!entry) throw AssetLoadError("The built-in catalogue has no asset " + InQuotes(address));
     if (entry->type != type)
-        throw AssetLoadError("The built-in asset " + Quoted(address) +
+        throw AssetLoadError("The built-in asset " + InQuotes(address) +
                              " is of another type than the one asked for");
     if (!entry->dependencies.empty())
-        throw AssetLoadError("The built-in asset " + Quoted(address) +
+        throw AssetLoadError("The built-in asset " + InQuotes(address) +
                              " has dependencies; load it with LoadAssetAsync");
     const AssetLoader* loader = FindLoader(state, type);
     if (!loader)
         throw AssetLoadError("No loader is installed for assets of type " + std::string(AssetTypeName(type)) +
-                             " (" + Quoted(address) + ")");
+                             " (" + InQuotes(address) + ")");
     ResourceLocation location;
     location.address = entry->address;
     location.type = entry->type;
@@ -327,7 +328,7 @@ std::string AssetSystem::BuiltInContentRoot() {
 }
 
 void AssetSystem::FailDataAssetType(const std::string& address) {
-    throw AssetLoadError("The data asset " + Quoted(address) +
+    throw AssetLoadError("The data asset " + InQuotes(address) +
                          " is of another data type than the one asked for");
 }
 
@@ -360,7 +361,7 @@ AssetHandle AssetSystem::LoadResourceLocationsAsync(const std::vector<std::strin
     if (locations.empty()) {
         std::string names;
         for (const std::string& key : keys)
-            names += (names.empty() ? "" : ", ") + Quoted(key);
+            names += (names.empty() ? "" : ", ") + InQuotes(key);
         return FailedHandle(typeid(ResourceLocationList),
                             "No asset" +
                                 (type ? " of type " + std::string(AssetTypeName(*type)) : std::string()) +
@@ -377,10 +378,10 @@ AssetHandle AssetSystem::StartAssetLoad(const std::type_info& resultType, AssetT
     if (!list) {
         const auto location = FindAddress(*Current(), keys.front());
         if (!location)
-            return FailedHandle(resultType, "No asset is listed at the address " + Quoted(keys.front()) +
+            return FailedHandle(resultType, "No asset is listed at the address " + InQuotes(keys.front()) +
                                                 " in the catalogues");
         if (location->type != type)
-            return FailedHandle(resultType, "The asset at " + Quoted(keys.front()) + " is of type " +
+            return FailedHandle(resultType, "The asset at " + InQuotes(keys.front()) + " is of type " +
                                                 std::string(AssetTypeName(location->type)) + ", not " +
                                                 typeName);
         return StartLocationsLoad(resultType, type, {location}, makeResult);
@@ -388,7 +389,7 @@ AssetHandle AssetSystem::StartAssetLoad(const std::type_info& resultType, AssetT
     ResourceLocationList locations = Locate(keys, type);
     if (locations.empty())
         return FailedHandle(resultType,
-                            "No asset of type " + typeName + " is listed under " + Quoted(keys.front()));
+                            "No asset of type " + typeName + " is listed under " + InQuotes(keys.front()));
     return StartLocationsLoad(resultType, type, locations, makeResult);
 }
 
@@ -416,7 +417,7 @@ AssetHandle AssetSystem::LoadSceneAsync(const std::string& address, LoadSceneMod
     const auto location = FindAddress(*state, address);
     if (!location || location->type != AssetType::SceneTemplate)
         return FailedHandle(typeid(SceneInstance), "No scene template is listed at the address " +
-                                                       Quoted(address) + " in the catalogues");
+                                                       InQuotes(address) + " in the catalogues");
     auto handle = std::make_shared<AssetHandleState>(typeid(SceneInstance));
     handle->records.push_back(Acquire(state, location));
     DriveSceneLoad(state, handle, handle->records.front(), mode).Forget();

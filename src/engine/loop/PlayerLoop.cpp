@@ -34,13 +34,13 @@ struct LoopState {
     CallbackList<> endOfFrame;
 };
 
-LoopState& State() {
+LoopState& Loop() {
     static LoopState& state = *new LoopState;
     return state;
 }
 
 Clock& EnsureClock() {
-    LoopState& state = State();
+    LoopState& state = Loop();
     if (!state.clock) {
         state.clock = std::make_unique<RealClock>();
         state.clockOrigin = state.lastFrameAt = state.clock->Now();
@@ -50,7 +50,7 @@ Clock& EnsureClock() {
 
 // The hooks of the point, then its waits.
 void Pass(PlayerLoopTiming timing, float deltaTime, float unscaledDeltaTime) {
-    State().beforeWaits[static_cast<int>(timing)].Invoke();
+    Loop().beforeWaits[static_cast<int>(timing)].Invoke();
     LoopPass pass;
     pass.timing = timing;
     pass.deltaTime = deltaTime;
@@ -62,7 +62,7 @@ void Pass(PlayerLoopTiming timing, float deltaTime, float unscaledDeltaTime) {
 }  // namespace
 
 void PlayerLoop::RunFrame() {
-    LoopState& state = State();
+    LoopState& state = Loop();
     if (state.runningFrame) {
         Debug::LogError("[Loop] RunFrame refused: a frame is already running (called from a callback?).");
         return;
@@ -129,15 +129,15 @@ void PlayerLoop::RunFrame() {
 }
 
 int PlayerLoop::lastFrameFixedSteps() {
-    return State().lastFrameFixedSteps;
+    return Loop().lastFrameFixedSteps;
 }
 
 bool PlayerLoop::isRunningFrame() {
-    return State().runningFrame;
+    return Loop().runningFrame;
 }
 
 void PlayerLoop::SetClock(std::unique_ptr<Clock> clock) {
-    LoopState& state = State();
+    LoopState& state = Loop();
     if (!clock) clock = std::make_unique<RealClock>();
     state.clock = std::move(clock);
     state.clockOrigin = state.lastFrameAt = state.clock->Now();
@@ -156,42 +156,42 @@ ManualClock& PlayerLoop::UseManualClock() {
 
 double PlayerLoop::RealtimeSinceStartup() {
     Clock& clock = EnsureClock();
-    return clock.Now() - State().clockOrigin;
+    return clock.Now() - Loop().clockOrigin;
 }
 
 CallbackId PlayerLoop::AddBeforeWaits(PlayerLoopTiming timing, Hook hook) {
-    return State().beforeWaits[static_cast<int>(timing)].Add(std::move(hook));
+    return Loop().beforeWaits[static_cast<int>(timing)].Add(std::move(hook));
 }
 
 void PlayerLoop::RemoveBeforeWaits(PlayerLoopTiming timing, CallbackId id) {
-    State().beforeWaits[static_cast<int>(timing)].Remove(id);
+    Loop().beforeWaits[static_cast<int>(timing)].Remove(id);
 }
 
 CallbackId PlayerLoop::AddPhysicsStep(Hook hook) {
-    return State().physicsSteps.Add(std::move(hook));
+    return Loop().physicsSteps.Add(std::move(hook));
 }
 
 void PlayerLoop::RemovePhysicsStep(CallbackId id) {
-    State().physicsSteps.Remove(id);
+    Loop().physicsSteps.Remove(id);
 }
 
 CallbackId PlayerLoop::AddEndOfFrame(Hook hook) {
-    return State().endOfFrame.Add(std::move(hook));
+    return Loop().endOfFrame.Add(std::move(hook));
 }
 
 void PlayerLoop::RemoveEndOfFrame(CallbackId id) {
-    State().endOfFrame.Remove(id);
+    Loop().endOfFrame.Remove(id);
 }
 
 void PlayerLoop::SetApplicationPause(bool paused) {
-    LoopState& state = State();
+    LoopState& state = Loop();
     if (state.applicationPaused == paused) return;
     state.applicationPaused = paused;
     BehaviourRunner::SendApplicationPause(paused);
 }
 
 bool PlayerLoop::isApplicationPaused() {
-    return State().applicationPaused;
+    return Loop().applicationPaused;
 }
 
 void PlayerLoop::Shutdown() {
@@ -207,7 +207,7 @@ ManualClock& PlayerLoop::ResetForTests() {
     Shutdown();
     SceneManager::ResetForTests();
     ExecutionOrder::Clear();
-    LoopState& state = State();
+    LoopState& state = Loop();
     for (CallbackList<>& hooks : state.beforeWaits)
         hooks.Clear();
     state.physicsSteps.Clear();

@@ -23,7 +23,7 @@ struct TimeState {
     bool inFixedTimeStep = false;
 };
 
-TimeState& State() {
+TimeState& Timing() {
     static TimeState state;
     return state;
 }
@@ -31,34 +31,34 @@ TimeState& State() {
 }  // namespace
 
 float Time::deltaTime() {
-    const TimeState& s = State();
+    const TimeState& s = Timing();
     return s.inFixedTimeStep ? s.fixedDeltaTime : s.deltaTime;
 }
 
 float Time::unscaledDeltaTime() {
-    const TimeState& s = State();
+    const TimeState& s = Timing();
     return s.inFixedTimeStep ? fixedUnscaledDeltaTime() : s.unscaledDeltaTime;
 }
 
 float Time::fixedDeltaTime() {
-    return State().fixedDeltaTime;
+    return Timing().fixedDeltaTime;
 }
 
 float Time::fixedUnscaledDeltaTime() {
-    const TimeState& s = State();
+    const TimeState& s = Timing();
     return s.timeScale > 0.0f ? s.fixedDeltaTime / s.timeScale : s.fixedDeltaTime;
 }
 
 float Time::maximumDeltaTime() {
-    return State().maximumDeltaTime;
+    return Timing().maximumDeltaTime;
 }
 
 float Time::timeScale() {
-    return State().timeScale;
+    return Timing().timeScale;
 }
 
 long Time::frameCount() {
-    return State().frameCount;
+    return Timing().frameCount;
 }
 
 float Time::time() {
@@ -66,16 +66,16 @@ float Time::time() {
 }
 
 double Time::timeAsDouble() {
-    const TimeState& s = State();
+    const TimeState& s = Timing();
     return s.inFixedTimeStep ? s.fixedTime : s.time;
 }
 
 float Time::unscaledTime() {
-    return static_cast<float>(State().unscaledTime);
+    return static_cast<float>(Timing().unscaledTime);
 }
 
 float Time::fixedTime() {
-    return static_cast<float>(State().fixedTime);
+    return static_cast<float>(Timing().fixedTime);
 }
 
 float Time::realtimeSinceStartup() {
@@ -87,15 +87,15 @@ double Time::realtimeSinceStartupAsDouble() {
 }
 
 bool Time::inFixedTimeStep() {
-    return State().inFixedTimeStep;
+    return Timing().inFixedTimeStep;
 }
 
 int Time::targetFrameRate() {
-    return State().targetFrameRate;
+    return Timing().targetFrameRate;
 }
 
 void Time::SetTargetFrameRate(int framesPerSecond) {
-    State().targetFrameRate = framesPerSecond;
+    Timing().targetFrameRate = framesPerSecond;
 }
 
 void Time::SetTimeScale(float scale) {
@@ -104,7 +104,7 @@ void Time::SetTimeScale(float scale) {
                         ") refused: the time scale is 0 (stopped) or more.");
         return;
     }
-    State().timeScale = scale;
+    Timing().timeScale = scale;
 }
 
 void Time::SetFixedDeltaTime(float seconds) {
@@ -113,7 +113,7 @@ void Time::SetFixedDeltaTime(float seconds) {
                         ") refused: a fixed step lasts more than 0 seconds.");
         return;
     }
-    State().fixedDeltaTime = seconds;
+    Timing().fixedDeltaTime = seconds;
 }
 
 void Time::SetMaximumDeltaTime(float seconds) {
@@ -122,15 +122,15 @@ void Time::SetMaximumDeltaTime(float seconds) {
                         ") refused: the cap on a frame's delta is more than 0 seconds.");
         return;
     }
-    State().maximumDeltaTime = seconds;
+    Timing().maximumDeltaTime = seconds;
 }
 
 void Time::ResetDefaults() {
-    State() = TimeState{};
+    Timing() = TimeState{};
 }
 
 void Time::BeginFrame(double unscaledSeconds) {
-    TimeState& s = State();
+    TimeState& s = Timing();
     ++s.frameCount;
     s.unscaledDeltaTime = static_cast<float>(unscaledSeconds);
     s.deltaTime = std::min(s.unscaledDeltaTime, s.maximumDeltaTime) * s.timeScale;
@@ -139,13 +139,13 @@ void Time::BeginFrame(double unscaledSeconds) {
 }
 
 void Time::BeginFixedStep() {
-    TimeState& s = State();
+    TimeState& s = Timing();
     s.inFixedTimeStep = true;
     s.fixedTime += s.fixedDeltaTime;
 }
 
 void Time::EndFixedStep() {
-    State().inFixedTimeStep = false;
+    Timing().inFixedTimeStep = false;
 }
 
 }  // namespace engine

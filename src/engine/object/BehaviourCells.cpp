@@ -34,7 +34,7 @@ struct Cells {
     std::vector<void*> blocks;
 };
 
-Cells& State() {
+Cells& AllCells() {
     static Cells& cells = *new Cells;
     return cells;
 }
@@ -48,7 +48,7 @@ std::size_t LinesOf(std::size_t size) {
 void* AllocateBehaviourCell(std::size_t size) {
     const std::size_t lines = LinesOf(size);
     if (lines > kSizes) return ::operator new (size, std::align_val_t{kLine});
-    Cells& cells = State();
+    Cells& cells = AllCells();
     const std::size_t bytes = lines * kLine;
     void* cell;
     if (FreeCell*& head = cells.free[lines - 1]) {
@@ -75,7 +75,7 @@ void FreeBehaviourCell(void* memory, std::size_t size) noexcept {
         ::operator delete (memory, std::align_val_t{kLine});
         return;
     }
-    FreeCell*& head = State().free[lines - 1];
+    FreeCell*& head = AllCells().free[lines - 1];
     head = new (memory) FreeCell{head};
     KORVO_POISON_CELL(memory, lines * kLine);
 }

@@ -36,7 +36,7 @@ struct RunnerState {
     int iterating = 0;
 };
 
-RunnerState& State() {
+RunnerState& Runner() {
     static RunnerState& state = *new RunnerState;
     return state;
 }
@@ -75,7 +75,7 @@ void BehaviourRunner::RefreshOrder(Behaviour* behaviour) {
 }
 
 void BehaviourRunner::Settle(int phaseIndex) {
-    RunnerState& state = State();
+    RunnerState& state = Runner();
     if (state.iterating > 0) return;
     PhaseList& phase = state.phases[phaseIndex];
     const std::uint64_t version = ExecutionOrder::version();
@@ -112,13 +112,13 @@ void BehaviourRunner::Add(Behaviour* behaviour) {
     detail::BehaviourRecord& record = behaviour->state();
     if (record.listed) return;
     record.listed = true;
-    ++State().listed;
+    ++Runner().listed;
     // One that has not started joins the phases at its Start.
     if (record.started) EnterPhases(behaviour);
 }
 
 void BehaviourRunner::EnterPhases(Behaviour* behaviour) {
-    RunnerState& state = State();
+    RunnerState& state = Runner();
     detail::BehaviourRecord& record = behaviour->state();
     for (int i = 0; i < PhaseHooks::kCount; ++i) {
         const std::uint8_t bit = PhaseHooks::Bit(static_cast<Phase>(i));
@@ -134,7 +134,7 @@ void BehaviourRunner::EnterPhases(Behaviour* behaviour) {
 void BehaviourRunner::Remove(Behaviour* behaviour) {
     detail::BehaviourRecord& record = behaviour->state();
     if (!record.listed) return;
-    RunnerState& state = State();
+    RunnerState& state = Runner();
     record.listed = false;
     --state.listed;
     for (int i = 0; i < PhaseHooks::kCount; ++i) {
@@ -156,7 +156,7 @@ void BehaviourRunner::Remove(Behaviour* behaviour) {
 void BehaviourRunner::QueueStart(Behaviour* behaviour) {
     detail::BehaviourRecord& record = behaviour->state();
     if (record.startQueued) return;
-    RunnerState& state = State();
+    RunnerState& state = Runner();
     record.startQueued = true;
     record.startIndex = static_cast<std::uint32_t>(state.starts.size());
     state.starts.push_back(behaviour);
@@ -164,7 +164,7 @@ void BehaviourRunner::QueueStart(Behaviour* behaviour) {
 
 void BehaviourRunner::Forget(Behaviour* behaviour) {
     Remove(behaviour);
-    RunnerState& state = State();
+    RunnerState& state = Runner();
     detail::BehaviourRecord& record = behaviour->state();
     if (record.startQueued) {
         record.startQueued = false;
@@ -177,7 +177,7 @@ void BehaviourRunner::Forget(Behaviour* behaviour) {
 }
 
 void BehaviourRunner::RunPendingStarts() {
-    RunnerState& state = State();
+    RunnerState& state = Runner();
     if (state.starts.empty() || !state.runningStarts.empty()) return;
     state.runningStarts.swap(state.starts);
     std::erase(state.runningStarts, nullptr);
@@ -208,7 +208,7 @@ void BehaviourRunner::RunPendingStarts() {
 template <Phase phaseName, void (Behaviour::*hook)()>
 void BehaviourRunner::RunPhase() {
     constexpr int phaseIndex = static_cast<int>(phaseName);
-    RunnerState& state = State();
+    RunnerState& state = Runner();
     Settle(phaseIndex);
     ++state.iterating;
     // The list keeps its length during the phase (removals leave nulls, additions wait), so the
@@ -258,11 +258,11 @@ void BehaviourRunner::SendApplicationPause(bool paused) {
 }
 
 std::size_t BehaviourRunner::enabledCount() {
-    return State().listed;
+    return Runner().listed;
 }
 
 std::size_t BehaviourRunner::pendingStartCount() {
-    const RunnerState& state = State();
+    const RunnerState& state = Runner();
     return static_cast<std::size_t>(std::count_if(state.starts.begin(), state.starts.end(),
                                                   [](const Behaviour* b) { return b != nullptr; }));
 }

@@ -15,7 +15,7 @@ struct DeferredState {
     std::vector<GameObject*> objects;
 };
 
-DeferredState& State() {
+DeferredState& Deferred() {
     static DeferredState& state = *new DeferredState;
     return state;
 }
@@ -23,19 +23,19 @@ DeferredState& State() {
 }  // namespace
 
 DeferredActivation::DeferredActivation() {
-    ++State().depth;
+    ++Deferred().depth;
 }
 
 DeferredActivation::~DeferredActivation() {
-    if (--State().depth == 0) Release();
+    if (--Deferred().depth == 0) Release();
 }
 
 bool DeferredActivation::IsActive() {
-    return State().depth > 0;
+    return Deferred().depth > 0;
 }
 
 bool DeferredActivation::Defer(GameObject* object) {
-    DeferredState& state = State();
+    DeferredState& state = Deferred();
     if (state.depth == 0) return false;
     if (!object->activationDeferred_) {
         object->activationDeferred_ = true;
@@ -47,11 +47,11 @@ bool DeferredActivation::Defer(GameObject* object) {
 void DeferredActivation::Forget(GameObject* object) {
     if (!object->activationDeferred_) return;
     object->activationDeferred_ = false;
-    std::erase(State().objects, object);
+    std::erase(Deferred().objects, object);
 }
 
 void DeferredActivation::Release() {
-    DeferredState& state = State();
+    DeferredState& state = Deferred();
     std::vector<GameObject*> objects;
     objects.swap(state.objects);
     std::vector<Behaviour*> behaviours;

@@ -19,7 +19,7 @@ struct QueueState {
     bool flushing = false;
 };
 
-QueueState& State() {
+QueueState& Queue() {
     static QueueState state;
     return state;
 }
@@ -31,19 +31,19 @@ constexpr int kMaxRounds = 64;
 }  // namespace
 
 void DestroyQueue::Enqueue(Object* object) {
-    State().entries.push_back(Entry{object->slot_, object->GetInstanceID()});
+    Queue().entries.push_back(Entry{object->slot_, object->GetInstanceID()});
 }
 
 std::size_t DestroyQueue::PendingCount() {
-    return State().entries.size();
+    return Queue().entries.size();
 }
 
 bool DestroyQueue::IsFlushing() {
-    return State().flushing;
+    return Queue().flushing;
 }
 
 void DestroyQueue::Flush() {
-    QueueState& state = State();
+    QueueState& state = Queue();
     if (state.flushing) return;  // a destruction inside a destruction: the running flush takes it
     state.flushing = true;
     struct Reset {

@@ -12,7 +12,7 @@ namespace {
 constexpr long kNever = -1;
 
 // Frames: an event fed now shows in the next frame.
-long NextFrame() {
+long NextFrameNumber() {
     return Time::frameCount() + 1;
 }
 long Now() {
@@ -97,8 +97,8 @@ bool Held(const Press& p, long frame) {
 
 void PressIn(std::map<int, Press>& map, int key) {
     Press& p = map[key];
-    if (Held(p, NextFrame()) && p.up == kNever) return;
-    p.down = NextFrame();
+    if (Held(p, NextFrameNumber()) && p.up == kNever) return;
+    p.down = NextFrameNumber();
     p.up = kNever;
 }
 
@@ -106,7 +106,7 @@ void ReleaseIn(std::map<int, Press>& map, int key) {
     Press& p = map[key];
     if (p.down == kNever || p.up != kNever) return;
     // A press and release between the same two frames: down shows one frame, up the next.
-    p.up = std::max(NextFrame(), p.down + 1);
+    p.up = std::max(NextFrameNumber(), p.down + 1);
 }
 
 }  // namespace
@@ -168,7 +168,7 @@ int Input::BeginTouch(std::int64_t source, Vector2 position) {
     record.source = source;
     record.fingerId = id;
     record.position = record.previous = position;
-    record.began = NextFrame();
+    record.began = NextFrameNumber();
     S().touches.push_back(record);
     return id;
 }
@@ -176,16 +176,16 @@ int Input::BeginTouch(std::int64_t source, Vector2 position) {
 void Input::MoveTouch(std::int64_t source, Vector2 position) {
     TouchRecord* t = Find(source);
     if (!t) return;
-    if (t->moved != NextFrame()) t->previous = t->position;
+    if (t->moved != NextFrameNumber()) t->previous = t->position;
     t->position = position;
-    t->moved = NextFrame();
+    t->moved = NextFrameNumber();
 }
 
 void Input::EndTouch(std::int64_t source, Vector2 position, bool canceled) {
     TouchRecord* t = Find(source);
     if (!t) return;
     if (!(position == t->position)) MoveTouch(source, position);
-    t->ended = std::max(NextFrame(), t->began + 1);
+    t->ended = std::max(NextFrameNumber(), t->began + 1);
     t->canceled = canceled;
 }
 
@@ -215,7 +215,7 @@ std::string Input::inputString() {
 }
 
 void Input::TypeText(std::string_view utf8) {
-    if (!utf8.empty()) S().typed.emplace_back(NextFrame(), std::string(utf8));
+    if (!utf8.empty()) S().typed.emplace_back(NextFrameNumber(), std::string(utf8));
 }
 
 void Input::ResetForTests() {

@@ -24,7 +24,7 @@ using capacity_tables::Pair;
 // The tap drop kind of a drop-item lottery row.
 constexpr int DropItemKindTapItem = 2;
 
-const MasterDataManager* Master() {
+const MasterDataManager* MasterOrNull() {
     return MasterDataManager::Instance();
 }
 
@@ -39,8 +39,8 @@ bool AreaListHas(IngameManagerBase::QuestAreaResourceList areas, int questId, in
 std::vector<Kind> IngameManagerBase::DeckTapSkillKinds(Decks decks) {
     std::vector<Kind> kinds;
     for (const InitialPlayerParamNetworkObject& slot : decks) {
-        if (slot.IsEmpty() || !Master()) continue;
-        const KorvoMasterData::MasterCharacter* character = Master()->GetCharacter(slot.CharacterId);
+        if (slot.IsEmpty() || !MasterOrNull()) continue;
+        const KorvoMasterData::MasterCharacter* character = MasterOrNull()->GetCharacter(slot.CharacterId);
         if (character && character->TapSkillId() != Kind::None) kinds.push_back(character->TapSkillId());
     }
     return kinds;
@@ -48,7 +48,7 @@ std::vector<Kind> IngameManagerBase::DeckTapSkillKinds(Decks decks) {
 
 std::vector<Kind> IngameManagerBase::QuestTapItemKinds(QuestAreaResourceList areas) {
     std::vector<Kind> kinds;
-    const MasterDataManager* master = Master();
+    const MasterDataManager* master = MasterOrNull();
     if (!master) return kinds;
     for (const KorvoMasterData::MasterQuestAreaResource* area : areas)
         for (const KorvoMasterData::MasterTapItemLottery* lottery :

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr const char* kTag = "[InGameQuestFlow] ";
+constexpr const char* kInGameQuestFlowTag = "[InGameQuestFlow] ";
 
 // The catalogue piece of the kind on the GameNotice canvas (local placement kept), as its
 // component; null when it cannot be made.
@@ -128,7 +128,7 @@ MapObject* InGameQuestFlow::CurrentMap() const {
 engine::Task<void> InGameQuestFlow::QuestOpeningAsync(engine::CancellationToken token) {
     if (!MapManager::Instance()) throw std::logic_error("the quest flow needs a MapManager");
     const int areaId = currentAreaId_;
-    engine::Debug::Log(kTag + std::string("Opening area ") + std::to_string(areaId));
+    engine::Debug::Log(kInGameQuestFlowTag + std::string("Opening area ") + std::to_string(areaId));
     co_await WaitForMultiPlayersAsync(token);
     co_await ChangeMapAsync(token);
     co_await engine::WaitUntil(
@@ -236,8 +236,8 @@ engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken to
                                            engine::PlayerLoopTiming::FixedUpdate, token);
             PlayOneShotCommonSound(KorvoAudioDefinition::InGameCommonSound::Kind::WaveStart);
             map->StartWaveBattle();
-            engine::Debug::Log(kTag + std::string("Wave ") + std::to_string(map->GetCurrentWave()) +
-                               " started");
+            engine::Debug::Log(kInGameQuestFlowTag + std::string("Wave ") +
+                               std::to_string(map->GetCurrentWave()) + " started");
             ShowWaveNotice(*map);
         }
         PlayWaveStartVoice(*map);

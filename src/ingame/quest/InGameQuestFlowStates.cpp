@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kTag = "[InGameQuestFlow] ";
+constexpr const char* kInGameQuestFlowStatesTag = "[InGameQuestFlow] ";
 const engine::Vector3 kCameraFocusOffset(0.0f, 1.5f, 0.0f);
 
 const char* GameOverStatusName(InGameQuestFlow::GameOverStatus status) {
@@ -78,7 +78,8 @@ void InGameQuestFlow::AreaClearState::Enter() {
     phase_ = Phase::Start;
     timer_ = 0.0f;
     InGameQuestFlow& flow = Context();
-    engine::Debug::Log(kTag + std::string("Area ") + std::to_string(flow.currentAreaId_) + " clear");
+    engine::Debug::Log(kInGameQuestFlowStatesTag + std::string("Area ") +
+                       std::to_string(flow.currentAreaId_) + " clear");
     flow.StopInGameBgm();
     IngameManager* ingame = IngameManager::Instance();
     if (ingame) ingame->AnalysisCollector().RegisterAreaClearTime(flow.currentAreaId_);
@@ -158,7 +159,7 @@ void InGameQuestFlow::AreaClearState::Update() {
 }
 
 void InGameQuestFlow::QuestClearState::Enter() {
-    engine::Debug::Log(kTag + std::string("Quest clear"));
+    engine::Debug::Log(kInGameQuestFlowStatesTag + std::string("Quest clear"));
     StopSkillProcessers();
     InGameQuestFlow& flow = Context();
     flow.GameClearAsync(flow.GetCancellationTokenOnDestroy()).Forget();
@@ -166,7 +167,8 @@ void InGameQuestFlow::QuestClearState::Enter() {
 
 void InGameQuestFlow::GameOverState::Enter() {
     InGameQuestFlow& flow = Context();
-    engine::Debug::Log(kTag + std::string("Game over (") + GameOverStatusName(flow.gameOverStatus_) + ")");
+    engine::Debug::Log(kInGameQuestFlowStatesTag + std::string("Game over (") +
+                       GameOverStatusName(flow.gameOverStatus_) + ")");
     StopSkillProcessers();
     const engine::CancellationToken token = flow.GetCancellationTokenOnDestroy();
     switch (flow.gameOverStatus_) {

@@ -45,7 +45,7 @@ using Kind = IngameManagerBase::LoadedObjects;
 
 namespace {
 
-constexpr const char* kTag = "[IngameManager] ";
+constexpr const char* kIngameManagerTag = "[IngameManager] ";
 // The HUD and map steps wait this long for their managers.
 constexpr float kManagerWaitSeconds = 10.0f;
 constexpr const char* kVirtualStickPath = "UI/VirtualStick";
@@ -135,8 +135,8 @@ void IngameManager::SetProgressTarget(float rate, const char* step) {
     if (progressBar_) progressBar_->TargetRate = rate;
     char target[8];
     std::snprintf(target, sizeof target, "%.1f", rate);
-    engine::Debug::Log(kTag + std::string("Quest ") + std::to_string(startQuestId) + " start " + target +
-                       ": " + step);
+    engine::Debug::Log(kIngameManagerTag + std::string("Quest ") + std::to_string(startQuestId) + " start " +
+                       target + ": " + step);
 }
 
 void IngameManager::SetIngameRandomSeed(std::uint32_t seed) {
@@ -157,7 +157,7 @@ IngameRescueNoticeUI* IngameManager::RescueNoticeUI() const {
 void IngameManager::FailStart(const std::string& reason) {
     startFailed_ = true;
     const std::string message = "Quest " + std::to_string(startQuestId) + " not started: " + reason;
-    engine::Debug::LogError(kTag + message);
+    engine::Debug::LogError(kIngameManagerTag + message);
     ExceptionHandler<KorvoCriticalException>::Publish(QuestStartFailedException(message));
 }
 
@@ -278,14 +278,15 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
     if (IIngameSceneServices* services = Services()) co_await services->CloseLoadingAsync(false);
     phase = Phase::RunningIngame;
     runningFrame_ = engine::Time::frameCount();
-    engine::Debug::Log(kTag + std::string("Quest ") + std::to_string(startQuestId) + " running at frame " +
-                       std::to_string(runningFrame_) + " (seed " + std::to_string(ingameRandomSeed) + ", " +
-                       std::to_string(areaList_.size()) + " areas, enemies " + (enableEnemy ? "on" : "off") +
-                       ")");
+    engine::Debug::Log(kIngameManagerTag + std::string("Quest ") + std::to_string(startQuestId) +
+                       " running at frame " + std::to_string(runningFrame_) + " (seed " +
+                       std::to_string(ingameRandomSeed) + ", " + std::to_string(areaList_.size()) +
+                       " areas, enemies " + (enableEnemy ? "on" : "off") + ")");
 }
 
 void IngameManager::LogQuestLoaded(const MapManager& maps) const {
-    std::string line = kTag + std::string("Quest ") + std::to_string(startQuestId) + " loaded: map";
+    std::string line =
+        kIngameManagerTag + std::string("Quest ") + std::to_string(startQuestId) + " loaded: map";
     for (const int id : maps.GetMapIds())
         line += " " + std::to_string(id);
     line += ", enemy kinds";
@@ -312,7 +313,8 @@ engine::Task<void> IngameManager::WaitForManagersAsync(const char* step,
                 if (logVerbatimErrors)
                     engine::Debug::LogError(name);
                 else
-                    engine::Debug::LogWarning(kTag + std::string("The ") + step + " step waits for " + name);
+                    engine::Debug::LogWarning(kIngameManagerTag + std::string("The ") + step +
+                                              " step waits for " + name);
                 logged.push_back(name);
             }
         if (engine::Time::realtimeSinceStartupAsDouble() > deadline) {
@@ -419,7 +421,7 @@ engine::Task<void> IngameManager::InitializeEnemiesAsync() {
         if (IsLoaded(lent.kind))
             Pool()->RegisterAttackPool(lent.kind, lent.defaultCount);
         else
-            engine::Debug::LogWarning(kTag + std::string("No template of ") + NameOf(lent.kind) +
+            engine::Debug::LogWarning(kIngameManagerTag + std::string("No template of ") + NameOf(lent.kind) +
                                       " is loaded; the monsters make each one they lend");
     }
 }

@@ -7,15 +7,15 @@
 
 namespace {
 
-using Dict = ReactiveOrderedDictionary<std::string, int>;
+using ReactiveDict = ReactiveOrderedDictionary<std::string, int>;
 
-std::vector<std::string> KeysOf(const Dict& dict) {
+std::vector<std::string> KeysOf(const ReactiveDict& dict) {
     auto keys = dict.Keys();
     return {keys.begin(), keys.end()};
 }
 
 TEST(ReactiveOrderedDictionaryTest, AReplacedEntryTakesItsPredecessorsPlaceWithOneRemovalAndOneAddition) {
-    Dict dict;
+    ReactiveDict dict;
     dict.Add("A", 1);
     dict.Add("B", 2);
     dict.Add("C", 3);
@@ -31,7 +31,7 @@ TEST(ReactiveOrderedDictionaryTest, AReplacedEntryTakesItsPredecessorsPlaceWithO
 
     EXPECT_EQ(events, (std::vector<std::string>{"-B", "+D"}));
     EXPECT_EQ(KeysOf(dict), (std::vector<std::string>{"A", "D", "C"}));
-    EXPECT_EQ(dict.GetValueWithOrder("D"), (Dict::ValueWithOrder{5, 1}));
+    EXPECT_EQ(dict.GetValueWithOrder("D"), (ReactiveDict::ValueWithOrder{5, 1}));
 
     dict.Clear();
     dict.Add("E", 0);
@@ -39,7 +39,7 @@ TEST(ReactiveOrderedDictionaryTest, AReplacedEntryTakesItsPredecessorsPlaceWithO
 }
 
 TEST(ReactiveOrderedDictionaryTest, ReadsTakenBeforeAChangeKeepTheOldContent) {
-    Dict dict;
+    ReactiveDict dict;
     dict.Add("A", 1);
     dict.Add("B", 2);
     auto readOnly = dict.ToReadOnly();
@@ -64,37 +64,37 @@ TEST(ReactiveOrderedDictionaryTest, ReadsTakenBeforeAChangeKeepTheOldContent) {
 }
 
 // Overrides the overridable slots to see which calls go through them.
-class TracingDictionary : public Dict {
+class TracingDictionary : public ReactiveDict {
   public:
     std::vector<std::string> calls;
 
     void Add(const std::string& key, int value) override {
         calls.push_back("Add " + key);
-        Dict::Add(key, value * 100);
+        ReactiveDict::Add(key, value * 100);
     }
     void Set(const std::string& key, int value) override {
         calls.push_back("Set " + key);
-        Dict::Set(key, value);
+        ReactiveDict::Set(key, value);
     }
     const int& Get(const std::string& key) const override {
         ++reads;
-        return Dict::Get(key);
+        return ReactiveDict::Get(key);
     }
     ValueCollection Values() const override {
         ++reads;
-        return Dict::Values();
+        return ReactiveDict::Values();
     }
-    using Dict::Add;
+    using ReactiveDict::Add;
 
     mutable int reads = 0;
 };
 
 TEST(ReactiveOrderedDictionaryTest, WritingANewKeyGoesThroughTheOverridableAdd) {
     TracingDictionary tracing;
-    Dict& dict = tracing;
+    ReactiveDict& dict = tracing;
     dict.Set("A", 1);
     dict.Set("A", 2);
-    dict.Add(Dict::KeyValuePair{"B", 3});
+    dict.Add(ReactiveDict::KeyValuePair{"B", 3});
     EXPECT_EQ(tracing.calls, (std::vector<std::string>{"Set A", "Add A", "Set A"}))
         << "Add(pair) is not one of the overridable forms";
     EXPECT_EQ(dict.Get("A"), 2);

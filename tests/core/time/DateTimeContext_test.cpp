@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 
+#include "core/time/support/CalendarDates.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/PlayerLoop.h"
 
@@ -13,14 +14,8 @@ namespace {
 using namespace std::chrono;
 using namespace std::chrono_literals;
 
-JstDateTime Jst(int y, unsigned mo, unsigned d, int h, int mi, int s) {
-    return JstDateTime(
-        (local_days{year{y} / month{mo} / day{d}} + hours{h} + minutes{mi} + seconds{s}).time_since_epoch());
-}
-
-UtcDateTime Utc(int y, unsigned mo, unsigned d, int h, int mi, int s) {
-    return UtcDateTime(sys_days{year{y} / month{mo} / day{d}} + hours{h} + minutes{mi} + seconds{s});
-}
+using timetest::Jst;
+using timetest::Utc;
 
 class DateTimeContextTest : public ::testing::Test {
   protected:

@@ -15,6 +15,7 @@
 #include "core/errors/ExceptionHandler.h"
 #include "core/errors/KorvoCriticalException.h"
 #include "core/time/DateTimeContext.h"
+#include "core/time/support/CalendarDates.h"
 
 namespace {
 
@@ -22,14 +23,8 @@ using namespace std::chrono;
 using namespace std::chrono_literals;
 using Hub = ExceptionHandler<KorvoCriticalException>;
 
-JstDateTime Jst(int y, unsigned mo, unsigned d, int h, int mi, int s) {
-    return JstDateTime(
-        (local_days{year{y} / month{mo} / day{d}} + hours{h} + minutes{mi} + seconds{s}).time_since_epoch());
-}
-
-UtcDateTime Utc(int y, unsigned mo, unsigned d, int h, int mi, int s) {
-    return UtcDateTime(sys_days{year{y} / month{mo} / day{d}} + hours{h} + minutes{mi} + seconds{s});
-}
+using timetest::Jst;
+using timetest::Utc;
 
 LocalDateTime Local(int y, unsigned mo, unsigned d, int h, int mi, int s) {
     return LocalDateTime(local_days{year{y} / month{mo} / day{d}} + hours{h} + minutes{mi} + seconds{s});

@@ -15,13 +15,13 @@ using ::testing::IsEmpty;
 namespace {
 
 constexpr int kShared = 1;  // A -> B in A's own table, any state -> C
-constexpr int kToB = 2;     // any state -> B
+constexpr int kAnyToB = 2;  // any state -> B
 constexpr int kUnknown = 99;
 
 void AddTransitions(Machine& machine) {
     machine.AddTransition<StateA, StateB>(kShared);
     machine.AddAnyTransition<StateC>(kShared);
-    machine.AddAnyTransition<StateB>(kToB);
+    machine.AddAnyTransition<StateB>(kAnyToB);
 }
 
 template <class TStart>
@@ -53,7 +53,7 @@ TEST(StateMachinePrecedenceTest, TheCurrentStatesOwnTransitionWinsOverAnAnyState
         {"A has its own transition", &StartIn<StateA>, kShared, {"A.Update", "A.Exit", "B.Enter"}},
         {"B falls back to any state", &StartIn<StateB>, kShared, {"B.Update", "B.Exit", "C.Enter"}},
         {"C re-enters itself", &StartIn<StateC>, kShared, {"C.Update", "C.Exit", "C.Enter"}},
-        {"any state from A", &StartIn<StateA>, kToB, {"A.Update", "A.Exit", "B.Enter"}},
+        {"any state from A", &StartIn<StateA>, kAnyToB, {"A.Update", "A.Exit", "B.Enter"}},
     };
     for (const PrecedenceCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,7 +71,7 @@ TEST(StateMachinePrecedenceTest, TheCurrentStatesOwnTransitionWinsOverAnAnyState
 TEST_F(StateMachineEventsTest, RefusedEventsReturnFalseAndLeaveNothingPending) {
     // Before the first update nothing is current.
     machine.SetStartState<StateA>();
-    EXPECT_FALSE(machine.SendEvent(kToB));
+    EXPECT_FALSE(machine.SendEvent(kAnyToB));
     EXPECT_FALSE(machine.HasPendingTransition());
     machine.Update();
     flow.log.clear();
@@ -80,8 +80,8 @@ TEST_F(StateMachineEventsTest, RefusedEventsReturnFalseAndLeaveNothingPending) {
     EXPECT_FALSE(machine.HasPendingTransition());
     EXPECT_THAT(flow.guardCalls, IsEmpty()) << "guards are asked only about matching events";
 
-    flow.refusedEvents.insert({'A', kToB});
-    EXPECT_FALSE(machine.SendEvent(kToB)) << "refused by A's GuardEvent";
+    flow.refusedEvents.insert({'A', kAnyToB});
+    EXPECT_FALSE(machine.SendEvent(kAnyToB)) << "refused by A's GuardEvent";
     EXPECT_THAT(flow.guardCalls, ElementsAre("A 2"));
     EXPECT_FALSE(machine.HasPendingTransition());
 
@@ -94,13 +94,13 @@ TEST_F(StateMachineEventsTest, WhileATransitionIsPendingFurtherEventsAreRefusedU
     StartIn<StateA>(machine, flow);
     EXPECT_FALSE(machine.AllowRetransition());
     EXPECT_TRUE(machine.SendEvent(kShared));
-    EXPECT_FALSE(machine.SendEvent(kToB));
+    EXPECT_FALSE(machine.SendEvent(kAnyToB));
     machine.Update();
     EXPECT_TRUE(machine.IsCurrentState<StateB>()) << "the first event stays pending";
 
     machine.SetAllowRetransition(true);
     EXPECT_TRUE(machine.SendEvent(kShared));  // B -> C (any state)
-    EXPECT_TRUE(machine.SendEvent(kToB));     // replaces it: B re-enters
+    EXPECT_TRUE(machine.SendEvent(kAnyToB));  // replaces it: B re-enters
     flow.log.clear();
     machine.Update();
     EXPECT_THAT(flow.log, ElementsAre("B.Update", "B.Exit", "B.Enter"));
@@ -110,7 +110,7 @@ TEST_F(StateMachineEventsTest, AnEventSentInsideUpdateAfterAnOutsideEventIsRefus
     StartIn<StateA>(machine, flow);
     std::vector<bool> results;
     flow.hooks["A.Update"] = [&](Machine& m) { results.push_back(m.SendEvent(kShared)); };
-    EXPECT_TRUE(machine.SendEvent(kToB));
+    EXPECT_TRUE(machine.SendEvent(kAnyToB));
     machine.Update();
     EXPECT_THAT(results, ElementsAre(false));
     EXPECT_TRUE(machine.IsCurrentState<StateB>());
@@ -122,7 +122,7 @@ TEST_F(StateMachineEventsTest, SendEventAndPopStateThrowWhileAStateExits) {
     std::vector<std::string> refused;
     flow.hooks["A.Exit"] = [&](Machine& m) {
         try {
-            m.SendEvent(kToB);
+            m.SendEvent(kAnyToB);
         } catch (const std::logic_error&) {
             refused.push_back("SendEvent");
         }
@@ -141,7 +141,7 @@ TEST_F(StateMachineEventsTest, SendEventAndPopStateThrowWhileAStateExits) {
 
     // Uncaught, the refusal reaches the caller of Update.
     flow.hooks["B.Exit"] = [](Machine& m) { m.SendEvent(kShared); };
-    machine.SendEvent(kToB);
+    machine.SendEvent(kAnyToB);
     EXPECT_THROW(machine.Update(), std::logic_error);
 }
 

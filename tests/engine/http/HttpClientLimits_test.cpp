@@ -18,7 +18,7 @@ using engine::HttpResult;
 using testsupport::HttpTestServer;
 
 // Counts the bytes streamed to it.
-class CountingHandler : public engine::DownloadHandler {
+class ByteCountingHandler : public engine::DownloadHandler {
   public:
     bool OnData(std::span<const std::byte> data) override {
         received += data.size();
@@ -53,7 +53,7 @@ TEST_P(HttpClientBodyLimit, AKeptBodyBeyondTheLimitEndsTheRequestAndIsDropped) {
     HttpRequest request;
     request.url = server.Url(c.path);
     request.maxBodyBytes = c.maxBodyBytes;
-    auto handler = std::make_shared<CountingHandler>();
+    auto handler = std::make_shared<ByteCountingHandler>();
     if (c.toHandler) request.downloadHandler = handler;
 
     std::optional<HttpResponse> response;

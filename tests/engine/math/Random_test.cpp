@@ -88,15 +88,15 @@ TEST(Random, TheWholeIntRangeGivesNegativeAndPositiveValues) {
     EXPECT_GT(positive, 400);
 }
 
-struct FloatCase {
+struct FloatRange {
     float min;
     float max;
 };
 
-class RandomFloatRange : public testing::TestWithParam<FloatCase> {};
+class RandomFloatRange : public testing::TestWithParam<FloatRange> {};
 
 TEST_P(RandomFloatRange, StaysBetweenItsBounds) {
-    const FloatCase c = GetParam();
+    const FloatRange c = GetParam();
     const float lowest = std::min(c.min, c.max);
     const float highest = std::max(c.min, c.max);
     Random::InitState(3);
@@ -115,8 +115,8 @@ TEST_P(RandomFloatRange, StaysBetweenItsBounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RandomFloatRange,
-                         testing::Values(FloatCase{0, 1}, FloatCase{-5, 5}, FloatCase{0.1f, 0.7f},
-                                         FloatCase{0, 360}, FloatCase{3, -1}, FloatCase{2, 2}));
+                         testing::Values(FloatRange{0, 1}, FloatRange{-5, 5}, FloatRange{0.1f, 0.7f},
+                                         FloatRange{0, 360}, FloatRange{3, -1}, FloatRange{2, 2}));
 
 // Seeds whose first draw lands on the last and the first step of the grid.
 constexpr int kSeedOfTheTopStep = 2168589;

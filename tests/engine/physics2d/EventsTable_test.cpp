@@ -16,12 +16,12 @@
 using namespace engine;
 using physicstest::ContactJournal;
 using physicstest::ContactProbe;
+using physicstest::kEnemy;
+using physicstest::kWall;
 using Entries = std::vector<std::string>;
 
 namespace {
 
-constexpr int kEnemy = 6;
-constexpr int kWall = 8;
 constexpr int kZone = 9;
 constexpr int kBullet = 11;
 

@@ -11,12 +11,12 @@
 using namespace engine;
 using physicstest::ContactJournal;
 using physicstest::ContactProbe;
+using physicstest::kWall;
 
 namespace {
 
-constexpr int kBullet = 29;
+constexpr int kIncludingBullet = 29;
 constexpr int kBarrier = 19;
-constexpr int kWall = 8;
 
 class IncludeLayersTest : public physicstest::PhysicsTest {
   protected:
@@ -47,7 +47,7 @@ TEST_F(IncludeLayersTest, EitherSidesMaskNamingTheOthersLayerLetsThemMeet) {
     const Case cases[] = {
         {"no masks", 0, 0, false, true, 0},
         {"bullet names the barrier", 1u << kBarrier, 0, false, true, 1},
-        {"zone names the bullet", 0, 1u << kBullet, false, true, 1},
+        {"zone names the bullet", 0, 1u << kIncludingBullet, false, true, 1},
         {"bullet names another layer", 1u << kWall, 0, false, true, 0},
         {"two triggers", 1u << kBarrier, 0, true, true, 1},
         {"two triggers, no masks", 0, 0, true, true, 0},
@@ -57,12 +57,12 @@ TEST_F(IncludeLayersTest, EitherSidesMaskNamingTheOthersLayerLetsThemMeet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         journal.Clear();
-        Physics2D::IgnoreLayerCollision(kBullet, kBarrier);
+        Physics2D::IgnoreLayerCollision(kIncludingBullet, kBarrier);
         GameObject* zone = Place("zone", {0.0f, 0.0f}, kBarrier);
         Body(zone, RigidbodyType2D::Kinematic);
         Box(zone, {2.0f, 2.0f}, c.zoneTrigger)->SetIncludeLayers(c.zoneInclude);
         zone->AddComponent<ContactProbe>(&journal, "zone");
-        GameObject* bullet = Place("bullet", {0.0f, 0.0f}, kBullet);
+        GameObject* bullet = Place("bullet", {0.0f, 0.0f}, kIncludingBullet);
         Body(bullet);
         Circle(bullet, 0.25f, c.bulletTrigger)->SetIncludeLayers(c.bulletInclude);
         Frames(2);
@@ -75,11 +75,11 @@ TEST_F(IncludeLayersTest, EitherSidesMaskNamingTheOthersLayerLetsThemMeet) {
 }
 
 TEST_F(IncludeLayersTest, ClearingTheMaskEndsTheContactAtTheNextStep) {
-    Physics2D::IgnoreLayerCollision(kBullet, kBarrier);
+    Physics2D::IgnoreLayerCollision(kIncludingBullet, kBarrier);
     GameObject* zone = Place("zone", {0.0f, 0.0f}, kBarrier);
     Box(zone, {2.0f, 2.0f});
     zone->AddComponent<ContactProbe>(&journal, "zone");
-    GameObject* bullet = Place("bullet", {0.0f, 0.0f}, kBullet);
+    GameObject* bullet = Place("bullet", {0.0f, 0.0f}, kIncludingBullet);
     Body(bullet);
     CircleCollider2D* circle = Circle(bullet, 0.25f, true);
     circle->SetIncludeLayers(1u << kBarrier);

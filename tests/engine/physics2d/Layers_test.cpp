@@ -8,12 +8,12 @@
 using namespace engine;
 using physicstest::ContactJournal;
 using physicstest::ContactProbe;
+using physicstest::kEnemy;
+using physicstest::kWall;
 using Entries = std::vector<std::string>;
 
 namespace {
 
-constexpr int kEnemy = 6;
-constexpr int kWall = 8;
 constexpr int kPlayerBullet = 11;
 
 // A trigger bullet resting on a static zone: they overlap from the start.

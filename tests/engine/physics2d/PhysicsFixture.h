@@ -13,6 +13,10 @@
 
 namespace physicstest {
 
+// The layers the tests put enemies and walls on.
+inline constexpr int kEnemy = 6;
+inline constexpr int kWall = 8;
+
 class PhysicsTest : public looptest::LoopTest {
   protected:
     void SetUp() override {

@@ -6,10 +6,10 @@
 
 using namespace engine;
 
-namespace {
+using physicstest::kEnemy;
+using physicstest::kWall;
 
-constexpr int kWall = 8;
-constexpr int kEnemy = 6;
+namespace {
 
 class QueryTest : public physicstest::PhysicsTest {};
 

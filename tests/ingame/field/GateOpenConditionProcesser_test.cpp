@@ -12,7 +12,7 @@
 namespace {
 
 using Status = GateOpenConditionProcesser::Status;
-using Kind = GateOpenConditionProcesser::Condition::Kind;
+using ConditionKind = GateOpenConditionProcesser::Condition::Kind;
 
 // Kills per (wave, enemy) and whole seconds of the progress clock, set by the test.
 struct Counts : IWaveConditionCounts {
@@ -89,7 +89,7 @@ TEST_F(Conditions, OnlyKillsOfTheCountedWaveCount) {
 TEST_F(Conditions, LichTimerWinsOverSurvivalWhereverItStands) {
     for (const char* text : {"L:180/T:60", "T:60/L:180", "T:60|L:180/E900:1"}) {
         const auto waves = GateOpenConditionProcesser::ParseConditionText(text, 1);
-        EXPECT_EQ(waves.at(1).PrimaryTimerKind, Kind::LichAppearTime) << text;
+        EXPECT_EQ(waves.at(1).PrimaryTimerKind, ConditionKind::LichAppearTime) << text;
         EXPECT_EQ(waves.at(1).timeLimitSecond, 180) << text;
     }
     const auto lastT = GateOpenConditionProcesser::ParseConditionText("T:30|T:90", 1);
@@ -212,15 +212,15 @@ TEST(ConditionText, PartsBeyondTheWavesAndBlanksAreIgnored) {
     ASSERT_EQ(first.GetCountORCondition(), 2);
     EXPECT_EQ(first.GetListORCondition(0)[0].TargetId, 102);
     EXPECT_EQ(first.GetListORCondition(0)[0].NeedCount, 8);
-    EXPECT_EQ(first.GetListORCondition(1)[0].ConditionKind, Kind::SurvivalTime);
+    EXPECT_EQ(first.GetListORCondition(1)[0].ConditionKind, ConditionKind::SurvivalTime);
     EXPECT_TRUE(first.IsExistIndicativeCondition(0));
     EXPECT_FALSE(first.IsExistIndicativeCondition(1));
     EXPECT_FALSE(first.IsExistIndicativeCondition(2));
-    EXPECT_EQ(waves.at(2).GetListORCondition(0)[1].ConditionKind, Kind::GameOverTime);
+    EXPECT_EQ(waves.at(2).GetListORCondition(0)[1].ConditionKind, ConditionKind::GameOverTime);
     // An unknown letter is a condition of no kind.
     EXPECT_EQ(
         GateOpenConditionProcesser::ParseConditionText("X:4", 1).at(1).GetListORCondition(0)[0].ConditionKind,
-        Kind::None);
+        ConditionKind::None);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ using Type = CriticalErrorPopup::PopupType;
 
 namespace {
 
-std::string Out(const std::string& key) {
+std::string OutGameText(const std::string& key) {
     return GameTextStringExtensions::GetOutGameLocalizedString(key);
 }
 
@@ -46,18 +46,19 @@ TEST_F(SystemPopupsTest, TheCriticalErrorShowsTheTextsOfItsTypeInFront) {
         std::string description;
     };
     const std::vector<Case> cases = {
-        {Type::ApiError, "KEY_ERROR_TITLE", Out("KEY_ERROR_LABEL") + "\n" + Out("KEY_FORCE_TITLE_LABEL")},
-        {Type::ChangedDateError, "KEY_ERROR_TITLE", Out("KEY_CHANGED_DATE_ERROR_LABEL")},
+        {Type::ApiError, "KEY_ERROR_TITLE",
+         OutGameText("KEY_ERROR_LABEL") + "\n" + OutGameText("KEY_FORCE_TITLE_LABEL")},
+        {Type::ChangedDateError, "KEY_ERROR_TITLE", OutGameText("KEY_CHANGED_DATE_ERROR_LABEL")},
         {Type::ApplicationVersion, "KEY_APPLICATION_VERSION_ERROR_TITLE",
-         Out("KEY_APPLICATION_VERSION_ERROR_MESSAGE")},
+         OutGameText("KEY_APPLICATION_VERSION_ERROR_MESSAGE")},
         {Type::MasterDataVersion, "KEY_ERROR_TITLE",
-         Out("KEY_LATEST_VERSION_LABEL") + "\n" + Out("KEY_FORCE_TITLE_LABEL")},
+         OutGameText("KEY_LATEST_VERSION_LABEL") + "\n" + OutGameText("KEY_FORCE_TITLE_LABEL")},
         {Type::RemoteAssetsVersion, "KEY_ERROR_TITLE",
-         Out("KEY_LATEST_VERSION_LABEL") + "\n" + Out("KEY_FORCE_TITLE_LABEL")},
-        {Type::PlayerBAN, "KEY_PLAYER_BANNED_TITLE", Out("KEY_PLAYER_BANNED")},
+         OutGameText("KEY_LATEST_VERSION_LABEL") + "\n" + OutGameText("KEY_FORCE_TITLE_LABEL")},
+        {Type::PlayerBAN, "KEY_PLAYER_BANNED_TITLE", OutGameText("KEY_PLAYER_BANNED")},
         {Type::FetchableDownload, "KEY_ERROR_TITLE",
-         Out("KEY_FETCHABLE_DOWNLOAD_ERROR_LABEL") + "\n" + Out("KEY_FORCE_TITLE_LABEL")},
-        {Type::Other, "KEY_ERROR_TITLE", Out("KEY_OTHER_ERROR_KEY")},
+         OutGameText("KEY_FETCHABLE_DOWNLOAD_ERROR_LABEL") + "\n" + OutGameText("KEY_FORCE_TITLE_LABEL")},
+        {Type::Other, "KEY_ERROR_TITLE", OutGameText("KEY_OTHER_ERROR_KEY")},
         {Type::None, "", ""},
         {static_cast<Type>(12), "", ""},
     };
@@ -66,7 +67,7 @@ TEST_F(SystemPopupsTest, TheCriticalErrorShowsTheTextsOfItsTypeInFront) {
         CriticalErrorPopup* popup = OpenCritical(c.type);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->transform()->parent(), FrontParent());
-        EXPECT_EQ(TextAt(popup, "Frame/Title"), c.title.empty() ? "" : Out(c.title));
+        EXPECT_EQ(TextAt(popup, "Frame/Title"), c.title.empty() ? "" : OutGameText(c.title));
         // Developer builds add the opener's error text below the type's description.
         const std::string shown = !kDeveloperBuild        ? c.description
                                   : c.description.empty() ? std::string("error text")

@@ -9,7 +9,7 @@
 namespace {
 
 // rot(angle)(0, r) about the view axis, counter-clockwise.
-engine::Vector3 Rotated(float angle, float r) {
+engine::Vector3 RotatedOnView(float angle, float r) {
     const engine::Vector3 d = MathMisc::AngleToDirection(angle + 90.0f);
     return engine::Vector3(d.x * r, d.y * r, 0.0f);
 }
@@ -35,13 +35,13 @@ std::vector<engine::Vector3> EnemyAttackTriangleFan::BuildVertices(engine::Vecto
                                                                    float inner, int n, float angle) {
     std::vector<engine::Vector3> vertices(static_cast<std::size_t>(4 * n + 4));
     for (int j = 0; j <= n; ++j) {
-        vertices[2 * j] = centre + Rotated(angle * j, outer);
-        vertices[2 * j + 1] = centre + Rotated(angle * j, inner);
+        vertices[2 * j] = centre + RotatedOnView(angle * j, outer);
+        vertices[2 * j + 1] = centre + RotatedOnView(angle * j, inner);
     }
     for (int k = 0; k <= n; ++k) {
         const float a = 360.0f - angle * n + angle * k;
-        vertices[2 * n + 2 + 2 * k] = centre + Rotated(a, outer);
-        vertices[2 * n + 3 + 2 * k] = centre + Rotated(a, inner);
+        vertices[2 * n + 2 + 2 * k] = centre + RotatedOnView(a, outer);
+        vertices[2 * n + 3 + 2 * k] = centre + RotatedOnView(a, inner);
     }
     return vertices;
 }

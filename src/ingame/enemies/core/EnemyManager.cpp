@@ -51,7 +51,7 @@ struct EnemyManager::Tables {
 
 namespace {
 
-constexpr const char* kTag = "[EnemyManager] ";
+constexpr const char* kEnemyManagerTag = "[EnemyManager] ";
 
 // Indexes the rows by id; a repeated id throws naming the table.
 template <class Row, class Value, class Make>
@@ -116,7 +116,7 @@ void EnemyManager::Update() {
             SetupMasterTables(*master);
         } catch (const std::exception& error) {
             masterSetupFailed = true;
-            engine::Debug::LogError(std::string(kTag) + error.what());
+            engine::Debug::LogError(std::string(kEnemyManagerTag) + error.what());
         }
         return;
     }
@@ -275,8 +275,8 @@ IExpObject* EnemyManager::InstantiateExpObject(MapObject* mapObject, ExpPieceKin
     engine::GameObject* object = pools->GetObject(info.loadedObjectsKind);
     IExpObject* piece = object ? object->GetComponent<IExpObject>() : nullptr;
     if (!piece) {
-        engine::Debug::LogError(std::string(kTag) + "the template of " + NameOf(info.loadedObjectsKind) +
-                                " carries no experience piece");
+        engine::Debug::LogError(std::string(kEnemyManagerTag) + "the template of " +
+                                NameOf(info.loadedObjectsKind) + " carries no experience piece");
         pools->ReleaseObject(info.loadedObjectsKind, object);
         return nullptr;
     }
@@ -367,13 +367,13 @@ void EnemyManager::ValidateZakoRows(const AreaRows& areas, const IEnemyMapDirect
     for (const KorvoMasterData::MasterEnemy* zako : ZakoRowsOf(areas, maps)) {
         const KorvoMasterData::MasterEnemy& row = *zako;
         if (const std::optional<std::string> warning = EnemyZakoProcess::StandStillWarning(row))
-            engine::Debug::LogWarning(kTag + *warning);
+            engine::Debug::LogWarning(kEnemyManagerTag + *warning);
         const KorvoMasterData::MasterEnemyAttack* attack =
             GetEnemyAttackDictionaryByZakoAIKind(row.ZakoAIKind(), row.zako_action_id);
         std::optional<std::string> unmet = EnemyZakoProcess::Check(row, attack);
         if (!unmet && attack) unmet = EnemyAttackObjectTable::CheckWithSubAttacks(*attack);
         if (!unmet) continue;
-        engine::Debug::LogError(kTag + *unmet);
+        engine::Debug::LogError(kEnemyManagerTag + *unmet);
         throw std::runtime_error(*unmet);
     }
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kTag = "[EnemyManager] ";
+constexpr const char* kEnemyManagerPeerQueuesTag = "[EnemyManager] ";
 
 bool IsNetworkPlay() {
     const PlayerManager* players = PlayerManager::Instance();
@@ -49,9 +49,10 @@ int EnemyManager::ReflectEnemyDamageInfos(const std::vector<EnemyDamageInfo>& in
     int applied = 0;
     for (const EnemyDamageInfo& info : infos) {
         if (const char* field = MalformedField(info)) {
-            engine::Debug::LogError(std::string(kTag) + "A received damage record of enemy " +
-                                    std::to_string(info.spawnerId) + "/" + std::to_string(info.enemyId) +
-                                    " has a malformed " + field + "; it is skipped");
+            engine::Debug::LogError(std::string(kEnemyManagerPeerQueuesTag) +
+                                    "A received damage record of enemy " + std::to_string(info.spawnerId) +
+                                    "/" + std::to_string(info.enemyId) + " has a malformed " + field +
+                                    "; it is skipped");
             continue;
         }
         if (info.mapId != map.GetMapId()) continue;
@@ -69,9 +70,10 @@ int EnemyManager::ReflectRPCShieldDamage(const std::vector<EnemyShieldDamageInfo
     int applied = 0;
     for (const EnemyShieldDamageInfo& info : infos) {
         if (const char* field = MalformedField(info)) {
-            engine::Debug::LogError(std::string(kTag) + "A received shield record of enemy " +
-                                    std::to_string(info.spawnerId) + "/" + std::to_string(info.enemyId) +
-                                    " has a malformed " + field + "; it is skipped");
+            engine::Debug::LogError(std::string(kEnemyManagerPeerQueuesTag) +
+                                    "A received shield record of enemy " + std::to_string(info.spawnerId) +
+                                    "/" + std::to_string(info.enemyId) + " has a malformed " + field +
+                                    "; it is skipped");
             continue;
         }
         if (info.mapId != map.GetMapId()) continue;

@@ -50,7 +50,7 @@
 
 namespace {
 
-constexpr const char* kTag = "[EnemyObject] ";
+constexpr const char* kEnemyObjectTag = "[EnemyObject] ";
 
 // Counts the enemy clock (or the action clock) at the enemy's loop point while the action is
 // not paused.
@@ -144,7 +144,7 @@ bool EnemyObject::Setup(const SetupParam& param) {
     try {
         SetupBaseParams(param, wave);
     } catch (const std::out_of_range& error) {
-        engine::Debug::LogError(std::string(kTag) + "Spawner " + std::to_string(param.spawnerId) +
+        engine::Debug::LogError(std::string(kEnemyObjectTag) + "Spawner " + std::to_string(param.spawnerId) +
                                 ", enemy " + std::to_string(param.masterdataEnemyId) + ": " + error.what());
         return false;
     }

@@ -31,7 +31,7 @@ namespace {
 using EnemyType = DamageDefs::Enemy;
 using SkillCategory = KorvoMasterData::MasterSkillEffect::SkillCategory;
 
-constexpr const char* kTag = "[EnemyObject] ";
+constexpr const char* kEnemyObjectDamageTag = "[EnemyObject] ";
 
 Player* PlayerOf(const Skill::LevelParams& levelParams) {
     const ISkillOwner* owner = levelParams.Player();
@@ -111,8 +111,9 @@ void EnemyObject::Damage(const Skill::LevelParams& levelParams, int damage, int 
     if (!hasTypeRow && manager &&
         manager->NoteMissingDamageType(damageType, static_cast<int>(levelParams.SkillKind())))
         engine::Debug::LogError(
-            std::string(kTag) + "The damage type " + std::to_string(static_cast<int>(damageType)) +
-            " of skill kind " + std::to_string(static_cast<int>(levelParams.SkillKind())) +
+            std::string(kEnemyObjectDamageTag) + "The damage type " +
+            std::to_string(static_cast<int>(damageType)) + " of skill kind " +
+            std::to_string(static_cast<int>(levelParams.SkillKind())) +
             " has no row in master_enemy_damage_types: its hits deal damage at rate 1 and "
             "cause no reaction. Add the row.");
 
@@ -198,7 +199,8 @@ void EnemyObject::ReflectRPCDamage(const IDamageExecutor* executor, int damage, 
                 inGameBuffProcesser.AddInGameBuff(executor, skills->GetInGameBuff(inGameBuffId), true,
                                                   nullptr);
             } catch (const std::exception& error) {
-                engine::Debug::LogError(std::string(kTag) + "A received damage record names the buff " +
+                engine::Debug::LogError(std::string(kEnemyObjectDamageTag) +
+                                        "A received damage record names the buff " +
                                         std::to_string(static_cast<int>(inGameBuffId)) + ": " + error.what());
             }
         }

@@ -17,7 +17,7 @@ namespace {
 
 using EnemyType = DamageDefs::Enemy;
 
-constexpr const char* kTag = "[EnemyObject] ";
+constexpr const char* kEnemyObjectDispatchTag = "[EnemyObject] ";
 
 const KorvoMasterData::MasterEnemyDamageType* RowOf(EnemyType type) {
     const EnemyManager* manager = EnemyManager::Instance();
@@ -134,7 +134,7 @@ bool EnemyObject::SetBlowupDamageActionState(int playerId, int attackInstanceUid
     blowUpPlayerId = playerId;
     // The blow-up's processer comes with its reaction; until then the admitted blow-up is dropped.
     if (manager->IsFirstNotice("reaction EnemyBlowUpStateProcesser"))
-        engine::Debug::LogWarning(std::string(kTag) +
+        engine::Debug::LogWarning(std::string(kEnemyObjectDispatchTag) +
                                   "EnemyBlowUpStateProcesser is not built: the reaction is dropped");
     actionByDamageType = referenceActionByDamageType = EnemyType::None;
     return true;

@@ -33,9 +33,7 @@ using AppearAreaType = EnemySpawnerDefs::AppearAreaType;
 using TargetType = EnemySpawnerDefs::TargetType;
 using LoadedObjects = IngameManagerDefs::LoadedObjects;
 
-constexpr int kAppearTypePlayer = 2;
 constexpr int kAppearTypeOtherScrpit = 3;
-constexpr int kCrowdTypeNormalCrowd = 1;
 constexpr int kWarningAppearEnemy = 100540;
 constexpr int kWarningAppearLich = 100550;
 constexpr int kHealPercent = 15;

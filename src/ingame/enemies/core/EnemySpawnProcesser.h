@@ -61,6 +61,9 @@ class EnemySpawnProcesser {
     };
 
     static constexpr int overlapCheckCount = 3;
+    // The spawner row's appear_type around a player and crowd_type of a normal crowd.
+    static constexpr int kAppearTypePlayer = 2;
+    static constexpr int kCrowdTypeNormalCrowd = 1;
 
     // The column of the row that the spawning cannot use, or none: an area, activate, crowd or
     // target type outside its enumeration, num_min_enemy above num_max_enemy, a repeat_count below

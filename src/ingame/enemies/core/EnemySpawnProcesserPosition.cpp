@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kAppearTypePlayer = 2;
-constexpr int kCrowdTypeNormalCrowd = 1;
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 engine::Vector3 CalcCircleAreaPosition(engine::Vector3 center, float angle, float distance) {

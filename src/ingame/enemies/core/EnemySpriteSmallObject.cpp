@@ -16,10 +16,6 @@
 #include "ingame/player/PlayerManager.h"
 #include "masterdata/tables/EnemyTables.h"
 
-namespace {
-constexpr int ActionPhase = static_cast<int>(EnemySpriteSmallObject::Phase::ActionProcess);
-}  // namespace
-
 EnemySpriteSmallObject::EnemySpriteSmallObject() = default;
 EnemySpriteSmallObject::~EnemySpriteSmallObject() = default;
 

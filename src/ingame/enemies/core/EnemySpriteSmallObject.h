@@ -30,6 +30,8 @@ class EnemySpriteSmallObject : public EnemyObject {
         PushUp = 7,
         WaterBarrierAction = 8,
     };
+    // Phase::ActionProcess as the plain number the phase machine keeps.
+    static constexpr int ActionPhase = static_cast<int>(Phase::ActionProcess);
     static constexpr int HitStopPhase = 9;
     static constexpr int FearPhase = 10;
     static constexpr int BittenPhase = 11;

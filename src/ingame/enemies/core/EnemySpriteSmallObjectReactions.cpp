@@ -20,8 +20,7 @@
 
 namespace {
 
-constexpr const char* kTag = "[EnemySpriteSmallObject] ";
-constexpr int ActionPhase = static_cast<int>(EnemySpriteSmallObject::Phase::ActionProcess);
+constexpr const char* kEnemySpriteSmallObjectReactionsTag = "[EnemySpriteSmallObject] ";
 
 const KorvoMasterData::MasterEnemyDamageType* DamageTypeRow(DamageDefs::Enemy type) {
     const EnemyManager* enemies = EnemyManager::Instance();
@@ -94,7 +93,8 @@ void EnemySpriteSmallObject::DropReaction(Reaction reaction) {
     if (EnemyManager* enemies = EnemyManager::Instance();
         enemies &&
         enemies->IsFirstNotice(std::string("reaction ") + EnemyDamageReactionFactory::NameOf(reaction)))
-        engine::Debug::LogWarning(std::string(kTag) + EnemyDamageReactionFactory::NameOf(reaction) +
+        engine::Debug::LogWarning(std::string(kEnemySpriteSmallObjectReactionsTag) +
+                                  EnemyDamageReactionFactory::NameOf(reaction) +
                                   " is not built: the reaction is dropped");
     actionByDamageType = referenceActionByDamageType = DamageDefs::Enemy::None;
     ResetInhaleState();

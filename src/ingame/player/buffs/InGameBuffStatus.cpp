@@ -12,7 +12,7 @@ using Cache = InGameBuffProcesser::CalculatedInGameBuffPrams;
 
 namespace {
 
-IInGameBuffEnemyManager* EnemyManagerOf(const ManagerHolder& holder) {
+IInGameBuffEnemyManager* BuffEnemyManagerOf(const ManagerHolder& holder) {
     return holder.GetAs<IInGameBuffEnemyManager>(ManagerId::EnemyManager);
 }
 
@@ -78,14 +78,14 @@ bool Status::OverrideIfPossible(ExecutorId newExecutor, const MasterInGameBuff& 
 
 void Status::StartBuffEffect() {
     if (nowBuffing) return;
-    if (EnemyManagerOf(*managerHolder) != nullptr)
+    if (BuffEnemyManagerOf(*managerHolder) != nullptr)
         onUpdateEffect->OnUpdateBuffCache(targetObject, Cache::EffectAction::Start, *this, *managerHolder);
     nowBuffing = true;
 }
 
 void Status::StopBuffEffect() {
     if (!nowBuffing) return;
-    if (EnemyManagerOf(*managerHolder) != nullptr)
+    if (BuffEnemyManagerOf(*managerHolder) != nullptr)
         onUpdateEffect->OnUpdateBuffCache(targetObject, Cache::EffectAction::Stop, *this, *managerHolder);
     nowBuffing = false;
 }
@@ -167,7 +167,7 @@ void Cache::OnUpdateBuffCache(IBuffEffectTarget* targetObject, EffectAction effe
         case DetailKind::MarkOfThunder: {
             MarkOfThunder = start;
             IInGameBuffEnemy* enemy = targetObject != nullptr ? targetObject->AsInGameBuffEnemy() : nullptr;
-            IInGameBuffEnemyManager* enemies = EnemyManagerOf(managerHolder);
+            IInGameBuffEnemyManager* enemies = BuffEnemyManagerOf(managerHolder);
             if (enemy != nullptr && enemies != nullptr) {
                 if (start)
                     enemies->MarkOfThunderEnemies().AddEnemy(enemy);

@@ -13,7 +13,7 @@ using Type = Skill::Type;
 
 namespace {
 
-bool Contains(const std::vector<Kind>& kinds, Kind kind) {
+bool HasKind(const std::vector<Kind>& kinds, Kind kind) {
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
@@ -33,7 +33,7 @@ void PlayerSkills::ExtractObtainableSkills(std::vector<Kind>& result) {
         }
     }
     for (const MasterSkill* row : Skills().GetSkillsInOrder()) {
-        if (row->IsEquipment() || row->IsResonanceCartridge() || Contains(tempSkillKindsA, row->Kind()))
+        if (row->IsEquipment() || row->IsResonanceCartridge() || HasKind(tempSkillKindsA, row->Kind()))
             continue;
         tempSkillKindsA.push_back(row->Kind());
     }
@@ -74,7 +74,7 @@ Kind PlayerSkills::SearchImportantSkill(const std::vector<Kind>& skills) const {
     for (Kind kind : skills)
         if (GetSkillData(kind).IsGrowthAttacking() && !HasAttackSkill(kind)) return kind;
     auto offeredAndNotOwned = [&](Kind support) {
-        return support != Kind::None && Contains(skills, support) && GetSkillLevel(support) == 0;
+        return support != Kind::None && HasKind(skills, support) && GetSkillLevel(support) == 0;
     };
     if (currentEquipmentSkillKind != Kind::None) {
         const Kind support = GetSkillData(currentEquipmentSkillKind).NeededEvolutionSkillKind();

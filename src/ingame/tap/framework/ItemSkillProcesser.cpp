@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kTag = "[ItemSkillProcesser] ";
+constexpr const char* kItemSkillProcesserTag = "[ItemSkillProcesser] ";
 
 }  // namespace
 
@@ -89,6 +89,6 @@ void ItemSkillProcesser::ReflectRPCItemSkillCommon(const RPCSkillNetworkObject& 
 
 void ItemSkillProcesser::WarnIgnored(Kind kind, const char* why) {
     if (!warnedKinds_.insert(kind).second) return;
-    engine::Debug::LogWarning(std::string(kTag) + "Kind " + std::to_string(static_cast<int>(kind)) + " " +
-                              why + " (ignored)");
+    engine::Debug::LogWarning(std::string(kItemSkillProcesserTag) + "Kind " +
+                              std::to_string(static_cast<int>(kind)) + " " + why + " (ignored)");
 }

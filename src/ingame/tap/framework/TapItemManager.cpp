@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kTag = "[TapItemManager] ";
+constexpr const char* kTapItemManagerTag = "[TapItemManager] ";
 constexpr std::size_t kTatsumakiCapacity = 32;
 
 int ServerTimeStamp() {
@@ -39,7 +39,7 @@ ItemSkillProcesser* TapItemManager::ProcesserOf(const RPCSkillNetworkObject& rec
     if (!player) {
         TapItemManager* self = Instance();
         if (self && self->warnedPlayerIds.insert(record.PlayerId).second)
-            engine::Debug::LogWarning(std::string(kTag) + "A received item cast of player " +
+            engine::Debug::LogWarning(std::string(kTapItemManagerTag) + "A received item cast of player " +
                                       std::to_string(record.PlayerId) + " names no player (skipped)");
         return nullptr;
     }
@@ -115,7 +115,7 @@ void TapItemManager::Update() {
             } else {
                 // Stays waiting: the battle start times out naming this manager.
                 masterDataRefused = true;
-                engine::Debug::LogError(std::string(kTag) + refusal);
+                engine::Debug::LogError(std::string(kTapItemManagerTag) + refusal);
             }
         }
         return;
@@ -145,7 +145,8 @@ std::string TapItemManager::SetupMasterData() {
 const KorvoMasterData::MasterTapItem& TapItemManager::GetTapItemData(int tapItemId) const {
     const auto found = masterDataTapItemDictionary.find(tapItemId);
     if (found == masterDataTapItemDictionary.end())
-        throw KeyNotFoundException(std::string(kTag) + "no master tap item " + std::to_string(tapItemId));
+        throw KeyNotFoundException(std::string(kTapItemManagerTag) + "no master tap item " +
+                                   std::to_string(tapItemId));
     return *found->second;
 }
 

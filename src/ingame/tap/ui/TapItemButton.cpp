@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr const char* kTag = "[TapItemButton] ";
+constexpr const char* kTapItemButtonTag = "[TapItemButton] ";
 using CommonSound = KorvoAudioDefinition::InGameCommonSound::Kind;
 
 void PlayOneShot(CommonSound kind) {
@@ -116,7 +116,7 @@ void TapItemButton::SetStatus(const PlayerTapItems::Slot& slot) {
         if (phase == Phase::Roulette) {
             PlayOneShot(CommonSound::ItemDrop_Box_RouletteStop);
             lightAplha = 1.0f;
-            engine::Debug::Log(std::string(kTag) + "Slot " + std::to_string(mySlotNumber) +
+            engine::Debug::Log(std::string(kTapItemButtonTag) + "Slot " + std::to_string(mySlotNumber) +
                                " settled: kind " + std::to_string(static_cast<int>(slot.Kind)) + " x " +
                                std::to_string(slot.Num));
         }

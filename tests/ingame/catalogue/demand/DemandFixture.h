@@ -19,6 +19,9 @@ using Kind = IngameManagerDefs::LoadedObjects;
 using Skill = SkillDefs::Kind;
 using Table = IngameManagerBase::CapacityTable;
 
+// The folder of the skill objects' templates.
+inline const std::string kSkillBase(IngameManagerBase::SkillObjectBasePath);
+
 class DemandManager : public IngameManagerBase {};
 
 // Buffs per character id, as the stat engine would give them.

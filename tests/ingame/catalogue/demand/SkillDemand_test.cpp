@@ -11,10 +11,8 @@
 namespace demandtest {
 namespace {
 
-const std::string kBase(IngameManagerBase::SkillObjectBasePath);
-
 std::string PathOf(Kind kind) {
-    return kBase + "/" + std::string(IngameManagerBase::IngameCommonResources()[kind].address);
+    return kSkillBase + "/" + std::string(IngameManagerBase::IngameCommonResources()[kind].address);
 }
 
 // Characters whose learnable attack skills the cases below need.
@@ -34,11 +32,11 @@ TEST_F(SkillDemandTest, AnEmptyDeckNeedsNothingAndLoadsNothing) {
     EXPECT_TRUE(manager->CalcWillUseMainSkillLoadedObject(manager->decks).empty());
     EXPECT_TRUE(manager->CalcWillUseSubSkillLoadedObject(manager->decks).empty());
     EXPECT_TRUE(manager->CalcWillUseResonanceSkillLoadedObject(manager->decks).empty());
-    EXPECT_TRUE(manager->DeckMainSkillObjectPaths(kBase).empty());
-    EXPECT_TRUE(manager->DeckSubSkillObjectPaths(kBase).empty());
-    EXPECT_TRUE(manager->DeckResonanceSkillPaths(kBase).empty());
+    EXPECT_TRUE(manager->DeckMainSkillObjectPaths(kSkillBase).empty());
+    EXPECT_TRUE(manager->DeckSubSkillObjectPaths(kSkillBase).empty());
+    EXPECT_TRUE(manager->DeckResonanceSkillPaths(kSkillBase).empty());
     EXPECT_TRUE(manager->CalcWillUseTapSkillLoadedObject(manager->decks).empty());
-    EXPECT_TRUE(manager->TapSkillObjectPaths(kBase).empty());
+    EXPECT_TRUE(manager->TapSkillObjectPaths(kSkillBase).empty());
     EXPECT_TRUE(manager->CalcWillUseEquipmentBuffLoadedObjecgt(manager->decks).empty());
 }
 
@@ -54,7 +52,7 @@ TEST_F(SkillDemandTest, TwoMembersWithOneWeaponDoubleItsCapacityAndLoadItOnce) {
     for (std::size_t i = 0; i < one.size(); ++i)
         EXPECT_EQ(two[i].second, 2 * one[i].second) << NameOf(one[i].first);
     EXPECT_EQ(CapacityOf(two, Kind::ESESpearFireRoad), 60);
-    const std::vector<std::string> paths = manager->DeckMainSkillObjectPaths(kBase);
+    const std::vector<std::string> paths = manager->DeckMainSkillObjectPaths(kSkillBase);
     EXPECT_EQ(paths.size(), 8u) << "the spear row once, signs and effects included";
     EXPECT_EQ(std::count(paths.begin(), paths.end(), PathOf(Kind::ESSpearSlash)), 1);
 }
@@ -64,7 +62,7 @@ TEST_F(SkillDemandTest, TheFireworksRepeatedPairCountsTwice) {
     const Table sub = manager->CalcWillUseSubSkillLoadedObject(manager->decks);
     EXPECT_EQ(CapacityOf(sub, Kind::AttackSkillEvolvedFireworkBullet), 10);
     EXPECT_EQ(CapacityOf(sub, Kind::AttackSkillFireworkBullet), 5);
-    const std::vector<std::string> paths = manager->DeckSubSkillObjectPaths(kBase);
+    const std::vector<std::string> paths = manager->DeckSubSkillObjectPaths(kSkillBase);
     EXPECT_EQ(std::count(paths.begin(), paths.end(), PathOf(Kind::AttackSkillEvolvedFireworkBullet)), 2);
 }
 
@@ -83,7 +81,7 @@ TEST_F(SkillDemandTest, EvolutionsInOtherClassesAddTheirListsOnce) {
     EXPECT_EQ(CapacityOf(bow, Kind::ESExSubZeroIceArrow), 70) << "the attack list names the bow twice";
     EXPECT_EQ(CapacityOf(bow, Kind::ESEExSubZeroIceArrow), 44)
         << "its evolution once per bow, not per assist";
-    const std::vector<std::string> paths = manager->DeckSubSkillObjectPaths(kBase);
+    const std::vector<std::string> paths = manager->DeckSubSkillObjectPaths(kSkillBase);
     EXPECT_EQ(std::count(paths.begin(), paths.end(), PathOf(Kind::ESEExSubZeroIceArrow)), 1);
 }
 
@@ -94,7 +92,7 @@ TEST_F(SkillDemandTest, ResonanceSlotsGiveTheirEquipmentsSkillAndSkipUnknownIds)
     const Table resonance = manager->CalcWillUseResonanceSkillLoadedObject(manager->decks);
     EXPECT_EQ(CapacityOf(resonance, Kind::ESExSubZeroIceArrow), 35);
     EXPECT_EQ(CapacityOf(resonance, Kind::ESEExSubZeroIceArrow), 22);
-    EXPECT_FALSE(manager->DeckResonanceSkillPaths(kBase).empty());
+    EXPECT_FALSE(manager->DeckResonanceSkillPaths(kSkillBase).empty());
 }
 
 TEST_F(SkillDemandTest, AWeaponWithoutAnEquipmentRowIsSkippedWithOneErrorNamingSlotAndWeapon) {
@@ -139,7 +137,7 @@ TEST_F(SkillDemandTest, TheTutorialTablesAreItsFixedSkillsAndItsResonanceTableIs
                                {Kind::AttackSkillEvolvedGatlinggun, 30}};
     EXPECT_EQ(manager->GetSubSkillLoadedAndMaxPairs(), expectedSub);
     EXPECT_TRUE(manager->GetResonanceSkillLoadedAndMaxPairs().empty());
-    EXPECT_FALSE(manager->DeckMainSkillObjectPaths(kBase).empty()) << "the loaders still use the deck";
+    EXPECT_FALSE(manager->DeckMainSkillObjectPaths(kSkillBase).empty()) << "the loaders still use the deck";
 }
 
 TEST_F(SkillDemandTest, TheDamageRankingSourceUsesTheEquipmentAndAttackSkillsAndTheDecksResonance) {
@@ -149,7 +147,7 @@ TEST_F(SkillDemandTest, TheDamageRankingSourceUsesTheEquipmentAndAttackSkillsAnd
     EXPECT_TRUE(manager->GetMainSkillLoadedAndMaxPairs().empty()) << "no settings, no demand";
     EXPECT_TRUE(manager->GetSubSkillLoadedAndMaxPairs().empty());
     EXPECT_TRUE(manager->GetResonanceSkillLoadedAndMaxPairs().empty());
-    EXPECT_TRUE(manager->DamageRankingMainSkillObjectPaths(kBase).empty());
+    EXPECT_TRUE(manager->DamageRankingMainSkillObjectPaths(kSkillBase).empty());
 
     auto settings = std::make_shared<std::map<int, InGameBridgeManager::PlayerDamageRankingSkillSetting>>();
     (*settings)[1].EquipmentSkillKindAndLevel = {Skill::Firework, 1};
@@ -164,7 +162,7 @@ TEST_F(SkillDemandTest, TheDamageRankingSourceUsesTheEquipmentAndAttackSkillsAnd
     EXPECT_EQ(CapacityOf(sub, Kind::AttackSkillBlazeBullet), 6)
         << "through the force field's assist, not the support list";
     EXPECT_EQ(CapacityOf(manager->GetResonanceSkillLoadedAndMaxPairs(), Kind::ESExSubZeroIceArrow), 35);
-    const std::vector<std::string> paths = manager->DamageRankingMainSkillObjectPaths(kBase);
+    const std::vector<std::string> paths = manager->DamageRankingMainSkillObjectPaths(kSkillBase);
     EXPECT_EQ(std::count(paths.begin(), paths.end(), PathOf(Kind::AttackSkillEvolvedFireworkBullet)), 1)
         << "one path per kind of the table";
 }

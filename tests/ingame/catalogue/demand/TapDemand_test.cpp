@@ -9,10 +9,8 @@
 namespace demandtest {
 namespace {
 
-const std::string kBase(IngameManagerBase::SkillObjectBasePath);
-
 // An area row of a quest with its tap-item lottery.
-KorvoMasterData::MasterQuestAreaResource Area(int questId, int area, int tapItemLottery) {
+KorvoMasterData::MasterQuestAreaResource AreaRow(int questId, int area, int tapItemLottery) {
     KorvoMasterData::MasterQuestAreaResource row;
     row.quest_id = questId;
     row.area = area;
@@ -36,7 +34,7 @@ TEST_F(TapDemandTest, ATapSkillTwoMembersShareCountsTwiceAndIsNamedTwiceInThePat
     manager->decks[3] = Slot(4, 1, 10000);
     EXPECT_EQ(manager->CalcWillUseTapSkillLoadedObject(manager->decks),
               (Table{{Kind::TapSkillShoutShockwave, 10}}));
-    const std::vector<std::string> paths = manager->TapSkillObjectPaths(kBase);
+    const std::vector<std::string> paths = manager->TapSkillObjectPaths(kSkillBase);
     ASSERT_EQ(paths.size(), 4u);
     EXPECT_EQ(paths[0], paths[2]);
     EXPECT_EQ(paths[1], paths[3]);
@@ -52,7 +50,7 @@ TEST_F(TapDemandTest, TheSampleDecksTapSkillsInSlotOrder) {
 // Lottery 1 gives all five tap items; quest 10002's first area has a breakable object that drops
 // the bomb (lottery 1) and its second one that drops the torch (lottery 2).
 TEST_F(TapDemandTest, TheCrystalTurretNeedsTwentyOfItsObjectsAndNoneOfItsDestroyEffect) {
-    const Table table = TapItems(*manager, {Area(99, 1, 1)});
+    const Table table = TapItems(*manager, {AreaRow(99, 1, 1)});
     EXPECT_EQ(CapacityOf(table, Kind::TapItemCrystalTurret), 20);
     EXPECT_EQ(CapacityOf(table, Kind::TapItemCrystalTurretBullet), 20);
     EXPECT_EQ(std::count_if(table.begin(), table.end(),
@@ -61,26 +59,26 @@ TEST_F(TapDemandTest, TheCrystalTurretNeedsTwentyOfItsObjectsAndNoneOfItsDestroy
 }
 
 TEST_F(TapDemandTest, AnItemBothALotteryAndABreakableCanGiveCountsOnce) {
-    const Table table = TapItems(*manager, {Area(10002, 1, 1)});
+    const Table table = TapItems(*manager, {AreaRow(10002, 1, 1)});
     EXPECT_EQ(CapacityOf(table, Kind::TapItemBomb), 20);
     EXPECT_EQ(CapacityOf(table, Kind::TapItemBombExplosion), 20);
 }
 
 TEST_F(TapDemandTest, BreakablesOfAnotherQuestOrAnotherAreaAddNothing) {
-    EXPECT_TRUE(TapItems(*manager, {Area(10003, 1, 0)}).empty());
-    EXPECT_TRUE(TapItems(*manager, {Area(10002, 3, 0)}).empty());
-    EXPECT_EQ(TapItems(*manager, {Area(10002, 2, 0)}), (Table{{Kind::TapItemTorchFlames, 20}}));
+    EXPECT_TRUE(TapItems(*manager, {AreaRow(10003, 1, 0)}).empty());
+    EXPECT_TRUE(TapItems(*manager, {AreaRow(10002, 3, 0)}).empty());
+    EXPECT_EQ(TapItems(*manager, {AreaRow(10002, 2, 0)}), (Table{{Kind::TapItemTorchFlames, 20}}));
 }
 
 TEST_F(TapDemandTest, ThePowerUpDrinkAndAnAreaListWithoutAreasAddNothing) {
-    EXPECT_TRUE(TapItems(*manager, {Area(99, 1, 2)}).empty()) << "lottery 2 gives only the drink";
+    EXPECT_TRUE(TapItems(*manager, {AreaRow(99, 1, 2)}).empty()) << "lottery 2 gives only the drink";
     EXPECT_TRUE(TapItems(*manager, {}).empty());
 }
 
 TEST_F(TapDemandTest, TheTapItemTableDoesNotDependOnTheDeck) {
-    const Table empty = TapItems(*manager, {Area(99, 1, 1)});
+    const Table empty = TapItems(*manager, {AreaRow(99, 1, 1)});
     SampleDeck();
-    EXPECT_EQ(TapItems(*manager, {Area(99, 1, 1)}), empty);
+    EXPECT_EQ(TapItems(*manager, {AreaRow(99, 1, 1)}), empty);
 }
 
 class BuffDemandTest : public DemandTest {

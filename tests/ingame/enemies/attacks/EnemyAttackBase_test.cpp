@@ -21,10 +21,6 @@ using Vec = engine::Vector3;
 using Base = EnemyAttackSimpleBulletBaseObject;
 using Loaded = IngameManagerDefs::LoadedObjects;
 
-float Wrapped(float degrees) {
-    return degrees - std::floor(degrees / 360.0f) * 360.0f;
-}
-
 TEST_F(EnemyAttackTest, AttackParamReadsTheCobrasRowAndItsSubAttack) {
     const KorvoMasterData::MasterEnemyAttack& row = CobraAttack();
     const Base::AttackParam param(row);

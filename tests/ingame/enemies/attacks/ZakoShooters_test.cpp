@@ -30,10 +30,6 @@ std::vector<T*> Live() {
     return found;
 }
 
-float Wrapped(float degrees) {
-    return degrees - std::floor(degrees / 360.0f) * 360.0f;
-}
-
 // The angle from b to a, in (-180, 180].
 float AngleBetween(float a, float b) {
     const float d = Wrapped(a - b);

@@ -2,6 +2,7 @@
 // The enemy attack objects on the real parts of the regular monsters' tests (Map00001, the sample
 // player, the monsters' and attack objects' pools): straight test shots built in code, walls, the
 // sample attack rows.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -102,5 +103,10 @@ class EnemyAttackTest : public zakokinds::ZakoKindTest {
 
     std::vector<std::string> journal;
 };
+
+// An angle in degrees brought into [0, 360).
+inline float Wrapped(float degrees) {
+    return degrees - std::floor(degrees / 360.0f) * 360.0f;
+}
 
 }  // namespace enemyattacks

@@ -31,7 +31,7 @@ struct Enemy : IInGameBuffEnemy {
     int GetGaugeColorIndex() const override { return gauge; }
 };
 
-BuffInfo Buff(int buffSkillId, int value1) {
+BuffInfo LevelBuff(int buffSkillId, int value1) {
     return BuffInfo(static_cast<int>(BuffKind::CharacterLevelBuff), buffSkillId, value1, 0, 0, 0);
 }
 
@@ -82,7 +82,7 @@ TEST_F(Rates, TheAttackRateAddsTheBuffAndPartyIncrementsAndTheProcessRefreshesTh
     ASSERT_NE(player->inGameBuffProcesser, nullptr);
     EXPECT_FLOAT_EQ(player->CalcSkillAttackRate(), 1.0f);
     EXPECT_FLOAT_EQ(player->CalculatedAttackPower, player->baseAttackPower);
-    OwnBuffs(*player, {Buff(1018, 500)});
+    OwnBuffs(*player, {LevelBuff(1018, 500)});
     players->PartyBuffParams().RegisterEffectRate(2, PartyKind::AttackUp, 0.1f);
     EXPECT_NEAR(player->CalcSkillAttackRate(), 1.15f, 1e-6f) << "1 + 0.05 + 0.1, added not multiplied";
     EXPECT_FLOAT_EQ(player->CalculatedAttackPower, player->baseAttackPower) << "cached until the next step";
@@ -108,14 +108,14 @@ TEST_F(Rates, WithoutBuffsTheSkillRatesAreNeutral) {
 }
 
 TEST_F(Rates, TheKnockbackBuffReachesOnlyEquipmentSkillsAndStopsAtThree) {
-    OwnBuffs(*player, {Buff(1090, 2)});
+    OwnBuffs(*player, {LevelBuff(1090, 2)});
     EXPECT_EQ(static_cast<int>(player->BuffKnockbackType(SkillDefs::Type::Equipment, Knockback::Medium)), 3)
         << "2 + 2 stops at 3";
     EXPECT_EQ(player->BuffKnockbackType(SkillDefs::Type::Attack, Knockback::Medium), Knockback::Medium);
 }
 
 TEST_F(Rates, ATapItemGetsOnePlusTheAllItemRateAndItsKindsOwnRate) {
-    OwnBuffs(*player, {Buff(1091, 1000), Buff(1092, 2000)});
+    OwnBuffs(*player, {LevelBuff(1091, 1000), LevelBuff(1092, 2000)});
     EXPECT_NEAR(player->BuffTapItemAttackPowerRate(Kind::TapItemBomb), 1.3f, 1e-6f);
     for (Kind kind : {Kind::TapItemTatsumaki, Kind::TapItemCrystalTurret, Kind::TapItemTorch, Kind::None})
         EXPECT_NEAR(player->BuffTapItemAttackPowerRate(kind), 1.1f, 1e-6f) << static_cast<int>(kind);
@@ -158,7 +158,7 @@ TEST_F(Rates, KillsCountByCategory) {
 }
 
 TEST_F(Rates, TheEnemyDamageRateReadsTheEnemysCategoryAndGaugeForAttackSkillsOnly) {
-    OwnBuffs(*player, {Buff(1093, 1000), Buff(1094, 500), Buff(1095, 2000)});
+    OwnBuffs(*player, {LevelBuff(1093, 1000), LevelBuff(1094, 500), LevelBuff(1095, 2000)});
     const KorvoMasterData::MasterSkillEffect& attack =
         master->GetSkillMainEffect(static_cast<Kind>(player->WeaponMaster->in_game_skill_kind), 1);
     ASSERT_EQ(attack.Category(), KorvoMasterData::MasterSkillEffect::SkillCategory::Skill);
@@ -271,8 +271,8 @@ TEST_F(OwnedRates, TheAttackRateAddsTheSupportSkillTheInGameBuffTheBuffAndThePar
     ASSERT_NO_FATAL_FAILURE(AddInGameBuff(*player, 50));
     Step();
     EXPECT_NEAR(player->CalcSkillAttackRate(), 1.3f, 1e-6f);
-    player->buffParams->Setup(player->PlayerId, false, {Buff(1018, 500)}, {}, {}, *player->CharacterMaster,
-                              {}, &players->PartyBuffParams());
+    player->buffParams->Setup(player->PlayerId, false, {LevelBuff(1018, 500)}, {}, {},
+                              *player->CharacterMaster, {}, &players->PartyBuffParams());
     players->PartyBuffParams().RegisterEffectRate(2, PartyKind::AttackUp, 0.1f);
     EXPECT_NEAR(player->CalcSkillAttackRate(), 1.45f, 1e-5f) << "1 + 0.2 + 0.1 + 0.05 + 0.1";
     Step();

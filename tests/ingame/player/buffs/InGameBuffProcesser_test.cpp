@@ -17,7 +17,7 @@
 #include "ingame/player/support/SkillFixture.h"
 #include "masterdata/tables/BuffTables.h"
 
-using BuffKind = InGameBuffDefs::Kind;
+using InGameBuffKind = InGameBuffDefs::Kind;
 using Detail = InGameBuffEffectDetailDefs::Kind;
 
 namespace {
@@ -80,7 +80,7 @@ class BuffProcesser : public skilltest::SkillMasterData {
     }
 
     const KorvoMasterData::MasterInGameBuff& Buff(int id) const {
-        return skills->GetInGameBuff(static_cast<BuffKind>(id));
+        return skills->GetInGameBuff(static_cast<InGameBuffKind>(id));
     }
     bool Add(int id, bool isRpcBuff = false) { return Add(processer, id, isRpcBuff); }
     bool Add(InGameBuffProcesser& buffs, int id, bool isRpcBuff = false) {
@@ -117,7 +117,7 @@ TEST_F(BuffProcesser, ARefreshNeverShortensAndShowsThePopupOnlyWhenTheBuffAsksFo
     Step(100);
     EXPECT_TRUE(Add(3)) << "same kind and value, 1 s long: accepted, popup flag of buff 3";
     EXPECT_FLOAT_EQ(Duration(Detail::AttackPowerUp), 500.0f);
-    EXPECT_EQ(processer.FindStatus(Detail::AttackPowerUp)->SourceBuffKind, static_cast<BuffKind>(3));
+    EXPECT_EQ(processer.FindStatus(Detail::AttackPowerUp)->SourceBuffKind, static_cast<InGameBuffKind>(3));
 
     ASSERT_TRUE(Add(5));
     Step(61);
@@ -199,7 +199,7 @@ TEST_F(BuffProcesser, EachClearKeepsOrResetsTheCoolTime) {
     EXPECT_FLOAT_EQ(processer.FindStatus(Detail::Stun)->CoolTimeFrame(), 0.0f);
     EXPECT_TRUE(Add(9)) << "the debuff clear resets the cool time";
 
-    processer.ClearInGameBuff(static_cast<BuffKind>(9), Detail::Stun);
+    processer.ClearInGameBuff(static_cast<InGameBuffKind>(9), Detail::Stun);
     EXPECT_FALSE(Cache().Stuned);
     EXPECT_FALSE(Add(9)) << "ClearInGameBuff keeps the cool time";
 
@@ -226,7 +226,7 @@ TEST_F(BuffProcesser, EndingAnHpOverwriteKeepsTheTargetsHpRate) {
     EXPECT_EQ(Cache().OverwriteAttackPower, 300);
     EXPECT_EQ(target.maxHpUpdates, 0) << "the owner applies a new overwrite at its next max-HP update";
     target.hpRate = 0.5f;
-    processer.ClearInGameBuff(static_cast<BuffKind>(37), Detail::OverwriteHP);
+    processer.ClearInGameBuff(static_cast<InGameBuffKind>(37), Detail::OverwriteHP);
     EXPECT_EQ(Cache().OverwriteHP, 0);
     EXPECT_EQ(Cache().OverwriteAttackPower, 300);
     EXPECT_EQ(target.maxHpUpdates, 1);
@@ -428,11 +428,11 @@ TEST_F(BuffProcesser, AProcesserThatGoesOrStartsAfreshTakesItsEnemyOffTheThunder
 }
 
 TEST_F(BuffProcesser, TheStaticKindSets) {
-    EXPECT_TRUE(InGameBuffProcesser::IsBuffKindIgnoredDuringBurstAttack(BuffKind::Frozen));
-    EXPECT_TRUE(InGameBuffProcesser::IsBuffKindIgnoredDuringBurstAttack(BuffKind::FrozenLR));
-    EXPECT_FALSE(InGameBuffProcesser::IsBuffKindIgnoredDuringBurstAttack(BuffKind::Stun));
+    EXPECT_TRUE(InGameBuffProcesser::IsBuffKindIgnoredDuringBurstAttack(InGameBuffKind::Frozen));
+    EXPECT_TRUE(InGameBuffProcesser::IsBuffKindIgnoredDuringBurstAttack(InGameBuffKind::FrozenLR));
+    EXPECT_FALSE(InGameBuffProcesser::IsBuffKindIgnoredDuringBurstAttack(InGameBuffKind::Stun));
     for (int kind = 0; kind <= 49; ++kind)
-        EXPECT_EQ(InGameBuffProcesser::FlushableBuffKindOnRevive(static_cast<BuffKind>(kind)),
+        EXPECT_EQ(InGameBuffProcesser::FlushableBuffKindOnRevive(static_cast<InGameBuffKind>(kind)),
                   kind >= 42 && kind <= 45)
             << kind;
 }

@@ -21,10 +21,6 @@ using Kinds = std::vector<Kind>;
 
 namespace {
 
-std::string RefusalOf(const std::function<void()>& run) {
-    return testsupport::RefusalOf<MasterRowMissingException>(run);
-}
-
 // The attack map's events as text: "+Kind=level", "-Kind=level", "Kind:old>new".
 struct EventLog {
     explicit EventLog(PlayerSkills::SkillMap& map) {
@@ -221,12 +217,21 @@ TEST_F(OwnedSkills, KindsWithoutRowAreRefusedNamingTheKind) {
     auto player = Make({}, {});
     const std::string refusal = "master_skills: no row for kind TapSkillHealingFollowBarrier";
     const Kind kind = Kind::TapSkillHealingFollowBarrier;
-    EXPECT_EQ(RefusalOf([&] { player->SkillLevelUp(kind); }), refusal);
-    EXPECT_EQ(RefusalOf([&] { player->SetAttackSkillLevel(kind, 1); }), refusal);
-    EXPECT_EQ(RefusalOf([&] { player->SetSupportSkillLevel(kind, 1); }), refusal);
-    EXPECT_EQ(RefusalOf([&] { player->GetSkillLevel(kind); }), refusal);
-    EXPECT_EQ(RefusalOf([&] { player->IsPossibleLearnSkill(kind); }), refusal);
-    EXPECT_EQ(RefusalOf([&] { player->SetPossibleLearnSupportSkills({kind}); }), refusal);
+    EXPECT_EQ(testsupport::RefusalOf<MasterRowMissingException>([&] { player->SkillLevelUp(kind); }),
+              refusal);
+    EXPECT_EQ(
+        testsupport::RefusalOf<MasterRowMissingException>([&] { player->SetAttackSkillLevel(kind, 1); }),
+        refusal);
+    EXPECT_EQ(
+        testsupport::RefusalOf<MasterRowMissingException>([&] { player->SetSupportSkillLevel(kind, 1); }),
+        refusal);
+    EXPECT_EQ(testsupport::RefusalOf<MasterRowMissingException>([&] { player->GetSkillLevel(kind); }),
+              refusal);
+    EXPECT_EQ(testsupport::RefusalOf<MasterRowMissingException>([&] { player->IsPossibleLearnSkill(kind); }),
+              refusal);
+    EXPECT_EQ(testsupport::RefusalOf<MasterRowMissingException>(
+                  [&] { player->SetPossibleLearnSupportSkills({kind}); }),
+              refusal);
     EXPECT_TRUE(player->GetAttackSkills().empty());
     EXPECT_TRUE(player->GetSupportSkills().empty());
 }

@@ -18,13 +18,7 @@
 using skilltest::SkillMasterData;
 using Kind = Skill::Kind;
 
-namespace {
-
-std::string RefusalOf(const std::function<void()>& run) {
-    return testsupport::RefusalOf<MasterRowMissingException>(run);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST_F(SkillMasterData, TheManagerWaitsForTheCommonResourcesThenBecomesStable) {
     ASSERT_TRUE(skills->IsStable());
@@ -43,17 +37,19 @@ TEST_F(SkillMasterData, TheManagerWaitsForTheCommonResourcesThenBecomesStable) {
 }
 
 TEST_F(SkillMasterData, LookupsWithoutADefaultNameTableAndKey) {
-    EXPECT_EQ(RefusalOf([&] { skills->GetSkillData(Kind::TapSkillHealingFollowBarrier); }),
+    EXPECT_EQ(testsupport::RefusalOf<MasterRowMissingException>(
+                  [&] { skills->GetSkillData(Kind::TapSkillHealingFollowBarrier); }),
               "master_skills: no row for kind TapSkillHealingFollowBarrier");
-    EXPECT_EQ(RefusalOf([&] { skills->GetSkillEffectMaster(4242); }),
+    EXPECT_EQ(testsupport::RefusalOf<MasterRowMissingException>([&] { skills->GetSkillEffectMaster(4242); }),
               "master_skill_effects: no row for id 4242");
-    EXPECT_EQ(RefusalOf([&] { skills->GetInGameBuff(static_cast<InGameBuffDefs::Kind>(2)); }),
+    EXPECT_EQ(testsupport::RefusalOf<MasterRowMissingException>(
+                  [&] { skills->GetInGameBuff(static_cast<InGameBuffDefs::Kind>(2)); }),
               "master_in_game_buffs: no row for id 2");
-    EXPECT_EQ(RefusalOf([&] { skills->GetInGameBuffEffectList(2); }),
+    EXPECT_EQ(testsupport::RefusalOf<MasterRowMissingException>([&] { skills->GetInGameBuffEffectList(2); }),
               "master_in_game_buff_effect_sets: no row for in_game_buff_id 2");
-    EXPECT_EQ(
-        RefusalOf([&] { skills->GetInGameBuffKind(static_cast<InGameBuffEffectDetailDefs::Kind>(99)); }),
-        "master_in_game_buff_effect_details: no row for id 99");
+    EXPECT_EQ(testsupport::RefusalOf<MasterRowMissingException>(
+                  [&] { skills->GetInGameBuffKind(static_cast<InGameBuffEffectDetailDefs::Kind>(99)); }),
+              "master_in_game_buff_effect_details: no row for id 99");
 }
 
 TEST_F(SkillMasterData, LookupsAnswerTheirRows) {

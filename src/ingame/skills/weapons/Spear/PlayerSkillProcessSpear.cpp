@@ -24,9 +24,9 @@ using LoadedObjects = IngameManagerDefs::LoadedObjects;
 
 namespace {
 
-constexpr float kTargetFrameRate = 60.0f;
+constexpr float kSpearFrameRate = 60.0f;
 
-engine::Vector3 AlongAngle(float degrees, float distance) {
+engine::Vector3 OffsetAlongAngle(float degrees, float distance) {
     const float radians = degrees * engine::Mathf::Deg2Rad;
     return engine::Vector3(std::cos(radians) * distance, std::sin(radians) * distance, 0.0f);
 }
@@ -51,7 +51,7 @@ struct PlayerSkillProcessSpear::ThrustSound {
 };
 
 engine::Vector3 PlayerSkillProcessSpear::PlayerPositionTrackable::GetAttackPosition(const Player& player) {
-    return player.GetCenterPosition() + AlongAngle(player.GetLastMoveAngle(), shotOffset);
+    return player.GetCenterPosition() + OffsetAlongAngle(player.GetLastMoveAngle(), shotOffset);
 }
 
 engine::Quaternion PlayerSkillProcessSpear::PlayerRotationTrackable::GetAttackRotation(const Player& player) {
@@ -224,7 +224,7 @@ engine::Task<void> PlayerSkillProcessSpear::EvolvedAttackAsync(engine::Cancellat
         WaitSlashAttackEndAsync(extra.EffectSpeedRate, extra.KnockbackLimitationCount, sound, cancel);
     engine::Task<void> second = IsEffectiveRarityBuff_GodsRare() ? WaitForFlameWheelAttackEndAsync(cancel)
                                                                  : WaitRollingBallEndAsync(cancel);
-    player->SetMoveSpeedBoost(extra.PlayerBoostRate, extra.PlayerBoostSec * kTargetFrameRate);
+    player->SetMoveSpeedBoost(extra.PlayerBoostRate, extra.PlayerBoostSec * kSpearFrameRate);
     isActiveDamageRoad = true;
     co_await engine::WhenAll(std::move(slash), std::move(second));
     isActiveDamageRoad = false;
@@ -382,7 +382,7 @@ engine::Task<void> PlayerSkillProcessSpear::WaitExplosionAttackEndAsync(engine::
     const float angle = player->GetLastMoveAngle();
     auto* explosion = LendAttackObject<EquipmentSkillSpearExplotion>(
         LoadedObjects::ESESpearExplosion,
-        player->GetCenterPosition() + AlongAngle(angle, row->ForwardPositionOffset()));
+        player->GetCenterPosition() + OffsetAlongAngle(angle, row->ForwardPositionOffset()));
     if (!explosion) co_return;
     const PlayerSkillProcesser* host = SkillProcesser();
     explosion->Setup(playerId, row, host ? host->GetPlayerAttackPower() : 0.0f,
