@@ -1,8 +1,8 @@
 # Entry points: `make run` and `make test` work on a fresh machine.
-# One job per core, but no more than one per 2 GB of free memory (a sanitizer compile of a large
-# test file takes about that much).
+# One job per core, but no more than one per 2.5 GB of free memory (a sanitizer compile of a unity
+# batch of large test files takes 2 to 3 GB).
 ifndef JOBS
-JOBS := $(shell n=$$(nproc); m=$$(awk '/MemAvailable/ {print int($$2 / 2097152)}' /proc/meminfo); \
+JOBS := $(shell n=$$(nproc); m=$$(awk '/MemAvailable/ {print int($$2 / 2621440)}' /proc/meminfo); \
           [ "$$m" -ge 1 ] 2>/dev/null || m=1; echo $$(( n < m ? n : m )))
 endif
 BUILD_DEBUG := build/debug
