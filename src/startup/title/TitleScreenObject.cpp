@@ -375,7 +375,8 @@ engine::Task<std::exception_ptr> TitleScreenObject::InitializeAssetCrateAsync(
     try {
         std::optional<std::string> version;
         if (const auto* row = MasterDataManager::Instance()->GetAssetVersion()) version = row->version;
-        if (co_await AssetCrateManager::Instance()->TryInitializeAsync(version, token)) co_return nullptr;
+        const bool initialised = co_await AssetCrateManager::Instance()->TryInitializeAsync(version, token);
+        if (initialised) co_return nullptr;
     } catch (const engine::OperationCanceledException&) {
         throw;
     } catch (...) {
@@ -390,7 +391,8 @@ engine::Task<void> TitleScreenObject::InitializeCoreAsync(engine::Task<std::exce
     LoadingSceneManager* overlay = LoadingSceneManager::Instance();
     if (overlay) overlay->ShowInitializePhaseText();
     DummyProgress(overlay, 0.5f);
-    if (const std::exception_ptr failure = co_await masterData) std::rethrow_exception(failure);
+    const std::exception_ptr masterDataFailure = co_await masterData;
+    if (masterDataFailure) std::rethrow_exception(masterDataFailure);
     // The asset crate initialises on the master data's asset version during the gauge's next steps.
     engine::Task<std::exception_ptr> assetCrate = InitializeAssetCrateAsync(token);
     SetProgress(overlay, 0.5f);
@@ -406,7 +408,8 @@ engine::Task<void> TitleScreenObject::InitializeCoreAsync(engine::Task<std::exce
     co_await engine::DelayFrame(1, engine::PlayerLoopTiming::Update, token);
 
     DummyProgress(overlay, 0.8f);
-    if (const std::exception_ptr failure = co_await assetCrate) std::rethrow_exception(failure);
+    const std::exception_ptr assetCrateFailure = co_await assetCrate;
+    if (assetCrateFailure) std::rethrow_exception(assetCrateFailure);
 
     const auto guarded = [](auto start) {
         try {
