@@ -117,7 +117,8 @@ with open(os.path.join(tmp, "korvo.args"), "w", encoding="utf-8") as f:
 EOF
 mapfile -d '' walkArgs < "$tmp/korvo.args"
 
-# One walk of a name at a time: a second would wipe the first one's folder.
+# One walk of a name at a time: a second would wipe the first one's folder. The lock (descriptor 9)
+# stays with this script, not with the programs it starts.
 mkdir -p "$build/walks"
 exec 9> "$build/walks/$name.lock"
 if ! flock -n 9; then
@@ -131,7 +132,7 @@ mkdir -p "$out"
 # every user.
 token=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 (umask 077 && printf 'X-Admin-Token: %s\n' "$token" > "$tmp/admin.header")
-KORVO_BACKEND_ADMIN_TOKEN=$token local_server "$build" "$root" 0 0 "$tmp/backend" > "$out/server.log" 2>&1 &
+KORVO_BACKEND_ADMIN_TOKEN=$token local_server "$build" "$root" 0 0 "$tmp/backend" > "$out/server.log" 2>&1 9>&- &
 server=$!
 wait_for_local_server "$server" "$out/server.log" "free ports" || exit 1
 contentPort=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$out/server.log")
@@ -178,7 +179,7 @@ data="$tmp/data"
 # In the background, so that a signal to this script stops it too.
 "$build/src/app/korvo" --headless --data-dir "$data" --input "$input" "${walkArgs[@]}" \
   --content-url "http://127.0.0.1:$contentPort" --backend-url "http://127.0.0.1:$backendPort/api/" \
-  > "$out/korvo.log" 2>&1 &
+  > "$out/korvo.log" 2>&1 9>&- &
 korvo=$!
 code=0
 wait "$korvo" || code=$?

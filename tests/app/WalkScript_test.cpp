@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -51,14 +52,21 @@ std::vector<std::string> ProcessesMentioning(const std::string& text) {
     return found;
 }
 
-// The processes that hold `text` in their command line once there are none or a minute has passed;
-// those then left are killed, so that a failing test leaves none behind.
+// Polls until `done` holds or half a minute has passed (the ceiling only keeps a broken script
+// from hanging the test): whether it holds.
+template <typename Done>
+bool PollUntil(Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+        usleep(20000);
+    return done();
+}
+
+// The processes that hold `text` in their command line once there are none or the ceiling has
+// passed; those then left are killed, so that a failing test leaves none behind.
 std::vector<std::string> LeftAfterWaiting(const std::string& text) {
-    std::vector<std::string> left = ProcessesMentioning(text);
-    for (int i = 0; i < 6000 && !left.empty(); ++i) {
-        usleep(10000);
-        left = ProcessesMentioning(text);
-    }
+    PollUntil([&] { return ProcessesMentioning(text).empty(); });
+    const std::vector<std::string> left = ProcessesMentioning(text);
     for (const std::string& process : left)
         kill(std::stoi(process), SIGKILL);
     return left;
@@ -171,11 +179,9 @@ TEST_F(WalkScript, ASignalStopsTheServerAndKorvoWithTheScript) {
     const auto walk = StartWalk("walk-test-signal");
     ASSERT_NE(walk->ReadOutputUntil("seeded the user").find("seeded the user"), std::string::npos)
         << walk->Error();
-    // Until korvo plays (the ceiling only keeps a broken script from hanging the test).
-    const std::string korvoData = temporary.Path() + "/";
-    for (int i = 0; i < 6000 && ProcessesMentioning("--headless --data-dir " + korvoData).empty(); ++i)
-        usleep(10000);
-    ASSERT_FALSE(ProcessesMentioning("--headless --data-dir " + korvoData).empty());
+    // Until korvo plays.
+    const std::string korvo = "--headless --data-dir " + temporary.Path() + "/";
+    ASSERT_TRUE(PollUntil([&] { return !ProcessesMentioning(korvo).empty(); }));
     walk->Signal(SIGTERM);
     EXPECT_EQ(LeftAfterWaiting("walk.sh " KORVO_BUILD_DIR " walk-test-signal"), std::vector<std::string>{});
     EXPECT_EQ(walk->Wait(), 143) << walk->Error();
