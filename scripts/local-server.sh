@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # korvo-server beside the client of a build folder, for run.sh and walk.sh (sourced): the
 # master-data bucket with the sample database and the assets bucket the packer wrote, each with the
 # configuration's token, the sample review record content/localserver/review_config.json, and the

@@ -151,20 +151,25 @@ admin_call() {
   printf '%s' "$answer"
 }
 
-seeded=$(admin_call POST /seed "$tmp/seed.json") || exit 1
+# The answer stays in the private folder: it may hold a secret (a linked account's proof).
+admin_call POST /seed "$tmp/seed.json" > "$tmp/seeded.json" || exit 1
 # The user id and the device id of the seeded player, each on a line.
-if ! ids=$(python3 - "$seeded" "$tmp/seed.json" <<'EOF'
+if ! ids=$(python3 - "$tmp/seeded.json" "$tmp/seed.json" <<'EOF'
 import json, re, sys
 
-answer = json.loads(sys.argv[1])
+with open(sys.argv[1], encoding="utf-8") as f:
+    try:
+        answer = json.load(f)
+    except ValueError:
+        sys.exit("walk.sh: the seed's answer is not JSON")
 with open(sys.argv[2], encoding="utf-8") as f:
     seed = json.load(f)
 user = answer.get("userId") if type(answer) is dict else None
 device = answer.get("deviceId", seed.get("deviceId")) if type(answer) is dict else None
 if type(user) is not str or not re.fullmatch(r"[0-9A-Za-z_-]+", user):
-    sys.exit(f"walk.sh: the seed's answer has no userId: {sys.argv[1]}")
+    sys.exit("walk.sh: the seed's answer has no userId")
 if type(device) is not str:
-    sys.exit(f"walk.sh: neither the seed's answer nor the seed has a deviceId: {sys.argv[1]}")
+    sys.exit("walk.sh: neither the seed's answer nor the seed has a deviceId")
 print(user)
 print(device)
 EOF
