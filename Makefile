@@ -14,7 +14,7 @@ RUN_ARGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := $(notdir $(patsubst %/,%,$(wildcard tests/fuzz/*/)))
 
-.PHONY: all deps build configure-test test configure-release test-release test-stress test-release-stress bench run run-battle \
+.PHONY: all deps build configure-test test configure-release test-release test-stress test-release-stress bench run run-battle walk \
   format format-check layer-check definitions-check coroutine-check fuzz clean
 
 all: build
@@ -89,6 +89,17 @@ run: build
 # local server (headless without a display: run-data/battle.png at frame 1800, run-data/result.png).
 run-battle: build
 	KORVO_RUN_MODE=battle bash scripts/run.sh $(BUILD_DEBUG) $(RUN_ARGS)
+
+# A seeded walk (scripts/walk.sh): the player of content/demo/NAME.walk.json on a fresh local server,
+# content/demo/NAME.txt played headless; korvo's log, the server's, player.json and the pictures in
+# build/debug/walks/NAME.
+ifneq ($(filter walk,$(MAKECMDGOALS)),)
+ifeq ($(NAME),)
+$(error make walk needs NAME, the walk of content/demo/NAME.walk.json: make walk NAME=home-three-characters)
+endif
+endif
+walk: build
+	bash scripts/walk.sh $(BUILD_DEBUG) $(NAME)
 
 SOURCES = find src tests bench tools \( -name '*.h' -o -name '*.cpp' \) -print0
 

@@ -14,6 +14,7 @@
 set -euo pipefail
 build=$1; shift
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/local-server.sh"
 port=${KORVO_RUN_PORT:-8090}
 backendPort=${KORVO_RUN_BACKEND_PORT:-8091}
 data="$build/run-data"
@@ -44,28 +45,13 @@ elif $headless; then
   echo "no display: running the title road headless for 1400 frames; the out-game scene goes to $data/outgame.png"
 fi
 
-# The tokens go through the environment: a command line is visible to every user.
 log="$data/server.log"
 : > "$log"
-KORVO_SERVER_TOKEN=local-masterdata-token KORVO_SERVER_TOKEN_ASSETS=local-assets-token \
-  "$build/tools/localserver/korvo-server" --content "$build/content" \
-  --port "$port" --environment development --bucket masterdata \
-  --bucket-content assets="$build/content/buckets/assets" \
-  --review-config "$root/content/localserver/review_config.json" \
-  --backend-data "$data/backend" --backend-port "$backendPort" \
-  --master-data "$build/content/korvo-master-data.client.sqlite" > >(tee "$log") 2>&1 &
+local_server "$build" "$root" "$port" "$backendPort" "$data/backend" > >(tee "$log") 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
 # A port another program holds stops the server: the client would talk to that program instead.
-for _ in $(seq 100); do
-  grep -q "backend listening" "$log" && break
-  if ! kill -0 "$server" 2>/dev/null; then
-    echo "the local server did not start (ports $port and $backendPort; see $log)" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
-grep -q "backend listening" "$log" || { echo "the local server did not start in 10 s (see $log)" >&2; exit 1; }
+wait_for_local_server "$server" "$log" "ports $port and $backendPort"
 
 "$build/src/app/korvo" "${args[@]}" --content-url "http://127.0.0.1:$port" \
   --backend-url "http://127.0.0.1:$backendPort/api/" "$@"

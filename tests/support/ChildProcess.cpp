@@ -47,8 +47,10 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, err[0]);
+    // Only the standard streams reach the child: a write end it kept would hold the streams open
+    // for as long as anything it starts runs.
+    for (int fd : {out[0], err[0], out[1], err[1]})
+        if (fd > STDERR_FILENO) posix_spawn_file_actions_addclose(&actions, fd);
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> envp = Environment(environment);

@@ -1,0 +1,260 @@
+// scripts/walk.sh on the build folder against the real korvo-server and the built korvo: a walk
+// seeds its player, plays its script as that player and leaves korvo's log, the server's, the
+// player's state and its pictures in BUILD/walks/NAME, exiting with korvo's code; a broken walk
+// is refused naming its member before a server starts; no process of a walk outlives the script,
+// whether it ends by itself, on a refused seed or on a signal.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ChildProcess.h"
+#include "TempDirectory.h"
+#include "engine/render/PngFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// Taps the title twice, as the title road does.
+constexpr const char* kTitleTaps =
+    "200 down 0 270 600\n201 up 0 270 600\n280 down 0 270 600\n281 up 0 270 600\n";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The processes whose command line holds `text`.
+std::vector<std::string> ProcessesMentioning(const std::string& text) {
+    std::vector<std::string> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename();
+        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string command = ReadFile(entry.path() / "cmdline");
+        for (char& c : command)
+            if (c == '\0') c = ' ';
+        if (command.find(text) != std::string::npos) found.push_back(pid + ": " + command);
+    }
+    return found;
+}
+
+// Polls until `done` holds or half a minute has passed (the ceiling only keeps a broken script
+// from hanging the test): whether it holds.
+template <typename Done>
+bool PollUntil(Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+        usleep(20000);
+    return done();
+}
+
+// The processes that hold `text` in their command line once there are none or the ceiling has
+// passed; those then left are killed, so that a failing test leaves none behind.
+std::vector<std::string> LeftAfterWaiting(const std::string& text) {
+    PollUntil([&] { return ProcessesMentioning(text).empty(); });
+    const std::vector<std::string> left = ProcessesMentioning(text);
+    for (const std::string& process : left)
+        kill(std::stoi(process), SIGKILL);
+    return left;
+}
+
+class WalkScript : public testing::Test {
+  protected:
+    // A test stopped half way kills the walk's script, which leaves its children behind.
+    void TearDown() override {
+        for (const std::string& process : ProcessesMentioning(temporary.Path()))
+            kill(std::stoi(process), SIGKILL);
+    }
+
+    // A walk NAME of these files in the fixture's walk folder; its results folder is cleared.
+    void WriteWalk(const std::string& name, const std::string& walk, const std::string& script = kTitleTaps) {
+        testsupport::WriteRaw(walks / (name + ".walk.json"), walk);
+        testsupport::WriteRaw(walks / (name + ".txt"), script);
+        fs::remove_all(Results(name));
+    }
+    static fs::path Results(const std::string& name) { return fs::path(KORVO_BUILD_DIR) / "walks" / name; }
+
+    std::unique_ptr<testsupport::ChildProcess> StartWalk(const std::string& name) {
+        return std::make_unique<testsupport::ChildProcess>(
+            "/bin/bash", std::vector<std::string>{KORVO_SOURCE_DIR "/scripts/walk.sh", KORVO_BUILD_DIR, name},
+            std::vector<std::string>{"KORVO_WALK_DIR=" + walks.Path(), "TMPDIR=" + temporary.Path()});
+    }
+
+    // Nothing of the walk runs on, and its temporary folder is gone.
+    void ExpectNothingLeft() {
+        EXPECT_EQ(LeftAfterWaiting(temporary.Path()), std::vector<std::string>{});
+        EXPECT_EQ(testsupport::ListNames(temporary.Path()), std::vector<std::string>{});
+    }
+
+    testsupport::TempDirectory walks;
+    testsupport::TempDirectory temporary;
+};
+
+TEST_F(WalkScript, TheWalkPlaysAsTheSeededPlayerAndLeavesItsLogsPlayerAndPictures) {
+    const json seed = {{"deviceId", "walk-test-seeded"},
+                       {"termsConfirmed", true},
+                       {"openingMovieWatched", true},
+                       {"gold", 4321},
+                       {"characters",
+                        {{{"id", 1}, {"level", 2}, {"awakening", 0}},
+                         {{"id", 2}, {"level", 1}, {"awakening", 0}},
+                         {{"id", 3}, {"level", 1}, {"awakening", 0}}}}};
+    WriteWalk("walk-test-seeded",
+              json{{"seed", seed},
+                   {"frames", 700},
+                   {"screenshots",
+                    {{{"frame", 100}, {"name", "title.png"}}, {{"frame", 700}, {"name", "end.png"}}}}}
+                  .dump());
+    const auto walk = StartWalk("walk-test-seeded");
+    ASSERT_EQ(walk->Wait(), 0) << walk->Output() << walk->Error();
+    ExpectNothingLeft();
+
+    const fs::path results = Results("walk-test-seeded");
+    std::vector<std::string> names = testsupport::ListNames(results);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"end.png", "korvo.log", "player.json", "server.log", "title.png"}));
+    for (const char* picture : {"title.png", "end.png"}) {
+        const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(results / picture);
+        ASSERT_TRUE(image.has_value()) << picture;
+        EXPECT_EQ(image->width, 540);
+        EXPECT_EQ(image->height, 1100);
+    }
+    const std::string korvoLog = ReadFile(results / "korvo.log");
+    EXPECT_NE(korvoLog.find("[SceneLoader] Changed the scene from None to Title"), std::string::npos)
+        << korvoLog;
+    // The fresh store holds the seeded player only, and the client logged in as it.
+    const std::string serverLog = ReadFile(results / "server.log");
+    EXPECT_NE(serverLog.find("[backend] LoginPlayer -> 200"), std::string::npos) << serverLog;
+    EXPECT_EQ(serverLog.find("RegisterPlayer"), std::string::npos) << serverLog;
+
+    // The player's state speaks the seed's form: each member both have is the seeded value.
+    const json player = json::parse(ReadFile(results / "player.json"), nullptr, false);
+    ASSERT_TRUE(player.is_object()) << ReadFile(results / "player.json");
+    int shared = 0;
+    for (const auto& [member, value] : seed.items()) {
+        if (!player.contains(member)) continue;
+        ++shared;
+        EXPECT_EQ(player[member], value) << member;
+    }
+    EXPECT_GE(shared, 2) << player;
+}
+
+TEST_F(WalkScript, TheWalkExitsWithKorvosCodeAndStillWritesThePlayer) {
+    // A developer quest that outlasts the frames: korvo exits 3.
+    WriteWalk("walk-test-code",
+              R"({"seed": {"deviceId": "walk-test-code"}, "frames": 30, "args": ["--dev-quest", "90001"]})");
+    const auto walk = StartWalk("walk-test-code");
+    EXPECT_EQ(walk->Wait(), 3) << walk->Output() << walk->Error();
+    ExpectNothingLeft();
+    const json player = json::parse(ReadFile(Results("walk-test-code") / "player.json"), nullptr, false);
+    EXPECT_TRUE(player.is_object()) << player;
+    EXPECT_TRUE(fs::is_regular_file(Results("walk-test-code") / "korvo.log"));
+}
+
+TEST_F(WalkScript, ASeedTheServerRefusesStopsTheWalkWithItsAnswerBeforeKorvoRuns) {
+    WriteWalk("walk-test-seed-refused", R"({"seed": {"deviceId": "", "gold": -1}, "frames": 30})");
+    const auto walk = StartWalk("walk-test-seed-refused");
+    EXPECT_EQ(walk->Wait(), 1) << walk->Output() << walk->Error();
+    EXPECT_NE(walk->Error().find("POST /admin/seed failed: {\"error\":"), std::string::npos) << walk->Error();
+    ExpectNothingLeft();
+    EXPECT_FALSE(fs::exists(Results("walk-test-seed-refused") / "korvo.log"));
+}
+
+TEST_F(WalkScript, ASignalStopsTheServerAndKorvoWithTheScript) {
+    WriteWalk("walk-test-signal", R"({"seed": {"deviceId": "walk-test-signal"}, "frames": 1000000})");
+    const auto walk = StartWalk("walk-test-signal");
+    ASSERT_NE(walk->ReadOutputUntil("seeded the user").find("seeded the user"), std::string::npos)
+        << walk->Error();
+    // Until korvo plays.
+    const std::string korvo = "--headless --data-dir " + temporary.Path() + "/";
+    ASSERT_TRUE(PollUntil([&] { return !ProcessesMentioning(korvo).empty(); }));
+    walk->Signal(SIGTERM);
+    EXPECT_EQ(LeftAfterWaiting("walk.sh " KORVO_BUILD_DIR " walk-test-signal"), std::vector<std::string>{});
+    EXPECT_EQ(walk->Wait(), 143) << walk->Error();
+    ExpectNothingLeft();
+}
+
+struct RefusedWalk {
+    const char* what;
+    std::string walk;
+    std::string fault;
+};
+
+TEST_F(WalkScript, ABrokenWalkIsRefusedNamingItsMemberBeforeAnythingStarts) {
+    const std::string good = R"("seed": {"deviceId": "x"}, "frames": 100)";
+    const std::vector<RefusedWalk> cases = {
+        {"not JSON", "{" + good + ",", "is not JSON"},
+        {"not an object", "[1]", "is not a JSON object"},
+        {"an unknown member", "{" + good + R"(, "screenshot": []})",
+         "'screenshot' is not a member of a walk"},
+        {"no seed", R"({"frames": 100})", "'seed' is missing"},
+        {"no frames", R"({"seed": {}})", "'frames' is missing"},
+        {"a seed that is no object", R"({"seed": [], "frames": 100})", "'seed' is not a JSON object"},
+        {"frames as a text", R"({"seed": {}, "frames": "100"})", "'frames' is not a frame number"},
+        {"frames as a flag", R"({"seed": {}, "frames": true})", "'frames' is not a frame number"},
+        {"no frames to run", R"({"seed": {}, "frames": 0})", "'frames' is not a frame number"},
+        {"args no list", "{" + good + R"(, "args": "--seed 1"})", "'args' is not a list of texts"},
+        {"an arg no text", "{" + good + R"(, "args": ["--seed", 1]})", "'args[1]' is not a text"},
+        {"an option of the walk", "{" + good + R"(, "args": ["--data-dir=/tmp/x"]})",
+         "'args[0]' '--data-dir=/tmp/x' is an option the walk sets itself"},
+        {"screenshots no list", "{" + good + R"(, "screenshots": {}})", "'screenshots' is not a list"},
+        {"a screenshot without a name", "{" + good + R"(, "screenshots": [{"frame": 5}]})",
+         "'screenshots[0]' is not an object of \"frame\" and \"name\""},
+        {"a screenshot past the frames",
+         "{" + good + R"(, "screenshots": [{"frame": 5, "name": "a.png"}, {"frame": 101, "name": "b.png"}]})",
+         "'screenshots[1].frame' is not a frame number from 1 to 100"},
+        {"a picture outside the folder",
+         "{" + good + R"(, "screenshots": [{"frame": 5, "name": "../a.png"}]})",
+         "'screenshots[0].name' is not a file name"},
+        {"a picture that is no PNG", "{" + good + R"(, "screenshots": [{"frame": 5, "name": "korvo.log"}]})",
+         "'screenshots[0].name' is not a file name"},
+        {"a picture twice",
+         "{" + good + R"(, "screenshots": [{"frame": 5, "name": "a.png"}, {"frame": 9, "name": "a.png"}]})",
+         "'screenshots[1].name' 'a.png' is the name of an earlier picture"},
+    };
+    for (const RefusedWalk& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteWalk("walk-test-refused", c.walk);
+        const auto walk = StartWalk("walk-test-refused");
+        EXPECT_EQ(walk->Wait(), 2) << walk->Output() << walk->Error();
+        EXPECT_NE(walk->Error().find(walks / "walk-test-refused.walk.json"), std::string::npos)
+            << walk->Error();
+        EXPECT_NE(walk->Error().find(c.fault), std::string::npos) << walk->Error();
+        EXPECT_EQ(walk->Output(), "");
+        EXPECT_FALSE(fs::exists(Results("walk-test-refused")));
+        ExpectNothingLeft();
+    }
+}
+
+TEST_F(WalkScript, AWalkWithoutItsFilesOrWithABadNameIsRefusedNamingIt) {
+    testsupport::WriteRaw(walks / "only-walk.walk.json", R"({"seed": {}, "frames": 10})");
+    testsupport::WriteRaw(walks / "only-script.txt", kTitleTaps);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"only-script", "there is no file " + walks / "only-script.walk.json"},
+        {"only-walk", "there is no file " + walks / "only-walk.txt"},
+        {"../only-walk", "the walk name '../only-walk' is not a name"},
+    };
+    for (const auto& [name, fault] : cases) {
+        SCOPED_TRACE(name);
+        const auto walk = StartWalk(name);
+        EXPECT_EQ(walk->Wait(), 2) << walk->Error();
+        EXPECT_NE(walk->Error().find(fault), std::string::npos) << walk->Error();
+        ExpectNothingLeft();
+    }
+}
+
+}  // namespace
