@@ -9,13 +9,14 @@ BUILD_DEBUG := build/debug
 BUILD_TEST := build/test
 BUILD_RELEASE := build/release
 BUILD_FUZZ := build/fuzz
+BUILD_PLAIN := build/plain
 RUN_ARGS ?=
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := $(notdir $(patsubst %/,%,$(wildcard tests/fuzz/*/)))
 
 .PHONY: all deps build configure-test test configure-release test-release test-stress test-release-stress bench run run-battle walk \
-  format format-check layer-check definitions-check coroutine-check fuzz clean
+  format format-check layer-check header-check definitions-check coroutine-check fuzz clean
 
 all: build
 
@@ -28,10 +29,13 @@ build: deps
 
 # Each step of the test targets prints its time (configure, compile, link, suite).
 STEP = bash scripts/build-steps.sh
+# The suites run each test program as this many shards, one process each (TEST_SHARDS=0: one
+# process per test, as a plain cmake configure does).
+TEST_SHARDS ?= 8
 
 configure-test: deps
 	$(STEP) $(BUILD_TEST) $(JOBS) configure -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	  -DKORVO_SANITIZE=ON -DKORVO_TESTS=ON
+	  -DKORVO_SANITIZE=ON -DKORVO_TESTS=ON -DKORVO_TEST_SHARDS=$(TEST_SHARDS)
 
 TEST_SUITE = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 RELEASE_SUITE = ctest --output-on-failure -j $(JOBS)
@@ -47,7 +51,7 @@ test: configure-test
 # code) and the benchmarks.
 configure-release: deps
 	$(STEP) $(BUILD_RELEASE) $(JOBS) configure -S . -B $(BUILD_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DKORVO_TESTS=ON -DKORVO_BENCH=ON
+	  -DKORVO_TESTS=ON -DKORVO_BENCH=ON -DKORVO_TEST_SHARDS=$(TEST_SHARDS)
 
 test-release: configure-release
 	$(STEP) $(BUILD_RELEASE) $(JOBS) build
@@ -113,8 +117,17 @@ format-check: deps
 # Fails on a link or an include against the layer order of KORVO_SOURCE_FOLDERS, an include of a
 # library the including folder does not link, or a Layers block of docs/architecture.md that differs
 # from the list (scripts/check-layers.py).
-layer-check: configure-test
-	python3 scripts/check-layers.py $(BUILD_TEST)/korvo_layers.txt
+# On the plain configuration (no unity batches, no precompiled header): the house checks hold for
+# the build a unity batch must not differ from.
+layer-check: deps
+	cmake -S . -B $(BUILD_PLAIN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVO_TESTS=ON -DKORVO_UNITY=OFF > /dev/null
+	python3 scripts/check-layers.py $(BUILD_PLAIN)/korvo_layers.txt
+
+# Each header of src/, tools/, tests/ and bench/ compiles on its own, without the precompiled
+# header: what keeps the plain build compiling while the suites build in unity batches. It reads
+# the built sanitizer tree (after make test).
+header-check:
+	python3 scripts/check-headers.py $(BUILD_TEST) -j $(JOBS)
 
 # Enumerations of master data live in <Owner>Defs namespaces (docs/architecture.md, Definitions).
 definitions-check: deps

@@ -14,11 +14,13 @@ function(korvo_library name)
 endfunction()
 
 # korvo_test(<name> SOURCES ... [DEPS ...] [COST <n>])
-# A GoogleTest program registered with CTest, test by test. The timeout only ends a test that hangs:
-# it is set for a sanitizer build on a loaded machine (a test waits on frames or conditions, each
-# with its own ceiling, never on the clock). COST marks a program whose tests run for tens of
-# seconds: a parallel ctest without timings of an earlier run (a fresh build) starts them first
-# instead of ending on them.
+# A GoogleTest program registered with CTest: test by test, or, with KORVO_TEST_SHARDS at N > 0, as
+# N CTest tests <name>/<i>, GoogleTest's shards of the program, each running its share of the
+# tests in one process (what `make test` does: a sanitized process's start costs about as much as
+# a short test). The timeout only ends a test that hangs: it is set for a sanitizer build on a
+# loaded machine (a test waits on frames or conditions, each with its own ceiling, never on the
+# clock). COST marks a program whose tests run for tens of seconds: a parallel ctest without
+# timings of an earlier run (a fresh build) starts them first instead of ending on them.
 function(korvo_test name)
   cmake_parse_arguments(ARG "" "COST" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_COST)
@@ -27,10 +29,19 @@ function(korvo_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} korvo_testsupport GTest::gtest GTest::gmock)
-  # The test list is read when ctest starts, not after each link: building starts no sanitized
-  # program.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
-    PROPERTIES TIMEOUT 600 COST ${ARG_COST})
+  if(KORVO_TEST_SHARDS GREATER 0)
+    math(EXPR last "${KORVO_TEST_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${name}/${shard} COMMAND ${name})
+      set_tests_properties(${name}/${shard} PROPERTIES TIMEOUT 900 COST ${ARG_COST}
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${KORVO_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  else()
+    # The test list is read when ctest starts, not after each link: building starts no sanitized
+    # program.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
+      PROPERTIES TIMEOUT 600 COST ${ARG_COST})
+  endif()
   if(KORVO_PCH)
     # Set at the end of the top folder: the engine's first tests are defined before tests/support.
     # (A deferred call expands its arguments when it runs: the name goes in now.)

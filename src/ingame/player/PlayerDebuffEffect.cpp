@@ -37,6 +37,10 @@ engine::GameObject* ShowStunMark(Player& player) {
 
 }  // namespace
 
+engine::GameObject* PlayerDebuffEffect::StunObject() const {
+    return shared_->stunObject.Get();
+}
+
 PlayerDebuffEffect::~PlayerDebuffEffect() {
     cancelByDispose_.Cancel();
     // A mark going with its player is not returned.

@@ -26,7 +26,7 @@ class PlayerDebuffEffect {
     // Returns the shown mark, if any, to its pool and forgets it.
     void ReleaseStunObject();
     // The shown mark, or null.
-    engine::GameObject* StunObject() const { return shared_->stunObject.Get(); }
+    engine::GameObject* StunObject() const;
 
   private:
     // What the loop reads: kept alive by the loop when the effect is gone first.

@@ -25,6 +25,10 @@ engine::Task<void> PlayerSkillUpLevelUpProcess::NPCLevelUpProcess::ProgressAsync
                     selectorStartWaitSecond, std::move(cancellation));
 }
 
+void PlayerSkillUpLevelUpProcess::Base::Setup(Player& owner) {
+    player = engine::ObjectRef<Player>(&owner);
+}
+
 void PlayerSkillUpLevelUpProcess::NPCLevelUpProcess::TakeOneSkill(Player& owner) {
     if (owner.playerSkills) {
         std::vector<Skill::Kind> offer;

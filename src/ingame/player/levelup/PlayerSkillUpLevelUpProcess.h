@@ -21,7 +21,7 @@ struct PlayerSkillUpLevelUpProcess {
 class PlayerSkillUpLevelUpProcess::Base : public std::enable_shared_from_this<Base> {
   public:
     virtual ~Base() = default;
-    virtual void Setup(Player& owner) { player = engine::ObjectRef<Player>(&owner); }
+    virtual void Setup(Player& owner);
     // Takes down what the run shows and holds; the run's own wait ends by its cancellation.
     virtual void Stop() {}
     // The run; the process must be held by a shared pointer.

@@ -19,6 +19,10 @@ PlayerSkillUpProcesser::LevelUpSyncProcess::LevelUpSyncProcess(Player& owner,
     levelUpProcess->Setup(owner);
 }
 
+Player* PlayerSkillUpProcesser::GetPlayer() const {
+    return player.Get();
+}
+
 engine::Task<void> PlayerSkillUpProcesser::LevelUpSyncProcess::ProgressAsync(
     engine::CancellationToken cancellation) {
     return levelUpProcess->ProgressAsync(0.0f, std::move(cancellation));

@@ -84,7 +84,7 @@ class PlayerSkillUpProcesser : public std::enable_shared_from_this<PlayerSkillUp
     const FinishedSkillRouletteUids& FinishedUids() const { return *finishedSkillRouletteUids; }
     const LevelUpSyncProcess* CurrentLevelUp() const { return levelUpSyncProcess.get(); }
     const SkillRouletteSyncProcess* CurrentRoulette() const { return rouletteSyncProcess.get(); }
-    Player* GetPlayer() const { return player.Get(); }
+    Player* GetPlayer() const;
 
     // Set by the skill manager for the quest flow: a level-up or roulette may start.
     bool EnableStartSkillUp = false;

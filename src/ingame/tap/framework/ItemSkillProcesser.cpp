@@ -27,6 +27,10 @@ const ItemSkillProcesser::ProcessTypes& ItemSkillProcesser::ProcessTypesByKind()
     return table;
 }
 
+Player* ItemSkillProcesser::GetPlayer() const {
+    return player.Get();
+}
+
 void ItemSkillProcesser::AddTo(Player& owner) {
     if (ItemSkillProcesser* processer = owner.gameObject()->AddComponent<ItemSkillProcesser>())
         processer->Setup(owner);

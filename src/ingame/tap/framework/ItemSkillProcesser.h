@@ -32,7 +32,7 @@ class ItemSkillProcesser : public ActionObject, public IItemSkillActivator {
     static void InstallAsHostFactory();
 
     void Setup(Player& owner);
-    Player* GetPlayer() const { return player.Get(); }
+    Player* GetPlayer() const;
 
     // A use on the device that simulates the player: now's server time, the player's centre and
     // last move angle (a tornado draws its id now); then the cast is queued for the peers.

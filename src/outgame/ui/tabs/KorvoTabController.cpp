@@ -3,6 +3,13 @@
 #include "outgame/ui/tabs/KorvoTabContentController.h"
 #include "outgame/ui/tabs/KorvoTabGroupController.h"
 
+KorvoTabGroupController* KorvoTabController::TabController() const {
+    return tabGroupController.Get();
+}
+KorvoTabContentController* KorvoTabController::ContentController() const {
+    return contentController.Get();
+}
+
 void KorvoTabController::Initialize() {
     KorvoTabGroupController* group = tabGroupController.Get();
     if (!group) return;

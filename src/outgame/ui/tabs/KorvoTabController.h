@@ -20,8 +20,8 @@ class KorvoTabController : public engine::Behaviour {
     engine::ObjectRef<KorvoTabGroupController> tabGroupController;
     engine::ObjectRef<KorvoTabContentController> contentController;
 
-    KorvoTabGroupController* TabController() const { return tabGroupController.Get(); }
-    KorvoTabContentController* ContentController() const { return contentController.Get(); }
+    KorvoTabGroupController* TabController() const;
+    KorvoTabContentController* ContentController() const;
 
     virtual void Initialize();
     // Calls refreshAction, when set, with the panels.
