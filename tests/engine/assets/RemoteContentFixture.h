@@ -5,6 +5,7 @@
 // requests carrying the bucket's Authorization header.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
