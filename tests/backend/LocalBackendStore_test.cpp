@@ -150,7 +150,9 @@ class LocalBackendStoreTest : public testing::Test {
                      const std::vector<std::string>& environment = {}) {
         const std::string content = folder_ / "content";
         std::filesystem::create_directories(content);
-        std::vector<std::string> arguments = {"--content", content, "--port", "0", "--backend-port", "0"};
+        // The sample master data unless the test names another (the later option counts).
+        std::vector<std::string> arguments = {"--content",     content, "--port", "0", "--backend-port", "0",
+                                              "--master-data", KORVO_MASTERDATA_DATABASE};
         arguments.insert(arguments.end(), more.begin(), more.end());
         std::vector<std::string> variables = {"KORVO_SERVER_TOKEN=refused-start-token"};
         variables.insert(variables.end(), environment.begin(), environment.end());
@@ -198,8 +200,8 @@ TEST_F(LocalBackendStoreTest, AVersion2StoreMigratesKeepingItsAccountsAndSession
     EXPECT_EQ(testsupport::LocalServerProcess(KORVO_SERVER_BINARY, fresh).Stop(), 0);
     StoreFile migrated(StorePath(old));
     StoreFile created(StorePath(fresh));
-    EXPECT_EQ(migrated.Version(), 3);
-    EXPECT_EQ(created.Version(), 3);
+    EXPECT_EQ(migrated.Version(), 4);
+    EXPECT_EQ(created.Version(), 4);
     EXPECT_EQ(migrated.Tables(), created.Tables());
     for (const char* table :
          {"player_characters", "player_assists", "player_decks", "player_deck_members",

@@ -559,7 +559,8 @@ TEST_F(LocalBackendTest, ASecondServerOnADataFolderInUseRefusesToStart) {
     std::filesystem::create_directories(content);
     testsupport::ChildProcess second(
         KORVO_SERVER_BINARY,
-        {"--content", content, "--port", "0", "--backend-data", folder_ / "backend", "--backend-port", "0"},
+        {"--content", content, "--port", "0", "--backend-data", folder_ / "backend", "--backend-port", "0",
+         "--master-data", KORVO_MASTERDATA_DATABASE},
         {"KORVO_SERVER_TOKEN=second-token"});
     ASSERT_TRUE(second.Started());
     EXPECT_EQ(second.Wait(), 1);
