@@ -1,6 +1,7 @@
 // The local back end's store and master data at start: the numbered migrations of its SQLite
 // file, and the master-data database it reads. Run as the real korvo-server process on real files
 // in a temporary folder.
+#include <signal.h>
 #include <sqlcipher/sqlite3.h>
 
 #include <filesystem>
@@ -158,6 +159,12 @@ class LocalBackendStoreTest : public testing::Test {
         variables.insert(variables.end(), environment.begin(), environment.end());
         testsupport::ChildProcess server(KORVO_SERVER_BINARY, arguments, variables);
         if (!server.Started()) return -1;
+        // A server that serves after all is stopped: -2.
+        if (server.ReadOutputUntil("backend listening").find("backend listening") != std::string::npos) {
+            server.Signal(SIGTERM);
+            server.Wait();
+            return -2;
+        }
         const int code = server.Wait();
         err = server.Error();
         return code;
