@@ -28,9 +28,17 @@
 #include <utility>
 #include <vector>
 
+#include "DeclarationFile.h"
+
 namespace fs = std::filesystem;
 
 namespace {
+
+using codegen::Fail;
+using codegen::IsIdentifier;
+using codegen::ReadDeclarationLines;
+using codegen::Words;
+using codegen::WriteIfChanged;
 
 struct Column {
     std::string name;
@@ -59,43 +67,6 @@ std::vector<std::string> SplitCommas(const std::string& text) {
     for (std::string part; std::getline(in, part, ',');)
         parts.push_back(part);
     return parts;
-}
-
-[[noreturn]] void Fail(const std::string& path, int line, const std::string& message) {
-    std::cerr << path << ":" << line << ": " << message << "\n";
-    std::exit(1);
-}
-
-bool IsIdentifier(const std::string& s) {
-    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
-    for (char c : s)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
-    return true;
-}
-
-// Calls read(number, line) for each line of a declaration file but blank lines and '#' comments;
-// answers the number of its last line.
-template <class Read>
-int ReadDeclarationLines(const std::string& path, const std::string& what, Read read) {
-    std::ifstream in(path);
-    if (!in) Fail(path, 0, "cannot open the " + what);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line[0] == '#') continue;
-        read(number, line);
-    }
-    return number;
-}
-
-// The words of a line, split at white space.
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream words(line);
-    std::vector<std::string> w;
-    for (std::string s; words >> s;)
-        w.push_back(s);
-    return w;
 }
 
 std::vector<Table> Parse(const std::string& path) {
@@ -153,22 +124,6 @@ std::vector<Table> Parse(const std::string& path) {
             Fail(path, number, t.name + " is read with the enable filter but has no enable column");
     }
     return tables;
-}
-
-void WriteIfChanged(const fs::path& path, const std::string& content) {
-    std::ifstream existing(path, std::ios::binary);
-    if (existing) {
-        std::stringstream old;
-        old << existing.rdbuf();
-        if (old.str() == content) return;
-    }
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
-    if (!out) {
-        std::cerr << "cannot write " << path << "\n";
-        std::exit(1);
-    }
 }
 
 constexpr const char* kGenerated = "// Generated from content/masterdata/schema.tables; do not edit.\n";

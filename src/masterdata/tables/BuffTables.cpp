@@ -28,15 +28,8 @@ void MasterBuffSkill::Initialize(
 }
 
 BuffSkillGainType MasterBuffSkill::EffectGainType() const {
-    const int index = effectMode_ != nullptr ? effectMode_->effect_param_index : 0;
-    switch (index) {
-        case 2:
-            return static_cast<BuffSkillGainType>(value_format2);
-        case 3:
-            return static_cast<BuffSkillGainType>(value_format3);
-        default:
-            return static_cast<BuffSkillGainType>(value_format1);
-    }
+    return GainTypeOfParamIndex(effectMode_ != nullptr ? effectMode_->effect_param_index : 0, value_format1,
+                                value_format2, value_format3);
 }
 
 }  // namespace KorvoMasterData

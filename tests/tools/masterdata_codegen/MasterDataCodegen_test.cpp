@@ -1,20 +1,15 @@
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "GeneratorRun.h"
 #include "TempDirectory.h"
 
 namespace {
 
-struct GeneratorRun {
-    int exitCode = -1;
-    std::string output;
-};
+using codegentest::GeneratorRun;
 
 const char* kOneKind = "enum FruitDefs::Kind\n    None 0\n";
 
@@ -41,18 +36,9 @@ GeneratorRun Generate(const testsupport::TempDirectory& dir, const std::string& 
     testsupport::WriteRaw(dir / "catalogue.table", catalogue);
     testsupport::WriteRaw(dir / "loading.table", loading);
     if (testing::Test::HasFatalFailure()) return {};
-    const std::string command = std::string(KORVO_CODEGEN) + " '" + (dir / "schema.tables") + "' '" +
-                                (dir / "kinds.enums") + "' '" + (dir / "catalogue.table") + "' '" +
-                                (dir / "loading.table") + "' '" + dir.Path() + "' 2>&1";
-    GeneratorRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        run.output += buffer;
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return codegentest::RunGenerator(std::string(KORVO_CODEGEN) + " '" + (dir / "schema.tables") + "' '" +
+                                     (dir / "kinds.enums") + "' '" + (dir / "catalogue.table") + "' '" +
+                                     (dir / "loading.table") + "' '" + dir.Path() + "'");
 }
 
 std::string Read(const std::string& path) {
