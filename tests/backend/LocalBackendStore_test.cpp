@@ -310,7 +310,7 @@ TEST_F(LocalBackendStoreTest, AnUnusableMasterFileStopsTheServerWithOneLineNamin
         {"a value not a number", badValue, {}, {"app setting 4 (StaminaRechargeValue)"}},
         {"no day change row", noDayChange, {}, {"row 1 (DateChangeTime)"}},
         {"a day change out of the day", badDayChange, {}, {"app setting 1 (DateChangeTime) is not a time"}},
-        {"no quest table", noQuests, {}, {noQuests, "the table master_quests cannot be read"}},
+        {"no quest table", noQuests, {}, {noQuests, "master table master_quests is missing"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,20 +4,18 @@
 // setting 4: stamina per refill) and of the day change (setting 1), the quests, the feature open
 // conditions, and the characters, assist characters, items and equipment that a player may own.
 //
-// The rows are held in the generated column structs of the tables, whose members bear the column
-// names (the names of the server's master-table records); they are read whole, whatever their
+// The rows are held in the back end's master-table records; they are read whole, whatever their
 // `enable`.
 #include <set>
 #include <string>
 #include <vector>
 
-#include "masterdata/columns/MasterFeatureOpenConditionColumns.gen.h"
-#include "masterdata/columns/MasterQuestColumns.gen.h"
+#include "backend/records/master/MasterTableRecords.h"
 
 namespace localserver {
 
-using MasterQuest = KorvoMasterData::MasterQuestColumns;
-using MasterFeatureOpenCondition = KorvoMasterData::MasterFeatureOpenConditionColumns;
+using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterFeatureOpenCondition;
+using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterQuest;
 
 struct StaminaSettings {
     double rechargeIntervalMinutes = 0;
