@@ -152,8 +152,9 @@ class LocalBackendStoreTest : public testing::Test {
         const std::string content = folder_ / "content";
         std::filesystem::create_directories(content);
         // The sample master data unless the test names another (the later option counts).
-        std::vector<std::string> arguments = {"--content",     content, "--port", "0", "--backend-port", "0",
-                                              "--master-data", KORVO_MASTERDATA_DATABASE};
+        std::vector<std::string> arguments = {
+            "--content",      content, "--port",        "0",
+            "--backend-port", "0",     "--master-data", KORVO_MASTERDATA_DATABASE};
         arguments.insert(arguments.end(), more.begin(), more.end());
         std::vector<std::string> variables = {"KORVO_SERVER_TOKEN=refused-start-token"};
         variables.insert(variables.end(), environment.begin(), environment.end());
@@ -288,9 +289,8 @@ TEST_F(LocalBackendStoreTest, AnUnusableMasterFileStopsTheServerWithOneLineNamin
         "INSERT INTO master_app_settings VALUES (3, 'StaminaRechargeInterval', '', '5.0'), "
         "(4, 'StaminaRechargeValue', '', '1')";
     const std::string noDayChange = masterFile("no-day-change.sqlite", settingsTable + staminaRows + ";");
-    const std::string badDayChange =
-        masterFile("bad-day-change.sqlite",
-                   settingsTable + staminaRows + ", (1, 'DateChangeTime', '', '25:00:00');");
+    const std::string badDayChange = masterFile(
+        "bad-day-change.sqlite", settingsTable + staminaRows + ", (1, 'DateChangeTime', '', '25:00:00');");
     const std::string noQuests = masterFile(
         "no-quests.sqlite", settingsTable + staminaRows + ", (1, 'DateChangeTime', '', '04:00:00');");
     const struct {
@@ -328,7 +328,8 @@ TEST_F(LocalBackendStoreTest, TheBackEndDoesNotStartWithoutMasterData) {
     const std::string content = folder_ / "content";
     std::filesystem::create_directories(content);
     testsupport::ChildProcess server(
-        KORVO_SERVER_BINARY, {"--content", content, "--backend-data", folder_ / "data", "--backend-port", "0"},
+        KORVO_SERVER_BINARY,
+        {"--content", content, "--backend-data", folder_ / "data", "--backend-port", "0"},
         {"KORVO_SERVER_TOKEN=no-master-token"});
     ASSERT_TRUE(server.Started());
     EXPECT_EQ(server.Wait(), 1);
@@ -352,11 +353,15 @@ TEST_F(LocalBackendStoreTest, AStarterSetOutOfFormOrWithoutItsMasterRowsStopsThe
         {"a character without its row",
          starter("character.json", R"({"characters": [{"id": 1}, {"id": 99}]})"),
          {"character.json", "characters[1].id 99 has no row in master_characters"}},
-        {"an item without its row", starter("item.json", R"({"items": {"400001": 5, "123": 1}})"),
+        {"an item without its row",
+         starter("item.json", R"({"items": {"400001": 5, "123": 1}})"),
          {"items.123 has no row in master_items"}},
-        {"a weapon without its row", starter("weapon.json", R"({"equipment": [{"id": 77}]})"),
+        {"a weapon without its row",
+         starter("weapon.json", R"({"equipment": [{"id": 77}]})"),
          {"equipment[0].id 77 has no row in master_equipments"}},
-        {"a mistyped member", starter("gold.json", R"({"gold": "1000"})"), {"gold.json", "gold is not an integer"}},
+        {"a mistyped member",
+         starter("gold.json", R"({"gold": "1000"})"),
+         {"gold.json", "gold is not an integer"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

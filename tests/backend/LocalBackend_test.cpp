@@ -631,15 +631,13 @@ TEST_F(LocalBackendTest, ARegisteredPlayerGetsTheStarterSetAndHomeAnswersItInThe
     ASSERT_NE(data.deckData->deckList->at(0).deckChara->at(0).characterData, nullptr);
     EXPECT_EQ(data.deckData->deckList->at(0).deckChara->at(0).characterData->characterId, 1);
     // The sample's features 3, 4, 10 and 11 have condition rows (11 a disabled one): the others open.
-    EXPECT_EQ(*data.openedFeatures, (std::vector<std::int32_t>{1, 2, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18,
-                                                               19, 20}));
+    EXPECT_EQ(*data.openedFeatures,
+              (std::vector<std::int32_t>{1, 2, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
     // The quests opened by no quest are open; 10002 and 60001 wait for 10001.
-    EXPECT_EQ(OpenStages(*data.stageList), (std::map<int, bool>{{10001, true},
-                                                                {10002, false},
-                                                                {10003, true},
-                                                                {60001, false},
-                                                                {90001, true},
-                                                                {90002, true}}));
+    EXPECT_EQ(
+        OpenStages(*data.stageList),
+        (std::map<int, bool>{
+            {10001, true}, {10002, false}, {10003, true}, {60001, false}, {90001, true}, {90002, true}}));
     // Full stamina: the next step is held an interval (5 minutes) ahead.
     EXPECT_EQ(data.staminaRechargeData->ap, 60);
     EXPECT_EQ(data.staminaRechargeData->SecondsToRecharge, 0);
@@ -656,10 +654,11 @@ TEST_F(LocalBackendTest, ARegisteredPlayerGetsTheStarterSetAndHomeAnswersItInThe
 }
 
 TEST_F(LocalBackendTest, HomeRefillsTheStaminaOnTheServerClockAndOpensTheStagesOfClearedQuests) {
-    const std::string userId = server_->Seed({{"deviceId", "device-s"},
-                                              {"ap", 10},
-                                              {"maxAp", 14},
-                                              {"stages", {{"10001", {{"clearCount", 1}, {"playCount", 2}}}}}});
+    const std::string userId =
+        server_->Seed({{"deviceId", "device-s"},
+                       {"ap", 10},
+                       {"maxAp", 14},
+                       {"stages", {{"10001", {{"clearCount", 1}, {"playCount", 2}}}}}});
     const Session session = Login("device-s");
     const auto home = [&] {
         const Answer answer = Call(session, "Home");
@@ -696,10 +695,10 @@ TEST_F(LocalBackendTest, HomeRefillsTheStaminaOnTheServerClockAndOpensTheStagesO
 }
 
 TEST_F(LocalBackendTest, TheResumesOfADayAreNoLongerCountedPastTheDailyChangeTime) {
-    const std::string userId =
-        server_->Seed({{"deviceId", "device-d"},
-                       {"pendingQuest",
-                        {{"stageId", 9}, {"countByDay", 1}, {"continueLimitCount", 2}, {"expiresInSeconds", 3 * 86400}}}});
+    const std::string userId = server_->Seed(
+        {{"deviceId", "device-d"},
+         {"pendingQuest",
+          {{"stageId", 9}, {"countByDay", 1}, {"continueLimitCount", 2}, {"expiresInSeconds", 3 * 86400}}}});
     const Session session = Login("device-d");
     const json restart = {{"stageId", 9}, {"restartType", 1}};
     ASSERT_EQ(Status(Call(session, "QuestRestart", restart)), "200");
@@ -750,7 +749,8 @@ TEST_F(LocalBackendTest, ASeedAndTheAdminPlayerSpeakOneFormAndAbsentMembersAreTh
     const Answer home = Call(Login("device-f"), "Home");
     ASSERT_EQ(Status(home), "200");
     EXPECT_EQ(home.body["data"]["characterList"]["characters"].size(), 3u);
-    EXPECT_EQ(home.body["data"]["deckData"]["deckList"][0]["deckChara"][1]["characterData"]["characterId"], 1);
+    EXPECT_EQ(home.body["data"]["deckData"]["deckList"][0]["deckChara"][1]["characterData"]["characterId"],
+              1);
 }
 
 // Each seed is refused whole, with a text naming its member, and creates nothing.
@@ -808,8 +808,9 @@ TEST_F(LocalBackendTest, AHandlerFailingOnTheServerIsAnsweredAsAnErrorEnvelopeAn
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open((server_->DataDirectory() + "/backend.sqlite").c_str(), &db), SQLITE_OK);
         sqlite3_busy_timeout(db, 5000);
-        EXPECT_EQ(sqlite3_exec(db, "UPDATE players SET name = CAST(X'C3FF' AS TEXT)", nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_exec(db, "UPDATE players SET name = CAST(X'C3FF' AS TEXT)", nullptr, nullptr, nullptr),
+            SQLITE_OK);
         sqlite3_close(db);
     }
     for (const char* function : {"LoginPlayer", "Home"}) {

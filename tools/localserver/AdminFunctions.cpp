@@ -91,14 +91,14 @@ json BackendFunctions::PlayerState(const std::string& userId, std::int64_t now) 
     if (!store_.AccountExists(userId)) return nullptr;
     std::optional<PlayerRecord> player = store_.Player(userId);
     const std::optional<PendingQuest> quest = store_.PendingQuestOf(userId);
-    json state = {
-        {"registered", player.has_value()},
-        {"tutorialProgress", player ? player->tutorialProgress : 0},
-        {"termsConfirmed", store_.Flag(userId, kTermsFlag)},
-        {"openingMovieWatched", store_.Flag(userId, kOpeningMovieFlag)},
-        {"pendingQuest", quest ? json{{"stageId", quest->stageId},
-                                      {"countByDay", CountOnDay(quest->countByDay, quest->countDay, Today(now))}}
-                               : json(nullptr)}};
+    json state = {{"registered", player.has_value()},
+                  {"tutorialProgress", player ? player->tutorialProgress : 0},
+                  {"termsConfirmed", store_.Flag(userId, kTermsFlag)},
+                  {"openingMovieWatched", store_.Flag(userId, kOpeningMovieFlag)},
+                  {"pendingQuest",
+                   quest ? json{{"stageId", quest->stageId},
+                                {"countByDay", CountOnDay(quest->countByDay, quest->countDay, Today(now))}}
+                         : json(nullptr)}};
     if (player) {
         Refill(*player, now);
         state["name"] = player->name;

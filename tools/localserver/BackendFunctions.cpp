@@ -141,7 +141,8 @@ std::int64_t BackendFunctions::Today(std::int64_t now) const {
     return GameDay(now, master_.DailyChangeSeconds());
 }
 
-PlayerRecord BackendFunctions::NewPlayer(const std::string& userId, const PlayerForm& form, std::int64_t now) {
+PlayerRecord BackendFunctions::NewPlayer(const std::string& userId, const PlayerForm& form,
+                                         std::int64_t now) {
     PlayerRecord player;
     player.userId = userId;
     player.transferCode = NewTransferCode();
@@ -190,7 +191,7 @@ std::shared_ptr<records::PlayerData> BackendFunctions::PlayerDataOf(const Player
 }
 
 std::shared_ptr<records::QuestContinueData> BackendFunctions::QuestContinueOf(const PendingQuest& quest,
-                                                                             std::int64_t now) const {
+                                                                              std::int64_t now) const {
     auto data = std::make_shared<records::QuestContinueData>();
     data->continueType = quest.continueType;
     data->expiryDate = TimeUtility::GetJst(quest.expiresAt);

@@ -136,7 +136,7 @@ class BackendFunctions {
     std::shared_ptr<KorvoFunctionApp::PlayerData> PlayerDataOf(const PlayerRecord& player) const;
     // The pending quest's answer record, its resumes counted on the game day of now.
     std::shared_ptr<KorvoFunctionApp::QuestContinueData> QuestContinueOf(const PendingQuest& quest,
-                                                                          std::int64_t now) const;
+                                                                         std::int64_t now) const;
     std::int64_t Today(std::int64_t now) const;
     // A player with the starter set's values (holdings apart), created on now.
     PlayerRecord NewPlayer(const std::string& userId, const PlayerForm& form, std::int64_t now);

@@ -506,10 +506,12 @@ bool BackendServer::Start(std::string* error) {
         LoginTokenDecoder::FromPemFile(impl.options.privateKeyPath, error);
     if (!decoder) return false;
     if (impl.options.masterDataPath.empty()) {
-        if (error) *error = "the back end needs --master-data FILE, the built master-data database its rules read";
+        if (error)
+            *error = "the back end needs --master-data FILE, the built master-data database its rules read";
         return false;
     }
-    if (!impl.masterData.Open(impl.options.masterDataPath, impl.options.masterDataPassword, error)) return false;
+    if (!impl.masterData.Open(impl.options.masterDataPath, impl.options.masterDataPassword, error))
+        return false;
     const StaminaSettings& stamina = impl.masterData.Stamina();
     char line[96];
     std::snprintf(line, sizeof line, "master data: %d stamina every %g minutes", stamina.rechargeValue,

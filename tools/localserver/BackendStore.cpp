@@ -443,12 +443,14 @@ PlayerHoldings BackendStore::Holdings(const std::string& userId) {
         while (statement.Step())
             into.push_back({statement.Int(0), statement.Int(1), statement.Int(2), statement.Int(3)});
     };
-    characters("SELECT character_id, level, experience, awakening FROM player_characters WHERE user_id = ? "
-               "ORDER BY character_id",
-               holdings.characters);
-    characters("SELECT assist_id, level, experience, awakening FROM player_assists WHERE user_id = ? "
-               "ORDER BY assist_id",
-               holdings.assists);
+    characters(
+        "SELECT character_id, level, experience, awakening FROM player_characters WHERE user_id = ? "
+        "ORDER BY character_id",
+        holdings.characters);
+    characters(
+        "SELECT assist_id, level, experience, awakening FROM player_assists WHERE user_id = ? "
+        "ORDER BY assist_id",
+        holdings.assists);
     {
         Statement items(db_, "SELECT item_id, count FROM player_items WHERE user_id = ? ORDER BY item_id",
                         {userId});
@@ -465,7 +467,8 @@ PlayerHoldings BackendStore::Holdings(const std::string& userId) {
                 {pieces.Integer(0), pieces.Int(1), pieces.Int(2), pieces.Int(3), pieces.Int(4) != 0});
     }
     {
-        Statement decks(db_, "SELECT deck_number, name FROM player_decks WHERE user_id = ? ORDER BY deck_number",
+        Statement decks(db_,
+                        "SELECT deck_number, name FROM player_decks WHERE user_id = ? ORDER BY deck_number",
                         {userId});
         while (decks.Step())
             holdings.decks.push_back({decks.Int(0), decks.Text(1), {}});
@@ -485,8 +488,8 @@ PlayerHoldings BackendStore::Holdings(const std::string& userId) {
         while (stages.Step())
             holdings.stages.push_back({stages.Int(0), stages.Int(1), stages.Int(2), stages.Int(3) != 0});
     }
-    Statement features(db_, "SELECT feature_type FROM player_features WHERE user_id = ? ORDER BY feature_type",
-                       {userId});
+    Statement features(
+        db_, "SELECT feature_type FROM player_features WHERE user_id = ? ORDER BY feature_type", {userId});
     while (features.Step())
         holdings.features.push_back(features.Int(0));
     return holdings;
@@ -500,7 +503,8 @@ void BackendStore::SetHoldings(const std::string& userId, const PlayerHoldings& 
     }
     for (const OwnedCharacter& character : holdings.characters)
         Run(db_,
-            "INSERT INTO player_characters (user_id, character_id, level, experience, awakening, obtained_at) "
+            "INSERT INTO player_characters (user_id, character_id, level, experience, awakening, "
+            "obtained_at) "
             "VALUES (?, ?, ?, ?, ?, ?)",
             {userId, std::int64_t{character.id}, std::int64_t{character.level},
              std::int64_t{character.experience}, std::int64_t{character.awakening}, now});
@@ -524,7 +528,8 @@ void BackendStore::SetHoldings(const std::string& userId, const PlayerHoldings& 
             {userId, std::int64_t{deck.number}, deck.name});
         for (std::size_t slot = 0; slot < deck.characters.size(); ++slot)
             Run(db_,
-                "INSERT INTO player_deck_members (user_id, deck_number, slot, character_id) VALUES (?, ?, ?, ?)",
+                "INSERT INTO player_deck_members (user_id, deck_number, slot, character_id) VALUES (?, ?, ?, "
+                "?)",
                 {userId, std::int64_t{deck.number}, static_cast<std::int64_t>(slot + 1),
                  std::int64_t{deck.characters[slot]}});
     }
@@ -532,8 +537,8 @@ void BackendStore::SetHoldings(const std::string& userId, const PlayerHoldings& 
         Run(db_,
             "INSERT INTO player_stages (user_id, stage_id, play_count, clear_count, first_reward_received) "
             "VALUES (?, ?, ?, ?, ?)",
-            {userId, std::int64_t{stage.stageId}, std::int64_t{stage.playCount}, std::int64_t{stage.clearCount},
-             std::int64_t{stage.firstRewardReceived ? 1 : 0}});
+            {userId, std::int64_t{stage.stageId}, std::int64_t{stage.playCount},
+             std::int64_t{stage.clearCount}, std::int64_t{stage.firstRewardReceived ? 1 : 0}});
     for (int feature : holdings.features)
         Run(db_, "INSERT INTO player_features (user_id, feature_type, opened_at) VALUES (?, ?, ?)",
             {userId, std::int64_t{feature}, now});

@@ -19,7 +19,6 @@ namespace {
 namespace records = KorvoFunctionApp;
 using std::make_shared;
 
-
 JstDateTime JstOfMicroseconds(std::int64_t unixMicroseconds) {
     return TimeUtility::UtcToJst(TimeUtility::UnixEpochUtc + std::chrono::microseconds(unixMicroseconds));
 }
@@ -127,7 +126,8 @@ std::shared_ptr<records::UserStageList> StageList(const std::vector<MasterQuest>
         if (quest.enable == 0) continue;
         records::StageLists& group = byType[quest.quest_type];
         group.stageType = quest.quest_type;
-        records::StageData& stage = group.stages ? group.stages->emplace_back() : group.stages.emplace().emplace_back();
+        records::StageData& stage =
+            group.stages ? group.stages->emplace_back() : group.stages.emplace().emplace_back();
         stage.stageId = quest.id;
         stage.isOpen = quest.open_quest_id == 0 || cleared(quest.open_quest_id);
         if (const auto it = byStage.find(quest.id); it != byStage.end()) {
@@ -151,7 +151,8 @@ FunctionAnswer BackendFunctions::Home(const FunctionCall& call) {
     std::optional<PlayerRecord> player = store_.Player(call.userId);
     if (!player) return UnknownAccount();
     const StaminaRefill refill = Refill(*player, call.now);
-    store_.SetStamina(call.userId, player->ap, player->apRechargeAt);
+    // While full the next step is only held ahead, which every later refill does again.
+    if (refill.changed) store_.SetStamina(call.userId, player->ap, player->apRechargeAt);
     const PlayerHoldings holdings = store_.Holdings(call.userId);
 
     records::HomeData home;
@@ -163,8 +164,8 @@ FunctionAnswer BackendFunctions::Home(const FunctionCall& call) {
     home.staminaRechargeData = make_shared<records::StaminaRechargeData>();
     home.staminaRechargeData->ap = player->ap;
     home.staminaRechargeData->RechargeTime = JstOfMicroseconds(player->apRechargeAt);
-    home.staminaRechargeData->SecondsToRecharge = static_cast<std::int32_t>(
-        (refill.remaining + kMicrosecondsPerSecond - 1) / kMicrosecondsPerSecond);
+    home.staminaRechargeData->SecondsToRecharge =
+        static_cast<std::int32_t>((refill.remaining + kMicrosecondsPerSecond - 1) / kMicrosecondsPerSecond);
     home.playerStaminaRecover = make_shared<records::PlayerStaminaRecoverData>();
     home.playerStaminaRecover->targetDate =
         TimeUtility::GetJst(GameDayStart(Today(call.now), master_.DailyChangeSeconds()));

@@ -13,8 +13,8 @@ namespace localserver {
 
 namespace {
 
-using nlohmann::json;
 using KorvoFunctionApp::FeatureType;
+using nlohmann::json;
 
 constexpr std::int64_t kMaxWhole = std::numeric_limits<std::int32_t>::max();
 // The stamina cap.
@@ -172,7 +172,8 @@ std::vector<int> ReadFeatures(const json& list) {
 json CharactersJson(const std::vector<OwnedCharacter>& characters) {
     json list = json::array();
     for (const OwnedCharacter& character : characters)
-        list.push_back({{"id", character.id}, {"level", character.level}, {"awakening", character.awakening}});
+        list.push_back(
+            {{"id", character.id}, {"level", character.level}, {"awakening", character.awakening}});
     return list;
 }
 
@@ -218,9 +219,10 @@ PlayerForm ReadPlayerForm(const json& form, const PlayerForm& base) {
         for (std::size_t slot = 0; slot < deck.characters.size(); ++slot)
             if (std::none_of(holdings.characters.begin(), holdings.characters.end(),
                              [&](const OwnedCharacter& owned) { return owned.id == deck.characters[slot]; }))
-                Fail("decks[" + std::to_string(deck.number - 1) + "].characters[" + std::to_string(slot) + "]",
-                     "names character " + std::to_string(deck.characters[slot]) +
-                         ", which is not among the characters");
+                Fail(
+                    "decks[" + std::to_string(deck.number - 1) + "].characters[" + std::to_string(slot) + "]",
+                    "names character " + std::to_string(deck.characters[slot]) +
+                        ", which is not among the characters");
     return player;
 }
 
@@ -237,7 +239,8 @@ json WritePlayerForm(const PlayerForm& form) {
         decks.push_back({{"deckNumber", deck.number}, {"characters", deck.characters}});
     json stages = json::object();
     for (const StageProgress& stage : holdings.stages)
-        stages[std::to_string(stage.stageId)] = {{"clearCount", stage.clearCount}, {"playCount", stage.playCount}};
+        stages[std::to_string(stage.stageId)] = {{"clearCount", stage.clearCount},
+                                                 {"playCount", stage.playCount}};
     return {{"level", form.level},
             {"exp", form.exp},
             {"ap", form.ap},
@@ -255,9 +258,8 @@ json WritePlayerForm(const PlayerForm& form) {
 
 std::string MissingRow(const PlayerForm& form, const ServerMasterData& master) {
     const PlayerHoldings& holdings = form.holdings;
-    std::string missing =
-        FirstWithoutRow(holdings.characters, "characters", "master_characters",
-                        [&](int id) { return master.HasCharacter(id); });
+    std::string missing = FirstWithoutRow(holdings.characters, "characters", "master_characters",
+                                          [&](int id) { return master.HasCharacter(id); });
     if (missing.empty())
         missing = FirstWithoutRow(holdings.assists, "assists", "master_assist_characters",
                                   [&](int id) { return master.HasAssistCharacter(id); });

@@ -1,7 +1,7 @@
 #include "PlayerRules.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace localserver {

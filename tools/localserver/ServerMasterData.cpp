@@ -53,7 +53,8 @@ bool ServerMasterData::Open(const std::string& path, const std::string& password
         return fail("cannot be read (" + why + ")");
     try {
         std::map<int, std::string> values;
-        for (const tables::MasterAppSetting& row : tables::ReadMasterTable<tables::MasterAppSetting>(database))
+        for (const tables::MasterAppSetting& row :
+             tables::ReadMasterTable<tables::MasterAppSetting>(database))
             values[row.id] = row.value.value_or("");
         const auto setting = [&](int id) -> const std::string* {
             const auto it = values.find(id);

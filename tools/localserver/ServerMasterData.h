@@ -34,7 +34,9 @@ class ServerMasterData {
     int DailyChangeSeconds() const { return dailyChangeSeconds_; }
 
     const std::vector<MasterQuest>& Quests() const { return quests_; }
-    const std::vector<MasterFeatureOpenCondition>& FeatureOpenConditions() const { return featureConditions_; }
+    const std::vector<MasterFeatureOpenCondition>& FeatureOpenConditions() const {
+        return featureConditions_;
+    }
 
     bool HasCharacter(int id) const { return characters_.contains(id); }
     bool HasAssistCharacter(int id) const { return assists_.contains(id); }
