@@ -46,8 +46,11 @@ class HomeBench {
         localserver::PlayerRecord player;
         player.userId = kUser;
         player.ap = player.maxAp = 60;
+        // The starter's decks and features, its characters, items and pieces replaced.
         localserver::PlayerHoldings holdings = starter_.holdings;
         holdings.characters.clear();
+        holdings.items.clear();
+        holdings.equipment.clear();
         for (int id = 1; id <= kCharacters; ++id)
             holdings.characters.push_back({id, id % 50 + 1, id * 10, id % 5});
         for (int id = 1; id <= kItems; ++id)
@@ -71,7 +74,7 @@ class HomeBench {
     std::string Home() {
         std::string text;
         const nlohmann::json body = {{"userID", kUser}};
-        store_.Transaction([&] { text = (*functions_).Home({body, kUser, kNow}).data.dump(); });
+        store_.Transaction([&] { text = (*functions_).Home({body, kUser, kNow}).dataText; });
         return text;
     }
 

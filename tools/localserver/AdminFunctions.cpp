@@ -29,13 +29,8 @@ std::optional<std::int64_t> IntegerMember(const json& body, const char* name) {
 
 PlayerForm FormOf(const PlayerRecord& player, PlayerHoldings holdings) {
     PlayerForm form;
-    form.level = player.userLevel;
-    form.exp = player.userExperience;
-    form.ap = player.ap;
-    form.maxAp = player.maxAp;
-    form.gold = player.gold;
-    form.gemsPaid = player.stonePaid;
-    form.gemsUnpaid = player.stoneUnpaid;
+    for (const auto& [formValue, recordValue] : kRecordedValues)
+        form.*formValue = player.*recordValue;
     form.holdings = std::move(holdings);
     return form;
 }

@@ -146,13 +146,8 @@ PlayerRecord BackendFunctions::NewPlayer(const std::string& userId, const Player
     PlayerRecord player;
     player.userId = userId;
     player.transferCode = NewTransferCode();
-    player.userLevel = form.level;
-    player.userExperience = form.exp;
-    player.ap = form.ap;
-    player.maxAp = form.maxAp;
-    player.gold = form.gold;
-    player.stonePaid = form.gemsPaid;
-    player.stoneUnpaid = form.gemsUnpaid;
+    for (const auto& [formValue, recordValue] : kRecordedValues)
+        player.*recordValue = form.*formValue;
     // The first refill step is one interval ahead.
     player.apRechargeAt = now * kMicrosecondsPerSecond + RefillInterval(master_.Stamina());
     return player;

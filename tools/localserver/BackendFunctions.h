@@ -59,10 +59,15 @@ struct FunctionAnswer {
     int code = 0;
     std::string error;
     nlohmann::json data;
+    // The data already written as JSON text (a large answer); when set, it stands for data.
+    std::string dataText;
 
-    static FunctionAnswer Success(nlohmann::json data) { return {"200", 0, "", std::move(data)}; }
+    static FunctionAnswer Success(nlohmann::json data) { return {"200", 0, "", std::move(data), ""}; }
+    static FunctionAnswer SuccessText(std::string dataText) {
+        return {"200", 0, "", nullptr, std::move(dataText)};
+    }
     static FunctionAnswer Failure(std::string status, int code, std::string error) {
-        return {std::move(status), code, std::move(error), nullptr};
+        return {std::move(status), code, std::move(error), nullptr, ""};
     }
 };
 

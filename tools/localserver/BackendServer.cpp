@@ -170,6 +170,11 @@ struct BackendServer::Impl {
 
     std::string AnswerText(const json& body, const FunctionAnswer& answer) {
         json envelope = Envelope(body, answer.status);
+        if (answer.status == "200" && !answer.dataText.empty()) {
+            std::string text = envelope.dump();
+            text.pop_back();
+            return text + ",\"data\":" + answer.dataText + "}";
+        }
         if (answer.status == "200") {
             envelope["data"] = answer.data;
         } else {

@@ -48,21 +48,16 @@ records::AssistCharacterData AssistOf(const OwnedCharacter& owned) {
     return assist;
 }
 
-std::shared_ptr<records::CharacterListData> CharacterList(const std::vector<OwnedCharacter>& owned) {
-    auto list = make_shared<records::CharacterListData>();
+// The list record of owned characters (or assists): its counter and an entry per owned one.
+template <class List, class Entry>
+std::shared_ptr<List> OwnedList(const std::vector<OwnedCharacter>& owned,
+                                std::optional<std::vector<Entry>> List::*entries,
+                                Entry (*entryOf)(const OwnedCharacter&)) {
+    auto list = make_shared<List>();
     list->charaCounter = static_cast<std::int32_t>(owned.size());
-    list->characters.emplace().reserve(owned.size());
-    for (const OwnedCharacter& character : owned)
-        list->characters->push_back(CharacterOf(character));
-    return list;
-}
-
-std::shared_ptr<records::AssistCharacterListData> AssistList(const std::vector<OwnedCharacter>& owned) {
-    auto list = make_shared<records::AssistCharacterListData>();
-    list->charaCounter = static_cast<std::int32_t>(owned.size());
-    list->assistCharacters.emplace().reserve(owned.size());
-    for (const OwnedCharacter& assist : owned)
-        list->assistCharacters->push_back(AssistOf(assist));
+    (*list.*entries).emplace().reserve(owned.size());
+    for (const OwnedCharacter& one : owned)
+        (*list.*entries)->push_back(entryOf(one));
     return list;
 }
 
@@ -157,8 +152,10 @@ FunctionAnswer BackendFunctions::Home(const FunctionCall& call) {
 
     records::HomeData home;
     home.playerData = PlayerDataOf(*player);
-    home.characterList = CharacterList(holdings.characters);
-    home.assistCharacterList = AssistList(holdings.assists);
+    home.characterList =
+        OwnedList(holdings.characters, &records::CharacterListData::characters, &CharacterOf);
+    home.assistCharacterList =
+        OwnedList(holdings.assists, &records::AssistCharacterListData::assistCharacters, &AssistOf);
     home.itemList = ItemList(holdings.items);
     home.equipmentList = EquipmentListOf(holdings.equipment);
     home.staminaRechargeData = make_shared<records::StaminaRechargeData>();
@@ -196,7 +193,8 @@ FunctionAnswer BackendFunctions::Home(const FunctionCall& call) {
     home.damageRankingEventInfo = make_shared<records::DamageRankingEventInfo>();
     home.myRoomCharacterIds.emplace();
     home.nftCharacters.emplace();
-    return FunctionAnswer::Success(records::WriteRecord(home));
+    // Written straight as text: the answer of a large player is large.
+    return FunctionAnswer::SuccessText(records::RecordText(home));
 }
 
 }  // namespace localserver

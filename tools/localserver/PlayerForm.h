@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -33,6 +34,16 @@ struct PlayerForm {
     // Equipment uids are the pieces' places in the list, from 1.
     PlayerHoldings holdings;
 };
+
+// The form's values that the store keeps in the player record, member by member.
+inline constexpr std::pair<int PlayerForm::*, int PlayerRecord::*> kRecordedValues[] = {
+    {&PlayerForm::level, &PlayerRecord::userLevel},
+    {&PlayerForm::exp, &PlayerRecord::userExperience},
+    {&PlayerForm::ap, &PlayerRecord::ap},
+    {&PlayerForm::maxAp, &PlayerRecord::maxAp},
+    {&PlayerForm::gold, &PlayerRecord::gold},
+    {&PlayerForm::gemsPaid, &PlayerRecord::stonePaid},
+    {&PlayerForm::gemsUnpaid, &PlayerRecord::stoneUnpaid}};
 
 // A form member out of form; the text names the member ("characters[2].level is out of the
 // range 1..2147483647").
