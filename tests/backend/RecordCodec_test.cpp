@@ -175,7 +175,8 @@ TEST(RecordCodecTest, TheTextOfARecordIsTheTextOfItsJson) {
     home.playerData->purchaseData->timestampToBuyMonthlyPassExpire = std::numeric_limits<std::int64_t>::min();
     home.playerData->purchaseData->timestampToBuyMonthlyVipPass = std::numeric_limits<std::int64_t>::max();
     home.itemList = std::make_shared<ItemListData>();
-    home.itemList->items = std::vector<ItemInfo>{{"1", 400001, 5}, {std::nullopt, 2, 0}};
+    home.itemList->items = std::vector<ItemInfo>{
+        {"1", 400001, 5}, {std::nullopt, 2, 0}, {"say \"hi\"", 3, 1}, {"back\\slash", 4, 1}, {"", 5, 1}};
     home.staminaRechargeData = std::make_shared<StaminaRechargeData>();
     home.staminaRechargeData->RechargeTime = TimeUtility::GetJst(1704067200);
     home.rankUpPassData = std::make_shared<RankUpPassData>();
