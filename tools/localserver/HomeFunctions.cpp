@@ -23,29 +23,28 @@ JstDateTime JstOfMicroseconds(std::int64_t unixMicroseconds) {
     return TimeUtility::UtcToJst(TimeUtility::UnixEpochUtc + std::chrono::microseconds(unixMicroseconds));
 }
 
+// The entry of an owned character or assist; id: the member that names it.
+template <class Data>
+Data OwnedData(const OwnedCharacter& owned, std::int32_t Data::*id) {
+    Data data;
+    data.uniqueId = owned.id;
+    data.isOpen = true;
+    data.*id = owned.id;
+    data.level = owned.level;
+    data.experience = owned.experience;
+    data.awakened = owned.awakening;
+    data.nftCharaInfoList.emplace();
+    return data;
+}
+
 records::CharacterData CharacterOf(const OwnedCharacter& owned) {
-    records::CharacterData character;
-    character.uniqueId = owned.id;
-    character.isOpen = true;
-    character.characterId = owned.id;
-    character.level = owned.level;
-    character.experience = owned.experience;
-    character.awakened = owned.awakening;
+    records::CharacterData character = OwnedData(owned, &records::CharacterData::characterId);
     character.charaEquip = make_shared<records::CharaEquip>();
-    character.nftCharaInfoList.emplace();
     return character;
 }
 
 records::AssistCharacterData AssistOf(const OwnedCharacter& owned) {
-    records::AssistCharacterData assist;
-    assist.uniqueId = owned.id;
-    assist.isOpen = true;
-    assist.assistCharacterId = owned.id;
-    assist.level = owned.level;
-    assist.experience = owned.experience;
-    assist.awakened = owned.awakening;
-    assist.nftCharaInfoList.emplace();
-    return assist;
+    return OwnedData(owned, &records::AssistCharacterData::assistCharacterId);
 }
 
 // The list record of owned characters (or assists): its counter and an entry per owned one.
