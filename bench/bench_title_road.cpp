@@ -72,7 +72,8 @@ struct Road {
             std::vector<std::string>{
                 "--content", KORVO_BUILD_CONTENT, "--port", "0", "--bucket", "masterdata", "--bucket-content",
                 std::string("assets=") + KORVO_BUILD_CONTENT + "/buckets/assets", "--backend-data",
-                (root / "backend").string(), "--backend-port", backendPort},
+                (root / "backend").string(), "--backend-port", backendPort, "--master-data",
+                std::string(KORVO_BUILD_CONTENT) + "/korvo-master-data.client.sqlite"},
             std::vector<std::string>{"KORVO_SERVER_TOKEN=local-masterdata-token",
                                      "KORVO_SERVER_TOKEN_ASSETS=local-assets-token"});
         // The content server's line (with its port) is complete once the back end's begins.

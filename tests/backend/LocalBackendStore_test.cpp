@@ -1,6 +1,7 @@
 // The local back end's store and master data at start: the numbered migrations of its SQLite
 // file, and the master-data database it reads. Run as the real korvo-server process on real files
 // in a temporary folder.
+#include <signal.h>
 #include <sqlcipher/sqlite3.h>
 
 #include <filesystem>
@@ -150,12 +151,21 @@ class LocalBackendStoreTest : public testing::Test {
                      const std::vector<std::string>& environment = {}) {
         const std::string content = folder_ / "content";
         std::filesystem::create_directories(content);
-        std::vector<std::string> arguments = {"--content", content, "--port", "0", "--backend-port", "0"};
+        // The sample master data unless the test names another (the later option counts).
+        std::vector<std::string> arguments = {
+            "--content",      content, "--port",        "0",
+            "--backend-port", "0",     "--master-data", KORVO_MASTERDATA_DATABASE};
         arguments.insert(arguments.end(), more.begin(), more.end());
         std::vector<std::string> variables = {"KORVO_SERVER_TOKEN=refused-start-token"};
         variables.insert(variables.end(), environment.begin(), environment.end());
         testsupport::ChildProcess server(KORVO_SERVER_BINARY, arguments, variables);
         if (!server.Started()) return -1;
+        // A server that serves after all is stopped: -2.
+        if (server.ReadOutputUntil("backend listening").find("backend listening") != std::string::npos) {
+            server.Signal(SIGTERM);
+            server.Wait();
+            return -2;
+        }
         const int code = server.Wait();
         err = server.Error();
         return code;
@@ -198,8 +208,8 @@ TEST_F(LocalBackendStoreTest, AVersion2StoreMigratesKeepingItsAccountsAndSession
     EXPECT_EQ(testsupport::LocalServerProcess(KORVO_SERVER_BINARY, fresh).Stop(), 0);
     StoreFile migrated(StorePath(old));
     StoreFile created(StorePath(fresh));
-    EXPECT_EQ(migrated.Version(), 3);
-    EXPECT_EQ(created.Version(), 3);
+    EXPECT_EQ(migrated.Version(), 4);
+    EXPECT_EQ(created.Version(), 4);
     EXPECT_EQ(migrated.Tables(), created.Tables());
     for (const char* table :
          {"player_characters", "player_assists", "player_decks", "player_deck_members",
@@ -275,6 +285,14 @@ TEST_F(LocalBackendStoreTest, AnUnusableMasterFileStopsTheServerWithOneLineNamin
                    settingsTable +
                        "INSERT INTO master_app_settings VALUES (3, 'StaminaRechargeInterval', '', '5.0'), "
                        "(4, 'StaminaRechargeValue', '', 'one');");
+    const std::string staminaRows =
+        "INSERT INTO master_app_settings VALUES (3, 'StaminaRechargeInterval', '', '5.0'), "
+        "(4, 'StaminaRechargeValue', '', '1')";
+    const std::string noDayChange = masterFile("no-day-change.sqlite", settingsTable + staminaRows + ";");
+    const std::string badDayChange = masterFile(
+        "bad-day-change.sqlite", settingsTable + staminaRows + ", (1, 'DateChangeTime', '', '25:00:00');");
+    const std::string noQuests = masterFile(
+        "no-quests.sqlite", settingsTable + staminaRows + ", (1, 'DateChangeTime', '', '04:00:00');");
     const struct {
         const char* name;
         std::string file;
@@ -290,6 +308,9 @@ TEST_F(LocalBackendStoreTest, AnUnusableMasterFileStopsTheServerWithOneLineNamin
         {"no settings table", noSettings, {}, {noSettings, "master_app_settings"}},
         {"no interval row", noInterval, {}, {"row 3 (StaminaRechargeInterval)"}},
         {"a value not a number", badValue, {}, {"app setting 4 (StaminaRechargeValue)"}},
+        {"no day change row", noDayChange, {}, {"row 1 (DateChangeTime)"}},
+        {"a day change out of the day", badDayChange, {}, {"app setting 1 (DateChangeTime) is not a time"}},
+        {"no quest table", noQuests, {}, {noQuests, "master table master_quests is missing"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -300,5 +321,74 @@ TEST_F(LocalBackendStoreTest, AnUnusableMasterFileStopsTheServerWithOneLineNamin
         for (const std::string& fragment : c.named)
             EXPECT_NE(err.find(fragment), std::string::npos) << err;
         EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+    }
+}
+
+TEST_F(LocalBackendStoreTest, TheBackEndDoesNotStartWithoutMasterData) {
+    const std::string content = folder_ / "content";
+    std::filesystem::create_directories(content);
+    testsupport::ChildProcess server(
+        KORVO_SERVER_BINARY,
+        {"--content", content, "--backend-data", folder_ / "data", "--backend-port", "0"},
+        {"KORVO_SERVER_TOKEN=no-master-token"});
+    ASSERT_TRUE(server.Started());
+    EXPECT_EQ(server.Wait(), 1);
+    EXPECT_NE(server.Error().find("needs --master-data FILE"), std::string::npos) << server.Error();
+}
+
+// A starter set the server cannot grant stops it with one line naming the file and the member.
+TEST_F(LocalBackendStoreTest, AStarterSetOutOfFormOrWithoutItsMasterRowsStopsTheServer) {
+    const auto starter = [this](const std::string& name, const std::string& text) {
+        const std::string path = folder_ / name;
+        std::ofstream(path) << text;
+        return path;
+    };
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<std::string> named;
+    } cases[] = {
+        {"a missing file", folder_ / "missing.json", {"missing.json", "cannot be read"}},
+        {"not JSON", starter("not-json.json", "{\"level\": "), {"not-json.json", "is not JSON"}},
+        {"a character without its row",
+         starter("character.json", R"({"characters": [{"id": 1}, {"id": 99}]})"),
+         {"character.json", "characters[1].id 99 has no row in master_characters"}},
+        {"an item without its row",
+         starter("item.json", R"({"items": {"400001": 5, "123": 1}})"),
+         {"items.123 has no row in master_items"}},
+        {"a weapon without its row",
+         starter("weapon.json", R"({"equipment": [{"id": 77}]})"),
+         {"equipment[0].id 77 has no row in master_equipments"}},
+        {"a mistyped member",
+         starter("gold.json", R"({"gold": "1000"})"),
+         {"gold.json", "gold is not an integer"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string err;
+        EXPECT_EQ(RefusedStart({"--backend-data", folder_ / "data", "--new-player", c.file}, err), 1);
+        for (const std::string& fragment : c.named)
+            EXPECT_NE(err.find(fragment), std::string::npos) << err;
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+    }
+}
+
+// The lotteries' seed: a decimal number of 64 bits, logged at start; anything else stops the server.
+TEST_F(LocalBackendStoreTest, TheBackendSeedIsAWholeNumberOf64BitsAndIsLogged) {
+    for (const std::string seed : {"42", "0", "18446744073709551615"}) {
+        SCOPED_TRACE(seed);
+        testsupport::LocalServerProcess server(KORVO_SERVER_BINARY, "", {"--backend-seed", seed});
+        ASSERT_GT(server.BackendPort(), 0);
+        EXPECT_NE(server.Log().find("[backend] lotteries seeded with " + seed + " (--backend-seed)"),
+                  std::string::npos)
+            << server.Log();
+    }
+    testsupport::LocalServerProcess drawn(KORVO_SERVER_BINARY);
+    EXPECT_NE(drawn.Log().find(" (drawn at start)"), std::string::npos) << drawn.Log();
+    for (const std::string seed : {"x", "-1", "1.5", " 7", "7 ", "18446744073709551616", "0x10"}) {
+        SCOPED_TRACE(seed);
+        std::string err;
+        EXPECT_EQ(RefusedStart({"--backend-data", folder_ / "data", "--backend-seed", seed}, err), 2);
+        EXPECT_NE(err.find("--backend-seed N"), std::string::npos) << err;
     }
 }

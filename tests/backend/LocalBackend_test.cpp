@@ -1,4 +1,5 @@
 // The local back end, run as the real korvo-server process and called over HTTP.
+#include <sqlcipher/sqlite3.h>
 #include <time.h>
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +23,8 @@
 #include "RawConnection.h"
 #include "TempDirectory.h"
 #include "backend/endpoints/AccountLogin.h"
+#include "backend/records/HomeRecords.h"
+#include "backend/records/RecordCodec.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/RsaPublicKey.h"
@@ -559,10 +563,266 @@ TEST_F(LocalBackendTest, ASecondServerOnADataFolderInUseRefusesToStart) {
     std::filesystem::create_directories(content);
     testsupport::ChildProcess second(
         KORVO_SERVER_BINARY,
-        {"--content", content, "--port", "0", "--backend-data", folder_ / "backend", "--backend-port", "0"},
+        {"--content", content, "--port", "0", "--backend-data", folder_ / "backend", "--backend-port", "0",
+         "--master-data", KORVO_MASTERDATA_DATABASE},
         {"KORVO_SERVER_TOKEN=second-token"});
     ASSERT_TRUE(second.Started());
     EXPECT_EQ(second.Wait(), 1);
     EXPECT_NE(second.Error().find("is in use by another korvo-server"), std::string::npos) << second.Error();
     EXPECT_EQ(Login("device-s").userId.size(), 32u) << "the first server serves on";
+}
+
+namespace {
+
+// The stages of a Home answer by id, with whether each is open.
+std::map<int, bool> OpenStages(const KorvoFunctionApp::UserStageList& list) {
+    std::map<int, bool> open;
+    for (const KorvoFunctionApp::StageLists& group : *list.stageInfo)
+        for (const KorvoFunctionApp::StageData& stage : *group.stages)
+            open[stage.stageId] = stage.isOpen;
+    return open;
+}
+
+// Seconds from the machine's now to past the next daily change of the sample (04:00 JST).
+std::int64_t PastTheNextDayChange() {
+    constexpr std::int64_t kDay = 24 * 60 * 60;
+    constexpr std::int64_t kChangeUtc = (4 - 9 + 24) * 60 * 60;  // 04:00 JST is 19:00 UTC
+    const std::int64_t now = Now();
+    const std::int64_t intoDay = ((now - kChangeUtc) % kDay + kDay) % kDay;
+    return kDay - intoDay + 60;
+}
+
+}  // namespace
+
+// The starter set of content/localserver/new-player.json, as the client's own record reads it.
+TEST_F(LocalBackendTest, ARegisteredPlayerGetsTheStarterSetAndHomeAnswersItInTheClientsRecord) {
+    const Session session = Login("device-h");
+    ASSERT_EQ(Status(Call(session, "RegisterPlayer", {{"deviceID", "device-h"}})), "200");
+    const Answer home = Call(session, "Home");
+    ASSERT_EQ(Status(home), "200") << home.text.substr(0, 400);
+    KorvoFunctionApp::HomeApiResponse response;
+    ASSERT_NO_THROW(KorvoFunctionApp::ReadRecord(home.body, response));
+    const KorvoFunctionApp::HomeData& data = *response.data;
+
+    ASSERT_TRUE(data.playerData && data.playerData->userInfo && data.playerData->virtualCurrency);
+    EXPECT_EQ(data.playerData->userInfo->userLevel, 1);
+    EXPECT_EQ(data.playerData->ap, 60);
+    EXPECT_EQ(data.playerData->maxAp, 60);
+    EXPECT_EQ(data.playerData->virtualCurrency->gold, 1000);
+    EXPECT_EQ(data.playerData->virtualCurrency->stonePaid, 0);
+    EXPECT_EQ(data.playerData->virtualCurrency->stoneUnpaid, 50);
+    ASSERT_EQ(data.characterList->characters->size(), 1u);
+    EXPECT_EQ(data.characterList->characters->at(0).characterId, 1);
+    EXPECT_EQ(data.characterList->characters->at(0).level, 1);
+    EXPECT_TRUE(data.characterList->characters->at(0).isOpen);
+    EXPECT_TRUE(data.assistCharacterList->assistCharacters->empty());
+    ASSERT_EQ(data.itemList->items->size(), 1u);
+    EXPECT_EQ(data.itemList->items->at(0).itemId, 400001);
+    EXPECT_EQ(data.itemList->items->at(0).num, 5);
+    ASSERT_EQ(data.equipmentList->equipmentDatas->size(), 1u);
+    EXPECT_EQ(data.equipmentList->equipmentDatas->at(0).equipmentId, 10000);
+    EXPECT_EQ(data.equipmentList->equipmentDatas->at(0).status->level, 1);
+    ASSERT_EQ(data.deckData->deckList->size(), 5u);
+    for (int number = 1; number <= 5; ++number) {
+        const KorvoFunctionApp::ResDeckData& deck = data.deckData->deckList->at(number - 1);
+        EXPECT_EQ(deck.deckNumber, number);
+        EXPECT_EQ(deck.deckChara->size(), number == 1 ? 1u : 0u) << "deck " << number;
+    }
+    ASSERT_NE(data.deckData->deckList->at(0).deckChara->at(0).characterData, nullptr);
+    EXPECT_EQ(data.deckData->deckList->at(0).deckChara->at(0).characterData->characterId, 1);
+    // The sample's features 3, 4, 10 and 11 have condition rows (11 a disabled one): the others open.
+    EXPECT_EQ(*data.openedFeatures,
+              (std::vector<std::int32_t>{1, 2, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    // The quests opened by no quest are open; 10002 and 60001 wait for 10001.
+    EXPECT_EQ(
+        OpenStages(*data.stageList),
+        (std::map<int, bool>{
+            {10001, true}, {10002, false}, {10003, true}, {60001, false}, {90001, true}, {90002, true}}));
+    // Full stamina: the next step is held an interval (5 minutes) ahead.
+    EXPECT_EQ(data.staminaRechargeData->ap, 60);
+    EXPECT_EQ(data.staminaRechargeData->SecondsToRecharge, 0);
+    for (const char* section : {"friendLists", "treasureDatas", "presentData", "gachaLists", "ShopTypeLists"})
+        EXPECT_FALSE(home.body["data"][section].is_null()) << section;
+
+    // The admin form tells the same.
+    const json player = server_->Player(session.userId);
+    EXPECT_EQ(player["characters"], json::parse(R"([{"id":1,"level":1,"awakening":0}])"));
+    EXPECT_EQ(player["items"], json::parse(R"({"400001":5})"));
+    EXPECT_EQ(player["equipment"], json::parse(R"([{"id":10000,"level":1,"rarity":1}])"));
+    EXPECT_EQ(player["gems"], json::parse(R"({"paid":0,"unpaid":50})"));
+    EXPECT_EQ(player["decks"].size(), 5u);
+}
+
+TEST_F(LocalBackendTest, HomeRefillsTheStaminaOnTheServerClockAndOpensTheStagesOfClearedQuests) {
+    const std::string userId =
+        server_->Seed({{"deviceId", "device-s"},
+                       {"ap", 10},
+                       {"maxAp", 14},
+                       {"stages", {{"10001", {{"clearCount", 1}, {"playCount", 2}}}}}});
+    const Session session = Login("device-s");
+    const auto home = [&] {
+        const Answer answer = Call(session, "Home");
+        EXPECT_EQ(Status(answer), "200") << answer.text.substr(0, 400);
+        KorvoFunctionApp::HomeApiResponse response;
+        KorvoFunctionApp::ReadRecord(answer.body, response);
+        return response.data;
+    };
+    const auto first = home();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->staminaRechargeData->ap, 10);
+    EXPECT_GT(first->staminaRechargeData->SecondsToRecharge, 250);
+    EXPECT_LE(first->staminaRechargeData->SecondsToRecharge, 300);
+    EXPECT_EQ(OpenStages(*first->stageList).at(10002), true) << "10001 is cleared";
+    EXPECT_EQ(OpenStages(*first->stageList).at(60001), true);
+
+    // 12 minutes on: the steps at 5 and 10 minutes are taken, the next is 3 minutes ahead.
+    server_->Clock(12 * 60);
+    const auto later = home();
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->playerData->ap, 12);
+    EXPECT_EQ(later->staminaRechargeData->ap, 12);
+    EXPECT_GT(later->staminaRechargeData->SecondsToRecharge, 130);
+    EXPECT_LE(later->staminaRechargeData->SecondsToRecharge, 180);
+    EXPECT_EQ(server_->Player(userId)["ap"], 12) << "kept in the store";
+
+    // A day on: full, and not past the maximum with a refill of 1.
+    server_->Clock(24 * 60 * 60);
+    EXPECT_EQ(server_->Player(userId)["ap"], 14);
+    const auto full = home();
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->playerData->ap, 14);
+    EXPECT_EQ(full->staminaRechargeData->SecondsToRecharge, 0);
+}
+
+TEST_F(LocalBackendTest, TheResumesOfADayAreNoLongerCountedPastTheDailyChangeTime) {
+    const std::string userId = server_->Seed(
+        {{"deviceId", "device-d"},
+         {"pendingQuest",
+          {{"stageId", 9}, {"countByDay", 1}, {"continueLimitCount", 2}, {"expiresInSeconds", 3 * 86400}}}});
+    const Session session = Login("device-d");
+    const json restart = {{"stageId", 9}, {"restartType", 1}};
+    ASSERT_EQ(Status(Call(session, "QuestRestart", restart)), "200");
+    EXPECT_EQ(Code(Call(session, "QuestRestart", restart)), 400) << "the day's resumes are used";
+    EXPECT_EQ(server_->Player(userId)["pendingQuest"]["countByDay"], 2);
+
+    server_->Clock(PastTheNextDayChange());
+    EXPECT_EQ(server_->Player(userId)["pendingQuest"]["countByDay"], 0);
+    EXPECT_EQ(Call(session, "LoginPlayer").body["data"]["QuestContinueData"]["countByDay"], 0);
+    const Answer nextDay = Call(session, "QuestRestart", restart);
+    EXPECT_EQ(Status(nextDay), "200") << nextDay.text.substr(0, 300);
+    EXPECT_EQ(server_->Player(userId)["pendingQuest"]["countByDay"], 1);
+    // Back before the change, the count of the new day is no count of the old one.
+    server_->Clock(0);
+    EXPECT_EQ(server_->Player(userId)["pendingQuest"]["countByDay"], 0);
+}
+
+TEST_F(LocalBackendTest, ASeedAndTheAdminPlayerSpeakOneFormAndAbsentMembersAreTheStarterSets) {
+    const json form = json::parse(R"({
+        "level": 7, "exp": 120, "ap": 33, "maxAp": 70, "gold": 4321, "gems": {"paid": 3, "unpaid": 9},
+        "characters": [{"id": 1, "level": 5, "awakening": 1}, {"id": 2, "level": 3, "awakening": 0},
+                       {"id": 3, "level": 1, "awakening": 0}],
+        "assists": [{"id": 1, "level": 2, "awakening": 0}],
+        "items": {"130000": 0, "400001": 7},
+        "equipment": [{"id": 10000, "level": 4, "rarity": 2}, {"id": 20001, "level": 1, "rarity": 1}],
+        "decks": [{"deckNumber": 1, "characters": [2, 1]}, {"deckNumber": 2, "characters": []},
+                  {"deckNumber": 3, "characters": [3]}, {"deckNumber": 4, "characters": []},
+                  {"deckNumber": 5, "characters": []}],
+        "stages": {"10001": {"clearCount": 1, "playCount": 2}},
+        "features": [1, 2, 3]
+    })");
+    json seed = form;
+    seed["deviceId"] = "device-f";
+    const std::string userId = server_->Seed(seed);
+    json player = server_->Player(userId);
+    for (auto it = form.begin(); it != form.end(); ++it)
+        EXPECT_EQ(player[it.key()], it.value()) << it.key();
+
+    // Only the gold: everything else is the starter set's.
+    const std::string other = server_->Seed({{"deviceId", "device-g"}, {"gold", 5}});
+    player = server_->Player(other);
+    EXPECT_EQ(player["gold"], 5);
+    EXPECT_EQ(player["ap"], 60);
+    EXPECT_EQ(player["characters"], json::parse(R"([{"id":1,"level":1,"awakening":0}])"));
+    EXPECT_EQ(player["decks"][0], json::parse(R"({"deckNumber":1,"characters":[1]})"));
+
+    // Home counts what the seed gave.
+    const Answer home = Call(Login("device-f"), "Home");
+    ASSERT_EQ(Status(home), "200");
+    EXPECT_EQ(home.body["data"]["characterList"]["characters"].size(), 3u);
+    EXPECT_EQ(home.body["data"]["deckData"]["deckList"][0]["deckChara"][1]["characterData"]["characterId"],
+              1);
+}
+
+// Each seed is refused whole, with a text naming its member, and creates nothing.
+TEST_F(LocalBackendTest, AMalformedSeedIsRefusedNamingTheMemberAndAppliesNothing) {
+    const struct {
+        const char* seed;
+        const char* named;
+    } cases[] = {
+        {R"({"level": 0})", "level is out of the range"},
+        {R"({"ap": 1000})", "ap is out of the range 0..999"},
+        {R"({"gold": "many"})", "gold is not an integer"},
+        {R"({"gems": {"paid": -1}})", "gems.paid is out of the range"},
+        {R"({"gems": 3})", "gems is not an object"},
+        {R"({"characters": {"id": 1}})", "characters is not an array"},
+        {R"({"characters": [{"level": 2}]})", "characters[0].id is missing"},
+        {R"({"characters": [{"id": "1"}]})", "characters[0].id is not an integer"},
+        {R"({"characters": [{"id": 1}, {"id": 1}]})", "characters[1].id repeats 1"},
+        {R"({"characters": [{"id": 1}, {"id": 99}]})", "characters[1].id 99 has no row in master_characters"},
+        {R"({"assists": [{"id": 7}]})", "assists[0].id 7 has no row in master_assist_characters"},
+        {R"({"items": {"abc": 1}})", "items.abc is not an id"},
+        {R"({"items": {"400001": -1}})", "items.400001 is out of the range"},
+        {R"({"items": {"4242": 1}})", "items.4242 has no row in master_items"},
+        {R"({"equipment": [{"id": 10000, "rarity": 7}]})", "equipment[0].rarity is out of the range 1..6"},
+        {R"({"equipment": [3]})", "equipment[0] is not an object"},
+        {R"({"equipment": [{"id": 5}]})", "equipment[0].id 5 has no row in master_equipments"},
+        {R"({"decks": [{"deckNumber": 6}]})", "decks[0].deckNumber is out of the range 1..5"},
+        {R"({"decks": [{"deckNumber": 1, "characters": [2]}]})",
+         "decks[0].characters[0] names character 2, which is not among the characters"},
+        {R"({"characters": [{"id": 2}]})", "decks[0].characters[0] names character 1"},
+        {R"({"stages": {"10001": {"clearCount": "x"}}})", "stages.10001.clearCount is not an integer"},
+        {R"({"stages": {"5": {}}})", "stages.5 has no row in master_quests"},
+        {R"({"features": [21]})", "features[0] is not a feature type (1..20)"},
+        {R"({"features": [2, 2]})", "features[1] repeats 2"},
+    };
+    httplib::Client client("127.0.0.1", server_->BackendPort());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seed);
+        json seed = json::parse(c.seed);
+        seed["deviceId"] = "device-m";
+        httplib::Result result = client.Post("/admin/seed", {{"X-Admin-Token", server_->AdminToken()}},
+                                             seed.dump(), "application/json");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 400);
+        EXPECT_NE(result->body.find(c.named), std::string::npos) << result->body;
+    }
+    EXPECT_TRUE(Login("device-m").newlyCreated) << "no refused seed created the account";
+}
+
+// A fault of the handler that is no store error (here a name of invalid UTF-8 in the store, which
+// the answer cannot hold) is rolled back and answered as status "500" with its code and text.
+TEST_F(LocalBackendTest, AHandlerFailingOnTheServerIsAnsweredAsAnErrorEnvelopeAndLogged) {
+    server_->Seed({{"deviceId", "device-u"}, {"name", "Good"}});
+    const Session session = Login("device-u");
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((server_->DataDirectory() + "/backend.sqlite").c_str(), &db), SQLITE_OK);
+        sqlite3_busy_timeout(db, 5000);
+        EXPECT_EQ(
+            sqlite3_exec(db, "UPDATE players SET name = CAST(X'C3FF' AS TEXT)", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(db);
+    }
+    for (const char* function : {"LoginPlayer", "Home"}) {
+        SCOPED_TRACE(function);
+        const Answer answer = Call(session, function);
+        EXPECT_EQ(answer.httpStatus, 200);
+        ASSERT_TRUE(answer.body.is_object()) << answer.text;
+        EXPECT_EQ(Status(answer), "500");
+        EXPECT_EQ(Code(answer), 999);
+        EXPECT_EQ(answer.body["error"], "UnknownException");
+        const std::string log = server_->WaitForLog(std::string(function) + ": failed on the server: ");
+        EXPECT_NE(log.find(std::string("[backend] ") + function + " -> 500 code 999"), std::string::npos);
+    }
+    EXPECT_EQ(Status(Call(session, "SetTermsConfirmed")), "200") << "the server serves on";
 }

@@ -131,7 +131,9 @@ TEST_F(LoginTest, ANewInstallationRegistersItsPlayerAndStoresTheDeviceIdAndTheUs
 
     ASSERT_NE(Cache().PlayerData, nullptr);
     EXPECT_EQ(Cache().PlayerData->userID, userId);
-    EXPECT_EQ(Cache().PlayerData->maxAp, 50);
+    // The starter set (content/localserver/new-player.json).
+    EXPECT_EQ(Cache().PlayerData->maxAp, 60);
+    EXPECT_EQ(Cache().PlayerData->virtualCurrency->gold, 1000);
     EXPECT_EQ(Cache().PendingData(), nullptr);
     EXPECT_FALSE(Cache().IsTermsOfServiceAgree());
     // The indicator was held for the whole login and released at its end.

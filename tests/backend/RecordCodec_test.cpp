@@ -1,4 +1,7 @@
 #include <functional>
+#include <limits>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,11 +11,13 @@
 #include "RecordTestSupport.h"
 #include "backend/records/AccountRecords.h"
 #include "backend/records/BackendEnums.h"
+#include "backend/records/HomeRecords.h"
 #include "backend/records/IsoDateTime.h"
 #include "backend/records/LoginRecords.h"
 #include "backend/records/PlayerSettingRecords.h"
 #include "backend/records/QuestRestartRecords.h"
 #include "backend/records/RecordCodec.h"
+#include "core/time/TimeUtility.h"
 
 using namespace KorvoFunctionApp;
 using recordtest::Contains;
@@ -157,6 +162,39 @@ TEST(RecordCodecTest, RequestsWriteEveryMemberWithNullsAndTheEnvelope) {
     };
     for (const auto& [written, expected] : others)
         EXPECT_EQ(written, Json::parse(expected));
+}
+
+// RecordText writes the JSON of WriteRecord straight as text: every kind of member, nulls, nested
+// records and lists, texts that need escapes.
+TEST(RecordCodecTest, TheTextOfARecordIsTheTextOfItsJson) {
+    HomeData home;
+    home.playerData = std::make_shared<PlayerData>();
+    home.playerData->name = "A \"quoted\" name\\ with\na line, a tab\t and \xE3\x83\x97";
+    home.playerData->ap = -7;
+    home.playerData->purchaseData = std::make_shared<PurchaseData>();
+    home.playerData->purchaseData->timestampToBuyMonthlyPassExpire = std::numeric_limits<std::int64_t>::min();
+    home.playerData->purchaseData->timestampToBuyMonthlyVipPass = std::numeric_limits<std::int64_t>::max();
+    home.itemList = std::make_shared<ItemListData>();
+    home.itemList->items = std::vector<ItemInfo>{
+        {"1", 400001, 5}, {std::nullopt, 2, 0}, {"say \"hi\"", 3, 1}, {"back\\slash", 4, 1}, {"", 5, 1}};
+    home.staminaRechargeData = std::make_shared<StaminaRechargeData>();
+    home.staminaRechargeData->RechargeTime = TimeUtility::GetJst(1704067200);
+    home.rankUpPassData = std::make_shared<RankUpPassData>();
+    home.rankUpPassData->stageData = std::map<std::string, std::int32_t>{{"3", 1}, {"10", -2}};
+    home.openedFeatures = std::vector<std::int32_t>{};
+    home.questContinueData = std::make_shared<QuestContinueData>();
+    home.isInfomation = true;
+    const Json text = Json::parse(RecordText(home));
+    EXPECT_EQ(text, WriteRecord(home));
+    EXPECT_TRUE(text["dailyLoginRewards"].is_null());
+
+    SetMovieWatchedRequest request;
+    request.userID = "u";
+    EXPECT_EQ(Json::parse(RecordText(request)), WriteRecord(request)) << "an enumeration and the envelope";
+
+    PlayerData broken;
+    broken.name = std::string("\xC3\xFF");
+    EXPECT_THROW(RecordText(broken), Json::type_error) << "as dump() refuses a text that is not UTF-8";
 }
 
 TEST(RecordCodecTest, AValueOfTheWrongKindNamesItsPathAndNeverQuotesTheValue) {

@@ -38,7 +38,13 @@ LocalServerProcess::LocalServerProcess(std::string binary, std::string dataDirec
       adminToken_(RandomToken()) {
     const std::string content = folder_ / "content";
     std::filesystem::create_directories(content);
-    std::vector<std::string> arguments = {binary, "--content", content, "--backend-data", dataDirectory_};
+    std::vector<std::string> arguments = {binary,
+                                          "--content",
+                                          content,
+                                          "--backend-data",
+                                          dataDirectory_,
+                                          "--master-data",
+                                          KORVO_SAMPLE_MASTER_DATA};
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments)

@@ -1,5 +1,6 @@
 #pragma once
-// The real korvo-server executable with its back end, started on free ports for a test and
+// The real korvo-server executable with its back end (reading the sample master database unless
+// the extra arguments name another --master-data), started on free ports for a test and
 // stopped (SIGTERM) at the end. Its data folder lives in a temporary folder of its own unless
 // one is given (so that a second process can reopen the same store). Its standard output (the
 // server log) is collected; the admin routes are reached with the process's own admin token.

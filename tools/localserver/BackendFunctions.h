@@ -1,14 +1,18 @@
 #pragma once
 // The back-end functions the local server answers, over its SQLite store:
 //   AccountLogin       the login token's device id finds or creates the account; a new session
-//   RegisterPlayer     the account's first player (the device must be the account's)
+//   RegisterPlayer     the account's first player (the device must be the account's), granted the
+//                      starter set (content/localserver/new-player.json)
 //   LoginPlayer        the player with its pending quest, flags and terms state
+//   Home               the player's whole state, its stamina refilled on the server clock
 //   SetTermsConfirmed, setMovieWatched   the player's flags
 //   QuestRestart       resumes (counting the resume) or closes the pending quest
 //   AccountTransfer    binds this device to the account linked to a platform account id, given
 //                      the proof that the link handed out
 //   AccountDelete      deletes the account; answered with code 820 as its confirmation
-// and the admin operations of the tests: seeding players and reading their state.
+// and the admin operations of the tests: seeding players and reading their state (PlayerForm.h).
+// The handlers live in one source file per area (AccountFunctions, PlayerFlagFunctions,
+// QuestFunctions, HomeFunctions, AdminFunctions).
 //
 // Each function is one row of one table (BackendFunctions::Table): its name, whether it needs a
 // session, whether a repeated request id replays it, the body members it reads and its handler.
@@ -17,7 +21,9 @@
 // member, and nothing is applied.
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <random>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,14 +33,25 @@
 
 #include "BackendStore.h"
 #include "LoginTokenDecoder.h"
+#include "MemberRules.h"
+#include "PlayerForm.h"
+#include "PlayerRules.h"
+#include "ServerMasterData.h"
+
+namespace KorvoFunctionApp {
+struct PlayerData;
+struct QuestContinueData;
+}  // namespace KorvoFunctionApp
 
 namespace localserver {
 
 // Unix seconds as "YYYY-MM-DDTHH:MM:SSZ".
 std::string UtcIso(std::int64_t unixSeconds);
 
-// The code of a refused request (the client's AuthAccessErrorCode).
+// Codes of the back end (the client's AuthAccessErrorCode).
 inline constexpr int kInvalidRequest = 400;
+inline constexpr int kInconsistentData = 500;
+inline constexpr int kUnknownException = 999;
 
 // What one function answers: status "200" with data, or an error status with its code and text.
 struct FunctionAnswer {
@@ -42,10 +59,15 @@ struct FunctionAnswer {
     int code = 0;
     std::string error;
     nlohmann::json data;
+    // The data already written as JSON text (a large answer); when set, it stands for data.
+    std::string dataText;
 
-    static FunctionAnswer Success(nlohmann::json data) { return {"200", 0, "", std::move(data)}; }
+    static FunctionAnswer Success(nlohmann::json data) { return {"200", 0, "", std::move(data), ""}; }
+    static FunctionAnswer SuccessText(std::string dataText) {
+        return {"200", 0, "", nullptr, std::move(dataText)};
+    }
     static FunctionAnswer Failure(std::string status, int code, std::string error) {
-        return {std::move(status), code, std::move(error), nullptr};
+        return {std::move(status), code, std::move(error), nullptr, ""};
     }
 };
 
@@ -58,17 +80,6 @@ struct FunctionCall {
 
     std::string Text(const char* name) const { return body.at(name).get<std::string>(); }
     std::int64_t Integer(const char* name) const { return body.at(name).get<std::int64_t>(); }
-};
-
-enum class MemberKind { Text, Integer };
-
-// A body member a function needs: present, of its kind, and within [min, max] (for a text, its
-// length in bytes).
-struct MemberRule {
-    std::string_view name;
-    MemberKind kind;
-    std::int64_t min;
-    std::int64_t max;
 };
 
 class BackendFunctions {
@@ -86,7 +97,10 @@ class BackendFunctions {
         FunctionAnswer (BackendFunctions::*run)(const FunctionCall& call);
     };
 
-    BackendFunctions(BackendStore& store, LoginTokenDecoder decoder, std::chrono::seconds tokenMaxAge);
+    // master and starter: the rows the rules read and the starter set (both outlive the
+    // functions). lotterySeed seeds the one generator of the lotteries.
+    BackendFunctions(BackendStore& store, LoginTokenDecoder decoder, std::chrono::seconds tokenMaxAge,
+                     const ServerMasterData& master, const PlayerForm& starter, std::uint64_t lotterySeed);
 
     static std::span<const Entry> Table();
     // The function of that name (case-sensitive), or null.
@@ -106,26 +120,41 @@ class BackendFunctions {
     FunctionAnswer QuestRestart(const FunctionCall& call);
     FunctionAnswer AccountTransfer(const FunctionCall& call);
     FunctionAnswer AccountDelete(const FunctionCall& call);
+    FunctionAnswer Home(const FunctionCall& call);
 
-    // Admin: creates an account bound to seed.deviceId with a player, and optionally its flags
+    // Admin: creates an account bound to seed.deviceId with a player: the starter set under the
+    // members of the player form the seed brings (PlayerForm.h), a name, and optionally its flags
     // (termsConfirmed, openingMovieWatched), tutorialProgress, a pendingQuest {stageId,
     // continueType, expiresInSeconds, continueLimitCount, countByDay} and a platformAccountId.
     // Returns {"userId"} and, with a platform link, {"platformAccountToken"}: the link's proof,
-    // which a transfer must present. Raises std::invalid_argument for a seed out of form.
+    // which a transfer must present. Raises std::invalid_argument (FormError for a member of the
+    // player form) naming the member for a seed out of form, before anything is written.
     nlohmann::json Seed(const nlohmann::json& seed, std::int64_t now);
-    // Admin: the player's state as JSON (null when there is no such account).
-    nlohmann::json PlayerState(const std::string& userId);
+    // Admin: the player's state as JSON (null when there is no such account): the player form
+    // with the stamina refilled to now, the name, flags, tutorial progress and pending quest.
+    nlohmann::json PlayerState(const std::string& userId, std::int64_t now);
 
     static std::string Hash(std::string_view text);
 
   private:
-    nlohmann::json PlayerDataJson(const PlayerRecord& player);
-    nlohmann::json PendingQuestJson(const PendingQuest& quest, std::int64_t now);
-    PlayerRecord NewPlayer(const std::string& userId);
+    // The player's answer record.
+    std::shared_ptr<KorvoFunctionApp::PlayerData> PlayerDataOf(const PlayerRecord& player) const;
+    // The pending quest's answer record, its resumes counted on the game day of now.
+    std::shared_ptr<KorvoFunctionApp::QuestContinueData> QuestContinueOf(const PendingQuest& quest,
+                                                                         std::int64_t now) const;
+    std::int64_t Today(std::int64_t now) const;
+    // A player with the starter set's values (holdings apart), created on now.
+    PlayerRecord NewPlayer(const std::string& userId, const PlayerForm& form, std::int64_t now);
+    // The player's stamina brought up to now (Unix seconds) by the refill rule.
+    StaminaRefill Refill(PlayerRecord& player, std::int64_t now) const;
 
     BackendStore& store_;
     LoginTokenDecoder decoder_;
     std::chrono::seconds tokenMaxAge_;
+    const ServerMasterData& master_;
+    const PlayerForm& starter_;
+    // The one generator every lottery draws from (seeded by --backend-seed).
+    std::mt19937_64 lottery_;
 };
 
 }  // namespace localserver

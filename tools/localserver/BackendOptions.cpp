@@ -1,9 +1,16 @@
 #include "BackendOptions.h"
 
-#include <charconv>
+#include <cstdint>
+#include <optional>
+
+#include "engine/text/ParseWhole.h"
 
 #ifndef KORVO_MASTERDATA_PASSWORD
 #define KORVO_MASTERDATA_PASSWORD ""
+#endif
+
+#ifndef KORVO_NEW_PLAYER
+#define KORVO_NEW_PLAYER "content/localserver/new-player.json"
 #endif
 
 #ifndef KORVO_LOGIN_PRIVATE_KEY
@@ -16,12 +23,14 @@ BackendServerOptions DefaultBackendOptions() {
     BackendServerOptions options;
     options.privateKeyPath = KORVO_LOGIN_PRIVATE_KEY;
     options.masterDataPassword = KORVO_MASTERDATA_PASSWORD;
+    options.starterSetPath = KORVO_NEW_PLAYER;
     return options;
 }
 
 bool IsBackendOption(std::string_view name) {
     return name == "--backend-data" || name == "--backend-port" || name == "--backend-key" ||
-           name == "--backend-data-version" || name == "--master-data";
+           name == "--backend-data-version" || name == "--master-data" || name == "--new-player" ||
+           name == "--backend-seed";
 }
 
 bool ParseBackendOption(std::string_view name, const std::string& value, BackendServerOptions& options) {
@@ -29,10 +38,16 @@ bool ParseBackendOption(std::string_view name, const std::string& value, Backend
     if (name == "--backend-data") {
         options.dataDirectory = value;
     } else if (name == "--backend-port") {
-        int port = -1;
-        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
-        if (ec != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) return false;
-        options.port = port;
+        const std::optional<int> port = engine::text::ParseWhole<int>(value);
+        if (!port || *port < 0 || *port > 65535) return false;
+        options.port = *port;
+    } else if (name == "--backend-seed") {
+        // A decimal number of 64 bits; from_chars takes no sign for an unsigned type.
+        const std::optional<std::uint64_t> seed = engine::text::ParseWhole<std::uint64_t>(value);
+        if (!seed) return false;
+        options.lotterySeed = *seed;
+    } else if (name == "--new-player") {
+        options.starterSetPath = value;
     } else if (name == "--backend-key") {
         options.privateKeyPath = value;
     } else if (name == "--backend-data-version") {

@@ -18,6 +18,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -40,7 +41,6 @@ using nlohmann::json;
 
 constexpr std::size_t kMaxBodyBytes = 1 << 20;
 constexpr int kSessionTimeOut = 401;
-constexpr int kInconsistentData = 500;
 constexpr std::size_t kMaxRequestIdLength = 64;
 // Deeper than any request of the functions nests; a deeper body is refused unparsed.
 constexpr std::size_t kMaxRequestDepth = 16;
@@ -129,6 +129,7 @@ struct BackendServer::Impl {
     BackendServerOptions options;
     BackendStore store;
     ServerMasterData masterData;
+    PlayerForm starterSet;
     std::optional<BackendFunctions> functions;
     BoundedHttpServer server{ContentServer::kMaxHeaderCount, ContentServer::kMaxHeadBytes, kMaxBodyBytes};
     int port = -1;
@@ -169,6 +170,11 @@ struct BackendServer::Impl {
 
     std::string AnswerText(const json& body, const FunctionAnswer& answer) {
         json envelope = Envelope(body, answer.status);
+        if (answer.status == "200" && !answer.dataText.empty()) {
+            std::string text = envelope.dump();
+            text.pop_back();
+            return text + ",\"data\":" + answer.dataText + "}";
+        }
         if (answer.status == "200") {
             envelope["data"] = answer.data;
         } else {
@@ -366,6 +372,11 @@ struct BackendServer::Impl {
             Log(function + ": " + error.what());
             answer = FunctionAnswer::Failure("500", kInconsistentData, "InconsistentData");
             return false;
+        } catch (const std::exception& error) {
+            // Rolled back: the call applied nothing.
+            Log(function + ": failed on the server: " + error.what());
+            answer = FunctionAnswer::Failure("500", kUnknownException, "UnknownException");
+            return false;
         }
         return true;
     }
@@ -424,6 +435,10 @@ struct BackendServer::Impl {
                 AdminError(res, "a seed member has the wrong kind");
             } catch (const StoreError& error) {
                 AdminError(res, error.what());
+            } catch (const std::exception& error) {
+                Log(std::string("admin seed: ") + error.what());
+                res.status = 500;
+                res.set_content(json{{"error", error.what()}}.dump(), "application/json");
             }
         });
         server.Post("/admin/settings", [this](const httplib::Request& req, httplib::Response& res) {
@@ -466,10 +481,12 @@ struct BackendServer::Impl {
             if (!Admit(req, res)) return;
             std::lock_guard storeLock(storeMutex);
             try {
-                res.set_content(functions->PlayerState(req.get_param_value("userId")).dump(),
+                res.set_content(functions->PlayerState(req.get_param_value("userId"), Now()).dump(),
                                 "application/json");
-            } catch (const StoreError& error) {
-                AdminError(res, error.what());
+            } catch (const std::exception& error) {
+                Log(std::string("admin player: ") + error.what());
+                res.status = 500;
+                res.set_content(json{{"error", error.what()}}.dump(), "application/json");
             }
         });
     }
@@ -493,17 +510,27 @@ bool BackendServer::Start(std::string* error) {
     std::optional<LoginTokenDecoder> decoder =
         LoginTokenDecoder::FromPemFile(impl.options.privateKeyPath, error);
     if (!decoder) return false;
-    if (!impl.options.masterDataPath.empty()) {
-        if (!impl.masterData.Open(impl.options.masterDataPath, impl.options.masterDataPassword, error))
-            return false;
-        const StaminaSettings& stamina = impl.masterData.Stamina();
-        char line[96];
-        std::snprintf(line, sizeof line, "master data: %d stamina every %g minutes", stamina.rechargeValue,
-                      stamina.rechargeIntervalMinutes);
-        impl.Log(line);
+    if (impl.options.masterDataPath.empty()) {
+        if (error)
+            *error = "the back end needs --master-data FILE, the built master-data database its rules read";
+        return false;
     }
+    if (!impl.masterData.Open(impl.options.masterDataPath, impl.options.masterDataPassword, error))
+        return false;
+    const StaminaSettings& stamina = impl.masterData.Stamina();
+    char line[96];
+    std::snprintf(line, sizeof line, "master data: %d stamina every %g minutes", stamina.rechargeValue,
+                  stamina.rechargeIntervalMinutes);
+    impl.Log(line);
+    std::optional<PlayerForm> starter = LoadStarterSet(impl.options.starterSetPath, impl.masterData, error);
+    if (!starter) return false;
+    impl.starterSet = std::move(*starter);
+    const std::uint64_t seed = impl.options.lotterySeed.value_or(std::random_device{}());
+    impl.Log("lotteries seeded with " + std::to_string(seed) +
+             (impl.options.lotterySeed ? " (--backend-seed)" : " (drawn at start)"));
     if (!impl.store.Open(impl.options.dataDirectory, error)) return false;
-    impl.functions.emplace(impl.store, std::move(*decoder), impl.options.tokenMaxAge);
+    impl.functions.emplace(impl.store, std::move(*decoder), impl.options.tokenMaxAge, impl.masterData,
+                           impl.starterSet, seed);
 
     impl.server.Post(
         impl.options.basePath + "([A-Za-z0-9]+)",

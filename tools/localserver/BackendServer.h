@@ -33,12 +33,15 @@
 //   POST /admin/seed      see BackendFunctions::Seed; answers {"userId"[, "platformAccountToken"]}
 //   POST /admin/settings  {"dataVersion", "maintenanceStartTime"}
 //   GET  /admin/calls?function=F   {"count": calls that reached F, faults included}
-//   GET  /admin/player?userId=U    the player's state
-// Each call is logged as one line on standard output: the function and the answer's status and
+//   GET  /admin/player?userId=U    the player's state (BackendFunctions::PlayerState)
+// A call that fails on the server (a store error, or any other error of its handler) is rolled
+// back and answered status "500" (code 500 InconsistentData, or 999 UnknownException) with the
+// error logged. Each call is logged as one line on standard output: the function and the answer's status and
 // code; never a token, an id or a body.
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace localserver {
@@ -58,10 +61,16 @@ struct BackendServerOptions {
     std::chrono::seconds tokenMaxAge{300};
     // 0: a free port, chosen at Start().
     int port = 0;
-    // The built master-data database the rules read (ServerMasterData.h); empty: none is read.
+    // The built master-data database the rules read (ServerMasterData.h); the back end does not
+    // start without it.
     std::string masterDataPath;
     // Its password. Never printed.
     std::string masterDataPassword;
+    // The starter set every new player is granted (PlayerForm.h), checked against the master data
+    // at start.
+    std::string starterSetPath;
+    // The seed of the lotteries' one generator; none: drawn at start. Logged either way.
+    std::optional<std::uint64_t> lotterySeed;
 };
 
 enum class BackendFaultKind { Status500, Code, Cut, Slow, NoData, Truncated, Endless };
@@ -87,8 +96,8 @@ class BackendServer {
     BackendServer(const BackendServer&) = delete;
     BackendServer& operator=(const BackendServer&) = delete;
 
-    // Opens the store, loads the key and the master data, binds 127.0.0.1 and serves on a thread
-    // of its own. False (and why) when any of it fails.
+    // Loads the key, the master data and the starter set, opens the store, binds 127.0.0.1 and
+    // serves on a thread of its own. False (and why, in one line) when any of it fails.
     bool Start(std::string* error = nullptr);
     // Releases slow answers, stops serving and joins the thread. Safe to call twice.
     void Stop();

@@ -198,6 +198,12 @@ CREATE TABLE player_seen_flags (
     PRIMARY KEY (user_id, flag)
 );
 )sql",
+    // 4: the next stamina refill step (Unix microseconds), and the game day a pending quest's
+    // resume count belongs to (a count of an earlier day is no count).
+    R"sql(
+ALTER TABLE players ADD COLUMN ap_recharge_at INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE pending_quests ADD COLUMN count_day INTEGER NOT NULL DEFAULT 0;
+)sql",
 };
 constexpr int kSchemaVersion = static_cast<int>(std::size(kMigrations));
 
@@ -395,7 +401,7 @@ std::optional<PlayerRecord> BackendStore::Player(const std::string& userId) {
     Statement statement(
         db_,
         "SELECT name, transfer_code, ap, max_ap, user_level, user_experience, tutorial_progress, "
-        "stone_paid, stone_unpaid, gold FROM players WHERE user_id = ?",
+        "stone_paid, stone_unpaid, gold, ap_recharge_at FROM players WHERE user_id = ?",
         {userId});
     if (!statement.Step()) return std::nullopt;
     PlayerRecord player;
@@ -410,17 +416,132 @@ std::optional<PlayerRecord> BackendStore::Player(const std::string& userId) {
     player.stonePaid = statement.Int(7);
     player.stoneUnpaid = statement.Int(8);
     player.gold = statement.Int(9);
+    player.apRechargeAt = statement.Integer(10);
     return player;
 }
 
 void BackendStore::CreatePlayer(const PlayerRecord& player) {
     Run(db_,
         "INSERT INTO players (user_id, name, transfer_code, ap, max_ap, user_level, user_experience, "
-        "tutorial_progress, stone_paid, stone_unpaid, gold) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "tutorial_progress, stone_paid, stone_unpaid, gold, ap_recharge_at) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {player.userId, player.name, player.transferCode, std::int64_t{player.ap}, std::int64_t{player.maxAp},
          std::int64_t{player.userLevel}, std::int64_t{player.userExperience},
          std::int64_t{player.tutorialProgress}, std::int64_t{player.stonePaid},
-         std::int64_t{player.stoneUnpaid}, std::int64_t{player.gold}});
+         std::int64_t{player.stoneUnpaid}, std::int64_t{player.gold}, player.apRechargeAt});
+}
+
+void BackendStore::SetStamina(const std::string& userId, int ap, std::int64_t apRechargeAt) {
+    Run(db_, "UPDATE players SET ap = ?, ap_recharge_at = ? WHERE user_id = ?",
+        {std::int64_t{ap}, apRechargeAt, userId});
+}
+
+PlayerHoldings BackendStore::Holdings(const std::string& userId) {
+    PlayerHoldings holdings;
+    const auto characters = [&](const char* sql, std::vector<OwnedCharacter>& into) {
+        Statement statement(db_, sql, {userId});
+        while (statement.Step())
+            into.push_back({statement.Int(0), statement.Int(1), statement.Int(2), statement.Int(3)});
+    };
+    characters(
+        "SELECT character_id, level, experience, awakening FROM player_characters WHERE user_id = ? "
+        "ORDER BY character_id",
+        holdings.characters);
+    characters(
+        "SELECT assist_id, level, experience, awakening FROM player_assists WHERE user_id = ? "
+        "ORDER BY assist_id",
+        holdings.assists);
+    {
+        Statement items(db_, "SELECT item_id, count FROM player_items WHERE user_id = ? ORDER BY item_id",
+                        {userId});
+        while (items.Step())
+            holdings.items.emplace(items.Int(0), items.Int(1));
+    }
+    {
+        Statement pieces(db_,
+                         "SELECT equipment_uid, equipment_id, level, rarity, locked FROM player_equipment "
+                         "WHERE user_id = ? ORDER BY equipment_uid",
+                         {userId});
+        while (pieces.Step())
+            holdings.equipment.push_back(
+                {pieces.Integer(0), pieces.Int(1), pieces.Int(2), pieces.Int(3), pieces.Int(4) != 0});
+    }
+    {
+        Statement decks(db_,
+                        "SELECT deck_number, name FROM player_decks WHERE user_id = ? ORDER BY deck_number",
+                        {userId});
+        while (decks.Step())
+            holdings.decks.push_back({decks.Int(0), decks.Text(1), {}});
+        Statement members(db_,
+                          "SELECT deck_number, character_id FROM player_deck_members WHERE user_id = ? "
+                          "ORDER BY deck_number, slot",
+                          {userId});
+        while (members.Step())
+            for (DeckRecord& deck : holdings.decks)
+                if (deck.number == members.Int(0)) deck.characters.push_back(members.Int(1));
+    }
+    {
+        Statement stages(db_,
+                         "SELECT stage_id, play_count, clear_count, first_reward_received FROM player_stages "
+                         "WHERE user_id = ? ORDER BY stage_id",
+                         {userId});
+        while (stages.Step())
+            holdings.stages.push_back({stages.Int(0), stages.Int(1), stages.Int(2), stages.Int(3) != 0});
+    }
+    Statement features(
+        db_, "SELECT feature_type FROM player_features WHERE user_id = ? ORDER BY feature_type", {userId});
+    while (features.Step())
+        holdings.features.push_back(features.Int(0));
+    return holdings;
+}
+
+void BackendStore::SetHoldings(const std::string& userId, const PlayerHoldings& holdings, std::int64_t now) {
+    for (const char* table : {"player_characters", "player_assists", "player_items", "player_equipment",
+                              "player_decks", "player_stages", "player_features"}) {
+        const std::string sql = std::string("DELETE FROM ") + table + " WHERE user_id = ?";
+        Run(db_, sql.c_str(), {userId});
+    }
+    for (const OwnedCharacter& character : holdings.characters)
+        Run(db_,
+            "INSERT INTO player_characters (user_id, character_id, level, experience, awakening, "
+            "obtained_at) "
+            "VALUES (?, ?, ?, ?, ?, ?)",
+            {userId, std::int64_t{character.id}, std::int64_t{character.level},
+             std::int64_t{character.experience}, std::int64_t{character.awakening}, now});
+    for (const OwnedCharacter& assist : holdings.assists)
+        Run(db_,
+            "INSERT INTO player_assists (user_id, assist_id, level, experience, awakening, obtained_at) "
+            "VALUES (?, ?, ?, ?, ?, ?)",
+            {userId, std::int64_t{assist.id}, std::int64_t{assist.level}, std::int64_t{assist.experience},
+             std::int64_t{assist.awakening}, now});
+    for (const auto& [itemId, count] : holdings.items)
+        Run(db_, "INSERT INTO player_items (user_id, item_id, count) VALUES (?, ?, ?)",
+            {userId, std::int64_t{itemId}, std::int64_t{count}});
+    for (const OwnedEquipment& piece : holdings.equipment)
+        Run(db_,
+            "INSERT INTO player_equipment (user_id, equipment_uid, equipment_id, level, rarity, locked, "
+            "obtained_at) VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {userId, piece.uid, std::int64_t{piece.id}, std::int64_t{piece.level}, std::int64_t{piece.rarity},
+             std::int64_t{piece.locked ? 1 : 0}, now});
+    for (const DeckRecord& deck : holdings.decks) {
+        Run(db_, "INSERT INTO player_decks (user_id, deck_number, name) VALUES (?, ?, ?)",
+            {userId, std::int64_t{deck.number}, deck.name});
+        for (std::size_t slot = 0; slot < deck.characters.size(); ++slot)
+            Run(db_,
+                "INSERT INTO player_deck_members (user_id, deck_number, slot, character_id) VALUES (?, ?, ?, "
+                "?)",
+                {userId, std::int64_t{deck.number}, static_cast<std::int64_t>(slot + 1),
+                 std::int64_t{deck.characters[slot]}});
+    }
+    for (const StageProgress& stage : holdings.stages)
+        Run(db_,
+            "INSERT INTO player_stages (user_id, stage_id, play_count, clear_count, first_reward_received) "
+            "VALUES (?, ?, ?, ?, ?)",
+            {userId, std::int64_t{stage.stageId}, std::int64_t{stage.playCount},
+             std::int64_t{stage.clearCount}, std::int64_t{stage.firstRewardReceived ? 1 : 0}});
+    for (int feature : holdings.features)
+        Run(db_, "INSERT INTO player_features (user_id, feature_type, opened_at) VALUES (?, ?, ?)",
+            {userId, std::int64_t{feature}, now});
 }
 
 bool BackendStore::Flag(const std::string& userId, const std::string& flag) {
@@ -436,7 +557,7 @@ void BackendStore::SetFlag(const std::string& userId, const std::string& flag, b
 std::optional<PendingQuest> BackendStore::PendingQuestOf(const std::string& userId) {
     Statement statement(db_,
                         "SELECT stage_id, continue_type, deck_number, started_at, expires_at, count_by_day, "
-                        "continue_limit_count FROM pending_quests WHERE user_id = ?",
+                        "continue_limit_count, count_day FROM pending_quests WHERE user_id = ?",
                         {userId});
     if (!statement.Step()) return std::nullopt;
     PendingQuest quest;
@@ -447,16 +568,17 @@ std::optional<PendingQuest> BackendStore::PendingQuestOf(const std::string& user
     quest.expiresAt = statement.Integer(4);
     quest.countByDay = statement.Int(5);
     quest.continueLimitCount = statement.Int(6);
+    quest.countDay = statement.Integer(7);
     return quest;
 }
 
 void BackendStore::SetPendingQuest(const std::string& userId, const PendingQuest& quest) {
     Run(db_,
         "INSERT OR REPLACE INTO pending_quests (user_id, stage_id, continue_type, deck_number, started_at, "
-        "expires_at, count_by_day, continue_limit_count) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        "expires_at, count_by_day, continue_limit_count, count_day) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {userId, std::int64_t{quest.stageId}, std::int64_t{quest.continueType},
          std::int64_t{quest.deckNumber}, quest.startedAt, quest.expiresAt, std::int64_t{quest.countByDay},
-         std::int64_t{quest.continueLimitCount}});
+         std::int64_t{quest.continueLimitCount}, quest.countDay});
 }
 
 void BackendStore::ClearPendingQuest(const std::string& userId) {

@@ -12,9 +12,11 @@
 // its calls.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -37,6 +39,52 @@ struct PlayerRecord {
     int stonePaid = 0;
     int stoneUnpaid = 0;
     int gold = 0;
+    // Unix microseconds of the next stamina refill step (held one interval ahead while full).
+    std::int64_t apRechargeAt = 0;
+};
+
+// A character or an assist character the player owns.
+struct OwnedCharacter {
+    int id = 0;
+    int level = 1;
+    int experience = 0;
+    int awakening = 0;
+};
+
+// One equipment piece; uid is the player's instance id of it.
+struct OwnedEquipment {
+    std::int64_t uid = 0;
+    int id = 0;
+    int level = 1;
+    int rarity = 1;
+    bool locked = false;
+};
+
+// One of the five decks: its members' character ids by position.
+struct DeckRecord {
+    int number = 0;
+    std::string name;
+    std::vector<int> characters;
+};
+
+struct StageProgress {
+    int stageId = 0;
+    int playCount = 0;
+    int clearCount = 0;
+    bool firstRewardReceived = false;
+};
+
+// What a player owns and has done, each list in id order (decks by number).
+struct PlayerHoldings {
+    std::vector<OwnedCharacter> characters;
+    std::vector<OwnedCharacter> assists;
+    // Item id -> count.
+    std::map<int, int> items;
+    std::vector<OwnedEquipment> equipment;
+    std::vector<DeckRecord> decks;
+    std::vector<StageProgress> stages;
+    // FeatureType values of the open features.
+    std::vector<int> features;
 };
 
 struct PendingQuest {
@@ -46,7 +94,9 @@ struct PendingQuest {
     // Unix seconds.
     std::int64_t startedAt = 0;
     std::int64_t expiresAt = 0;
+    // The resumes made on game day countDay (GameDay in PlayerRules.h); none on any other day.
     int countByDay = 0;
+    std::int64_t countDay = 0;
     int continueLimitCount = 0;
 };
 
@@ -96,6 +146,13 @@ class BackendStore {
 
     std::optional<PlayerRecord> Player(const std::string& userId);
     void CreatePlayer(const PlayerRecord& player);
+    // The stamina and its next refill step.
+    void SetStamina(const std::string& userId, int ap, std::int64_t apRechargeAt);
+
+    PlayerHoldings Holdings(const std::string& userId);
+    // Replaces everything the player owns and has done with holdings; now: when new things were
+    // obtained.
+    void SetHoldings(const std::string& userId, const PlayerHoldings& holdings, std::int64_t now);
 
     bool Flag(const std::string& userId, const std::string& flag);
     void SetFlag(const std::string& userId, const std::string& flag, bool value);

@@ -1,32 +1,41 @@
 #include "ServerMasterData.h"
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <string_view>
-#include <vector>
 
+#include "backend/records/master/MasterTableReader.h"
+#include "engine/text/ParseWhole.h"
 #include "masterdata/SqlCipherDatabase.h"
-#include "masterdata/tables/AppTables.h"
 
 namespace localserver {
 
 namespace {
 
-using KorvoMasterData::MasterAppSetting;
+namespace tables = KorvoFunctionApp::AzureFunction::Model::MasterTable;
+using engine::text::ParseWhole;
 
+constexpr int kDailyChangeTimeId = 1;
 constexpr int kStaminaRechargeIntervalId = 3;
 constexpr int kStaminaRechargeValueId = 4;
 
-// The whole text as one number of T; none when it is anything else.
-template <class T>
-std::optional<T> WholeNumber(std::string_view text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || stop != end) return std::nullopt;
-    return value;
+// "HH:MM:SS" as seconds after midnight; none for anything else.
+std::optional<int> SecondsOfDay(std::string_view text) {
+    if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
+    const std::optional<int> hours = ParseWhole<int>(text.substr(0, 2));
+    const std::optional<int> minutes = ParseWhole<int>(text.substr(3, 2));
+    const std::optional<int> seconds = ParseWhole<int>(text.substr(6, 2));
+    if (!hours || !minutes || !seconds || *hours > 23 || *minutes > 59 || *seconds > 59) return std::nullopt;
+    return (*hours * 60 + *minutes) * 60 + *seconds;
+}
+
+template <class Record>
+std::set<int> IdsOf(Orvex::SqlCipherDatabase& database) {
+    std::set<int> ids;
+    for (const Record& row : tables::ReadMasterTable<Record>(database))
+        ids.insert(row.id);
+    return ids;
 }
 
 }  // namespace
@@ -42,32 +51,42 @@ bool ServerMasterData::Open(const std::string& path, const std::string& password
                        Orvex::SqlCipherDatabase::OpenMode::ReadOnly, &why) ||
         !database.CheckReadable(&why))
         return fail("cannot be read (" + why + ")");
+    try {
+        std::map<int, std::string> values;
+        for (const tables::MasterAppSetting& row :
+             tables::ReadMasterTable<tables::MasterAppSetting>(database))
+            values[row.id] = row.value.value_or("");
+        const auto setting = [&](int id) -> const std::string* {
+            const auto it = values.find(id);
+            return it == values.end() ? nullptr : &it->second;
+        };
 
-    std::vector<MasterAppSetting> rows;
-    if (!database.Select(
-            "SELECT * FROM master_app_settings", {}, MasterAppSetting::Schema(),
-            [&rows]() -> void* { return static_cast<MasterAppSetting::Columns*>(&rows.emplace_back()); },
-            &why))
-        return fail("the table master_app_settings cannot be read (" + why + ")");
-    std::map<int, std::string> values;
-    for (const MasterAppSetting& row : rows)
-        values[row.id] = row.value;
-    const auto setting = [&](int id) -> const std::string* {
-        const auto it = values.find(id);
-        return it == values.end() ? nullptr : &it->second;
-    };
+        const std::string* interval = setting(kStaminaRechargeIntervalId);
+        if (!interval) return fail("master_app_settings has no row 3 (StaminaRechargeInterval)");
+        const std::optional<double> minutes = ParseWhole<double>(*interval);
+        if (!minutes || !std::isfinite(*minutes) || *minutes <= 0)
+            return fail("app setting 3 (StaminaRechargeInterval) is not a positive number of minutes");
+        const std::string* value = setting(kStaminaRechargeValueId);
+        if (!value) return fail("master_app_settings has no row 4 (StaminaRechargeValue)");
+        const std::optional<int> perRefill = ParseWhole<int>(*value);
+        if (!perRefill || *perRefill <= 0)
+            return fail("app setting 4 (StaminaRechargeValue) is not a positive integer");
+        stamina_ = {*minutes, *perRefill};
+        const std::string* changeTime = setting(kDailyChangeTimeId);
+        if (!changeTime) return fail("master_app_settings has no row 1 (DateChangeTime)");
+        const std::optional<int> changeSeconds = SecondsOfDay(*changeTime);
+        if (!changeSeconds) return fail("app setting 1 (DateChangeTime) is not a time HH:MM:SS");
+        dailyChangeSeconds_ = *changeSeconds;
 
-    const std::string* interval = setting(kStaminaRechargeIntervalId);
-    if (!interval) return fail("master_app_settings has no row 3 (StaminaRechargeInterval)");
-    const std::optional<double> minutes = WholeNumber<double>(*interval);
-    if (!minutes || !std::isfinite(*minutes) || *minutes <= 0)
-        return fail("app setting 3 (StaminaRechargeInterval) is not a positive number of minutes");
-    const std::string* value = setting(kStaminaRechargeValueId);
-    if (!value) return fail("master_app_settings has no row 4 (StaminaRechargeValue)");
-    const std::optional<int> perRefill = WholeNumber<int>(*value);
-    if (!perRefill || *perRefill <= 0)
-        return fail("app setting 4 (StaminaRechargeValue) is not a positive integer");
-    stamina_ = {*minutes, *perRefill};
+        quests_ = tables::ReadMasterTable<MasterQuest>(database);
+        featureConditions_ = tables::ReadMasterTable<MasterFeatureOpenCondition>(database);
+        characters_ = IdsOf<tables::MasterCharacter>(database);
+        assists_ = IdsOf<tables::MasterAssistCharacter>(database);
+        items_ = IdsOf<tables::MasterItem>(database);
+        equipment_ = IdsOf<tables::MasterEquipment>(database);
+    } catch (const tables::MasterTableReadError& unreadable) {
+        return fail(unreadable.what());
+    }
     return true;
 }
 

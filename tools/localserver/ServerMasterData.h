@@ -1,10 +1,21 @@
 #pragma once
 // The master rows the back end's rules read, from the built master-data database (SQLCipher)
-// opened read-only at start into the master tables' own row classes. For now the app settings
-// of the stamina rule: minutes per refill (setting 3) and stamina per refill (setting 4).
+// opened read-only at start: the app settings of the stamina rule (setting 3: minutes per refill,
+// setting 4: stamina per refill) and of the day change (setting 1), the quests, the feature open
+// conditions, and the characters, assist characters, items and equipment that a player may own.
+//
+// The rows are held in the back end's master-table records; they are read whole, whatever their
+// `enable`.
+#include <set>
 #include <string>
+#include <vector>
+
+#include "backend/records/master/MasterTableRecords.h"
 
 namespace localserver {
+
+using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterFeatureOpenCondition;
+using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterQuest;
 
 struct StaminaSettings {
     double rechargeIntervalMinutes = 0;
@@ -19,9 +30,28 @@ class ServerMasterData {
     bool Open(const std::string& path, const std::string& password, std::string* error);
 
     const StaminaSettings& Stamina() const { return stamina_; }
+    // When a game day begins: seconds after midnight, Japan time (app setting 1, "HH:MM:SS").
+    int DailyChangeSeconds() const { return dailyChangeSeconds_; }
+
+    const std::vector<MasterQuest>& Quests() const { return quests_; }
+    const std::vector<MasterFeatureOpenCondition>& FeatureOpenConditions() const {
+        return featureConditions_;
+    }
+
+    bool HasCharacter(int id) const { return characters_.contains(id); }
+    bool HasAssistCharacter(int id) const { return assists_.contains(id); }
+    bool HasItem(int id) const { return items_.contains(id); }
+    bool HasEquipment(int id) const { return equipment_.contains(id); }
 
   private:
     StaminaSettings stamina_;
+    int dailyChangeSeconds_ = 0;
+    std::vector<MasterQuest> quests_;
+    std::vector<MasterFeatureOpenCondition> featureConditions_;
+    std::set<int> characters_;
+    std::set<int> assists_;
+    std::set<int> items_;
+    std::set<int> equipment_;
 };
 
 }  // namespace localserver

@@ -40,7 +40,8 @@ int Usage() {
                  "                    [--bucket-content NAME=DIR [--bucket-token-file NAME=FILE]] ...\n"
                  "                    [--review-config FILE]\n"
                  "                    [--backend-data DIR] [--backend-port N] [--backend-key FILE]\n"
-                 "                    [--backend-data-version V] [--master-data FILE]\n"
+                 "                    [--backend-data-version V] [--master-data FILE] [--new-player FILE]\n"
+                 "                    [--backend-seed N]\n"
                  "  the token is read from FILE, or else from "
               << kTokenVariable << "; the back end's admin token from " << kAdminTokenVariable
               << "; the master data's password from " << kMasterDataPasswordVariable

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backend/cache/PlayerDataError.h"
+#include "engine/text/ParseWhole.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/AppTables.h"
 
@@ -20,15 +21,7 @@ constexpr int kStaminaRechargeValueId = 4;
 constexpr int kGoldItemId = 130000;
 constexpr int kGemItemId = 150000;
 
-// The whole text as one number of T; none when it is anything else.
-template <class T>
-std::optional<T> ParseWhole(std::string_view text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const std::from_chars_result result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
-    return value;
-}
+using engine::text::ParseWhole;
 
 const KorvoMasterData::MasterAppSetting& SettingRow(
     const std::map<int, const KorvoMasterData::MasterAppSetting*>& rows, int id) {

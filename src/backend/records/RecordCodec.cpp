@@ -1,5 +1,8 @@
 #include "backend/records/RecordCodec.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "backend/records/IsoDateTime.h"
 
 namespace KorvoFunctionApp {
@@ -144,6 +147,50 @@ void ReadValue(const Json& json, std::optional<std::map<std::string, std::int32_
         }
     }
     value = std::move(entries);
+}
+
+void AppendValue(std::string& out, bool value) {
+    out += value ? "true" : "false";
+}
+void AppendValue(std::string& out, std::int32_t value) {
+    AppendValue(out, std::int64_t{value});
+}
+void AppendValue(std::string& out, std::int64_t value) {
+    char digits[24];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, written.ptr);
+}
+void AppendValue(std::string& out, const std::optional<std::string>& value) {
+    if (!value) {
+        out += "null";
+        return;
+    }
+    // Printable ASCII without quote or backslash stands as it is; anything else is escaped (and
+    // checked) by the JSON library.
+    const bool plain = std::all_of(value->begin(), value->end(),
+                                   [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+    if (!plain) {
+        out += Json(*value).dump();
+        return;
+    }
+    out += '"';
+    out += *value;
+    out += '"';
+}
+void AppendValue(std::string& out, JstDateTime value) {
+    out += WriteValue(value).dump();
+}
+void AppendValue(std::string& out, const std::optional<JstDateTime>& value) {
+    out += WriteValue(value).dump();
+}
+void AppendValue(std::string& out, const std::optional<std::int32_t>& value) {
+    out += WriteValue(value).dump();
+}
+void AppendValue(std::string& out, const std::optional<std::int64_t>& value) {
+    out += WriteValue(value).dump();
+}
+void AppendValue(std::string& out, const std::optional<std::map<std::string, std::int32_t>>& value) {
+    out += WriteValue(value).dump();
 }
 
 Json WriteValue(bool value) {

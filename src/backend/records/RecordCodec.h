@@ -20,7 +20,9 @@
 // never quotes the value.
 //
 // Writing: every field is written, null references included; member order carries no meaning.
-// Records derived from another record list the base's fields too (std::tuple_cat).
+// Records derived from another record list the base's fields too (std::tuple_cat). RecordText
+// writes the same JSON straight as text, without building the JSON value first (for large
+// answers).
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -117,6 +119,26 @@ template <Record R>
 Json WriteValue(const std::shared_ptr<R>& value);
 template <class T>
 Json WriteValue(const std::optional<std::vector<T>>& value);
+
+void AppendValue(std::string& out, bool value);
+void AppendValue(std::string& out, std::int32_t value);
+void AppendValue(std::string& out, std::int64_t value);
+void AppendValue(std::string& out, const std::optional<std::string>& value);
+void AppendValue(std::string& out, JstDateTime value);
+void AppendValue(std::string& out, const std::optional<JstDateTime>& value);
+void AppendValue(std::string& out, const std::optional<std::int32_t>& value);
+void AppendValue(std::string& out, const std::optional<std::int64_t>& value);
+void AppendValue(std::string& out, const std::optional<std::map<std::string, std::int32_t>>& value);
+
+template <class E>
+requires std::is_enum_v<E>
+void AppendValue(std::string& out, E value);
+template <Record R>
+void AppendValue(std::string& out, const R& value);
+template <Record R>
+void AppendValue(std::string& out, const std::shared_ptr<R>& value);
+template <class T>
+void AppendValue(std::string& out, const std::optional<std::vector<T>>& value);
 
 [[noreturn]] void ThrowKind(const char* expected);
 std::int64_t ReadInteger(const Json& json, std::int64_t min, std::int64_t max);
@@ -220,6 +242,48 @@ Json WriteValue(const std::optional<std::vector<T>>& value) {
     return json;
 }
 
+template <class E>
+requires std::is_enum_v<E>
+void AppendValue(std::string& out, E value) {
+    AppendValue(out, static_cast<std::int64_t>(static_cast<std::underlying_type_t<E>>(value)));
+}
+
+template <Record R>
+void AppendValue(std::string& out, const R& value) {
+    out += '{';
+    std::string_view separator = "\"";
+    std::apply(
+        [&](const auto&... field) {
+            ((out += separator, separator = ",\"", out += field.name, out += std::string_view("\":"),
+              AppendValue(out, value.*(field.member))),
+             ...);
+        },
+        R::Fields());
+    out += '}';
+}
+
+template <Record R>
+void AppendValue(std::string& out, const std::shared_ptr<R>& value) {
+    if (value)
+        AppendValue(out, *value);
+    else
+        out += "null";
+}
+
+template <class T>
+void AppendValue(std::string& out, const std::optional<std::vector<T>>& value) {
+    if (!value) {
+        out += "null";
+        return;
+    }
+    out += '[';
+    for (std::size_t i = 0; i < value->size(); ++i) {
+        if (i > 0) out += ',';
+        AppendValue(out, (*value)[i]);
+    }
+    out += ']';
+}
+
 }  // namespace codec
 
 // Reads a record from JSON; raises RecordReadError when it does not fit.
@@ -232,6 +296,16 @@ void ReadRecord(const Json& json, R& record) {
 template <Record R>
 Json WriteRecord(const R& record) {
     return codec::WriteValue(record);
+}
+
+// The text of WriteRecord(record).dump(), its members in Fields() order. Raises as dump() does
+// for a text that is not UTF-8.
+template <Record R>
+std::string RecordText(const R& record) {
+    std::string out;
+    out.reserve(4096);
+    codec::AppendValue(out, record);
+    return out;
 }
 
 }  // namespace KorvoFunctionApp
