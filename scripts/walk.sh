@@ -32,14 +32,17 @@ for program in "$build/src/app/korvo" "$build/tools/localserver/korvo-server"; d
 done
 out="$build/walks/$name"
 
-server=
-korvo=
 tmp=$(mktemp -d)
+# Every background child goes, korvo and the server together (a signal can come before $! is
+# read, and the server would wait on korvo's connection).
 stop() {
-  for pid in $korvo $server; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  local pids
+  pids=$(jobs -p)
+  if [ -n "$pids" ]; then
+    # shellcheck disable=SC2086
+    kill $pids 2>/dev/null || true
+    wait 2>/dev/null || true
+  fi
   rm -rf "$tmp"
 }
 trap stop EXIT
@@ -133,8 +136,7 @@ mkdir -p "$out"
 token=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 (umask 077 && printf 'X-Admin-Token: %s\n' "$token" > "$tmp/admin.header")
 KORVO_BACKEND_ADMIN_TOKEN=$token local_server "$build" "$root" 0 0 "$tmp/backend" > "$out/server.log" 2>&1 9>&- &
-server=$!
-wait_for_local_server "$server" "$out/server.log" "free ports" || exit 1
+wait_for_local_server $! "$out/server.log" "free ports" || exit 1
 contentPort=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$out/server.log")
 backendPort=$(sed -n 's/^backend listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$out/server.log")
 admin="http://127.0.0.1:$backendPort/admin"
@@ -185,10 +187,8 @@ data="$tmp/data"
 "$build/src/app/korvo" --headless --data-dir "$data" --input "$input" "${walkArgs[@]}" \
   --content-url "http://127.0.0.1:$contentPort" --backend-url "http://127.0.0.1:$backendPort/api/" \
   > "$out/korvo.log" 2>&1 9>&- &
-korvo=$!
 code=0
-wait "$korvo" || code=$?
-korvo=
+wait $! || code=$?
 admin_call GET "/player?userId=$userId" > "$out/player.json" || exit 1
 echo "walk $name: korvo exited $code; its log, the server's, player.json and the pictures are in $out"
 exit "$code"
