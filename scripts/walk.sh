@@ -34,13 +34,20 @@ out="$build/walks/$name"
 
 tmp=$(mktemp -d)
 # Every background child goes, korvo and the server together (a signal can come before $! is
-# read, and the server would wait on korvo's connection).
+# read, and the server would wait on korvo's connection); what has not ended 5 s after the
+# terminate signal is killed.
 stop() {
   local pids
   pids=$(jobs -p)
   if [ -n "$pids" ]; then
     # shellcheck disable=SC2086
     kill $pids 2>/dev/null || true
+    for _ in $(seq 50); do
+      [ -n "$(jobs -rp)" ] || break
+      sleep 0.1
+    done
+    # shellcheck disable=SC2086
+    [ -z "$(jobs -rp)" ] || kill -KILL $(jobs -rp) 2>/dev/null || true
     wait 2>/dev/null || true
   fi
   rm -rf "$tmp"
