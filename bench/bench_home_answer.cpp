@@ -52,7 +52,8 @@ std::string HomeBody() {
                               {"nftCharaInfoList", json::array()}});
     json items = json::array();
     for (int i = 0; i < kItems; ++i)
-        items.push_back({{"itemInstanceId", "item-" + std::to_string(i)}, {"itemId", 400000 + i}, {"num", 1 + i % 99}});
+        items.push_back(
+            {{"itemInstanceId", "item-" + std::to_string(i)}, {"itemId", 400000 + i}, {"num", 1 + i % 99}});
     json equipment = json::array();
     for (int i = 0; i < kEquipment; ++i)
         equipment.push_back({{"itemInstanceId", "equip-" + std::to_string(i)},
@@ -76,7 +77,8 @@ std::string HomeBody() {
                          {"deckAssistChara", json::array()}});
     json stages = json::array();
     for (int s = 0; s < 60; ++s)
-        stages.push_back({{"stageId", 10001 + s}, {"playCount", s}, {"clearCount", s / 2}, {"isOpen", s < 40}});
+        stages.push_back(
+            {{"stageId", 10001 + s}, {"playCount", s}, {"clearCount", s / 2}, {"isOpen", s < 40}});
     const json body = {
         {"status", "200"},
         {"timestamp", "2030-01-01T00:00:00+09:00"},
@@ -95,7 +97,8 @@ std::string HomeBody() {
           {"assistCharacterList", {{"charaCounter", 0}, {"assistCharacters", json::array()}}},
           {"itemList", {{"items", items}}},
           {"equipmentList", {{"equipmentDatas", equipment}}},
-          {"staminaRechargeData", {{"ap", 45}, {"RechargeTime", "2030-01-01T00:05:00+09:00"}, {"SecondsToRecharge", 300}}},
+          {"staminaRechargeData",
+           {{"ap", 45}, {"RechargeTime", "2030-01-01T00:05:00+09:00"}, {"SecondsToRecharge", 300}}},
           {"openedFeatures", json::array({1, 2, 3, 5, 6})},
           {"justBeforeOpenedFeatures", json::array()},
           {"deckData", {{"deckList", decks}}},

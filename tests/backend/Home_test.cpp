@@ -2,7 +2,6 @@
 // lands section by section in the player data cache; an answer without a section Home always
 // carries, or with a member of the wrong kind, leaves the cache as it was.
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,7 @@
 
 #include "BackendTestSupport.h"
 #include "LogCapture.h"
-#include "LoopbackServer.h"
+#include "LoopbackBackend.h"
 #include "backend/cache/PlayerDataError.h"
 #include "backend/cache/PlayerDataManager.h"
 #include "backend/core/AnswerDecoding.h"
@@ -82,27 +81,13 @@ class HomeTest : public backendtest::BackendClientTest {
   protected:
     void SetUp() override {
         BackendClientTest::SetUp();
-        server_.server().Post(R"(/api/(\w+))", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(mutex_);
-            functions_.push_back(req.matches[1]);
-            bodies_.push_back(json::parse(req.body));
-            res.set_content(
-                req.matches[1] == "AccountLogin"
-                    ? R"({"status":"200","data":{"userId":"u-42","sessionToken":"s","newlyCreated":false}})"
-                    : answer_,
-                "application/json");
-        });
-        server_.Start();
-        SetBackendUrl(server_.Url("/api/"));
+        SetBackendUrl(backend_.Url());
         PlayerDataManager& cache = *PlayerDataManager::Instance();
         cache.OnUpdateItemData.Add([this] { events_.push_back("items"); });
         cache.OnUpdateChanceLotteryData.Add([this] { events_.push_back("lotteries"); });
         cache.OnUpdateBadgeData.Add([this](std::shared_ptr<BadgeData>) { events_.push_back("badges"); });
     }
-    void Answer(const json& answer) {
-        std::lock_guard lock(mutex_);
-        answer_ = answer.dump();
-    }
+    void Answer(const json& answer) { backend_.Answer(answer.dump()); }
     void LogIn() {
         auto login = AuthAccessManager::Instance()->AccountLogin({});
         ASSERT_TRUE(Finish(login));
@@ -113,17 +98,9 @@ class HomeTest : public backendtest::BackendClientTest {
         EXPECT_TRUE(Finish(home));
         return backendtest::FailureOf(home);
     }
-    std::vector<std::string> Functions() {
-        std::lock_guard lock(mutex_);
-        return functions_;
-    }
     static PlayerDataManager& Cache() { return *PlayerDataManager::Instance(); }
 
-    testsupport::LoopbackServer server_;
-    std::mutex mutex_;
-    std::vector<std::string> functions_;
-    std::vector<json> bodies_;
-    std::string answer_;
+    backendtest::LoopbackBackend backend_{"u-42"};
     std::vector<std::string> events_;
 };
 
@@ -171,8 +148,8 @@ TEST_F(HomeTest, TheAnswerFillsTheCacheSectionBySectionAndTheSummaryIsLogged) {
     EXPECT_EQ(Home(), "");
     EXPECT_TRUE(facade_->IsSuccess());
     EXPECT_FALSE(facade_->IsLoding());
-    ASSERT_EQ(Functions(), (std::vector<std::string>{"AccountLogin", "Home"}));
-    EXPECT_EQ(bodies_[1]["userID"], "u-42");
+    ASSERT_EQ(backend_.Functions(), (std::vector<std::string>{"AccountLogin", "Home"}));
+    EXPECT_EQ(backend_.Bodies()[1]["userID"], "u-42");
     EXPECT_TRUE(
         log.Contains(engine::LogType::Log,
                      "[ServerAccessManager] Home: level 3, ap 45/60, gold 1000, gems 2+50, characters 1, "
@@ -281,7 +258,8 @@ TEST_F(HomeTest, AMemberOfTheWrongKindIsRefusedNamingItsRecordAndMemberAndWrites
         EXPECT_STREQ(Published()[0]->what(), "Home : DeserializeError");
         // The error record of the same body names the record and member that did not fit.
         HomeApiResponse response;
-        const std::optional<AuthAccessErrorResponse> error = AnswerDecoding::DecodeAnswer(answer.dump(), response);
+        const std::optional<AuthAccessErrorResponse> error =
+            AnswerDecoding::DecodeAnswer(answer.dump(), response);
         ASSERT_TRUE(error.has_value());
         const std::string message = error->ErrorMessage.value_or("");
         EXPECT_NE(message.find(c.record), std::string::npos) << message;
@@ -293,7 +271,7 @@ TEST_F(HomeTest, BeforeTheLoginNothingIsSentAndTheCallFails) {
     ASSERT_NO_FATAL_FAILURE(Answer(HomeAnswer()));
     EXPECT_EQ(Home(), "");
     EXPECT_FALSE(facade_->IsSuccess());
-    EXPECT_TRUE(Functions().empty());
+    EXPECT_TRUE(backend_.Functions().empty());
     EXPECT_EQ(Cache().ItemListData, nullptr);
 }
 

@@ -2,8 +2,6 @@
 // player's state with Home from a loopback back end and shows its figures, on later entries it shows
 // them from the cache without asking again; a Home that fails stops the start-up with the overlay
 // up, and the next entry asks again.
-#include <algorithm>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
-#include "LoopbackServer.h"
 #include "SceneFlowFixture.h"
+#include "backend/LoopbackBackend.h"
 #include "backend/cache/PlayerDataManager.h"
 #include "backend/core/AuthAccessManager.h"
 #include "backend/facade/ServerAccessManager.h"
@@ -47,21 +45,12 @@ class OutgamePlaceholderTest : public startuptest::SceneFlowTest {
     void SetUp() override {
         SceneFlowTest::SetUp();
         if (HasFatalFailure()) return;
-        server_.server().Post(R"(/api/(\w+))", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(mutex_);
-            functions_.push_back(req.matches[1]);
-            res.set_content(
-                req.matches[1] == "AccountLogin"
-                    ? R"({"status":"200","data":{"userId":"u-9","sessionToken":"s","newlyCreated":false}})"
-                    : answer_,
-                "application/json");
-        });
-        server_.Start();
+        Answer(kHome);
         // The facade lives in the root scene, beside the scene flow.
         ASSERT_NO_FATAL_FAILURE(LoadRoot());
         engine::GameObject* backend = engine::GameObject::Create("Backend");
         ApplicationConfig config;
-        config.SetBackendUrl(server_.Url("/api/"));
+        config.SetBackendUrl(backend_.Url());
         backend->AddComponent<ApplicationConfigManager>("")->SetConfigs(config, config);
         facade_ = backend->AddComponent<ServerAccessManager>();
         masterDataInstall_.emplace(std::make_shared<MasterDataConfigContext>());
@@ -81,14 +70,8 @@ class OutgamePlaceholderTest : public startuptest::SceneFlowTest {
         ProjectDefinition::ProjectConfig.reset();
         SceneFlowTest::TearDown();
     }
-    void Answer(std::string answer) {
-        std::lock_guard lock(mutex_);
-        answer_ = std::move(answer);
-    }
-    int HomeCalls() {
-        std::lock_guard lock(mutex_);
-        return static_cast<int>(std::count(functions_.begin(), functions_.end(), "Home"));
-    }
+    void Answer(std::string answer) { backend_.Answer(std::move(answer)); }
+    int HomeCalls() { return backend_.Calls("Home"); }
     // Changes to the scene and runs until the change is over and, on the out-game scene, the
     // stand-in has settled: its figures shown, or its Home call answered without them.
     void Enter(SceneName scene) {
@@ -97,19 +80,15 @@ class OutgamePlaceholderTest : public startuptest::SceneFlowTest {
         ASSERT_TRUE(FramesUntil([&] { return change.IsCompleted(); }));
         change.GetResult();
         if (scene != SceneName::Outgame) return;
-        ASSERT_TRUE(FramesUntil([&] {
-            return !Figures().empty() || (HomeCalls() > callsBefore && !facade_->IsLoding());
-        }));
+        ASSERT_TRUE(FramesUntil(
+            [&] { return !Figures().empty() || (HomeCalls() > callsBefore && !facade_->IsLoding()); }));
     }
     static std::string Figures() {
         OutgamePlaceholder* placeholder = engine::FindFirstObjectByType<OutgamePlaceholder>();
         return placeholder && placeholder->figuresText ? placeholder->figuresText->text() : "(no stand-in)";
     }
 
-    testsupport::LoopbackServer server_;
-    std::mutex mutex_;
-    std::vector<std::string> functions_;
-    std::string answer_ = kHome;
+    backendtest::LoopbackBackend backend_{"u-9"};
     ServerAccessManager* facade_ = nullptr;
     std::optional<Installed<MasterDataConfigContext>::Scope> masterDataInstall_;
 };
