@@ -226,12 +226,14 @@ TEST_F(PlayerDataMergesTest, WishListsAndShopCountersChangeOnlyTheEntryTheyName)
     std::vector<GachaList> gachas(2);
     gachas[0].gachaId = 1;
     gachas[1].gachaId = 2;
-    std::vector<ShopTypeList> shops(2);
+    std::vector<ShopTypeList> shops(3);
     shops[0].shopDetails = std::vector<ShopDetail>(1);
     shops[0].shopDetails->at(0).shopId = 10;
     shops[1].shopDetails = std::vector<ShopDetail>(2);
     shops[1].shopDetails->at(0).shopId = 20;
     shops[1].shopDetails->at(1).shopId = 20;
+    shops[2].shopDetails = std::vector<ShopDetail>(1);
+    shops[2].shopDetails->at(0).shopId = 20;
     for (ShopTypeList& shop : shops)
         for (ShopDetail& detail : *shop.shopDetails)
             detail.playerShopInfo = std::make_shared<PlayerShopInfo>();
@@ -252,6 +254,7 @@ TEST_F(PlayerDataMergesTest, WishListsAndShopCountersChangeOnlyTheEntryTheyName)
     EXPECT_EQ(held[1].shopDetails->at(0).playerShopInfo->lastBuyDatetime, bought.timestamp);
     EXPECT_EQ(held[1].shopDetails->at(1).playerShopInfo->buyCount, 0)
         << "only the first offer of the shop id";
+    EXPECT_EQ(held[2].shopDetails->at(0).playerShopInfo->buyCount, 0) << "of all shop types";
     EXPECT_EQ(held[0].shopDetails->at(0).playerShopInfo->buyCount, 0);
     EXPECT_FALSE(held[0].shopDetails->at(0).playerShopInfo->lastBuyDatetime.has_value());
 }
