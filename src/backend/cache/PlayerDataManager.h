@@ -42,6 +42,7 @@
 
 class PlayerDataManager : public Singleton<PlayerDataManager>, public PlayerDataCacheState {
   public:
+    using AutoQuestData = ::AutoQuestData;
     enum class MonthlyPassPurchaseStat { NotPurchased = 0, Expired = 1, Purchased = 2 };
 
     // UpdateAp's answer: stamina is full, stamina changed in this call, the time to the next refill
