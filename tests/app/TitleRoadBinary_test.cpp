@@ -47,7 +47,8 @@ class TitleRoadRun : public testing::Test {
     }
 
     // The out-game scene with the overlay gone: its dark blue background everywhere but in the
-    // band of the id line, where white text runs from the left third into the right one.
+    // band of the id line, where white text runs from the left third into the right one, and in the
+    // band of Home's figures below it.
     static void ExpectOutgameScreen(const std::string& path) {
         const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
         ASSERT_TRUE(image.has_value()) << path;
@@ -64,11 +65,13 @@ class TitleRoadRun : public testing::Test {
         for (const auto& [x, y] :
              std::vector<std::pair<int, int>>{{5, 5}, {534, 5}, {270, 300}, {5, 1094}, {534, 1094}})
             EXPECT_TRUE(background(x, y)) << x << ", " << y;
-        int left = 0, right = 0, outside = 0;
+        int left = 0, right = 0, figures = 0, outside = 0;
         for (int y = 0; y < 1100; ++y)
             for (int x = 0; x < 540; ++x) {
                 if (!white(x, y)) continue;
-                if (y < 495 || y >= 605)
+                if (y >= 638 && y < 968)
+                    ++figures;
+                else if (y < 495 || y >= 605)
                     ++outside;
                 else if (x < 180)
                     ++left;
@@ -77,6 +80,7 @@ class TitleRoadRun : public testing::Test {
             }
         EXPECT_GT(left, 100);
         EXPECT_GT(right, 100);
+        EXPECT_GT(figures, 1000) << "the ten lines of Home's figures";
         EXPECT_EQ(outside, 0);
     }
 
@@ -104,6 +108,11 @@ TEST_F(TitleRoadRun, TheScriptTakesANewPlayerToTheOutGameSceneAndTheReturningPla
     EXPECT_LT(tappable, start);
     EXPECT_LT(start, change);
     EXPECT_LT(change, outgame);
+    // Home brought the new player's starter set.
+    EXPECT_NE(log.find("[ServerAccessManager] Home: level 1, ap 60/60, gold 1000, gems 0+50, characters 1, "
+                       "assists 0, decks 5, items 1, equipment 1, open stages "),
+              std::string::npos)
+        << log;
     EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
     EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
 
@@ -122,6 +131,7 @@ TEST_F(TitleRoadRun, TheScriptTakesANewPlayerToTheOutGameSceneAndTheReturningPla
     for (const char* function : {"AccountLogin", "RegisterPlayer", "SetTermsConfirmed", "setMovieWatched"})
         EXPECT_EQ(Calls(function), 1) << function;
     EXPECT_EQ(Calls("LoginPlayer"), 0);
+    EXPECT_EQ(Calls("Home"), 1) << "once per process";
     const std::string userId = ShownUserId(log);
     ASSERT_FALSE(userId.empty()) << log;
     const nlohmann::json player = server.Process().Player(userId);
@@ -137,6 +147,7 @@ TEST_F(TitleRoadRun, TheScriptTakesANewPlayerToTheOutGameSceneAndTheReturningPla
     EXPECT_EQ(ShownUserId(second.Error()), userId) << second.Error();
     EXPECT_EQ(second.Error().find("[Error]"), std::string::npos) << second.Error();
     EXPECT_EQ(Calls("LoginPlayer"), 1);
+    EXPECT_EQ(Calls("Home"), 2);
     for (const char* function : {"RegisterPlayer", "SetTermsConfirmed", "setMovieWatched"})
         EXPECT_EQ(Calls(function), 1) << function;
     ASSERT_NO_FATAL_FAILURE(ExpectOutgameScreen(folder / "returning.png"));

@@ -3,10 +3,14 @@
 #include <exception>
 #include <utility>
 
+#include "backend/cache/PlayerDataManager.h"
+#include "backend/cache/PlayerDataSummary.h"
 #include "backend/core/AuthAccessManager.h"
 #include "backend/core/IRequestIndicator.h"
 #include "backend/endpoints/AccountLogin.h"
 #include "backend/endpoints/AccountTransfer.h"
+#include "backend/endpoints/Home.h"
+#include "backend/endpoints/ImageWatchedEndpoints.h"
 #include "backend/endpoints/LogIn.h"
 #include "backend/endpoints/MultiQuestDisconnection.h"
 #include "backend/endpoints/ProgressFlagEndpoints.h"
@@ -128,9 +132,49 @@ engine::Task<void> ServerAccessManager::MultiQuestDisconnectionAsync() {
     co_await RequestAsync(*api);
 }
 
-engine::Task<void> ServerAccessManager::SetTermsConfirmedAsync() {
-    KorvoFunctionApp::API::SetTermsConfirmed api;
+template <class Endpoint>
+engine::Task<void> ServerAccessManager::RunAsync() {
+    Endpoint api;
     co_await RequestAsync(api);
+}
+
+engine::Task<void> ServerAccessManager::SetTermsConfirmedAsync() {
+    return RunAsync<KorvoFunctionApp::API::SetTermsConfirmed>();
+}
+
+engine::Task<void> ServerAccessManager::HomeAsync() {
+    if (!KorvoFunctionApp::API::LogIn::IsLoggedIn()) {
+        isSuccess = false;
+        co_return;
+    }
+    co_await RunAsync<KorvoFunctionApp::API::Home>();
+    if (isSuccess)
+        engine::Debug::Log("[ServerAccessManager] Home: " +
+                           PlayerDataFigures::Of(*PlayerDataManager::Instance()).ToString());
+}
+
+engine::Task<void> ServerAccessManager::SetTreasureImageWatchedAsync() {
+    return RunAsync<KorvoFunctionApp::API::SetTreasureImageWatched>();
+}
+
+engine::Task<void> ServerAccessManager::SetDeckImageWatchedAsync() {
+    return RunAsync<KorvoFunctionApp::API::SetDeckImageWatched>();
+}
+
+engine::Task<void> ServerAccessManager::SetSynthesisImageWatchedAsync() {
+    return RunAsync<KorvoFunctionApp::API::SetSynthesisImageWatched>();
+}
+
+engine::Task<void> ServerAccessManager::SetMultiQuestImageWatchedAsync() {
+    return RunAsync<KorvoFunctionApp::API::SetMultiQuestImageWatched>();
+}
+
+engine::Task<void> ServerAccessManager::SetPickupGachaImageWatchedAsync() {
+    return RunAsync<KorvoFunctionApp::API::SetPickupGachaImageWatched>();
+}
+
+engine::Task<void> ServerAccessManager::SetAssistGachaImageWatchedAsync() {
+    return RunAsync<KorvoFunctionApp::API::SetAssistCharacterPickupGachaImageWatched>();
 }
 
 engine::Task<void> ServerAccessManager::SetMovieWatchedAsync(KorvoFunctionApp::MovieFlagType movieFlagType,

@@ -76,6 +76,21 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public
     engine::Task<std::pair<bool, bool>> LoginAsync();
     // Records that the terms of service were accepted; IsSuccess() tells the outcome.
     engine::Task<void> SetTermsConfirmedAsync();
+    // Fetches the player's whole state ("Home") into the player data cache; IsSuccess() tells the
+    // outcome. Before the login sends nothing and reports failure. On success logs
+    // "[ServerAccessManager] Home: level L, ap A/M, gold G, gems P+U, characters C, assists S,
+    // decks D, items I, equipment E, open stages O" (owned characters and assists, item entries,
+    // equipment pieces, open stages). An answer without a section Home always carries stores
+    // nothing and raises PlayerDataError.
+    engine::Task<void> HomeAsync();
+    // Record that the player has seen a feature's explanation images; on success the cached flag
+    // is set. IsSuccess() tells the outcome.
+    engine::Task<void> SetTreasureImageWatchedAsync();
+    engine::Task<void> SetDeckImageWatchedAsync();
+    engine::Task<void> SetSynthesisImageWatchedAsync();
+    engine::Task<void> SetMultiQuestImageWatchedAsync();
+    engine::Task<void> SetPickupGachaImageWatchedAsync();
+    engine::Task<void> SetAssistGachaImageWatchedAsync();
     // Records that a movie was watched ("setMovieWatched"); IsSuccess() tells the outcome.
     engine::Task<void> SetMovieWatchedAsync(KorvoFunctionApp::MovieFlagType movieFlagType,
                                             FailedAction failedAction = {});
@@ -119,6 +134,11 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public
     void Update() override;
 
   private:
+    // Runs a new Endpoint with no parameter, the default error action, the indicator released at
+    // the end and no cancellation.
+    template <class Endpoint>
+    engine::Task<void> RunAsync();
+
     int nowLodingHolds_ = 0;
     bool nowLodingDidplay = false;
     bool isSuccess = false;

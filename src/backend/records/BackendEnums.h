@@ -108,6 +108,9 @@ enum class QuestEndType : std::int32_t {
     RestartError = 999,
 };
 
+// The state of a rank-up pass stage in RankUpPassData.stageData; a stage missing there is Close.
+enum class RankUpPassStageStatus : std::int32_t { Close = 1, Available = 2, Open = 3 };
+
 enum class TreasureRarity : std::int32_t {
     N = 1,
     NPlus = 2,

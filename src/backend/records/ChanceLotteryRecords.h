@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "backend/records/RecordCodec.h"
+#include "backend/records/RecordFields.h"
 
 namespace KorvoFunctionApp {
 

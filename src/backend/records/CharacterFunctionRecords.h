@@ -14,7 +14,7 @@
 #include "backend/records/DeckRecords.h"
 #include "backend/records/ItemRecords.h"
 #include "backend/records/PlayerRecords.h"
-#include "backend/records/RecordCodec.h"
+#include "backend/records/RecordFields.h"
 
 namespace KorvoFunctionApp {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "backend/records/IsoDateTime.h"
-#include "backend/records/RecordCodec.h"
+#include "backend/records/RecordFields.h"
 
 namespace KorvoFunctionApp {
 

@@ -11,7 +11,7 @@
 #include "backend/records/DeckRecords.h"
 #include "backend/records/EquipmentRecords.h"
 #include "backend/records/PlayerRecords.h"
-#include "backend/records/RecordCodec.h"
+#include "backend/records/RecordFields.h"
 
 namespace KorvoFunctionApp {
 

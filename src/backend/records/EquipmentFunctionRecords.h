@@ -15,7 +15,7 @@
 #include "backend/records/EquipmentRecords.h"
 #include "backend/records/ItemRecords.h"
 #include "backend/records/PlayerRecords.h"
-#include "backend/records/RecordCodec.h"
+#include "backend/records/RecordFields.h"
 #include "backend/records/RewardRecords.h"
 
 namespace KorvoFunctionApp {

@@ -1,13 +1,17 @@
 #pragma once
-// The player's friend lists as the back end sends them.
+// The player's friend lists as the back end sends them, and the day's stamina gifts between friends
+// ("StaminaSendReceive").
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "backend/records/IsoDateTime.h"
-#include "backend/records/RecordCodec.h"
+#include "backend/records/PlayerRecords.h"
+#include "backend/records/RecordFields.h"
+#include "backend/records/StaminaRecords.h"
 
 namespace KorvoFunctionApp {
 
@@ -52,6 +56,41 @@ struct FriendLists {
         return std::tuple{Field{"friends", &FriendLists::friends}, Field{"follows", &FriendLists::follows},
                           Field{"followers", &FriendLists::followers},
                           Field{"recommendation", &FriendLists::recommendation}};
+    }
+};
+
+struct FriendsApInfo {
+    std::optional<std::string> userId;
+    // When stamina was sent to the friend; may be null.
+    std::optional<JstDateTime> sendDate;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"userId", &FriendsApInfo::userId},
+                          Field{"sendDate", &FriendsApInfo::sendDate}};
+    }
+};
+
+// The stamina gifts of one day, one entry per friend.
+struct FriendsAp {
+    JstDateTime targetDate = kUnsetDateTime;
+    std::optional<std::vector<FriendsApInfo>> sendInfo;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"targetDate", &FriendsAp::targetDate},
+                          Field{"sendInfo", &FriendsAp::sendInfo}};
+    }
+};
+
+// The answer to a stamina gift sent or received.
+struct StaminaSendReceiveResponseData {
+    std::shared_ptr<StaminaRechargeData> rechargeData;
+    std::shared_ptr<VirtualCurrencyInfo> virtualCurrency;
+    std::shared_ptr<FriendsAp> friendsAp;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"rechargeData", &StaminaSendReceiveResponseData::rechargeData},
+                          Field{"virtualCurrency", &StaminaSendReceiveResponseData::virtualCurrency},
+                          Field{"friendsAp", &StaminaSendReceiveResponseData::friendsAp}};
     }
 };
 

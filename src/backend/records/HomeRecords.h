@@ -21,7 +21,7 @@
 #include "backend/records/MissionRecords.h"
 #include "backend/records/PlayerRecords.h"
 #include "backend/records/QuestRecords.h"
-#include "backend/records/RecordCodec.h"
+#include "backend/records/RecordFields.h"
 #include "backend/records/RewardRecords.h"
 #include "backend/records/ShopRecords.h"
 #include "backend/records/StageRecords.h"

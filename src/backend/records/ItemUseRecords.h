@@ -12,7 +12,7 @@
 #include "backend/records/ItemRecords.h"
 #include "backend/records/PlayerRecords.h"
 #include "backend/records/QuestResultRecords.h"
-#include "backend/records/RecordCodec.h"
+#include "backend/records/RecordFields.h"
 #include "backend/records/RewardRecords.h"
 
 namespace KorvoFunctionApp {

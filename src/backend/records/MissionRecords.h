@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "backend/records/RecordCodec.h"
+#include "backend/records/RecordFields.h"
 
 namespace KorvoFunctionApp {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A quest's start state, the interrupted-quest state and the damage-ranking standing, with the drop
-// records inside.
+// records inside; the records of "SetMultiQuestImageWatched".
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -8,9 +8,11 @@
 #include <tuple>
 #include <vector>
 
+#include "backend/records/ApiEnvelope.h"
 #include "backend/records/DeckRecords.h"
 #include "backend/records/IsoDateTime.h"
 #include "backend/records/ItemRecords.h"
+#include "backend/records/PlayerRecords.h"
 #include "backend/records/RecordFields.h"
 #include "backend/records/StageRecords.h"
 
@@ -137,5 +139,17 @@ struct DamageRankingEventInfo {
                           Field{"rank", &DamageRankingEventInfo::rank}};
     }
 };
+
+struct SetMultiQuestImageWatchedRequest : UserIdRequest {};
+
+struct SetMultiQuestImageWatchedResultData {
+    std::shared_ptr<PlayerInfo> userInfo;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"userInfo", &SetMultiQuestImageWatchedResultData::userInfo}};
+    }
+};
+
+struct SetMultiQuestImageWatchedApiResponse : RecordApiResponse<SetMultiQuestImageWatchedResultData> {};
 
 }  // namespace KorvoFunctionApp

@@ -1,6 +1,6 @@
 #pragma once
-// The lists a quest result carries and the answer's members the quest flow reads (the endpoint
-// of the back end's quest calls adds the rest of the answer).
+// The answer to a quest result: the lists it carries, the result screen's members and the sections
+// the player data cache takes from it.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -8,9 +8,18 @@
 #include <tuple>
 #include <vector>
 
+#include "backend/records/ChanceLotteryRecords.h"
+#include "backend/records/DailyQuestRecords.h"
+#include "backend/records/DeckRecords.h"
+#include "backend/records/EquipmentRecords.h"
+#include "backend/records/ExpeditionRecords.h"
 #include "backend/records/IsoDateTime.h"
+#include "backend/records/ItemRecords.h"
+#include "backend/records/PlayerRecords.h"
 #include "backend/records/QuestRecords.h"
 #include "backend/records/RecordFields.h"
+#include "backend/records/StageRecords.h"
+#include "backend/records/StaminaRecords.h"
 
 namespace KorvoFunctionApp {
 
@@ -120,24 +129,65 @@ struct QuestItemData {
     }
 };
 
-// The answer to a quest result: the members the result screen is built from.
+// The answer to a quest result.
 struct QuestResultData {
     std::optional<std::vector<QuestItemData>> dropItem;
+    std::shared_ptr<EquipmentList> equipmentList;
+    std::shared_ptr<ItemListData> itemList;
+    std::shared_ptr<VirtualCurrencyInfo> virtualCurrency;
+    std::shared_ptr<PlayerExpeditionData> expeditionData;
+    // May be null.
+    std::shared_ptr<PlayerDailyQuest> dailyQuestData;
     std::optional<std::vector<MultiPlayerInfo>> multiPlayerInfos;
     std::shared_ptr<AddExperienceData> addExperienceData;
+    std::shared_ptr<StaminaRechargeData> staminaRechargeData;
+    std::shared_ptr<UserStageList> stageList;
+    std::shared_ptr<BadgeData> badgeData;
+    std::shared_ptr<ResDeckList> deckData;
+    // The present box's first page.
+    std::shared_ptr<GetPresentResponse> presentData;
+    // FeatureType values open now, and of those opened just before.
+    std::optional<std::vector<std::int32_t>> openedFeatures;
+    std::optional<std::vector<std::int32_t>> justBeforeOpenedFeatures;
     JstDateTime questStartTime = kUnsetDateTime;
+    // Show the store-review request.
+    bool reviewDisplay = false;
+    // A new best damage was set in the damage-ranking event.
+    bool isMaxDamageUpdate = false;
+    std::shared_ptr<DamageRankingEventInfo> damageRankingEventInfo;
+    std::int64_t totalDamage = 0;
+    std::optional<std::vector<CharacterDamage>> characterDamages;
     // QuestApBoostType.
     std::int32_t apBoostType = 0;
     // The player-experience multiplier in 1/10000 (10000: no bonus).
     std::int32_t playerExtMultiplier = 0;
+    std::optional<std::vector<ChanceLotteryData>> chanceLotteryDatas;
 
     static constexpr auto Fields() {
         return std::tuple{Field{"dropItem", &QuestResultData::dropItem},
+                          Field{"equipmentList", &QuestResultData::equipmentList},
+                          Field{"itemList", &QuestResultData::itemList},
+                          Field{"virtualCurrency", &QuestResultData::virtualCurrency},
+                          Field{"expeditionData", &QuestResultData::expeditionData},
+                          Field{"dailyQuestData", &QuestResultData::dailyQuestData},
                           Field{"multiPlayerInfos", &QuestResultData::multiPlayerInfos},
                           Field{"addExperienceData", &QuestResultData::addExperienceData},
+                          Field{"staminaRechargeData", &QuestResultData::staminaRechargeData},
+                          Field{"stageList", &QuestResultData::stageList},
+                          Field{"badgeData", &QuestResultData::badgeData},
+                          Field{"deckData", &QuestResultData::deckData},
+                          Field{"presentData", &QuestResultData::presentData},
+                          Field{"openedFeatures", &QuestResultData::openedFeatures},
+                          Field{"justBeforeOpenedFeatures", &QuestResultData::justBeforeOpenedFeatures},
                           Field{"questStartTime", &QuestResultData::questStartTime},
+                          Field{"reviewDisplay", &QuestResultData::reviewDisplay},
+                          Field{"isMaxDamageUpdate", &QuestResultData::isMaxDamageUpdate},
+                          Field{"damageRankingEventInfo", &QuestResultData::damageRankingEventInfo},
+                          Field{"totalDamage", &QuestResultData::totalDamage},
+                          Field{"characterDamages", &QuestResultData::characterDamages},
                           Field{"apBoostType", &QuestResultData::apBoostType},
-                          Field{"playerExtMultiplier", &QuestResultData::playerExtMultiplier}};
+                          Field{"playerExtMultiplier", &QuestResultData::playerExtMultiplier},
+                          Field{"chanceLotteryDatas", &QuestResultData::chanceLotteryDatas}};
     }
 };
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "backend/records/RecordCodec.h"
+#include "backend/records/RecordFields.h"
 
 namespace KorvoFunctionApp {
 

@@ -1,13 +1,16 @@
 #pragma once
-// The player's stamina as the back end sends it: the next refill step and the day's recoveries.
+// The player's stamina as the back end sends it: the next refill step, the day's recoveries and the
+// answer to a recovery ("StaminaRecover").
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "backend/records/IsoDateTime.h"
-#include "backend/records/RecordCodec.h"
+#include "backend/records/PlayerRecords.h"
+#include "backend/records/RecordFields.h"
 
 namespace KorvoFunctionApp {
 
@@ -44,6 +47,19 @@ struct PlayerStaminaRecoverData {
     static constexpr auto Fields() {
         return std::tuple{Field{"targetDate", &PlayerStaminaRecoverData::targetDate},
                           Field{"recoverData", &PlayerStaminaRecoverData::recoverData}};
+    }
+};
+
+// The answer to a stamina recovery.
+struct StaminaRecoverResponseData {
+    std::shared_ptr<StaminaRechargeData> rechargeData;
+    std::shared_ptr<VirtualCurrencyInfo> virtualCurrency;
+    std::shared_ptr<PlayerStaminaRecoverData> playerStaminaRecover;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"rechargeData", &StaminaRecoverResponseData::rechargeData},
+                          Field{"virtualCurrency", &StaminaRecoverResponseData::virtualCurrency},
+                          Field{"playerStaminaRecover", &StaminaRecoverResponseData::playerStaminaRecover}};
     }
 };
 

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "backend/records/ApiEnvelope.h"
 #include "backend/records/DeckRecords.h"
 #include "backend/records/ItemRecords.h"
 #include "backend/records/PlayerRecords.h"
@@ -76,5 +77,17 @@ struct ReturnTreasureData {
                           Field{"deckData", &ReturnTreasureData::deckData}};
     }
 };
+
+struct SetTreasureImageWatchedRequest : UserIdRequest {};
+
+struct TreasureImageWatchedResultData {
+    std::shared_ptr<PlayerInfo> userInfo;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"userInfo", &TreasureImageWatchedResultData::userInfo}};
+    }
+};
+
+struct SetTreasureImageWatchedApiResponse : RecordApiResponse<TreasureImageWatchedResultData> {};
 
 }  // namespace KorvoFunctionApp

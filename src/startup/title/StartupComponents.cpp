@@ -23,9 +23,10 @@ void RegisterStartupComponents(engine::ComponentRegistry& registry) {
                                          engine::ComponentFields<TitleScreenObject>()
                                              .Field("userIdText", &TitleScreenObject::userIdText)
                                              .Field("titleMenuButton", &TitleScreenObject::titleMenuButton));
-    registry.Register<OutgamePlaceholder>(
-        "OutgamePlaceholder",
-        engine::ComponentFields<OutgamePlaceholder>().Field("userIdText", &OutgamePlaceholder::userIdText));
+    registry.Register<OutgamePlaceholder>("OutgamePlaceholder",
+                                          engine::ComponentFields<OutgamePlaceholder>()
+                                              .Field("userIdText", &OutgamePlaceholder::userIdText)
+                                              .Field("figuresText", &OutgamePlaceholder::figuresText));
     registry.Register<TitleController>(
         "TitleController",
         engine::ComponentFields<TitleController>()

@@ -4,6 +4,7 @@
 
 #include "backend/cache/PlayerDataManager.h"
 #include "engine/log/Debug.h"
+#include "startup/flow/OutgamePlaceholder.h"
 
 std::int32_t DefaultTitleNeighbours::GetTutorialProgress() {
     const auto& player = PlayerDataManager::Instance()->PlayerData;
@@ -20,7 +21,9 @@ engine::Task<bool> DefaultTitleNeighbours::StartFirstQuestTutorialIfNeeded() {
     co_return false;
 }
 
-void DefaultTitleNeighbours::ClearCalledHomeApi() {}
+void DefaultTitleNeighbours::ClearCalledHomeApi() {
+    OutgamePlaceholder::IsCalledHomeApi = false;
+}
 
 void DefaultTitleNeighbours::HideLoopText() {}
 

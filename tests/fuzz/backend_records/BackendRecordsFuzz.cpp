@@ -1,8 +1,9 @@
 // Fuzz target: one answer of the back end, as any bytes. Every start-up response record, the
-// quest revival's, the disconnection report's and the home answer's read it without crashing; a record read
-// is written and read back to the same; the login's, the restart's, the revival's and the disconnection
-// report's records go into the player data cache as the endpoints hand them over; the redaction of error
-// texts and the date-time reader take the bytes as well.
+// quest revival's, the disconnection report's, the home answer's and the answers the player data
+// cache merges (quest result, presents, missions, gacha, shop, pass, damage ranking, stamina) read it
+// without crashing; a record read is written and read back to the same; each goes into the player
+// data cache as its endpoint hands it over, where an answer lacking a required section is refused;
+// the redaction of error texts and the date-time reader take the bytes as well.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,14 +13,19 @@
 #include "backend/cache/PlayerDataError.h"
 #include "backend/cache/PlayerDataManager.h"
 #include "backend/core/AnswerDecoding.h"
+#include "backend/endpoints/Home.h"
 #include "backend/records/AccountRecords.h"
 #include "backend/records/HomeRecords.h"
 #include "backend/records/IsoDateTime.h"
 #include "backend/records/LoginRecords.h"
+#include "backend/records/MissionFunctionRecords.h"
 #include "backend/records/MultiQuestDisconnectionRecords.h"
 #include "backend/records/PlayerSettingRecords.h"
+#include "backend/records/PresentRecords.h"
+#include "backend/records/QuestDamageRecords.h"
 #include "backend/records/QuestRestartRecords.h"
 #include "backend/records/QuestRevivalRecords.h"
+#include "backend/records/ShopFunctionRecords.h"
 
 namespace {
 
@@ -33,6 +39,15 @@ std::shared_ptr<TResponse> Decode(std::string_view text) {
     if (AnswerDecoding::DecodeAnswer(written, again)) std::abort();
     if (KorvoFunctionApp::WriteRecord(again).dump() != written) std::abort();
     return response;
+}
+
+// Runs a store of the cache; an answer that lacks what the store requires is refused.
+template <class F>
+void Refusable(F store) {
+    try {
+        store(*PlayerDataManager::Instance());
+    } catch (const PlayerDataError&) {
+    }
 }
 
 void Store(const std::shared_ptr<KorvoFunctionApp::PlayerData>& player) {
@@ -71,7 +86,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // A settlement without its stamina record.
         }
     }
-    Decode<KorvoFunctionApp::HomeApiResponse>(text);
+    if (const auto home = Decode<KorvoFunctionApp::HomeApiResponse>(text); home && home->data)
+        Refusable([&](PlayerDataManager&) { KorvoFunctionApp::API::Home::CopyIntoCache(*home->data); });
+    if (const auto result =
+            Decode<KorvoFunctionApp::RecordApiResponse<KorvoFunctionApp::QuestResultData>>(text);
+        result && result->data)
+        Refusable([&](PlayerDataManager& cache) { cache.UpdatePlayerData(*result->data); });
+    if (const auto presents = Decode<KorvoFunctionApp::PresentReceiveApiResponse>(text);
+        presents && presents->data)
+        Refusable([&](PlayerDataManager& cache) { cache.UpdatePlayerData(*presents->data); });
+    if (const auto missions = Decode<KorvoFunctionApp::GetMissionListApiResponse>(text))
+        PlayerDataManager::Instance()->SetMissionData(*missions);
+    if (const auto draw = Decode<KorvoFunctionApp::GachaDrawApiResponse>(text))
+        Refusable([&](PlayerDataManager& cache) { cache.UpdateGachaLists(1, 1, *draw); });
+    if (const auto bought = Decode<KorvoFunctionApp::ShopBuyApiResponse>(text))
+        Refusable([&](PlayerDataManager& cache) { cache.UpdateShopLists(1, *bought); });
+    if (const auto pass = Decode<KorvoFunctionApp::ClaimRankUpPassApiResponse>(text))
+        Refusable([&](PlayerDataManager& cache) { cache.UpdateRankupPassData(pass->data); });
+    if (const auto ranking = Decode<KorvoFunctionApp::QuestDamageRankingApiResponse>(text))
+        Refusable([&](PlayerDataManager& cache) { cache.UpdateQuestDamageRankingData(ranking->data); });
+    if (const auto recovery =
+            Decode<KorvoFunctionApp::RecordApiResponse<KorvoFunctionApp::StaminaRecoverResponseData>>(text))
+        Refusable([&](PlayerDataManager& cache) {
+            cache.SetStaminaRecover(recovery->data);
+            cache.UpdateAp();
+        });
     Decode<KorvoFunctionApp::SetMovieWatchedApiResponse>(text);
     Decode<KorvoFunctionApp::AccountTransferApiResponse>(text);
     Decode<KorvoFunctionApp::NoneApiResponse>(text);

@@ -54,6 +54,7 @@
 #include "startup/flow/KorvoCriticalExceptionManager.h"
 #include "startup/flow/LoadingSceneManager.h"
 #include "startup/flow/LocalScenes.h"
+#include "startup/flow/OutgamePlaceholder.h"
 #include "startup/flow/SceneLoader.h"
 #include "startup/flow/SceneLoaderChildCamera.h"
 #include "startup/flow/SceneLoadingProgressHandler.h"
@@ -151,11 +152,14 @@ class SceneFlowTest : public assettest::AssetCrateTest {
             cameraObject_ = camera;
         });
         engine::SceneManager::SetRootScene("GameMain");
+        // No back end here: the out-game stand-in takes its Home call as made (a login clears it).
+        OutgamePlaceholder::IsCalledHomeApi = true;
         progressId_ =
             SceneLoadingProgressHandler::RaiseEvent([this](float progress) { OnProgress(progress); });
     }
     void TearDown() override {
         SceneLoadingProgressHandler::RemoveEvent(progressId_);
+        OutgamePlaceholder::IsCalledHomeApi = false;
         AssetCrateTest::TearDown();
         engine::AudioServer::Uninstall();
         clockInstall_.reset();

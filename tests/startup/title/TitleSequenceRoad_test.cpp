@@ -22,6 +22,7 @@
 #include "outgame/common/CriticalErrorPopup.h"
 #include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/loading/LoadingGauge.h"
+#include "startup/flow/OutgamePlaceholder.h"
 #include "startup/popups/OpeningMoviePopup.h"
 #include "startup/title/TitleNeighbours.h"
 
@@ -99,9 +100,11 @@ class TitleSequenceRoadTest : public TitleSequenceTest {
     static std::uint64_t BulkBytesLeft() {
         return engine::RemoteAssets::GetDownloadSize(AssetCrateManager::kBulkDownloadKey);
     }
-    // Simulated seconds from the arrival at the out-game scene until the overlay has closed.
+    // Simulated seconds from the out-game stand-in's Home answer (after the arrival at the
+    // out-game scene) until the overlay has closed.
     double SecondsUntilTheOverlayCloses() {
         EXPECT_TRUE(overlay_->opened) << "the overlay covers the arrival";
+        EXPECT_TRUE(FramesUntil([] { return OutgamePlaceholder::IsCalledHomeApi; })) << "Home answered";
         int frames = 0;
         EXPECT_TRUE(FramesUntil([&] {
             if (!overlay_->opened) return true;
