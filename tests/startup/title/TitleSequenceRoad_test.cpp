@@ -105,7 +105,8 @@ class TitleSequenceRoadTest : public TitleSequenceTest {
     double SecondsUntilTheOverlayCloses() {
         EXPECT_TRUE(overlay_->opened) << "the overlay covers the arrival";
         EXPECT_TRUE(FramesUntil([] { return OutgamePlaceholder::IsCalledHomeApi; })) << "Home answered";
-        int frames = 0;
+        // The frame that brought the answer counts: the stand-in's half second starts in it.
+        int frames = 1;
         EXPECT_TRUE(FramesUntil([&] {
             if (!overlay_->opened) return true;
             ++frames;
