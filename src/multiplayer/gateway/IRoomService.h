@@ -32,4 +32,9 @@ class IRoomService {
     virtual void SetNickName(const std::string& nickName) = 0;
     // Leaves the room and the service; the device is then outside any room.
     virtual void Disconnect() = 0;
+    // Once a frame, first: what arrived since the last frame reaches the tables here (a service
+    // in the same process applies updates as they are sent and needs nothing).
+    virtual void Service() {}
+    // Once a frame, last: the frame's updates leave together.
+    virtual void Flush() {}
 };

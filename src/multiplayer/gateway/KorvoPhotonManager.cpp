@@ -136,12 +136,14 @@ void KorvoPhotonManager::Start() {
 }
 
 void KorvoPhotonManager::Update() {
+    if (roomService_) roomService_->Service();
     UpdateGuestRoomStatus();
     UpdateOtherPlayerCustomPropertyList();
 }
 
 void KorvoPhotonManager::LateUpdate() {
     SendCustomPropertiesStock();
+    if (roomService_) roomService_->Flush();
 }
 
 bool KorvoPhotonManager::InRoom() const {
