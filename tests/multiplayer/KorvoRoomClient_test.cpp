@@ -1,6 +1,5 @@
-// The room gateway's contract on both room services it runs on: the test room in this process and
-// KorvoRoomClient on the real room service (with the real korvo-server checking its joins). Then
-// what only the real service shows: calls with their targets and echoes, the late joiner's
+// What only the real room service shows of KorvoRoomClient (the gateway's contract on both
+// services is GatewayContract_test.cpp): calls with their targets and echoes, the late joiner's
 // snapshot and network objects, the server clock, the fifth join, values that cannot be sent and
 // peer values that do not decode.
 #include "multiplayer/transport/KorvoRoomClient.h"
@@ -17,172 +16,89 @@
 #include "engine/loop/LoopFixture.h"
 #include "engine/object/GameObject.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
-#include "support/TestRoom.h"
+#include "support/RoomContract.h"
 
 namespace {
 
 using KorvoRoomWire::CallTarget;
-using Phase = KorvoPhotonManager::RoomPhase;
-using Kind = KorvoPhotonManager::QuestKind;
 
-std::unique_ptr<testsupport::RoomServiceProcess>& Service() {
-    static std::unique_ptr<testsupport::RoomServiceProcess> service;
-    if (!service)
-        service = std::make_unique<testsupport::RoomServiceProcess>(KORVO_SERVER_BINARY, KORVO_SOURCE_DIR);
-    return service;
-}
-
-KorvoRoomClient::Settings Credentials(const std::string& device) {
-    const testsupport::RoomServiceCredentials credentials = Service()->Login(device);
-    return {Service()->Endpoint(), credentials.userId, credentials.sessionToken, {}};
-}
-
-class ContractPeerGateway : public KorvoPhotonManager {
-  protected:
-    void Awake() override {}
-};
-
-// Devices in one room: the first creates it, the others join in order.
-class RoomBackend {
-  public:
-    virtual ~RoomBackend() = default;
-    virtual std::shared_ptr<IRoomService> Enter(const std::function<void()>& frame, int index) = 0;
-};
-
-class TestRoomBackend : public RoomBackend {
-  public:
-    std::shared_ptr<IRoomService> Enter(const std::function<void()>&, int index) override {
-        return room_->Join(index + 1);
-    }
-
-  private:
-    std::shared_ptr<roomtest::TestRoom> room_ = std::make_shared<roomtest::TestRoom>();
-};
-
-class RealRoomBackend : public RoomBackend {
-  public:
-    std::shared_ptr<IRoomService> Enter(const std::function<void()>& frame, int index) override {
-        auto client =
-            std::make_shared<KorvoRoomClient>(Credentials("contract-" + std::to_string(counter_++)));
-        bool done = false;
-        auto enter = [&]() -> engine::Task<void> {
-            if (index == 0) {
-                co_await client->CreateRoomAsync(PropertyTable{}, std::vector<std::string>{});
-                roomName_ = client->RoomName();
-            } else {
-                co_await client->JoinRoomAsync(roomName_);
-            }
-            done = true;
-        };
-        enter().Forget();
-        EXPECT_TRUE(testsupport::FramesUntil(frame, [&] { return done; }));
-        return client;
-    }
-
-  private:
-    std::string roomName_;
-    static inline int counter_ = 0;
-};
-
-template <class Backend>
-class RoomContractTest : public looptest::LoopTest {
-  protected:
-    KorvoPhotonManager* Device() {
-        const int index = static_cast<int>(devices_.size());
-        engine::GameObject* object = engine::GameObject::Create("Gateway" + std::to_string(index));
-        KorvoPhotonManager* gateway = index == 0 ? object->AddComponent<KorvoPhotonManager>()
-                                                 : object->AddComponent<ContractPeerGateway>();
-        Frame();
-        gateway->SetRoomService(backend_.Enter([this] { this->Frame(); }, index));
-        devices_.push_back(gateway);
-        return gateway;
-    }
-    bool Until(const std::function<bool()>& done) {
-        return testsupport::FramesUntil([this] { Frame(); }, done);
-    }
-
-    Backend backend_;
-    std::vector<KorvoPhotonManager*> devices_;
-};
-
-using Backends = testing::Types<TestRoomBackend, RealRoomBackend>;
-TYPED_TEST_SUITE(RoomContractTest, Backends);
-
-const std::int32_t* IntOf(const PropertyTable* table, const std::string& key) {
+const std::int32_t* ClientIntOf(const PropertyTable* table, const std::string& key) {
     if (!table) return nullptr;
     const auto found = table->find(key);
     return found == table->end() ? nullptr : std::get_if<std::int32_t>(&found->second);
 }
 
-TYPED_TEST(RoomContractTest, AFramesWritesReachEveryMemberMergedPerKeyAndNullDeletes) {
-    KorvoPhotonManager* host = this->Device();
-    KorvoPhotonManager* guest = this->Device();
-    ASSERT_TRUE(this->Until(
-        [&] { return guest->GetActorIdList().size() == 2 && host->GetActorIdList().size() == 2; }));
-    EXPECT_EQ(host->GetActorIdList(), (std::vector<int>{1, 2}));
-    EXPECT_TRUE(host->IsThisHostDevice());
-    EXPECT_FALSE(guest->IsThisHostDevice());
-
-    host->SetRoomCustomProperties({{"tds", 1}});
-    host->SetRoomCustomProperties({{"tds", 2}, {"igs", 3}});
-    guest->SetPlayerCustomProperties({{"smid", 7}});
-    ASSERT_TRUE(this->Until([&] {
-        const std::int32_t* tds = IntOf(guest->GetRoomCustomProperties(), "tds");
-        const std::int32_t* smid = IntOf(host->GetPLayerCustomProperties(2), "smid");
-        return tds && *tds == 2 && smid && *smid == 7 && IntOf(host->GetRoomCustomProperties(), "igs");
-    }));
-    host->SetRoomCustomProperties({{"tds", std::monostate{}}});
-    ASSERT_TRUE(this->Until([&] { return !IntOf(guest->GetRoomCustomProperties(), "tds"); }));
-    EXPECT_EQ(*IntOf(guest->GetRoomCustomProperties(), "igs"), 3);
-}
-
-TYPED_TEST(RoomContractTest, GuestsCopyTheHostsRoomStatusAndTheServerClockRuns) {
-    KorvoPhotonManager* host = this->Device();
-    KorvoPhotonManager* guest = this->Device();
-    host->UpdateHostRoomStatus(Phase::InitializeInGame, Kind::Multi, 2, 3, 1, 10003, 1, 1, 1234);
-    ASSERT_TRUE(this->Until([&] { return guest->GetRoomStatus().QuestId == 10003; }));
-    EXPECT_EQ(guest->GetRoomStatus().RandomSeed, 1234);
-    EXPECT_EQ(guest->GetRoomStatus().QuestKind, Kind::Multi);
-    EXPECT_NE(guest->GetPhotonServerTimeStamp(), 0);
-}
+// What a client reported, for the tests that drive a client without a gateway.
+struct Reports : IRoomServiceCallbacks {
+    bool connected = false;
+    bool joined = false;
+    std::optional<RoomDisconnectCause> disconnected;
+    std::optional<std::string> refusal;
+    void OnConnectedToMaster() override { connected = true; }
+    void OnDisconnected(RoomDisconnectCause cause) override { disconnected = cause; }
+    void OnCreatedRoom() override {}
+    void OnCreateRoomFailed(std::int16_t code, const std::string& message) override {
+        refusal = std::to_string(code) + " : " + message;
+    }
+    void OnJoinedRoom() override { joined = true; }
+    void OnJoinRoomFailed(std::int16_t code, const std::string& message) override {
+        refusal = std::to_string(code) + " : " + message;
+    }
+    void OnLeftRoom() override { joined = false; }
+    void OnPlayerLeftRoom(int) override {}
+    void OnJoinedLobby() override {}
+    void OnLeftLobby() override {}
+    void OnRoomListUpdate(const std::vector<RoomListEntry>&) override {}
+};
 
 class KorvoRoomClientTest : public looptest::LoopTest {
   protected:
+    struct Client {
+        std::shared_ptr<KorvoRoomClient> service;
+        std::unique_ptr<Reports> reports = std::make_unique<Reports>();
+    };
+
+    // A connected client in a new room (room empty) or the named one; the refusal's text when the
+    // room refuses it.
     std::shared_ptr<KorvoRoomClient> Enter(const std::string& room, std::string* refusal = nullptr) {
-        auto client = std::make_shared<KorvoRoomClient>(Credentials("client-" + std::to_string(counter_++)));
-        bool done = false;
-        auto enter = [&]() -> engine::Task<void> {
-            try {
-                if (room.empty()) {
-                    PropertyTable properties;
-                    properties["lkq"] = 10003;
-                    std::vector<std::string> lobbyKeys = {"lkq"};
-                    co_await client->CreateRoomAsync(std::move(properties), std::move(lobbyKeys));
-                } else {
-                    co_await client->JoinRoomAsync(room);
-                }
-            } catch (const RoomRequestError& error) {
-                if (refusal) *refusal = error.what();
-            }
-            done = true;
-        };
-        enter().Forget();
-        EXPECT_TRUE(Until([&] { return done; }));
-        clients_.push_back(client);
-        return client;
+        Client client{std::make_shared<KorvoRoomClient>(
+            KorvoRoomClient::Settings{roomtest::RealService().Endpoint(), {}})};
+        client.service->SetCallbacks(client.reports.get());
+        const testsupport::RoomServiceCredentials login =
+            roomtest::RealService().Login("client-" + std::to_string(counter_++));
+        RoomConnectSettings settings;
+        settings.customAuthentication = true;
+        settings.authParameters = {{"userId", login.userId}, {"sessionToken", login.sessionToken}};
+        EXPECT_TRUE(client.service->ConnectUsingSettings(settings));
+        Reports& reports = *client.reports;
+        std::shared_ptr<KorvoRoomClient> service = client.service;
+        clients_.push_back(std::move(client));
+        EXPECT_TRUE(Until([&] { return reports.connected; }));
+        if (room.empty()) {
+            RoomCreateOptions options;
+            options.customProperties["lkq"] = 10003;
+            options.lobbyKeys = {"lkq"};
+            EXPECT_TRUE(service->CreateRoom(options));
+        } else {
+            EXPECT_TRUE(service->JoinRoom(room));
+        }
+        EXPECT_TRUE(
+            Until([&] { return (reports.joined && service->ServerTimestamp() != 0) || reports.refusal; }));
+        if (refusal && reports.refusal) *refusal = *reports.refusal;
+        return service;
     }
     bool Until(const std::function<bool()>& done) {
         return testsupport::FramesUntil(
             [this] {
                 for (auto& client : clients_) {
-                    client->Service();
-                    client->Flush();
+                    client.service->Service();
+                    client.service->Flush();
                 }
                 Frame();
             },
             done);
     }
-    std::vector<std::shared_ptr<KorvoRoomClient>> clients_;
+    std::vector<Client> clients_;
     static inline int counter_ = 0;
 };
 
@@ -192,7 +108,7 @@ TEST_F(KorvoRoomClientTest, CallsReachTheirTargetsOnceEachAndCallsToTheOthersAre
     auto third = Enter(host->RoomName());
     std::vector<std::vector<std::string>> received(3);
     for (int i = 0; i < 3; ++i) {
-        clients_[i]->SetCallHandler([&received, i](const KorvoRoomClient::RemoteCall& call) {
+        clients_[i].service->SetCallHandler([&received, i](const RemoteCallInfo& call) {
             received[i].push_back(call.name + "@" + std::to_string(call.sender) + "/" +
                                   std::to_string(call.viewId));
         });
@@ -214,14 +130,14 @@ TEST_F(KorvoRoomClientTest, ALateJoinerGetsTablesObjectsAndTheClockAndAFifthJoin
     const int view = host->Instantiate("Manager/RPCManager");
     EXPECT_EQ(view, 1001);
     host->SetRoomProperties({{"tds", 5}});
-    ASSERT_TRUE(
-        Until([&] { return host->NetworkObjects().size() == 1 && IntOf(host->RoomProperties(), "tds"); }));
+    ASSERT_TRUE(Until(
+        [&] { return host->NetworkObjects().size() == 1 && ClientIntOf(host->RoomProperties(), "tds"); }));
     auto late = Enter(host->RoomName());
     ASSERT_EQ(late->NetworkObjects().size(), 1u);
     EXPECT_EQ(late->NetworkObjects()[0].path, "Manager/RPCManager");
     EXPECT_EQ(late->NetworkObjects()[0].owner, 1);
-    EXPECT_EQ(*IntOf(late->RoomProperties(), "tds"), 5);
-    EXPECT_EQ(*IntOf(late->RoomProperties(), "lkq"), 10003);
+    EXPECT_EQ(*ClientIntOf(late->RoomProperties(), "tds"), 5);
+    EXPECT_EQ(*ClientIntOf(late->RoomProperties(), "lkq"), 10003);
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count() %
@@ -239,7 +155,7 @@ TEST_F(KorvoRoomClientTest, AValueOverOneMessageIsRefusedNamingItsKeyAndTheRestS
     testsupport::LogCapture log({"room property \"big\" takes"});
     auto host = Enter("");
     host->SetRoomProperties({{"big", std::vector<std::int32_t>(20000, 1)}, {"tds", 1}});
-    ASSERT_TRUE(Until([&] { return IntOf(host->RoomProperties(), "tds"); }));
+    ASSERT_TRUE(Until([&] { return ClientIntOf(host->RoomProperties(), "tds"); }));
     EXPECT_FALSE(host->RoomProperties()->contains("big"));
     EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
 }
@@ -251,8 +167,8 @@ TEST_F(KorvoRoomClientTest, APeerValueThatDoesNotDecodeIsRefusedWithOneWarningAn
     host->SetRoomProperties({{"rs", RoomStatusNetworkObject{}}});
     ASSERT_TRUE(Until([&] { return guest->RoomProperties()->contains("rs"); }));
     // A raw member writes "rs" as three bytes: no room status.
-    engine::colyseus::ColyseusClient matchmaker(Service()->Endpoint());
-    const KorvoRoomClient::Settings raw = Credentials("raw-writer");
+    engine::colyseus::ColyseusClient matchmaker(roomtest::RealService().Endpoint());
+    const testsupport::RoomServiceCredentials raw = roomtest::RealService().Login("raw-writer");
     std::optional<engine::colyseus::SeatReservation> seat;
     auto reserve = [&]() -> engine::Task<void> {
         nlohmann::json options = nlohmann::json::object();

@@ -19,9 +19,8 @@ ColyseusClient::ColyseusClient(std::string endpoint) : endpoint_(std::move(endpo
     host_ = scheme == std::string::npos ? endpoint_ : endpoint_.substr(scheme + 3);
 }
 
-Task<SeatReservation> ColyseusClient::ReserveSeatAsync(std::string method, std::string roomName,
-                                                       nlohmann::json options, std::string bearerToken,
-                                                       CancellationToken token) {
+HttpRequest ColyseusClient::SeatRequest(const std::string& method, const std::string& roomName,
+                                        const nlohmann::json& options, const std::string& bearerToken) const {
     HttpRequest request;
     request.method = HttpMethod::Post;
     request.url = endpoint_ + "/matchmake/" + method + "/" + roomName;
@@ -30,9 +29,37 @@ Task<SeatReservation> ColyseusClient::ReserveSeatAsync(std::string method, std::
     request.body = options.dump();
     request.totalTimeout = kMatchmakeTimeout;
     request.maxBodyBytes = 64u << 10;
-    const HttpResponse response = co_await http_.SendAsync(std::move(request), token);
+    return request;
+}
+
+namespace {
+
+SeatReservation SeatOf(const HttpResponse& response) {
     if (!response.Succeeded()) throw MatchmakeError(0, "the room service did not answer: " + response.error);
-    co_return ParseSeatReservation(response.body);
+    return ParseSeatReservation(response.body);
+}
+
+}  // namespace
+
+Task<SeatReservation> ColyseusClient::ReserveSeatAsync(std::string method, std::string roomName,
+                                                       nlohmann::json options, std::string bearerToken,
+                                                       CancellationToken token) {
+    const HttpResponse response =
+        co_await http_.SendAsync(SeatRequest(method, roomName, options, bearerToken), token);
+    co_return SeatOf(response);
+}
+
+RequestId ColyseusClient::ReserveSeat(std::string method, std::string roomName, const nlohmann::json& options,
+                                      const std::string& bearerToken, SeatCallback onDone) {
+    return http_.Send(SeatRequest(method, roomName, options, bearerToken),
+                      [onDone = std::move(onDone)](const HttpResponse& response) {
+                          try {
+                              const SeatReservation seat = SeatOf(response);
+                              onDone(&seat, nullptr);
+                          } catch (const MatchmakeError& error) {
+                              onDone(nullptr, &error);
+                          }
+                      });
 }
 
 std::string ColyseusClient::SocketUrl(const SeatReservation& seat) const {
@@ -78,6 +105,10 @@ std::vector<ColyseusRoomConnection::Event> ColyseusRoomConnection::Poll() {
 
 void ColyseusRoomConnection::Send(std::string_view type, const Bytes& body) {
     if (IsJoined()) socket_->Send(EncodeBytesMessage(type, body));
+}
+
+void ColyseusRoomConnection::SendData(std::string_view type, const Bytes& msgpackPayload) {
+    if (IsJoined()) socket_->Send(EncodeDataMessage(type, msgpackPayload));
 }
 
 void ColyseusRoomConnection::Leave() {

@@ -3,6 +3,7 @@
 // engine's HTTP client, and one room's socket (ColyseusRoomConnection) with the join handshake.
 // The bearer token goes only into the Authorization header; it is never logged.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -27,10 +28,19 @@ class ColyseusClient {
     // server's code and text (code 0: no answer, or an answer that is no seat).
     Task<SeatReservation> ReserveSeatAsync(std::string method, std::string roomName, nlohmann::json options,
                                            std::string bearerToken, CancellationToken token = {});
+    // The same with a callback, which runs in a poll of the frame loop with the seat or the
+    // failure; destroying the client or Cancel drops it uncalled.
+    using SeatCallback = std::function<void(const SeatReservation* seat, const MatchmakeError* error)>;
+    RequestId ReserveSeat(std::string method, std::string roomName, const nlohmann::json& options,
+                          const std::string& bearerToken, SeatCallback onDone);
+    bool Cancel(RequestId id) { return http_.Cancel(id); }
     // The room socket's address of a seat on this server.
     std::string SocketUrl(const SeatReservation& seat) const;
 
   private:
+    HttpRequest SeatRequest(const std::string& method, const std::string& roomName,
+                            const nlohmann::json& options, const std::string& bearerToken) const;
+
     std::string endpoint_;
     std::string host_;
     FrameHttpClient http_;
@@ -56,6 +66,8 @@ class ColyseusRoomConnection {
     std::vector<Event> Poll();
     // Dropped before the join or once closed.
     void Send(std::string_view type, const Bytes& body);
+    // [13][type][msgpack], dropped as Send is.
+    void SendData(std::string_view type, const Bytes& msgpackPayload);
     // [12], after which the server closes (4000).
     void Leave();
     // Closes at once.

@@ -106,6 +106,12 @@ MsgpackValue ReadBinary(const Bytes& bytes, std::size_t& offset, std::size_t cou
     return {std::move(part)};
 }
 
+MsgpackValue ReadExtension(const Bytes& bytes, std::size_t& offset, std::size_t count) {
+    Need(bytes, offset, 1, "msgpack extension type");
+    ++offset;
+    return ReadBinary(bytes, offset, count);
+}
+
 MsgpackValue ReadValue(const Bytes& bytes, std::size_t& offset, int depth) {
     if (depth > kMaxDepth) throw ProtocolError("msgpack nests deeper than 32");
     Need(bytes, offset, 1, "msgpack value");
@@ -168,6 +174,19 @@ MsgpackValue ReadValue(const Bytes& bytes, std::size_t& offset, int depth) {
             return ReadMap(bytes, offset, be(2), depth);
         case 0xdf:
             return ReadMap(bytes, offset, be(4), depth);
+        // Extensions (a date, for one) read as their data; their type byte is dropped.
+        case 0xd4:
+        case 0xd5:
+        case 0xd6:
+        case 0xd7:
+        case 0xd8:
+            return ReadExtension(bytes, offset, std::size_t{1} << (head - 0xd4));
+        case 0xc7:
+            return ReadExtension(bytes, offset, be(1));
+        case 0xc8:
+            return ReadExtension(bytes, offset, be(2));
+        case 0xc9:
+            return ReadExtension(bytes, offset, be(4));
         default:
             throw ProtocolError("msgpack head " + std::to_string(head) + " is not supported");
     }
@@ -192,6 +211,18 @@ std::string PercentEncode(std::string_view text) {
 const std::string* TextMember(const nlohmann::json& object, const char* name) {
     const auto found = object.find(name);
     return found != object.end() && found->is_string() ? &found->get_ref<const std::string&>() : nullptr;
+}
+
+// A msgpack text of at most 255 bytes (longer ones are cut).
+void PutMsgpackText(Bytes& out, std::string_view text) {
+    text = text.substr(0, std::min<std::size_t>(text.size(), 255));
+    if (text.size() < 32) {
+        out.push_back(static_cast<std::uint8_t>(0xa0 | text.size()));
+    } else {
+        out.push_back(0xd9);
+        out.push_back(static_cast<std::uint8_t>(text.size()));
+    }
+    out.insert(out.end(), text.begin(), text.end());
 }
 
 }  // namespace
@@ -300,16 +331,27 @@ Bytes LeaveFrameBytes() {
 
 Bytes EncodeBytesMessage(std::string_view type, const Bytes& body) {
     Bytes message{kRoomDataBytes};
-    if (type.size() < 32) {
-        message.push_back(static_cast<std::uint8_t>(0xa0 | type.size()));
-    } else {
-        message.push_back(0xd9);
-        message.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(type.size(), 255)));
-        type = type.substr(0, 255);
-    }
-    message.insert(message.end(), type.begin(), type.end());
+    PutMsgpackText(message, type);
     message.insert(message.end(), body.begin(), body.end());
     return message;
+}
+
+Bytes EncodeDataMessage(std::string_view type, const Bytes& msgpackPayload) {
+    Bytes message{kRoomData};
+    PutMsgpackText(message, type);
+    message.insert(message.end(), msgpackPayload.begin(), msgpackPayload.end());
+    return message;
+}
+
+Bytes MsgpackTextMap(const std::vector<std::pair<std::string, std::string>>& entries) {
+    Bytes out;
+    const std::size_t count = std::min<std::size_t>(entries.size(), 15);
+    out.push_back(static_cast<std::uint8_t>(0x80 | count));
+    for (std::size_t i = 0; i < count; ++i) {
+        PutMsgpackText(out, entries[i].first);
+        PutMsgpackText(out, entries[i].second);
+    }
+    return out;
 }
 
 }  // namespace engine::colyseus

@@ -101,5 +101,9 @@ Bytes JoinAcknowledgement();
 Bytes LeaveFrameBytes();
 // [17][type][body]
 Bytes EncodeBytesMessage(std::string_view type, const Bytes& body);
+// [13][type][msgpack payload]
+Bytes EncodeDataMessage(std::string_view type, const Bytes& msgpackPayload);
+// The msgpack form of a map of text keys to text values, in the order given.
+Bytes MsgpackTextMap(const std::vector<std::pair<std::string, std::string>>& entries);
 
 }  // namespace engine::colyseus

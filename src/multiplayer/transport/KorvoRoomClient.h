@@ -1,11 +1,21 @@
 #pragma once
-// The gateway's room service on the real-time room service of server/roomservice (Colyseus 0.16):
-// a seat reservation with the back end's user id and session token (the token only as the Bearer
-// of the reservation, never logged), then the room's socket. Events reach the main thread in
-// Service, once a frame, never inside a request; the property writes and calls of a frame leave in
-// Flush as one message (split under 64 KiB). Values a peer sent that do not decode are refused
-// with one warning naming key (or call) and sender; the old value is kept and no receiver is
-// called. The server clock comes from time round trips.
+// The gateway's room service on the real-time room service of server/roomservice (Colyseus 0.16).
+//
+// The connection is the socket of the service's lobby room ("lobby"), reserved with the custom
+// authentication's user id and session token (the token only as the Bearer of the reservation,
+// never logged): connected once the lobby's handshake is in. Joining the lobby asks it for the
+// list of the "korvo" rooms; the lobby counts as joined once that first list is in, and its "+"
+// and "-" then reach the callbacks as room list updates. A room ("korvo") has a socket of its
+// own, taken with a seat of its own; a refused seat is the service's code and message (code 0
+// for an answer that is no seat, "malformed seat reservation"). Leaving the room keeps the
+// connection; the end of either socket that nobody asked for ends the connection, with its cause.
+//
+// Everything runs on the main thread without coroutines: seat answers come in polls of the frame
+// loop, socket events are taken in Service, and every report reaches the callbacks in Service,
+// never inside a request. The property writes and calls of a frame leave in Flush as one message
+// (split under 64 KiB). Values a peer sent that do not decode are refused with one warning naming
+// key (or call) and sender; the old value is kept and no receiver is called. The server clock
+// comes from time round trips (the best one so far).
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -16,74 +26,50 @@
 #include <vector>
 
 #include "engine/net/ColyseusClient.h"
-#include "engine/task/CancellationToken.h"
-#include "engine/task/Task.h"
 #include "multiplayer/gateway/IRoomService.h"
 #include "multiplayer/transport/RoomWire.h"
-
-// A refused create or join: the service's code and message ("code : message").
-class RoomRequestError : public std::runtime_error {
-  public:
-    RoomRequestError(int code, const std::string& message)
-        : std::runtime_error(std::to_string(code) + " : " + message), code_(code) {}
-    int Code() const { return code_; }
-
-  private:
-    int code_;
-};
 
 class KorvoRoomClient : public IRoomService {
   public:
     static constexpr std::size_t kMaxMessageBytes = 64u << 10;
-    // Room of the room service that co-op battles use.
+    // Room of the room service that co-op battles use, and its lobby.
     static constexpr const char* kRoomName = "korvo";
+    static constexpr const char* kLobbyName = "lobby";
 
     struct Settings {
         // "http://host:port" of the room service.
         std::string endpoint;
-        std::string userId;
-        std::string sessionToken;
         engine::WebSocketOptions socket;
     };
-    struct RemoteCall {
-        int sender = 0;
-        int viewId = 0;
-        std::string name;
-        KorvoRoomWire::RoomValue argument;
-    };
-    using CallHandler = std::function<void(const RemoteCall&)>;
 
     explicit KorvoRoomClient(Settings settings);
     ~KorvoRoomClient() override;
 
-    // A new room "korvo" with the initial properties, its lobby keys mirrored to the listing.
-    // Completes once joined and the server time is known (at most 10 s after the join); raises
-    // RoomRequestError with the service's code and message, or code 0 for a lost connection.
-    engine::Task<void> CreateRoomAsync(PropertyTable properties, std::vector<std::string> lobbyKeys,
-                                       engine::CancellationToken token = {});
-    engine::Task<void> JoinRoomAsync(std::string roomId, engine::CancellationToken token = {});
-    const std::string& RoomName() const { return roomId_; }
-
-    // Network objects: a view id of this device's (actor × 1000 + n); the objects alive.
-    int Instantiate(const std::string& path);
-    const std::vector<KorvoRoomWire::NetworkObject>& NetworkObjects() const { return objects_; }
-    // A named call on a view, with its argument or none.
-    void Call(int viewId, const std::string& name, KorvoRoomWire::CallTarget target,
-              const KorvoRoomWire::RoomValue* argument);
-    void SetCallHandler(CallHandler handler) { callHandler_ = std::move(handler); }
     // Echoes of this device's calls to the others, as the service acknowledged them.
     int EchoedCalls() const { return echoedCalls_; }
-    void SetRoomOpen(bool open);
-    bool IsRoomOpen() const { return open_; }
-
-    // While paused the socket thread keeps the connection for keepAlive, then closes it.
-    void SetPaused(bool paused, std::chrono::milliseconds keepAlive);
-    // Why the connection ended (None while it lives or before it began), and a text for people.
-    engine::WebSocketCloseCause DisconnectCause() const { return cause_; }
+    // The socket's reason of the last end of the connection, for people.
     const std::string& DisconnectReason() const { return reason_; }
 
     // IRoomService.
+    void SetCallbacks(IRoomServiceCallbacks* callbacks) override { callbacks_ = callbacks; }
+    bool IsConnected() const override { return state_ != State::Disconnected; }
+    bool ConnectUsingSettings(const RoomConnectSettings& settings) override;
+    void SetDisconnectTimeout(std::chrono::milliseconds timeout) override {
+        settings_.socket.idleTimeout = timeout;
+    }
+    void SetKeepAliveInBackground(std::chrono::milliseconds keepAlive) override;
+    void SetApplicationPaused(bool paused) override;
+    void Disconnect() override;
+    bool InLobby() const override { return inLobby_; }
+    bool JoinLobby() override;
+    bool LeaveLobby() override;
+    bool CreateRoom(const RoomCreateOptions& options) override;
+    bool JoinRoom(const std::string& roomName) override;
+    bool LeaveRoom() override;
     bool InRoom() const override { return inRoom_; }
+    std::string RoomName() const override { return inRoom_ ? roomId_ : std::string(); }
+    bool IsRoomOpen() const override { return inRoom_ && open_; }
+    void SetRoomOpen(bool open) override;
     int LocalActorNumber() const override { return inRoom_ ? actor_ : 0; }
     int MasterClientActorNumber() const override { return inRoom_ ? master_ : 0; }
     std::vector<RoomMember> Players() const override;
@@ -92,42 +78,75 @@ class KorvoRoomClient : public IRoomService {
     void SetRoomProperties(const PropertyTable& table) override;
     void SetLocalPlayerProperties(const PropertyTable& table) override;
     void SetNickName(const std::string& nickName) override { nickName_ = nickName; }
-    void Disconnect() override;
+    int Instantiate(const std::string& path) override;
+    std::vector<NetworkObjectInfo> NetworkObjects() const override;
+    void Call(int viewId, const std::string& name, KorvoRoomWire::CallTarget target,
+              const KorvoRoomWire::RoomValue* argument) override;
+    void SetCallHandler(std::function<void(const RemoteCallInfo&)> handler) override {
+        callHandler_ = std::move(handler);
+    }
     void Service() override;
     void Flush() override;
 
   private:
-    engine::Task<void> EnterAsync(std::string method, nlohmann::json options,
-                                  engine::CancellationToken token);
-    void Pump();
-    void Handle(const engine::colyseus::BytesFrame& frame);
+    enum class State { Disconnected, Connecting, Connected, Disconnecting };
+    // What the room socket is for.
+    enum class RoomRequest { None, Create, Join };
+
+    // A report for the callbacks at the next Service.
+    void Report(std::function<void(IRoomServiceCallbacks&)> report);
+    void ReserveLobby();
+    void ReserveRoom(std::string method, std::string roomName, nlohmann::json options);
+    void PumpLobby();
+    void PumpRoom();
+    void HandleLobby(const engine::colyseus::DataFrame& frame);
+    void HandleRoom(const engine::colyseus::BytesFrame& frame);
+    // The room request failed with the service's code and message.
+    void RoomRequestFailed(int code, const std::string& message);
+    // The room socket has ended: left when asked, else the connection is lost with the cause.
+    void RoomClosed(engine::WebSocketCloseCause cause, int closeCode, const std::string& reason);
+    // Ends the connection: both sockets closed, the room left, Disconnected with the cause.
+    void EndConnection(RoomDisconnectCause cause);
+    void ForgetRoom();
     void ApplySnapshot(const KorvoRoomWire::Snapshot& snapshot);
     void ApplyChange(const KorvoRoomWire::Change& change);
     // Decodes and merges a peer's table; entries that do not decode are refused with a warning.
     void Merge(PropertyTable& into, const KorvoRoomWire::WireTable& table, int sender);
     void RequestTime();
+    nlohmann::json Credentials() const;
 
     Settings settings_;
     engine::colyseus::ColyseusClient matchmaker_;
-    std::unique_ptr<engine::colyseus::ColyseusRoomConnection> connection_;
+    IRoomServiceCallbacks* callbacks_ = nullptr;
+    std::vector<std::function<void(IRoomServiceCallbacks&)>> reports_;
+    State state_ = State::Disconnected;
+    std::string userId_;
+    std::string sessionToken_;
+    std::optional<engine::RequestId> seatRequest_;
+    std::unique_ptr<engine::colyseus::ColyseusRoomConnection> lobby_;
+    bool lobbyRequested_ = false;
+    bool inLobby_ = false;
+    std::unique_ptr<engine::colyseus::ColyseusRoomConnection> roomSocket_;
+    RoomRequest roomRequest_ = RoomRequest::None;
+    bool leavingRoom_ = false;
+    std::chrono::milliseconds keepAlive_{60'000};
+    bool paused_ = false;
+
     KorvoRoomWire::FrameWriter frame_{kMaxMessageBytes - 16};
     std::string roomId_;
     bool inRoom_ = false;
-    bool closed_ = false;
     int actor_ = 0;
     int master_ = 0;
     bool open_ = true;
     PropertyTable room_;
     std::map<int, PropertyTable> members_;
     std::vector<int> memberOrder_;
-    std::vector<KorvoRoomWire::NetworkObject> objects_;
+    std::vector<NetworkObjectInfo> objects_;
     int nextObject_ = 1;
-    CallHandler callHandler_;
+    std::function<void(const RemoteCallInfo&)> callHandler_;
     int echoedCalls_ = 0;
     std::string nickName_;
-    engine::WebSocketCloseCause cause_ = engine::WebSocketCloseCause::None;
     std::string reason_;
-    std::optional<std::pair<int, std::string>> refusal_;
     // The server clock: server ms minus local ms at the best round trip so far.
     std::optional<std::int64_t> clockOffset_;
     std::int64_t bestRoundTrip_ = INT64_MAX;
