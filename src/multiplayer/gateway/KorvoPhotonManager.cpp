@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/configuration/ApplicationConfigManager.h"
 #include "core/errors/StandardErrors.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "multiplayer/buffs/InGameBattlePowerUtility.h"
 #include "multiplayer/records/RPCRecords.h"
+#include "multiplayer/transport/KorvoRoomClient.h"
 
 namespace {
 
@@ -237,6 +239,13 @@ void KorvoPhotonManager::OnApplicationPause(bool paused) {
 
 void KorvoPhotonManager::Start() {
     RegisterSerializers();
+    if (!roomService_) {
+        const ApplicationConfigManager* manager = ApplicationConfigManager::Instance();
+        const ApplicationConfig* config = manager ? manager->ApplicationConfig().get() : nullptr;
+        if (config && !config->RoomServiceUrl().empty())
+            SetRoomService(
+                std::make_shared<KorvoRoomClient>(KorvoRoomClient::Settings{config->RoomServiceUrl(), {}}));
+    }
     ResetAllData();
 }
 

@@ -5,7 +5,9 @@
 // deck and the quick-match records as room properties, every device its own deck, matching
 // status and buffs as player properties, and guests mirror the host.
 //
-// The room service is reached through IRoomService (SetRoomService). Without one the device is
+// The room service is reached through IRoomService (SetRoomService); at its start the gateway
+// makes the room-service client (KorvoRoomClient) of the configuration's roomServiceUrl unless one
+// is installed. Without one the device is
 // outside any room, as in a solo quest: the status and decks stay on the device, writes wait in
 // the stocks, nothing is sent, the server clock reads 0 and there are no other players, and a
 // connection is refused.
