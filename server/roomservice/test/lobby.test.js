@@ -3,26 +3,13 @@
 // the listing or the service's log.
 'use strict';
 
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const wire = require('../src/wire');
-const { startBackend, startRoomService, login } = require('./support/services');
+const { useServices } = require('./support/services');
 const { TestClient } = require('./support/client');
 
-let backend;
-let service;
-const users = [];
-
-before(async () => {
-  backend = await startBackend();
-  service = await startRoomService(backend.sessionUrl);
-  for (let i = 0; i < 2; i++) users.push(await login(backend, `lobby-test-device-${process.pid}-${i}`));
-});
-
-after(async () => {
-  if (service) await service.stop();
-  if (backend) await backend.stop();
-});
+const servers = useServices(2, 'lobby-test-device');
 
 const lobbyKeys = ['lkp', 'lkq', 'lkn'];
 const properties = {
@@ -32,12 +19,12 @@ const properties = {
 };
 
 test('the lobby lists rooms live with their lobby keys as metadata', async () => {
-  const lobby = new TestClient(service.port, users[1]);
+  const lobby = new TestClient(servers.service.port, servers.users[1]);
   await lobby.join('joinOrCreate', 'lobby');
   const first = await lobby.next('rooms');
   assert.deepEqual(first.body, []);
 
-  const host = new TestClient(service.port, users[0]);
+  const host = new TestClient(servers.service.port, servers.users[0]);
   await host.join('create', 'korvo', { lobbyKeys, properties });
   await host.next('j');
   const added = await lobby.next('+');
@@ -58,27 +45,27 @@ test('the lobby lists rooms live with their lobby keys as metadata', async () =>
 
 test('joins without a valid session are refused with 4215 and the token is never shown', async () => {
   const cases = [
-    ['no token', { userId: users[0].userId }],
-    ['an unknown token', { userId: users[0].userId, sessionToken: 'f'.repeat(64) }],
-    ["another user's token", { userId: users[0].userId, sessionToken: users[1].sessionToken }],
-    ['no user id', { userId: '', sessionToken: users[0].sessionToken }],
+    ['no token', { userId: servers.users[0].userId }],
+    ['an unknown token', { userId: servers.users[0].userId, sessionToken: 'f'.repeat(64) }],
+    ["another user's token", { userId: servers.users[0].userId, sessionToken: servers.users[1].sessionToken }],
+    ['no user id', { userId: '', sessionToken: servers.users[0].sessionToken }],
   ];
   for (const [name, credentials] of cases) {
-    const refused = new TestClient(service.port, credentials.sessionToken ? credentials : null);
+    const refused = new TestClient(servers.service.port, credentials.sessionToken ? credentials : null);
     const seat = await refused.matchmake('create', 'korvo', credentials.sessionToken ? {} : { userId: credentials.userId });
     assert.equal(seat.code, 4215, name);
   }
-  const host = new TestClient(service.port, users[0]);
+  const host = new TestClient(servers.service.port, servers.users[0]);
   await host.join('create', 'korvo', { lobbyKeys, properties });
   await host.next('j');
-  const lobby = new TestClient(service.port, users[1]);
+  const lobby = new TestClient(servers.service.port, servers.users[1]);
   await lobby.join('joinOrCreate', 'lobby');
   const listed = JSON.stringify((await lobby.next('rooms')).body);
   assert.ok(listed.includes(host.roomId));
-  for (const user of users) {
+  for (const user of servers.users) {
     assert.ok(!listed.includes(user.sessionToken), 'the listing holds no token');
-    assert.ok(!service.log().includes(user.sessionToken), "the service's log holds no token");
-    assert.ok(!backend.log().includes(user.sessionToken), "the back end's log holds no token");
+    assert.ok(!servers.service.log().includes(user.sessionToken), "the service's log holds no token");
+    assert.ok(!servers.backend.log().includes(user.sessionToken), "the back end's log holds no token");
   }
   host.close();
   lobby.close();

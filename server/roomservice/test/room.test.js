@@ -3,42 +3,29 @@
 // refusals.
 'use strict';
 
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { spawn } = require('node:child_process');
 const path = require('node:path');
 const wire = require('../src/wire');
-const { startBackend, startRoomService, login } = require('./support/services');
+const { useServices } = require('./support/services');
 const { TestClient, readSnapshot, readChange, readCall } = require('./support/client');
 
-let backend;
-let service;
-const users = [];
-
-before(async () => {
-  backend = await startBackend();
-  service = await startRoomService(backend.sessionUrl);
-  for (let i = 0; i < 6; i++) users.push(await login(backend, `room-test-device-${process.pid}-${i}`));
-});
-
-after(async () => {
-  if (service) await service.stop();
-  if (backend) await backend.stop();
-});
+const servers = useServices(6, 'room-test-device');
 
 function client(user) {
-  return new TestClient(service.port, user);
+  return new TestClient(servers.service.port, user);
 }
 
-// A room made by users[0] with the clients of the given users joined in order; each with its snapshot.
+// A room made by the first user with the clients of the next users joined in order; each with its snapshot.
 async function room(count, options = {}) {
   const members = [];
-  const host = client(users[0]);
+  const host = client(servers.users[0]);
   await host.join('create', 'korvo', options);
   host.snapshot = readSnapshot((await host.next('j')).body);
   members.push(host);
   for (let i = 1; i < count; i++) {
-    const member = client(users[i]);
+    const member = client(servers.users[i]);
     await member.join('joinById', host.roomId);
     member.snapshot = readSnapshot((await member.next('j')).body);
     members.push(member);
@@ -60,7 +47,7 @@ test('actors are numbered in join order, the creator is master and a fifth join 
     assert.deepEqual(members.map((m) => m.snapshot.actor), [1, 2, 3, 4]);
     assert.deepEqual(members.map((m) => m.snapshot.master), [1, 1, 1, 1]);
     assert.deepEqual(members[3].snapshot.members.map((m) => m.actor), [1, 2, 3, 4]);
-    const fifth = client(users[4]);
+    const fifth = client(servers.users[4]);
     await assert.rejects(fifth.join('joinById', members[0].roomId), (error) => {
       assert.equal(error.code, 4212);
       assert.match(error.message, /^4212 : room ".*" is locked$/);
@@ -88,13 +75,13 @@ test('the master hands over to the lowest actor left when it leaves', async () =
 });
 
 test('a frozen master is dropped after about ten seconds and the next actor takes over', async () => {
-  const host = client(users[0]);
+  const host = client(servers.users[0]);
   await host.join('create', 'korvo');
   await host.next('j');
-  const frozen = spawn(process.execPath, [path.join(__dirname, 'support/member.js'), String(service.port), host.roomId, users[1].userId],
+  const frozen = spawn(process.execPath, [path.join(__dirname, 'support/member.js'), String(servers.service.port), host.roomId, servers.users[1].userId],
     { stdio: ['pipe', 'pipe', 'inherit'] });
-  frozen.stdin.end(users[1].sessionToken);
-  const guest = client(users[2]);
+  frozen.stdin.end(servers.users[1].sessionToken);
+  const guest = client(servers.users[2]);
   try {
     await new Promise((resolve, reject) => {
       frozen.stdout.on('data', (data) => { if (String(data).includes('joined 2')) resolve(); });
@@ -136,7 +123,7 @@ test('table changes merge per key and reach every member, the writer too, in seq
       assert.equal(wire.lobbyValue(first.table.get('lkp')), '名前');
       assert.ok(wire.isNull(third.table.get('tds')));
     }
-    const late = client(users[2]);
+    const late = client(servers.users[2]);
     await late.join('joinById', members[0].roomId);
     const snapshot = readSnapshot((await late.next('j')).body);
     late.close();
@@ -176,13 +163,13 @@ test('a late joiner gets the objects alive; an object goes with its owner', asyn
     members[0].sendFrame([{ op: wire.Op.Instantiate, viewId: 1001, path: 'Manager/RPCManager' }]);
     members[1].sendFrame([{ op: wire.Op.Instantiate, viewId: 2001, path: 'Manager/RPCManager' }]);
     await members[0].next('o', (m) => m.body.readInt32BE(4) === 2001);
-    const late = client(users[2]);
+    const late = client(servers.users[2]);
     await late.join('joinById', members[0].roomId);
     const snapshot = readSnapshot((await late.next('j')).body);
     assert.deepEqual(snapshot.objects, [{ owner: 1, viewId: 1001, path: 'Manager/RPCManager' }, { owner: 2, viewId: 2001, path: 'Manager/RPCManager' }]);
     members[1].leave();
     assert.equal((await late.next('x')).body.readInt32BE(0), 2001);
-    const later = client(users[3]);
+    const later = client(servers.users[3]);
     await later.join('joinById', members[0].roomId);
     assert.deepEqual(readSnapshot((await later.next('j')).body).objects.map((o) => o.viewId), [1001]);
     late.close();
@@ -237,10 +224,10 @@ test('a closed room takes no one; reopened it does, and the open flag reaches th
   try {
     members[0].sendFrame([{ op: wire.Op.Open, open: false }]);
     await members[0].next('open');
-    await assert.rejects(client(users[1]).join('joinById', members[0].roomId), /4212 : room ".*" is locked/);
+    await assert.rejects(client(servers.users[1]).join('joinById', members[0].roomId), /4212 : room ".*" is locked/);
     members[0].sendFrame([{ op: wire.Op.Open, open: true }]);
     await members[0].next('open');
-    const joiner = client(users[1]);
+    const joiner = client(servers.users[1]);
     await joiner.join('joinById', members[0].roomId);
     assert.equal(readSnapshot((await joiner.next('j')).body).open, true);
     joiner.close();

@@ -8,6 +8,7 @@ const crypto = require('node:crypto');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
+const { before, after } = require('node:test');
 
 const repository = path.resolve(__dirname, '../../../..');
 const korvoServer = process.env.KORVO_SERVER || path.join(repository, 'build/test/tools/localserver/korvo-server');
@@ -95,4 +96,23 @@ async function startRoomService(sessionUrl) {
   };
 }
 
-module.exports = { startBackend, startRoomService, login };
+// The servers of one test file: korvo-server and the room service started before its first test
+// with `count` new users logged in (device ids from `devicePrefix`), all stopped after its last.
+// The returned object is filled in before the first test runs.
+function useServices(count, devicePrefix) {
+  const services = { backend: null, service: null, users: [] };
+  before(async () => {
+    services.backend = await startBackend();
+    services.service = await startRoomService(services.backend.sessionUrl);
+    for (let i = 0; i < count; i++) {
+      services.users.push(await login(services.backend, `${devicePrefix}-${process.pid}-${i}`));
+    }
+  });
+  after(async () => {
+    if (services.service) await services.service.stop();
+    if (services.backend) await services.backend.stop();
+  });
+  return services;
+}
+
+module.exports = { startBackend, startRoomService, login, useServices };
