@@ -93,12 +93,12 @@ fuzz: deps
 	    -artifact_prefix=$(BUILD_FUZZ)/crash-$$t- $(BUILD_FUZZ)/corpus/$$t tests/fuzz/$$t/corpus || failed="$$failed $$t"; \
 	done; if [ -n "$$failed" ]; then echo "crashed:$$failed"; exit 1; fi
 
-run: build
+run: build roomservice-deps
 	bash scripts/run.sh $(BUILD_DEBUG) $(RUN_ARGS)
 
 # The solo battle of content/demo/battle-solo.json from the debug start screen, beside the same
 # local server (headless without a display: run-data/battle.png at frame 1800, run-data/result.png).
-run-battle: build
+run-battle: build roomservice-deps
 	KORVO_RUN_MODE=battle bash scripts/run.sh $(BUILD_DEBUG) $(RUN_ARGS)
 
 SOURCES = find src tests bench tools \( -name '*.h' -o -name '*.cpp' \) -print0

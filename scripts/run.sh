@@ -2,7 +2,9 @@
 # Runs the client from a build folder beside the local server (on 127.0.0.1:8090 the master-data
 # bucket with the sample database and the assets bucket the packer wrote, each with its token, and
 # the sample review record content/localserver/review_config.json; the back end on 127.0.0.1:8091
-# with its data in run-data/backend, reading the sample master database; KORVO_RUN_PORT and KORVO_RUN_BACKEND_PORT choose other ports,
+# with its data in run-data/backend, reading the sample master database; the room service of co-op
+# on 127.0.0.1:8092, checking its joins at that back end, its log in run-data/roomservice.log;
+# KORVO_RUN_PORT, KORVO_RUN_BACKEND_PORT and KORVO_RUN_ROOMSERVICE_PORT choose other ports,
 # though the project configuration's review address stays on 8090). With a display the client runs
 # in a window on the data folder run-data. Without one it runs the title road headless: a new
 # player (a fresh data folder run-data/headless each run; the back end keeps its store) taps through
@@ -16,6 +18,7 @@ build=$1; shift
 root=$(cd "$(dirname "$0")/.." && pwd)
 port=${KORVO_RUN_PORT:-8090}
 backendPort=${KORVO_RUN_BACKEND_PORT:-8091}
+roomPort=${KORVO_RUN_ROOMSERVICE_PORT:-8092}
 data="$build/run-data"
 mkdir -p "$data"
 # One run per data folder: a second would wipe the first one's headless folder and log, and its
@@ -55,7 +58,8 @@ KORVO_SERVER_TOKEN=local-masterdata-token KORVO_SERVER_TOKEN_ASSETS=local-assets
   --backend-data "$data/backend" --backend-port "$backendPort" \
   --master-data "$build/content/korvo-master-data.client.sqlite" > >(tee "$log") 2>&1 &
 server=$!
-trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
+roomservice=
+trap 'kill $server $roomservice 2>/dev/null || true; wait $server $roomservice 2>/dev/null || true' EXIT
 # A port another program holds stops the server: the client would talk to that program instead.
 for _ in $(seq 100); do
   grep -q "backend listening" "$log" && break
@@ -67,5 +71,20 @@ for _ in $(seq 100); do
 done
 grep -q "backend listening" "$log" || { echo "the local server did not start in 10 s (see $log)" >&2; exit 1; }
 
+roomLog="$data/roomservice.log"
+: > "$roomLog"
+bash "$root/scripts/roomservice.sh" --port "$roomPort" \
+  --session-url "http://127.0.0.1:$backendPort/roomservice/session" > "$roomLog" 2>&1 &
+roomservice=$!
+for _ in $(seq 300); do
+  grep -q "roomservice listening" "$roomLog" && break
+  if ! kill -0 "$roomservice" 2>/dev/null; then
+    echo "the room service did not start (port $roomPort; see $roomLog)" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+grep -q "roomservice listening" "$roomLog" || { echo "the room service did not start in 30 s (see $roomLog)" >&2; exit 1; }
+
 "$build/src/app/korvo" "${args[@]}" --content-url "http://127.0.0.1:$port" \
-  --backend-url "http://127.0.0.1:$backendPort/api/" "$@"
+  --backend-url "http://127.0.0.1:$backendPort/api/" --room-service-url "http://127.0.0.1:$roomPort" "$@"
