@@ -60,31 +60,29 @@ KORVO_SERVER_TOKEN=local-masterdata-token KORVO_SERVER_TOKEN_ASSETS=local-assets
 server=$!
 roomservice=
 trap 'kill $server $roomservice 2>/dev/null || true; wait $server $roomservice 2>/dev/null || true' EXIT
-# A port another program holds stops the server: the client would talk to that program instead.
-for _ in $(seq 100); do
-  grep -q "backend listening" "$log" && break
-  if ! kill -0 "$server" 2>/dev/null; then
-    echo "the local server did not start (ports $port and $backendPort; see $log)" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
-grep -q "backend listening" "$log" || { echo "the local server did not start in 10 s (see $log)" >&2; exit 1; }
+# Waits until the log holds the line, for at most the seconds; a server that stops first (a port
+# another program holds stops it: the client would talk to that program instead) ends the run.
+wait_listening() {
+  local log=$1 line=$2 pid=$3 what=$4 seconds=$5
+  for _ in $(seq $((seconds * 10))); do
+    grep -q "$line" "$log" && return 0
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "$what did not start (see $log)" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+  echo "$what did not start in $seconds s (see $log)" >&2
+  exit 1
+}
+wait_listening "$log" "backend listening" "$server" "the local server (ports $port and $backendPort)" 10
 
 roomLog="$data/roomservice.log"
 : > "$roomLog"
 bash "$root/scripts/roomservice.sh" --port "$roomPort" \
   --session-url "http://127.0.0.1:$backendPort/roomservice/session" > "$roomLog" 2>&1 &
 roomservice=$!
-for _ in $(seq 300); do
-  grep -q "roomservice listening" "$roomLog" && break
-  if ! kill -0 "$roomservice" 2>/dev/null; then
-    echo "the room service did not start (port $roomPort; see $roomLog)" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
-grep -q "roomservice listening" "$roomLog" || { echo "the room service did not start in 30 s (see $roomLog)" >&2; exit 1; }
+wait_listening "$roomLog" "roomservice listening" "$roomservice" "the room service (port $roomPort)" 30
 
 "$build/src/app/korvo" "${args[@]}" --content-url "http://127.0.0.1:$port" \
   --backend-url "http://127.0.0.1:$backendPort/api/" --room-service-url "http://127.0.0.1:$roomPort" "$@"

@@ -269,7 +269,9 @@ WebSocketClient::~WebSocketClient() {
     if (session->thread.joinable()) {
         session->thread.join();
     } else {
-        session->io.run();
+        // Never started (or refused its address): only the posted Finish is there to run, and the
+        // work guard would keep run() waiting for ever.
+        session->io.poll();
     }
 }
 
