@@ -209,3 +209,33 @@ TEST_F(RPCManagerTest, OutsideARoomNoManagerIsMade) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scene controller's reading of a multi quest's room status marks the play as co-op for the
+// quest result: 2 on the host (3 on a guest) until the scene unloads.
+TEST_F(RPCManagerTest, AMultiQuestsStartMarksTheCoopPlayUntilTheRestart) {
+    KorvoPhotonManager* host = Device(1);
+    Device(2);
+    // The gateways start: their decks have the slots of players 1 to 4.
+    Frame();
+    host->UpdateHostRoomStatus(KorvoPhotonManager::RoomPhase::InitializeInGame,
+                               KorvoPhotonManager::QuestKind::Multi, 2, 0, 0, 10003, 1, 1, 5);
+    for (int actor : {1, 2}) {
+        InitialPlayerParamNetworkObject slot =
+            host->GetHostPlayerDeck().initParams[static_cast<std::size_t>(actor - 1)];
+        slot.ActorId = actor;
+        host->GetHostPlayerDeck().SetParams(slot);
+    }
+    EXPECT_EQ(host->GetQuestPlayType(), 1);
+    testsupport::LogCapture log({"Network play"});
+    game->SetPlayerManagerFlagsByRoomStatus();
+    EXPECT_TRUE(game->battleContext.playMode.isNetworkPlay);
+    EXPECT_EQ(host->GetQuestPlayType(), 2);
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Log, "[GameManager] Network play: actors 1, 2; device actor 1"));
+    host->Restart();
+    EXPECT_EQ(host->GetQuestPlayType(), 1);
+}
+
+}  // namespace
