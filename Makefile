@@ -15,13 +15,23 @@ RUN_ARGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := $(notdir $(patsubst %/,%,$(wildcard tests/fuzz/*/)))
 
-.PHONY: all deps build configure-test test configure-release test-release test-stress test-release-stress bench run run-battle walk \
+.PHONY: all deps roomservice-deps roomservice-test build configure-test test configure-release test-release test-stress test-release-stress bench run run-battle walk \
   format format-check layer-check header-check definitions-check coroutine-check fuzz clean
 
 all: build
 
 deps:
 	@bash scripts/install-deps.sh
+
+# The room service's packages (npm ci, from its lock file) and its own tests on Node, against the
+# sanitizer build's korvo-server.
+ROOMSERVICE := server/roomservice
+roomservice-deps: deps
+	@if [ ! -d $(ROOMSERVICE)/node_modules ] || [ $(ROOMSERVICE)/package-lock.json -nt $(ROOMSERVICE)/node_modules ]; then \
+	  cd $(ROOMSERVICE) && npm ci --no-audit --no-fund && touch node_modules; fi
+
+roomservice-test: roomservice-deps
+	cd $(ROOMSERVICE) && KORVO_SERVER=$(CURDIR)/$(BUILD_TEST)/tools/localserver/korvo-server node --test test/*.test.js
 
 build: deps
 	cmake -S . -B $(BUILD_DEBUG) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVO_TESTS=OFF
@@ -43,13 +53,14 @@ RUN_TEST_SUITE = cd $(BUILD_TEST) && $(TEST_SUITE)
 RUN_RELEASE_SUITE = cd $(BUILD_RELEASE) && $(RELEASE_SUITE)
 
 # The sanitizer suite.
-test: configure-test
+test: configure-test roomservice-deps
 	$(STEP) $(BUILD_TEST) $(JOBS) build
 	$(STEP) $(BUILD_TEST) $(JOBS) suite '$(TEST_SUITE)'
+	$(MAKE) roomservice-test
 
 # The Release configuration, what a player runs, with its tests (the release rules, the optimiser's
 # code) and the benchmarks.
-configure-release: deps
+configure-release: deps roomservice-deps
 	$(STEP) $(BUILD_RELEASE) $(JOBS) configure -S . -B $(BUILD_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DKORVO_TESTS=ON -DKORVO_BENCH=ON -DKORVO_TEST_SHARDS=$(TEST_SHARDS)
 
@@ -86,12 +97,12 @@ fuzz: deps
 	    -artifact_prefix=$(BUILD_FUZZ)/crash-$$t- $(BUILD_FUZZ)/corpus/$$t tests/fuzz/$$t/corpus || failed="$$failed $$t"; \
 	done; if [ -n "$$failed" ]; then echo "crashed:$$failed"; exit 1; fi
 
-run: build
+run: build roomservice-deps
 	bash scripts/run.sh $(BUILD_DEBUG) $(RUN_ARGS)
 
 # The solo battle of content/demo/battle-solo.json from the debug start screen, beside the same
 # local server (headless without a display: run-data/battle.png at frame 1800, run-data/result.png).
-run-battle: build
+run-battle: build roomservice-deps
 	KORVO_RUN_MODE=battle bash scripts/run.sh $(BUILD_DEBUG) $(RUN_ARGS)
 
 # A seeded walk (scripts/walk.sh): the player of content/demo/NAME.walk.json on a fresh local server,

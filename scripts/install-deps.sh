@@ -8,7 +8,7 @@ packages=(
   libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libcpp-httplib-dev
   libsqlcipher-dev sqlcipher libfmt-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-ipafont-gothic
-  libbox2d-dev
+  libbox2d-dev libboost-dev
   clang-format python3
   ccache mold
   curl
@@ -27,6 +27,13 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+
+# The room service runs on Node 20 (its Colyseus 0.16 needs 20; Debian's nodejs is older): the
+# machine provides it.
+if ! node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 20 ? 0 : 1)' 2>/dev/null; then
+  echo "the room service needs Node 20 (node and npm on PATH)" >&2
+  exit 1
+fi
 
 [ ${#missing[@]} -eq 0 ] && exit 0
 

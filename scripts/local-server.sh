@@ -17,17 +17,23 @@ local_server() {
     --master-data "$1/content/korvo-master-data.client.sqlite"
 }
 
-# wait_for_local_server PID LOG HINT: returns once the server of PID, writing LOG, serves its back
-# end; else fails with a line naming HINT and LOG (the server stopped, or 30 s passed).
-wait_for_local_server() {
-  for _ in $(seq 300); do
-    grep -q "backend listening" "$2" && return 0
+# wait_for_line PID LOG LINE WHAT SECONDS: returns once LOG, written by the server of PID, holds
+# LINE; else fails with a line naming WHAT and LOG (the server stopped, or SECONDS passed).
+wait_for_line() {
+  for _ in $(seq $(($5 * 10))); do
+    grep -q "$3" "$2" && return 0
     if ! kill -0 "$1" 2>/dev/null; then
-      echo "the local server did not start ($3; see $2)" >&2
+      echo "$4 did not start (see $2)" >&2
       return 1
     fi
     sleep 0.1
   done
-  echo "the local server did not start in 30 s ($3; see $2)" >&2
+  echo "$4 did not start in $5 s (see $2)" >&2
   return 1
+}
+
+# wait_for_local_server PID LOG HINT: returns once the server of PID, writing LOG, serves its back
+# end; else fails with a line naming HINT and LOG (the server stopped, or 30 s passed).
+wait_for_local_server() {
+  wait_for_line "$1" "$2" "backend listening" "the local server ($3)" 30
 }

@@ -2,7 +2,9 @@
 # Runs the client from a build folder beside the local server (on 127.0.0.1:8090 the master-data
 # bucket with the sample database and the assets bucket the packer wrote, each with its token, and
 # the sample review record content/localserver/review_config.json; the back end on 127.0.0.1:8091
-# with its data in run-data/backend, reading the sample master database; KORVO_RUN_PORT and KORVO_RUN_BACKEND_PORT choose other ports,
+# with its data in run-data/backend, reading the sample master database; the room service of co-op
+# on 127.0.0.1:8092, checking its joins at that back end, its log in run-data/roomservice.log;
+# KORVO_RUN_PORT, KORVO_RUN_BACKEND_PORT and KORVO_RUN_ROOMSERVICE_PORT choose other ports,
 # though the project configuration's review address stays on 8090). With a display the client runs
 # in a window on the data folder run-data. Without one it runs the title road headless: a new
 # player (a fresh data folder run-data/headless each run; the back end keeps its store) taps through
@@ -17,6 +19,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/local-server.sh"
 port=${KORVO_RUN_PORT:-8090}
 backendPort=${KORVO_RUN_BACKEND_PORT:-8091}
+roomPort=${KORVO_RUN_ROOMSERVICE_PORT:-8092}
 data="$build/run-data"
 mkdir -p "$data"
 # One run per data folder: a second would wipe the first one's headless folder and log, and its
@@ -49,9 +52,17 @@ log="$data/server.log"
 : > "$log"
 local_server "$build" "$root" "$port" "$backendPort" "$data/backend" > >(tee "$log") 2>&1 &
 server=$!
-trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
+roomservice=
+trap 'kill $server $roomservice 2>/dev/null || true; wait $server $roomservice 2>/dev/null || true' EXIT
 # A port another program holds stops the server: the client would talk to that program instead.
 wait_for_local_server "$server" "$log" "ports $port and $backendPort"
 
+roomLog="$data/roomservice.log"
+: > "$roomLog"
+bash "$root/scripts/roomservice.sh" --port "$roomPort" \
+  --session-url "http://127.0.0.1:$backendPort/roomservice/session" > "$roomLog" 2>&1 &
+roomservice=$!
+wait_for_line "$roomservice" "$roomLog" "roomservice listening" "the room service (port $roomPort)" 30
+
 "$build/src/app/korvo" "${args[@]}" --content-url "http://127.0.0.1:$port" \
-  --backend-url "http://127.0.0.1:$backendPort/api/" "$@"
+  --backend-url "http://127.0.0.1:$backendPort/api/" --room-service-url "http://127.0.0.1:$roomPort" "$@"

@@ -60,8 +60,11 @@ std::string AppUsage() {
            "  --dev-bulk-download\n"
            "                    download the content of the bulk download (asks first), then exit\n"
            "  --content-url URL use URL as the content-delivery base URL\n"
+           "  --room-service-url URL\n"
+           "                    use URL (http://host:port) as the real-time room service of co-op\n"
            "  --dev-account-login\n"
-           "                    log the login (account, then player) against the back end, then exit\n"
+           "                    log the login (account, then player) against the back end, then exit;\n"
+           "                    with --dev-battle only the account login, for the room service\n"
            "  --dev-throw-at-frame N\n"
            "                    throw an exception in frame N (the critical-error popup shows)\n"
            "  --dev-device-id ID\n"
@@ -121,13 +124,15 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--dev-bulk-download") {
             if (!flagOnly()) return result;
             options.devBulkDownload = true;
-        } else if (name == "--backend-url" || name == "--content-url") {
+        } else if (name == "--backend-url" || name == "--content-url" || name == "--room-service-url") {
             std::string_view value;
             if (!takeValue(value) || value.empty()) {
                 result.error = "korvo: option '" + std::string(name) + "' needs a URL";
                 return result;
             }
-            (name == "--backend-url" ? options.backendUrl : options.contentUrl) = std::string(value);
+            (name == "--backend-url"   ? options.backendUrl
+             : name == "--content-url" ? options.contentUrl
+                                       : options.roomServiceUrl) = std::string(value);
         } else if (name == "--frames") {
             std::string_view value;
             if (!takeValue(value)) {

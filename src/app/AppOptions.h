@@ -55,6 +55,8 @@ struct AppOptions {
     bool devPrintDeviceId = false;
     // Replaces the configured content-delivery base URL; empty keeps it.
     std::string contentUrl;
+    // Replaces the configured room-service address; empty keeps it.
+    std::string roomServiceUrl;
     bool help = false;
 };
 

@@ -30,12 +30,13 @@
 #include "stats/StatEngineParameterSource.h"
 
 void InstallStartupServices(const engine::ComponentRegistry& registry, const std::string& backendUrl,
-                            const std::string& contentUrl) {
+                            const std::string& contentUrl, const std::string& roomServiceUrl) {
     ProjectDefinition::LoadProjectConfig();
     engine::GameObject* services = engine::GameObject::Create("StartupServices");
     ApplicationConfigManager* config = services->AddComponent<ApplicationConfigManager>(KORVO_CONTENT_DIR);
     if (!backendUrl.empty()) config->ApplicationConfig()->SetBackendUrl(backendUrl);
     if (!contentUrl.empty()) config->ApplicationConfig()->contentDeliveryBaseUrl = contentUrl;
+    if (!roomServiceUrl.empty()) config->ApplicationConfig()->SetRoomServiceUrl(roomServiceUrl);
     ConfigContextInitializer::Initialize();
     services->AddComponent<LocalSaveManager>();
     services->AddComponent<ServerAccessManager>()->SetRequestIndicator(

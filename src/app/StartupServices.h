@@ -10,8 +10,8 @@ namespace engine {
 class ComponentRegistry;
 }
 
-// backendUrl, contentUrl: when not empty, replace the configuration's back-end address and
-// content-delivery base URL. Throws ProjectConfigException when the project configuration does not
-// load.
+// backendUrl, contentUrl, roomServiceUrl: when not empty, replace the configuration's back-end
+// address, content-delivery base URL and room-service address. Throws ProjectConfigException when
+// the project configuration does not load.
 void InstallStartupServices(const engine::ComponentRegistry& registry, const std::string& backendUrl,
-                            const std::string& contentUrl);
+                            const std::string& contentUrl, const std::string& roomServiceUrl = {});

@@ -242,9 +242,10 @@ std::unique_ptr<engine::RenderDevice> CreateRenderDevice(const AppOptions& optio
     return engine::SdlRenderDevice::Create(params);
 }
 
-// The developer login beside the root scene's back-end client.
-DevAccountLogin* StartDevAccountLogin() {
-    return engine::GameObject::Create("DevAccountLogin")->AddComponent<DevAccountLogin>();
+// The developer login beside the root scene's back-end client (the account only, for a developer
+// battle's room service).
+DevAccountLogin* StartDevAccountLogin(bool accountOnly) {
+    return engine::GameObject::Create("DevAccountLogin")->AddComponent<DevAccountLogin>(accountOnly);
 }
 
 // The frame drawn last, as PNG; false (logged by the capture) when it cannot be written.
@@ -336,7 +337,8 @@ int main(int argc, char** argv) {
     const bool devBattle = !devScene && !options.devBattle.empty();
     if (!devScene) {
         try {
-            InstallStartupServices(Registry(), options.backendUrl, options.contentUrl);
+            InstallStartupServices(Registry(), options.backendUrl, options.contentUrl,
+                                   options.roomServiceUrl);
         } catch (const ProjectConfigException& error) {
             engine::Debug::LogException(error);
         }
@@ -370,15 +372,16 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "korvo: %s\n", error.what());
             return 1;
         }
-        devLogin = StartDevAccountLogin();
+        devLogin = StartDevAccountLogin(devBattle);
     }
 
     engine::FramePacer pacer;
     long long frame = 0;
     bool screenshotFailed = false;
     while (!stopRequested && !engine::Application::isQuitRequested() &&
-           (!options.frames || frame < *options.frames) && !(devLogin && devLogin->Finished()) &&
-           !(devQuest && DevQuestFinished()) && !(devBattle && DevBattleFinished())) {
+           (!options.frames || frame < *options.frames) &&
+           !(devLogin && devLogin->Finished() && !devBattle) && !(devQuest && DevQuestFinished()) &&
+           !(devBattle && DevBattleFinished())) {
         if (!engine::SdlInput::Pump()) break;
         if (inputScript) inputScript->FeedUpTo(frame + 1);
         if (frameClock) frameClock->Advance(1.0 / std::max(engine::Time::targetFrameRate(), 1));

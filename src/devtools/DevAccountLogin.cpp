@@ -45,8 +45,12 @@ engine::Task<void> DevAccountLogin::RunAsync() {
     try {
         ServerAccessManager* facade = ServerAccessManager::Instance();
         if (facade == nullptr) throw std::logic_error("no ServerAccessManager is loaded");
-        const std::pair<bool, bool> outcome = co_await facade->LoginAsync();
-        loggedIn = outcome.first;
+        if (accountOnly_) {
+            co_await AuthAccessManager::Instance()->AccountLogin(GetCancellationTokenOnDestroy());
+        } else {
+            const std::pair<bool, bool> outcome = co_await facade->LoginAsync();
+            loggedIn = outcome.first;
+        }
     } catch (const engine::OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
@@ -59,6 +63,7 @@ engine::Task<void> DevAccountLogin::RunAsync() {
     const bool accountLoggedIn = KorvoFunctionApp::API::LogIn::IsLoggedIn();
     Report("Account login",
            accountLoggedIn ? (auth.NewlyCreated() ? "ok, newly created" : "ok, existing account") : why);
-    Report("login", loggedIn ? (auth.NewlyCreated() ? "ok, new player" : "ok, known player") : why);
+    if (!accountOnly_)
+        Report("login", loggedIn ? (auth.NewlyCreated() ? "ok, new player" : "ok, known player") : why);
     finished_ = true;
 }

@@ -5,7 +5,9 @@
 //   "[Dev] Account login: ok, newly created" | "... ok, existing account" | "... failed: <why>"
 //   "[Dev] login: ok, new player" | "... ok, known player" | "... failed: <why>"
 // The reason of a failure is the critical exception the back-end client published, or the error
-// the login raised. Never a token or an id.
+// the login raised. Never a token or an id. Account only (the developer battle's co-op): just the
+// account login, whose user id and session token the room service checks; no player data is
+// loaded, so the battle stays a developer start.
 #include <string>
 
 #include "core/errors/ExceptionHandler.h"
@@ -15,6 +17,7 @@
 
 class DevAccountLogin : public engine::Behaviour {
   public:
+    explicit DevAccountLogin(bool accountOnly = false) : accountOnly_(accountOnly) {}
     // The login has ended, one way or the other.
     bool Finished() const { return finished_; }
 
@@ -26,6 +29,7 @@ class DevAccountLogin : public engine::Behaviour {
     engine::Task<void> RunAsync();
     void OnCritical(const ExceptionHandler<KorvoCriticalException>::ExceptionPtr& exception);
 
+    bool accountOnly_;
     bool finished_ = false;
     bool subscribed_ = false;
     // The message of the last critical exception published during the login.

@@ -7,9 +7,10 @@
 //
 // Flow (its own state machine, one update per frame): PushConnectServer waits for a button; Solo
 // writes the room status CharacterSelect and goes to CharacterSelect, which builds the decks and
-// writes InitializeInGame (Solo, one actor), then Ingame. The co-op path (Recruit, Join) needs
-// the room service's connection, room creation, lobby and join, which the room gateway does not
-// offer yet: those states wait without effect (see NetworkManagerUIStates.cpp).
+// writes InitializeInGame (Solo, one actor), then Ingame. Recruit connects to the room service and
+// creates a room, Join connects, joins the lobby and picks a room of its list
+// (UI/DebugRoomSelectorUI); in the room the decks are merged until the host starts the co-op
+// battle (see NetworkManagerUIStates.cpp).
 //
 // The detail panels are created on first use, as siblings of the screen (under its parent), and
 // outlive it. Presets: LoadDebugMenuSettingSaveData, SaveDebugMenuSettings (NetworkManagerUIPreset.cpp).
@@ -23,6 +24,7 @@
 #include "devtools/InGameDebugPlayerSelectDropdown.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/task/Task.h"
 #include "ingame/core/GameManager.h"
 #include "masterdata/definitions/NetworkManagerUIDefs.h"
 #include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
@@ -241,6 +243,10 @@ class NetworkManagerUI : public engine::Behaviour, public GameManager::IDebugSta
 
     void OnClickToggleTeam(int team);
     void StartStateMachine();
+    // Connects to the room service (bound to the screen); finishedConnectToServer once it ended,
+    // with any result.
+    void ConnectToServer();
+    engine::Task<void> ConnectToServerAsync();
     void MakeRows();
     template <class Panel>
     Panel* GetPanel(engine::ObjectRef<Panel>& kept, const char* name);
@@ -258,6 +264,7 @@ class NetworkManagerUI : public engine::Behaviour, public GameManager::IDebugSta
 
     std::unique_ptr<Machine> stateMachine;
     StateEventId currentState = StateEventId::None;
+    bool finishedConnectToServer = false;
     std::vector<int> questDropdownValues;
     std::vector<int> debugSetIdList;
     bool isStable = false;

@@ -1,4 +1,5 @@
 // The template components of the debug start screen and its rows.
+#include "devtools/DebugRoomSelectorUI.h"
 #include "devtools/NetworkManagerUI.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -11,6 +12,7 @@
 
 void NetworkManagerUI::Register(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
+    registry.Register<DebugRoomSelectorUI>("DebugRoomSelectorUI");
     using Row = InGameDebugPlayerSelectDropdown;
     registry.Register<Row>("InGameDebugPlayerSelectDropdown",
                            ComponentFields<Row>()

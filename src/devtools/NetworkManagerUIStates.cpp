@@ -1,19 +1,23 @@
-// The debug start screen's state machine. The solo path runs in full: PushConnectServer (Solo
-// clicked) -> CharacterSelect -> Ingame. Of the co-op path, the room gateway offers neither the
-// connection to the room service nor room creation, the lobby and its room list, or joining a
-// room by name: a Recruit or Join click is refused with a warning and the idle state stays;
-// WaitCreateRoom, WaitJoinLobby, PushJoinRoom and WaitJoinRoom are reached only through their
-// events and wait for a room or a lobby; WaitStartButton and the in-room part of CharacterSelect
-// work on the room the gateway is in.
+// The debug start screen's state machine. Solo: PushConnectServer (Solo clicked) ->
+// CharacterSelect -> Ingame. Co-op: Recruit connects and creates a room (WaitCreateRoom), Join
+// connects and joins the lobby (WaitJoinLobby), then picks a room of the lobby's list
+// (PushJoinRoom); in the room WaitStartButton follows the decks until the host starts, and
+// CharacterSelect fixes them and writes InitializeInGame. A connection, creation or join that
+// ends Disconnected returns to PushConnectServer (also before a room was reached).
 #include <limits>
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "devtools/DebugRoomSelectorUI.h"
 #include "devtools/NetworkManagerUI.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "engine/services/Installed.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/Text.h"
+#include "ingame/core/CanvasManager.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 
@@ -27,6 +31,10 @@ constexpr const char* kJoinText = "Join Multi";
 constexpr const char* kWaitText = "wait ...";
 constexpr const char* kStopRecruitText = "Stop Recruit";
 constexpr const char* kLeaveRoomText = "Leave Room";
+// The room a developer device creates: the creator's name and profile icon.
+constexpr const char* kHostPlayerName = "テスト名";
+constexpr int kHostIconCharacterId = 610007;
+constexpr const char* kRoomSelectorTemplate = "UI/DebugRoomSelectorUI";
 
 KorvoPhotonManager* Photon() {
     return KorvoPhotonManager::Instance();
@@ -44,6 +52,15 @@ int ActorCount() {
 
 void SetInteractable(const engine::ObjectRef<KorvoButton>& button, bool interactable) {
     if (KorvoButton* shown = button.Get()) shown->SetButtonEnable(interactable);
+}
+
+NetworkManager::ConnectResult RequestResult() {
+    const KorvoPhotonManager* photon = Photon();
+    return photon ? photon->GetRequestResult() : NetworkManager::ConnectResult::None;
+}
+
+bool Disconnected() {
+    return RequestResult() == NetworkManager::ConnectResult::Disconnected;
 }
 
 }  // namespace
@@ -74,7 +91,7 @@ int NetworkManagerUI::WriteRoomStatus(int phase, int questKind, int actorCount) 
     return seed;
 }
 
-// Idle: waits for a button.
+// Idle: waits for a button; Recruit and Join connect first.
 class NetworkManagerUI::PushConnectServerState : public Machine::State {
   public:
     enum class Phase : int { None = 0, WaitButton = 1, WaitConnectHost = 2, WaitConnectGuest = 3 };
@@ -90,49 +107,82 @@ class NetworkManagerUI::PushConnectServerState : public Machine::State {
         ui.IsClickMultiStartButton = false;
         ui.IsClickSoloStartButton = false;
         ui.SetRoomStatusText("");
-        finishedConnectToServer = false;
+        ui.finishedConnectToServer = false;
         phase = Phase::WaitButton;
     }
 
     void Update() override {
         NetworkManagerUI& ui = Context();
-        if (phase != Phase::WaitButton) return;
-        if (ui.IsClickRecruitMultiButton || ui.IsClickJoinMultiButton) {
-            ui.IsClickRecruitMultiButton = false;
-            ui.IsClickJoinMultiButton = false;
-            engine::Debug::LogWarning(
-                "NetworkManagerUI: co-op needs a connection to the room service, which the room gateway "
-                "cannot make "
-                "yet; staying idle");
-        } else if (ui.IsClickSoloStartButton) {
-            ui.IsClickSoloStartButton = false;
-            ui.WriteRoomStatus(static_cast<int>(RoomPhase::CharacterSelect),
-                               static_cast<int>(QuestKind::Solo), KorvoPhotonManager::SoloQuestActorCount);
-            StateMachine().SendEvent(StateEventId::CharacterSelect);
+        KorvoPhotonManager* photon = Photon();
+        switch (phase) {
+            case Phase::WaitButton:
+                if (ui.IsClickRecruitMultiButton || ui.IsClickJoinMultiButton) {
+                    const bool host = ui.IsClickRecruitMultiButton;
+                    ui.IsClickRecruitMultiButton = false;
+                    ui.IsClickJoinMultiButton = false;
+                    if (!photon) return;
+                    ui.ConnectToServer();
+                    ui.SetButtonTexts(host ? kWaitText : kRecruitText, host ? kJoinText : kWaitText);
+                    ui.SetButtonsInteractable(false, false, false, false);
+                    phase = host ? Phase::WaitConnectHost : Phase::WaitConnectGuest;
+                } else if (ui.IsClickSoloStartButton) {
+                    ui.IsClickSoloStartButton = false;
+                    ui.WriteRoomStatus(static_cast<int>(RoomPhase::CharacterSelect),
+                                       static_cast<int>(QuestKind::Solo),
+                                       KorvoPhotonManager::SoloQuestActorCount);
+                    StateMachine().SendEvent(StateEventId::CharacterSelect);
+                }
+                return;
+            case Phase::WaitConnectHost:
+                if (!ui.finishedConnectToServer || !photon) return;
+                photon->CreateRoom(kHostPlayerName, ui.GetSelectedQuestId(), kHostIconCharacterId, 0,
+                                   ui.GetRoomNumber());
+                StateMachine().SendEvent(StateEventId::WaitCreateRoom);
+                return;
+            case Phase::WaitConnectGuest:
+                if (!ui.finishedConnectToServer || !photon) return;
+                photon->JoinLobby();
+                StateMachine().SendEvent(StateEventId::WaitJoinLobby);
+                return;
+            case Phase::None:
+                return;
         }
     }
 
   private:
     Phase phase = Phase::None;
-    bool finishedConnectToServer = false;
 };
 
-// A room was asked for; the host waits until it is in one.
+// A room was asked for; the host waits until it is in one (a creation that ends the connection
+// goes back to the idle state).
 class NetworkManagerUI::WaitCreateRoomState : public Machine::State {
   public:
     void Enter() override { Context().currentState = StateEventId::WaitCreateRoom; }
     void Update() override {
-        if (InRoom()) StateMachine().SendEvent(StateEventId::WaitStartButton);
+        if (Disconnected()) {
+            StateMachine().SendEvent(StateEventId::PushConnectServer);
+        } else if (InRoom() && RequestResult() == NetworkManager::ConnectResult::OK) {
+            StateMachine().SendEvent(StateEventId::WaitStartButton);
+        }
     }
 };
 
-// A guest waits for the lobby (the gateway has none: it waits).
+// A guest waits for the lobby.
 class NetworkManagerUI::WaitJoinLobbyState : public Machine::State {
   public:
     void Enter() override { Context().currentState = StateEventId::WaitJoinLobby; }
+    void Update() override {
+        const KorvoPhotonManager* photon = Photon();
+        const IRoomService* service = photon ? photon->RoomService() : nullptr;
+        if (Disconnected()) {
+            StateMachine().SendEvent(StateEventId::PushConnectServer);
+        } else if (service && service->InLobby()) {
+            StateMachine().SendEvent(StateEventId::PushJoinRoom);
+        }
+    }
 };
 
-// A guest picks a room of the lobby (the gateway has no lobby list: it waits).
+// A guest picks a room of the lobby's list.
 class NetworkManagerUI::PushJoinRoomState : public Machine::State {
   public:
     void Enter() override {
@@ -144,11 +194,67 @@ class NetworkManagerUI::PushJoinRoomState : public Machine::State {
         ui.IsClickRecruitMultiButton = false;
         ui.IsClickJoinMultiButton = false;
         ui.SetRoomStatusText("");
+        selector = CreateSelector();
         phase = 1;
     }
 
+    void Update() override {
+        KorvoPhotonManager* photon = Photon();
+        DebugRoomSelectorUI* list = selector.Get();
+        switch (phase) {
+            case 1:
+                if (!photon || !list) return;
+                if (list->IsCancel()) {
+                    photon->Disconnect();
+                    phase = 2;
+                } else if (list->IsDecide()) {
+                    photon->JoinRoom(list->GetDecideRoomName());
+                    phase = 3;
+                }
+                return;
+            case 2:
+                if (RequestResult() != NetworkManager::ConnectResult::None)
+                    StateMachine().SendEvent(StateEventId::PushConnectServer);
+                return;
+            case 3:
+                if (Disconnected()) {
+                    StateMachine().SendEvent(StateEventId::PushConnectServer);
+                } else if (RequestResult() == NetworkManager::ConnectResult::OK && InRoom()) {
+                    StateMachine().SendEvent(StateEventId::WaitStartButton);
+                }
+                return;
+            default:
+                return;
+        }
+    }
+
+    void Exit() override {
+        if (DebugRoomSelectorUI* list = selector.Get()) engine::Object::Destroy(list->gameObject());
+        selector = {};
+    }
+
   private:
+    // The room list under the canvas GameNotice; none (logged) when the canvas or the template is
+    // missing, which keeps the state waiting.
+    static engine::ObjectRef<DebugRoomSelectorUI> CreateSelector() {
+        const CanvasManager* canvases = CanvasManager::Instance();
+        engine::Canvas* canvas = canvases ? canvases->GetCanvas(CanvasManager::Kind::GameNotice) : nullptr;
+        const auto* registry = engine::Installed<const engine::ComponentRegistry>::Get();
+        try {
+            if (!canvas || !registry)
+                throw std::runtime_error("the canvas GameNotice or the registry is missing");
+            engine::GameObject* made = engine::ObjectTemplate::Load(kRoomSelectorTemplate)
+                                           .Instantiate(*registry, canvas->transform());
+            return made->GetComponent<DebugRoomSelectorUI>();
+        } catch (const std::exception& error) {
+            engine::Debug::LogError(std::string("[NetworkManagerUI] The room list cannot open: ") +
+                                    error.what());
+            return {};
+        }
+    }
+
     int phase = 0;
+    engine::ObjectRef<DebugRoomSelectorUI> selector;
 };
 
 // A guest waits to be in the room it asked for.
@@ -292,6 +398,18 @@ class NetworkManagerUI::IngameState : public Machine::State {
         if (auto* audio = KorvoAudioDefinition::AudioManager::Instance()) audio->InitialzieAudio();
     }
 };
+
+void NetworkManagerUI::ConnectToServer() {
+    finishedConnectToServer = false;
+    ConnectToServerAsync().Forget();
+}
+
+engine::Task<void> NetworkManagerUI::ConnectToServerAsync() {
+    KorvoPhotonManager* photon = Photon();
+    if (!photon) co_return;
+    co_await photon->ConnectPhotonNetworkAsync(GetCancellationTokenOnDestroy());
+    finishedConnectToServer = true;
+}
 
 void NetworkManagerUI::StartStateMachine() {
     stateMachine = std::make_unique<Machine>(*this);

@@ -60,6 +60,8 @@ TEST(AppOptionsTest, ParsesTheOptionsAndRejectsUnknownOnesAndBadValues) {
         {{"--dev-account-login=1"}, false, AppOptions()},
         {{"--backend-url"}, false, AppOptions()},
         {{"--backend-url="}, false, AppOptions()},
+        {{"--room-service-url"}, false, AppOptions()},
+        {{"--room-service-url="}, false, AppOptions()},
         {{"frames"}, false, AppOptions()},
     };
     for (const OptionsCase& c : cases) {
@@ -85,6 +87,9 @@ TEST(AppOptionsTest, TheDeveloperLoginIsAFlagAndTheBackendUrlTakesAValue) {
     EXPECT_TRUE(parsed.options.devAccountLogin);
     EXPECT_EQ(parsed.options.backendUrl, "http://127.0.0.1:9/api/");
     EXPECT_FALSE(ParseAppOptions({}).options.devAccountLogin);
+    EXPECT_EQ(ParseAppOptions({"--room-service-url=http://127.0.0.1:8"}).options.roomServiceUrl,
+              "http://127.0.0.1:8");
+    EXPECT_EQ(ParseAppOptions({}).options.roomServiceUrl, "");
 }
 
 TEST(AppOptionsTest, ScreenshotFontAndInputTakeAFileAndTheScreenshotNeedsAFrameCount) {

@@ -6,13 +6,17 @@
 
 #include "DebugMenuFixture.h"
 #include "LogCapture.h"
+#include "devtools/DebugRoomSelectorUI.h"
 #include "devtools/InGameDebugPlayerSelectDropdown.h"
 #include "engine/math/Random.h"
+#include "engine/object/ObjectFind.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "outgame/ui/buttons/KorvoButton.h"
+#include "support/TestRoom.h"
 
 namespace {
 
@@ -216,14 +220,85 @@ TEST_F(DebugMenuTest, EnteringTheIdleStateClearsEveryClickFlag) {
     EXPECT_EQ(photon->GetRoomPhase(), KorvoPhotonManager::RoomPhase::None);
 }
 
-TEST_F(DebugMenuTest, ACoopClickIsRefusedWithAWarningWhileTheGatewayCannotConnect) {
+// The co-op paths on the test room server: the screen's device is the fixture's gateway.
+class CoopStartTest : public DebugMenuTest {
+  protected:
+    void SetUp() override {
+        DebugMenuTest::SetUp();
+        if (HasFatalFailure()) return;
+        // The room list opens on the notice canvas, over the debug canvas and laid out as it is.
+        engine::GameObject* notice = engine::GameObject::Create("GameNotice");
+        notice->AddComponent<engine::RectTransform>();
+        auto* canvas = notice->AddComponent<engine::Canvas>();
+        canvas->SetSortingOrder(10);
+        notice->AddComponent<KorvoCanvasScaler>()->SetReferenceResolution(engine::Vector2(1080, 2160));
+        notice->AddComponent<engine::GraphicRaycaster>();
+        CanvasManager::Instance()->RegisterCanvas(CanvasManager::Kind::GameNotice, canvas);
+        photon->SetRoomService(server->Device());
+        Frame();
+    }
+    bool Until(const std::function<bool()>& done, int frames = 120) {
+        for (int i = 0; i < frames && !done(); ++i)
+            Frame();
+        return done();
+    }
+    DebugRoomSelectorUI* RoomList() const { return engine::FindFirstObjectByType<DebugRoomSelectorUI>(); }
+
+    std::shared_ptr<roomtest::TestRoomServer> server = std::make_shared<roomtest::TestRoomServer>();
+};
+
+TEST_F(CoopStartTest, RecruitConnectsAndCreatesTheRoomOfTheScreensQuestAndNumber) {
     NetworkManagerUI* screen = OpenScreen();
-    testsupport::LogCapture log;
+    screen->SetRoomNumber(1234);
+    // Recruit Multi, where the host's script taps it.
+    TapAt(88, 895);
+    ASSERT_TRUE(Until([&] { return screen->CurrentState() == State::WaitStartButton; }));
+    EXPECT_TRUE(photon->IsThisHostDevice());
+    const PropertyTable* room = photon->GetRoomCustomProperties();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(std::get<std::int32_t>(room->at("lkn")), 1234);
+    EXPECT_EQ(std::get<std::int32_t>(room->at("lkq")), screen->GetSelectedQuestId());
+    EXPECT_EQ(std::get<std::int32_t>(room->at("lki")), 610007);
+    EXPECT_EQ(std::get<std::string>(room->at("lkp")), "テスト名");
+    EXPECT_EQ(photon->GetRoomStatus().Phase, KorvoPhotonManager::RoomPhase::Matching);
+}
+
+TEST_F(CoopStartTest, JoinListsTheLobbysRoomsAndTheFirstButtonJoinsTheFirst) {
+    server->AddRoom("room-a", {{"lkn", 1234}, {"lkp", std::string("host")}, {"lkq", 10003}});
+    server->AddRoom("room-b", {{"lkn", 7}, {"lkp", std::string("other")}});
+    NetworkManagerUI* screen = OpenScreen();
+    // Join Multi, where the guest's script taps it.
+    TapAt(239, 895);
+    ASSERT_TRUE(Until([&] { return screen->CurrentState() == State::PushJoinRoom && RoomList(); }));
+    Frames(2);
+    DebugRoomSelectorUI* list = RoomList();
+    EXPECT_EQ(list->LabelText(1), "部屋番号：1234\nプレイヤー名：host\nクエストID：10003");
+    // A room without the quest id shows an empty one.
+    EXPECT_EQ(list->LabelText(2), "部屋番号：7\nプレイヤー名：other\nクエストID：");
+    for (int button = 3; button <= 5; ++button)
+        EXPECT_EQ(list->LabelText(button), "Empty");
+    list->OnClickButton3();
+    EXPECT_FALSE(list->IsDecide());
+    // A tap on the first room's button (at half size here: the battle's canvases are laid out
+    // smaller, so the guest's script taps it at (240, 813)).
+    TapAt(270, 778);
+    ASSERT_TRUE(Until([&] { return screen->CurrentState() == State::WaitStartButton; }));
+    EXPECT_EQ(photon->CurrentRoom()->name, "room-a");
+    EXPECT_EQ(server->LastJoinRequest(), "room-a");
+    Frames(2);
+    EXPECT_EQ(RoomList(), nullptr);
+}
+
+TEST_F(CoopStartTest, LeavingTheLobbyCancelsTheListAndTheScreenGoesBackToIdle) {
+    server->AddRoom("room-a", {{"lkn", 1234}});
+    NetworkManagerUI* screen = OpenScreen();
     screen->OnClickJoinMultiButton();
-    Frame();
-    EXPECT_EQ(screen->CurrentState(), State::PushConnectServer);
-    EXPECT_FALSE(screen->IsClickJoinMultiButton);
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "cannot make"));
+    ASSERT_TRUE(Until([&] { return screen->CurrentState() == State::PushJoinRoom && RoomList(); }));
+    Frames(2);
+    photon->RoomService()->LeaveLobby();
+    ASSERT_TRUE(Until([&] { return screen->CurrentState() == State::PushConnectServer; }));
+    EXPECT_FALSE(photon->IsConnectedServer());
+    EXPECT_EQ(RoomList(), nullptr);
 }
 
 TEST_F(DebugMenuTest, TheDeveloperButtonHidesAndShowsTheDebugButtonsAndTheFpsText) {

@@ -30,6 +30,7 @@
 #include "BoundedHttpServer.h"
 #include "ContentServer.h"
 #include "LoginTokenDecoder.h"
+#include "RoomServiceSession.h"
 #include "ServerMasterData.h"
 #include "engine/json/JsonUtil.h"
 
@@ -535,6 +536,8 @@ bool BackendServer::Start(std::string* error) {
     impl.server.Post(
         impl.options.basePath + "([A-Za-z0-9]+)",
         [&impl](const httplib::Request& req, httplib::Response& res) { impl.ServeFunction(req, res); });
+    RegisterRoomServiceSessionRoute(impl.server, impl.store, impl.storeMutex,
+                                    [&impl](const std::string& line) { impl.Log(line); });
     if (!impl.options.adminToken.empty()) impl.RegisterAdminRoutes();
 
     impl.port = impl.server.ServeOnLoopback(impl.options.port);

@@ -24,6 +24,7 @@ ApplicationConfig ApplicationConfig::FromJson(std::string_view json) {
         ReadTo(*parsed, "attributionSettings", config.attributionSettings);
         ReadTo(*parsed, "roomServiceAppID", config.roomServiceAppID);
         ReadTo(*parsed, "enableRoomServiceCustomAuth", config.enableRoomServiceCustomAuth);
+        ReadTo(*parsed, "roomServiceUrl", config.roomServiceUrl);
         ReadTo(*parsed, "contentDeliveryHostSuffix", config.contentDeliveryHostSuffix);
         ReadTo(*parsed, "contentDeliveryBaseUrl", config.contentDeliveryBaseUrl);
         ReadTo(*parsed, "fallbackRegion", config.fallbackRegion);

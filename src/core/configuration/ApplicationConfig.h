@@ -1,6 +1,6 @@
 #pragma once
-// The endpoints and service settings of one build: back-end base URL, room-service application
-// id, the content-delivery buckets of assets and master data, store pages and install
+// The endpoints and service settings of one build: back-end base URL, room-service address and
+// application id, the content-delivery buckets of assets and master data, store pages and install
 // attribution. Read from a JSON file whose keys are the field names (content/config/
 // application_config.json; the review configuration in application_config_review.json).
 //
@@ -37,6 +37,8 @@ class ApplicationConfig {
     ::AttributionSettings attributionSettings;
     std::string roomServiceAppID;
     bool enableRoomServiceCustomAuth = false;
+    // "http://host:port" of the real-time room service; empty: no room service.
+    std::string roomServiceUrl;
     std::string contentDeliveryHostSuffix = std::string(kDefaultContentDeliveryHostSuffix);
     // Replaces "https://" + projectID + contentDeliveryHostSuffix when not empty.
     std::string contentDeliveryBaseUrl;
@@ -50,6 +52,8 @@ class ApplicationConfig {
     const std::string& RoomServiceAppID() const { return roomServiceAppID; }
     void SetRoomServiceAppID(std::string id) { roomServiceAppID = std::move(id); }
     bool EnableRoomServiceCustomAuth() const { return enableRoomServiceCustomAuth; }
+    const std::string& RoomServiceUrl() const { return roomServiceUrl; }
+    void SetRoomServiceUrl(std::string url) { roomServiceUrl = std::move(url); }
     void SetEnableRoomServiceCustomAuth(bool enable) { enableRoomServiceCustomAuth = enable; }
     const ::AttributionSettings& AttributionSettings() const { return attributionSettings; }
     // The asset bucket of this build's platform.

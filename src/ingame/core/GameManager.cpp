@@ -220,6 +220,19 @@ void GameManager::SetPlayerManagerFlagsByRoomStatus() {
     if (photon) {
         battleContext.playMode =
             DecidePlayMode(photon->GetRoomStatus(), photon->GetHostPlayerDeck(), photon->GetDeviceActorID());
+        // Quest results report a co-op play from here on.
+        if (battleContext.playMode.isMultiQuest) photon->SetMultiPlay(true);
+        if (battleContext.playMode.isNetworkPlay) {
+            std::vector<int> actors;
+            for (const InitialPlayerParamNetworkObject& slot : photon->GetHostPlayerDeck().initParams)
+                if (slot.ActorId > 0 && std::ranges::find(actors, slot.ActorId) == actors.end())
+                    actors.push_back(slot.ActorId);
+            std::string list;
+            for (const int actor : actors)
+                list += (list.empty() ? "" : ", ") + std::to_string(actor);
+            engine::Debug::Log("[GameManager] Network play: actors " + list + "; device actor " +
+                               std::to_string(battleContext.playMode.deviceActorId));
+        }
     } else {
         battleContext.playMode = PlayMode{};
     }

@@ -24,6 +24,7 @@
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/quest/IngameManager.h"
+#include "ingame/quest/RPCManager.h"
 #include "ingame/skills/framework/AttackSkillComponents.h"
 #include "ingame/tap/TapComponents.h"
 #include "ingame/tap/framework/TapManagers.h"
@@ -43,6 +44,8 @@ void RegisterIngameSceneComponents(engine::ComponentRegistry& registry) {
     registry.Register<SkillManager>("SkillManager");
     registry.Register<TapSkillManager>("TapSkillManager");
     registry.Register<TapItemManager>("TapItemManager");
+    registry.Register<NetworkView>("NetworkView");
+    registry.Register<RPCManager>("RPCManager");
 }
 
 void RegisterAllIngameSceneComponents(engine::ComponentRegistry& registry) {

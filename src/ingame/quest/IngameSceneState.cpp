@@ -78,6 +78,7 @@ engine::Task<void> IngameManager::InGameStateAsync(GameManager& game, engine::Ca
                     "[IngameManager] Not every device reached the in-game scene within 30 s; the missing "
                     "ones "
                     "count as gone");
+            photon->StartRPCManager();
         }
         const std::shared_ptr<PlayerDataManager> playerDataOwner = PlayerDataManager::Instance();
         PlayerDataManager& playerData = *playerDataOwner;

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "core/configuration/ApplicationConfigManager.h"
 #include "core/errors/StandardErrors.h"
 #include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/services/Installed.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "multiplayer/buffs/InGameBattlePowerUtility.h"
 #include "multiplayer/records/RPCRecords.h"
+#include "multiplayer/transport/KorvoRoomClient.h"
 
 namespace {
 
@@ -128,20 +134,131 @@ void KorvoPhotonManager::RegisterSerializers(Vesko::Serializer::CustomTypeTable&
 
 void KorvoPhotonManager::Awake() {
     SingletonScenode<KorvoPhotonManager>::Awake();
+    CallbackObject();
+}
+
+NetworkManager& KorvoPhotonManager::CallbackObject() {
+    if (NetworkManager* made = photonObject.Get()) return *made;
+    engine::GameObject* child = engine::GameObject::Create("PhotonCallBackObject", transform());
+    NetworkManager* callbacks = child->AddComponent<NetworkManager>();
+    callbacks->SetGateway(this);
+    photonObject = callbacks;
+    if (roomService_) roomService_->SetCallbacks(callbacks);
+    return *callbacks;
+}
+
+void KorvoPhotonManager::SetRoomService(std::shared_ptr<IRoomService> service) {
+    if (roomService_) {
+        roomService_->SetCallbacks(nullptr);
+        roomService_->SetCallHandler(nullptr);
+    }
+    roomService_ = std::move(service);
+    NetworkManager& callbacks = CallbackObject();
+    if (!roomService_) return;
+    roomService_->SetCallbacks(&callbacks);
+    roomService_->SetCallHandler([this](const RemoteCallInfo& call) { DispatchCall(call); });
+    if (roomService_->IsConnected()) callbacks.OnConnectedToMaster();
+    if (roomService_->InRoom()) callbacks.AdoptJoinedRoom();
+}
+
+void KorvoPhotonManager::StartRPCManager() {
+    if (IsJoinedRoom() && roomService_) roomService_->Instantiate(kRPCManagerPath);
+}
+
+void KorvoPhotonManager::StartRoomStampManager() {
+    if (IsJoinedRoom() && roomService_) roomService_->Instantiate(kRoomStampManagerPath);
+}
+
+engine::GameObject* KorvoPhotonManager::MakeNetworkObject(const std::string& path) {
+    if (networkObjectFactory_) return networkObjectFactory_(path);
+    const auto* registry = engine::Installed<const engine::ComponentRegistry>::Get();
+    if (!registry) return nullptr;
+    return engine::ObjectTemplate::Load(path).Instantiate(*registry);
+}
+
+void KorvoPhotonManager::SyncNetworkObjects() {
+    const std::vector<NetworkObjectInfo> objects =
+        InRoom() ? roomService_->NetworkObjects() : std::vector<NetworkObjectInfo>{};
+    std::set<int> alive;
+    const int self = GetDeviceActorID();
+    for (const NetworkObjectInfo& object : objects) {
+        alive.insert(object.viewId);
+        if (networkViews_.contains(object.viewId)) continue;
+        engine::GameObject* made = nullptr;
+        try {
+            made = MakeNetworkObject(object.path);
+        } catch (const std::exception& error) {
+            if (unmadePaths_.insert(object.path).second)
+                engine::Debug::LogError("[KorvoPhotonManager] The network object \"" + object.path +
+                                        "\" cannot be made: " + error.what());
+        }
+        if (!made) {
+            networkViews_[object.viewId] = nullptr;
+            continue;
+        }
+        NetworkView* view = made->GetComponent<NetworkView>();
+        if (!view) view = made->AddComponent<NetworkView>();
+        view->Setup(this, object.viewId, object.owner, object.owner == self);
+        networkViews_[object.viewId] = view;
+    }
+    for (auto it = networkViews_.begin(); it != networkViews_.end();) {
+        if (alive.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        if (NetworkView* view = it->second.Get()) engine::Object::Destroy(view->gameObject());
+        it = networkViews_.erase(it);
+    }
+}
+
+NetworkView* KorvoPhotonManager::FindNetworkView(int viewId) const {
+    const auto found = networkViews_.find(viewId);
+    return found == networkViews_.end() ? nullptr : found->second.Get();
+}
+
+void KorvoPhotonManager::DispatchCall(const RemoteCallInfo& call) {
+    // A call may come in the frame its object arrived.
+    if (!networkViews_.contains(call.viewId)) SyncNetworkObjects();
+    if (NetworkView* view = FindNetworkView(call.viewId)) view->Receive(call);
+}
+
+bool KorvoPhotonManager::IsJoinedRoom() const {
+    const NetworkManager* callbacks = photonObject.Get();
+    return callbacks && callbacks->IsJoinedRoom();
+}
+
+void KorvoPhotonManager::OnDestroy() {
+    if (!roomService_) return;
+    roomService_->SetCallbacks(nullptr);
+    roomService_->SetCallHandler(nullptr);
+}
+
+void KorvoPhotonManager::OnApplicationPause(bool paused) {
+    if (roomService_) roomService_->SetApplicationPaused(paused);
 }
 
 void KorvoPhotonManager::Start() {
     RegisterSerializers();
+    if (!roomService_) {
+        const ApplicationConfigManager* manager = ApplicationConfigManager::Instance();
+        const ApplicationConfig* config = manager ? manager->ApplicationConfig().get() : nullptr;
+        if (config && !config->RoomServiceUrl().empty())
+            SetRoomService(
+                std::make_shared<KorvoRoomClient>(KorvoRoomClient::Settings{config->RoomServiceUrl(), {}}));
+    }
     ResetAllData();
 }
 
 void KorvoPhotonManager::Update() {
+    if (roomService_) roomService_->Service();
+    SyncNetworkObjects();
     UpdateGuestRoomStatus();
     UpdateOtherPlayerCustomPropertyList();
 }
 
 void KorvoPhotonManager::LateUpdate() {
     SendCustomPropertiesStock();
+    if (roomService_) roomService_->Flush();
 }
 
 bool KorvoPhotonManager::InRoom() const {
@@ -389,10 +506,6 @@ void KorvoPhotonManager::ResetAllData() {
     isStableAllDecks = false;
     otherPlayerCustomPropertyList.clear();
     refused_.clear();
-}
-
-void KorvoPhotonManager::Disconnect() {
-    if (roomService_) roomService_->Disconnect();
 }
 
 void KorvoPhotonManager::Restart() {

@@ -5,14 +5,27 @@
 // deck and the quick-match records as room properties, every device its own deck, matching
 // status and buffs as player properties, and guests mirror the host.
 //
-// The room service is reached through IRoomService (SetRoomService). Without one the device is
+// The room service is reached through IRoomService (SetRoomService); at its start the gateway
+// makes the room-service client (KorvoRoomClient) of the configuration's roomServiceUrl unless one
+// is installed. Without one the device is
 // outside any room, as in a solo quest: the status and decks stay on the device, writes wait in
-// the stocks, nothing is sent, the server clock reads 0 and there are no other players.
+// the stocks, nothing is sent, the server clock reads 0 and there are no other players, and a
+// connection is refused.
+//
+// The connection flows (connect, the lobby, create, join, quick match, disconnect) are awaitable
+// member tasks resumed once a frame: each asks the service, then waits on what its callback object
+// (NetworkManager, the child "PhotonCallBackObject") records of the service's reports, which come
+// in a later frame. Failures are recorded as an error type and text; the room creation and the
+// quick-match entry raise ConnectException, JoinLobbyException, CreateRoomException or
+// JoinRoomException.
 //
 // Values that peers sent under "rs", "mi", "hd", "ld", "qmc" and "qmb" are checked before use:
 // a value of the wrong type or length is refused with one warning naming key and sender (once per
 // key and sender until ResetAllData), and the old value is kept.
+#include <chrono>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,9 +35,13 @@
 #include <vector>
 
 #include "core/singletons/SingletonScenode.h"
+#include "engine/task/CancellationToken.h"
+#include "engine/task/Task.h"
 #include "multiplayer/buffs/BuffRecords.h"
 #include "multiplayer/gateway/IRoomService.h"
 #include "multiplayer/gateway/KorvoPhotonCustomProperty.h"
+#include "multiplayer/gateway/NetworkManager.h"
+#include "multiplayer/gateway/NetworkView.h"
 #include "multiplayer/gateway/PropertyTable.h"
 #include "multiplayer/records/KorvoPhotonManagerDefs.h"
 #include "multiplayer/records/RoomRecords.h"
@@ -46,6 +63,33 @@ class KorvoPhotonManager : public SingletonScenode<KorvoPhotonManager> {
     static constexpr int DefultMaxCom = 3;
     // The room number of a room open to quick matching.
     static constexpr int EmptyRoomNumber = -1;
+
+    enum class Request : int { None = 0, CreateRoom = 1, JoinLobby = 2, JoinRoom = 3, Disconnect = 4 };
+    enum class ErrorType : int {
+        None = 0,
+        ErrorConnectServer = 1,
+        ErrorCreateRoom = 2,
+        ErrorJoinLobby = 3,
+        ErrorJoinRoom = 4
+    };
+    // How long the service keeps the connection in the background: 10 s for Game, else 60 s.
+    enum class BackgroundKeepAliveMode : int { None = 0, Initialize = 1, Game = 2 };
+
+    // The failed steps of the room creation and the quick-match entry.
+    class ConnectException : public std::exception {};
+    class JoinLobbyException : public std::exception {};
+    class CreateRoomException : public std::exception {};
+    class JoinRoomException : public std::exception {};
+
+    // The room the device is in.
+    struct CurrentRoomInfo {
+        std::string name;
+        int playerCount = 0;
+        bool isOpen = true;
+    };
+
+    // The lobby keys of a created room, in the order the lobby shows them.
+    static const std::vector<std::string>& LobbyKeys();
 
     // The quick-match counter (room property "qmc"): [RealPlayerCount, FakeMaxCount].
     class QuickMatchingCounter {
@@ -85,8 +129,54 @@ class KorvoPhotonManager : public SingletonScenode<KorvoPhotonManager> {
         void Deserialize(const std::vector<std::int32_t>& array);
     };
 
-    // Installs the room service (null: outside any room).
-    void SetRoomService(std::shared_ptr<IRoomService> service) { roomService_ = std::move(service); }
+    // Installs the room service (null: outside any room); the callback object takes the state the
+    // service is in (a service already in a room counts as connected and joined).
+    void SetRoomService(std::shared_ptr<IRoomService> service);
+    IRoomService* RoomService() const { return roomService_.get(); }
+    NetworkManager& CallbackObject();
+
+    // The connection flows. Each ends early with OperationCanceledException when the token fires
+    // (the fire-and-forget forms use the gateway's lifetime).
+    engine::Task<NetworkManager::ConnectResult> ConnectPhotonNetworkAsync(engine::CancellationToken ct = {});
+    engine::Task<bool> JoinLobbyAsync(engine::CancellationToken ct = {});
+    engine::Task<bool> CreateRoomAsync(std::string playerName, int questId, int iconCharacterId,
+                                       int iconFrameId, int roomNumber, bool isPrivateRoom,
+                                       engine::CancellationToken ct = {});
+    engine::Task<bool> JoinRoomAsync(std::string joinRoomName, engine::CancellationToken ct = {});
+    // Joins the first open public room of the quest in the lobby's list, or creates one.
+    engine::Task<void> StartQuickMachingAsync(std::string playerName, int questId, int iconCharacterId,
+                                              int iconFrameId, engine::CancellationToken ct = {});
+    // The listed rooms of the number; none when the lobby is not joined.
+    engine::Task<std::optional<std::vector<RoomListEntry>>> GetRoomInfoListInLobbyAsync(
+        int roomId, engine::CancellationToken ct = {});
+    engine::Task<void> DisconnectPhotonNetwork(engine::CancellationToken ct = {});
+    // Fire-and-forget forms bound to the gateway's lifetime; the first three clear the local
+    // player's properties first.
+    void CreateRoom(const std::string& playerName, int questId, int iconCharacterId, int iconFrameId,
+                    int roomNumber);
+    void JoinLobby();
+    void JoinRoom(const std::string& roomName);
+    // Leaves the room service (nothing when not connected).
+    void Disconnect();
+
+    void SetKeepAliveInBackgroundByGameMoce(BackgroundKeepAliveMode mode);
+    // Nobody else can join the current room.
+    void CloseCurrentRoom();
+    std::optional<CurrentRoomInfo> CurrentRoom() const;
+
+    // Recorded state.
+    bool IsConnectedServer() const;
+    bool IsJoinedLobby() const;
+    // The lobby's list when the lobby is joined, else none.
+    std::optional<std::vector<RoomListEntry>> GetRoomInfoListInLobby() const;
+    NetworkManager::ConnectResult GetRequestResult() const;
+    void StartRequest(Request request);
+    void SetRequestResultOK();
+    void SetRequestResultNG(ErrorType errorType, std::string errorString);
+    ErrorType GetErrorType() const { return errorType; }
+    const std::string& GetErrorString() const { return errorString; }
+    Request GetRequestMode() const { return requestMode; }
+    const PropertyTable& CreateRoomCustomProperties() const { return createRoomCustomProperties; }
 
     // The sixteen custom types with their codes, in protocol order, into the gateway's table.
     void RegisterSerializers() { RegisterSerializers(customTypes_); }
@@ -96,7 +186,8 @@ class KorvoPhotonManager : public SingletonScenode<KorvoPhotonManager> {
 
     // Room queries.
     bool InRoom() const;
-    bool IsJoinedRoom() const { return InRoom(); }
+    // A room has been joined and not left, as the callback object records it.
+    bool IsJoinedRoom() const;
     // In a room and the local player is the master client.
     bool IsThisHostDevice() const;
     // The actor numbers in the service's player order; [0] outside a room.
@@ -198,11 +289,30 @@ class KorvoPhotonManager : public SingletonScenode<KorvoPhotonManager> {
 
     // 1 outside co-op; 2 on the host, 3 on a guest.
     int GetQuestPlayType() const;
+    // Set when a multi quest starts (the scene controller reads its room status); ResetAllData and
+    // Restart clear it.
+    void SetMultiPlay(bool multiPlay) { isMultiPlay = multiPlay; }
+    bool IsMultiPlay() const { return isMultiPlay; }
+
+    // The room's managers: in a joined room, the templates "Manager/RPCManager" and
+    // "Manager/RoomStampManager" through the room service (copies on the other devices);
+    // otherwise nothing.
+    static constexpr const char* kRPCManagerPath = "Manager/RPCManager";
+    static constexpr const char* kRoomStampManagerPath = "Manager/RoomStampManager";
+    void StartRPCManager();
+    void StartRoomStampManager();
+    // Makes the local object of a network object from its template path (null: it cannot be made);
+    // by default the object template of that name with the installed component registry.
+    using NetworkObjectFactory = std::function<engine::GameObject*(const std::string& path)>;
+    void SetNetworkObjectFactory(NetworkObjectFactory factory) { networkObjectFactory_ = std::move(factory); }
+    // Makes the local objects of the room's network objects not made yet and destroys those of
+    // objects gone from the room (all of them outside a room). Runs in every frame.
+    void SyncNetworkObjects();
+    // The local object's view of a network object; null when none.
+    NetworkView* FindNetworkView(int viewId) const;
     void ResetAllData();
     // Multi play off, room phase None; the room-service client is not restarted.
     void Restart();
-    // Leaves the room service (nothing outside a room).
-    void Disconnect();
     void SetInGameDebugMode(bool flag) { debugInGameStart = flag; }
     bool IsInGameDebugMode() const { return debugInGameStart; }
 
@@ -214,8 +324,20 @@ class KorvoPhotonManager : public SingletonScenode<KorvoPhotonManager> {
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+    // The back end's login: user id and session token (empty when not logged in).
+    virtual std::pair<std::string, std::string> LoginCredentials() const;
 
   private:
+    // The application id and, when the configuration asks for custom authentication and the login
+    // left both, the user id and session token as its parameters.
+    RoomConnectSettings ConnectSettings() const;
+    // Waits frame by frame until the service no longer reports a room, after asking it to leave.
+    engine::Task<void> LeaveRoomIfInAsync(engine::CancellationToken ct);
+    // Connects and joins the lobby unless connected; raises ConnectException or JoinLobbyException.
+    engine::Task<void> ConnectAndJoinLobbyAsync(engine::CancellationToken ct);
+
     void ApplyDeck(int deckNumber, bool statusOk, int startIndex, int applyCount);
     // Merges into the room stock and, in a room, sends at once.
     void SendRoomNow(const PropertyTable& table);
@@ -225,7 +347,21 @@ class KorvoPhotonManager : public SingletonScenode<KorvoPhotonManager> {
     // value when acceptable under key, else null after the one warning for (key, sender).
     const PropertyValue* Checked(const PropertyTable* table, const std::string& key, int sender);
 
+    engine::GameObject* MakeNetworkObject(const std::string& path);
+    // The room's calls to the views of this device's objects and copies.
+    void DispatchCall(const RemoteCallInfo& call);
+
     std::shared_ptr<IRoomService> roomService_;
+    NetworkObjectFactory networkObjectFactory_;
+    // View id to its local object's view; a view once made stays listed (none when destroyed)
+    // until its object leaves the room, so a destroyed copy is not made again.
+    std::map<int, engine::ObjectRef<NetworkView>> networkViews_;
+    std::set<std::string> unmadePaths_;
+    engine::ObjectRef<NetworkManager> photonObject;
+    Request requestMode = Request::None;
+    ErrorType errorType = ErrorType::None;
+    std::string errorString;
+    PropertyTable createRoomCustomProperties;
     Vesko::Serializer::CustomTypeTable customTypes_;
     bool isStableAllActors = false;
     bool isStableAllDecks = false;

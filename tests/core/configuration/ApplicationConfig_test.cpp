@@ -37,6 +37,7 @@ constexpr const char* kFullConfig = R"json({
                                                                       {"Key": "Purchase", "Value": "ev2"}]}},
   "roomServiceAppID": "room",
   "enableRoomServiceCustomAuth": true,
+  "roomServiceUrl": "http://127.0.0.1:4567",
   "contentDeliveryHostSuffix": ".cdn.example",
   "contentDeliveryBaseUrl": "http://127.0.0.1:1234",
   "fallbackRegion": "DE"
@@ -95,6 +96,7 @@ TEST(ApplicationConfig, ReadsEveryFieldFromItsKey) {
     EXPECT_EQ(config.AttributionSettings().Events().at("Initialize"), "ev1");
     EXPECT_EQ(config.RoomServiceAppID(), "room");
     EXPECT_TRUE(config.EnableRoomServiceCustomAuth());
+    EXPECT_EQ(config.RoomServiceUrl(), "http://127.0.0.1:4567");
     EXPECT_EQ(config.contentDeliveryHostSuffix, ".cdn.example");
     EXPECT_EQ(config.contentDeliveryBaseUrl, "http://127.0.0.1:1234");
     EXPECT_EQ(config.FallbackRegion(), "DE");
@@ -107,6 +109,7 @@ TEST(ApplicationConfig, MissingOrNullKeysKeepTheirDefaults) {
     EXPECT_EQ(config.MasterDataSettings().BucketID(), "only");
     EXPECT_EQ(config.MasterDataSettings().ProjectID(), "");
     EXPECT_FALSE(config.EnableRoomServiceCustomAuth());
+    EXPECT_EQ(config.RoomServiceUrl(), "");
     EXPECT_EQ(config.contentDeliveryHostSuffix, ApplicationConfig::kDefaultContentDeliveryHostSuffix);
     EXPECT_EQ(config.contentDeliveryBaseUrl, "");
     EXPECT_EQ(config.FallbackRegion(), "JP");

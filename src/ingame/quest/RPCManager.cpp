@@ -1,0 +1,129 @@
+#include "ingame/quest/RPCManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectFind.h"
+#include "ingame/core/GameManager.h"
+#include "ingame/quest/RPCBattleEvents.h"
+
+namespace {
+
+using Target = KorvoRoomWire::CallTarget;
+
+constexpr const char* kTag = "[RPCManager] ";
+
+}  // namespace
+
+const std::array<RPCCallSpec, static_cast<std::size_t>(RPCCall::Count)>& RPCCalls() {
+    static const std::array<RPCCallSpec, static_cast<std::size_t>(RPCCall::Count)> calls = {{
+        {RPCCall::PlayerInfo, "RPCPlayerInfo", Target::Others},
+        {RPCCall::PlayerHealInfo, "RPCPlayerHealInfo", Target::Others},
+        {RPCCall::EnemyDamageInfo, "RPCEnemyDamageInfo", Target::Others},
+        {RPCCall::EnemyShieldDamageInfos, "RPCEnemyShieldDamageInfos", Target::Others},
+        {RPCCall::EnemyTatsumakiHitInfos, "RPCEnemyTatsumakiHitInfos", Target::Others},
+        {RPCCall::SkillInfo, "RPCSkillInfo", Target::Others},
+        {RPCCall::TapSkillInfo, "RPCTapSkillInfo", Target::Others},
+        {RPCCall::TapSkillCutInInfo, "RPCTapSkillCutInInfo", Target::Others},
+        {RPCCall::ItemSkillInfo, "RPCItemSkillInfo", Target::Others},
+        {RPCCall::BossEnemyStateInfo, "RPCBossEnemyStateInfo", Target::Others},
+        {RPCCall::ForceHateInfo, "RPCForceHateInfo", Target::Others},
+        {RPCCall::DropSkillPointEffectInfos, "RPCDropSkillPointEffectInfos", Target::Others},
+        {RPCCall::TapItemTatsumakiFlame, "RPCTapItemTatsumakiFlame", Target::Others},
+        {RPCCall::BurstDamageInfos, "RPCBurstDamageInfos", Target::MasterClient},
+        {RPCCall::BurstAttackEffectInfos, "RPCBurstAttackEffectInfos", Target::Others},
+        {RPCCall::EnemyAttackProcessInfos, "RPCEnemyAttackProcessInfos", Target::Others},
+        {RPCCall::AppearEnemyInfos, "RPCAppearEnemyInfos", Target::Others},
+        {RPCCall::EnemyHealInfos, "RPCEnemyHealInfos", Target::Others},
+        {RPCCall::ExpMannet, "RPCExpMannet", Target::Others},
+        {RPCCall::BossEnemySpecialAttackCutIn, "RPCBossEnemySpecialAttackCutIn", Target::Others},
+        {RPCCall::StampInfo, "RPCStampInfo", Target::Others},
+    }};
+    return calls;
+}
+
+int RPCManager::OwnerActorNumber() const {
+    const NetworkView* view = view_.Get();
+    return view ? view->OwnerActorNumber() : 0;
+}
+
+bool RPCManager::IsMine() const {
+    const NetworkView* view = view_.Get();
+    return view && view->IsMine();
+}
+
+void RPCManager::Awake() {
+    view_ = gameObject()->GetComponent<NetworkView>();
+}
+
+void RPCManager::Start() {
+    managerHolder = ManagerHolder();
+    timer = 0.0f;
+    if (!events_) events_ = std::make_shared<RPCBattleEvents>(managerHolder);
+}
+
+void RPCManager::Update() {
+    if (!view_.Get()) view_ = gameObject()->GetComponent<NetworkView>();
+    if (!IsMine()) return;
+    const GameManager* game = managerHolder.GameManager();
+    if (!game) return;
+    const QuestStateEventId state = game->battleContext.currentStateEventId.Value();
+    if (state == QuestStateEventId::QuestClear || state == QuestStateEventId::GameOver) ReportQuestEnd();
+    timer += game->calculatedDT;
+    if (timer < kBatchFrames) return;
+    while (timer >= kBatchFrames)
+        timer -= kBatchFrames;
+    SendBatch();
+}
+
+void RPCManager::SendBatch() {
+    NetworkView* view = view_.Get();
+    if (!view || !events_) return;
+    bool sent = false;
+    for (const RPCCallSpec& spec : RPCCalls()) {
+        const std::optional<KorvoRoomWire::RoomValue> batch = events_->PullOut(spec.call);
+        if (!batch) continue;
+        const bool noArgument = batch->kind == 0 && batch->bytes.empty();
+        view->RPC(spec.name, spec.target, noArgument ? nullptr : &*batch);
+        sent = true;
+    }
+    if (sent) ++sentBatches_;
+}
+
+void RPCManager::OnRemoteCall(const RemoteCallInfo& call) {
+    const auto& calls = RPCCalls();
+    const auto spec = std::find_if(calls.begin(), calls.end(),
+                                   [&call](const RPCCallSpec& known) { return call.name == known.name; });
+    if (spec == calls.end()) {
+        engine::Debug::LogWarning(std::string(kTag) + "refused the call \"" + call.name + "\" from actor " +
+                                  std::to_string(call.sender) + ": no such call");
+        return;
+    }
+    ++receivedCalls_;
+    if (!events_) return;
+    try {
+        events_->Reflect(spec->call, call.argument);
+    } catch (const KorvoRoomWire::RoomWireError& error) {
+        engine::Debug::LogWarning(std::string(kTag) + "refused the call \"" + call.name + "\" from actor " +
+                                  std::to_string(call.sender) + ": " + error.what());
+    }
+}
+
+void RPCManager::ReportQuestEnd() {
+    if (reported_) return;
+    reported_ = true;
+    std::string received;
+    for (const RPCManager* copy : engine::FindObjectsByType<RPCManager>()) {
+        if (copy == this || copy->IsMine()) continue;
+        received += std::string(received.empty() ? "" : ", ") + std::to_string(copy->ReceivedCalls()) +
+                    " calls from actor " + std::to_string(copy->OwnerActorNumber());
+    }
+    engine::Debug::Log(std::string(kTag) + "Quest end: sent " + std::to_string(sentBatches_) +
+                       " batches, received " + (received.empty() ? std::string("no calls") : received));
+}
+
+void RPCManager::OnDestroy() {
+    events_.reset();
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The battle's remote-call manager of a network play. Every device owns one (made from the
+// template "Manager/RPCManager" through the room service when the in-game scene starts a network
+// play) and holds a copy of every other device's. The own instance empties the battle's event
+// pools every 4.0 frame units and sends each non-empty batch as one named call carrying an array,
+// in the order of RPCCalls(): burst damage to the master client only, everything else to the
+// other devices; a copy never sends. A call that arrives at a copy is handed to this device's
+// managers; an argument that does not decode is refused with one warning naming call and sender,
+// and no manager is called.
+//
+// The timer keeps what is left after whole batches: while it is at 4.0 or more, 4.0 is taken off,
+// so a frame clock of 1.0 sends every 4th frame (never two frames running).
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/ObjectRef.h"
+#include "ingame/core/ManagerHolder.h"
+#include "multiplayer/gateway/NetworkView.h"
+#include "multiplayer/transport/RoomWire.h"
+
+// The remote calls of the battle, in send order.
+enum class RPCCall : int {
+    PlayerInfo,
+    PlayerHealInfo,
+    EnemyDamageInfo,
+    EnemyShieldDamageInfos,
+    EnemyTatsumakiHitInfos,
+    SkillInfo,
+    TapSkillInfo,
+    TapSkillCutInInfo,
+    ItemSkillInfo,
+    BossEnemyStateInfo,
+    ForceHateInfo,
+    DropSkillPointEffectInfos,
+    TapItemTatsumakiFlame,
+    BurstDamageInfos,
+    BurstAttackEffectInfos,
+    EnemyAttackProcessInfos,
+    AppearEnemyInfos,
+    EnemyHealInfos,
+    ExpMannet,
+    BossEnemySpecialAttackCutIn,
+    StampInfo,
+    Count,
+};
+
+struct RPCCallSpec {
+    RPCCall call;
+    // The name on the wire.
+    const char* name;
+    KorvoRoomWire::CallTarget target;
+};
+const std::array<RPCCallSpec, static_cast<std::size_t>(RPCCall::Count)>& RPCCalls();
+
+// The battle's event pools as the manager reads and feeds them.
+class IRPCBattleEvents {
+  public:
+    virtual ~IRPCBattleEvents() = default;
+    // The call's batch from this device's pools (what is read is emptied); none when there is
+    // nothing to send. A value of kind 0 without bytes is a call without argument.
+    virtual std::optional<KorvoRoomWire::RoomValue> PullOut(RPCCall call) = 0;
+    // Hands a received argument to this device's managers; raises KorvoRoomWire::RoomWireError
+    // when it does not decode (nothing handed on then).
+    virtual void Reflect(RPCCall call, const KorvoRoomWire::RoomValue& argument) = 0;
+};
+
+class RPCManager : public engine::Behaviour, public INetworkCallReceiver {
+  public:
+    static constexpr float kBatchFrames = 4.0f;
+
+    // The pools read and fed; by default those of this device's managers, made at Start.
+    void SetBattleEvents(std::shared_ptr<IRPCBattleEvents> events) { events_ = std::move(events); }
+    float Timer() const { return timer; }
+    int SentBatches() const { return sentBatches_; }
+    int ReceivedCalls() const { return receivedCalls_; }
+    // The owner of this instance (0 before its view is set up).
+    int OwnerActorNumber() const;
+    bool IsMine() const;
+
+    void OnRemoteCall(const RemoteCallInfo& call) override;
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    void SendBatch();
+    // Once, when the quest has ended: the batches sent and the calls the copies received.
+    void ReportQuestEnd();
+
+    ManagerHolder managerHolder;
+    float timer = 0.0f;
+    std::shared_ptr<IRPCBattleEvents> events_;
+    engine::ObjectRef<NetworkView> view_;
+    int sentBatches_ = 0;
+    int receivedCalls_ = 0;
+    bool reported_ = false;
+};

@@ -1,0 +1,241 @@
+// The remote-call manager on the test room: each device's gateway makes its own manager and the
+// copies of the others' from the room's network objects; the batch timer, the calls of a batch in
+// their order and targets, copies that never send, and received calls that do not decode.
+#include "ingame/quest/RPCManager.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LogCapture.h"
+#include "engine/loop/LoopFixture.h"
+#include "engine/object/GameObject.h"
+#include "ingame/core/GameManager.h"
+#include "ingame/quest/RPCBattleEvents.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
+#include "support/TestRoom.h"
+
+namespace {
+
+using Target = KorvoRoomWire::CallTarget;
+
+// A device's battle pools: the calls given a batch get one at every pull-out; what arrives is kept.
+class RecordedEvents : public IRPCBattleEvents {
+  public:
+    std::vector<RPCCall> pooled{RPCCall::PlayerInfo};
+    std::vector<std::string> reflected;
+
+    std::optional<KorvoRoomWire::RoomValue> PullOut(RPCCall call) override {
+        if (std::find(pooled.begin(), pooled.end(), call) == pooled.end()) return std::nullopt;
+        if (call == RPCCall::ExpMannet) return KorvoRoomWire::RoomValue{};
+        return KorvoRoomWire::EncodeValue(std::vector<std::int32_t>{static_cast<std::int32_t>(call)});
+    }
+    void Reflect(RPCCall call, const KorvoRoomWire::RoomValue&) override {
+        reflected.push_back(RPCCalls()[static_cast<std::size_t>(call)].name);
+    }
+};
+
+class PeerGateway : public KorvoPhotonManager {
+  protected:
+    void Awake() override {}
+};
+
+class RPCManagerTest : public looptest::LoopTest {
+  protected:
+    void SetUp() override {
+        looptest::LoopTest::SetUp();
+        game = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    }
+
+    // The gateway of a device in the room; its managers use the device's pools (events) unless
+    // realEvents.
+    KorvoPhotonManager* Device(int actor, bool realEvents = false) {
+        engine::GameObject* object = engine::GameObject::Create("Gateway" + std::to_string(actor));
+        KorvoPhotonManager* gateway = gateways.empty() ? object->AddComponent<KorvoPhotonManager>()
+                                                       : object->AddComponent<PeerGateway>();
+        auto events = std::make_shared<RecordedEvents>();
+        pools[actor] = events;
+        gateway->SetNetworkObjectFactory([this, actor, events, realEvents](const std::string& path) {
+            EXPECT_EQ(path, KorvoPhotonManager::kRPCManagerPath);
+            engine::GameObject* made = engine::GameObject::Create("RPCManager");
+            made->AddComponent<NetworkView>();
+            RPCManager* manager = made->AddComponent<RPCManager>();
+            if (!realEvents) manager->SetBattleEvents(events);
+            managers[actor].push_back(manager);
+            return made;
+        });
+        gateway->SetRoomService(room->Join(actor));
+        gateways[actor] = gateway;
+        return gateway;
+    }
+    // The device's own manager.
+    RPCManager* Own(int actor) {
+        for (RPCManager* manager : managers[actor])
+            if (manager->IsMine()) return manager;
+        return nullptr;
+    }
+    int CallsFrom(int actor, const std::string& name = "") const {
+        int count = 0;
+        for (const auto& call : room->Calls())
+            if (call.sender == actor && (name.empty() || call.name == name)) ++count;
+        return count;
+    }
+
+    GameManager* game = nullptr;
+    std::shared_ptr<roomtest::TestRoom> room = std::make_shared<roomtest::TestRoom>();
+    std::map<int, KorvoPhotonManager*> gateways;
+    std::map<int, std::shared_ptr<RecordedEvents>> pools;
+    std::map<int, std::vector<RPCManager*>> managers;
+};
+
+// The frames in which a batch leaves, for a frame clock: whatever is left after whole batches
+// stays, and a frame sends once at most.
+TEST_F(RPCManagerTest, TheBatchTimerSendsWhenItReachesFourAndKeepsWhatIsLeft) {
+    struct Case {
+        float frameClock;
+        std::vector<int> sendFrames;
+        float timerAfter;
+    };
+    const Case cases[] = {
+        {1.0f, {4, 8, 12}, 0.0f},
+        {1.5f, {3, 6, 8, 11}, 2.0f},
+        {2.0f, {2, 4, 6, 8, 10, 12}, 0.0f},
+        {4.0f, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0.0f},
+        {9.0f, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0.0f},
+        {0.5f, {8}, 2.0f},
+    };
+    int actor = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frameClock);
+        // A device of its own in a room of its own for each case.
+        ++actor;
+        room = std::make_shared<roomtest::TestRoom>();
+        KorvoPhotonManager* device = Device(actor);
+        device->StartRPCManager();
+        // The frames the manager is made and started in run on a clock of 0.
+        game->calculatedDT = 0.0f;
+        Frames(3);
+        ASSERT_NE(Own(actor), nullptr);
+        ASSERT_EQ(Own(actor)->Timer(), 0.0f);
+        game->calculatedDT = c.frameClock;
+        std::vector<int> sent;
+        for (int frame = 1; frame <= 12; ++frame) {
+            const int before = CallsFrom(actor);
+            Frame();
+            if (CallsFrom(actor) > before) sent.push_back(frame);
+        }
+        EXPECT_EQ(sent, c.sendFrames);
+        EXPECT_FLOAT_EQ(Own(actor)->Timer(), c.timerAfter);
+        EXPECT_EQ(Own(actor)->SentBatches(), static_cast<int>(c.sendFrames.size()));
+    }
+}
+
+TEST_F(RPCManagerTest, ABatchSendsItsCallsInOrderBurstDamageToTheMasterOnlyAndCopiesNeverSend) {
+    Device(1);
+    KorvoPhotonManager* guest = Device(2);
+    Device(3);
+    guest->StartRPCManager();
+    Frames(2);
+    ASSERT_NE(Own(2), nullptr);
+    // Every device holds the guest's manager: its own, and a copy on the others.
+    EXPECT_EQ(managers[1].size(), 1u);
+    EXPECT_FALSE(managers[1][0]->IsMine());
+    EXPECT_EQ(managers[1][0]->OwnerActorNumber(), 2);
+    pools[2]->pooled.clear();
+    for (const RPCCallSpec& spec : RPCCalls())
+        pools[2]->pooled.push_back(spec.call);
+    // The copies' pools are full too: a copy reads none of them.
+    for (int actor : {1, 3})
+        pools[actor]->pooled = pools[2]->pooled;
+    room->ClearSends();
+    Frames(4);
+
+    std::vector<std::string> names;
+    for (const auto& call : room->Calls()) {
+        EXPECT_EQ(call.sender, 2) << call.name;
+        names.push_back(call.name);
+        EXPECT_EQ(call.target, call.name == "RPCBurstDamageInfos" ? Target::MasterClient : Target::Others);
+        EXPECT_EQ(call.argument.kind == 0, call.name == "RPCExpMannet") << call.name;
+    }
+    std::vector<std::string> expected;
+    for (const RPCCallSpec& spec : RPCCalls())
+        expected.push_back(spec.name);
+    EXPECT_EQ(names, expected);
+
+    Frames(2);
+    std::vector<std::string> withoutBurst = expected;
+    std::erase(withoutBurst, std::string("RPCBurstDamageInfos"));
+    EXPECT_EQ(pools[1]->reflected, expected);
+    EXPECT_EQ(pools[3]->reflected, withoutBurst);
+    EXPECT_TRUE(pools[2]->reflected.empty());
+    EXPECT_EQ(managers[1][0]->ReceivedCalls(), 21);
+    EXPECT_EQ(managers[3][0]->ReceivedCalls(), 20);
+}
+
+TEST_F(RPCManagerTest, ACallThatDoesNotDecodeIsRefusedWithOneWarningNamingCallAndSender) {
+    Device(1, true);
+    KorvoPhotonManager* guest = Device(2);
+    guest->StartRPCManager();
+    Frames(2);
+    ASSERT_NE(Own(2), nullptr);
+    RPCManager* copy = managers[1][0];
+    testsupport::LogCapture log({"refused the call"});
+    const KorvoRoomWire::RoomValue integers = KorvoRoomWire::EncodeValue(std::vector<std::int32_t>{1, 2});
+    NetworkView* sender = Own(2)->gameObject()->GetComponent<NetworkView>();
+    sender->RPC("RPCPlayerInfo", Target::Others, &integers);
+    sender->RPC("RPCNoSuchCall", Target::Others, &integers);
+    sender->RPC("RPCExpMannet", Target::Others, &integers);
+    Frames(2);
+    const auto warnings = log.OfType(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_NE(warnings[0].message.find("\"RPCPlayerInfo\" from actor 2"), std::string::npos)
+        << warnings[0].message;
+    EXPECT_NE(warnings[1].message.find("\"RPCNoSuchCall\" from actor 2: no such call"), std::string::npos);
+    EXPECT_NE(warnings[2].message.find("\"RPCExpMannet\" from actor 2: carries an argument"),
+              std::string::npos);
+    EXPECT_EQ(copy->ReceivedCalls(), 2);
+}
+
+TEST_F(RPCManagerTest, OutsideARoomNoManagerIsMade) {
+    engine::GameObject* object = engine::GameObject::Create("Gateway");
+    KorvoPhotonManager* gateway = object->AddComponent<KorvoPhotonManager>();
+    gateway->SetRoomService(roomtest::TestRoom::Outside());
+    gateway->StartRPCManager();
+    Frames(2);
+    EXPECT_TRUE(engine::FindObjectsByType<RPCManager>().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The scene controller's reading of a multi quest's room status marks the play as co-op for the
+// quest result: 2 on the host (3 on a guest) until the scene unloads.
+TEST_F(RPCManagerTest, AMultiQuestsStartMarksTheCoopPlayUntilTheRestart) {
+    KorvoPhotonManager* host = Device(1);
+    Device(2);
+    // The gateways start: their decks have the slots of players 1 to 4.
+    Frame();
+    host->UpdateHostRoomStatus(KorvoPhotonManager::RoomPhase::InitializeInGame,
+                               KorvoPhotonManager::QuestKind::Multi, 2, 0, 0, 10003, 1, 1, 5);
+    for (int actor : {1, 2}) {
+        InitialPlayerParamNetworkObject slot =
+            host->GetHostPlayerDeck().initParams[static_cast<std::size_t>(actor - 1)];
+        slot.ActorId = actor;
+        host->GetHostPlayerDeck().SetParams(slot);
+    }
+    EXPECT_EQ(host->GetQuestPlayType(), 1);
+    testsupport::LogCapture log({"Network play"});
+    game->SetPlayerManagerFlagsByRoomStatus();
+    EXPECT_TRUE(game->battleContext.playMode.isNetworkPlay);
+    EXPECT_EQ(host->GetQuestPlayType(), 2);
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Log, "[GameManager] Network play: actors 1, 2; device actor 1"));
+    host->Restart();
+    EXPECT_EQ(host->GetQuestPlayType(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "support/RoomContract.h"
+
+#include <gtest/gtest.h>
+
+namespace roomtest {
+
+testsupport::RoomServiceProcess& RealService() {
+    static testsupport::RoomServiceProcess service(KORVO_SERVER_BINARY, KORVO_SOURCE_DIR);
+    return service;
+}
+
+namespace {
+
+// Holds a room for the lobby's list without a gateway.
+struct Holder : IRoomServiceCallbacks {
+    bool connected = false;
+    bool joined = false;
+    void OnConnectedToMaster() override { connected = true; }
+    void OnDisconnected(RoomDisconnectCause) override { connected = false; }
+    void OnCreatedRoom() override {}
+    void OnCreateRoomFailed(std::int16_t, const std::string&) override {}
+    void OnJoinedRoom() override { joined = true; }
+    void OnJoinRoomFailed(std::int16_t, const std::string&) override {}
+    void OnLeftRoom() override { joined = false; }
+    void OnPlayerLeftRoom(int) override {}
+    void OnJoinedLobby() override {}
+    void OnLeftLobby() override {}
+    void OnRoomListUpdate(const std::vector<RoomListEntry>&) override {}
+};
+
+}  // namespace
+
+std::string RealRoomBackend::ListRoom(const ListedRoom& room, const std::function<void()>& frame) {
+    auto service = std::static_pointer_cast<KorvoRoomClient>(NewService());
+    auto holder = std::make_shared<Holder>();
+    service->SetCallbacks(holder.get());
+    const Credentials login = Login("holder");
+    RoomConnectSettings settings;
+    settings.customAuthentication = true;
+    settings.authParameters = {{"userId", login.first}, {"sessionToken", login.second}};
+    const auto step = [&] {
+        service->Service();
+        service->Flush();
+        frame();
+    };
+    EXPECT_TRUE(service->ConnectUsingSettings(settings));
+    EXPECT_TRUE(testsupport::FramesUntil(step, [&] { return holder->connected; }));
+    RoomCreateOptions options;
+    options.customProperties["lkp"] = std::string("host");
+    if (room.questId) options.customProperties["lkq"] = *room.questId;
+    if (room.roomNumber) options.customProperties["lkn"] = *room.roomNumber;
+    for (const auto& [key, value] : options.customProperties)
+        options.lobbyKeys.push_back(key);
+    EXPECT_TRUE(service->CreateRoom(options));
+    EXPECT_TRUE(testsupport::FramesUntil(step, [&] { return holder->joined; }));
+    if (!room.open) {
+        service->SetRoomOpen(false);
+        EXPECT_TRUE(testsupport::FramesUntil(step, [&] { return !service->IsRoomOpen(); }));
+    }
+    holders_.emplace_back(service, holder);
+    return service->RoomName();
+}
+
+}  // namespace roomtest
