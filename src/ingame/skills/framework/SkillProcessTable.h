@@ -13,7 +13,8 @@
 //   its character may learn and their evolved and assist-evolved forms (naming kind and character);
 // - CheckMasterRows: a level row of a registered kind that lacks a versatile position or a
 //   required sub-effect its class reads, or a sub-effect row that lacks a versatile position its
-//   class reads (naming row, class and position).
+//   class reads, or an offset position that is not two integers around "/" (naming row, class
+//   and position).
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -38,8 +39,9 @@ class SkillProcessTableError : public std::runtime_error {
 class SkillProcessTable {
   public:
     using Kind = SkillDefs::Kind;
-    // Int: parsed integer; Rate: integer / 10000; RateFrames: a rate in seconds x 60; Text: as is.
-    enum class Reader : int { Int = 0, Rate = 1, RateFrames = 2, Text = 3 };
+    // Int: parsed integer; Rate: integer / 10000; RateFrames: a rate in seconds x 60; Text: as is;
+    // Offset: a text of two integers around "/" or without "/" (VersatileOffset).
+    enum class Reader : int { Int = 0, Rate = 1, RateFrames = 2, Text = 3, Offset = 4 };
 
     struct VersatilePosition {
         int index;
