@@ -339,10 +339,11 @@ TEST_P(SkillProcessFamilyTest, FiresHitsLevelsUpPausesAndGivesItsObjectsBack) {
     EXPECT_EQ(Host()->GetTally(c.sweep.kind).hits, hits);
     EXPECT_EQ(InPlay(), paused);
     game->RequestPauseStatus(false);
-    if (c.sweep.lendsOnce)
+    if (c.sweep.lendsOnce) {
         EXPECT_TRUE(StepUntil([&] { return Host()->GetTally(c.sweep.kind).hits > hits; }, 400));
-    else
+    } else {
         EXPECT_TRUE(StepUntil([&] { return Host()->GetTally(c.sweep.kind).lent > lent; }, 400));
+    }
 
     // Its objects are back in their pools after AreaClear.
     game->battleContext.currentStateEventId = QuestStateEventId::AreaClear;
