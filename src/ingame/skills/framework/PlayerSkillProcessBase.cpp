@@ -65,6 +65,13 @@ engine::Task<void> PlayerSkillProcessBase::WaitUntilPossibleSkillAttackAsync(
         engine::PlayerLoopTiming::Update, cancel);
 }
 
+engine::Task<const Skill::LevelParams*> PlayerSkillProcessBase::BeginCycleAsync(
+    engine::CancellationToken cancel) {
+    co_await WaitUntilPossibleSkillAttackAsync(cancel);
+    UpdateSkillLevelParams();
+    co_return levelParams;
+}
+
 bool PlayerSkillProcessBase::IsAreaCleared() const {
     const ManagerHolder* holder = GetManagerHolder();
     const GameManager* game = holder ? holder->GameManager() : nullptr;

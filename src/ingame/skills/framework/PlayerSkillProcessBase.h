@@ -76,6 +76,9 @@ class PlayerSkillProcessBase : public SkillProcessBase {
     // Waits, testing once a frame at the update, until the host's IsPossibleSkillAttack holds
     // outside the action pause.
     engine::Task<void> WaitUntilPossibleSkillAttackAsync(engine::CancellationToken cancel);
+    // The head of an attack cycle: waits until an attack is possible, then refreshes the
+    // parameters (UpdateSkillLevelParams); null without parameters.
+    engine::Task<const Skill::LevelParams*> BeginCycleAsync(engine::CancellationToken cancel);
     // The quest flow stands at an area or quest clear: objects that end then set nothing off.
     bool IsAreaCleared() const;
     // The sound through the sound access helper: for this device's player only.

@@ -20,12 +20,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/object/GameObject.h"
 #include "ingame/catalogue/LoadingTarget.h"
 #include "masterdata/definitions/SkillDefsKind.gen.h"
 
-namespace engine {
-class GameObject;
-}
 struct InitialPlayerParamNetworkObject;
 class MasterDataManager;
 class PlayerSkillProcessBase;
@@ -64,6 +62,11 @@ class SkillProcessTable {
     };
     // Adds the class's component to the player's object; null when the object refuses it.
     using Factory = PlayerSkillProcessBase* (*)(engine::GameObject& playerObject);
+    // The factory of a process class T.
+    template <class T>
+    static PlayerSkillProcessBase* New(engine::GameObject& playerObject) {
+        return playerObject.AddComponent<T>();
+    }
     struct Entry {
         std::string_view className;
         std::vector<Form> forms;

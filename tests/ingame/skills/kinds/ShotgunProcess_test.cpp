@@ -54,6 +54,8 @@ class ShotgunStreamsTest : public SkillProcessTest, public testing::WithParamInt
 
 TEST_P(ShotgunStreamsTest, ACycleFiresTheMainStreamAndAtMostTwoMoreEachAtItsAngle) {
     EnemyObject* enemy = AddEnemy(Center() + Vector3(3.0f, 1.0f, 0.0f));
+    // The aim of the cycle, before its hits move the enemy.
+    const float aim = MathMisc::CalcAngle(Center(), enemy->GetCenterPosition());
     Skills().SetAttackSkillLevel(SkillKind::Shotgun, 1);
     Host()->BeginProcessorsSync();
     const Shotgun::ExtraParam extra = Shotgun::CreateExtraParam(*Process(SkillKind::Shotgun)->LevelParams());
@@ -63,7 +65,6 @@ TEST_P(ShotgunStreamsTest, ACycleFiresTheMainStreamAndAtMostTwoMoreEachAtItsAngl
         Step();
         watch.Look(Kind::AttackSkillGatlinggun);
     }
-    const float aim = MathMisc::CalcAngle(Center(), enemy->GetCenterPosition());
     std::vector<float> added;
     for (float angle : watch.angles)
         added.push_back(angle - aim);

@@ -6,6 +6,7 @@
 #include "SkillProcessFixture.h"
 #include "engine/object/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/skills/kinds/Katana/AttackSkillKatana.h"
@@ -86,11 +87,16 @@ TEST_F(TemplateOnlyObjectsTest, AKatanaStandsOnItsParentAndHitsOnlyFromItsNinthT
     // An enemy where the slash stands.
     AddEnemy(katana->transform()->position());
     int frame = 0;
+    // The slash's frame at each hit.
     std::vector<int> hits;
-    katana->onDamage = [&](AttackSkillObject&, EnemyObject&) { hits.push_back(frame); };
+    katana->onDamage = [&](AttackSkillObject& self, EnemyObject&) {
+        hits.push_back(static_cast<int>(static_cast<AttackSkillKatana&>(self).Timer()));
+    };
     auto* box = katana->gameObject()->GetComponent<engine::BoxCollider2D>();
+    // Without a pool of its own the katana is destroyed when it disappears.
+    const engine::ObjectRef<AttackSkillKatana> live(katana);
     std::vector<int> enabled;
-    for (frame = 1; frame <= 60 && !katana->IsReleased(); ++frame) {
+    for (frame = 1; frame <= 60 && live.Get() && !katana->IsReleased(); ++frame) {
         if (box->enabled()) enabled.push_back(static_cast<int>(katana->Timer()));
         Step();
     }
@@ -99,7 +105,8 @@ TEST_F(TemplateOnlyObjectsTest, AKatanaStandsOnItsParentAndHitsOnlyFromItsNinthT
     EXPECT_EQ(enabled.back(), 18);
     ASSERT_EQ(hits.size(), 1u) << "one slash, one hit";
     EXPECT_GE(hits.front(), 9);
-    EXPECT_TRUE(katana->IsReleased()) << "gone once its effect stopped";
+    EXPECT_LE(hits.front(), 18);
+    EXPECT_TRUE(!live.Get() || katana->IsReleased()) << "gone once its effect stopped";
 }
 
 TEST_F(TemplateOnlyObjectsTest, APotShrimpBulletBouncesAtItsSpeedStandsInThePauseAndEndsOnAWallTile) {
@@ -109,6 +116,9 @@ TEST_F(TemplateOnlyObjectsTest, APotShrimpBulletBouncesAtItsSpeedStandsInThePaus
             {"type": "AttackSkillPotShrimpBullet", "fields": {"rig": {"ref": "", "component": "Rigidbody2D"}}}]}})";
     auto* bullet = Make<AttackSkillPotShrimpBullet>(text, Center());
     ASSERT_NE(bullet, nullptr);
+    // An elastic surface, as its template's would be.
+    bullet->gameObject()->GetComponent<engine::CircleCollider2D>()->SetSharedMaterial(
+        engine::PhysicsMaterial2D{0.0f, 1.0f});
     MakeWall(Center() + Vector3(2.0f, 0.0f, 0.0f));
     const Skill::LevelParams& params = LongRow(30000);
     bullet->Setup(1, &params, 10.0f, 1.0f, 0.0f, false, nullptr);
@@ -124,11 +134,12 @@ TEST_F(TemplateOnlyObjectsTest, APotShrimpBulletBouncesAtItsSpeedStandsInThePaus
     EXPECT_LT(bullet->rig->velocity().x, 0.0f);
     EXPECT_NEAR(bullet->rig->velocity().magnitude(), params.SpeedRate(), 1e-3f);
     ASSERT_FALSE(bullet->IsReleased());
-    // Off the map: no walkable tile.
+    // Off the map: no walkable tile. Without a pool of its own it is destroyed then.
+    const engine::ObjectRef<AttackSkillPotShrimpBullet> live(bullet);
     bullet->rig->SetPosition(engine::Vector2(-500.0f, -500.0f));
     bullet->transform()->SetPosition(Vector3(-500.0f, -500.0f, 0.0f));
     Steps(2);
-    EXPECT_TRUE(bullet->IsReleased());
+    EXPECT_TRUE(!live.Get() || bullet->IsReleased());
 }
 
 }  // namespace

@@ -6,17 +6,13 @@
 SkillProcessTable::Entry PlayerSkillProcessForceField::TableEntry() {
     return {"PlayerSkillProcessForceField",
             {{SkillDefs::Kind::ForceField, {}}},
-            [](engine::GameObject& object) -> PlayerSkillProcessBase* {
-                return object.AddComponent<PlayerSkillProcessForceField>();
-            },
+            &SkillProcessTable::New<PlayerSkillProcessForceField>,
             {}};
 }
 
 SkillProcessTable::Entry PlayerSkillProcessEvolvedDField::TableEntry() {
     return {"PlayerSkillProcessEvolvedDField",
             {{SkillDefs::Kind::EvolvedDField, {}}},
-            [](engine::GameObject& object) -> PlayerSkillProcessBase* {
-                return object.AddComponent<PlayerSkillProcessEvolvedDField>();
-            },
+            &SkillProcessTable::New<PlayerSkillProcessEvolvedDField>,
             {}};
 }

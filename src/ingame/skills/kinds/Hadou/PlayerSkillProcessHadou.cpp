@@ -11,9 +11,7 @@ using Loaded = IngameManagerDefs::LoadedObjects;
 SkillProcessTable::Entry PlayerSkillProcessHadou::TableEntry() {
     return {"PlayerSkillProcessHadou",
             {{SkillDefs::Kind::Hadou, {}}, {SkillDefs::Kind::EvolvedHadou, {}}},
-            [](engine::GameObject& object) -> PlayerSkillProcessBase* {
-                return object.AddComponent<PlayerSkillProcessHadou>();
-            },
+            &SkillProcessTable::New<PlayerSkillProcessHadou>,
             {}};
 }
 
@@ -32,9 +30,7 @@ void PlayerSkillProcessHadou::SetupHadou(engine::Vector3 shotPosition, float sho
 
 engine::Task<void> PlayerSkillProcessHadou::HadouLoopAsync(engine::CancellationToken cancel) {
     for (;;) {
-        co_await WaitUntilPossibleSkillAttackAsync(cancel);
-        UpdateSkillLevelParams();
-        const Skill::LevelParams* params = levelParams;
+        const Skill::LevelParams* params = co_await BeginCycleAsync(cancel);
         if (!params) co_return;
         for (int shot = 0; shot < params->SkillNum(); ++shot) {
             const Player* player = MyPlayer();

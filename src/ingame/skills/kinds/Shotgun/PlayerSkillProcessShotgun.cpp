@@ -66,9 +66,7 @@ SkillProcessTable::Entry PlayerSkillProcessShotgun::TableEntry() {
     const auto at = [](VersatileIndex index) { return static_cast<int>(index); };
     return {"PlayerSkillProcessShotgun",
             {{SkillDefs::Kind::Shotgun, {}}, {SkillDefs::Kind::EvolvedGatlinggun, {}}},
-            [](engine::GameObject& object) -> PlayerSkillProcessBase* {
-                return object.AddComponent<PlayerSkillProcessShotgun>();
-            },
+            &SkillProcessTable::New<PlayerSkillProcessShotgun>,
             {{at(VersatileIndex::ShotNum), "ShotNum", Reader::Int},
              {at(VersatileIndex::ShotInterval), "ShotInterval", Reader::RateFrames},
              {at(VersatileIndex::ShotOffset), "ShotOffset", Reader::Offset},
@@ -89,9 +87,7 @@ void PlayerSkillProcessShotgun::Start() {
 
 engine::Task<void> PlayerSkillProcessShotgun::ShotLoopAsync(engine::CancellationToken cancel) {
     for (;;) {
-        co_await WaitUntilPossibleSkillAttackAsync(cancel);
-        UpdateSkillLevelParams();
-        const Skill::LevelParams* params = levelParams;
+        const Skill::LevelParams* params = co_await BeginCycleAsync(cancel);
         if (!params) co_return;
         const ExtraParam extra = CreateExtraParam(*params);
         if (IsNormalEvolved()) PlaySound(SoundKind::SubSkill_EvolvedGatlinggun_Shoot);

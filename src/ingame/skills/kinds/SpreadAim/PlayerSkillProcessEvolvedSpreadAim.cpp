@@ -28,9 +28,7 @@ SkillProcessTable::Entry PlayerSkillProcessEvolvedSpreadAim::TableEntry() {
     const auto at = [](VersatileIndex index) { return static_cast<int>(index); };
     return {"PlayerSkillProcessEvolvedSpreadAim",
             {{SkillDefs::Kind::EvolvedSpreadAim, {}}},
-            [](engine::GameObject& object) -> PlayerSkillProcessBase* {
-                return object.AddComponent<PlayerSkillProcessEvolvedSpreadAim>();
-            },
+            &SkillProcessTable::New<PlayerSkillProcessEvolvedSpreadAim>,
             {{at(VersatileIndex::ShotNum), "ShotNum", Reader::Int},
              {at(VersatileIndex::ShotSpawnerWideDegree), "ShotSpawnerWideDegree", Reader::Int},
              {at(VersatileIndex::ShotSpawnerDistance), "ShotSpawnerDistance", Reader::Rate},
@@ -57,9 +55,7 @@ engine::GameObject* PlayerSkillProcessEvolvedSpreadAim::ShotSingle(engine::Vecto
 
 engine::Task<void> PlayerSkillProcessEvolvedSpreadAim::ShotLoopAsync(engine::CancellationToken cancel) {
     for (;;) {
-        co_await WaitUntilPossibleSkillAttackAsync(cancel);
-        UpdateSkillLevelParams();
-        const Skill::LevelParams* params = levelParams;
+        const Skill::LevelParams* params = co_await BeginCycleAsync(cancel);
         if (!params) co_return;
         const ExtraParam extra = CreateExtraParam(*params);
         for (int i = 0; i < params->SkillNum(); ++i) {

@@ -23,9 +23,7 @@ SkillProcessTable::Entry PlayerSkillProcessSpreadAim::TableEntry() {
     const auto at = [](VersatileIndex index) { return static_cast<int>(index); };
     return {"PlayerSkillProcessSpreadAim",
             {{SkillDefs::Kind::SpreadAim, {}}},
-            [](engine::GameObject& object) -> PlayerSkillProcessBase* {
-                return object.AddComponent<PlayerSkillProcessSpreadAim>();
-            },
+            &SkillProcessTable::New<PlayerSkillProcessSpreadAim>,
             {{at(VersatileIndex::ShotNum), "ShotNum", Reader::Int},
              {at(VersatileIndex::ShotDegree), "ShotDegree", Reader::Int},
              {at(VersatileIndex::ShotOffset), "ShotOffset", Reader::Rate}}};
@@ -67,9 +65,7 @@ void PlayerSkillProcessSpreadAim::ShotSingle(engine::Vector3 position, float ang
 
 engine::Task<void> PlayerSkillProcessSpreadAim::ShotLoopAsync(engine::CancellationToken cancel) {
     for (;;) {
-        co_await WaitUntilPossibleSkillAttackAsync(cancel);
-        UpdateSkillLevelParams();
-        const Skill::LevelParams* params = levelParams;
+        const Skill::LevelParams* params = co_await BeginCycleAsync(cancel);
         if (!params) co_return;
         const ExtraParam extra = CreateExtraParam(*params);
         for (int i = 0; i < params->SkillNum(); ++i) {

@@ -13,9 +13,7 @@ SkillProcessTable::Entry PlayerSkillProcessStone::TableEntry() {
             {{SkillDefs::Kind::Stone, {}},
              {SkillDefs::Kind::EvolvedMeteor, {}},
              {SkillDefs::Kind::AssistEvolvedStone, {}}},
-            [](engine::GameObject& object) -> PlayerSkillProcessBase* {
-                return object.AddComponent<PlayerSkillProcessStone>();
-            },
+            &SkillProcessTable::New<PlayerSkillProcessStone>,
             {}};
 }
 
@@ -46,9 +44,7 @@ void PlayerSkillProcessStone::SetupAssistSkillIronBall(engine::Vector3 centerPos
 
 engine::Task<void> PlayerSkillProcessStone::AttackLoopAsync(engine::CancellationToken cancel) {
     for (;;) {
-        co_await WaitUntilPossibleSkillAttackAsync(cancel);
-        UpdateSkillLevelParams();
-        const Skill::LevelParams* params = levelParams;
+        const Skill::LevelParams* params = co_await BeginCycleAsync(cancel);
         if (!params) co_return;
         for (int i = 0; i < params->SkillNum(); ++i) {
             const PlayerSkillProcesser* host = SkillProcesser();

@@ -25,9 +25,7 @@ SkillProcessTable::Entry PlayerSkillProcessStun::TableEntry() {
         static_cast<int>(SubEffectIndex::Explosion), "Explosion", {}, false};
     return {"PlayerSkillProcessStun",
             {{SkillDefs::Kind::Stun, {}}, {SkillDefs::Kind::EvolvedStun, {explosion}}},
-            [](engine::GameObject& object) -> PlayerSkillProcessBase* {
-                return object.AddComponent<PlayerSkillProcessStun>();
-            },
+            &SkillProcessTable::New<PlayerSkillProcessStun>,
             {{static_cast<int>(VersatileIndex::AttackRadius), "AttackRadius", Reader::Rate}}};
 }
 
@@ -84,9 +82,7 @@ void PlayerSkillProcessStun::GenerateExplotionCore(engine::Vector3 centerPositio
 
 engine::Task<void> PlayerSkillProcessStun::AttackLoopAsync(engine::CancellationToken cancel) {
     for (;;) {
-        co_await WaitUntilPossibleSkillAttackAsync(cancel);
-        UpdateSkillLevelParams();
-        const Skill::LevelParams* params = levelParams;
+        const Skill::LevelParams* params = co_await BeginCycleAsync(cancel);
         if (!params) co_return;
         const float radius = CreateExtraParam(*params).AttackRadius;
         co_await engine::WaitUntil(

@@ -35,9 +35,7 @@ SkillProcessTable::Entry PlayerSkillProcessThunderHammer::TableEntry() {
              {SkillDefs::Kind::EvolvedThunderHammer,
               {{at(SubEffectIndexEvolved::EvolvedSwingDown), "EvolvedSwingDown"},
                {at(SubEffectIndexEvolved::Crash), "Crash"}}}},
-            [](engine::GameObject& object) -> PlayerSkillProcessBase* {
-                return object.AddComponent<PlayerSkillProcessThunderHammer>();
-            },
+            &SkillProcessTable::New<PlayerSkillProcessThunderHammer>,
             {{at(VersatileIndex::HammerSpawnOffset), "HammerSpawnOffset", Reader::Rate},
              {at(VersatileIndex::ImpactOffset), "ImpactOffset", Reader::Rate},
              {at(VersatileIndex::HammerSlant), "HammerSlant", Reader::Int},
@@ -157,9 +155,7 @@ engine::Task<void> PlayerSkillProcessThunderHammer::DelayGenerateIceCrashAsync(
 engine::Task<void> PlayerSkillProcessThunderHammer::ThunderHummerLoopAsync(engine::CancellationToken cancel) {
     for (;;) {
         isAlreadyGenerateShockwave = false;
-        co_await WaitUntilPossibleSkillAttackAsync(cancel);
-        UpdateSkillLevelParams();
-        const Skill::LevelParams* params = levelParams;
+        const Skill::LevelParams* params = co_await BeginCycleAsync(cancel);
         if (!params) co_return;
         shockwaveGenerateCount = 0;
         const bool evolved = IsNormalEvolved();

@@ -12,9 +12,7 @@ SkillProcessTable::Entry PlayerSkillProcessWaterBreath::TableEntry() {
             {{SkillDefs::Kind::WaterBreath, {}},
              {SkillDefs::Kind::EvolvedWaterBreath, {}},
              {SkillDefs::Kind::AssistEvolvedWaterBreath, {}}},
-            [](engine::GameObject& object) -> PlayerSkillProcessBase* {
-                return object.AddComponent<PlayerSkillProcessWaterBreath>();
-            },
+            &SkillProcessTable::New<PlayerSkillProcessWaterBreath>,
             {}};
 }
 
@@ -26,9 +24,7 @@ void PlayerSkillProcessWaterBreath::Start() {
 engine::Task<void> PlayerSkillProcessWaterBreath::GenerateWaterBreathLoopAsync(
     engine::CancellationToken cancel) {
     for (;;) {
-        co_await WaitUntilPossibleSkillAttackAsync(cancel);
-        UpdateSkillLevelParams();
-        const Skill::LevelParams* params = levelParams;
+        const Skill::LevelParams* params = co_await BeginCycleAsync(cancel);
         if (!params) co_return;
         const Loaded kind = IsAssistEvolved()   ? Loaded::AttackAssistSkillEvolvedWaterBreath
                             : IsNormalEvolved() ? Loaded::AttackSkillEvolvedWaterBreath

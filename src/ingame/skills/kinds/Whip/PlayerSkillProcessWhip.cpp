@@ -6,9 +6,7 @@
 SkillProcessTable::Entry PlayerSkillProcessWhip::TableEntry() {
     return {"PlayerSkillProcessWhip",
             {{SkillDefs::Kind::Whip, {}}},
-            [](engine::GameObject& object) -> PlayerSkillProcessBase* {
-                return object.AddComponent<PlayerSkillProcessWhip>();
-            },
+            &SkillProcessTable::New<PlayerSkillProcessWhip>,
             {}};
 }
 
@@ -29,9 +27,7 @@ void PlayerSkillProcessWhip::GenerateWhip(int count) {
 
 engine::Task<void> PlayerSkillProcessWhip::AttackLoopAsync(engine::CancellationToken cancel) {
     for (;;) {
-        co_await WaitUntilPossibleSkillAttackAsync(cancel);
-        UpdateSkillLevelParams();
-        const Skill::LevelParams* params = levelParams;
+        const Skill::LevelParams* params = co_await BeginCycleAsync(cancel);
         if (!params) co_return;
         const int count = params->SkillNum();
         for (int i = 0; i < count; ++i) {

@@ -12,9 +12,7 @@
 SkillProcessTable::Entry PlayerSkillProcessWindWhip::TableEntry() {
     return {"PlayerSkillProcessWindWhip",
             {{SkillDefs::Kind::WindWhip, {{static_cast<int>(SubEffectIndex::Finish), "Finish"}}}},
-            [](engine::GameObject& object) -> PlayerSkillProcessBase* {
-                return object.AddComponent<PlayerSkillProcessWindWhip>();
-            },
+            &SkillProcessTable::New<PlayerSkillProcessWindWhip>,
             {}};
 }
 

@@ -25,9 +25,7 @@ SkillProcessTable::Entry PlayerSkillProcessZenhouiKakusan::TableEntry() {
             {{SkillDefs::Kind::ZenhouiKakusan, {}},
              {SkillDefs::Kind::EvolvedZenhouiKakusan, {explosion}},
              {SkillDefs::Kind::AssistEvolvedZenhouiKakusan, {explosion}}},
-            [](engine::GameObject& object) -> PlayerSkillProcessBase* {
-                return object.AddComponent<PlayerSkillProcessZenhouiKakusan>();
-            },
+            &SkillProcessTable::New<PlayerSkillProcessZenhouiKakusan>,
             {{static_cast<int>(VersatileIndex::BulletCount), "BulletCount", Reader::Int}}};
 }
 
@@ -104,9 +102,7 @@ void PlayerSkillProcessZenhouiKakusan::FireRing(int bulletCount) {
 engine::Task<void> PlayerSkillProcessZenhouiKakusan::ZenhouiKakusanLoopAsync(
     engine::CancellationToken cancel) {
     for (;;) {
-        co_await WaitUntilPossibleSkillAttackAsync(cancel);
-        UpdateSkillLevelParams();
-        const Skill::LevelParams* params = levelParams;
+        const Skill::LevelParams* params = co_await BeginCycleAsync(cancel);
         if (!params) co_return;
         const int bulletCount = CreateExtraParam(*params).BulletCount;
         for (int i = 0; i < params->SkillNum(); ++i) {
