@@ -1,5 +1,6 @@
 // The attack objects that templates carry and no catalogue kind lends: the katana, the green onion
-// bullet and the pot shrimp bullet, built from templates written here on quest 10002's first map.
+// bullet and the pot shrimp bullet, built from templates written here on quest 10002's first map;
+// and the common bullet that the shots of the common skills fly on, standing in the pause.
 #include <cmath>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "ingame/skills/framework/AttackSkillCommonBullet.h"
 #include "ingame/skills/kinds/Katana/AttackSkillKatana.h"
 #include "ingame/skills/kinds/Kettle/AttackSkillGreenOnionBullet.h"
 #include "ingame/skills/kinds/Kettle/AttackSkillPotShrimpBullet.h"
@@ -63,6 +65,28 @@ TEST_F(TemplateOnlyObjectsTest,
     Steps(20);
     EXPECT_FLOAT_EQ(z(), paused);
     game->RequestPauseStatus(false);
+}
+
+TEST_F(TemplateOnlyObjectsTest, ACommonBulletStandsStillInThePauseAndFliesOnAtItsSpeedAfterIt) {
+    auto* bullet = Make<AttackSkillCommonBullet>(
+        R"({"root": {"name": "Shot", "layer": 11, "components": [
+            {"type": "Rigidbody2D", "fields": {"gravityScale": 0}},
+            {"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 0.2}},
+            {"type": "AttackSkillCommonBullet", "fields": {"rig": {"ref": "", "component": "Rigidbody2D"}}}]}})",
+        Center());
+    ASSERT_NE(bullet, nullptr);
+    const Skill::LevelParams& params = LongRow(30000);
+    bullet->SetupAsShot(1, &params, 10.0f, 1.0f, 90.0f);
+    ASSERT_TRUE(StepUntil([&] { return bullet->rig->velocity().y > 0.0f; }, 3));
+    game->RequestPauseStatus(true);
+    Steps(2);
+    const Vector3 paused = bullet->transform()->position();
+    Steps(20);
+    EXPECT_NEAR((bullet->transform()->position() - paused).magnitude(), 0.0f, 1e-5f) << "still in the pause";
+    game->RequestPauseStatus(false);
+    Steps(2);
+    EXPECT_NEAR(bullet->rig->velocity().y, params.SpeedRate(), 1e-3f) << "straight up at its speed again";
+    EXPECT_GT(bullet->transform()->position().y, paused.y);
 }
 
 TEST_F(TemplateOnlyObjectsTest, AKatanaStandsOnItsParentAndHitsOnlyFromItsNinthToItsEighteenthFrame) {
