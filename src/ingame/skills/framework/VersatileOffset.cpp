@@ -9,7 +9,11 @@ namespace {
 
 std::optional<std::int32_t> OffsetPart(std::string_view text) {
     text = MasterDataParamReaders::ColonParamsParser::Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    // One sign at most: from_chars takes a "-" of its own, the "+" is ours.
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '-' || text.front() == '+')) return std::nullopt;
+    }
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;

@@ -9,6 +9,7 @@
 #include "engine/object/Transform.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
+#include "ingame/skills/framework/VersatileOffset.h"
 #include "ingame/skills/kinds/Shotgun/PlayerSkillProcessShotgun.h"
 
 namespace skillprocesstest {
@@ -97,6 +98,11 @@ TEST(ShotgunOffsets, TwoIntegersAroundASlashReadAsTenThousandthsAndAnythingElseW
         const engine::Vector2 offset = Shotgun::ParseShotOffset(c.text);
         EXPECT_FLOAT_EQ(offset.x, c.x);
         EXPECT_FLOAT_EQ(offset.y, c.y);
+    }
+    for (const char* malformed :
+         {"1/2/3", "1500 /", "/ 20", "1.5/2", "99999999999/1", "+-1/1", "1/++1", "- 1/1"}) {
+        SCOPED_TRACE(malformed);
+        EXPECT_FALSE(VersatileOffset::Parse(malformed).has_value()) << "a slash and not two integers";
     }
     // Along the aim and toward its right: facing up, y to the right is +x.
     const Vector3 at = Shotgun::OffsetInAim(Vector3(1.0f, 1.0f, 0.0f), engine::Vector2(0.15f, -0.2f), 90.0f);
