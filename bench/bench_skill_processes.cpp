@@ -1,20 +1,30 @@
-// The skill processes of 4 players, each with the fire wand (FireWand at level 5: three fireballs
-// a cycle, each exploding where it ends) and Rock at level 5 (three rocks a cycle), or each with
-// the spear and Thunder at level 5 (a thrust, four fire balls and five strikes a cycle), in the
-// arena of bench_battle_step: 1 000 enemies of row 101 on quest 10002's first map, found by the
-// players' process hosts each step, hit by the objects lent from their real pools. Reported as ms
-// per fixed step with the processes running (`ms_process_step`) beside the same arena's step with
-// them removed and their objects back in the pools (`ms_arena_step`), in the same run, and their
-// ratio `x_of_arena`; `objects_lent` counts the objects lent per step.
+// The skill processes of 4 players in the arena of bench_battle_step: 1 000 enemies of row 101 on
+// quest 10002's first map, found by the players' process hosts each step, hit by the objects lent
+// from their real pools.
+// - WandRock (each player the fire wand at level 5: three fireballs a cycle, each exploding where it
+//   ends, and Rock at level 5: three rocks a cycle) and SpearThunder (each the spear and Thunder at
+//   level 5: a thrust, four fire balls and five strikes a cycle): ms per fixed step with the
+//   processes running (`ms_process_step`) beside the same arena's step with them removed and their
+//   objects back in the pools (`ms_arena_step`), in the same run, and their ratio `x_of_arena`;
+//   `objects_lent` counts the objects lent per step.
+// - CommonSkills1 (the common skills of the shots, rings, stones, hammers, whips, breath and force
+//   fields, each player four of them at their top level): ms per fixed step of the battle
+//   (`ms_battle_step`) beside the physics-only step of the same bodies in the same run
+//   (`ms_physics_step`: after the battle each body in play stands aside for a bare twin, as in
+//   bench_battle_step), their ratio `x_of_physics`, and beside the arena's step before the
+//   processes start (`ms_arena_step`, `x_of_arena`); `objects_lent` per step and the heap
+//   allocations per battle step after the first cycle (`allocations_per_step`) and per arena step.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
+#include "BenchAllocationCounter.h"
 #include "BenchBattleScene.h"
 #include "BenchCatalogue.h"
+#include "BenchColliderTwins.h"
 #include "BenchPlayers.h"
 #include "BenchTiming.h"
 #include "EnemyArena.h"
@@ -28,6 +38,7 @@
 #include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/tilemap/TilemapComponents.h"
+#include "engine/timeline/TimelineComponents.h"
 #include "ingame/catalogue/InGameCatalogueComponents.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/pools/AttackSkillPools.h"
@@ -60,18 +71,40 @@ constexpr int kEnemies = 1000;
 constexpr int kPlayers = 4;
 constexpr int kSide = 80;
 constexpr int kSteps = 120;
-// The skills each player runs; a kind joins a bench with one line.
+// The steps before the timed ones of CommonSkills1: past every skill's first cycle.
+constexpr int kFirstCycleSteps = 300;
+// The skills a player runs; a kind joins a bench with one line.
 struct BenchSkill {
     SkillDefs::Kind kind;
     int level;
 };
-constexpr BenchSkill kWandRockSkills[] = {
+using SkillLine = std::vector<BenchSkill>;
+const SkillLine kWandRockSkills = {
     {SkillDefs::Kind::FireWand, 5},
     {SkillDefs::Kind::Rock, 5},
 };
-constexpr BenchSkill kSpearThunderSkills[] = {
+const SkillLine kSpearThunderSkills = {
     {SkillDefs::Kind::ExSpear, 5},
     {SkillDefs::Kind::Thunder, 5},
+};
+// Each player's four of the common skills I: the normal kinds at level 5, the evolved at 1.
+const std::vector<SkillLine> kCommonSkills1 = {
+    {{SkillDefs::Kind::Shotgun, 5},
+     {SkillDefs::Kind::ForceField, 5},
+     {SkillDefs::Kind::Stone, 5},
+     {SkillDefs::Kind::Whip, 5}},
+    {{SkillDefs::Kind::SpreadAim, 5},
+     {SkillDefs::Kind::ThunderHammer, 5},
+     {SkillDefs::Kind::Hadou, 5},
+     {SkillDefs::Kind::ZenhouiKakusan, 5}},
+    {{SkillDefs::Kind::WaterBreath, 5},
+     {SkillDefs::Kind::Stun, 5},
+     {SkillDefs::Kind::EvolvedGatlinggun, 1},
+     {SkillDefs::Kind::EvolvedDField, 1}},
+    {{SkillDefs::Kind::WindWhip, 1},
+     {SkillDefs::Kind::EvolvedSpreadAim, 1},
+     {SkillDefs::Kind::EvolvedZenhouiKakusan, 1},
+     {SkillDefs::Kind::EvolvedThunderHammer, 1}},
 };
 
 Vector3 Spot(int i, int perRow, float spacing) {
@@ -86,25 +119,15 @@ bool RunUntil(ManualClock* clock, Done done, int frames) {
     return done();
 }
 
-}  // namespace
-
-void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state, std::span<const BenchSkill> benchSkills) {
-    ManualClock* clock = benchbattle::StartEmptyScene();
-    {
-        ComponentRegistry registry;
-        RegisterEngineComponents(registry);
-        RegisterAnimComponents(registry);
-        RegisterTilemapComponents(registry);
-        RegisterInGameCoreComponents(registry);
-        RegisterInGameCatalogueComponents(registry);
-        RegisterCatalogueStandIns(registry);
-        RegisterFieldComponents(registry);
-        RegisterPlayerComponents(registry);
-        RegisterEnemyComponents(registry);
-        RegisterAttackSkillComponents(registry);
-        const Installed<const ComponentRegistry>::Scope registryInstall(registry);
-        benchcatalogue::CommonResources resources;
-        const Installed<ISkillCommonResources>::Scope resourcesInstall(resources);
+// The arena of the skill benches: the managers on the sample master data, quest 10002's first map,
+// the pools of the skills' classes (the objects of the attack-object table, as their classes
+// reserve them, four players' worth), 1 000 enemies of row 101 and the 4 players, player i holding
+// exactly the skills of line i of its lists (the last line for the players beyond them), their process hosts
+// following them once StartGaming has set the Gaming state. Ready when error() is empty.
+class SkillBenchScene {
+  public:
+    SkillBenchScene(ManualClock* clock, const std::vector<SkillLine>& skillsByPlayer)
+        : clock_(clock), registryInstall_(RegisteredComponents(registry_)), resourcesInstall_(resources_) {
         AssetSystem::AddBuiltInCatalogue();
         GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
         benchbattle::CreateGameAndMasterData();
@@ -112,8 +135,7 @@ void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state, std::span<cons
         auto* skills = GameObject::Create("SkillManager")->AddComponent<SkillManager>();
         auto* enemyManager = benchbattle::CreateStableManager<EnemyManager>("EnemyManager", clock);
         enemyManager->StartIngame();
-        auto* ingame =
-            GameObject::Create("IngameManager")->AddComponent<benchcatalogue::BenchIngameManager>();
+        ingame = GameObject::Create("IngameManager")->AddComponent<benchcatalogue::BenchIngameManager>();
         auto* maps = GameObject::Create("MapManager")->AddComponent<MapManager>();
         benchbattle::RunFrame(clock);
         benchbattle::RunFrame(clock);
@@ -122,14 +144,14 @@ void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state, std::span<cons
         maps->SetMapObjectByQuestId(false);
         if (!RunUntil(
                 clock, [&] { return maps->GetStatus() == MapManager::Phase::Stable; }, 600)) {
-            state.SkipWithError("the map did not load");
+            error_ = "the map did not load";
             return;
         }
         maps->SetMapProgressInfoByHost(1, 0, 0, MapManager::MapSyncPhase::ChangeMap);
         if (!RunUntil(
                 clock, [&] { return maps->StabledMapId() == 1; }, 600) ||
             !skills->IsStable()) {
-            state.SkipWithError("the map or the skills are not stable");
+            error_ = "the map or the skills are not stable";
             return;
         }
         MapObject* map = maps->GetCurrentMapObject();
@@ -140,92 +162,149 @@ void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state, std::span<cons
         for (Kind kind : {Kind::PlayerBurstAttack, Kind::PlayerBurstAttackIndirect})
             benchcatalogue::RegisterTemplate(*ingame, kind, R"({"type": "StandInAttackObject"})");
         IngameManagerBase::PoolDemand demand;
-        std::vector<LoadingTarget::Pair> pools;
-        for (const BenchSkill& skill : benchSkills)
-            for (const LoadingTarget::Pair& pair :
-                 SkillProcessTable::Default().Find(skill.kind)->ReservedAttack()) {
-                // The objects of the attack-object table (the wand's shockwave ring is not lent).
-                if (!AttackObjectTable::Default().Find(pair.kind)) continue;
-                benchcatalogue::RegisterContentTemplate(*ingame, pair.kind);
-                demand.mainSkills.emplace_back(pair.kind, pair.count * kPlayers);
-                pools.push_back(pair);
-            }
+        for (const SkillLine& line : skillsByPlayer)
+            for (const BenchSkill& skill : line)
+                for (const LoadingTarget::Pair& pair :
+                     SkillProcessTable::Default().Find(skill.kind)->ReservedAttack()) {
+                    // The objects of the attack-object table (the wand's shockwave ring is not lent).
+                    const bool known =
+                        std::any_of(pools.begin(), pools.end(),
+                                    [&](const LoadingTarget::Pair& p) { return p.kind == pair.kind; });
+                    if (known || !AttackObjectTable::Default().Find(pair.kind)) continue;
+                    benchcatalogue::RegisterContentTemplate(*ingame, pair.kind);
+                    demand.mainSkills.emplace_back(pair.kind, pair.count * kPlayers);
+                    pools.push_back(pair);
+                }
         ingame->InitializePools(demand, 10);
 
-        enemyarena::OpenArena arena(kSide);
+        arena_ = std::make_unique<enemyarena::OpenArena>(kSide);
         const ObjectTemplate shape = enemyarena::LoadFireSlimeTemplate();
-        std::vector<EnemyObject*> enemies;
         for (int i = 0; i < kEnemies; ++i) {
             auto id = static_cast<std::uint16_t>(i + 1);
             EnemyObject* enemy =
-                enemyarena::SetUpSampleEnemy(shape, registry, arena, 101, Spot(i, 40, 1.95f), 0, id);
+                enemyarena::SetUpSampleEnemy(shape, registry_, *arena_, 101, Spot(i, 40, 1.95f), 0, id);
             map->GetEnemyDictionary().GetOrAdd(1).Set(id, enemy);
             enemies.push_back(enemy);
         }
 
         PlayerSkillProcesser::InstallAsHostFactory();
         players->SetMultiPlayFlag(false, false, 0);
-        std::vector<PlayerSkillProcesser*> hosts;
         for (int id = 1; id <= kPlayers; ++id) {
-            Player* player = benchplayers::MakeSamplePlayer(registry, id, 1 + (id - 1) % 3);
+            Player* player = benchplayers::MakeSamplePlayer(registry_, id, 1 + (id - 1) % 3);
             players->AddPlayer(player);
             player->StartupAtNewMap(1);
             player->SetStateEvent(Player::StateEventId::Control);
             // One player in each quarter of the crowd.
             player->transform()->SetPosition(
                 Vector3(id % 2 == 1 ? 20.0f : 58.0f, id <= 2 ? 12.0f : 37.0f, 0.0f));
-            for (const BenchSkill& skill : benchSkills)
+            const SkillLine& line =
+                skillsByPlayer[std::min(static_cast<std::size_t>(id - 1), skillsByPlayer.size() - 1)];
+            // Exactly the line's skills (the weapon's of the player's set-up goes).
+            player->playerSkills->DebugResetAttackSkills();
+            for (const BenchSkill& skill : line) {
                 player->playerSkills->SetAttackSkillLevel(skill.kind, skill.level);
-            hosts.push_back(player->gameObject()->GetComponent<PlayerSkillProcesser>());
+                tallied_.emplace_back(player->gameObject()->GetComponent<PlayerSkillProcesser>(), skill.kind);
+            }
         }
         players->SwitchCurrentPlayerObject(1);
-        GameManager* game = GameManager::Instance();
-        const auto heal = [&enemies] {
-            for (EnemyObject* enemy : enemies)
-                if (!enemy->isDead) enemy->SetHpWithRate(1.0f);
-        };
-        const auto lent = [&] {
-            int count = 0;
-            for (PlayerSkillProcesser* host : hosts)
-                for (const BenchSkill& skill : benchSkills)
-                    count += host->GetTally(skill.kind).lent;
-            return count;
-        };
+        game = GameManager::Instance();
         // The hosts subscribe to the quest flow when they start, at the next frame.
         benchbattle::RunFrame(clock);
+    }
+
+    // The quest flow enters Gaming: the hosts start their processes.
+    void StartGaming() {
         game->battleContext.currentStateEventId = QuestStateEventId::Gaming;
-        benchbattle::RunFrame(clock);
+        benchbattle::RunFrame(clock_);
+    }
 
-        BenchClock::duration processTime{}, arenaTime{};
-        int lentInTimedSteps = 0;
-        for (auto _ : state) {
-            const int before = lent();
-            BenchClock::time_point start = BenchClock::now();
-            for (int s = 0; s < kSteps; ++s) {
-                heal();
-                benchbattle::RunFrame(clock);
-            }
-            processTime += BenchClock::now() - start;
-            lentInTimedSteps += lent() - before;
-
-            state.PauseTiming();
-            game->battleContext.currentStateEventId = QuestStateEventId::AreaClear;
-            benchbattle::RunFrame(clock);
-            state.ResumeTiming();
-            start = BenchClock::now();
-            for (int s = 0; s < kSteps; ++s) {
-                heal();
-                benchbattle::RunFrame(clock);
-            }
-            arenaTime += BenchClock::now() - start;
-            state.PauseTiming();
-            game->battleContext.currentStateEventId = QuestStateEventId::Gaming;
-            state.ResumeTiming();
-        }
+    const std::string& error() const { return error_; }
+    // One fixed step with the enemies healed first (so that the crowd stays).
+    void BattleStep() {
+        for (EnemyObject* enemy : enemies)
+            if (!enemy->isDead) enemy->SetHpWithRate(1.0f);
+        benchbattle::RunFrame(clock_);
+    }
+    // The objects the processes have lent so far.
+    int Lent() const {
+        int count = 0;
+        for (const auto& [host, kind] : tallied_)
+            count += host->GetTally(kind).lent;
+        return count;
+    }
+    // The pools' idle objects over their capacity.
+    double IdleShare() const {
         int idle = 0, capacity = 0;
         for (const LoadingTarget::Pair& pair : pools) {
             idle += ingame->Pool()->attackSkillPools().CountInactive(pair.kind);
             capacity += pair.count * kPlayers;
+        }
+        return static_cast<double>(idle) / capacity;
+    }
+
+    benchcatalogue::BenchIngameManager* ingame = nullptr;
+    GameManager* game = nullptr;
+    std::vector<EnemyObject*> enemies;
+    std::vector<LoadingTarget::Pair> pools;
+
+  private:
+    static ComponentRegistry& RegisteredComponents(ComponentRegistry& registry) {
+        RegisterEngineComponents(registry);
+        RegisterAnimComponents(registry);
+        RegisterTimelineComponents(registry);
+        RegisterTilemapComponents(registry);
+        RegisterInGameCoreComponents(registry);
+        RegisterInGameCatalogueComponents(registry);
+        RegisterCatalogueStandIns(registry);
+        RegisterFieldComponents(registry);
+        RegisterPlayerComponents(registry);
+        RegisterEnemyComponents(registry);
+        RegisterAttackSkillComponents(registry);
+        return registry;
+    }
+
+    ManualClock* clock_;
+    ComponentRegistry registry_;
+    const Installed<const ComponentRegistry>::Scope registryInstall_;
+    benchcatalogue::CommonResources resources_;
+    const Installed<ISkillCommonResources>::Scope resourcesInstall_;
+    std::unique_ptr<enemyarena::OpenArena> arena_;
+    std::vector<std::pair<PlayerSkillProcesser*, SkillDefs::Kind>> tallied_;
+    std::string error_;
+};
+
+}  // namespace
+
+void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state, const SkillLine& benchSkills) {
+    ManualClock* clock = benchbattle::StartEmptyScene();
+    {
+        SkillBenchScene scene(clock, std::vector<SkillLine>{benchSkills});
+        if (!scene.error().empty()) {
+            state.SkipWithError(scene.error().c_str());
+            return;
+        }
+        scene.StartGaming();
+        BenchClock::duration processTime{}, arenaTime{};
+        int lentInTimedSteps = 0;
+        for (auto _ : state) {
+            const int before = scene.Lent();
+            BenchClock::time_point start = BenchClock::now();
+            for (int s = 0; s < kSteps; ++s)
+                scene.BattleStep();
+            processTime += BenchClock::now() - start;
+            lentInTimedSteps += scene.Lent() - before;
+
+            state.PauseTiming();
+            scene.game->battleContext.currentStateEventId = QuestStateEventId::AreaClear;
+            benchbattle::RunFrame(clock);
+            state.ResumeTiming();
+            start = BenchClock::now();
+            for (int s = 0; s < kSteps; ++s)
+                scene.BattleStep();
+            arenaTime += BenchClock::now() - start;
+            state.PauseTiming();
+            scene.game->battleContext.currentStateEventId = QuestStateEventId::Gaming;
+            state.ResumeTiming();
         }
 
         const double steps = static_cast<double>(state.iterations()) * kSteps;
@@ -235,14 +314,83 @@ void BM_SkillProcessesBesideTheArenaStep(benchmark::State& state, std::span<cons
         state.counters["ms_arena_step"] = arenaMs;
         state.counters["x_of_arena"] = processMs / arenaMs;
         state.counters["objects_lent"] = static_cast<double>(lentInTimedSteps) / steps;
-        state.counters["idle_after_clear"] = static_cast<double>(idle) / capacity;
+        state.counters["idle_after_clear"] = scene.IdleShare();
     }
     PlayerLoop::ResetForTests();
 }
-BENCHMARK_CAPTURE(BM_SkillProcessesBesideTheArenaStep, WandRock, std::span<const BenchSkill>(kWandRockSkills))
+BENCHMARK_CAPTURE(BM_SkillProcessesBesideTheArenaStep, WandRock, kWandRockSkills)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_CAPTURE(BM_SkillProcessesBesideTheArenaStep, SpearThunder,
-                  std::span<const BenchSkill>(kSpearThunderSkills))
+BENCHMARK_CAPTURE(BM_SkillProcessesBesideTheArenaStep, SpearThunder, kSpearThunderSkills)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// Steps timed (with their heap allocations counted).
+struct TimedSteps {
+    BenchClock::duration time{};
+    long allocations = 0;
+    long steps = 0;
+
+    template <class Step>
+    void Run(int count, Step step) {
+        const long allocatedBefore = benchalloc::allocations.load();
+        benchalloc::counting = true;
+        const BenchClock::time_point start = BenchClock::now();
+        for (int s = 0; s < count; ++s)
+            step();
+        time += BenchClock::now() - start;
+        benchalloc::counting = false;
+        allocations += benchalloc::allocations.load() - allocatedBefore;
+        steps += count;
+    }
+    double Ms() const { return benchtiming::Nanoseconds(time) / static_cast<double>(steps) / 1e6; }
+    double AllocationsPerStep() const {
+        return static_cast<double>(allocations) / static_cast<double>(steps);
+    }
+};
+
+// Before the quest is Gaming the arena steps without processes; then the battle runs on through
+// the iterations, past its first cycle; its physics-only twin after them, as many steps.
+void BM_SkillProcessesBesideThePhysicsStep(benchmark::State& state,
+                                           const std::vector<SkillLine>& skillsByPlayer) {
+    ManualClock* clock = benchbattle::StartEmptyScene();
+    {
+        SkillBenchScene scene(clock, skillsByPlayer);
+        if (!scene.error().empty()) {
+            state.SkipWithError(scene.error().c_str());
+            return;
+        }
+        TimedSteps arena, battle, physics;
+        arena.Run(kSteps, [&] { scene.BattleStep(); });
+        scene.StartGaming();
+        for (int s = 0; s < kFirstCycleSteps; ++s)
+            scene.BattleStep();
+        int lentInTimedSteps = 0;
+        for (auto _ : state) {
+            const int before = scene.Lent();
+            battle.Run(kSteps, [&] { scene.BattleStep(); });
+            lentInTimedSteps += scene.Lent() - before;
+        }
+        // The same bodies, bare: the first step (the colliders joining the simulation) is not timed.
+        benchtwins::ColliderTwins twins;
+        twins.Capture();
+        twins.StandIn();
+        benchbattle::RunFrame(clock);
+        physics.Run(static_cast<int>(battle.steps), [&] { benchbattle::RunFrame(clock); });
+
+        state.counters["ms_battle_step"] = battle.Ms();
+        state.counters["ms_physics_step"] = physics.Ms();
+        state.counters["x_of_physics"] = battle.Ms() / physics.Ms();
+        state.counters["ms_arena_step"] = arena.Ms();
+        state.counters["x_of_arena"] = battle.Ms() / arena.Ms();
+        state.counters["objects_lent"] =
+            static_cast<double>(lentInTimedSteps) / static_cast<double>(battle.steps);
+        state.counters["allocations_per_step"] = battle.AllocationsPerStep();
+        state.counters["allocations_per_arena_step"] = arena.AllocationsPerStep();
+        state.counters["bodies"] = twins.Count();
+    }
+    PlayerLoop::ResetForTests();
+}
+BENCHMARK_CAPTURE(BM_SkillProcessesBesideThePhysicsStep, CommonSkills1, kCommonSkills1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -32,6 +32,8 @@ class ParticleSystem : public Behaviour {
         float startLifetime = 1.0f;
         float startSpeed = 1.0f;
         float startSize = 0.1f;
+        // Degrees about z a particle starts turned by (held; the particles are drawn unturned).
+        float startRotation = 0.0f;
         MinMaxGradient startColor;
         int maxParticles = 1000;
         // Playback speed: the frame's time is scaled by it (ageing, movement and emission).

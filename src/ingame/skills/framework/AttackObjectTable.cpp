@@ -11,8 +11,20 @@
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
+#include "ingame/skills/kinds/ForceField/ForceFieldAttackObjects.h"
+#include "ingame/skills/kinds/Hadou/HadouAttackObjects.h"
+#include "ingame/skills/kinds/Katana/KatanaAttackObjects.h"
+#include "ingame/skills/kinds/Kettle/KettleAttackObjects.h"
 #include "ingame/skills/kinds/Rock/AttackSkillRock.h"
+#include "ingame/skills/kinds/Shotgun/ShotgunAttackObjects.h"
+#include "ingame/skills/kinds/SpreadAim/SpreadAimAttackObjects.h"
+#include "ingame/skills/kinds/Stone/StoneAttackObjects.h"
+#include "ingame/skills/kinds/Stun/StunAttackObjects.h"
 #include "ingame/skills/kinds/Thunder/ThunderAttackObjects.h"
+#include "ingame/skills/kinds/ThunderHammer/ThunderHammerAttackObjects.h"
+#include "ingame/skills/kinds/WaterBreath/WaterBreathAttackObjects.h"
+#include "ingame/skills/kinds/Whip/WhipAttackObjects.h"
+#include "ingame/skills/kinds/ZenhouiKakusan/ZenhouiKakusanAttackObjects.h"
 #include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWand.h"
 #include "ingame/skills/weapons/Spear/SpearAttackObjects.h"
 #include "masterdata/tables/SkillTables.h"
@@ -80,7 +92,12 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
          {},
          {{static_cast<int>(FireWand::SubEffectIndex::Explosion), "Explosion"}}},
     };
-    for (auto family : {SpearAttackObjectEntries, ThunderAttackObjectEntries})
+    for (auto family :
+         {SpearAttackObjectEntries, ThunderAttackObjectEntries, ShotgunAttackObjectEntries,
+          HadouAttackObjectEntries, ForceFieldAttackObjectEntries, StoneAttackObjectEntries,
+          WhipAttackObjectEntries, SpreadAimAttackObjectEntries, ThunderHammerAttackObjectEntries,
+          ZenhouiKakusanAttackObjectEntries, WaterBreathAttackObjectEntries, StunAttackObjectEntries,
+          KatanaAttackObjectEntries, KettleAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     return entries;

@@ -7,3 +7,11 @@ void AttackSkillCommonParticleCollider::OnParticleCollision(engine::GameObject& 
     engine::Collider2D* collider = other.GetComponent<engine::Collider2D>();
     if (collider && onHitEnter) onHitEnter(*collider);
 }
+
+void AttackSkillCommonParticleCollider::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (onHitEnter) onHitEnter(other);
+}
+
+void AttackSkillCommonParticleCollider::OnTriggerStay2D(engine::Collider2D& other) {
+    if (onHitEnter) onHitEnter(other);
+}

@@ -143,6 +143,8 @@ void AttackSkillObject::Play() {
         Disappear();
         return;
     }
+    // An object that reads its parameters again plays again: one listener a use.
+    RemoveOwnerListener();
     ownerListened_ = owner;
     ownerListenerId_ = owner->OnWillSetActive.Add([this](bool active) { DisappearBySetActive(active); });
 }

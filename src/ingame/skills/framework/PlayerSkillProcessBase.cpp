@@ -3,6 +3,8 @@
 #include "core/utility/EnumExtensions.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "engine/task/Waits.h"
+#include "ingame/core/GameManager.h"
 #include "ingame/core/InGamePlayerSoundAccessHelper.h"
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/enemies/core/EnemyObject.h"
@@ -36,6 +38,51 @@ void PlayerSkillProcessBase::OnUpdateSkillLevel(Skill::Kind, int) {
 
 void PlayerSkillProcessBase::Start() {
     SkillProcessBase::Start();
+}
+
+float PlayerSkillProcessBase::AttackPower() const {
+    const PlayerSkillProcesser* host = SkillProcesser();
+    return host ? host->GetPlayerAttackPower() : 0.0f;
+}
+
+float PlayerSkillProcessBase::ShieldDamageRate() const {
+    const PlayerSkillProcesser* host = SkillProcesser();
+    return host ? host->GetPlayerShieldDamageRate() : 1.0f;
+}
+
+const Skill::LevelParams* PlayerSkillProcessBase::SubEffect(const Skill::LevelParams& params, int index) {
+    if (!params.CanUseSubEffectIndex(index)) return nullptr;
+    return &(*params.SubEffectParams())[static_cast<std::size_t>(index)];
+}
+
+engine::Task<void> PlayerSkillProcessBase::WaitUntilPossibleSkillAttackAsync(
+    engine::CancellationToken cancel) {
+    co_await engine::WaitUntil(
+        [this] {
+            const PlayerSkillProcesser* host = SkillProcesser();
+            return host && host->IsPossibleSkillAttack() && !IsPause();
+        },
+        engine::PlayerLoopTiming::Update, cancel);
+}
+
+engine::Task<const Skill::LevelParams*> PlayerSkillProcessBase::BeginCycleAsync(
+    engine::CancellationToken cancel) {
+    co_await WaitUntilPossibleSkillAttackAsync(cancel);
+    UpdateSkillLevelParams();
+    co_return levelParams;
+}
+
+bool PlayerSkillProcessBase::IsAreaCleared() const {
+    const ManagerHolder* holder = GetManagerHolder();
+    const GameManager* game = holder ? holder->GameManager() : nullptr;
+    if (!game) return false;
+    const QuestStateEventId state = game->battleContext.currentStateEventId.Value();
+    return state == QuestStateEventId::AreaClear || state == QuestStateEventId::QuestClear;
+}
+
+void PlayerSkillProcessBase::PlaySound(SoundKind kind) {
+    if (InGamePlayerSoundAccessHelper* sounds = SoundAccessHelper())
+        sounds->RequestPlayInGamePlayerSound(kind);
 }
 
 std::pair<Skill::Kind, int> PlayerSkillProcessBase::GetKindAndLevel() const {

@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "audio/AudioKinds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/task/Task.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/player/skills/Skill.h"
 #include "ingame/skills/framework/SkillProcessBase.h"
@@ -22,6 +24,8 @@ class PlayerSkills;
 
 class PlayerSkillProcessBase : public SkillProcessBase {
   public:
+    using SoundKind = KorvoAudioDefinition::InGamePlayerSound::Kind;
+
     PlayerSkillProcessBase();
     ~PlayerSkillProcessBase() override;
 
@@ -49,6 +53,12 @@ class PlayerSkillProcessBase : public SkillProcessBase {
     bool IsNormalEvolvedOrResonance() const;
     int PlayerId() const { return playerId; }
     InGamePlayerSoundAccessHelper* SoundAccessHelper() const { return soundAccessHelper.get(); }
+    // The attack power and shield-damage rate the host cached this step (0 and 1 without a host).
+    float AttackPower() const;
+    float ShieldDamageRate() const;
+
+    // The sub-effect at the index of the parameters, or null when the row has none there.
+    static const Skill::LevelParams* SubEffect(const Skill::LevelParams& params, int index);
 
     // Empties the list, then adds the breakable objects within the radius (boundary in), then the
     // centres of the alive targetable enemies of the current map strictly inside it (a radius of 0
@@ -63,6 +73,16 @@ class PlayerSkillProcessBase : public SkillProcessBase {
 
   protected:
     void Start() override;
+    // Waits, testing once a frame at the update, until the host's IsPossibleSkillAttack holds
+    // outside the action pause.
+    engine::Task<void> WaitUntilPossibleSkillAttackAsync(engine::CancellationToken cancel);
+    // The head of an attack cycle: waits until an attack is possible, then refreshes the
+    // parameters (UpdateSkillLevelParams); null without parameters.
+    engine::Task<const Skill::LevelParams*> BeginCycleAsync(engine::CancellationToken cancel);
+    // The quest flow stands at an area or quest clear: objects that end then set nothing off.
+    bool IsAreaCleared() const;
+    // The sound through the sound access helper: for this device's player only.
+    void PlaySound(SoundKind kind);
     // The T of an object lent (or made) from the pools at the position with no rotation, counted as
     // lent for this process's kind, its enemy hits counted too (onDamage, set after Setup by
     // CountHits); null when no object was lent.

@@ -6,8 +6,22 @@
 #include "core/utility/EnumExtensions.h"
 #include "ingame/catalogue/LoadingTargetChecks.h"
 #include "ingame/player/skills/SkillManager.h"
+#include "ingame/skills/framework/VersatileOffset.h"
+#include "ingame/skills/kinds/ForceField/PlayerSkillProcessEvolvedDField.h"
+#include "ingame/skills/kinds/ForceField/PlayerSkillProcessForceField.h"
+#include "ingame/skills/kinds/Hadou/PlayerSkillProcessHadou.h"
 #include "ingame/skills/kinds/Rock/PlayerSkillProcessRock.h"
+#include "ingame/skills/kinds/Shotgun/PlayerSkillProcessShotgun.h"
+#include "ingame/skills/kinds/SpreadAim/PlayerSkillProcessEvolvedSpreadAim.h"
+#include "ingame/skills/kinds/SpreadAim/PlayerSkillProcessSpreadAim.h"
+#include "ingame/skills/kinds/Stone/PlayerSkillProcessStone.h"
+#include "ingame/skills/kinds/Stun/PlayerSkillProcessStun.h"
 #include "ingame/skills/kinds/Thunder/PlayerSkillProcessThunder.h"
+#include "ingame/skills/kinds/ThunderHammer/PlayerSkillProcessThunderHammer.h"
+#include "ingame/skills/kinds/WaterBreath/PlayerSkillProcessWaterBreath.h"
+#include "ingame/skills/kinds/Whip/PlayerSkillProcessWhip.h"
+#include "ingame/skills/kinds/Whip/PlayerSkillProcessWindWhip.h"
+#include "ingame/skills/kinds/ZenhouiKakusan/PlayerSkillProcessZenhouiKakusan.h"
 #include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWand.h"
 #include "ingame/skills/weapons/Spear/PlayerSkillProcessSpear.h"
 #include "masterdata/MasterDataManager.h"
@@ -26,6 +40,19 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessFireWand::TableEntry(),
         PlayerSkillProcessSpear::TableEntry(),
         PlayerSkillProcessThunder::TableEntry(),
+        PlayerSkillProcessShotgun::TableEntry(),
+        PlayerSkillProcessHadou::TableEntry(),
+        PlayerSkillProcessForceField::TableEntry(),
+        PlayerSkillProcessEvolvedDField::TableEntry(),
+        PlayerSkillProcessStone::TableEntry(),
+        PlayerSkillProcessWhip::TableEntry(),
+        PlayerSkillProcessWindWhip::TableEntry(),
+        PlayerSkillProcessSpreadAim::TableEntry(),
+        PlayerSkillProcessEvolvedSpreadAim::TableEntry(),
+        PlayerSkillProcessThunderHammer::TableEntry(),
+        PlayerSkillProcessZenhouiKakusan::TableEntry(),
+        PlayerSkillProcessWaterBreath::TableEntry(),
+        PlayerSkillProcessStun::TableEntry(),
     };
 }
 
@@ -40,22 +67,31 @@ SkillProcessTableError Refusal(const std::string& text) {
     return SkillProcessTableError("[SkillProcessTable] " + text);
 }
 
-bool HasPosition(const MasterDataParamReaders::ColonParamsParser* parser,
-                 const SkillProcessTable::VersatilePosition& position) {
-    if (!parser) return false;
-    if (position.reader == SkillProcessTable::Reader::Text)
-        return position.index < static_cast<int>(parser->values.size());
-    return parser->CanUseIndex(position.index);
+// What is wrong with the row's position for its reader: empty when it reads.
+std::string PositionFault(const MasterDataParamReaders::ColonParamsParser* parser,
+                          const SkillProcessTable::VersatilePosition& position) {
+    using Reader = SkillProcessTable::Reader;
+    const bool text = position.reader == Reader::Text || position.reader == Reader::Offset;
+    const bool present = parser && (text ? position.index < static_cast<int>(parser->values.size())
+                                         : parser->CanUseIndex(position.index));
+    if (!present) return "is missing";
+    if (position.reader == Reader::Offset && !VersatileOffset::Parse(parser->GetString(position.index)))
+        return "\"" + parser->GetString(position.index) + "\" is not two integers around \"/\"";
+    return "";
+}
+
+std::string PositionRefusal(const SkillProcessTable::VersatilePosition& position, const std::string& fault) {
+    return "versatile position " + std::to_string(position.index) + " " + std::string(position.name) + " " +
+           fault;
 }
 
 void CheckSubEffectRow(const KorvoMasterData::MasterSkillEffect& subRow, const std::string& where,
                        const SkillProcessTable::SubEffectPosition& sub) {
     const auto& parser = subRow.VersatileParams();
     for (const SkillProcessTable::VersatilePosition& position : sub.versatile)
-        if (!HasPosition(parser ? &*parser : nullptr, position))
+        if (const std::string fault = PositionFault(parser ? &*parser : nullptr, position); !fault.empty())
             throw Refusal(where + "sub-effect " + std::string(sub.name) + " row " +
-                          std::to_string(subRow.id) + ": versatile position " +
-                          std::to_string(position.index) + " " + std::string(position.name) + " is missing");
+                          std::to_string(subRow.id) + ": " + PositionRefusal(position, fault));
 }
 
 }  // namespace
@@ -139,9 +175,9 @@ void SkillProcessTable::CheckMasterRows(const SkillManager& skills) const {
                                           std::string(entry.className) + "): ";
                 const auto& parser = row->VersatileParams();
                 for (const VersatilePosition& position : entry.versatile)
-                    if (!HasPosition(parser ? &*parser : nullptr, position))
-                        throw Refusal(where + "versatile position " + std::to_string(position.index) + " " +
-                                      std::string(position.name) + " is missing");
+                    if (const std::string fault = PositionFault(parser ? &*parser : nullptr, position);
+                        !fault.empty())
+                        throw Refusal(where + PositionRefusal(position, fault));
                 const auto& subRows = row->SubMastersById();
                 const int subEffects = static_cast<int>(subRows.size());
                 for (const SubEffectPosition& sub : form.subEffects) {

@@ -13,18 +13,17 @@
 //   its character may learn and their evolved and assist-evolved forms (naming kind and character);
 // - CheckMasterRows: a level row of a registered kind that lacks a versatile position or a
 //   required sub-effect its class reads, or a sub-effect row that lacks a versatile position its
-//   class reads (naming row, class and position).
+//   class reads, or an offset position that is not two integers around "/" (naming row, class
+//   and position).
 #include <span>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
+#include "engine/object/GameObject.h"
 #include "ingame/catalogue/LoadingTarget.h"
 #include "masterdata/definitions/SkillDefsKind.gen.h"
 
-namespace engine {
-class GameObject;
-}
 struct InitialPlayerParamNetworkObject;
 class MasterDataManager;
 class PlayerSkillProcessBase;
@@ -38,8 +37,9 @@ class SkillProcessTableError : public std::runtime_error {
 class SkillProcessTable {
   public:
     using Kind = SkillDefs::Kind;
-    // Int: parsed integer; Rate: integer / 10000; RateFrames: a rate in seconds x 60; Text: as is.
-    enum class Reader : int { Int = 0, Rate = 1, RateFrames = 2, Text = 3 };
+    // Int: parsed integer; Rate: integer / 10000; RateFrames: a rate in seconds x 60; Text: as is;
+    // Offset: a text of two integers around "/" or without "/" (VersatileOffset).
+    enum class Reader : int { Int = 0, Rate = 1, RateFrames = 2, Text = 3, Offset = 4 };
 
     struct VersatilePosition {
         int index;
@@ -62,6 +62,11 @@ class SkillProcessTable {
     };
     // Adds the class's component to the player's object; null when the object refuses it.
     using Factory = PlayerSkillProcessBase* (*)(engine::GameObject& playerObject);
+    // The factory of a process class T.
+    template <class T>
+    static PlayerSkillProcessBase* New(engine::GameObject& playerObject) {
+        return playerObject.AddComponent<T>();
+    }
     struct Entry {
         std::string_view className;
         std::vector<Form> forms;

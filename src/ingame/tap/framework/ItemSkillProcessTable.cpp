@@ -42,6 +42,7 @@ float ReadItemVersatile(const MasterDataParamReaders::ColonParamsParser* versati
             return versatile->RateOrZero(position.index) * 60.0f;
         case ItemSkillProcessTable::Reader::Rate:
         case ItemSkillProcessTable::Reader::Text:
+        case ItemSkillProcessTable::Reader::Offset:
             break;
     }
     return versatile->RateOrZero(position.index);

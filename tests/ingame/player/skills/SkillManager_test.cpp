@@ -81,9 +81,11 @@ TEST_F(SkillMasterData, LookupsWithADefaultAnswerIt) {
     EXPECT_FLOAT_EQ(skills->GetSupportSkillEffectRate(Kind::Thunder, 1, 7.0f), 7.0f);
 
     EXPECT_EQ(skills->GetEvolveAttackSkillListBySupportSkill(Kind::SupportSkillAttackPowerUp),
-              (std::vector<Kind>{Kind::Thunder, Kind::Rock}));
+              (std::vector<Kind>{Kind::Thunder, Kind::Rock, Kind::Shotgun, Kind::Stone, Kind::ThunderHammer,
+                                 Kind::Hadou, Kind::Stun}));
     EXPECT_EQ(skills->GetEvolveAttackSkillListBySupportSkill(Kind::SupportSkillMaxHPUp),
-              (std::vector<Kind>{Kind::ExSpear, Kind::FireWand}));
+              (std::vector<Kind>{Kind::ExSpear, Kind::FireWand, Kind::ForceField, Kind::Whip, Kind::SpreadAim,
+                                 Kind::ZenhouiKakusan, Kind::WaterBreath}));
     EXPECT_TRUE(skills->GetEvolveAttackSkillListBySupportSkill(Kind::Thunder).empty());
     EXPECT_EQ(&skills->GetEvolveAttackSkillListBySupportSkill(Kind::Thunder),
               &skills->GetEvolveAttackSkillListBySupportSkill(Kind::Cutter))

@@ -3,6 +3,7 @@
 // and the refusal of two rows that name one evolved form.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "core/utility/EnumExtensions.h"
@@ -29,14 +30,26 @@ class UiSkills : public skilltest::SkillMasterData {
 
 TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
     const UiSkillManager& ui = *UiSkillManager::Instance();
-    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 12u);
+    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 35u)
+        << "the 12 first sample rows and the 23 of the common skills I";
     ASSERT_TRUE(ui.MasterDataSkillDictionary().contains(Kind::Thunder));
     EXPECT_EQ(ui.MasterDataSkillDictionary().at(Kind::Thunder)->Kind(), Kind::Thunder);
     const std::pair<Kind, Kind> evolutions[] = {{Kind::ThunderStorm, Kind::Thunder},
                                                 {Kind::EvolvedBigRock, Kind::Rock},
                                                 {Kind::ExEvolvedSpear, Kind::ExSpear},
-                                                {static_cast<Kind>(75), static_cast<Kind>(74)}};
-    EXPECT_EQ(ui.EvolutionarySkillDictionary().size(), 4u);
+                                                {static_cast<Kind>(75), static_cast<Kind>(74)},
+                                                {Kind::EvolvedGatlinggun, Kind::Shotgun},
+                                                {Kind::EvolvedDField, Kind::ForceField},
+                                                {Kind::EvolvedMeteor, Kind::Stone},
+                                                {Kind::WindWhip, Kind::Whip},
+                                                {Kind::EvolvedThunderHammer, Kind::ThunderHammer},
+                                                {Kind::EvolvedSpreadAim, Kind::SpreadAim},
+                                                {Kind::EvolvedHadou, Kind::Hadou},
+                                                {Kind::EvolvedZenhouiKakusan, Kind::ZenhouiKakusan},
+                                                {Kind::EvolvedWaterBreath, Kind::WaterBreath},
+                                                {Kind::EvolvedStun, Kind::Stun}};
+    EXPECT_EQ(ui.EvolutionarySkillDictionary().size(), std::size(evolutions))
+        << "the evolved forms only: the assist evolutions are no key";
     for (const auto& [evolved, root] : evolutions) {
         SCOPED_TRACE(NameOf(evolved));
         ASSERT_TRUE(ui.EvolutionarySkillDictionary().contains(evolved));

@@ -1,6 +1,11 @@
 // The attack-object table: its refusals and the sweep over every entry with the sample rows.
 #include "ingame/skills/framework/AttackObjectTable.h"
+
+#include <set>
+
 #include "AttackFixture.h"
+#include "ingame/player/skills/PlayerSkills.h"
+#include "ingame/skills/framework/PlayerSkillProcesser.h"
 #include "support/LogCapture.h"
 
 namespace attacktest {
@@ -104,6 +109,11 @@ TEST_F(AttackObjectTableSubEffectsTest,
 
 TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndItsPoolBalances) {
     MakeEnemy(engine::Vector3(10.0f, 10.0f, 0.0f), 1);
+    // The owner owns each row's skill at its level (a field reads its parameters from its owner's
+    // process host), and a field lives as long as its process: the sweep ends it.
+    Player* owner = players->GetPlayerById(1);
+    PlayerSkillProcesser::AddTo(*owner);
+    const std::set<Kind> livesWithItsProcess = {Kind::AttackSkillForceField, Kind::AttackSkillEvoDForceField};
     testsupport::LogCapture log;
     int swept = 0;
     for (const TableEntry& entry : AttackObjectTable::Default().Entries()) {
@@ -111,12 +121,20 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
             const int idle = Idle(form.kind);
             for (int level = 1; level <= skills->GetSkillMaxLevel(form.skillKind); ++level) {
                 SCOPED_TRACE(NameOf(form.kind) + " level " + std::to_string(level));
+                owner->playerSkills->DebugResetAttackSkills();
+                owner->playerSkills->SetAttackSkillLevel(form.skillKind, level);
                 auto* object = Lend<AttackSkillObject>(form.kind, engine::Vector3(10.0f, 10.0f, 0.0f));
                 ASSERT_NE(object, nullptr);
                 entry.setupFromRow(*object, 1, 10.0f, 1.0f, Params(form.skillKind, level));
                 int disappeared = 0;
                 object->onDisappeared = [&disappeared](AttackSkillObject&) { ++disappeared; };
-                ASSERT_TRUE(StepUntil([&] { return object->IsReleased(); }, 600));
+                if (livesWithItsProcess.contains(form.kind)) {
+                    Steps(60);
+                    ASSERT_FALSE(object->IsReleased());
+                    object->Disappear();
+                } else {
+                    ASSERT_TRUE(StepUntil([&] { return object->IsReleased(); }, 600));
+                }
                 object->Disappear();
                 EXPECT_EQ(disappeared, 2);
                 EXPECT_EQ(Idle(form.kind), idle);
@@ -124,7 +142,9 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
             }
         }
     }
-    EXPECT_EQ(swept, 42) << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24";
+    EXPECT_EQ(swept, 116) << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24, "
+                             "the common skills' shots, fields, stones, whips, hammers, rings, breaths and "
+                             "stun bullets 74";
     for (const testsupport::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
 }

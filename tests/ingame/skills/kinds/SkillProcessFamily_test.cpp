@@ -11,6 +11,10 @@
 #include "engine/object/ObjectFind.h"
 #include "ingame/skills/framework/SkillProcessTable.h"
 #include "ingame/skills/kinds/Rock/AttackSkillRock.h"
+#include "ingame/skills/kinds/Shotgun/PlayerSkillProcessShotgun.h"
+#include "ingame/skills/kinds/SpreadAim/PlayerSkillProcessEvolvedSpreadAim.h"
+#include "ingame/skills/kinds/SpreadAim/PlayerSkillProcessSpreadAim.h"
+#include "ingame/skills/kinds/ZenhouiKakusan/PlayerSkillProcessZenhouiKakusan.h"
 #include "support/LogCapture.h"
 
 namespace skillprocesstest {
@@ -27,6 +31,13 @@ struct SweepKind {
     std::vector<Kind> shots = {};
     // The objects the first cycle lends at once (SkillNum, one at a time, when not given).
     int (*firstCycle)(const Skill::LevelParams& params) = nullptr;
+    // Where the sample enemy stands from the owner's centre: up for the kinds that fire along the
+    // owner's last move (up at the start).
+    Vector3 enemyOffset = Vector3(2.0f, 0.0f, 0.0f);
+    // A kind that lends one object for its process's life (a field) runs on by hitting again.
+    bool lendsOnce = false;
+    // The steps within which its objects hit once they show.
+    int hitWithin = 30;
 };
 
 // The fire balls of the Ball sub-effect.
@@ -38,6 +49,40 @@ int SpearFirstCycle(const Skill::LevelParams& params) {
     return 1 + SpearBalls(params);
 }
 
+// A whole cycle of shots: the streams' bursts of the shotgun.
+int ShotgunCycle(const Skill::LevelParams& params) {
+    const PlayerSkillProcessShotgun::ExtraParam extra = PlayerSkillProcessShotgun::CreateExtraParam(params);
+    return (1 + extra.AddtionalShotNum) * params.SkillNum() * extra.ShotNum;
+}
+// The fans of the spread aims.
+int SpreadAimCycle(const Skill::LevelParams& params) {
+    return params.SkillNum() * PlayerSkillProcessSpreadAim::CreateExtraParam(params).ShotNum;
+}
+int EvolvedSpreadAimCycle(const Skill::LevelParams& params) {
+    return params.SkillNum() * PlayerSkillProcessEvolvedSpreadAim::CreateExtraParam(params).ShotNum;
+}
+// The rings of the diffusion.
+int RingCycle(const Skill::LevelParams& params) {
+    return params.SkillNum() * PlayerSkillProcessZenhouiKakusan::CreateExtraParam(params).BulletCount;
+}
+// Two wind swings a step.
+int WindWhipCycle(const Skill::LevelParams& params) {
+    return 2 * params.SkillNum();
+}
+// One field, or the first breath (the next waits for its end).
+int OneObject(const Skill::LevelParams&) {
+    return 1;
+}
+
+const Vector3 kUp(0.0f, 2.0f, 0.0f);
+const std::vector<Kind> kGatlingguns = {Kind::AttackSkillGatlinggun, Kind::AttackSkillEvolvedGatlinggun};
+const std::vector<Kind> kWaves = {Kind::AttackSkillHadou, Kind::AttackSkillEvolvedHadou};
+const std::vector<Kind> kStones = {Kind::AttackSkillStone, Kind::AttackSkillMeteor,
+                                   Kind::AttackAssistSkillEvolvedStone};
+const std::vector<Kind> kHammers = {Kind::AttackSkillThunderHammer, Kind::AttackSkillThunderHammerShockwave};
+const std::vector<Kind> kEvolvedHammers = {Kind::AttackSkillEvolvedThunderHammer,
+                                           Kind::AttackSkillEvolvedThunderHammerShockwave,
+                                           Kind::AttackSkillEvolvedThunderHammerCrash};
 const std::vector<Kind> kRocks = {Kind::AttackSkillRock, Kind::AttackSkillBigRock};
 const std::vector<Kind> kFireballs = {Kind::ESFireWandFireball, Kind::ESEFireWandFireball};
 const std::vector<Kind> kFireWandObjects = {Kind::ESFireWandFireball, Kind::ESEFireWandFireball,
@@ -60,6 +105,106 @@ const std::vector<SweepKind> kSweepKinds = {
     {SkillKind::Thunder, 5, {Kind::AttackSkillThunder}},
     {SkillKind::ThunderStorm, 1, {Kind::AttackSkillThunderStorm}},
     {SkillKind::AssistEvolvedThunder, 1, {Kind::AttackAssistSkillEvolvedThunderMegaThunder}},
+    {.kind = SkillKind::Shotgun,
+     .maxLevel = 5,
+     .objects = kGatlingguns,
+     .firstCycle = ShotgunCycle,
+     .enemyOffset = kUp},
+    {.kind = SkillKind::EvolvedGatlinggun,
+     .maxLevel = 1,
+     .objects = kGatlingguns,
+     .firstCycle = ShotgunCycle,
+     .enemyOffset = kUp},
+    {.kind = SkillKind::Hadou, .maxLevel = 5, .objects = kWaves, .enemyOffset = kUp},
+    {.kind = SkillKind::EvolvedHadou, .maxLevel = 1, .objects = kWaves, .enemyOffset = kUp},
+    {.kind = SkillKind::ForceField,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillForceField},
+     .firstCycle = OneObject,
+     .lendsOnce = true},
+    {.kind = SkillKind::EvolvedDField,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvoDForceField},
+     .firstCycle = OneObject,
+     .lendsOnce = true},
+    {.kind = SkillKind::Stone, .maxLevel = 5, .objects = kStones, .enemyOffset = kUp},
+    {.kind = SkillKind::EvolvedMeteor, .maxLevel = 1, .objects = kStones, .enemyOffset = kUp},
+    {.kind = SkillKind::AssistEvolvedStone, .maxLevel = 1, .objects = kStones, .enemyOffset = kUp},
+    // Facing left at the start, the lashes of odd number strike right.
+    {SkillKind::Whip, 5, {Kind::AttackSkillWhip}},
+    // The finishing blasts come of the swings.
+    {SkillKind::WindWhip,
+     1,
+     {Kind::AttackSkillWindWhip, Kind::AttackSkillWindWhipFinish},
+     {Kind::AttackSkillWindWhip},
+     WindWhipCycle},
+    {.kind = SkillKind::SpreadAim,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillSpreadAimShot},
+     .firstCycle = SpreadAimCycle,
+     .enemyOffset = kUp},
+    {.kind = SkillKind::EvolvedSpreadAim,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedSpreadAimShot},
+     .firstCycle = EvolvedSpreadAimCycle,
+     .enemyOffset = kUp},
+    // The shockwaves and ice crashes come of the hammers, which strike after their wait and swing.
+    {.kind = SkillKind::ThunderHammer,
+     .maxLevel = 5,
+     .objects = kHammers,
+     .shots = {Kind::AttackSkillThunderHammer},
+     .enemyOffset = kUp,
+     .hitWithin = 60},
+    {.kind = SkillKind::EvolvedThunderHammer,
+     .maxLevel = 1,
+     .objects = kEvolvedHammers,
+     .shots = {Kind::AttackSkillEvolvedThunderHammer},
+     .enemyOffset = kUp,
+     .hitWithin = 60},
+    {.kind = SkillKind::ZenhouiKakusan,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillZenhouiKakusan},
+     .firstCycle = RingCycle,
+     .enemyOffset = kUp},
+    // The explosions come of the first bullet to arrive.
+    {.kind = SkillKind::EvolvedZenhouiKakusan,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedZenhouiKakusan, Kind::AttackSkillEvolvedZenhouiKakusanExplosion},
+     .shots = {Kind::AttackSkillEvolvedZenhouiKakusan},
+     .firstCycle = RingCycle,
+     .enemyOffset = kUp},
+    {.kind = SkillKind::AssistEvolvedZenhouiKakusan,
+     .maxLevel = 1,
+     .objects = {Kind::AttackAssistSkillEvolvedZenhouiKakusan,
+                 Kind::AttackAssistSkillEvolvedZenhouiKakusanExplosion},
+     .shots = {Kind::AttackAssistSkillEvolvedZenhouiKakusan},
+     .firstCycle = RingCycle,
+     .enemyOffset = kUp},
+    // A breath hits from its 40th frame.
+    {.kind = SkillKind::WaterBreath,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillWaterBreath},
+     .firstCycle = OneObject,
+     .enemyOffset = kUp,
+     .hitWithin = 60},
+    {.kind = SkillKind::EvolvedWaterBreath,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedWaterBreath},
+     .firstCycle = OneObject,
+     .enemyOffset = kUp,
+     .hitWithin = 60},
+    {.kind = SkillKind::AssistEvolvedWaterBreath,
+     .maxLevel = 1,
+     .objects = {Kind::AttackAssistSkillEvolvedWaterBreath},
+     .firstCycle = OneObject,
+     .enemyOffset = kUp,
+     .hitWithin = 60},
+    {SkillKind::Stun, 5, {Kind::AttackSkillStunBullet}},
+    // The evolved bullet carries no attack power: its explosions are the shots.
+    {SkillKind::EvolvedStun,
+     1,
+     {Kind::AttackSkillEvolvedStunBullet, Kind::AttackSkillEvolvedStunExplosion},
+     {Kind::AttackSkillEvolvedStunExplosion}},
 };
 
 // Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the
@@ -148,7 +293,7 @@ TEST_P(SkillProcessFamilyTest, FiresHitsLevelsUpPausesAndGivesItsObjectsBack) {
     const SweepCase c = GetParam();
     testsupport::LogCapture log;
     ASSERT_EQ(skills->GetSkillMaxLevel(c.sweep.kind), c.sweep.maxLevel);
-    EnemyObject* enemy = AddEnemy(Center() + Vector3(2.0f, 0.0f, 0.0f));
+    EnemyObject* enemy = AddEnemy(Center() + c.sweep.enemyOffset);
     const std::int64_t hp = enemy->GetHp();
     Skills().SetAttackSkillLevel(c.sweep.kind, c.level);
     Host()->BeginProcessorsSync();
@@ -180,7 +325,7 @@ TEST_P(SkillProcessFamilyTest, FiresHitsLevelsUpPausesAndGivesItsObjectsBack) {
         bound));
 
     // It hits the sample enemy.
-    ASSERT_TRUE(StepUntil([&] { return Host()->GetTally(c.sweep.kind).hits > 0; }, 30));
+    ASSERT_TRUE(StepUntil([&] { return Host()->GetTally(c.sweep.kind).hits > 0; }, c.sweep.hitWithin));
     EXPECT_LT(enemy->GetHp(), hp);
 
     // It stands still in the action pause, then runs on.
@@ -188,11 +333,17 @@ TEST_P(SkillProcessFamilyTest, FiresHitsLevelsUpPausesAndGivesItsObjectsBack) {
     game->RequestPauseStatus(true);
     Steps(2);
     const std::set<AttackSkillObject*> paused = InPlay();
+    const int hits = Host()->GetTally(c.sweep.kind).hits;
     Steps(400);
     EXPECT_EQ(Host()->GetTally(c.sweep.kind).lent, lent);
+    EXPECT_EQ(Host()->GetTally(c.sweep.kind).hits, hits);
     EXPECT_EQ(InPlay(), paused);
     game->RequestPauseStatus(false);
-    EXPECT_TRUE(StepUntil([&] { return Host()->GetTally(c.sweep.kind).lent > lent; }, 400));
+    if (c.sweep.lendsOnce) {
+        EXPECT_TRUE(StepUntil([&] { return Host()->GetTally(c.sweep.kind).hits > hits; }, 400));
+    } else {
+        EXPECT_TRUE(StepUntil([&] { return Host()->GetTally(c.sweep.kind).lent > lent; }, 400));
+    }
 
     // Its objects are back in their pools after AreaClear.
     game->battleContext.currentStateEventId = QuestStateEventId::AreaClear;

@@ -3,8 +3,8 @@
 // deck in Control (player 1 this device's current player), the skill manager, the enemy manager
 // with enemies of the fire slime's template set up from enemy row 101 on an open arena, the
 // breakable registry, and an in-game manager whose real pools lend the attack objects from their
-// templates (the rocks', fire wand's, spear's and thunder's from content, the common bases' written
-// here).
+// templates (the rocks', fire wand's, spear's, thunder's and the common skills' from content, the
+// common bases' written here).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,6 +19,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "engine/timeline/TimelineComponents.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/pools/AttackSkillPools.h"
 #include "ingame/catalogue/pools/StandInAttackObject.h"
@@ -62,11 +63,11 @@ inline std::string BulletComponents(const std::string& attackType, const std::st
 }
 
 // The kinds these tests lend with the class their templates carry.
-inline constexpr Kind kBulletKind = Kind::AttackSkillZenhouiKakusan;      // AttackSkillCommonBullet
+inline constexpr Kind kBulletKind = Kind::ESWaterSwordShockwave;          // AttackSkillCommonBullet
 inline constexpr Kind kStationalKind = Kind::TapSkillPoisonBogExplosion;  // AttackSkillCommonStational
 inline constexpr Kind kEffectKind = Kind::ESEWoodBattleAxeWind;           // AttackSkillCommonEffect
-inline constexpr Kind kDoubleKind = Kind::AttackSkillEvolvedZenhouiKakusanExplosion;  // double collider
-inline constexpr Kind kParticleKind = Kind::ESEExThunderGodsAxeLightningStrikeAdd;    // with particles
+inline constexpr Kind kDoubleKind = Kind::ESWoodBattleAxeShockwave;       // double collider
+inline constexpr Kind kParticleKind = Kind::ESEExThunderGodsAxeLightningStrikeAdd;  // with particles
 
 class AttackTest : public playertest::PlayerTest {
   protected:
@@ -76,6 +77,7 @@ class AttackTest : public playertest::PlayerTest {
         RegisterEnemyComponents(registry_);
         RegisterFieldComponents(registry_);
         RegisterAttackSkillComponents(registry_);
+        engine::RegisterTimelineComponents(registry_);
         RegisterCatalogueStandIns(registry_);
         ASSERT_NO_FATAL_FAILURE(LoadMaster(Patch()));
         Manager();
@@ -133,6 +135,36 @@ class AttackTest : public playertest::PlayerTest {
         {Kind::AttackSkillThunderStorm, 5},
         {Kind::AttackAssistSkillEvolvedThunderMegaThunder, 5},
         {Kind::AttackAssistSkillEvolvedThunderMiniThunder, 20},
+        {Kind::AttackSkillGatlinggun, 5},
+        {Kind::AttackSkillEvolvedGatlinggun, 5},
+        {Kind::AttackSkillHadou, 5},
+        {Kind::AttackSkillEvolvedHadou, 5},
+        {Kind::AttackSkillForceField, 5},
+        {Kind::AttackSkillEvoDForceField, 5},
+        {Kind::AttackSkillStone, 5},
+        {Kind::AttackSkillMeteor, 5},
+        {Kind::AttackAssistSkillEvolvedStone, 5},
+        {Kind::AttackSkillWhip, 5},
+        {Kind::AttackSkillWindWhip, 5},
+        {Kind::AttackSkillWindWhipFinish, 5},
+        {Kind::AttackSkillSpreadAimShot, 5},
+        {Kind::AttackSkillEvolvedSpreadAimShot, 5},
+        {Kind::AttackSkillThunderHammer, 5},
+        {Kind::AttackSkillThunderHammerShockwave, 5},
+        {Kind::AttackSkillEvolvedThunderHammer, 5},
+        {Kind::AttackSkillEvolvedThunderHammerShockwave, 5},
+        {Kind::AttackSkillEvolvedThunderHammerCrash, 5},
+        {Kind::AttackSkillZenhouiKakusan, 5},
+        {Kind::AttackSkillEvolvedZenhouiKakusan, 5},
+        {Kind::AttackSkillEvolvedZenhouiKakusanExplosion, 5},
+        {Kind::AttackAssistSkillEvolvedZenhouiKakusan, 5},
+        {Kind::AttackAssistSkillEvolvedZenhouiKakusanExplosion, 5},
+        {Kind::AttackSkillWaterBreath, 5},
+        {Kind::AttackSkillEvolvedWaterBreath, 5},
+        {Kind::AttackAssistSkillEvolvedWaterBreath, 5},
+        {Kind::AttackSkillStunBullet, 5},
+        {Kind::AttackSkillEvolvedStunBullet, 5},
+        {Kind::AttackSkillEvolvedStunExplosion, 5},
     };
 
     // The content templates, the three warmed plain kinds, and the common bases' kinds.

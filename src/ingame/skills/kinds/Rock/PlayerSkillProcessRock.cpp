@@ -96,12 +96,7 @@ void PlayerSkillProcessRock::GenerateRock(engine::Vector3 spawnPosition,
 engine::Task<void> PlayerSkillProcessRock::AttackLoopAsync(engine::CancellationToken cancel) {
     using Sound = KorvoAudioDefinition::InGamePlayerSound::Kind;
     while (true) {
-        co_await engine::WaitUntil(
-            [this] {
-                const PlayerSkillProcesser* host = SkillProcesser();
-                return host && host->IsPossibleSkillAttack() && !IsPause();
-            },
-            engine::PlayerLoopTiming::Update, cancel);
+        co_await WaitUntilPossibleSkillAttackAsync(cancel);
         UpdateSkillLevelParams();
         const Skill::LevelParams* params = levelParams;
         Player* player = MyPlayer();

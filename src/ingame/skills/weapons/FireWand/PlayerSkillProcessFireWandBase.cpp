@@ -4,9 +4,6 @@
 #include "engine/log/Debug.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/object/Transform.h"
-#include "engine/task/Waits.h"
-#include "ingame/core/GameManager.h"
-#include "ingame/core/InGamePlayerSoundAccessHelper.h"
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/player/Player.h"
@@ -31,12 +28,6 @@ PlayerSkillProcessFireWandBase::ExtraParam PlayerSkillProcessFireWandBase::Creat
     param.ShotSpawnerFrontDistance = rate(VersatileIndex::ShotSpawnerFrontDistance);
     param.RotationDegreePerFrame = rate(VersatileIndex::RotationDegreePerFrame);
     return param;
-}
-
-const Skill::LevelParams* PlayerSkillProcessFireWandBase::SubEffect(const Skill::LevelParams& params,
-                                                                    int index) {
-    if (!params.CanUseSubEffectIndex(index)) return nullptr;
-    return &(*params.SubEffectParams())[static_cast<std::size_t>(index)];
 }
 
 void PlayerSkillProcessFireWandBase::SetupExplosion(AttackSkillCommonStational& explosion, int playerId,
@@ -64,38 +55,10 @@ AttackSkillObject::OnDisappeared PlayerSkillProcessFireWandBase::FireballDisappe
     };
 }
 
-bool PlayerSkillProcessFireWandBase::IsAreaCleared() const {
-    const ManagerHolder* holder = GetManagerHolder();
-    const GameManager* game = holder ? holder->GameManager() : nullptr;
-    if (!game) return false;
-    const QuestStateEventId state = game->battleContext.currentStateEventId.Value();
-    return state == QuestStateEventId::AreaClear || state == QuestStateEventId::QuestClear;
-}
-
-float PlayerSkillProcessFireWandBase::AttackPower() const {
-    const PlayerSkillProcesser* host = SkillProcesser();
-    return host ? host->GetPlayerAttackPower() : 0.0f;
-}
-
-float PlayerSkillProcessFireWandBase::ShieldDamageRate() const {
-    const PlayerSkillProcesser* host = SkillProcesser();
-    return host ? host->GetPlayerShieldDamageRate() : 1.0f;
-}
-
-void PlayerSkillProcessFireWandBase::PlaySound(SoundKind kind) {
-    if (InGamePlayerSoundAccessHelper* sounds = SoundAccessHelper())
-        sounds->RequestPlayInGamePlayerSound(kind);
-}
-
 engine::Task<void> PlayerSkillProcessFireWandBase::GenerateFireballLoopAsync(
     engine::CancellationToken cancel) {
     while (true) {
-        co_await engine::WaitUntil(
-            [this] {
-                const PlayerSkillProcesser* host = SkillProcesser();
-                return host && host->IsPossibleSkillAttack() && !IsPause();
-            },
-            engine::PlayerLoopTiming::Update, cancel);
+        co_await WaitUntilPossibleSkillAttackAsync(cancel);
         UpdateSkillLevelParams();
         const Skill::LevelParams* params = levelParams;
         const Player* player = MyPlayer();

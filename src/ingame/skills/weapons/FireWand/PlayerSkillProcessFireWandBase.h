@@ -23,7 +23,6 @@ class AttackSkillCommonStational;
 class PlayerSkillProcessFireWandBase : public PlayerSkillProcessBase {
   public:
     using LoadedObjects = IngameManagerDefs::LoadedObjects;
-    using SoundKind = KorvoAudioDefinition::InGamePlayerSound::Kind;
 
     // Positions in the main row's versatile parameters.
     enum class VersatileIndex : int {
@@ -40,9 +39,6 @@ class PlayerSkillProcessFireWandBase : public PlayerSkillProcessBase {
 
     // The record of the parameters (rates / 10000); a position missing reads 0.
     static ExtraParam CreateExtraParam(const MasterDataParamReaders::ColonParamsParser* versatile);
-
-    // The sub-effect at the index of the main parameters, or null when the row has none there.
-    static const Skill::LevelParams* SubEffect(const Skill::LevelParams& params, int index);
 
     // An explosion stays where it was lent at angle 0, hits on while enemies stay inside, and
     // ends after its parameters' life time; walls do not end it.
@@ -69,12 +65,8 @@ class PlayerSkillProcessFireWandBase : public PlayerSkillProcessBase {
 
     // OnDestroyFireball on a weak handle of this process: nothing once it is gone.
     AttackSkillObject::OnDisappeared FireballDisappeared();
-    float AttackPower() const;
-    float ShieldDamageRate() const;
 
   private:
-    bool IsAreaCleared() const;
     engine::Task<void> GenerateFireballLoopAsync(engine::CancellationToken cancel);
     engine::Task<void> GenerateExplosionAsync(engine::CancellationToken cancel, engine::Vector3 hitPosition);
-    void PlaySound(SoundKind kind);
 };
