@@ -24,7 +24,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kQuest = 10003;
+constexpr int kSpawnerFieldQuest = 10003;
 constexpr int kMapId = 1;
 constexpr int kEnemyPoolCapacity = 48;
 constexpr const char* kSpawnerFieldTag = "[SpawnerField] ";
@@ -56,7 +56,7 @@ Task<void> SpawnerFieldFlow::RunAsync() {
         LoadSampleMasterData();
         auto* catalogue = gameObject()->GetComponent<SpawnerFieldIngameManager>();
         co_await LoadEnemyFieldAsync(*catalogue, kFieldEnemyKinds, kEnemyPoolCapacity, token);
-        const bool started = co_await StartSampleDeckOnMapAsync(1, token, kQuest, true);
+        const bool started = co_await StartSampleDeckOnMapAsync(1, token, kSpawnerFieldQuest, true);
         if (!started) co_return;
         map_ = co_await StartFirstWaveAsync(kMapId, kPlayerAppearFrames, token);
     } catch (const OperationCanceledException&) {

@@ -49,13 +49,8 @@ EnemySpineMiddleBossObject::~EnemySpineMiddleBossObject() = default;
 
 void EnemySpineMiddleBossObject::Awake() {
     BossEnemyObject::Awake();
-    // The visual centre: the body collider's offset, scaled with the boss.
-    engine::GameObject* centre = engine::GameObject::Create("Center");
-    centre->transform()->SetParent(transform(), false);
-    if (const engine::Collider2D* collider = MyCollider())
-        centre->transform()->SetLocalPosition(engine::Vector3(collider->offset().x, collider->offset().y, 0.0f));
-    centreTransform = centre->transform();
-    SetCenterTransform(centreTransform);
+    // The template's child "Center" marks the visual centre, at the body collider's offset.
+    if (engine::Transform* centre = transform()->Find(kCenterChildName)) SetCenterTransform(centre);
 }
 
 void EnemySpineMiddleBossObject::OnDestroy() {
@@ -481,6 +476,8 @@ void EnemySpineMiddleBossObject::ChangeSpecialAttackState() {
         return;
     }
     forceNextActionId = 0;
+    // The special replaces the drawn action: the move after that action's attack is dropped with it.
+    existMoveAfterAttack = false;
     actionId = static_cast<std::int16_t>(row->action_id);
     ChangeStateByHost(CommenStateEventId::Attack, false);
     coolTime = CalcCoolTimeByEnemyAttack(*this, *row);

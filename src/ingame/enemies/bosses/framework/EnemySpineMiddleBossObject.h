@@ -14,6 +14,9 @@
 // threshold of boss_special_attack_hp; at the common parameter BossHardModeHpRate of its HP it is in
 // hard mode (faster, shorter cool times, the rage aura).
 //
+// The template: a body (Rigidbody2D and a collider whose offset is the centre's), the child
+// "Center" at that offset, and the child "AnimationRoot" with the skeleton and its MeshRenderer.
+//
 // Partial: the states Dead, BurstDamage, FakeDead and PrepareSlaveSpecial are skeletons (a dead
 // boss leaves the map at its next step; a burst returns to AIMove; the desert bosses' states hold),
 // and the hate line, the HP gauge and the shock waves come with the boss presentations.
@@ -75,6 +78,8 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     static constexpr const char* IdleMotionName = "idle";
     static constexpr const char* WalkMotionName = "walk";
     static constexpr const char* StunMotionName = "stun";
+    // The child of the template at the body collider's offset: the boss's centre.
+    static constexpr const char* kCenterChildName = "Center";
     static inline const engine::Vector3 middleBossDefaultExclamationMarkOffset{0.0f, 1.5f, 0.0f};
 
     EnemySpineMiddleBossObject();
@@ -256,7 +261,6 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
 
     std::unique_ptr<Machine> stateMachine;
     engine::Vector2 colliderOffset;
-    engine::Transform* centreTransform = nullptr;
     const AttackTable* attackDictionary = nullptr;
     std::shared_ptr<EnemyAttackProcessSpineBossBase> actionProcesser;
     std::vector<std::weak_ptr<IEnemyAttackProcess>> destructionWatchers;
