@@ -118,8 +118,7 @@ bool EnemySpineMiddleBossObject::Setup(const SetupParam& param) {
         master ? master->GetMasterInGameCommon(KorvoMasterData::MasterInGameCommon::CommonParameter::BossHardModeHpRate)
                      .ReadRate()
                : 0.0f;
-    // Kept in 64 bits: a boss's HP may pass 2^31.
-    hardModeHp = static_cast<std::int64_t>(static_cast<double>(hardRate) * static_cast<double>(GetMaxHp()));
+    hardModeHp = CalcHardModeHp(hardRate, GetMaxHp());
     hardModeCoolTimeRate = static_cast<float>(row.hard_mode_cool_time_rate) / 10000.0f;
     hardModeSpeedRate = static_cast<float>(row.hard_mode_speed_rate) / 10000.0f;
     burstDamageTaken = startedGauge = startedShadow = false;
@@ -415,16 +414,20 @@ std::int16_t EnemySpineMiddleBossObject::LotAttackIndex() {
         tempWeightList.push_back(weight);
         total += weight;
     }
-    int draw = total > 0 ? engine::Random::Range(0, total) : 0;
-    std::size_t picked = 0;
-    for (std::size_t i = 0; i < tempWeightList.size(); ++i) {
-        if (draw < tempWeightList[i]) {
-            picked = i;
-            break;
-        }
-        draw -= tempWeightList[i];
+    const int draw = total > 0 ? engine::Random::Range(0, total) : 0;
+    return static_cast<std::int16_t>(group[PickByWeight(tempWeightList, draw)]);
+}
+
+std::size_t EnemySpineMiddleBossObject::PickByWeight(std::span<const int> weights, int draw) {
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        if (draw < weights[i]) return i;
+        draw -= weights[i];
     }
-    return static_cast<std::int16_t>(group[picked]);
+    return 0;
+}
+
+std::int64_t EnemySpineMiddleBossObject::CalcHardModeHp(float rate, std::int64_t maxHp) {
+    return static_cast<std::int64_t>(static_cast<double>(rate) * static_cast<double>(maxHp));
 }
 
 const KorvoMasterData::MasterEnemyAttack* EnemySpineMiddleBossObject::GetEnemyAttackDataByActionId(int id) const {

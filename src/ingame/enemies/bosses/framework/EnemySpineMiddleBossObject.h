@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,6 +124,9 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     // The lottery (host only): the forced action without a draw, else the current group's ids by
     // their rows' weights (engine random in [0, sum); the first id when the sum is 0).
     std::int16_t LotAttackIndex();
+    // The index of a draw of [0, sum of weights) walked over the weights: the first index whose
+    // weight is above what is left of the draw; 0 when none is (weights summing to 0).
+    static std::size_t PickByWeight(std::span<const int> weights, int draw);
     // Starts the attack of a row of this kind (nothing for an id without a row).
     void ChangeAttackState(std::int16_t nextActionId);
     bool CheckBossSpecialAttack() const;
@@ -179,6 +183,8 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
 
     // --- Hard mode.
     bool IsHardMode() const { return hardModeHp >= Hp; }
+    // rate x maxHp truncated, in 64 bits (a boss's HP may pass 2^31).
+    static std::int64_t CalcHardModeHp(float rate, std::int64_t maxHp);
     std::int64_t HardModeHp() const { return hardModeHp; }
     float GetHardModeSpeedRate() const { return hardModeSpeedRate; }
     float GetHardModeCoolTimeRate() const { return hardModeCoolTimeRate; }

@@ -1,0 +1,123 @@
+#pragma once
+// The bosses on the real parts of the regular monsters' tests (Map00001 of quest 10002, the sample
+// player in control at the map's start, the attack objects' pools and the enemy clock running):
+// the template of the sample boss 301 (BossFireGunner) loaded beside the monsters', a pool of it,
+// and bosses taken from it by the map, their entrance skipped unless a test asks for it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ZakoKindFixture.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "ingame/enemies/bosses/framework/EnemySpineMiddleBossObject.h"
+#include "masterdata/tables/EnemyAttackTables.h"
+#include "masterdata/tables/EnemyTables.h"
+
+namespace bosstest {
+
+using Event = BossEnemyObject::CommenStateEventId;
+using MoveAIType = EnemyAIDefinitionDefs::MoveAIType;
+using Timing = EnemyAIDefinitionDefs::MoveAIProcessTiming;
+
+// The sample boss 301 and code-built variants of it: 302 a middle boss, 303 without the row of its
+// special attack (boss_special_attack 9).
+struct BossVariant {
+    int id;
+    std::function<void(KorvoMasterData::MasterEnemy&)> change;
+};
+
+inline const std::vector<BossVariant>& BossVariants() {
+    static const std::vector<BossVariant> variants = {
+        {302, [](KorvoMasterData::MasterEnemy& row) { row.category = 2; }},
+        {303, [](KorvoMasterData::MasterEnemy& row) { row.boss_special_attack = 9; }},
+    };
+    return variants;
+}
+
+class BossTest : public zakokinds::ZakoKindTest {
+  protected:
+    static constexpr int kBossRow = 301;
+    static constexpr int kBossPoolCapacity = 4;
+
+    // The regular monsters' tables with the boss variants among the enemies.
+    static const KorvoMasterData::MasterDataListLookups& BossTables() {
+        static const KorvoMasterData::MasterDataWrittenTables tables = [] {
+            KorvoMasterData::MasterDataWrittenTables written;
+            written.lists = static_cast<const KorvoMasterData::MasterDataWrittenTables&>(ZakoTables()).lists;
+            KorvoMasterData::MasterEnemy boss;
+            for (const auto& sample : *written.lists.masterDataEnemies)
+                if (sample.id == kBossRow) boss = sample;
+            for (const BossVariant& variant : BossVariants()) {
+                KorvoMasterData::MasterEnemy row = boss;
+                row.id = variant.id;
+                variant.change(row);
+                row.Initialize();
+                written.lists.masterDataEnemies->push_back(row);
+            }
+            return written;
+        }();
+        return tables;
+    }
+
+    void SetUp() override {
+        ZakoKindTest::SetUp();
+        if (HasFatalFailure()) return;
+        maps->UseMasterData(&BossTables());
+        enemies->SetupMasterTables(BossTables());
+        using Kind = EnemyDefs::Kind;
+        // The monsters' pools keep their templates; the loader now holds the boss's too.
+        engine::Task<void> load =
+            enemies->LoadEnemyKindsAsync({Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit, Kind::FirePoisonCobra,
+                                          Kind::WaterPoisonCobra, Kind::BossFireGunner});
+        ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
+        load.GetResult();
+        enemies->CollectEnemyObjectInfomations();
+        catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(Kind::BossFireGunner),
+                                                 Kind::BossFireGunner, kBossPoolCapacity);
+    }
+
+    // A boss of the row taken from its pool by the map at `position` (its feet), played; its
+    // entrance skipped unless `appear`.
+    EnemySpineMiddleBossObject* SpawnBoss(engine::Vector3 position, int row = kBossRow, bool appear = false) {
+        EnemyObject::SetupParam param = Param(row, map, 1, kSpawnerId);
+        param.spawnerMaster = nullptr;
+        param.newEnemyId = nextBossId_++;
+        auto* boss = dynamic_cast<EnemySpineMiddleBossObject*>(map->InstanceMapEnemy(param));
+        if (!boss) return nullptr;
+        boss->transform()->SetPosition(position);
+        boss->SkipAppearState = !appear;
+        boss->Play();
+        return boss;
+    }
+
+    // A boss spawned and stepped into AIMove, its first cool time over.
+    EnemySpineMiddleBossObject* BossInAIMove(engine::Vector3 position, int row = kBossRow) {
+        EnemySpineMiddleBossObject* boss = SpawnBoss(position, row);
+        if (!boss) return nullptr;
+        for (int i = 0; i < 10 && !boss->IsMoving(); ++i)
+            Step();
+        boss->coolTime = 0.0f;
+        return boss->IsMoving() ? boss : nullptr;
+    }
+
+    // Steps until the boss's event is `event` (at most `frames` steps); true when it is.
+    bool StepUntilEvent(const EnemySpineMiddleBossObject& boss, Event event, int frames = 600) {
+        for (int i = 0; i < frames && boss.LastEventId() != BossEnemyObject::Id(event); ++i)
+            Step();
+        return boss.LastEventId() == BossEnemyObject::Id(event);
+    }
+
+    const KorvoMasterData::MasterEnemyAttack& BossAttack(int actionId) const {
+        return enemies->GetEnemyAttack(EnemyDefs::Kind::BossFireGunner, actionId);
+    }
+
+    // Above the start: open ground without walls or ditches between it and the start.
+    engine::Vector3 Above(float distance) const { return start() + engine::Vector3(0.0f, distance, 0.0f); }
+
+  private:
+    std::uint16_t nextBossId_ = 100;
+};
+
+}  // namespace bosstest
