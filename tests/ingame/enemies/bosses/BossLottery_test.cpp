@@ -112,7 +112,7 @@ TEST_F(BossTest, AMiddleBossWithTheSameRowsRunsNoSpecial) {
 // The row of boss_special_attack is missing (the preload refuses such a row, so this is a fault):
 // the due special is counted as run with one error, and the boss goes on with its draws.
 TEST_F(BossTest, ADueSpecialWithoutItsRowIsConsumedWithOneError) {
-    testsupport::LogCapture log({"boss_special_attack 9 names no attack row"});
+    testsupport::LogCapture log({"boss_special_attack 19 names no attack row"});
     EnemySpineMiddleBossObject* boss = BossInAIMove(Above(7.0f), 303);
     ASSERT_NE(boss, nullptr);
     boss->Hp = 40000;
@@ -120,7 +120,7 @@ TEST_F(BossTest, ADueSpecialWithoutItsRowIsConsumedWithOneError) {
     EXPECT_EQ(boss->SpecialAttackCount(), 1);
     EXPECT_FALSE(boss->CheckBossSpecialAttack());
     EXPECT_TRUE(StepUntilEvent(*boss, Event::Attack)) << "the regular attacks go on";
-    EXPECT_NE(boss->GetActionId(), 9);
+    EXPECT_NE(boss->GetActionId(), 19);
     boss->Hp = 10000;
     Step();
     EXPECT_EQ(boss->SpecialAttackCount(), 1) << "no special is started during an attack";

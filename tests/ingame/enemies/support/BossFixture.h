@@ -22,7 +22,8 @@ using MoveAIType = EnemyAIDefinitionDefs::MoveAIType;
 using Timing = EnemyAIDefinitionDefs::MoveAIProcessTiming;
 
 // The sample boss 301 and code-built variants of it: 302 a middle boss, 303 without the row of its
-// special attack (boss_special_attack 9).
+// special attack (boss_special_attack 19). Attack row 109 (action 9 of the kind, in no attack order)
+// names StraightBeam, a kind without a process.
 struct BossVariant {
     int id;
     std::function<void(KorvoMasterData::MasterEnemy&)> change;
@@ -31,7 +32,7 @@ struct BossVariant {
 inline const std::vector<BossVariant>& BossVariants() {
     static const std::vector<BossVariant> variants = {
         {302, [](KorvoMasterData::MasterEnemy& row) { row.category = 2; }},
-        {303, [](KorvoMasterData::MasterEnemy& row) { row.boss_special_attack = 9; }},
+        {303, [](KorvoMasterData::MasterEnemy& row) { row.boss_special_attack = 19; }},
     };
     return variants;
 }
@@ -56,6 +57,19 @@ class BossTest : public zakokinds::ZakoKindTest {
                 row.Initialize();
                 written.lists.masterDataEnemies->push_back(row);
             }
+            auto& attacks = *written.lists.masterEnemyAttacks;
+            KorvoMasterData::MasterEnemyAttack beam;
+            for (const auto& sample : attacks)
+                if (sample.id == 101) beam = sample;
+            beam.id = 109;
+            beam.action_id = 9;
+            beam.attack_kind = static_cast<int>(EnemyAttackDefs::Kind::StraightBeam);
+            attacks.push_back(beam);
+            KorvoMasterData::MasterDictionary<int, KorvoMasterData::MasterEnemyAttack> byId;
+            for (const auto& row : attacks)
+                byId.emplace(row.id, &row);
+            for (auto& row : attacks)
+                row.Initialize(byId);
             return written;
         }();
         return tables;
@@ -68,9 +82,9 @@ class BossTest : public zakokinds::ZakoKindTest {
         enemies->SetupMasterTables(BossTables());
         using Kind = EnemyDefs::Kind;
         // The monsters' pools keep their templates; the loader now holds the boss's too.
-        engine::Task<void> load =
-            enemies->LoadEnemyKindsAsync({Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit, Kind::FirePoisonCobra,
-                                          Kind::WaterPoisonCobra, Kind::BossFireGunner});
+        engine::Task<void> load = enemies->LoadEnemyKindsAsync(
+            {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit, Kind::FirePoisonCobra,
+             Kind::WaterPoisonCobra, Kind::BossFireGunner});
         ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
         load.GetResult();
         enemies->CollectEnemyObjectInfomations();
