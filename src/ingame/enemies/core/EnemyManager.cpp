@@ -180,13 +180,15 @@ const KorvoMasterData::MasterEnemyAttack* EnemyManager::GetEnemyAttackDictionary
     return found == tables->zakoAttacks.end() ? nullptr : found->second;
 }
 
-const EnemyManager::BossAttackTable* EnemyManager::GetEnemyAttackDictionaryByKind(EnemyDefs::Kind kind) const {
+const EnemyManager::BossAttackTable* EnemyManager::GetEnemyAttackDictionaryByKind(
+    EnemyDefs::Kind kind) const {
     if (!tables) return nullptr;
     const auto found = tables->bossAttacks.find(kind);
     return found == tables->bossAttacks.end() ? nullptr : &found->second;
 }
 
-const KorvoMasterData::MasterEnemyAttack& EnemyManager::GetEnemyAttack(EnemyDefs::Kind kind, int actionId) const {
+const KorvoMasterData::MasterEnemyAttack& EnemyManager::GetEnemyAttack(EnemyDefs::Kind kind,
+                                                                       int actionId) const {
     const BossAttackTable* attacks = GetEnemyAttackDictionaryByKind(kind);
     const auto found = attacks ? attacks->find(actionId) : BossAttackTable::const_iterator{};
     if (!attacks || found == attacks->end())
@@ -377,17 +379,21 @@ std::vector<const KorvoMasterData::MasterEnemy*> EnemyManager::EnemyRowsOf(
     return rows;
 }
 
-std::vector<const KorvoMasterData::MasterEnemy*> EnemyManager::ZakoRowsOf(const AreaRows& areas,
-                                                                          const IEnemyMapDirectory& maps) const {
+std::vector<const KorvoMasterData::MasterEnemy*> EnemyManager::ZakoRowsOf(
+    const AreaRows& areas, const IEnemyMapDirectory& maps) const {
     std::vector<const KorvoMasterData::MasterEnemy*> rows = EnemyRowsOf(areas, maps);
-    std::erase_if(rows, [](const KorvoMasterData::MasterEnemy* row) { return BossEnemyTable::IsBossRow(*row); });
+    std::erase_if(rows, [](const KorvoMasterData::MasterEnemy* row) {
+        return row->Category() != EnemyDefs::Category::Common &&
+               row->Category() != EnemyDefs::Category::EliteZako;
+    });
     return rows;
 }
 
-std::vector<const KorvoMasterData::MasterEnemy*> EnemyManager::BossRowsOf(const AreaRows& areas,
-                                                                          const IEnemyMapDirectory& maps) const {
+std::vector<const KorvoMasterData::MasterEnemy*> EnemyManager::BossRowsOf(
+    const AreaRows& areas, const IEnemyMapDirectory& maps) const {
     std::vector<const KorvoMasterData::MasterEnemy*> rows = EnemyRowsOf(areas, maps);
-    std::erase_if(rows, [](const KorvoMasterData::MasterEnemy* row) { return !BossEnemyTable::IsBossRow(*row); });
+    std::erase_if(rows,
+                  [](const KorvoMasterData::MasterEnemy* row) { return !BossEnemyTable::IsBossRow(*row); });
     return rows;
 }
 
@@ -443,8 +449,9 @@ std::vector<EnemyZakoLentKind> EnemyManager::GetBossLentKinds(const AreaRows& ar
         if (!attacks) continue;
         for (const auto& [actionId, attack] : *attacks)
             for (const EnemyZakoLentKind& lent : EnemyAttack::LentKinds(*attack)) {
-                const auto found = std::find_if(kinds.begin(), kinds.end(),
-                                                [&lent](const EnemyZakoLentKind& k) { return k.kind == lent.kind; });
+                const auto found =
+                    std::find_if(kinds.begin(), kinds.end(),
+                                 [&lent](const EnemyZakoLentKind& k) { return k.kind == lent.kind; });
                 if (found == kinds.end())
                     kinds.push_back(lent);
                 else

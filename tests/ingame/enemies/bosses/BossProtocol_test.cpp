@@ -14,9 +14,6 @@
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
 #include "masterdata/tables/BuffTables.h"
-#include "multiplayer/gateway/KorvoPhotonManager.h"
-#include "multiplayer/records/RPCRecords.h"
-#include "support/TestRoom.h"
 
 namespace bosstest {
 namespace {
@@ -173,57 +170,7 @@ TEST_F(BossTest, AnAttackWithoutAProcessReturnsToAIMoveWithOneError) {
     EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
 }
 
-// --- A guest: this device is actor 2 of a room whose master client is actor 1.
-
-class BossGuestTest : public enemytest::EnemyTest {
-  protected:
-    void SetUp() override {
-        EnemyTest::SetUp();
-        if (HasFatalFailure()) return;
-        players = engine::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
-        catalogue = engine::GameObject::Create("IngameManager")->AddComponent<zakokinds::ZakoCatalogue>();
-        Step();
-        // The map opens as the host has opened it; then this device joins the room as a guest.
-        map = StartQuestWithTemplates();
-        ASSERT_NE(map, nullptr);
-        room->Join(1);
-        photon = engine::GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
-        photon->SetRoomService(room->Join(2));
-        using Kind = EnemyDefs::Kind;
-        engine::Task<void> load = enemies->LoadEnemyKindsAsync({Kind::BossFireGunner});
-        ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
-        load.GetResult();
-        ASSERT_TRUE(CreatePoolSet(*catalogue));
-        catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(Kind::BossFireGunner),
-                                                 Kind::BossFireGunner, 2);
-        enemies->StartIngame();
-        Step();
-        Step();
-        ASSERT_FALSE(players->IsHost());
-        EnemyObject::SetupParam param = Param(301, map, 1, 1);
-        param.spawnerMaster = nullptr;
-        boss = dynamic_cast<EnemySpineMiddleBossObject*>(map->InstanceMapEnemy(param));
-        ASSERT_NE(boss, nullptr);
-        boss->transform()->SetPosition(maps->GetMapStartPosition(1) + engine::Vector3(0.0f, 8.0f, 0.0f));
-        Step();
-    }
-
-    // The host's record of the boss: event, sequence id and stamp.
-    RPCBossEnemyStateNetworkObject Record(Event event, std::uint16_t sequence, std::int32_t stamp) const {
-        RPCBossEnemyStateNetworkObject state = boss->GetBossEnemyRPCState();
-        state.StateEventId = BossEnemyObject::Id(event);
-        state.EventStateSequenceId = sequence;
-        state.StateTimeStamp = stamp;
-        return state;
-    }
-
-    std::shared_ptr<roomtest::TestRoom> room = std::make_shared<roomtest::TestRoom>();
-    KorvoPhotonManager* photon = nullptr;
-    PlayerManager* players = nullptr;
-    zakokinds::ZakoCatalogue* catalogue = nullptr;
-    MapObject* map = nullptr;
-    EnemySpineMiddleBossObject* boss = nullptr;
-};
+// --- A guest (BossGuestTest).
 
 TEST_F(BossGuestTest, AGuestsRequestsChangeNothing) {
     EXPECT_EQ(boss->LastEventId(), BossEnemyObject::Id(Event::WaitStable)) << "it waits for the host";

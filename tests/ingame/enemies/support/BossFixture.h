@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "ingame/enemies/bosses/framework/EnemySpineMiddleBossObject.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 #include "masterdata/tables/EnemyTables.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
+#include "multiplayer/records/RPCRecords.h"
+#include "support/TestRoom.h"
 
 namespace bosstest {
 
@@ -132,6 +136,65 @@ class BossTest : public zakokinds::ZakoKindTest {
 
   private:
     std::uint16_t nextBossId_ = 100;
+};
+
+// This device as a guest: actor 2 of a room whose master client is actor 1 (no players, the map
+// opened as the host opened it), the boss's template and the attack objects' pools, and a boss
+// that waits for the host's records.
+class BossGuestTest : public enemytest::EnemyTest {
+  protected:
+    static constexpr int kAttackPoolCapacity = 16;
+
+    void SetUp() override {
+        EnemyTest::SetUp();
+        if (HasFatalFailure()) return;
+        players = engine::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+        catalogue = engine::GameObject::Create("IngameManager")->AddComponent<zakokinds::ZakoCatalogue>();
+        Step();
+        map = StartQuestWithTemplates();
+        ASSERT_NE(map, nullptr);
+        room->Join(1);
+        photon = engine::GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
+        photon->SetRoomService(room->Join(2));
+        using Kind = EnemyDefs::Kind;
+        engine::Task<void> load = enemies->LoadEnemyKindsAsync({Kind::BossFireGunner});
+        ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
+        load.GetResult();
+        ASSERT_TRUE(CreatePoolSet(*catalogue, zakokinds::WithAttackObjects(DefaultPoolKinds())));
+        zakokinds::RegisterAttackPools(*catalogue, kAttackPoolCapacity);
+        catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(Kind::BossFireGunner),
+                                                 Kind::BossFireGunner, 2);
+        enemies->StartIngame();
+        Step();
+        Step();
+        ASSERT_FALSE(players->IsHost());
+        EnemyObject::SetupParam param = Param(301, map, 1, 1);
+        param.spawnerMaster = nullptr;
+        boss = dynamic_cast<EnemySpineMiddleBossObject*>(map->InstanceMapEnemy(param));
+        ASSERT_NE(boss, nullptr);
+        boss->transform()->SetPosition(maps->GetMapStartPosition(1) + engine::Vector3(0.0f, 8.0f, 0.0f));
+        Step();
+    }
+
+    // The host's record of the boss: event, sequence id and stamp.
+    RPCBossEnemyStateNetworkObject Record(Event event, std::uint16_t sequence, std::int32_t stamp) const {
+        RPCBossEnemyStateNetworkObject state = boss->GetBossEnemyRPCState();
+        state.StateEventId = BossEnemyObject::Id(event);
+        state.EventStateSequenceId = sequence;
+        state.StateTimeStamp = stamp;
+        return state;
+    }
+
+    int LentAttacks(IngameManagerDefs::LoadedObjects kind) const {
+        return kAttackPoolCapacity - catalogue->Pool()->attackSkillPools().CountInactive(kind);
+    }
+
+    std::shared_ptr<roomtest::TestRoom> room = std::make_shared<roomtest::TestRoom>();
+    KorvoPhotonManager* photon = nullptr;
+    PlayerManager* players = nullptr;
+    zakokinds::ZakoCatalogue* catalogue = nullptr;
+    MapObject* map = nullptr;
+    EnemySpineMiddleBossObject* boss = nullptr;
 };
 
 }  // namespace bosstest

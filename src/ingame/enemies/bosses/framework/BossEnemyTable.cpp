@@ -25,7 +25,8 @@ void RegisterBoss(engine::ComponentRegistry& registry) {
 }
 
 std::string EnemyWhere(const KorvoMasterData::MasterEnemy& row, const char* className) {
-    return "master_enemies row " + std::to_string(row.id) + " (" + NameOf(row.EnemyKind()) + ", " + className + "): ";
+    return "master_enemies row " + std::to_string(row.id) + " (" + NameOf(row.EnemyKind()) + ", " +
+           className + "): ";
 }
 
 std::string AttackWhere(const KorvoMasterData::MasterEnemyAttack& row) {
@@ -46,26 +47,29 @@ const std::vector<BossEnemyEntry>& BossEnemyTable::Entries() {
 
 const BossEnemyEntry* BossEnemyTable::Find(Kind kind) {
     const std::vector<BossEnemyEntry>& entries = Entries();
-    const auto found =
-        std::find_if(entries.begin(), entries.end(), [kind](const BossEnemyEntry& entry) { return entry.kind == kind; });
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [kind](const BossEnemyEntry& entry) { return entry.kind == kind; });
     return found == entries.end() ? nullptr : &*found;
 }
 
 void BossEnemyTable::RegisterComponents(engine::ComponentRegistry& registry) {
     std::vector<BossEnemyEntry::Register> registered;
     for (const BossEnemyEntry& entry : Entries()) {
-        if (std::find(registered.begin(), registered.end(), entry.registerClass) != registered.end()) continue;
+        if (std::find(registered.begin(), registered.end(), entry.registerClass) != registered.end())
+            continue;
         registered.push_back(entry.registerClass);
         entry.registerClass(registry);
     }
 }
 
 bool BossEnemyTable::IsBossRow(const KorvoMasterData::MasterEnemy& row) {
-    return row.Category() != EnemyDefs::Category::Common && row.Category() != EnemyDefs::Category::EliteZako;
+    return row.Category() != EnemyDefs::Category::Common &&
+           row.Category() != EnemyDefs::Category::EliteZako &&
+           row.ZakoAIKind() == EnemyZakoProcessDefs::Kind::None;
 }
 
-std::optional<std::string> BossEnemyTable::Check(const KorvoMasterData::MasterEnemy& row, const EnemyManager& tables,
-                                                 const engine::GameObject* copy) {
+std::optional<std::string> BossEnemyTable::Check(const KorvoMasterData::MasterEnemy& row,
+                                                 const EnemyManager& tables, const engine::GameObject* copy) {
     const BossEnemyEntry* entry = Find(row.EnemyKind());
     if (!entry)
         return "master_enemies row " + std::to_string(row.id) + " (" + NameOf(row.EnemyKind()) + "): kind " +
@@ -73,18 +77,21 @@ std::optional<std::string> BossEnemyTable::Check(const KorvoMasterData::MasterEn
     const std::string where = EnemyWhere(row, entry->className);
     const EnemyObject* enemy = copy ? copy->GetComponent<EnemyObject>() : nullptr;
     if (!enemy || typeid(*enemy) != entry->classType)
-        return where + "the template InGameEnemy/" + entry->templateAddress + " carries no " + entry->className;
+        return where + "the template InGameEnemy/" + entry->templateAddress + " carries no " +
+               entry->className;
     const EnemyManager::BossAttackTable* attacks = tables.GetEnemyAttackDictionaryByKind(row.EnemyKind());
     const auto hasRow = [attacks](int actionId) { return attacks && attacks->contains(actionId); };
-    for (const std::vector<int>& group : EnemySpineMiddleBossObject::InitializeActionOrderList(row.boss_attack_order))
+    for (const std::vector<int>& group :
+         EnemySpineMiddleBossObject::InitializeActionOrderList(row.boss_attack_order))
         for (int actionId : group)
             if (!hasRow(actionId))
                 return where + "boss_attack_order names action " + std::to_string(actionId) +
                        ", which has no attack row of the kind";
     const auto& thresholds = row.SpecialAttackActivateHpRates();
     if (thresholds && !thresholds->empty() && !hasRow(row.boss_special_attack))
-        return where + "boss_special_attack_hp '" + row.boss_special_attack_hp + "' needs the row of boss_special_attack " +
-               std::to_string(row.boss_special_attack) + ", which the kind has not";
+        return where + "boss_special_attack_hp '" + row.boss_special_attack_hp +
+               "' needs the row of boss_special_attack " + std::to_string(row.boss_special_attack) +
+               ", which the kind has not";
     if (attacks)
         for (const auto& [actionId, attack] : *attacks)
             if (auto unmet = CheckAttackRow(*attack, entry->className)) return unmet;
@@ -96,13 +103,16 @@ std::optional<std::string> BossEnemyTable::CheckAttackRow(const KorvoMasterData:
     if (auto unmet = EnemyAttack::Check(row, bossClass)) return unmet;
     const std::string where = AttackWhere(row);
     if (row.ai_type < 0 || row.ai_type > kMaxAIType)
-        return where + "ai_type " + std::to_string(row.ai_type) + " is outside [0, " + std::to_string(kMaxAIType) + "]";
-    const int needed = EnemySpineMiddleBossObject::EnemyAIMoveProcesserBase::RequiredMoveParams(row.AttackAIType());
+        return where + "ai_type " + std::to_string(row.ai_type) + " is outside [0, " +
+               std::to_string(kMaxAIType) + "]";
+    const int needed =
+        EnemySpineMiddleBossObject::EnemyAIMoveProcesserBase::RequiredMoveParams(row.AttackAIType());
     const MasterDataParamReaders::ColonParamsParser params(row.ai_move_params);
     for (int i = 0; i < needed; ++i)
         if (!params.CanUseIndex(i))
-            return where + "ai_move_params '" + row.ai_move_params + "' holds " + std::to_string(params.Count) +
-                   " entries; ai_type " + std::to_string(row.ai_type) + " reads " + std::to_string(needed) + " integers";
+            return where + "ai_move_params '" + row.ai_move_params + "' holds " +
+                   std::to_string(params.Count) + " entries; ai_type " + std::to_string(row.ai_type) +
+                   " reads " + std::to_string(needed) + " integers";
     if (row.min_cool_time > row.max_cool_time)
         return where + "min_cool_time " + std::to_string(row.min_cool_time) + " is above max_cool_time " +
                std::to_string(row.max_cool_time);

@@ -2,7 +2,7 @@
 // The registration table of the bosses: one line per boss enemy kind with its class, the address
 // of its template (relative to "InGameEnemy/") and how the class is registered for the templates.
 //
-// The quest's preload checks every boss row (any category but Common and EliteZako) its spawners
+// The quest's preload checks every boss row (IsBossRow) its spawners
 // and liches name: a kind without a line, or a template that carries another class, is an error
 // naming table, row, kind, class and field; so are an attack order id without a row of the kind,
 // special-attack thresholds without the special attack's row, and each attack row of the kind that
@@ -44,13 +44,14 @@ class BossEnemyTable {
     // None for a kind without a line.
     static const BossEnemyEntry* Find(EnemyDefs::Kind kind);
     static void RegisterComponents(engine::ComponentRegistry& registry);
-    // A row of a boss category (not Common, not EliteZako).
+    // A row of a boss category (not Common, not EliteZako) without a regular monster's behaviour
+    // (admin and slave bosses with a zako_ai_kind are played by the regular monsters' family).
     static bool IsBossRow(const KorvoMasterData::MasterEnemy& row);
 
     // The first unmet requirement of a boss row, none when it is fit. `copy` is an instance of the
     // kind's loaded template (none when it has none loaded).
-    static std::optional<std::string> Check(const KorvoMasterData::MasterEnemy& row, const EnemyManager& tables,
-                                            const engine::GameObject* copy);
+    static std::optional<std::string> Check(const KorvoMasterData::MasterEnemy& row,
+                                            const EnemyManager& tables, const engine::GameObject* copy);
     // The same for one of its attack rows.
     static std::optional<std::string> CheckAttackRow(const KorvoMasterData::MasterEnemyAttack& row,
                                                      const char* bossClass);
