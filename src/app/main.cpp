@@ -30,6 +30,7 @@
 #include "devtools/DevQuestStart.h"
 #include "devtools/DevThrowAtFrame.h"
 #include "devtools/EnemyGallery.h"
+#include "devtools/BossArena.h"
 #include "devtools/EnemyHits.h"
 #include "devtools/KitDemo.h"
 #include "devtools/MapViewer.h"
@@ -163,9 +164,10 @@ void BuildWelcome(engine::Scene&) {
     engine::GameObject::Create("TitleScreen")->AddComponent<WelcomeScreen>(Registry());
 }
 
-// The quest of the developer scenes QuestPreload and QuestMaps (--dev-quest).
-int& DevQuest() {
-    static int quest = kQuestPreloadDefaultQuest;
+// The quest of the developer scenes QuestPreload, QuestMaps and BossArena (--dev-quest); none:
+// each scene's own default.
+std::optional<int>& DevQuest() {
+    static std::optional<int> quest;
     return quest;
 }
 
@@ -182,8 +184,10 @@ constexpr DevScene kDevScenes[] = {
     {"SoundBanks", [](engine::Scene& scene) { BuildSoundBankDemo(scene, Registry()); }},
     {"CatalogueSweep", BuildCatalogueSweep},
     {"SupportObjects", BuildSupportObjects},
-    {"QuestPreload", [](engine::Scene& scene) { BuildQuestPreload(scene, Registry(), DevQuest()); }},
-    {"QuestMaps", [](engine::Scene& scene) { BuildQuestMaps(scene, Registry(), DevQuest()); }},
+    {"QuestPreload",
+     [](engine::Scene& scene) { BuildQuestPreload(scene, Registry(), DevQuest().value_or(kQuestPreloadDefaultQuest)); }},
+    {"QuestMaps",
+     [](engine::Scene& scene) { BuildQuestMaps(scene, Registry(), DevQuest().value_or(kQuestPreloadDefaultQuest)); }},
     {"PlayerWalk", BuildPlayerWalk},
     {"EnemyGallery", BuildEnemyGallery},
     {"EnemyHits", BuildEnemyHits},
@@ -197,6 +201,7 @@ constexpr DevScene kDevScenes[] = {
     {"QuestEndPanels", BuildQuestEndPanels},
     {"ResultPanel", BuildResultPanel},
     {"ResultPanelLose", BuildResultPanelLose},
+    {"BossArena", [](engine::Scene& scene) { BuildBossArena(scene, DevQuest().value_or(kBossArenaDefaultQuest)); }},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

@@ -1381,6 +1381,72 @@ TEST(KorvoBinaryTest, TheSpearArenaCirclesFireBallsStrikesThunderAndGivesEveryOb
     EXPECT_GT(strikes, 1000) << "a thunder strike";
 }
 
+// The boss arena: quest 90010's map boss enters, draws its straight-bullet attacks one after the
+// other, runs its special attack after the developer hit of frame 1800 and gives every bullet back;
+// frame 870 shows its rectangle sign across the player, the last frame the boss without a sign.
+TEST(KorvoBinaryTest, TheBossArenaAttacksWithSignsRunsItsSpecialAndGivesEveryBulletBack) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "boss.png";
+    const std::string sign = folder / "boss-870.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "BossArena", "--dev-quest", "90010", "--frames",
+                                    "3600", "--screenshot-at", "870:" + sign, "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::size_t boss = log.find("[BossArena] Boss 301 BossFireGunner (MapBoss) on map 1: HP 60000");
+    ASSERT_NE(boss, std::string::npos) << log;
+    const std::regex attackLine(R"(\[BossArena\] Boss 301 (special )?attack StraightBullet \(row (\d+), action (\d+)\) from frame (\d+) to (\d+))");
+    int attacks = 0, specials = 0, lastEnd = 0;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), attackLine); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        const int row = std::stoi(m[2]), action = std::stoi(m[3]), from = std::stoi(m[4]), to = std::stoi(m[5]);
+        EXPECT_EQ(row, 100 + action) << m.str();
+        EXPECT_GE(from, lastEnd) << "one attack after the other: " << m.str();
+        EXPECT_GT(to, from) << m.str();
+        EXPECT_GT(static_cast<std::size_t>(m.position()), boss);
+        if (m[1].matched) {
+            ++specials;
+            EXPECT_EQ(action, 5) << m.str();
+            EXPECT_GE(from, 1800) << "after the developer hit";
+        } else {
+            EXPECT_NE(action, 2) << "action 2 weighs 0";
+        }
+        lastEnd = to;
+        ++attacks;
+    }
+    EXPECT_GE(attacks, 5);
+    EXPECT_EQ(specials, 1) << "40 % of its HP passes the first threshold (70 %) only";
+    int counted = 0, lent = 0, returned = 0;
+    const std::size_t end = log.find("[BossArena] Frame 3600: attacks ");
+    ASSERT_NE(end, std::string::npos) << log;
+    ASSERT_EQ(std::sscanf(log.c_str() + end, "[BossArena] Frame 3600: attacks %d, lent %d, returned %d", &counted,
+                          &lent, &returned),
+              3);
+    EXPECT_EQ(counted, attacks);
+    EXPECT_GE(lent, attacks - 1) << "each attack but one called off in its sign lends a bullet";
+    EXPECT_EQ(returned, lent);
+    EXPECT_NE(log.find("; pools balanced", end), std::string::npos) << log.substr(end);
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    // The sign's fill over the two greens of the ground, and the boss's bones.
+    const auto count = [](const engine::PixelBuffer& image, auto match) {
+        int n = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                n += match(image.pixel(x, y)) ? 1 : 0;
+        return n;
+    };
+    const auto signFill = [](const std::uint8_t* p) { return NearColour(p, 183, 74, 56) || NearColour(p, 186, 80, 58); };
+    const auto bone = [](const std::uint8_t* p) { return NearColour(p, 255, 115, 51); };
+    const std::optional<engine::PixelBuffer> during = engine::PngFile::Read(sign);
+    ASSERT_TRUE(during.has_value());
+    EXPECT_GT(count(*during, signFill), 5000) << "the rectangle sign";
+    EXPECT_GT(count(*during, bone), 500) << "the boss";
+    const std::optional<engine::PixelBuffer> last = engine::PngFile::Read(path);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_LT(count(*last, signFill), 100) << "no sign once the boss is called off";
+    EXPECT_GT(count(*last, bone), 500) << "the boss";
+}
+
 // The tap items' scene: the box beside the player flies in, slot 1 settles after its roulette, and
 // the script's press and drag on it uses the item, whose process is not built yet.
 TEST(KorvoBinaryTest, TheTapItemsSceneFillsSlotOneAndTheScriptUsesIt) {

@@ -42,3 +42,15 @@ INSERT INTO master_knockbacks (id, enable, generation, time, speed, dec_speed) V
 INSERT INTO master_player_damage_types (id, enable, reduce_type) VALUES
     (1, 1, 1),
     (2, 1, 2);
+
+-- The straight bullets of the boss kind 186 (301 Fire Gunner): an energy bullet from 0.8 units in
+-- front of its centre, 0.33 s into its attack motion, along the aim at its hate player, behind a
+-- rectangle sign of the bullet's whole path. Actions 1-3 are its first lottery group (chase A,
+-- stand C, chase and step back D, which forces action 4 next), 4 the second (chase and slide E), 5
+-- its special attack (wander F over the boss drill's ground).
+INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
+    (101, 1, 'g1', 1, 186, 0, 29, 0, '', 1, 0, 1, '', 1, 10, 10000, 1, 60000, 10000, 0, 0, 1, 80000, 5000, 15000, 20000, 40000, 1, 0, 0, 0, 5000, 0, 'attack', '', '', 0, 0, 0, 'EnemyAttackCoelacanthEnergyBullet:attack:10000:8000:20'),
+    (102, 1, 'g1', 1, 186, 0, 29, 0, '', 2, 0, 3, '', 1, 0, 10000, 1, 80000, 10000, 0, 0, 1, 80000, 5000, 15000, 20000, 40000, 1, 0, 0, 0, 5000, 0, 'attack', '', '', 0, 0, 0, 'EnemyAttackCoelacanthEnergyBullet:attack:10000:8000:20'),
+    (103, 1, 'g1', 1, 186, 0, 29, 0, '', 3, 4, 4, '15000:5000', 1, 30, 10000, 1, 60000, 10000, 0, 0, 1, 100000, 5000, 12000, 20000, 40000, 1, 0, 0, 0, 5000, 0, 'attack', '', '', 0, 0, 0, 'EnemyAttackCoelacanthEnergyBullet:attack:10000:8000:20'),
+    (104, 1, 'g1', 1, 186, 0, 29, 0, '', 4, 0, 5, '12000:6000', 1, 10, 10000, 1, 60000, 10000, 0, 0, 1, 80000, 5000, 15000, 20000, 20000, 1, 0, 0, 0, 5000, 0, 'attack', '', '', 0, 0, 0, 'EnemyAttackCoelacanthEnergyBullet:attack:10000:8000:20'),
+    (105, 1, 'g1', 1, 186, 0, 29, 0, '', 5, 0, 6, '20000:220000:20000:140000', 1, 0, 5000, 1, 100000, 20000, 0, 0, 1, 120000, 8000, 15000, 20000, 40000, 1, 0, 0, 0, 5000, 0, 'attack', '', '', 0, 0, 0, 'EnemyAttackCoelacanthEnergyBullet:attack:15000:8000:10');

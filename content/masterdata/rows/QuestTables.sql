@@ -34,3 +34,7 @@ INSERT INTO master_quest_rewards (id, enable, generation, del_flg, quest_id, are
 -- The damage-ranking quest is open from 2024-01-01 00:00 JST until 2050-01-01 00:00 JST.
 INSERT INTO master_quest_schedules (id, enable, generation, remaining_dates_flag, del_flg, quest_id, start_time, end_time) VALUES
     (1, 1, 'g1', 1, 0, 60001, 1704034800, 2524575600);
+
+-- The developer quest of the bosses, 90010 (one area on map 1 with the map boss 301), solo and free.
+INSERT INTO master_quests (id, enable, generation, del_flg, name, open_quest_id, quest_group, start_time, end_time, boost_id, double_ap_reward, exp_boost_ticket, cell_bg, element, difficult, recommend_force, require_force, auto_require_force, necessary_rank, quest_no, order_no, quest_type, join_type, cost, daily_try_count, get_limit_gold, get_player_exp, multi_point_item_id, multi_point_num, revival_count, drop_reward_unit_type1, drop_reward_item_id1, drop_reward_unit_type2, drop_reward_item_id2, drop_reward_unit_type3, drop_reward_item_id3) VALUES
+    (90010, 1, 'g1', 0, 'Boss Drill', 0, 90010, 1704034800, 2524575600, '', 0, 0, 'quest_cell_tutorial', 1, 0, 0, 0, 0, 1, 92, 92, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);

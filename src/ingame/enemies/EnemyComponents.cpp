@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
+#include "ingame/enemies/bosses/framework/BossEnemyTable.h"
 #include "ingame/enemies/core/EffectMiddleBossAppear.h"
 #include "ingame/enemies/core/EnemyAppearSign.h"
 #include "ingame/enemies/core/EnemyDisappearEffect.h"
@@ -15,6 +16,7 @@
 
 void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
     EnemyAttackObjectTable::RegisterComponents(registry);
+    BossEnemyTable::RegisterComponents(registry);
     registry.Register<EffectMiddleBossAppear>("EffectMiddleBossAppear",
                                               engine::ComponentFields<EffectMiddleBossAppear>().Field(
                                                   "appearParticle", &EffectMiddleBossAppear::appearParticle));

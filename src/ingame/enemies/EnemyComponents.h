@@ -1,7 +1,8 @@
 #pragma once
 // Registers the enemies' component types for templates and clones: EffectMiddleBossAppear, EnemyObject,
 // the appear sign and rings, the disappear, stun, heal, resurrection and flame effects, and
-// EnemySpriteSmallObject.
+// EnemySpriteSmallObject, the enemy attack objects (EnemyAttackObjectTable) and the bosses
+// (BossEnemyTable).
 namespace engine {
 class ComponentRegistry;
 }

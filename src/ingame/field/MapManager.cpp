@@ -143,12 +143,26 @@ std::vector<RPCBossEnemyStateNetworkObject> MapManager::GetRPCBossEnemyStates() 
     return states;
 }
 
-void MapManager::ReflectRPCBossEnemyStateList(const std::vector<RPCBossEnemyStateNetworkObject>& states) {
+void MapManager::ReflectRPCBossEnemyStateList(const std::vector<RPCBossEnemyStateNetworkObject>& states,
+                                              int senderActorId) {
+    const auto refuse = [this, senderActorId](const char* kind, const RPCBossEnemyStateNetworkObject& state) {
+        if (!refusedBossRecords.emplace(senderActorId, kind).second) return;
+        engine::Debug::LogWarning("[MapManager] A boss-state record of actor " + std::to_string(senderActorId) +
+                                  " names " + kind + " (map " + std::to_string(state.MapId) + ", spawner " +
+                                  std::to_string(state.SpawnerId) + ", enemy " + std::to_string(state.EnemyId) +
+                                  ", event " + std::to_string(state.StateEventId) +
+                                  "); skipped, and this sender's next ones of the kind without a warning");
+    };
     for (const RPCBossEnemyStateNetworkObject& state : states) {
         const auto map = mapObjectDictionary.find(state.MapId);
-        if (map == mapObjectDictionary.end() || !map->second.Get()) continue;
-        if (EnemyObject* enemy = map->second->GetEnemyObjectById(state.SpawnerId, state.EnemyId))
-            enemy->ReflectRPCBossState(state);
+        EnemyObject* enemy = map == mapObjectDictionary.end() || !map->second.Get()
+                                 ? nullptr
+                                 : map->second->GetEnemyObjectById(state.SpawnerId, state.EnemyId);
+        if (!enemy || enemy->GetRPCType() != EnemyObject::RPCType::BossState) {
+            refuse("no boss", state);
+        } else if (!enemy->ReflectRPCBossState(state)) {
+            refuse("an event its boss does not know", state);
+        }
     }
 }
 

@@ -20,8 +20,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/singletons/SingletonScenode.h"
@@ -238,8 +240,10 @@ class MapManager : public SingletonScenode<MapManager>,
     void ReflectDropSkillPointEffectInfo(const std::vector<std::int32_t>& array);
     // The host's boss-state records of every map object, in map id order.
     std::vector<RPCBossEnemyStateNetworkObject> GetRPCBossEnemyStates() const;
-    // Each record goes to the enemy of its map, spawner and enemy ids; the others are dropped.
-    void ReflectRPCBossEnemyStateList(const std::vector<RPCBossEnemyStateNetworkObject>& states);
+    // Each record goes to the boss of its map, spawner and enemy ids. A record naming no boss, or an
+    // event that boss does not know, is skipped with one warning per sender and kind of refusal.
+    void ReflectRPCBossEnemyStateList(const std::vector<RPCBossEnemyStateNetworkObject>& states,
+                                      int senderActorId);
 
     // --- Poison fog.
     void SetPoisonFogEnabled(bool flag);
@@ -263,6 +267,8 @@ class MapManager : public SingletonScenode<MapManager>,
     void OnDestroy() override;
 
   private:
+    // The senders and kinds of refused boss records already warned about.
+    std::set<std::pair<int, std::string>> refusedBossRecords;
     const KorvoMasterData::MasterDataListLookups* MasterData() const;
     void SetupMasterDatas(const KorvoMasterData::MasterDataListLookups& lists);
     void CheckQuestArea(const QuestAreaMapInfo& info) const;

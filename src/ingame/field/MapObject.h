@@ -47,7 +47,8 @@ class MapObject : public ActionObject,
                   public IWaveConditionCounts,
                   public IPoisonFogOwner,
                   public IEnemySpawnerMapHost,
-                  public IEnemyDropHost {
+                  public IEnemyDropHost,
+                  public IMapBossCutInHost {
   public:
     enum class Status : int { None = 0, Activated = 1, OpenedDoor = 2 };
     enum class Phase : int { None = 0, Opening = 1, WaveBattle = 2, Endinig = 3 };
@@ -249,10 +250,21 @@ class MapObject : public ActionObject,
     // --- Boss deaths ("bds" + map id) and tornado hits ("RPCEnemyTatsumakiHitInfos") between the
     // devices. Peer values of the wrong shape are ignored with a warning.
     // Keeps the boss once and republishes the list.
-    void RegisterBossDead(int spawnerId, int enemyId);
+    void RegisterBossDead(int spawnerId, int enemyId) override;
     // Another device reports the boss dead (always false in solo play); a "bds" that is not an int
     // array is ignored, warned once per map.
-    bool IsDeadBossByCustomProperty(int spawnerId, int enemyId);
+    bool IsDeadBossByCustomProperty(int spawnerId, int enemyId) override;
+
+    // --- The map boss's entrance: the cut-in's stage (the boss and the HUD's cut-in wait on each
+    // other through it; the map only stores it) and the end of a boss's entrance.
+    using MapBossCutInStatus = ::MapBossCutInStatus;
+    MapBossCutInStatus BossCutinStatus() const override { return bossCutinStatus; }
+    void SetBossCutInStatus(MapBossCutInStatus status) override { bossCutinStatus = status; }
+    IMapBossCutInHost* BossCutInHost() override { return this; }
+    void CalcAStarRouteForEnemy(engine::Vector3 start, engine::Vector3 goal,
+                                std::vector<engine::Vector3>& route) override;
+    void FinishedBossAppearing() override { IsFinishedBossAppearing = true; }
+    bool IsFinishedBossAppearing = false;
     // Queued for the next send in network play only.
     void RegisterTatsumakiHit(int spawnerId, int enemyId, int tatsumakiId) override;
     std::optional<std::vector<std::int32_t>> PullOutTatsumakiHitInfo() { return tatsumakiHitList.PullOut(); }
@@ -413,5 +425,6 @@ class MapObject : public ActionObject,
     std::uint16_t mapEnemyId = 0;
     TatsumakiHitInfo tatsumakiHitList;
     bool bossDeadValueRefused = false;
+    MapBossCutInStatus bossCutinStatus = MapBossCutInStatus::None;
     std::map<EnemyDefs::FavouriteFood, std::vector<IEnemyFavouriteFood*>> enemyFavouriteFoodDictionary;
 };

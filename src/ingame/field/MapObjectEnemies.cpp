@@ -304,6 +304,14 @@ void MapObject::KillEnemyByScreenOut() {
         if (EnemyObject* enemy = GetEnemyObjectById(spawnerId, enemyId)) enemy->Disappear();
 }
 
+void MapObject::CalcAStarRouteForEnemy(engine::Vector3 start, engine::Vector3 goal,
+                                       std::vector<engine::Vector3>& route) {
+    if (mapTileInfo)
+        mapTileInfo->CalcEnemyAStarRoute(start, goal, route);
+    else
+        route.clear();
+}
+
 std::vector<RPCBossEnemyStateNetworkObject> MapObject::GetRPCBossEnemyStateList() const {
     std::vector<RPCBossEnemyStateNetworkObject> states;
     for (const auto& [spawnerId, table] : enemyDictionary)

@@ -390,9 +390,9 @@ engine::Task<void> IngameManager::InitalizePlayersAsync() {
     if (MapManager* maps = MapManager::Instance()) maps->SetMapObjectByQuestId(enableEnemy);
 }
 
-// The quest's enemy kinds loaded and read, and one warmed pool per kind, sized for the most of
-// that kind the quest can hold at once. The cut-in images and the enemy bullets come with the
-// bosses and the enemy attacks.
+// The quest's enemy kinds loaded and read (the boss rows checked against their templates), one
+// warmed pool per kind, sized for the most of that kind the quest can hold at once, the pools of
+// what the enemies lend and the bosses' pooled bullets.
 engine::Task<void> IngameManager::InitializeEnemiesAsync() {
     inhaleStateManager.Initialize();
     // The enemies free themselves in it at their death and release.
@@ -415,15 +415,19 @@ engine::Task<void> IngameManager::InitializeEnemiesAsync() {
     }
     for (const auto& [kind, capacity] : enemies->GetEnemyPoolCapacities(areaList_, *maps))
         Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, capacity);
-    // What the monsters' behaviours lend (their shots), warm before the battle.
-    for (const EnemyZakoLentKind& lent : enemies->GetZakoLentKinds(areaList_, *maps)) {
+    // What the monsters' behaviours and the bosses' attacks lend (their shots), warm before the battle.
+    std::vector<EnemyZakoLentKind> lentKinds = enemies->GetZakoLentKinds(areaList_, *maps);
+    for (const EnemyZakoLentKind& lent : enemies->GetBossLentKinds(areaList_, *maps))
+        lentKinds.push_back(lent);
+    for (const EnemyZakoLentKind& lent : lentKinds) {
         if (Pool()->IsRegisterAttackPool(lent.kind)) continue;
         if (IsLoaded(lent.kind))
             Pool()->RegisterAttackPool(lent.kind, lent.defaultCount);
         else
             engine::Debug::LogWarning(kIngameManagerTag + std::string("No template of ") + NameOf(lent.kind) +
-                                      " is loaded; the monsters make each one they lend");
+                                      " is loaded; the enemies make each one they lend");
     }
+    enemies->InitializeEnemyBulletPool(areaList_, *maps);
 }
 
 engine::Task<void> IngameManager::InitializeMapAsync(engine::CancellationToken cancellationToken) {

@@ -1,5 +1,6 @@
 #pragma once
-// Movement of a boss during an attack.
+// Movement of a boss around an attack: the move AI an attack row names (ai_type) and whether it
+// runs before or after the attack.
 #include <cstdint>
 
 namespace EnemyAIDefinitionDefs {
@@ -12,6 +13,12 @@ enum class MoveAIType : std::uint8_t {
     D = 4,
     E = 5,
     F = 6,
+};
+
+enum class MoveAIProcessTiming : std::uint8_t {
+    None = 0,
+    BeforeAttack = 1,
+    AfterAttack = 2,
 };
 
 }  // namespace EnemyAIDefinitionDefs

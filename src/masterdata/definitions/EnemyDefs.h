@@ -1,6 +1,10 @@
 #pragma once
 // The enumerations that identify and classify enemies; master rows store them as integers.
-// Kind, with its member names (NameOf), is generated from content/masterdata/kinds.enums.
+// Kind, with its member names (NameOf), is generated from content/masterdata/kinds.enums; the
+// category's names are listed below.
+#include <span>
+
+#include "core/utility/EnumExtensions.h"
 #include "masterdata/definitions/EnemyDefsKind.gen.h"
 
 namespace EnemyDefs {
@@ -155,3 +159,17 @@ enum class FavouriteFood : int {
 };
 
 }  // namespace EnemyDefs
+
+template <>
+struct EnumMembers<EnemyDefs::Category> {
+    static std::span<const EnumMember<EnemyDefs::Category>> List() {
+        using Category = EnemyDefs::Category;
+        static constexpr EnumMember<Category> members[] = {
+            {Category::None, "None"},           {Category::Common, "Common"},
+            {Category::MiddleBoss, "MiddleBoss"}, {Category::MapBoss, "MapBoss"},
+            {Category::EliteZako, "EliteZako"}, {Category::HiddenAdminBoss, "HiddenAdminBoss"},
+            {Category::SlaveBoss, "SlaveBoss"},
+        };
+        return members;
+    }
+};

@@ -1,14 +1,54 @@
 #pragma once
-// The pooled enemy bullets. Partial: its run status (stable once it has started); the bullets and
-// their parallel moves come with the enemy core. Fills its ManagerHolder slot in its Awake.
+// The registry of the pooled boss bullets: one pool per (boss enemy kind, attack kind, bullet
+// kind), built when the quest's boss attacks pre-create their pools and found again whenever they
+// fire. It owns the pools registered: a pool is destroyed when it is unloaded or the manager ends.
+// Stable once it has started. Fills its ManagerHolder slot in its Awake.
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "core/singletons/SingletonScenode.h"
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/enemies/core/EnemyRunStatus.h"
+#include "ingame/enemies/core/IEnemyBulletPool.h"
+#include "masterdata/definitions/EnemyAttackDefs.h"
+#include "masterdata/definitions/EnemyDefs.h"
 
 class EnemyBulletManager : public SingletonScenode<EnemyBulletManager>, public EnemyRunStatus {
+  public:
+    // False, keeping the registered one (and destroying `pool`), when the three keys have a pool.
+    bool RegisterEnemyBulletPool(EnemyDefs::Kind enemyKind, EnemyAttackDefs::Kind attackKind, int bulletKind,
+                                 std::unique_ptr<IEnemyBulletPool> pool);
+    bool IsExistEnemyBulletPool(EnemyDefs::Kind enemyKind, EnemyAttackDefs::Kind attackKind,
+                                int bulletKind) const;
+    // None when any level is missing.
+    IEnemyBulletPool* GetBulletPool(EnemyDefs::Kind enemyKind, EnemyAttackDefs::Kind attackKind,
+                                    int bulletKind) const;
+    // Every pool of the enemy kind, attack kinds in registration order, returns its bullets.
+    void ReleseAllBullets(EnemyDefs::Kind enemyKind);
+    // Destroys the pool and forgets it; the empty levels stay.
+    void UnlaodEnemyBulletPool(EnemyDefs::Kind enemyKind, EnemyAttackDefs::Kind attackKind, int bulletKind);
+    // Destroys every pool.
+    void UnloadAll();
+
   protected:
     void Awake() override;
     void Start() override { MarkStable(); }
+    void OnDestroy() override;
+
+  private:
+    // Levels in registration order (a quest has a few).
+    template <class Key, class Value>
+    using Level = std::vector<std::pair<Key, Value>>;
+    using BulletPools = Level<int, std::unique_ptr<IEnemyBulletPool>>;
+    using AttackPools = Level<EnemyAttackDefs::Kind, BulletPools>;
+
+    template <class Key, class Value>
+    static Value* Find(Level<Key, Value>& level, Key key);
+    template <class Key, class Value>
+    static const Value* Find(const Level<Key, Value>& level, Key key);
+
+    Level<EnemyDefs::Kind, AttackPools> pools_;
 };
 
 template <>

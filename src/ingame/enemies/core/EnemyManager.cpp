@@ -22,7 +22,10 @@
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/core/IExpObject.h"
+#include "ingame/enemies/attacks/framework/EnemyAttack.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
+#include "ingame/enemies/bosses/framework/BossEnemyTable.h"
+#include "ingame/enemies/bosses/framework/EnemyAttackProcessSpineBossBase.h"
 #include "ingame/enemies/core/EnemyObjectNames.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
@@ -41,6 +44,9 @@ struct EnemyManager::Tables {
     std::map<int, const KorvoMasterData::MasterEnemyAttack*> attacks;
     // By (zako_ai_kind, action_id), the first row of each pair.
     std::map<std::pair<int, int>, const KorvoMasterData::MasterEnemyAttack*> zakoAttacks;
+    // The bosses' rows (process type Boss, no sub-attacks) by enemy kind, then action id, the first
+    // row of each pair.
+    std::map<EnemyDefs::Kind, EnemyManager::BossAttackTable> bossAttacks;
     std::map<int, const KorvoMasterData::MasterEnemyDamageType*> damageTypes;
     std::map<int, const KorvoMasterData::MasterExpPiece*> expPieces;
     std::map<int, const KorvoMasterData::MasterAdjustBattleBalance*> balances;
@@ -139,9 +145,13 @@ void EnemyManager::SetupMasterTables(const KorvoMasterData::MasterDataListLookup
     IndexUnique(lists.GetEnemies(), "master_enemies", built->enemies, pointer);
     IndexUnique(lists.GetEnemyAttacks(), "master_enemy_attacks", built->attacks, pointer);
     if (const auto* attacks = lists.GetEnemyAttacks())
-        for (const KorvoMasterData::MasterEnemyAttack& attack : *attacks)
-            if (attack.zako_ai_kind != 0)
+        for (const KorvoMasterData::MasterEnemyAttack& attack : *attacks) {
+            if (attack.is_sub_attack == 1) continue;
+            if (attack.AttackProcessType() == KorvoMasterData::MasterEnemyAttack::ProcessType::Boss)
+                built->bossAttacks[attack.EnemyKind()].emplace(attack.action_id, &attack);
+            else if (attack.zako_ai_kind != 0)
                 built->zakoAttacks.emplace(std::pair(attack.zako_ai_kind, attack.action_id), &attack);
+        }
     IndexUnique(lists.GetMasterEnemyDamageTypes(), "master_enemy_damage_types", built->damageTypes, pointer);
     IndexUnique(lists.GetExpPieces(), "master_exp_pieces", built->expPieces, pointer);
     for (int kind = static_cast<int>(ExpPieceKind::Blue); kind <= static_cast<int>(ExpPieceKind::BigRed);
@@ -168,6 +178,23 @@ const KorvoMasterData::MasterEnemyAttack* EnemyManager::GetEnemyAttackDictionary
     if (!tables) return nullptr;
     const auto found = tables->zakoAttacks.find(std::pair(static_cast<int>(kind), actionId));
     return found == tables->zakoAttacks.end() ? nullptr : found->second;
+}
+
+const EnemyManager::BossAttackTable* EnemyManager::GetEnemyAttackDictionaryByKind(
+    EnemyDefs::Kind kind) const {
+    if (!tables) return nullptr;
+    const auto found = tables->bossAttacks.find(kind);
+    return found == tables->bossAttacks.end() ? nullptr : &found->second;
+}
+
+const KorvoMasterData::MasterEnemyAttack& EnemyManager::GetEnemyAttack(EnemyDefs::Kind kind,
+                                                                       int actionId) const {
+    const BossAttackTable* attacks = GetEnemyAttackDictionaryByKind(kind);
+    const auto found = attacks ? attacks->find(actionId) : BossAttackTable::const_iterator{};
+    if (!attacks || found == attacks->end())
+        throw std::out_of_range("The table master_enemy_attacks has no boss row of " + NameOf(kind) +
+                                " with action_id " + std::to_string(actionId));
+    return *found->second;
 }
 
 const KorvoMasterData::MasterEnemyDamageType* EnemyManager::GetEnemyDamageType(DamageDefs::Enemy type) const {
@@ -334,7 +361,7 @@ float EnemyManager::GetEnemyAttackAreaPopupScaleCurve(float t) const {
     return enemyAttackAreaPopupScaleCurve.Evaluate(t);
 }
 
-std::vector<const KorvoMasterData::MasterEnemy*> EnemyManager::ZakoRowsOf(
+std::vector<const KorvoMasterData::MasterEnemy*> EnemyManager::EnemyRowsOf(
     const AreaRows& areas, const IEnemyMapDirectory& maps) const {
     std::vector<int> ids;
     auto add = [&](int enemyId) {
@@ -347,11 +374,26 @@ std::vector<const KorvoMasterData::MasterEnemy*> EnemyManager::ZakoRowsOf(
         if (area->lich_id != 0) add(area->lich_id);
     }
     std::vector<const KorvoMasterData::MasterEnemy*> rows;
-    for (int id : ids) {
-        const KorvoMasterData::MasterEnemy& row = GetEnemyData(id);
-        if (row.Category() == EnemyDefs::Category::Common || row.Category() == EnemyDefs::Category::EliteZako)
-            rows.push_back(&row);
-    }
+    for (int id : ids)
+        rows.push_back(&GetEnemyData(id));
+    return rows;
+}
+
+std::vector<const KorvoMasterData::MasterEnemy*> EnemyManager::ZakoRowsOf(
+    const AreaRows& areas, const IEnemyMapDirectory& maps) const {
+    std::vector<const KorvoMasterData::MasterEnemy*> rows = EnemyRowsOf(areas, maps);
+    std::erase_if(rows, [](const KorvoMasterData::MasterEnemy* row) {
+        return row->Category() != EnemyDefs::Category::Common &&
+               row->Category() != EnemyDefs::Category::EliteZako;
+    });
+    return rows;
+}
+
+std::vector<const KorvoMasterData::MasterEnemy*> EnemyManager::BossRowsOf(
+    const AreaRows& areas, const IEnemyMapDirectory& maps) const {
+    std::vector<const KorvoMasterData::MasterEnemy*> rows = EnemyRowsOf(areas, maps);
+    std::erase_if(rows,
+                  [](const KorvoMasterData::MasterEnemy* row) { return !BossEnemyTable::IsBossRow(*row); });
     return rows;
 }
 
@@ -382,6 +424,70 @@ engine::Task<void> EnemyManager::LoadEnemyObjectsAsync(const AreaRows& areas,
                                                        const IEnemyMapDirectory& maps) {
     ValidateZakoRows(areas, maps);
     co_await LoadEnemyKindsAsync(BuildLoadEnemyList(areas, maps, *this));
+    // The boss classes are read from the loaded templates.
+    ValidateBossRows(areas, maps);
+}
+
+void EnemyManager::ValidateBossRows(const AreaRows& areas, const IEnemyMapDirectory& maps) const {
+    const engine::ComponentRegistry* registry = engine::Installed<const engine::ComponentRegistry>::Get();
+    for (const KorvoMasterData::MasterEnemy* row : BossRowsOf(areas, maps)) {
+        const std::shared_ptr<engine::ObjectTemplate> loaded = GetLoadedEnemyObject(row->EnemyKind());
+        engine::GameObject* copy = loaded && registry ? loaded->Instantiate(*registry, nullptr) : nullptr;
+        std::optional<std::string> unmet = BossEnemyTable::Check(*row, *this, copy);
+        if (copy) engine::Destroy(copy);
+        if (!unmet) continue;
+        engine::Debug::LogError(kEnemyManagerTag + *unmet);
+        throw std::runtime_error(*unmet);
+    }
+}
+
+std::vector<EnemyZakoLentKind> EnemyManager::GetBossLentKinds(const AreaRows& areas,
+                                                              const IEnemyMapDirectory& maps) const {
+    std::vector<EnemyZakoLentKind> kinds;
+    for (const KorvoMasterData::MasterEnemy* row : BossRowsOf(areas, maps)) {
+        const BossAttackTable* attacks = GetEnemyAttackDictionaryByKind(row->EnemyKind());
+        if (!attacks) continue;
+        for (const auto& [actionId, attack] : *attacks)
+            for (const EnemyZakoLentKind& lent : EnemyAttack::LentKinds(*attack)) {
+                const auto found =
+                    std::find_if(kinds.begin(), kinds.end(),
+                                 [&lent](const EnemyZakoLentKind& k) { return k.kind == lent.kind; });
+                if (found == kinds.end())
+                    kinds.push_back(lent);
+                else
+                    found->defaultCount = std::max(found->defaultCount, lent.defaultCount);
+            }
+    }
+    return kinds;
+}
+
+void EnemyManager::InitializeEnemyBulletPool(const AreaRows& areas, const IEnemyMapDirectory& maps) const {
+    const MasterDataManager* master = MasterDataManager::Instance();
+    if (!master) return;
+    std::vector<EnemyDefs::Kind> kinds;
+    for (const KorvoMasterData::MasterEnemy* row : EnemyRowsOf(areas, maps)) {
+        const KorvoMasterData::MasterBossEnemy* boss = master->GetMasterBossEnemy(row->EnemyKind());
+        if (boss && boss->using_bullet_pool == 1 &&
+            std::find(kinds.begin(), kinds.end(), row->EnemyKind()) == kinds.end())
+            kinds.push_back(row->EnemyKind());
+    }
+    for (EnemyDefs::Kind kind : kinds) {
+        const BossAttackTable* attacks = GetEnemyAttackDictionaryByKind(kind);
+        if (!attacks) continue;
+        std::vector<EnemyAttackDefs::Kind> seen;
+        // The first row of each attack kind in table order (by id).
+        std::vector<const KorvoMasterData::MasterEnemyAttack*> rows;
+        for (const auto& [actionId, attack] : *attacks)
+            rows.push_back(attack);
+        std::sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->id < b->id; });
+        for (const KorvoMasterData::MasterEnemyAttack* attack : rows) {
+            if (std::find(seen.begin(), seen.end(), attack->AttackKind()) != seen.end()) continue;
+            seen.push_back(attack->AttackKind());
+            if (const std::shared_ptr<EnemyAttackProcessSpineBossBase> process =
+                    EnemyAttack::CreateProcesser(attack->AttackKind()))
+                process->PreCreatePool(*attack);
+        }
+    }
 }
 
 engine::Task<void> EnemyManager::LoadEnemyKindsAsync(std::vector<EnemyDefs::Kind> kinds) {

@@ -8,6 +8,7 @@
 // The peer queues (damage, shield damage, heals) are appended only in network play; in solo play
 // the Register calls do nothing.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -69,6 +70,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     using AreaRows = std::vector<const KorvoMasterData::MasterQuestAreaResource*>;
     // By kind, in order of first appearance.
     using KindCounts = SlotDictionary<EnemyDefs::Kind, int>;
+    // A boss kind's attack rows by action id.
+    using BossAttackTable = std::map<int, const KorvoMasterData::MasterEnemyAttack*>;
 
     static constexpr int MaxDamageHistories = 640;
     static constexpr int MaxDamgeHistoryArrayLength = 160;
@@ -93,6 +96,11 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     // zako_ai_kind and action_id; none when there is none or the kind is 0.
     const KorvoMasterData::MasterEnemyAttack* GetEnemyAttackDictionaryByZakoAIKind(
         EnemyZakoProcessDefs::Kind kind, int actionId) const;
+    // The attack rows of a boss kind (process type Boss, no sub-attacks, the first row of each
+    // action id); none when the kind has none.
+    const BossAttackTable* GetEnemyAttackDictionaryByKind(EnemyDefs::Kind kind) const;
+    // Throws std::out_of_range naming kind and action id when the kind has no such row.
+    const KorvoMasterData::MasterEnemyAttack& GetEnemyAttack(EnemyDefs::Kind kind, int actionId) const;
     // The damage-type row of a type; none when it has none.
     const KorvoMasterData::MasterEnemyDamageType* GetEnemyDamageType(DamageDefs::Enemy type) const;
     const KorvoMasterData::MasterAdjustBattleBalance& GetAdjustBattleBalance(int playerCount) const;
@@ -213,6 +221,19 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     std::vector<EnemyZakoLentKind> GetZakoLentKinds(const AreaRows& areas,
                                                     const IEnemyMapDirectory& maps) const;
 
+    // --- Boss rows (BossEnemyTable, EnemyAttack).
+    // Checks the quest's boss rows (every category but Common and EliteZako) and their attack rows
+    // against the boss and attack tables and the loaded templates: the first unmet requirement is
+    // logged as an error and thrown (std::runtime_error).
+    void ValidateBossRows(const AreaRows& areas, const IEnemyMapDirectory& maps) const;
+    // The catalogue kinds the attack rows of the quest's bosses lend, each once with its largest
+    // count.
+    std::vector<EnemyZakoLentKind> GetBossLentKinds(const AreaRows& areas, const IEnemyMapDirectory& maps) const;
+    // The pooled bullets of the quest's bosses whose boss row asks for them (using_bullet_pool 1):
+    // for the first row of each attack kind of such a boss, an unbound process of the kind pre-creates
+    // its pools; a kind without a process is skipped.
+    void InitializeEnemyBulletPool(const AreaRows& areas, const IEnemyMapDirectory& maps) const;
+
   protected:
     void Awake() override;
     void Start() override;
@@ -223,6 +244,12 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
   private:
     // The quest's regular-monster rows (Common, EliteZako) of its spawners and liches, each once.
     std::vector<const KorvoMasterData::MasterEnemy*> ZakoRowsOf(const AreaRows& areas,
+                                                                const IEnemyMapDirectory& maps) const;
+    // The quest's rows of its spawners and liches, each once, in area and spawner order.
+    std::vector<const KorvoMasterData::MasterEnemy*> EnemyRowsOf(const AreaRows& areas,
+                                                                 const IEnemyMapDirectory& maps) const;
+    // The quest's boss rows.
+    std::vector<const KorvoMasterData::MasterEnemy*> BossRowsOf(const AreaRows& areas,
                                                                 const IEnemyMapDirectory& maps) const;
     struct Tables;
     std::shared_ptr<const Tables> tables;

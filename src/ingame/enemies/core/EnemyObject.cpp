@@ -116,6 +116,8 @@ void EnemyObject::Awake() {
     myCollider = GetComponent<engine::Collider2D>();
     spriteRenderer = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
     spriteAnimator = gameObject()->GetComponentInChildren<engine::SpriteAnimator>(true);
+    rendererType = SetupRendererType();
+    if (rendererType == RendererType::Spine) SetupSpineRenderComponent();
     engine::Transform* root = transform()->Find("AnimationRoot");
     animationRoot = root ? root : transform();
     defaultLayer = gameObject()->layer();
@@ -336,12 +338,12 @@ void EnemyObject::Reset() {
     gameObject()->SetLayer(defaultLayer);
     // A pooled enemy starts its next life at rest.
     if (engine::Rigidbody2D* body = rigidbody.Get()) body->SetVelocity(engine::Vector2(0.0f, 0.0f));
-    if (engine::SpriteRenderer* renderer = spriteRenderer.Get()) renderer->SetEnabled(true);
-    if (engine::Collider2D* collider = myCollider.Get()) collider->SetEnabled(true);
-    if (CharacterShadow* own = shadow.Get()) own->VisibleShadow(true);
     signPool = std::make_unique<SignPool>();
     wallSpacerController.reset();
     canncelByReleaseOrDestroy.reset();
+    LockVisibleStateChange = false;
+    ResetSpineState();
+    SetVisible(true);
 }
 
 void EnemyObject::LeaveInhaleRegistry() {
@@ -474,7 +476,9 @@ RPCBossEnemyStateNetworkObject EnemyObject::GetBossEnemyRPCState() const {
     return {};
 }
 
-void EnemyObject::ReflectRPCBossState(const RPCBossEnemyStateNetworkObject&) {}
+bool EnemyObject::ReflectRPCBossState(const RPCBossEnemyStateNetworkObject&) {
+    return false;
+}
 
 bool EnemyObject::IsScreenOut() const {
     const PlayerManager* players = PlayerManager::Instance();
@@ -682,7 +686,9 @@ void EnemyObject::HateTimerProgress() {
 
 void EnemyObject::SetMaterialColor(engine::Color col) {
     if (col == currentColor) return;
-    if (engine::SpriteRenderer* renderer = spriteRenderer.Get()) {
+    if (rendererType == RendererType::Spine) {
+        SetSpineMaterialColor(col);
+    } else if (engine::SpriteRenderer* renderer = spriteRenderer.Get()) {
         engine::MaterialPropertyBlock block;
         renderer->GetPropertyBlock(block);
         block.SetColor("_Color", col);
@@ -730,7 +736,11 @@ float EnemyObject::GetAdjustedAnimSpeed() {
 }
 
 void EnemyObject::ApplyAdjustedAnimSpeed() {
-    if (engine::SpriteAnimator* animator = spriteAnimator.Get()) animator->speed = GetAdjustedAnimSpeed();
+    if (rendererType == RendererType::Spine) {
+        ApplySpineAnimSpeed(GetAdjustedAnimSpeed());
+    } else if (engine::SpriteAnimator* animator = spriteAnimator.Get()) {
+        animator->speed = GetAdjustedAnimSpeed();
+    }
 }
 
 CharacterShadow* EnemyObject::Shadow() const {
@@ -825,6 +835,7 @@ engine::Vector3 EnemyObject::GetInGameBuffPopupPosition() {
 }
 
 const engine::Transform* EnemyObject::CenterTransform() const {
+    if (centerTransform) return centerTransform;
     const engine::Transform* cached = ActionObject::MyTransform();
     return cached ? cached : transform();
 }

@@ -11,7 +11,9 @@
 // Hits (EnemyObjectDamage.cpp) are computed on the attacking player's device only and queued for
 // the peers; deaths and drops in EnemyObjectDeath.cpp, contact damage in EnemyObjectContact.cpp,
 // buffs, burning and heals in EnemyObjectStatus.cpp, the shield in EnemyObjectShield.cpp.
-// Not here yet: HP gauges (their set-up step is an empty call in place).
+// Skeletal enemies (the bosses) draw through a SkeletonAnimation in their children instead of the
+// sprite (EnemyObjectSpine.cpp): visibility, tint, animations on track 0 at the adjusted speed,
+// bones. Not here yet: HP gauges (their set-up step is an empty call in place).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -49,6 +51,8 @@ class MasterAdjustBattleBalance;
 class MasterInGameBuffEffectSet;
 }  // namespace KorvoMasterData
 namespace engine {
+class SkeletonAnimation;
+class MeshRenderer;
 class Rigidbody2D;
 class Collider2D;
 class SpriteRenderer;
@@ -215,8 +219,8 @@ class EnemyObject : public EnemyActionObject,
     RPCType GetRPCType() const { return RpcType; }
     // The current boss-state record for the other devices (the base: all zero).
     virtual RPCBossEnemyStateNetworkObject GetBossEnemyRPCState() const;
-    // A boss-state record from the host (the base ignores it).
-    virtual void ReflectRPCBossState(const RPCBossEnemyStateNetworkObject& state);
+    // A boss-state record from the host; false when refused (the base, no boss, refuses it).
+    virtual bool ReflectRPCBossState(const RPCBossEnemyStateNetworkObject& state);
 
     // --- Hate.
     // The player a behaviour chases (0 for none).
@@ -271,6 +275,37 @@ class EnemyObject : public EnemyActionObject,
     // None when the catalogue had no shadow template at the wake step.
     CharacterShadow* Shadow() const;
 
+    // --- Visibility and skeletal drawing (EnemyObjectSpine.cpp).
+    RendererType EnemyRendererType() const { return rendererType; }
+    // The renderer of the enemy's type: the sprite here, the skeleton for skeletal enemies.
+    virtual bool IsVisible() const { return IsVisibleAsSprite(); }
+    virtual void SetVisible(bool visible) { SetVisibleAsSprite(visible); }
+    // A write shows or hides the renderer and the shadow and switches the collider (wall spacer
+    // synced); nothing while LockVisibleStateChange is set.
+    bool IsVisibleAsSprite() const;
+    void SetVisibleAsSprite(bool visible);
+    bool IsVisibleAsSpine() const;
+    void SetVisibleAsSpine(bool visible);
+    bool LockVisibleStateChange = false;
+    // The hit collider on or off; with syncSpacer the wall spacer follows.
+    void SetColliderStatus(bool flag, bool syncSpacer);
+    bool GetColliderStatus() const;
+    // Skeletal enemies only (nothing for sprites): SetSpineAnimation.
+    void SetSpineAnimTrigger(const std::string& animName, float speed, bool loop, bool force);
+    // On track 0 when the name differs from the last one or force; a one-shot marks itself playing
+    // until it completes. The speed is taken and applied in every case.
+    void SetSpineAnimation(const std::string& animName, float speed, bool loop, bool force);
+    bool FindSpineAnimation(const std::string& animName) const;
+    // Seconds; 0 without the animation.
+    float GetSpineAnimationDuration(const std::string& animName) const;
+    // The bone's world position; the centre without such a bone (or a skeleton).
+    engine::Vector3 GetSpineBoneWorldPosition(const std::string& boneName) const;
+    bool FindSpineBone(const std::string& boneName) const;
+    // No one-shot skeletal animation is playing.
+    bool IsStoppedSpineAnim() const { return !playingOneShotAnimation; }
+    const std::string& LastSpineAnimName() const { return lastSpineAnimName; }
+    engine::SkeletonAnimation* SkeletonAnimationOf() const;
+
     // --- Queries.
     EnemyDefs::Kind EnemyKind() const;
     EnemyDefs::Category Category() const;
@@ -297,6 +332,12 @@ class EnemyObject : public EnemyActionObject,
     int GetHealPotionPercent() const { return HealPotionPercent; }
     int GetSpawnSequenceId() const { return SpawnSequenceId; }
     Player* GetTargetPlayerBySpawner() const { return TargetPlayerBySpawner; }
+    // The map object the enemy stands on; none for a free enemy.
+    IEnemyMapHost* MapHost() const { return mapHost; }
+    // This enemy is the damage-ranking event's target in a damage-ranking quest.
+    bool IsDamageRankingTarget() const { return DamageRankingTargetEvent() != nullptr; }
+    // The spawner row of this life; none for an enemy set up without one.
+    const KorvoMasterData::MasterEnemySpawner* GetSpawnerMaster() const { return SpawnerMaster; }
     // The unit direction a spawner of target type TargetAngle or TargetPosition set (zero for a
     // spawner whose target is its appear position).
     bool IsTargetAngleSetted() const { return TargetAngleSetted; }
@@ -399,6 +440,7 @@ class EnemyObject : public EnemyActionObject,
     // A re-hit entry without damage.
     void SetDamageHistory(std::uint8_t attackUid, int repeatFrame);
     bool IsEnableDamage() const { return EnableDamage; }
+    void SetEnableDamage(bool enable) { EnableDamage = enable; }
     // A hit of a player's attack: returns at once unless the attack's owner is this device's
     // player. Stores the re-hit entry, applies critical, element, type, shield, buff and target
     // rates (at least 1), the buff, the burst energy, the reaction, and queues the record.
@@ -549,6 +591,17 @@ class EnemyObject : public EnemyActionObject,
 
   protected:
     void Awake() override;
+    // Sprite here; skeletal enemies answer Spine. Run at the wake step, before the render parts.
+    virtual RendererType SetupRendererType() const { return RendererType::Sprite; }
+    // The transform GetCenterPosition reads; bosses give their visual centre (null: the object's).
+    void SetCenterTransform(const engine::Transform* centre) { centerTransform = centre; }
+    // Each fixed step: the contact cooldowns advance; overlapping players that can act and whose
+    // cooldown ran out are hit again when within reach (a boss's own fixed step calls it too).
+    void ContactStayProgress();
+    bool GetIsWalkInWall() const { return IsWalkInWall; }
+    float GetDamageScaleValue() const { return damageScaleValue; }
+    void SetDamageScaleValue(float value) { damageScaleValue = value; }
+    float GetDamageNumberOffsetY() const { return damageNumberOffsetY; }
     // Subclasses that share a boss state set BossState at their set-up.
     RPCType RpcType = RPCType::None;
     void FixedUpdate() override;
@@ -559,8 +612,6 @@ class EnemyObject : public EnemyActionObject,
     const engine::Vector3& OriginalScale() const { return originalScale; }
     void SetOriginalScale(engine::Vector3 scale) { originalScale = scale; }
     const engine::Vector3& DamagedScale() const { return damagedScale; }
-    // The map object the enemy stands on; none for a free enemy.
-    IEnemyMapHost* MapHost() const { return mapHost; }
     engine::Rigidbody2D* Rigidbody() const;
     // The body and the hit collider on or off together.
     void SetRigidbodyAndColliderStatus(bool enable);
@@ -572,10 +623,19 @@ class EnemyObject : public EnemyActionObject,
         hatePlayerId = 0;
     }
     void ClearForceHatePlayerId() { forceHatePlayerId = 0; }
+    void SetHateTimer(float frames) { hateTimer = frames; }
+    // The row's chase times, in frames.
+    float MinHateTime() const { return minHateTime; }
+    float MaxHateTime() const { return maxHateTime; }
     bool isChangedBlowupLayer = false;
 
   private:
     void SetupBaseParams(const SetupParam& param, int wave);
+    // The skeleton and its renderer in the children (EnemyObjectSpine.cpp).
+    void SetupSpineRenderComponent();
+    void ResetSpineState();
+    void SetSpineMaterialColor(engine::Color col);
+    void ApplySpineAnimSpeed(float speed);
     void AddidionalSetup();
     // The admission of a recorded reaction: a local player's hit on a non-boss; a running reaction
     // of the same reference type refuses it (a water barrier of the same attack extends the
@@ -594,9 +654,6 @@ class EnemyObject : public EnemyActionObject,
     // Map, slave and hidden admin bosses: the installed boss header shows and takes the boss.
     // (Middle bosses and elite monsters get the floating HP gauge, which is not built yet.)
     void SetupHpGauge();
-    // Each fixed step: the contact cooldowns advance; overlapping players that can act and whose
-    // cooldown ran out are hit again when within reach.
-    void ContactStayProgress();
     engine::Task<void> FadeAsync(float lifeFrame, bool fadeIn, engine::CancellationToken cancel);
     void DamageScaleProgress();
     engine::Task<void> ObserveMapOutside();
@@ -678,4 +735,13 @@ class EnemyObject : public EnemyActionObject,
     engine::Color currentColor{-1.0f, -1.0f, -1.0f, 1.0f};
     engine::Vector3 shadowOffset;
     float shadowScale = 1.0f;
+    const engine::Transform* centerTransform = nullptr;
+    RendererType rendererType = RendererType::Sprite;
+    engine::ObjectRef<engine::SkeletonAnimation> skeletonAnimation;
+    engine::ObjectRef<engine::MeshRenderer> skeletonRenderer;
+    std::string lastSpineAnimName;
+    bool playingOneShotAnimation = false;
+    // Lives as long as this enemy's skeleton state: a completion of an entry set before a new
+    // lending does nothing.
+    std::shared_ptr<char> spineAlive = std::make_shared<char>();
 };

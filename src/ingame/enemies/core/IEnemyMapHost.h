@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "ingame/core/IBossPresentations.h"
 #include "ingame/enemies/core/EnemySetupParam.h"
 #include "masterdata/definitions/EnemyDefs.h"
 
@@ -49,6 +50,33 @@ class IEnemyMapHost {
     // The reference HP of the HP gauges and the boss header in this map's area of the quest.
     virtual std::int64_t CalcMaxHPInArea(int questId, float playerCountHpAdjustRate,
                                          bool requireMapBossOnly) const = 0;
+
+    // --- Bosses.
+    // The map's wave battle runs.
+    virtual bool IsNowWaveBattle() const { return false; }
+    // The stage of the map boss's entrance cut-in; none for a map without one.
+    virtual IMapBossCutInHost* BossCutInHost() { return nullptr; }
+    // An A* route for enemies (bosses' ground) from start to goal: the lower-left corners of its
+    // cells into `route` (cleared first); empty without a route.
+    virtual void CalcAStarRouteForEnemy(engine::Vector3 start, engine::Vector3 goal,
+                                        std::vector<engine::Vector3>& route) {
+        static_cast<void>(start);
+        static_cast<void>(goal);
+        route.clear();
+    }
+    // A boss's entrance is over.
+    virtual void FinishedBossAppearing() {}
+    // The boss is dead on this map (published to the other devices in network play).
+    virtual void RegisterBossDead(int spawnerId, int enemyId) {
+        static_cast<void>(spawnerId);
+        static_cast<void>(enemyId);
+    }
+    // Another device reports the boss dead.
+    virtual bool IsDeadBossByCustomProperty(int spawnerId, int enemyId) {
+        static_cast<void>(spawnerId);
+        static_cast<void>(enemyId);
+        return false;
+    }
 };
 
 class IEnemySpawnerMapHost : public IEnemyMapHost {
@@ -61,7 +89,7 @@ class IEnemySpawnerMapHost : public IEnemyMapHost {
     virtual bool IsContainsWaveTime(int wave) const = 0;
     // Spawners run (cleared after the last wave).
     virtual bool EnableSpawnerProgress() const = 0;
-    virtual bool IsNowWaveBattle() const = 0;
+    bool IsNowWaveBattle() const override = 0;
     virtual void SetCameraZoomTargetSize(float size) = 0;
     virtual EnemyDefs::GroundKind GetGroundKind() const = 0;
     // The most enemies the map holds at once.

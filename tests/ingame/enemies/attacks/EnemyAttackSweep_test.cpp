@@ -21,6 +21,7 @@
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideBullet.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideExplosion.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackPoisonCobraBullet.h"
+#include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
 
 namespace enemyattacks {
 namespace {
@@ -34,9 +35,10 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
     ASSERT_NE(owner, nullptr);
     PlacePlayer(player, Ground());
     Steps(2);
-    // How each kind is set up from its sample row (the attack rows 1, 7 and 8).
+    // How each kind is set up from its sample row (the attack rows 1, 7 and 8; the straight shots
+    // on row 101 of the boss 301).
     using SetUp = std::function<void(engine::GameObject&)>;
-    const std::map<Loaded, SetUp> samples = {
+    std::map<Loaded, SetUp> samples = {
         {Loaded::EnemyAttackMyconideBullet,
          [&](engine::GameObject& made) {
              auto* spore = made.GetComponent<EnemyAttackMyconideBullet>();
@@ -57,6 +59,14 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
              made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, CobraExplosion());
          }},
     };
+    for (Loaded kind : {Loaded::EnemyAttackMeteor, Loaded::EnemyAttackCactusNeedle,
+                        Loaded::EnemyAttackEliteYetiSnowBall, Loaded::EnemyAttackSeaHorseWaterBullet,
+                        Loaded::EnemyAttackSpiderCrabWaterBullet, Loaded::EnemyAttackCoelacanthEnergyBullet})
+        samples.emplace(kind, [&](engine::GameObject& made) {
+            made.GetComponent<EnemyAttackStraightBullet>()->Setup(
+                EnemyAttackStraightBullet::Progress::UnitPerSec, 90.0f, owner,
+                enemies->GetEnemyAttack(EnemyDefs::Kind::BossFireGunner, 1), {}, 0.0f);
+        });
     std::set<Loaded> swept;
     for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries()) {
         SCOPED_TRACE(entry.className);

@@ -299,8 +299,9 @@ class LinkRecordingEnemy final : public EnemyObject {
         state.StateEventId = 7;
         return state;
     }
-    void ReflectRPCBossState(const RPCBossEnemyStateNetworkObject& state) override {
+    bool ReflectRPCBossState(const RPCBossEnemyStateNetworkObject& state) override {
         received.push_back(state.StateEventId);
+        return true;
     }
     std::vector<EnemyObject*> slaves;
     std::vector<int> received;
@@ -364,7 +365,7 @@ TEST_F(BossLinks, BossStatesGoOutInRegistryOrderAndComeBackToTheirEnemy) {
     noEnemy.EnemyId = 99;
     RPCBossEnemyStateNetworkObject noMap = states[1];
     noMap.MapId = 77;
-    maps->ReflectRPCBossEnemyStateList({states[1], noEnemy, noMap, states[0]});
+    maps->ReflectRPCBossEnemyStateList({states[1], noEnemy, noMap, states[0]}, 2);
     EXPECT_EQ(second->received, (std::vector<int>{9}));
     EXPECT_EQ(first->received, (std::vector<int>{7}));
     EXPECT_TRUE(common->received.empty());

@@ -145,6 +145,22 @@ class StillStick final : public IVirtualStick {
 
 class ZakoCatalogue final : public IngameManagerBase {};
 
+// The templates of a pool set with the player's hurt box, which enemy shots hit, and every attack
+// object's.
+inline std::vector<IngameManagerDefs::LoadedObjects> WithAttackObjects(
+    std::vector<IngameManagerDefs::LoadedObjects> kinds) {
+    kinds.push_back(IngameManagerDefs::LoadedObjects::PlayerDamageCollision);
+    for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
+        kinds.push_back(entry.kind);
+    return kinds;
+}
+
+// Every pooled attack object `capacity` deep in the catalogue's pools.
+inline void RegisterAttackPools(IngameManagerBase& catalogue, int capacity) {
+    for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
+        if (entry.pooled) catalogue.Pool()->RegisterAttackPool(entry.kind, capacity);
+}
+
 class ZakoKindTest : public enemytest::EnemyTest {
   protected:
     static constexpr int kPoolCapacity = 8;
@@ -191,14 +207,8 @@ class ZakoKindTest : public enemytest::EnemyTest {
         Step();
         map = StartQuestWithTemplates(ZakoTables());
         ASSERT_NE(map, nullptr);
-        // The player's hurt box, which enemy shots hit, and the attack objects' templates.
-        std::vector<IngameManagerDefs::LoadedObjects> kinds = DefaultPoolKinds();
-        kinds.push_back(IngameManagerDefs::LoadedObjects::PlayerDamageCollision);
-        for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
-            kinds.push_back(entry.kind);
-        ASSERT_TRUE(CreatePoolSet(*catalogue, kinds));
-        for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
-            if (entry.pooled) catalogue->Pool()->RegisterAttackPool(entry.kind, kAttackPoolCapacity);
+        ASSERT_TRUE(CreatePoolSet(*catalogue, WithAttackObjects(DefaultPoolKinds())));
+        RegisterAttackPools(*catalogue, kAttackPoolCapacity);
         for (EnemyDefs::Kind kind :
              {EnemyDefs::Kind::FireSlime, EnemyDefs::Kind::WaterBird, EnemyDefs::Kind::WoodRabbit,
               EnemyDefs::Kind::FirePoisonCobra, EnemyDefs::Kind::WaterPoisonCobra})

@@ -1,5 +1,6 @@
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/utility/EnumExtensions.h"
@@ -13,6 +14,7 @@
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideExplosion.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackParabolaBullet.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackPoisonCobraBullet.h"
+#include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 
 namespace {
@@ -34,6 +36,11 @@ void RegisterLobbed(engine::ComponentRegistry& registry) {
 
 void RegisterSimpleBullet(engine::ComponentRegistry& registry) {
     registry.Register<EnemyAttackSimpleBulletBaseObject>("EnemyAttackSimpleBulletBaseObject");
+}
+
+void RegisterStraightBullet(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackStraightBullet;
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("offsetTransform", &T::offsetTransform));
 }
 
 void RegisterMyconideExplosion(engine::ComponentRegistry& registry) {
@@ -65,6 +72,19 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          true, kFlight},
         {Loaded::EnemyAttackPoisonCobraExplosion, "EnemyAttackSimpleBulletBaseObject",
          "Enemy/Attack/EnemyAttackPoisonCobraExplosion.prefab", &RegisterSimpleBullet, true, kLife},
+        // The straight shots.
+        {Loaded::EnemyAttackMeteor, EnemyAttackStraightBullet::kTypeName, "Enemy/Attack/EnemyAttackMeteor.prefab",
+         &RegisterStraightBullet, true, kLife},
+        {Loaded::EnemyAttackCactusNeedle, EnemyAttackStraightBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackCactusNeedle.prefab", &RegisterStraightBullet, true, kLife},
+        {Loaded::EnemyAttackEliteYetiSnowBall, EnemyAttackStraightBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackEliteYetiSnowBall.prefab", &RegisterStraightBullet, true, kLife},
+        {Loaded::EnemyAttackSeaHorseWaterBullet, EnemyAttackStraightBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackSeaHorseWaterBullet.prefab", &RegisterStraightBullet, true, kLife},
+        {Loaded::EnemyAttackSpiderCrabWaterBullet, EnemyAttackStraightBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackSpiderCrabWaterBullet.prefab", &RegisterStraightBullet, true, kLife},
+        {Loaded::EnemyAttackCoelacanthEnergyBullet, EnemyAttackStraightBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackCoelacanthEnergyBullet.prefab", &RegisterStraightBullet, true, kLife},
     };
     return entries;
 }
@@ -76,8 +96,13 @@ const EnemyAttackObjectEntry* EnemyAttackObjectTable::Find(IngameManagerDefs::Lo
 }
 
 void EnemyAttackObjectTable::RegisterComponents(engine::ComponentRegistry& registry) {
-    for (const EnemyAttackObjectEntry& entry : Entries())
+    // A class that serves several kinds registers once.
+    std::vector<EnemyAttackObjectEntry::Register> registered;
+    for (const EnemyAttackObjectEntry& entry : Entries()) {
+        if (std::find(registered.begin(), registered.end(), entry.registerClass) != registered.end()) continue;
+        registered.push_back(entry.registerClass);
         entry.registerClass(registry);
+    }
     // Without a kind of its own: the templates of the rows that throw it carry it.
     RegisterLobbed<EnemyAttackParabolaBullet>(registry);
 }

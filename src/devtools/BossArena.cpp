@@ -1,0 +1,222 @@
+#include "devtools/BossArena.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/utility/EnumExtensions.h"
+#include "devtools/EnemyFieldScene.h"
+#include "devtools/PlayerMapScene.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/task/Task.h"
+#include "engine/task/Waits.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/catalogue/pools/AttackSkillPools.h"
+#include "ingame/catalogue/pools/ObjectPools.h"
+#include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
+#include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
+#include "ingame/enemies/bosses/attacks/StraightBullet/EnemyAttackProcessStraightBullet.h"
+#include "ingame/enemies/bosses/framework/EnemySpineMiddleBossObject.h"
+#include "ingame/enemies/core/EnemyBulletManager.h"
+#include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/field/MapManager.h"
+#include "ingame/field/MapObject.h"
+#include "masterdata/tables/EnemyAttackTables.h"
+#include "masterdata/tables/EnemyTables.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kBossArenaTag = "[BossArena] ";
+constexpr int kBossArenaMapId = 1;
+constexpr long kDeveloperHitFrame = 1800;
+constexpr float kDeveloperHitHpRate = 0.4f;
+constexpr long kCallOffFrame = 3300;
+using Loaded = IngameManagerDefs::LoadedObjects;
+
+class BossArenaIngameManager final : public IngameManagerBase {};
+
+class BossArenaFlow final : public Behaviour {
+  public:
+    explicit BossArenaFlow(int questId) : questId_(questId) {}
+
+  protected:
+    void Start() override { RunAsync().Forget(); }
+    void FixedUpdate() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+  private:
+    // One attack of the boss: from its Attack state's entry to its exit.
+    struct Attack {
+        long startFrame = 0;
+        int row = 0;
+        int action = 0;
+        std::string kind;
+        bool special = false;
+    };
+
+    Task<void> RunAsync();
+    // The quest's enemies checked, loaded and pooled as a quest start does, and the pools of what
+    // they lend.
+    Task<void> LoadQuestEnemiesAsync(MapManager& maps, CancellationToken token);
+    void FindBoss();
+    void FollowAttack(EnemySpineMiddleBossObject& boss);
+    // Straight bullets lent by the attacks, and how many of them are back.
+    void FollowBullets(EnemySpineMiddleBossObject& boss);
+    int LentNow() const;
+
+    int questId_;
+    ObjectRef<MapObject> map_;
+    ObjectRef<EnemySpineMiddleBossObject> boss_;
+    std::optional<Attack> attack_;
+    int lastSpecialCount_ = 0;
+    int attacks_ = 0;
+    std::vector<ObjectRef<EnemyAttackStraightBullet>> bullets_;
+    std::vector<std::pair<Loaded, int>> pools_;
+    std::string endLine_;
+};
+
+// Every straight-bullet kind, the boss effects the quest may lend and the players' hurt box.
+std::vector<Loaded> BossPieces() {
+    std::vector<Loaded> pieces = {Loaded::EnemyBossRageAuraEffect, Loaded::PlayerDamageCollision};
+    for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
+        if (std::string(entry.className) == EnemyAttackStraightBullet::kTypeName) pieces.push_back(entry.kind);
+    return pieces;
+}
+
+Task<void> BossArenaFlow::RunAsync() {
+    const CancellationToken token = GetCancellationTokenOnDestroy();
+    try {
+        LoadSampleMasterData();
+        auto* catalogue = gameObject()->GetComponent<BossArenaIngameManager>();
+        const std::vector<Loaded> pieces = BossPieces();
+        co_await LoadEnemyFieldAsync(*catalogue, {}, 0, token, pieces);
+        const bool started = co_await StartSampleDeckOnMapAsync(1, token, questId_, true);
+        if (!started) co_return;
+        co_await LoadQuestEnemiesAsync(*MapManager::Instance(), token);
+        map_ = co_await StartFirstWaveAsync(kBossArenaMapId, kPlayerAppearFrames, token);
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Debug::LogError(std::string(kBossArenaTag) + "Quest " + std::to_string(questId_) + ": " + error.what());
+    }
+}
+
+Task<void> BossArenaFlow::LoadQuestEnemiesAsync(MapManager& maps, CancellationToken) {
+    EnemyManager* enemies = EnemyManager::Instance();
+    IngameManagerBase* catalogue = gameObject()->GetComponent<BossArenaIngameManager>();
+    const EnemyManager::AreaRows& areas = maps.GetSelectedQuestAreaResourceList();
+    co_await enemies->LoadEnemyObjectsAsync(areas, maps);
+    enemies->CollectEnemyObjectInfomations();
+    for (const auto& [kind, capacity] : enemies->GetEnemyPoolCapacities(areas, maps))
+        catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, capacity);
+    std::vector<EnemyZakoLentKind> lent = enemies->GetZakoLentKinds(areas, maps);
+    for (const EnemyZakoLentKind& boss : enemies->GetBossLentKinds(areas, maps))
+        lent.push_back(boss);
+    for (const EnemyZakoLentKind& kind : lent) {
+        if (catalogue->Pool()->IsRegisterAttackPool(kind.kind)) continue;
+        catalogue->Pool()->RegisterAttackPool(kind.kind, kind.defaultCount);
+        pools_.emplace_back(kind.kind, kind.defaultCount);
+    }
+    enemies->InitializeEnemyBulletPool(areas, maps);
+    if (EnemyBulletManager* bullets = EnemyBulletManager::Instance()) bullets->StartIngame();
+}
+
+void BossArenaFlow::FindBoss() {
+    MapObject* map = map_.Get();
+    if (!map || boss_.Get()) return;
+    for (const auto& [spawnerId, table] : map->GetEnemyDictionary())
+        for (const auto& [enemyId, enemy] : table)
+            if (auto* boss = dynamic_cast<EnemySpineMiddleBossObject*>(enemy.Get())) {
+                boss_ = boss;
+                Debug::Log(std::string(kBossArenaTag) + "Boss " + std::to_string(boss->EnemyData()->id) + " " +
+                           NameOf(boss->EnemyKind()) + " (" + NameOf(boss->Category()) + ") on map " +
+                           std::to_string(boss->GetMapId()) + ": HP " + std::to_string(boss->GetHp()));
+                return;
+            }
+}
+
+void BossArenaFlow::FollowAttack(EnemySpineMiddleBossObject& boss) {
+    const bool attacking = boss.LastEventId() == BossEnemyObject::Id(BossEnemyObject::CommenStateEventId::Attack);
+    if (attacking && !attack_) {
+        const KorvoMasterData::MasterEnemyAttack* row = boss.GetEnemyAttackDataByActionId(boss.GetActionId());
+        attack_ = Attack{Time::frameCount(), row ? row->id : 0, boss.GetActionId(),
+                         row ? NameOf(row->AttackKind()) : std::string("none"),
+                         boss.SpecialAttackCount() > lastSpecialCount_};
+        lastSpecialCount_ = boss.SpecialAttackCount();
+    } else if (!attacking && attack_) {
+        ++attacks_;
+        Debug::Log(std::string(kBossArenaTag) + "Boss " + std::to_string(boss.EnemyData()->id) +
+                   (attack_->special ? " special attack " : " attack ") + attack_->kind + " (row " +
+                   std::to_string(attack_->row) + ", action " + std::to_string(attack_->action) + ") from frame " +
+                   std::to_string(attack_->startFrame) + " to " + std::to_string(Time::frameCount()));
+        attack_.reset();
+    }
+}
+
+void BossArenaFlow::FollowBullets(EnemySpineMiddleBossObject& boss) {
+    const auto* process = dynamic_cast<const EnemyAttackProcessStraightBullet*>(boss.ActionProcesser().get());
+    EnemyAttackStraightBullet* bullet = process ? process->Bullet() : nullptr;
+    if (!bullet) return;
+    const bool known = std::any_of(bullets_.begin(), bullets_.end(),
+                                   [bullet](const ObjectRef<EnemyAttackStraightBullet>& ref) { return ref.Get() == bullet; });
+    if (!known) bullets_.emplace_back(bullet);
+}
+
+int BossArenaFlow::LentNow() const {
+    const IngameManagerBase* catalogue = gameObject()->GetComponent<BossArenaIngameManager>();
+    int lent = 0;
+    for (const auto& [kind, capacity] : pools_)
+        lent += capacity - catalogue->Pool()->attackSkillPools().CountInactive(kind);
+    return lent;
+}
+
+void BossArenaFlow::FixedUpdate() {
+    FindBoss();
+    EnemySpineMiddleBossObject* boss = boss_.Get();
+    if (!boss) return;
+    FollowAttack(*boss);
+    FollowBullets(*boss);
+    const long frame = Time::frameCount();
+    if (frame == kDeveloperHitFrame) {
+        const auto target = static_cast<std::int64_t>(static_cast<float>(boss->GetMaxHp()) * kDeveloperHitHpRate);
+        boss->ReduceHpByDamage(static_cast<int>(boss->GetHp() - target), 0.0f, false);
+    }
+    if (frame == kCallOffFrame) boss->ChangeToIdleState();
+}
+
+void BossArenaFlow::LateUpdate() {
+    DrawPlayerStandIns();
+    if (!map_.Get()) return;
+    const int lent = static_cast<int>(bullets_.size());
+    const int returned = static_cast<int>(std::count_if(
+        bullets_.begin(), bullets_.end(), [](const ObjectRef<EnemyAttackStraightBullet>& ref) { return !ref.Get(); }));
+    const int inPools = LentNow();
+    endLine_ = std::string(kBossArenaTag) + "Frame " + std::to_string(Time::frameCount()) + ": attacks " +
+               std::to_string(attacks_) + ", lent " + std::to_string(lent) + ", returned " + std::to_string(returned) +
+               (inPools == 0 ? "; pools balanced" : "; " + std::to_string(inPools) + " still lent");
+}
+
+void BossArenaFlow::OnDestroy() {
+    if (endLine_.empty())
+        Debug::LogError(std::string(kBossArenaTag) + "The wave never started on map 1 of quest " +
+                        std::to_string(questId_));
+    else
+        Debug::Log(endLine_);
+}
+
+}  // namespace
+
+void BuildBossArena(Scene&, int questId) {
+    GameObject* stick = nullptr;
+    GameObject* flow = BuildPlayerMapScene(stick);
+    GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
+    GameObject::Create("EnemyBulletManager")->AddComponent<EnemyBulletManager>();
+    flow->AddComponent<BossArenaIngameManager>();
+    flow->AddComponent<BossArenaFlow>(questId);
+}

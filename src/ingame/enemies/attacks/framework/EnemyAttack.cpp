@@ -1,0 +1,165 @@
+#include "ingame/enemies/attacks/framework/EnemyAttack.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "core/utility/EnumExtensions.h"
+#include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
+#include "ingame/enemies/bosses/attacks/StraightBullet/EnemyAttackProcessStraightBullet.h"
+#include "masterdata/tables/EnemyAttackTables.h"
+
+namespace {
+
+using Attack = KorvoMasterData::MasterEnemyAttack;
+using Kind = EnemyAttackDefs::Kind;
+using Read = EnemyAttackColonEntry::Read;
+using Colon = EnemyAttackColonEntry;
+constexpr int kAttackIntMax = std::numeric_limits<int>::max();
+constexpr const char* kStraightBulletClass = "EnemyAttackStraightBullet";
+
+// The kinds whose rows name a bullet class of the regular monsters, not a process.
+struct BulletKind {
+    Kind kind;
+    const char* bulletClass;
+};
+constexpr BulletKind kBulletKinds[] = {{Kind::FireBalls, "EnemyAttackGrandDragonBullet"},
+                                       {Kind::ChasingWaterBalls, "EnemyAttackDrakeBullet"}};
+
+std::string Where(const Attack& row, const char* className) {
+    return "master_enemy_attacks row " + std::to_string(row.id) + " (" + NameOf(row.AttackKind()) + ", " +
+           className + "): ";
+}
+
+std::string EntryName(const EnemyAttackColonEntry& entry) {
+    return "versatile_string_value entry " + std::to_string(entry.index) + " (" + entry.name + ")";
+}
+
+std::optional<std::string> CheckColonEntry(const Attack& row, const EnemyAttackColonEntry& entry,
+                                           const std::string& where) {
+    const auto& parser = row.VersatileParser();
+    if (!parser || entry.index >= parser->Count) return where + EntryName(entry) + " is missing";
+    const std::string& text = parser->GetString(entry.index);
+    switch (entry.read) {
+        case Read::Integer: {
+            if (!parser->CanUseIndex(entry.index))
+                return where + EntryName(entry) + " '" + text + "' is not an integer";
+            const int value = parser->GetInt(entry.index);
+            if (value < entry.min || value > entry.max)
+                return where + EntryName(entry) + " " + std::to_string(value) + " is outside [" +
+                       std::to_string(entry.min) + ", " + std::to_string(entry.max) + "]";
+            return std::nullopt;
+        }
+        case Read::Text:
+            if (text.empty()) return where + EntryName(entry) + " is empty";
+            return std::nullopt;
+        case Read::CatalogueKind: {
+            const auto kind = EnemyAttack::CatalogueKindOf(text);
+            const EnemyAttackObjectEntry* line = kind ? EnemyAttackObjectTable::Find(*kind) : nullptr;
+            if (!line || std::strcmp(line->className, entry.attackObjectClass) != 0)
+                return where + EntryName(entry) + " '" + text + "' names no " + entry.attackObjectClass + " kind";
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
+    static const std::vector<EnemyAttackEntry> entries = {
+        {Kind::StraightBullet,
+         "EnemyAttackProcessStraightBullet",
+         &Table::New<EnemyAttackProcessStraightBullet>,
+         {.attackFields = {{"speed", &Attack::speed, 0, kAttackIntMax}, {"life_time", &Attack::life_time, 1, kAttackIntMax}},
+          .colonEntries = {Colon::CatalogueKind(0, "AttackObjectID", kStraightBulletClass, 8),
+                           Colon::Text(1, "AttackMotinName"), Colon::Integer(2, "MotionSpeedRatio", 0, kAttackIntMax),
+                           Colon::Integer(3, "ShotFrontOffset", -kAttackIntMax, kAttackIntMax),
+                           Colon::Integer(4, "ShotDelayFrame", 0, kAttackIntMax)},
+          .subAttacks = {},
+          .attackAssetClass = nullptr,
+          .bossClass = nullptr}},
+    };
+    return entries;
+}
+
+const EnemyAttack::Table& EnemyAttack::Processes() {
+    static const Table table = [] {
+        Table made("EnemyAttack");
+        for (const EnemyAttackEntry& entry : Entries())
+            made.Add({entry.kind}, entry.factory);
+        return made;
+    }();
+    return table;
+}
+
+const EnemyAttackEntry* EnemyAttack::FindEntry(Kind kind) {
+    const std::vector<EnemyAttackEntry>& entries = Entries();
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [kind](const EnemyAttackEntry& entry) { return entry.kind == kind; });
+    return found == entries.end() ? nullptr : &*found;
+}
+
+std::shared_ptr<EnemyAttackProcessSpineBossBase> EnemyAttack::CreateProcesser(Kind kind) {
+    if (!Processes().Contains(kind)) return nullptr;
+    return Processes().Create(kind);
+}
+
+bool EnemyAttack::IsExistProcesser(Kind kind) {
+    return Processes().Contains(kind);
+}
+
+std::optional<IngameManagerDefs::LoadedObjects> EnemyAttack::CatalogueKindOf(std::string_view name) {
+    for (const EnumMember<IngameManagerDefs::LoadedObjects>& member :
+         EnumMembers<IngameManagerDefs::LoadedObjects>::List())
+        if (member.name == name && member.value != IngameManagerDefs::LoadedObjects::None) return member.value;
+    return std::nullopt;
+}
+
+std::optional<std::string> EnemyAttack::Check(const Attack& row, const char* bossClass) {
+    if (const EnemyAttackEntry* entry = FindEntry(row.AttackKind())) return Check(*entry, row, bossClass);
+    const std::string where = "master_enemy_attacks row " + std::to_string(row.id) + ": attack_kind " +
+                              std::to_string(row.attack_kind) + " (" + NameOf(row.AttackKind()) + ")";
+    for (const BulletKind& bullet : kBulletKinds)
+        if (bullet.kind == row.AttackKind())
+            return where + " names the bullet class " + bullet.bulletClass + ", not an attack process";
+    return where + " has no attack process";
+}
+
+std::optional<std::string> EnemyAttack::Check(const EnemyAttackEntry& entry, const Attack& row,
+                                              const char* bossClass) {
+    const std::string where = Where(row, entry.className);
+    const EnemyAttackRequirements& needs = entry.requirements;
+    if (needs.bossClass && (!bossClass || std::strcmp(needs.bossClass, bossClass) != 0))
+        return where + "the boss class " + (bossClass ? bossClass : "none") + " is not " + needs.bossClass;
+    if (auto unmet = EnemyZakoProcess::CheckAttackFields(row, needs.attackFields, where)) return unmet;
+    for (const EnemyAttackColonEntry& colon : needs.colonEntries)
+        if (auto unmet = CheckColonEntry(row, colon, where)) return unmet;
+    if (needs.attackAssetClass) {
+        const EnemyAttackObjectEntry* line = EnemyAttackObjectTable::Find(row.AttackAssetId());
+        if (!line || std::strcmp(line->className, needs.attackAssetClass) != 0)
+            return where + "attack_asset_id '" + row.attack_asset_id + "' names no " + needs.attackAssetClass +
+                   " kind";
+    }
+    for (const EnemyZakoSubAttack& sub : needs.subAttacks) {
+        const Attack* subRow = row.GetSubAttackMaster(sub.index);
+        if (!subRow) return where + "sub_attack_ids entry " + std::to_string(sub.index) + " names no row";
+        if (auto unmet = EnemyZakoProcess::CheckAttackFields(
+                *subRow, sub.fields, where + "sub-attack row " + std::to_string(subRow->id) + " "))
+            return unmet;
+    }
+    return std::nullopt;
+}
+
+std::vector<EnemyZakoLentKind> EnemyAttack::LentKinds(const Attack& row) {
+    std::vector<EnemyZakoLentKind> kinds;
+    const EnemyAttackEntry* entry = FindEntry(row.AttackKind());
+    if (!entry || !row.VersatileParser()) return kinds;
+    for (const EnemyAttackColonEntry& colon : entry->requirements.colonEntries) {
+        if (colon.read != Read::CatalogueKind || colon.lentCount <= 0 || colon.index >= row.VersatileParser()->Count)
+            continue;
+        if (const auto kind = CatalogueKindOf(row.VersatileParser()->GetString(colon.index)))
+            kinds.push_back({*kind, colon.lentCount});
+    }
+    return kinds;
+}

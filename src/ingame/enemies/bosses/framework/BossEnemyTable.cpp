@@ -1,0 +1,120 @@
+#include "ingame/enemies/bosses/framework/BossEnemyTable.h"
+
+#include <algorithm>
+
+#include "core/utility/EnumExtensions.h"
+#include "engine/object/GameObject.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "ingame/enemies/attacks/framework/EnemyAttack.h"
+#include "ingame/enemies/bosses/framework/EnemyAIMoveProcessers.h"
+#include "ingame/enemies/bosses/framework/EnemySpineMiddleBossObject.h"
+#include "ingame/enemies/core/EnemyManager.h"
+#include "masterdata/MasterDataParamReaders.h"
+#include "masterdata/tables/EnemyAttackTables.h"
+#include "masterdata/tables/EnemyTables.h"
+
+namespace {
+
+using Kind = EnemyDefs::Kind;
+using MoveAIType = EnemyAIDefinitionDefs::MoveAIType;
+constexpr int kMaxAIType = static_cast<int>(MoveAIType::F);
+
+template <class T>
+void RegisterBoss(engine::ComponentRegistry& registry) {
+    registry.Register<T>(T::kTypeName);
+}
+
+std::string EnemyWhere(const KorvoMasterData::MasterEnemy& row, const char* className) {
+    return "master_enemies row " + std::to_string(row.id) + " (" + NameOf(row.EnemyKind()) + ", " +
+           className + "): ";
+}
+
+std::string AttackWhere(const KorvoMasterData::MasterEnemyAttack& row) {
+    const EnemyAttackEntry* entry = EnemyAttack::FindEntry(row.AttackKind());
+    return "master_enemy_attacks row " + std::to_string(row.id) + " (" + NameOf(row.AttackKind()) + ", " +
+           (entry ? entry->className : "no process") + "): ";
+}
+
+}  // namespace
+
+const std::vector<BossEnemyEntry>& BossEnemyTable::Entries() {
+    static const std::vector<BossEnemyEntry> entries = {
+        {Kind::BossFireGunner, EnemySpineMiddleBossObject::kTypeName, "Spine/EnemyBossFireGunner",
+         &RegisterBoss<EnemySpineMiddleBossObject>, typeid(EnemySpineMiddleBossObject)},
+    };
+    return entries;
+}
+
+const BossEnemyEntry* BossEnemyTable::Find(Kind kind) {
+    const std::vector<BossEnemyEntry>& entries = Entries();
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [kind](const BossEnemyEntry& entry) { return entry.kind == kind; });
+    return found == entries.end() ? nullptr : &*found;
+}
+
+void BossEnemyTable::RegisterComponents(engine::ComponentRegistry& registry) {
+    std::vector<BossEnemyEntry::Register> registered;
+    for (const BossEnemyEntry& entry : Entries()) {
+        if (std::find(registered.begin(), registered.end(), entry.registerClass) != registered.end())
+            continue;
+        registered.push_back(entry.registerClass);
+        entry.registerClass(registry);
+    }
+}
+
+bool BossEnemyTable::IsBossRow(const KorvoMasterData::MasterEnemy& row) {
+    return row.Category() != EnemyDefs::Category::Common &&
+           row.Category() != EnemyDefs::Category::EliteZako &&
+           row.ZakoAIKind() == EnemyZakoProcessDefs::Kind::None;
+}
+
+std::optional<std::string> BossEnemyTable::Check(const KorvoMasterData::MasterEnemy& row,
+                                                 const EnemyManager& tables, const engine::GameObject* copy) {
+    const BossEnemyEntry* entry = Find(row.EnemyKind());
+    if (!entry)
+        return "master_enemies row " + std::to_string(row.id) + " (" + NameOf(row.EnemyKind()) + "): kind " +
+               std::to_string(row.kind) + " has no BossEnemyTable line";
+    const std::string where = EnemyWhere(row, entry->className);
+    const EnemyObject* enemy = copy ? copy->GetComponent<EnemyObject>() : nullptr;
+    if (!enemy || typeid(*enemy) != entry->classType)
+        return where + "the template InGameEnemy/" + entry->templateAddress + " carries no " +
+               entry->className;
+    const EnemyManager::BossAttackTable* attacks = tables.GetEnemyAttackDictionaryByKind(row.EnemyKind());
+    const auto hasRow = [attacks](int actionId) { return attacks && attacks->contains(actionId); };
+    for (const std::vector<int>& group :
+         EnemySpineMiddleBossObject::InitializeActionOrderList(row.boss_attack_order))
+        for (int actionId : group)
+            if (!hasRow(actionId))
+                return where + "boss_attack_order names action " + std::to_string(actionId) +
+                       ", which has no attack row of the kind";
+    const auto& thresholds = row.SpecialAttackActivateHpRates();
+    if (thresholds && !thresholds->empty() && !hasRow(row.boss_special_attack))
+        return where + "boss_special_attack_hp '" + row.boss_special_attack_hp +
+               "' needs the row of boss_special_attack " + std::to_string(row.boss_special_attack) +
+               ", which the kind has not";
+    if (attacks)
+        for (const auto& [actionId, attack] : *attacks)
+            if (auto unmet = CheckAttackRow(*attack, entry->className)) return unmet;
+    return std::nullopt;
+}
+
+std::optional<std::string> BossEnemyTable::CheckAttackRow(const KorvoMasterData::MasterEnemyAttack& row,
+                                                          const char* bossClass) {
+    if (auto unmet = EnemyAttack::Check(row, bossClass)) return unmet;
+    const std::string where = AttackWhere(row);
+    if (row.ai_type < 0 || row.ai_type > kMaxAIType)
+        return where + "ai_type " + std::to_string(row.ai_type) + " is outside [0, " +
+               std::to_string(kMaxAIType) + "]";
+    const int needed =
+        EnemySpineMiddleBossObject::EnemyAIMoveProcesserBase::RequiredMoveParams(row.AttackAIType());
+    const MasterDataParamReaders::ColonParamsParser params(row.ai_move_params);
+    for (int i = 0; i < needed; ++i)
+        if (!params.CanUseIndex(i))
+            return where + "ai_move_params '" + row.ai_move_params + "' holds " +
+                   std::to_string(params.Count) + " entries; ai_type " + std::to_string(row.ai_type) +
+                   " reads " + std::to_string(needed) + " integers";
+    if (row.min_cool_time > row.max_cool_time)
+        return where + "min_cool_time " + std::to_string(row.min_cool_time) + " is above max_cool_time " +
+               std::to_string(row.max_cool_time);
+    return std::nullopt;
+}

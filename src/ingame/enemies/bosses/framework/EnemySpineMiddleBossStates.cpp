@@ -1,0 +1,323 @@
+#include "ingame/enemies/bosses/framework/EnemySpineMiddleBossStates.h"
+
+#include <algorithm>
+
+#include "core/singletons/Installed.h"
+#include "core/utility/EnumExtensions.h"
+#include "ingame/core/IBossPresentations.h"
+#include "ingame/enemies/attacks/framework/EnemyAttack.h"
+#include "ingame/enemies/bosses/framework/EnemyAIMoveProcessers.h"
+#include "ingame/enemies/bosses/framework/EnemyAttackProcessSpineBossBase.h"
+#include "ingame/enemies/core/EnemyForceMoveAppearProcesser.h"
+#include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/enemies/core/EnemyMapBossAppearProcesser.h"
+#include "ingame/enemies/core/EnemyMiddleBossAppearProcesser.h"
+#include "ingame/enemies/core/IEnemyMapHost.h"
+#include "ingame/enemies/core/WallSpacerController.h"
+#include "ingame/player/PlayerManager.h"
+#include "masterdata/tables/EnemyAttackTables.h"
+
+using Boss = EnemySpineMiddleBossObject;
+using E = BossEnemyObject::CommenStateEventId;
+
+namespace {
+
+bool IsDamageRankingQuest() {
+    const PlayerManager* players = PlayerManager::Instance();
+    return players && players->IsDamageRankingQuest();
+}
+
+bool IsEnemyStoppedByPlayerLevelUp() {
+    const EnemyManager* manager = EnemyManager::Instance();
+    return manager && manager->IsEnemyStoppedByPlayerLevelUp();
+}
+
+bool IsMapInWaveBattle(const Boss& boss) {
+    const IEnemyMapHost* map = boss.MapHost();
+    return map && map->IsNowWaveBattle();
+}
+
+}  // namespace
+
+// --- WaitStable.
+
+void Boss::WaitStableState::Update() {
+    Boss& boss = Context();
+    if (boss.GetIsStable()) boss.ChangeStateByHost(E::Appear, false);
+}
+
+// --- Appear.
+
+Boss::AppearState::AppearState() = default;
+Boss::AppearState::~AppearState() = default;
+
+void Boss::AppearState::Enter() {
+    Boss& boss = Context();
+    stateCancellation = std::make_unique<engine::CancellationTokenSource>();
+    appearStateCancellation = std::make_unique<engine::CancellationTokenSource>(
+        engine::CancellationTokenSource::CreateLinkedTokenSource(
+            {stateCancellation->Token(), boss.CancelByReleaseOrDestroy()}));
+    phase = -1;
+    if (boss.IsMapBoss() || boss.IsAdminBoss()) {
+        if (boss.IsAdminBoss()) boss.SetVisible(false);
+        IMapBossCutInHost* cutIn = boss.MapHost() ? boss.MapHost()->BossCutInHost() : nullptr;
+        if (!boss.SkipAppearState && cutIn && !(IsDamageRankingQuest() && boss.IsDamageRankingTarget()))
+            engine::Installed<IBossPresentations>::Get()
+                ->PlayMapBossAppearCutInAsync(boss, *cutIn, boss.EnemyKind(), boss.CancelByReleaseOrDestroy())
+                .Forget();
+    }
+    needForceMove = boss.NeedForceMove();
+    if (boss.SkipAppearState || boss.IsAdminBoss()) {
+        Finish();
+        return;
+    }
+    if (boss.IsMapBossKind()) {
+        appearProcess = std::make_unique<EnemyMapBossAppearProcesser>();
+    } else {
+        appearProcess = std::make_unique<EnemyMiddleBossAppearProcesser>();
+        boss.SetSpineAnimTrigger(IdleMotionName, 1.0f, true, false);
+    }
+    const engine::Vector3 position = boss.transform()->position() - engine::Vector3(0.0f, boss.colliderOffset.y, 0.0f);
+    appearProcess->StartAppear(boss.OriginalScale() * boss.appearEffectScale, position, boss,
+                               appearStateCancellation->Token(), boss.ShadowOffset());
+    phase = 0;
+}
+
+void Boss::AppearState::Update() {
+    if (phase != 0 || !appearProcess) return;
+    appearProcess->Progress(Context().GetEnemyDT());
+    if (!appearProcess->IsFinish()) return;
+    Finish();
+    phase = 1;
+}
+
+void Boss::AppearState::Finish() {
+    Boss& boss = Context();
+    if (boss.IsAdminBoss()) {
+        boss.ChangeStateByHost(E::Observe, false);
+    } else if (needForceMove) {
+        boss.ChangeStateByHost(E::ForceMoveAppearing, false);
+    } else if (boss.IsWaitWakeUp()) {
+        boss.ChangeStateByHost(E::WaitWakeUp, false);
+    } else if (IsDamageRankingQuest() && !IsMapInWaveBattle(boss)) {
+        boss.ChangeStateByHost(E::WaitStartWaveBattle, false);
+    } else {
+        boss.ChangeStateByHost(E::Move, false);
+    }
+}
+
+void Boss::AppearState::Exit() {
+    Boss& boss = Context();
+    if (stateCancellation) stateCancellation->Cancel();
+    if (!boss.IsAdminBoss())
+        if (IEnemyMapHost* map = boss.MapHost()) map->FinishedBossAppearing();
+    appearProcess.reset();
+    if (!needForceMove) boss.SetColliderStatus(true, true);
+}
+
+// --- ForceMoveAppearing.
+
+Boss::ForceMoveAppearingState::ForceMoveAppearingState() = default;
+Boss::ForceMoveAppearingState::~ForceMoveAppearingState() = default;
+
+void Boss::ForceMoveAppearingState::Enter() {
+    Boss& boss = Context();
+    processer = std::make_unique<EnemyForceMoveAppearProcesser>();
+    processer->Setup(boss);
+    boss.SetSpineAnimTrigger(WalkMotionName, 1.0f, true, false);
+}
+
+void Boss::ForceMoveAppearingState::Update() {
+    if (!processer->IsFinished()) processer->Progress();
+    if (!processer->IsFinished()) return;
+    Boss& boss = Context();
+    boss.ChangeStateByHost(boss.IsWaitWakeUp() ? E::WaitWakeUp : E::Move, false);
+}
+
+void Boss::ForceMoveAppearingState::Exit() {
+    Boss& boss = Context();
+    boss.SetOriginalObjectLayer(false);
+    boss.SetColliderStatus(true, false);
+    if (WallSpacerController* spacer = boss.GetWallSpacerController())
+        spacer->ActiveWithAnimationAsync(1.0f, boss.CancelByReleaseOrDestroy()).Forget();
+    processer.reset();
+}
+
+// --- WaitWakeUp and WaitStartWaveBattle.
+
+namespace {
+void EnterWaiting(Boss& boss) {
+    boss.SetEnableDamage(true);
+    boss.SetColliderStatus(true, true);
+    boss.SetSpineAnimTrigger(Boss::IdleMotionName, 1.0f, true, false);
+}
+}  // namespace
+
+void Boss::WaitWakeUpState::Enter() {
+    EnterWaiting(Context());
+}
+
+void Boss::WaitWakeUpState::Update() {
+    Boss& boss = Context();
+    if (boss.CheckWakeUp()) boss.ChangeStateByHost(E::Move, false);
+}
+
+void Boss::WaitStartWaveBattleState::Enter() {
+    EnterWaiting(Context());
+}
+
+void Boss::WaitStartWaveBattleState::Update() {
+    Boss& boss = Context();
+    if (IsMapInWaveBattle(boss)) boss.ChangeStateByHost(E::Move, false);
+}
+
+// --- AIMove.
+
+Boss::AIMoveState::AIMoveState() = default;
+Boss::AIMoveState::~AIMoveState() = default;
+
+void Boss::AIMoveState::Enter() {
+    Boss& boss = Context();
+    boss.SetEnableDamage(true);
+    boss.SetColliderStatus(true, true);
+    boss.SetSpineAnimTriggerDefault(WalkMotionName, boss.GetBossWalkAnimSpeed(), true, false);
+    boss.routeTimer = 0.0f;
+}
+
+void Boss::AIMoveState::Update() {
+    Boss& boss = Context();
+    const int hateBefore = boss.HatePlayerId();
+    if (boss.CheckBossSpecialAttack()) {
+        if (boss.IsHostDevice()) boss.ChoiseHatePlayer();
+        boss.ChangeSpecialAttackState();
+        return;
+    }
+    if (IsEnemyStoppedByPlayerLevelUp()) return;
+    boss.LotAttackStateActionId();
+    if (boss.IsHostDevice()) boss.ChoiseHatePlayer();
+    if (boss.HatePlayerId() != hateBefore && boss.HatePlayerId() > 0) boss.OutputHateLine();
+    boss.coolTime = std::max(0.0f, boss.coolTime - boss.GetEnemyDT());
+    const KorvoMasterData::MasterEnemyAttack* row =
+        boss.GetActionId() != 0 ? boss.GetEnemyAttackDataByActionId(boss.GetActionId()) : nullptr;
+    if (row) {
+        if (boss.IsHostDevice() && boss.currentMoveAIType == MoveAIType::None) {
+            boss.currentMoveAIType = row->AttackAIType();
+            boss.currentMoveAIProcessTiming =
+                boss.existMoveAfterAttack ? MoveAIProcessTiming::AfterAttack : MoveAIProcessTiming::BeforeAttack;
+        }
+        boss.targetType = static_cast<TargetType>(row->target_type);
+    }
+    if (boss.currentMoveAIType == MoveAIType::None) return;
+    if (!aiMoveProcesser || aiMoveProcesser->CurrentAIType != boss.currentMoveAIType ||
+        aiMoveProcesser->CurrentProcessTiming != boss.currentMoveAIProcessTiming) {
+        aiMoveProcesser = EnemyAIMoveProcesserBase::Create(boss.currentMoveAIType);
+        if (!aiMoveProcesser) return;
+        aiMoveProcesser->Setup(boss, boss.currentMoveAIType, boss.GetActionId(), row ? row->AttackDistance() : 0.0f,
+                               boss.currentMoveAIProcessTiming);
+        boss.existMoveAfterAttack = boss.currentMoveAIProcessTiming == MoveAIProcessTiming::BeforeAttack &&
+                                    aiMoveProcesser->ExistMoveAfterAttack;
+    }
+    aiMoveProcesser->Progress();
+}
+
+void Boss::AIMoveState::Exit() {
+    aiMoveProcesser.reset();
+}
+
+// --- Attack.
+
+void Boss::AttackState::Enter() {
+    Boss& boss = Context();
+    const KorvoMasterData::MasterEnemyAttack* row = boss.GetEnemyAttackDataByActionId(boss.GetActionId());
+    boss.actionProcesser = row ? EnemyAttack::CreateProcesser(row->AttackKind()) : nullptr;
+    if (!boss.actionProcesser) {
+        boss.LogOnce("action " + std::to_string(boss.GetActionId()) +
+                     (row ? " (row " + std::to_string(row->id) + ", kind " + NameOf(row->AttackKind()) + ")"
+                          : std::string(" (no row)")) +
+                     " has no attack process; back to AIMove");
+        boss.ChangeToAIMoveState();
+        return;
+    }
+    boss.actionProcesser->Associaate(boss);
+    boss.actionProcesser->Enter();
+    if (boss.forceNextActionId == 0 && !boss.actionOrderList.empty())
+        boss.actionOrderIndex = (boss.actionOrderIndex + 1) % static_cast<int>(boss.actionOrderList.size());
+}
+
+void Boss::AttackState::Update() {
+    Boss& boss = Context();
+    if (boss.actionProcesser) boss.actionProcesser->Update();
+}
+
+void Boss::AttackState::Exit() {
+    Boss& boss = Context();
+    if (boss.actionProcesser) boss.actionProcesser->Exit();
+    boss.actionProcesser.reset();
+    boss.firstAttackStartDelayFrame = 0.0f;
+}
+
+// --- PureCoolTime and Idle.
+
+void Boss::PureCoolTimeState::Enter() {
+    Context().SetEnableDamage(true);
+}
+
+void Boss::PureCoolTimeState::Update() {
+    Boss& boss = Context();
+    if (boss.CheckBossSpecialAttack()) {
+        boss.ChangeSpecialAttackState();
+        return;
+    }
+    if (IsEnemyStoppedByPlayerLevelUp()) return;
+    boss.LotAttackStateActionId();
+    boss.coolTime = std::max(0.0f, boss.coolTime - boss.GetEnemyDT());
+    if (boss.coolTime <= 0.0f && boss.CanAttack()) boss.ChangeAttackState(boss.GetActionId());
+}
+
+void Boss::IdleState::Enter() {
+    Context().SetSpineAnimTrigger(IdleMotionName, 1.0f, true, false);
+}
+
+// --- Incapacitated.
+
+void Boss::IncapacitatedState::Enter() {
+    Context().SetEnableDamage(true);
+    phase = 1;
+}
+
+void Boss::IncapacitatedState::Update() {
+    if (phase != 1) return;
+    Boss& boss = Context();
+    boss.SyncPosition();
+    if (boss.BuffProcesser().GetCalcParams().Incapacitated()) return;
+    boss.ChangeToAIMoveState();
+    phase = 2;
+}
+
+void Boss::IncapacitatedState::Exit() {
+    Context().BuffProcesser().ClearInGameBuffByBurstAttack();
+}
+
+// --- Observe, Dead and BurstDamage (partial).
+
+void Boss::ObserveState::Enter() {
+    Boss& boss = Context();
+    boss.SetEnableDamage(false);
+    boss.SetColliderStatus(false, true);
+    boss.SetVisible(false);
+}
+
+void Boss::DeadState::Enter() {
+    Boss& boss = Context();
+    boss.SetEnableDamage(false);
+    boss.SetColliderStatus(false, true);
+    boss.DestroyRageAuraEffect();
+    if (boss.OnDeadAction) boss.OnDeadAction(boss);
+    boss.leaveRequested = true;
+}
+
+void Boss::BurstDamageState::Enter() {
+    Boss& boss = Context();
+    boss.burstDamageTaken = false;
+    boss.ChangeToAIMoveState();
+}

@@ -1,0 +1,260 @@
+// The boss attack family against the rows: every attack kind has its process or waits in the list
+// of kinds not built yet, which only shrinks; every built kind attacks on each sample boss row that
+// names it; every sample boss row and its attack rows meet their requirements, but for the bosses
+// not built yet.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BossFixture.h"
+#include "LogCapture.h"
+#include "core/utility/EnumExtensions.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "ingame/core/GameManager.h"
+#include "ingame/enemies/attacks/framework/EnemyAttack.h"
+#include "ingame/enemies/bosses/framework/BossEnemyTable.h"
+#include "ingame/enemies/bosses/framework/EnemyAttackProcessSpineBossBase.h"
+
+namespace bosstest {
+namespace {
+
+using AttackKind = EnemyAttackDefs::Kind;
+
+// The kinds that name bullets of other attacks, never a process.
+const std::set<AttackKind> kBulletKinds = {AttackKind::FireBalls, AttackKind::ChasingWaterBalls};
+
+// The kinds without a process yet: a kind leaves the list when its process lands.
+const std::set<AttackKind> kNotBuiltYet = {
+    AttackKind::SwordSlash,
+    AttackKind::SwordCircleSlash,
+    AttackKind::RapidArrows,
+    AttackKind::NWayShot,
+    AttackKind::MowingDownBeam,
+    AttackKind::Bomb,
+    AttackKind::BearSlash,
+    AttackKind::MultiBites,
+    AttackKind::MultiDash,
+    AttackKind::WoodBearBossSpecial,
+    AttackKind::MultiArrows,
+    AttackKind::MultiBoundBalls,
+    AttackKind::PoisonBomb,
+    AttackKind::DashAttack,
+    AttackKind::JumpAndFallingRocks,
+    AttackKind::WoodBearBossMultiSlash,
+    AttackKind::JumpAndBoundBalls,
+    AttackKind::JumpAndBomb,
+    AttackKind::OmnidirectionalBullet,
+    AttackKind::GravityBullet,
+    AttackKind::DashAndSlash,
+    AttackKind::BindArea,
+    AttackKind::SurroundArea,
+    AttackKind::OddToEvenArea,
+    AttackKind::CityBossOmniDirectionBullet,
+    AttackKind::CityBossSimultaneousFiring,
+    AttackKind::CityBossStarBitAttack,
+    AttackKind::CityBossTargetBullet,
+    AttackKind::CityBossRandomBullet,
+    AttackKind::CityBossSpecialAttack,
+    AttackKind::DungeonBossSummonTentacles,
+    AttackKind::DungeonBossVineAttack,
+    AttackKind::DungeonBossRandomBomb,
+    AttackKind::DungeonBossRotatingBeam,
+    AttackKind::DungeonBossThrowingBomb,
+    AttackKind::DungeonBossWipDashAttack,
+    AttackKind::DungeonBossSpecialAttack,
+    AttackKind::StraightBeam,
+    AttackKind::HealMagic,
+    AttackKind::SnowMtBossSummonCrystal,
+    AttackKind::SnowMtBossCrystalBomb,
+    AttackKind::SnowMtBossSnowBall,
+    AttackKind::SnowMtBossFlyingRush,
+    AttackKind::SnowMtBossTimeStop,
+    AttackKind::SnowMtBossIceMachinegun,
+    AttackKind::SnowMtBossSpecialAttack,
+    AttackKind::LichSickleSlash,
+    AttackKind::RollingCrossBar,
+    AttackKind::RollingBall,
+    AttackKind::HomingAreaAttack,
+    AttackKind::FireLastBossSpecial,
+    AttackKind::ComboStub,
+    AttackKind::Pressure,
+    AttackKind::BoundDash,
+    AttackKind::DesertShortBossSpecial,
+    AttackKind::WarpToMapCorner,
+    AttackKind::HomingBullet,
+    AttackKind::WarpAndBeam,
+    AttackKind::Meteor,
+    AttackKind::DesertLongBossSpecial,
+    AttackKind::CityBossSpTargetBullet,
+    AttackKind::HatchedGrowEgg,
+    AttackKind::TargetHealMagic,
+    AttackKind::SnowMtBossSummonGeyser,
+    AttackKind::GeyserEruption,
+    AttackKind::PandaBossJumpAndCrossTire,
+};
+
+// The sample bosses without their class yet, with their attack rows: Fire Red Cap (105) comes with
+// the general boss attacks.
+const std::map<int, std::set<int>> kBossesNotBuiltYet = {{105, {2, 3, 4, 5, 6}}};
+
+TEST(BossAttackKinds, EveryKindHasItsProcessOrIsListedAsNotBuiltYet) {
+    int built = 0;
+    for (const EnumMember<AttackKind>& member : EnumMembers<AttackKind>::List()) {
+        const AttackKind kind = member.value;
+        if (kind == AttackKind::None) continue;
+        SCOPED_TRACE(member.name);
+        const bool hasProcess = EnemyAttack::IsExistProcesser(kind);
+        const bool listed = kNotBuiltYet.contains(kind) || kBulletKinds.contains(kind);
+        EXPECT_NE(hasProcess, listed) << (hasProcess ? "built: take it off the list" : "list it or build it");
+        EXPECT_EQ(EnemyAttack::FindEntry(kind) != nullptr, hasProcess);
+        built += hasProcess;
+    }
+    EXPECT_EQ(built, static_cast<int>(EnemyAttack::Entries().size()));
+    EXPECT_FALSE(EnemyAttack::IsExistProcesser(AttackKind::None));
+    EXPECT_FALSE(EnemyAttack::IsExistProcesser(static_cast<AttackKind>(9)));
+}
+
+// Two creations give two processes; None and 9 (no member) give none.
+TEST(BossAttackKinds, CreateProcesserMakesANewProcessEachTime) {
+    const auto first = EnemyAttack::CreateProcesser(AttackKind::StraightBullet);
+    const auto second = EnemyAttack::CreateProcesser(AttackKind::StraightBullet);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->Context(), nullptr) << "unbound";
+    EXPECT_EQ(EnemyAttack::CreateProcesser(AttackKind::None), nullptr);
+    EXPECT_EQ(EnemyAttack::CreateProcesser(static_cast<AttackKind>(9)), nullptr);
+    EXPECT_EQ(EnemyAttack::CreateProcesser(AttackKind::FireBalls), nullptr);
+}
+
+class BossAttackSweep : public BossTest {
+  protected:
+    void Pause(bool pause) {
+        GameManager::Instance()->RequestPauseStatus(pause);
+        Step();
+    }
+    int LentShots() const {
+        int lent = 0;
+        for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
+            if (entry.pooled) lent += LentAttacks(entry.kind);
+        return lent;
+    }
+    // The sample's attack row of the id; none for the rows the test tables add.
+    static const KorvoMasterData::MasterEnemyAttack* SampleAttack(int id) {
+        for (const auto& row : *Sample().GetEnemyAttacks())
+            if (row.id == id) return &row;
+        return nullptr;
+    }
+    // The sample boss rows of a built boss class.
+    std::vector<const KorvoMasterData::MasterEnemy*> BuiltBossRows() const {
+        std::vector<const KorvoMasterData::MasterEnemy*> rows;
+        for (const auto& row : *Sample().GetEnemies())
+            if (BossEnemyTable::IsBossRow(row) && BossEnemyTable::Find(row.EnemyKind()))
+                rows.push_back(&enemies->GetEnemyData(row.id));
+        return rows;
+    }
+};
+
+// Each built kind on each sample attack row of a built boss that names it: the boss enters Attack,
+// stands in the action pause, lends its shots, returns to AIMove, its shots go back to their pools
+// and nothing is logged.
+TEST_F(BossAttackSweep, EveryBuiltKindAttacksOnItsSampleRows) {
+    std::set<AttackKind> swept;
+    for (const KorvoMasterData::MasterEnemy* bossRow : BuiltBossRows()) {
+        const EnemyManager::BossAttackTable* attacks =
+            enemies->GetEnemyAttackDictionaryByKind(bossRow->EnemyKind());
+        ASSERT_NE(attacks, nullptr);
+        for (const auto& [actionId, attack] : *attacks) {
+            if (!SampleAttack(attack->id)) continue;
+            SCOPED_TRACE(testing::Message() << "boss " << bossRow->id << ", row " << attack->id << " ("
+                                            << NameOf(attack->AttackKind()) << ")");
+            ASSERT_TRUE(EnemyAttack::IsExistProcesser(attack->AttackKind()));
+            swept.insert(attack->AttackKind());
+            testsupport::LogCapture log;
+            EnemySpineMiddleBossObject* boss = BossInAIMove(Above(7.0f), bossRow->id);
+            ASSERT_NE(boss, nullptr);
+            boss->coolTime = 100000.0f;
+            Step();
+            boss->gameObject()->GetComponent<engine::Rigidbody2D>()->SetVelocity(engine::Vector2(0.0f, 0.0f));
+            boss->ChangeAttackState(static_cast<std::int16_t>(actionId));
+            Step();
+            ASSERT_EQ(boss->CurrentStateName(), "EnemySpineMiddleBossObject::AttackState");
+            ASSERT_NE(boss->ActionProcesser(), nullptr);
+            Steps(10);
+            Pause(true);
+            const engine::Vector3 paused = boss->transform()->position();
+            const int signs =
+                boss->ActionProcesser()->Signs().RectCount() + boss->ActionProcesser()->Signs().CircleCount();
+            Steps(120);
+            EXPECT_LT((boss->transform()->position() - paused).magnitude(), 5e-3f)
+                << "it stands in the pause";
+            ASSERT_EQ(boss->CurrentStateName(), "EnemySpineMiddleBossObject::AttackState")
+                << "nothing runs on";
+            EXPECT_EQ(
+                boss->ActionProcesser()->Signs().RectCount() + boss->ActionProcesser()->Signs().CircleCount(),
+                signs);
+            Pause(false);
+            int mostLent = 0;
+            for (int step = 0; step < 900 && !boss->IsMoving(); ++step) {
+                Step();
+                mostLent = std::max(mostLent, LentShots());
+            }
+            EXPECT_TRUE(boss->IsMoving()) << "back to AIMove";
+            EXPECT_GT(mostLent, 0) << "it lends its shots";
+            Steps(2);
+            EXPECT_EQ(LentShots(), 0) << "its shots are back in their pools";
+            boss->Disappear();
+            Step();
+            EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+        }
+    }
+    for (const EnemyAttackEntry& entry : EnemyAttack::Entries())
+        EXPECT_TRUE(swept.contains(entry.kind)) << NameOf(entry.kind) << " has no sample row of a built boss";
+}
+
+// Every sample boss row and each of its attack rows meet their requirements, but for the bosses
+// not built yet, whose rows the preload refuses.
+TEST_F(BossAttackSweep, EverySampleBossRowMeetsItsRequirements) {
+    std::set<int> bossRows;
+    for (const auto& sample : *Sample().GetEnemies()) {
+        if (!BossEnemyTable::IsBossRow(sample)) continue;
+        bossRows.insert(sample.id);
+        const KorvoMasterData::MasterEnemy& row = enemies->GetEnemyData(sample.id);
+        SCOPED_TRACE(testing::Message() << "row " << row.id << " (" << NameOf(row.EnemyKind()) << ")");
+        const BossEnemyEntry* entry = BossEnemyTable::Find(row.EnemyKind());
+        const bool listed = kBossesNotBuiltYet.contains(row.id);
+        EXPECT_NE(entry != nullptr, listed)
+            << (listed ? "built: take it off the list" : "list it or build it");
+        std::set<int> attackRows;
+        for (const auto& attack : *Sample().GetEnemyAttacks())
+            if (attack.enemy_kind == row.kind &&
+                attack.AttackProcessType() == KorvoMasterData::MasterEnemyAttack::ProcessType::Boss)
+                attackRows.insert(attack.id);
+        if (listed) {
+            EXPECT_EQ(attackRows, kBossesNotBuiltYet.at(row.id));
+            EXPECT_TRUE(BossEnemyTable::Check(row, *enemies, nullptr).has_value());
+            continue;
+        }
+        engine::GameObject* copy =
+            enemies->GetLoadedEnemyObject(row.EnemyKind())->Instantiate(registry_, nullptr);
+        // The test tables add row 109 (StraightBeam) to the kind: the sample rows are checked one by one.
+        const std::optional<std::string> unmet = BossEnemyTable::Check(row, *enemies, copy);
+        engine::Destroy(copy);
+        ASSERT_TRUE(unmet.has_value());
+        EXPECT_NE(unmet->find("row 109"), std::string::npos) << *unmet;
+        EXPECT_FALSE(attackRows.empty());
+        for (int id : attackRows) {
+            SCOPED_TRACE(id);
+            const KorvoMasterData::MasterEnemyAttack* attack = SampleAttack(id);
+            ASSERT_NE(attack, nullptr);
+            EXPECT_EQ(BossEnemyTable::CheckAttackRow(*attack, entry->className), std::nullopt);
+        }
+    }
+    EXPECT_EQ(bossRows, (std::set<int>{105, 301})) << "a new sample boss row is listed here";
+}
+
+}  // namespace
+}  // namespace bosstest

@@ -1,0 +1,200 @@
+#pragma once
+// The bosses on the real parts of the regular monsters' tests (Map00001 of quest 10002, the sample
+// player in control at the map's start, the attack objects' pools and the enemy clock running):
+// the template of the sample boss 301 (BossFireGunner) loaded beside the monsters', a pool of it,
+// and bosses taken from it by the map, their entrance skipped unless a test asks for it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZakoKindFixture.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "ingame/enemies/bosses/framework/EnemySpineMiddleBossObject.h"
+#include "masterdata/tables/EnemyAttackTables.h"
+#include "masterdata/tables/EnemyTables.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
+#include "multiplayer/records/RPCRecords.h"
+#include "support/TestRoom.h"
+
+namespace bosstest {
+
+using Event = BossEnemyObject::CommenStateEventId;
+using MoveAIType = EnemyAIDefinitionDefs::MoveAIType;
+using Timing = EnemyAIDefinitionDefs::MoveAIProcessTiming;
+
+// The sample boss 301 and code-built variants of it: 302 a middle boss, 303 without the row of its
+// special attack (boss_special_attack 19). Attack row 109 (action 9 of the kind, in no attack order)
+// names StraightBeam, a kind without a process.
+struct BossVariant {
+    int id;
+    std::function<void(KorvoMasterData::MasterEnemy&)> change;
+};
+
+inline const std::vector<BossVariant>& BossVariants() {
+    static const std::vector<BossVariant> variants = {
+        {302, [](KorvoMasterData::MasterEnemy& row) { row.category = 2; }},
+        {303, [](KorvoMasterData::MasterEnemy& row) { row.boss_special_attack = 19; }},
+    };
+    return variants;
+}
+
+class BossTest : public zakokinds::ZakoKindTest {
+  protected:
+    static constexpr int kBossRow = 301;
+    static constexpr int kBossPoolCapacity = 4;
+
+    // The regular monsters' tables with the boss variants among the enemies.
+    static const KorvoMasterData::MasterDataListLookups& BossTables() {
+        static const KorvoMasterData::MasterDataWrittenTables tables = [] {
+            KorvoMasterData::MasterDataWrittenTables written;
+            written.lists = static_cast<const KorvoMasterData::MasterDataWrittenTables&>(ZakoTables()).lists;
+            KorvoMasterData::MasterEnemy boss;
+            for (const auto& sample : *written.lists.masterDataEnemies)
+                if (sample.id == kBossRow) boss = sample;
+            for (const BossVariant& variant : BossVariants()) {
+                KorvoMasterData::MasterEnemy row = boss;
+                row.id = variant.id;
+                variant.change(row);
+                row.Initialize();
+                written.lists.masterDataEnemies->push_back(row);
+            }
+            auto& attacks = *written.lists.masterEnemyAttacks;
+            KorvoMasterData::MasterEnemyAttack beam;
+            for (const auto& sample : attacks)
+                if (sample.id == 101) beam = sample;
+            beam.id = 109;
+            beam.action_id = 9;
+            beam.attack_kind = static_cast<int>(EnemyAttackDefs::Kind::StraightBeam);
+            attacks.push_back(beam);
+            KorvoMasterData::MasterDictionary<int, KorvoMasterData::MasterEnemyAttack> byId;
+            for (const auto& row : attacks)
+                byId.emplace(row.id, &row);
+            for (auto& row : attacks)
+                row.Initialize(byId);
+            return written;
+        }();
+        return tables;
+    }
+
+    void SetUp() override {
+        ZakoKindTest::SetUp();
+        if (HasFatalFailure()) return;
+        maps->UseMasterData(&BossTables());
+        enemies->SetupMasterTables(BossTables());
+        using Kind = EnemyDefs::Kind;
+        // The monsters' pools keep their templates; the loader now holds the boss's too.
+        engine::Task<void> load = enemies->LoadEnemyKindsAsync(
+            {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit, Kind::FirePoisonCobra,
+             Kind::WaterPoisonCobra, Kind::BossFireGunner});
+        ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
+        load.GetResult();
+        enemies->CollectEnemyObjectInfomations();
+        catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(Kind::BossFireGunner),
+                                                 Kind::BossFireGunner, kBossPoolCapacity);
+    }
+
+    // A boss of the row taken from its pool by the map at `position` (its feet), played; its
+    // entrance skipped unless `appear`.
+    EnemySpineMiddleBossObject* SpawnBoss(engine::Vector3 position, int row = kBossRow, bool appear = false) {
+        EnemyObject::SetupParam param = Param(row, map, 1, kSpawnerId);
+        param.spawnerMaster = nullptr;
+        param.newEnemyId = nextBossId_++;
+        auto* boss = dynamic_cast<EnemySpineMiddleBossObject*>(map->InstanceMapEnemy(param));
+        if (!boss) return nullptr;
+        boss->transform()->SetPosition(position);
+        boss->SkipAppearState = !appear;
+        boss->Play();
+        return boss;
+    }
+
+    // A boss spawned and stepped into AIMove, its first cool time over.
+    EnemySpineMiddleBossObject* BossInAIMove(engine::Vector3 position, int row = kBossRow) {
+        EnemySpineMiddleBossObject* boss = SpawnBoss(position, row);
+        if (!boss) return nullptr;
+        for (int i = 0; i < 10 && !boss->IsMoving(); ++i)
+            Step();
+        boss->coolTime = 0.0f;
+        return boss->IsMoving() ? boss : nullptr;
+    }
+
+    // Steps until the boss's event is `event` (at most `frames` steps); true when it is.
+    bool StepUntilEvent(const EnemySpineMiddleBossObject& boss, Event event, int frames = 600) {
+        for (int i = 0; i < frames && boss.LastEventId() != BossEnemyObject::Id(event); ++i)
+            Step();
+        return boss.LastEventId() == BossEnemyObject::Id(event);
+    }
+
+    const KorvoMasterData::MasterEnemyAttack& BossAttack(int actionId) const {
+        return enemies->GetEnemyAttack(EnemyDefs::Kind::BossFireGunner, actionId);
+    }
+
+    // Above the start: open ground without walls or ditches between it and the start.
+    engine::Vector3 Above(float distance) const { return start() + engine::Vector3(0.0f, distance, 0.0f); }
+
+  private:
+    std::uint16_t nextBossId_ = 100;
+};
+
+// This device as a guest: actor 2 of a room whose master client is actor 1 (no players, the map
+// opened as the host opened it), the boss's template and the attack objects' pools, and a boss
+// that waits for the host's records.
+class BossGuestTest : public enemytest::EnemyTest {
+  protected:
+    static constexpr int kAttackPoolCapacity = 16;
+
+    void SetUp() override {
+        EnemyTest::SetUp();
+        if (HasFatalFailure()) return;
+        players = engine::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+        catalogue = engine::GameObject::Create("IngameManager")->AddComponent<zakokinds::ZakoCatalogue>();
+        Step();
+        map = StartQuestWithTemplates();
+        ASSERT_NE(map, nullptr);
+        room->Join(1);
+        photon = engine::GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
+        photon->SetRoomService(room->Join(2));
+        using Kind = EnemyDefs::Kind;
+        engine::Task<void> load = enemies->LoadEnemyKindsAsync({Kind::BossFireGunner});
+        ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
+        load.GetResult();
+        ASSERT_TRUE(CreatePoolSet(*catalogue, zakokinds::WithAttackObjects(DefaultPoolKinds())));
+        zakokinds::RegisterAttackPools(*catalogue, kAttackPoolCapacity);
+        catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(Kind::BossFireGunner),
+                                                 Kind::BossFireGunner, 2);
+        enemies->StartIngame();
+        Step();
+        Step();
+        ASSERT_FALSE(players->IsHost());
+        EnemyObject::SetupParam param = Param(301, map, 1, 1);
+        param.spawnerMaster = nullptr;
+        boss = dynamic_cast<EnemySpineMiddleBossObject*>(map->InstanceMapEnemy(param));
+        ASSERT_NE(boss, nullptr);
+        boss->transform()->SetPosition(maps->GetMapStartPosition(1) + engine::Vector3(0.0f, 8.0f, 0.0f));
+        Step();
+    }
+
+    // The host's record of the boss: event, sequence id and stamp.
+    RPCBossEnemyStateNetworkObject Record(Event event, std::uint16_t sequence, std::int32_t stamp) const {
+        RPCBossEnemyStateNetworkObject state = boss->GetBossEnemyRPCState();
+        state.StateEventId = BossEnemyObject::Id(event);
+        state.EventStateSequenceId = sequence;
+        state.StateTimeStamp = stamp;
+        return state;
+    }
+
+    int LentAttacks(IngameManagerDefs::LoadedObjects kind) const {
+        return kAttackPoolCapacity - catalogue->Pool()->attackSkillPools().CountInactive(kind);
+    }
+
+    std::shared_ptr<roomtest::TestRoom> room = std::make_shared<roomtest::TestRoom>();
+    KorvoPhotonManager* photon = nullptr;
+    PlayerManager* players = nullptr;
+    zakokinds::ZakoCatalogue* catalogue = nullptr;
+    MapObject* map = nullptr;
+    EnemySpineMiddleBossObject* boss = nullptr;
+};
+
+}  // namespace bosstest
