@@ -42,8 +42,8 @@ bool EnemyBulletManager::IsExistEnemyBulletPool(EnemyDefs::Kind enemyKind, Enemy
     return GetBulletPool(enemyKind, attackKind, bulletKind) != nullptr;
 }
 
-IEnemyBulletPool* EnemyBulletManager::GetBulletPool(EnemyDefs::Kind enemyKind, EnemyAttackDefs::Kind attackKind,
-                                                    int bulletKind) const {
+IEnemyBulletPool* EnemyBulletManager::GetBulletPool(EnemyDefs::Kind enemyKind,
+                                                    EnemyAttackDefs::Kind attackKind, int bulletKind) const {
     const AttackPools* attacks = Find(pools_, enemyKind);
     const BulletPools* bullets = attacks ? Find(*attacks, attackKind) : nullptr;
     const std::unique_ptr<IEnemyBulletPool>* pool = bullets ? Find(*bullets, bulletKind) : nullptr;

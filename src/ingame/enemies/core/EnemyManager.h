@@ -228,7 +228,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     void ValidateBossRows(const AreaRows& areas, const IEnemyMapDirectory& maps) const;
     // The catalogue kinds the attack rows of the quest's bosses lend, each once with its largest
     // count.
-    std::vector<EnemyZakoLentKind> GetBossLentKinds(const AreaRows& areas, const IEnemyMapDirectory& maps) const;
+    std::vector<EnemyZakoLentKind> GetBossLentKinds(const AreaRows& areas,
+                                                    const IEnemyMapDirectory& maps) const;
     // The pooled bullets of the quest's bosses whose boss row asks for them (using_bullet_pool 1):
     // for the first row of each attack kind of such a boss, an unbound process of the kind pre-creates
     // its pools; a kind without a process is skipped.

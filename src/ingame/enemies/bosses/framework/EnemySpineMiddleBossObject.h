@@ -48,7 +48,12 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
   public:
     using Machine = engine::StateMachine<EnemySpineMiddleBossObject, int>;
     using AttackTable = EnemyManager::BossAttackTable;
-    enum class FlushTimingKind : int { None = 0, BossJumpAttack = 1, ChangeBossEnemyByDamageRanking = 2, Frozen = 3 };
+    enum class FlushTimingKind : int {
+        None = 0,
+        BossJumpAttack = 1,
+        ChangeBossEnemyByDamageRanking = 2,
+        Frozen = 3
+    };
 
     // The states (EnemySpineMiddleBossStates.h).
     class WaitStableState;
@@ -156,7 +161,9 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     float coolTime = 0.0f;
     bool existMoveAfterAttack = false;
     // The running attack process; none outside the Attack state.
-    const std::shared_ptr<EnemyAttackProcessSpineBossBase>& ActionProcesser() const { return actionProcesser; }
+    const std::shared_ptr<EnemyAttackProcessSpineBossBase>& ActionProcesser() const {
+        return actionProcesser;
+    }
     // Extra frames before the first attack of a process; cleared when the Attack state exits.
     float FirstAttackStartDelayFrame() const { return firstAttackStartDelayFrame; }
     float firstAttackStartDelayFrame = 0.0f;
@@ -195,7 +202,9 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     void DestroyRageAuraEffect();
 
     // --- Movement (the host moves; guests ease toward the host's position).
-    engine::Vector3 GetCenterOffset() const { return engine::Vector3(colliderOffset.x, colliderOffset.y, 0.0f); }
+    engine::Vector3 GetCenterOffset() const {
+        return engine::Vector3(colliderOffset.x, colliderOffset.y, 0.0f);
+    }
     engine::Vector3 GetCenterPosition(engine::Vector3 position) const { return position + GetCenterOffset(); }
     using EnemyObject::GetCenterPosition;
     void SetPositionAsCenter(engine::Vector3 position);
@@ -224,7 +233,8 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     // Plays the animation when the renderer is skeletal, else nothing.
     void SetSpineAnimTriggerDefault(const std::string& animName, float speed, bool loop, bool force);
     // The animation once, then waits its duration on the enemy clock (the catch-up counted).
-    engine::Task<void> PlayMotionOneShotAsync(const std::string& animName, engine::CancellationToken cancellation);
+    engine::Task<void> PlayMotionOneShotAsync(const std::string& animName,
+                                              engine::CancellationToken cancellation);
     engine::Task<void> PlayOneShotMotionToIdleAsync(const std::string& animName,
                                                     engine::CancellationToken cancellation);
     std::string GetCurrentMotionName() const { return LastSpineAnimName(); }
