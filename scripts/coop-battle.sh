@@ -11,7 +11,7 @@
 # joined it from the room list. The presets play the quest with enemies off, so that its one area
 # clears by its time on both devices: the enemies' damage and deaths do not travel between the
 # devices yet, and with enemies each device would fight its own. Writes OUT/host.log and OUT/guest.log (the clients' logs),
-# OUT/server.log and OUT/roomservice.log, OUT/host-4800.png (the host's frame 4800) and
+# OUT/server.log and OUT/roomservice.log, OUT/host-1800.png (the host's frame 1800) and
 # OUT/host-result.png, OUT/guest-result.png; stops every server it started by its process id and
 # exits 0 when both clients finished their quest (exit 0 of both), 1 otherwise.
 set -euo pipefail
@@ -85,7 +85,7 @@ client() {
     --screenshot "$out/$role-result.png" "$@" > "$out/$role.log" 2>&1
 }
 
-client host --screenshot-at "4800:$out/host-4800.png" &
+client host --screenshot-at "1800:$out/host-1800.png" &
 host=$!
 client guest &
 guest=$!
