@@ -634,10 +634,13 @@ TEST_F(LocalBackendTest, ARegisteredPlayerGetsTheStarterSetAndHomeAnswersItInThe
     EXPECT_EQ(*data.openedFeatures,
               (std::vector<std::int32_t>{1, 2, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
     // The quests opened by no quest are open; 10002 and 60001 wait for 10001.
-    EXPECT_EQ(
-        OpenStages(*data.stageList),
-        (std::map<int, bool>{
-            {10001, true}, {10002, false}, {10003, true}, {60001, false}, {90001, true}, {90002, true}}));
+    EXPECT_EQ(OpenStages(*data.stageList), (std::map<int, bool>{{10001, true},
+                                                                {10002, false},
+                                                                {10003, true},
+                                                                {60001, false},
+                                                                {90001, true},
+                                                                {90002, true},
+                                                                {90010, true}}));
     // Full stamina: the next step is held an interval (5 minutes) ahead.
     EXPECT_EQ(data.staminaRechargeData->ap, 60);
     EXPECT_EQ(data.staminaRechargeData->SecondsToRecharge, 0);
