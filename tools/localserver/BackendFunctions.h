@@ -155,6 +155,9 @@ class BackendFunctions {
     const PlayerForm& starter_;
     // The one generator every lottery draws from (seeded by --backend-seed).
     std::mt19937_64 lottery_;
+    // Large answers are written here first, then copied out at their size: kept between calls,
+    // the buffer does not grow anew (copying what it holds at each step) for every answer.
+    std::string answerText_;
 };
 
 }  // namespace localserver
