@@ -129,6 +129,7 @@ class PlainSelects {
             "SELECT * FROM player_deck_members WHERE user_id = ?1 ORDER BY deck_number, slot",
             "SELECT * FROM player_stages WHERE user_id = ?1 ORDER BY stage_id",
             "SELECT * FROM player_features WHERE user_id = ?1 ORDER BY feature_type",
+            "SELECT * FROM player_seen_flags WHERE user_id = ?1 ORDER BY flag",
         };
         std::int64_t rows = 0;
         std::int64_t sum = 0;
