@@ -1,8 +1,8 @@
-// A Home answer of 200 characters, 1 000 item entries and 500 equipment pieces (with the other
-// sections of a player's answer) read by the record codec and copied into the player data cache as
-// the Home endpoint does, beside nlohmann's plain parse of the same body, timed alternately in the
-// same run. Counters: ms_decode_into_cache, ms_plain_parse and their ratio x_of_parse (goal: 2 at
-// most).
+// The client half of bench_home_answer (the server half is bench_home_server.cpp): a Home answer
+// of 200 characters, 1 000 item entries and 500 equipment pieces (with the other sections of a
+// player's answer) read by the record codec and copied into the player data cache as the Home
+// endpoint does, beside nlohmann's plain parse of the same body, timed alternately in the same run.
+// Counters: ms_decode_into_cache, ms_plain_parse and their ratio x_of_parse (goal: 2 at most).
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>

@@ -27,6 +27,7 @@
 #include "startup/popups/StartupPopupNeighbours.h"
 #include "startup/title/StartupBackKeyTargets.h"
 #include "startup/title/TitleBackendNeighbours.h"
+#include "stats/StatEngineDeckBattlePower.h"
 #include "stats/StatEngineParameterSource.h"
 
 void InstallStartupServices(const engine::ComponentRegistry& registry, const std::string& backendUrl,
@@ -60,4 +61,5 @@ void InstallStartupServices(const engine::ComponentRegistry& registry, const std
     static FacadeTermsBackend terms;
     Installed<ITermsOfServiceBackend>::Set(terms);
     Installed<const ICharacterParameterSource>::Set(std::make_shared<StatEngineParameterSource>());
+    Installed<const IDeckBattlePower>::Set(std::make_shared<StatEngineDeckBattlePower>());
 }
