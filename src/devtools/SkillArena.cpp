@@ -1,9 +1,12 @@
 #include "devtools/SkillArena.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "engine/task/Waits.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "engine/text/Utf8.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/pools/AttackSkillPools.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
@@ -50,18 +54,22 @@ constexpr const char* kSkillArenaTag = "[SkillArena] ";
 // The skills the character runs; a kind joins an arena with one line. The weapon's skill is the
 // one of the arena's weapon, owned at its level; the learnable list holds the others only, as the
 // tutorial does.
-struct ArenaSkill {
-    SkillDefs::Kind kind;
-    int level;
-    bool weapon;
-};
 constexpr int kArenaWeaponId = 10003;
 // The sample deck's first character.
 constexpr int kArenaCharacterId = 1;
+constexpr ArenaSkill kArenaWeaponSkill{SkillDefs::Kind::FireWand, 1, true};
 constexpr std::array kArenaSkills = {
-    ArenaSkill{SkillDefs::Kind::FireWand, 1, true},
+    kArenaWeaponSkill,
     ArenaSkill{SkillDefs::Kind::Rock, 5, false},
 };
+// A character owns five attack skills, the weapon's one of them.
+constexpr int kMaxChosenSkills = PlayerSkills::maxAttackSkills - 1;
+
+// The skills of --dev-arena-skills; empty: the arena's own.
+std::vector<ArenaSkill>& ChosenArenaSkills() {
+    static std::vector<ArenaSkill> skills;
+    return skills;
+}
 // The sample weapon's spear and the Thunder every sample character is offered.
 constexpr int kSpearArenaWeaponId = 10000;
 constexpr std::array kSpearArenaSkills = {
@@ -222,6 +230,10 @@ Task<void> SkillArenaFlow::RunAsync() {
         SkillManager* skills = SkillManager::Instance();
         co_await WaitUntil([enemies, skills] { return enemies->IsStable() && skills->IsStable(); },
                            PlayerLoopTiming::Update, token);
+        for (const ArenaSkill& skill : setup_.skills)
+            if (!skills->GetSkillEffectData(skill.kind, skill.level))
+                throw std::runtime_error(NameOf(skill.kind) + " has no effect row at level " +
+                                         std::to_string(skill.level));
         const std::vector<EnemyDefs::Kind> kinds = {enemies->GetEnemyData(kEnemyRow).EnemyKind()};
         co_await enemies->LoadEnemyKindsAsync(kinds);
         enemies->CollectEnemyObjectInfomations();
@@ -334,8 +346,54 @@ GameObject* BuildArena(const ArenaSetup& setup) {
 
 }  // namespace
 
+std::string ParseArenaSkills(std::string_view option, std::vector<ArenaSkill>& skills) {
+    skills = {kArenaWeaponSkill};
+    if (option.empty()) return "needs Kind:level entries separated by commas";
+    for (std::size_t begin = 0; begin <= option.size();) {
+        const std::size_t end = std::min(option.find(',', begin), option.size());
+        const std::string_view entry = option.substr(begin, end - begin);
+        begin = end + 1;
+        const std::size_t colon = entry.find(':');
+        const std::string quoted = "'" + text::Printable(entry) + "'";
+        if (colon == std::string_view::npos || colon == 0)
+            return "needs Kind:level entries separated by commas, not " + quoted;
+        const std::string_view name = entry.substr(0, colon);
+        const std::string_view levelText = entry.substr(colon + 1);
+        int level = 0;
+        const auto [rest, fault] =
+            std::from_chars(levelText.data(), levelText.data() + levelText.size(), level);
+        if (fault != std::errc() || rest != levelText.data() + levelText.size() || level < 1)
+            return "the level of " + quoted + " is not a whole number of 1 or more";
+        const auto& members = EnumMembers<SkillDefs::Kind>::List();
+        const auto member =
+            std::find_if(members.begin(), members.end(), [name](const auto& m) { return m.name == name; });
+        if (member == members.end() || member->value == SkillDefs::Kind::None ||
+            member->value == SkillDefs::Kind::Nothing)
+            return "unknown skill kind '" + text::Printable(name) +
+                   "' (the member names of content/masterdata/kinds.enums)";
+        const auto named = std::find_if(skills.begin(), skills.end(), [member](const ArenaSkill& skill) {
+            return skill.kind == member->value;
+        });
+        if (named != skills.end() && !named->weapon) return "'" + std::string(name) + "' is named twice";
+        if (named != skills.end())
+            named->level = level;
+        else
+            skills.push_back({member->value, level, false});
+    }
+    if (static_cast<int>(skills.size()) - 1 > kMaxChosenSkills)
+        return "names more than " + std::to_string(kMaxChosenSkills) + " kinds beside the weapon's " +
+               NameOf(kArenaWeaponSkill.kind);
+    return {};
+}
+
+void SetSkillArenaSkills(std::vector<ArenaSkill> skills) {
+    ChosenArenaSkills() = std::move(skills);
+}
+
 void BuildSkillArena(Scene&) {
-    BuildArena({kArenaSkills, kRingRadius, kArenaWeaponId, kClearFrame, false});
+    const std::vector<ArenaSkill>& chosen = ChosenArenaSkills();
+    const ArenaSkills skills = chosen.empty() ? ArenaSkills(kArenaSkills) : ArenaSkills(chosen);
+    BuildArena({skills, kRingRadius, kArenaWeaponId, kClearFrame, false});
 }
 
 void BuildSpearArena(Scene&) {

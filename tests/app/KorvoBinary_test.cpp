@@ -1336,6 +1336,36 @@ TEST(KorvoBinaryTest, TheSkillArenaRaisesRocksAndGivesEveryObjectBack) {
     EXPECT_GT(fireball, 3000) << "a fireball";
 }
 
+// --dev-arena-skills: the arena runs the kinds named beside its weapon's fire wand, each with its
+// tally line in the order given; an unknown kind exits with 2 before anything runs, naming it.
+TEST(KorvoBinaryTest, TheSkillArenaRunsTheKindsItIsGivenAndRefusesAnUnknownOne) {
+    const RunResult refused = RunKorvo({"--headless", "--dev-scene", "SkillArena", "--dev-arena-skills",
+                                        "Thunder:3,Rokc:2", "--frames", "10"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("korvo: option '--dev-arena-skills': unknown skill kind 'Rokc'"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(refused.out.find("[App] Running"), std::string::npos) << refused.out;
+
+    const RunResult run = RunKorvo({"--headless", "--render-device", "null", "--dev-scene", "SkillArena",
+                                    "--dev-arena-skills", "Thunder:3", "--frames", "1800"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::size_t wand = log.find("[SkillArena] FireWand 74: lent ");
+    const std::size_t thunder = log.find("[SkillArena] Thunder 5: lent ");
+    ASSERT_NE(wand, std::string::npos) << log;
+    ASSERT_NE(thunder, std::string::npos) << log;
+    EXPECT_LT(wand, thunder);
+    int lent = 0, hits = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + thunder, "[SkillArena] Thunder 5: lent %d, hits %d", &lent, &hits),
+              2);
+    EXPECT_GT(lent, 0);
+    EXPECT_GT(hits, 0);
+    EXPECT_EQ(log.find("[SkillArena] Rock 30"), std::string::npos) << "Rock is not among the kinds given";
+    EXPECT_NE(log.find("[SkillArena] Pools balanced", thunder), std::string::npos) << log;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+}
+
 // The spear arena: the spear's fire balls circle the player and the thunder strikes the ring; the
 // spear's tally comes before the thunder's, the pools' balance closes the log, and the last frame
 // shows balls and strikes.
