@@ -41,6 +41,7 @@
 #include "ingame/skills/framework/AttackSkillObject.h"
 #include "ingame/skills/framework/PlayerSkillProcesser.h"
 #include "ingame/skills/framework/SkillProcessTable.h"
+#include "ingame/skills/kinds/MitigationShield/PlayerSkillProcessMitigationShield.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EnemyTables.h"
@@ -129,6 +130,7 @@ class SkillArenaFlow final : public Behaviour {
     Vector3 center_;
     std::uint16_t lastEnemyId_ = 0;
     LoadedSkillResources resources_;
+    Installed<IMitigationShieldGenerator>::Installation shieldGenerator_;
     bool started_ = false;
     int clearStep_ = -1;
     ArenaSetup setup_{kArenaSkills, kRingRadius, kArenaWeaponId, kClearFrame, false};
@@ -207,6 +209,7 @@ Task<void> SkillArenaFlow::RunAsync() {
     try {
         Installed<ISkillCommonResources>::Set(resources_);
         PlayerSkillProcesser::InstallAsHostFactory();
+        shieldGenerator_.Install(PlayerSkillProcessMitigationShield::ShieldGenerator());
         LoadSampleMasterData();
         auto* catalogue = gameObject()->GetComponent<SkillArenaIngameManager>();
         std::vector<Loaded> pieces = {Loaded::EffectPoisonFog,

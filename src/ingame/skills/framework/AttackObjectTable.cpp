@@ -11,6 +11,10 @@
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
+#include "ingame/skills/kinds/FireArrow/FireArrowAttackObjects.h"
+#include "ingame/skills/kinds/HealBullet/PlayerHealBullet.h"
+#include "ingame/skills/kinds/Landmine/LandmineAttackObjects.h"
+#include "ingame/skills/kinds/MitigationShield/MitigationShieldAttackObjects.h"
 #include "ingame/skills/kinds/Rock/AttackSkillRock.h"
 #include "ingame/skills/kinds/Thunder/ThunderAttackObjects.h"
 #include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWand.h"
@@ -83,6 +87,11 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
     for (auto family : {SpearAttackObjectEntries, ThunderAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
+    for (auto family :
+         {MitigationShieldAttackObjectEntries, FireArrowAttackObjectEntries, LandmineAttackObjectEntries})
+        for (AttackObjectTable::Entry& entry : family())
+            entries.push_back(std::move(entry));
+    entries.push_back(PlayerHealBullet::TableEntry());
     return entries;
 }
 

@@ -43,8 +43,7 @@ void AttackSkillFriendlyFireBulletBase::Setup(int owner, float attackPower, floa
     canObjectBreakable = breakable;
     if (params && params->RepeatHitFrame() != 0)
         overridePlayerMutekiFrame = static_cast<float>(params->RepeatHitFrame());
-    const PlayerManager* players = PlayerManager::Instance();
-    ownerPlayer = players ? players->GetPlayerById(owner) : nullptr;
+    ownerPlayer = PlayerOf(owner);
     enemyAttackId = NewEnemyAttackId();
     SetupSkill(owner, attackPower, shieldDamageRate, params, false);
     SetOnTriggerSetting(destroyByWall, stayingHit);

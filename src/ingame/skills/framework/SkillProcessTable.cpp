@@ -6,6 +6,9 @@
 #include "core/utility/EnumExtensions.h"
 #include "ingame/catalogue/LoadingTargetChecks.h"
 #include "ingame/player/skills/SkillManager.h"
+#include "ingame/skills/kinds/FireArrow/PlayerSkillProcessFireArrow.h"
+#include "ingame/skills/kinds/Landmine/PlayerSkillProcessLandmine.h"
+#include "ingame/skills/kinds/MitigationShield/PlayerSkillProcessMitigationShield.h"
 #include "ingame/skills/kinds/Rock/PlayerSkillProcessRock.h"
 #include "ingame/skills/kinds/Thunder/PlayerSkillProcessThunder.h"
 #include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWand.h"
@@ -26,6 +29,9 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessFireWand::TableEntry(),
         PlayerSkillProcessSpear::TableEntry(),
         PlayerSkillProcessThunder::TableEntry(),
+        PlayerSkillProcessMitigationShield::TableEntry(),
+        PlayerSkillProcessFireArrow::TableEntry(),
+        PlayerSkillProcessLandmine::TableEntry(),
     };
 }
 
@@ -138,10 +144,11 @@ void SkillProcessTable::CheckMasterRows(const SkillManager& skills) const {
                 const std::string where = "master_skill_effects row " + std::to_string(row->id) + " (" +
                                           std::string(entry.className) + "): ";
                 const auto& parser = row->VersatileParams();
-                for (const VersatilePosition& position : entry.versatile)
-                    if (!HasPosition(parser ? &*parser : nullptr, position))
-                        throw Refusal(where + "versatile position " + std::to_string(position.index) + " " +
-                                      std::string(position.name) + " is missing");
+                for (const auto* positions : {&entry.versatile, &form.versatile})
+                    for (const VersatilePosition& position : *positions)
+                        if (!HasPosition(parser ? &*parser : nullptr, position))
+                            throw Refusal(where + "versatile position " + std::to_string(position.index) +
+                                          " " + std::string(position.name) + " is missing");
                 const auto& subRows = row->SubMastersById();
                 const int subEffects = static_cast<int>(subRows.size());
                 for (const SubEffectPosition& sub : form.subEffects) {

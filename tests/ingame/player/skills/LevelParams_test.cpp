@@ -30,7 +30,7 @@ double Frames(int stored) {
 TEST_F(SkillMasterData, EveryEffectRowReadsItsColumnsInTheirUnitsWithANeutralOwner) {
     const auto* effects = manager->GetSkillEffects();
     ASSERT_NE(effects, nullptr);
-    ASSERT_EQ(effects->size(), 76u) << "every sample effect row";
+    ASSERT_EQ(effects->size(), 108u) << "every sample effect row";
     for (const MasterSkillEffect& row : *effects) {
         SCOPED_TRACE("effect " + std::to_string(row.id));
         const Skill::LevelParams params(&owner, &row, row.SkillId(), row.level);

@@ -81,9 +81,9 @@ TEST_F(SkillMasterData, LookupsWithADefaultAnswerIt) {
     EXPECT_FLOAT_EQ(skills->GetSupportSkillEffectRate(Kind::Thunder, 1, 7.0f), 7.0f);
 
     EXPECT_EQ(skills->GetEvolveAttackSkillListBySupportSkill(Kind::SupportSkillAttackPowerUp),
-              (std::vector<Kind>{Kind::Thunder, Kind::Rock}));
+              (std::vector<Kind>{Kind::Thunder, Kind::Rock, Kind::FireArrow, Kind::Landmine}));
     EXPECT_EQ(skills->GetEvolveAttackSkillListBySupportSkill(Kind::SupportSkillMaxHPUp),
-              (std::vector<Kind>{Kind::ExSpear, Kind::FireWand}));
+              (std::vector<Kind>{Kind::ExSpear, Kind::FireWand, Kind::MitigationShield}));
     EXPECT_TRUE(skills->GetEvolveAttackSkillListBySupportSkill(Kind::Thunder).empty());
     EXPECT_EQ(&skills->GetEvolveAttackSkillListBySupportSkill(Kind::Thunder),
               &skills->GetEvolveAttackSkillListBySupportSkill(Kind::Cutter))

@@ -29,14 +29,17 @@ class UiSkills : public skilltest::SkillMasterData {
 
 TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
     const UiSkillManager& ui = *UiSkillManager::Instance();
-    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 12u);
+    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 19u);
     ASSERT_TRUE(ui.MasterDataSkillDictionary().contains(Kind::Thunder));
     EXPECT_EQ(ui.MasterDataSkillDictionary().at(Kind::Thunder)->Kind(), Kind::Thunder);
     const std::pair<Kind, Kind> evolutions[] = {{Kind::ThunderStorm, Kind::Thunder},
                                                 {Kind::EvolvedBigRock, Kind::Rock},
                                                 {Kind::ExEvolvedSpear, Kind::ExSpear},
-                                                {static_cast<Kind>(75), static_cast<Kind>(74)}};
-    EXPECT_EQ(ui.EvolutionarySkillDictionary().size(), 4u);
+                                                {static_cast<Kind>(75), static_cast<Kind>(74)},
+                                                {Kind::EvolvedMitigationShield, Kind::MitigationShield},
+                                                {Kind::EvolvedFireArrow, Kind::FireArrow},
+                                                {Kind::EvolvedLandmine, Kind::Landmine}};
+    EXPECT_EQ(ui.EvolutionarySkillDictionary().size(), 7u);
     for (const auto& [evolved, root] : evolutions) {
         SCOPED_TRACE(NameOf(evolved));
         ASSERT_TRUE(ui.EvolutionarySkillDictionary().contains(evolved));

@@ -124,7 +124,8 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
             }
         }
     }
-    EXPECT_EQ(swept, 42) << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24";
+    EXPECT_EQ(swept, 83) << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24, "
+                            "shields 13, fire arrows 18, mines 9, heal bullet 1";
     for (const testsupport::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
 }

@@ -27,6 +27,10 @@ struct SweepKind {
     std::vector<Kind> shots = {};
     // The objects the first cycle lends at once (SkillNum, one at a time, when not given).
     int (*firstCycle)(const Skill::LevelParams& params) = nullptr;
+    // Where the sample enemy stands, from the owner's centre.
+    Vector3 enemyAt = Vector3(2.0f, 0.0f, 0.0f);
+    // A shield: it takes the enemy's hits on its owner instead of hitting.
+    bool absorbs = false;
 };
 
 // The fire balls of the Ball sub-effect.
@@ -36,6 +40,16 @@ int SpearBalls(const Skill::LevelParams& params) {
 // The thrust and the balls.
 int SpearFirstCycle(const Skill::LevelParams& params) {
     return 1 + SpearBalls(params);
+}
+
+// One object at a time (a shield, a charge).
+int One(const Skill::LevelParams&) {
+    return 1;
+}
+// The shells of the first cycle.
+int Shells(const Skill::LevelParams& params) {
+    const auto* versatile = params.VersatileParams();
+    return std::min(params.SkillNum(), versatile ? versatile->IntOrZero(0) : 0);
 }
 
 const std::vector<Kind> kRocks = {Kind::AttackSkillRock, Kind::AttackSkillBigRock};
@@ -60,6 +74,38 @@ const std::vector<SweepKind> kSweepKinds = {
     {SkillKind::Thunder, 5, {Kind::AttackSkillThunder}},
     {SkillKind::ThunderStorm, 1, {Kind::AttackSkillThunderStorm}},
     {SkillKind::AssistEvolvedThunder, 1, {Kind::AttackAssistSkillEvolvedThunderMegaThunder}},
+    // The shields stand on their owner, whom the enemy touches.
+    {SkillKind::MitigationShield, 5, {Kind::AttackSkillMitigationShield}, {}, One, Vector3(), true},
+    {SkillKind::EvolvedMitigationShield,
+     1,
+     {Kind::AttackSkillEvolvedMitigationShield},
+     {},
+     One,
+     Vector3(),
+     true},
+    // The charges, one after another in front of the owner (facing up at the start), then their
+    // arrows and patches.
+    {SkillKind::FireArrow,
+     5,
+     {Kind::AttackSkillFireArrowStart, Kind::AttackSkillFireArrowBullet},
+     {Kind::AttackSkillFireArrowStart},
+     One,
+     Vector3(0.0f, 1.5f, 0.0f)},
+    {SkillKind::EvolvedFireArrow,
+     1,
+     {Kind::AttackSkillEvolvedFireArrowStart, Kind::AttackSkillEvolvedFireArrowBullet},
+     {Kind::AttackSkillEvolvedFireArrowStart},
+     One,
+     Vector3(0.0f, 1.5f, 0.0f)},
+    // The first mine lies within reach of the owner's centre, where the enemy stands.
+    {SkillKind::Landmine, 5, {Kind::AttackSkillLandmine}, {}, nullptr, Vector3()},
+    {SkillKind::EvolvedLandmine, 1, {Kind::AttackSkillEvolvedLandmine}, {}, nullptr, Vector3()},
+    {SkillKind::AssistEvolvedLandmine,
+     1,
+     {Kind::AttackAssistSkillEvolvedLandmine},
+     {Kind::AttackAssistSkillEvolvedLandmine},
+     Shells,
+     Vector3()},
 };
 
 // Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the
@@ -148,7 +194,7 @@ TEST_P(SkillProcessFamilyTest, FiresHitsLevelsUpPausesAndGivesItsObjectsBack) {
     const SweepCase c = GetParam();
     testsupport::LogCapture log;
     ASSERT_EQ(skills->GetSkillMaxLevel(c.sweep.kind), c.sweep.maxLevel);
-    EnemyObject* enemy = AddEnemy(Center() + Vector3(2.0f, 0.0f, 0.0f));
+    EnemyObject* enemy = AddEnemy(Center() + c.sweep.enemyAt);
     const std::int64_t hp = enemy->GetHp();
     Skills().SetAttackSkillLevel(c.sweep.kind, c.level);
     Host()->BeginProcessorsSync();
@@ -171,6 +217,7 @@ TEST_P(SkillProcessFamilyTest, FiresHitsLevelsUpPausesAndGivesItsObjectsBack) {
         [&] {
             for (AttackSkillObject* object : InPlay()) {
                 if (!isShot(*object) || !shots.emplace(object, object->attackInstanceUid).second) continue;
+                if (c.sweep.absorbs) continue;
                 EXPECT_EQ(object->damage,
                           std::max(1, static_cast<int>(std::ceil(Host()->GetPlayerAttackPower() *
                                                                  object->levelParams->EffectiveRate()))));
@@ -179,9 +226,13 @@ TEST_P(SkillProcessFamilyTest, FiresHitsLevelsUpPausesAndGivesItsObjectsBack) {
         },
         bound));
 
-    // It hits the sample enemy.
-    ASSERT_TRUE(StepUntil([&] { return Host()->GetTally(c.sweep.kind).hits > 0; }, 30));
-    EXPECT_LT(enemy->GetHp(), hp);
+    // It hits the sample enemy (a shield: it takes the enemy's touch).
+    if (c.sweep.absorbs) {
+        ASSERT_TRUE(StepUntil([&] { return Host()->GetTally(c.sweep.kind).absorbed > 0; }, 120));
+    } else {
+        ASSERT_TRUE(StepUntil([&] { return Host()->GetTally(c.sweep.kind).hits > 0; }, 30));
+        EXPECT_LT(enemy->GetHp(), hp);
+    }
 
     // It stands still in the action pause, then runs on.
     const int lent = Host()->GetTally(c.sweep.kind).lent;

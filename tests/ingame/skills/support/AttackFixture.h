@@ -143,6 +143,23 @@ class AttackTest : public playertest::PlayerTest {
         {Kind::AttackSkillThunderStorm, 5},
         {Kind::AttackAssistSkillEvolvedThunderMegaThunder, 5},
         {Kind::AttackAssistSkillEvolvedThunderMiniThunder, 20},
+        {Kind::AttackSkillMitigationShield, 5},
+        {Kind::AttackSkillMitigationShieldCopyEffect, 5},
+        {Kind::AttackSkillEvolvedMitigationShield, 5},
+        {Kind::AttackSkillEvolvedMitigationShieldDamagedShockwave, 5},
+        {Kind::AttackSkillEvolvedMitigationShieldDestoryExplosion, 5},
+        {Kind::AttackSkillFireArrowStart, 5},
+        {Kind::AttackSkillFireArrowBullet, 5},
+        {Kind::AttackSkillFireArrowFireRoad, 30},
+        {Kind::AttackSkillEvolvedFireArrowStart, 5},
+        {Kind::AttackSkillEvolvedFireArrowBullet, 5},
+        {Kind::AttackSkillEvolvedFireArrowFireRoad, 30},
+        {Kind::AttackSkillLandmine, 5},
+        {Kind::AttackSkillEvolvedLandmine, 5},
+        {Kind::AttackAssistSkillEvolvedLandmine, 5},
+        {Kind::AttackAssistSkillEvolvedLandminePearl, 5},
+        {Kind::AttackAssistSkillEvolvedLandmineShockwave, 5},
+        {Kind::TapSkillDiffusionHealBullet, 5},
     };
 
     // The content templates, the three warmed plain kinds, and the common bases' kinds.
