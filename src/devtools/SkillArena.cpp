@@ -66,6 +66,10 @@ constexpr std::array kArenaSkills = {
 // A character owns five attack skills, the weapon's one of them.
 constexpr int kMaxChosenSkills = PlayerSkills::maxAttackSkills - 1;
 
+bool IsShieldKind(SkillDefs::Kind kind) {
+    return kind == SkillDefs::Kind::MitigationShield || kind == SkillDefs::Kind::EvolvedMitigationShield;
+}
+
 // The skills of --dev-arena-skills; empty: the arena's own.
 std::vector<ArenaSkill>& ChosenArenaSkills() {
     static std::vector<ArenaSkill> skills;
@@ -189,8 +193,10 @@ void SkillArenaFlow::Respawn(int slot) {
     GameObject* made = manager->GetLoadedEnemyObject(manager->GetEnemyData(kEnemyRow).EnemyKind())
                            ->Instantiate(*registry, nullptr);
     const float angle = Mathf::PI * 2.0f * static_cast<float>(slot) / static_cast<float>(kRingSize);
-    made->transform()->SetPosition(
-        center_ + Vector3(std::cos(angle) * setup_.ringRadius, std::sin(angle) * setup_.ringRadius, 0.0f));
+    // The slot past the ring stands on the player.
+    const float radius = slot < kRingSize ? setup_.ringRadius : 0.0f;
+    made->transform()->SetPosition(center_ +
+                                   Vector3(std::cos(angle) * radius, std::sin(angle) * radius, 0.0f));
     made->SetActive(true);
     auto* enemy = made->GetComponent<EnemyObject>();
     enemy->Reset();
@@ -212,17 +218,13 @@ Task<void> SkillArenaFlow::RunAsync() {
         shieldGenerator_.Install(PlayerSkillProcessMitigationShield::ShieldGenerator());
         LoadSampleMasterData();
         auto* catalogue = gameObject()->GetComponent<SkillArenaIngameManager>();
-        std::vector<Loaded> pieces = {Loaded::EffectPoisonFog,
-                                      Loaded::CharacterShadow,
-                                      Loaded::WeaponHandFollower,
-                                      Loaded::EffecPlayerWarp,
-                                      Loaded::DamageNumbers,
-                                      Loaded::DamageNumberSprite,
-                                      Loaded::DamageCriticalMarkSprite,
-                                      Loaded::EnemyAppearSign,
-                                      Loaded::EnemyAttackAreaCircle,
-                                      Loaded::AttackingSignRect,
-                                      Loaded::EnemyDisappearEffect_GeneralPurpose};
+        std::vector<Loaded> pieces = {
+            Loaded::EffectPoisonFog, Loaded::CharacterShadow, Loaded::WeaponHandFollower,
+            Loaded::EffecPlayerWarp, Loaded::DamageNumbers, Loaded::DamageNumberSprite,
+            Loaded::DamageCriticalMarkSprite, Loaded::EnemyAppearSign, Loaded::EnemyAttackAreaCircle,
+            Loaded::AttackingSignRect, Loaded::EnemyDisappearEffect_GeneralPurpose,
+            // The hurt box, which the monsters and the friendly fire touch.
+            Loaded::PlayerDamageCollision};
         if (setup_.levelUp) pieces.push_back(Loaded::SkillSelectorV2401);
         pooledKinds_ = ArenaKinds(setup_);
         const std::vector<LoadingTarget::Pair> pools = ArenaPools(pooledKinds_);
@@ -255,8 +257,11 @@ Task<void> SkillArenaFlow::RunAsync() {
         map_ = ObjectRef<MapObject>(MapManager::Instance()->GetMapObject(kPlayerMapId));
         center_ = player->GetCenterPosition();
         if (!setup_.levelUp) OwnArenaSkills(*player->playerSkills, setup_.skills);
-        ring_.resize(kRingSize);
-        for (int slot = 0; slot < kRingSize; ++slot)
+        // A shield needs hits to take: with one among the skills a monster stands on the player too.
+        const bool shield = std::any_of(setup_.skills.begin(), setup_.skills.end(),
+                                        [](const ArenaSkill& skill) { return IsShieldKind(skill.kind); });
+        ring_.resize(kRingSize + (shield ? 1 : 0));
+        for (int slot = 0; slot < static_cast<int>(ring_.size()); ++slot)
             Respawn(slot);
         enemies->StartIngame();
         DrawPlayerStandIns();
@@ -282,8 +287,12 @@ void SkillArenaFlow::Finish() {
     if (setup_.levelUp && player->playerSkills) tallied = player->playerSkills->OrderedAttackSkillKinds();
     for (const SkillDefs::Kind kind : tallied) {
         const PlayerSkillProcesser::Tally& tally = host->GetTally(kind);
+        // A shield takes hits instead of dealing them.
+        const bool shield = IsShieldKind(kind);
         Debug::Log(std::string(kSkillArenaTag) + NameOf(kind) + " " + std::to_string(static_cast<int>(kind)) +
-                   ": lent " + std::to_string(tally.lent) + ", hits " + std::to_string(tally.hits));
+                   ": lent " + std::to_string(tally.lent) +
+                   (shield ? ", absorbed " + std::to_string(tally.absorbed)
+                           : ", hits " + std::to_string(tally.hits)));
     }
 }
 
@@ -303,7 +312,7 @@ void SkillArenaFlow::FixedUpdate() {
         // The battle runs on for the picture: the fresh processes raise their first rocks at once.
         if (game) game->battleContext.currentStateEventId = QuestStateEventId::Gaming;
     }
-    for (int slot = 0; slot < kRingSize; ++slot) {
+    for (int slot = 0; slot < static_cast<int>(ring_.size()); ++slot) {
         const EnemyObject* enemy = ring_[static_cast<std::size_t>(slot)].Get();
         if (!enemy || enemy->isDead) Respawn(slot);
     }
