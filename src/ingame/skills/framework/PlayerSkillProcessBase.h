@@ -17,6 +17,7 @@
 #include "ingame/player/skills/Skill.h"
 #include "ingame/skills/framework/SkillProcessBase.h"
 
+class AttackSkillFriendlyFireBulletBase;
 class AttackSkillObject;
 class InGamePlayerSoundAccessHelper;
 class ManagerHolder;
@@ -96,6 +97,10 @@ class PlayerSkillProcessBase : public SkillProcessBase {
     }
     // Counts the object's enemy hits for this process's kind; call after the object's set-up.
     void CountHits(AttackSkillObject& object);
+    void CountHits(AttackSkillFriendlyFireBulletBase& object);
+    // Waits for an object's disappearance; a wait abandoned with its object (destroyed without
+    // disappearing) or cancelled ends too, without ending the caller.
+    static engine::Task<void> AwaitDisappeared(engine::Task<void> task);
 
     int playerId = 0;
     const Skill::LevelParams* levelParams = nullptr;
