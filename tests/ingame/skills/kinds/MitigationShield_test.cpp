@@ -9,6 +9,7 @@
 #include "engine/object/ObjectFind.h"
 #include "ingame/player/MitigationShieldController.h"
 #include "ingame/player/PlayerMitigationShieldManager.h"
+#include "ingame/skills/kinds/MitigationShield/AttackSkillMitigationShieldCopyEffect.h"
 #include "ingame/skills/kinds/MitigationShield/MitigationShield.h"
 #include "ingame/skills/kinds/MitigationShield/PlayerSkillProcessMitigationShield.h"
 
@@ -272,6 +273,47 @@ TEST_F(MitigationShieldTest,
               before - ShieldOf(1).GetCurrentMitigationShieldDurability());
     EXPECT_EQ(shockwaves - Idle(Kind::AttackSkillEvolvedMitigationShieldDamagedShockwave), 1)
         << "one shockwave";
+}
+
+// The copy effect, lent without a set-up at the copied shield's scale, goes back to its pool when
+// its animation (the template's half second, not looping) or its life, whichever is shorter, ends.
+TEST_F(MitigationShieldTest, TheCopyEffectReturnsToItsPoolWhenItsAnimationOrItsLifeEnds) {
+    struct Case {
+        const char* name;
+        SkillKind kind;
+        float lifeFrame;
+        float scale;
+        int least;
+        int most;
+    };
+    const Case cases[] = {
+        {"its animation ends first", SkillKind::MitigationShield, 60.0f, 1.3f, 29, 32},
+        {"its life ends first", SkillKind::MitigationShield, 12.0f, 1.3f, 12, 13},
+        {"an evolved shield's copy", SkillKind::EvolvedMitigationShield, 60.0f, 1.5f, 29, 32},
+    };
+    const Kind kind = Kind::AttackSkillMitigationShieldCopyEffect;
+    const int idle = Idle(kind);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShieldProcess::GenerateMitigationShieldCopyEffect(Center(2), Params(c.kind, 1));
+        ASSERT_EQ(Idle(kind), idle - 1);
+        AttackSkillMitigationShieldCopyEffect* effect = nullptr;
+        for (AttackSkillMitigationShieldCopyEffect* lent :
+             engine::FindObjectsByType<AttackSkillMitigationShieldCopyEffect>())
+            if (!lent->IsReleased()) effect = lent;
+        ASSERT_NE(effect, nullptr);
+        EXPECT_FLOAT_EQ(effect->transform()->localScale().x, c.scale) << "the copied shield's ScaleRate";
+        EXPECT_LT(Vector3::Distance(effect->transform()->position(), Center(2)), 0.01f);
+        effect->lifeFrame = c.lifeFrame;
+        int steps = 0;
+        while (!effect->IsReleased() && steps < 100) {
+            Step();
+            ++steps;
+        }
+        EXPECT_GE(steps, c.least);
+        EXPECT_LE(steps, c.most);
+        EXPECT_EQ(Idle(kind), idle);
+    }
 }
 
 TEST_F(MitigationShieldTest, APeersShieldFedInShowsAReplicaOnItsTargetAndACopyWithTheCopyRows) {
