@@ -56,14 +56,14 @@ const Skill::LevelParams* PlayerSkillProcessBase::SubEffect(const Skill::LevelPa
     return &(*params.SubEffectParams())[static_cast<std::size_t>(index)];
 }
 
-engine::Task<void> PlayerSkillProcessBase::WaitUntilPossibleSkillAttackAsync(
-    engine::CancellationToken cancel) {
-    co_await engine::WaitUntil(
+engine::PredicateWait PlayerSkillProcessBase::WaitUntilPossibleSkillAttackAsync(
+    engine::CancellationToken cancel, engine::PlayerLoopTiming timing) {
+    return engine::WaitUntil(
         [this] {
             const PlayerSkillProcesser* host = SkillProcesser();
             return host && host->IsPossibleSkillAttack() && !IsPause();
         },
-        engine::PlayerLoopTiming::Update, cancel);
+        timing, std::move(cancel));
 }
 
 engine::Task<const Skill::LevelParams*> PlayerSkillProcessBase::BeginCycleAsync(

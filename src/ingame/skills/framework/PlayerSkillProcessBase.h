@@ -13,6 +13,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/task/Task.h"
+#include "engine/task/Waits.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/player/skills/Skill.h"
 #include "ingame/skills/framework/SkillProcessBase.h"
@@ -74,9 +75,11 @@ class PlayerSkillProcessBase : public SkillProcessBase {
 
   protected:
     void Start() override;
-    // Waits, testing once a frame at the update, until the host's IsPossibleSkillAttack holds
-    // outside the action pause.
-    engine::Task<void> WaitUntilPossibleSkillAttackAsync(engine::CancellationToken cancel);
+    // Waits, testing once a pass of `timing` (once a frame at the update unless given), until the
+    // host's IsPossibleSkillAttack holds outside the action pause; a wait of its own, no coroutine
+    // (nothing allocated for the loops that wait at every pass).
+    engine::PredicateWait WaitUntilPossibleSkillAttackAsync(
+        engine::CancellationToken cancel, engine::PlayerLoopTiming timing = engine::PlayerLoopTiming::Update);
     // The head of an attack cycle: waits until an attack is possible, then refreshes the
     // parameters (UpdateSkillLevelParams); null without parameters.
     engine::Task<const Skill::LevelParams*> BeginCycleAsync(engine::CancellationToken cancel);

@@ -115,7 +115,7 @@ void AttackSkillFireArrowBullet::Play() {
 
 engine::Task<void> AttackSkillFireArrowBullet::MeasureDistanceAsync(engine::CancellationToken cancel) {
     for (;;) {
-        co_await YieldPausable(engine::PlayerLoopTiming::FixedUpdate, cancel);
+        co_await NextUnpausedPass(engine::PlayerLoopTiming::FixedUpdate, cancel);
         const engine::Vector3 position = transform()->position();
         damageRoadTriggerCount += engine::Vector3::Distance(position, previousPosition);
         previousPosition = position;

@@ -127,12 +127,7 @@ AttackSkillFireArrowStartAttack* PlayerSkillProcessFireArrow::GenerateFireArrowS
 engine::Task<void> PlayerSkillProcessFireArrow::AttackLoopAsync(engine::CancellationToken cancel) {
     using Sound = KorvoAudioDefinition::InGamePlayerSound::Kind;
     for (;;) {
-        co_await engine::WaitUntil(
-            [this] {
-                const PlayerSkillProcesser* host = SkillProcesser();
-                return host && host->IsPossibleSkillAttack();
-            },
-            engine::PlayerLoopTiming::Update, cancel);
+        co_await WaitUntilPossibleSkillAttackAsync(cancel);
         UpdateSkillLevelParams();
         if (!RefreshShot()) {
             engine::Debug::LogError("[PlayerSkillProcessFireArrow] " + NameOf(MatchSkillKind()) + " level " +

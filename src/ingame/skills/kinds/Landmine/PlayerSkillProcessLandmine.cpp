@@ -172,25 +172,21 @@ AttackAssistSkillEvolvedLandminePearl* PlayerSkillProcessLandmine::GeneratePearl
 engine::Task<void> PlayerSkillProcessLandmine::GenerateLandmineLoopAsync(engine::CancellationToken cancel) {
     using Sound = KorvoAudioDefinition::InGamePlayerSound::Kind;
     for (;;) {
-        co_await engine::WaitUntil(
-            [this] {
-                const PlayerSkillProcesser* host = SkillProcesser();
-                return host && host->IsPossibleSkillAttack();
-            },
-            engine::PlayerLoopTiming::Update, cancel);
+        co_await WaitUntilPossibleSkillAttackAsync(cancel);
         UpdateSkillLevelParams();
         const Skill::LevelParams* params = levelParams;
         Player* owner = MyPlayer();
         if (!params || !owner) co_return;
-        std::vector<engine::Vector3> live;
-        for (AttackSkillLandmine* mine : LiveMines())
-            live.push_back(mine->transform()->position());
         Forget(lifeQueue, static_cast<const AttackSkillLandmine*>(nullptr));
         const auto* versatile = params->VersatileParams();
         const int maxSkillNum =
             versatile ? versatile->IntOrZero(static_cast<int>(VersatileIndex::MaxSkillNum)) : 0;
-        const int count = std::min(maxSkillNum - static_cast<int>(live.size()), params->SkillNum());
+        const int count = std::min(maxSkillNum - LiveMineCount(), params->SkillNum());
+        // A full field waits for the next frame without a list of its own (nothing allocated).
         if (count <= 0) continue;
+        std::vector<engine::Vector3> live;
+        for (AttackSkillLandmine* mine : LiveMines())
+            live.push_back(mine->transform()->position());
         const float range = params->RangeRate();
         const engine::Vector3 center = ValidLocation(owner->GetCenterPosition(), range, false);
         const std::vector<engine::Vector3> spots =
@@ -232,12 +228,7 @@ engine::Task<void> PlayerSkillProcessLandmine::GenerateShellLoopAsync(engine::Ca
     const float shellRadius = levelParams->ScaleRate() * 0.5f;
     const AssistLandmineExtraParam extra = CreateAssistLandmineExtraParam(*levelParams);
     for (;;) {
-        co_await engine::WaitUntil(
-            [this] {
-                const PlayerSkillProcesser* host = SkillProcesser();
-                return host && host->IsPossibleSkillAttack();
-            },
-            engine::PlayerLoopTiming::FixedUpdate, cancel);
+        co_await WaitUntilPossibleSkillAttackAsync(cancel, engine::PlayerLoopTiming::FixedUpdate);
         Player* owner = MyPlayer();
         if (!owner) co_return;
         std::vector<engine::Vector3> live;
@@ -245,7 +236,7 @@ engine::Task<void> PlayerSkillProcessLandmine::GenerateShellLoopAsync(engine::Ca
             live.push_back(shell->GetCurrentPosition());
         const int count = std::min(maxNum - static_cast<int>(live.size()), extra.AppearCount);
         if (count <= 0) {
-            co_await YieldPausable(engine::PlayerLoopTiming::FixedUpdate, cancel);
+            co_await NextUnpausedPass(engine::PlayerLoopTiming::FixedUpdate, cancel);
             continue;
         }
         const std::vector<engine::Vector3> spots =

@@ -164,7 +164,7 @@ engine::Task<void> MitigationShield::AttackAsync(engine::CancellationToken cance
             co_return;
         }
         CheckShieldDurability();
-        co_await YieldPausable(engine::PlayerLoopTiming::FixedUpdate, cancel);
+        co_await NextUnpausedPass(engine::PlayerLoopTiming::FixedUpdate, cancel);
     }
 }
 
@@ -172,7 +172,7 @@ engine::Task<void> MitigationShield::UpdateShieldScaleAsync(engine::Cancellation
     while (!Approximately(currentScale, scale)) {
         currentScale = std::min(scale, currentScale + GetActionDT() * GrowPerFrame);
         transform()->SetLocalScale(engine::Vector3(currentScale, currentScale, currentScale));
-        co_await YieldPausable(engine::PlayerLoopTiming::FixedUpdate, cancel);
+        co_await NextUnpausedPass(engine::PlayerLoopTiming::FixedUpdate, cancel);
     }
 }
 
@@ -195,7 +195,7 @@ engine::Task<void> MitigationShield::UpdateShieldStatusOverTimeAsync(engine::Can
 engine::Task<void> MitigationShield::SyncPositionAsync(engine::CancellationToken cancel) {
     for (;;) {
         if (const ::Player* bearer = OwnerPlayer()) transform()->SetPosition(bearer->GetCenterPosition());
-        co_await YieldPausable(engine::PlayerLoopTiming::FixedUpdate, cancel);
+        co_await NextUnpausedPass(engine::PlayerLoopTiming::FixedUpdate, cancel);
     }
 }
 

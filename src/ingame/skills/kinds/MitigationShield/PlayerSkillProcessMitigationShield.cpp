@@ -188,12 +188,7 @@ void PlayerSkillProcessMitigationShield::OnDestroy() {
 engine::Task<void> PlayerSkillProcessMitigationShield::GenerateShieldLoopAsync(
     engine::CancellationToken cancel) {
     for (;;) {
-        co_await engine::WaitUntil(
-            [this] {
-                const PlayerSkillProcesser* host = SkillProcesser();
-                return host && host->IsPossibleSkillAttack();
-            },
-            engine::PlayerLoopTiming::Update, cancel);
+        co_await WaitUntilPossibleSkillAttackAsync(cancel);
         co_await GenerateMitigationShieldAsync(cancel);
         originalMitigationShield = nullptr;
     }
@@ -210,7 +205,7 @@ engine::Task<void> PlayerSkillProcessMitigationShield::GenerateMitigationShieldA
                 copies->DisappearGeneratedMitigationShield(playerId);
         controller->UpdateCopiedMitigationShieldOwnerPlayerId(0);
         controller->UpdateMitigationShieldDurability(0);
-        co_await YieldPausable(engine::PlayerLoopTiming::FixedUpdate, cancel);
+        co_await NextUnpausedPass(engine::PlayerLoopTiming::FixedUpdate, cancel);
     }
     controller->IsPossibleCopyMitigationShield = false;
     MitigationShield* shield = GenerateMitigationShield(*owner, *levelParams, *owner, false, nullptr);
