@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppOptions.h"
@@ -291,6 +292,14 @@ int main(int argc, char** argv) {
         !bad.empty()) {
         std::fprintf(stderr, "%s\n", bad.c_str());
         return 2;
+    }
+    if (!options.devArenaSkills.empty()) {
+        std::vector<ArenaSkill> skills;
+        if (const std::string fault = ParseArenaSkills(options.devArenaSkills, skills); !fault.empty()) {
+            std::fprintf(stderr, "korvo: option '--dev-arena-skills': %s\n", fault.c_str());
+            return 2;
+        }
+        SetSkillArenaSkills(std::move(skills));
     }
     if (options.devQuest) DevQuest() = *options.devQuest;
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);

@@ -239,3 +239,26 @@ INSERT INTO master_debug_users (id, enable, debug_set_id, bot_user_id, hp_adjust
     (2, 1, 1, 2, 10000, 10000),
     (3, 1, 1, 3, 10000, 10000),
     (4, 1, 2, 1, 500, 10000);
+
+-- The friendly-fire skills' sounds (reserved by their process classes) and the heal bullet's hit.
+INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
+    (332800, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_MitigationShield_AppearShield', 0),
+    (332810, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_MitigationShield_ShieldDamaged', 0),
+    (332820, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_MitigationShield_ShieldBroken', 0),
+    (332830, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_MitigationShield_CopyShield', 0),
+    (332840, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedMitigationShield_AppearShield', 0),
+    (332860, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedMitigationShield_ShieldBroken', 0),
+    (332870, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedMitigationShield_DamagedShockwave', 0),
+    (332880, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedMitigationShield_CopyShield', 0),
+    (333000, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_FireArrow_Shoot', 0),
+    (333010, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_FireArrow_Start', 0),
+    (333020, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedFireArrow_Shoot', 0),
+    (333030, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedFireArrow_Start', 0),
+    (330000, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Landmine_SetLandmine', 0),
+    (330010, 1, 'g1', 4, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Landmine_ActivateLandmine', 0),
+    (330020, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedLandmine_SetLandmine', 0),
+    (330030, 1, 'g1', 4, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedLandmine_ActivateLandmine', 0),
+    (350300, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedLandmine_SetLandmine', 0),
+    (350310, 1, 'g1', 4, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedLandmine_ActivateLandmine', 0),
+    (350320, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedLandmine_AppearPearl', 0),
+    (310210, 1, 'g1', 4, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HealBuleltHit', 0);

@@ -396,6 +396,7 @@ void PlayerManager::ResetPlayers() {
     allPlayerPositionList.clear();
     cachesExist_ = false;
     GameOverStatus = GameOverState::None;
+    if (playerMitigationShieldManager) playerMitigationShieldManager->DisappearGeneratedMitigationShields();
     if (PlayerReviveManager* revive = gameObject()->GetComponent<PlayerReviveManager>())
         engine::Object::Destroy(revive);
 }

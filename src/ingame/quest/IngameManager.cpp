@@ -33,6 +33,7 @@
 #include "ingame/skills/framework/AttackObjectTable.h"
 #include "ingame/skills/framework/PlayerSkillProcesser.h"
 #include "ingame/skills/framework/SkillProcessTable.h"
+#include "ingame/skills/kinds/MitigationShield/PlayerSkillProcessMitigationShield.h"
 #include "ingame/tap/framework/ItemSkillProcessTable.h"
 #include "ingame/tap/framework/ItemSkillProcesser.h"
 #include "ingame/tap/framework/TapManagers.h"
@@ -262,6 +263,7 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
 
     SetProgressTarget(0.5f, "the players");
     ItemSkillProcesser::InstallAsHostFactory();
+    shieldGeneratorInstallation_.Install(PlayerSkillProcessMitigationShield::ShieldGenerator());
     co_await InitalizePlayersAsync();
     SetProgressTarget(0.6f, "the enemies");
     co_await InitializeEnemiesAsync();

@@ -33,6 +33,7 @@
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/core/MyRandom.h"
 #include "ingame/enemies/core/EnemyStateManagers.h"
+#include "ingame/player/IMitigationShieldGenerator.h"
 #include "ingame/player/PlayerSeams.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
 #include "ingame/quest/InGameQuestFlow.h"
@@ -251,6 +252,7 @@ class IngameManager final : public IngameManagerBase,
     engine::Installed<IAnalysisCollector>::Installation analysisInstallation_;
     engine::Installed<IAchievementCollector>::Installation achievementInstallation_;
     engine::Installed<EnemyInhaleStateManager>::Installation inhaleInstallation_;
+    engine::Installed<IMitigationShieldGenerator>::Installation shieldGeneratorInstallation_;
 };
 
 template <>

@@ -30,7 +30,8 @@ double Frames(int stored) {
 TEST_F(SkillMasterData, EveryEffectRowReadsItsColumnsInTheirUnitsWithANeutralOwner) {
     const auto* effects = manager->GetSkillEffects();
     ASSERT_NE(effects, nullptr);
-    ASSERT_EQ(effects->size(), 146u) << "every sample effect row (76, and the 70 of the common skills I)";
+    ASSERT_EQ(effects->size(), 178u)
+        << "every sample effect row (76, the 70 of the common skills I and the 32 of the friendly fire)";
     for (const MasterSkillEffect& row : *effects) {
         SCOPED_TRACE("effect " + std::to_string(row.id));
         const Skill::LevelParams params(&owner, &row, row.SkillId(), row.level);

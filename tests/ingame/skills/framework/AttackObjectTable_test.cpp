@@ -122,7 +122,9 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
             for (int level = 1; level <= skills->GetSkillMaxLevel(form.skillKind); ++level) {
                 SCOPED_TRACE(NameOf(form.kind) + " level " + std::to_string(level));
                 owner->playerSkills->DebugResetAttackSkills();
-                owner->playerSkills->SetAttackSkillLevel(form.skillKind, level);
+                // A tap skill's object (its skill has no row of master_skills) has no attack skill.
+                if (skills->IsExistSkillData(form.skillKind))
+                    owner->playerSkills->SetAttackSkillLevel(form.skillKind, level);
                 auto* object = Lend<AttackSkillObject>(form.kind, engine::Vector3(10.0f, 10.0f, 0.0f));
                 ASSERT_NE(object, nullptr);
                 entry.setupFromRow(*object, 1, 10.0f, 1.0f, Params(form.skillKind, level));
@@ -142,9 +144,9 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
             }
         }
     }
-    EXPECT_EQ(swept, 116) << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24, "
+    EXPECT_EQ(swept, 157) << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24, "
                              "the common skills' shots, fields, stones, whips, hammers, rings, breaths and "
-                             "stun bullets 74";
+                             "stun bullets 74, shields 13, fire arrows 18, mines 9, heal bullet 1";
     for (const testsupport::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
 }
