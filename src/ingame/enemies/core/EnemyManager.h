@@ -109,6 +109,10 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     int GetExpPointByKind(ExpPieceKind kind) const;
     // nullptr when the table has no row of the id.
     const KorvoMasterData::MasterEnemyBlowupParam* GetEnemyBlowupParam(int id) const;
+    // The rows the damage reactions read: a blow-up row whose arc cannot fly (jump_frame below 1)
+    // and a damage-type row without the colon entries its reaction reads are logged as an error
+    // naming table, row and field and thrown (std::runtime_error): the battle start is refused.
+    void ValidateReactionRows() const;
     // The effect rows' damage types: a type other than None without a damage-type row throws
     // std::runtime_error naming the effect row and the type (the battle start is refused).
     void CheckSkillDamageTypes(const std::vector<const KorvoMasterData::MasterSkillEffect*>& rows) const;
@@ -228,7 +232,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     void ValidateBossRows(const AreaRows& areas, const IEnemyMapDirectory& maps) const;
     // The catalogue kinds the attack rows of the quest's bosses lend, each once with its largest
     // count.
-    std::vector<EnemyZakoLentKind> GetBossLentKinds(const AreaRows& areas, const IEnemyMapDirectory& maps) const;
+    std::vector<EnemyZakoLentKind> GetBossLentKinds(const AreaRows& areas,
+                                                    const IEnemyMapDirectory& maps) const;
     // The pooled bullets of the quest's bosses whose boss row asks for them (using_bullet_pool 1):
     // for the first row of each attack kind of such a boss, an unbound process of the kind pre-creates
     // its pools; a kind without a process is skipped.

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "EnemyHitFixture.h"
-#include "LogCapture.h"
 #include "engine/task/Waits.h"
 #include "ingame/enemies/core/EnemyDamageActionProcesserBase.h"
 #include "ingame/enemies/core/EnemyInhaleStateParams.h"
@@ -160,22 +159,29 @@ TEST_F(EnemyHitTest, RecordedReactionsAreAdmittedAgainstTheRunningOne) {
 }
 
 // A bomb's blow-up (row 3 allows override) replaces a running blow-up of the bomb: the running one
-// is cancelled, the new one is admitted and dropped with one warning until its processer exists,
-// and consumes the hit (no knockback). A received bomb record is no blow-up.
-TEST_F(EnemyHitTest, ABlowUpReplacesAnOverridableRunningOneAndIsDroppedUntilItsProcesserExists) {
+// is cancelled and the new processer, current and running, consumes the hit (no knockback); a
+// rock's (row 9, playing the bomb's reaction) replaces that one in turn. A received bomb record is
+// no blow-up.
+TEST_F(EnemyHitTest, ABlowUpReplacesAnOverridableRunningOneWithItsOwnProcesser) {
     EnemyObject* slime = Enemy(101);
     const auto running = Hold(*slime, Type::BlowUpByBomb, 3);
-    testsupport::LogCapture log;
     slime->SetDamageActionState(1, 4, Type::BlowUpByBomb, Knockback::Small, std::nullopt, 30.0f, 0.0f);
     EXPECT_FALSE(running->IsActive());
-    EXPECT_FALSE(slime->currentDamageReactionProcesser);
+    const std::shared_ptr<EnemyDamageActionProcesserBase> bomb = slime->currentDamageReactionProcesser;
+    ASSERT_NE(bomb, nullptr);
+    EXPECT_NE(bomb, running);
+    EXPECT_TRUE(bomb->IsActive());
+    EXPECT_EQ(bomb->CausedDamgeType(), Type::BlowUpByBomb);
     EXPECT_FLOAT_EQ(slime->blowUpAngle, 30.0f);
     EXPECT_EQ(slime->blowUpPlayerId, 1);
-    EXPECT_EQ(slime->actionByDamageType, Type::None);
+    EXPECT_EQ(slime->actionByDamageType, Type::BlowUpByBomb);
     EXPECT_FLOAT_EQ(slime->GetKnockback().Time, 0.0f);
     slime->SetDamageActionState(1, 5, Type::BlowUpByRock, Knockback::None, std::nullopt, 0.0f, 0.0f);
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "EnemyBlowUpStateProcesser is not built"));
-    EXPECT_EQ(log.OfType(engine::LogType::Warning).size(), 1u);
+    EXPECT_FALSE(bomb->IsActive());
+    ASSERT_NE(slime->currentDamageReactionProcesser, nullptr);
+    EXPECT_NE(slime->currentDamageReactionProcesser, bomb);
+    EXPECT_EQ(slime->actionByDamageType, Type::BlowUpByRock);
+    EXPECT_EQ(slime->referenceActionByDamageType, Type::BlowUpByBomb);
     slime->blowUpPlayerId = 0;
     slime->SetDamageActionState(0, 6, Type::BlowUpByBomb, Knockback::None, std::nullopt, 0.0f, 0.0f);
     EXPECT_EQ(slime->blowUpPlayerId, 0);
