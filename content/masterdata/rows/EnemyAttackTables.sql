@@ -17,7 +17,8 @@ INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_ki
 -- Reactions to the damage types (Damage.Enemy): direct, shot, bomb blow-up, flames, burst blow-up,
 -- rock blow-up (playing the bomb's reaction), hit stop, the flash's blow-up (row 3, three enemies
 -- an attack) and the tornado (its lift is not a blow-up: the tornado's own hits keep it). The
--- recorded reactions: the push-up (0.5 s, 1.5 high, then 10 frames), the water-barrier capture
+-- recorded reactions: the push-up (0.5 s, 1.5 high, then 10 frames: its wait is in frames, x 10000),
+-- the water-barrier capture
 -- (three monsters a barrier, floated 0.5), the fear (0.5 s, tilted 15 degrees, trembling 0.1), the
 -- bite (1 s, tilted 30 degrees, up to two monsters and one more a bite; pull power 0.01, stop
 -- distance 0.5) and the attraction (pull power 0.01 on common monsters, 0.005 on elites, 1 s; stop
@@ -27,7 +28,7 @@ INSERT INTO master_enemy_damage_types (id, enable, generation, reduce_type, refe
     (2, 1, 'g1', 2, 0, 0, 0, 0, 0, 0, ''),
     (3, 1, 'g1', 1, 0, 1, 1, 0, 0, 2, ''),
     (5, 1, 'g1', 0, 0, 0, 0, 30, 0, 0, ''),
-    (6, 1, 'g1', 0, 0, 0, 0, 5000, 15000, 10, ''),
+    (6, 1, 'g1', 0, 0, 0, 0, 5000, 15000, 100000, ''),
     (7, 1, 'g1', 0, 0, 1, 2, 0, 0, 3, ''),
     (8, 1, 'g1', 0, 0, 0, 0, 3, 5000, 0, ''),
     (9, 1, 'g1', 1, 3, 1, 1, 0, 0, 1, ''),
