@@ -151,9 +151,9 @@ TEST_F(BlowUpTest, ALimitOfThreeThrowsThreeOfOneAttackAndTheFourthOnlyWaits) {
     for (int i = 0; i < 4; ++i)
         BlowUp(*monsters[i], 90.0f, row, calls[i]);
     BlowUp(*monsters[4], 90.0f, row, calls[4], Type::BlowUpByFlash, nullptr, 2);
-    using Kind = EnemyInhaleStateManager::InhaleKind;
-    EXPECT_EQ(registry.GetInhaledEnemyCount(Kind::BlowUpByFlash, 1), 3);
-    EXPECT_EQ(registry.GetInhaledEnemyCount(Kind::BlowUpByFlash, 2), 1);
+    using InhaleKind = EnemyInhaleStateManager::InhaleKind;
+    EXPECT_EQ(registry.GetInhaledEnemyCount(InhaleKind::BlowUpByFlash, 1), 3);
+    EXPECT_EQ(registry.GetInhaledEnemyCount(InhaleKind::BlowUpByFlash, 2), 1);
     EXPECT_EQ(calls[3].blowUpStarts, 0) << "the fourth is not thrown";
     Steps(31);
     EXPECT_EQ(calls[3].finishes, 1) << "it only waited its 30 frames";
@@ -168,8 +168,8 @@ TEST_F(BlowUpTest, ALimitOfThreeThrowsThreeOfOneAttackAndTheFourthOnlyWaits) {
         const float moved = (monsters[i]->transform()->position() - from[i]).magnitude();
         EXPECT_NEAR(moved, i == 3 ? 0.0f : 2.0f, 1e-3f) << i;
     }
-    EXPECT_EQ(registry.GetInhaledEnemyCount(Kind::BlowUpByFlash, 1), 0);
-    EXPECT_EQ(registry.GetInhaledEnemyCount(Kind::BlowUpByFlash, 2), 0);
+    EXPECT_EQ(registry.GetInhaledEnemyCount(InhaleKind::BlowUpByFlash, 1), 0);
+    EXPECT_EQ(registry.GetInhaledEnemyCount(InhaleKind::BlowUpByFlash, 2), 0);
 }
 
 // A bomb on an elite monster knocks it back by the row's knock-back type (4: 0.3 a frame losing 0.05
