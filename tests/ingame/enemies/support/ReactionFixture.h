@@ -3,11 +3,12 @@
 // Map00001, the enemy pools, the enemy clock at full speed), with the inhale registry installed and
 // the sample enemy rows, some made other categories for the reactions (the pools' kinds stay): the
 // admin-boss slime 191 a map boss, the slimes 193 and 194 elites knocked back by bombs or not, the
-// rabbit 103 a middle boss. A processer is made through the factory and started with callbacks
-// that count.
+// rabbit 103 a middle boss, the water cobra 106 one tornadoes hold but do not throw. A processer is made
+// through the factory and started with callbacks that count.
 #include <gtest/gtest.h>
 
 #include <list>
+#include <map>
 #include <memory>
 
 #include "ZakoFixture.h"
@@ -16,10 +17,43 @@
 #include "ingame/enemies/core/EnemyDamageActionProcesserBase.h"
 #include "ingame/enemies/core/EnemyDamageReactionFactory.h"
 #include "ingame/enemies/core/EnemyStateManagers.h"
+#include "ingame/enemies/core/IEnemyTatsumakiRegistry.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 #include "masterdata/tables/EnemyTables.h"
 
 namespace enemytest {
+
+// The tornadoes the tap items would register, by id: each stands where it is put, pulls with its
+// power and ends when told.
+class TestTornadoes final : public IEnemyTatsumakiRegistry {
+  public:
+    class Tornado final : public IEnemyTatsumakiInfo {
+      public:
+        engine::Vector3 Position() const override { return position; }
+        bool IsFinished() const override { return finished; }
+        float GetInhalePower(const EnemyObject&) const override { return power; }
+        float Radius() const override { return radius; }
+        float BlowUpStartTime() const override { return blowUpStartTime; }
+        int ZakoEnemyInhaleLimitCount() const override { return limit; }
+        std::uint8_t AttackUID() const override { return 9; }
+        int FixedDamage() const override { return 0; }
+        const Skill::LevelParams* RepeatDamageLevelParams() const override { return nullptr; }
+        const Skill::LevelParams* LandedDamageLevelParams() const override { return nullptr; }
+
+        engine::Vector3 position;
+        bool finished = false;
+        float power = 0.05f;
+        float radius = 1.0f;
+        float blowUpStartTime = 60.0f;
+        int limit = 10;
+    };
+
+    const IEnemyTatsumakiInfo* GetTatsumakiInfo(int tatsumakiId) const override {
+        const auto found = tornadoes.find(tatsumakiId);
+        return found == tornadoes.end() ? nullptr : &found->second;
+    }
+    std::map<int, Tornado> tornadoes;
+};
 
 // What a started reaction called back.
 struct ReactionCalls {
@@ -36,6 +70,8 @@ class ReactionTest : public ZakoTest {
     static constexpr int kKnockedEliteSlime = 193;
     static constexpr int kEliteSlime = 194;
     static constexpr int kMiddleBossRabbit = 103;
+    // Tornadoes inhale it but do not throw it.
+    static constexpr int kHeldCobra = 106;
 
     void SetUp() override {
         ZakoTest::SetUp();
@@ -43,17 +79,19 @@ class ReactionTest : public ZakoTest {
         static std::list<fieldtest::WrittenTables> kept;
         fieldtest::WrittenTables& tables = kept.emplace_back();
         CopySampleEnemyTables(tables);
-        auto make = [&](int id, EnemyDefs::Category category, int knockbackByBomb) {
+        auto make = [&](int id, EnemyDefs::Category category, int knockbackByBomb, int tatsumakiAction = 3) {
             for (auto& row : *tables.lists.masterDataEnemies)
                 if (row.id == id) {
                     row.category = static_cast<int>(category);
                     row.knockback_by_bomb = knockbackByBomb;
+                    row.tatsumaki_action = tatsumakiAction;
                 }
         };
         make(kMapBossSlime, EnemyDefs::Category::MapBoss, 1);
         make(kKnockedEliteSlime, EnemyDefs::Category::EliteZako, 1);
         make(kEliteSlime, EnemyDefs::Category::EliteZako, 0);
         make(kMiddleBossRabbit, EnemyDefs::Category::MiddleBoss, 0);
+        make(kHeldCobra, EnemyDefs::Category::Common, 1, 1);
         enemies->SetupMasterTables(tables);
         registry.Initialize();
     }

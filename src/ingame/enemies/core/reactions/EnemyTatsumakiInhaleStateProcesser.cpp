@@ -182,12 +182,15 @@ engine::Task<void> EnemyTatsumakiInhaleStateProcesser::BlowOffProgressAsync(
         landing = WalkableMapCorrection::AdjustPositionToValidLocation(
             *analyzer, landing, enemy->GetEnemyScale() * 0.5f, MapAnalyzer::WallKind::WallOnly, true);
     const float startLift = enemy->GetShadowJumpOffset();
+    // The share of the way from the time thrown, not summed pass by pass: 0.02 a frame arrives in
+    // exactly 50 frames.
+    float thrownFrames = 0.0f;
     float progress = 0.0f;
     for (;;) {
         co_await YieldPausable(engine::PlayerLoopTiming::Update, cancellation);
-        const float dt = GetActionDT();
         const float arc = radius * engine::Mathf::Sin(180.0f * progress * engine::Mathf::Deg2Rad);
-        progress = std::min(progress + dt * draws.speed, 1.0f);
+        thrownFrames += GetActionDT();
+        progress = std::min(thrownFrames * draws.speed, 1.0f);
         if (EnemyObject* live = Enemy()) live->SetShadowOffsetY(arc + startLift * (1.0f - progress));
         PutEnemyAt(start + (landing - start) * progress + engine::Vector3(0.0f, arc, 0.0f));
         if (progress >= 1.0f) break;

@@ -186,12 +186,13 @@ TEST_F(HoldTest, TheAttractionsPowerGoesByCategoryAndOtherCategoriesEndAtOnce) {
         float power;
     };
     std::uint16_t instance = 1;
+    std::vector<ReactionCalls> allCalls(3);
     for (const Case& c : {Case{101, 0.01f}, Case{kEliteSlime, 0.005f}, Case{kMiddleBossRabbit, 0.0f}}) {
         SCOPED_TRACE(c.row);
+        ReactionCalls& calls = allCalls[instance - 1];
         EnemySpriteSmallObject* monster = Monster(c.row, {3.0f, 1.0f + 2.0f * instance, 0.0f}, instance);
         ++instance;
         ASSERT_NE(monster, nullptr);
-        ReactionCalls calls;
         const auto pull = Pull(Reaction::Attraction, *monster, 8, start + Vec(-20.0f, 0.0f, 0.0f), calls);
         ASSERT_NE(pull, nullptr);
         EXPECT_FLOAT_EQ(AttractSpeedOf(pull), c.power);
