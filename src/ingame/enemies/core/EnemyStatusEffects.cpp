@@ -97,7 +97,7 @@ engine::Task<void> EnemyBurnFlames::FollowAsync() {
 
 void EnemyBurnFlames::OnTriggerStay2D(engine::Collider2D& other) {
     if (playerId == 0 || !isEnableDamage || !levelParams) return;
-    if (other.gameObject()->tag() != "Enemy") return;
+    if (!other.gameObject()->CompareTag("Enemy")) return;
     auto* enemy = other.gameObject()->GetComponent<EnemyObject>();
     if (!enemy || !enemy->IsPossibleDamage(attackUid) || enemy->IsBurning()) return;
     enemy->Damage(*levelParams, 0, 0, 0.0f, 0, attackUid, true, std::nullopt, DamageDefs::Enemy::None);
