@@ -8,52 +8,19 @@
 #include <gtest/gtest.h>
 
 #include <list>
-#include <map>
 #include <memory>
 
+#include "TestTornadoes.h"
 #include "ZakoFixture.h"
 #include "engine/math/Quaternion.h"
 #include "engine/services/Installed.h"
 #include "ingame/enemies/core/EnemyDamageActionProcesserBase.h"
 #include "ingame/enemies/core/EnemyDamageReactionFactory.h"
 #include "ingame/enemies/core/EnemyStateManagers.h"
-#include "ingame/enemies/core/IEnemyTatsumakiRegistry.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 #include "masterdata/tables/EnemyTables.h"
 
 namespace enemytest {
-
-// The tornadoes the tap items would register, by id: each stands where it is put, pulls with its
-// power and ends when told.
-class TestTornadoes final : public IEnemyTatsumakiRegistry {
-  public:
-    class Tornado final : public IEnemyTatsumakiInfo {
-      public:
-        engine::Vector3 Position() const override { return position; }
-        bool IsFinished() const override { return finished; }
-        float GetInhalePower(const EnemyObject&) const override { return power; }
-        float Radius() const override { return radius; }
-        float BlowUpStartTime() const override { return blowUpStartTime; }
-        int ZakoEnemyInhaleLimitCount() const override { return limit; }
-        std::uint8_t AttackUID() const override { return 9; }
-        int FixedDamage() const override { return 0; }
-        const Skill::LevelParams* RepeatDamageLevelParams() const override { return nullptr; }
-        const Skill::LevelParams* LandedDamageLevelParams() const override { return nullptr; }
-
-        engine::Vector3 position;
-        bool finished = false;
-        float power = 0.05f;
-        float radius = 1.0f;
-        float blowUpStartTime = 60.0f;
-        int limit = 10;
-    };
-
-    const IEnemyTatsumakiInfo* GetTatsumakiInfo(int tatsumakiId) const override {
-        const auto found = tornadoes.find(tatsumakiId);
-        return found == tornadoes.end() ? nullptr : &found->second;
-    }
-    std::map<int, Tornado> tornadoes;
-};
 
 // What a started reaction called back.
 struct ReactionCalls {
