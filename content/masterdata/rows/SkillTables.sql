@@ -20,7 +20,8 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
     (75, 1, 'g1', 4, 'Blaze Wand', 'Shoots big fireballs that burst into flames.', 1, 0, 0, 0);
 
 -- Effects: every level 1 to max_level of each skill, level 1 of the tap skills (84, 88, 91), tap
--- items (93 to 97, 154), the buff object 98, the drop item 179 and the landed damage 106, levels 1
+-- items (93 to 97, 154), the buff object 98, the drop item 179, the landed damage 106 and the
+-- burning enemies' spreading fire 101 (Flames, no damage of its own), levels 1
 -- and 2 of the burst attacks (102 to 104), and the sub-effect 3150 of the big rock. The rocks (3001 to
 -- 3005, 3101) hit Direct as they rise and BlowUpByRock in their second phase; their versatile
 -- parameters: attack range, scatter range, delay of the second hit, its damage rate, the landed
@@ -97,6 +98,7 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (10401, 1, 'g1', 104, 1, 'Attacker burst', 'Attacker burst', 7, 0, 0, 0, '', 0, 100, 0, 1, 0, 3, 1, 5000, 0, 10000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (10402, 1, 'g1', 104, 2, 'Attacker burst (boss)', 'Attacker burst', 1, 0, 0, 0, '', 0, 0, 0, 1, 0, 3, 1, 5000, 0, 10000, 30000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (10601, 1, 'g1', 106, 1, 'Landing', 'Damage when a blown-up enemy lands.', 1, 0, 0, 0, '', 0, 0, 0, 1, 0, 1, 1, 5000, 0, 10000, 5000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (10101, 1, 'g1', 101, 1, 'Burning', 'The fire a burning enemy spreads to its neighbours.', 5, 0, 0, 0, '', 1, 0, 0, 1, 0, 1, 1, 5000, 0, 10000, 0, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (15401, 1, 'g1', 154, 1, 'Power-up Drink', 'Power-up Drink', 0, 0, 37, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '0:0:0:0:0:0:2000:2000'),
     (17201, 1, 'g1', 172, 1, 'Assist Thunder', 'Chains through an assist.', 1, 9, 0, 0, '17251:17252:17253:17254', 3, 0, 0, 6, 0, 3, 1, 5000, 0, 10000, 20000, 1, 0, 20000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '35000:60000'),
     (17901, 1, 'g1', 179, 1, 'Power-up Drink', 'Raises HP and attack power.', 0, 0, 37, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '0:0:0:0:0:0:2000:2000');

@@ -26,8 +26,10 @@
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/bosses/framework/BossEnemyTable.h"
 #include "ingame/enemies/bosses/framework/EnemyAttackProcessSpineBossBase.h"
+#include "ingame/enemies/core/EnemyDamageReactionFactory.h"
 #include "ingame/enemies/core/EnemyObjectNames.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
+#include "ingame/enemies/core/reactions/EnemyBlowUpStateProcesser.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
 #include "masterdata/MasterDataListLookups.gen.h"
 #include "masterdata/MasterDataManager.h"
@@ -253,6 +255,30 @@ const KorvoMasterData::MasterEnemyBlowupParam* EnemyManager::GetEnemyBlowupParam
     return found == tables->blowups.end() ? nullptr : found->second;
 }
 
+void EnemyManager::ValidateReactionRows() const {
+    if (!tables) return;
+    auto refuse = [](const std::string& unmet) {
+        engine::Debug::LogError(kEnemyManagerTag + unmet);
+        throw std::runtime_error(unmet);
+    };
+    for (const auto& [id, row] : tables->blowups)
+        if (const std::optional<std::string> unmet = EnemyBlowUpStateProcesser::CheckBlowUpRow(*row))
+            refuse("master_enemy_blowup_params row " + std::to_string(id) +
+                   " (EnemyBlowUpStateProcesser): " + *unmet);
+    for (const auto& [id, row] : tables->damageTypes) {
+        const DamageDefs::Enemy reference = row->ReferenceDamageType() != DamageDefs::Enemy::None
+                                                ? row->ReferenceDamageType()
+                                                : row->DamageType();
+        const std::optional<EnemyDamageReactionFactory::Reaction> reaction =
+            EnemyDamageReactionFactory::RecordedReactionOf(reference);
+        if (!reaction) continue;
+        if (const std::optional<std::string> unmet =
+                EnemyDamageReactionFactory::CheckDamageTypeRow(*reaction, *row))
+            refuse("master_enemy_damage_types row " + std::to_string(id) + " (" +
+                   EnemyDamageReactionFactory::NameOf(*reaction) + "): " + *unmet);
+    }
+}
+
 void EnemyManager::CheckSkillDamageTypes(
     const std::vector<const KorvoMasterData::MasterSkillEffect*>& rows) const {
     for (const KorvoMasterData::MasterSkillEffect* row : rows) {
@@ -423,6 +449,7 @@ void EnemyManager::ValidateZakoRows(const AreaRows& areas, const IEnemyMapDirect
 engine::Task<void> EnemyManager::LoadEnemyObjectsAsync(const AreaRows& areas,
                                                        const IEnemyMapDirectory& maps) {
     ValidateZakoRows(areas, maps);
+    ValidateReactionRows();
     co_await LoadEnemyKindsAsync(BuildLoadEnemyList(areas, maps, *this));
     // The boss classes are read from the loaded templates.
     ValidateBossRows(areas, maps);

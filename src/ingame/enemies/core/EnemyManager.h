@@ -109,6 +109,10 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     int GetExpPointByKind(ExpPieceKind kind) const;
     // nullptr when the table has no row of the id.
     const KorvoMasterData::MasterEnemyBlowupParam* GetEnemyBlowupParam(int id) const;
+    // The rows the damage reactions read: a blow-up row whose arc cannot fly (jump_frame below 1)
+    // and a damage-type row without the colon entries its reaction reads are logged as an error
+    // naming table, row and field and thrown (std::runtime_error): the battle start is refused.
+    void ValidateReactionRows() const;
     // The effect rows' damage types: a type other than None without a damage-type row throws
     // std::runtime_error naming the effect row and the type (the battle start is refused).
     void CheckSkillDamageTypes(const std::vector<const KorvoMasterData::MasterSkillEffect*>& rows) const;

@@ -327,6 +327,7 @@ void EnemyObject::Reset() {
     IsAcitveHitStop = false;
     currentDamageReactionProcesser.reset();
     enemyInhaleParams.reset();
+    SetShadowOffsetY(0.0f);
     MoveSpeed = 0.0f;
     liveTime = 0.0f;
     flipLeft = true;
@@ -745,6 +746,14 @@ void EnemyObject::ApplyAdjustedAnimSpeed() {
 
 CharacterShadow* EnemyObject::Shadow() const {
     return shadow.Get();
+}
+
+void EnemyObject::SetShadowOffsetY(float offsetY) {
+    ShadowJumpOffset = offsetY;
+    if (CharacterShadow* own = shadow.Get()) {
+        own->SetShadowJumpOffset(offsetY);
+        own->SyncShadowPosition();
+    }
 }
 
 engine::SpriteAnimator* EnemyObject::SpriteAnimator() const {

@@ -274,6 +274,11 @@ class EnemyObject : public EnemyActionObject,
     engine::SpriteAnimator* SpriteAnimator() const;
     // None when the catalogue had no shadow template at the wake step.
     CharacterShadow* Shadow() const;
+    // The lift of an enemy off the ground (thrown, floated, spun): its shadow stays that far below.
+    float GetShadowJumpOffset() const { return ShadowJumpOffset; }
+    void SetShadowOffsetY(float offsetY);
+    // The ground point under the enemy, from its position.
+    virtual engine::Vector3 GetShadowOffset() const { return shadowOffset; }
 
     // --- Visibility and skeletal drawing (EnemyObjectSpine.cpp).
     RendererType EnemyRendererType() const { return rendererType; }
@@ -734,6 +739,7 @@ class EnemyObject : public EnemyActionObject,
     int lastSpriteAnimHash = -1;
     engine::Color currentColor{-1.0f, -1.0f, -1.0f, 1.0f};
     engine::Vector3 shadowOffset;
+    float ShadowJumpOffset = 0.0f;
     float shadowScale = 1.0f;
     const engine::Transform* centerTransform = nullptr;
     RendererType rendererType = RendererType::Sprite;
