@@ -1388,17 +1388,21 @@ TEST(KorvoBinaryTest, TheBossArenaAttacksWithSignsRunsItsSpecialAndGivesEveryBul
     testsupport::TempDirectory folder;
     const std::string path = folder / "boss.png";
     const std::string sign = folder / "boss-870.png";
-    const RunResult run = RunKorvo({"--headless", "--dev-scene", "BossArena", "--dev-quest", "90010", "--frames",
-                                    "3600", "--screenshot-at", "870:" + sign, "--screenshot", path});
+    const RunResult run =
+        RunKorvo({"--headless", "--dev-scene", "BossArena", "--dev-quest", "90010", "--frames", "3600",
+                  "--screenshot-at", "870:" + sign, "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
     const std::size_t boss = log.find("[BossArena] Boss 301 BossFireGunner (MapBoss) on map 1: HP 60000");
     ASSERT_NE(boss, std::string::npos) << log;
-    const std::regex attackLine(R"(\[BossArena\] Boss 301 (special )?attack StraightBullet \(row (\d+), action (\d+)\) from frame (\d+) to (\d+))");
+    const std::regex attackLine(
+        R"(\[BossArena\] Boss 301 (special )?attack StraightBullet \(row (\d+), action (\d+)\) from frame (\d+) to (\d+))");
     int attacks = 0, specials = 0, lastEnd = 0;
-    for (auto it = std::sregex_iterator(log.begin(), log.end(), attackLine); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), attackLine); it != std::sregex_iterator();
+         ++it) {
         const std::smatch& m = *it;
-        const int row = std::stoi(m[2]), action = std::stoi(m[3]), from = std::stoi(m[4]), to = std::stoi(m[5]);
+        const int row = std::stoi(m[2]), action = std::stoi(m[3]), from = std::stoi(m[4]),
+                  to = std::stoi(m[5]);
         EXPECT_EQ(row, 100 + action) << m.str();
         EXPECT_GE(from, lastEnd) << "one attack after the other: " << m.str();
         EXPECT_GT(to, from) << m.str();
@@ -1418,8 +1422,8 @@ TEST(KorvoBinaryTest, TheBossArenaAttacksWithSignsRunsItsSpecialAndGivesEveryBul
     int counted = 0, lent = 0, returned = 0;
     const std::size_t end = log.find("[BossArena] Frame 3600: attacks ");
     ASSERT_NE(end, std::string::npos) << log;
-    ASSERT_EQ(std::sscanf(log.c_str() + end, "[BossArena] Frame 3600: attacks %d, lent %d, returned %d", &counted,
-                          &lent, &returned),
+    ASSERT_EQ(std::sscanf(log.c_str() + end, "[BossArena] Frame 3600: attacks %d, lent %d, returned %d",
+                          &counted, &lent, &returned),
               3);
     EXPECT_EQ(counted, attacks);
     EXPECT_GE(lent, attacks - 1) << "each attack but one called off in its sign lends a bullet";
@@ -1435,7 +1439,9 @@ TEST(KorvoBinaryTest, TheBossArenaAttacksWithSignsRunsItsSpecialAndGivesEveryBul
                 n += match(image.pixel(x, y)) ? 1 : 0;
         return n;
     };
-    const auto signFill = [](const std::uint8_t* p) { return NearColour(p, 183, 74, 56) || NearColour(p, 186, 80, 58); };
+    const auto signFill = [](const std::uint8_t* p) {
+        return NearColour(p, 183, 74, 56) || NearColour(p, 186, 80, 58);
+    };
     const auto bone = [](const std::uint8_t* p) { return NearColour(p, 255, 115, 51); };
     const std::optional<engine::PixelBuffer> during = engine::PngFile::Read(sign);
     ASSERT_TRUE(during.has_value());
