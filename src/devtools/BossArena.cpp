@@ -114,6 +114,7 @@ Task<void> BossArenaFlow::LoadQuestEnemiesAsync(MapManager& maps, CancellationTo
     IngameManagerBase* catalogue = gameObject()->GetComponent<BossArenaIngameManager>();
     const EnemyManager::AreaRows& areas = maps.GetSelectedQuestAreaResourceList();
     co_await enemies->LoadEnemyObjectsAsync(areas, maps);
+    co_await enemies->LoadCutInImageAsync(areas, maps);
     enemies->CollectEnemyObjectInfomations();
     for (const auto& [kind, capacity] : enemies->GetEnemyPoolCapacities(areas, maps))
         catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, capacity);

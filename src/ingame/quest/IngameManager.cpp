@@ -392,9 +392,9 @@ engine::Task<void> IngameManager::InitalizePlayersAsync() {
     if (MapManager* maps = MapManager::Instance()) maps->SetMapObjectByQuestId(enableEnemy);
 }
 
-// The quest's enemy kinds loaded and read (the boss rows checked against their templates), one
-// warmed pool per kind, sized for the most of that kind the quest can hold at once, the pools of
-// what the enemies lend and the bosses' pooled bullets.
+// The quest's enemy kinds loaded and read (the boss rows checked against their templates), the
+// bosses' cut-in pictures, one warmed pool per kind, sized for the most of that kind the quest can
+// hold at once, the pools of what the enemies lend and the bosses' pooled bullets.
 engine::Task<void> IngameManager::InitializeEnemiesAsync() {
     inhaleStateManager.Initialize();
     // The enemies free themselves in it at their death and release.
@@ -403,6 +403,7 @@ engine::Task<void> IngameManager::InitializeEnemiesAsync() {
     const MapManager* maps = MapManager::Instance();
     if (!enemies || !maps) throw QuestStartRefusal("the enemies step needs the enemy and map managers");
     co_await enemies->LoadEnemyObjectsAsync(areaList_, *maps);
+    co_await enemies->LoadCutInImageAsync(areaList_, *maps);
     enemies->CollectEnemyObjectInfomations();
     // The party's skills and the quest's tap items must hit with damage types the enemies know.
     if (const SkillManager* skills = SkillManager::Instance()) {

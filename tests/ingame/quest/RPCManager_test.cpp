@@ -22,7 +22,8 @@ namespace {
 
 using Target = KorvoRoomWire::CallTarget;
 
-// A device's battle pools: the calls given a batch get one at every pull-out; what arrives is kept.
+// A device's battle pools: the calls given a batch get one at every pull-out; what arrives is kept
+// with its sender.
 class RecordedEvents : public IRPCBattleEvents {
   public:
     std::vector<RPCCall> pooled{RPCCall::PlayerInfo};
@@ -172,6 +173,7 @@ TEST_F(RPCManagerTest, ABatchSendsItsCallsInOrderBurstDamageToTheMasterOnlyAndCo
     std::erase(withoutBurst, std::string("RPCBurstDamageInfos"));
     EXPECT_EQ(pools[1]->reflected, expected);
     EXPECT_EQ(pools[3]->reflected, withoutBurst);
+    EXPECT_EQ(pools[1]->senders, std::vector<int>(expected.size(), 2)) << "handed on with their sender";
     EXPECT_TRUE(pools[2]->reflected.empty());
     EXPECT_EQ(pools[1]->senders, std::vector<int>(expected.size(), 2));
     EXPECT_EQ(managers[1][0]->ReceivedCalls(), 21);

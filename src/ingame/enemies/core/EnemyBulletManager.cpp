@@ -2,9 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/task/Waits.h"
+#include "masterdata/MasterDataManager.h"
+
 void EnemyBulletManager::Awake() {
     if (!CheckInstance()) return;
     ManagerHolder::Fill(this);
+}
+
+// Bound to the manager.
+engine::Task<void> EnemyBulletManager::WaitMasterDataAsync() {
+    for (;;) {
+        co_await engine::Yield(engine::PlayerLoopTiming::Update);
+        const MasterDataManager* master = MasterDataManager::Instance();
+        if (master && master->IsStable()) break;
+    }
+    MarkStable();
 }
 
 void EnemyBulletManager::OnDestroy() {

@@ -12,6 +12,7 @@
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/Camera.h"
@@ -26,6 +27,7 @@
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/bosses/framework/BossEnemyTable.h"
 #include "ingame/enemies/bosses/framework/EnemyAttackProcessSpineBossBase.h"
+#include "ingame/enemies/core/BossEnemyCutInImageLoader.h"
 #include "ingame/enemies/core/EnemyDamageReactionFactory.h"
 #include "ingame/enemies/core/EnemyObjectNames.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
@@ -60,6 +62,8 @@ struct EnemyManager::Tables {
 namespace {
 
 constexpr const char* kEnemyManagerTag = "[EnemyManager] ";
+// Below "InGameEnemy/": the bosses' cut-in pictures.
+constexpr const char* kCutInImagePath = "CutInImage/";
 
 // Indexes the rows by id; a repeated id throws naming the table.
 template <class Row, class Value, class Make>
@@ -99,6 +103,8 @@ void EnemyManager::OnDestroy() {
 
 void EnemyManager::InitializeManager() {
     Unload();
+    if (BossEnemyCutInImageLoader* loader = cutInImageLoader.Get()) engine::Destroy(loader->gameObject());
+    cutInImageLoader = nullptr;
     enemyAttackIdCounter = 0;
     damageHistoryManager.Setup(MaxDamageHistories, MaxDamgeHistoryArrayLength);
     StockExpPoint = 0;
@@ -530,6 +536,39 @@ engine::Task<void> EnemyManager::LoadEnemyKindsAsync(std::vector<EnemyDefs::Kind
     resourceLoader = std::make_unique<IndividualPathResourcesLoader<EnemyDefs::Kind>>();
     co_await resourceLoader->LoadResourcesAsync(EnemyObjectNames::Table(), loadEnemyList,
                                                 EnemyObjectNames::enemyResoucesPathPrefix, "");
+}
+
+engine::Task<void> EnemyManager::LoadCutInImageAsync(const AreaRows& areas, const IEnemyMapDirectory& maps) {
+    const MasterDataManager* master = MasterDataManager::Instance();
+    std::vector<EnemyDefs::Kind> requests;
+    std::unordered_map<EnemyDefs::Kind, std::string> paths;
+    for (const KorvoMasterData::MasterQuestAreaResource* area : areas)
+        for (const KorvoMasterData::MasterEnemySpawner* spawner :
+             maps.GetEnemySpawnRows(area->quest_id, area->area)) {
+            const EnemyDefs::Kind kind = GetEnemyData(spawner->enemy_id).EnemyKind();
+            const KorvoMasterData::MasterBossEnemy* boss =
+                master ? master->GetMasterBossEnemy(kind) : nullptr;
+            if (!boss || boss->CutInImageName().empty()) continue;
+            requests.push_back(kind);
+            paths.try_emplace(kind, std::string(kCutInImagePath) + boss->CutInImageName());
+        }
+    if (requests.empty()) co_return;
+    engine::GameObject* holder = engine::GameObject::Create("CutInImageLoader");
+    holder->transform()->SetParent(transform(), false);
+    BossEnemyCutInImageLoader* loader = holder->AddComponent<BossEnemyCutInImageLoader>();
+    cutInImageLoader = loader;
+    co_await loader->LoadResourcesAsync(std::move(paths), std::move(requests),
+                                        EnemyObjectNames::enemyResoucesPathPrefix, "");
+}
+
+bool EnemyManager::IsLoadingCutInImage() const {
+    const BossEnemyCutInImageLoader* loader = cutInImageLoader.Get();
+    return loader && loader->IsLoading();
+}
+
+std::shared_ptr<const engine::Sprite> EnemyManager::GetMapBossCutInSprite(EnemyDefs::Kind kind) const {
+    const BossEnemyCutInImageLoader* loader = cutInImageLoader.Get();
+    return loader && loader->ContainsKey(kind) ? loader->GetSpriteObject(kind) : nullptr;
 }
 
 std::shared_ptr<engine::ObjectTemplate> EnemyManager::GetLoadedEnemyObject(EnemyDefs::Kind kind) const {

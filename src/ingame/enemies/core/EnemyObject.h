@@ -633,6 +633,8 @@ class EnemyObject : public EnemyActionObject,
     float MinHateTime() const { return minHateTime; }
     float MaxHateTime() const { return maxHateTime; }
     bool isChangedBlowupLayer = false;
+    // The installed damage-ranking event's manager in a damage-ranking quest; null otherwise.
+    static IInGameEventDamageRankingManager* DamageRankingEvent();
 
   private:
     void SetupBaseParams(const SetupParam& param, int wave);
@@ -649,8 +651,6 @@ class EnemyObject : public EnemyActionObject,
     void RecordReaction(DamageDefs::Enemy damageType, DamageDefs::Enemy referenceDamageType);
     // Frees the enemy in the installed inhale registry (at death and release).
     void LeaveInhaleRegistry();
-    // The installed damage-ranking event's manager in a damage-ranking quest; null otherwise.
-    static IInGameEventDamageRankingManager* DamageRankingEvent();
     // The event's manager when this enemy is the event's target; null otherwise.
     IInGameEventDamageRankingManager* DamageRankingTargetEvent() const;
     engine::Task<void> StunObserverAsync();

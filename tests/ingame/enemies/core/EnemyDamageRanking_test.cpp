@@ -25,6 +25,8 @@ struct RecordingRankingEvent : IInGameEventDamageRankingManager {
     }
     float AttackSkillDamageRate(int, SkillDefs::Kind) const override { return rate; }
     bool IsTargetEnemy(const IInGameBuffEnemy& enemy) const override { return &enemy == target; }
+    engine::Subject<IInGameBuffEnemy*> bossChanged;
+    engine::Subject<IInGameBuffEnemy*>& OnChangeBossEnemy() override { return bossChanged; }
 
     float rate = 1.0f;
     const IInGameBuffEnemy* target = nullptr;

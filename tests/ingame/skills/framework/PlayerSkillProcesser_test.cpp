@@ -122,6 +122,8 @@ struct FakeDamageRankingEvent : IInGameEventDamageRankingManager {
     void AddDamage(int, SkillDefs::Kind, int) override {}
     float AttackSkillDamageRate(int, SkillDefs::Kind) const override { return 1.0f; }
     bool IsTargetEnemy(const IInGameBuffEnemy&) const override { return false; }
+    engine::Subject<IInGameBuffEnemy*> bossChanged;
+    engine::Subject<IInGameBuffEnemy*>& OnChangeBossEnemy() override { return bossChanged; }
 };
 
 TEST_F(PlayerSkillProcesserTest, InADamageRankingQuestASwitchToThePlayerBeginsItsFollowing) {

@@ -23,6 +23,7 @@
 #include "ingame/enemies/core/IEnemyTatsumakiRegistry.h"
 #include "ingame/enemies/core/WallSpacerController.h"
 #include "ingame/map/MapAnalyzer.h"
+#include "ingame/player/IInGameEventDamageRankingManager.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "masterdata/MasterDataManager.h"
@@ -125,6 +126,11 @@ bool EnemySpineMiddleBossObject::Setup(const SetupParam& param) {
     hardModeCoolTimeRate = static_cast<float>(row.hard_mode_cool_time_rate) / 10000.0f;
     hardModeSpeedRate = static_cast<float>(row.hard_mode_speed_rate) / 10000.0f;
     burstDamageTaken = startedGauge = startedShadow = false;
+    if (IInGameEventDamageRankingManager* event = IsMapBossKind() ? DamageRankingEvent() : nullptr) {
+        damageRankingBossChange = event->OnChangeBossEnemy().Subscribe(
+            [this](IInGameBuffEnemy* const& bossEnemy) { OnChangeEnemyByDamageRanking(bossEnemy); });
+        addedListnerOnChangeDamageBossEnemyDamageRnaking = true;
+    }
     const ManagerHolder* holder = GetManagerHolder();
     mapDirectory = holder ? holder->GetAs<IEnemyMapDirectory>(ManagerId::MapManager) : nullptr;
     return true;
@@ -190,10 +196,14 @@ void EnemySpineMiddleBossObject::Reset() {
     currentMoveAIType = MoveAIType::None;
     currentMoveAIProcessTiming = MoveAIProcessTiming::None;
     flushableAttacks.clear();
+    damageRankingBossChange.Dispose();
+    addedListnerOnChangeDamageBossEnemyDamageRnaking = false;
     loggedFaults.clear();
 }
 
 void EnemySpineMiddleBossObject::Release() {
+    damageRankingBossChange.Dispose();
+    addedListnerOnChangeDamageBossEnemyDamageRnaking = false;
     BossEnemyObject::Release();
 }
 
@@ -678,7 +688,13 @@ engine::Task<void> EnemySpineMiddleBossObject::PlayOneShotMotionToIdleAsync(
 // --- Flushable attacks.
 
 void EnemySpineMiddleBossObject::RegisterFlushableAttack(FlushTimingKind kind, engine::GameObject* object) {
-    flushableAttacks.emplace_back(kind, object);
+    if (!object) return;
+    const engine::ObjectRef<engine::GameObject> ref(object);
+    const auto registered = [kind, &ref](const auto& entry) {
+        return entry.first == kind && entry.second == ref;
+    };
+    if (std::none_of(flushableAttacks.begin(), flushableAttacks.end(), registered))
+        flushableAttacks.emplace_back(kind, ref);
 }
 
 void EnemySpineMiddleBossObject::FlushRegisteredAttacksSpecifiedTminigKind(FlushTimingKind kind) {
@@ -689,6 +705,13 @@ void EnemySpineMiddleBossObject::FlushRegisteredAttacksSpecifiedTminigKind(Flush
         engine::Destroy(object);
         return true;
     });
+}
+
+void EnemySpineMiddleBossObject::OnChangeEnemyByDamageRanking(IInGameBuffEnemy* bossEnemy) {
+    auto* boss = dynamic_cast<EnemySpineMiddleBossObject*>(bossEnemy);
+    if (!boss) return;
+    boss->FlushRegisteredAttacksSpecifiedTminigKind(FlushTimingKind::BossJumpAttack);
+    boss->FlushRegisteredAttacksSpecifiedTminigKind(FlushTimingKind::ChangeBossEnemyByDamageRanking);
 }
 
 void EnemySpineMiddleBossObject::FlushRegisteredAttacksAll() {

@@ -33,6 +33,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/task/CancellationToken.h"
+#include "engine/task/Subscription.h"
 #include "engine/task/Task.h"
 #include "ingame/enemies/bosses/framework/BossEnemyObject.h"
 #include "ingame/enemies/core/EnemyManager.h"
@@ -239,11 +240,16 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
                                                     engine::CancellationToken cancellation);
     std::string GetCurrentMotionName() const { return LastSpineAnimName(); }
 
-    // --- Attacks a flush timing destroys (registered by their processes).
+    // --- Attacks a flush timing destroys (registered by their processes): a set of (kind, object)
+    // pairs, one object under as many kinds as it is registered with.
     void RegisterFlushableAttack(FlushTimingKind kind, engine::GameObject* object);
     void FlushRegisteredAttacksSpecifiedTminigKind(FlushTimingKind kind);
     void FlushRegisteredAttacksAll();
     int FlushableAttackCount() const { return static_cast<int>(flushableAttacks.size()); }
+    // The damage-ranking event changed its boss: that boss's jump attacks, then its attacks of the
+    // change, are flushed. A map boss listens from its set-up in a damage-ranking quest to its release.
+    void OnChangeEnemyByDamageRanking(IInGameBuffEnemy* bossEnemy);
+    bool ListensToDamageRankingBossChange() const { return addedListnerOnChangeDamageBossEnemyDamageRnaking; }
 
     // Hooks: the boss's own states (empty), the hate line's object (partial: none yet).
     virtual void SetUniqueAttackState() {}
@@ -300,6 +306,8 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     float tatsumakiInhaleCurrentSpeed = 0.0f;
     bool tatsumakiFound = false;
     std::vector<std::pair<FlushTimingKind, engine::ObjectRef<engine::GameObject>>> flushableAttacks;
+    bool addedListnerOnChangeDamageBossEnemyDamageRnaking = false;
+    engine::Subscription damageRankingBossChange;
     bool isSetChangeDeadStateOnQuestClear = false;
     // The Dead state's skeleton: the boss leaves the map at the end of its next step.
     bool leaveRequested = false;
