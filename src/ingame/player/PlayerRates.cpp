@@ -321,12 +321,16 @@ float Player::GetExpRate() const {
 void Player::PlayerLevelUp() {
     statuses.Level += 1;
     statuses.IsChanged = true;
+    if (buffParams) buffParams->OnLevelUp();
     playerDebugable_->OnUpdateSkillLevel(PlayerId);
 }
 
 void Player::SkillLevelUp(SkillDefs::Kind kind) {
     if (playerSkills) playerSkills->SkillLevelUp(kind);
     UpdateItemPickerRadius();
+    const SkillManager* skills = SkillManager::Instance();
+    if (buffParams && skills && skills->IsExistSkillData(kind) && skills->GetSkillData(kind).IsEquipment())
+        buffParams->OnLevelUpEquipmentSkill();
 }
 
 void Player::KilledEnemy(const IInGameBuffEnemy& enemy) {
@@ -334,6 +338,18 @@ void Player::KilledEnemy(const IInGameBuffEnemy& enemy) {
     if (index < 0 || index >= static_cast<int>(enemyKillCountArray.size())) return;
     enemyKillCountArray[static_cast<std::size_t>(index)] += 1;
     enemyKillCountByKind[enemy.GetEnemyKind()] += 1;
+    if (!buffParams) return;
+    using Category = EnemyDefs::Category;
+    const Category category = enemy.GetEnemyCategory();
+    buffParams->OnKillEnemy();
+    if (category == Category::Common)
+        buffParams->OnZakoKillCount(GetEnemyKillCount(Category::Common));
+    else if (category == Category::EliteZako || category == Category::MiddleBoss)
+        buffParams->OnMiddleBossKillCount(GetEnemyKillCount(Category::MiddleBoss) +
+                                          GetEnemyKillCount(Category::EliteZako));
+    if (category == Category::EliteZako || category == Category::MiddleBoss ||
+        category == Category::MapBoss || category == Category::SlaveBoss)
+        buffParams->OnKillEliteZakoOrHigher();
 }
 
 int Player::GetEnemyKillCount(EnemyDefs::Category category) const {
