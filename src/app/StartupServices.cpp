@@ -18,6 +18,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/core/InGameBridgeManager.h"
+#include "ingame/player/buffs/PlayerDeckBuffSource.h"
 #include "masterdata/DownloadManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "multiplayer/slot/CharacterParameterSource.h"
@@ -60,4 +61,5 @@ void InstallStartupServices(const engine::ComponentRegistry& registry, const std
     static FacadeTermsBackend terms;
     Installed<ITermsOfServiceBackend>::Set(terms);
     Installed<const ICharacterParameterSource>::Set(std::make_shared<StatEngineParameterSource>());
+    Installed<const IDeckBuffSource>::Set(std::make_shared<PlayerDeckBuffSource>());
 }

@@ -37,6 +37,7 @@
 #include "ingame/player/skills/SkillManagerSeams.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/ProgressBarInformation.h"
+#include "ingame/skills/kinds/BuffFloors/BuffFloorObjects.h"
 
 namespace engine {
 class Camera;
@@ -245,12 +246,16 @@ class IngameManager final : public IngameManagerBase,
     float lowImgQualityLowFrameTotalTime = 0.0f;
     bool isImageQualityForcedChange = false;
 
+    // The floors of the players' battle-timing buffs.
+    BuffFloorObjects buffFloors_;
+
     // Its installations, removed at Unload (declared last: they go before what they install).
     engine::Installed<IAutoPlayingCondition>::Installation autoPlayingInstallation_;
     engine::Installed<ISkillCommonResources>::Installation skillResourcesInstallation_;
     engine::Installed<IAnalysisCollector>::Installation analysisInstallation_;
     engine::Installed<IAchievementCollector>::Installation achievementInstallation_;
     engine::Installed<EnemyInhaleStateManager>::Installation inhaleInstallation_;
+    engine::Installed<IBuffFloorObjects>::Installation buffFloorsInstallation_;
 };
 
 template <>
