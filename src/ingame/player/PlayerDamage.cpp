@@ -157,7 +157,7 @@ void Player::UpdateInGameBuff(const IDamageExecutor* executor, InGameBuffDefs::K
     const KorvoMasterData::MasterInGameBuff& buff = skills->GetInGameBuff(inGameBuffId);
     if (ignoreDebuff && buff.IsDebuff()) return;
     if (buff.percentage <= 9999 && !(engine::Random::Range(0, 10000) < buff.percentage)) return;
-    inGameBuffProcesser->AddInGameBuff(executor, buff, false, nullptr);
+    inGameBuffProcesser->AddInGameBuff(executor, buff, false, this, true, true, nullptr);
 }
 
 bool Player::LotAvoidDamage() {

@@ -42,7 +42,8 @@ const std::vector<Player::Step>& Player::PlayerProcessSteps() {
          }},
         {"InGameBuffs",
          [](Player& p) {
-             if (p.inGameBuffProcesser) p.inGameBuffProcesser->Progress();
+             if (p.inGameBuffProcesser)
+                 p.inGameBuffProcesser->Progress(p.GetCancellationTokenOnDestroy(), true, true);
          }},
         {"BuffColorAndEffect", [](Player& p) { p.ApplayBuffColorAndEffectForStatutes(); }},
         {"Move", [](Player& p) { p.processMove_ = p.PlayerMoveProgress(); }},

@@ -2,6 +2,7 @@
 
 #include "stats/BuffSkillUtility.h"
 
-std::vector<BuffInfo> PlayerDeckBuffSource::GetBuffInfoListByDeck(const InitialPlayerParamNetworkObject& deck) const {
+std::vector<BuffInfo> PlayerDeckBuffSource::GetBuffInfoListByDeck(
+    const InitialPlayerParamNetworkObject& deck) const {
     return BuffSkillUtility::GetBuffInfoListByDeck(deck);
 }
