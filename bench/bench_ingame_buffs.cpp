@@ -135,7 +135,7 @@ void BM_BuffStepAgainstPlainTimers(benchmark::State& state) {
         for (auto _ : state) {
             const auto start = BenchClock::now();
             for (const auto& processer : wave.processers)
-                processer->Progress();
+                processer->Progress({}, false, false);
             const auto middle = BenchClock::now();
             for (float& timer : timers)
                 timer = std::max(timer - 1.0f, 0.0f);

@@ -78,6 +78,7 @@ INSERT INTO master_buff_skill_effect_modes (id, key, name, enable, indirect_effe
     (22, 'SkillDamageUpSpecifiedSecon', 'Skill damage up for seconds', 1, 23, 2, 0),
     (25, 'SkillDamageUpPlayerNoDamage', 'Skill damage up until hit', 1, 23, 1, 0),
     (32, 'ZakoSpeedDownField', 'Slow-down field', 1, 0, 1, 0),
+    (46, 'ZakoSpeedDownFieldLarge', 'Large slow-down field', 1, 0, 1, 0),
     (48, 'IceTrails', 'Iced floors', 1, 0, 1, 0),
     (52, 'IceTralsZakoSpeedDown', 'Upgraded iced floors', 1, 0, 1, 0),
     (53, 'AppearDeceleratedFloor', 'Slow-down floor', 1, 0, 2, 0),
@@ -102,8 +103,8 @@ INSERT INTO master_buff_skill_effect_modes (id, key, name, enable, indirect_effe
 -- a slow-down floor), at a level-up (a heal, an HP condition above or below {c}, a skill damage
 -- that ends at the next hit), at a revive (a timed invincibility), at a kill (a timed skill
 -- damage with a cool time of {2} s, a repeating heal), at the footprints (a heal floor) and when a
--- slow-down floor appears; the floors of the walk, the field and the heal floor's upgrade are
--- battle-start buffs (check timing 2), as their walks start at the set-up.
+-- slow-down floor appears, at each heal; the floors of the walk, the field and the floors' upgrades
+-- are battle-start buffs (check timing 2), as their walks start at the set-up.
 INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode, type, description, sub_description, effect_mode, gain_type, value_format1, value_format2, value_format3, target, check_timing, battle_timing) VALUES
     (1001, 1, 'g1', 0, 1, 3, 'Attack power +{0}', '', 1, 1, 1, 0, 0, 1, 1, 0),
     (1002, 1, 'g1', 0, 1, 3, 'Max HP +{0}', '', 2, 2, 2, 0, 0, 2, 1, 0),
@@ -142,7 +143,12 @@ INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode,
     (1035, 1, 'g1', 0, 1, 3, 'Skill damage +{0}% at each level-up until hit', '', 25, 1, 1, 0, 0, 1, 3, 4),
     (1036, 1, 'g1', 0, 5, 3, 'Damage taken -{1}% at each level-up while HP is below {c}', '', 62, 1, 2, 1, 0, 1, 3, 4),
     (1037, 1, 'g1', 0, 1, 3, 'Upgraded heal floors', '', 88, 2, 2, 0, 0, 1, 2, 0),
-    (1038, 1, 'g1', 0, 1, 3, 'Attack power +{0}% when a slow-down floor appears', '', 1, 1, 1, 0, 0, 1, 3, 13);
+    (1038, 1, 'g1', 0, 1, 3, 'Attack power +{0}% when a slow-down floor appears', '', 1, 1, 1, 0, 0, 1, 3, 13),
+    (1039, 1, 'g1', 0, 1, 3, 'Attack power +{0}% at each heal', '', 1, 1, 1, 0, 0, 1, 3, 15),
+    (1040, 1, 'g1', 0, 1, 3, 'Upgraded iced floors', '', 52, 2, 2, 0, 0, 1, 2, 0),
+    (1041, 1, 'g1', 0, 1, 3, 'Upgraded electric floors', '', 83, 2, 2, 0, 0, 1, 2, 0),
+    (1042, 1, 'g1', 0, 1, 3, 'Larger slow-down floors', '', 54, 2, 2, 0, 0, 1, 2, 0),
+    (1043, 1, 'g1', 0, 1, 3, 'A large slow-down field around the character', '', 46, 2, 2, 0, 0, 1, 2, 0);
 
 -- The buff objects (Skill.Kind): the slow-down floor, the iced floor, the slow-down field, the
 -- electric floor and the heal floor.

@@ -70,8 +70,8 @@ engine::Task<void> InGameBuffProcesser::InGameBuffEffectAsync(engine::Cancellati
     const std::shared_ptr<Lifetime> life = lifetime_;
     const engine::WaitResult turn =
         co_await engine::WaitUntil(
-            [this, life] { return !life->alive || buffEffectStatus == RunStatus::Finished; }, kFrameUpdate,
-            cancellation)
+            [this, alive = life.get()] { return !alive->alive || buffEffectStatus == RunStatus::Finished; },
+            kFrameUpdate, cancellation)
             .OrCanceled();
     if (turn == engine::WaitResult::Canceled || !life->alive || targetObject == nullptr) co_return;
     buffEffectStatus = RunStatus::Running;
@@ -85,7 +85,8 @@ engine::Task<void> InGameBuffProcesser::InGameBuffEffectAsync(engine::Cancellati
         if (!life->alive) co_return;
         if (!cancellation.IsCancellationRequested()) {
             if (calcParams.powerupDrinkBuffCounter > 0)
-                RunPowerUpDrinkBuffEffectLoopAsync(PresentedKind::PowerUpDrinkEffect, offset, scale, cancellation)
+                RunPowerUpDrinkBuffEffectLoopAsync(PresentedKind::PowerUpDrinkEffect, offset, scale,
+                                                   cancellation)
                     .Forget();
             co_await RunContinuationBuffEffectLoopAsync(offset, scale, cancellation);
         }
@@ -96,8 +97,8 @@ engine::Task<void> InGameBuffProcesser::InGameBuffEffectAsync(engine::Cancellati
     if (life->alive) buffEffectStatus = RunStatus::Finished;
 }
 
-engine::GameObject* InGameBuffProcesser::TakeEffectObject(PresentedKind kind, engine::Vector3 offset, float scale,
-                                                          bool scaleFirst) const {
+engine::GameObject* InGameBuffProcesser::TakeEffectObject(PresentedKind kind, engine::Vector3 offset,
+                                                          float scale, bool scaleFirst) const {
     IngameManagerBase* catalogue = IngameManagerBase::Instance();
     ObjectPools* pools = catalogue ? catalogue->Pool() : nullptr;
     engine::Transform* target = targetObject ? targetObject->MyTransform() : nullptr;
@@ -140,17 +141,20 @@ engine::Task<void> InGameBuffProcesser::RunActivationBuffEffectLoopAsync(
     GiveEffectObjectBack(PresentedKind::InGameBuffEffect, effect);
 }
 
-engine::Task<void> InGameBuffProcesser::RunEffectLoopAsync(PresentedKind kind, engine::Vector3 offset, float scale,
+engine::Task<void> InGameBuffProcesser::RunEffectLoopAsync(PresentedKind kind, engine::Vector3 offset,
+                                                           float scale,
                                                            engine::CancellationToken cancellation,
                                                            bool (*ends)(const PresentedCache&)) {
     const std::shared_ptr<Lifetime> life = lifetime_;
     const engine::ObjectRef<engine::GameObject> effect(TakeEffectObject(kind, offset, scale, false));
-    co_await engine::WaitUntil(
-        [this, life, ends] {
-            return !life->alive || buffEffectStatus != RunStatus::Running || ends(calcParams);
-        },
-        kFrameUpdate, cancellation)
-        .OrCanceled();
+    const engine::WaitResult ended =
+        co_await engine::WaitUntil(
+            [this, alive = life.get(), ends] {
+                return !alive->alive || buffEffectStatus != RunStatus::Running || ends(calcParams);
+            },
+            kFrameUpdate, cancellation)
+            .OrCanceled();
+    (void)ended;  // given back either way
     GiveEffectObjectBack(kind, effect);
 }
 
@@ -200,7 +204,8 @@ void InGameBuffProcesser::OnInGameBuffPopupAsync(const KorvoMasterData::MasterIn
                                                  IInGameBufPopupBaseObject& popupBase, bool isPlayer) {
     if (PopupOnShow()) PopupTextDestroy();
     const bool isBuff = buffData.IsBuff();
-    const PresentedKind kind = isBuff ? PresentedKind::InGameBuffPoupTextUI : PresentedKind::InGameDeBuffPoupTextUI;
+    const PresentedKind kind =
+        isBuff ? PresentedKind::InGameBuffPoupTextUI : PresentedKind::InGameDeBuffPoupTextUI;
     IngameManagerBase* catalogue = IngameManagerBase::Instance();
     if (!catalogue || !catalogue->IsLoaded(kind)) return;
     engine::GameObject* object =
@@ -231,14 +236,15 @@ engine::Task<void> InGameBuffProcesser::ManagePopupTextLifetimeAsync(IInGameBufP
     const std::shared_ptr<Lifetime> life = lifetime_;
     const engine::ObjectRef<engine::Behaviour> mine = inGameBuffPopupUI;
     const engine::WaitResult debuffed =
-        co_await engine::WaitUntil([this, life] { return !life->alive || calcParams.debuffCounter > 0; },
-                                   kFrameUpdate, cancellation)
+        co_await engine::WaitUntil(
+            [this, alive = life.get()] { return !alive->alive || calcParams.debuffCounter > 0; },
+            kFrameUpdate, cancellation)
             .OrCanceled();
     if (debuffed == engine::WaitResult::Canceled || !life->alive) co_return;
     const engine::WaitResult over =
         co_await engine::WaitUntil(
-            [this, life, &mine, &obj] {
-                return !life->alive || calcParams.debuffCounter < 1 || !mine.Get() || obj.IsDead();
+            [this, alive = life.get(), &mine, &obj] {
+                return !alive->alive || calcParams.debuffCounter < 1 || !mine.Get() || obj.IsDead();
             },
             kFrameUpdate, cancellation)
             .OrCanceled();

@@ -555,7 +555,8 @@ void PlayerBuffParams::CheckFloorRows(const std::vector<::BuffInfo>& buffInfoLis
                 throw MasterRowMissingException("master_skill_effects", key,
                                                 "a buff of the party places that floor");
             if (row.kind == Kind::BuffSkillObjectHealHpFloor && effect->RepeatHitFrame() < 1)
-                throw MasterRowMissingException("master_skill_effects", key + " with hit_repeat_sec",
+                throw MasterRowMissingException("master_skill_effects",
+                                                key + " with a hit_repeat_sec of a frame or more",
                                                 "a heal floor heals once per hit_repeat_sec");
         }
     }

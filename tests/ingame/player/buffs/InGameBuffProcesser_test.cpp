@@ -84,12 +84,12 @@ class BuffProcesser : public skilltest::SkillMasterData {
     }
     bool Add(int id, bool isRpcBuff = false) { return Add(processer, id, isRpcBuff); }
     bool Add(InGameBuffProcesser& buffs, int id, bool isRpcBuff = false) {
-        return buffs.AddInGameBuff(nullptr, Buff(id), isRpcBuff, nullptr);
+        return buffs.AddInGameBuff(nullptr, Buff(id), isRpcBuff, nullptr, false, false, nullptr);
     }
     void Step(int frames) { Step(processer, frames); }
     static void Step(InGameBuffProcesser& buffs, int frames) {
         for (int i = 0; i < frames; ++i)
-            buffs.Progress();
+            buffs.Progress({}, false, false);
     }
     float Duration(Detail kind) const { return processer.FindStatus(kind)->DurationFrame(); }
     const InGameBuffProcesser::CalculatedInGameBuffPrams& Cache() const { return processer.GetCalcParams(); }
@@ -174,7 +174,7 @@ TEST_F(BuffProcesser, PoisonTicksFiveTimesAtItsIntervalWithTheRemoteFlag) {
     std::vector<int> tickFrames;
     for (int frame = 1; frame <= 400; ++frame) {
         const std::size_t before = ticks.size();
-        processer.Progress();
+        processer.Progress({}, false, false);
         if (ticks.size() > before) tickFrames.push_back(frame);
     }
     EXPECT_EQ(tickFrames, (std::vector<int>{60, 120, 180, 240, 300}));
