@@ -271,7 +271,9 @@ Kind Player::TapSkillKind() const {
 void Player::ApplayBuffColorAndEffectForStatutes() {
     if (!IsCurrentActor()) return;
     const InGameParams& inGame = InGameOf(*this);
-    const int color = inGame.PrimaryColorKind ? static_cast<int>(*inGame.PrimaryColorKind) : 0;
+    const std::optional<InGameBuffEffectDetailDefs::Kind> current =
+        inGameBuffProcesser ? inGameBuffProcesser->GetCurrentDebuffColor() : std::nullopt;
+    const int color = current ? static_cast<int>(*current) : 0;
     const int flags = inGame.CurrentDebuffEffectFlagForPlayer();
     if (statuses.CurrentDebuffColorIndex == color && statuses.DebuffEffectFlags == flags) return;
     statuses.CurrentDebuffColorIndex = color;
