@@ -437,4 +437,35 @@ TEST_F(BuffProcesser, TheStaticKindSets) {
             << kind;
 }
 
+// The slowness (detail 11, here for 5 s) switches in time like the burn; the poison keeps its
+// primary colour.
+class SwitchingColours : public BuffProcesser {
+  protected:
+    std::string Patch() const override {
+        return std::string(kPatch) +
+               "UPDATE master_in_game_buff_effect_details SET use_debuff_color = 1 WHERE id = 11;\n"
+               "UPDATE master_in_game_buffs SET duration_time = 50000 WHERE id = 21;\n";
+    }
+};
+
+TEST_F(SwitchingColours, TwoTimeSwitchedColoursAlternateEvery60FramesAndAPrimaryOneShowsAlone) {
+    EXPECT_FALSE(processer.GetCurrentDebuffColor().has_value()) << "no debuff";
+    ASSERT_TRUE(Add(7));   // burned, 3 s
+    ASSERT_TRUE(Add(21));  // slowed, 5 s
+    std::vector<Detail> shown;
+    for (int frame = 1; frame <= 121; ++frame) {
+        Step(1);
+        if (frame == 1 || frame == 59 || frame == 60 || frame == 119 || frame == 121)
+            shown.push_back(*processer.GetCurrentDebuffColor());
+    }
+    EXPECT_EQ(shown, (std::vector<Detail>{Detail::Burn, Detail::Burn, Detail::MoveSpeedDown,
+                                          Detail::MoveSpeedDown, Detail::Burn}))
+        << "in the order the debuffs started, 60 frames each, then again";
+    ASSERT_TRUE(Add(5));  // poison, a primary colour
+    for (int frame = 0; frame < 90; ++frame) {
+        Step(1);
+        ASSERT_EQ(processer.GetCurrentDebuffColor(), Detail::Poison) << frame;
+    }
+}
+
 }  // namespace
