@@ -189,6 +189,9 @@ class PlayerBuffParams {
         bool IsActiveHeal() const { return isActiveHeal; }
         int HealCount() const { return healCount; }
         int MaxHealCount() const { return maxHealCount; }
+        float HealRate() const { return healRate; }
+        float Radius() const { return radius; }
+        engine::Vector3 Position() const { return position; }
         const engine::ObjectRef<engine::Behaviour>& EffectObject() const { return efcObj; }
 
       private:
