@@ -18,6 +18,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/core/InGameBridgeManager.h"
+#include "ingame/player/buffs/PlayerDeckBuffSource.h"
 #include "masterdata/DownloadManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "multiplayer/slot/CharacterParameterSource.h"
@@ -62,4 +63,5 @@ void InstallStartupServices(const engine::ComponentRegistry& registry, const std
     Installed<ITermsOfServiceBackend>::Set(terms);
     Installed<const ICharacterParameterSource>::Set(std::make_shared<StatEngineParameterSource>());
     Installed<const IDeckBattlePower>::Set(std::make_shared<StatEngineDeckBattlePower>());
+    Installed<const IDeckBuffSource>::Set(std::make_shared<PlayerDeckBuffSource>());
 }

@@ -23,6 +23,7 @@
 #include "core/save/LocalSaveManager.h"
 #include "devtools/BattleHud.h"
 #include "devtools/BossArena.h"
+#include "devtools/BuffFloors.h"
 #include "devtools/CatalogueSweep.h"
 #include "devtools/DevAccountLogin.h"
 #include "devtools/DevBattleStart.h"
@@ -208,6 +209,7 @@ constexpr DevScene kDevScenes[] = {
     {"ResultPanelLose", BuildResultPanelLose},
     {"BossArena",
      [](engine::Scene& scene) { BuildBossArena(scene, DevQuest().value_or(kBossArenaDefaultQuest)); }},
+    {"BuffFloors", BuildBuffFloors},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

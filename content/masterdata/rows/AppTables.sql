@@ -128,7 +128,7 @@ INSERT INTO master_in_game_bgms (id, enable, generation, is_loop_play, volume_ra
 
 -- In-game sounds by category folder: common ones (FallingZako: a regular monster's death; an
 -- area's and a wave's start; the countdown tick of a wave's last ten seconds and the area-clear sound; the
--- enemy burn, shield hit and break and freeze sounds, the tap-item box's appear, get and roulette
+-- enemy burn, shield hit and break and freeze sounds, the buff and debuff popups' sounds, the tap-item box's appear, get and roulette
 -- start and stop), the player's skills (a tap skill, the spear's
 -- thrust, the fire wand's shots and explosions) and those of the red-cap boss (race 51).
 INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
@@ -146,6 +146,8 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (200110, 1, 'g1', 2, 10000, 0, 'InGameCommonSound', '', 'ShieldDestructionNormal', 0),
     (200120, 1, 'g1', 1, 10000, 0, 'InGameCommonSound', '', 'ShieldDestructionBoss', 0),
     (510100, 1, 'g1', 2, 9000, 1000, 'InGameCommonSound', '', 'Buff_AddFrozen', 0),
+    (500000, 1, 'g1', 2, 9000, 500, 'InGameCommonSound', '', 'Buff_AddBuffEffect', 0),
+    (510000, 1, 'g1', 2, 9000, 500, 'InGameCommonSound', '', 'Buff_AddDebuffEffect', 0),
     (400000, 1, 'g1', 2, 9000, 0, 'InGameCommonSound', '', 'ItemDrop_Item_Appear', 0),
     (400010, 1, 'g1', 2, 10000, 0, 'InGameCommonSound', '', 'ItemDrop_Item_Get', 0),
     (400120, 1, 'g1', 3, 9000, 0, 'InGameCommonSound', '', 'ItemDrop_Box_RouletteStart', 0),

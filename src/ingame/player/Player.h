@@ -289,6 +289,9 @@ class Player : public ActionObject,
     std::unique_ptr<PlayerSkills> playerSkills;
     const PlayerBuffParams* GetBuffParams() const { return buffParams.get(); }
     InGameBuffProcesser* GetInGameBuffProcesser() const { return inGameBuffProcesser.get(); }
+    // With buff mode ZakoSpeedDownField or ZakoSpeedDownFieldLarge, the slow-down field (kept
+    // when it is still attached); at the start and at each re-activation.
+    void AppearSlowdownField();
     // Copies the in-game buffs' debuff colour and player effect flags into the record (this
     // device's players only).
     void ApplayBuffColorAndEffectForStatutes();
@@ -574,6 +577,10 @@ class Player : public ActionObject,
     void FixedUpdate() override;
     // The tap-item roulettes count down by the frame's action delta.
     void Update() override;
+    // Enabled again: the slow-down field. Disabled: the heal floors go back to their pools.
+    void OnEnable() override;
+    void OnDisable() override;
+    // The slow-down field goes back to its pool, then the buffs go.
     void OnDestroy() override;
     void PauseIn() override;
     void PauseOut() override;
@@ -593,6 +600,8 @@ class Player : public ActionObject,
     void LearnWeaponSkill();
     void SetupBaseValues();
     void SetupBuffParams();
+    // The iced and electric floors' walks when their modes are effective, and the footprints.
+    void StartBuffWalks();
     void SetupBurstChargeStocker();
     void SetTint(engine::Color tint, engine::Color black);
     engine::Task<void> ObserveMapOutsideAsync();

@@ -107,6 +107,7 @@ bool Player::Damage(const IDamageExecutor* executor, int damage, float npcDamage
     statuses.SetHp(std::max(0, before - taken), Statuses::HpChangingReason::Damage);
     if (statuses.CurrentHp() != before) {
         statuses.IsChanged = true;
+        if (buffParams) buffParams->OnPlayerDamage();
         extendedMaxHpByRegene = std::max(0, extendedMaxHpByRegene - taken);
     }
     if (enemyAttackId != 0) damageHistory.AddHistory(enemyAttackId, mutekiFrame);
@@ -156,7 +157,7 @@ void Player::UpdateInGameBuff(const IDamageExecutor* executor, InGameBuffDefs::K
     const KorvoMasterData::MasterInGameBuff& buff = skills->GetInGameBuff(inGameBuffId);
     if (ignoreDebuff && buff.IsDebuff()) return;
     if (buff.percentage <= 9999 && !(engine::Random::Range(0, 10000) < buff.percentage)) return;
-    inGameBuffProcesser->AddInGameBuff(executor, buff, false, nullptr);
+    inGameBuffProcesser->AddInGameBuff(executor, buff, false, this, true, true, nullptr);
 }
 
 bool Player::LotAvoidDamage() {
@@ -330,6 +331,7 @@ void Player::HealHpByMyLocalPlayer(int healHp) {
     EffectHealValue(healHp);
     const PlayerManager* manager = PlayerManager::Instance();
     if (manager && manager->IsNetworkPlay()) healPercentPool.push_back(healHp);
+    if (buffParams) buffParams->OnHealHp();
 }
 
 void Player::EffectHealValue(int value) {

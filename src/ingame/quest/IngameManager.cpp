@@ -21,6 +21,7 @@
 #include "engine/task/Waits.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "ingame/catalogue/EquipmentBuffObjects.h"
 #include "ingame/core/CanvasManager.h"
 #include "ingame/core/InGameLayerCollision.h"
 #include "ingame/enemies/core/EnemyBulletManager.h"
@@ -29,6 +30,7 @@
 #include "ingame/hud/IngameRescueNoticeUI.h"
 #include "ingame/hud/IngameUIObject.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/player/buffs/PlayerBuffParams.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/skills/framework/AttackObjectTable.h"
 #include "ingame/skills/framework/PlayerSkillProcesser.h"
@@ -223,8 +225,11 @@ void IngameManager::CheckAttackObjects(const PoolDemand& demand) const {
         processes.CheckMasterRows(*skills);
     const ItemSkillProcessTable& items = ItemSkillProcessTable::Default();
     items.CheckAtStart();
-    if (const SkillManager* skills = SkillManager::Instance(); skills && skills->IsStable())
+    if (const SkillManager* skills = SkillManager::Instance(); skills && skills->IsStable()) {
         items.CheckMasterRows(*skills);
+        for (const InitialPlayerParamNetworkObject& slot : decks)
+            if (!slot.IsEmpty()) PlayerBuffParams::CheckFloorRows(EquipmentBuffsOfSlot(slot), *skills);
+    }
 }
 
 engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
@@ -264,6 +269,8 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
     SetProgressTarget(0.5f, "the players");
     ItemSkillProcesser::InstallAsHostFactory();
     shieldGeneratorInstallation_.Install(PlayerSkillProcessMitigationShield::ShieldGenerator());
+    // The players' battle-start buffs may place their floors as they are set up.
+    buffFloorsInstallation_.Install(buffFloors_);
     co_await InitalizePlayersAsync();
     SetProgressTarget(0.6f, "the enemies");
     co_await InitializeEnemiesAsync();

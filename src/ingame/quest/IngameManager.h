@@ -38,6 +38,7 @@
 #include "ingame/player/skills/SkillManagerSeams.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/ProgressBarInformation.h"
+#include "ingame/skills/kinds/BuffFloors/BuffFloorObjects.h"
 
 namespace engine {
 class Camera;
@@ -246,6 +247,9 @@ class IngameManager final : public IngameManagerBase,
     float lowImgQualityLowFrameTotalTime = 0.0f;
     bool isImageQualityForcedChange = false;
 
+    // The floors of the players' battle-timing buffs.
+    BuffFloorObjects buffFloors_;
+
     // Its installations, removed at Unload (declared last: they go before what they install).
     engine::Installed<IAutoPlayingCondition>::Installation autoPlayingInstallation_;
     engine::Installed<ISkillCommonResources>::Installation skillResourcesInstallation_;
@@ -253,6 +257,7 @@ class IngameManager final : public IngameManagerBase,
     engine::Installed<IAchievementCollector>::Installation achievementInstallation_;
     engine::Installed<EnemyInhaleStateManager>::Installation inhaleInstallation_;
     engine::Installed<IMitigationShieldGenerator>::Installation shieldGeneratorInstallation_;
+    engine::Installed<IBuffFloorObjects>::Installation buffFloorsInstallation_;
 };
 
 template <>

@@ -11,6 +11,7 @@
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
+#include "ingame/skills/kinds/BuffFloors/BuffFloorAttackObjects.h"
 #include "ingame/skills/kinds/FireArrow/FireArrowAttackObjects.h"
 #include "ingame/skills/kinds/ForceField/ForceFieldAttackObjects.h"
 #include "ingame/skills/kinds/Hadou/HadouAttackObjects.h"
@@ -102,7 +103,7 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
           WhipAttackObjectEntries, SpreadAimAttackObjectEntries, ThunderHammerAttackObjectEntries,
           ZenhouiKakusanAttackObjectEntries, WaterBreathAttackObjectEntries, StunAttackObjectEntries,
           KatanaAttackObjectEntries, KettleAttackObjectEntries, MitigationShieldAttackObjectEntries,
-          FireArrowAttackObjectEntries, LandmineAttackObjectEntries})
+          FireArrowAttackObjectEntries, LandmineAttackObjectEntries, BuffFloorAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     entries.push_back(PlayerHealBullet::TableEntry());

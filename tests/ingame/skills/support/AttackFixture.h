@@ -193,6 +193,11 @@ class AttackTest : public playertest::PlayerTest {
         {Kind::AttackAssistSkillEvolvedLandminePearl, 5},
         {Kind::AttackAssistSkillEvolvedLandmineShockwave, 5},
         {Kind::TapSkillDiffusionHealBullet, 5},
+        {Kind::BuffSkillObjectSlowDownFloor, 5},
+        {Kind::BuffSkillObjectIcedFloor, 15},
+        {Kind::BuffSkillObjectSlowDownField, 5},
+        {Kind::BuffSkillObjectElectricFloor, 15},
+        {Kind::BuffSkillObjectHealHpFloor, 15},
     };
 
     // The content templates, the three warmed plain kinds, and the common bases' kinds.
