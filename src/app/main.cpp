@@ -76,6 +76,9 @@
 #include "ingame/quest/IngameSceneComponents.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/ui/popups/PopupComponents.h"
+#include "outgame/core/OutGameCoreComponents.h"
+#include "outgame/core/OutGameScreenTable.h"
+#include "outgame/home/HomeScreens.h"
 #include "outgame/ui/popups/PopupTable.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
 #include "startup/flow/ApplicationInitializer.h"
@@ -112,11 +115,12 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-// Every component type templates and clones may name, and the popup table composed of every
-// library's popups, built once.
+// Every component type templates and clones may name, and the popup and screen tables composed of
+// every library's popups and screens, built once.
 struct Components {
     engine::ComponentRegistry registry;
     PopupTable popups{registry};
+    OutGameScreenTable screens{registry};
 };
 
 const Components& AllComponents() {
@@ -133,6 +137,8 @@ const Components& AllComponents() {
         RegisterOutGameCommonPopups(components.popups);
         RegisterStartupComponents(registry);
         RegisterStartupPopups(components.popups);
+        RegisterOutGameCoreComponents(registry);
+        RegisterHomeScreens(components.screens);
         WelcomeScreen::Register(registry);
         NetworkManagerUI::Register(registry);
         return true;
@@ -303,6 +309,8 @@ int main(int argc, char** argv) {
         inputScript.emplace(std::move(*parsed.script));
     }
     engine::Installed<const engine::ComponentRegistry>::Set(Registry());
+    Installed<const PopupTable>::Set(AllComponents().popups);
+    Installed<const OutGameScreenTable>::Set(AllComponents().screens);
     static UiSoundPlayer uiSound;
     Installed<UiSound::IPlayer>::Set(uiSound);
 

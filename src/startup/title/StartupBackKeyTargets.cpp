@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/device/AndroidBackKeyManager.h"
+#include "outgame/core/OutGameManager.h"
 #include "outgame/ui/popups/PopupManager.h"
 #include "startup/flow/SceneLoader.h"
 #include "startup/popups/StartupPopupNeighbours.h"
@@ -27,6 +28,15 @@ IBackKeyTargets::SceneKind StartupBackKeyTargets::CurrentScene() const {
         default:
             return SceneKind::Other;
     }
+}
+
+IBackKeyTargets::ScreenKind StartupBackKeyTargets::CurrentScreen() const {
+    const OutGameManager* screens = OutGameManager::Instance();
+    return screens ? screens->CurrentScreenKind() : ScreenKind::Other;
+}
+
+void StartupBackKeyTargets::ReturnToHome() {
+    if (OutGameManager* screens = OutGameManager::Instance()) screens->ReturnToHome();
 }
 
 IBackKeyPopup* StartupBackKeyTargets::FrontPopup() {

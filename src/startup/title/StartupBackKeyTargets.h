@@ -16,8 +16,9 @@ class StartupBackKeyTargets : public engine::Behaviour, public IBackKeyTargets {
     IBackKeyPopup* FrontPopup() override;
     bool IsGuidedTutorialStepRunning() const override { return false; }
     bool IsFirstQuestTutorialRunning() const override { return false; }
-    ScreenKind CurrentScreen() const override { return ScreenKind::Home; }
-    void ReturnToHome() override {}
+    // Other while the out-game scene has no screen manager.
+    ScreenKind CurrentScreen() const override;
+    void ReturnToHome() override;
     void OpenConfirmation(const std::string& titleKey, const std::string& bodyKey,
                           std::function<void()> onYes) override;
     void GoToTitle() override;
