@@ -12,6 +12,10 @@ const { before, after } = require('node:test');
 
 const repository = path.resolve(__dirname, '../../../..');
 const korvoServer = process.env.KORVO_SERVER || path.join(repository, 'build/test/tools/localserver/korvo-server');
+// The master database the back end's rules read: the one built beside that binary, unless
+// KORVO_MASTER_DATA names another.
+const masterData = process.env.KORVO_MASTER_DATA ||
+  path.resolve(path.dirname(korvoServer), '../../content/korvo-master-data.client.sqlite');
 const startDeadlineMs = 20000;
 
 // Runs the command until its output holds a line matching pattern; resolves with the match.
@@ -54,7 +58,8 @@ async function startBackend() {
   fs.mkdirSync(path.join(folder, 'content'));
   const token = crypto.randomBytes(16).toString('hex');
   const started = startProcess(korvoServer,
-    ['--content', path.join(folder, 'content'), '--backend-data', path.join(folder, 'backend')],
+    ['--content', path.join(folder, 'content'), '--backend-data', path.join(folder, 'backend'),
+      '--master-data', masterData],
     /backend listening on 127\.0\.0\.1:(\d+)/, { KORVO_SERVER_TOKEN: token });
   const match = await started.ready;
   const port = Number(match[1]);
