@@ -65,7 +65,10 @@ engine::Task<void> OutGameManager::ChangeMenuAsync(MenuCategory menuCategory, Ou
 
 engine::Task<void> OutGameManager::SwitchAsync(Request request) {
     if (TimeUtility::CheckChangeDate()) co_return;
-    if (request.isNotChangeSameMenu && activeMenuCategory_ == request.menuCategory) co_return;
+    if (request.isNotChangeSameMenu && activeMenuCategory_ == request.menuCategory) {
+        engine::Debug::Log("[OutGameManager] " + NameOf(request.menuCategory) + " is shown already: no switch");
+        co_return;
+    }
     if (!OutGameScreenTable::FindInstalled(request.menuCategory)) {
         engine::Debug::LogError("[OutGameManager] No screen is registered for " + NameOf(request.menuCategory) +
                                 ": the shown screen stays");

@@ -22,7 +22,7 @@
 #include "outgame/common/CriticalErrorPopup.h"
 #include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/loading/LoadingGauge.h"
-#include "startup/flow/OutgamePlaceholder.h"
+#include "outgame/core/OutGameManager.h"
 #include "startup/popups/OpeningMoviePopup.h"
 #include "startup/title/TitleNeighbours.h"
 
@@ -100,12 +100,12 @@ class TitleSequenceRoadTest : public TitleSequenceTest {
     static std::uint64_t BulkBytesLeft() {
         return engine::RemoteAssets::GetDownloadSize(AssetCrateManager::kBulkDownloadKey);
     }
-    // Simulated seconds from the out-game stand-in's Home answer (after the arrival at the
-    // out-game scene) until the overlay has closed.
+    // Simulated seconds from the screen manager's Home answer (after the arrival at the out-game
+    // scene) until the overlay has closed: the home screen closes it half a second after its setup.
     double SecondsUntilTheOverlayCloses() {
         EXPECT_TRUE(overlay_->opened) << "the overlay covers the arrival";
-        EXPECT_TRUE(FramesUntil([] { return OutgamePlaceholder::IsCalledHomeApi; })) << "Home answered";
-        // The frame that brought the answer counts: the stand-in's half second starts in it.
+        EXPECT_TRUE(FramesUntil([] { return OutGameManager::IsCalledHomeApi; })) << "Home answered";
+        // The frame that brought the answer counts: the home screen's half second starts soon after.
         int frames = 1;
         EXPECT_TRUE(FramesUntil([&] {
             if (!overlay_->opened) return true;
