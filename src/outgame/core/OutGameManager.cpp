@@ -104,11 +104,12 @@ engine::Task<void> OutGameManager::Initialize() {
         }
         IsCalledHomeApi = true;
     }
-    co_await OutGamePoolManager::CreateInstance({});
+    const engine::CancellationToken none;
+    co_await OutGamePoolManager::CreateInstance(none);
     InGameBridgeManager* bridge = InGameBridgeManager::Instance();
     co_await ChangeMenuAsync(bridge ? bridge->OutGameReturnMenu : MenuCategory::Home, nullptr, false, true);
     if (::FooterController* footer = FooterController()) footer->SetupLockStatus();
-    if (FadePanel* panel = FadePanel::Instance()) co_await panel->FadeInAsync({});
+    if (FadePanel* panel = FadePanel::Instance()) co_await panel->FadeInAsync(none);
     if (bridge) bridge->ResetValue();
 }
 

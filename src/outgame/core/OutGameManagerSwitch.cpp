@@ -60,7 +60,9 @@ engine::Task<void> OutGameManager::ChangeMenuAsync(MenuCategory menuCategory, Ou
             co_return;
         }
     }
-    co_await SwitchAsync({menuCategory, std::move(param), isChangeFooterToggle, isNotChangeSameMenu});
+    // A named record: GCC 12 frees a braced temporary of a co_await expression twice.
+    Request request{menuCategory, std::move(param), isChangeFooterToggle, isNotChangeSameMenu};
+    co_await SwitchAsync(std::move(request));
 }
 
 engine::Task<void> OutGameManager::SwitchAsync(Request request) {

@@ -14,10 +14,12 @@ engine::Task<void> UINotificationDamageRankingStatusEffect::Show(int statusId) {
     param->statusId = statusId;
     UINotificationManager* manager = co_await UINotificationWaits::Manager();
     if (!manager) co_return;
+    const engine::CancellationToken none;
     UINotificationBase* toast =
-        co_await manager->CreateUINotificationAsync(Type::UINotificationDamageRankingStatusEffect, param, {});
+        co_await manager->CreateUINotificationAsync(Type::UINotificationDamageRankingStatusEffect, param, none);
     if (!toast) co_return;
-    co_await UINotificationWaits::UntilHidden(engine::ObjectRef<engine::GameObject>(toast->gameObject()), {});
+    const engine::ObjectRef<engine::GameObject> shown(toast->gameObject());
+    co_await UINotificationWaits::UntilHidden(shown, none);
 }
 
 void UINotificationDamageRankingStatusEffect::SetParam(std::shared_ptr<UINotificationParamBase> param) {

@@ -12,7 +12,8 @@ engine::Task<UINotificationLoopText*> UINotificationLoopText::Start(std::string 
     param->Text = std::move(text);
     UINotificationManager* manager = co_await UINotificationWaits::Manager();
     if (!manager) co_return nullptr;
-    UINotificationBase* toast = co_await manager->CreateUINotificationAsync(Type::UINotificationLoopText, param, {});
+    const engine::CancellationToken none;
+    UINotificationBase* toast = co_await manager->CreateUINotificationAsync(Type::UINotificationLoopText, param, none);
     co_return dynamic_cast<UINotificationLoopText*>(toast);
 }
 
@@ -21,8 +22,9 @@ engine::Task<void> UINotificationLoopText::Show(std::string text) {
     if (!banner) co_return;
     // Played to its end: the half-way hold never starts.
     banner->isPaused = true;
-    co_await UINotificationWaits::UntilHidden(engine::ObjectRef<engine::GameObject>(banner->gameObject()),
-                                              banner->CurrentToken());
+    const engine::ObjectRef<engine::GameObject> shown(banner->gameObject());
+    const engine::CancellationToken showToken = banner->CurrentToken();
+    co_await UINotificationWaits::UntilHidden(shown, showToken);
 }
 
 engine::Task<void> UINotificationLoopText::ShowAndPause(std::string text) {

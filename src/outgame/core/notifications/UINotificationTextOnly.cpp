@@ -24,10 +24,12 @@ engine::Task<void> UINotificationTextOnly::ShowCore(std::shared_ptr<UINotificati
     engine::Debug::Log("[UINotificationTextOnly] Show: \"" + param->Text + "\"");
     UINotificationManager* manager = co_await UINotificationWaits::Manager();
     if (!manager) co_return;
-    UINotificationBase* toast = co_await manager->CreateUINotificationAsync(Type::UINotificationTextOnly, param, {});
+    const engine::CancellationToken none;
+    UINotificationBase* toast = co_await manager->CreateUINotificationAsync(Type::UINotificationTextOnly, param, none);
     if (!toast) co_return;
-    co_await UINotificationWaits::UntilHidden(engine::ObjectRef<engine::GameObject>(toast->gameObject()),
-                                              toast->CurrentToken());
+    const engine::ObjectRef<engine::GameObject> shown(toast->gameObject());
+    const engine::CancellationToken showToken = toast->CurrentToken();
+    co_await UINotificationWaits::UntilHidden(shown, showToken);
 }
 
 void UINotificationTextOnly::SetParam(std::shared_ptr<UINotificationParamBase> param) {

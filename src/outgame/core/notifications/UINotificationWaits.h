@@ -12,7 +12,8 @@ class UINotificationWaits {
   public:
     // The manager, made first when there is none; nullptr when its template did not give one.
     static engine::Task<UINotificationManager*> Manager() {
-        if (!UINotificationManager::Instance()) co_await UINotificationManager::CreateInstance({});
+        const engine::CancellationToken none;
+        if (!UINotificationManager::Instance()) co_await UINotificationManager::CreateInstance(none);
         co_return UINotificationManager::Instance();
     }
     // Polled once per frame at the update point.
