@@ -32,7 +32,9 @@
 #include "core/sound/RecordingSoundPlayer.h"
 #include "core/time/DateTimeContext.h"
 #include "engine/audio/AudioFixture.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioServer.h"
+#include "engine/timeline/TimelineComponents.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -51,6 +53,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Canvas.h"
 #include "ingame/core/InGameBridgeManager.h"
+#include "masterdata/MasterDataLoadSupport.h"
 #include "masterdata/MasterDataManager.h"
 #include "outgame/core/OutGameControllerLoaderBase.h"
 #include "outgame/core/OutGameCoreComponents.h"
@@ -179,6 +182,8 @@ class OutGameTest : public assettest::AssetCrateTest {
         RegisterOutGameUiPopups(popups_);
         RegisterOutGameCoreComponents(registry_);
         RegisterAudioComponents(registry_);
+        engine::RegisterAnimComponents(registry_);
+        engine::RegisterTimelineComponents(registry_);
         registry_.Register<SceneLoaderChildCamera>("SceneLoaderChildCamera");
         screensInstall_.emplace(table_);
         popupsInstall_.emplace(popups_);
@@ -194,7 +199,7 @@ class OutGameTest : public assettest::AssetCrateTest {
         services->AddComponent<LocalSaveManager>();
         services->AddComponent<InGameBridgeManager>();
         master_ = services->AddComponent<MasterDataManager>();
-        master_->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+        ASSERT_NO_FATAL_FAILURE(LoadMaster(MasterPatch()));
         music_ = services->AddComponent<OutGameMusic>();
         music_->SetMainAudioMixer(KorvoAudioDefinition::MainAudioMixer::Create());
         music_->Load(KorvoAudioDefinition::AudioPlayerPrefab(
@@ -222,7 +227,20 @@ class OutGameTest : public assettest::AssetCrateTest {
         CurrentScreenLog() = nullptr;
     }
 
-    // The player record the header shows, and a stamina record.
+    // SQL run over the sample rows before the master data loads; none: the sample database.
+    virtual std::string MasterPatch() const { return {}; }
+    void LoadMaster(const std::string& patchSql) {
+        if (patchSql.empty()) {
+            master_->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+            return;
+        }
+        const std::string path = data_ / "patched.db";
+        ASSERT_NO_FATAL_FAILURE(masterdatatest::BuildWithRows(path, masterdatatest::SampleRowFiles(), patchSql,
+                                                              KORVO_MASTERDATA_PASSWORD));
+        master_->LoadDatabaseFile(path, KORVO_MASTERDATA_PASSWORD);
+    }
+
+    // The player record the header shows (with the stamina settings of master data).
     static void SetPlayer(int level, int experience, int ap, int maxAp, int gold, int gems) {
         auto player = std::make_shared<KorvoFunctionApp::PlayerData>();
         player->userID = "u-1";
@@ -235,7 +253,7 @@ class OutGameTest : public assettest::AssetCrateTest {
         player->virtualCurrency = std::make_shared<KorvoFunctionApp::VirtualCurrencyInfo>();
         player->virtualCurrency->gold = gold;
         player->virtualCurrency->stoneUnpaid = gems;
-        PlayerDataManager::Instance()->PlayerData = player;
+        PlayerDataManager::Instance()->SetupPlayerData(player);
     }
 
     // A test screen of type T registered for its category, with its template written: a root with
