@@ -6,6 +6,10 @@
 #include "outgame/core/background/BackGroundManager.h"
 #include "outgame/core/background/MenuBackGroundImageSet.h"
 #include "outgame/core/header/HeaderController.h"
+#include "outgame/ui/buttons/KorvoButton.h"
+#include "outgame/ui/widgets/ProfileIcon.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
