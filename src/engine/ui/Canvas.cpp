@@ -55,7 +55,7 @@ void DrawSubtree(DrawPass& pass, const Canvas& canvas, Transform* transform, std
         GraphicDrawContext context{
             pass.device, canvas,
             RectTransformUtility::ScreenRect(graphic->rectTransform(), canvas.drawingCamera()),
-            pass.outputHeight, CanvasGroup::EffectiveAlpha(transform)};
+            pass.outputHeight, CanvasGroup::EffectiveAlpha(transform), clip};
         pass.Clip(clip);
         graphic->Draw(context);
     });
