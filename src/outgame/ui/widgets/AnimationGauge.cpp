@@ -49,6 +49,7 @@ engine::Task<void> AnimationGauge::ProgressAnimation(engine::CancellationToken c
 }
 
 void AnimationGauge::AnimationSkip() {
-    if (gaugeAnimationCancellationTokenSource) gaugeAnimationCancellationTokenSource->Cancel();
+    // Completed first: a cancellation kills the tween without its end.
     animationSequence.Kill(true);
+    if (gaugeAnimationCancellationTokenSource) gaugeAnimationCancellationTokenSource->Cancel();
 }

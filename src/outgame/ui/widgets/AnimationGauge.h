@@ -1,8 +1,8 @@
 #pragma once
 // A gauge whose image's horizontal scale is the shown ratio (0..1): SetUp shows the current ratio,
-// ImmediateReflection the target at once, ProgressAnimation grows to the target over 2 s (bound to
-// the gauge's object; a cancellation of either token kills the tween and ends the wait without an
-// error), AnimationSkip ends a running one where it stands. The other axes keep their scale.
+// ImmediateReflection the target at once, ProgressAnimation grows to the target over 2 s (the
+// tweens' default ease, bound to the gauge's object; a cancellation of either token kills the tween and ends the wait without an
+// error), AnimationSkip ends a running one at its target. The other axes keep their scale.
 #include <memory>
 #include <optional>
 
