@@ -21,6 +21,7 @@
 #include "core/configuration/ProjectDefinition.h"
 #include "core/save/LocalSaveManager.h"
 #include "devtools/BattleHud.h"
+#include "devtools/BossArena.h"
 #include "devtools/CatalogueSweep.h"
 #include "devtools/DevAccountLogin.h"
 #include "devtools/DevBattleStart.h"
@@ -30,7 +31,6 @@
 #include "devtools/DevQuestStart.h"
 #include "devtools/DevThrowAtFrame.h"
 #include "devtools/EnemyGallery.h"
-#include "devtools/BossArena.h"
 #include "devtools/EnemyHits.h"
 #include "devtools/KitDemo.h"
 #include "devtools/MapViewer.h"
@@ -75,10 +75,10 @@
 #include "ingame/core/InGameDataAssets.h"
 #include "ingame/quest/IngameSceneComponents.h"
 #include "outgame/common/CommonPopupComponents.h"
-#include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/core/OutGameCoreComponents.h"
 #include "outgame/core/OutGameScreenTable.h"
 #include "outgame/home/HomeScreens.h"
+#include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
 #include "startup/flow/ApplicationInitializer.h"
@@ -191,9 +191,13 @@ constexpr DevScene kDevScenes[] = {
     {"CatalogueSweep", BuildCatalogueSweep},
     {"SupportObjects", BuildSupportObjects},
     {"QuestPreload",
-     [](engine::Scene& scene) { BuildQuestPreload(scene, Registry(), DevQuest().value_or(kQuestPreloadDefaultQuest)); }},
+     [](engine::Scene& scene) {
+         BuildQuestPreload(scene, Registry(), DevQuest().value_or(kQuestPreloadDefaultQuest));
+     }},
     {"QuestMaps",
-     [](engine::Scene& scene) { BuildQuestMaps(scene, Registry(), DevQuest().value_or(kQuestPreloadDefaultQuest)); }},
+     [](engine::Scene& scene) {
+         BuildQuestMaps(scene, Registry(), DevQuest().value_or(kQuestPreloadDefaultQuest));
+     }},
     {"PlayerWalk", BuildPlayerWalk},
     {"EnemyGallery", BuildEnemyGallery},
     {"EnemyHits", BuildEnemyHits},
@@ -207,7 +211,8 @@ constexpr DevScene kDevScenes[] = {
     {"QuestEndPanels", BuildQuestEndPanels},
     {"ResultPanel", BuildResultPanel},
     {"ResultPanelLose", BuildResultPanelLose},
-    {"BossArena", [](engine::Scene& scene) { BuildBossArena(scene, DevQuest().value_or(kBossArenaDefaultQuest)); }},
+    {"BossArena",
+     [](engine::Scene& scene) { BuildBossArena(scene, DevQuest().value_or(kBossArenaDefaultQuest)); }},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

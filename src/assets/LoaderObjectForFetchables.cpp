@@ -33,7 +33,8 @@ void LoaderObjectForFetchables::OnDestroy() {
 
 engine::Task<void> LoaderObjectForFetchables::LoadAsync() {
     FetchablesLoadManager* manager = FetchablesLoadManager::Instance();
-    if (!manager) throw std::runtime_error("[LoaderObjectForFetchables] " + name() + ": no FetchablesLoadManager");
+    if (!manager)
+        throw std::runtime_error("[LoaderObjectForFetchables] " + name() + ": no FetchablesLoadManager");
     engine::AsyncSemaphore& slots = manager->GetSemaphoreSlim();
     co_await slots.WaitAsync(GetCancellationTokenOnDestroy());
     engine::AssetList<engine::ObjectTemplate> templates;
@@ -62,7 +63,9 @@ engine::Task<void> LoaderObjectForFetchables::LoadAsync() {
     phase = Phase::Loaded;
 }
 
-std::shared_ptr<engine::ObjectTemplate> LoaderObjectForFetchables::GetGameObject(const std::string& key) const {
-    if (!itemDictionary) throw std::logic_error("[LoaderObjectForFetchables] " + name() + " has not loaded yet");
+std::shared_ptr<engine::ObjectTemplate> LoaderObjectForFetchables::GetGameObject(
+    const std::string& key) const {
+    if (!itemDictionary)
+        throw std::logic_error("[LoaderObjectForFetchables] " + name() + " has not loaded yet");
     return itemDictionary->at(key);
 }

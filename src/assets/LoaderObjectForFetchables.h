@@ -6,9 +6,10 @@
 // running gives its slot back). A location is known by its address.
 //
 // Phase: None, then Loading once the slot is taken, then Loaded once the dictionary is complete.
-// A failed load (no location for the keys, a template that does not load) reaches the exception log and leaves the phase at Loading; the slot is given back
-// in every case. There is no reload. Destroying the component releases the load's handle (the
-// instances made from its templates stay); one that never began releases nothing.
+// A failed load (no location for the keys, a template that does not load) reaches the exception log and
+// leaves the phase at Loading; the slot is given back in every case. There is no reload. Destroying the
+// component releases the load's handle (the instances made from its templates stay); one that never began
+// releases nothing.
 #include <map>
 #include <memory>
 #include <string>

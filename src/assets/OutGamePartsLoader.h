@@ -37,15 +37,18 @@ class OutGamePartsLoader {
         const std::string address = FetchablesKeys::GetOutGamePrefabAddress(GetAddressFromAttribute(key));
         AssetCrateManager* assets = AssetCrateManager::Instance();
         if (!assets)
-            throw std::runtime_error("[OutGamePartsLoader] " + address + " cannot load: no AssetCrateManager");
-        co_return co_await assets->LoadAssetAsync<engine::ObjectTemplate>(address, AssetCrateReleaseLabel::Outgame,
-                                                                          std::move(cancellationToken));
+            throw std::runtime_error("[OutGamePartsLoader] " + address +
+                                     " cannot load: no AssetCrateManager");
+        co_return co_await assets->LoadAssetAsync<engine::ObjectTemplate>(
+            address, AssetCrateReleaseLabel::Outgame, std::move(cancellationToken));
     }
     // T of a new copy of the key's template under parent; nullptr when the template loads as
     // nothing. A copy whose root lacks T is destroyed again and fails the task.
     static engine::Task<T*> AssetInstantiateAsync(engine::Transform* parent,
-                                                  engine::CancellationToken cancellationToken, std::string key) {
-        std::shared_ptr<engine::ObjectTemplate> loaded = co_await AssetLoadAsync(std::move(cancellationToken), key);
+                                                  engine::CancellationToken cancellationToken,
+                                                  std::string key) {
+        std::shared_ptr<engine::ObjectTemplate> loaded =
+            co_await AssetLoadAsync(std::move(cancellationToken), key);
         if (!loaded) co_return nullptr;
         const engine::ComponentRegistry* registry = Installed<const engine::ComponentRegistry>::Get();
         if (!registry) throw std::logic_error("[OutGamePartsLoader] No component registry is installed");

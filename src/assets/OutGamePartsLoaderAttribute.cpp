@@ -21,8 +21,8 @@ std::string OutGamePartsLoaderAttributes::AddressOf(const std::type_info& type,
                                                     std::span<const OutGamePartsLoaderAttribute> entries,
                                                     std::string_view key) {
     if (entries.empty())
-        throw InvalidOperationException(ClassName(type) +
-                                        " must have at least one [OutGamePartsLoaderAttribute(...)] attribute.");
+        throw InvalidOperationException(
+            ClassName(type) + " must have at least one [OutGamePartsLoaderAttribute(...)] attribute.");
     for (const OutGamePartsLoaderAttribute& entry : entries)
         if (entry.Key == key) return std::string(entry.Address);
     for (const OutGamePartsLoaderAttribute& entry : entries) {

@@ -34,8 +34,8 @@ class OutGamePartsLoaderAttributes {
     // else the first entry whose address holds "{replace_key}" with every one replaced by the key.
     // InvalidOperationException, naming the class, when there is no entry at all or neither rule
     // gives an address.
-    static std::string AddressOf(const std::type_info& type, std::span<const OutGamePartsLoaderAttribute> entries,
-                                 std::string_view key);
+    static std::string AddressOf(const std::type_info& type,
+                                 std::span<const OutGamePartsLoaderAttribute> entries, std::string_view key);
     // The class's readable name, as the messages name it.
     static std::string ClassName(const std::type_info& type);
 };

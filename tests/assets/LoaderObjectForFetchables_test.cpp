@@ -115,7 +115,8 @@ TEST_F(LoaderObjectForFetchablesTest, KeysOfOneTemplateLoadItOnceAndIsLoadedWait
 
 // A loader destroyed before it began gives nothing back and takes no slot; a load that fails gives
 // its slot back and stays Loading.
-TEST_F(LoaderObjectForFetchablesTest, ALoaderDestroyedBeforeItBeganReleasesNothingAndAFailedLoadGivesItsSlotBack) {
+TEST_F(LoaderObjectForFetchablesTest,
+       ALoaderDestroyedBeforeItBeganReleasesNothingAndAFailedLoadGivesItsSlotBack) {
     LoaderObjectForFetchables* never = Loader({"Parts/Part1.prefab"});
     engine::Object::Destroy(never->gameObject());
     Frame();

@@ -28,7 +28,8 @@ class Promotion final : public OutGamePartsLoaderBase<Promotion> {
   public:
     static std::span<const OutGamePartsLoaderAttribute> LoaderAttributes() {
         static constexpr OutGamePartsLoaderAttribute attributes[] = {
-            {"dynamic_key", "LimitedShop/{replace_key}"}, {"default", "LimitedShop/limited_shop_promo_000001"}};
+            {"dynamic_key", "LimitedShop/{replace_key}"},
+            {"default", "LimitedShop/limited_shop_promo_000001"}};
         return attributes;
     }
 };
@@ -51,8 +52,10 @@ class OutGamePartsLoaderTest : public assettest::AssetCrateTest {
         engine::GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
     }
     engine::AssetEntry Part(const std::string& address, const std::string& component) {
-        const std::string components = component.empty() ? "" : R"(, "components": [{"type": ")" + component + R"("}])";
-        return Entry("Assets/ProjectAssets/OutGame/UI/" + address + ".prefab", engine::AssetType::ObjectTemplate,
+        const std::string components =
+            component.empty() ? "" : R"(, "components": [{"type": ")" + component + R"("}])";
+        return Entry("Assets/ProjectAssets/OutGame/UI/" + address + ".prefab",
+                     engine::AssetType::ObjectTemplate,
                      R"({"root": {"name": ")" + engine::AssetName(address) + "\"" + components + "}}");
     }
 };
@@ -101,7 +104,8 @@ TEST_F(OutGamePartsLoaderTest, TheKeysTemplateLoadsOnceAndCopiesCarryTheirCompon
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded, second.GetResult());
     EXPECT_EQ(loaded->name(), "RewardItemIconM");
-    EXPECT_GE(engine::AssetSystem::ReferenceCount("Assets/ProjectAssets/OutGame/UI/RewardItemIconM.prefab"), 1);
+    EXPECT_GE(engine::AssetSystem::ReferenceCount("Assets/ProjectAssets/OutGame/UI/RewardItemIconM.prefab"),
+              1);
 
     engine::Transform* parent = engine::GameObject::Create("Parent")->transform();
     engine::Task<RewardIcon*> copy = RewardIcon::AssetInstantiateAsync(parent, {}, "M");

@@ -31,7 +31,8 @@ void SkeletonGraphicRenderTexture::Draw(const GraphicDrawContext& context, const
     if (!target_) return;
     const bool silhouette = displayMaterial != nullptr;
     context.device.SetRenderTarget(target_.get());
-    graphic.DrawFigure(context.device, Rect(0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)), 1.0f,
+    graphic.DrawFigure(context.device,
+                       Rect(0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)), 1.0f,
                        silhouette);
     context.device.SetRenderTarget(nullptr);
     context.device.SetClipRect(context.clip);

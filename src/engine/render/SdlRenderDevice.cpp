@@ -255,13 +255,14 @@ void SdlRenderDevice::DrawTriangles(SDL_Texture* texture, std::span<const Geomet
     }
     if (kept.empty()) return;
     SDL_SetRenderDrawBlendMode(context_->renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(context_->renderer, texture, sdl.data(), count, kept.data(), static_cast<int>(kept.size()));
+    SDL_RenderGeometry(context_->renderer, texture, sdl.data(), count, kept.data(),
+                       static_cast<int>(kept.size()));
 }
 
 std::shared_ptr<Texture> SdlRenderDevice::CreateRenderTarget(Vector2Int size) {
     if (size.x <= 0 || size.y <= 0) return nullptr;
-    SDL_Texture* texture =
-        SDL_CreateTexture(context_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    SDL_Texture* texture = SDL_CreateTexture(context_->renderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_TARGET, size.x, size.y);
     if (!texture) {
         Debug::LogError(std::string("[Render] Cannot make a render target: ") + SDL_GetError());
         return nullptr;

@@ -51,7 +51,8 @@ class SdlRenderDevice final : public RenderDevice {
   private:
     SdlRenderDevice() = default;
     // The triangles of the indices that name vertices, as SDL draws them.
-    void DrawTriangles(SDL_Texture* texture, std::span<const GeometryVertex> vertices, std::span<const int> indices);
+    void DrawTriangles(SDL_Texture* texture, std::span<const GeometryVertex> vertices,
+                       std::span<const int> indices);
     // The size draws are cut to: the render target's, else the output's.
     Vector2Int ViewSize() const;
     std::shared_ptr<Context> context_;

@@ -14,7 +14,8 @@ class FramePartFades {
                                      engine::CancellationToken cancellationToken, bool fromZeroAlpha) {
         if (engine::GameObject* mask = maskObject.Get()) mask->SetActive(false);
         CanvasGroupFader* partFader = fader.Get();
-        return partFader ? partFader->FadeIn(std::move(cancellationToken), fromZeroAlpha) : engine::CompletedTask();
+        return partFader ? partFader->FadeIn(std::move(cancellationToken), fromZeroAlpha)
+                         : engine::CompletedTask();
     }
     static engine::Task<void> FadeOut(const engine::ObjectRef<CanvasGroupFader>& fader,
                                       const engine::ObjectRef<engine::GameObject>& maskObject,

@@ -28,7 +28,8 @@ class OutGameControllerBase : public engine::Behaviour {
     // Runs while the fade-ins run.
     virtual engine::Task<void> AfterFadeIn(engine::CancellationToken cancellationToken);
     // Awaited before any fade-out begins; nextMenu is the category about to open.
-    virtual engine::Task<void> BeforeFadeOut(MenuCategory nextMenu, engine::CancellationToken cancellationToken);
+    virtual engine::Task<void> BeforeFadeOut(MenuCategory nextMenu,
+                                             engine::CancellationToken cancellationToken);
     // Awaited before the manager destroys the screen object; pooled screens are never unloaded.
     virtual engine::Task<void> UnloadAsync();
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/LoaderObjectForFetchables.h"
 #include "backend/cache/PlayerDataError.h"
 #include "backend/facade/ServerAccessManager.h"
 #include "core/extensions/ScreenUtility.h"
@@ -9,7 +10,6 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "ingame/core/InGameBridgeManager.h"
-#include "assets/LoaderObjectForFetchables.h"
 #include "outgame/core/IOutGameHeaderListener.h"
 #include "outgame/core/OutGameControllerBase.h"
 #include "outgame/core/header/HeaderController.h"
@@ -20,7 +20,8 @@ using MenuCategory = OutGameManagerDefs::MenuCategory;
 
 bool OutGameManager::IsCalledHomeApi = false;
 
-const std::map<MenuCategory, OutGameManager::FooterMenuType>& OutGameManager::MenuCategoryToMenuTypeDictionary() {
+const std::map<MenuCategory, OutGameManager::FooterMenuType>&
+OutGameManager::MenuCategoryToMenuTypeDictionary() {
     using M = MenuCategory;
     using F = FooterMenuType;
     static const std::map<MenuCategory, FooterMenuType> dictionary = {
@@ -51,11 +52,20 @@ const std::map<MenuCategory, OutGameManager::FooterMenuType>& OutGameManager::Me
 
 const std::set<MenuCategory>& OutGameManager::HeaderHideMenuCategories() {
     using M = MenuCategory;
-    static const std::set<MenuCategory> hidden = {
-        M::EquipmentEnhanceAndSynthesis, M::MatchingPreparation,   M::CharacterList,   M::QuestStageSelect,
-        M::CharacterDetail,              M::PartyEditCharacterDetail, M::PartyEdit,    M::Treasure,
-        M::NewCharacterDetail,           M::EventQuestDamageRanking, M::MultiQuestStageSelect, M::MultiRoom,
-        M::AssistEdit,                   M::AssistDetail};
+    static const std::set<MenuCategory> hidden = {M::EquipmentEnhanceAndSynthesis,
+                                                  M::MatchingPreparation,
+                                                  M::CharacterList,
+                                                  M::QuestStageSelect,
+                                                  M::CharacterDetail,
+                                                  M::PartyEditCharacterDetail,
+                                                  M::PartyEdit,
+                                                  M::Treasure,
+                                                  M::NewCharacterDetail,
+                                                  M::EventQuestDamageRanking,
+                                                  M::MultiQuestStageSelect,
+                                                  M::MultiRoom,
+                                                  M::AssistEdit,
+                                                  M::AssistDetail};
     return hidden;
 }
 
@@ -67,7 +77,7 @@ const std::set<MenuCategory>& OutGameManager::FooterHideMenuCategories() {
 const std::set<MenuCategory>& OutGameManager::FooterRootMenuCategories() {
     using M = MenuCategory;
     static const std::set<MenuCategory> roots = {M::Home, M::PartyEdit, M::CharacterList,
-                                                  M::EquipmentEnhanceAndSynthesis, M::Shop};
+                                                 M::EquipmentEnhanceAndSynthesis, M::Shop};
     return roots;
 }
 
@@ -129,7 +139,8 @@ engine::Task<void> OutGameManager::SetupHeaderAsync() {
 }
 
 void OutGameManager::NotifyHeaderUpdated() {
-    if (auto* listener = dynamic_cast<IOutGameHeaderListener*>(activeMenuController())) listener->OnHeaderUpdated();
+    if (auto* listener = dynamic_cast<IOutGameHeaderListener*>(activeMenuController()))
+        listener->OnHeaderUpdated();
 }
 
 void OutGameManager::UpdateCharacterBadge() {

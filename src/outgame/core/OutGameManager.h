@@ -24,15 +24,15 @@
 #include <set>
 #include <string>
 
+#include "assets/LoaderObjectForFetchables.h"
 #include "backend/cache/IPlayerDataScreens.h"
 #include "core/device/BackKeyTargets.h"
 #include "core/singletons/SingletonScenode.h"
-#include "engine/services/Installed.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/services/Installed.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "masterdata/definitions/OutGameManagerDefs.h"
-#include "assets/LoaderObjectForFetchables.h"
 #include "outgame/core/OutGameControllerBase.h"
 #include "outgame/core/OutGameMenuParamBase.h"
 #include "outgame/core/footer/FooterController.h"
@@ -56,7 +56,6 @@ class OutGameManager : public SingletonScenode<OutGameManager>, public IPlayerDa
     engine::ObjectRef<engine::Transform> frontParentTransform;
     engine::ObjectRef<LoaderObjectForFetchables> resourcesLoader;
 
-
     // The footer toggle of each category, and the categories shown without the header, without
     // the footer, and opened by a footer toggle.
     static const std::map<MenuCategory, FooterMenuType>& MenuCategoryToMenuTypeDictionary();
@@ -66,8 +65,8 @@ class OutGameManager : public SingletonScenode<OutGameManager>, public IPlayerDa
     static bool IsFooterRootCategory(MenuCategory menuCategory);
 
     // ChangeMenuAsync, not awaited.
-    void ChangeMenu(MenuCategory menuCategory, OutGameMenuParam param = nullptr, bool isChangeFooterToggle = false,
-                    bool isNotChangeSameMenu = true);
+    void ChangeMenu(MenuCategory menuCategory, OutGameMenuParam param = nullptr,
+                    bool isChangeFooterToggle = false, bool isNotChangeSameMenu = true);
     engine::Task<void> ChangeMenuAsync(MenuCategory menuCategory, OutGameMenuParam param = nullptr,
                                        bool isChangeFooterToggle = false, bool isNotChangeSameMenu = true);
 
@@ -105,7 +104,8 @@ class OutGameManager : public SingletonScenode<OutGameManager>, public IPlayerDa
 
     engine::Task<void> Initialize();
     engine::Task<void> SwitchAsync(Request request);
-    engine::Task<void> CloseMenuAsync(MenuCategory openMenuCategory, engine::CancellationToken cancellationToken);
+    engine::Task<void> CloseMenuAsync(MenuCategory openMenuCategory,
+                                      engine::CancellationToken cancellationToken);
     engine::Task<void> UnloadActiveMenuAsync();
     bool TryReturnCacheMenu();
     engine::Task<void> OpenMenuAsync(MenuCategory menuCategory, OutGameMenuParam param,
@@ -113,7 +113,8 @@ class OutGameManager : public SingletonScenode<OutGameManager>, public IPlayerDa
     // The screen object of the category: rented (reused tells whether a parked one came back) or
     // loaded and instantiated.
     engine::Task<engine::GameObject*> MakeMenuAsync(MenuCategory menuCategory, OutGameMenuParam param,
-                                                    engine::CancellationToken cancellationToken, bool& reused);
+                                                    engine::CancellationToken cancellationToken,
+                                                    bool& reused);
     void PlayMusicOf(const OutGameControllerBase& controller);
     void NotifyHeaderUpdated();
 

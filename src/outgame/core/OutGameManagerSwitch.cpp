@@ -4,6 +4,7 @@
 
 #include "assets/AssetCrateManager.h"
 #include "assets/FetchablesKeys.h"
+#include "assets/LoaderObjectForFetchables.h"
 #include "audio/AudioManager.h"
 #include "core/singletons/Installed.h"
 #include "core/time/TimeUtility.h"
@@ -15,7 +16,6 @@
 #include "engine/task/WhenAll.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "assets/LoaderObjectForFetchables.h"
 #include "outgame/core/OutGameControllerBase.h"
 #include "outgame/core/OutGameControllerLoaderBase.h"
 #include "outgame/core/OutGameManager.h"
@@ -53,10 +53,12 @@ engine::Task<void> OutGameManager::ChangeMenuAsync(MenuCategory menuCategory, Ou
     // no later request has come meanwhile.
     const std::uint64_t ticket = ++requestTicket_;
     if (switching_) {
-        engine::Debug::Log("[OutGameManager] " + NameOf(menuCategory) + " asked for during a switch: it waits");
+        engine::Debug::Log("[OutGameManager] " + NameOf(menuCategory) +
+                           " asked for during a switch: it waits");
         co_await engine::WaitUntil([this] { return !switching_; });
         if (ticket != requestTicket_) {
-            engine::Debug::Log("[OutGameManager] " + NameOf(menuCategory) + " was replaced by a later request");
+            engine::Debug::Log("[OutGameManager] " + NameOf(menuCategory) +
+                               " was replaced by a later request");
             co_return;
         }
     }
@@ -68,12 +70,13 @@ engine::Task<void> OutGameManager::ChangeMenuAsync(MenuCategory menuCategory, Ou
 engine::Task<void> OutGameManager::SwitchAsync(Request request) {
     if (TimeUtility::CheckChangeDate()) co_return;
     if (request.isNotChangeSameMenu && activeMenuCategory_ == request.menuCategory) {
-        engine::Debug::Log("[OutGameManager] " + NameOf(request.menuCategory) + " is shown already: no switch");
+        engine::Debug::Log("[OutGameManager] " + NameOf(request.menuCategory) +
+                           " is shown already: no switch");
         co_return;
     }
     if (!OutGameScreenTable::FindInstalled(request.menuCategory)) {
-        engine::Debug::LogError("[OutGameManager] No screen is registered for " + NameOf(request.menuCategory) +
-                                ": the shown screen stays");
+        engine::Debug::LogError("[OutGameManager] No screen is registered for " +
+                                NameOf(request.menuCategory) + ": the shown screen stays");
         co_return;
     }
     struct Switching {
@@ -139,18 +142,23 @@ bool OutGameManager::TryReturnCacheMenu() {
     return true;
 }
 
-engine::Task<engine::GameObject*> OutGameManager::MakeMenuAsync(MenuCategory menuCategory, OutGameMenuParam param,
+engine::Task<engine::GameObject*> OutGameManager::MakeMenuAsync(MenuCategory menuCategory,
+                                                                OutGameMenuParam param,
                                                                 engine::CancellationToken cancellationToken,
                                                                 bool& reused) {
     if (IOutGameScreenPool* pool = PoolOf(menuCategory)) {
         reused = pool->HasParkedScreen();
         OutGameCachedControllerBase* screen = pool->RentScreen(menuParentTransform.Get());
-        if (!screen) throw std::runtime_error("[OutGameManager] The pool of " + NameOf(menuCategory) + " gave no screen");
+        if (!screen)
+            throw std::runtime_error("[OutGameManager] The pool of " + NameOf(menuCategory) +
+                                     " gave no screen");
         if (reused) co_await screen->SetupCache(std::move(param));
         co_return screen->gameObject();
     }
     AssetCrateManager* assets = AssetCrateManager::Instance();
-    if (!assets) throw std::runtime_error("[OutGameManager] " + NameOf(menuCategory) + " cannot load: no AssetCrateManager");
+    if (!assets)
+        throw std::runtime_error("[OutGameManager] " + NameOf(menuCategory) +
+                                 " cannot load: no AssetCrateManager");
     std::shared_ptr<engine::ObjectTemplate> screen = co_await assets->LoadAssetAsync<engine::ObjectTemplate>(
         FetchablesKeys::GetMenuAddress(menuCategory), AssetCrateReleaseLabel::Outgame, cancellationToken);
     const engine::ComponentRegistry* registry = Installed<const engine::ComponentRegistry>::Get();
@@ -179,13 +187,16 @@ engine::Task<void> OutGameManager::OpenMenuAsync(MenuCategory menuCategory, OutG
     if (background) co_await background->ChangeBackGround(menuCategory, screenLifetime);
 
     std::vector<engine::Task<void>> fades;
-    if (CanvasGroupFader* fader = controller->Fader()) fades.push_back(fader->FadeIn(cancellationToken, true));
+    if (CanvasGroupFader* fader = controller->Fader())
+        fades.push_back(fader->FadeIn(cancellationToken, true));
     if (background) fades.push_back(background->FadeInCurrentImage());
-    if (::FooterController* footer = FooterController(); footer && !FooterHideMenuCategories().contains(menuCategory)) {
+    if (::FooterController* footer = FooterController();
+        footer && !FooterHideMenuCategories().contains(menuCategory)) {
         fades.push_back(footer->FadeIn(cancellationToken, false));
         footer->gameObject()->SetActive(true);
     }
-    if (HeaderController* header = headerController.Get(); header && !HeaderHideMenuCategories().contains(menuCategory)) {
+    if (HeaderController* header = headerController.Get();
+        header && !HeaderHideMenuCategories().contains(menuCategory)) {
         fades.push_back(header->FadeIn(cancellationToken, false));
         header->gameObject()->SetActive(true);
     }

@@ -24,7 +24,8 @@
 
 struct OutGameScreenEntry {
     using CreatePool = std::function<engine::Task<IOutGameScreenPool*>(
-        engine::Transform* parent, const engine::ComponentRegistry& registry, engine::CancellationToken token)>;
+        engine::Transform* parent, const engine::ComponentRegistry& registry,
+        engine::CancellationToken token)>;
 
     OutGameManagerDefs::MenuCategory category;
     std::string controllerType;
@@ -74,11 +75,14 @@ class OutGameScreenTable {
                                                               const engine::ComponentRegistry& registry,
                                                               engine::CancellationToken token) {
         const std::string name = OutGamePartsLoaderAttributes::ClassName(typeid(T)) + "Pool";
-        auto* pool = engine::GameObject::Create(name, parent)->AddComponent<OutGameScreenPoolAutoDestroy<T>>(registry);
+        auto* pool =
+            engine::GameObject::Create(name, parent)->AddComponent<OutGameScreenPoolAutoDestroy<T>>(registry);
         engine::ObjectRef<OutGameScreenPoolAutoDestroy<T>> kept(pool);
-        std::shared_ptr<engine::ObjectTemplate> screen = co_await T::AssetLoadAsync(std::move(token), "default");
+        std::shared_ptr<engine::ObjectTemplate> screen =
+            co_await T::AssetLoadAsync(std::move(token), "default");
         OutGameScreenPoolAutoDestroy<T>* alive = kept.Get();
-        if (!alive) throw std::runtime_error("[OutGamePoolManager] The pool " + name + " went while it loaded");
+        if (!alive)
+            throw std::runtime_error("[OutGamePoolManager] The pool " + name + " went while it loaded");
         alive->Initialize(std::move(screen));
         co_return alive;
     }

@@ -12,8 +12,8 @@
 namespace {
 
 void WarnMissing(std::string_view tag, std::string_view kind, std::string_view name) {
-    engine::Debug::LogWarning("[" + std::string(tag) + "] The " + std::string(kind) + " " + std::string(name) +
-                              " is not registered yet: nothing opens");
+    engine::Debug::LogWarning("[" + std::string(tag) + "] The " + std::string(kind) + " " +
+                              std::string(name) + " is not registered yet: nothing opens");
 }
 
 }  // namespace

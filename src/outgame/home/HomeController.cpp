@@ -18,6 +18,7 @@ engine::Task<void> HomeController::Setup(OutGameMenuParam) {
     if (engine::Text* label = userIdText.Get())
         label->SetText("ID : " + (player && player->userID ? *player->userID : std::string()));
     if (OutGameManager* manager = OutGameManager::Instance()) co_await manager->SetupHeaderAsync();
-    co_await engine::Delay(static_cast<float>(kOverlayCloseDelayMilliseconds) / 1000.0f, GetCancellationTokenOnDestroy());
+    co_await engine::Delay(static_cast<float>(kOverlayCloseDelayMilliseconds) / 1000.0f,
+                           GetCancellationTokenOnDestroy());
     if (ILoadingOverlay* overlay = Installed<ILoadingOverlay>::Get()) overlay->Close(true).Forget();
 }

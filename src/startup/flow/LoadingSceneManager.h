@@ -13,8 +13,8 @@
 #include "assets/BulkDouwnloadStatus.h"
 #include "core/loading/ILoadingOverlay.h"
 #include "core/singletons/SingletonScenode.h"
-#include "engine/services/Installed.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/services/Installed.h"
 #include "engine/task/Task.h"
 
 class LoadingGauge;

@@ -47,7 +47,8 @@ IBackKeyPopup* StartupBackKeyTargets::FrontPopup() {
     if (!manager) return nullptr;
     for (const std::vector<PopupManager::PopupInfo>* list : {&manager->frontPopups(), &manager->popups()})
         for (auto info = list->rbegin(); info != list->rend(); ++info)
-            if (PopupControllerBase* popup = info->Controller.Get(); popup && popup->gameObject()->activeInHierarchy())
+            if (PopupControllerBase* popup = info->Controller.Get();
+                popup && popup->gameObject()->activeInHierarchy())
                 return popup;
     return nullptr;
 }

@@ -81,7 +81,8 @@ TEST_F(SkeletonGraphicRenderTextureTest, TheFigureIsDrawnIntoItsTargetAndShownFa
     Frame();
     ASSERT_EQ(null_->lastFrame().size(), 1u);
     EXPECT_EQ(null_->lastFrame()[0].texture, nullptr);
-    EXPECT_EQ(null_->lastFrame()[0].color, Color(0.2f, 0.4f, 0.6f, 0.5f)) << "drawn straight, faded part by part";
+    EXPECT_EQ(null_->lastFrame()[0].color, Color(0.2f, 0.4f, 0.6f, 0.5f))
+        << "drawn straight, faded part by part";
 }
 
 }  // namespace

@@ -214,4 +214,4 @@ TEST_F(RenderTest, OnStoppedRunsWhenTheSystemHasStoppedAndItsLastParticleHasDied
     EXPECT_EQ(stopped, 3);
 }
 
-}  // namespace
+}  // namespace rendertest

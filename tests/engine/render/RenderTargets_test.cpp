@@ -70,14 +70,17 @@ TEST(RenderTargetTest, TexturedTrianglesMixTheirCornerColoursOverTheTexture) {
     const std::shared_ptr<engine::Texture> texture = device->CreateTexture(white);
     ASSERT_TRUE(texture);
     const Color red(1, 0, 0, 1), blue(0, 0, 1, 1);
-    const GeometryVertex quad[] = {{Vector2(0, 0), red, Vector2(0, 0)}, {Vector2(kTargetView, 0), blue, Vector2(1, 0)},
-                                   {Vector2(kTargetView, kTargetView), blue, Vector2(1, 1)}, {Vector2(0, kTargetView), red, Vector2(0, 1)}};
+    const GeometryVertex quad[] = {{Vector2(0, 0), red, Vector2(0, 0)},
+                                   {Vector2(kTargetView, 0), blue, Vector2(1, 0)},
+                                   {Vector2(kTargetView, kTargetView), blue, Vector2(1, 1)},
+                                   {Vector2(0, kTargetView), red, Vector2(0, 1)}};
     const int indices[] = {0, 1, 2, 0, 2, 3};
     device->BeginFrame(Color::black);
     device->DrawTexturedGeometry(*texture, quad, indices);
     device->Present();
     const engine::PixelBuffer frame = device->ReadFrame();
-    const std::array<int, 4> left = TargetPixelAt(frame, 1, 16), right = TargetPixelAt(frame, kTargetView - 2, 16);
+    const std::array<int, 4> left = TargetPixelAt(frame, 1, 16),
+                             right = TargetPixelAt(frame, kTargetView - 2, 16);
     EXPECT_GT(left[0], 200);
     EXPECT_LT(left[2], 40);
     EXPECT_GT(right[2], 200);
@@ -103,7 +106,8 @@ TEST(RenderTargetTest, TheNullDeviceRecordsEachDrawsTargetAndEachTrianglesTextur
     EXPECT_EQ(device.lastFrameTargets(), (std::vector<const engine::Texture*>{target.get(), nullptr}));
     EXPECT_EQ(device.lastFrameClips(), (std::vector<std::optional<Rect>>{std::nullopt, std::nullopt}))
         << "a target switch drops the clip";
-    EXPECT_EQ(device.lastFrameTriangleTextures(), (std::vector<const engine::Texture*>{nullptr, target.get()}));
+    EXPECT_EQ(device.lastFrameTriangleTextures(),
+              (std::vector<const engine::Texture*>{nullptr, target.get()}));
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ class BackGroundTest : public OutGameTest {
         Stretch(object->AddComponent<engine::RectTransform>());
         background_ = object->AddComponent<BackGroundManager>();
         for (int i = 0; i < 2; ++i) {
-            engine::GameObject* slot = engine::GameObject::Create("Slot" + std::to_string(i), object->transform());
+            engine::GameObject* slot =
+                engine::GameObject::Create("Slot" + std::to_string(i), object->transform());
             slot->AddComponent<engine::RectTransform>();
             auto* group = slot->AddComponent<engine::CanvasGroup>();
             auto* fader = slot->AddComponent<CanvasGroupFader>();
@@ -64,7 +65,8 @@ class BackGroundTest : public OutGameTest {
         auto* set = object->AddComponent<MenuBackGroundImageSet>();
         set->menuCategories = std::move(categories);
         set->backGroundSpritePath = std::move(picture);
-        if (particles) set->backgroundParticles = engine::GameObject::Create("Particles", object->transform());
+        if (particles)
+            set->backgroundParticles = engine::GameObject::Create("Particles", object->transform());
         background_->menuBackGroundImageSetList.push_back(set);
     }
     std::vector<CanvasGroupFader*> Faders() const {
@@ -81,7 +83,9 @@ class BackGroundTest : public OutGameTest {
         fade.GetResult();
     }
     float Alpha(int slot) const { return background_->faders[slot]->canvasGroup->alpha(); }
-    engine::GameObject* Particles() const { return background_->menuBackGroundImageSetList[0]->backgroundParticles.Get(); }
+    engine::GameObject* Particles() const {
+        return background_->menuBackGroundImageSetList[0]->backgroundParticles.Get();
+    }
     static int References(const std::string& name) {
         return engine::AssetSystem::ReferenceCount(kPictures + name + ".png");
     }
@@ -179,11 +183,13 @@ TEST_F(BackGroundTest, TheSizeFitterCoversItsParentAndRefitsWhenTheParentChanges
     engine::Image* home = background_->CurrentImage();
     fitter->backGroundImage = home;
     fitter->Fit();
-    EXPECT_EQ(home->rectTransform()->sizeDelta(), engine::Vector2(1080, 2200)) << "270 x 550 keeps the screen's shape";
+    EXPECT_EQ(home->rectTransform()->sizeDelta(), engine::Vector2(1080, 2200))
+        << "270 x 550 keeps the screen's shape";
     parent->SetAnchorMax(engine::Vector2(1.0f, 0.5f));
     Frame();
     Frame();
-    EXPECT_EQ(home->rectTransform()->sizeDelta(), engine::Vector2(540, 1100)) << "refitted to the half-high parent";
+    EXPECT_EQ(home->rectTransform()->sizeDelta(), engine::Vector2(540, 1100))
+        << "refitted to the half-high parent";
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 #include "LogCapture.h"
 #include "OutGameFixture.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "outgame/core/footer/FooterController.h"
 
 namespace {
@@ -33,15 +33,19 @@ class FooterTest : public OutGameTest {
         AddScreen<ShopScreen>();
     }
     std::string MasterPatch() const override {
-        return "INSERT INTO master_feature_open_conditions (id, enable, generation, feature_type, condition_type, "
+        return "INSERT INTO master_feature_open_conditions (id, enable, generation, feature_type, "
+               "condition_type, "
                "condition_value) VALUES (5, 1, 'g1', 5, 2, 10003);";
     }
     void TapToggle(FooterToggle* toggle) { ASSERT_NO_FATAL_FAILURE(Tap(CentreOf(toggle->gameObject()))); }
     // Past the shared tap interval.
     void Wait() { Frames(61); }
-    void Settle() { ASSERT_TRUE(FramesUntil([this] { return Settled(); })); }
+    void Settle() {
+        ASSERT_TRUE(FramesUntil([this] { return Settled(); }));
+    }
     int Setups(const std::string& screen) const {
-        return static_cast<int>(std::count(screens_.journal.begin(), screens_.journal.end(), "Setup " + screen));
+        return static_cast<int>(
+            std::count(screens_.journal.begin(), screens_.journal.end(), "Setup " + screen));
     }
 };
 

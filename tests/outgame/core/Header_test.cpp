@@ -9,9 +9,9 @@
 
 #include "LogCapture.h"
 #include "OutGameFixture.h"
+#include "core/time/TimeUtility.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "core/time/TimeUtility.h"
 #include "masterdata/tables/AppTables.h"
 #include "outgame/core/header/HeaderController.h"
 #include "outgame/ui/buttons/KorvoButton.h"
@@ -34,7 +34,8 @@ class HeaderTest : public OutGameTest {
     }
     // The shop opens after "Meadow Drill" was played.
     std::string MasterPatch() const override {
-        return "INSERT INTO master_feature_open_conditions (id, enable, generation, feature_type, condition_type, "
+        return "INSERT INTO master_feature_open_conditions (id, enable, generation, feature_type, "
+               "condition_type, "
                "condition_value) VALUES (5, 1, 'g1', 5, 2, 10003);";
     }
     void SetWallet(int gold, int gems) {
@@ -165,10 +166,11 @@ TEST_F(HeaderTest, ButtonsOfUnregisteredTargetsWarnAndTheGemButtonOpensARegister
         Header()->playerProfileButton->CustomOnClickCallBack();
         Header()->diaAddButton->CustomOnClickCallBack();
         Frames(5);
-        for (const char* line : {"[HeaderController] The popup ApRecoveryPopup is not registered yet: nothing opens",
-                                 "[HeaderController] The popup HomeMenuPopup is not registered yet: nothing opens",
-                                 "[HeaderController] The popup PlayerInformationPopup is not registered yet: nothing opens",
-                                 "[HeaderController] The screen Shop is not registered yet: nothing opens"})
+        for (const char* line :
+             {"[HeaderController] The popup ApRecoveryPopup is not registered yet: nothing opens",
+              "[HeaderController] The popup HomeMenuPopup is not registered yet: nothing opens",
+              "[HeaderController] The popup PlayerInformationPopup is not registered yet: nothing opens",
+              "[HeaderController] The screen Shop is not registered yet: nothing opens"})
             EXPECT_TRUE(log.Contains(engine::LogType::Warning, line)) << line;
         EXPECT_EQ(PopupManager::Instance()->GetPopupCount(), 0);
     }

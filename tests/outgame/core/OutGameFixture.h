@@ -31,10 +31,9 @@
 #include "core/save/LocalSaveManager.h"
 #include "core/sound/RecordingSoundPlayer.h"
 #include "core/time/DateTimeContext.h"
-#include "engine/audio/AudioFixture.h"
 #include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioFixture.h"
 #include "engine/audio/AudioServer.h"
-#include "engine/timeline/TimelineComponents.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -45,13 +44,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/templates/SceneTemplate.h"
+#include "engine/timeline/TimelineComponents.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/Canvas.h"
 #include "ingame/core/InGameBridgeManager.h"
 #include "masterdata/MasterDataLoadSupport.h"
 #include "masterdata/MasterDataManager.h"
@@ -120,7 +120,8 @@ class RecordingScreen : public Base {
 };
 
 // The pooled screen (party edit's place): loaded by its own attribute.
-class PooledScreen : public RecordingScreen<MenuCategory::PartyEdit, OutGameControllerLoaderBase<PooledScreen>> {
+class PooledScreen
+    : public RecordingScreen<MenuCategory::PartyEdit, OutGameControllerLoaderBase<PooledScreen>> {
   public:
     static std::span<const OutGamePartsLoaderAttribute> LoaderAttributes() {
         static constexpr OutGamePartsLoaderAttribute attributes[] = {{"default", "PartyEdit"}};
@@ -136,12 +137,13 @@ class PooledScreen : public RecordingScreen<MenuCategory::PartyEdit, OutGameCont
 class OutGameMusic : public KorvoAudioDefinition::AudioManager {
   public:
     void Load(const KorvoAudioDefinition::AudioPlayerPrefab& prefab, const std::vector<BgmKind>& kinds) {
-        auto* container = KorvoAudioDefinition::AudioPlayerListContainer::CreateInstance(transform(), "OutGameBGM");
+        auto* container =
+            KorvoAudioDefinition::AudioPlayerListContainer::CreateInstance(transform(), "OutGameBGM");
         container->Setup(GetAudioMixerGroup(AudioMixerChannel::BGM), prefab);
         outGameBgmPlayerListContainer_ = container;
         for (BgmKind kind : kinds) {
-            auto info = std::make_shared<KorvoAudioDefinition::AudioClipInfo>(static_cast<int>(kind), true, 1.0f, 1,
-                                                                                0.0f);
+            auto info = std::make_shared<KorvoAudioDefinition::AudioClipInfo>(static_cast<int>(kind), true,
+                                                                              1.0f, 1, 0.0f);
             info->RegisterLoadedAudio(audiotest::ConstantClip(10.0, 0.25f));
             outGameBgmKindToAudioClipInfo_[kind] = info;
             container->AddAudioPlayerList(info);
@@ -149,7 +151,8 @@ class OutGameMusic : public KorvoAudioDefinition::AudioManager {
     }
     // The music player of the kind.
     KorvoAudioDefinition::AudioPlayer* Player(BgmKind kind) {
-        return outGameBgmPlayerListContainer_->GetAudioPlayerList(outGameBgmKindToAudioClipInfo_[kind])->player(0);
+        return outGameBgmPlayerListContainer_->GetAudioPlayerList(outGameBgmKindToAudioClipInfo_[kind])
+            ->player(0);
     }
 };
 
@@ -173,7 +176,8 @@ class OutGameTest : public assettest::AssetCrateTest {
         engine::LayoutRebuilder::ResetForTests();
         engine::Screen::SetResolution(kWidth, kHeight, engine::FullScreenMode::FullScreenWindow, 60, 1);
         engine::Screen::SetSafeArea(engine::Rect(0, 0, kWidth, kHeight));
-        engine::RenderServer::Install(std::make_unique<engine::NullRenderDevice>(engine::Vector2Int(kWidth, kHeight)));
+        engine::RenderServer::Install(
+            std::make_unique<engine::NullRenderDevice>(engine::Vector2Int(kWidth, kHeight)));
         engine::AudioServer::Install(std::make_unique<engine::NullAudioDevice>());
         engine::AssetSystem::AddBuiltInCatalogue();
         clockInstall_.emplace(std::make_shared<DateTimeContext>());
@@ -202,10 +206,11 @@ class OutGameTest : public assettest::AssetCrateTest {
         ASSERT_NO_FATAL_FAILURE(LoadMaster(MasterPatch()));
         music_ = services->AddComponent<OutGameMusic>();
         music_->SetMainAudioMixer(KorvoAudioDefinition::MainAudioMixer::Create());
-        music_->Load(KorvoAudioDefinition::AudioPlayerPrefab(
-                         std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::Load("AudioPlayer")),
-                         std::shared_ptr<engine::ComponentRegistry>(std::shared_ptr<void>(), &registry_)),
-                     {BgmKind::Home, BgmKind::HomeMyRoom, BgmKind::DamageRankingTop});
+        music_->Load(
+            KorvoAudioDefinition::AudioPlayerPrefab(
+                std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::Load("AudioPlayer")),
+                std::shared_ptr<engine::ComponentRegistry>(std::shared_ptr<void>(), &registry_)),
+            {BgmKind::Home, BgmKind::HomeMyRoom, BgmKind::DamageRankingTop});
         SetPlayer(1, 0, 60, 60, 1000, 50);
         PlayerDataManager::Instance()->SetOpenedFeatures(std::vector<std::int32_t>{1, 2, 5});
         // The tap interval counts from start-up: begin past it.
@@ -235,8 +240,8 @@ class OutGameTest : public assettest::AssetCrateTest {
             return;
         }
         const std::string path = data_ / "patched.db";
-        ASSERT_NO_FATAL_FAILURE(masterdatatest::BuildWithRows(path, masterdatatest::SampleRowFiles(), patchSql,
-                                                              KORVO_MASTERDATA_PASSWORD));
+        ASSERT_NO_FATAL_FAILURE(masterdatatest::BuildWithRows(path, masterdatatest::SampleRowFiles(),
+                                                              patchSql, KORVO_MASTERDATA_PASSWORD));
         master_->LoadDatabaseFile(path, KORVO_MASTERDATA_PASSWORD);
     }
 
@@ -265,8 +270,9 @@ class OutGameTest : public assettest::AssetCrateTest {
         WriteScreenTemplate(NameOf(T::kCategory), withController ? "Screen" + NameOf(T::kCategory) : "");
     }
     void AddPooledScreen() {
-        table_.RegisterPooled<PooledScreen>(MenuCategory::PartyEdit, "ScreenPartyEdit",
-                                            engine::ComponentFields<PooledScreen>().Include(OutGameControllerBaseFields()));
+        table_.RegisterPooled<PooledScreen>(
+            MenuCategory::PartyEdit, "ScreenPartyEdit",
+            engine::ComponentFields<PooledScreen>().Include(OutGameControllerBaseFields()));
         WriteScreenTemplate("PartyEdit", "ScreenPartyEdit");
     }
     void WriteScreenTemplate(const std::string& name, const std::string& controllerType) {
@@ -274,19 +280,20 @@ class OutGameTest : public assettest::AssetCrateTest {
         if (!controllerType.empty())
             controller = R"(, {"type": ")" + controllerType +
                          R"(", "fields": {"fader": {"ref": "", "component": "CanvasGroupFader"}}})";
-        screenEntries_.push_back(Entry(
-            "Assets/ProjectAssets/OutGame/UI/" + name + ".prefab", engine::AssetType::ObjectTemplate,
-            R"({"root": {"name": ")" + name + R"(", "layer": 5, "components": [
+        screenEntries_.push_back(Entry("Assets/ProjectAssets/OutGame/UI/" + name + ".prefab",
+                                       engine::AssetType::ObjectTemplate,
+                                       R"({"root": {"name": ")" + name + R"(", "layer": 5, "components": [
                  {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
                  {"type": "CanvasGroup"}, {"type": "CanvasGroupFader", "fields": {"canvasGroup": {"ref": "", "component": "CanvasGroup"}}})" +
-                controller + "]}}"));
+                                           controller + "]}}"));
     }
     // Publishes the written screens, builds the Outgame scene and runs its entry until it has
     // settled on the first screen.
     void EnterOutGame() {
         Publish(screenEntries_);
-        engine::SceneManager::RegisterSceneBuilder(
-            "Outgame", [this](engine::Scene&) { engine::SceneTemplate::Load("Outgame").Instantiate(registry_); });
+        engine::SceneManager::RegisterSceneBuilder("Outgame", [this](engine::Scene&) {
+            engine::SceneTemplate::Load("Outgame").Instantiate(registry_);
+        });
         outgame_ = engine::SceneManager::LoadScene("Outgame");
         engine::SceneManager::SetActiveScene(outgame_);
         manager_ = OutGameManager::Instance();
@@ -310,8 +317,8 @@ class OutGameTest : public assettest::AssetCrateTest {
     // Starts a switch and runs it to its end.
     void Switch(MenuCategory category, OutGameMenuParam param = nullptr, bool isChangeFooterToggle = false,
                 bool isNotChangeSameMenu = true) {
-        engine::Task<void> change = manager_->ChangeMenuAsync(category, std::move(param), isChangeFooterToggle,
-                                                              isNotChangeSameMenu);
+        engine::Task<void> change =
+            manager_->ChangeMenuAsync(category, std::move(param), isChangeFooterToggle, isNotChangeSameMenu);
         ASSERT_TRUE(FramesUntil([&] { return change.IsCompleted(); }));
         change.GetResult();
     }
@@ -330,9 +337,9 @@ class OutGameTest : public assettest::AssetCrateTest {
     // The centre of an object's rect in pixels from the top left.
     static engine::Vector2 CentreOf(engine::GameObject* object) {
         engine::Canvas::ForceUpdateCanvases();
-        const engine::Vector2 centre =
-            engine::RectTransformUtility::ScreenRect(dynamic_cast<engine::RectTransform*>(object->transform()), nullptr)
-                .center();
+        const engine::Vector2 centre = engine::RectTransformUtility::ScreenRect(
+                                           dynamic_cast<engine::RectTransform*>(object->transform()), nullptr)
+                                           .center();
         return engine::Vector2(centre.x, static_cast<float>(kHeight) - centre.y);
     }
 

@@ -64,7 +64,8 @@ TEST_F(OutGameManagerTest, TheEntryOpensTheReturnMenuThenLocksTheFooterClearsThe
     FadePanel::Instance()->alpha = 1.0f;
     testsupport::LogCapture log;
     ASSERT_NO_FATAL_FAILURE(EnterOutGame());
-    EXPECT_EQ(entryJournal_, (Journal{"Setup EventQuestDamageRanking", "AfterFadeIn EventQuestDamageRanking"}))
+    EXPECT_EQ(entryJournal_,
+              (Journal{"Setup EventQuestDamageRanking", "AfterFadeIn EventQuestDamageRanking"}))
         << "the first open has no screen to fade out";
     EXPECT_EQ(manager_->activeMenuCategory(), M::EventQuestDamageRanking);
     EXPECT_FALSE(Active(Header()->gameObject())) << "the ranking screen hides the header";
@@ -79,7 +80,8 @@ TEST_F(OutGameManagerTest, TheEntryOpensTheReturnMenuThenLocksTheFooterClearsThe
     EXPECT_NE(OutGamePoolManager::Instance()->ScreenPool(M::PartyEdit), nullptr);
     EXPECT_EQ(OutGamePoolManager::Instance()->ScreenPool(M::Home), nullptr);
     EXPECT_EQ(music_->PlayingOutGameBGM(), BgmKind::DamageRankingTop);
-    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[OutGameManager] EventQuestDamageRanking settled at frame"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Log, "[OutGameManager] EventQuestDamageRanking settled at frame"));
 }
 
 // A request for the shown category does nothing unless isNotChangeSameMenu is false: then the
@@ -98,7 +100,8 @@ TEST_F(OutGameManagerTest, TheSameCategoryChangesNothingUnlessTheSameMenuGuardIs
     EXPECT_EQ(manager_->activeMenuController(), first.Get());
 
     ASSERT_NO_FATAL_FAILURE(Switch(M::Home, nullptr, false, false));
-    EXPECT_EQ(screens_.journal, (Journal{"BeforeFadeOut Home -> Home", "Unload Home", "Setup Home", "AfterFadeIn Home"}));
+    EXPECT_EQ(screens_.journal,
+              (Journal{"BeforeFadeOut Home -> Home", "Unload Home", "Setup Home", "AfterFadeIn Home"}));
     EXPECT_EQ(first.Get(), nullptr) << "the old screen was destroyed";
     EXPECT_EQ(manager_->activeMenuCategory(), M::Home);
 }
@@ -169,21 +172,25 @@ TEST_F(OutGameManagerTest, TheMusicChangesOnlyForAScreenThatNamesOtherMusic) {
     EXPECT_EQ(music_->PlayingOutGameBGM(), BgmKind::HomeMyRoom) << "None keeps the music";
     ASSERT_NO_FATAL_FAILURE(Switch(M::CharacterList));
     ASSERT_TRUE(FramesUntil([this] { return music_->PlayingOutGameBGM() == BgmKind::Home; }));
-    EXPECT_NE(music_->Player(BgmKind::HomeMyRoom)->CurrentStatus(), KorvoAudioDefinition::AudioPlayer::Status::Playing);
+    EXPECT_NE(music_->Player(BgmKind::HomeMyRoom)->CurrentStatus(),
+              KorvoAudioDefinition::AudioPlayer::Status::Playing);
     engine::Task<void> toShop = manager_->ChangeMenuAsync(M::Shop);
     ASSERT_TRUE(FramesUntil([&] {
-        EXPECT_EQ(music_->Player(BgmKind::Home)->CurrentStatus(), KorvoAudioDefinition::AudioPlayer::Status::Playing)
+        EXPECT_EQ(music_->Player(BgmKind::Home)->CurrentStatus(),
+                  KorvoAudioDefinition::AudioPlayer::Status::Playing)
             << "the same music is not restarted";
         return toShop.IsCompleted();
     }));
     Frames(30);
-    EXPECT_EQ(music_->Player(BgmKind::Home)->CurrentStatus(), KorvoAudioDefinition::AudioPlayer::Status::Playing);
+    EXPECT_EQ(music_->Player(BgmKind::Home)->CurrentStatus(),
+              KorvoAudioDefinition::AudioPlayer::Status::Playing);
 }
 
 // A category no library registered is refused with one error before anything closes.
 TEST_F(OutGameManagerTest, ACategoryWithoutAScreenIsRefusedByNameAndTheShownScreenStays) {
     ASSERT_NO_FATAL_FAILURE(EnterOutGame());
-    testsupport::LogCapture log({"[OutGameManager] No screen is registered for Treasure: the shown screen stays"});
+    testsupport::LogCapture log(
+        {"[OutGameManager] No screen is registered for Treasure: the shown screen stays"});
     engine::Task<void> change = manager_->ChangeMenuAsync(M::Treasure);
     EXPECT_TRUE(change.IsCompleted());
     change.GetResult();
@@ -206,7 +213,8 @@ TEST_F(OutGameManagerTest, ATemplateWithoutAControllerFailsTheSwitchWithTheGuard
         change.GetResult();
         FAIL() << "the switch succeeded";
     } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "[OutGameManager] The template of MissionPass has no OutGameControllerBase on its root");
+        EXPECT_STREQ(error.what(),
+                     "[OutGameManager] The template of MissionPass has no OutGameControllerBase on its root");
     }
     EXPECT_FALSE(manager_->IsReady());
     EXPECT_FALSE(TouchGuardUp());
@@ -224,14 +232,16 @@ TEST_F(OutGameManagerTest, RequestsDuringASwitchRunAfterItAndTheLatestWins) {
     ASSERT_FALSE(manager_->IsReady());
     engine::Task<void> second = manager_->ChangeMenuAsync(M::QuestStageSelect);
     engine::Task<void> third = manager_->ChangeMenuAsync(M::Shop);
-    ASSERT_TRUE(FramesUntil([&] { return first.IsCompleted() && second.IsCompleted() && third.IsCompleted(); }));
+    ASSERT_TRUE(
+        FramesUntil([&] { return first.IsCompleted() && second.IsCompleted() && third.IsCompleted(); }));
     ASSERT_TRUE(FramesUntil([this] { return Settled(); }));
     EXPECT_EQ(manager_->activeMenuCategory(), M::Shop);
     EXPECT_EQ(screens_.journal,
               (Journal{"BeforeFadeOut Home -> CharacterList", "Unload Home", "Setup CharacterList",
-                       "AfterFadeIn CharacterList", "BeforeFadeOut CharacterList -> Shop", "Unload CharacterList",
-                       "Setup Shop", "AfterFadeIn Shop"}));
-    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[OutGameManager] QuestStageSelect was replaced by a later request"));
+                       "AfterFadeIn CharacterList", "BeforeFadeOut CharacterList -> Shop",
+                       "Unload CharacterList", "Setup Shop", "AfterFadeIn Shop"}));
+    EXPECT_TRUE(log.Contains(engine::LogType::Log,
+                             "[OutGameManager] QuestStageSelect was replaced by a later request"));
 }
 
 // Leaving the pooled screen parks it without unloading it; opening it again rents the parked one
@@ -253,9 +263,9 @@ TEST_F(OutGameManagerTest, ThePooledScreenIsParkedAndReusedWithSetupCache) {
     EXPECT_EQ(AlphaOf(manager_->activeMenuController()), 1.0f);
     EXPECT_EQ(screens_.journal,
               (Journal{"BeforeFadeOut Home -> PartyEdit", "Unload Home", "Setup PartyEdit with a record",
-                       "AfterFadeIn PartyEdit", "BeforeFadeOut PartyEdit -> Home", "Setup Home", "AfterFadeIn Home",
-                       "BeforeFadeOut Home -> PartyEdit", "Unload Home", "SetupCache PartyEdit with a record",
-                       "AfterFadeIn PartyEdit"}));
+                       "AfterFadeIn PartyEdit", "BeforeFadeOut PartyEdit -> Home", "Setup Home",
+                       "AfterFadeIn Home", "BeforeFadeOut Home -> PartyEdit", "Unload Home",
+                       "SetupCache PartyEdit with a record", "AfterFadeIn PartyEdit"}));
 }
 
 // isChangeFooterToggle selects the category's toggle; the back key's return to the home screen

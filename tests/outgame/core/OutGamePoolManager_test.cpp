@@ -28,8 +28,9 @@ class OutGamePoolManagerTest : public OutGameTest {
         OutGameTest::SetUp();
         if (HasFatalFailure()) return;
         registry_.Register<TestIcon>("TestIcon");
-        Publish({Entry("Assets/ProjectAssets/OutGame/UI/Icons/TestIcon.prefab", engine::AssetType::ObjectTemplate,
-                       R"({"root": {"name": "TestIcon", "components": [{"type": "TestIcon"}]}})")});
+        Publish(
+            {Entry("Assets/ProjectAssets/OutGame/UI/Icons/TestIcon.prefab", engine::AssetType::ObjectTemplate,
+                   R"({"root": {"name": "TestIcon", "components": [{"type": "TestIcon"}]}})")});
         AddPooledScreen();
         Publish(screenEntries_);
         engine::Task<void> create = OutGamePoolManager::CreateInstance({});
@@ -37,7 +38,8 @@ class OutGamePoolManagerTest : public OutGameTest {
         create.GetResult();
         pools_ = OutGamePoolManager::Instance();
         ASSERT_NE(pools_, nullptr);
-        engine::Task<TestIconPool*> pool = pools_->CreatePoolAsync<TestIconPool, TestIcon>("TestIconPool", "default", {});
+        engine::Task<TestIconPool*> pool =
+            pools_->CreatePoolAsync<TestIconPool, TestIcon>("TestIconPool", "default", {});
         ASSERT_TRUE(FramesUntil([&] { return pool.IsCompleted(); }));
         icons_ = pool.GetResult();
         ASSERT_NE(icons_, nullptr);

@@ -79,15 +79,18 @@ TEST_F(ToastsTest, ShowAndPauseHoldsHalfWayForItsPause) {
     for (const Case c : {Case{3.0f, 240}, Case{0.0f, 60}}) {
         engine::Task<void> show = UINotificationTextOnly::ShowAndPause("hold", c.pause);
         // Counted from the frame the toast is shown (the first show loads the templates).
-        ASSERT_TRUE(FramesUntil([this] {
-            const UINotificationBase* toast = Shown(Type::UINotificationTextOnly);
-            return toast && toast->gameObject()->activeSelf();
-        }, 10));
+        ASSERT_TRUE(FramesUntil(
+            [this] {
+                const UINotificationBase* toast = Shown(Type::UINotificationTextOnly);
+                return toast && toast->gameObject()->activeSelf();
+            },
+            10));
         int frames = 0;
         float heldAt = -1.0f;
         ASSERT_TRUE(FramesUntil([&] {
             ++frames;
-            if (frames == 120 && Shown(Type::UINotificationTextOnly)) heldAt = Progress(Type::UINotificationTextOnly);
+            if (frames == 120 && Shown(Type::UINotificationTextOnly))
+                heldAt = Progress(Type::UINotificationTextOnly);
             return show.IsCompleted();
         }));
         show.GetResult();
@@ -117,7 +120,8 @@ TEST_F(ToastsTest, AToastWithoutATemplateShowsNothingAndHideMakesNoManager) {
 TEST_F(ToastsTest, AHiddenToastIsReusedWithinItsDestroyTimeThenMadeAgain) {
     engine::Task<void> show = UINotificationTextOnly::Show("one");
     ASSERT_TRUE(FramesUntil([&] { return show.IsCompleted(); }, 200));
-    const engine::ObjectRef<engine::GameObject> object(UINotificationManager::Instance()->CachedObject(Type::UINotificationTextOnly));
+    const engine::ObjectRef<engine::GameObject> object(
+        UINotificationManager::Instance()->CachedObject(Type::UINotificationTextOnly));
     ASSERT_NE(object.Get(), nullptr);
     Frames(300);
     engine::Task<void> again = UINotificationTextOnly::Show("two");
@@ -139,7 +143,8 @@ TEST_F(ToastsTest, AHiddenToastIsReusedWithinItsDestroyTimeThenMadeAgain) {
 TEST_F(ToastsTest, TheBannerLoopsItsTextAndTheNextShowEndsAHeldBanner) {
     int calls = 0;
     engine::CancellationTokenSource stop;
-    engine::Task<void> loop = UINotificationLoopText::Loop([&] { return "count " + std::to_string(++calls); }, stop.Token());
+    engine::Task<void> loop =
+        UINotificationLoopText::Loop([&] { return "count " + std::to_string(++calls); }, stop.Token());
     engine::Task<void> toast = UINotificationTextOnly::Show("beside");
     Frames(60);
     EXPECT_NEAR(calls, 8, 2) << "every 0.15 s";
@@ -167,7 +172,8 @@ TEST_F(ToastsTest, TheBannerLoopsItsTextAndTheNextShowEndsAHeldBanner) {
 // The status-effect toast shows the description of its row; an id without a row keeps the last.
 TEST_F(ToastsTest, TheStatusEffectToastShowsItsRowsDescriptionOrThePreviousOne) {
     engine::Task<void> shell = UINotificationDamageRankingStatusEffect::Show(1);
-    ASSERT_TRUE(FramesUntil([this] { return Shown(Type::UINotificationDamageRankingStatusEffect) != nullptr; }, 10));
+    ASSERT_TRUE(
+        FramesUntil([this] { return Shown(Type::UINotificationDamageRankingStatusEffect) != nullptr; }, 10));
     EXPECT_EQ(TextOf(Type::UINotificationDamageRankingStatusEffect), "Takes less damage from shots.");
     ASSERT_TRUE(FramesUntil([&] { return shell.IsCompleted(); }, 200));
     engine::Task<void> unknown = UINotificationDamageRankingStatusEffect::Show(99);

@@ -32,8 +32,8 @@ class ScreenTableTest : public OutGameTest {
     }
     // The types of the components on the root of the category's template file.
     static std::set<std::string> RootComponentTypes(MenuCategory category) {
-        const nlohmann::json root =
-            nlohmann::json::parse(engine::FileUtil::ReadAllBytes(TemplateFile(category)).value_or("{}"))["root"];
+        const nlohmann::json root = nlohmann::json::parse(
+            engine::FileUtil::ReadAllBytes(TemplateFile(category)).value_or("{}"))["root"];
         std::set<std::string> types;
         for (const nlohmann::json& component : root.value("components", nlohmann::json::array()))
             types.insert(component.value("type", ""));

@@ -20,9 +20,9 @@
 #include "engine/platform/FileUtil.h"
 #include "outgame/common/BulkDownloadPopup.h"
 #include "outgame/common/CriticalErrorPopup.h"
+#include "outgame/core/OutGameManager.h"
 #include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/loading/LoadingGauge.h"
-#include "outgame/core/OutGameManager.h"
 #include "startup/popups/OpeningMoviePopup.h"
 #include "startup/title/TitleNeighbours.h"
 

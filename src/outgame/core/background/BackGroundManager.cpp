@@ -20,8 +20,9 @@ void BackGroundManager::Awake() {
 }
 
 engine::Image* BackGroundManager::CurrentImage() const {
-    return currentImageIndex < static_cast<int>(backgroundImages.size()) ? backgroundImages[currentImageIndex].Get()
-                                                                          : nullptr;
+    return currentImageIndex < static_cast<int>(backgroundImages.size())
+               ? backgroundImages[currentImageIndex].Get()
+               : nullptr;
 }
 
 CanvasGroupFader* BackGroundManager::CurrentFader() const {
@@ -58,8 +59,8 @@ engine::Task<void> BackGroundManager::ChangeBackGround(MenuCategory nextMenuCate
         try {
             AssetCrateManager* assets = AssetCrateManager::Instance();
             if (!assets) throw std::runtime_error("no AssetCrateManager");
-            picture = co_await assets->LoadAssetAsync<engine::Texture>(address, AssetCrateReleaseLabel::Outgame,
-                                                                         cancellationToken);
+            picture = co_await assets->LoadAssetAsync<engine::Texture>(
+                address, AssetCrateReleaseLabel::Outgame, cancellationToken);
         } catch (const engine::OperationCanceledException&) {
             throw;
         } catch (const std::exception& error) {
@@ -86,11 +87,13 @@ engine::Task<void> BackGroundManager::FadeInCurrentImage() {
     if (engine::Image* slot = CurrentImage()) slot->transform()->SetAsLastSibling();
     if (CanvasGroupFader* current = CurrentFader())
         co_await current->FadeIn(GetCancellationTokenOnDestroy(), true);
-    if (CanvasGroupFader* previous = PreviousFader(); previous && previous != CurrentFader()) previous->SetAlpha(0.0f);
+    if (CanvasGroupFader* previous = PreviousFader(); previous && previous != CurrentFader())
+        previous->SetAlpha(0.0f);
 }
 
 void BackGroundManager::ActiveCurrentImage() {
     if (engine::Image* slot = CurrentImage()) slot->transform()->SetAsLastSibling();
     if (CanvasGroupFader* current = CurrentFader()) current->SetAlpha(1.0f);
-    if (CanvasGroupFader* previous = PreviousFader(); previous && previous != CurrentFader()) previous->SetAlpha(0.0f);
+    if (CanvasGroupFader* previous = PreviousFader(); previous && previous != CurrentFader())
+        previous->SetAlpha(0.0f);
 }

@@ -29,7 +29,8 @@ class BackGroundManager : public SingletonScenode<BackGroundManager> {
     std::vector<engine::ObjectRef<CanvasGroupFader>> faders;
     std::vector<engine::ObjectRef<MenuBackGroundImageSet>> menuBackGroundImageSetList;
 
-    engine::Task<void> ChangeBackGround(MenuCategory nextMenuCategory, engine::CancellationToken cancellationToken);
+    engine::Task<void> ChangeBackGround(MenuCategory nextMenuCategory,
+                                        engine::CancellationToken cancellationToken);
     // Cross-fades to the current slot: brought to the front, faded in from alpha 0 in 0.2 s, then
     // the previous slot at alpha 0.
     engine::Task<void> FadeInCurrentImage();

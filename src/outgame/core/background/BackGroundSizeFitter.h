@@ -1,8 +1,8 @@
 #pragma once
 // Sizes a background picture to cover its parent: when the picture is taller than the screen (by
 // aspect) its width takes the parent's and its height follows, else its height takes the parent's
-// and its width follows, both in the parent's units (the picture's rect centred on the parent). Fitted when it starts and again in the frame after the parent's size
-// changes.
+// and its width follows, both in the parent's units (the picture's rect centred on the parent). Fitted when
+// it starts and again in the frame after the parent's size changes.
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
 

@@ -5,10 +5,10 @@
 #include "backend/cache/PlayerDataManager.h"
 #include "core/singletons/Installed.h"
 #include "engine/object/GameObject.h"
+#include "outgame/core/FramePartFades.h"
 #include "outgame/core/OutGameManager.h"
 #include "outgame/core/OutGameTargets.h"
 #include "outgame/core/footer/IFooterBadgeRules.h"
-#include "outgame/core/FramePartFades.h"
 
 using MenuCategory = OutGameManagerDefs::MenuCategory;
 using KorvoFunctionApp::FeatureType;
@@ -27,7 +27,8 @@ void FooterController::Start() {
     shopToggle->OnClickCallBack = [this] { OnClickShop(); };
     currentSelectToggle = homeToggle;
     homeToggle->SetSelected(true);
-    for (FooterToggle* other : {compositionToggle.Get(), characterToggle.Get(), enhanceToggle.Get(), shopToggle.Get()})
+    for (FooterToggle* other :
+         {compositionToggle.Get(), characterToggle.Get(), enhanceToggle.Get(), shopToggle.Get()})
         other->SetSelected(false);
     if (engine::GameObject* panel = protectPanel.Get()) panel->SetActive(false);
 }
@@ -63,7 +64,8 @@ void FooterController::SelectMenu(MenuType menuType) {
 
 void FooterController::DeselectAllButtons() {
     currentSelectToggle = nullptr;
-    for (MenuType type : {MenuType::Home, MenuType::Composition, MenuType::Character, MenuType::Enhance, MenuType::Shop})
+    for (MenuType type :
+         {MenuType::Home, MenuType::Composition, MenuType::Character, MenuType::Enhance, MenuType::Shop})
         if (FooterToggle* toggle = ToggleOf(type)) toggle->SetSelected(false);
 }
 
@@ -83,8 +85,10 @@ void FooterController::SetupLockStatus() {
 void FooterController::SetupBadge() {
     const std::shared_ptr<PlayerDataManager> player = PlayerDataManager::Instance();
     if (badgeSubscription_ != 0) player->OnUpdateBadgeData.Remove(badgeSubscription_);
-    badgeSubscription_ = player->OnUpdateBadgeData.Add(
-        [this](const std::shared_ptr<KorvoFunctionApp::BadgeData>& badgeData) { UpdateBadgeData(badgeData); });
+    badgeSubscription_ =
+        player->OnUpdateBadgeData.Add([this](const std::shared_ptr<KorvoFunctionApp::BadgeData>& badgeData) {
+            UpdateBadgeData(badgeData);
+        });
     UpdateBadgeData(player->PlayerData ? player->PlayerData->badgeData : nullptr);
     UpdateCharacterBadge();
     UpdateAssistBadge();
@@ -98,7 +102,8 @@ void FooterController::UpdateBadgeData(const std::shared_ptr<KorvoFunctionApp::B
 
 void FooterController::UpdateCharacterBadge() {
     const IFooterBadgeRules* rules = Installed<IFooterBadgeRules>::Get();
-    if (FooterToggle* character = characterToggle.Get()) character->SetBadge(rules && rules->ShowCharacterBadge());
+    if (FooterToggle* character = characterToggle.Get())
+        character->SetBadge(rules && rules->ShowCharacterBadge());
 }
 
 void FooterController::UpdateAssistBadge() {
@@ -135,7 +140,8 @@ void FooterController::OpenRoot(MenuType menuType, MenuCategory category, bool i
     SelectMenu(menuType);
     // The screens' own records (the party number, the shop's scroll) come with those screens; the
     // enhance screen takes a bare record.
-    OutGameMenuParam param = menuType == MenuType::Enhance ? std::make_shared<OutGameMenuParamBase>() : nullptr;
+    OutGameMenuParam param =
+        menuType == MenuType::Enhance ? std::make_shared<OutGameMenuParamBase>() : nullptr;
     manager->ChangeMenu(category, std::move(param), false, isNotChangeSameMenu);
 }
 

@@ -105,18 +105,19 @@ void FooterToggle::PlayIconAnimation() {
     }
     const engine::Vector3 start = iconStart_;
     const engine::AnimationCurve curve = swingAnimationCurve;
-    iconAnimation = engine::Tween::To(
-                        [target, start, curve](float t) {
-                            const float jump = std::min(t / kIconStepSeconds, 1.0f);
-                            const float arc = kIconJumpPower * std::sin(jump * engine::Mathf::PI);
-                            SetIconPlace(target, start + engine::Vector3(0.0f, kIconJumpHeight * jump + arc, 0.0f));
-                            const float swing = std::max(t - kIconStepSeconds, 0.0f) / kIconStepSeconds;
-                            const float eased = curve.length() > 0 ? curve.Evaluate(swing) : swing;
-                            target->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, kIconSwingDegrees * eased));
-                        },
-                        0.0f, 2.0f * kIconStepSeconds, 2.0f * kIconStepSeconds)
-                        .SetLoops(-1)
-                        .SetLink(icon->gameObject());
+    iconAnimation =
+        engine::Tween::To(
+            [target, start, curve](float t) {
+                const float jump = std::min(t / kIconStepSeconds, 1.0f);
+                const float arc = kIconJumpPower * std::sin(jump * engine::Mathf::PI);
+                SetIconPlace(target, start + engine::Vector3(0.0f, kIconJumpHeight * jump + arc, 0.0f));
+                const float swing = std::max(t - kIconStepSeconds, 0.0f) / kIconStepSeconds;
+                const float eased = curve.length() > 0 ? curve.Evaluate(swing) : swing;
+                target->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, kIconSwingDegrees * eased));
+            },
+            0.0f, 2.0f * kIconStepSeconds, 2.0f * kIconStepSeconds)
+            .SetLoops(-1)
+            .SetLink(icon->gameObject());
 }
 
 void FooterToggle::RewindIconAnimation() {

@@ -12,13 +12,13 @@
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/definitions/OutGameSoundDefs.h"
 #include "masterdata/tables/AppTables.h"
+#include "outgame/core/FramePartFades.h"
 #include "outgame/core/OutGameManager.h"
 #include "outgame/core/OutGameTargets.h"
 #include "outgame/core/footer/FooterController.h"
 #include "outgame/core/notifications/UINotificationTextOnly.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/popups/PopupManager.h"
-#include "outgame/core/FramePartFades.h"
 #include "outgame/ui/text/MasterFeatureTypeText.h"
 #include "outgame/ui/widgets/ProfileIcon.h"
 
@@ -68,7 +68,8 @@ void HeaderController::OnClickCurrency() {
     // The shop's scroll to the currency's section comes with the shop screen.
     if (manager->activeMenuCategory() == MenuCategory::Shop) return;
     manager->ChangeMenu(MenuCategory::Shop, nullptr, false, true);
-    if (::FooterController* footer = manager->FooterController()) footer->SelectMenu(::FooterController::MenuType::Shop);
+    if (::FooterController* footer = manager->FooterController())
+        footer->SelectMenu(::FooterController::MenuType::Shop);
 }
 
 void HeaderController::checkShopUnlockAndSetButtonDisable(KorvoButton* button) {
@@ -79,8 +80,8 @@ void HeaderController::checkShopUnlockAndSetButtonDisable(KorvoButton* button) {
     const std::optional<std::string> unlock = KorvoMasterData::MasterFeatureTypeText::FindUnlockConditionText(
         static_cast<int>(KorvoFunctionApp::FeatureType::Shop));
     if (!unlock) return;
-    button->SetCustomOnDisabledClickCallBack([text = *unlock] { UINotificationTextOnly::Show(text).Forget(); },
-                                             nullptr);
+    button->SetCustomOnDisabledClickCallBack(
+        [text = *unlock] { UINotificationTextOnly::Show(text).Forget(); }, nullptr);
 }
 
 engine::Task<void> HeaderController::SetupHeader() {
@@ -154,7 +155,8 @@ engine::Task<void> HeaderController::OnClickProfileIcon() {
     PopupManager* popups = PopupManager::Instance();
     if (!popups || !OutGameTargets::HasPopup(kHeaderTag, Popup::PlayerInformationPopup)) co_return;
     PopupControllerBase* popup = co_await popups->OpenPopupWithLockScreenAsync(
-        Popup::PlayerInformationPopup, std::make_shared<OutGamePopupParamBase>(), GetCancellationTokenOnDestroy());
+        Popup::PlayerInformationPopup, std::make_shared<OutGamePopupParamBase>(),
+        GetCancellationTokenOnDestroy());
     if (!popup) co_return;
     co_await popup->WaitUntilClosePopup(GetCancellationTokenOnDestroy());
     // A changed icon or frame shows at once.
@@ -163,7 +165,8 @@ engine::Task<void> HeaderController::OnClickProfileIcon() {
 
 engine::Task<void> HeaderController::SetUpProfileIcon() {
     ProfileIcon* icon = profileIcon.Get();
-    const std::shared_ptr<KorvoFunctionApp::PlayerData>& playerData = PlayerDataManager::Instance()->PlayerData;
+    const std::shared_ptr<KorvoFunctionApp::PlayerData>& playerData =
+        PlayerDataManager::Instance()->PlayerData;
     if (!icon || !playerData || !playerData->userInfo) co_return;
     // The icon's badge (the player information popup's and the my-room selection's news) comes
     // with those screens.

@@ -62,10 +62,10 @@ class HeaderController : public engine::Behaviour {
 
     // The experience text: gained within the level / what the level spans, abbreviated; at the
     // highest level the interval of the level below; empty without the rows it needs.
-    static std::string GetExpString(const KorvoFunctionApp::PlayerData& playerData,
-                                    const KorvoMasterData::MasterPlayerRank* current,
-                                    const KorvoMasterData::MasterPlayerRank* next,
-                                    const KorvoMasterData::MasterList<KorvoMasterData::MasterPlayerRank>& ranks);
+    static std::string GetExpString(
+        const KorvoFunctionApp::PlayerData& playerData, const KorvoMasterData::MasterPlayerRank* current,
+        const KorvoMasterData::MasterPlayerRank* next,
+        const KorvoMasterData::MasterList<KorvoMasterData::MasterPlayerRank>& ranks);
     // The time to the next refill as "mm:ss" (hours dropped), "00:00" at or below zero.
     static std::string RemainTimeText(std::chrono::microseconds remaining);
 

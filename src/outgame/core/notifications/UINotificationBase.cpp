@@ -70,9 +70,9 @@ void UINotificationBase::OnDestroy() {
 }
 
 engine::Task<void> UINotificationBase::DestroyAfterDelayAsync(engine::CancellationToken token) {
-    const engine::WaitResult waited =
-        co_await engine::Delay(static_cast<float>(destroyTime) / 1000.0f, false, engine::PlayerLoopTiming::Update, token)
-            .OrCanceled();
+    const engine::WaitResult waited = co_await engine::Delay(static_cast<float>(destroyTime) / 1000.0f, false,
+                                                             engine::PlayerLoopTiming::Update, token)
+                                          .OrCanceled();
     if (waited == engine::WaitResult::Canceled) co_return;
     engine::Object::Destroy(gameObject());
 }

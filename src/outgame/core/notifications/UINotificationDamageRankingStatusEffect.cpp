@@ -15,15 +15,16 @@ engine::Task<void> UINotificationDamageRankingStatusEffect::Show(int statusId) {
     UINotificationManager* manager = co_await UINotificationWaits::Manager();
     if (!manager) co_return;
     const engine::CancellationToken none;
-    UINotificationBase* toast =
-        co_await manager->CreateUINotificationAsync(Type::UINotificationDamageRankingStatusEffect, param, none);
+    UINotificationBase* toast = co_await manager->CreateUINotificationAsync(
+        Type::UINotificationDamageRankingStatusEffect, param, none);
     if (!toast) co_return;
     const engine::ObjectRef<engine::GameObject> shown(toast->gameObject());
     co_await UINotificationWaits::UntilHidden(shown, none);
 }
 
 void UINotificationDamageRankingStatusEffect::SetParam(std::shared_ptr<UINotificationParamBase> param) {
-    if (auto statusEffect = std::dynamic_pointer_cast<UINotificationDamageRankingStatusEffectParam>(std::move(param)))
+    if (auto statusEffect =
+            std::dynamic_pointer_cast<UINotificationDamageRankingStatusEffectParam>(std::move(param)))
         localParam = std::move(statusEffect);
 }
 

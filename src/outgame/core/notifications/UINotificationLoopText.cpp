@@ -13,7 +13,8 @@ engine::Task<UINotificationLoopText*> UINotificationLoopText::Start(std::string 
     UINotificationManager* manager = co_await UINotificationWaits::Manager();
     if (!manager) co_return nullptr;
     const engine::CancellationToken none;
-    UINotificationBase* toast = co_await manager->CreateUINotificationAsync(Type::UINotificationLoopText, param, none);
+    UINotificationBase* toast =
+        co_await manager->CreateUINotificationAsync(Type::UINotificationLoopText, param, none);
     co_return dynamic_cast<UINotificationLoopText*>(toast);
 }
 
@@ -46,7 +47,8 @@ engine::Task<void> UINotificationLoopText::Loop(std::function<std::string()> get
 }
 
 void UINotificationLoopText::Hide() {
-    if (UINotificationManager* manager = UINotificationManager::Instance()) manager->Hide(Type::UINotificationLoopText);
+    if (UINotificationManager* manager = UINotificationManager::Instance())
+        manager->Hide(Type::UINotificationLoopText);
 }
 
 void UINotificationLoopText::SetParam(std::shared_ptr<UINotificationParamBase> param) {

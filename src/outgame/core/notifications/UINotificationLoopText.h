@@ -16,7 +16,8 @@ class UINotificationLoopText : public UINotificationBase {
 
     static engine::Task<void> Show(std::string text);
     static engine::Task<void> ShowAndPause(std::string text);
-    static engine::Task<void> Loop(std::function<std::string()> getText, engine::CancellationToken cancellationToken);
+    static engine::Task<void> Loop(std::function<std::string()> getText,
+                                   engine::CancellationToken cancellationToken);
     static void Hide();
 
     void SetParam(std::shared_ptr<UINotificationParamBase> param) override;

@@ -28,7 +28,8 @@ engine::Transform* ManagersObject() {
 }  // namespace
 
 std::span<const OutGamePartsLoaderAttribute> UINotificationManager::LoaderAttributes() {
-    static constexpr OutGamePartsLoaderAttribute attributes[] = {{"default", "UINotification/UINotificationManager"}};
+    static constexpr OutGamePartsLoaderAttribute attributes[] = {
+        {"default", "UINotification/UINotificationManager"}};
     return attributes;
 }
 
@@ -37,8 +38,10 @@ engine::Task<void> UINotificationManager::CreateInstance(engine::CancellationTok
 }
 
 engine::Task<UINotificationBase*> UINotificationManager::CreateUINotificationAsync(
-    NotificationType type, std::shared_ptr<UINotificationParamBase> param, engine::CancellationToken cancellationToken) {
-    if (engine::GameObject* cached = CachedObject(type)) co_return CreateUINotificationCore(cached, std::move(param));
+    NotificationType type, std::shared_ptr<UINotificationParamBase> param,
+    engine::CancellationToken cancellationToken) {
+    if (engine::GameObject* cached = CachedObject(type))
+        co_return CreateUINotificationCore(cached, std::move(param));
     struct Load {
         std::shared_ptr<engine::ObjectTemplate> loaded;
         bool finished = false;
@@ -62,10 +65,11 @@ engine::Task<UINotificationBase*> UINotificationManager::CreateUINotificationAsy
     co_return CreateUINotificationCore(object, std::move(param));
 }
 
-UINotificationBase* UINotificationManager::CreateUINotificationCore(engine::GameObject* object,
-                                                                    std::shared_ptr<UINotificationParamBase> param) {
+UINotificationBase* UINotificationManager::CreateUINotificationCore(
+    engine::GameObject* object, std::shared_ptr<UINotificationParamBase> param) {
     auto* toast = object->GetComponent<UINotificationBase>();
-    if (!toast) throw std::runtime_error("[UINotificationManager] The toast " + object->name() + " has no toast");
+    if (!toast)
+        throw std::runtime_error("[UINotificationManager] The toast " + object->name() + " has no toast");
     toast->RenewShowSource();
     toast->SetParam(std::move(param));
     toast->InAnimationTasklet(toast->CurrentToken()).Forget();
@@ -79,12 +83,13 @@ engine::Task<void> UINotificationManager::AssetLoadAsync(
     try {
         AssetCrateManager* assets = AssetCrateManager::Instance();
         if (!assets) throw std::runtime_error("no AssetCrateManager");
-        loaded = co_await assets->LoadAssetAsync<engine::ObjectTemplate>(address, AssetCrateReleaseLabel::Outgame,
-                                                                          std::move(cancellationToken));
+        loaded = co_await assets->LoadAssetAsync<engine::ObjectTemplate>(
+            address, AssetCrateReleaseLabel::Outgame, std::move(cancellationToken));
     } catch (const engine::OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        engine::Debug::LogWarning("[UINotificationManager] The toast " + address + " did not load: " + error.what());
+        engine::Debug::LogWarning("[UINotificationManager] The toast " + address +
+                                  " did not load: " + error.what());
     }
     callback(std::move(loaded));
 }

@@ -39,9 +39,9 @@ class UINotificationManager : public SingletionManagerLoaderBase<UINotificationM
     // The manager from its template under "Managers" (the active scene's root without one).
     static engine::Task<void> CreateInstance(engine::CancellationToken cancellationToken);
     // The kind's toast restarted with param; nullptr when its template did not load.
-    engine::Task<UINotificationBase*> CreateUINotificationAsync(NotificationType type,
-                                                                std::shared_ptr<UINotificationParamBase> param,
-                                                                engine::CancellationToken cancellationToken);
+    engine::Task<UINotificationBase*> CreateUINotificationAsync(
+        NotificationType type, std::shared_ptr<UINotificationParamBase> param,
+        engine::CancellationToken cancellationToken);
     // The object's toast with a new show source, its parameter set and its show started.
     UINotificationBase* CreateUINotificationCore(engine::GameObject* object,
                                                  std::shared_ptr<UINotificationParamBase> param);

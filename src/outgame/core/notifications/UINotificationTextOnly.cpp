@@ -25,7 +25,8 @@ engine::Task<void> UINotificationTextOnly::ShowCore(std::shared_ptr<UINotificati
     UINotificationManager* manager = co_await UINotificationWaits::Manager();
     if (!manager) co_return;
     const engine::CancellationToken none;
-    UINotificationBase* toast = co_await manager->CreateUINotificationAsync(Type::UINotificationTextOnly, param, none);
+    UINotificationBase* toast =
+        co_await manager->CreateUINotificationAsync(Type::UINotificationTextOnly, param, none);
     if (!toast) co_return;
     const engine::ObjectRef<engine::GameObject> shown(toast->gameObject());
     const engine::CancellationToken showToken = toast->CurrentToken();
@@ -47,10 +48,12 @@ void UINotificationTextOnly::onAnimationPlaying(float progress, engine::Cancella
     PauseAndResumeAnimatorAsync(std::move(cancellationToken)).Forget();
 }
 
-engine::Task<void> UINotificationTextOnly::PauseAndResumeAnimatorAsync(engine::CancellationToken cancellationToken) {
+engine::Task<void> UINotificationTextOnly::PauseAndResumeAnimatorAsync(
+    engine::CancellationToken cancellationToken) {
     SetAnimatorSpeed(0.0f);
     const engine::WaitResult waited =
-        co_await engine::Delay(localParam->pauseTime, false, engine::PlayerLoopTiming::Update, cancellationToken)
+        co_await engine::Delay(localParam->pauseTime, false, engine::PlayerLoopTiming::Update,
+                               cancellationToken)
             .OrCanceled();
     // A cancelled hold leaves the speed at 0: the next SetParam sets it back.
     if (waited == engine::WaitResult::Canceled) co_return;

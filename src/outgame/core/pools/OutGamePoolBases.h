@@ -32,7 +32,8 @@ class IOutGameScreenPool {
 };
 
 template <class T>
-class OutGameScreenPoolAutoDestroy final : public AsyncFetchablesPrefabPoolAutoDestroy<T>, public IOutGameScreenPool {
+class OutGameScreenPoolAutoDestroy final : public AsyncFetchablesPrefabPoolAutoDestroy<T>,
+                                           public IOutGameScreenPool {
   public:
     static constexpr float kDestroyTime = 100000000.0f;
 

@@ -37,7 +37,8 @@ class OutGamePoolManager : public SingletonScenode<OutGamePoolManager> {
         const engine::ComponentRegistry& registry = Registry();
         auto* pool = engine::GameObject::Create(name, transform())->AddComponent<Pool>(registry);
         const engine::ObjectRef<Pool> kept(pool);
-        std::shared_ptr<engine::ObjectTemplate> part = co_await Part::AssetLoadAsync(std::move(token), std::move(key));
+        std::shared_ptr<engine::ObjectTemplate> part =
+            co_await Part::AssetLoadAsync(std::move(token), std::move(key));
         Pool* alive = kept.Get();
         if (alive) alive->Initialize(std::move(part));
         co_return alive;

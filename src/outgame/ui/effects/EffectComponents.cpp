@@ -11,18 +11,18 @@
 
 void RegisterOutGameEffectComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
-    registry.Register<UIParticle>(
-        "UIParticle",
-        ComponentFields<UIParticle>().Include(engine::GraphicFields()).Field("particles", &UIParticle::particles));
+    registry.Register<UIParticle>("UIParticle", ComponentFields<UIParticle>()
+                                                    .Include(engine::GraphicFields())
+                                                    .Field("particles", &UIParticle::particles));
     registry.Register<ParticleSystemStopNotifier>("ParticleSystemStopNotifier");
-    registry.Register<TapEffect>("TapEffect",
-                                 ComponentFields<TapEffect>()
-                                     .Field("uiParticle", &TapEffect::uiParticle)
-                                     .Field("particleSystemStopNotifiers", &TapEffect::particleSystemStopNotifiers));
-    registry.Register<TapEffectController>("TapEffectController",
-                                           ComponentFields<TapEffectController>()
-                                               .Field("effectParent", &TapEffectController::effectParent)
-                                               .Field("originalEffect", &TapEffectController::originalEffect));
+    registry.Register<TapEffect>(
+        "TapEffect", ComponentFields<TapEffect>()
+                         .Field("uiParticle", &TapEffect::uiParticle)
+                         .Field("particleSystemStopNotifiers", &TapEffect::particleSystemStopNotifiers));
+    registry.Register<TapEffectController>(
+        "TapEffectController", ComponentFields<TapEffectController>()
+                                   .Field("effectParent", &TapEffectController::effectParent)
+                                   .Field("originalEffect", &TapEffectController::originalEffect));
     registry.Register<UIGraphicGradientEffect>("UIGraphicGradientEffect",
                                                ComponentFields<UIGraphicGradientEffect>()
                                                    .Field("beginColor", &UIGraphicGradientEffect::beginColor)

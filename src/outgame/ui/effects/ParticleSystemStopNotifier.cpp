@@ -11,5 +11,6 @@ void ParticleSystemStopNotifier::Awake() {
 }
 
 void ParticleSystemStopNotifier::OnDestroy() {
-    if (engine::ParticleSystem* system = GetComponent<engine::ParticleSystem>()) system->onStopped.Remove(subscription_);
+    if (engine::ParticleSystem* system = GetComponent<engine::ParticleSystem>())
+        system->onStopped.Remove(subscription_);
 }

@@ -19,12 +19,14 @@ std::vector<engine::Vector3> TapEffectController::GetTapPositions() {
 
 void TapEffectController::Awake() {
     effectPool = std::make_unique<engine::ObjectPool<TapEffect>>(
-        [this] { return CreateTapEffect(); }, [](TapEffect* effect) { effect->gameObject()->SetActive(true); },
+        [this] { return CreateTapEffect(); },
+        [](TapEffect* effect) { effect->gameObject()->SetActive(true); },
         [this](TapEffect* effect) {
             effect->gameObject()->SetActive(false);
             --playing_;
         },
-        [](TapEffect* effect) { engine::Object::Destroy(effect->gameObject()); }, true, kInitialCapacity, kMaxKept);
+        [](TapEffect* effect) { engine::Object::Destroy(effect->gameObject()); }, true, kInitialCapacity,
+        kMaxKept);
 }
 
 void TapEffectController::OnDestroy() {
@@ -38,7 +40,8 @@ TapEffect* TapEffectController::CreateTapEffect() {
         engine::Debug::LogWarning("[TapEffectController] No burst to copy: nothing plays");
         return nullptr;
     }
-    engine::GameObject* copy = engine::ObjectClone::Instantiate(*registry, *original->gameObject(), effectParent.Get());
+    engine::GameObject* copy =
+        engine::ObjectClone::Instantiate(*registry, *original->gameObject(), effectParent.Get());
     auto* effect = copy->GetComponent<TapEffect>();
     effect->OnStop = [this, effect] {
         if (effectPool) effectPool->Release(effect);
@@ -50,12 +53,14 @@ void TapEffectController::Update() {
     const std::vector<engine::Vector3> taps = GetTapPositions();
     if (taps.empty()) return;
     engine::Transform* parent = effectParent.Get();
-    const engine::Canvas* canvas = parent ? parent->gameObject()->GetComponentInParent<engine::Canvas>() : nullptr;
+    const engine::Canvas* canvas =
+        parent ? parent->gameObject()->GetComponentInParent<engine::Canvas>() : nullptr;
     for (const engine::Vector3& tap : taps) {
         TapEffect* effect = effectPool->Get();
         if (!effect) return;
         ++playing_;
-        effect->transform()->SetPosition(canvas ? canvas->ScreenToWorldPoint(engine::Vector2(tap.x, tap.y)) : tap);
+        effect->transform()->SetPosition(canvas ? canvas->ScreenToWorldPoint(engine::Vector2(tap.x, tap.y))
+                                                : tap);
         effect->Play();
     }
 }

@@ -28,7 +28,8 @@ std::optional<std::string> MasterFeatureTypeText::FindUnlockConditionText(int fe
         static const MasterList<MasterQuest> noQuests;
         const auto* conditions = master->GetFeatureOpenConditions();
         const auto* quests = master->GetQuestList();
-        return GetUnlockConditionText(type, conditions ? *conditions : noConditions, quests ? *quests : noQuests);
+        return GetUnlockConditionText(type, conditions ? *conditions : noConditions,
+                                      quests ? *quests : noQuests);
     }
     return std::nullopt;
 }

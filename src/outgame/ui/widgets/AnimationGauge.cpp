@@ -33,13 +33,12 @@ engine::Task<void> AnimationGauge::ProgressAnimation(engine::CancellationToken c
     const engine::CancellationToken token = gaugeAnimationCancellationTokenSource->Token();
     animationSequence.Kill();
     const engine::ObjectRef<AnimationGauge> self(this);
-    animationSequence =
-        engine::Tween::To(
-            [self](float ratio) {
-                if (AnimationGauge* gauge = self.Get()) gauge->SetScaleX(ratio);
-            },
-            ShownRatio(), static_cast<float>(displayParam->TargetRatio), kProgressSeconds)
-            .SetLink(gameObject());
+    animationSequence = engine::Tween::To(
+                            [self](float ratio) {
+                                if (AnimationGauge* gauge = self.Get()) gauge->SetScaleX(ratio);
+                            },
+                            ShownRatio(), static_cast<float>(displayParam->TargetRatio), kProgressSeconds)
+                            .SetLink(gameObject());
     const engine::Tween running = animationSequence;
     try {
         co_await running.ToTask(token);

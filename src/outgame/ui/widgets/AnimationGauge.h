@@ -1,8 +1,9 @@
 #pragma once
 // A gauge whose image's horizontal scale is the shown ratio (0..1): SetUp shows the current ratio,
 // ImmediateReflection the target at once, ProgressAnimation grows to the target over 2 s (the
-// tweens' default ease, bound to the gauge's object; a cancellation of either token kills the tween and ends the wait without an
-// error), AnimationSkip ends a running one at its target. The other axes keep their scale.
+// tweens' default ease, bound to the gauge's object; a cancellation of either token kills the tween and ends
+// the wait without an error), AnimationSkip ends a running one at its target. The other axes keep their
+// scale.
 #include <memory>
 #include <optional>
 
@@ -17,7 +18,8 @@ class Image;
 }
 
 struct AnimationGaugeParam {
-    AnimationGaugeParam(double currentRatio, double targetRatio) : CurrentRatio(currentRatio), TargetRatio(targetRatio) {}
+    AnimationGaugeParam(double currentRatio, double targetRatio)
+        : CurrentRatio(currentRatio), TargetRatio(targetRatio) {}
 
     double CurrentRatio;
     double TargetRatio;

@@ -24,8 +24,8 @@ void CharacterIcon::LoadFace(int characterId, AssetCrateReleaseLabel releaseLabe
     engine::Image* face = characterIcon.Get();
     AssetCrateManager* assets = AssetCrateManager::Instance();
     if (!face || !assets) return;
-    assets->LoadImage(face, kSpritePrefix + std::to_string(characterId), FetchablesKeys::AtlasType::OutGameCharacterIconsL,
-                      false, releaseLabel);
+    assets->LoadImage(face, kSpritePrefix + std::to_string(characterId),
+                      FetchablesKeys::AtlasType::OutGameCharacterIconsL, false, releaseLabel);
 }
 
 void CharacterIcon::SetColor(bool isGrayOut) {

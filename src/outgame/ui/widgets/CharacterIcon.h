@@ -36,8 +36,8 @@ class CharacterIcon : public engine::Behaviour {
 
     // The tint first, then the face of the record's character (the master row's without a record)
     // under the out-game label; the friend mark hidden.
-    void Setup(const KorvoMasterData::MasterCharacter& charaMasterData, const KorvoFunctionApp::CharacterData* charaData,
-               bool isGrayOut);
+    void Setup(const KorvoMasterData::MasterCharacter& charaMasterData,
+               const KorvoFunctionApp::CharacterData* charaData, bool isGrayOut);
     // The face of the parameter's character under the label, the friend mark shown for a friend;
     // the tint unchanged.
     void SetUp(const CharacterIconParam& param, AssetCrateReleaseLabel releaseLabel);

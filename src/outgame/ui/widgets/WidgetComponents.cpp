@@ -34,11 +34,12 @@ void RegisterOutGameWidgetComponents(engine::ComponentRegistry& registry) {
     registry.Register<QuestDifficultyTitleFrame>(
         "QuestDifficultyTitleFrame", ComponentFields<QuestDifficultyTitleFrame>().Field(
                                          "difficultyText", &QuestDifficultyTitleFrame::difficultyText));
-    registry.Register<CharacterIcon>("CharacterIcon", ComponentFields<CharacterIcon>()
-                                                          .Field("characterIcon", &CharacterIcon::characterIcon)
-                                                          .Field("friendIconImage", &CharacterIcon::friendIconImage)
-                                                          .Field("flame", &CharacterIcon::flame)
-                                                          .Field("backGround", &CharacterIcon::backGround));
+    registry.Register<CharacterIcon>("CharacterIcon",
+                                     ComponentFields<CharacterIcon>()
+                                         .Field("characterIcon", &CharacterIcon::characterIcon)
+                                         .Field("friendIconImage", &CharacterIcon::friendIconImage)
+                                         .Field("flame", &CharacterIcon::flame)
+                                         .Field("backGround", &CharacterIcon::backGround));
     registry.Register<AttributeIcon>("AttributeIcon",
                                      ComponentFields<AttributeIcon>()
                                          .Field("attributeIconFire", &AttributeIcon::attributeIconFire)
@@ -46,7 +47,8 @@ void RegisterOutGameWidgetComponents(engine::ComponentRegistry& registry) {
                                          .Field("attributeIconTree", &AttributeIcon::attributeIconTree));
     registry.Register<AttackTypeIcon>("AttackTypeIcon");
     registry.Register<SubWindowManager>(
-        "SubWindowManager", ComponentFields<SubWindowManager>().Field("subWindowParent", &SubWindowManager::subWindowParent));
+        "SubWindowManager",
+        ComponentFields<SubWindowManager>().Field("subWindowParent", &SubWindowManager::subWindowParent));
     registry.Register<SkeletonGraphicRenderTextureController>(
         "SkeletonGraphicRenderTextureController",
         ComponentFields<SkeletonGraphicRenderTextureController>()

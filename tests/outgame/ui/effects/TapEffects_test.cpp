@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "outgame/ui/KitFixture.h"
 #include "engine/render/ParticleSystem.h"
+#include "outgame/ui/KitFixture.h"
 #include "outgame/ui/effects/ParticleSystemStopNotifier.h"
 #include "outgame/ui/effects/TapEffect.h"
 #include "outgame/ui/effects/TapEffectController.h"
@@ -93,9 +93,10 @@ TEST(UIGraphicGradientEffectTest, EachCornerTakesTheColourOfItsTextureXBetweenTh
     UIGraphicGradientEffect effect;
     effect.beginColor = engine::Color(1, 0, 0, 1);
     effect.endColor = engine::Color(0, 0, 1, 1);
-    std::vector<engine::GeometryVertex> stream = {{engine::Vector2(0, 0), engine::Color::white, engine::Vector2(0.5f, 0)},
-                                                  {engine::Vector2(1, 0), engine::Color::white, engine::Vector2(-1, 0)},
-                                                  {engine::Vector2(2, 0), engine::Color::white, engine::Vector2(3, 0)}};
+    std::vector<engine::GeometryVertex> stream = {
+        {engine::Vector2(0, 0), engine::Color::white, engine::Vector2(0.5f, 0)},
+        {engine::Vector2(1, 0), engine::Color::white, engine::Vector2(-1, 0)},
+        {engine::Vector2(2, 0), engine::Color::white, engine::Vector2(3, 0)}};
     effect.ModifyMesh(stream);
     EXPECT_EQ(stream[0].color, engine::Color(128.0f / 255.0f, 0, 128.0f / 255.0f, 1)) << "an even mix";
     EXPECT_EQ(stream[1].color, engine::Color(1, 0, 0, 1)) << "below 0: the begin colour";

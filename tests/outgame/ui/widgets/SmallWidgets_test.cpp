@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "outgame/ui/KitFixture.h"
 #include "assets/AssetCrateManager.h"
 #include "backend/records/CharacterRecords.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -14,6 +13,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/CanvasGroup.h"
 #include "masterdata/tables/CharacterTables.h"
+#include "outgame/ui/KitFixture.h"
 #include "outgame/ui/widgets/AnimationGauge.h"
 #include "outgame/ui/widgets/AttributeIcon.h"
 #include "outgame/ui/widgets/CharacterIcon.h"
@@ -35,8 +35,9 @@ TEST_F(SmallWidgetsTest, TheElementIconShowsOnlyItsElementAndNoneForNoneOrAll) {
         int type;
         bool fire, water, tree;
     };
-    for (const Case c : {Case{1, true, false, false}, Case{2, false, true, false}, Case{3, false, false, true},
-                         Case{0, false, false, false}, Case{99, false, false, false}}) {
+    for (const Case c :
+         {Case{1, true, false, false}, Case{2, false, true, false}, Case{3, false, false, true},
+          Case{0, false, false, false}, Case{99, false, false, false}}) {
         icon->SetType(c.type);
         EXPECT_EQ(icon->attributeIconFire->activeSelf(), c.fire) << c.type;
         EXPECT_EQ(icon->attributeIconWater->activeSelf(), c.water) << c.type;
@@ -64,7 +65,8 @@ TEST_F(SmallWidgetsTest, TheCharacterIconLoadsTheRecordsFaceAndGreysOut) {
     for (engine::Image* part : {icon->characterIcon.Get(), icon->flame.Get(), icon->backGround.Get()})
         EXPECT_EQ(part->color(), engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
     Run(5);
-    EXPECT_EQ(icon->characterIcon->sprite(), nullptr) << "the sample atlas has no face of character 1: unchanged";
+    EXPECT_EQ(icon->characterIcon->sprite(), nullptr)
+        << "the sample atlas has no face of character 1: unchanged";
     icon->SetColor(false);
     EXPECT_EQ(icon->flame->color(), engine::Color::white);
     icon->SetUp(CharacterIconParam(1, true), AssetCrateReleaseLabel::Outgame);
@@ -125,16 +127,18 @@ TEST_F(SmallWidgetsTest, EachSubWindowIsANewCopySetUpAtItsPosition) {
     registry_.Register<PlacedWindow>("PlacedWindow");
     auto* manager = UiObject("SubWindows", canvas_)->AddComponent<SubWindowManager>();
     manager->subWindowParent = UiObject("Parent", canvas_)->transform();
-    const engine::ObjectTemplate window =
-        engine::ObjectTemplate::Parse("Window", R"({"root": {"name": "Window", "components": [{"type": "PlacedWindow"}]}})");
+    const engine::ObjectTemplate window = engine::ObjectTemplate::Parse(
+        "Window", R"({"root": {"name": "Window", "components": [{"type": "PlacedWindow"}]}})");
     const ISubWindowParam param;
     auto* first = dynamic_cast<PlacedWindow*>(manager->OpenSubWindow(window, param, engine::Vector2(10, 20)));
-    auto* second = dynamic_cast<PlacedWindow*>(manager->OpenSubWindow(window, param, engine::Vector2(30, 40)));
+    auto* second =
+        dynamic_cast<PlacedWindow*>(manager->OpenSubWindow(window, param, engine::Vector2(30, 40)));
     ASSERT_TRUE(first && second);
     EXPECT_NE(first->gameObject(), second->gameObject());
     EXPECT_EQ(first->position, engine::Vector2(10, 20));
     EXPECT_EQ(second->transform()->parent(), manager->subWindowParent.Get());
-    const engine::ObjectTemplate bare = engine::ObjectTemplate::Parse("Bare", R"({"root": {"name": "Bare"}})");
+    const engine::ObjectTemplate bare =
+        engine::ObjectTemplate::Parse("Bare", R"({"root": {"name": "Bare"}})");
     EXPECT_THROW(manager->OpenSubWindow(bare, param, engine::Vector2::zero), std::runtime_error);
     Run(1);
     EXPECT_EQ(manager->subWindowParent->childCount(), 2);
