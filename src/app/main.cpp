@@ -77,6 +77,9 @@
 #include "ingame/core/InGameDataAssets.h"
 #include "ingame/quest/IngameSceneComponents.h"
 #include "outgame/common/CommonPopupComponents.h"
+#include "outgame/core/OutGameCoreComponents.h"
+#include "outgame/core/OutGameScreenTable.h"
+#include "outgame/home/HomeScreens.h"
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
@@ -114,11 +117,12 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-// Every component type templates and clones may name, and the popup table composed of every
-// library's popups, built once.
+// Every component type templates and clones may name, and the popup and screen tables composed of
+// every library's popups and screens, built once.
 struct Components {
     engine::ComponentRegistry registry;
     PopupTable popups{registry};
+    OutGameScreenTable screens{registry};
 };
 
 const Components& AllComponents() {
@@ -135,6 +139,8 @@ const Components& AllComponents() {
         RegisterOutGameCommonPopups(components.popups);
         RegisterStartupComponents(registry);
         RegisterStartupPopups(components.popups);
+        RegisterOutGameCoreComponents(registry);
+        RegisterHomeScreens(components.screens);
         WelcomeScreen::Register(registry);
         NetworkManagerUI::Register(registry);
         return true;
@@ -319,6 +325,8 @@ int main(int argc, char** argv) {
         inputScript.emplace(std::move(*parsed.script));
     }
     engine::Installed<const engine::ComponentRegistry>::Set(Registry());
+    Installed<const PopupTable>::Set(AllComponents().popups);
+    Installed<const OutGameScreenTable>::Set(AllComponents().screens);
     static UiSoundPlayer uiSound;
     Installed<UiSound::IPlayer>::Set(uiSound);
 

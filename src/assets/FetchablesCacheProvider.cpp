@@ -67,6 +67,11 @@ void FetchablesCacheProviderGroup::Release(std::string_view releaseLabel) {
     if (FetchablesCacheProvider* provider = TryGetCacheProvider(releaseLabel)) provider->Dispose();
 }
 
+void FetchablesCacheProviderGroup::ReleaseAll(std::string_view ignoreReleaseLabel) {
+    for (const auto& [label, provider] : cacheProviders)
+        if (label != ignoreReleaseLabel) provider->Dispose();
+}
+
 bool FetchablesCacheProviderGroup::IsLoading() const {
     for (const auto& [label, provider] : cacheProviders)
         if (provider->GetStateCount(engine::AsyncOperationStatus::None) > 0) return true;

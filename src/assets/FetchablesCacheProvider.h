@@ -70,6 +70,8 @@ class FetchablesCacheProviderGroup {
     void Remove(std::string_view key, std::string_view releaseLabel);
     // Releases every handle of the label; its emptied provider stays registered.
     void Release(std::string_view releaseLabel);
+    // Releases every handle of every label but ignoreReleaseLabel.
+    void ReleaseAll(std::string_view ignoreReleaseLabel);
     // True while any handle of any label is still running.
     bool IsLoading() const;
 

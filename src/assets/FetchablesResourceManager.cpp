@@ -1,5 +1,6 @@
 #include "assets/FetchablesResourceManager.h"
 
+#include "engine/task/CancellationToken.h"
 #include "engine/task/Scheduler.h"
 
 FetchablesResourceManager::FetchablesResourceManager() : sceneCacheProviderGroup(lifetime_.Token()) {}
@@ -38,4 +39,19 @@ std::string FetchablesResourceManager::SequenceCacheKey(const std::vector<std::s
     for (const std::string& key : keys)
         cacheKey.append(std::to_string(key.size())).append(1, ':').append(key);
     return cacheKey;
+}
+
+engine::Task<void> FetchablesResourceManager::ReleaseAllSceneAsync() {
+    try {
+        co_await sceneCacheProviderGroup.ReleaseAllAsync();
+    } catch (const engine::OperationCanceledException&) {
+        throw;
+    } catch (...) {
+        // The failed scenes' handles stay for the next release.
+    }
+}
+
+engine::Task<void> FetchablesResourceManager::ReleaseAllAsync(std::string ignoreReleaseLabel) {
+    cacheProviderGroup.ReleaseAll(ignoreReleaseLabel);
+    return sceneCacheProviderGroup.ReleaseAllAsync();
 }

@@ -62,6 +62,11 @@ class FetchablesResourceManager {
     engine::Task<void> ReleaseSceneAsync(std::string releaseLabel) {
         return sceneCacheProviderGroup.ReleaseAsync(releaseLabel);
     }
+    // Unloads every scene of every label; it ends normally whatever failed.
+    engine::Task<void> ReleaseAllSceneAsync();
+    // Releases the asset handles of every label but ignoreReleaseLabel, then unloads the scenes of
+    // every label, the ignored one's too; an unload's failure reaches the caller.
+    engine::Task<void> ReleaseAllAsync(std::string ignoreReleaseLabel);
 
     // The cache key of a load by a sequence of keys: each key prefixed by its length.
     static std::string SequenceCacheKey(const std::vector<std::string>& keys);

@@ -2,7 +2,9 @@
 // The scene half of the handle cache: per release label the scene load handles of the asset
 // system, so that every scene loaded under a label is unloaded together. Every load of a label is
 // kept, also a second load of one address, and a release unloads exactly the scenes the label
-// held when it began: a scene loaded meanwhile stays in the cache for the next release.
+// held when it began: a scene loaded meanwhile stays in the cache for the next release. A release
+// whose unloads partly fail forgets the handles whose scenes went and keeps only those that failed,
+// so the next release tries exactly those again.
 //
 // The waits observe the lifetime token of the owning resource manager, which cancels them before
 // the cache goes away.
@@ -39,8 +41,9 @@ class FetchablesSceneCacheProvider final : public IFetchablesSceneCacheProvider 
 
     // Unloads the handle's scene and releases the handle; a failure reaches the caller.
     engine::Task<void> UnloadSceneAsync(const std::string& key, engine::AssetHandle handle);
-    // Unloads every scene stored now, all at once, then forgets those handles. When an unload
-    // fails, the failure reaches the caller and every handle stays.
+    // Unloads every scene stored now, all at once, and forgets each handle whose scene went. When
+    // any unload fails, the handles of the failed ones stay and the first failure reaches the
+    // caller once every unload has ended.
     engine::Task<void> DisposeAsync();
     int Count() const { return static_cast<int>(loadHandles.size()); }
 
@@ -59,6 +62,9 @@ class FetchablesSceneCacheProviderGroup {
     // The label's DisposeAsync; an already completed task when the label has no provider. The
     // provider stays registered.
     engine::Task<void> ReleaseAsync(std::string_view releaseLabel);
+    // ReleaseAsync of every registered label, all started together; ends when all have ended, with
+    // the first failure when any failed.
+    engine::Task<void> ReleaseAllAsync();
 
   private:
     std::map<std::string, std::unique_ptr<FetchablesSceneCacheProvider>, std::less<>> cacheProviders;

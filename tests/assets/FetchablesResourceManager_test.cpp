@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "LogCapture.h"
 #include "assets/AssetCrateFixture.h"
 #include "engine/assets/AssetLoadError.h"
 #include "engine/scene/Scene.h"
@@ -279,6 +280,62 @@ TEST_F(FetchablesSceneCacheTest, DestroyingTheManagerEndsItsWaitsWhileItIsWholeA
     EXPECT_TRUE(FailedWith<OperationCanceledException>(field));
     Frame();
     EXPECT_EQ(AssetSystem::LoadedCount(), 0u);
+}
+
+// A release whose unloads partly fail forgets the handles whose scenes went and keeps the failed
+// one only, so the next release tries that one alone; the failure reaches the caller once every
+// unload has ended. (A root scene refuses its unload.)
+TEST_F(FetchablesSceneCacheTest, AReleaseWhoseUnloadsPartlyFailKeepsOnlyTheFailedHandles) {
+    Publish({SceneFile("Scenes/Field.ostrel"), SceneFile("Scenes/Town.ostrel")});
+    testsupport::LogCapture log({"refused: it is the root scene"});
+    SceneManager::SetRootScene("Town");
+    CancellationTokenSource lifetime;
+    FetchablesSceneCacheProvider provider(lifetime.Token());
+    AssetHandle field = AssetSystem::LoadSceneAsync("Scenes/Field.ostrel", LoadSceneMode::Additive);
+    AssetHandle town = AssetSystem::LoadSceneAsync("Scenes/Town.ostrel", LoadSceneMode::Additive);
+    provider.Add("Scenes/Field.ostrel", field);
+    provider.Add("Scenes/Town.ostrel", town);
+    ASSERT_TRUE(RunUntilDone(field));
+    ASSERT_TRUE(RunUntilDone(town));
+    Task<void> release = provider.DisposeAsync();
+    ASSERT_TRUE(RunUntilDone(release));
+    EXPECT_TRUE(FailedWith<AssetLoadError>(release));
+    EXPECT_EQ(ScenesNamed("Field"), 0);
+    EXPECT_EQ(ScenesNamed("Town"), 1);
+    EXPECT_EQ(provider.Count(), 1) << "only the handle whose scene failed to unload stays";
+    AssetHandle kept;
+    EXPECT_TRUE(provider.TryGet("Scenes/Town.ostrel", kept));
+    EXPECT_FALSE(provider.TryGet("Scenes/Field.ostrel", kept));
+    SceneManager::SetRootScene("");
+}
+
+// ReleaseAllSceneAsync unloads the scenes of every label; ReleaseAllAsync gives back the asset
+// handles of every label but the one it keeps and unloads every label's scenes, that one's too.
+TEST_F(FetchablesSceneCacheTest, TheReleasesOfEveryLabelUnloadEveryScene) {
+    Publish({SceneFile("Scenes/Field.ostrel"), SceneFile("Scenes/Town.ostrel"), Template(kPopup),
+             Template("UI/Banner.prefab")});
+    Task<SceneInstance> field = LoadScene("Scenes/Field.ostrel", "Outgame");
+    Task<SceneInstance> town = LoadScene("Scenes/Town.ostrel", "Ingame");
+    ASSERT_TRUE(RunUntilDone(field));
+    ASSERT_TRUE(RunUntilDone(town));
+    Task<void> all = manager_->ReleaseAllSceneAsync();
+    ASSERT_TRUE(RunUntilDone(all));
+    EXPECT_EQ(FailureOf(all), nullptr);
+    EXPECT_EQ(ScenesNamed("Field"), 0);
+    EXPECT_EQ(ScenesNamed("Town"), 0);
+
+    Task<SceneInstance> fieldAgain = LoadScene("Scenes/Field.ostrel", "Outgame");
+    Task<std::shared_ptr<ObjectTemplate>> popup = Load(kPopup, "Outgame");
+    Task<std::shared_ptr<ObjectTemplate>> banner = Load("UI/Banner.prefab", "Ingame");
+    ASSERT_TRUE(RunUntilDone(fieldAgain));
+    ASSERT_TRUE(RunUntilDone(popup));
+    ASSERT_TRUE(RunUntilDone(banner));
+    Task<void> keepOutgame = manager_->ReleaseAllAsync("Outgame");
+    ASSERT_TRUE(RunUntilDone(keepOutgame));
+    EXPECT_EQ(FailureOf(keepOutgame), nullptr);
+    EXPECT_EQ(ScenesNamed("Field"), 0) << "the kept label's scenes go too";
+    EXPECT_EQ(AssetSystem::ReferenceCount(kPopup), 1) << "the kept label's assets stay";
+    EXPECT_EQ(AssetSystem::ReferenceCount("UI/Banner.prefab"), 0);
 }
 
 }  // namespace

@@ -37,13 +37,14 @@ INSERT INTO master_feature_types (id, key, name) VALUES
     (19, 'UnlockAssistSlot5', 'Assist slot 5'),
     (20, 'UnlockAssistSlot6', 'Assist slot 6');
 
--- Unlock conditions (QuestClear 1, QuestDone 2) naming quest ids 1 to 3. The table is read whole,
--- so the disabled row still gives the treasures their condition.
+-- Unlock conditions (QuestClear 1, QuestDone 2) naming sample quests: equipment after "First
+-- Steps", expeditions after "Forest Road", co-op after "Meadow Drill". The table is read whole, so
+-- the disabled row still gives the treasures their condition.
 INSERT INTO master_feature_open_conditions (id, enable, generation, feature_type, condition_type, condition_value) VALUES
-    (1, 1, 'g1', 3, 1, 1),
-    (2, 1, 'g1', 4, 1, 2),
-    (3, 1, 'g1', 10, 1, 3),
-    (4, 0, 'g1', 11, 2, 3);
+    (1, 1, 'g1', 3, 1, 10001),
+    (2, 1, 'g1', 4, 1, 10002),
+    (3, 1, 'g1', 10, 1, 10003),
+    (4, 0, 'g1', 11, 2, 10002);
 
 -- Player ranks by cumulative experience, with the stamina and gems shown for reaching each.
 INSERT INTO master_player_ranks (id, enable, generation, del_flg, total_experience, stamina, gem) VALUES

@@ -2,6 +2,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/SkeletonGraphicRenderTexture.h"
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/templates/ComponentRegistry.h"
 
@@ -50,6 +51,9 @@ void RegisterAnimComponents(ComponentRegistry& registry) {
         "SkeletonGraphic", ComponentFields<SkeletonGraphic>()
                                .Reader(ReadSkeletonData<SkeletonGraphic>)
                                .Copied(&SkeletonGraphic::skeletonData, &SkeletonGraphic::SetSkeletonData));
+    registry.Register<SkeletonGraphicRenderTexture>(
+        "SkeletonGraphicRenderTexture", ComponentFields<SkeletonGraphicRenderTexture>().Property(
+                                            "enabled", &Behaviour::enabled, &Behaviour::SetEnabled));
     registry.Register<SpriteAnimator>(
         "SpriteAnimator", ComponentFields<SpriteAnimator>()
                               .Reader(ReadSpriteAnimator)

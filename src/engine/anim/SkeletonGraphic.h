@@ -2,7 +2,8 @@
 // The UI graphic of a skeletal animation: its AnimationState (advanced every frame by the scaled
 // frame time) and a material whose named colours ("_Color" tint, "_Black" dark colour) the
 // skeleton is drawn with. The stand-in draws its rect filled with the "_Color" tint times the
-// graphic's colour when it has a material colour set, else nothing.
+// graphic's colour when it has a material colour set, else nothing. With an enabled
+// SkeletonGraphicRenderTexture beside it, it is drawn through that.
 #include <memory>
 
 #include "engine/anim/AnimationState.h"
@@ -22,6 +23,9 @@ class SkeletonGraphic : public Graphic {
     const Material& material() const { return material_; }
 
     void Draw(const GraphicDrawContext& context) override;
+    // The figure over the device rect, its colours' alpha times `alpha`; white (the colours'
+    // alpha kept) for a silhouette.
+    void DrawFigure(RenderDevice& device, Rect destination, float alpha, bool white) const;
 
   protected:
     void Update() override;

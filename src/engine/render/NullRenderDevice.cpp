@@ -51,6 +51,7 @@ std::shared_ptr<Texture> NullRenderDevice::LoadTextureFromMemory(std::string_vie
 void NullRenderDevice::Draw(const DrawCommand& command) {
     current_.push_back(command);
     clips_.push_back(clip_);
+    targets_.push_back(target_);
 }
 
 void NullRenderDevice::DrawGeometry(std::span<const GeometryVertex> vertices, std::span<const int> indices) {
@@ -61,7 +62,25 @@ void NullRenderDevice::DrawGeometry(std::span<const GeometryVertex> vertices, st
         triangles_.push_back(vertices[a]);
         triangles_.push_back(vertices[b]);
         triangles_.push_back(vertices[c]);
+        triangleTextures_.push_back(nullptr);
     }
+}
+
+void NullRenderDevice::DrawTexturedGeometry(const Texture& texture, std::span<const GeometryVertex> vertices,
+                                            std::span<const int> indices) {
+    const std::size_t before = triangleTextures_.size();
+    DrawGeometry(vertices, indices);
+    for (std::size_t i = before; i < triangleTextures_.size(); ++i)
+        triangleTextures_[i] = &texture;
+}
+
+std::shared_ptr<Texture> NullRenderDevice::CreateRenderTarget(Vector2Int size) {
+    return std::make_shared<NullTexture>(size.x, size.y);
+}
+
+void NullRenderDevice::SetRenderTarget(const Texture* target) {
+    target_ = target;
+    clip_.reset();
 }
 
 void NullRenderDevice::BeginFrame(Color clearColor) {
@@ -69,6 +88,9 @@ void NullRenderDevice::BeginFrame(Color clearColor) {
     clips_.clear();
     clip_.reset();
     triangles_.clear();
+    triangleTextures_.clear();
+    targets_.clear();
+    target_ = nullptr;
     clear_ = clearColor;
 }
 
@@ -79,6 +101,10 @@ void NullRenderDevice::Present() {
     clips_.clear();
     lastTriangles_ = std::move(triangles_);
     triangles_.clear();
+    lastTriangleTextures_ = std::move(triangleTextures_);
+    triangleTextures_.clear();
+    lastTargets_ = std::move(targets_);
+    targets_.clear();
     lastClear_ = clear_;
     ++presented_;
 }

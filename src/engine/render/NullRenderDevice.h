@@ -24,15 +24,24 @@ class NullRenderDevice final : public RenderDevice {
     void SetClipRect(std::optional<Rect> clip) override { clip_ = clip; }
     void Draw(const DrawCommand& command) override;
     void DrawGeometry(std::span<const GeometryVertex> vertices, std::span<const int> indices) override;
+    void DrawTexturedGeometry(const Texture& texture, std::span<const GeometryVertex> vertices,
+                              std::span<const int> indices) override;
     void Present() override;
     PixelBuffer ReadFrame() const override { return {}; }
+    std::shared_ptr<Texture> CreateRenderTarget(Vector2Int size) override;
+    void SetRenderTarget(const Texture* target) override;
 
     // Draw calls of the last presented frame, in order.
     const std::vector<DrawCommand>& lastFrame() const { return last_; }
     // The clip in force at each draw call of the last presented frame (as lastFrame).
     const std::vector<std::optional<Rect>>& lastFrameClips() const { return lastClips_; }
-    // The triangles of the last presented frame, three corners each, in order.
+    // The triangles of the last presented frame, three corners each, in order, and the texture of
+    // each triangle (nullptr: untextured).
     const std::vector<GeometryVertex>& lastFrameTriangles() const { return lastTriangles_; }
+    const std::vector<const Texture*>& lastFrameTriangleTextures() const { return lastTriangleTextures_; }
+    // The render target each draw call of the last presented frame landed on (as lastFrame;
+    // nullptr: the frame).
+    const std::vector<const Texture*>& lastFrameTargets() const { return lastTargets_; }
     Color lastClearColor() const { return lastClear_; }
     int presentedFrames() const { return presented_; }
 
@@ -45,6 +54,11 @@ class NullRenderDevice final : public RenderDevice {
     std::vector<std::optional<Rect>> lastClips_;
     std::vector<GeometryVertex> triangles_;
     std::vector<GeometryVertex> lastTriangles_;
+    std::vector<const Texture*> triangleTextures_;
+    std::vector<const Texture*> lastTriangleTextures_;
+    const Texture* target_ = nullptr;
+    std::vector<const Texture*> targets_;
+    std::vector<const Texture*> lastTargets_;
     Color clear_;
     Color lastClear_;
     int presented_ = 0;

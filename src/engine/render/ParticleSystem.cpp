@@ -30,12 +30,20 @@ void ParticleSystem::Pause() {
 }
 
 void ParticleSystem::Stop() {
+    const bool wasAlive = IsAlive();
     state_ = State::Stopped;
+    NotifyIfStopped(wasAlive);
+}
+
+void ParticleSystem::NotifyIfStopped(bool wasAlive) {
+    if (wasAlive && !IsAlive()) onStopped.Invoke();
 }
 
 void ParticleSystem::Clear() {
+    const bool wasAlive = IsAlive();
     state_ = State::Stopped;
     particles_.clear();
+    NotifyIfStopped(wasAlive);
 }
 
 void ParticleSystem::Update() {
@@ -44,6 +52,12 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::Simulate(float seconds) {
     if (state_ == State::Paused || seconds <= 0.0f) return;
+    const bool wasAlive = IsAlive();
+    Advance(seconds);
+    NotifyIfStopped(wasAlive);
+}
+
+void ParticleSystem::Advance(float seconds) {
     for (Particle& particle : particles_) {
         particle.age += seconds;
         particle.position += particle.velocity * seconds;

@@ -6,8 +6,9 @@
 //
 // States: playing (emitting and simulating), paused (frozen, drawn), stopped (not emitting; the
 // particles alive go on to the end of their lives). A system that is not looping stops by itself
-// once its duration is over and its last particle has died. It advances in Update by the scaled
-// frame time. Main thread.
+// once its duration is over and its last particle has died. onStopped runs each time the system
+// has stopped with no particle left (its stop action's callback). It advances in Update by the
+// scaled frame time. Main thread.
 #include <memory>
 #include <random>
 #include <vector>
@@ -62,8 +63,11 @@ class ParticleSystem : public Behaviour {
     EmissionModule emission;
     ColorOverLifetimeModule colorOverLifetime;
     TrailModule trails;
-    // The renderer's switch: a disabled one draws nothing (its particles still live).
+    // The renderer's switch: a disabled one draws nothing (its particles still live); a UI host
+    // that draws the particles itself turns it off.
     bool rendererEnabled = true;
+    // Runs when the system has stopped and its last particle has died.
+    CallbackList<> onStopped;
     // The sprite each particle is drawn with, scaled to startSize; a white square when none.
     std::shared_ptr<const Sprite> sprite;
     int sortingOrder = 0;
@@ -112,6 +116,8 @@ class ParticleSystem : public Behaviour {
         Color startColor;
     };
 
+    void Advance(float seconds);
+    void NotifyIfStopped(bool wasAlive);
     void Emit(int count);
     Color ColorOf(const Particle& particle) const;
 

@@ -33,6 +33,9 @@ struct DrawCommand {
 struct GeometryVertex {
     Vector2 position;
     Color color = Color::white;
+    // Where the corner takes a texture (0..1 across it, origin top left); read only by textured
+    // geometry.
+    Vector2 texCoord;
 };
 
 class RenderDevice {
@@ -56,7 +59,17 @@ class RenderDevice {
     // Untextured triangles, three indices into vertices each, the colours blended across each
     // triangle and over the frame; indices outside vertices draw nothing.
     virtual void DrawGeometry(std::span<const GeometryVertex> vertices, std::span<const int> indices) = 0;
+    // The same with the texture at each corner's texCoord, multiplied by the corner's colour.
+    virtual void DrawTexturedGeometry(const Texture& texture, std::span<const GeometryVertex> vertices,
+                                      std::span<const int> indices) = 0;
     virtual void Present() = 0;
+
+    // A texture that draws can land on, of that size, transparent; nullptr (and an error logged)
+    // when the back end cannot make one.
+    virtual std::shared_ptr<Texture> CreateRenderTarget(Vector2Int size) = 0;
+    // Draws (and triangles) after this land on the target, cleared to transparent first, until the
+    // next call; nullptr: the frame again. Either way without a clip.
+    virtual void SetRenderTarget(const Texture* target) = 0;
 
     // The last presented frame; empty when nothing was presented (or the back end keeps no pixels).
     virtual PixelBuffer ReadFrame() const = 0;

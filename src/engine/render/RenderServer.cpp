@@ -104,8 +104,8 @@ void RenderServer::DrawGeometry(RenderDevice& device, const CameraView& view, co
     for (std::size_t i = 0; i < count; ++i) {
         const Vector3 screen =
             view.WorldToScreenPoint(Vector3(geometry.positions[i].x, geometry.positions[i].y, 0.0f));
-        vertices.push_back(
-            {Vector2(screen.x, static_cast<float>(view.output.y) - screen.y), geometry.colors[i]});
+        vertices.push_back({Vector2(screen.x, static_cast<float>(view.output.y) - screen.y),
+                            geometry.colors[i], Vector2::zero});
     }
     device.DrawGeometry(vertices, geometry.indices);
 }

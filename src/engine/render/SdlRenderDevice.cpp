@@ -169,7 +169,7 @@ std::shared_ptr<Texture> SdlRenderDevice::LoadTextureFromMemory(std::string_view
 }
 
 void SdlRenderDevice::BeginFrame(Color clearColor) {
-    SetClipRect(std::nullopt);
+    SetRenderTarget(nullptr);
     SDL_SetRenderDrawColor(context_->renderer, ToByte(clearColor.r), ToByte(clearColor.g),
                            ToByte(clearColor.b), ToByte(clearColor.a));
     SDL_RenderClear(context_->renderer);
@@ -214,7 +214,7 @@ void SdlRenderDevice::Draw(const DrawCommand& command) {
               : SDL_Rect{static_cast<int>(command.source.x), static_cast<int>(command.source.y),
                          static_cast<int>(command.source.width), static_cast<int>(command.source.height)};
     SDL_FRect visible = destination;
-    const Vector2Int view = outputSize();
+    const Vector2Int view = ViewSize();
     if (!CutToView(visible.x, visible.w, source.x, source.w, command.flipX, static_cast<float>(view.x)) ||
         !CutToView(visible.y, visible.h, source.y, source.h, command.flipY, static_cast<float>(view.y)))
         return;
@@ -224,6 +224,19 @@ void SdlRenderDevice::Draw(const DrawCommand& command) {
 }
 
 void SdlRenderDevice::DrawGeometry(std::span<const GeometryVertex> vertices, std::span<const int> indices) {
+    DrawTriangles(nullptr, vertices, indices);
+}
+
+void SdlRenderDevice::DrawTexturedGeometry(const Texture& texture, std::span<const GeometryVertex> vertices,
+                                           std::span<const int> indices) {
+    SDL_Texture* sdlTexture = static_cast<const SdlTexture&>(texture).get();
+    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdlTexture, 255);
+    DrawTriangles(sdlTexture, vertices, indices);
+}
+
+void SdlRenderDevice::DrawTriangles(SDL_Texture* texture, std::span<const GeometryVertex> vertices,
+                                    std::span<const int> indices) {
     if (clipEmpty_) return;
     const int count = static_cast<int>(vertices.size());
     std::vector<SDL_Vertex>& sdl = context_->geometryVertices;
@@ -234,7 +247,7 @@ void SdlRenderDevice::DrawGeometry(std::span<const GeometryVertex> vertices, std
         sdl.push_back(
             SDL_Vertex{SDL_FPoint{v.position.x, v.position.y},
                        SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                       SDL_FPoint{0.0f, 0.0f}});
+                       SDL_FPoint{v.texCoord.x, v.texCoord.y}});
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
@@ -242,8 +255,41 @@ void SdlRenderDevice::DrawGeometry(std::span<const GeometryVertex> vertices, std
     }
     if (kept.empty()) return;
     SDL_SetRenderDrawBlendMode(context_->renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(context_->renderer, nullptr, sdl.data(), count, kept.data(),
+    SDL_RenderGeometry(context_->renderer, texture, sdl.data(), count, kept.data(),
                        static_cast<int>(kept.size()));
+}
+
+std::shared_ptr<Texture> SdlRenderDevice::CreateRenderTarget(Vector2Int size) {
+    if (size.x <= 0 || size.y <= 0) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(context_->renderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    if (!texture) {
+        Debug::LogError(std::string("[Render] Cannot make a render target: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return std::make_shared<SdlTexture>(context_, texture, size.x, size.y);
+}
+
+void SdlRenderDevice::SetRenderTarget(const Texture* target) {
+    SDL_Renderer* renderer = context_->renderer;
+    if (!target) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        targetSize_.reset();
+        SetClipRect(std::nullopt);
+        return;
+    }
+    SDL_SetRenderTarget(renderer, static_cast<const SdlTexture*>(target)->get());
+    targetSize_ = Vector2Int(target->width(), target->height());
+    SetClipRect(std::nullopt);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+Vector2Int SdlRenderDevice::ViewSize() const {
+    return targetSize_ ? *targetSize_ : outputSize();
 }
 
 void SdlRenderDevice::Present() {

@@ -2,9 +2,13 @@
 // The SDL2 render device: a window with SDL's renderer, or, headless, a software renderer on an
 // offscreen surface (needs no display and no video driver). Textures keep the renderer alive.
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "engine/render/RenderDevice.h"
+
+struct SDL_Texture;
 
 namespace engine {
 
@@ -33,8 +37,12 @@ class SdlRenderDevice final : public RenderDevice {
     void SetClipRect(std::optional<Rect> clip) override;
     void Draw(const DrawCommand& command) override;
     void DrawGeometry(std::span<const GeometryVertex> vertices, std::span<const int> indices) override;
+    void DrawTexturedGeometry(const Texture& texture, std::span<const GeometryVertex> vertices,
+                              std::span<const int> indices) override;
     void Present() override;
     PixelBuffer ReadFrame() const override;
+    std::shared_ptr<Texture> CreateRenderTarget(Vector2Int size) override;
+    void SetRenderTarget(const Texture* target) override;
 
     void SetRetainFrames(bool retain) { retainFrames_ = retain; }
 
@@ -42,11 +50,18 @@ class SdlRenderDevice final : public RenderDevice {
 
   private:
     SdlRenderDevice() = default;
+    // The triangles of the indices that name vertices, as SDL draws them.
+    void DrawTriangles(SDL_Texture* texture, std::span<const GeometryVertex> vertices,
+                       std::span<const int> indices);
+    // The size draws are cut to: the render target's, else the output's.
+    Vector2Int ViewSize() const;
     std::shared_ptr<Context> context_;
     bool retainFrames_ = false;
     bool presented_ = false;
     // An empty clip: SDL would take a zero-size clip rect as none.
     bool clipEmpty_ = false;
+    // The size of the render target draws land on; none: the output.
+    std::optional<Vector2Int> targetSize_;
     PixelBuffer lastFrame_;
 };
 

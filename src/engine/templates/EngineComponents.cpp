@@ -58,12 +58,6 @@ void ReadShapeSprite(SpriteRenderer& r, const FieldReader& f) {
         Debug::LogError("[Templates] Unknown sprite shape \"" + name + "\" on \"" + r.name() + "\"");
 }
 
-ComponentFields<Graphic> GraphicFields() {
-    return ComponentFields<Graphic>()
-        .Property("color", &Graphic::color, &Graphic::SetColor)
-        .Property("raycastTarget", &Graphic::raycastTarget, &Graphic::SetRaycastTarget);
-}
-
 // The particle stand-in: its main and emission values, the start colour as "startColor" or a
 // pair "startColorMin"/"startColorMax", the colour over lifetime as alpha keys
 // "colorOverLifetimeAlpha": [[time, alpha], ...] (enables the module; colours stay white), the
@@ -132,6 +126,12 @@ ComponentFields<ParticleSystem> ParticleSystemFields() {
 }
 
 }  // namespace
+
+ComponentFields<Graphic> GraphicFields() {
+    return ComponentFields<Graphic>()
+        .Property("color", &Graphic::color, &Graphic::SetColor)
+        .Property("raycastTarget", &Graphic::raycastTarget, &Graphic::SetRaycastTarget);
+}
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     ComponentFields<Transform> transform;

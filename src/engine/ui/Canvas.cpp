@@ -53,9 +53,12 @@ void DrawSubtree(DrawPass& pass, const Canvas& canvas, Transform* transform, std
     object->VisitComponents<Graphic>([&](Graphic* graphic) {
         if (!graphic->isActiveAndEnabled() || !graphic->rectTransform()) return;
         GraphicDrawContext context{
-            pass.device, canvas,
+            pass.device,
+            canvas,
             RectTransformUtility::ScreenRect(graphic->rectTransform(), canvas.drawingCamera()),
-            pass.outputHeight, CanvasGroup::EffectiveAlpha(transform)};
+            pass.outputHeight,
+            CanvasGroup::EffectiveAlpha(transform),
+            clip};
         pass.Clip(clip);
         graphic->Draw(context);
     });

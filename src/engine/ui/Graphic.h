@@ -1,8 +1,12 @@
 #pragma once
 // A UI element that draws into its canvas over its rect: colour (multiplied by the canvas
 // groups' alpha) and raycastTarget (whether it catches pointers). Subclasses draw in Draw.
+#include <optional>
+#include <vector>
+
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -20,11 +24,23 @@ struct GraphicDrawContext {
     float outputHeight = 0.0f;
     // Canvas groups' alpha at the graphic.
     float alpha = 1.0f;
+    // The clip in force (device pixels), for a graphic that draws into a render target and back.
+    std::optional<Rect> clip;
 
     // A screen rect in device pixels (origin top left).
     Rect ToDevice(Rect screen) const {
         return Rect(screen.x, outputHeight - screen.yMax(), screen.width, screen.height);
     }
+};
+
+// A component that rewrites the triangle stream of the graphic on its object whenever the graphic
+// is drawn (the UI's mesh effects): corners in device pixels with their colour (the graphic's,
+// before the canvas groups' alpha) and texture coordinates. The enabled ones run in the order they
+// were added.
+class IMeshModifier {
+  public:
+    virtual ~IMeshModifier() = default;
+    virtual void ModifyMesh(std::vector<GeometryVertex>& triangleStream) = 0;
 };
 
 class Graphic : public UIBehaviour {
@@ -45,6 +61,11 @@ class Graphic : public UIBehaviour {
 
   protected:
     Graphic() = default;
+
+    // Draws the quad of `command` (destination, texture and source, flips) tinted `tint` and faded
+    // by the canvas groups' alpha; through the mesh modifiers on the object as two triangles when
+    // it has any enabled, else as the plain command.
+    void DrawQuad(const GraphicDrawContext& context, DrawCommand command, Color tint) const;
 
   private:
     Color color_ = Color::white;

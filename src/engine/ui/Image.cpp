@@ -27,10 +27,7 @@ void Image::Draw(const GraphicDrawContext& context) {
     Rect screen = context.screenRect;
     screen.width *= fillAmount_;
     command.destination = context.ToDevice(screen);
-    command.color = color();
-    command.color.a *= context.alpha;
-    if (command.color.a <= 0.0f) return;
-    context.device.Draw(command);
+    DrawQuad(context, command, color());
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/character/CharacterTapPlayers.h"
+#include "outgame/ui/effects/EffectComponents.h"
 #include "outgame/ui/fades/CanvasGroupFader.h"
 #include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/layout/KorvoCanvasScaler.h"
@@ -159,4 +160,5 @@ void RegisterOutGameUiComponents(engine::ComponentRegistry& registry) {
                                                .Field("table", &LocalizedTextSetter::table)
                                                .Field("key", &LocalizedTextSetter::key));
     RegisterPopupComponents(registry);
+    RegisterOutGameEffectComponents(registry);
 }

@@ -5,9 +5,8 @@
 // KorvoTabGroupController, KorvoTabContent, KorvoTabContentController, KorvoTabController,
 // KorvoToggleButton, ToggleGroupController, LoadingGauge, TipsPanel, LocalizedTextSetter, the standing
 // figure's CharacterTapVoicePlayer and CharacterTapAnimationPlayer, the widgets
-// (WidgetComponents.h) and the popup
-// framework (PopupComponents.h). The field lists of the bases that other subsystems derive from are given for
-// their registrations.
+// (WidgetComponents.h), the effects (EffectComponents.h) and the popup framework (PopupComponents.h). The
+// field lists of the bases that other subsystems derive from are given for their registrations.
 #include "engine/templates/ComponentFields.h"
 
 class KorvoButton;

@@ -54,6 +54,10 @@ SceneLoader& Loader() {
 
 }  // namespace
 
+void LoadingSceneManager::Awake() {
+    if (CheckInstance()) overlayInstallation_.Install(*this);
+}
+
 engine::Task<void> LoadingSceneManager::Open() {
     if (opened) co_return;
     opened = true;

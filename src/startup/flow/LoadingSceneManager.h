@@ -6,18 +6,20 @@
 // changes report their progress to SetProgress(float).
 //
 // A failed fade or scene load leaves the overlay closed (opened cleared, no gauge, no scene), so
-// the next Open starts afresh. Progress without a gauge is ignored. Main thread only; its
-// coroutines are bound to it.
+// the next Open starts afresh. Progress without a gauge is ignored. It is the screens'
+// ILoadingOverlay while it lives. Main thread only; its coroutines are bound to it.
 #include <cstdint>
 
 #include "assets/BulkDouwnloadStatus.h"
+#include "core/loading/ILoadingOverlay.h"
 #include "core/singletons/SingletonScenode.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/services/Installed.h"
 #include "engine/task/Task.h"
 
 class LoadingGauge;
 
-class LoadingSceneManager : public SingletonScenode<LoadingSceneManager> {
+class LoadingSceneManager : public SingletonScenode<LoadingSceneManager>, public ILoadingOverlay {
   public:
     // Set from the start of an open until the close has faded out.
     bool opened = false;
@@ -28,7 +30,7 @@ class LoadingSceneManager : public SingletonScenode<LoadingSceneManager> {
     engine::Task<void> Open();
     // Completes at once when it is not open. With fadeIn false the screen stays faded out for
     // whoever changes the scene next.
-    engine::Task<void> Close(bool fadeIn);
+    engine::Task<void> Close(bool fadeIn) override;
 
     void ShowInitializePhaseText();
     void ShowProgressText();
@@ -50,8 +52,13 @@ class LoadingSceneManager : public SingletonScenode<LoadingSceneManager> {
     // task. Its waits end with this manager.
     engine::Task<BulkDouwnloadStatus> TryBulkDownloadWithConfirm();
 
+  protected:
+    void Awake() override;
+
   private:
     engine::Task<void> OpenCoreAsync();
     engine::Task<void> CloseCoreAsync(bool fadeIn);
     void ResetClosed();
+
+    engine::Installed<ILoadingOverlay>::Installation overlayInstallation_;
 };

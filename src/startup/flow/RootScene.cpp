@@ -1,6 +1,7 @@
 #include "startup/flow/RootScene.h"
 
 #include "assets/AssetCrateManager.h"
+#include "assets/FetchablesLoadManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/templates/SceneTemplate.h"
@@ -25,5 +26,6 @@ void BuildRootScene(const engine::ComponentRegistry& registry) {
     engine::ObjectTemplate::Load(kRankUpEffectTemplate).Instantiate(registry);
     engine::ObjectTemplate::Load(kFadePanelTemplate).Instantiate(registry);
     engine::GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
+    engine::GameObject::Create("FetchablesLoadManager")->AddComponent<FetchablesLoadManager>();
     engine::ObjectTemplate::Load(kBuildInAudioTemplate).Instantiate(registry);
 }

@@ -1,8 +1,10 @@
 #include "startup/title/StartupBackKeyTargets.h"
 
 #include <utility>
+#include <vector>
 
 #include "core/device/AndroidBackKeyManager.h"
+#include "outgame/core/OutGameManager.h"
 #include "outgame/ui/popups/PopupManager.h"
 #include "startup/flow/SceneLoader.h"
 #include "startup/popups/StartupPopupNeighbours.h"
@@ -29,10 +31,26 @@ IBackKeyTargets::SceneKind StartupBackKeyTargets::CurrentScene() const {
     }
 }
 
+IBackKeyTargets::ScreenKind StartupBackKeyTargets::CurrentScreen() const {
+    const OutGameManager* screens = OutGameManager::Instance();
+    return screens ? screens->CurrentScreenKind() : ScreenKind::Other;
+}
+
+void StartupBackKeyTargets::ReturnToHome() {
+    if (OutGameManager* screens = OutGameManager::Instance()) screens->ReturnToHome();
+}
+
+// The newest shown popup, front ones first: a popup that switched itself off without closing (the
+// opening movie's) takes no key.
 IBackKeyPopup* StartupBackKeyTargets::FrontPopup() {
     const PopupManager* manager = PopupManager::Instance();
-    const PopupManager::PopupInfo* front = manager ? manager->GetFrontPopup() : nullptr;
-    return front ? front->Controller.Get() : nullptr;
+    if (!manager) return nullptr;
+    for (const std::vector<PopupManager::PopupInfo>* list : {&manager->frontPopups(), &manager->popups()})
+        for (auto info = list->rbegin(); info != list->rend(); ++info)
+            if (PopupControllerBase* popup = info->Controller.Get();
+                popup && popup->gameObject()->activeInHierarchy())
+                return popup;
+    return nullptr;
 }
 
 void StartupBackKeyTargets::OpenConfirmation(const std::string& titleKey, const std::string& bodyKey,

@@ -1,8 +1,8 @@
 #pragma once
 // What the back key reaches in the application: the scene from the scene loader, the front popup
-// from the popup manager, the quit and back-to-title confirmations as yes/no questions. The
-// out-game scene is its single home screen (no screens or tutorial run there yet). Installed as
-// the back key's targets while this component lives.
+// from the popup manager (the newest one shown), the out-game screen from the screen manager (no
+// tutorial runs there yet), the quit and back-to-title confirmations as yes/no questions.
+// Installed as the back key's targets while this component lives.
 #include <functional>
 #include <string>
 
@@ -16,8 +16,9 @@ class StartupBackKeyTargets : public engine::Behaviour, public IBackKeyTargets {
     IBackKeyPopup* FrontPopup() override;
     bool IsGuidedTutorialStepRunning() const override { return false; }
     bool IsFirstQuestTutorialRunning() const override { return false; }
-    ScreenKind CurrentScreen() const override { return ScreenKind::Home; }
-    void ReturnToHome() override {}
+    // Other while the out-game scene has no screen manager.
+    ScreenKind CurrentScreen() const override;
+    void ReturnToHome() override;
     void OpenConfirmation(const std::string& titleKey, const std::string& bodyKey,
                           std::function<void()> onYes) override;
     void GoToTitle() override;

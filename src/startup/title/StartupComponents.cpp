@@ -7,7 +7,6 @@
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "startup/flow/KorvoCriticalExceptionManager.h"
 #include "startup/flow/LoadingSceneManager.h"
-#include "startup/flow/OutgamePlaceholder.h"
 #include "startup/flow/SceneLoader.h"
 #include "startup/flow/SceneLoaderChildCamera.h"
 #include "startup/title/TitleController.h"
@@ -23,10 +22,6 @@ void RegisterStartupComponents(engine::ComponentRegistry& registry) {
                                          engine::ComponentFields<TitleScreenObject>()
                                              .Field("userIdText", &TitleScreenObject::userIdText)
                                              .Field("titleMenuButton", &TitleScreenObject::titleMenuButton));
-    registry.Register<OutgamePlaceholder>("OutgamePlaceholder",
-                                          engine::ComponentFields<OutgamePlaceholder>()
-                                              .Field("userIdText", &OutgamePlaceholder::userIdText)
-                                              .Field("figuresText", &OutgamePlaceholder::figuresText));
     registry.Register<TitleController>(
         "TitleController",
         engine::ComponentFields<TitleController>()

@@ -4,7 +4,7 @@
 
 #include "backend/cache/PlayerDataManager.h"
 #include "engine/log/Debug.h"
-#include "startup/flow/OutgamePlaceholder.h"
+#include "outgame/core/OutGameManager.h"
 
 std::int32_t DefaultTitleNeighbours::GetTutorialProgress() {
     const auto& player = PlayerDataManager::Instance()->PlayerData;
@@ -22,7 +22,7 @@ engine::Task<bool> DefaultTitleNeighbours::StartFirstQuestTutorialIfNeeded() {
 }
 
 void DefaultTitleNeighbours::ClearCalledHomeApi() {
-    OutgamePlaceholder::IsCalledHomeApi = false;
+    OutGameManager::IsCalledHomeApi = false;
 }
 
 void DefaultTitleNeighbours::HideLoopText() {}

@@ -183,4 +183,35 @@ TEST_F(RenderTest, TheSimulationSpeedScalesTheFramesTime) {
 }
 
 }  // namespace
+// onStopped runs once the system has stopped with its last particle gone: at the end of a
+// non-looping burst, at a Stop without particles left, never while particles live.
+TEST_F(RenderTest, OnStoppedRunsWhenTheSystemHasStoppedAndItsLastParticleHasDied) {
+    ParticleSystem* system = MakeSystem();
+    system->main.loop = false;
+    system->main.duration = 0.1f;
+    system->main.startLifetime = 0.3f;
+    system->emission.rateOverTime = 100.0f;
+    int stopped = 0;
+    system->onStopped.Add([&] { ++stopped; });
+    system->Play();
+    system->Simulate(0.1f);
+    EXPECT_GT(system->particleCount(), 0);
+    system->Simulate(0.2f);
+    EXPECT_EQ(stopped, 0) << "particles still live";
+    system->Simulate(0.2f);
+    EXPECT_TRUE(system->isStopped());
+    EXPECT_EQ(stopped, 1);
+    system->Simulate(0.2f);
+    EXPECT_EQ(stopped, 1) << "once per stop";
+    system->Play();
+    system->Simulate(0.05f);
+    system->Stop();
+    EXPECT_EQ(stopped, 1) << "stopped with particles alive";
+    system->Simulate(0.5f);
+    EXPECT_EQ(stopped, 2);
+    system->Play();
+    system->Clear();
+    EXPECT_EQ(stopped, 3);
+}
+
 }  // namespace rendertest

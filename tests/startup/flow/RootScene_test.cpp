@@ -39,8 +39,11 @@ class RootSceneTest : public startuptest::SceneFlowTest {
         engine::RegisterTimelineComponents(registry_);
         RegisterAudioComponents(registry_);
         RegisterQuestEndPanelComponents(registry_);
-        engine::SceneManager::RegisterSceneBuilder("GameMain",
-                                                   [this](engine::Scene&) { BuildRootScene(registry_); });
+        // With the local preferences, which the application's start-up services add to it.
+        engine::SceneManager::RegisterSceneBuilder("GameMain", [this](engine::Scene&) {
+            BuildRootScene(registry_);
+            engine::GameObject::Create("LocalSave")->AddComponent<LocalSaveManager>();
+        });
     }
     // Loads the root scene; its scene loader goes to the (fixture's) title.
     void LoadRootToTitle() {

@@ -47,6 +47,10 @@
 #include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/MasterDataLists.gen.h"
 #include "outgame/common/CommonPopupComponents.h"
+#include "outgame/core/OutGameCoreComponents.h"
+#include "outgame/core/OutGameManager.h"
+#include "outgame/core/OutGameScreenTable.h"
+#include "outgame/home/HomeScreens.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupManager.h"
@@ -54,7 +58,6 @@
 #include "startup/flow/KorvoCriticalExceptionManager.h"
 #include "startup/flow/LoadingSceneManager.h"
 #include "startup/flow/LocalScenes.h"
-#include "startup/flow/OutgamePlaceholder.h"
 #include "startup/flow/SceneLoader.h"
 #include "startup/flow/SceneLoaderChildCamera.h"
 #include "startup/flow/SceneLoadingProgressHandler.h"
@@ -124,6 +127,9 @@ class SceneFlowTest : public assettest::AssetCrateTest {
         RegisterOutGameCommonComponents(registry_);
         RegisterOutGameCommonPopups(popupTable_);
         RegisterStartupComponents(registry_);
+        RegisterOutGameCoreComponents(registry_);
+        RegisterHomeScreens(screens_);
+        screensInstall_.emplace(screens_);
         RegisterLocalScenes(registry_);
         engine::SceneManager::RegisterSceneBuilder("Title", [](engine::Scene&) {
             engine::GameObject* camera = engine::GameObject::Create("TitleCamera");
@@ -152,15 +158,16 @@ class SceneFlowTest : public assettest::AssetCrateTest {
             cameraObject_ = camera;
         });
         engine::SceneManager::SetRootScene("GameMain");
-        // No back end here: the out-game stand-in takes its Home call as made (a login clears it).
-        OutgamePlaceholder::IsCalledHomeApi = true;
+        // No back end here: the out-game entry takes its Home call as made (a login clears it).
+        OutGameManager::IsCalledHomeApi = true;
         progressId_ =
             SceneLoadingProgressHandler::RaiseEvent([this](float progress) { OnProgress(progress); });
     }
     void TearDown() override {
         SceneLoadingProgressHandler::RemoveEvent(progressId_);
-        OutgamePlaceholder::IsCalledHomeApi = false;
+        OutGameManager::IsCalledHomeApi = false;
         AssetCrateTest::TearDown();
+        screensInstall_.reset();
         engine::AudioServer::Uninstall();
         clockInstall_.reset();
     }
@@ -251,6 +258,8 @@ class SceneFlowTest : public assettest::AssetCrateTest {
     AssetCrateManager* assets_ = nullptr;
     AndroidBackKeyManager* backKey_ = nullptr;
     PopupTable popupTable_{registry_};
+    OutGameScreenTable screens_{registry_};
+    std::optional<Installed<const OutGameScreenTable>::Scope> screensInstall_;
     PopupManager* popups_ = nullptr;
     LoadingSceneManager* overlay_ = nullptr;
     KorvoCriticalExceptionManager* hub_ = nullptr;

@@ -22,9 +22,9 @@
 #include "engine/platform/FileUtil.h"
 #include "outgame/common/BulkDownloadPopup.h"
 #include "outgame/common/CriticalErrorPopup.h"
+#include "outgame/core/OutGameManager.h"
 #include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/loading/LoadingGauge.h"
-#include "startup/flow/OutgamePlaceholder.h"
 #include "startup/popups/OpeningMoviePopup.h"
 #include "startup/title/TitleNeighbours.h"
 
@@ -104,13 +104,13 @@ class TitleSequenceRoadTest : public TitleSequenceTest {
     static std::uint64_t BulkBytesLeft() {
         return engine::RemoteAssets::GetDownloadSize(AssetCrateManager::kBulkDownloadKey);
     }
-    // At the end of every frame: the frame in which the out-game stand-in's Home answer came (its
+    // At the end of every frame: the frame in which the screen manager's Home answer came (its
     // IsCalledHomeApi turned true after the login cleared it), then the first frame at whose end
     // the overlay was closed. The answer comes on the wall clock, so it may land in any of the
     // test's loops, before or after the arrival at the out-game scene; watched here, it is counted
     // in the frame it came, wherever the test waits meanwhile.
     void WatchTheOutgameStart() {
-        if (!OutgamePlaceholder::IsCalledHomeApi) {
+        if (!OutGameManager::IsCalledHomeApi) {
             homeCleared_ = true;
         } else if (homeCleared_ && !homeAnsweredAt_) {
             homeAnsweredAt_ = engine::Time::frameCount();
@@ -118,9 +118,9 @@ class TitleSequenceRoadTest : public TitleSequenceTest {
             overlayClosedAt_ = engine::Time::frameCount();
         }
     }
-    // Simulated seconds from the frame of the stand-in's Home answer until the overlay closed.
-    // The frame of the answer counts: the answer is taken before that frame's Update, where the
-    // stand-in's half second counts its first frame.
+    // Simulated seconds from the frame of the screen manager's Home answer until the overlay
+    // closed. The frame of the answer counts: the answer is taken before that frame's Update, and
+    // the home screen's half second starts at its setup, after the answer.
     double SecondsUntilTheOverlayCloses() {
         EXPECT_TRUE(overlay_->opened || overlayClosedAt_) << "the overlay covers the arrival";
         EXPECT_TRUE(FramesUntil([this] { return overlayClosedAt_.has_value(); }))

@@ -6,10 +6,14 @@
 #include "engine/ui/Text.h"
 #include "outgame/ui/layout/VerticalLayoutGroup.h"
 #include "outgame/ui/widgets/AnimationGauge.h"
+#include "outgame/ui/widgets/AttributeIcon.h"
+#include "outgame/ui/widgets/CharacterIcon.h"
 #include "outgame/ui/widgets/EquipmentIcon.h"
 #include "outgame/ui/widgets/ItemIcon.h"
 #include "outgame/ui/widgets/ProfileIcon.h"
 #include "outgame/ui/widgets/QuestDifficultyTitleFrame.h"
+#include "outgame/ui/widgets/SkeletonGraphicRenderTextureController.h"
+#include "outgame/ui/widgets/SubWindowManager.h"
 
 void RegisterOutGameWidgetComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
@@ -30,6 +34,28 @@ void RegisterOutGameWidgetComponents(engine::ComponentRegistry& registry) {
     registry.Register<QuestDifficultyTitleFrame>(
         "QuestDifficultyTitleFrame", ComponentFields<QuestDifficultyTitleFrame>().Field(
                                          "difficultyText", &QuestDifficultyTitleFrame::difficultyText));
+    registry.Register<CharacterIcon>("CharacterIcon",
+                                     ComponentFields<CharacterIcon>()
+                                         .Field("characterIcon", &CharacterIcon::characterIcon)
+                                         .Field("friendIconImage", &CharacterIcon::friendIconImage)
+                                         .Field("flame", &CharacterIcon::flame)
+                                         .Field("backGround", &CharacterIcon::backGround));
+    registry.Register<AttributeIcon>("AttributeIcon",
+                                     ComponentFields<AttributeIcon>()
+                                         .Field("attributeIconFire", &AttributeIcon::attributeIconFire)
+                                         .Field("attributeIconWater", &AttributeIcon::attributeIconWater)
+                                         .Field("attributeIconTree", &AttributeIcon::attributeIconTree));
+    registry.Register<AttackTypeIcon>("AttackTypeIcon");
+    registry.Register<SubWindowManager>(
+        "SubWindowManager",
+        ComponentFields<SubWindowManager>().Field("subWindowParent", &SubWindowManager::subWindowParent));
+    registry.Register<SkeletonGraphicRenderTextureController>(
+        "SkeletonGraphicRenderTextureController",
+        ComponentFields<SkeletonGraphicRenderTextureController>()
+            .Field("SilhouetteEnable", &SkeletonGraphicRenderTextureController::SilhouetteEnable)
+            .Field("SilhouetteColor", &SkeletonGraphicRenderTextureController::SilhouetteColor)
+            .Field("SilhouetteCutOff", &SkeletonGraphicRenderTextureController::SilhouetteCutOff)
+            .Field("SilhouetteEdgeSoft", &SkeletonGraphicRenderTextureController::SilhouetteEdgeSoft));
     registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup",
                                            ComponentFields<VerticalLayoutGroup>()
                                                .Field("spacing", &VerticalLayoutGroup::spacing)

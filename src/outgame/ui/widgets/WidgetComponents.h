@@ -1,6 +1,7 @@
 #pragma once
-// Registers the out-game widgets the battle's result screens use, with their fields:
-// AnimationGauge, ItemIcon, EquipmentIcon, ProfileIcon, QuestDifficultyTitleFrame and the
+// Registers the out-game widgets (the battle's result screens use some), with their fields:
+// AnimationGauge, ItemIcon, EquipmentIcon, ProfileIcon, QuestDifficultyTitleFrame, CharacterIcon,
+// AttributeIcon, AttackTypeIcon, SubWindowManager, SkeletonGraphicRenderTextureController and the
 // VerticalLayoutGroup.
 namespace engine {
 class ComponentRegistry;

@@ -1,7 +1,8 @@
-// The out-game stand-in as the out-game start-up: on its first entry after a login it fetches the
-// player's state with Home from a loopback back end and shows its figures, on later entries it shows
-// them from the cache without asking again; a Home that fails stops the start-up with the overlay
-// up, and the next entry asks again.
+// The out-game scene's entry on the real Outgame scene: on its first entry after a login the
+// screen manager fetches the player's state with Home from a loopback back end and opens the home
+// screen, whose header shows the figures; on later entries it opens the home screen from the cache
+// without asking again; a Home that fails stops the entry before its pools and first screen, and the
+// next entry asks again.
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +21,10 @@
 #include "core/configuration/ProjectDefinition.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/ui/Text.h"
-#include "startup/flow/OutgamePlaceholder.h"
+#include "outgame/core/OutGameManager.h"
+#include "outgame/core/header/HeaderController.h"
+#include "outgame/core/pools/OutGamePoolManager.h"
+#include "outgame/home/HomeController.h"
 
 using SceneName = SceneLoader::SceneName;
 
@@ -36,11 +40,10 @@ const char* const kHome = R"({"status":"200","data":{
   "deckData":{"deckList":[{"deckNumber":1},{"deckNumber":2},{"deckNumber":3},{"deckNumber":4},{"deckNumber":5}]},
   "stageList":{"stageInfo":[{"stageType":1,"stages":[{"stageId":10001,"isOpen":true}]}]}}})";
 
-const char* const kFigures =
-    "level 1\nap 60/60\ngold 1000\ngems 0+50\ncharacters 1\nassists 0\ndecks 5\nitems 1\nequipment 1\nopen "
-    "stages 1";
+// The home screen's user id and the header's level, stamina, gold and gems.
+const char* const kFigures = "ID : u-9, level 1, ap 60/60, gold 1000, gems 50";
 
-class OutgamePlaceholderTest : public startuptest::SceneFlowTest {
+class OutGameEntryTest : public startuptest::SceneFlowTest {
   protected:
     void SetUp() override {
         SceneFlowTest::SetUp();
@@ -61,7 +64,7 @@ class OutgamePlaceholderTest : public startuptest::SceneFlowTest {
         auto login = AuthAccessManager::Instance()->AccountLogin({});
         ASSERT_TRUE(FramesUntil([&] { return login.IsCompleted(); }));
         // As the title's login does.
-        OutgamePlaceholder::IsCalledHomeApi = false;
+        OutGameManager::IsCalledHomeApi = false;
     }
     void TearDown() override {
         AuthAccessManager::Destroy();
@@ -72,20 +75,29 @@ class OutgamePlaceholderTest : public startuptest::SceneFlowTest {
     }
     void Answer(std::string answer) { backend_.Answer(std::move(answer)); }
     int HomeCalls() { return backend_.Calls("Home"); }
-    // Changes to the scene and runs until the change is over and, on the out-game scene, the
-    // stand-in has settled: its figures shown, or its Home call answered without them.
+    // Changes to the scene and runs until the change is over and, on the out-game scene, the entry
+    // has settled: the home screen shown, or its Home call failed.
     void Enter(SceneName scene) {
         const int callsBefore = HomeCalls();
         engine::Task<void> change = loader_->ChangeSceneAsync(scene, false);
         ASSERT_TRUE(FramesUntil([&] { return change.IsCompleted(); }));
         change.GetResult();
         if (scene != SceneName::Outgame) return;
-        ASSERT_TRUE(FramesUntil(
-            [&] { return !Figures().empty() || (HomeCalls() > callsBefore && !facade_->IsLoding()); }));
+        ASSERT_TRUE(FramesUntil([&] {
+            const OutGameManager* screens = OutGameManager::Instance();
+            return (screens && screens->activeMenuCategory() == OutGameManagerDefs::MenuCategory::Home &&
+                    screens->IsReady()) ||
+                   (HomeCalls() > callsBefore && !facade_->IsLoding() && !OutGameManager::IsCalledHomeApi);
+        }));
     }
+    // What the home screen and its header show; empty without a home screen.
     static std::string Figures() {
-        OutgamePlaceholder* placeholder = engine::FindFirstObjectByType<OutgamePlaceholder>();
-        return placeholder && placeholder->figuresText ? placeholder->figuresText->text() : "(no stand-in)";
+        const HomeController* home = engine::FindFirstObjectByType<HomeController>();
+        const HeaderController* header = engine::FindFirstObjectByType<HeaderController>();
+        if (!home || !header) return "";
+        return home->userIdText->text() + ", level " + header->playerRankText->text() + ", ap " +
+               header->apValueText->text() + ", gold " + header->coinValueText->text() + ", gems " +
+               header->diamondValueText->text();
     }
 
     backendtest::LoopbackBackend backend_{"u-9"};
@@ -95,12 +107,13 @@ class OutgamePlaceholderTest : public startuptest::SceneFlowTest {
 
 }  // namespace
 
-TEST_F(OutgamePlaceholderTest, TheFirstEntryFetchesHomeAndShowsItsFiguresAndLaterEntriesDoNotAskAgain) {
+TEST_F(OutGameEntryTest, TheFirstEntryFetchesHomeAndOpensTheHomeScreenAndLaterEntriesDoNotAskAgain) {
     testsupport::LogCapture log;
     ASSERT_NO_FATAL_FAILURE(Enter(SceneName::Outgame));
     EXPECT_EQ(HomeCalls(), 1);
-    EXPECT_TRUE(OutgamePlaceholder::IsCalledHomeApi);
+    EXPECT_TRUE(OutGameManager::IsCalledHomeApi);
     EXPECT_EQ(Figures(), kFigures);
+    EXPECT_NE(OutGamePoolManager::Instance(), nullptr);
     EXPECT_TRUE(
         log.Contains(engine::LogType::Log,
                      "[ServerAccessManager] Home: level 1, ap 60/60, gold 1000, gems 0+50, characters 1, "
@@ -112,23 +125,24 @@ TEST_F(OutgamePlaceholderTest, TheFirstEntryFetchesHomeAndShowsItsFiguresAndLate
     EXPECT_EQ(Figures(), kFigures);
 }
 
-TEST_F(OutgamePlaceholderTest, AHomeThatFailsStopsTheStartUpAndTheNextEntryAsksAgain) {
+TEST_F(OutGameEntryTest, AHomeThatFailsStopsTheEntryBeforeItsFirstScreenAndTheNextEntryAsksAgain) {
     ASSERT_NO_FATAL_FAILURE(Answer(R"({"status":"200","data":{"playerData":{"userID":"u-9"}}})"));
     {
         testsupport::LogCapture log(
-            {"[Outgame] Home failed: Home: the answer carries no staminaRechargeData"});
+            {"[OutGameManager] Home failed: Home: the answer carries no staminaRechargeData"});
         ASSERT_NO_FATAL_FAILURE(Enter(SceneName::Outgame));
         EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
     }
     EXPECT_EQ(HomeCalls(), 1);
-    EXPECT_FALSE(OutgamePlaceholder::IsCalledHomeApi);
+    EXPECT_FALSE(OutGameManager::IsCalledHomeApi);
     EXPECT_EQ(Figures(), "");
+    EXPECT_EQ(OutGamePoolManager::Instance(), nullptr) << "no pools";
     EXPECT_FALSE(facade_->IsSuccess());
 
     ASSERT_NO_FATAL_FAILURE(Answer(kHome));
     ASSERT_NO_FATAL_FAILURE(Enter(SceneName::Title));
     ASSERT_NO_FATAL_FAILURE(Enter(SceneName::Outgame));
     EXPECT_EQ(HomeCalls(), 2);
-    EXPECT_TRUE(OutgamePlaceholder::IsCalledHomeApi);
+    EXPECT_TRUE(OutGameManager::IsCalledHomeApi);
     EXPECT_EQ(Figures(), kFigures);
 }

@@ -1,0 +1,186 @@
+// The small shared widgets: the element icon, the character icon's tint and faces, the gauge, the
+// sub-window manager and the render-texture figure's controller.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "assets/AssetCrateManager.h"
+#include "backend/records/CharacterRecords.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/SkeletonGraphicRenderTexture.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "engine/ui/CanvasGroup.h"
+#include "masterdata/tables/CharacterTables.h"
+#include "outgame/ui/KitFixture.h"
+#include "outgame/ui/widgets/AnimationGauge.h"
+#include "outgame/ui/widgets/AttributeIcon.h"
+#include "outgame/ui/widgets/CharacterIcon.h"
+#include "outgame/ui/widgets/SkeletonGraphicRenderTextureController.h"
+#include "outgame/ui/widgets/SubWindowManager.h"
+
+namespace {
+
+using namespace outgameuitest;
+
+class SmallWidgetsTest : public KitTest {};
+
+TEST_F(SmallWidgetsTest, TheElementIconShowsOnlyItsElementAndNoneForNoneOrAll) {
+    auto* icon = UiObject("Element", canvas_)->AddComponent<AttributeIcon>();
+    icon->attributeIconFire = UiObject("Fire", icon->gameObject());
+    icon->attributeIconWater = UiObject("Water", icon->gameObject());
+    icon->attributeIconTree = UiObject("Tree", icon->gameObject());
+    struct Case {
+        int type;
+        bool fire, water, tree;
+    };
+    for (const Case c :
+         {Case{1, true, false, false}, Case{2, false, true, false}, Case{3, false, false, true},
+          Case{0, false, false, false}, Case{99, false, false, false}}) {
+        icon->SetType(c.type);
+        EXPECT_EQ(icon->attributeIconFire->activeSelf(), c.fire) << c.type;
+        EXPECT_EQ(icon->attributeIconWater->activeSelf(), c.water) << c.type;
+        EXPECT_EQ(icon->attributeIconTree->activeSelf(), c.tree) << c.type;
+    }
+}
+
+// The faces come from the large-icon atlas by "character_icon_L_" and the record's character when
+// a record is given; greyed out the frame, background and face take half grey.
+TEST_F(SmallWidgetsTest, TheCharacterIconLoadsTheRecordsFaceAndGreysOut) {
+    engine::AssetSystem::AddBuiltInCatalogue();
+    engine::GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
+    auto* icon = UiObject("Icon", canvas_)->AddComponent<CharacterIcon>();
+    icon->characterIcon = Panel("Face", {}, icon->gameObject())->GetComponent<engine::Image>();
+    icon->flame = Panel("Frame", {}, icon->gameObject())->GetComponent<engine::Image>();
+    icon->backGround = Panel("Back", {}, icon->gameObject())->GetComponent<engine::Image>();
+    icon->friendIconImage = Panel("Friend", {}, icon->gameObject())->GetComponent<engine::Image>();
+    KorvoMasterData::MasterCharacter master;
+    master.id = 101001;
+    KorvoFunctionApp::CharacterData record;
+    record.characterId = 1;
+    testsupport::LogCapture log;
+    icon->Setup(master, &record, true);
+    EXPECT_FALSE(icon->friendIconImage->gameObject()->activeSelf());
+    for (engine::Image* part : {icon->characterIcon.Get(), icon->flame.Get(), icon->backGround.Get()})
+        EXPECT_EQ(part->color(), engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+    Run(5);
+    EXPECT_EQ(icon->characterIcon->sprite(), nullptr)
+        << "the sample atlas has no face of character 1: unchanged";
+    icon->SetColor(false);
+    EXPECT_EQ(icon->flame->color(), engine::Color::white);
+    icon->SetUp(CharacterIconParam(1, true), AssetCrateReleaseLabel::Outgame);
+    EXPECT_TRUE(icon->friendIconImage->gameObject()->activeSelf());
+    icon->characterIcon->SetColor(engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+    icon->ResetIcon();
+    EXPECT_EQ(icon->characterIcon->sprite(), nullptr);
+    EXPECT_EQ(icon->characterIcon->color(), engine::Color::white);
+}
+
+// The gauge's image's horizontal scale shows the ratio: at once, or growing to the target over two
+// seconds; a cancelled or skipped growth ends without an error.
+TEST_F(SmallWidgetsTest, TheGaugeGrowsItsScaleToTheTargetAndEndsQuietlyWhenCancelledOrSkipped) {
+    auto* gauge = UiObject("Gauge", canvas_)->AddComponent<AnimationGauge>();
+    gauge->gaugeImage = Panel("Fill", {}, gauge->gameObject())->GetComponent<engine::Image>();
+    gauge->gaugeImage->transform()->SetLocalScale(engine::Vector3(1, 2, 1));
+    gauge->SetUp(AnimationGaugeParam(0.25, 0.75));
+    EXPECT_FLOAT_EQ(gauge->ShownRatio(), 0.25f);
+    EXPECT_EQ(gauge->gaugeImage->transform()->localScale().y, 2.0f) << "the other axes keep their scale";
+    engine::Task<void> grow = gauge->ProgressAnimation({});
+    Run(60);
+    // Half the time of the tweens' default ease (out-quad) is three quarters of the way.
+    EXPECT_NEAR(gauge->ShownRatio(), 0.625f, 0.02f) << "after one of the two seconds";
+    Run(62);
+    EXPECT_TRUE(grow.IsCompleted());
+    EXPECT_FLOAT_EQ(gauge->ShownRatio(), 0.75f);
+
+    gauge->SetUp(AnimationGaugeParam(0.0, 1.0));
+    engine::CancellationTokenSource stop;
+    engine::Task<void> cancelled = gauge->ProgressAnimation(stop.Token());
+    Run(30);
+    stop.Cancel();
+    Run(1);
+    ASSERT_TRUE(cancelled.IsCompleted());
+    cancelled.GetResult();
+    const float stopped = gauge->ShownRatio();
+    Run(30);
+    EXPECT_EQ(gauge->ShownRatio(), stopped);
+    gauge->SetUp(AnimationGaugeParam(0.0, 1.0));
+    engine::Task<void> skipped = gauge->ProgressAnimation({});
+    Run(10);
+    gauge->AnimationSkip();
+    Run(1);
+    ASSERT_TRUE(skipped.IsCompleted());
+    skipped.GetResult();
+    EXPECT_FLOAT_EQ(gauge->ShownRatio(), 1.0f) << "a skip shows the target";
+    gauge->ImmediateReflection(AnimationGaugeParam(0.1, 0.3));
+    EXPECT_FLOAT_EQ(gauge->ShownRatio(), 0.3f);
+}
+
+class PlacedWindow final : public engine::Behaviour, public ISubWindow {
+  public:
+    void WindowSetup(const ISubWindowParam&, engine::Vector2 at) override { position = at; }
+    engine::Vector2 position;
+};
+
+TEST_F(SmallWidgetsTest, EachSubWindowIsANewCopySetUpAtItsPosition) {
+    registry_.Register<PlacedWindow>("PlacedWindow");
+    auto* manager = UiObject("SubWindows", canvas_)->AddComponent<SubWindowManager>();
+    manager->subWindowParent = UiObject("Parent", canvas_)->transform();
+    const engine::ObjectTemplate window = engine::ObjectTemplate::Parse(
+        "Window", R"({"root": {"name": "Window", "components": [{"type": "PlacedWindow"}]}})");
+    const ISubWindowParam param;
+    auto* first = dynamic_cast<PlacedWindow*>(manager->OpenSubWindow(window, param, engine::Vector2(10, 20)));
+    auto* second =
+        dynamic_cast<PlacedWindow*>(manager->OpenSubWindow(window, param, engine::Vector2(30, 40)));
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->gameObject(), second->gameObject());
+    EXPECT_EQ(first->position, engine::Vector2(10, 20));
+    EXPECT_EQ(second->transform()->parent(), manager->subWindowParent.Get());
+    const engine::ObjectTemplate bare =
+        engine::ObjectTemplate::Parse("Bare", R"({"root": {"name": "Bare"}})");
+    EXPECT_THROW(manager->OpenSubWindow(bare, param, engine::Vector2::zero), std::runtime_error);
+    Run(1);
+    EXPECT_EQ(manager->subWindowParent->childCount(), 2);
+}
+
+// The render texture is on exactly while the figure is translucent; with the silhouette on it is
+// always on, through a private copy of the material holding the fill colour, whose alpha follows
+// the figure's below 1 and keeps its last such value afterwards.
+TEST_F(SmallWidgetsTest, TheFigureFadesAsOnePictureOnlyWhileTranslucentAndItsSilhouetteKeepsItsLastAlpha) {
+    engine::GameObject* figure = UiObject("Figure", canvas_);
+    auto* group = canvas_->AddComponent<engine::CanvasGroup>();
+    figure->AddComponent<engine::SkeletonGraphic>();
+    auto* through = figure->AddComponent<engine::SkeletonGraphicRenderTexture>();
+    auto material = std::make_shared<engine::Material>("Silhouette");
+    figure->SetActive(false);
+    auto* controller = figure->AddComponent<SkeletonGraphicRenderTextureController>();
+    controller->SilhouetteMaterial = material;
+    figure->SetActive(true);
+    ASSERT_NE(controller->SilhouetteInstance(), nullptr);
+    EXPECT_EQ(controller->SilhouetteInstance()->name, "Silhouette (Inst)");
+    Run(1);
+    EXPECT_FALSE(through->enabled());
+    group->SetAlpha(0.5f);
+    Run(1);
+    EXPECT_TRUE(through->enabled());
+    EXPECT_EQ(through->displayMaterial, nullptr);
+
+    controller->SilhouetteEnable = true;
+    Run(1);
+    EXPECT_EQ(through->displayMaterial, controller->SilhouetteInstance());
+    EXPECT_EQ(controller->SilhouetteInstance()->GetColor("_FillColor"), engine::Color(0, 0, 0, 0.5f));
+    EXPECT_FLOAT_EQ(controller->SilhouetteInstance()->GetFloat("_Cutoff"), 0.2f);
+    group->SetAlpha(1.0f);
+    Run(1);
+    EXPECT_TRUE(through->enabled()) << "always on for the silhouette";
+    EXPECT_EQ(controller->SilhouetteInstance()->GetColor("_FillColor"), engine::Color(0, 0, 0, 0.5f))
+        << "the last alpha below 1 stays";
+    controller->SetSilhouetteCutOff(0.7f);
+    EXPECT_FLOAT_EQ(controller->SilhouetteInstance()->GetFloat("_Cutoff"), 0.7f);
+    Run(1);
+    EXPECT_FLOAT_EQ(controller->SilhouetteInstance()->GetFloat("_Cutoff"), 0.2f) << "the settings again";
+    EXPECT_FALSE(material->HasProperty("_FillColor")) << "the shared material is untouched";
+}
+
+}  // namespace
