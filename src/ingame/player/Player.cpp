@@ -74,9 +74,11 @@ void Player::Start() {
     if (IsLocalNPCControl() && !npcProcesser_)
         npcProcesser_ = INPCPlayerProcesser::CreateNpcPorcesser(*this, IsVariableNpc());
     ObserveMapOutsideAsync().Forget();
+    ObserveAreaChanging();
 }
 
 void Player::OnDestroy() {
+    areaChangingSubscription_.Dispose();
     npcProcesser_.reset();
     ActionObject::OnDestroy();
 }
@@ -289,6 +291,7 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
              p.BonusSkillPoint = 0;
          }},
         {"SkillProcessHost", [](Player& p) { PlayerSkillProcessHostSlot::AddTo(p); }},
+        {"TapSkillStocker", [](Player& p) { p.SetupTapSkillChargeStocker(); }},
         {"BurstRow",
          [](Player& p) {
              const PlayerManager* manager = PlayerManager::Instance();

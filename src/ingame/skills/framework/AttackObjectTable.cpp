@@ -11,6 +11,7 @@
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
+#include "ingame/skills/kinds/BurstAttack/PlayerBurstAttack.h"
 #include "ingame/skills/kinds/ForceField/ForceFieldAttackObjects.h"
 #include "ingame/skills/kinds/Hadou/HadouAttackObjects.h"
 #include "ingame/skills/kinds/Katana/KatanaAttackObjects.h"
@@ -97,7 +98,7 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
           HadouAttackObjectEntries, ForceFieldAttackObjectEntries, StoneAttackObjectEntries,
           WhipAttackObjectEntries, SpreadAimAttackObjectEntries, ThunderHammerAttackObjectEntries,
           ZenhouiKakusanAttackObjectEntries, WaterBreathAttackObjectEntries, StunAttackObjectEntries,
-          KatanaAttackObjectEntries, KettleAttackObjectEntries})
+          KatanaAttackObjectEntries, KettleAttackObjectEntries, BurstAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     return entries;
