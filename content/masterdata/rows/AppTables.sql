@@ -164,6 +164,20 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (220600, 1, 'g1', 2, 10000, 0, 'InGameEnemySound', '', 'AssassinDash', 51),
     (220100, 1, 'g1', 2, 10000, 0, 'InGameEnemySound', '', 'BeamSoldierBeam', 51);
 
+-- The active moves' sounds: a full tap-skill or burst stock, the burst and its first hit, the
+-- tap-skill cut-in (common sounds), and those the four tap-skill classes reserve (the Shout's is
+-- above).
+INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
+    (300100, 1, 'g1', 1, 9000, 0, 'InGameCommonSound', '', 'Player_ChargeComplete', 0),
+    (300120, 1, 'g1', 1, 10000, 0, 'InGameCommonSound', '', 'Player_ActivateBurst', 0),
+    (300130, 1, 'g1', 2, 9000, 0, 'InGameCommonSound', '', 'Player_IndirectBurstHit', 0),
+    (310000, 1, 'g1', 1, 9000, 0, 'InGameCommonSound', '', 'TapSkill_CutIn', 0),
+    (310200, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_ShotHealBullet', 0),
+    (310210, 1, 'g1', 4, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HealBuleltHit', 0),
+    (310300, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_ShootLaser', 0),
+    (310600, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_SetHealField', 0),
+    (310610, 1, 'g1', 4, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HealEffect', 0);
+
 -- The rock skill's appear sounds (reserved by its process class).
 INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
     (331500, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Rock_Appear', 0),

@@ -19,7 +19,7 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
     (74, 1, 'g1', 3, 'Fire Wand', 'Shoots fireballs that explode where they end.', 5, 75, 6, 0),
     (75, 1, 'g1', 4, 'Blaze Wand', 'Shoots big fireballs that burst into flames.', 1, 0, 0, 0);
 
--- Effects: every level 1 to max_level of each skill, level 1 of the tap skills (84, 88, 91), tap
+-- Effects: every level 1 to max_level of each skill, level 1 of the tap skills (84, 87, 88, 91), tap
 -- items (93 to 97, 154), the buff object 98, the drop item 179, the landed damage 106 and the
 -- burning enemies' spreading fire 101 (Flames, no damage of its own), levels 1
 -- and 2 of the burst attacks (102 to 104), and the sub-effect 3150 of the big rock. The rocks (3001 to
@@ -38,7 +38,10 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
 -- (spawn offset, explosion and blink delays in seconds), the barrier 9501 (durability, yellow and
 -- red condition rates, mass), the crystal turret 9601 (turret spawn offset, shot offset, attack
 -- range), the torch 9701 (spawn offset) and the drink 15401 and 17901 (six in-game buff ids, none
--- here, and the two damage-reduction shortage thresholds).
+-- here, and the two damage-reduction shortage thresholds). The tap skills: the Shout 8401 (the
+-- shockwave's offset ahead of the caster, the taunt's seconds), the diffusion heal 8701 (the share
+-- of the maximum HP the caster heals, the bullets' start offset, the fan's spread in degrees), the
+-- laser 9101 (the beam's maximum length).
 INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
     (501, 1, 'g1', 5, 1, 'Thunder Lv1', 'Strikes 1 enemy.', 1, 0, 0, 0, '', 3, 10, 10, 1, 0, 3, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
     (502, 1, 'g1', 5, 2, 'Thunder Lv2', 'Strikes 2 enemies.', 1, 0, 0, 0, '', 3, 10, 10, 2, 0, 3, 1, 5000, 0, 10000, 12000, 1, 0, 28000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
@@ -82,9 +85,10 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (7553, 1, 'g1', 75, 1, 'Blaze Wand shockwave', 'A ring of fire around the wielder.', 5, 7, 0, 1, '', 1, 20, 0, 1, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 0, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (3301, 1, 'g1', 33, 1, 'Flame Spear', 'Leaves a burning trail.', 5, 7, 0, 0, '3350:3351:3352:3353', 1, 0, 0, 1, 0, 1, 1, 5000, 800, 10000, 25000, 1, 0, 15000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 2, 1, 0, 0, 0, '12000:3:15000:20000'),
     (16101, 1, 'g1', 161, 1, 'Spear Resonance', 'Three fire balls that fly off.', 1, 0, 0, 0, '16150:16151', 1, 0, 0, 1, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 15000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000:0:0:0'),
-    (8401, 1, 'g1', 84, 1, 'Shout', 'Raises the party''s attack power.', 0, 0, 1, 0, '', 0, 0, 0, 0, 0, 2, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
-    (8801, 1, 'g1', 88, 1, 'Heal Circle', 'Heals inside the circle.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 50000, 3000, 2, 0, 0, 10000, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
-    (9101, 1, 'g1', 91, 1, 'Laser', 'A piercing laser.', 1, 0, 0, 0, '', 0, 0, 0, 1, 99, 3, 1, 2500, 0, 10000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (8401, 1, 'g1', 84, 1, 'Shout', 'Raises the party''s attack power.', 1, 0, 1, 0, '', 0, 0, 0, 3, 0, 2, 1, 5000, 0, 5000, 10000, 0, 0, 0, 2500, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000:30000'),
+    (8701, 1, 'g1', 87, 1, 'Diffusion Heal', 'Diffusion Heal', 0, 0, 0, 0, '', 0, 0, 0, 5, 0, 2, 1, 10000, 0, 20000, 1000, 2, 1, 0, 0, 0, 60000, 10000, 0, 10000, 10000, 0, 0, 0, 0, 0, 0, 0, '2000:5000:60'),
+    (8801, 1, 'g1', 88, 1, 'Heal Circle', 'Heals inside the circle.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 50000, 3000, 2, 0, 0, 10000, 0, 10000, 25000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (9101, 1, 'g1', 91, 1, 'Laser', 'A piercing laser.', 1, 0, 0, 0, '', 0, 0, 0, 1, 99, 3, 1, 2500, 0, 20000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '80000'),
     (9301, 1, 'g1', 93, 1, 'Tornado', 'Tornado', 14, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '15000:25000:10:500:300:100:5000'),
     (9401, 1, 'g1', 94, 1, 'Bomb', 'Bomb', 3, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 30000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000:20000:10000'),
     (9501, 1, 'g1', 95, 1, 'Barrier', 'Barrier', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 100000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '1000:5000:2500:100'),

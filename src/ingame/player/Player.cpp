@@ -75,6 +75,7 @@ void Player::Start() {
         npcProcesser_ = INPCPlayerProcesser::CreateNpcPorcesser(*this, IsVariableNpc());
     AppearSlowdownField();
     ObserveMapOutsideAsync().Forget();
+    ObserveAreaChanging();
 }
 
 void Player::OnEnable() {
@@ -86,6 +87,7 @@ void Player::OnDisable() {
 }
 
 void Player::OnDestroy() {
+    areaChangingSubscription_.Dispose();
     npcProcesser_.reset();
     if (buffParams) buffParams->Destroy();
     buffParams.reset();
@@ -317,6 +319,7 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
              p.BonusSkillPoint = 0;
          }},
         {"SkillProcessHost", [](Player& p) { PlayerSkillProcessHostSlot::AddTo(p); }},
+        {"TapSkillStocker", [](Player& p) { p.SetupTapSkillChargeStocker(); }},
         {"BurstRow",
          [](Player& p) {
              const PlayerManager* manager = PlayerManager::Instance();

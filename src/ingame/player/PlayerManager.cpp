@@ -72,6 +72,10 @@ std::string PlayerManager::GetMiniCharaIconName(int characterId) {
     return "SD_character_icon_M_" + std::to_string(characterId);
 }
 
+std::string PlayerManager::GetCharactetrIcon(int characterId) {
+    return "character_icon_" + std::to_string(characterId);
+}
+
 std::string PlayerManager::TemplateName(int characterId) {
     char name[32];
     std::snprintf(name, sizeof name, "SD_%06d", characterId);

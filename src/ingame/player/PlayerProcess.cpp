@@ -70,6 +70,7 @@ const std::vector<Player::Step>& Player::PlayerProcessSteps() {
              p.ReviveSupportProgress();
          }},
         {"Color", [](Player& p) { p.PlayerColorProgress(); }},
+        {"TapSkill", [](Player& p) { p.TapSkillProgress(); }},
         {"BurstCharge", [](Player& p) { p.ChargeBurstAttackEnergy(); }},
         {"DamageHistory", [](Player& p) { p.damageHistory.HistoryProgress(p.GetActionDT()); }},
         {"DebuffTimeStop", [](Player& p) { p.DebuffTimeStopProgress(); }},

@@ -370,13 +370,37 @@ void Player::PickupSkillRouletteObject(std::uint32_t uniqId, int numSkill) {
                                      skillRouletteAcquisitionLists.ToPropertyArray());
 }
 
-// --- The burst gauge.
+// --- The tap-skill and burst gauges.
+
+namespace {
+
+// One step of a gauge: the action delta over the in-game ReduceCTRate (nothing at a rate of 0).
+void ChargeGauge(Player& player, ChargeStocker& stocker) {
+    const float reduce = InGameOf(player).ReduceCTRate;
+    if (reduce <= 0.0f) return;
+    stocker.ChargeProgress(player.GetActionDT() / reduce);
+}
+
+}  // namespace
+
+float Player::CalcTapSkillChargeSpeed() const {
+    // The support skill's effect counts as seconds here.
+    const float seconds = BuffsOf(*this).CalculatedTapSkillChargeReduceSecond() +
+                          OwnedSupportRate(*this, Kind::SupportSkillTapSkillPowerUp, 0.0f, 0.0f);
+    const float chargeFrame = masterTapSkill ? masterTapSkill->ChargeFrame() : 0.0f;
+    const float frames =
+        (1.0f - BuffsOf(*this).CalculatedTapSkillChargeReduceRate()) * (chargeFrame - 60.0f * seconds);
+    return 1.0f / std::max(1.0f, frames);
+}
+
+void Player::ChargeTapSkillEnergy() {
+    if (!tapSkillChargeStocker) return;
+    tapSkillChargeStocker->SetChargeSpeed(CalcTapSkillChargeSpeed());
+    ChargeGauge(*this, *tapSkillChargeStocker);
+}
 
 void Player::ChargeBurstAttackEnergy() {
-    if (!burstChargeStocker) return;
-    const float reduce = InGameOf(*this).ReduceCTRate;
-    if (reduce <= 0.0f) return;
-    burstChargeStocker->ChargeProgress(ActionObject::GetActionDT() / reduce);
+    if (burstChargeStocker) ChargeGauge(*this, *burstChargeStocker);
 }
 
 void Player::UpdateBurstChargeRate() {

@@ -38,7 +38,9 @@
 #include "ingame/skills/kinds/MitigationShield/PlayerSkillProcessMitigationShield.h"
 #include "ingame/tap/framework/ItemSkillProcessTable.h"
 #include "ingame/tap/framework/ItemSkillProcesser.h"
-#include "ingame/tap/framework/TapManagers.h"
+#include "ingame/tap/framework/TapItemManager.h"
+#include "ingame/tap/framework/TapSkillManager.h"
+#include "ingame/tap/framework/TapSkillTable.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/QuestAreaTables.h"
 #include "masterdata/tables/SkillTables.h"
@@ -230,6 +232,18 @@ void IngameManager::CheckAttackObjects(const PoolDemand& demand) const {
         for (const InitialPlayerParamNetworkObject& slot : decks)
             if (!slot.IsEmpty()) PlayerBuffParams::CheckFloorRows(EquipmentBuffsOfSlot(slot), *skills);
     }
+    CheckTapSkills(kinds);
+}
+
+void IngameManager::CheckTapSkills(std::span<const LoadedObjects> loadedKinds) const {
+    const TapSkillTable& tapSkills = TapSkillTable::Default();
+    if (const auto* registry = engine::Installed<const engine::ComponentRegistry>::Get())
+        tapSkills.CheckAtStart(*registry);
+    tapSkills.AttackObjects().CheckPreload(*this, loadedKinds);
+    if (const MasterDataManager* master = MasterDataManager::Instance())
+        tapSkills.CheckQuestKinds(*master, decks);
+    if (const SkillManager* skills = SkillManager::Instance(); skills && skills->IsStable())
+        tapSkills.CheckMasterRows(*skills);
 }
 
 engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {

@@ -189,8 +189,11 @@ class IngameManager final : public IngameManagerBase,
     // The attack-object table's checks at the start: its classes against the installed component
     // registry, the templates of the demand's kinds, the rows of its skills. Throws
     // AttackObjectTableError. Then the skill-process table's: its registrations and the rows of its
-    // kinds (SkillProcessTableError).
+    // kinds (SkillProcessTableError). Then the tap-skill table's (CheckTapSkills).
     void CheckAttackObjects(const PoolDemand& demand) const;
+    // The tap-skill table's checks (TapSkillTableError): its classes, the templates of the
+    // loaded kinds its objects serve, the deck's tap skills and the rows of its kinds.
+    void CheckTapSkills(std::span<const LoadedObjects> loadedKinds) const;
     engine::Task<void> InGameStateAsync(GameManager& game, engine::CancellationToken token);
     engine::Task<void> PerformanceCheckLoopAsync();
     // Logs the step that the target begins.

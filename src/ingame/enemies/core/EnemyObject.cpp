@@ -34,6 +34,7 @@
 #include "ingame/enemies/core/EnemyObjectShieldState.h"
 #include "ingame/enemies/core/EnemyStateManagers.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
+#include "ingame/enemies/core/IForceHateRegistry.h"
 #include "ingame/enemies/core/WallSpacerController.h"
 #include "ingame/enemies/debug/IEnemyDebugable.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
@@ -679,6 +680,14 @@ void EnemyObject::SetChasingPlayer(const Player* player) {
 void EnemyObject::SetForceHatePlayer(int playerId, float leftTime) {
     forceHatePlayerId = hatePlayerId = playerId;
     hateTimer = leftTime;
+}
+
+void EnemyObject::SetForceHateByLocalPlayer(const Player& player, float leftTime, int timestamp) {
+    if (!player.IsLocalPlayer()) return;
+    if (IForceHateRegistry* registry = engine::Installed<IForceHateRegistry>::Get())
+        registry->RegisterForceHateParams(MapId, player.PlayerId, timestamp, static_cast<int>(leftTime),
+                                          static_cast<std::uint8_t>(SpawnerId), EnemyInstanceId);
+    SetForceHatePlayer(player.PlayerId, leftTime);
 }
 
 void EnemyObject::HateTimerProgress() {

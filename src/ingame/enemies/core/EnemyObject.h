@@ -228,6 +228,9 @@ class EnemyObject : public EnemyActionObject,
     int GetChasingPlayerId() const { return chasingPlayerId; }
     // A taunt: the enemy hates the player for leftTime enemy frames.
     virtual void SetForceHatePlayer(int playerId, float leftTime);
+    // A taunt by a tap skill: only for a player this device runs, queued for the peers
+    // (IForceHateRegistry, the frames truncated) and applied here.
+    virtual void SetForceHateByLocalPlayer(const Player& player, float leftTime, int timestamp);
     void HateTimerProgress();
     int ForceHatePlayerId() const { return forceHatePlayerId; }
     int HatePlayerId() const { return hatePlayerId; }

@@ -13,6 +13,7 @@
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
 #include "ingame/skills/kinds/BuffFloors/BuffFloorAttackObjects.h"
 #include "ingame/skills/kinds/FireArrow/FireArrowAttackObjects.h"
+#include "ingame/skills/kinds/BurstAttack/PlayerBurstAttack.h"
 #include "ingame/skills/kinds/ForceField/ForceFieldAttackObjects.h"
 #include "ingame/skills/kinds/Hadou/HadouAttackObjects.h"
 #include "ingame/skills/kinds/HealBullet/PlayerHealBullet.h"
@@ -103,7 +104,8 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
           WhipAttackObjectEntries, SpreadAimAttackObjectEntries, ThunderHammerAttackObjectEntries,
           ZenhouiKakusanAttackObjectEntries, WaterBreathAttackObjectEntries, StunAttackObjectEntries,
           KatanaAttackObjectEntries, KettleAttackObjectEntries, MitigationShieldAttackObjectEntries,
-          FireArrowAttackObjectEntries, LandmineAttackObjectEntries, BuffFloorAttackObjectEntries})
+          FireArrowAttackObjectEntries, LandmineAttackObjectEntries, BuffFloorAttackObjectEntries,
+          BurstAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     entries.push_back(PlayerHealBullet::TableEntry());
