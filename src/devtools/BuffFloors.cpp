@@ -37,6 +37,8 @@
 
 using namespace engine;
 
+// A named namespace: the developer scenes share unity batches, and their file-local names repeat.
+namespace bufffloors {
 namespace {
 
 constexpr const char* kBuffFloorsTag = "[BuffFloors] ";
@@ -265,6 +267,10 @@ void BuffFloorsFlow::CheckPools() {
 }
 
 }  // namespace
+}  // namespace bufffloors
+
+using bufffloors::BuffFloorsFlow;
+using bufffloors::BuffFloorsIngameManager;
 
 void BuildBuffFloors(Scene&) {
     GameObject* stick = nullptr;
