@@ -137,10 +137,8 @@ void BM_HomeAnswerIntoCacheBesidePlainParse(benchmark::State& state) {
         decode += middle - start;
         parse += end - middle;
     }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["ms_decode_into_cache"] = benchtiming::Nanoseconds(decode) / iterations / 1e6;
-    state.counters["ms_plain_parse"] = benchtiming::Nanoseconds(parse) / iterations / 1e6;
-    state.counters["x_of_parse"] = benchtiming::Nanoseconds(decode) / benchtiming::Nanoseconds(parse);
+    benchtiming::ReportBesideBaseline(state, "ms_decode_into_cache", decode, "ms_plain_parse", parse,
+                                      "x_of_parse");
     state.counters["body_kib"] = static_cast<double>(body.size()) / 1024.0;
 }
 

@@ -179,10 +179,9 @@ void BM_ServerHomeBesidePlainSelects(benchmark::State& state) {
         home += middle - start;
         plain += end - middle;
     }
+    benchtiming::ReportBesideBaseline(state, "ms_server_home", home, "ms_plain_selects", plain,
+                                      "x_of_selects");
     const double iterations = static_cast<double>(state.iterations());
-    state.counters["ms_server_home"] = benchtiming::Nanoseconds(home) / iterations / 1e6;
-    state.counters["ms_plain_selects"] = benchtiming::Nanoseconds(plain) / iterations / 1e6;
-    state.counters["x_of_selects"] = benchtiming::Nanoseconds(home) / benchtiming::Nanoseconds(plain);
     state.counters["answer_kib"] = static_cast<double>(bytes) / iterations / 1024.0;
     state.counters["rows"] = static_cast<double>(rows) / iterations;
 }
