@@ -18,7 +18,7 @@
 #include "ingame/core/MyRandom.h"
 #include "ingame/enemies/bosses/attacks/StraightBullet/EnemyAttackProcessStraightBullet.h"
 #include "ingame/enemies/bosses/framework/EnemyAttackProcessSpineBossBase.h"
-#include "ingame/player/IInGameEventDamageRankingManager.h"
+#include "ingame/player/support/DamageRankingEventFake.h"
 
 namespace bosstest {
 namespace {
@@ -174,17 +174,6 @@ TEST_F(BossTest, AFreezeFlushesTheAttacksOfItsKindAndAFlushOfAllTheRest) {
     EXPECT_EQ(boss->FlushableAttackCount(), 0);
 }
 
-// The damage-ranking event's manager as far as the bosses read it: its boss changes.
-struct BossChangingEvent final : IInGameEventDamageRankingManager {
-    engine::Subject<ChangedPlayer> changed;
-    engine::Subject<ChangedPlayer>& OnChangedPlayer() override { return changed; }
-    void AddDamage(int, SkillDefs::Kind, int) override {}
-    float AttackSkillDamageRate(int, SkillDefs::Kind) const override { return 1.0f; }
-    bool IsTargetEnemy(const IInGameBuffEnemy&) const override { return false; }
-    engine::Subject<IInGameBuffEnemy*> bossChanged;
-    engine::Subject<IInGameBuffEnemy*>& OnChangeBossEnemy() override { return bossChanged; }
-};
-
 // In a damage-ranking quest a map boss listens to the event's boss changes from its set-up to its
 // release, and flushes the jump attacks and the change's attacks of the boss it is given; a middle
 // boss does not listen, nor does a map boss outside such a quest.
@@ -196,7 +185,7 @@ TEST_F(BossTest, AMapBossOfADamageRankingQuestFlushesTheChangedBossesAttacks) {
     engine::GameObject::Create("InGameBridgeManager")
         ->AddComponent<InGameBridgeManager>()
         ->IsDamageRankingEvent = true;
-    BossChangingEvent event;
+    playertest::DamageRankingEventFake event;
     const Installed<IInGameEventDamageRankingManager>::Scope eventScope(event);
     EnemySpineMiddleBossObject* listener = SpawnBoss(Above(9.0f));
     EnemySpineMiddleBossObject* middle = SpawnBoss(Above(12.0f), 302);

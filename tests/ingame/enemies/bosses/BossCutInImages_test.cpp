@@ -23,32 +23,15 @@ class BossCutInImages : public enemytest::EnemyTest {
     std::optional<std::string> LoadCutIns(int questId) {
         maps = Manager(Sample());
         if (!StartQuest(maps, questId)) return "quest " + std::to_string(questId) + " did not start";
-        engine::Task<void> load =
-            enemies->LoadCutInImageAsync(maps->GetSelectedQuestAreaResourceList(), *maps);
-        if (!StepUntil([&] { return load.IsCompleted(); })) return "the load did not end";
-        try {
-            load.GetResult();
-            return std::nullopt;
-        } catch (const std::exception& error) {
-            return std::string(error.what());
-        }
+        return FailureOf(enemies->LoadCutInImageAsync(maps->GetSelectedQuestAreaResourceList(), *maps));
     }
 
     engine::Transform* LoaderChild() const { return enemies->transform()->Find("CutInImageLoader"); }
 
-    // A loader on an object of its own, its load run to its end: the failure's text, none when it
-    // loads.
     std::optional<std::string> Load(BossEnemyCutInImageLoader& loader,
                                     std::unordered_map<Kind, std::string> paths, std::vector<Kind> requests) {
-        engine::Task<void> load =
-            loader.LoadResourcesAsync(std::move(paths), std::move(requests), "InGameEnemy/", "");
-        if (!StepUntil([&] { return load.IsCompleted(); })) return "the load did not end";
-        try {
-            load.GetResult();
-            return std::nullopt;
-        } catch (const std::exception& error) {
-            return std::string(error.what());
-        }
+        return FailureOf(
+            loader.LoadResourcesAsync(std::move(paths), std::move(requests), "InGameEnemy/", ""));
     }
 };
 

@@ -3,7 +3,7 @@
 #include "SkillProcessFixture.h"
 #include "engine/services/Installed.h"
 #include "ingame/core/InGameBridgeManager.h"
-#include "ingame/player/IInGameEventDamageRankingManager.h"
+#include "ingame/player/support/DamageRankingEventFake.h"
 #include "support/LogCapture.h"
 
 namespace skillprocesstest {
@@ -115,24 +115,13 @@ TEST_F(PlayerSkillProcesserTest, DisablingThePlayerObjectEndsTheFollowing) {
     EXPECT_FALSE(Host()->IsSyncing());
 }
 
-// The damage-ranking event's manager as far as the host reads it.
-struct FakeDamageRankingEvent : IInGameEventDamageRankingManager {
-    engine::Subject<ChangedPlayer> changed;
-    engine::Subject<ChangedPlayer>& OnChangedPlayer() override { return changed; }
-    void AddDamage(int, SkillDefs::Kind, int) override {}
-    float AttackSkillDamageRate(int, SkillDefs::Kind) const override { return 1.0f; }
-    bool IsTargetEnemy(const IInGameBuffEnemy&) const override { return false; }
-    engine::Subject<IInGameBuffEnemy*> bossChanged;
-    engine::Subject<IInGameBuffEnemy*>& OnChangeBossEnemy() override { return bossChanged; }
-};
-
 TEST_F(PlayerSkillProcesserTest, InADamageRankingQuestASwitchToThePlayerBeginsItsFollowing) {
     for (const bool damageRanking : {true, false}) {
         SCOPED_TRACE(damageRanking ? "damage-ranking quest" : "normal quest");
         engine::GameObject::Create("InGameBridgeManager")
             ->AddComponent<InGameBridgeManager>()
             ->IsDamageRankingEvent = damageRanking;
-        auto event = std::make_shared<FakeDamageRankingEvent>();
+        auto event = std::make_shared<playertest::DamageRankingEventFake>();
         std::optional<engine::Installed<IInGameEventDamageRankingManager>::Scope> installed(std::in_place,
                                                                                             event);
         // Player 2's host starts again in the quest as it now is, during the wave battle.
