@@ -117,8 +117,10 @@ TEST_F(KorvoRoomClientTest, CallsReachTheirTargetsOnceEachAndCallsToTheOthersAre
     second->Call(2001, "RPCPlayerInfo", CallTarget::Others, &argument);
     second->Call(2001, "RPCBurstDamageInfos", CallTarget::MasterClient, &argument);
     second->Call(2001, "RPCExpMannet", CallTarget::All, nullptr);
-    ASSERT_TRUE(Until(
-        [&] { return received[2].size() == 2 && second->EchoedCalls() == 2 && received[1].size() == 1; }));
+    ASSERT_TRUE(Until([&] {
+        return received[0].size() == 3 && received[1].size() == 1 && received[2].size() == 2 &&
+               second->EchoedCalls() == 2;
+    }));
     EXPECT_EQ(received[0], (std::vector<std::string>{"RPCPlayerInfo@2/2001", "RPCBurstDamageInfos@2/2001",
                                                      "RPCExpMannet@2/2001"}));
     EXPECT_EQ(received[1], (std::vector<std::string>{"RPCExpMannet@2/2001"}));
