@@ -21,6 +21,17 @@ inline double ObjectsPerMillisecond(BenchClock::duration time, double objects) {
     return objects / std::chrono::duration<double, std::milli>(time).count();
 }
 
+// The ms per iteration of a subject (counter `subjectCounter`) and of its baseline timed beside it
+// (`baselineCounter`), and their ratio (`ratioCounter`).
+inline void ReportBesideBaseline(benchmark::State& state, const std::string& subjectCounter,
+                                 BenchClock::duration subject, const std::string& baselineCounter,
+                                 BenchClock::duration baseline, const std::string& ratioCounter) {
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters[subjectCounter] = Nanoseconds(subject) / iterations / 1e6;
+    state.counters[baselineCounter] = Nanoseconds(baseline) / iterations / 1e6;
+    state.counters[ratioCounter] = Nanoseconds(subject) / Nanoseconds(baseline);
+}
+
 // The ms per step of a subject (counter `subjectCounter`) and of its bare baseline ("ms_bare_step")
 // over the run's steps, their ratio "x_of_bare" and the subject's share of a 60 Hz frame
 // "x_of_frame".

@@ -1,8 +1,8 @@
-// A Home answer of 200 characters, 1 000 item entries and 500 equipment pieces (with the other
-// sections of a player's answer) read by the record codec and copied into the player data cache as
-// the Home endpoint does, beside nlohmann's plain parse of the same body, timed alternately in the
-// same run. Counters: ms_decode_into_cache, ms_plain_parse and their ratio x_of_parse (goal: 2 at
-// most).
+// The client half of bench_home_answer (the server half is bench_home_server.cpp): a Home answer
+// of 200 characters, 1 000 item entries and 500 equipment pieces (with the other sections of a
+// player's answer) read by the record codec and copied into the player data cache as the Home
+// endpoint does, beside nlohmann's plain parse of the same body, timed alternately in the same run.
+// Counters: ms_decode_into_cache, ms_plain_parse and their ratio x_of_parse (goal: 2 at most).
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -137,10 +137,8 @@ void BM_HomeAnswerIntoCacheBesidePlainParse(benchmark::State& state) {
         decode += middle - start;
         parse += end - middle;
     }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["ms_decode_into_cache"] = benchtiming::Nanoseconds(decode) / iterations / 1e6;
-    state.counters["ms_plain_parse"] = benchtiming::Nanoseconds(parse) / iterations / 1e6;
-    state.counters["x_of_parse"] = benchtiming::Nanoseconds(decode) / benchtiming::Nanoseconds(parse);
+    benchtiming::ReportBesideBaseline(state, "ms_decode_into_cache", decode, "ms_plain_parse", parse,
+                                      "x_of_parse");
     state.counters["body_kib"] = static_cast<double>(body.size()) / 1024.0;
 }
 

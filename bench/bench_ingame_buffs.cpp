@@ -3,6 +3,12 @@
 // the skill manager of the build's sample master database, beside a plain loop that counts down
 // and clamps the same number of float timers in the same iteration. The counters give the
 // nanoseconds per step of each and the processers' cost as a multiple of the plain loop's (x_plain).
+//
+// BattleTiming: one step of 4 sample players' battle-timing buffs (PlayerBuffParams::Progress) with
+// a time limit without and with cool time, a timed invincibility, a no-damage effect, an HP
+// condition above and one below, a repeating heal and 15 heal floors each live, beside a plain loop
+// over as many timers (x_plain), with the heap allocations of the step (allocations_per_step, to
+// stay 0). A heal floor that has ended is placed again between steps.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,14 +16,18 @@
 #include <memory>
 #include <vector>
 
+#include "BenchAllocationCounter.h"
+#include "BenchPlayers.h"
 #include "BenchTiming.h"
 #include "core/singletons/Installed.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "ingame/player/PlayerManager.h"
 #include "ingame/player/buffs/InGameBuffMarkOfThunderEnemies.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
+#include "ingame/player/buffs/PlayerBuffParams.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
 #include "masterdata/MasterDataManager.h"
@@ -135,7 +145,7 @@ void BM_BuffStepAgainstPlainTimers(benchmark::State& state) {
         for (auto _ : state) {
             const auto start = BenchClock::now();
             for (const auto& processer : wave.processers)
-                processer->Progress();
+                processer->Progress({}, false, false);
             const auto middle = BenchClock::now();
             for (float& timer : timers)
                 timer = std::max(timer - 1.0f, 0.0f);
@@ -155,3 +165,97 @@ void BM_BuffStepAgainstPlainTimers(benchmark::State& state) {
     PlayerLoop::ResetForTests();
 }
 BENCHMARK(BM_BuffStepAgainstPlainTimers);
+
+namespace {
+
+constexpr int kHealFloors = 15;
+// The effects of one player: the time limits without and with cool time and the invincibility
+// (life for the whole run), the no-damage effect, the HP conditions, the repeating heal, and the
+// heal floors of the footprints.
+std::vector<BuffInfo> BattleTimingBuffs() {
+    const auto buff = [](int id, int value1, int value2 = 0, int value3 = 0, int condition = 0) {
+        return BuffInfo(static_cast<int>(BuffKind::CharacterLevelBuff), id, value1, value2, value3,
+                        condition);
+    };
+    return {
+        buff(1024, 1000000, 2000),    buff(1027, 1000000, 1000, 20), buff(1026, 1000000), buff(1035, 1500),
+        buff(1028, 0, 2000, 0, 5000), buff(1036, 0, 3000, 0, 5000),  buff(1029, 1, 200),  buff(1030, 1)};
+}
+
+// The heal floors of a player topped up to kHealFloors live ones.
+void PlaceHealFloors(PlayerBuffParams& params) {
+    int live = 0;
+    for (const auto& floor : params.HealHpFloorBuffList())
+        live += floor->IsEmpty ? 0 : 1;
+    for (; live < kHealFloors; ++live)
+        params.ApplyNoConditionBattleTimingBuff(BuffSkillBattleTiming::OnFootprints);
+}
+
+}  // namespace
+
+void BM_BattleTiming(benchmark::State& state) {
+    ManualClock* clock = benchbattle::StartEmptyScene();
+    {
+        benchplayers::PlayerBenchScene scene;
+        LoadedResources resources;
+        const Installed<ISkillCommonResources>::Scope resourcesScope(resources);
+        auto* skills = GameObject::Create("SkillManager")->AddComponent<SkillManager>();
+        auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+        for (int i = 0; i < 3; ++i)
+            benchbattle::RunFrame(clock);
+        if (!skills->IsStable() || !players->IsStable()) {
+            state.SkipWithError(
+                "the skill or player manager did not become stable on the sample master data");
+            return;
+        }
+        std::vector<Player*> party;
+        for (int id = 1; id <= kPlayers; ++id) {
+            Player* player = benchplayers::MakeSamplePlayer(scene.registry, id, (id - 1) % 3 + 1);
+            players->AddPlayer(player);
+            player->buffParams = std::make_unique<PlayerBuffParams>();
+            player->buffParams->Setup(*player, false, BattleTimingBuffs(), {}, {}, *player->CharacterMaster,
+                                      {}, &players->PartyBuffParams());
+            PlayerBuffParams& params = *player->buffParams;
+            params.OnPlayerDamage();
+            params.OnKillEnemy();
+            params.OnPlayerRevive();
+            params.OnLevelUp();
+            PlaceHealFloors(params);
+            params.Progress(*player, 1.0f);
+            party.push_back(player);
+        }
+        // Per player: 3 time limits, 2 HP conditions, 1 repeat and the heal floors.
+        std::vector<float> timers(static_cast<std::size_t>(kPlayers * (6 + kHealFloors)), 1.0e9f);
+        BenchClock::duration buffTime{}, plainTime{};
+        long steps = 0;
+        long allocations = 0;
+        for (auto _ : state) {
+            const long before = benchalloc::allocations.load();
+            benchalloc::counting = true;
+            const auto start = BenchClock::now();
+            for (Player* player : party)
+                player->buffParams->Progress(*player, 1.0f);
+            const auto middle = BenchClock::now();
+            benchalloc::counting = false;
+            allocations += benchalloc::allocations.load() - before;
+            for (float& timer : timers)
+                timer = std::max(timer - 1.0f, 0.0f);
+            benchmark::DoNotOptimize(timers.data());
+            const auto end = BenchClock::now();
+            buffTime += middle - start;
+            plainTime += end - middle;
+            ++steps;
+            state.PauseTiming();
+            for (Player* player : party)
+                PlaceHealFloors(*player->buffParams);
+            state.ResumeTiming();
+        }
+        state.counters["buff_step_ns"] = Nanoseconds(buffTime) / static_cast<double>(steps);
+        state.counters["plain_step_ns"] = Nanoseconds(plainTime) / static_cast<double>(steps);
+        state.counters["x_plain"] = Nanoseconds(buffTime) / Nanoseconds(plainTime);
+        state.counters["allocations_per_step"] =
+            static_cast<double>(allocations) / static_cast<double>(steps);
+    }
+    PlayerLoop::ResetForTests();
+}
+BENCHMARK(BM_BattleTiming);

@@ -14,9 +14,14 @@
 //   bench_battle_step), their ratio `x_of_physics`, and beside the arena's step before the
 //   processes start (`ms_arena_step`, `x_of_arena`); `objects_lent` per step and the heap
 //   allocations per battle step after the first cycle (`allocations_per_step`) and per arena step.
+// - FriendlyFire (each player MitigationShield, FireArrow and Landmine at level 5, its hurt box on,
+//   the monsters touching it, the players kept at full HP, and 500 heal bullets of the diffusion
+//   heal crossing the players back and forth, 125 through each, turning every 2 s): the same
+//   figures as CommonSkills1.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +37,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/loop/Clock.h"
+#include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -45,12 +51,14 @@
 #include "ingame/catalogue/pools/ObjectPools.h"
 #include "ingame/catalogue/pools/StandInAttackObject.h"
 #include "ingame/core/InGameCoreComponents.h"
+#include "ingame/core/InGameLayerCollision.h"
 #include "ingame/enemies/EnemyComponents.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/field/FieldComponents.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
+#include "ingame/player/IMitigationShieldGenerator.h"
 #include "ingame/player/PlayerComponents.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/PlayerSkills.h"
@@ -60,6 +68,9 @@
 #include "ingame/skills/framework/AttackSkillComponents.h"
 #include "ingame/skills/framework/PlayerSkillProcesser.h"
 #include "ingame/skills/framework/SkillProcessTable.h"
+#include "ingame/skills/kinds/HealBullet/PlayerHealBullet.h"
+#include "ingame/skills/kinds/MitigationShield/PlayerSkillProcessMitigationShield.h"
+#include "masterdata/tables/SkillTables.h"
 
 using namespace engine;
 
@@ -106,6 +117,25 @@ const std::vector<SkillLine> kCommonSkills1 = {
      {SkillDefs::Kind::EvolvedZenhouiKakusan, 1},
      {SkillDefs::Kind::EvolvedThunderHammer, 1}},
 };
+const SkillLine kFriendlyFireSkills = {
+    {SkillDefs::Kind::MitigationShield, 5},
+    {SkillDefs::Kind::FireArrow, 5},
+    {SkillDefs::Kind::Landmine, 5},
+};
+// The heal bullets of FriendlyFire and the steps between their turns (2 s).
+constexpr int kHealBullets = 500;
+constexpr int kHealTurnSteps = 120;
+
+// What a bench of the physics-only step runs: the players' skills and, for the friendly fire, the
+// players' hurt boxes (the monsters touch them; the players are kept at full HP) and heal bullets
+// crossing the players.
+struct PhysicsBench {
+    std::vector<SkillLine> skillsByPlayer;
+    bool hurtBoxes = false;
+    int healBullets = 0;
+};
+const PhysicsBench kCommonSkills1Bench{kCommonSkills1};
+const PhysicsBench kFriendlyFireBench{{kFriendlyFireSkills}, true, kHealBullets};
 
 Vector3 Spot(int i, int perRow, float spacing) {
     return Vector3(1.0f + static_cast<float>(i % perRow) * spacing,
@@ -123,12 +153,21 @@ bool RunUntil(ManualClock* clock, Done done, int frames) {
 // the pools of the skills' classes (the objects of the attack-object table, as their classes
 // reserve them, four players' worth), 1 000 enemies of row 101 and the 4 players, player i holding
 // exactly the skills of line i of its lists (the last line for the players beyond them), their process hosts
-// following them once StartGaming has set the Gaming state. Ready when error() is empty.
+// following them once StartGaming has set the Gaming state. With hurt boxes the players get theirs
+// and their shields' copy manager, and BattleStep heals them too; `healBullets` heal bullets get a
+// pool. Ready when error() is empty.
 class SkillBenchScene {
   public:
-    SkillBenchScene(ManualClock* clock, const std::vector<SkillLine>& skillsByPlayer)
-        : clock_(clock), registryInstall_(RegisteredComponents(registry_)), resourcesInstall_(resources_) {
+    SkillBenchScene(ManualClock* clock, const std::vector<SkillLine>& skillsByPlayer, bool hurtBoxes = false,
+                    int healBullets = 0)
+        : clock_(clock),
+          hurtBoxes_(hurtBoxes),
+          registryInstall_(RegisteredComponents(registry_)),
+          resourcesInstall_(resources_) {
         AssetSystem::AddBuiltInCatalogue();
+        // The battle's layer matrix, as the quest start applies it (the monsters pass through the
+        // players' bodies and stay round them).
+        InGameLayerCollision::Apply();
         GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
         benchbattle::CreateGameAndMasterData();
         auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
@@ -161,7 +200,12 @@ class SkillBenchScene {
             benchcatalogue::RegisterTemplate(*ingame, kind, "");
         for (Kind kind : {Kind::PlayerBurstAttack, Kind::PlayerBurstAttackIndirect})
             benchcatalogue::RegisterTemplate(*ingame, kind, R"({"type": "StandInAttackObject"})");
+        if (hurtBoxes) benchcatalogue::RegisterContentTemplate(*ingame, Kind::PlayerDamageCollision);
         IngameManagerBase::PoolDemand demand;
+        if (healBullets > 0) {
+            benchcatalogue::RegisterContentTemplate(*ingame, Kind::TapSkillDiffusionHealBullet);
+            demand.mainSkills.emplace_back(Kind::TapSkillDiffusionHealBullet, healBullets);
+        }
         for (const SkillLine& line : skillsByPlayer)
             for (const BenchSkill& skill : line)
                 for (const LoadingTarget::Pair& pair :
@@ -195,8 +239,8 @@ class SkillBenchScene {
             player->StartupAtNewMap(1);
             player->SetStateEvent(Player::StateEventId::Control);
             // One player in each quarter of the crowd.
-            player->transform()->SetPosition(
-                Vector3(id % 2 == 1 ? 20.0f : 58.0f, id <= 2 ? 12.0f : 37.0f, 0.0f));
+            spots_.emplace_back(id % 2 == 1 ? 20.0f : 58.0f, id <= 2 ? 12.0f : 37.0f, 0.0f);
+            player->transform()->SetPosition(spots_.back());
             const SkillLine& line =
                 skillsByPlayer[std::min(static_cast<std::size_t>(id - 1), skillsByPlayer.size() - 1)];
             // Exactly the line's skills (the weapon's of the player's set-up goes).
@@ -205,7 +249,10 @@ class SkillBenchScene {
                 player->playerSkills->SetAttackSkillLevel(skill.kind, skill.level);
                 tallied_.emplace_back(player->gameObject()->GetComponent<PlayerSkillProcesser>(), skill.kind);
             }
+            party.push_back(player);
         }
+        // The frame caches and the shields' copy manager, no further player.
+        if (hurtBoxes) players->InstancePlayers({}, 0, kPlayers);
         players->SwitchCurrentPlayerObject(1);
         game = GameManager::Instance();
         // The hosts subscribe to the quest flow when they start, at the next frame.
@@ -219,10 +266,16 @@ class SkillBenchScene {
     }
 
     const std::string& error() const { return error_; }
-    // One fixed step with the enemies healed first (so that the crowd stays).
+    // One fixed step with the enemies healed first (so that the crowd stays), and the players when
+    // the monsters touch them. The players stay on their spots: the crowd stands outside the map's
+    // walkable cells, whence a player's own watch would bring it back to the map's start.
     void BattleStep() {
         for (EnemyObject* enemy : enemies)
             if (!enemy->isDead) enemy->SetHpWithRate(1.0f);
+        for (std::size_t i = 0; i < party.size(); ++i) {
+            party[i]->transform()->SetPosition(spots_[i]);
+            if (hurtBoxes_) party[i]->statuses.SetCurrentHp(party[i]->statuses.MaxHp);
+        }
         benchbattle::RunFrame(clock_);
     }
     // The objects the processes have lent so far.
@@ -245,6 +298,7 @@ class SkillBenchScene {
     benchcatalogue::BenchIngameManager* ingame = nullptr;
     GameManager* game = nullptr;
     std::vector<EnemyObject*> enemies;
+    std::vector<Player*> party;
     std::vector<LoadingTarget::Pair> pools;
 
   private:
@@ -264,12 +318,16 @@ class SkillBenchScene {
     }
 
     ManualClock* clock_;
+    bool hurtBoxes_;
     ComponentRegistry registry_;
     const Installed<const ComponentRegistry>::Scope registryInstall_;
     benchcatalogue::CommonResources resources_;
     const Installed<ISkillCommonResources>::Scope resourcesInstall_;
+    const Installed<IMitigationShieldGenerator>::Scope shieldGenerator_{
+        PlayerSkillProcessMitigationShield::ShieldGenerator()};
     std::unique_ptr<enemyarena::OpenArena> arena_;
     std::vector<std::pair<PlayerSkillProcesser*, SkillDefs::Kind>> tallied_;
+    std::vector<Vector3> spots_;
     std::string error_;
 };
 
@@ -349,13 +407,60 @@ struct TimedSteps {
     }
 };
 
+namespace {
+
+// Heal bullets of the diffusion heal's row living through the bench and healing a member once a
+// second, a share of them on lines through each player of the scene, starting near it and flying
+// across it; Step turns them all round every kHealTurnSteps steps.
+class CrossingHealBullets {
+  public:
+    CrossingHealBullets(SkillBenchScene& scene, int count) {
+        if (count == 0) return;
+        row_ = SkillManager::Instance()->GetSkillEffectMaster(8701);
+        row_.life_time = 100000000;
+        row_.speed_rate = 30000;
+        row_.penetration_count = 0;
+        for (Player* owner : scene.party)
+            params_.push_back(std::make_unique<Skill::LevelParams>(
+                owner, &row_, SkillDefs::Kind::TapSkillDiffusionHeal, 1));
+        const int players = static_cast<int>(scene.party.size());
+        for (int i = 0; i < count; ++i) {
+            const int owner = i % players;
+            const Player* player = scene.party[static_cast<std::size_t>(owner)];
+            const float angle = static_cast<float>((i * 47) % 360);
+            const float radians = angle * Mathf::Deg2Rad;
+            const float distance = 0.5f + static_cast<float>(i % 7) * 0.4f;
+            const Vector3 start = player->GetCenterPosition() +
+                                  Vector3(std::cos(radians) * distance, std::sin(radians) * distance, 0.0f);
+            auto* bullet = scene.ingame->LendOrInstantiate<PlayerHealBullet>(
+                Kind::TapSkillDiffusionHealBullet, start, Quaternion::identity, nullptr);
+            // Towards the player and past it.
+            bullet->Setup(owner + 1, 10.0f, 0.0f, start, angle + 180.0f,
+                          params_[static_cast<std::size_t>(owner)].get(), true);
+            bullets_.push_back(bullet);
+        }
+    }
+    void Step() {
+        if (++steps_ % kHealTurnSteps != 0) return;
+        for (PlayerHealBullet* bullet : bullets_)
+            bullet->initialAngle += 180.0f;
+    }
+
+  private:
+    KorvoMasterData::MasterSkillEffect row_;
+    std::vector<std::unique_ptr<Skill::LevelParams>> params_;
+    std::vector<PlayerHealBullet*> bullets_;
+    long steps_ = 0;
+};
+
+}  // namespace
+
 // Before the quest is Gaming the arena steps without processes; then the battle runs on through
 // the iterations, past its first cycle; its physics-only twin after them, as many steps.
-void BM_SkillProcessesBesideThePhysicsStep(benchmark::State& state,
-                                           const std::vector<SkillLine>& skillsByPlayer) {
+void BM_SkillProcessesBesideThePhysicsStep(benchmark::State& state, const PhysicsBench& bench) {
     ManualClock* clock = benchbattle::StartEmptyScene();
     {
-        SkillBenchScene scene(clock, skillsByPlayer);
+        SkillBenchScene scene(clock, bench.skillsByPlayer, bench.hurtBoxes, bench.healBullets);
         if (!scene.error().empty()) {
             state.SkipWithError(scene.error().c_str());
             return;
@@ -363,12 +468,17 @@ void BM_SkillProcessesBesideThePhysicsStep(benchmark::State& state,
         TimedSteps arena, battle, physics;
         arena.Run(kSteps, [&] { scene.BattleStep(); });
         scene.StartGaming();
-        for (int s = 0; s < kFirstCycleSteps; ++s)
+        CrossingHealBullets heals(scene, bench.healBullets);
+        const auto battleStep = [&] {
+            heals.Step();
             scene.BattleStep();
+        };
+        for (int s = 0; s < kFirstCycleSteps; ++s)
+            battleStep();
         int lentInTimedSteps = 0;
         for (auto _ : state) {
             const int before = scene.Lent();
-            battle.Run(kSteps, [&] { scene.BattleStep(); });
+            battle.Run(kSteps, battleStep);
             lentInTimedSteps += scene.Lent() - before;
         }
         // The same bodies, bare: the first step (the colliders joining the simulation) is not timed.
@@ -391,6 +501,9 @@ void BM_SkillProcessesBesideThePhysicsStep(benchmark::State& state,
     }
     PlayerLoop::ResetForTests();
 }
-BENCHMARK_CAPTURE(BM_SkillProcessesBesideThePhysicsStep, CommonSkills1, kCommonSkills1)
+BENCHMARK_CAPTURE(BM_SkillProcessesBesideThePhysicsStep, CommonSkills1, kCommonSkills1Bench)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_SkillProcessesBesideThePhysicsStep, FriendlyFire, kFriendlyFireBench)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

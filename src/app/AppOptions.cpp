@@ -41,7 +41,8 @@ std::string AppUsage() {
            "                    SoundBanks, CatalogueSweep, SupportObjects, QuestPreload, QuestMaps,\n"
            "                    PlayerWalk, EnemyGallery, EnemyHits, PlayerDamage, SpawnerField,\n"
            "                    SkillArena, SpearArena, LevelUpArena, BattleHud, TapItems,\n"
-           "                    QuestEndPanels, ResultPanel, ResultPanelLose, BossArena)\n"
+           "                    QuestEndPanels, ResultPanel, ResultPanelLose, BossArena,\n"
+           "                    BuffFloors)\n"
            "  --dev-quest ID    the quest of QuestPreload and QuestMaps (default 10002) and of\n"
            "                    BossArena (default 90010); without --dev-scene, start that quest\n"
            "                    in the in-game scene; the run ends\n"
@@ -50,6 +51,10 @@ std::string AppUsage() {
            "                    FILE: its start screen (Solo pressed unless --input plays it) to\n"
            "                    the result; 0 once the result panel is in, 2 for a refused preset, 3\n"
            "                    when --frames run out first\n"
+           "  --dev-arena-skills KIND:LEVEL,...\n"
+           "                    with --dev-scene SkillArena, these skills (kind names of\n"
+           "                    content/masterdata/kinds.enums, at most four) beside the weapon's\n"
+           "                    FireWand instead of Rock; an unknown kind exits with 2\n"
            "  --seed N          the room's random seed of that start, and the first state of a\n"
            "                    headless run's engine random numbers (default 0)\n"
            "  --dev-enemies on|off\n"
@@ -162,6 +167,14 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.devBattle = std::string(value);
+        } else if (name == "--dev-arena-skills") {
+            std::string_view value;
+            if (!takeValue(value) || value.empty()) {
+                result.error =
+                    "korvo: option '--dev-arena-skills' needs Kind:level entries separated by commas";
+                return result;
+            }
+            options.devArenaSkills = std::string(value);
         } else if (name == "--seed") {
             std::string_view value;
             long long seed = 0;
@@ -245,6 +258,9 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
         if (options.frames && shot.frame > *options.frames && result.error.empty())
             result.error = "korvo: '--screenshot-at' frame " + std::to_string(shot.frame) +
                            " is past '--frames " + std::to_string(*options.frames) + "'";
+    if (!options.devArenaSkills.empty() && options.devScene != "SkillArena" && result.error.empty() &&
+        !options.help)
+        result.error = "korvo: option '--dev-arena-skills' needs '--dev-scene SkillArena'";
     if (options.renderDevice == AppOptions::RenderDevice::Null && result.error.empty() && !options.help) {
         if (!options.headless)
             result.error = "korvo: '--render-device null' needs '--headless' (it opens no window)";

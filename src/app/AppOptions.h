@@ -36,6 +36,9 @@ struct AppOptions {
     // Developer option: the debug start-screen preset of the developer battle (without
     // --dev-scene); empty: none.
     std::string devBattle;
+    // Developer option: the skills of the developer scene SkillArena, "Kind:level,..." as given
+    // (main checks the names and levels); empty: the arena's own.
+    std::string devArenaSkills;
     // Developer option: the room's random seed of the developer start (default 0).
     std::optional<int> seed;
     // Developer option: enemies on in the developer start (default off).

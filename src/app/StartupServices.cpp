@@ -18,6 +18,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/core/InGameBridgeManager.h"
+#include "ingame/player/buffs/PlayerDeckBuffSource.h"
 #include "masterdata/DownloadManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "multiplayer/slot/CharacterParameterSource.h"
@@ -27,6 +28,7 @@
 #include "startup/popups/StartupPopupNeighbours.h"
 #include "startup/title/StartupBackKeyTargets.h"
 #include "startup/title/TitleBackendNeighbours.h"
+#include "stats/StatEngineDeckBattlePower.h"
 #include "stats/StatEngineParameterSource.h"
 
 void InstallStartupServices(const engine::ComponentRegistry& registry, const std::string& backendUrl,
@@ -60,4 +62,6 @@ void InstallStartupServices(const engine::ComponentRegistry& registry, const std
     static FacadeTermsBackend terms;
     Installed<ITermsOfServiceBackend>::Set(terms);
     Installed<const ICharacterParameterSource>::Set(std::make_shared<StatEngineParameterSource>());
+    Installed<const IDeckBattlePower>::Set(std::make_shared<StatEngineDeckBattlePower>());
+    Installed<const IDeckBuffSource>::Set(std::make_shared<PlayerDeckBuffSource>());
 }

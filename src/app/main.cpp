@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppOptions.h"
@@ -22,6 +23,7 @@
 #include "core/save/LocalSaveManager.h"
 #include "devtools/BattleHud.h"
 #include "devtools/BossArena.h"
+#include "devtools/BuffFloors.h"
 #include "devtools/CatalogueSweep.h"
 #include "devtools/DevAccountLogin.h"
 #include "devtools/DevBattleStart.h"
@@ -213,6 +215,7 @@ constexpr DevScene kDevScenes[] = {
     {"ResultPanelLose", BuildResultPanelLose},
     {"BossArena",
      [](engine::Scene& scene) { BuildBossArena(scene, DevQuest().value_or(kBossArenaDefaultQuest)); }},
+    {"BuffFloors", BuildBuffFloors},
 };
 
 const DevScene* FindDevScene(const std::string& name) {
@@ -297,6 +300,14 @@ int main(int argc, char** argv) {
         !bad.empty()) {
         std::fprintf(stderr, "%s\n", bad.c_str());
         return 2;
+    }
+    if (!options.devArenaSkills.empty()) {
+        std::vector<ArenaSkill> skills;
+        if (const std::string fault = ParseArenaSkills(options.devArenaSkills, skills); !fault.empty()) {
+            std::fprintf(stderr, "korvo: option '--dev-arena-skills': %s\n", fault.c_str());
+            return 2;
+        }
+        SetSkillArenaSkills(std::move(skills));
     }
     if (options.devQuest) DevQuest() = *options.devQuest;
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);

@@ -85,7 +85,8 @@ class BossArenaFlow final : public Behaviour {
 std::vector<Loaded> BossPieces() {
     std::vector<Loaded> pieces = {Loaded::EnemyBossRageAuraEffect, Loaded::PlayerDamageCollision};
     for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
-        if (std::string(entry.className) == EnemyAttackStraightBullet::kTypeName) pieces.push_back(entry.kind);
+        if (std::string(entry.className) == EnemyAttackStraightBullet::kTypeName)
+            pieces.push_back(entry.kind);
     return pieces;
 }
 
@@ -103,7 +104,8 @@ Task<void> BossArenaFlow::RunAsync() {
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        Debug::LogError(std::string(kBossArenaTag) + "Quest " + std::to_string(questId_) + ": " + error.what());
+        Debug::LogError(std::string(kBossArenaTag) + "Quest " + std::to_string(questId_) + ": " +
+                        error.what());
     }
 }
 
@@ -112,6 +114,7 @@ Task<void> BossArenaFlow::LoadQuestEnemiesAsync(MapManager& maps, CancellationTo
     IngameManagerBase* catalogue = gameObject()->GetComponent<BossArenaIngameManager>();
     const EnemyManager::AreaRows& areas = maps.GetSelectedQuestAreaResourceList();
     co_await enemies->LoadEnemyObjectsAsync(areas, maps);
+    co_await enemies->LoadCutInImageAsync(areas, maps);
     enemies->CollectEnemyObjectInfomations();
     for (const auto& [kind, capacity] : enemies->GetEnemyPoolCapacities(areas, maps))
         catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, capacity);
@@ -134,15 +137,16 @@ void BossArenaFlow::FindBoss() {
         for (const auto& [enemyId, enemy] : table)
             if (auto* boss = dynamic_cast<EnemySpineMiddleBossObject*>(enemy.Get())) {
                 boss_ = boss;
-                Debug::Log(std::string(kBossArenaTag) + "Boss " + std::to_string(boss->EnemyData()->id) + " " +
-                           NameOf(boss->EnemyKind()) + " (" + NameOf(boss->Category()) + ") on map " +
+                Debug::Log(std::string(kBossArenaTag) + "Boss " + std::to_string(boss->EnemyData()->id) +
+                           " " + NameOf(boss->EnemyKind()) + " (" + NameOf(boss->Category()) + ") on map " +
                            std::to_string(boss->GetMapId()) + ": HP " + std::to_string(boss->GetHp()));
                 return;
             }
 }
 
 void BossArenaFlow::FollowAttack(EnemySpineMiddleBossObject& boss) {
-    const bool attacking = boss.LastEventId() == BossEnemyObject::Id(BossEnemyObject::CommenStateEventId::Attack);
+    const bool attacking =
+        boss.LastEventId() == BossEnemyObject::Id(BossEnemyObject::CommenStateEventId::Attack);
     if (attacking && !attack_) {
         const KorvoMasterData::MasterEnemyAttack* row = boss.GetEnemyAttackDataByActionId(boss.GetActionId());
         attack_ = Attack{Time::frameCount(), row ? row->id : 0, boss.GetActionId(),
@@ -153,8 +157,9 @@ void BossArenaFlow::FollowAttack(EnemySpineMiddleBossObject& boss) {
         ++attacks_;
         Debug::Log(std::string(kBossArenaTag) + "Boss " + std::to_string(boss.EnemyData()->id) +
                    (attack_->special ? " special attack " : " attack ") + attack_->kind + " (row " +
-                   std::to_string(attack_->row) + ", action " + std::to_string(attack_->action) + ") from frame " +
-                   std::to_string(attack_->startFrame) + " to " + std::to_string(Time::frameCount()));
+                   std::to_string(attack_->row) + ", action " + std::to_string(attack_->action) +
+                   ") from frame " + std::to_string(attack_->startFrame) + " to " +
+                   std::to_string(Time::frameCount()));
         attack_.reset();
     }
 }
@@ -163,8 +168,9 @@ void BossArenaFlow::FollowBullets(EnemySpineMiddleBossObject& boss) {
     const auto* process = dynamic_cast<const EnemyAttackProcessStraightBullet*>(boss.ActionProcesser().get());
     EnemyAttackStraightBullet* bullet = process ? process->Bullet() : nullptr;
     if (!bullet) return;
-    const bool known = std::any_of(bullets_.begin(), bullets_.end(),
-                                   [bullet](const ObjectRef<EnemyAttackStraightBullet>& ref) { return ref.Get() == bullet; });
+    const bool known = std::any_of(
+        bullets_.begin(), bullets_.end(),
+        [bullet](const ObjectRef<EnemyAttackStraightBullet>& ref) { return ref.Get() == bullet; });
     if (!known) bullets_.emplace_back(bullet);
 }
 
@@ -184,7 +190,8 @@ void BossArenaFlow::FixedUpdate() {
     FollowBullets(*boss);
     const long frame = Time::frameCount();
     if (frame == kDeveloperHitFrame) {
-        const auto target = static_cast<std::int64_t>(static_cast<float>(boss->GetMaxHp()) * kDeveloperHitHpRate);
+        const auto target =
+            static_cast<std::int64_t>(static_cast<float>(boss->GetMaxHp()) * kDeveloperHitHpRate);
         boss->ReduceHpByDamage(static_cast<int>(boss->GetHp() - target), 0.0f, false);
     }
     if (frame == kCallOffFrame) boss->ChangeToIdleState();
@@ -194,11 +201,13 @@ void BossArenaFlow::LateUpdate() {
     DrawPlayerStandIns();
     if (!map_.Get()) return;
     const int lent = static_cast<int>(bullets_.size());
-    const int returned = static_cast<int>(std::count_if(
-        bullets_.begin(), bullets_.end(), [](const ObjectRef<EnemyAttackStraightBullet>& ref) { return !ref.Get(); }));
+    const int returned = static_cast<int>(
+        std::count_if(bullets_.begin(), bullets_.end(),
+                      [](const ObjectRef<EnemyAttackStraightBullet>& ref) { return !ref.Get(); }));
     const int inPools = LentNow();
     endLine_ = std::string(kBossArenaTag) + "Frame " + std::to_string(Time::frameCount()) + ": attacks " +
-               std::to_string(attacks_) + ", lent " + std::to_string(lent) + ", returned " + std::to_string(returned) +
+               std::to_string(attacks_) + ", lent " + std::to_string(lent) + ", returned " +
+               std::to_string(returned) +
                (inPools == 0 ? "; pools balanced" : "; " + std::to_string(inPools) + " still lent");
 }
 

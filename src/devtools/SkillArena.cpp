@@ -1,9 +1,12 @@
 #include "devtools/SkillArena.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "engine/task/Waits.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "engine/text/Utf8.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/pools/AttackSkillPools.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
@@ -37,6 +41,7 @@
 #include "ingame/skills/framework/AttackSkillObject.h"
 #include "ingame/skills/framework/PlayerSkillProcesser.h"
 #include "ingame/skills/framework/SkillProcessTable.h"
+#include "ingame/skills/kinds/MitigationShield/PlayerSkillProcessMitigationShield.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EnemyTables.h"
@@ -50,18 +55,26 @@ constexpr const char* kSkillArenaTag = "[SkillArena] ";
 // The skills the character runs; a kind joins an arena with one line. The weapon's skill is the
 // one of the arena's weapon, owned at its level; the learnable list holds the others only, as the
 // tutorial does.
-struct ArenaSkill {
-    SkillDefs::Kind kind;
-    int level;
-    bool weapon;
-};
 constexpr int kArenaWeaponId = 10003;
 // The sample deck's first character.
 constexpr int kArenaCharacterId = 1;
+constexpr ArenaSkill kArenaWeaponSkill{SkillDefs::Kind::FireWand, 1, true};
 constexpr std::array kArenaSkills = {
-    ArenaSkill{SkillDefs::Kind::FireWand, 1, true},
+    kArenaWeaponSkill,
     ArenaSkill{SkillDefs::Kind::Rock, 5, false},
 };
+// A character owns five attack skills, the weapon's one of them.
+constexpr int kMaxChosenSkills = PlayerSkills::maxAttackSkills - 1;
+
+bool IsShieldKind(SkillDefs::Kind kind) {
+    return kind == SkillDefs::Kind::MitigationShield || kind == SkillDefs::Kind::EvolvedMitigationShield;
+}
+
+// The skills of --dev-arena-skills; empty: the arena's own.
+std::vector<ArenaSkill>& ChosenArenaSkills() {
+    static std::vector<ArenaSkill> skills;
+    return skills;
+}
 // The sample weapon's spear and the Thunder every sample character is offered.
 constexpr int kSpearArenaWeaponId = 10000;
 constexpr std::array kSpearArenaSkills = {
@@ -121,6 +134,7 @@ class SkillArenaFlow final : public Behaviour {
     Vector3 center_;
     std::uint16_t lastEnemyId_ = 0;
     LoadedSkillResources resources_;
+    Installed<IMitigationShieldGenerator>::Installation shieldGenerator_;
     bool started_ = false;
     int clearStep_ = -1;
     ArenaSetup setup_{kArenaSkills, kRingRadius, kArenaWeaponId, kClearFrame, false};
@@ -179,8 +193,10 @@ void SkillArenaFlow::Respawn(int slot) {
     GameObject* made = manager->GetLoadedEnemyObject(manager->GetEnemyData(kEnemyRow).EnemyKind())
                            ->Instantiate(*registry, nullptr);
     const float angle = Mathf::PI * 2.0f * static_cast<float>(slot) / static_cast<float>(kRingSize);
-    made->transform()->SetPosition(
-        center_ + Vector3(std::cos(angle) * setup_.ringRadius, std::sin(angle) * setup_.ringRadius, 0.0f));
+    // The slot past the ring stands on the player.
+    const float radius = slot < kRingSize ? setup_.ringRadius : 0.0f;
+    made->transform()->SetPosition(center_ +
+                                   Vector3(std::cos(angle) * radius, std::sin(angle) * radius, 0.0f));
     made->SetActive(true);
     auto* enemy = made->GetComponent<EnemyObject>();
     enemy->Reset();
@@ -199,19 +215,16 @@ Task<void> SkillArenaFlow::RunAsync() {
     try {
         Installed<ISkillCommonResources>::Set(resources_);
         PlayerSkillProcesser::InstallAsHostFactory();
+        shieldGenerator_.Install(PlayerSkillProcessMitigationShield::ShieldGenerator());
         LoadSampleMasterData();
         auto* catalogue = gameObject()->GetComponent<SkillArenaIngameManager>();
-        std::vector<Loaded> pieces = {Loaded::EffectPoisonFog,
-                                      Loaded::CharacterShadow,
-                                      Loaded::WeaponHandFollower,
-                                      Loaded::EffecPlayerWarp,
-                                      Loaded::DamageNumbers,
-                                      Loaded::DamageNumberSprite,
-                                      Loaded::DamageCriticalMarkSprite,
-                                      Loaded::EnemyAppearSign,
-                                      Loaded::EnemyAttackAreaCircle,
-                                      Loaded::AttackingSignRect,
-                                      Loaded::EnemyDisappearEffect_GeneralPurpose};
+        std::vector<Loaded> pieces = {
+            Loaded::EffectPoisonFog, Loaded::CharacterShadow, Loaded::WeaponHandFollower,
+            Loaded::EffecPlayerWarp, Loaded::DamageNumbers, Loaded::DamageNumberSprite,
+            Loaded::DamageCriticalMarkSprite, Loaded::EnemyAppearSign, Loaded::EnemyAttackAreaCircle,
+            Loaded::AttackingSignRect, Loaded::EnemyDisappearEffect_GeneralPurpose,
+            // The hurt box, which the monsters and the friendly fire touch.
+            Loaded::PlayerDamageCollision};
         if (setup_.levelUp) pieces.push_back(Loaded::SkillSelectorV2401);
         pooledKinds_ = ArenaKinds(setup_);
         const std::vector<LoadingTarget::Pair> pools = ArenaPools(pooledKinds_);
@@ -222,6 +235,10 @@ Task<void> SkillArenaFlow::RunAsync() {
         SkillManager* skills = SkillManager::Instance();
         co_await WaitUntil([enemies, skills] { return enemies->IsStable() && skills->IsStable(); },
                            PlayerLoopTiming::Update, token);
+        for (const ArenaSkill& skill : setup_.skills)
+            if (!skills->GetSkillEffectData(skill.kind, skill.level))
+                throw std::runtime_error(NameOf(skill.kind) + " has no effect row at level " +
+                                         std::to_string(skill.level));
         const std::vector<EnemyDefs::Kind> kinds = {enemies->GetEnemyData(kEnemyRow).EnemyKind()};
         co_await enemies->LoadEnemyKindsAsync(kinds);
         enemies->CollectEnemyObjectInfomations();
@@ -240,8 +257,11 @@ Task<void> SkillArenaFlow::RunAsync() {
         map_ = ObjectRef<MapObject>(MapManager::Instance()->GetMapObject(kPlayerMapId));
         center_ = player->GetCenterPosition();
         if (!setup_.levelUp) OwnArenaSkills(*player->playerSkills, setup_.skills);
-        ring_.resize(kRingSize);
-        for (int slot = 0; slot < kRingSize; ++slot)
+        // A shield needs hits to take: with one among the skills a monster stands on the player too.
+        const bool shield = std::any_of(setup_.skills.begin(), setup_.skills.end(),
+                                        [](const ArenaSkill& skill) { return IsShieldKind(skill.kind); });
+        ring_.resize(kRingSize + (shield ? 1 : 0));
+        for (int slot = 0; slot < static_cast<int>(ring_.size()); ++slot)
             Respawn(slot);
         enemies->StartIngame();
         DrawPlayerStandIns();
@@ -267,8 +287,12 @@ void SkillArenaFlow::Finish() {
     if (setup_.levelUp && player->playerSkills) tallied = player->playerSkills->OrderedAttackSkillKinds();
     for (const SkillDefs::Kind kind : tallied) {
         const PlayerSkillProcesser::Tally& tally = host->GetTally(kind);
+        // A shield takes hits instead of dealing them.
+        const bool shield = IsShieldKind(kind);
         Debug::Log(std::string(kSkillArenaTag) + NameOf(kind) + " " + std::to_string(static_cast<int>(kind)) +
-                   ": lent " + std::to_string(tally.lent) + ", hits " + std::to_string(tally.hits));
+                   ": lent " + std::to_string(tally.lent) +
+                   (shield ? ", absorbed " + std::to_string(tally.absorbed)
+                           : ", hits " + std::to_string(tally.hits)));
     }
 }
 
@@ -288,7 +312,7 @@ void SkillArenaFlow::FixedUpdate() {
         // The battle runs on for the picture: the fresh processes raise their first rocks at once.
         if (game) game->battleContext.currentStateEventId = QuestStateEventId::Gaming;
     }
-    for (int slot = 0; slot < kRingSize; ++slot) {
+    for (int slot = 0; slot < static_cast<int>(ring_.size()); ++slot) {
         const EnemyObject* enemy = ring_[static_cast<std::size_t>(slot)].Get();
         if (!enemy || enemy->isDead) Respawn(slot);
     }
@@ -334,8 +358,54 @@ GameObject* BuildArena(const ArenaSetup& setup) {
 
 }  // namespace
 
+std::string ParseArenaSkills(std::string_view option, std::vector<ArenaSkill>& skills) {
+    skills = {kArenaWeaponSkill};
+    if (option.empty()) return "needs Kind:level entries separated by commas";
+    for (std::size_t begin = 0; begin <= option.size();) {
+        const std::size_t end = std::min(option.find(',', begin), option.size());
+        const std::string_view entry = option.substr(begin, end - begin);
+        begin = end + 1;
+        const std::size_t colon = entry.find(':');
+        const std::string quoted = "'" + text::Printable(entry) + "'";
+        if (colon == std::string_view::npos || colon == 0)
+            return "needs Kind:level entries separated by commas, not " + quoted;
+        const std::string_view name = entry.substr(0, colon);
+        const std::string_view levelText = entry.substr(colon + 1);
+        int level = 0;
+        const auto [rest, fault] =
+            std::from_chars(levelText.data(), levelText.data() + levelText.size(), level);
+        if (fault != std::errc() || rest != levelText.data() + levelText.size() || level < 1)
+            return "the level of " + quoted + " is not a whole number of 1 or more";
+        const auto& members = EnumMembers<SkillDefs::Kind>::List();
+        const auto member =
+            std::find_if(members.begin(), members.end(), [name](const auto& m) { return m.name == name; });
+        if (member == members.end() || member->value == SkillDefs::Kind::None ||
+            member->value == SkillDefs::Kind::Nothing)
+            return "unknown skill kind '" + text::Printable(name) +
+                   "' (the member names of content/masterdata/kinds.enums)";
+        const auto named = std::find_if(skills.begin(), skills.end(), [member](const ArenaSkill& skill) {
+            return skill.kind == member->value;
+        });
+        if (named != skills.end() && !named->weapon) return "'" + std::string(name) + "' is named twice";
+        if (named != skills.end())
+            named->level = level;
+        else
+            skills.push_back({member->value, level, false});
+    }
+    if (static_cast<int>(skills.size()) - 1 > kMaxChosenSkills)
+        return "names more than " + std::to_string(kMaxChosenSkills) + " kinds beside the weapon's " +
+               NameOf(kArenaWeaponSkill.kind);
+    return {};
+}
+
+void SetSkillArenaSkills(std::vector<ArenaSkill> skills) {
+    ChosenArenaSkills() = std::move(skills);
+}
+
 void BuildSkillArena(Scene&) {
-    BuildArena({kArenaSkills, kRingRadius, kArenaWeaponId, kClearFrame, false});
+    const std::vector<ArenaSkill>& chosen = ChosenArenaSkills();
+    const ArenaSkills skills = chosen.empty() ? ArenaSkills(kArenaSkills) : ArenaSkills(chosen);
+    BuildArena({skills, kRingRadius, kArenaWeaponId, kClearFrame, false});
 }
 
 void BuildSpearArena(Scene&) {

@@ -8,6 +8,12 @@
 // hits M", and "[SkillArena] Pools balanced" when every object lent is back in its pool three steps
 // later; then the battle runs on, so the picture of the last frame shows the next rocks.
 //
+// --dev-arena-skills Kind:level,... (SetSkillArenaSkills) replaces Rock by the kinds named, at most
+// four beside the weapon's FireWand (named, it takes the level given): each gets its tally line, in
+// the order given after the weapon's (a shield's counts the damage it absorbed: "[SkillArena]
+// MitigationShield 129: lent N, absorbed A", and with a shield among the kinds a monster of the ring
+// stands on the player). A kind without a row at its level stops the start with an error.
+//
 // "SpearArena" (the same run): a ring within the fire balls' reach with the sample weapon's ExSpear
 // and Thunder, both at level 5; its log ends with "[SkillArena] ExSpear 32: lent N, hits M", "[SkillArena]
 // Thunder 5: lent N, hits M" and "[SkillArena] Pools balanced".
@@ -20,9 +26,30 @@
 // paused)"; the script taps its left button, and "[SkillArena] Player 1 took <kind> <value>
 // (level L) at frame N" follows. At frame 2300 the area clears with the tally line of every attack
 // skill the character holds and the pools' line.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "masterdata/definitions/SkillDefsKind.gen.h"
+
 namespace engine {
 class Scene;
 }
+
+// A skill an arena's character runs at a level; the weapon's is the one of the arena's weapon.
+struct ArenaSkill {
+    SkillDefs::Kind kind;
+    int level;
+    bool weapon;
+};
+
+// The skills of --dev-arena-skills: "Kind:level" entries separated by commas, each kind a member
+// name of kinds.enums (None and Nothing excepted) named once at a level of 1 or more, at most four
+// kinds beside the weapon's FireWand. The arena's list (the weapon first at level 1 unless named)
+// on success and an empty text, else the text naming the first bad entry.
+std::string ParseArenaSkills(std::string_view option, std::vector<ArenaSkill>& skills);
+// The skills of the SkillArena builds that follow, in place of its own.
+void SetSkillArenaSkills(std::vector<ArenaSkill> skills);
 
 void BuildSkillArena(engine::Scene& scene);
 void BuildSpearArena(engine::Scene& scene);

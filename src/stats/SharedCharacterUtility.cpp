@@ -9,6 +9,7 @@
 #include "backend/records/DeckRecords.h"
 #include "backend/records/EquipmentRecords.h"
 #include "backend/records/TreasureRecords.h"
+#include "core/utility/WrappingInt32.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/AssistCharacterTables.h"
 #include "masterdata/tables/CharacterTables.h"
@@ -23,15 +24,9 @@ namespace {
 using stats_detail::Master;
 
 // 32-bit sums and products wrap as two's complement.
-std::int32_t Add(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-std::int32_t Sub(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
-}
-std::int32_t Mul(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
-}
+using wrapping::Add;
+using wrapping::Mul;
+using wrapping::Sub;
 
 // A float made an int32; values beyond the range (only from out-of-range master data) saturate
 // instead of being undefined.

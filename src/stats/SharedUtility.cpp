@@ -5,6 +5,7 @@
 #include "backend/records/DeckRecords.h"
 #include "backend/records/EquipmentRecords.h"
 #include "backend/records/TreasureRecords.h"
+#include "core/utility/WrappingInt32.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/AssistCharacterTables.h"
 #include "masterdata/tables/BuffTables.h"
@@ -13,6 +14,7 @@
 #include "masterdata/tables/QuestTables.h"
 #include "masterdata/tables/TreasureTables.h"
 #include "stats/NftUtility.h"
+#include "stats/SharedCharacterUtility.h"
 #include "stats/StatMaster.h"
 
 using namespace KorvoMasterData;
@@ -110,4 +112,34 @@ std::vector<AssistCharacterInfo> SharedUtility::GetAllAssistCharacterInfoList() 
     for (const KorvoFunctionApp::AssistCharacterData& assist : *data->assistCharacters)
         if (assist.isOpen) infos.push_back(GetAssistCharacterInfoByData(assist));
     return infos;
+}
+
+std::int32_t SharedUtility::GetDeckBattlePower(const KorvoFunctionApp::ResDeckData& deckData) {
+    return deckData.totalPower >= 1 ? deckData.totalPower : GetClientDeckBattlePower(deckData);
+}
+
+std::int32_t SharedUtility::GetClientDeckBattlePower(const KorvoFunctionApp::ResDeckData& deckData) {
+    std::int32_t sum = 0;
+    if (deckData.deckChara)
+        for (const KorvoFunctionApp::ResDeckCharacterData& member : *deckData.deckChara)
+            sum = wrapping::Add(sum, GetClientCharacterBattlePower(member, deckData));
+    return sum;
+}
+
+std::int32_t SharedUtility::GetCharacterBattlePower(const KorvoFunctionApp::ResDeckCharacterData& chara,
+                                                    const KorvoFunctionApp::ResDeckData& deckData) {
+    return chara.combatPower >= 1 ? chara.combatPower : GetClientCharacterBattlePower(chara, deckData);
+}
+
+std::int32_t SharedUtility::GetClientCharacterBattlePower(const KorvoFunctionApp::ResDeckCharacterData& chara,
+                                                          const KorvoFunctionApp::ResDeckData& deckData) {
+    if (!chara.characterData) return 0;
+    return SharedCharacterUtility::GetCharacterParameters(&deckData, *chara.characterData,
+                                                          chara.charaEquip.get(), chara.resonance.get())
+        .BattlePower;
+}
+
+std::int32_t SharedUtility::GetMainCharacterBattlePower(const KorvoFunctionApp::ResDeckData* deckData) {
+    if (deckData == nullptr || !deckData->deckChara || deckData->deckChara->empty()) return 0;
+    return GetCharacterBattlePower(deckData->deckChara->front(), *deckData);
 }

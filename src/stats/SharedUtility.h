@@ -1,7 +1,8 @@
 #pragma once
 // The one door of the stat engine to master data and to the player's data: the master lists it
-// reads (empty for a table that was not read), the player's current records, and the conversion
-// of owned assist characters to AssistCharacterInfo. Stateless; main thread.
+// reads (empty for a table that was not read), the player's current records, the conversion of
+// owned assist characters to AssistCharacterInfo, and the battle power of the player's decks.
+// Stateless; main thread.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -33,6 +34,8 @@ struct CharacterListData;
 struct EquipmentData;
 struct PlayerTreasureInfo;
 struct ResDeckAssistCharacterData;
+struct ResDeckCharacterData;
+struct ResDeckData;
 }  // namespace KorvoFunctionApp
 
 class SharedUtility {
@@ -75,4 +78,20 @@ class SharedUtility {
         const std::optional<std::vector<KorvoFunctionApp::ResDeckAssistCharacterData>>& list);
     // Every owned open assist, in list order.
     static std::vector<AssistCharacterInfo> GetAllAssistCharacterInfoList();
+
+    // Battle power of decks and their members. The back end's figure (totalPower, combatPower) is
+    // taken when it is at least 1; otherwise the client computes it. Stat engine errors (a missing
+    // master row) reach the caller.
+    static std::int32_t GetDeckBattlePower(const KorvoFunctionApp::ResDeckData& deckData);
+    // The sum over the members with a character record of their client battle power.
+    static std::int32_t GetClientDeckBattlePower(const KorvoFunctionApp::ResDeckData& deckData);
+    static std::int32_t GetCharacterBattlePower(const KorvoFunctionApp::ResDeckCharacterData& chara,
+                                                const KorvoFunctionApp::ResDeckData& deckData);
+    // The member's battle power by the stat engine: its character, worn pieces and resonance, the
+    // player's roster, treasures and equipment, the deck's open assists and the totals of every
+    // owned open assist. 0 without a character record.
+    static std::int32_t GetClientCharacterBattlePower(const KorvoFunctionApp::ResDeckCharacterData& chara,
+                                                      const KorvoFunctionApp::ResDeckData& deckData);
+    // GetCharacterBattlePower of the deck's first member; 0 without a deck or a member.
+    static std::int32_t GetMainCharacterBattlePower(const KorvoFunctionApp::ResDeckData* deckData);
 };

@@ -162,6 +162,28 @@ TEST(AppOptionsTest, DevQuestTakesAQuestIdOfOneOrMore) {
             << bad;
 }
 
+TEST(AppOptionsTest, DevArenaSkillsTakesItsListAsGivenAndNeedsTheSkillArena) {
+    EXPECT_EQ(ParseAppOptions({"--dev-scene", "SkillArena", "--dev-arena-skills", "Rock:3,Thunder:1"})
+                  .options.devArenaSkills,
+              "Rock:3,Thunder:1");
+    EXPECT_EQ(ParseAppOptions({"--dev-arena-skills=Rock:3", "--dev-scene=SkillArena"}).options.devArenaSkills,
+              "Rock:3");
+    EXPECT_EQ(ParseAppOptions({"--dev-scene", "SkillArena"}).options.devArenaSkills, "");
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--dev-scene", "SkillArena", "--dev-arena-skills"},
+          std::vector<std::string>{"--dev-scene", "SkillArena", "--dev-arena-skills="}})
+        EXPECT_NE(ParseAppOptions(bad).error.find("'--dev-arena-skills' needs Kind:level entries"),
+                  std::string::npos)
+            << Joined(bad);
+    for (const std::vector<std::string>& elsewhere :
+         {std::vector<std::string>{"--dev-arena-skills", "Rock:3"},
+          std::vector<std::string>{"--dev-scene", "SpearArena", "--dev-arena-skills", "Rock:3"}})
+        EXPECT_NE(
+            ParseAppOptions(elsewhere).error.find("'--dev-arena-skills' needs '--dev-scene SkillArena'"),
+            std::string::npos)
+            << Joined(elsewhere);
+}
+
 TEST(AppOptionsTest, TheDeveloperStartTakesASeedAndTheEnemiesSwitch) {
     const AppOptions options =
         ParseAppOptions({"--dev-quest", "90001", "--seed", "4294967295", "--dev-enemies", "on"}).options;

@@ -830,7 +830,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
     const std::vector<std::string> scenes = apptest::RegisteredDevScenes();
     for (const std::string& scene : scenes)
         EXPECT_NE(run.out.find(scene), std::string::npos) << scene;
-    EXPECT_EQ(scenes.size(), 21u);
+    EXPECT_EQ(scenes.size(), 23u);
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {
@@ -1336,6 +1336,88 @@ TEST(KorvoBinaryTest, TheSkillArenaRaisesRocksAndGivesEveryObjectBack) {
     EXPECT_GT(fireball, 3000) << "a fireball";
 }
 
+// --dev-arena-skills: the arena runs the kinds named beside its weapon's fire wand, each with its
+// tally line in the order given; an unknown kind exits with 2 before anything runs, naming it.
+TEST(KorvoBinaryTest, TheSkillArenaRunsTheKindsItIsGivenAndRefusesAnUnknownOne) {
+    const RunResult refused = RunKorvo({"--headless", "--dev-scene", "SkillArena", "--dev-arena-skills",
+                                        "Thunder:3,Rokc:2", "--frames", "10"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("korvo: option '--dev-arena-skills': unknown skill kind 'Rokc'"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(refused.out.find("[App] Running"), std::string::npos) << refused.out;
+
+    const RunResult run = RunKorvo({"--headless", "--render-device", "null", "--dev-scene", "SkillArena",
+                                    "--dev-arena-skills", "Thunder:3", "--frames", "1800"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::size_t wand = log.find("[SkillArena] FireWand 74: lent ");
+    const std::size_t thunder = log.find("[SkillArena] Thunder 5: lent ");
+    ASSERT_NE(wand, std::string::npos) << log;
+    ASSERT_NE(thunder, std::string::npos) << log;
+    EXPECT_LT(wand, thunder);
+    int lent = 0, hits = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + thunder, "[SkillArena] Thunder 5: lent %d, hits %d", &lent, &hits),
+              2);
+    EXPECT_GT(lent, 0);
+    EXPECT_GT(hits, 0);
+    EXPECT_EQ(log.find("[SkillArena] Rock 30"), std::string::npos) << "Rock is not among the kinds given";
+    EXPECT_NE(log.find("[SkillArena] Pools balanced", thunder), std::string::npos) << log;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+}
+
+// The friendly-fire arena: the shield takes the hits of the monster standing on the player, the fire
+// arrows and mines hit the ring; the tallies in the order given and the pools' balance close the
+// log, and the last frame shows the shield on the player and a road of fire patches.
+TEST(KorvoBinaryTest, TheSkillArenaRunsTheShieldTheFireArrowAndTheMines) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "friendly-fire.png";
+    const RunResult run =
+        RunKorvo({"--headless", "--dev-scene", "SkillArena", "--dev-arena-skills",
+                  "MitigationShield:5,FireArrow:5,Landmine:5", "--frames", "1800", "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    struct Tally {
+        const char* format;
+        int lent = 0;
+        int effect = 0;
+        std::size_t at = std::string::npos;
+    };
+    Tally tallies[] = {{"[SkillArena] MitigationShield 129: lent %d, absorbed %d"},
+                       {"[SkillArena] FireArrow 139: lent %d, hits %d"},
+                       {"[SkillArena] Landmine 36: lent %d, hits %d"}};
+    std::size_t previous = 0;
+    for (Tally& tally : tallies) {
+        SCOPED_TRACE(tally.format);
+        const std::string head(tally.format, std::strchr(tally.format, ':') + 1);
+        tally.at = log.find(head);
+        ASSERT_NE(tally.at, std::string::npos) << log;
+        EXPECT_GT(tally.at, previous) << "in the order given";
+        previous = tally.at;
+        ASSERT_EQ(std::sscanf(log.c_str() + tally.at, tally.format, &tally.lent, &tally.effect), 2);
+        EXPECT_GT(tally.lent, 0);
+        EXPECT_GT(tally.effect, 0);
+    }
+    EXPECT_GT(tallies[1].lent, 30) << "charges, arrows and their patches";
+    const std::size_t balanced = log.find("[SkillArena] Pools balanced");
+    ASSERT_NE(balanced, std::string::npos) << log;
+    EXPECT_LT(previous, balanced);
+    EXPECT_EQ(log.find("[SkillArena]", balanced + 1), std::string::npos) << "the pools' line is the last";
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    int shield = 0, road = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const std::uint8_t* p = image->pixel(x, y);
+            if (NearColour(p, 77, 151, 152, 8) || NearColour(p, 81, 159, 156, 8)) ++shield;
+            if (NearColour(p, 207, 85, 24, 8)) ++road;
+        }
+    EXPECT_GT(shield, 5000) << "the shield's bubble on the player";
+    EXPECT_GT(road, 10000) << "patches of a fire road";
+}
+
 // The spear arena: the spear's fire balls circle the player and the thunder strikes the ring; the
 // spear's tally comes before the thunder's, the pools' balance closes the log, and the last frame
 // shows balls and strikes.
@@ -1388,17 +1470,21 @@ TEST(KorvoBinaryTest, TheBossArenaAttacksWithSignsRunsItsSpecialAndGivesEveryBul
     testsupport::TempDirectory folder;
     const std::string path = folder / "boss.png";
     const std::string sign = folder / "boss-870.png";
-    const RunResult run = RunKorvo({"--headless", "--dev-scene", "BossArena", "--dev-quest", "90010", "--frames",
-                                    "3600", "--screenshot-at", "870:" + sign, "--screenshot", path});
+    const RunResult run =
+        RunKorvo({"--headless", "--dev-scene", "BossArena", "--dev-quest", "90010", "--frames", "3600",
+                  "--screenshot-at", "870:" + sign, "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
     const std::size_t boss = log.find("[BossArena] Boss 301 BossFireGunner (MapBoss) on map 1: HP 60000");
     ASSERT_NE(boss, std::string::npos) << log;
-    const std::regex attackLine(R"(\[BossArena\] Boss 301 (special )?attack StraightBullet \(row (\d+), action (\d+)\) from frame (\d+) to (\d+))");
+    const std::regex attackLine(
+        R"(\[BossArena\] Boss 301 (special )?attack StraightBullet \(row (\d+), action (\d+)\) from frame (\d+) to (\d+))");
     int attacks = 0, specials = 0, lastEnd = 0;
-    for (auto it = std::sregex_iterator(log.begin(), log.end(), attackLine); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), attackLine); it != std::sregex_iterator();
+         ++it) {
         const std::smatch& m = *it;
-        const int row = std::stoi(m[2]), action = std::stoi(m[3]), from = std::stoi(m[4]), to = std::stoi(m[5]);
+        const int row = std::stoi(m[2]), action = std::stoi(m[3]), from = std::stoi(m[4]),
+                  to = std::stoi(m[5]);
         EXPECT_EQ(row, 100 + action) << m.str();
         EXPECT_GE(from, lastEnd) << "one attack after the other: " << m.str();
         EXPECT_GT(to, from) << m.str();
@@ -1418,8 +1504,8 @@ TEST(KorvoBinaryTest, TheBossArenaAttacksWithSignsRunsItsSpecialAndGivesEveryBul
     int counted = 0, lent = 0, returned = 0;
     const std::size_t end = log.find("[BossArena] Frame 3600: attacks ");
     ASSERT_NE(end, std::string::npos) << log;
-    ASSERT_EQ(std::sscanf(log.c_str() + end, "[BossArena] Frame 3600: attacks %d, lent %d, returned %d", &counted,
-                          &lent, &returned),
+    ASSERT_EQ(std::sscanf(log.c_str() + end, "[BossArena] Frame 3600: attacks %d, lent %d, returned %d",
+                          &counted, &lent, &returned),
               3);
     EXPECT_EQ(counted, attacks);
     EXPECT_GE(lent, attacks - 1) << "each attack but one called off in its sign lends a bullet";
@@ -1435,7 +1521,9 @@ TEST(KorvoBinaryTest, TheBossArenaAttacksWithSignsRunsItsSpecialAndGivesEveryBul
                 n += match(image.pixel(x, y)) ? 1 : 0;
         return n;
     };
-    const auto signFill = [](const std::uint8_t* p) { return NearColour(p, 183, 74, 56) || NearColour(p, 186, 80, 58); };
+    const auto signFill = [](const std::uint8_t* p) {
+        return NearColour(p, 183, 74, 56) || NearColour(p, 186, 80, 58);
+    };
     const auto bone = [](const std::uint8_t* p) { return NearColour(p, 255, 115, 51); };
     const std::optional<engine::PixelBuffer> during = engine::PngFile::Read(sign);
     ASSERT_TRUE(during.has_value());

@@ -136,6 +136,11 @@ TEST_F(WalkScript, TheWalkPlaysAsTheSeededPlayerAndLeavesItsLogsPlayerAndPicture
     const std::string korvoLog = ReadFile(results / "korvo.log");
     EXPECT_NE(korvoLog.find("[SceneLoader] Changed the scene from None to Title"), std::string::npos)
         << korvoLog;
+    // The out-game stand-in's Home shows the seeded wallet and characters.
+    EXPECT_NE(
+        korvoLog.find("[ServerAccessManager] Home: level 1, ap 60/60, gold 4321, gems 0+50, characters 3, "),
+        std::string::npos)
+        << korvoLog;
     // The fresh store holds the seeded player only, and the client logged in as it.
     const std::string serverLog = ReadFile(results / "server.log");
     EXPECT_NE(serverLog.find("[backend] LoginPlayer -> 200"), std::string::npos) << serverLog;

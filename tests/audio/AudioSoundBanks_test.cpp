@@ -223,7 +223,27 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
                            PlayerSound::SubSkill_AssistEvolvedWaterBreath_ShootBreath,
                            PlayerSound::SubSkill_Stun_Shoot,
                            PlayerSound::SubSkill_EvolvedStun_Shoot,
-                           PlayerSound::SubSkill_EvolvedStun_Explosion}));
+                           PlayerSound::SubSkill_EvolvedStun_Explosion,
+                           PlayerSound::SubSkill_MitigationShield_AppearShield,
+                           PlayerSound::SubSkill_MitigationShield_ShieldDamaged,
+                           PlayerSound::SubSkill_MitigationShield_ShieldBroken,
+                           PlayerSound::SubSkill_MitigationShield_CopyShield,
+                           PlayerSound::SubSkill_EvolvedMitigationShield_AppearShield,
+                           PlayerSound::SubSkill_EvolvedMitigationShield_ShieldBroken,
+                           PlayerSound::SubSkill_EvolvedMitigationShield_DamagedShockwave,
+                           PlayerSound::SubSkill_EvolvedMitigationShield_CopyShield,
+                           PlayerSound::SubSkill_FireArrow_Shoot,
+                           PlayerSound::SubSkill_FireArrow_Start,
+                           PlayerSound::SubSkill_EvolvedFireArrow_Shoot,
+                           PlayerSound::SubSkill_EvolvedFireArrow_Start,
+                           PlayerSound::SubSkill_Landmine_SetLandmine,
+                           PlayerSound::SubSkill_Landmine_ActivateLandmine,
+                           PlayerSound::SubSkill_EvolvedLandmine_SetLandmine,
+                           PlayerSound::SubSkill_EvolvedLandmine_ActivateLandmine,
+                           PlayerSound::SubSkill_AssistEvolvedLandmine_SetLandmine,
+                           PlayerSound::SubSkill_AssistEvolvedLandmine_ActivateLandmine,
+                           PlayerSound::SubSkill_AssistEvolvedLandmine_AppearPearl,
+                           PlayerSound::TapSkill_HealBuleltHit}));
     EXPECT_EQ(manager_->GetInGameEnemysoundKindList(static_cast<EnemyDefs::EnemyRace>(51))->size(), 4u);
     EXPECT_TRUE(manager_->GetInGameEnemysoundKindList(static_cast<EnemyDefs::EnemyRace>(52))->empty());
     const struct {

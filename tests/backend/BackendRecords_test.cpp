@@ -16,8 +16,12 @@
 #include "backend/records/GachaRecords.h"
 #include "backend/records/HomeRecords.h"
 #include "backend/records/ItemUseRecords.h"
+#include "backend/records/MatchingRecords.h"
 #include "backend/records/MissionRecords.h"
 #include "backend/records/PlayerSettingRecords.h"
+#include "backend/records/QuestDamageRecords.h"
+#include "backend/records/QuestRecords.h"
+#include "backend/records/QuestResultRecords.h"
 #include "backend/records/RewardRecords.h"
 #include "backend/records/ShopRecords.h"
 #include "backend/records/StageRecords.h"
@@ -282,6 +286,76 @@ TEST(BackendRecordsTest, TheCharacterDeckEquipmentAndItemRecordsWriteExactlyThei
         {"SelectBox", Written<SelectBox>(), "detailId num"},
         {"SelectBoxItemUseApiResponse", Written<SelectBoxItemUseApiResponse>(), kResponse},
         {"SelectBoxResult", Written<SelectBoxResult>(), "itemList equipmentList badgeData presentData"},
+    });
+}
+
+TEST(BackendRecordsTest, TheQuestMatchingStaminaAndDamageRankingRecordsWriteExactlyTheirMembers) {
+    const std::string parts = "weapon arm necklace armor boots earrings";
+    ExpectMembers({
+        {"QuestStartRequest", Written<QuestStartRequest>(),
+         kUserRequest + "stageId deckNumber deckCharacterStatus multiUserInfos multiPlayerInfos multiRoomId "
+                        "deckSkills apBoostType useItemList isRoom"},
+        {"MultiUserRequestInfo", Written<MultiUserRequestInfo>(), "userId userName userRank characterId"},
+        {"MultiPlayerRequestInfo", Written<MultiPlayerRequestInfo>(), "userID userName userRank characterId"},
+        {"QuestStartApiResponse", Written<QuestStartApiResponse>(), kResponse},
+        {"QuestResultRequest", Written<QuestResultRequest>(),
+         kUserRequest + "playTime enemyDestroy semiBossDestroy bossDestroy playType stageId clearAreaNumber "
+                        "dropCoin questEndType tutorial skills deadCounts clearTimes totalDamage "
+                        "characterDamages raceEnemyDestroyList"},
+        {"RaceEnemyDestroy", Written<RaceEnemyDestroy>(), "raceId destroyCount"},
+        {"QuestResultApiResponse", Written<QuestResultApiResponse>(), kResponse},
+        {"MatchingStandbyRequest", Written<MatchingStandbyRequest>(), kUserRequest + "stageId apBoostType"},
+        {"MatchingStandbyData", Written<MatchingStandbyData>(), kResponse},
+        {"MatchingDisconnectionRequest", Written<MatchingDisconnectionRequest>(), kUserRequest},
+        {"MatchingDisconnectionData", Written<MatchingDisconnectionData>(), kResponse},
+        {"StaminaRecoverRequest", Written<StaminaRecoverRequest>(), kUserRequest + "recoverType"},
+        {"StaminaRecoverApiResponse", Written<StaminaRecoverApiResponse>(), kResponse},
+        {"QuestDamageRecordRequest", Written<QuestDamageRecordRequest>(), kUserRequest + "eventId"},
+        {"QuestDamageRankingRequest", Written<QuestDamageRankingRequest>(),
+         kUserRequest + "eventId startRank"},
+        {"QuestDamageRankingDetailRequest", Written<QuestDamageRankingDetailRequest>(),
+         kUserRequest + "viewUserId eventId"},
+        {"QuestDamageRankingDetailApiResponse", Written<QuestDamageRankingDetailApiResponse>(), kResponse},
+        {"QuestDamageRankingDetailData", Written<QuestDamageRankingDetailData>(),
+         "deckInfoList assistCharacterList"},
+        {"DamageRankDeckInfoData", Written<DamageRankDeckInfoData>(),
+         "position characterId level hp attack awakened mainSkillIds subSkillIds equipmentByPartData "
+         "resonance"},
+        {"EquipmentByPartData", Written<EquipmentByPartData>(), parts},
+        {"EquipmentResonanceDetailData", Written<EquipmentResonanceDetailData>(), parts},
+        {"ResonanceSlotEquipmentData", Written<ResonanceSlotEquipmentData>(), "slot1 slot2 slot3"},
+    });
+    // A new start request holds no boost (0, not null); a new ranking page starts at rank 1.
+    EXPECT_EQ(Written<QuestStartRequest>()["apBoostType"], 0);
+    EXPECT_EQ(Written<MatchingStandbyRequest>()["apBoostType"], 0);
+    EXPECT_EQ(Written<QuestDamageRankingRequest>()["startRank"], 1);
+    EXPECT_TRUE(Written<QuestStartRequest>()["multiUserInfos"].is_null());
+}
+
+TEST(BackendRecordsTest, TheQuestAndDamageRankingRecordsReadAndWriteBackEveryMember) {
+    ExpectRoundTrips({
+        {"a quest start", Via<QuestStartRequest>(),
+         R"({"appVersion":"1.0.0","storeType":2,"dataVersion":"v9","userID":"u-1","stageId":10002,"deckNumber":2,
+             "deckCharacterStatus":[{"pos":1,"characterStatus":{"hp":900,"attack":120}}],"multiUserInfos":null,
+             "multiPlayerInfos":[{"userID":"u-2","userName":"Mio","userRank":12,"characterId":3}],
+             "multiRoomId":"room-7","deckSkills":[{"pos":1,"mainSkillIds":[{"skillPos":1,"skillId":5}],"subSkillIds":[]}],
+             "apBoostType":1,"useItemList":[{"itemId":400001,"num":1}],"isRoom":true})"},
+        {"a quest result", Via<QuestResultRequest>(),
+         R"({"appVersion":null,"storeType":2,"dataVersion":null,"userID":"u-1","playTime":3600,"enemyDestroy":120,
+             "semiBossDestroy":2,"bossDestroy":1,"playType":1,"stageId":10003,"clearAreaNumber":3,"dropCoin":450,
+             "questEndType":1,"tutorial":0,"skills":[{"skillId":11,"level":4}],
+             "deadCounts":[{"area":1,"player":0,"npc":1}],"clearTimes":[{"area":0,"clearSec":300},{"area":1,"clearSec":90}],
+             "totalDamage":9876543210,"characterDamages":[{"characterId":1,"skillDamages":[{"skillId":11,"damage":5000}]}],
+             "raceEnemyDestroyList":[{"raceId":7,"destroyCount":30}]})"},
+        {"a ranked user's deck", Via<QuestDamageRankingDetailData>(),
+         R"({"deckInfoList":[{"position":1,"characterId":3,"level":40,"hp":9000,"attack":800,"awakened":2,
+             "mainSkillIds":[{"skillPos":1,"skillId":5}],"subSkillIds":null,
+             "equipmentByPartData":{"weapon":{"itemInstanceId":"w","equipmentId":10000,"status":null,"createdTime":1700000000},
+                                    "arm":null,"necklace":null,"armor":null,"boots":null,"earrings":null},
+             "resonance":{"weapon":{"slot1":null,"slot2":{"itemInstanceId":"r","equipmentId":10001,"status":null,
+                                    "createdTime":1700000001},"slot3":null},
+                          "arm":null,"necklace":null,"armor":null,"boots":null,"earrings":null}}],
+             "assistCharacterList":[{"position":1,"assistCharaData":null}]})"},
     });
 }
 

@@ -19,11 +19,13 @@
 
 #include "BackendFunctions.h"
 #include "ChildProcess.h"
+#include "FunctionSupport.h"
 #include "LocalServerProcess.h"
 #include "RawConnection.h"
 #include "TempDirectory.h"
 #include "backend/endpoints/AccountLogin.h"
 #include "backend/records/HomeRecords.h"
+#include "backend/records/LoginRecords.h"
 #include "backend/records/RecordCodec.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "engine/crypto/Base64.h"
@@ -634,10 +636,13 @@ TEST_F(LocalBackendTest, ARegisteredPlayerGetsTheStarterSetAndHomeAnswersItInThe
     EXPECT_EQ(*data.openedFeatures,
               (std::vector<std::int32_t>{1, 2, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
     // The quests opened by no quest are open; 10002 and 60001 wait for 10001.
-    EXPECT_EQ(
-        OpenStages(*data.stageList),
-        (std::map<int, bool>{
-            {10001, true}, {10002, false}, {10003, true}, {60001, false}, {90001, true}, {90002, true}}));
+    EXPECT_EQ(OpenStages(*data.stageList), (std::map<int, bool>{{10001, true},
+                                                                {10002, false},
+                                                                {10003, true},
+                                                                {60001, false},
+                                                                {90001, true},
+                                                                {90002, true},
+                                                                {90010, true}}));
     // Full stamina: the next step is held an interval (5 minutes) ahead.
     EXPECT_EQ(data.staminaRechargeData->ap, 60);
     EXPECT_EQ(data.staminaRechargeData->SecondsToRecharge, 0);
@@ -692,6 +697,45 @@ TEST_F(LocalBackendTest, HomeRefillsTheStaminaOnTheServerClockAndOpensTheStagesO
     ASSERT_TRUE(full);
     EXPECT_EQ(full->playerData->ap, 14);
     EXPECT_EQ(full->staminaRechargeData->SecondsToRecharge, 0);
+}
+
+// Each seen-flag function sets its own flag for good: the player record of Home and of
+// LoginPlayer carries it from then on, the flags not yet seen stay unset, and a second call leaves
+// it set.
+TEST_F(LocalBackendTest, EachSeenFlagFunctionSetsItsOwnFlagInThePlayersRecordForGood) {
+    const Session session = Login("device-seen");
+    ASSERT_EQ(Status(Call(session, "RegisterPlayer", {{"deviceID", "device-seen"}})), "200");
+    // The six flags of the player record Home and LoginPlayer answer, in the order of kSeenFlags.
+    const auto flags = [&] {
+        std::vector<std::vector<bool>> both;
+        KorvoFunctionApp::HomeApiResponse home;
+        KorvoFunctionApp::ReadRecord(Call(session, "Home").body, home);
+        KorvoFunctionApp::LoginPlayerApiResponse login;
+        KorvoFunctionApp::ReadRecord(Call(session, "LoginPlayer").body, login);
+        for (const auto* player : {home.data->playerData.get(), login.data->PlayerData.get()}) {
+            std::vector<bool>& values = both.emplace_back();
+            for (const localserver::SeenFlag& flag : localserver::kSeenFlags)
+                values.push_back((*player).*(flag.member));
+        }
+        return both;
+    };
+    std::vector<bool> expected(std::size(localserver::kSeenFlags), false);
+    EXPECT_EQ(flags(), (std::vector<std::vector<bool>>{expected, expected}))
+        << "a new player has seen nothing";
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        const localserver::SeenFlag& flag = localserver::kSeenFlags[index];
+        SCOPED_TRACE(flag.function);
+        const Answer answer = Call(session, std::string(flag.function));
+        ASSERT_EQ(Status(answer), "200") << answer.text;
+        if (flag.answerMember)
+            EXPECT_EQ(answer.body["data"][flag.answerMember], true);
+        else
+            EXPECT_EQ(answer.body["data"]["userInfo"]["userLevel"], 1) << "the player's userInfo";
+        expected[index] = true;
+        EXPECT_EQ(flags(), (std::vector<std::vector<bool>>{expected, expected}));
+    }
+    EXPECT_EQ(Status(Call(session, std::string(localserver::kSeenFlags[0].function))), "200");
+    EXPECT_EQ(flags(), (std::vector<std::vector<bool>>{expected, expected})) << "seen again, still seen";
 }
 
 TEST_F(LocalBackendTest, TheResumesOfADayAreNoLongerCountedPastTheDailyChangeTime) {
@@ -821,8 +865,10 @@ TEST_F(LocalBackendTest, AHandlerFailingOnTheServerIsAnsweredAsAnErrorEnvelopeAn
         EXPECT_EQ(Status(answer), "500");
         EXPECT_EQ(Code(answer), 999);
         EXPECT_EQ(answer.body["error"], "UnknownException");
-        const std::string log = server_->WaitForLog(std::string(function) + ": failed on the server: ");
-        EXPECT_NE(log.find(std::string("[backend] ") + function + " -> 500 code 999"), std::string::npos);
+        // The failure is logged first, the answer's line after it.
+        const std::string log =
+            server_->WaitForLog(std::string("[backend] ") + function + " -> 500 code 999");
+        EXPECT_NE(log.find(std::string(function) + ": failed on the server: "), std::string::npos);
     }
     EXPECT_EQ(Status(Call(session, "SetTermsConfirmed")), "200") << "the server serves on";
 }

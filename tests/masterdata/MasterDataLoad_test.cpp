@@ -342,6 +342,12 @@ std::vector<LoadVariant> Variants() {
         {"a buff skill of no effect mode",
          CopyRow("master_buff_skills", "enable = 1", "id = 990001, effect_mode = 990002"),
          "master_buff_skills", kDangling},
+        {"a battle timing buff skill of no effect mode",
+         CopyRow("master_buff_skills", "enable = 1",
+                 "id = 990001, check_timing = 3, battle_timing = 5, effect_mode = 990003"),
+         "master_buff_skills",
+         "master_buff_skills row 990001: effect mode 990003 has no enabled master_buff_skill_effect_modes "
+         "row"},
         {"a quest area at no party level",
          CopyRow("master_quest_area_resources", "enable = 1", "id = 990001, exp_regurations = '990002'"),
          "master_quest_area_resources", kDangling},

@@ -1,5 +1,6 @@
 // The stat engine over owned records: the base value with the player's owned equipment, the
-// parameters built from the player's data, the resonance battle power and the roster's total.
+// parameters built from the player's data, the resonance battle power, the roster's total, and
+// the decks' battle power with the player data cache's deck rules on it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,14 +9,17 @@
 #include <vector>
 
 #include "StatTestRows.h"
+#include "backend/cache/PlayerDataError.h"
 #include "backend/cache/PlayerDataManager.h"
 #include "backend/records/CharacterRecords.h"
 #include "backend/records/DeckRecords.h"
 #include "backend/records/EquipmentRecords.h"
 #include "backend/records/TreasureRecords.h"
+#include "core/singletons/Installed.h"
 #include "stats/CharacterUtility.h"
 #include "stats/SharedCharacterUtility.h"
 #include "stats/SharedUtility.h"
+#include "stats/StatEngineDeckBattlePower.h"
 
 using KorvoFunctionApp::AssistCharacterData;
 using KorvoFunctionApp::CharacterData;
@@ -205,4 +209,152 @@ TEST_F(OwnedStats, AssistTotalsAndParametersCountOpenAssists) {
     EXPECT_EQ(assist.BattlePower, 0);
     EXPECT_EQ(assist.Hp, 1500);
     EXPECT_EQ(assist.Attack, 0);
+}
+
+namespace {
+
+// A deck member: a character record (none: an empty slot) wearing the pieces of worn, with the
+// back end's combatPower.
+KorvoFunctionApp::ResDeckCharacterData Member(std::optional<CharacterData> character,
+                                              const KorvoFunctionApp::CharaEquip& worn, int combatPower = 0) {
+    KorvoFunctionApp::ResDeckCharacterData member;
+    if (character) member.characterData = std::make_shared<CharacterData>(*character);
+    member.charaEquip = std::make_shared<KorvoFunctionApp::CharaEquip>(worn);
+    member.combatPower = combatPower;
+    return member;
+}
+
+// The worked example's 9102 with the weapon and the deck's assist 9401: 248 + 273.
+constexpr int kWorkedPower = 248 + 273;
+
+}  // namespace
+
+TEST_F(OwnedStats, TheDecksBattlePowerIsTheBackEndsFigureFromOneOnAndOtherwiseTheClientsSum) {
+    deck.deckChara = std::vector<KorvoFunctionApp::ResDeckCharacterData>{
+        Member(Character(9102, 1), equip), Member(std::nullopt, equip), Member(Character(9102, 1), equip)};
+    EXPECT_EQ(SharedUtility::GetClientDeckBattlePower(deck), 2 * kWorkedPower) << "the empty slot adds 0";
+    const std::vector<std::pair<int, int>> deckCases = {{0, 2 * kWorkedPower}, {1, 1}, {5000, 5000}};
+    for (const auto& [totalPower, expected] : deckCases) {
+        deck.totalPower = totalPower;
+        EXPECT_EQ(SharedUtility::GetDeckBattlePower(deck), expected) << "totalPower " << totalPower;
+    }
+    // A member's figure: its combatPower from 1 on; the client's ignores it.
+    const std::vector<std::pair<int, int>> memberCases = {{0, kWorkedPower}, {1, 1}, {5000, 5000}};
+    for (const auto& [combatPower, expected] : memberCases) {
+        const KorvoFunctionApp::ResDeckCharacterData member = Member(Character(9102, 1), equip, combatPower);
+        EXPECT_EQ(SharedUtility::GetCharacterBattlePower(member, deck), expected)
+            << "combatPower " << combatPower;
+        EXPECT_EQ(SharedUtility::GetClientCharacterBattlePower(member, deck), kWorkedPower);
+        deck.deckChara->front() = member;
+        EXPECT_EQ(SharedUtility::GetMainCharacterBattlePower(&deck), expected)
+            << "combatPower " << combatPower;
+    }
+    EXPECT_EQ(SharedUtility::GetClientCharacterBattlePower(Member(std::nullopt, equip, 5000), deck), 0);
+    // The worn pieces' resonance is in the client's figure.
+    KorvoFunctionApp::ResDeckCharacterData resonated = Member(Character(9102, 1), equip);
+    resonated.resonance = std::make_shared<KorvoFunctionApp::EquipmentResonanceData>();
+    resonated.resonance->armor = std::make_shared<KorvoFunctionApp::ResonanceSlotData>();
+    resonated.resonance->armor->slot1 = "w";
+    const int withResonance = SharedUtility::GetClientCharacterBattlePower(resonated, deck);
+    EXPECT_GT(withResonance, kWorkedPower);
+    EXPECT_EQ(withResonance, SharedCharacterUtility::GetCharacterParameters(&deck, Character(9102, 1), &equip,
+                                                                            resonated.resonance.get())
+                                 .BattlePower);
+    // No deck or no member: 0.
+    EXPECT_EQ(SharedUtility::GetMainCharacterBattlePower(nullptr), 0);
+    deck.deckChara->clear();
+    EXPECT_EQ(SharedUtility::GetMainCharacterBattlePower(&deck), 0);
+    deck.deckChara.reset();
+    EXPECT_EQ(SharedUtility::GetMainCharacterBattlePower(&deck), 0);
+    EXPECT_EQ(SharedUtility::GetClientDeckBattlePower(deck), 0);
+}
+
+// The cache's deck rules on the stat engine the start-up installs.
+class CachedDeckPower : public OwnedStats {
+  protected:
+    void SetUp() override {
+        OwnedStats::SetUp();
+        if (HasFatalFailure()) return;
+        // Deck 1: the back end's 9999 over 9102 (its 7777) and an empty slot. Deck 3: no figure,
+        // two 9102. Deck 5: no member.
+        KorvoFunctionApp::ResDeckData first = deck;
+        first.deckNumber = 1;
+        first.totalPower = 9999;
+        first.deckChara = std::vector<KorvoFunctionApp::ResDeckCharacterData>{
+            Member(Character(9102, 1), equip, 7777), Member(std::nullopt, equip, 12)};
+        KorvoFunctionApp::ResDeckData third = deck;
+        third.deckNumber = 3;
+        third.deckChara = std::vector<KorvoFunctionApp::ResDeckCharacterData>{
+            Member(Character(9102, 1), equip), Member(Character(9102, 1), equip)};
+        KorvoFunctionApp::ResDeckData fifth = deck;
+        fifth.deckNumber = 5;
+        fifth.deckChara.emplace();
+        PlayerDataManager::Instance()->DeckList =
+            std::vector<KorvoFunctionApp::ResDeckData>{first, third, fifth};
+    }
+    static KorvoFunctionApp::ResDeckData& Deck(std::size_t index) {
+        return PlayerDataManager::Instance()->DeckList->at(index);
+    }
+    static std::vector<int> Figures(const KorvoFunctionApp::ResDeckData& held) {
+        std::vector<int> figures = {held.totalPower};
+        for (const KorvoFunctionApp::ResDeckCharacterData& member : *held.deckChara)
+            figures.push_back(member.combatPower);
+        return figures;
+    }
+
+    StatEngineDeckBattlePower statEngine_;
+    Installed<const IDeckBattlePower>::Scope install_{statEngine_};
+};
+
+TEST_F(CachedDeckPower, ALocallyChangedDeckTakesTheClientsFiguresInPlace) {
+    PlayerDataManager& cache = *PlayerDataManager::Instance();
+    const KorvoFunctionApp::ResDeckData* held = &Deck(0);
+    cache.UpdateLocalDeckList(1);
+    EXPECT_EQ(&Deck(0), held) << "in place";
+    EXPECT_EQ(Figures(Deck(0)), (std::vector<int>{kWorkedPower, kWorkedPower, 0}));
+    EXPECT_EQ(SharedUtility::GetDeckBattlePower(Deck(0)), kWorkedPower);
+    cache.UpdateLocalDeckList(5);
+    EXPECT_EQ(Figures(Deck(2)), (std::vector<int>{0}));
+    // A deck number that is not stored changes nothing.
+    const std::vector<int> third = Figures(Deck(1));
+    cache.UpdateLocalDeckList(4);
+    EXPECT_EQ(Figures(Deck(0)), (std::vector<int>{kWorkedPower, kWorkedPower, 0}));
+    EXPECT_EQ(Figures(Deck(1)), third);
+}
+
+TEST_F(CachedDeckPower, TheMaximaTakeTheLargestDeckAndFirstMemberOverTheStoredDecks) {
+    const PlayerDataManager& cache = *PlayerDataManager::Instance();
+    // Deck 1's back-end 9999 beats deck 3's client 2 x 521; its first member's 7777 is the best.
+    EXPECT_EQ(cache.CurrentMaximumDeckBattlePower(), 9999);
+    EXPECT_EQ(cache.CurrentMaximumMainCharaBattlePower(), 7777);
+    Deck(0).totalPower = 0;
+    Deck(0).deckChara->front().combatPower = 0;
+    // Now deck 1 sums its one character, below deck 3's two; every first member computes 521.
+    EXPECT_EQ(cache.CurrentMaximumDeckBattlePower(), 2 * kWorkedPower);
+    EXPECT_EQ(cache.CurrentMaximumMainCharaBattlePower(), kWorkedPower);
+    // The client's sum computes every member; a first member's own figure counts from 1 on.
+    Deck(1).deckChara->back().combatPower = 30000;
+    EXPECT_EQ(cache.CurrentMaximumDeckBattlePower(), 2 * kWorkedPower);
+    EXPECT_EQ(cache.CurrentMaximumMainCharaBattlePower(), kWorkedPower) << "only first members count";
+    Deck(1).deckChara->front().combatPower = 30000;
+    EXPECT_EQ(cache.CurrentMaximumMainCharaBattlePower(), 30000);
+}
+
+TEST_F(CachedDeckPower, WithoutADeckOrWithoutTheStatEngineTheRulesRaise) {
+    PlayerDataManager& cache = *PlayerDataManager::Instance();
+    {
+        Installed<const IDeckBattlePower>::Scope none(nullptr);
+        EXPECT_THROW(cache.UpdateLocalDeckList(1), PlayerDataError);
+        EXPECT_THROW(cache.CurrentMaximumDeckBattlePower(), PlayerDataError);
+        EXPECT_THROW(cache.CurrentMaximumMainCharaBattlePower(), PlayerDataError);
+        EXPECT_EQ(Figures(Deck(0)), (std::vector<int>{9999, 7777, 12})) << "nothing was written";
+        EXPECT_NO_THROW(cache.UpdateLocalDeckList(4)) << "no deck of that number: nothing to compute";
+    }
+    cache.DeckList->clear();
+    EXPECT_THROW(cache.CurrentMaximumDeckBattlePower(), PlayerDataError);
+    EXPECT_THROW(cache.CurrentMaximumMainCharaBattlePower(), PlayerDataError);
+    cache.DeckList.reset();
+    EXPECT_THROW(cache.CurrentMaximumDeckBattlePower(), PlayerDataError);
+    EXPECT_THROW(cache.CurrentMaximumMainCharaBattlePower(), PlayerDataError);
+    EXPECT_NO_THROW(cache.UpdateLocalDeckList(1));
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <ctime>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -40,7 +41,7 @@ constexpr MemberRule kAccountTransferMembers[] = {
     {"platformAccountToken", MemberKind::Text, 1, kMaxTextBytes}};
 
 using Functions = BackendFunctions;
-constexpr std::array<BackendFunctions::Entry, 9> kFunctions = {{
+constexpr std::array<BackendFunctions::Entry, 15> kFunctions = {{
     {"AccountLogin", false, false, kAccountLoginError, kAccountLoginMembers, &Functions::AccountLogin},
     {"RegisterPlayer", true, true, kInvalidRequest, kRegisterPlayerMembers, &Functions::RegisterPlayer},
     {"LoginPlayer", true, true, kInvalidRequest, {}, &Functions::LoginPlayer},
@@ -50,7 +51,14 @@ constexpr std::array<BackendFunctions::Entry, 9> kFunctions = {{
     {"QuestRestart", true, true, kInvalidRequest, kQuestRestartMembers, &Functions::QuestRestart},
     {"AccountTransfer", false, true, kInvalidRequest, kAccountTransferMembers, &Functions::AccountTransfer},
     {"AccountDelete", true, true, kInvalidRequest, {}, &Functions::AccountDelete},
+    {kSeenFlags[0].function, true, true, kInvalidRequest, {}, &Functions::SetSeenFlag<0>},
+    {kSeenFlags[1].function, true, true, kInvalidRequest, {}, &Functions::SetSeenFlag<1>},
+    {kSeenFlags[2].function, true, true, kInvalidRequest, {}, &Functions::SetSeenFlag<2>},
+    {kSeenFlags[3].function, true, true, kInvalidRequest, {}, &Functions::SetSeenFlag<3>},
+    {kSeenFlags[4].function, true, true, kInvalidRequest, {}, &Functions::SetSeenFlag<4>},
+    {kSeenFlags[5].function, true, true, kInvalidRequest, {}, &Functions::SetSeenFlag<5>},
 }};
+static_assert(std::size(kSeenFlags) == 6, "one row of the table per seen flag");
 
 std::string NewTransferCode() {
     constexpr std::string_view kAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
@@ -182,6 +190,9 @@ std::shared_ptr<records::PlayerData> BackendFunctions::PlayerDataOf(const Player
     data->missionAchievementData->dailyMission.emplace();
     data->missionAchievementData->weeklyMission.emplace();
     data->missionAchievementData->achievement.emplace();
+    for (const std::string& seen : store_.SeenFlags(player.userId))
+        for (const SeenFlag& flag : kSeenFlags)
+            if (seen == flag.flag) (*data).*(flag.member) = true;
     return data;
 }
 

@@ -20,6 +20,7 @@
 // or out of range refuses the call with status "400" and a text naming the function and the
 // member, and nothing is applied.
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -121,6 +122,10 @@ class BackendFunctions {
     FunctionAnswer AccountTransfer(const FunctionCall& call);
     FunctionAnswer AccountDelete(const FunctionCall& call);
     FunctionAnswer Home(const FunctionCall& call);
+    // The seen-flag function of kSeenFlags[Index] (FunctionSupport.h): the player's flag is set
+    // (again: it stays set).
+    template <std::size_t Index>
+    FunctionAnswer SetSeenFlag(const FunctionCall& call);
 
     // Admin: creates an account bound to seed.deviceId with a player: the starter set under the
     // members of the player form the seed brings (PlayerForm.h), a name, and optionally its flags
@@ -155,6 +160,9 @@ class BackendFunctions {
     const PlayerForm& starter_;
     // The one generator every lottery draws from (seeded by --backend-seed).
     std::mt19937_64 lottery_;
+    // Large answers are written here first, then copied out at their size: kept between calls,
+    // the buffer does not grow anew (copying what it holds at each step) for every answer.
+    std::string answerText_;
 };
 
 }  // namespace localserver

@@ -554,6 +554,19 @@ void BackendStore::SetFlag(const std::string& userId, const std::string& flag, b
         {userId, flag, std::int64_t{value ? 1 : 0}});
 }
 
+std::vector<std::string> BackendStore::SeenFlags(const std::string& userId) {
+    std::vector<std::string> flags;
+    Statement statement(db_, "SELECT flag FROM player_seen_flags WHERE user_id = ? ORDER BY flag", {userId});
+    while (statement.Step())
+        flags.push_back(statement.Text(0));
+    return flags;
+}
+
+void BackendStore::SetSeen(const std::string& userId, const std::string& flag, std::int64_t now) {
+    Run(db_, "INSERT OR IGNORE INTO player_seen_flags (user_id, flag, seen_at) VALUES (?, ?, ?)",
+        {userId, flag, now});
+}
+
 std::optional<PendingQuest> BackendStore::PendingQuestOf(const std::string& userId) {
     Statement statement(db_,
                         "SELECT stage_id, continue_type, deck_number, started_at, expires_at, count_by_day, "

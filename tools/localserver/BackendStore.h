@@ -157,6 +157,11 @@ class BackendStore {
     bool Flag(const std::string& userId, const std::string& flag);
     void SetFlag(const std::string& userId, const std::string& flag, bool value);
 
+    // The explanation images the player has seen, by flag name; a flag is set once (at now) and
+    // stays set.
+    std::vector<std::string> SeenFlags(const std::string& userId);
+    void SetSeen(const std::string& userId, const std::string& flag, std::int64_t now);
+
     std::optional<PendingQuest> PendingQuestOf(const std::string& userId);
     void SetPendingQuest(const std::string& userId, const PendingQuest& quest);
     void ClearPendingQuest(const std::string& userId);

@@ -2,8 +2,10 @@
 // What the handler files of the back-end functions share: codes, flag names and small answers.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "BackendFunctions.h"
+#include "backend/records/PlayerRecords.h"
 
 namespace localserver {
 
@@ -18,6 +20,30 @@ inline constexpr int kMovieFlagOpening = 1;
 inline constexpr int kRestart = 1;
 inline constexpr int kEnd = 2;
 inline constexpr int kPlatformAndroid = 2;
+
+// The explanation images a player has seen, one seen-flag function each: its name, the flag's
+// name in the store, the member of PlayerData that carries it, and the member of the answer's data
+// that carries it (none: the data is the player's userInfo).
+struct SeenFlag {
+    std::string_view function;
+    const char* flag;
+    bool KorvoFunctionApp::PlayerData::*member;
+    const char* answerMember;
+};
+inline constexpr SeenFlag kSeenFlags[] = {
+    {"SetTreasureImageWatched", "treasureImage", &KorvoFunctionApp::PlayerData::isTreasureImageWatched,
+     nullptr},
+    {"SetDeckImageWatched", "deckImage", &KorvoFunctionApp::PlayerData::isDeckImageWatched, nullptr},
+    {"EquipmentGradeupImageWatched", "equipmentGradeupImage",
+     &KorvoFunctionApp::PlayerData::isEquipmentGradeupImageWatched, nullptr},
+    {"SetMultiQuestImageWatched", "multiQuestImage", &KorvoFunctionApp::PlayerData::isMultiQuestImageWatched,
+     nullptr},
+    {"SetPickupGachaImageWatched", "pickupGachaImage",
+     &KorvoFunctionApp::PlayerData::isPickupGachaImageWatched, "isPickupGachaImageWatched"},
+    {"SetAssistCharacterPickupGachaImageWatched", "assistCharacterPickupGachaImage",
+     &KorvoFunctionApp::PlayerData::isAssistCharacterPickupGachaImageWatched,
+     "isAssistCharacterPickupGachaImageWatched"},
+};
 
 inline FunctionAnswer Invalid(std::string why) {
     return FunctionAnswer::Failure("400", kInvalidRequest, std::move(why));

@@ -193,7 +193,9 @@ FunctionAnswer BackendFunctions::Home(const FunctionCall& call) {
     home.myRoomCharacterIds.emplace();
     home.nftCharacters.emplace();
     // Written straight as text: the answer of a large player is large.
-    return FunctionAnswer::SuccessText(records::RecordText(home));
+    answerText_.clear();
+    records::AppendRecordText(answerText_, home);
+    return FunctionAnswer::SuccessText(answerText_);
 }
 
 }  // namespace localserver

@@ -129,7 +129,7 @@ INSERT INTO master_in_game_bgms (id, enable, generation, is_loop_play, volume_ra
 
 -- In-game sounds by category folder: common ones (FallingZako: a regular monster's death; an
 -- area's and a wave's start; the countdown tick of a wave's last ten seconds and the area-clear sound; the
--- enemy burn, shield hit and break and freeze sounds, the tap-item box's appear, get and roulette
+-- enemy burn, shield hit and break and freeze sounds, the buff and debuff popups' sounds, the tap-item box's appear, get and roulette
 -- start and stop), the player's skills (a tap skill, the spear's
 -- thrust, the fire wand's shots and explosions) and those of the red-cap boss (race 51).
 INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
@@ -147,6 +147,8 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (200110, 1, 'g1', 2, 10000, 0, 'InGameCommonSound', '', 'ShieldDestructionNormal', 0),
     (200120, 1, 'g1', 1, 10000, 0, 'InGameCommonSound', '', 'ShieldDestructionBoss', 0),
     (510100, 1, 'g1', 2, 9000, 1000, 'InGameCommonSound', '', 'Buff_AddFrozen', 0),
+    (500000, 1, 'g1', 2, 9000, 500, 'InGameCommonSound', '', 'Buff_AddBuffEffect', 0),
+    (510000, 1, 'g1', 2, 9000, 500, 'InGameCommonSound', '', 'Buff_AddDebuffEffect', 0),
     (400000, 1, 'g1', 2, 9000, 0, 'InGameCommonSound', '', 'ItemDrop_Item_Appear', 0),
     (400010, 1, 'g1', 2, 10000, 0, 'InGameCommonSound', '', 'ItemDrop_Item_Get', 0),
     (400120, 1, 'g1', 3, 9000, 0, 'InGameCommonSound', '', 'ItemDrop_Box_RouletteStart', 0),
@@ -161,6 +163,20 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (220300, 1, 'g1', 2, 10000, 0, 'InGameEnemySound', '', 'SteeltitanCircleSlash', 51),
     (220600, 1, 'g1', 2, 10000, 0, 'InGameEnemySound', '', 'AssassinDash', 51),
     (220100, 1, 'g1', 2, 10000, 0, 'InGameEnemySound', '', 'BeamSoldierBeam', 51);
+
+-- The active moves' sounds: a full tap-skill or burst stock, the burst and its first hit, the
+-- tap-skill cut-in (common sounds), and those the four tap-skill classes reserve (the Shout's is
+-- above).
+INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
+    (300100, 1, 'g1', 1, 9000, 0, 'InGameCommonSound', '', 'Player_ChargeComplete', 0),
+    (300120, 1, 'g1', 1, 10000, 0, 'InGameCommonSound', '', 'Player_ActivateBurst', 0),
+    (300130, 1, 'g1', 2, 9000, 0, 'InGameCommonSound', '', 'Player_IndirectBurstHit', 0),
+    (310000, 1, 'g1', 1, 9000, 0, 'InGameCommonSound', '', 'TapSkill_CutIn', 0),
+    (310200, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_ShotHealBullet', 0),
+    (310210, 1, 'g1', 4, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HealBuleltHit', 0),
+    (310300, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_ShootLaser', 0),
+    (310600, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_SetHealField', 0),
+    (310610, 1, 'g1', 4, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HealEffect', 0);
 
 -- The rock skill's appear sounds (reserved by its process class).
 INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
@@ -240,3 +256,26 @@ INSERT INTO master_debug_users (id, enable, debug_set_id, bot_user_id, hp_adjust
     (2, 1, 1, 2, 10000, 10000),
     (3, 1, 1, 3, 10000, 10000),
     (4, 1, 2, 1, 500, 10000);
+
+-- The friendly-fire skills' sounds (reserved by their process classes) and the heal bullet's hit.
+INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
+    (332800, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_MitigationShield_AppearShield', 0),
+    (332810, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_MitigationShield_ShieldDamaged', 0),
+    (332820, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_MitigationShield_ShieldBroken', 0),
+    (332830, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_MitigationShield_CopyShield', 0),
+    (332840, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedMitigationShield_AppearShield', 0),
+    (332860, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedMitigationShield_ShieldBroken', 0),
+    (332870, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedMitigationShield_DamagedShockwave', 0),
+    (332880, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedMitigationShield_CopyShield', 0),
+    (333000, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_FireArrow_Shoot', 0),
+    (333010, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_FireArrow_Start', 0),
+    (333020, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedFireArrow_Shoot', 0),
+    (333030, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedFireArrow_Start', 0),
+    (330000, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Landmine_SetLandmine', 0),
+    (330010, 1, 'g1', 4, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Landmine_ActivateLandmine', 0),
+    (330020, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedLandmine_SetLandmine', 0),
+    (330030, 1, 'g1', 4, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedLandmine_ActivateLandmine', 0),
+    (350300, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedLandmine_SetLandmine', 0),
+    (350310, 1, 'g1', 4, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedLandmine_ActivateLandmine', 0),
+    (350320, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedLandmine_AppearPearl', 0),
+    (310210, 1, 'g1', 4, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HealBuleltHit', 0);

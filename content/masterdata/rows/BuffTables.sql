@@ -1,14 +1,18 @@
 -- In-game buffs with their effects and presentation, buff skills with their effect modes, and the
 -- buff objects.
 
--- In-game buffs (InGameBuff.Kind): attack up, poison, burned, stun, slow floor, the power-up drink
--- and frozen; seconds and chances x 10000.
+-- In-game buffs (InGameBuff.Kind): attack up, poison, burned, stun, the slow-down, iced floor,
+-- slow-down field and electric floor debuffs of the buff floors, the power-up drink and frozen;
+-- seconds and chances x 10000.
 INSERT INTO master_in_game_buffs (id, enable, generation, name_label, duration_time, cooltime_second, percentage, buff_debuff, override_interval_time, enable_popup_on_override) VALUES
     (1, 1, 'g1', 'Attack Up', 100000, 0, 10000, 1, 10000, 1),
     (5, 1, 'g1', 'Poison', 50000, 0, 5000, 2, 10000, 0),
     (7, 1, 'g1', 'Burned', 30000, 0, 10000, 2, 5000, 0),
     (9, 1, 'g1', 'Stun', 15000, 30000, 2500, 2, 0, 0),
     (21, 1, 'g1', 'Slowed', 10000, 0, 10000, 2, 5000, 0),
+    (22, 1, 'g1', 'Iced', 15000, 0, 10000, 2, 5000, 0),
+    (23, 1, 'g1', 'Slowed', 10000, 0, 10000, 2, 5000, 0),
+    (28, 1, 'g1', 'Time Stop', 10000, 30000, 10000, 2, 0, 0),
     (37, 1, 'g1', 'Power Up', 300000, 0, 10000, 1, 0, 1),
     (41, 1, 'g1', 'Frozen', 20000, 0, 10000, 2, 0, 0);
 
@@ -22,7 +26,10 @@ INSERT INTO master_in_game_buff_effect_sets (id, enable, generation, in_game_buf
     (5, 1, 'g1', 21, 11, 7000, 0, 0),
     (6, 1, 'g1', 37, 17, 2000, 0, 0),
     (7, 1, 'g1', 37, 18, 300, 0, 0),
-    (8, 1, 'g1', 41, 20, 0, 0, 0);
+    (8, 1, 'g1', 41, 20, 0, 0, 0),
+    (9, 1, 'g1', 22, 11, 5000, 0, 0),
+    (10, 1, 'g1', 23, 11, 8000, 0, 0),
+    (11, 1, 'g1', 28, 9, 0, 0, 0);
 
 -- Presentation of every effect kind 1 to 25: buff or debuff and the tint (x 10000).
 INSERT INTO master_in_game_buff_effect_details (id, key, name, enable, generation, buff_debuff, use_debuff_color, debuff_color_r, debuff_color_g, debuff_color_b) VALUES
@@ -65,6 +72,23 @@ INSERT INTO master_buff_skill_effect_modes (id, key, name, enable, indirect_effe
     (23, 'AllSkillDamageUp', 'All skill damage up', 1, 0, 1, 0),
     (36, 'TapSkillCDTimeDown', 'Tap skill cool time down', 1, 0, 1, 0),
     (60, 'HpAboveSpecifiedPercentAttackPowerUp', 'Attack power up above an HP rate', 1, 1, 2, 0),
+    (14, 'HealHp', 'Heal HP', 1, 0, 1, 0),
+    (16, 'MoveSpeedUpSpcifiedSecond', 'Move speed up for seconds', 1, 10, 2, 0),
+    (18, 'InvincibleSpecifiedSecond', 'Invincible for seconds', 1, 0, 1, 0),
+    (22, 'SkillDamageUpSpecifiedSecon', 'Skill damage up for seconds', 1, 23, 2, 0),
+    (25, 'SkillDamageUpPlayerNoDamage', 'Skill damage up until hit', 1, 23, 1, 0),
+    (32, 'ZakoSpeedDownField', 'Slow-down field', 1, 0, 1, 0),
+    (46, 'ZakoSpeedDownFieldLarge', 'Large slow-down field', 1, 0, 1, 0),
+    (48, 'IceTrails', 'Iced floors', 1, 0, 1, 0),
+    (52, 'IceTralsZakoSpeedDown', 'Upgraded iced floors', 1, 0, 1, 0),
+    (53, 'AppearDeceleratedFloor', 'Slow-down floor', 1, 0, 2, 0),
+    (54, 'DeceleratedFloorSizeUp', 'Larger slow-down floor', 1, 0, 1, 0),
+    (62, 'HpBelowSpecifiedPercentPlayerDamageDown', 'Damage down below an HP rate', 1, 5, 2, 0),
+    (82, 'AppearElectoricFloor', 'Electric floors', 1, 0, 1, 0),
+    (83, 'UpgradeElectricFloor', 'Upgraded electric floors', 1, 0, 1, 0),
+    (85, 'HealHpSpecifiedSecond', 'Heal every few seconds', 1, 0, 2, 0),
+    (87, 'AppearHealHpFloor', 'Heal floors', 1, 0, 1, 0),
+    (88, 'UpgradeHealHpFloor', 'Upgraded heal floors', 1, 0, 1, 0),
     (94, 'AssistEvolutionForThunder', 'Thunder evolves', 1, 0, 1, 0),
     (137, 'PartyMemberAttackUp', 'Party attack power up', 1, 0, 1, 0);
 
@@ -74,7 +98,13 @@ INSERT INTO master_buff_skill_effect_modes (id, key, name, enable, indirect_effe
 -- The battle reads 1011 to 1020: 1011 a critical rate granted at each kill under a cap, then
 -- battle-start buffs of each target (1013 partners, 1014 a class, 1015 a character, 1016 all),
 -- 1017 the thunder evolution of Talon's awakening, and 1019 and 1020 a rate and a second count of
--- one mode.
+-- one mode. From 1021 the battle-timing buffs of the battle (check timing 3) by their event: every
+-- {c} common or elite and middle-boss kills, every {c} s of walking, when hit (a timed move speed,
+-- a slow-down floor), at a level-up (a heal, an HP condition above or below {c}, a skill damage
+-- that ends at the next hit), at a revive (a timed invincibility), at a kill (a timed skill
+-- damage with a cool time of {2} s, a repeating heal), at the footprints (a heal floor) and when a
+-- slow-down floor appears, at each heal; the floors of the walk, the field and the floors' upgrades
+-- are battle-start buffs (check timing 2), as their walks start at the set-up.
 INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode, type, description, sub_description, effect_mode, gain_type, value_format1, value_format2, value_format3, target, check_timing, battle_timing) VALUES
     (1001, 1, 'g1', 0, 1, 3, 'Attack power +{0}', '', 1, 1, 1, 0, 0, 1, 1, 0),
     (1002, 1, 'g1', 0, 1, 3, 'Max HP +{0}', '', 2, 2, 2, 0, 0, 2, 1, 0),
@@ -95,8 +125,36 @@ INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode,
     (1017, 1, 'g1', 0, 1, 3, 'Thunder evolves, +{0}%', '', 94, 1, 1, 0, 0, 1, 2, 0),
     (1018, 1, 'g1', 0, 1, 3, 'Attack power +{0}% in battle', '', 1, 1, 1, 0, 0, 1, 2, 0),
     (1019, 1, 'g1', 0, 1, 3, 'Tap skill cool time -{0}%', '', 36, 1, 1, 0, 0, 1, 2, 0),
-    (1020, 1, 'g1', 0, 1, 3, 'Tap skill cool time -{0} s', '', 36, 2, 2, 0, 0, 1, 2, 0);
+    (1020, 1, 'g1', 0, 1, 3, 'Tap skill cool time -{0} s', '', 36, 2, 2, 0, 0, 1, 2, 0),
+    (1021, 1, 'g1', 0, 1, 3, 'Attack power +{0}% every {c} kills', '', 1, 1, 1, 0, 0, 1, 3, 1),
+    (1022, 1, 'g1', 0, 1, 3, 'Attack power +{0}% every {c} elite or middle-boss kills', '', 1, 1, 1, 0, 0, 1, 3, 2),
+    (1023, 1, 'g1', 0, 1, 3, 'Move speed +{0}% every {c} s of walking', '', 10, 1, 1, 0, 0, 1, 3, 14),
+    (1024, 1, 'g1', 0, 2, 3, 'Move speed +{1}% for {0} s when hit', '', 16, 1, 2, 1, 0, 1, 3, 9),
+    (1025, 1, 'g1', 0, 1, 3, 'Heal {0}% of max HP at each level-up', '', 14, 1, 1, 0, 0, 1, 3, 4),
+    (1026, 1, 'g1', 0, 2, 3, 'Invincible for {0} s after a revive', '', 18, 2, 2, 0, 0, 1, 3, 7),
+    (1027, 1, 'g1', 0, 2, 3, 'Skill damage +{1}% for {0} s at a kill, then {2} s of cool time', '', 22, 1, 2, 1, 2, 1, 3, 5),
+    (1028, 1, 'g1', 0, 5, 3, 'Attack power +{1}% at each level-up while HP is above {c}', '', 60, 1, 2, 1, 0, 1, 3, 4),
+    (1029, 1, 'g1', 0, 2, 3, 'Heal {1}% of max HP every {0} s from a kill on', '', 85, 1, 2, 1, 0, 1, 3, 5),
+    (1030, 1, 'g1', 0, 1, 3, 'A heal floor every few steps', '', 87, 2, 2, 0, 0, 1, 3, 17),
+    (1031, 1, 'g1', 0, 1, 3, 'Iced floors in the trail', '', 48, 2, 2, 0, 0, 1, 2, 0),
+    (1032, 1, 'g1', 0, 1, 3, 'Electric floors in the trail', '', 82, 2, 2, 0, 0, 1, 2, 0),
+    (1033, 1, 'g1', 0, 2, 3, 'A slow-down floor for {1} s when hit', '', 53, 2, 2, 2, 0, 1, 3, 9),
+    (1034, 1, 'g1', 0, 1, 3, 'A slow-down field around the character', '', 32, 2, 2, 0, 0, 1, 2, 0),
+    (1035, 1, 'g1', 0, 1, 3, 'Skill damage +{0}% at each level-up until hit', '', 25, 1, 1, 0, 0, 1, 3, 4),
+    (1036, 1, 'g1', 0, 5, 3, 'Damage taken -{1}% at each level-up while HP is below {c}', '', 62, 1, 2, 1, 0, 1, 3, 4),
+    (1037, 1, 'g1', 0, 1, 3, 'Upgraded heal floors', '', 88, 2, 2, 0, 0, 1, 2, 0),
+    (1038, 1, 'g1', 0, 1, 3, 'Attack power +{0}% when a slow-down floor appears', '', 1, 1, 1, 0, 0, 1, 3, 13),
+    (1039, 1, 'g1', 0, 1, 3, 'Attack power +{0}% at each heal', '', 1, 1, 1, 0, 0, 1, 3, 15),
+    (1040, 1, 'g1', 0, 1, 3, 'Upgraded iced floors', '', 52, 2, 2, 0, 0, 1, 2, 0),
+    (1041, 1, 'g1', 0, 1, 3, 'Upgraded electric floors', '', 83, 2, 2, 0, 0, 1, 2, 0),
+    (1042, 1, 'g1', 0, 1, 3, 'Larger slow-down floors', '', 54, 2, 2, 0, 0, 1, 2, 0),
+    (1043, 1, 'g1', 0, 1, 3, 'A large slow-down field around the character', '', 46, 2, 2, 0, 0, 1, 2, 0);
 
--- The slow-down floor (Skill.Kind 98) is a buff object.
+-- The buff objects (Skill.Kind): the slow-down floor, the iced floor, the slow-down field, the
+-- electric floor and the heal floor.
 INSERT INTO master_buff_skill_objects (id, enable) VALUES
-    (98, 1);
+    (98, 1),
+    (99, 1),
+    (100, 1),
+    (141, 1),
+    (148, 1);

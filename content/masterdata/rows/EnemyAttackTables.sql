@@ -15,28 +15,44 @@ INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_ki
     (7, 1, 'g1', 2, 0, 16, 29, 1, '', 0, 0, 0, '', 0, 0, 0, 1, 0, 10000, 0, 0, 1, 0, 10000, 5000, 0, 0, 0, 1, 0, 0, 5000, 5, '', 'EnemyAttackPoisonCobraExplosion', '', 0, 0, 0, '');
 
 -- Reactions to the damage types (Damage.Enemy): direct, shot, bomb blow-up, flames, burst blow-up,
--- rock blow-up (playing the bomb's reaction), hit stop and the tornado's blow-up.
+-- rock blow-up (playing the bomb's reaction), hit stop, the flash's blow-up (row 3, three enemies
+-- an attack) and the tornado (its lift is not a blow-up: the tornado's own hits keep it). The
+-- recorded reactions: the push-up (0.5 s, 1.5 high, then 10 frames: its wait is in frames, x 10000),
+-- the water-barrier capture
+-- (three monsters a barrier, floated 0.5), the fear (0.5 s, tilted 15 degrees, trembling 0.1), the
+-- bite (1 s, tilted 30 degrees, up to two monsters and one more a bite; pull power 0.01, stop
+-- distance 0.5) and the attraction (pull power 0.01 on common monsters, 0.005 on elites, 1 s; stop
+-- distance 0.5).
 INSERT INTO master_enemy_damage_types (id, enable, generation, reduce_type, reference_damage_type, allow_override_damage_reaction, blowup_param_id, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
     (1, 1, 'g1', 1, 0, 0, 0, 0, 0, 0, ''),
     (2, 1, 'g1', 2, 0, 0, 0, 0, 0, 0, ''),
     (3, 1, 'g1', 1, 0, 1, 1, 0, 0, 2, ''),
     (5, 1, 'g1', 0, 0, 0, 0, 30, 0, 0, ''),
+    (6, 1, 'g1', 0, 0, 0, 0, 5000, 15000, 100000, ''),
     (7, 1, 'g1', 0, 0, 1, 2, 0, 0, 3, ''),
+    (8, 1, 'g1', 0, 0, 0, 0, 3, 5000, 0, ''),
     (9, 1, 'g1', 1, 3, 1, 1, 0, 0, 1, ''),
     (10, 1, 'g1', 0, 0, 0, 0, 6, 0, 0, '6:10000'),
-    (14, 1, 'g1', 0, 0, 1, 2, 0, 0, 2, '');
+    (11, 1, 'g1', 0, 0, 1, 3, 0, 0, 0, ''),
+    (12, 1, 'g1', 0, 0, 0, 0, 5000, 15, 1000, ''),
+    (13, 1, 'g1', 0, 0, 0, 0, 10000, 30, 2, '100:5000'),
+    (14, 1, 'g1', 0, 0, 0, 0, 0, 0, 0, ''),
+    (18, 1, 'g1', 0, 0, 0, 0, 100, 50, 10000, '5000');
 
--- Blow-up flights; the bomb's deals the landed damage of skill kind 106.
+-- Blow-up flights; the bomb's deals the landed damage of skill kind 106; the flash's (3) throws two
+-- units in 30 frames with one turn and at most three enemies of one attack.
 INSERT INTO master_enemy_blowup_params (id, enable, generation, jump_frame, jump_height, move_distance, rot_speed, fisnish_wait_sec, landead_damage_skill_id, limit_count, in_game_buff_id) VALUES
     (1, 1, 'g1', 30, 20000, 30000, 200000, 5000, 106, 0, 0),
-    (2, 1, 'g1', 40, 30000, 50000, 300000, 10000, 0, 5, 0);
+    (2, 1, 'g1', 40, 30000, 50000, 300000, 10000, 0, 5, 0),
+    (3, 1, 'g1', 30, 15000, 20000, 10000, 5000, 0, 3, 0);
 
--- Knockback motions (EnemyObject.KnockbackType 1 to 4).
+-- Knockback motions (EnemyObject.KnockbackType 1 to 4); the bomb's (4) on elite monsters and middle
+-- bosses: 0.3 a frame losing 0.05 a frame, for 0.5 s.
 INSERT INTO master_knockbacks (id, enable, generation, time, speed, dec_speed) VALUES
     (1, 1, 'g1', 1500, 50000, 300000),
     (2, 1, 'g1', 2000, 80000, 400000),
     (3, 1, 'g1', 3000, 120000, 400000),
-    (4, 1, 'g1', 3000, 150000, 500000);
+    (4, 1, 'g1', 5000, 3000, 500);
 
 -- Player damage types: direct and shot.
 INSERT INTO master_player_damage_types (id, enable, reduce_type) VALUES

@@ -51,9 +51,10 @@ INSERT INTO master_enemy_shield_damage_rates (id, enable, rate) VALUES
 -- MiddleBossGunner): 60000 HP, the attack order of action ids 1/2/3 (weights 10, 0 and 30) then 4,
 -- its special attack (action 5) at 70 % and 30 % HP, in hard mode (at the common BossHardModeHpRate,
 -- 50 %) 1.5 times as fast with half the cool times; every attack a straight bullet (rows 101-105).
+-- Its cut-in picture is InGameEnemy/CutInImage/CutIn_BossFireGunner.
 INSERT INTO master_enemy_races (id, enable, generation, movement_kind, appear_kind) VALUES
     (47, 1, 'g1', 1, 2);
 INSERT INTO master_enemies (id, enable, generation, kind, name, element, category, zako_ai_kind, zako_action_id, race_id, disappearing_effect_type, disappearing_effect_delay_sec, mass, linear_drag, hp, attack, touching_damage_rate_to_npc, touching_damage_rate_to_autoplaying_npc, player_barrier_reduce_rate, scale, zako_enemy_collider_radius, level_growth_hp, level_growth_attack, shot_damage_reduce_rate, direct_damage_reduce_rate, move_speed, hard_mode_speed_rate, hard_mode_cool_time_rate, life_time, min_chase_time, max_chase_time, blow_up_by_bomb, knockback_by_bomb, burn_by_torch, tatsumaki_action, blow_up_by_burst, blow_up_by_flash, blow_up_by_revolving_slash, blowup_setting_flags, enable_hit_stop, enable_fear, enable_skill_damage_action, versatile_value1, versatile_value2, versatile_value3, versatile_string_value, boss_special_attack_hp, boss_attack_order, boss_special_attack, ignore_in_game_buff_ids, disable_damage_action) VALUES
     (301, 1, 'g1', 186, 'Fire Gunner', 1, 3, 0, 0, 47, 1, 5000, 100000, 50000, 60000, 40, 5000, 7000, 1000, 20000, 0, 0, 0, 0, 0, 15000, 15000, 5000, 0, 30000, 60000, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 1, 0, 0, 0, '', '7000:3000', '1/2/3:4', 5, '', 0);
 INSERT INTO master_boss_enemies (id, enable, generation, kind, face_icon_name, damage_ranking_face_icon_name, cutin_image_name, using_bullet_pool) VALUES
-    (2, 1, 'g1', 186, 'FaceIcon_BossFireGunner', 'DamageRankingFaceIcon_BossFireGunner', '', 0);
+    (2, 1, 'g1', 186, 'FaceIcon_BossFireGunner', 'DamageRankingFaceIcon_BossFireGunner', 'CutIn_BossFireGunner', 0);

@@ -44,15 +44,16 @@ INSERT INTO master_in_game_player_levels (id, enable, total_exp) VALUES
     (9, 1, 360),
     (10, 1, 450);
 
--- Tap skills (Skill.Kind 84, 88, 91); charge_second is in whole seconds.
+-- Tap skills (Skill.Kind 84, 87, 88, 91); charge_second is in whole seconds.
 INSERT INTO master_tap_skills (id, enable, generation, del_flg, name, description, charge_second, charge_stock, slow_time, slow_speed, initial_fixed_damage_value, prohibit_duplicate_launch, npc_activate_immediately) VALUES
     (84, 1, 'g1', 0, 'Shout', 'Raises the attack of the party.', 12, 1, 5000, 3000, 0, 1, 0),
+    (87, 1, 'g1', 0, 'Diffusion Heal', 'Heals the caster and fires healing bullets.', 15, 1, 3000, 5000, 0, 0, 1),
     (88, 1, 'g1', 0, 'Heal Circle', 'Heals the party inside a circle.', 20, 1, 3000, 5000, 0, 0, 1),
     (91, 1, 'g1', 0, 'Laser', 'Fires a piercing laser.', 15, 2, 5000, 2000, 300, 0, 0);
 
 -- Burst attacks of Tank 1, Support 2 and Attacker 3; levels 1 (direct) and 2 (indirect) of their
--- skill kinds 102 to 104.
+-- skill kinds 102 to 104. The tank's gauge starts at 60 of its 100.
 INSERT INTO master_burst_attacks (id, enable, total, start_gauge_value, recovery_value, gauge_add_rate, max_stock, skill_id, direct_skill_effect_level, indirect_skill_effect_level, damage_rate, indirect_damage_rate, radius, boss_blowup_speed, boss_blowup_dec_speed, boss_down_second, hit_stop_second) VALUES
-    (1, 1, 1000000, 0, 10000, 10000, 1, 102, 1, 2, 0, 5000, 50000, 100000, 200000, 30000, 2000),
+    (1, 1, 1000000, 600000, 10000, 10000, 1, 102, 1, 2, 0, 5000, 50000, 100000, 200000, 30000, 2000),
     (2, 1, 1000000, 200000, 12000, 10000, 1, 103, 1, 2, 0, 5000, 60000, 80000, 200000, 20000, 2000),
     (3, 1, 800000, 0, 10000, 12000, 2, 104, 1, 2, 0, 7000, 40000, 120000, 200000, 30000, 3000);

@@ -19,8 +19,9 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
     (74, 1, 'g1', 3, 'Fire Wand', 'Shoots fireballs that explode where they end.', 5, 75, 6, 0),
     (75, 1, 'g1', 4, 'Blaze Wand', 'Shoots big fireballs that burst into flames.', 1, 0, 0, 0);
 
--- Effects: every level 1 to max_level of each skill, level 1 of the tap skills (84, 88, 91), tap
--- items (93 to 97, 154), the buff object 98, the drop item 179 and the landed damage 106, levels 1
+-- Effects: every level 1 to max_level of each skill, level 1 of the tap skills (84, 87, 88, 91), tap
+-- items (93 to 97, 154), the buff object 98, the drop item 179, the landed damage 106 and the
+-- burning enemies' spreading fire 101 (Flames, no damage of its own), levels 1
 -- and 2 of the burst attacks (102 to 104), and the sub-effect 3150 of the big rock. The rocks (3001 to
 -- 3005, 3101) hit Direct as they rise and BlowUpByRock in their second phase; their versatile
 -- parameters: attack range, scatter range, delay of the second hit, its damage rate, the landed
@@ -37,7 +38,10 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
 -- (spawn offset, explosion and blink delays in seconds), the barrier 9501 (durability, yellow and
 -- red condition rates, mass), the crystal turret 9601 (turret spawn offset, shot offset, attack
 -- range), the torch 9701 (spawn offset) and the drink 15401 and 17901 (six in-game buff ids, none
--- here, and the two damage-reduction shortage thresholds).
+-- here, and the two damage-reduction shortage thresholds). The tap skills: the Shout 8401 (the
+-- shockwave's offset ahead of the caster, the taunt's seconds), the diffusion heal 8701 (the share
+-- of the maximum HP the caster heals, the bullets' start offset, the fan's spread in degrees), the
+-- laser 9101 (the beam's maximum length).
 INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
     (501, 1, 'g1', 5, 1, 'Thunder Lv1', 'Strikes 1 enemy.', 1, 0, 0, 0, '', 3, 10, 10, 1, 0, 3, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
     (502, 1, 'g1', 5, 2, 'Thunder Lv2', 'Strikes 2 enemies.', 1, 0, 0, 0, '', 3, 10, 10, 2, 0, 3, 1, 5000, 0, 10000, 12000, 1, 0, 28000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
@@ -81,15 +85,25 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (7553, 1, 'g1', 75, 1, 'Blaze Wand shockwave', 'A ring of fire around the wielder.', 5, 7, 0, 1, '', 1, 20, 0, 1, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 0, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (3301, 1, 'g1', 33, 1, 'Flame Spear', 'Leaves a burning trail.', 5, 7, 0, 0, '3350:3351:3352:3353', 1, 0, 0, 1, 0, 1, 1, 5000, 800, 10000, 25000, 1, 0, 15000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 2, 1, 0, 0, 0, '12000:3:15000:20000'),
     (16101, 1, 'g1', 161, 1, 'Spear Resonance', 'Three fire balls that fly off.', 1, 0, 0, 0, '16150:16151', 1, 0, 0, 1, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 15000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000:0:0:0'),
-    (8401, 1, 'g1', 84, 1, 'Shout', 'Raises the party''s attack power.', 0, 0, 1, 0, '', 0, 0, 0, 0, 0, 2, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
-    (8801, 1, 'g1', 88, 1, 'Heal Circle', 'Heals inside the circle.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 50000, 3000, 2, 0, 0, 10000, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
-    (9101, 1, 'g1', 91, 1, 'Laser', 'A piercing laser.', 1, 0, 0, 0, '', 0, 0, 0, 1, 99, 3, 1, 2500, 0, 10000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (8401, 1, 'g1', 84, 1, 'Shout', 'Raises the party''s attack power.', 1, 0, 1, 0, '', 0, 0, 0, 3, 0, 2, 1, 5000, 0, 5000, 10000, 0, 0, 0, 2500, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000:30000'),
+    (8701, 1, 'g1', 87, 1, 'Diffusion Heal', 'Diffusion Heal', 0, 0, 0, 0, '', 0, 0, 0, 5, 0, 2, 1, 10000, 0, 20000, 1000, 2, 1, 0, 0, 0, 60000, 10000, 0, 10000, 10000, 0, 0, 0, 0, 0, 0, 0, '2000:5000:60'),
+    (8801, 1, 'g1', 88, 1, 'Heal Circle', 'Heals inside the circle.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 50000, 3000, 2, 0, 0, 10000, 0, 10000, 25000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (9101, 1, 'g1', 91, 1, 'Laser', 'A piercing laser.', 1, 0, 0, 0, '', 0, 0, 0, 1, 99, 3, 1, 2500, 0, 20000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '80000'),
     (9301, 1, 'g1', 93, 1, 'Tornado', 'Tornado', 14, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '15000:25000:10:500:300:100:5000'),
     (9401, 1, 'g1', 94, 1, 'Bomb', 'Bomb', 3, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 30000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000:20000:10000'),
     (9501, 1, 'g1', 95, 1, 'Barrier', 'Barrier', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 100000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '1000:5000:2500:100'),
     (9601, 1, 'g1', 96, 1, 'Crystal Turret', 'Crystal Turret', 2, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 150000, 10000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000:5000:50000'),
     (9701, 1, 'g1', 97, 1, 'Torch', 'Torch', 5, 7, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000'),
-    (9801, 1, 'g1', 98, 1, 'Slow-down floor', 'Slows enemies on the floor.', 0, 21, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 80000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (9801, 1, 'g1', 98, 1, 'Slow-down floor', 'Slows enemies on the floor.', 1, 21, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 80000, 1000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (9802, 1, 'g1', 98, 2, 'Slow-down floor Lv2', 'A larger slow-down floor.', 1, 21, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 80000, 1000, 0, 0, 0, 0, 0, 10000, 15000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (9901, 1, 'g1', 99, 1, 'Iced floor', 'Freezes the ground where the character walks.', 1, 22, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 30000, 1000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (9902, 1, 'g1', 99, 2, 'Iced floor Lv2', 'A larger iced floor.', 1, 22, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 30000, 1000, 0, 0, 0, 0, 0, 10000, 12000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (10001, 1, 'g1', 100, 1, 'Slow-down field', 'Slows enemies around the character.', 1, 23, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 0, 1000, 0, 0, 0, 0, 0, 10000, 25000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (10002, 1, 'g1', 100, 2, 'Slow-down field Lv2', 'A larger slow-down field.', 1, 23, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 0, 1000, 0, 0, 0, 0, 0, 10000, 35000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (14101, 1, 'g1', 141, 1, 'Electric floor', 'Stops enemies on the floor.', 1, 28, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 30000, 3000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (14102, 1, 'g1', 141, 2, 'Electric floor Lv2', 'A larger electric floor.', 1, 28, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 30000, 3000, 0, 0, 0, 0, 0, 10000, 12000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (14801, 1, 'g1', 148, 1, 'Heal floor', 'Heals 5% of max HP every second, 5 times; a floor every 3 steps.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 50000, 500, 0, 0, 0, 3, 0, 10000, 15000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (14802, 1, 'g1', 148, 2, 'Heal floor Lv2', 'Heals 8% of max HP every second, 6 times; a floor every 2 steps.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 60000, 800, 0, 0, 0, 2, 0, 10000, 20000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (10201, 1, 'g1', 102, 1, 'Tank burst', 'Tank burst', 7, 0, 0, 0, '', 0, 100, 0, 1, 0, 3, 1, 5000, 0, 10000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (10202, 1, 'g1', 102, 2, 'Tank burst (boss)', 'Tank burst', 1, 0, 0, 0, '', 0, 0, 0, 1, 0, 3, 1, 5000, 0, 10000, 30000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (10301, 1, 'g1', 103, 1, 'Support burst', 'Support burst', 7, 0, 0, 0, '', 0, 100, 0, 1, 0, 3, 1, 5000, 0, 10000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
@@ -97,6 +111,7 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (10401, 1, 'g1', 104, 1, 'Attacker burst', 'Attacker burst', 7, 0, 0, 0, '', 0, 100, 0, 1, 0, 3, 1, 5000, 0, 10000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (10402, 1, 'g1', 104, 2, 'Attacker burst (boss)', 'Attacker burst', 1, 0, 0, 0, '', 0, 0, 0, 1, 0, 3, 1, 5000, 0, 10000, 30000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (10601, 1, 'g1', 106, 1, 'Landing', 'Damage when a blown-up enemy lands.', 1, 0, 0, 0, '', 0, 0, 0, 1, 0, 1, 1, 5000, 0, 10000, 5000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (10101, 1, 'g1', 101, 1, 'Burning', 'The fire a burning enemy spreads to its neighbours.', 5, 0, 0, 0, '', 1, 0, 0, 1, 0, 1, 1, 5000, 0, 10000, 0, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (15401, 1, 'g1', 154, 1, 'Power-up Drink', 'Power-up Drink', 0, 0, 37, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '0:0:0:0:0:0:2000:2000'),
     (17201, 1, 'g1', 172, 1, 'Assist Thunder', 'Chains through an assist.', 1, 9, 0, 0, '17251:17252:17253:17254', 3, 0, 0, 6, 0, 3, 1, 5000, 0, 10000, 20000, 1, 0, 20000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '35000:60000'),
     (17901, 1, 'g1', 179, 1, 'Power-up Drink', 'Raises HP and attack power.', 0, 0, 37, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '0:0:0:0:0:0:2000:2000');
@@ -233,3 +248,60 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (17850, 1, 'g1', 178, 1, 'Assist Diffusion explosion', 'Assist Diffusion explosion', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 17000, 1, 0, 0, 0, 0, 10000, 22000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (11250, 1, 'g1', 112, 1, 'Stun Burst explosion', 'Stun Burst explosion', 1, 9, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 12000, 1, 0, 0, 0, 0, 10000, 20000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');
 
+-- The friendly-fire skills: the mitigation shield 129 evolving into 130 with the max-HP support
+-- skill 6, the fire arrow 139 into 140 and the landmine 36 into 37 with the attack-up skill 8 (the
+-- landmine into the assist landmine 177 instead while an assist grants it).
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (129, 1, 'g1', 1, 'Mitigation Shield', 'A shield that takes the blows for its bearer.', 5, 130, 6, 0),
+    (130, 1, 'g1', 5, 'Evolved Mitigation Shield', 'A shield that strikes back and bursts.', 1, 0, 0, 0),
+    (139, 1, 'g1', 1, 'Fire Arrow', 'A charged arrow that leaves a road of fire.', 5, 140, 8, 0),
+    (140, 1, 'g1', 5, 'Evolved Fire Arrow', 'A hotter arrow and a longer road.', 1, 0, 0, 0),
+    (36, 1, 'g1', 1, 'Landmine', 'Mines around the wielder that blow up under enemies.', 5, 37, 8, 177),
+    (37, 1, 'g1', 5, 'Evolved Landmine', 'Mines that arm again after each blast.', 1, 0, 0, 0),
+    (177, 1, 'g1', 8, 'Assist Landmine', 'Shells that snap at enemies; some hold a pearl.', 1, 0, 0, 0);
+
+-- Their effects. The shields (12901 to 12905, 13001): EffectiveRate is the share of the owner's
+-- maximum HP in percent that becomes the durability, LifeTime the time it takes to drain away;
+-- versatile: duplicable (1), yellow and red thresholds of the remaining share (x 10000). Their
+-- sub-effects: the copied shield 12950 (not duplicable) and for 130 the shockwave 13050 (CoolTime
+-- between two), the burst 13051 and the copies' shield, shockwave and burst 13052 to 13054. The
+-- fire arrows (13901 to 13905, 14001): the charge in front of the owner; sub-effects the arrow
+-- (13950, 14050) and the fire road (13951, 14051: the players in it get Attack Up; versatile: the
+-- distance between two patches x 10000). The landmines (3601 to 3605, 3701): versatile: the most
+-- alive at once, the explosion's scale x 10000, the explosions a second of an evolved mine; the
+-- assist landmine's shells 17701: versatile: shells a cycle, their circle's radius, the pearl's
+-- chance (x 10000) and snaps a second; sub-effects the snap's shockwave 17750 and the pearl 17751
+-- (Attack Up for the owner only). The diffusion heal's bullet 8701: heals 10 % of the maximum HP,
+-- each member once a second.
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (12901, 1, 'g1', 129, 1, 'Mitigation Shield Lv1', 'Mitigation Shield Lv1', 0, 0, 0, 0, '12950', 0, 0, 0, 1, 0, 1, 1, 0, 0, 40000, 100000, 1, 0, 5000, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 0, 0, 0, 0, 0, '1:5000:2500'),
+    (12902, 1, 'g1', 129, 2, 'Mitigation Shield Lv2', 'Mitigation Shield Lv2', 0, 0, 0, 0, '12950', 0, 0, 0, 1, 0, 1, 1, 0, 0, 40000, 125000, 1, 0, 5000, 0, 0, 0, 16000, 0, 10000, 10000, 0, 0, 0, 0, 0, 0, 0, '1:5000:2500'),
+    (12903, 1, 'g1', 129, 3, 'Mitigation Shield Lv3', 'Mitigation Shield Lv3', 0, 0, 0, 0, '12950', 0, 0, 0, 1, 0, 1, 1, 0, 0, 40000, 150000, 1, 0, 5000, 0, 0, 0, 17000, 0, 10000, 10000, 0, 0, 0, 0, 0, 0, 0, '1:5000:2500'),
+    (12904, 1, 'g1', 129, 4, 'Mitigation Shield Lv4', 'Mitigation Shield Lv4', 0, 0, 0, 0, '12950', 0, 0, 0, 1, 0, 1, 1, 0, 0, 40000, 175000, 1, 0, 5000, 0, 0, 0, 18000, 0, 10000, 10000, 0, 0, 0, 0, 0, 0, 0, '1:5000:2500'),
+    (12905, 1, 'g1', 129, 5, 'Mitigation Shield Lv5', 'Mitigation Shield Lv5', 0, 0, 0, 0, '12950', 0, 0, 0, 1, 0, 1, 1, 0, 0, 40000, 200000, 1, 0, 5000, 0, 0, 0, 19000, 0, 10000, 10000, 0, 0, 0, 0, 0, 0, 0, '1:5000:2500'),
+    (12950, 1, 'g1', 129, 1, 'Mitigation Shield copy', 'Mitigation Shield copy', 0, 0, 0, 1, '', 0, 0, 0, 1, 0, 1, 1, 0, 0, 30000, 50000, 1, 0, 0, 0, 0, 0, 13000, 0, 10000, 10000, 0, 0, 0, 0, 0, 0, 0, '0:5000:2500'),
+    (13001, 1, 'g1', 130, 1, 'Evolved Mitigation Shield', 'Evolved Mitigation Shield', 0, 0, 0, 0, '13050:13051:13052:13053:13054', 0, 0, 0, 1, 0, 1, 1, 0, 0, 40000, 250000, 1, 0, 5000, 0, 0, 0, 20000, 0, 10000, 10000, 0, 0, 0, 0, 0, 0, 0, '1:5000:2500'),
+    (13050, 1, 'g1', 130, 1, 'Evolved Mitigation Shield shockwave', 'Evolved Mitigation Shield shockwave', 1, 0, 0, 1, '', 0, 0, 0, 1, 0, 1, 1, 5000, 0, 5000, 15000, 1, 0, 10000, 0, 0, 0, 20000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (13051, 1, 'g1', 130, 1, 'Evolved Mitigation Shield burst', 'Evolved Mitigation Shield burst', 1, 0, 0, 1, '', 0, 0, 0, 1, 0, 1, 1, 5000, 0, 10000, 30000, 1, 0, 0, 0, 0, 0, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (13052, 1, 'g1', 130, 1, 'Evolved Mitigation Shield copy', 'Evolved Mitigation Shield copy', 0, 0, 0, 1, '', 0, 0, 0, 1, 0, 1, 1, 0, 0, 30000, 100000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 0, 0, 0, 0, 0, '0:5000:2500'),
+    (13053, 1, 'g1', 130, 1, 'Evolved Mitigation Shield copy shockwave', 'Evolved Mitigation Shield copy shockwave', 1, 0, 0, 1, '', 0, 0, 0, 1, 0, 1, 1, 5000, 0, 5000, 10000, 1, 0, 10000, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (13054, 1, 'g1', 130, 1, 'Evolved Mitigation Shield copy burst', 'Evolved Mitigation Shield copy burst', 1, 0, 0, 1, '', 0, 0, 0, 1, 0, 1, 1, 5000, 0, 10000, 20000, 1, 0, 0, 0, 0, 0, 20000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (13901, 1, 'g1', 139, 1, 'Fire Arrow Lv1', 'Fire Arrow Lv1', 1, 0, 0, 0, '13950:13951', 1, 0, 0, 1, 0, 1, 1, 5000, 0, 2500, 10000, 1, 0, 20000, 3000, 0, 0, 10000, 10000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (13902, 1, 'g1', 139, 2, 'Fire Arrow Lv2', 'Fire Arrow Lv2', 1, 0, 0, 0, '13950:13951', 1, 0, 0, 1, 0, 1, 1, 5000, 0, 2500, 12000, 1, 0, 20000, 3000, 0, 0, 10000, 10000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (13903, 1, 'g1', 139, 3, 'Fire Arrow Lv3', 'Fire Arrow Lv3', 1, 0, 0, 0, '13950:13951', 1, 0, 0, 2, 0, 1, 1, 5000, 0, 2500, 14000, 1, 0, 20000, 3000, 0, 0, 10000, 10000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (13904, 1, 'g1', 139, 4, 'Fire Arrow Lv4', 'Fire Arrow Lv4', 1, 0, 0, 0, '13950:13951', 1, 0, 0, 2, 0, 1, 1, 5000, 0, 2500, 16000, 1, 0, 20000, 3000, 0, 0, 10000, 10000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (13905, 1, 'g1', 139, 5, 'Fire Arrow Lv5', 'Fire Arrow Lv5', 1, 0, 0, 0, '13950:13951', 1, 0, 0, 3, 0, 1, 1, 5000, 0, 2500, 18000, 1, 0, 20000, 3000, 0, 0, 10000, 10000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (13950, 1, 'g1', 139, 1, 'Fire Arrow arrow', 'Fire Arrow arrow', 1, 0, 0, 1, '', 1, 0, 0, 1, 0, 1, 1, 5000, 0, 10000, 15000, 1, 0, 0, 0, 0, 100000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (13951, 1, 'g1', 139, 1, 'Fire Arrow fire road', 'Fire Arrow fire road', 1, 0, 1, 1, '', 1, 0, 0, 1, 0, 1, 1, 5000, 0, 15000, 5000, 1, 0, 0, 0, 0, 0, 12000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000'),
+    (14001, 1, 'g1', 140, 1, 'Evolved Fire Arrow', 'Evolved Fire Arrow', 1, 0, 0, 0, '14050:14051', 1, 0, 0, 3, 0, 1, 1, 5000, 0, 2500, 25000, 1, 0, 15000, 3000, 0, 0, 10000, 10000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (14050, 1, 'g1', 140, 1, 'Evolved Fire Arrow arrow', 'Evolved Fire Arrow arrow', 1, 0, 0, 1, '', 1, 0, 0, 1, 0, 1, 1, 5000, 0, 10000, 25000, 1, 0, 0, 0, 0, 100000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (14051, 1, 'g1', 140, 1, 'Evolved Fire Arrow fire road', 'Evolved Fire Arrow fire road', 1, 0, 1, 1, '', 1, 0, 0, 1, 0, 1, 1, 5000, 0, 15000, 8000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '12000'),
+    (3601, 1, 'g1', 36, 1, 'Landmine Lv1', 'Landmine Lv1', 1, 0, 0, 0, '', 0, 0, 0, 1, 0, 1, 1, 10000, 0, 50000, 20000, 1, 0, 20000, 0, 0, 0, 10000, 0, 10000, 15000, 0, 0, 0, 1, 0, 0, 0, '3:15000:2'),
+    (3602, 1, 'g1', 36, 2, 'Landmine Lv2', 'Landmine Lv2', 1, 0, 0, 0, '', 0, 0, 0, 1, 0, 1, 1, 10000, 0, 50000, 25000, 1, 0, 20000, 0, 0, 0, 10000, 0, 10000, 15000, 0, 0, 0, 1, 0, 0, 0, '3:15000:2'),
+    (3603, 1, 'g1', 36, 3, 'Landmine Lv3', 'Landmine Lv3', 1, 0, 0, 0, '', 0, 0, 0, 2, 0, 1, 1, 10000, 0, 50000, 30000, 1, 0, 20000, 0, 0, 0, 10000, 0, 10000, 15000, 0, 0, 0, 1, 0, 0, 0, '4:15000:2'),
+    (3604, 1, 'g1', 36, 4, 'Landmine Lv4', 'Landmine Lv4', 1, 0, 0, 0, '', 0, 0, 0, 2, 0, 1, 1, 10000, 0, 50000, 35000, 1, 0, 20000, 0, 0, 0, 10000, 0, 10000, 15000, 0, 0, 0, 1, 0, 0, 0, '4:15000:2'),
+    (3605, 1, 'g1', 36, 5, 'Landmine Lv5', 'Landmine Lv5', 1, 0, 0, 0, '', 0, 0, 0, 3, 0, 1, 1, 10000, 0, 50000, 40000, 1, 0, 20000, 0, 0, 0, 10000, 0, 10000, 15000, 0, 0, 0, 1, 0, 0, 0, '5:15000:2'),
+    (3701, 1, 'g1', 37, 1, 'Evolved Landmine', 'Evolved Landmine', 1, 0, 0, 0, '', 0, 0, 0, 3, 0, 1, 1, 5000, 0, 80000, 40000, 1, 0, 20000, 0, 0, 0, 10000, 0, 10000, 15000, 0, 0, 0, 1, 0, 0, 0, '5:20000:2'),
+    (17701, 1, 'g1', 177, 1, 'Assist Landmine', 'Assist Landmine', 1, 0, 0, 0, '17750:17751', 0, 0, 0, 3, 0, 1, 1, 5000, 0, 60000, 20000, 1, 0, 30000, 0, 0, 0, 40000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '2:22000:5000:2'),
+    (17750, 1, 'g1', 177, 1, 'Assist Landmine shockwave', 'Assist Landmine shockwave', 1, 0, 0, 1, '', 0, 0, 0, 1, 0, 1, 1, 10000, 0, 5000, 15000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (17751, 1, 'g1', 177, 1, 'Assist Landmine pearl', 'Assist Landmine pearl', 0, 0, 1, 1, '', 0, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 8000, 0, 10000, 10000, 0, 0, 0, 0, 0, 0, 0, '');

@@ -13,7 +13,8 @@
 // in the order added (engine::CallbackList: a handler's exception is logged and the others run).
 // The header, the footer's character badge and the friend popup are refreshed through
 // IPlayerDataScreens, which the out-game screen manager installs; with none installed nothing is
-// refreshed.
+// refreshed. The deck battle power rules read the stat engine through IDeckBattlePower, which the
+// start-up installs; with none installed they raise PlayerDataError.
 //
 // The state belongs to one user: SwitchUser (called by the login) puts every member of
 // PlayerDataCacheState back to its initial value when the login names another user than the one
@@ -309,6 +310,15 @@ class PlayerDataManager : public Singleton<PlayerDataManager>, public PlayerData
     std::int32_t GetPlayerSelectedDeckNumber() const;
     // Removes and returns the oldest queued character id; 0 when the queue is empty.
     std::int32_t PopNewCharaEffect();
+    // After a local change of a deck: the first deck of that number takes, member by member, the
+    // client battle power as combatPower (0 for a member without a character record) and their
+    // sum as totalPower, so that the deck's battle power is the client's until the back end sends
+    // the deck again. No such deck: nothing.
+    void UpdateLocalDeckList(std::int32_t deckNum);
+    // The largest deck battle power over DeckList (a deck's totalPower when at least 1, else the
+    // client sum) and the largest battle power of a deck's first member. Need at least one deck.
+    std::int32_t CurrentMaximumDeckBattlePower() const;
+    std::int32_t CurrentMaximumMainCharaBattlePower() const;
     // The state of the monthly pass (isVipPass: the VIP pass) and its whole days left on the game
     // clock: under 24 hours but more than nothing counts 1. Needs PlayerData.purchaseData.
     std::pair<MonthlyPassPurchaseStat, int> GetMonthlyPassStatus(bool isVipPass) const;

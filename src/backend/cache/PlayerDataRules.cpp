@@ -1,12 +1,18 @@
 // The player data cache's queries and rules: owned counts, feature locks, the local stamina refill,
-// the monthly passes and the selected deck. None of them contacts the back end.
+// the monthly passes, the selected deck and the decks' battle power. None of them contacts the
+// back end.
 #include <algorithm>
 #include <chrono>
+#include <limits>
+#include <string>
 
+#include "backend/cache/IDeckBattlePower.h"
 #include "backend/cache/PlayerDataError.h"
 #include "backend/cache/PlayerDataManager.h"
 #include "core/save/LocalSaveManagerExtension.h"
+#include "core/singletons/Installed.h"
 #include "core/time/TimeUtility.h"
+#include "core/utility/WrappingInt32.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/MissionTables.h"
 
@@ -32,6 +38,27 @@ const KorvoMasterData::MasterMonthlyPass* VipMonthlyPass() {
     const MasterDataManager* master = MasterDataManager::Instance();
     if (master == nullptr || master->GetMasterMonthlyPass() == nullptr) return nullptr;
     return KorvoMasterData::MasterMonthlyPass::GetVipMonthlyPass(*master->GetMasterMonthlyPass());
+}
+
+// The installed stat engine; PlayerDataError naming the operation when there is none.
+const IDeckBattlePower& DeckBattlePower(const char* operation) {
+    const IDeckBattlePower* power = Installed<const IDeckBattlePower>::Get();
+    if (power == nullptr)
+        throw PlayerDataError(std::string(operation) +
+                              ": no stat engine is installed for the decks' battle power");
+    return *power;
+}
+
+// The largest figure of the stored decks; PlayerDataError naming the operation without one.
+template <class Figure>
+std::int32_t LargestOverDecks(const std::optional<std::vector<ResDeckData>>& decks, const char* operation,
+                              Figure figure) {
+    if (!decks || decks->empty()) throw PlayerDataError(std::string(operation) + ": no deck is stored");
+    const IDeckBattlePower& power = DeckBattlePower(operation);
+    std::int32_t largest = std::numeric_limits<std::int32_t>::min();
+    for (const ResDeckData& deck : *decks)
+        largest = std::max(largest, figure(power, deck));
+    return largest;
 }
 
 bool VipPassPurchased() {
@@ -121,6 +148,35 @@ std::int32_t PlayerDataManager::PopNewCharaEffect() {
     const std::int32_t first = newCharaEffectList.front();
     newCharaEffectList.erase(newCharaEffectList.begin());
     return first;
+}
+
+void PlayerDataManager::UpdateLocalDeckList(std::int32_t deckNum) {
+    if (!DeckList) return;
+    const auto deck = std::find_if(DeckList->begin(), DeckList->end(),
+                                   [&](const ResDeckData& held) { return held.deckNumber == deckNum; });
+    if (deck == DeckList->end()) return;
+    const IDeckBattlePower& power = DeckBattlePower("UpdateLocalDeckList");
+    std::int32_t total = 0;
+    if (deck->deckChara)
+        for (ResDeckCharacterData& member : *deck->deckChara) {
+            member.combatPower = power.GetClientCharacterBattlePower(member, *deck);
+            total = wrapping::Add(total, member.combatPower);
+        }
+    deck->totalPower = total;
+}
+
+std::int32_t PlayerDataManager::CurrentMaximumDeckBattlePower() const {
+    return LargestOverDecks(DeckList, "CurrentMaximumDeckBattlePower",
+                            [](const IDeckBattlePower& power, const ResDeckData& deck) {
+                                return power.GetDeckBattlePower(deck);
+                            });
+}
+
+std::int32_t PlayerDataManager::CurrentMaximumMainCharaBattlePower() const {
+    return LargestOverDecks(DeckList, "CurrentMaximumMainCharaBattlePower",
+                            [](const IDeckBattlePower& power, const ResDeckData& deck) {
+                                return power.GetMainCharacterBattlePower(deck);
+                            });
 }
 
 std::pair<PlayerDataManager::MonthlyPassPurchaseStat, int> PlayerDataManager::GetMonthlyPassStatus(

@@ -1,6 +1,6 @@
 #pragma once
 // A quest's start state, the interrupted-quest state and the damage-ranking standing, with the drop
-// records inside; the records of "SetMultiQuestImageWatched".
+// records inside; the records of "QuestStart" and "SetMultiQuestImageWatched".
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backend/records/ApiEnvelope.h"
+#include "backend/records/BackendEnums.h"
 #include "backend/records/DeckRecords.h"
 #include "backend/records/IsoDateTime.h"
 #include "backend/records/ItemRecords.h"
@@ -139,6 +140,69 @@ struct DamageRankingEventInfo {
                           Field{"rank", &DamageRankingEventInfo::rank}};
     }
 };
+
+// Another user of a multiplayer quest, as the start request may name it.
+struct MultiUserRequestInfo {
+    std::optional<std::string> userId;
+    std::optional<std::string> userName;
+    std::int32_t userRank = 0;
+    std::int32_t characterId = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"userId", &MultiUserRequestInfo::userId},
+                          Field{"userName", &MultiUserRequestInfo::userName},
+                          Field{"userRank", &MultiUserRequestInfo::userRank},
+                          Field{"characterId", &MultiUserRequestInfo::characterId}};
+    }
+};
+
+// Another player of a multiplayer quest, as the start request names it.
+struct MultiPlayerRequestInfo {
+    std::optional<std::string> userID;
+    std::optional<std::string> userName;
+    std::int32_t userRank = 0;
+    std::int32_t characterId = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"userID", &MultiPlayerRequestInfo::userID},
+                          Field{"userName", &MultiPlayerRequestInfo::userName},
+                          Field{"userRank", &MultiPlayerRequestInfo::userRank},
+                          Field{"characterId", &MultiPlayerRequestInfo::characterId}};
+    }
+};
+
+struct QuestStartRequest : UserIdRequest {
+    std::int32_t stageId = 0;
+    std::int32_t deckNumber = 0;
+    // HP and attack per deck position as the client computed them.
+    std::optional<std::vector<DeckCharacterStatus>> deckCharacterStatus;
+    // The client leaves it null.
+    std::optional<std::vector<MultiUserRequestInfo>> multiUserInfos;
+    std::optional<std::vector<MultiPlayerRequestInfo>> multiPlayerInfos;
+    std::optional<std::string> multiRoomId;
+    std::optional<std::vector<deckSkill>> deckSkills;
+    // QuestApBoostType; null is allowed but never sent (a new request holds None).
+    std::optional<std::int32_t> apBoostType = static_cast<std::int32_t>(QuestApBoostType::None);
+    std::optional<std::vector<UseItemData>> useItemList;
+    bool isRoom = false;
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            UserIdRequest::Fields(),
+            std::tuple{Field{"stageId", &QuestStartRequest::stageId},
+                       Field{"deckNumber", &QuestStartRequest::deckNumber},
+                       Field{"deckCharacterStatus", &QuestStartRequest::deckCharacterStatus},
+                       Field{"multiUserInfos", &QuestStartRequest::multiUserInfos},
+                       Field{"multiPlayerInfos", &QuestStartRequest::multiPlayerInfos},
+                       Field{"multiRoomId", &QuestStartRequest::multiRoomId},
+                       Field{"deckSkills", &QuestStartRequest::deckSkills},
+                       Field{"apBoostType", &QuestStartRequest::apBoostType},
+                       Field{"useItemList", &QuestStartRequest::useItemList},
+                       Field{"isRoom", &QuestStartRequest::isRoom}});
+    }
+};
+
+struct QuestStartApiResponse : RecordApiResponse<QuestStartData> {};
 
 struct SetMultiQuestImageWatchedRequest : UserIdRequest {};
 

@@ -1,6 +1,7 @@
 #pragma once
-// The answer to a quest result: the lists it carries, the result screen's members and the sections
-// the player data cache takes from it.
+// A quest's result ("QuestResult"): the request with the play's figures, and the answer with the
+// lists it carries, the result screen's members and the sections the player data cache takes from
+// it.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "backend/records/ApiEnvelope.h"
 #include "backend/records/ChanceLotteryRecords.h"
 #include "backend/records/DailyQuestRecords.h"
 #include "backend/records/DeckRecords.h"
@@ -190,5 +192,63 @@ struct QuestResultData {
                           Field{"chanceLotteryDatas", &QuestResultData::chanceLotteryDatas}};
     }
 };
+
+// Enemies of one race destroyed in the play.
+struct RaceEnemyDestroy {
+    // The integer value of the enemy race.
+    std::int32_t raceId = 0;
+    std::int32_t destroyCount = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"raceId", &RaceEnemyDestroy::raceId},
+                          Field{"destroyCount", &RaceEnemyDestroy::destroyCount}};
+    }
+};
+
+struct QuestResultRequest : UserIdRequest {
+    std::int32_t playTime = 0;
+    std::int32_t enemyDestroy = 0;
+    std::int32_t semiBossDestroy = 0;
+    std::int32_t bossDestroy = 0;
+    // QuestPlayType: Solo 1, MultiHost 2, MultiGuest 3.
+    std::int32_t playType = 0;
+    std::int32_t stageId = 0;
+    std::int32_t clearAreaNumber = 0;
+    std::int32_t dropCoin = 0;
+    // QuestEndType.
+    std::int32_t questEndType = 0;
+    // 1 while the first tutorial quest is played.
+    std::int32_t tutorial = 0;
+    std::optional<std::vector<skillData>> skills;
+    std::optional<std::vector<deadCount>> deadCounts;
+    // The whole quest's (area 0) first, then one per area.
+    std::optional<std::vector<clearTime>> clearTimes;
+    std::int64_t totalDamage = 0;
+    std::optional<std::vector<CharacterDamage>> characterDamages;
+    std::optional<std::vector<RaceEnemyDestroy>> raceEnemyDestroyList;
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            UserIdRequest::Fields(),
+            std::tuple{Field{"playTime", &QuestResultRequest::playTime},
+                       Field{"enemyDestroy", &QuestResultRequest::enemyDestroy},
+                       Field{"semiBossDestroy", &QuestResultRequest::semiBossDestroy},
+                       Field{"bossDestroy", &QuestResultRequest::bossDestroy},
+                       Field{"playType", &QuestResultRequest::playType},
+                       Field{"stageId", &QuestResultRequest::stageId},
+                       Field{"clearAreaNumber", &QuestResultRequest::clearAreaNumber},
+                       Field{"dropCoin", &QuestResultRequest::dropCoin},
+                       Field{"questEndType", &QuestResultRequest::questEndType},
+                       Field{"tutorial", &QuestResultRequest::tutorial},
+                       Field{"skills", &QuestResultRequest::skills},
+                       Field{"deadCounts", &QuestResultRequest::deadCounts},
+                       Field{"clearTimes", &QuestResultRequest::clearTimes},
+                       Field{"totalDamage", &QuestResultRequest::totalDamage},
+                       Field{"characterDamages", &QuestResultRequest::characterDamages},
+                       Field{"raceEnemyDestroyList", &QuestResultRequest::raceEnemyDestroyList}});
+    }
+};
+
+struct QuestResultApiResponse : RecordApiResponse<QuestResultData> {};
 
 }  // namespace KorvoFunctionApp

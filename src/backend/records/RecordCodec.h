@@ -298,13 +298,20 @@ Json WriteRecord(const R& record) {
     return codec::WriteValue(record);
 }
 
-// The text of WriteRecord(record).dump(), its members in Fields() order. Raises as dump() does
-// for a text that is not UTF-8.
+// Appends the text of WriteRecord(record).dump() to out, its members in Fields() order. Raises as
+// dump() does for a text that is not UTF-8. A writer of large texts keeps its buffer between calls,
+// so that it does not grow anew (and copy what it holds) for every record.
+template <Record R>
+void AppendRecordText(std::string& out, const R& record) {
+    codec::AppendValue(out, record);
+}
+
+// The text of WriteRecord(record).dump() (AppendRecordText to an empty text).
 template <Record R>
 std::string RecordText(const R& record) {
     std::string out;
     out.reserve(4096);
-    codec::AppendValue(out, record);
+    AppendRecordText(out, record);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "backend/records/ApiEnvelope.h"
 #include "backend/records/IsoDateTime.h"
 #include "backend/records/PlayerRecords.h"
 #include "backend/records/RecordFields.h"
@@ -62,5 +63,17 @@ struct StaminaRecoverResponseData {
                           Field{"playerStaminaRecover", &StaminaRecoverResponseData::playerStaminaRecover}};
     }
 };
+
+struct StaminaRecoverRequest : UserIdRequest {
+    // StaminaRecoverType.
+    std::int32_t recoverType = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(UserIdRequest::Fields(),
+                              std::tuple{Field{"recoverType", &StaminaRecoverRequest::recoverType}});
+    }
+};
+
+struct StaminaRecoverApiResponse : RecordApiResponse<StaminaRecoverResponseData> {};
 
 }  // namespace KorvoFunctionApp

@@ -1,6 +1,9 @@
 #include "engine/anim/AnimationState.h"
 
+#include <array>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "engine/log/Debug.h"
 
@@ -32,10 +35,22 @@ void AnimationState::ClearTrack(int trackIndex) {
 }
 
 void AnimationState::Update(float seconds) {
-    // Callbacks may replace tracks: walk a snapshot of the indices and re-find each entry.
-    std::vector<int> indices;
-    for (const auto& [index, entry] : tracks_)
-        indices.push_back(index);
+    // Callbacks may replace tracks: walk a snapshot of the indices and re-find each entry (on the
+    // stack for the usual few tracks, so that an update allocates nothing).
+    constexpr std::size_t kInlineTracks = 8;
+    std::array<int, kInlineTracks> inlineIndices{};
+    std::vector<int> manyIndices;
+    std::span<int> indices;
+    if (tracks_.size() <= kInlineTracks) {
+        std::size_t n = 0;
+        for (const auto& [index, entry] : tracks_)
+            inlineIndices[n++] = index;
+        indices = std::span<int>(inlineIndices.data(), n);
+    } else {
+        for (const auto& [index, entry] : tracks_)
+            manyIndices.push_back(index);
+        indices = manyIndices;
+    }
     for (int index : indices) {
         TrackEntry* entry = GetCurrent(index);
         if (!entry) continue;

@@ -11,6 +11,7 @@
 #include "engine/physics2d/Box2DConversions.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/ContactTracker2D.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/PhysicsWorld2D.h"
 #include "engine/physics2d/TriggerPiece2D.h"
 
@@ -342,7 +343,14 @@ void Rigidbody2D::PrepareStep(float deltaTime) {
     stepStartPosition_ = FromB2(body_->GetPosition());
     if (movePosition_ && type_ != RigidbodyType2D::Static) {
         velocityBeforeMove_ = FromB2(body_->GetLinearVelocity());
-        body_->SetLinearVelocity(ToB2((*movePosition_ - stepStartPosition_) / deltaTime));
+        b2Vec2 velocity = ToB2((*movePosition_ - stepStartPosition_) / deltaTime);
+        // The step's gravity and damping act on a dynamic body's move too: ask for the velocity
+        // they leave at the one that arrives.
+        if (type_ == RigidbodyType2D::Dynamic) {
+            velocity *= 1.0f + deltaTime * body_->GetLinearDamping();
+            velocity -= deltaTime * body_->GetGravityScale() * ToB2(Physics2D::gravity());
+        }
+        body_->SetLinearVelocity(velocity);
     }
     movePosition_.reset();
     if (body_->IsEnabled() && (pendingForce_.x != 0.0f || pendingForce_.y != 0.0f)) {

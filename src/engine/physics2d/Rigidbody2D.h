@@ -44,8 +44,8 @@ class Rigidbody2D : public Behaviour {
     float rotation() const;
     void SetRotation(float degrees);
     // Moves the body to `position` during the next step, at the velocity that takes it there in
-    // one step (so contacts on the way count; at most 2 units); its velocity is restored after
-    // that step.
+    // one step (so contacts on the way count; at most 2 units), a dynamic body's gravity and drag of
+    // that step included; its velocity is restored after that step.
     void MovePosition(Vector2 position);
 
     Vector2 velocity() const;

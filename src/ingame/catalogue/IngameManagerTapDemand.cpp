@@ -115,20 +115,22 @@ IngameManagerBase::CapacityTable IngameManagerBase::CalcWillUseTapItemLoadedObje
     return capacity_tables::SumByKind(GetItemSkillLoadedAndMaxPairs(kinds, false, true, true), 4);
 }
 
+std::vector<BuffInfo> EquipmentBuffsOfSlot(const InitialPlayerParamNetworkObject& slot) {
+    std::vector<BuffInfo> buffs;
+    if (const IDeckBuffSource* deckBuffs = Installed<const IDeckBuffSource>::Get())
+        buffs = deckBuffs->GetBuffInfoListByDeck(slot);
+    for (const BuffInfo& buff : InGameBattlePowerUtility::GetTreasureBuffListByPhotonManager(slot.ActorId))
+        buffs.push_back(buff);
+    for (const BuffInfo& buff : InGameBattlePowerUtility::GetAllCharaBuffListByPhotonManager(slot.ActorId))
+        buffs.push_back(buff);
+    return buffs;
+}
+
 IngameManagerBase::CapacityTable IngameManagerBase::CalcWillUseEquipmentBuffLoadedObjecgt(Decks decks) const {
     CapacityTable table;
-    const IDeckBuffSource* deckBuffs = Installed<const IDeckBuffSource>::Get();
-    for (const InitialPlayerParamNetworkObject& slot : decks) {
-        if (slot.IsEmpty()) continue;
-        std::vector<BuffInfo> buffs;
-        if (deckBuffs) buffs = deckBuffs->GetBuffInfoListByDeck(slot);
-        for (const BuffInfo& buff :
-             InGameBattlePowerUtility::GetTreasureBuffListByPhotonManager(slot.ActorId))
-            buffs.push_back(buff);
-        for (const BuffInfo& buff :
-             InGameBattlePowerUtility::GetAllCharaBuffListByPhotonManager(slot.ActorId))
-            buffs.push_back(buff);
-        capacity_tables::AddTable(table, CalcWillUseEquipmentBuffLoadedObject(buffs));
-    }
+    for (const InitialPlayerParamNetworkObject& slot : decks)
+        if (!slot.IsEmpty())
+            capacity_tables::AddTable(table,
+                                      CalcWillUseEquipmentBuffLoadedObject(EquipmentBuffsOfSlot(slot)));
     return table;
 }

@@ -91,7 +91,12 @@ engine::Task<void> ActionObject::YieldPausable(engine::CancellationToken token) 
 
 engine::Task<void> ActionObject::YieldPausable(engine::PlayerLoopTiming timing,
                                                engine::CancellationToken token) {
-    co_await engine::WaitWhile([this] { return IsPause(); }, timing, std::move(token));
+    co_await NextUnpausedPass(timing, std::move(token));
+}
+
+engine::PredicateWait ActionObject::NextUnpausedPass(engine::PlayerLoopTiming timing,
+                                                     engine::CancellationToken token) {
+    return engine::WaitWhile([this] { return IsPause(); }, timing, std::move(token));
 }
 
 engine::Task<void> ActionObject::DestroyByFrameTime(float lifeFrame, engine::CancellationToken token,

@@ -13,6 +13,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/task/Subscription.h"
 #include "engine/task/Task.h"
+#include "engine/task/Waits.h"
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/core/Updation.h"
 #include "masterdata/definitions/IngameManagerDefs.h"
@@ -52,6 +53,9 @@ class ActionObject : public engine::Behaviour {
     virtual engine::Task<void> YieldPausable(engine::CancellationToken token = {});
     virtual engine::Task<void> YieldPausable(engine::PlayerLoopTiming timing,
                                              engine::CancellationToken token = {});
+    // YieldPausable's wait without a coroutine of its own (nothing allocated per wait): for the loops
+    // that wait every pass. Reads IsPause, as YieldPausable does.
+    engine::PredicateWait NextUnpausedPass(engine::PlayerLoopTiming timing, engine::CancellationToken token);
     // Waits lifeFrame frame units, calls onDestroy (when given) and destroys the actor's object;
     // neither when the wait is cancelled.
     virtual engine::Task<void> DestroyByFrameTime(float lifeFrame, engine::CancellationToken token = {},

@@ -24,6 +24,8 @@ class ChargeStocker {
     int MaxStock() const { return maxStock_; }
     int CurrentStock() const { return currentStock_; }
     float ChargeSpeed() const { return chargeSpeed_; }
+    // The speed before OuterSpeedRate (a fixed speed stays as it is).
+    void SetChargeSpeed(float speed) { chargeSpeed_ = speed; }
     float CurrentEnergy() const { return currentEnergy_; }
     float MaxEnergy() const { return maxEnergy_; }
     bool IsCurrentUser() const { return isCurrentUser_; }

@@ -41,14 +41,15 @@ engine::Task<void> CountDownAsync(ActionObject& boss, float chargeFrame, engine:
 
 }  // namespace
 
-engine::Task<void> BossPresentationsStandIn::PlayMapBossAppearCutInAsync(ActionObject& boss, IMapBossCutInHost& map,
+engine::Task<void> BossPresentationsStandIn::PlayMapBossAppearCutInAsync(ActionObject& boss,
+                                                                         IMapBossCutInHost& map,
                                                                          EnemyDefs::Kind,
                                                                          engine::CancellationToken token) {
     return WalkCutInStatusesAsync(boss, &map, std::move(token));
 }
 
-engine::Task<void> BossPresentationsStandIn::PlaySpecialAttackCountDownAsync(ActionObject& boss, float chargeFrame,
-                                                                             engine::CancellationToken token) {
+engine::Task<void> BossPresentationsStandIn::PlaySpecialAttackCountDownAsync(
+    ActionObject& boss, float chargeFrame, engine::CancellationToken token) {
     return CountDownAsync(boss, chargeFrame, std::move(token));
 }
 

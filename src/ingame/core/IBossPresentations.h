@@ -54,7 +54,8 @@ class BossPresentationsStandIn final : public IBossPresentations {
     static constexpr float kWarningFrames = 60.0f;
 
     engine::Task<void> PlayMapBossAppearCutInAsync(ActionObject& boss, IMapBossCutInHost& map,
-                                                   EnemyDefs::Kind kind, engine::CancellationToken token) override;
+                                                   EnemyDefs::Kind kind,
+                                                   engine::CancellationToken token) override;
     engine::Task<void> PlaySpecialAttackCountDownAsync(ActionObject& boss, float chargeFrame,
                                                        engine::CancellationToken token) override;
     engine::Task<void> PlaySpecialAttackStartCutInAsync(ActionObject& boss, EnemyDefs::Kind kind,

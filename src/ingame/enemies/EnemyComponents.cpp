@@ -27,7 +27,9 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
     registry.Register<EnemyStunEffect>("EnemyStunEffect");
     registry.Register<EnemyHealEffect>("EnemyHealEffect");
     registry.Register<EnemyResurrectEffect>("EnemyResurrectEffect");
-    registry.Register<EnemyBurnFlames>("EnemyBurnFlames");
+    registry.Register<EnemyBurnFlames>("EnemyBurnFlames",
+                                       engine::ComponentFields<EnemyBurnFlames>().Field(
+                                           "flameSpriteObject", &EnemyBurnFlames::flameSpriteObject));
     registry.Register<EnemySpriteSmallObject>("EnemySpriteSmallObject");
     registry.Register<EnemyAppearSign>(
         "EnemyAppearSign", engine::ComponentFields<EnemyAppearSign>()

@@ -147,11 +147,11 @@ void MapManager::ReflectRPCBossEnemyStateList(const std::vector<RPCBossEnemyStat
                                               int senderActorId) {
     const auto refuse = [this, senderActorId](const char* kind, const RPCBossEnemyStateNetworkObject& state) {
         if (!refusedBossRecords.emplace(senderActorId, kind).second) return;
-        engine::Debug::LogWarning("[MapManager] A boss-state record of actor " + std::to_string(senderActorId) +
-                                  " names " + kind + " (map " + std::to_string(state.MapId) + ", spawner " +
-                                  std::to_string(state.SpawnerId) + ", enemy " + std::to_string(state.EnemyId) +
-                                  ", event " + std::to_string(state.StateEventId) +
-                                  "); skipped, and this sender's next ones of the kind without a warning");
+        engine::Debug::LogWarning(
+            "[MapManager] A boss-state record of actor " + std::to_string(senderActorId) + " names " + kind +
+            " (map " + std::to_string(state.MapId) + ", spawner " + std::to_string(state.SpawnerId) +
+            ", enemy " + std::to_string(state.EnemyId) + ", event " + std::to_string(state.StateEventId) +
+            "); skipped, and this sender's next ones of the kind without a warning");
     };
     for (const RPCBossEnemyStateNetworkObject& state : states) {
         const auto map = mapObjectDictionary.find(state.MapId);

@@ -185,8 +185,15 @@ class MapObject : public ActionObject,
     void KillEnemyByScreenOut();
     // The boss-state records of the registered enemies that share one, in registry order.
     std::vector<RPCBossEnemyStateNetworkObject> GetRPCBossEnemyStateList() const;
-    // One enemy of the spawner of that uid at the map offset; null for an unknown uid.
+    // One enemy of the spawner of that uid at the map offset; null for a uid no spawner of the map
+    // has (with one warning per uid and map naming quest and uid).
     EnemyObject* AppearEnemyFromSpecifiedSpawner(int questAreaUid, engine::Vector3 appearOffset);
+    // The same, in a solo quest (the damage-ranking boss): the new enemy.
+    EnemyObject* AppearEnemyFromSpecifiedSpawnerBySoloQuest(int questAreaUid, engine::Vector3 appearOffset);
+    // The first spawner's processer (registry order) whose row has that id; none.
+    EnemySpawnProcesser* GetSpawnProcesserBySpawnerMasterId(int id) const;
+    // The row id of every spawner, in registry order.
+    std::vector<int> GetSpawnerMasterDataIdList() const;
     // "esat": the first stamp of each spawner this device activated, published whole when one is
     // added (solo play too); another device's stamp read from the other players' properties.
     void NoticeActivateEnemySpawnerForOtherDevice(int spawnerId, std::int32_t timeStamp) override;
@@ -384,6 +391,8 @@ class MapObject : public ActionObject,
     std::set<int> bossSpawnerWaves;
     EnemyRegistry enemyDictionary;
     std::map<int, int> spawnerQuestAreaUIDDictionary;
+    // The uids a specified appearance named without a spawner (warned once each).
+    std::set<int> unknownAppearUids;
     std::map<int, std::map<int, int>> waveKillEnemyCountDictionary;
     int distributeEnemySpawnerId = 1;
     int maxLichSpawnerId = 1;

@@ -130,7 +130,33 @@ EnemyObject* MapObject::AdminBoss() const {
 
 EnemyObject* MapObject::AppearEnemyFromSpecifiedSpawner(int questAreaUid, engine::Vector3 appearOffset) {
     EnemySpawnProcesser* processer = GetEnemySpanwerProcesserByQuestAreaUID(questAreaUid);
-    return processer ? processer->AppearEnemy(appearOffset) : nullptr;
+    if (processer) return processer->AppearEnemy(appearOffset);
+    if (unknownAppearUids.insert(questAreaUid).second)
+        engine::Debug::LogWarning(Tag() + ": quest " + std::to_string(AreaRow().quest_id) +
+                                  " has no spawner of quest-area uid " + std::to_string(questAreaUid) +
+                                  " here; the specified appearance is refused, nothing spawns");
+    return nullptr;
+}
+
+EnemyObject* MapObject::AppearEnemyFromSpecifiedSpawnerBySoloQuest(int questAreaUid,
+                                                                   engine::Vector3 appearOffset) {
+    return AppearEnemyFromSpecifiedSpawner(questAreaUid, appearOffset);
+}
+
+EnemySpawnProcesser* MapObject::GetSpawnProcesserBySpawnerMasterId(int id) const {
+    for (const auto& [spawnerId, spawner] : enemySpawnerDictionary)
+        if (const EnemySpawner* live = spawner.Get();
+            live && live->GetProcesser()->spawnerMaster && live->GetProcesser()->spawnerMaster->id == id)
+            return live->GetProcesser();
+    return nullptr;
+}
+
+std::vector<int> MapObject::GetSpawnerMasterDataIdList() const {
+    std::vector<int> ids;
+    for (const auto& [spawnerId, spawner] : enemySpawnerDictionary)
+        if (const EnemySpawner* live = spawner.Get(); live && live->GetProcesser()->spawnerMaster)
+            ids.push_back(live->GetProcesser()->spawnerMaster->id);
+    return ids;
 }
 
 EnemyDefs::GroundKind MapObject::GetGroundKind() const {

@@ -29,6 +29,12 @@ void InGameDebuffIcons::OnDestroy() {
     trackingSource_.Cancel();
 }
 
+std::string_view InGameDebuffIcons::MissingField() const {
+    if (!iconImage.Get()) return "iconImage";
+    if (!imageRectTransform.Get()) return "imageRectTransform";
+    return {};
+}
+
 void InGameDebuffIcons::Setup(IBuffEffectTarget& target) {
     released = false;
     targetObject = &target;

@@ -11,6 +11,7 @@
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "ingame/core/ManagerHolder.h"
+#include "ingame/player/buffs/InGameBuffInterfaces.h"
 #include "masterdata/definitions/InGameBuffEffectDetailDefs.h"
 
 namespace engine {
@@ -18,9 +19,7 @@ class Camera;
 class Image;
 class RectTransform;
 }  // namespace engine
-class IBuffEffectTarget;
-
-class InGameDebuffIcons : public engine::Behaviour {
+class InGameDebuffIcons : public engine::Behaviour, public IInGameDebuffIcon {
   public:
     enum class IconKind : int { MarkOfThunder = 0, NumIcons = 1 };
     static const std::map<InGameBuffEffectDetailDefs::Kind, IconKind>& IconKinds();
@@ -29,8 +28,10 @@ class InGameDebuffIcons : public engine::Behaviour {
     engine::ObjectRef<engine::Image> iconImage;
     engine::ObjectRef<engine::RectTransform> imageRectTransform;
 
-    void Setup(IBuffEffectTarget& targetObject);
-    void ReleaseForObjectPool();
+    void Setup(IBuffEffectTarget& targetObject) override;
+    void ReleaseForObjectPool() override;
+    // "iconImage" or "imageRectTransform" when the template gives none.
+    std::string_view MissingField() const override;
     bool IsReleased() const { return released; }
     // One placement over the target (the tracking's step).
     void Track();

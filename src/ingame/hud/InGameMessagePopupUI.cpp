@@ -88,6 +88,10 @@ engine::RectTransform* InGameBuffPopupUI::CanvasRect() const {
     return control ? control->rectTransform() : nullptr;
 }
 
+std::string_view InGameBuffPopupUI::MissingField() const {
+    return popupText.Get() ? std::string_view() : std::string_view("popupText");
+}
+
 std::optional<engine::Vector3> InGameBuffPopupUI::WorldTrackingTarget() const {
     if (!popupBase) return std::nullopt;
     return popupBase->GetInGameBuffPopupPosition();

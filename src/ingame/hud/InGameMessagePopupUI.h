@@ -13,6 +13,7 @@
 #include "engine/task/Task.h"
 #include "ingame/core/ActionObject.h"
 #include "ingame/core/ICanvasLookup.h"
+#include "ingame/player/buffs/InGameBuffInterfaces.h"
 
 namespace engine {
 class Canvas;
@@ -23,8 +24,6 @@ class Transform;
 namespace KorvoMasterData {
 class MasterInGameBuff;
 }
-class IInGameBufPopupBaseObject;
-
 class InGameMessagePopupUI : public ActionObject {
   public:
     engine::ObjectRef<engine::Text> popupText;
@@ -55,7 +54,7 @@ class InGameMessagePopupUI : public ActionObject {
     void Place(float offset) const;
 };
 
-class InGameBuffPopupUI : public InGameMessagePopupUI {
+class InGameBuffPopupUI : public InGameMessagePopupUI, public IInGameBuffPopup {
   public:
     static constexpr CanvasManagerDefs::Kind parentCanvasKind = CanvasManagerDefs::Kind::GameControll;
 
@@ -66,7 +65,10 @@ class InGameBuffPopupUI : public InGameMessagePopupUI {
 
     // The base Setup on the GameControll canvas with the buff row's name_label; keeps the three.
     void Setup(IInGameBufPopupBaseObject& popupBase, const KorvoMasterData::MasterInGameBuff& buffData,
-               bool isPlayer);
+               bool isPlayer) override;
+    void DestroyPopup() override { InGameMessagePopupUI::DestroyPopup(); }
+    // "popupText" when the template gives none.
+    std::string_view MissingField() const override;
     engine::Task<void> PopupTextAsync(engine::CancellationToken cancellation);
 
   private:

@@ -62,8 +62,10 @@ void IngameUIObject::Start() {
     const PlayerManager* players = PlayerManager::Instance();
     currentPlayer = players ? players->CurrentPlayer() : nullptr;
     using Kind = PlayerRechargeableButton::TapButtonKind;
-    if (PlayerRechargeableButton* button = tapSkillButton.Get())
+    if (PlayerRechargeableButton* button = tapSkillButton.Get()) {
         button->Initialize([this] { OnClickTapSkillButton(); }, Kind::TapSKill, false);
+        BindTapSkillLongPush();
+    }
     if (PlayerRechargeableButton* button = burstAttackButton.Get())
         button->Initialize([this] { OnClickBurstAttackButton(); }, Kind::Burst, false);
     // The switch serves damage-ranking quests only, which come with the damage-ranking manager.
@@ -94,14 +96,28 @@ void IngameUIObject::Refresh(float dt) {
     SetSkillPointText(players->GetTeamSkillPoint());
     SetLevelText(players->CurrentTeamLevel());
     const bool canUserControl = player->CanUserControl();
-    // The tap skill's charge comes with the active moves; until then it has no stock.
-    if (PlayerRechargeableButton* button = tapSkillButton.Get())
-        button->Progress(canUserControl, 0.0f, dt, 0, 0);
-    if (PlayerRechargeableButton* button = burstAttackButton.Get()) {
-        const ChargeStocker* burst = player->GetBurstChargeStocker();
-        button->Progress(canUserControl, burst ? burst->EnergyRate() : 0.0f, dt,
-                         burst ? burst->CurrentStock() : 0, burst ? burst->MaxStock() : 0);
-    }
+    ProgressChargeButton(tapSkillButton.Get(), canUserControl, player->GetTapSkillChargeStocker(), dt);
+    ProgressChargeButton(burstAttackButton.Get(), canUserControl, player->GetBurstChargeStocker(), dt);
+}
+
+void IngameUIObject::ProgressChargeButton(PlayerRechargeableButton* button, bool canUserControl,
+                                          const ChargeStocker* stocker, float dt) {
+    if (!button) return;
+    button->Progress(canUserControl, stocker ? stocker->EnergyRate() : 0.0f, dt,
+                     stocker ? stocker->CurrentStock() : 0, stocker ? stocker->MaxStock() : 0);
+}
+
+void IngameUIObject::BindTapSkillLongPush() {
+    PlayerRechargeableButton* button = tapSkillButton.Get();
+    Player* player = currentPlayer.Get();
+    if (!button || !player) return;
+    player->SetTapSkillButton(button);
+    const engine::ObjectRef<Player> target(player);
+    button->SetLongPushAction(
+        [target](SlideableButtonObject::LongPushStatus status) {
+            if (Player* owner = target.Get()) owner->OnLongPushTapSkillButton(status);
+        },
+        kTapSkillLongPushFrames, true, true);
 }
 
 void IngameUIObject::SetNumberText(engine::Text* label, int num, int& shown) {
@@ -122,9 +138,14 @@ void IngameUIObject::SetLevelText(int num) {
     if (InGameHeaderController* header = headerController.Get()) header->SetLevelText(num);
 }
 
-// The player's tap-skill and burst starts from a button come with the active moves.
-void IngameUIObject::OnClickTapSkillButton() {}
-void IngameUIObject::OnClickBurstAttackButton() {}
+void IngameUIObject::OnClickTapSkillButton() {
+    if (Player* player = CurrentPlayer()) player->OnTapSkillButton(false);
+}
+
+void IngameUIObject::OnClickBurstAttackButton() {
+    if (Player* player = CurrentPlayer()) player->OnTapBurstAttackButton(false);
+}
+
 // Only a damage-ranking quest switches characters.
 void IngameUIObject::OnClickSwitchPlayerButton() {}
 

@@ -3,8 +3,10 @@
 // the tap-skill and burst charge buttons (and the character switch of damage-ranking quests,
 // hidden in every other quest), the three tap-item slots, the skill-point and coin counters and
 // the stamp window of co-op quests (hidden in solo quests). It wires the buttons to the current
-// player when it starts and refreshes counters and buttons late in every frame, also while the
-// action is paused; with no current player that refresh is skipped (one warning). Main thread.
+// player when it starts (a click of the charge buttons starts its tap skill or burst, a long push
+// of the tap-skill button its aiming sign) and refreshes counters and buttons late in every frame,
+// also while the action is paused; with no current player that refresh is skipped (one warning).
+// Main thread.
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
 
@@ -12,6 +14,7 @@ namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
+class ChargeStocker;
 class InGameHeaderController;
 class Player;
 class PlayerRechargeableButton;
@@ -65,6 +68,10 @@ class IngameUIObject : public engine::Behaviour {
   private:
     // Sets the label when the number differs from the one shown.
     static void SetNumberText(engine::Text* label, int num, int& shown);
+    static void ProgressChargeButton(PlayerRechargeableButton* button, bool canUserControl,
+                                     const ChargeStocker* stocker, float dt);
+    // The tap-skill button's long push goes to the current player's aiming sign.
+    void BindTapSkillLongPush();
 
     engine::ObjectRef<Player> currentPlayer;
     bool started = false;

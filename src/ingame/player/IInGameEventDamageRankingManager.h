@@ -26,4 +26,7 @@ class IInGameEventDamageRankingManager {
     virtual float AttackSkillDamageRate(int playerId, SkillDefs::Kind kind) const = 0;
     // The enemy is the event's target (a map-boss kind).
     virtual bool IsTargetEnemy(const IInGameBuffEnemy& enemy) const = 0;
+    // Raised with the new boss when the event battle changes its boss; map bosses listen from
+    // their set-up to their release.
+    virtual engine::Subject<IInGameBuffEnemy*>& OnChangeBossEnemy() = 0;
 };

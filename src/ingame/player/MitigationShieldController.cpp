@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/services/Installed.h"
+#include "ingame/player/IMitigationShieldGenerator.h"
 #include "ingame/player/Player.h"
 
 bool MitigationShieldController::IsActiveMitigationShield() const {
@@ -37,4 +39,12 @@ void MitigationShieldController::UpdateCopiedMitigationShieldOwnerPlayerId(int s
         return;
     player_.statuses.UpdateCopiedMitigationShieldOwnerPlayerId(skillOwnerPlayerID);
     player_.statuses.IsChanged = true;
+}
+
+void MitigationShieldController::ReflectRPCGenerateMitigationShield(int startDurability) {
+    IMitigationShieldGenerator* generator = engine::Installed<IMitigationShieldGenerator>::Get();
+    if (!generator) return;
+    const int copiedOwner = player_.statuses.CopiedMitigationShieldOwnerPlayerId();
+    generator->ReflectRPCGenerateMitigationShield(copiedOwner != 0 ? copiedOwner : player_.PlayerId,
+                                                  player_.PlayerId, startDurability, copiedOwner != 0);
 }

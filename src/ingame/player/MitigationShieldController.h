@@ -18,6 +18,10 @@ class MitigationShieldController {
     int GetCurrentMitigationShieldDurability() const;
     bool IsGrantedCopiedMitigationShield() const;
     void UpdateCopiedMitigationShieldOwnerPlayerId(int skillOwnerPlayerID);
+    // On a device that reflects the player's status, when its durability rose from 0: shows the
+    // shield the driving device made (a copy of the copied-shield owner's skill when that id is
+    // set, else the player's own) through the installed shield generator.
+    void ReflectRPCGenerateMitigationShield(int startDurability);
 
     engine::CallbackList<> onUpdateShieldDurabilityByPlayerDamaged;
     bool IsPossibleCopyMitigationShield = true;

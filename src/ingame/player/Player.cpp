@@ -73,12 +73,41 @@ void Player::Awake() {
 void Player::Start() {
     if (IsLocalNPCControl() && !npcProcesser_)
         npcProcesser_ = INPCPlayerProcesser::CreateNpcPorcesser(*this, IsVariableNpc());
+    AppearSlowdownField();
     ObserveMapOutsideAsync().Forget();
+    ObserveAreaChanging();
+}
+
+void Player::OnEnable() {
+    AppearSlowdownField();
+}
+
+void Player::OnDisable() {
+    if (buffParams) buffParams->RemoveByPlayerDisabled();
 }
 
 void Player::OnDestroy() {
+    areaChangingSubscription_.Dispose();
     npcProcesser_.reset();
+    if (buffParams) buffParams->Destroy();
+    buffParams.reset();
     ActionObject::OnDestroy();
+}
+
+void Player::AppearSlowdownField() {
+    if (buffParams && (IsEffectiveBuffSkill(BuffSkillEffectMode::ZakoSpeedDownField) ||
+                       IsEffectiveBuffSkill(BuffSkillEffectMode::ZakoSpeedDownFieldLarge)))
+        buffParams->AppearPlayerSlowdownField();
+}
+
+void Player::StartBuffWalks() {
+    if (!buffParams) return;
+    const engine::CancellationToken token = GetCancellationTokenOnDestroy();
+    if (IsEffectiveBuffSkill(BuffSkillEffectMode::IceTrails))
+        PlayerBuffParams::AppearPlayerIcedFloorAsync(*this, token).Forget();
+    if (IsEffectiveBuffSkill(BuffSkillEffectMode::AppearElectoricFloor))
+        PlayerBuffParams::AppearPlayerElectricFloorAsync(*this, token).Forget();
+    PlayerBuffParams::AppearPlayerFootprintsAsync(*this, token).Forget();
 }
 
 void Player::FixedUpdate() {
@@ -218,6 +247,7 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
              p.InitializeBuffReviveList();
              const IngameManagerBase* catalogue = IngameManagerBase::Instance();
              p.EnableInfinityRevive = catalogue && catalogue->IsTutoring();
+             p.StartBuffWalks();
          }},
         {"Statuses",
          [](Player& p) {
@@ -289,6 +319,7 @@ const std::vector<Player::Step>& Player::SetupCoreSteps() {
              p.BonusSkillPoint = 0;
          }},
         {"SkillProcessHost", [](Player& p) { PlayerSkillProcessHostSlot::AddTo(p); }},
+        {"TapSkillStocker", [](Player& p) { p.SetupTapSkillChargeStocker(); }},
         {"BurstRow",
          [](Player& p) {
              const PlayerManager* manager = PlayerManager::Instance();
@@ -465,7 +496,7 @@ void Player::SetupBuffParams() {
     const std::vector<BuffInfo> assistBuffs =
         SharedBuffSkillUtility::GetBuffSkillListByAssitCharacterInfoList(
             std::optional<std::vector<AssistCharacterInfo>>(buffs.assists.list));
-    buffParams->Setup(PlayerId, SetupNpcFlag(), buffs.chara, buffs.treasure, buffs.allChara, *CharacterMaster,
+    buffParams->Setup(*this, SetupNpcFlag(), buffs.chara, buffs.treasure, buffs.allChara, *CharacterMaster,
                       assistBuffs, manager ? &manager->PartyBuffParams() : nullptr);
 }
 

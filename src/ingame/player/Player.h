@@ -7,8 +7,11 @@
 // It takes damage through one path (Damage: invincibilities, the re-hit history, avoidance,
 // defence and rates, the shield), heals, dies and revives (buff, infinite, automatic with rescue
 // support, continue).
-// Partial: skills, tap skills and the HUD pieces join through their own set-up and process steps
-// (SetupCoreSteps, PlayerProcessSteps) as their libraries land.
+// Its active moves: the tap skill (a stock charged over time, a press that starts the cast 60
+// action frames later through the tap library's casting slot, ITapSkillCaster) and the burst
+// attack (a stock of the burst gauge, its hit object lent through IPlayerBurstAttack).
+// Partial: the HUD pieces join through their own set-up and process steps (SetupCoreSteps,
+// PlayerProcessSteps) as their libraries land.
 #include <array>
 #include <map>
 #include <memory>
@@ -24,19 +27,23 @@
 #include "engine/object/ObjectRef.h"
 #include "engine/task/CallbackList.h"
 #include "engine/task/CancellationToken.h"
+#include "engine/task/Subscription.h"
 #include "engine/task/Task.h"
 #include "ingame/core/AcceleratorLight.h"
 #include "ingame/core/ActionObject.h"
 #include "ingame/core/IAnalysisPlayerSkills.h"
 #include "ingame/core/IInGamePlayer.h"
+#include "ingame/core/ui/SlideableButtonObject.h"
 #include "ingame/player/PlayerAnimationName.h"
 #include "ingame/player/PlayerDamageHistory.h"
 #include "ingame/player/PlayerSeams.h"
 #include "ingame/player/PlayerStatuses.h"
+#include "ingame/player/PlayerTapButtonKind.h"
 #include "ingame/player/PlayerTapItems.h"
 #include "ingame/player/SkillRouletteRegister.h"
 #include "ingame/player/buffs/InGameBuffInterfaces.h"
 #include "ingame/player/skills/ISkillOwner.h"
+#include "ingame/player/skills/Skill.h"
 #include "masterdata/definitions/BuffSkillEffectMode.h"
 #include "masterdata/definitions/ClassType.h"
 #include "masterdata/definitions/DamageDefs.h"
@@ -240,6 +247,50 @@ class Player : public ActionObject,
     // Into a slot (the tutorial's items).
     void AddTapItem(SkillDefs::Kind kind, int value);
 
+    // --- The tap skill (PlayerTapSkill.cpp). A press needs a stock, no pending start and, when the
+    // row prohibits duplicate launches, no process of an earlier cast; it queues the cut-in (on
+    // the device that runs the player) and starts the cast TapSkillStartFrames action frames
+    // later: its process through the installed ITapSkillCaster, one stock spent and the caster
+    // slowed for the row's SlowFrame (also for a kind without a class). An area or quest clear
+    // and the object's deactivation drop a pending start and the count of running processes.
+    using TapButtonKind = PlayerTapButtonDefs::TapButtonKind;
+    using LongPushStatus = SlideableButtonObject::LongPushStatus;
+    static constexpr float TapSkillStartFrames = 60.0f;
+    void OnTapSkillButton(bool byAi);
+    // A charge button went down: the tap-skill button forgets the aim of the last press.
+    void OnTapButtonDown(TapButtonKind buttonKind);
+    // Start: the kind's aiming sign on the tap-skill button (none while a duplicate launch is
+    // refused); every other status is ignored.
+    void OnLongPushTapSkillButton(LongPushStatus status);
+    // The HUD's tap-skill button, which the aiming sign follows (weak: the HUD may go first).
+    void SetTapSkillButton(SlideableButtonObject* button) {
+        tapSkillButton = engine::ObjectRef<SlideableButtonObject>(button);
+    }
+    void SetTapSkillAngle(float angle) { tapSkillButtonAngle = angle; }
+    void SetTapSkillSignPosition(engine::Vector3 position) { tapSkillSignPosition = position; }
+    // Each step of the Control state: the charge, the slow-down timer and the pending start.
+    void TapSkillProgress();
+    void ChargeTapSkillEnergy();
+    // Energy a frame for a stock of 1: 1 / max(1, frames of a stock after the buffs' reductions).
+    float CalcTapSkillChargeSpeed() const;
+    void StartTapSkill();
+    bool IsTapSkillStarting() const { return tapSkillStartTime > 0.0f; }
+    ChargeStocker* GetTapSkillChargeStocker() const { return tapSkillChargeStocker.get(); }
+    SkillDefs::Kind GetTapSkillKind() const { return TapSkillKind(); }
+    // Kind -> process class of the installed casting slot (empty without one).
+    static const std::map<SkillDefs::Kind, std::string_view>& TapSkillTypesByKind();
+    void AddActiveTapSkillProcessCount() { ++activeTapSkillProcessCount; }
+    // Never below 0.
+    void ReduceActiveTapSkillProcessCount();
+    void SetTapSkillStockByTutorial(int maxStock, int initialStock, float maxEnergy, float initialEnergy,
+                                    float chargeSpeed, bool fixedChargeSpeed);
+    std::unique_ptr<ChargeStocker> tapSkillChargeStocker;
+    std::optional<float> tapSkillButtonAngle;
+    engine::Vector3 tapSkillSignPosition;
+    int activeTapSkillProcessCount = 0;
+    int TapSkillCount = 0;
+    engine::ObjectRef<SlideableButtonObject> tapSkillButton;
+
     // --- Drop items (PlayerDropItems.cpp), on the device of the owning player.
     // (allowed, the text to show): a tap item waits for the one on its way and needs a free slot
     // ("KEY_ITEM_FULL"); a healing item needs HP below the maximum ("KEY_HP_FULL"); of the
@@ -289,6 +340,9 @@ class Player : public ActionObject,
     std::unique_ptr<PlayerSkills> playerSkills;
     const PlayerBuffParams* GetBuffParams() const { return buffParams.get(); }
     InGameBuffProcesser* GetInGameBuffProcesser() const { return inGameBuffProcesser.get(); }
+    // With buff mode ZakoSpeedDownField or ZakoSpeedDownFieldLarge, the slow-down field (kept
+    // when it is still attached); at the start and at each re-activation.
+    void AppearSlowdownField();
     // Copies the in-game buffs' debuff colour and player effect flags into the record (this
     // device's players only).
     void ApplayBuffColorAndEffectForStatutes();
@@ -381,6 +435,19 @@ class Player : public ActionObject,
     std::unique_ptr<ChargeStocker> burstChargeStocker;
     float burstEnergyAddRate = 0.0f;
     int BurstCount = 0;
+
+    // --- The burst attack (burst/PlayerBurst.cpp). With a stock: the hit object of the class's
+    // burst row at the centre, one stock spent and sent to the peers, the character effect, whose
+    // end shows the character again; meanwhile the player is hidden, invincible and not
+    // controllable (nowBurstAttack).
+    void OnTapBurstAttackButton(bool byAi);
+    void OnBurstCharacterEffectDestory();
+    // A peer's burst shown here: the hit object without parameters (it hits nothing); not for a
+    // dead player.
+    void ReflectRPCBurstAttackEffect();
+    // The burst row's direct parameters for this player (made at the first burst, kept for the
+    // objects that read them); null without a row.
+    const Skill::LevelParams* BurstLevelParams();
 
     // IBuffEffectTarget, IInGameBufPopupBaseObject, IDamageExecutor.
     engine::Transform* MyTransform() override { return ActionObject::MyTransform(); }
@@ -574,6 +641,10 @@ class Player : public ActionObject,
     void FixedUpdate() override;
     // The tap-item roulettes count down by the frame's action delta.
     void Update() override;
+    // Enabled again: the slow-down field. Disabled: the heal floors go back to their pools.
+    void OnEnable() override;
+    void OnDisable() override;
+    // The slow-down field goes back to its pool, then the buffs go.
     void OnDestroy() override;
     void PauseIn() override;
     void PauseOut() override;
@@ -593,7 +664,15 @@ class Player : public ActionObject,
     void LearnWeaponSkill();
     void SetupBaseValues();
     void SetupBuffParams();
+    // The iced and electric floors' walks when their modes are effective, and the footprints.
+    void StartBuffWalks();
     void SetupBurstChargeStocker();
+    void SetupTapSkillChargeStocker();
+    // An area or quest clear, and the object's deactivation, drop a pending start and the count.
+    void ObserveAreaChanging();
+    void DropTapSkillStart();
+    // The hit object's local scale: twice the row's radius (a map distance x 10000).
+    engine::Vector3 BurstAttackScale() const;
     void SetTint(engine::Color tint, engine::Color black);
     engine::Task<void> ObserveMapOutsideAsync();
     engine::Task<void> ObserveBuffInvincibleAsync();
@@ -613,6 +692,8 @@ class Player : public ActionObject,
     std::unique_ptr<MitigationShieldController> mitigationShieldController_;
     std::unique_ptr<PlayerDebuffEffect> playerDebuffEffect_;
     std::unique_ptr<ReviveSupportingInfo> reviveSupportingInfo_;
+    std::unique_ptr<Skill::LevelParams> burstLevelParams_;
+    engine::Subscription areaChangingSubscription_;
     engine::Color currentTint_{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color currentTintBlack_{0.0f, 0.0f, 0.0f, 1.0f};
 

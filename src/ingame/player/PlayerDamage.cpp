@@ -21,6 +21,7 @@
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerInvincibleController.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/player/PlayerSounds.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
 #include "ingame/player/buffs/PlayerBuffParams.h"
 #include "ingame/player/debug/IPlayerDebugable.h"
@@ -40,16 +41,6 @@ using Loaded = IngameManagerDefs::LoadedObjects;
 const InGameParams& InGameOf(const Player& player) {
     static const InGameParams neutral;
     return player.inGameBuffProcesser ? player.inGameBuffProcesser->GetCalcParams() : neutral;
-}
-
-void PlayCommonSound(InGameCommonSound::Kind kind) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayInGameCommonSound(kind);
-}
-
-void PlayVoice(KorvoAudioDefinition::InGameCharacterVoice::Kind kind) {
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio || kind == KorvoAudioDefinition::InGameCharacterVoice::Kind{}) return;
-    audio->PlayInGameVoiceAsync(kind, 0.0f, {}).Forget();
 }
 
 constexpr float kLowHpRate = 0.3f;
@@ -107,6 +98,7 @@ bool Player::Damage(const IDamageExecutor* executor, int damage, float npcDamage
     statuses.SetHp(std::max(0, before - taken), Statuses::HpChangingReason::Damage);
     if (statuses.CurrentHp() != before) {
         statuses.IsChanged = true;
+        if (buffParams) buffParams->OnPlayerDamage();
         extendedMaxHpByRegene = std::max(0, extendedMaxHpByRegene - taken);
     }
     if (enemyAttackId != 0) damageHistory.AddHistory(enemyAttackId, mutekiFrame);
@@ -131,16 +123,16 @@ bool Player::Damage(const IDamageExecutor* executor, int damage, float npcDamage
         }
         if (!(manager && manager->IsDamageRankingQuest()))
             if (const AudioManager* audio = AudioManager::Instance())
-                PlayVoice(audio->GetPlayerDeadVoiceKind(CharacterId));
+                PlayPlayerVoice(audio->GetPlayerDeadVoiceKind(CharacterId));
         if (inGameBuffProcesser) inGameBuffProcesser->ClearInGameDebuff();
     } else {
-        if (IsCurrentPlayer()) PlayCommonSound(InGameCommonSound::Kind::Player_DamageHit);
+        if (IsCurrentPlayer()) PlayPlayerCommonSound(InGameCommonSound::Kind::Player_DamageHit);
         OnDamagedPlayer.Invoke(PlayerId);
         if (const AudioManager* audio = AudioManager::Instance()) {
             if (rateBefore > kLowHpRate && HpRate() <= kLowHpRate)
-                PlayVoice(audio->GetPlayerDamagedLowHpVoiceKind(CharacterId));
+                PlayPlayerVoice(audio->GetPlayerDamagedLowHpVoiceKind(CharacterId));
             else if (IsCurrentPlayer())
-                PlayVoice(audio->GetPlayerDamagedVoiceKind(CharacterId));
+                PlayPlayerVoice(audio->GetPlayerDamagedVoiceKind(CharacterId));
         }
     }
     if (IsCurrentPlayer()) VibrationManager::ShortVibration();
@@ -156,7 +148,7 @@ void Player::UpdateInGameBuff(const IDamageExecutor* executor, InGameBuffDefs::K
     const KorvoMasterData::MasterInGameBuff& buff = skills->GetInGameBuff(inGameBuffId);
     if (ignoreDebuff && buff.IsDebuff()) return;
     if (buff.percentage <= 9999 && !(engine::Random::Range(0, 10000) < buff.percentage)) return;
-    inGameBuffProcesser->AddInGameBuff(executor, buff, false, nullptr);
+    inGameBuffProcesser->AddInGameBuff(executor, buff, false, this, true, true, nullptr);
 }
 
 bool Player::LotAvoidDamage() {
@@ -330,6 +322,7 @@ void Player::HealHpByMyLocalPlayer(int healHp) {
     EffectHealValue(healHp);
     const PlayerManager* manager = PlayerManager::Instance();
     if (manager && manager->IsNetworkPlay()) healPercentPool.push_back(healHp);
+    if (buffParams) buffParams->OnHealHp();
 }
 
 void Player::EffectHealValue(int value) {

@@ -72,6 +72,10 @@ std::string PlayerManager::GetMiniCharaIconName(int characterId) {
     return "SD_character_icon_M_" + std::to_string(characterId);
 }
 
+std::string PlayerManager::GetCharactetrIcon(int characterId) {
+    return "character_icon_" + std::to_string(characterId);
+}
+
 std::string PlayerManager::TemplateName(int characterId) {
     char name[32];
     std::snprintf(name, sizeof name, "SD_%06d", characterId);
@@ -396,6 +400,7 @@ void PlayerManager::ResetPlayers() {
     allPlayerPositionList.clear();
     cachesExist_ = false;
     GameOverStatus = GameOverState::None;
+    if (playerMitigationShieldManager) playerMitigationShieldManager->DisappearGeneratedMitigationShields();
     if (PlayerReviveManager* revive = gameObject()->GetComponent<PlayerReviveManager>())
         engine::Object::Destroy(revive);
 }

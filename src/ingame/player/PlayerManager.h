@@ -76,6 +76,8 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     static std::string TemplateName(int characterId);
     // The character's small icon in the in-game small-character atlas.
     static std::string GetMiniCharaIconName(int characterId);
+    // The character's icon in the out-game character icon atlas.
+    static std::string GetCharactetrIcon(int characterId);
 
     // --- Registry.
     // The player this device's user plays, or null.
@@ -132,6 +134,13 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
         return skillRoulettes_.AddSkillRouletteInfo(uid, numSkill);
     }
     const SkillRouletteRegister& SkillRoulettes() const { return skillRoulettes_; }
+    // --- Bursts started on this device since the last send (a pending id once), for the peers.
+    void AddBurstAttackPlayerId(int playerId);
+    // The pending ids in order; the pool is empty afterwards.
+    std::vector<std::int32_t> PullOutBurstAttackPlayerIdArray();
+    // A peer's bursts shown: each id of an existing player.
+    void ReflectRPCBurstAttackPlayer(std::span<const std::int32_t> playerIdArray);
+
     // Made when the players are instanced; null before.
     PlayerMitigationShieldManager* MitigationShieldManager() const {
         return playerMitigationShieldManager.get();
@@ -221,6 +230,7 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     engine::ReactiveProperty<bool> expMagnetActivate{false};
     SkillRouletteRegister skillRoulettes_;
     std::unique_ptr<PlayerMitigationShieldManager> playerMitigationShieldManager;
+    std::vector<std::int32_t> localBurstAttackPlayerIdList;
     mutable std::set<int> warnedDamageTypes_;
 };
 

@@ -36,9 +36,14 @@ Vector3 Rotated(float length, float degrees) {
 const std::vector<Player::Step>& Player::PlayerProcessSteps() {
     static const std::vector<Step> steps = {
         {"FirstProcess", [](Player& p) { p.firstProcess = false; }},
+        {"BuffParams",
+         [](Player& p) {
+             if (p.buffParams) p.buffParams->Progress(p, p.GetActionDT());
+         }},
         {"InGameBuffs",
          [](Player& p) {
-             if (p.inGameBuffProcesser) p.inGameBuffProcesser->Progress();
+             if (p.inGameBuffProcesser)
+                 p.inGameBuffProcesser->Progress(p.GetCancellationTokenOnDestroy(), true, true);
          }},
         {"BuffColorAndEffect", [](Player& p) { p.ApplayBuffColorAndEffectForStatutes(); }},
         {"Move", [](Player& p) { p.processMove_ = p.PlayerMoveProgress(); }},
@@ -65,6 +70,7 @@ const std::vector<Player::Step>& Player::PlayerProcessSteps() {
              p.ReviveSupportProgress();
          }},
         {"Color", [](Player& p) { p.PlayerColorProgress(); }},
+        {"TapSkill", [](Player& p) { p.TapSkillProgress(); }},
         {"BurstCharge", [](Player& p) { p.ChargeBurstAttackEnergy(); }},
         {"DamageHistory", [](Player& p) { p.damageHistory.HistoryProgress(p.GetActionDT()); }},
         {"DebuffTimeStop", [](Player& p) { p.DebuffTimeStopProgress(); }},
@@ -199,8 +205,10 @@ void Player::AddWalkedFrameTime(float dt) {
     const int before = static_cast<int>(walkedFrame / kFrameRate);
     walkedFrame += dt;
     const int after = static_cast<int>(walkedFrame / kFrameRate);
-    for (int second = before + 1; second <= after; ++second)
+    for (int second = before + 1; second <= after; ++second) {
+        if (buffParams) buffParams->OnWalkSpecifiedSeconds(second);
         OnWalkSpecifiedSeconds.Invoke(second);
+    }
 }
 
 void Player::PlayerPostureProgress(Vector3 move) {

@@ -271,7 +271,9 @@ Kind Player::TapSkillKind() const {
 void Player::ApplayBuffColorAndEffectForStatutes() {
     if (!IsCurrentActor()) return;
     const InGameParams& inGame = InGameOf(*this);
-    const int color = inGame.PrimaryColorKind ? static_cast<int>(*inGame.PrimaryColorKind) : 0;
+    const std::optional<InGameBuffEffectDetailDefs::Kind> current =
+        inGameBuffProcesser ? inGameBuffProcesser->GetCurrentDebuffColor() : std::nullopt;
+    const int color = current ? static_cast<int>(*current) : 0;
     const int flags = inGame.CurrentDebuffEffectFlagForPlayer();
     if (statuses.CurrentDebuffColorIndex == color && statuses.DebuffEffectFlags == flags) return;
     statuses.CurrentDebuffColorIndex = color;
@@ -321,12 +323,16 @@ float Player::GetExpRate() const {
 void Player::PlayerLevelUp() {
     statuses.Level += 1;
     statuses.IsChanged = true;
+    if (buffParams) buffParams->OnLevelUp();
     playerDebugable_->OnUpdateSkillLevel(PlayerId);
 }
 
 void Player::SkillLevelUp(SkillDefs::Kind kind) {
     if (playerSkills) playerSkills->SkillLevelUp(kind);
     UpdateItemPickerRadius();
+    const SkillManager* skills = SkillManager::Instance();
+    if (buffParams && skills && skills->IsExistSkillData(kind) && skills->GetSkillData(kind).IsEquipment())
+        buffParams->OnLevelUpEquipmentSkill();
 }
 
 void Player::KilledEnemy(const IInGameBuffEnemy& enemy) {
@@ -334,6 +340,18 @@ void Player::KilledEnemy(const IInGameBuffEnemy& enemy) {
     if (index < 0 || index >= static_cast<int>(enemyKillCountArray.size())) return;
     enemyKillCountArray[static_cast<std::size_t>(index)] += 1;
     enemyKillCountByKind[enemy.GetEnemyKind()] += 1;
+    if (!buffParams) return;
+    using Category = EnemyDefs::Category;
+    const Category category = enemy.GetEnemyCategory();
+    buffParams->OnKillEnemy();
+    if (category == Category::Common)
+        buffParams->OnZakoKillCount(GetEnemyKillCount(Category::Common));
+    else if (category == Category::EliteZako || category == Category::MiddleBoss)
+        buffParams->OnMiddleBossKillCount(GetEnemyKillCount(Category::MiddleBoss) +
+                                          GetEnemyKillCount(Category::EliteZako));
+    if (category == Category::EliteZako || category == Category::MiddleBoss ||
+        category == Category::MapBoss || category == Category::SlaveBoss)
+        buffParams->OnKillEliteZakoOrHigher();
 }
 
 int Player::GetEnemyKillCount(EnemyDefs::Category category) const {
@@ -352,13 +370,37 @@ void Player::PickupSkillRouletteObject(std::uint32_t uniqId, int numSkill) {
                                      skillRouletteAcquisitionLists.ToPropertyArray());
 }
 
-// --- The burst gauge.
+// --- The tap-skill and burst gauges.
+
+namespace {
+
+// One step of a gauge: the action delta over the in-game ReduceCTRate (nothing at a rate of 0).
+void ChargeGauge(Player& player, ChargeStocker& stocker) {
+    const float reduce = InGameOf(player).ReduceCTRate;
+    if (reduce <= 0.0f) return;
+    stocker.ChargeProgress(player.GetActionDT() / reduce);
+}
+
+}  // namespace
+
+float Player::CalcTapSkillChargeSpeed() const {
+    // The support skill's effect counts as seconds here.
+    const float seconds = BuffsOf(*this).CalculatedTapSkillChargeReduceSecond() +
+                          OwnedSupportRate(*this, Kind::SupportSkillTapSkillPowerUp, 0.0f, 0.0f);
+    const float chargeFrame = masterTapSkill ? masterTapSkill->ChargeFrame() : 0.0f;
+    const float frames =
+        (1.0f - BuffsOf(*this).CalculatedTapSkillChargeReduceRate()) * (chargeFrame - 60.0f * seconds);
+    return 1.0f / std::max(1.0f, frames);
+}
+
+void Player::ChargeTapSkillEnergy() {
+    if (!tapSkillChargeStocker) return;
+    tapSkillChargeStocker->SetChargeSpeed(CalcTapSkillChargeSpeed());
+    ChargeGauge(*this, *tapSkillChargeStocker);
+}
 
 void Player::ChargeBurstAttackEnergy() {
-    if (!burstChargeStocker) return;
-    const float reduce = InGameOf(*this).ReduceCTRate;
-    if (reduce <= 0.0f) return;
-    burstChargeStocker->ChargeProgress(ActionObject::GetActionDT() / reduce);
+    if (burstChargeStocker) ChargeGauge(*this, *burstChargeStocker);
 }
 
 void Player::UpdateBurstChargeRate() {

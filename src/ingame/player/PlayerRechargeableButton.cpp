@@ -38,7 +38,21 @@ void PlayerRechargeableButton::Initialize(std::function<void()> onClick, TapButt
 void PlayerRechargeableButton::OnPointerDown() {
     if (!enabledVisual_) return;
     SlideableButtonObject::OnPointerDown();
-    if (Player* player = currentPlayer_.Get()) player->BeingOrExtendTemporaryUserControlLife();
+    if (Player* player = currentPlayer_.Get()) {
+        player->SwitchToUserControl(true);
+        player->tapItemAimFlag = true;
+        player->OnTapButtonDown(buttonKind_);
+    }
+}
+
+void PlayerRechargeableButton::OnPointerUp() {
+    SlideableButtonObject::OnPointerUp();
+    if (Player* player = currentPlayer_.Get()) player->tapItemAimFlag = false;
+}
+
+void PlayerRechargeableButton::CancelToButtonDown() {
+    SlideableButtonObject::CancelToButtonDown();
+    if (Player* player = currentPlayer_.Get()) player->tapItemAimFlag = false;
 }
 
 void PlayerRechargeableButton::FollowPlayer(bool canUserControl) {

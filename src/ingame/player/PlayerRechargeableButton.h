@@ -1,14 +1,16 @@
 #pragma once
-// Partial: the player's charge buttons of the HUD (tap skill, burst attack and, in damage-ranking
-// quests, the character switch) on the slideable button: their activation action and kind, the
-// enabled or dimmed look, the gauge of the charge, the pulse of the flash image while a stock is
-// ready and the stock counter. A press on a button that looks enabled hands the player back to the
-// user for a while (a held button is let go when the player cannot be user-controlled); the
-// release activates. Telling the player which button went down comes with the active moves.
+// The player's charge buttons of the HUD (tap skill, burst attack and, in damage-ranking quests,
+// the character switch) on the slideable button: their activation action and kind, the enabled or
+// dimmed look, the gauge of the charge, the pulse of the flash image while a stock is ready and the
+// stock counter. A press on a button that looks enabled hands the player back to the user for a
+// while, holds its stick (the aim flag) and tells it which button went down; the release lets the
+// stick go and activates, and a held button is let go without activating when the player cannot be
+// user-controlled.
 #include <functional>
 
 #include "engine/object/ObjectRef.h"
 #include "ingame/core/ui/SlideableButtonObject.h"
+#include "ingame/player/PlayerTapButtonKind.h"
 
 namespace engine {
 class GameObject;
@@ -16,10 +18,6 @@ class Image;
 class Text;
 }  // namespace engine
 class Player;
-
-namespace PlayerTapButtonDefs {
-enum class TapButtonKind : int { None = 0, TapSKill = 1, Burst = 2, TapItem = 3, SwitchPlayer = 4 };
-}
 
 class PlayerRechargeableButton : public SlideableButtonObject {
   public:
@@ -45,6 +43,8 @@ class PlayerRechargeableButton : public SlideableButtonObject {
     virtual void SetEnabledVisual(bool enabled);
     // A press counts only on a button that looks enabled.
     void OnPointerDown() override;
+    void OnPointerUp() override;
+    void CancelToButtonDown() override;
 
     TapButtonKind ButtonKind() const { return buttonKind_; }
     bool IsEnabledVisual() const { return enabledVisual_; }

@@ -80,6 +80,7 @@ void Player::ReviveSpecifiedValue(ReviveReason reviveReason, int healValue) {
     if (IsCurrentPlayer())
         if (IRescueNoticeUI* notice = Installed<IRescueNoticeUI>::Get()) notice->StopNotice();
     ActiveColliders(true);
+    if (buffParams) buffParams->OnPlayerRevive();
     if (inGameBuffProcesser) inGameBuffProcesser->ClearInGameBuffOnRevive(static_cast<int>(reviveReason));
     OnRevived.Invoke(false);
 }

@@ -1,19 +1,26 @@
 #pragma once
 // What the player asks of the libraries above it, declared here and implemented there: the HUD's
 // stick, the partner AI with its factory, the quest's auto-play condition, the current map
-// as the player and its camera see it, the rates of the buffs and the skill process host's
-// factory slot. Each is installed (Installed<I>) or found on an object by its implementer.
+// as the player and its camera see it, the rates of the buffs, the skill process host's
+// factory slot and the tap skills' casting slot. Each is installed (Installed<I>) or found on an
+// object by its implementer.
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "masterdata/definitions/SkillDefsKind.gen.h"
 
+namespace KorvoMasterData {
+class MasterTapSkill;
+}
 class MapAnalyzer;
 class Player;
+class SlideableButtonObject;
 
 // The HUD's virtual stick (the component of the child "VirtualStick" of the game-control canvas).
 class IVirtualStick : public engine::Behaviour {
@@ -35,6 +42,9 @@ class INPCPlayerProcesser {
     virtual void DeactivateActorAI(ActivateTarget target) = 0;
     // Unloads and destroys the AI; the player forgets its processer afterwards.
     virtual void DestroyActorAI() = 0;
+    // The aim of the AI's tap skill: its angle and the player it targets (0 for none).
+    virtual float GetTapSkillTargetAngle() const { return 0.0f; }
+    virtual int GetTapSkillTargetPlayerID() const { return 0; }
 
     // The factory the partner-AI library installs; null while none is installed.
     using Factory = std::function<std::unique_ptr<INPCPlayerProcesser>(Player& player, bool forceNormal)>;
@@ -110,4 +120,39 @@ class PlayerSkillProcessHostSlot {
     using Factory = std::function<void(Player& player)>;
     static void Register(Factory factory);
     static void AddTo(Player& player);
+};
+
+// The tap library's casting slot (its TapSkillManager installs itself): the tap-skill kinds with a
+// class, their aiming signs, the cut-in of a press and the start of a cast's process with its
+// record for the peers. None installed: no kind has a class.
+class ITapSkillCaster {
+  public:
+    // What the player's start hands over; each kind's form (the tap-skill table's) takes what its
+    // process reads.
+    struct Cast {
+        int playerId = 0;
+        SkillDefs::Kind kind = SkillDefs::Kind::None;
+        float attackPower = 0.0f;
+        float shieldDamageRate = 0.0f;
+        // The caster's centre and the point its sign aimed at (zero without a sign).
+        engine::Vector3 centre;
+        engine::Vector3 signPosition;
+        float angle = 0.0f;
+        // The angle of a heal aimed at the partner AI's target player.
+        float healAngle = 0.0f;
+        int startTimeStamp = 0;
+    };
+
+    virtual ~ITapSkillCaster() = default;
+    // Kind -> process class, for every kind with a class.
+    virtual const std::map<SkillDefs::Kind, std::string_view>& TapSkillTypesByKind() const = 0;
+    virtual bool HasSign(SkillDefs::Kind kind) const = 0;
+    // Shows the kind's aiming sign following the held button; nothing for a kind without one.
+    virtual void ShowSign(Player& caster, SlideableButtonObject& button, float initialAngle,
+                          const KorvoMasterData::MasterTapSkill& row) = 0;
+    // Queues the press's cut-in of the player (and, in network play, for the peers).
+    virtual void StartTapSkillCutIn(int playerId) = 0;
+    // Creates the cast's process and registers the cast for the peers; false (and nothing) for a
+    // kind without a class.
+    virtual bool StartTapSkillProcess(const Cast& cast) = 0;
 };

@@ -21,6 +21,7 @@
 #include "engine/task/Waits.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "ingame/catalogue/EquipmentBuffObjects.h"
 #include "ingame/core/CanvasManager.h"
 #include "ingame/core/InGameLayerCollision.h"
 #include "ingame/enemies/core/EnemyBulletManager.h"
@@ -29,13 +30,17 @@
 #include "ingame/hud/IngameRescueNoticeUI.h"
 #include "ingame/hud/IngameUIObject.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/player/buffs/PlayerBuffParams.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/skills/framework/AttackObjectTable.h"
 #include "ingame/skills/framework/PlayerSkillProcesser.h"
 #include "ingame/skills/framework/SkillProcessTable.h"
+#include "ingame/skills/kinds/MitigationShield/PlayerSkillProcessMitigationShield.h"
 #include "ingame/tap/framework/ItemSkillProcessTable.h"
 #include "ingame/tap/framework/ItemSkillProcesser.h"
-#include "ingame/tap/framework/TapManagers.h"
+#include "ingame/tap/framework/TapItemManager.h"
+#include "ingame/tap/framework/TapSkillManager.h"
+#include "ingame/tap/framework/TapSkillTable.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/QuestAreaTables.h"
 #include "masterdata/tables/SkillTables.h"
@@ -222,8 +227,23 @@ void IngameManager::CheckAttackObjects(const PoolDemand& demand) const {
         processes.CheckMasterRows(*skills);
     const ItemSkillProcessTable& items = ItemSkillProcessTable::Default();
     items.CheckAtStart();
-    if (const SkillManager* skills = SkillManager::Instance(); skills && skills->IsStable())
+    if (const SkillManager* skills = SkillManager::Instance(); skills && skills->IsStable()) {
         items.CheckMasterRows(*skills);
+        for (const InitialPlayerParamNetworkObject& slot : decks)
+            if (!slot.IsEmpty()) PlayerBuffParams::CheckFloorRows(EquipmentBuffsOfSlot(slot), *skills);
+    }
+    CheckTapSkills(kinds);
+}
+
+void IngameManager::CheckTapSkills(std::span<const LoadedObjects> loadedKinds) const {
+    const TapSkillTable& tapSkills = TapSkillTable::Default();
+    if (const auto* registry = engine::Installed<const engine::ComponentRegistry>::Get())
+        tapSkills.CheckAtStart(*registry);
+    tapSkills.AttackObjects().CheckPreload(*this, loadedKinds);
+    if (const MasterDataManager* master = MasterDataManager::Instance())
+        tapSkills.CheckQuestKinds(*master, decks);
+    if (const SkillManager* skills = SkillManager::Instance(); skills && skills->IsStable())
+        tapSkills.CheckMasterRows(*skills);
 }
 
 engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
@@ -262,6 +282,9 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
 
     SetProgressTarget(0.5f, "the players");
     ItemSkillProcesser::InstallAsHostFactory();
+    shieldGeneratorInstallation_.Install(PlayerSkillProcessMitigationShield::ShieldGenerator());
+    // The players' battle-start buffs may place their floors as they are set up.
+    buffFloorsInstallation_.Install(buffFloors_);
     co_await InitalizePlayersAsync();
     SetProgressTarget(0.6f, "the enemies");
     co_await InitializeEnemiesAsync();
@@ -390,9 +413,9 @@ engine::Task<void> IngameManager::InitalizePlayersAsync() {
     if (MapManager* maps = MapManager::Instance()) maps->SetMapObjectByQuestId(enableEnemy);
 }
 
-// The quest's enemy kinds loaded and read (the boss rows checked against their templates), one
-// warmed pool per kind, sized for the most of that kind the quest can hold at once, the pools of
-// what the enemies lend and the bosses' pooled bullets.
+// The quest's enemy kinds loaded and read (the boss rows checked against their templates), the
+// bosses' cut-in pictures, one warmed pool per kind, sized for the most of that kind the quest can
+// hold at once, the pools of what the enemies lend and the bosses' pooled bullets.
 engine::Task<void> IngameManager::InitializeEnemiesAsync() {
     inhaleStateManager.Initialize();
     // The enemies free themselves in it at their death and release.
@@ -401,6 +424,7 @@ engine::Task<void> IngameManager::InitializeEnemiesAsync() {
     const MapManager* maps = MapManager::Instance();
     if (!enemies || !maps) throw QuestStartRefusal("the enemies step needs the enemy and map managers");
     co_await enemies->LoadEnemyObjectsAsync(areaList_, *maps);
+    co_await enemies->LoadCutInImageAsync(areaList_, *maps);
     enemies->CollectEnemyObjectInfomations();
     // The party's skills and the quest's tap items must hit with damage types the enemies know.
     if (const SkillManager* skills = SkillManager::Instance()) {

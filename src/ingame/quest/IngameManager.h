@@ -33,10 +33,12 @@
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/core/MyRandom.h"
 #include "ingame/enemies/core/EnemyStateManagers.h"
+#include "ingame/player/IMitigationShieldGenerator.h"
 #include "ingame/player/PlayerSeams.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/ProgressBarInformation.h"
+#include "ingame/skills/kinds/BuffFloors/BuffFloorObjects.h"
 
 namespace engine {
 class Camera;
@@ -187,8 +189,11 @@ class IngameManager final : public IngameManagerBase,
     // The attack-object table's checks at the start: its classes against the installed component
     // registry, the templates of the demand's kinds, the rows of its skills. Throws
     // AttackObjectTableError. Then the skill-process table's: its registrations and the rows of its
-    // kinds (SkillProcessTableError).
+    // kinds (SkillProcessTableError). Then the tap-skill table's (CheckTapSkills).
     void CheckAttackObjects(const PoolDemand& demand) const;
+    // The tap-skill table's checks (TapSkillTableError): its classes, the templates of the
+    // loaded kinds its objects serve, the deck's tap skills and the rows of its kinds.
+    void CheckTapSkills(std::span<const LoadedObjects> loadedKinds) const;
     engine::Task<void> InGameStateAsync(GameManager& game, engine::CancellationToken token);
     engine::Task<void> PerformanceCheckLoopAsync();
     // Logs the step that the target begins.
@@ -245,12 +250,17 @@ class IngameManager final : public IngameManagerBase,
     float lowImgQualityLowFrameTotalTime = 0.0f;
     bool isImageQualityForcedChange = false;
 
+    // The floors of the players' battle-timing buffs.
+    BuffFloorObjects buffFloors_;
+
     // Its installations, removed at Unload (declared last: they go before what they install).
     engine::Installed<IAutoPlayingCondition>::Installation autoPlayingInstallation_;
     engine::Installed<ISkillCommonResources>::Installation skillResourcesInstallation_;
     engine::Installed<IAnalysisCollector>::Installation analysisInstallation_;
     engine::Installed<IAchievementCollector>::Installation achievementInstallation_;
     engine::Installed<EnemyInhaleStateManager>::Installation inhaleInstallation_;
+    engine::Installed<IMitigationShieldGenerator>::Installation shieldGeneratorInstallation_;
+    engine::Installed<IBuffFloorObjects>::Installation buffFloorsInstallation_;
 };
 
 template <>

@@ -77,6 +77,7 @@ void IngameManager::Unload() {
     skillResourcesInstallation_.Reset();
     autoPlayingInstallation_.Reset();
     inhaleInstallation_.Reset();
+    buffFloorsInstallation_.Reset();
     KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
     if (photon) photon->Disconnect();
     inhaleStateManager.Dispose();

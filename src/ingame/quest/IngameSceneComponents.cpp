@@ -27,7 +27,8 @@
 #include "ingame/quest/RPCManager.h"
 #include "ingame/skills/framework/AttackSkillComponents.h"
 #include "ingame/tap/TapComponents.h"
-#include "ingame/tap/framework/TapManagers.h"
+#include "ingame/tap/framework/TapItemManager.h"
+#include "ingame/tap/framework/TapSkillManager.h"
 #include "outgame/ui/OutGameUiComponents.h"
 
 void RegisterIngameSceneComponents(engine::ComponentRegistry& registry) {

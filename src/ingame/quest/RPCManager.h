@@ -63,7 +63,7 @@ class IRPCBattleEvents {
     // The call's batch from this device's pools (what is read is emptied); none when there is
     // nothing to send. A value of kind 0 without bytes is a call without argument.
     virtual std::optional<KorvoRoomWire::RoomValue> PullOut(RPCCall call) = 0;
-    // Hands an argument received from the actor to this device's managers; raises
+    // Hands an argument received from actor `senderActorId` to this device's managers; raises
     // KorvoRoomWire::RoomWireError when it does not decode (nothing handed on then).
     virtual void Reflect(RPCCall call, const KorvoRoomWire::RoomValue& argument, int senderActorId) = 0;
 };

@@ -1,14 +1,22 @@
 #include "ingame/tap/TapComponents.h"
 
+#include "engine/anim/SpriteAnimator.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ingame/tap/framework/TapSkillTable.h"
 #include "ingame/tap/items/Box/TapItemMapObject.h"
+#include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealSign.h"
+#include "ingame/tap/skills/HealCircle/TapSkillHealFieldSign.h"
+#include "ingame/tap/skills/Laser/TapSkillLaserSign.h"
+#include "ingame/tap/skills/Shout/TapSkillShoutSign.h"
 #include "ingame/tap/ui/TapItemButton.h"
 #include "ingame/tap/ui/TapItemButtons.h"
 #include "ingame/tap/ui/TapItemIcons.h"
 #include "ingame/tap/ui/TapItemLongPushPopUp.h"
+#include "ingame/tap/ui/TapSkillCutInUI.h"
 
 void RegisterTapComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
@@ -30,4 +38,15 @@ void RegisterTapComponents(engine::ComponentRegistry& registry) {
                                          .Field("alartText", &TapItemButton::alartText));
     registry.Register<TapItemButtons>(
         "TapItemButtons", ComponentFields<TapItemButtons>().Field("buttons", &TapItemButtons::buttons));
+    registry.Register<TapSkillCutInUI>(
+        "TapSkillCutInUI", ComponentFields<TapSkillCutInUI>()
+                               .Field("image", &TapSkillCutInUI::image)
+                               .Field("anim", &TapSkillCutInUI::anim)
+                               .Field("playerNameText", &TapSkillCutInUI::playerNameText)
+                               .Field("cutinLocatorTransform", &TapSkillCutInUI::cutinLocatorTransform));
+    registry.Register<TapSkillShoutSign>("TapSkillShoutSign");
+    registry.Register<TapSkillDiffusionHealSign>("TapSkillDiffusionHealSign");
+    registry.Register<TapSkillHealFieldSign>("TapSkillHealFieldSign");
+    registry.Register<TapSkillLaserSign>("TapSkillLaserSign");
+    TapSkillTable::Default().AttackObjects().RegisterComponents(registry);
 }

@@ -165,9 +165,12 @@ struct EnumMembers<EnemyDefs::Category> {
     static std::span<const EnumMember<EnemyDefs::Category>> List() {
         using Category = EnemyDefs::Category;
         static constexpr EnumMember<Category> members[] = {
-            {Category::None, "None"},           {Category::Common, "Common"},
-            {Category::MiddleBoss, "MiddleBoss"}, {Category::MapBoss, "MapBoss"},
-            {Category::EliteZako, "EliteZako"}, {Category::HiddenAdminBoss, "HiddenAdminBoss"},
+            {Category::None, "None"},
+            {Category::Common, "Common"},
+            {Category::MiddleBoss, "MiddleBoss"},
+            {Category::MapBoss, "MapBoss"},
+            {Category::EliteZako, "EliteZako"},
+            {Category::HiddenAdminBoss, "HiddenAdminBoss"},
             {Category::SlaveBoss, "SlaveBoss"},
         };
         return members;

@@ -22,8 +22,9 @@ void MasterBuffSkill::Initialize(
     const MasterDictionary<int, MasterBuffSkillEffectMode>& effectModeDictionary) {
     const auto found = effectModeDictionary.find(effect_mode);
     if (found == effectModeDictionary.end())
-        throw KeyNotFoundException("buff skill " + std::to_string(id) + ": effect mode " +
-                                   std::to_string(effect_mode) + " is not an enabled effect mode");
+        throw KeyNotFoundException("master_buff_skills row " + std::to_string(id) + ": effect mode " +
+                                   std::to_string(effect_mode) +
+                                   " has no enabled master_buff_skill_effect_modes row");
     effectMode_ = found->second;
 }
 

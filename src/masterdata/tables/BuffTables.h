@@ -79,8 +79,8 @@ class MasterBuffSkillEffectMode : public MasterBuffSkillEffectModeColumns {};
 // A passive bonus of characters, equipment, treasures, assists and NFT ranks.
 class MasterBuffSkill : public MasterBuffSkillColumns {
   public:
-    // Called once per row with the effect modes by id. Throws KeyNotFoundException when
-    // effect_mode names no enabled mode.
+    // Called once per row with the effect modes by id. Throws KeyNotFoundException naming table,
+    // row and mode when effect_mode names no enabled mode.
     void Initialize(const MasterDictionary<int, MasterBuffSkillEffectMode>& effectModeDictionary);
 
     BuffSkillTarget Target() const { return static_cast<BuffSkillTarget>(target); }

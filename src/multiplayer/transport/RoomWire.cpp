@@ -1,5 +1,6 @@
 #include "multiplayer/transport/RoomWire.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -216,11 +217,18 @@ std::vector<Bytes> RecordArrayParts(const RoomValue& value, std::uint8_t code) {
     });
 }
 
+// GCC 12 at -O3 reads the copy after the kind byte as out of bounds, depending on what was
+// inlined beside it (a known false positive of its vector analysis).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 Bytes ValueBytes(const RoomValue& value) {
-    Bytes bytes{value.kind};
-    bytes.insert(bytes.end(), value.bytes.begin(), value.bytes.end());
+    Bytes bytes(value.bytes.size() + 1);
+    bytes[0] = value.kind;
+    std::copy(value.bytes.begin(), value.bytes.end(), bytes.begin() + 1);
     return bytes;
 }
+#pragma GCC diagnostic pop
 
 RoomValue ValueFromBytes(const Bytes& bytes) {
     if (bytes.empty()) throw RoomWireError("a value has no kind byte");

@@ -48,6 +48,32 @@ TEST(AnimationState, FiresCompletionsAndEventsAsTracksPass) {
     EXPECT_EQ(state.SetAnimation(0, "missing", false), nullptr);
 }
 
+// The walk over the tracks holds for a few tracks and for many; a later track replaced by a
+// completion on the way is advanced as the new one.
+TEST(AnimationState, UpdatesEveryTrackOfFewOrManyAndAdvancesATrackReplacedOnTheWay) {
+    for (int tracks : {1, 8, 9, 20}) {
+        AnimationState state(Data());
+        std::vector<int> completed;
+        state.Complete = [&](TrackEntry& e) { completed.push_back(e.trackIndex); };
+        for (int i = 0; i < tracks; ++i)
+            state.SetAnimation(i * 3, "attack", false);
+        TrackEntry* first = state.GetCurrent(0);
+        first->complete = [&](TrackEntry&) {
+            if (tracks > 1) state.SetAnimation(3, "idle", true);
+        };
+        state.Update(0.6f);
+        std::vector<int> expected;
+        for (int i = 0; i < tracks; ++i)
+            if (i != 1) expected.push_back(i * 3);
+        EXPECT_EQ(completed, expected) << tracks << " tracks";
+        if (tracks > 1) {
+            ASSERT_NE(state.GetCurrent(3), nullptr);
+            EXPECT_EQ(state.GetCurrent(3)->animationName, "idle");
+            EXPECT_FLOAT_EQ(state.GetCurrent(3)->trackTime, 0.6f) << tracks << " tracks";
+        }
+    }
+}
+
 class SkeletonGraphicTest : public looptest::LoopTest {};
 
 TEST_F(SkeletonGraphicTest, AdvancesOnTheFrameLoopAndHoldsNamedMaterialColours) {

@@ -155,6 +155,20 @@ TEST_F(RigidbodyTest, MovePositionArrivesInOneStepAndRestoresTheVelocity) {
     EXPECT_NEAR(body->position().x, 1.5f + kStep, 1e-4f);
 }
 
+// A dynamic body with drag and gravity arrives too: the move asks for the velocity that the step's
+// damping and gravity leave at the one that takes it there.
+TEST_F(RigidbodyTest, MovePositionArrivesInOneStepOnADynamicBodyWithDragAndGravity) {
+    Rigidbody2D* body = Ball();
+    ASSERT_EQ(body->bodyType(), RigidbodyType2D::Dynamic);
+    body->SetDrag(5.0f);
+    body->SetGravityScale(1.0f);
+    body->MovePosition({1.5f, 0.5f});
+    Frame();
+    EXPECT_NEAR(body->position().x, 1.5f, 1e-4f);
+    EXPECT_NEAR(body->position().y, 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(body->velocity().x, 0.0f) << "its velocity before the move";
+}
+
 TEST_F(RigidbodyTest, CollidersFollowTheirTransformsScale) {
     GameObject* object = Place("grows", Vector2::zero);
     Circle(object, 0.5f);

@@ -18,14 +18,18 @@
 #include "backend/records/HomeRecords.h"
 #include "backend/records/IsoDateTime.h"
 #include "backend/records/LoginRecords.h"
+#include "backend/records/MatchingRecords.h"
 #include "backend/records/MissionFunctionRecords.h"
 #include "backend/records/MultiQuestDisconnectionRecords.h"
 #include "backend/records/PlayerSettingRecords.h"
 #include "backend/records/PresentRecords.h"
 #include "backend/records/QuestDamageRecords.h"
+#include "backend/records/QuestRecords.h"
 #include "backend/records/QuestRestartRecords.h"
+#include "backend/records/QuestResultRecords.h"
 #include "backend/records/QuestRevivalRecords.h"
 #include "backend/records/ShopFunctionRecords.h"
+#include "backend/records/StaminaRecords.h"
 
 namespace {
 
@@ -88,9 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (const auto home = Decode<KorvoFunctionApp::HomeApiResponse>(text); home && home->data)
         Refusable([&](PlayerDataManager&) { KorvoFunctionApp::API::Home::CopyIntoCache(*home->data); });
-    if (const auto result =
-            Decode<KorvoFunctionApp::RecordApiResponse<KorvoFunctionApp::QuestResultData>>(text);
-        result && result->data)
+    if (const auto result = Decode<KorvoFunctionApp::QuestResultApiResponse>(text); result && result->data)
         Refusable([&](PlayerDataManager& cache) { cache.UpdatePlayerData(*result->data); });
     if (const auto presents = Decode<KorvoFunctionApp::PresentReceiveApiResponse>(text);
         presents && presents->data)
@@ -105,13 +107,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Refusable([&](PlayerDataManager& cache) { cache.UpdateRankupPassData(pass->data); });
     if (const auto ranking = Decode<KorvoFunctionApp::QuestDamageRankingApiResponse>(text))
         Refusable([&](PlayerDataManager& cache) { cache.UpdateQuestDamageRankingData(ranking->data); });
-    if (const auto recovery =
-            Decode<KorvoFunctionApp::RecordApiResponse<KorvoFunctionApp::StaminaRecoverResponseData>>(text))
+    if (const auto recovery = Decode<KorvoFunctionApp::StaminaRecoverApiResponse>(text))
         Refusable([&](PlayerDataManager& cache) {
             cache.SetStaminaRecover(recovery->data);
             cache.UpdateAp();
         });
     Decode<KorvoFunctionApp::SetMovieWatchedApiResponse>(text);
+    Decode<KorvoFunctionApp::QuestStartApiResponse>(text);
+    Decode<KorvoFunctionApp::QuestDamageRankingDetailApiResponse>(text);
+    Decode<KorvoFunctionApp::MatchingStandbyData>(text);
     Decode<KorvoFunctionApp::AccountTransferApiResponse>(text);
     Decode<KorvoFunctionApp::NoneApiResponse>(text);
     if (AnswerDecoding::RedactAnswerText(text).size() > AnswerDecoding::kMaxQuotedBytes + 32) std::abort();

@@ -108,6 +108,40 @@ TEST_F(ActionObjectTest, YieldPausableEndsAtTheNextPassWithoutAPause) {
     EXPECT_EQ(StepsUntil(perFrame), 1);
 }
 
+Task<void> AwaitNextUnpausedPass(Actor& actor, engine::PlayerLoopTiming timing,
+                                 engine::CancellationToken token) {
+    co_await actor.NextUnpausedPass(timing, std::move(token));
+}
+
+// The frameless form holds to YieldPausable's steps and ends with its token.
+TEST_F(ActionObjectTest, NextUnpausedPassEndsAtTheNextPassWithoutAPauseAndWithItsToken) {
+    Actor* actor = MakeActor();
+    Task<void> fixed = AwaitNextUnpausedPass(*actor, engine::PlayerLoopTiming::FixedUpdate, {});
+    EXPECT_FALSE(fixed.IsCompleted());
+    EXPECT_EQ(StepsUntil(fixed), 1);
+
+    game_->RequestPauseStatus(true);
+    Step();
+    Task<void> perFrame = AwaitNextUnpausedPass(*actor, engine::PlayerLoopTiming::Update, {});
+    Step();
+    Step();
+    EXPECT_FALSE(perFrame.IsCompleted());
+    game_->RequestPauseStatus(false);
+    EXPECT_EQ(StepsUntil(perFrame), 1);
+
+    game_->RequestPauseStatus(true);
+    Step();
+    engine::CancellationTokenSource source;
+    Task<void> cancelled =
+        AwaitNextUnpausedPass(*actor, engine::PlayerLoopTiming::FixedUpdate, source.Token());
+    Step();
+    source.Cancel();
+    Step();
+    EXPECT_TRUE(cancelled.IsCompleted());
+    EXPECT_TRUE(cancelled.IsFaulted());
+    game_->RequestPauseStatus(false);
+}
+
 TEST_F(ActionObjectTest, PauseHooksHearChangesOnlyWhileTheActorsOwnObjectIsActive) {
     game_->RequestPauseStatus(true);
     Step();

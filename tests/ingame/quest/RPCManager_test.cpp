@@ -14,15 +14,18 @@
 #include "engine/loop/LoopFixture.h"
 #include "engine/object/GameObject.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/field/MapManager.h"
 #include "ingame/quest/RPCBattleEvents.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
+#include "multiplayer/records/RPCRecords.h"
 #include "support/TestRoom.h"
 
 namespace {
 
 using Target = KorvoRoomWire::CallTarget;
 
-// A device's battle pools: the calls given a batch get one at every pull-out; what arrives is kept.
+// A device's battle pools: the calls given a batch get one at every pull-out; what arrives is kept
+// with its sender.
 class RecordedEvents : public IRPCBattleEvents {
   public:
     std::vector<RPCCall> pooled{RPCCall::PlayerInfo};
@@ -172,6 +175,7 @@ TEST_F(RPCManagerTest, ABatchSendsItsCallsInOrderBurstDamageToTheMasterOnlyAndCo
     std::erase(withoutBurst, std::string("RPCBurstDamageInfos"));
     EXPECT_EQ(pools[1]->reflected, expected);
     EXPECT_EQ(pools[3]->reflected, withoutBurst);
+    EXPECT_EQ(pools[1]->senders, std::vector<int>(expected.size(), 2)) << "handed on with their sender";
     EXPECT_TRUE(pools[2]->reflected.empty());
     EXPECT_EQ(pools[1]->senders, std::vector<int>(expected.size(), 2));
     EXPECT_EQ(managers[1][0]->ReceivedCalls(), 21);
@@ -200,6 +204,31 @@ TEST_F(RPCManagerTest, ACallThatDoesNotDecodeIsRefusedWithOneWarningNamingCallAn
     EXPECT_NE(warnings[2].message.find("\"RPCExpMannet\" from actor 2: carries an argument"),
               std::string::npos);
     EXPECT_EQ(copy->ReceivedCalls(), 2);
+}
+
+// The battle's pools hand the boss-state records to the map manager with their sender: a record
+// of no boss is skipped with a warning naming the sender, once per sender.
+TEST_F(RPCManagerTest, BossStateRecordsReachTheMapManagerWithTheirSender) {
+    engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
+    Frame();
+    RPCBattleEvents events{ManagerHolder()};
+    RPCBossEnemyStateNetworkObject record;
+    record.MapId = 9;
+    record.SpawnerId = 1;
+    record.EnemyId = 1;
+    record.StateEventId = 10003;
+    const KorvoRoomWire::RoomValue batch =
+        KorvoRoomWire::EncodeRecordArray(70, std::vector<RPCBossEnemyStateNetworkObject>{record});
+    testsupport::LogCapture log({"A boss-state record of actor"});
+    events.Reflect(RPCCall::BossEnemyStateInfo, batch, 3);
+    events.Reflect(RPCCall::BossEnemyStateInfo, batch, 3);
+    events.Reflect(RPCCall::BossEnemyStateInfo, batch, 4);
+    const auto warnings = log.OfType(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].message.find("A boss-state record of actor 3 names no boss (map 9"),
+              std::string::npos)
+        << warnings[0].message;
+    EXPECT_NE(warnings[1].message.find("of actor 4"), std::string::npos) << warnings[1].message;
 }
 
 TEST_F(RPCManagerTest, OutsideARoomNoManagerIsMade) {

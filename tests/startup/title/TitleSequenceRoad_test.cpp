@@ -17,6 +17,8 @@
 #include "core/configuration/AssetCrateConfigContext.h"
 #include "core/singletons/Installed.h"
 #include "engine/assets/RemoteAssets.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/loop/Time.h"
 #include "engine/platform/FileUtil.h"
 #include "outgame/common/BulkDownloadPopup.h"
 #include "outgame/common/CriticalErrorPopup.h"
@@ -59,6 +61,7 @@ class TitleSequenceRoadTest : public TitleSequenceTest {
         config_.SetBackendUrl(server_->BackendUrl());
         config_.contentDeliveryBaseUrl = server_->ContentUrl();
         ApplicationConfigManager::Instance()->SetConfigs(config_, config_);
+        endOfFrame_ = engine::PlayerLoop::AddEndOfFrame([this] { WatchTheOutgameStart(); });
         contextInstall_.emplace(std::make_shared<AssetCrateConfigContext>());
         engine::SceneManager::MoveGameObjectToScene(
             engine::ObjectTemplate::Load("BuildInAudioManager").Instantiate(*audioRegistry_),
@@ -66,6 +69,7 @@ class TitleSequenceRoadTest : public TitleSequenceTest {
         ASSERT_NE(BuildInAudioManager::Instance(), nullptr);
     }
     void TearDown() override {
+        if (endOfFrame_) engine::PlayerLoop::RemoveEndOfFrame(*endOfFrame_);
         contextInstall_.reset();
         engine::RemoteAssets::ResetForTests();
         AssetCratePath::ResetForTests();
@@ -100,19 +104,29 @@ class TitleSequenceRoadTest : public TitleSequenceTest {
     static std::uint64_t BulkBytesLeft() {
         return engine::RemoteAssets::GetDownloadSize(AssetCrateManager::kBulkDownloadKey);
     }
-    // Simulated seconds from the screen manager's Home answer (after the arrival at the out-game
-    // scene) until the overlay has closed: the home screen closes it half a second after its setup.
+    // At the end of every frame: the frame in which the screen manager's Home answer came (its
+    // IsCalledHomeApi turned true after the login cleared it), then the first frame at whose end
+    // the overlay was closed. The answer comes on the wall clock, so it may land in any of the
+    // test's loops, before or after the arrival at the out-game scene; watched here, it is counted
+    // in the frame it came, wherever the test waits meanwhile.
+    void WatchTheOutgameStart() {
+        if (!OutGameManager::IsCalledHomeApi) {
+            homeCleared_ = true;
+        } else if (homeCleared_ && !homeAnsweredAt_) {
+            homeAnsweredAt_ = engine::Time::frameCount();
+        } else if (homeAnsweredAt_ && !overlayClosedAt_ && !overlay_->opened) {
+            overlayClosedAt_ = engine::Time::frameCount();
+        }
+    }
+    // Simulated seconds from the frame of the screen manager's Home answer until the overlay
+    // closed. The frame of the answer counts: the answer is taken before that frame's Update, and
+    // the home screen's half second starts at its setup, after the answer.
     double SecondsUntilTheOverlayCloses() {
-        EXPECT_TRUE(overlay_->opened) << "the overlay covers the arrival";
-        EXPECT_TRUE(FramesUntil([] { return OutGameManager::IsCalledHomeApi; })) << "Home answered";
-        // The frame that brought the answer counts: the home screen's half second starts soon after.
-        int frames = 1;
-        EXPECT_TRUE(FramesUntil([&] {
-            if (!overlay_->opened) return true;
-            ++frames;
-            return false;
-        }));
-        return frames / 60.0;
+        EXPECT_TRUE(overlay_->opened || overlayClosedAt_) << "the overlay covers the arrival";
+        EXPECT_TRUE(FramesUntil([this] { return overlayClosedAt_.has_value(); }))
+            << "Home answered and the overlay closed";
+        if (!homeAnsweredAt_ || !overlayClosedAt_) return 0;
+        return static_cast<double>(*overlayClosedAt_ - *homeAnsweredAt_ + 1) / 60.0;
     }
 
     ApplicationConfig config_;
@@ -121,6 +135,10 @@ class TitleSequenceRoadTest : public TitleSequenceTest {
     RecordingNeighbours neighbours_;
     Installed<ITitleNeighbours>::Scope neighboursInstall_{neighbours_};
     std::optional<Installed<AssetCrateConfigContext>::Scope> contextInstall_;
+    std::optional<engine::CallbackId> endOfFrame_;
+    bool homeCleared_ = false;
+    std::optional<long> homeAnsweredAt_;
+    std::optional<long> overlayClosedAt_;
 };
 
 // The pending quest is ignored: a player who has not begun the tutorial is not offered a resume.

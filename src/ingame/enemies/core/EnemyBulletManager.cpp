@@ -2,9 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/task/Waits.h"
+#include "masterdata/MasterDataManager.h"
+
 void EnemyBulletManager::Awake() {
     if (!CheckInstance()) return;
     ManagerHolder::Fill(this);
+}
+
+// Bound to the manager.
+engine::Task<void> EnemyBulletManager::WaitMasterDataAsync() {
+    for (;;) {
+        co_await engine::Yield(engine::PlayerLoopTiming::Update);
+        const MasterDataManager* master = MasterDataManager::Instance();
+        if (master && master->IsStable()) break;
+    }
+    MarkStable();
 }
 
 void EnemyBulletManager::OnDestroy() {
@@ -42,8 +55,8 @@ bool EnemyBulletManager::IsExistEnemyBulletPool(EnemyDefs::Kind enemyKind, Enemy
     return GetBulletPool(enemyKind, attackKind, bulletKind) != nullptr;
 }
 
-IEnemyBulletPool* EnemyBulletManager::GetBulletPool(EnemyDefs::Kind enemyKind, EnemyAttackDefs::Kind attackKind,
-                                                    int bulletKind) const {
+IEnemyBulletPool* EnemyBulletManager::GetBulletPool(EnemyDefs::Kind enemyKind,
+                                                    EnemyAttackDefs::Kind attackKind, int bulletKind) const {
     const AttackPools* attacks = Find(pools_, enemyKind);
     const BulletPools* bullets = attacks ? Find(*attacks, attackKind) : nullptr;
     const std::unique_ptr<IEnemyBulletPool>* pool = bullets ? Find(*bullets, bulletKind) : nullptr;

@@ -2,12 +2,14 @@
 // The registry of the pooled boss bullets: one pool per (boss enemy kind, attack kind, bullet
 // kind), built when the quest's boss attacks pre-create their pools and found again whenever they
 // fire. It owns the pools registered: a pool is destroyed when it is unloaded or the manager ends.
-// Stable once it has started. Fills its ManagerHolder slot in its Awake.
+// Stable once master data is (checked once a frame from the frame after its start). Fills its
+// ManagerHolder slot in its Awake.
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "core/singletons/SingletonScenode.h"
+#include "engine/task/Task.h"
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/enemies/core/EnemyRunStatus.h"
 #include "ingame/enemies/core/IEnemyBulletPool.h"
@@ -33,10 +35,12 @@ class EnemyBulletManager : public SingletonScenode<EnemyBulletManager>, public E
 
   protected:
     void Awake() override;
-    void Start() override { MarkStable(); }
+    void Start() override { WaitMasterDataAsync().Forget(); }
     void OnDestroy() override;
 
   private:
+    engine::Task<void> WaitMasterDataAsync();
+
     // Levels in registration order (a quest has a few).
     template <class Key, class Value>
     using Level = std::vector<std::pair<Key, Value>>;

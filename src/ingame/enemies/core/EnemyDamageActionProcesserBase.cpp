@@ -1,6 +1,8 @@
 #include "ingame/enemies/core/EnemyDamageActionProcesserBase.h"
 
+#include "engine/math/Quaternion.h"
 #include "engine/object/Transform.h"
+#include "engine/services/Installed.h"
 #include "engine/task/Waits.h"
 #include "ingame/enemies/core/EnemyObject.h"
 
@@ -55,6 +57,11 @@ void EnemyDamageActionProcesserBase::CancelProcess() {
 }
 
 void EnemyDamageActionProcesserBase::ResetProcess() {
+    if (isRegisteredInhaleState) {
+        EnemyInhaleStateManager* registry = engine::Installed<EnemyInhaleStateManager>::Get();
+        if (EnemyObject* enemy = enemyObject.Get(); enemy && registry) registry->RemoveInhaleState(*enemy);
+        isRegisteredInhaleState = false;
+    }
     causedDamgeType = DamageDefs::Enemy::None;
     onFinishProcess = {};
     originalPosition = {};
@@ -110,4 +117,36 @@ engine::Task<void> EnemyDamageActionProcesserBase::AliveCheckAsync(
     if (waited == engine::WaitResult::Canceled) co_return;
     // Ends the body at its next wait; neither the end callback nor the reset runs.
     if (self->stateCancellation) self->stateCancellation->Cancel();
+}
+
+engine::Vector3 EnemyDamageActionProcesserBase::EnemyPosition() const {
+    const EnemyObject* enemy = enemyObject.Get();
+    return enemy ? enemy->transform()->position() : engine::Vector3::zero;
+}
+
+void EnemyDamageActionProcesserBase::PutEnemyAt(engine::Vector3 position) {
+    if (EnemyObject* enemy = enemyObject.Get()) enemy->MovePosition(position);
+}
+
+float EnemyDamageActionProcesserBase::EnemyRotationZ() const {
+    const EnemyObject* enemy = enemyObject.Get();
+    return enemy ? enemy->transform()->rotation().eulerAngles().z : 0.0f;
+}
+
+void EnemyDamageActionProcesserBase::RotateEnemyZ(float degrees) {
+    if (EnemyObject* enemy = enemyObject.Get())
+        enemy->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, degrees));
+}
+
+int EnemyDamageActionProcesserBase::InhaledEnemyCount(EnemyInhaleStateManager::InhaleKind kind) const {
+    const EnemyInhaleStateManager* registry = engine::Installed<EnemyInhaleStateManager>::Get();
+    return registry ? registry->GetInhaledEnemyCount(kind, attackInstanceUid) : 0;
+}
+
+void EnemyDamageActionProcesserBase::RegisterInhaleState(EnemyInhaleStateManager::InhaleKind kind) {
+    EnemyInhaleStateManager* registry = engine::Installed<EnemyInhaleStateManager>::Get();
+    EnemyObject* enemy = enemyObject.Get();
+    if (!registry || !enemy) return;
+    registry->RegisterInhaleState(*enemy, kind, attackInstanceUid);
+    isRegisteredInhaleState = true;
 }

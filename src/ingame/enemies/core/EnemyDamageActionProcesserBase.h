@@ -17,6 +17,7 @@
 #include "engine/task/PlayerLoopTiming.h"
 #include "engine/task/Task.h"
 #include "ingame/core/ManagerHolder.h"
+#include "ingame/enemies/core/EnemyStateManagers.h"
 #include "masterdata/definitions/DamageDefs.h"
 
 class EnemyObject;
@@ -65,6 +66,20 @@ class EnemyDamageActionProcesserBase : public std::enable_shared_from_this<Enemy
     // None once the enemy is destroyed.
     EnemyObject* Enemy() const;
 
+    // --- What the reactions do to their enemy (nothing once it is gone).
+    // The enemy's position (its transform's); zero once it is gone.
+    engine::Vector3 EnemyPosition() const;
+    // Moves the enemy to the position (its body moves there at the next physics step).
+    void PutEnemyAt(engine::Vector3 position);
+    // The enemy's rotation about z in degrees, 0 to 360, and a rotation to an angle about z.
+    float EnemyRotationZ() const;
+    void RotateEnemyZ(float degrees);
+
+    // --- The per-attack counts of the inhale registry (none installed: nothing is counted).
+    int InhaledEnemyCount(EnemyInhaleStateManager::InhaleKind kind) const;
+    // Counts the enemy under (kind, attackInstanceUid) until the reset.
+    void RegisterInhaleState(EnemyInhaleStateManager::InhaleKind kind);
+
     int attackInstanceUid = 0;
     float damageHitAngle = 0.0f;
     engine::Vector3 originalPosition;
@@ -80,6 +95,7 @@ class EnemyDamageActionProcesserBase : public std::enable_shared_from_this<Enemy
                                               engine::CancellationToken token);
 
     engine::ObjectRef<EnemyObject> enemyObject;
+    bool isRegisteredInhaleState = false;
     DamageDefs::Enemy causedDamgeType = DamageDefs::Enemy::None;
     ManagerHolder managerHolder;
     std::function<void()> onFinishProcess;

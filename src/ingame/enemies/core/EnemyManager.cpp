@@ -12,6 +12,7 @@
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/Camera.h"
@@ -26,8 +27,11 @@
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/bosses/framework/BossEnemyTable.h"
 #include "ingame/enemies/bosses/framework/EnemyAttackProcessSpineBossBase.h"
+#include "ingame/enemies/core/BossEnemyCutInImageLoader.h"
+#include "ingame/enemies/core/EnemyDamageReactionFactory.h"
 #include "ingame/enemies/core/EnemyObjectNames.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
+#include "ingame/enemies/core/reactions/EnemyBlowUpStateProcesser.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
 #include "masterdata/MasterDataListLookups.gen.h"
 #include "masterdata/MasterDataManager.h"
@@ -58,6 +62,8 @@ struct EnemyManager::Tables {
 namespace {
 
 constexpr const char* kEnemyManagerTag = "[EnemyManager] ";
+// Below "InGameEnemy/": the bosses' cut-in pictures.
+constexpr const char* kCutInImagePath = "CutInImage/";
 
 // Indexes the rows by id; a repeated id throws naming the table.
 template <class Row, class Value, class Make>
@@ -97,6 +103,8 @@ void EnemyManager::OnDestroy() {
 
 void EnemyManager::InitializeManager() {
     Unload();
+    if (BossEnemyCutInImageLoader* loader = cutInImageLoader.Get()) engine::Destroy(loader->gameObject());
+    cutInImageLoader = nullptr;
     enemyAttackIdCounter = 0;
     damageHistoryManager.Setup(MaxDamageHistories, MaxDamgeHistoryArrayLength);
     StockExpPoint = 0;
@@ -251,6 +259,30 @@ const KorvoMasterData::MasterEnemyBlowupParam* EnemyManager::GetEnemyBlowupParam
     if (!tables) return nullptr;
     const auto found = tables->blowups.find(id);
     return found == tables->blowups.end() ? nullptr : found->second;
+}
+
+void EnemyManager::ValidateReactionRows() const {
+    if (!tables) return;
+    auto refuse = [](const std::string& unmet) {
+        engine::Debug::LogError(kEnemyManagerTag + unmet);
+        throw std::runtime_error(unmet);
+    };
+    for (const auto& [id, row] : tables->blowups)
+        if (const std::optional<std::string> unmet = EnemyBlowUpStateProcesser::CheckBlowUpRow(*row))
+            refuse("master_enemy_blowup_params row " + std::to_string(id) +
+                   " (EnemyBlowUpStateProcesser): " + *unmet);
+    for (const auto& [id, row] : tables->damageTypes) {
+        const DamageDefs::Enemy reference = row->ReferenceDamageType() != DamageDefs::Enemy::None
+                                                ? row->ReferenceDamageType()
+                                                : row->DamageType();
+        const std::optional<EnemyDamageReactionFactory::Reaction> reaction =
+            EnemyDamageReactionFactory::RecordedReactionOf(reference);
+        if (!reaction) continue;
+        if (const std::optional<std::string> unmet =
+                EnemyDamageReactionFactory::CheckDamageTypeRow(*reaction, *row))
+            refuse("master_enemy_damage_types row " + std::to_string(id) + " (" +
+                   EnemyDamageReactionFactory::NameOf(*reaction) + "): " + *unmet);
+    }
 }
 
 void EnemyManager::CheckSkillDamageTypes(
@@ -423,6 +455,7 @@ void EnemyManager::ValidateZakoRows(const AreaRows& areas, const IEnemyMapDirect
 engine::Task<void> EnemyManager::LoadEnemyObjectsAsync(const AreaRows& areas,
                                                        const IEnemyMapDirectory& maps) {
     ValidateZakoRows(areas, maps);
+    ValidateReactionRows();
     co_await LoadEnemyKindsAsync(BuildLoadEnemyList(areas, maps, *this));
     // The boss classes are read from the loaded templates.
     ValidateBossRows(areas, maps);
@@ -503,6 +536,39 @@ engine::Task<void> EnemyManager::LoadEnemyKindsAsync(std::vector<EnemyDefs::Kind
     resourceLoader = std::make_unique<IndividualPathResourcesLoader<EnemyDefs::Kind>>();
     co_await resourceLoader->LoadResourcesAsync(EnemyObjectNames::Table(), loadEnemyList,
                                                 EnemyObjectNames::enemyResoucesPathPrefix, "");
+}
+
+engine::Task<void> EnemyManager::LoadCutInImageAsync(const AreaRows& areas, const IEnemyMapDirectory& maps) {
+    const MasterDataManager* master = MasterDataManager::Instance();
+    std::vector<EnemyDefs::Kind> requests;
+    std::unordered_map<EnemyDefs::Kind, std::string> paths;
+    for (const KorvoMasterData::MasterQuestAreaResource* area : areas)
+        for (const KorvoMasterData::MasterEnemySpawner* spawner :
+             maps.GetEnemySpawnRows(area->quest_id, area->area)) {
+            const EnemyDefs::Kind kind = GetEnemyData(spawner->enemy_id).EnemyKind();
+            const KorvoMasterData::MasterBossEnemy* boss =
+                master ? master->GetMasterBossEnemy(kind) : nullptr;
+            if (!boss || boss->CutInImageName().empty()) continue;
+            requests.push_back(kind);
+            paths.try_emplace(kind, std::string(kCutInImagePath) + boss->CutInImageName());
+        }
+    if (requests.empty()) co_return;
+    engine::GameObject* holder = engine::GameObject::Create("CutInImageLoader");
+    holder->transform()->SetParent(transform(), false);
+    BossEnemyCutInImageLoader* loader = holder->AddComponent<BossEnemyCutInImageLoader>();
+    cutInImageLoader = loader;
+    co_await loader->LoadResourcesAsync(std::move(paths), std::move(requests),
+                                        EnemyObjectNames::enemyResoucesPathPrefix, "");
+}
+
+bool EnemyManager::IsLoadingCutInImage() const {
+    const BossEnemyCutInImageLoader* loader = cutInImageLoader.Get();
+    return loader && loader->IsLoading();
+}
+
+std::shared_ptr<const engine::Sprite> EnemyManager::GetMapBossCutInSprite(EnemyDefs::Kind kind) const {
+    const BossEnemyCutInImageLoader* loader = cutInImageLoader.Get();
+    return loader && loader->ContainsKey(kind) ? loader->GetSpriteObject(kind) : nullptr;
 }
 
 std::shared_ptr<engine::ObjectTemplate> EnemyManager::GetLoadedEnemyObject(EnemyDefs::Kind kind) const {

@@ -22,6 +22,7 @@
 #include "core/singletons/SingletonScenode.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/math/Bounds.h"
+#include "engine/object/ObjectRef.h"
 #include "engine/task/Task.h"
 #include "ingame/catalogue/IndividualPathResourcesLoader.h"
 #include "ingame/core/IEnemyAttackAreaClock.h"
@@ -54,7 +55,9 @@ class MasterSkillEffect;
 }  // namespace KorvoMasterData
 namespace engine {
 class GameObject;
-}
+struct Sprite;
+}  // namespace engine
+class BossEnemyCutInImageLoader;
 class IEnemyMapDirectory;
 class IEnemySpawnerMapHost;
 class IExpObject;
@@ -109,6 +112,10 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     int GetExpPointByKind(ExpPieceKind kind) const;
     // nullptr when the table has no row of the id.
     const KorvoMasterData::MasterEnemyBlowupParam* GetEnemyBlowupParam(int id) const;
+    // The rows the damage reactions read: a blow-up row whose arc cannot fly (jump_frame below 1)
+    // and a damage-type row without the colon entries its reaction reads are logged as an error
+    // naming table, row and field and thrown (std::runtime_error): the battle start is refused.
+    void ValidateReactionRows() const;
     // The effect rows' damage types: a type other than None without a damage-type row throws
     // std::runtime_error naming the effect row and the type (the battle start is refused).
     void CheckSkillDamageTypes(const std::vector<const KorvoMasterData::MasterSkillEffect*>& rows) const;
@@ -164,6 +171,14 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     const std::vector<EnemyDefs::Kind>& LoadEnemyList() const { return loadEnemyList; }
     std::shared_ptr<engine::ObjectTemplate> GetLoadedEnemyObject(EnemyDefs::Kind kind) const;
     bool IsLoadingObjects() const { return resourceLoader && resourceLoader->IsLoading(); }
+    // The cut-in pictures of the quest's bosses: each spawner's kind whose boss row names a
+    // cut_in_image_name, from "InGameEnemy/CutInImage/" + that name, on the child
+    // "CutInImageLoader" (none made when no boss names one). A picture that does not load fails
+    // the task, naming kind and address.
+    engine::Task<void> LoadCutInImageAsync(const AreaRows& areas, const IEnemyMapDirectory& maps);
+    bool IsLoadingCutInImage() const;
+    // The loaded cut-in picture of a boss kind; none without one.
+    std::shared_ptr<const engine::Sprite> GetMapBossCutInSprite(EnemyDefs::Kind kind) const;
     // Throws std::out_of_range for a kind not collected.
     float GetEnemyCollsionRadiusOnUnitScale(EnemyDefs::Kind kind) const;
     bool HasTriggerHash(EnemyDefs::Kind kind, int hash) const;
@@ -228,7 +243,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     void ValidateBossRows(const AreaRows& areas, const IEnemyMapDirectory& maps) const;
     // The catalogue kinds the attack rows of the quest's bosses lend, each once with its largest
     // count.
-    std::vector<EnemyZakoLentKind> GetBossLentKinds(const AreaRows& areas, const IEnemyMapDirectory& maps) const;
+    std::vector<EnemyZakoLentKind> GetBossLentKinds(const AreaRows& areas,
+                                                    const IEnemyMapDirectory& maps) const;
     // The pooled bullets of the quest's bosses whose boss row asks for them (using_bullet_pool 1):
     // for the first row of each attack kind of such a boss, an unbound process of the kind pre-creates
     // its pools; a kind without a process is skipped.
@@ -268,6 +284,7 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     std::vector<EnemyDefs::Kind> loadEnemyList;
     std::unordered_set<std::string> notices;
     std::unique_ptr<IndividualPathResourcesLoader<EnemyDefs::Kind>> resourceLoader;
+    engine::ObjectRef<BossEnemyCutInImageLoader> cutInImageLoader;
     std::unordered_map<EnemyDefs::Kind, std::vector<int>> triggerHashes;
     std::unordered_map<EnemyDefs::Kind, float> colliderRadius;
     // The step (frame count and fixed time) the view was read at.

@@ -23,7 +23,8 @@ class EnemyMapBossAppearProcesser final : public IEnemyBossAppearProcesser {
 
   private:
     // Bound to the boss; the map holds the boss, so it outlives the waits.
-    static engine::Task<void> AppearAsync(EnemyObject& enemy, IMapBossCutInHost* map, std::shared_ptr<bool> finished,
+    static engine::Task<void> AppearAsync(EnemyObject& enemy, IMapBossCutInHost* map,
+                                          std::shared_ptr<bool> finished,
                                           engine::CancellationToken cancellation);
 
     // Shared with the entrance's task, whose last wait may outlive the processer.

@@ -34,6 +34,7 @@
 #include "ingame/enemies/core/EnemyObjectShieldState.h"
 #include "ingame/enemies/core/EnemyStateManagers.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
+#include "ingame/enemies/core/IForceHateRegistry.h"
 #include "ingame/enemies/core/WallSpacerController.h"
 #include "ingame/enemies/debug/IEnemyDebugable.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
@@ -327,6 +328,7 @@ void EnemyObject::Reset() {
     IsAcitveHitStop = false;
     currentDamageReactionProcesser.reset();
     enemyInhaleParams.reset();
+    SetShadowOffsetY(0.0f);
     MoveSpeed = 0.0f;
     liveTime = 0.0f;
     flipLeft = true;
@@ -680,6 +682,14 @@ void EnemyObject::SetForceHatePlayer(int playerId, float leftTime) {
     hateTimer = leftTime;
 }
 
+void EnemyObject::SetForceHateByLocalPlayer(const Player& player, float leftTime, int timestamp) {
+    if (!player.IsLocalPlayer()) return;
+    if (IForceHateRegistry* registry = engine::Installed<IForceHateRegistry>::Get())
+        registry->RegisterForceHateParams(MapId, player.PlayerId, timestamp, static_cast<int>(leftTime),
+                                          static_cast<std::uint8_t>(SpawnerId), EnemyInstanceId);
+    SetForceHatePlayer(player.PlayerId, leftTime);
+}
+
 void EnemyObject::HateTimerProgress() {
     hateTimer = std::max(0.0f, hateTimer - GetEnemyDT());
 }
@@ -745,6 +755,14 @@ void EnemyObject::ApplyAdjustedAnimSpeed() {
 
 CharacterShadow* EnemyObject::Shadow() const {
     return shadow.Get();
+}
+
+void EnemyObject::SetShadowOffsetY(float offsetY) {
+    ShadowJumpOffset = offsetY;
+    if (CharacterShadow* own = shadow.Get()) {
+        own->SetShadowJumpOffset(offsetY);
+        own->SyncShadowPosition();
+    }
 }
 
 engine::SpriteAnimator* EnemyObject::SpriteAnimator() const {

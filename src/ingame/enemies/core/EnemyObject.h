@@ -228,6 +228,9 @@ class EnemyObject : public EnemyActionObject,
     int GetChasingPlayerId() const { return chasingPlayerId; }
     // A taunt: the enemy hates the player for leftTime enemy frames.
     virtual void SetForceHatePlayer(int playerId, float leftTime);
+    // A taunt by a tap skill: only for a player this device runs, queued for the peers
+    // (IForceHateRegistry, the frames truncated) and applied here.
+    virtual void SetForceHateByLocalPlayer(const Player& player, float leftTime, int timestamp);
     void HateTimerProgress();
     int ForceHatePlayerId() const { return forceHatePlayerId; }
     int HatePlayerId() const { return hatePlayerId; }
@@ -274,6 +277,11 @@ class EnemyObject : public EnemyActionObject,
     engine::SpriteAnimator* SpriteAnimator() const;
     // None when the catalogue had no shadow template at the wake step.
     CharacterShadow* Shadow() const;
+    // The lift of an enemy off the ground (thrown, floated, spun): its shadow stays that far below.
+    float GetShadowJumpOffset() const { return ShadowJumpOffset; }
+    void SetShadowOffsetY(float offsetY);
+    // The ground point under the enemy, from its position.
+    virtual engine::Vector3 GetShadowOffset() const { return shadowOffset; }
 
     // --- Visibility and skeletal drawing (EnemyObjectSpine.cpp).
     RendererType EnemyRendererType() const { return rendererType; }
@@ -628,6 +636,8 @@ class EnemyObject : public EnemyActionObject,
     float MinHateTime() const { return minHateTime; }
     float MaxHateTime() const { return maxHateTime; }
     bool isChangedBlowupLayer = false;
+    // The installed damage-ranking event's manager in a damage-ranking quest; null otherwise.
+    static IInGameEventDamageRankingManager* DamageRankingEvent();
 
   private:
     void SetupBaseParams(const SetupParam& param, int wave);
@@ -644,8 +654,6 @@ class EnemyObject : public EnemyActionObject,
     void RecordReaction(DamageDefs::Enemy damageType, DamageDefs::Enemy referenceDamageType);
     // Frees the enemy in the installed inhale registry (at death and release).
     void LeaveInhaleRegistry();
-    // The installed damage-ranking event's manager in a damage-ranking quest; null otherwise.
-    static IInGameEventDamageRankingManager* DamageRankingEvent();
     // The event's manager when this enemy is the event's target; null otherwise.
     IInGameEventDamageRankingManager* DamageRankingTargetEvent() const;
     engine::Task<void> StunObserverAsync();
@@ -734,6 +742,7 @@ class EnemyObject : public EnemyActionObject,
     int lastSpriteAnimHash = -1;
     engine::Color currentColor{-1.0f, -1.0f, -1.0f, 1.0f};
     engine::Vector3 shadowOffset;
+    float ShadowJumpOffset = 0.0f;
     float shadowScale = 1.0f;
     const engine::Transform* centerTransform = nullptr;
     RendererType rendererType = RendererType::Sprite;

@@ -196,8 +196,8 @@ void EnemyObject::ReflectRPCDamage(const IDamageExecutor* executor, int damage, 
     if (inGameBuffId != InGameBuffDefs::Kind::None)
         if (const SkillManager* skills = SkillManager::Instance()) {
             try {
-                inGameBuffProcesser.AddInGameBuff(executor, skills->GetInGameBuff(inGameBuffId), true,
-                                                  nullptr);
+                inGameBuffProcesser.AddInGameBuff(executor, skills->GetInGameBuff(inGameBuffId), true, this,
+                                                  false, IsBossKind, nullptr);
             } catch (const std::exception& error) {
                 engine::Debug::LogError(std::string(kEnemyObjectDamageTag) +
                                         "A received damage record names the buff " +

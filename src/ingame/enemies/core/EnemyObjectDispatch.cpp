@@ -1,9 +1,8 @@
 // EnemyObject: which reaction a hit causes, and the record it leaves for the regular monster's body.
 #include <memory>
-#include <string>
 
-#include "engine/log/Debug.h"
 #include "ingame/enemies/core/EnemyDamageActionProcesserBase.h"
+#include "ingame/enemies/core/EnemyDamageReactionFactory.h"
 #include "ingame/enemies/core/EnemyInhaleStateParams.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
@@ -16,8 +15,6 @@
 namespace {
 
 using EnemyType = DamageDefs::Enemy;
-
-constexpr const char* kEnemyObjectDispatchTag = "[EnemyObject] ";
 
 const KorvoMasterData::MasterEnemyDamageType* RowOf(EnemyType type) {
     const EnemyManager* manager = EnemyManager::Instance();
@@ -78,7 +75,6 @@ void EnemyObject::SetDamageActionState(int playerId, int attackInstanceUid, Enem
 
 bool EnemyObject::SetBlowupDamageActionState(int playerId, int attackInstanceUid, EnemyType damageType,
                                              EnemyType referenceDamageType, float damageAngle) {
-    (void)attackInstanceUid;
     if (playerId == 0 || damageType == EnemyType::None || !enemyData) return false;
     bool permitted = true;
     switch (referenceDamageType) {
@@ -109,7 +105,7 @@ bool EnemyObject::SetBlowupDamageActionState(int playerId, int attackInstanceUid
             manager->RegisterRPCBurstDamage(MapId, SpawnerId, EnemyInstanceId, playerId, damageAngle);
         return true;
     }
-    if (currentDamageReactionProcesser) {
+    if (currentDamageReactionProcesser && currentDamageReactionProcesser->IsActive()) {
         const KorvoMasterData::MasterEnemyDamageType* running =
             RowOf(currentDamageReactionProcesser->CausedDamgeType());
         if (!running || !running->AllowOverrideDamageReaction()) return false;
@@ -127,16 +123,31 @@ bool EnemyObject::SetBlowupDamageActionState(int playerId, int attackInstanceUid
                                                 : blowupId;
         if (byCategory != 0) blowupId = byCategory;
     }
-    if (!manager->GetEnemyBlowupParam(blowupId)) return false;
+    const KorvoMasterData::MasterEnemyBlowupParam* blowUpRow = manager->GetEnemyBlowupParam(blowupId);
+    if (!blowUpRow) return false;
     actionByDamageType = damageType;
     referenceActionByDamageType = referenceDamageType;
     blowUpAngle = damageAngle;
     blowUpPlayerId = playerId;
-    // The blow-up's processer comes with its reaction; until then the admitted blow-up is dropped.
-    if (manager->IsFirstNotice("reaction EnemyBlowUpStateProcesser"))
-        engine::Debug::LogWarning(std::string(kEnemyObjectDispatchTag) +
-                                  "EnemyBlowUpStateProcesser is not built: the reaction is dropped");
-    actionByDamageType = referenceActionByDamageType = EnemyType::None;
+    EnemyDamageReactionFactory::StartArgs args;
+    args.instanceId = attackInstanceUid;
+    args.damageTypeRow = row;
+    args.damageHitAngle = damageAngle;
+    args.blowUpRow = blowUpRow;
+    args.blowUpAngle = damageAngle;
+    args.landedDamageRate = landedDamageRateOnBlowUp;
+    EnemyDamageReactionFactory::Made made = EnemyDamageReactionFactory::Create(
+        EnemyDamageReactionFactory::Reaction::BlowUp, *this, referenceDamageType, args);
+    if (!made.processer) return false;
+    // Current before started: a blow-up that ends inside its start (a map boss) leaves none behind.
+    currentDamageReactionProcesser = made.processer;
+    EnemyDamageReactionFactory::Callbacks callbacks;
+    callbacks.onStartBlowUp = [this] { OnStartBlowup(); };
+    callbacks.onLandedByBlowUp = [this](float landedDamage, SkillDefs::Kind kind) {
+        OnLandedByBlowup(landedDamage, kind);
+    };
+    callbacks.onFinish = [this] { OnFinishBlowup(); };
+    made.start(std::move(callbacks));
     return true;
 }
 

@@ -14,7 +14,8 @@ constexpr int kSpineTrack = 0;
 }  // namespace
 
 void EnemyObject::SetupSpineRenderComponent() {
-    engine::SkeletonAnimation* skeleton = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
+    engine::SkeletonAnimation* skeleton =
+        gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
     skeletonAnimation = skeleton;
     skeletonRenderer = skeleton ? skeleton->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
 }

@@ -52,7 +52,8 @@ InGameBuffDefs::Kind EnemyObject::AddInGameBuffInternal(const IDamageExecutor* e
     if (!skills) return Kind::None;
     const KorvoMasterData::MasterInGameBuff& buff = skills->GetInGameBuff(inGameBuffId);
     if (buff.percentage <= 9999 && engine::Random::Range(0, 10000) >= buff.percentage) return Kind::None;
-    inGameBuffProcesser.AddInGameBuff(executor, buff, false, CopyOf(sourceSkillLevelParams));
+    inGameBuffProcesser.AddInGameBuff(executor, buff, false, this, false, IsBossKind,
+                                      CopyOf(sourceSkillLevelParams));
     return inGameBuffId;
 }
 
@@ -104,7 +105,7 @@ void EnemyObject::DamageByInGameBuffIntervalAction(const IDamageExecutor* execut
 }
 
 void EnemyObject::InGameBuffProgress() {
-    inGameBuffProcesser.Progress();
+    inGameBuffProcesser.Progress(CancelByReleaseOrDestroy(), false, IsBossKind);
 }
 
 engine::Task<void> EnemyObject::StunObserverAsync() {

@@ -99,7 +99,6 @@ class EnemySpriteSmallObject : public EnemyObject {
     void CheckDamageAction();
     void StartHitStop();
     void StartReaction(Reaction reaction, int reactionPhase);
-    void DropReaction(Reaction reaction);
     void OnFinishedReaction();
     void StartTatsumaki();
     void SetBlowupObjectState(bool flag);

@@ -1,9 +1,7 @@
 // The regular monster's damage reactions: the recorded reaction turned into its phase, the hit
 // stop, the blow-up and tornado callbacks and the blow-up object state.
 #include <cmath>
-#include <string>
 
-#include "engine/log/Debug.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/services/Installed.h"
 #include "ingame/core/InGameLayer.h"
@@ -19,8 +17,6 @@
 #include "masterdata/tables/EnemyAttackTables.h"
 
 namespace {
-
-constexpr const char* kEnemySpriteSmallObjectReactionsTag = "[EnemySpriteSmallObject] ";
 
 const KorvoMasterData::MasterEnemyDamageType* DamageTypeRow(DamageDefs::Enemy type) {
     const EnemyManager* enemies = EnemyManager::Instance();
@@ -51,7 +47,7 @@ void EnemySpriteSmallObject::CheckDamageAction() {
     const auto* row = DamageTypeRow(actionByDamageType);
     switch (referenceActionByDamageType) {
         case Type::WaterBarrier:
-            if (free && dynamic_cast<EnemyWaterBarrierCaptureStateParams*>(enemyInhaleParams.get()))
+            if (free && row && dynamic_cast<EnemyWaterBarrierCaptureStateParams*>(enemyInhaleParams.get()))
                 StartReaction(Reaction::WaterBarrierCapture, static_cast<int>(Phase::WaterBarrierAction));
             break;
         case Type::Direct:
@@ -89,17 +85,6 @@ void EnemySpriteSmallObject::StartHitStop() {
     ApplyMoveSpeed();
 }
 
-void EnemySpriteSmallObject::DropReaction(Reaction reaction) {
-    if (EnemyManager* enemies = EnemyManager::Instance();
-        enemies &&
-        enemies->IsFirstNotice(std::string("reaction ") + EnemyDamageReactionFactory::NameOf(reaction)))
-        engine::Debug::LogWarning(std::string(kEnemySpriteSmallObjectReactionsTag) +
-                                  EnemyDamageReactionFactory::NameOf(reaction) +
-                                  " is not built: the reaction is dropped");
-    actionByDamageType = referenceActionByDamageType = DamageDefs::Enemy::None;
-    ResetInhaleState();
-}
-
 void EnemySpriteSmallObject::StartReaction(Reaction reaction, int reactionPhase) {
     EnemyDamageReactionFactory::StartArgs args;
     args.instanceId = enemyInhaleParams ? enemyInhaleParams->InstanceID : 0;
@@ -111,10 +96,8 @@ void EnemySpriteSmallObject::StartReaction(Reaction reaction, int reactionPhase)
         args.attractCenterPosition = attraction->AttractCenterPosition;
     EnemyDamageReactionFactory::Made made =
         EnemyDamageReactionFactory::Create(reaction, *this, referenceActionByDamageType, args);
-    if (!made.processer) {
-        DropReaction(reaction);
-        return;
-    }
+    // Without its row the request stays pending (the caller checked it).
+    if (!made.processer) return;
     SetPhase(reactionPhase);
     // Current before started: a reaction that ends inside its start leaves none behind.
     currentDamageReactionProcesser = made.processer;
@@ -136,6 +119,7 @@ void EnemySpriteSmallObject::StartReaction(Reaction reaction, int reactionPhase)
             callbacks.onFinish = [this] { OnFinishedAttractionState(); };
             break;
         case Reaction::TatsumakiInhale:
+        case Reaction::BlowUp:
             break;
     }
     made.start(std::move(callbacks));
@@ -182,18 +166,12 @@ void EnemySpriteSmallObject::StartTatsumaki() {
     }
     if (!enemyInhaleParams) return;
     const int tatsumakiId = enemyInhaleParams->InstanceID;
-    const IEnemyTatsumakiInfo* tatsumaki = FindTatsumaki(tatsumakiId);
-    if (!tatsumaki) return;
+    if (!FindTatsumaki(tatsumakiId)) return;
     EnemyDamageReactionFactory::StartArgs args;
     args.instanceId = tatsumakiId;
     args.damageTypeRow = DamageTypeRow(actionByDamageType);
-    args.tatsumaki = tatsumaki;
     EnemyDamageReactionFactory::Made made = EnemyDamageReactionFactory::Create(
         Reaction::TatsumakiInhale, *this, DamageDefs::Enemy::Tatsumaki, args);
-    if (!made.processer) {
-        DropReaction(Reaction::TatsumakiInhale);
-        return;
-    }
     SetPhase(static_cast<int>(Phase::Tatsumaki));
     currentDamageReactionProcesser = made.processer;
     EnemyDamageReactionFactory::Callbacks callbacks;
@@ -206,6 +184,8 @@ void EnemySpriteSmallObject::StartTatsumaki() {
     };
     callbacks.onFinish = [this] { OnFinishTatsumaki(); };
     made.start(std::move(callbacks));
+    // A lift that ended inside its start (a map boss) has already restored all of this.
+    if (currentDamageReactionProcesser != made.processer) return;
     SetInGameLayer(InGameLayer::Value::FlyingEnemy, true);
     EnableContactDamage(false);
     if (actionProcesser) actionProcesser->OnStartBlownUp();

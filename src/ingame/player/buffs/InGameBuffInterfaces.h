@@ -1,15 +1,21 @@
 #pragma once
 // The contracts through which in-game buffs reach their targets: players and enemies implement
 // all three target interfaces; enemies also implement IInGameBuffEnemy, and the enemy manager
-// IInGameBuffEnemyManager.
+// IInGameBuffEnemyManager. The HUD's buff popup and thunder-mark icon implement IInGameBuffPopup
+// and IInGameDebuffIcon.
+#include <string_view>
 #include <utility>
 
 #include "engine/math/Vector3.h"
 #include "engine/task/CancellationToken.h"
+#include "engine/task/Task.h"
 #include "masterdata/definitions/EnemyDefs.h"
 
 namespace engine {
 class Transform;
+}
+namespace KorvoMasterData {
+class MasterInGameBuff;
 }
 class IInGameBuffEnemy;
 class InGameBuffMarkOfThunderEnemies;
@@ -68,4 +74,28 @@ class IInGameBuffEnemyManager {
   public:
     virtual ~IInGameBuffEnemyManager() = default;
     virtual InGameBuffMarkOfThunderEnemies& MarkOfThunderEnemies() = 0;
+};
+
+// The popup that names a buff or debuff over its target (a component of the popup templates).
+class IInGameBuffPopup {
+  public:
+    virtual ~IInGameBuffPopup() = default;
+    virtual void Setup(IInGameBufPopupBaseObject& popupBase,
+                       const KorvoMasterData::MasterInGameBuff& buffData, bool isPlayer) = 0;
+    // Shows the row's name, then destroys the popup (a player's stun or time stop: until destroyed).
+    virtual engine::Task<void> PlayAsync(engine::CancellationToken cancellation) = 0;
+    virtual void DestroyPopup() = 0;
+    // The first template field the popup needs and lacks; empty when it has them all.
+    virtual std::string_view MissingField() const = 0;
+};
+
+// The thunder-mark icon over a target (a component of the icon template).
+class IInGameDebuffIcon {
+  public:
+    virtual ~IInGameDebuffIcon() = default;
+    // Follows the target until released.
+    virtual void Setup(IBuffEffectTarget& targetObject) = 0;
+    // Back to its pool.
+    virtual void ReleaseForObjectPool() = 0;
+    virtual std::string_view MissingField() const = 0;
 };

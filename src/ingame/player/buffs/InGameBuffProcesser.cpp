@@ -17,7 +17,9 @@ IInGameBuffEnemyManager* EnemyManagerOf(const ManagerHolder& holder) {
 }  // namespace
 
 InGameBuffProcesser::~InGameBuffProcesser() {
+    lifetime_->alive = false;
     ReleaseThunderMark();
+    ReleaseDebuffIcon();
 }
 
 void InGameBuffProcesser::ReleaseThunderMark() {
@@ -29,6 +31,12 @@ void InGameBuffProcesser::ReleaseThunderMark() {
 
 void InGameBuffProcesser::Setup(IBuffEffectTarget* target, int capacity, IntervalAction action) {
     ReleaseThunderMark();
+    ReleaseDebuffIcon();
+    // The runs of an earlier set-up end without touching this one.
+    lifetime_->alive = false;
+    lifetime_ = std::make_shared<Lifetime>();
+    buffEffectStatus = BuffEffectStatus::Finished;
+    inGameBuffPopupUI.Reset();
     receivedInGameBuffStatusList.clear();
     receivedInGameBuffStatusList.reserve(static_cast<std::size_t>(capacity > 0 ? capacity : 0));
     intervalAction = std::move(action);
@@ -42,15 +50,18 @@ void InGameBuffProcesser::Setup(IBuffEffectTarget* target, int capacity, Interva
 }
 
 bool InGameBuffProcesser::AddInGameBuff(const IDamageExecutor* executor, const MasterInGameBuff& buffData,
-                                        bool isRpcBuff, LevelParamsRef sourceSkillLevelParams) {
+                                        bool isRpcBuff, IInGameBufPopupBaseObject* obj, bool isPlayer,
+                                        bool isBossKind, LevelParamsRef sourceSkillLevelParams) {
     const SkillManager* skills = managerHolder.SkillManager();
     if (skills == nullptr) return false;
     bool anyEffective = false;
     for (const MasterInGameBuffEffectSet* effect : skills->GetInGameBuffEffectList(buffData.id))
         anyEffective |= AddInGameBuffEffect(executor, buffData, *effect, isRpcBuff, sourceSkillLevelParams);
     const bool newlyEffective = buffData.IsBuff() ? anyEffective : anyEffective && buffData.IsDebuff();
-    if (newlyEffective && buffData.ID() != BuffKind::IvretBuff) ShowGenericBuffEffect = true;
-    return newlyEffective;
+    if (!newlyEffective) return false;
+    if (obj != nullptr) OnInGameBuffPopup(buffData, *obj, isPlayer, isBossKind);
+    if (buffData.ID() != BuffKind::IvretBuff) ShowGenericBuffEffect = true;
+    return true;
 }
 
 bool InGameBuffProcesser::AddInGameBuffEffect(const IDamageExecutor* executor,
@@ -71,20 +82,27 @@ bool InGameBuffProcesser::AddInGameBuffEffect(const IDamageExecutor* executor,
     return true;
 }
 
-void InGameBuffProcesser::Progress() {
+void InGameBuffProcesser::Progress(engine::CancellationToken cancellation, bool, bool isBossKind) {
     const float dt = targetObject != nullptr ? targetObject->GetActionDT() : 0.0f;
     for (ReceivedInGameBuffStatus& status : receivedInGameBuffStatusList)
         if (!status.IsEffective()) status.CoolTimeProgress(dt);
-    if (calcParams.buffCounter < 1 && calcParams.debuffCounter < 1) return;
-    for (ReceivedInGameBuffStatus& status : receivedInGameBuffStatusList)
-        status.Progress(dt);
-    if (calcParams.debuffCounter >= 1) {
-        debuffColorTimer += dt;
-        if (debuffColorTimer > static_cast<float>(calcParams.DebuffColorKindList.size()) * 60.0f)
+    if (calcParams.buffCounter >= 1 || calcParams.debuffCounter >= 1) {
+        for (ReceivedInGameBuffStatus& status : receivedInGameBuffStatusList)
+            status.Progress(dt);
+        if (calcParams.debuffCounter >= 1) {
+            debuffColorTimer += dt;
+            if (debuffColorTimer >
+                static_cast<float>(calcParams.DebuffColorKindList.size()) * kDebuffColorFrames)
+                debuffColorTimer = 0.0f;
+        } else {
             debuffColorTimer = 0.0f;
-    } else {
-        debuffColorTimer = 0.0f;
+        }
     }
+    if (ShowGenericBuffEffect && isBossKind) {
+        ObserveInGameBuffEffect(std::move(cancellation));
+        ShowGenericBuffEffect = false;
+    }
+    UpdateDebuffIcon();
 }
 
 const InGameBuffProcesser::ReceivedInGameBuffStatus* InGameBuffProcesser::FindStatus(DetailKind kind) const {
@@ -115,6 +133,7 @@ void InGameBuffProcesser::ClearInGameDebuff() {
             return status.MasterEffectDetail != nullptr && status.MasterEffectDetail->IsDebuff();
         },
         true);
+    ReleaseDebuffIcon();
 }
 
 void InGameBuffProcesser::ClearInGameBuff(BuffKind sourceBuffKind, DetailKind detailKind) {

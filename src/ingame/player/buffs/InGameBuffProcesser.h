@@ -1,24 +1,37 @@
 #pragma once
 // The timed buffs and debuffs of one player or enemy: one status per effect detail kind, counted
 // in 60 Hz frames, with their override, cool-time and interval rules, and the combined effect kept
-// incrementally in a cache that the owner reads every step.
+// incrementally in a cache that the owner reads every step. Its visible side (players and bosses):
+// the popup naming each new buff or debuff with its sound, the generic effect of the buffs (an
+// activation effect, then a loop while any buff lasts, and the power-up drink's loop), the debuff
+// colour and the thunder-mark icon, all pooled objects.
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "engine/math/Vector3.h"
+#include "engine/object/ObjectRef.h"
+#include "engine/task/CancellationToken.h"
+#include "engine/task/Task.h"
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/player/buffs/InGameBuffInterfaces.h"
 #include "masterdata/definitions/InGameBuffDefs.h"
 #include "masterdata/definitions/InGameBuffEffectDetailDefs.h"
+#include "masterdata/definitions/IngameManagerDefs.h"
 
 namespace KorvoMasterData {
 class MasterInGameBuff;
 class MasterInGameBuffEffectSet;
 class MasterInGameBuffEffectDetail;
 }  // namespace KorvoMasterData
+namespace engine {
+class Behaviour;
+class GameObject;
+}  // namespace engine
 class ISkillLevelParams;
+class Player;
 
 class InGameBuffProcesser {
   public:
@@ -33,6 +46,14 @@ class InGameBuffProcesser {
     using IntervalAction =
         std::function<void(const ExecutorId&, DetailKind, bool,
                            const KorvoMasterData::MasterInGameBuffEffectSet&, const LevelParamsRef&)>;
+
+    // The hand-over between two runs of the generic effect: a new run turns Running into Stopped,
+    // the old run turns it into Finished as it ends, then the new one sets Running.
+    enum class BuffEffectStatus : int { Finished = 0, Stopped = 1, Running = 2 };
+    // Frames of the target's action clock.
+    static constexpr float kActivationEffectFrames = 48.0f;
+    static constexpr float kIvretBuffEffectFrames = 72.0f;
+    static constexpr float kDebuffColorFrames = 60.0f;
 
     // The revive reasons (Player::ReviveReason values) after which the power-up drinks end.
     static constexpr int kReviveLocalPlayer = 1;
@@ -158,21 +179,25 @@ class InGameBuffProcesser {
     // Starts afresh: no statuses (room for `capacity`, which is no limit), a neutral cache, a new
     // manager holder, no special-attack resistance.
     void Setup(IBuffEffectTarget* targetObject, int capacity, IntervalAction intervalAction);
-    // Applies every effect row of the buff; true when the buff became newly effective (a boss or
-    // player owner then shows its popup).
+    // Applies every effect row of the buff; true when the buff became newly effective. Then, with
+    // isBossKind (players and bosses), the popup over obj (none when obj is null); and unless it is
+    // IvretBuff, ShowGenericBuffEffect.
     bool AddInGameBuff(const IDamageExecutor* executor, const KorvoMasterData::MasterInGameBuff& buffData,
-                       bool isRpcBuff, LevelParamsRef sourceSkillLevelParams);
+                       bool isRpcBuff, IInGameBufPopupBaseObject* obj, bool isPlayer, bool isBossKind,
+                       LevelParamsRef sourceSkillLevelParams);
     bool AddInGameBuffEffect(const IDamageExecutor* executor,
                              const KorvoMasterData::MasterInGameBuff& buffData,
                              const KorvoMasterData::MasterInGameBuffEffectSet& effect, bool isRpcBuff,
                              LevelParamsRef sourceSkillLevelParams);
-    // The per-step update with the target's action delta.
-    void Progress();
+    // The per-step update with the target's action delta; with isBossKind a pending generic effect
+    // starts under the cancellation (the owner's step token); then the thunder-mark icon follows the
+    // cache. isPlayer takes no part.
+    void Progress(engine::CancellationToken cancellation, bool isPlayer, bool isBossKind);
     const CalculatedInGameBuffPrams& GetCalcParams() const { return calcParams; }
     // The status of a detail kind, or null when the kind was never received.
     const ReceivedInGameBuffStatus* FindStatus(DetailKind kind) const;
 
-    // Ends every running debuff and resets its cool time.
+    // Ends every running debuff and resets its cool time; the thunder-mark icon goes.
     void ClearInGameDebuff();
     // The clears below end the matching running statuses and keep their cool times: the status of
     // that source buff and kind; the frozen ones; after a revive of reason kReviveLocalPlayer,
@@ -192,9 +217,65 @@ class InGameBuffProcesser {
     bool ShowGenericBuffEffect = false;
     float DebuffColorTimer() const { return debuffColorTimer; }
 
+    // --- The generic effect. A run (when a buff is counted) first asks a running one to stop.
+    void ObserveInGameBuffEffect(engine::CancellationToken cancellation);
+    // The Ivret tap skill's run, bound to the player's destruction: the 72-frame wait in place of
+    // the activation effect, then the loops.
+    void DisplayIvretBuffContinuationEffect(Player& player);
+    // One run: waits for Finished, sets Running, the activation effect (or the Ivret wait), the
+    // power-up drink's loop when a drink runs then, and the continuation loop; Finished at its end,
+    // also when cancelled or failing once it has set Running. Each piece gives its object back to
+    // its pool, also when cancelled.
+    engine::Task<void> InGameBuffEffectAsync(engine::CancellationToken cancellation, bool isIvret);
+    engine::Task<void> RunActivationBuffEffectLoopAsync(engine::Vector3 offset, float scale,
+                                                        engine::CancellationToken cancellation);
+    engine::Task<void> RunContinuationBuffEffectLoopAsync(engine::Vector3 offset, float scale,
+                                                          engine::CancellationToken cancellation);
+    engine::Task<void> RunPowerUpDrinkBuffEffectLoopAsync(IngameManagerDefs::LoadedObjects loaded,
+                                                          engine::Vector3 offset, float scale,
+                                                          engine::CancellationToken cancellation);
+    engine::Task<void> WaitUntilIvretBuffEffectEndsAsync(engine::CancellationToken cancellation);
+    BuffEffectStatus GetBuffEffectStatus() const { return buffEffectStatus; }
+
+    // --- The popup: replaces the one on show, with the buff or debuff sound when popupBase lets it
+    // play; a player's stun or time stop stays up as long as the player is debuffed and alive.
+    void OnInGameBuffPopupAsync(const KorvoMasterData::MasterInGameBuff& buffData,
+                                IInGameBufPopupBaseObject& popupBase, bool isPlayer);
+    void OnInGameBuffPopup(const KorvoMasterData::MasterInGameBuff& buffData, IInGameBufPopupBaseObject& obj,
+                           bool isPlayer, bool isBossKind);
+    engine::Task<void> ManagePopupTextLifetimeAsync(IInGameBufPopupBaseObject& obj,
+                                                    engine::CancellationToken cancellation);
+    void PopupTextDestroy();
+    // The popup on show, or null.
+    IInGameBuffPopup* PopupOnShow() const;
+
+    // None without a debuff; the primary colour; else the time-switched colours in turn, 60 frames
+    // each.
+    std::optional<DetailKind> GetCurrentDebuffColor() const;
+    // The thunder-mark icon on show, or null.
+    IInGameDebuffIcon* DebuffIconOnShow() const;
+
   private:
+    // Read by the runs after every wait: a processer gone meanwhile is never touched again.
+    struct Lifetime {
+        bool alive = true;
+    };
     template <class Match>
     void EndStatuses(Match match, bool enableCooltimeReset);
+    // An effect object from its pool at the target plus offset, the target's child at the scale
+    // (set before placing it too when scaleFirst); null without a pool set or a target.
+    engine::GameObject* TakeEffectObject(IngameManagerDefs::LoadedObjects kind, engine::Vector3 offset,
+                                         float scale, bool scaleFirst) const;
+    // Detached and back to its pool (nothing when it has gone).
+    static void GiveEffectObjectBack(IngameManagerDefs::LoadedObjects kind,
+                                     const engine::ObjectRef<engine::GameObject>& object);
+    // A loop's object kept until `ends` holds, the run is told to stop or the cancellation comes.
+    engine::Task<void> RunEffectLoopAsync(IngameManagerDefs::LoadedObjects kind, engine::Vector3 offset,
+                                          float scale, engine::CancellationToken cancellation,
+                                          bool (*ends)(const CalculatedInGameBuffPrams&));
+    void StartRun(engine::CancellationToken cancellation, bool isIvret);
+    void UpdateDebuffIcon();
+    void ReleaseDebuffIcon();
     static bool IsBossSpecialAttackResistDebuff(DetailKind kind);
     void ReleaseThunderMark();
 
@@ -208,4 +289,9 @@ class InGameBuffProcesser {
     IBuffEffectTarget* targetObject = nullptr;
     bool bossSpecialAttackRegist = false;
     float debuffColorTimer = 0.0f;
+    BuffEffectStatus buffEffectStatus = BuffEffectStatus::Finished;
+    // The popup's and the icon's components.
+    engine::ObjectRef<engine::Behaviour> inGameBuffPopupUI;
+    engine::ObjectRef<engine::Behaviour> inGameDeBuffIcons;
+    std::shared_ptr<Lifetime> lifetime_ = std::make_shared<Lifetime>();
 };

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/log/Debug.h"
+#include "ingame/player/Player.h"
 #include "ingame/player/buffs/PlayerPartyBuffParams.h"
 #include "masterdata/tables/BuffTables.h"
 #include "masterdata/tables/CharacterTables.h"
@@ -43,43 +44,11 @@ constexpr std::pair<Kind, Mode> kResonanceModesBySkillKind[] = {
     {Kind::ResonanceSkillExFireWhiteHorseRapier, Mode::ExecuteResonanceAttackSkill_Reserved_Tolmar},
 };
 
-// The modes whose buffs start a timed, conditional, repeating or floor effect instead of adding
-// to the permanent tables.
-constexpr Mode kSpecialEffectModes[] = {
-    Mode::HealHp,
-    Mode::MoveSpeedUpSpcifiedSecond,
-    Mode::AttackPowerUpSpecifiedSecond,
-    Mode::InvincibleSpecifiedSecond,
-    Mode::PlayerBulletDamageDownSpecifiedSecond,
-    Mode::PlayerDirectDamageDownSpecifiedSecond,
-    Mode::PlayerAllDamageDownSpecifiedSecond,
-    Mode::SkillDamageUpSpecifiedSecon,
-    Mode::SkillDamageUpPlayerNoDamage,
-    Mode::SkillCDTimeDownPlayerNoDamage,
-    Mode::MoveSpeedUpPlayerNoDamage,
-    Mode::AppearDeceleratedFloor,
-    Mode::PlayerAvoidUpSpecifiedSecond,
-    Mode::HpAboveSpecifiedPercentAttackPowerUp,
-    Mode::HpAboveSpecifiedPercentMoveSpeedUp,
-    Mode::HpBelowSpecifiedPercentPlayerDamageDown,
-    Mode::SkillCDTimeDownSpecifiedSecond,
-    Mode::HealHpSpecifiedSecond,
-    Mode::HealEffectUpSpecifiedSecond,
-    Mode::AppearHealHpFloor,
-    Mode::EquipmentSkillDamageUpSpecifiedSecond,
-    Mode::SubSkillDamageUpSpecifiedSecond,
-};
-
 template <std::size_t N>
 Mode ModeOf(const std::pair<Kind, Mode> (&table)[N], Kind kind) {
     for (const auto& [k, mode] : table)
         if (k == kind) return mode;
     return Mode::None;
-}
-
-bool IsSpecialEffectMode(Mode mode) {
-    return std::find(std::begin(kSpecialEffectModes), std::end(kSpecialEffectModes), mode) !=
-           std::end(kSpecialEffectModes);
 }
 
 BuffSkillCheckTiming CheckTimingOf(const BuffInfo& buff) {
@@ -157,11 +126,44 @@ std::vector<BuffInfo> PlayerBuffParams::CalcCharacterMatchingBuffList(
     return matching;
 }
 
+PlayerBuffParams::PlayerBuffParams() : lifetime(std::make_unique<engine::CancellationTokenSource>()) {}
+
+PlayerBuffParams::~PlayerBuffParams() {
+    if (lifetime) lifetime->Cancel();
+}
+
+PlayerBuffParams::PlayerBuffParams(PlayerBuffParams&&) noexcept = default;
+PlayerBuffParams& PlayerBuffParams::operator=(PlayerBuffParams&&) noexcept = default;
+
+engine::CancellationToken PlayerBuffParams::LifetimeToken() const {
+    return lifetime ? lifetime->Token() : engine::CancellationToken();
+}
+
+void PlayerBuffParams::Setup(Player& owner, bool isAI, const std::vector<BuffInfo>& charBuffInfoList,
+                             const std::vector<BuffInfo>& treasureBuffInfoList,
+                             const std::vector<BuffInfo>& allCharaBuffInfoList,
+                             const MasterCharacter& masterCharacter, const std::vector<BuffInfo>& assistBuffs,
+                             PlayerPartyBuffParams* party) {
+    player = &owner;
+    SetupBuffs(owner.PlayerId, isAI, charBuffInfoList, treasureBuffInfoList, allCharaBuffInfoList,
+               masterCharacter, assistBuffs, party);
+}
+
 void PlayerBuffParams::Setup(int id, bool isAI, const std::vector<BuffInfo>& charBuffInfoList,
                              const std::vector<BuffInfo>& treasureBuffInfoList,
                              const std::vector<BuffInfo>& allCharaBuffInfoList,
                              const MasterCharacter& masterCharacter, const std::vector<BuffInfo>& assistBuffs,
                              PlayerPartyBuffParams* party) {
+    player = nullptr;
+    SetupBuffs(id, isAI, charBuffInfoList, treasureBuffInfoList, allCharaBuffInfoList, masterCharacter,
+               assistBuffs, party);
+}
+
+void PlayerBuffParams::SetupBuffs(int id, bool isAI, const std::vector<BuffInfo>& charBuffInfoList,
+                                  const std::vector<BuffInfo>& treasureBuffInfoList,
+                                  const std::vector<BuffInfo>& allCharaBuffInfoList,
+                                  const MasterCharacter& masterCharacter,
+                                  const std::vector<BuffInfo>& assistBuffs, PlayerPartyBuffParams* party) {
     std::vector<BuffInfo> candidates;
     for (const BuffInfo& buff : charBuffInfoList)
         if (buff.Kind != static_cast<int>(BuffKind::AllCharacterBuff)) candidates.push_back(buff);
@@ -180,35 +182,80 @@ void PlayerBuffParams::Setup(int id, bool isAI, const std::vector<BuffInfo>& cha
     partyBuffParams = party;
     baseShieldDamageRate = masterCharacter.BaseShieldDamageRate();
     baseCriticalHitRate = masterCharacter.InGameCriticalHitRate();
-    for (const BuffInfo& buff : buffs) {
-        if (buff.MasterBuffSkill == nullptr) continue;
-        if (CheckTimingOf(buff) == BuffSkillCheckTiming::InGameStarting) {
+    // The battle-start buffs first: the battle-timing lists are still empty while they apply.
+    for (const BuffInfo& buff : buffs)
+        if (buff.MasterBuffSkill != nullptr && CheckTimingOf(buff) == BuffSkillCheckTiming::InGameStarting) {
             BuffEffectParams params(buff);
             Apply(params);
-        } else if (CheckTimingOf(buff) == BuffSkillCheckTiming::inGameBattle) {
+        }
+    for (const BuffInfo& buff : buffs)
+        if (buff.MasterBuffSkill != nullptr && CheckTimingOf(buff) == BuffSkillCheckTiming::inGameBattle) {
             const auto timing = static_cast<BuffSkillBattleTiming>(buff.MasterBuffSkill->battle_timing);
             battleTimingBuffEffectParamsListDictionary[timing].emplace_back(buff);
         }
-    }
     UpdateEffectDictionaries();
 }
 
 void PlayerBuffParams::Apply(BuffEffectParams& params) {
+    constexpr float kFrames = 60.0f;
     const Mode mode = params.EffectMode();
-    if (IsSpecialEffectMode(mode)) return;
+    using Condition = HpConditionBuffEffect::ConditionKind;
+    switch (mode) {
+        case Mode::HealHp:
+            if (player != nullptr)
+                player->HealHp(player->CalcHealHpFromMaxHp(Player::HealType::Common, player->statuses.MaxHp,
+                                                           params.GetEffectRate(), 0, false),
+                               0);
+            return;
+        case Mode::MoveSpeedUpSpcifiedSecond:
+        case Mode::AttackPowerUpSpecifiedSecond:
+        case Mode::InvincibleSpecifiedSecond:
+        case Mode::PlayerBulletDamageDownSpecifiedSecond:
+        case Mode::PlayerAllDamageDownSpecifiedSecond:
+        case Mode::PlayerAvoidUpSpecifiedSecond:
+        case Mode::SkillCDTimeDownSpecifiedSecond:
+        case Mode::HealEffectUpSpecifiedSecond:
+            ApplyTimeLimitEffect(params, static_cast<float>(params.Value1()) * kFrames, 0.0f);
+            return;
+        case Mode::PlayerDirectDamageDownSpecifiedSecond:
+        case Mode::SkillDamageUpSpecifiedSecon:
+        case Mode::EquipmentSkillDamageUpSpecifiedSecond:
+        case Mode::SubSkillDamageUpSpecifiedSecond:
+            ApplyTimeLimitEffect(params, static_cast<float>(params.Value1()) * kFrames,
+                                 static_cast<float>(params.Value3()) * kFrames);
+            return;
+        case Mode::AppearDeceleratedFloor:
+            // The tables of the last rebuild: a floor's time limit running holds the next one off.
+            if (GetEffectValue(Mode::AppearDeceleratedFloor) > 0) return;
+            ApplyTimeLimitEffect(params, static_cast<float>(params.Value2()) * kFrames, 0.0f);
+            AppearSlowDownFloor();
+            return;
+        case Mode::SkillDamageUpPlayerNoDamage:
+        case Mode::SkillCDTimeDownPlayerNoDamage:
+        case Mode::MoveSpeedUpPlayerNoDamage:
+            ApplyNoDamageEffect(params);
+            return;
+        case Mode::HpAboveSpecifiedPercentAttackPowerUp:
+        case Mode::HpAboveSpecifiedPercentMoveSpeedUp:
+            ApplyHpConditionEffect(params, Condition::Above);
+            return;
+        case Mode::HpBelowSpecifiedPercentPlayerDamageDown:
+            ApplyHpConditionEffect(params, Condition::Below);
+            return;
+        case Mode::HealHpSpecifiedSecond:
+            ApplyRepeatEffect(params);
+            return;
+        case Mode::AppearHealHpFloor:
+            ApplyHealHpFloorEffect();
+            return;
+        default:
+            break;
+    }
     if (params.GainType() == BuffSkillGainType::Percent)
         accumulatedEffectRateDictionary.Add(mode, params.GetEffectRate());
     else
         accumulatedEffectValueDictionary.Add(mode, params.GetEffectValue());
     effectUpdated = true;
-}
-
-PlayerBuffParams::IndirectEffectParams& PlayerBuffParams::AddIndirectEffect(
-    std::unique_ptr<IndirectEffectParams> effect, BuffSkillGainType gainType) {
-    auto& list = gainType == BuffSkillGainType::Percent ? indirectRateEffects : indirectValueEffects;
-    list.push_back(std::move(effect));
-    effectUpdated = true;
-    return *list.back();
 }
 
 std::vector<PlayerBuffParams::BuffEffectParams>& PlayerBuffParams::BattleTimingBuffEffectParamsList(
@@ -254,22 +301,34 @@ float PlayerBuffParams::CalculatedElementDamageResistRate(ElementDefs::Type type
 }
 
 void PlayerBuffParams::UpdateEffectDictionaries() {
+    const auto addRates = [this](const IndirectEffectParams& effect) {
+        if (!effect.IsEffective()) return;
+        const auto [mode, rate] = effect.GetEffectRate();
+        currentEffectRateDictionary.Add(mode, rate);
+    };
+    const auto addValues = [this](const IndirectEffectParams& effect) {
+        if (!effect.IsEffective()) return;
+        const auto [mode, value] = effect.GetEffectValue();
+        currentEffectValueDictionary.Add(mode, value);
+    };
     currentEffectRateDictionary.Reset();
     for (const Mode mode : accumulatedEffectRateDictionary.keys)
         currentEffectRateDictionary.Add(mode, accumulatedEffectRateDictionary.Get(mode));
-    for (const auto& effect : indirectRateEffects)
-        if (effect->IsEffective()) {
-            const auto [mode, rate] = effect->GetEffectRate();
-            currentEffectRateDictionary.Add(mode, rate);
-        }
+    for (const auto& [mode, effect] : timeLimitBuffRateDictionary.entries)
+        addRates(*effect);
+    for (const auto& [mode, effect] : noDamageBuffRateDictionary.entries)
+        addRates(*effect);
+    for (const auto& effect : hpConditionBuffEffectRateList)
+        addRates(*effect);
     currentEffectValueDictionary.Reset();
     for (const Mode mode : accumulatedEffectValueDictionary.keys)
         currentEffectValueDictionary.Add(mode, accumulatedEffectValueDictionary.Get(mode));
-    for (const auto& effect : indirectValueEffects)
-        if (effect->IsEffective()) {
-            const auto [mode, value] = effect->GetEffectValue();
-            currentEffectValueDictionary.Add(mode, value);
-        }
+    for (const auto& [mode, effect] : timeLimitBuffValueDictionary.entries)
+        addValues(*effect);
+    for (const auto& [mode, effect] : noDamageBuffValueDictionary.entries)
+        addValues(*effect);
+    for (const auto& effect : hpConditionBuffEffectValueList)
+        addValues(*effect);
 
     calculatedReduceBulletDamageRate = GetEffectRate(Mode::PlayerBulletDamageDown);
     calculatedReduceDirectDamageRate = GetEffectRate(Mode::PlayerDirectDamageDown);

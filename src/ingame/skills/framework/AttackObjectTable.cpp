@@ -11,10 +11,16 @@
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
+#include "ingame/skills/kinds/BuffFloors/BuffFloorAttackObjects.h"
+#include "ingame/skills/kinds/BurstAttack/PlayerBurstAttack.h"
+#include "ingame/skills/kinds/FireArrow/FireArrowAttackObjects.h"
 #include "ingame/skills/kinds/ForceField/ForceFieldAttackObjects.h"
 #include "ingame/skills/kinds/Hadou/HadouAttackObjects.h"
+#include "ingame/skills/kinds/HealBullet/PlayerHealBullet.h"
 #include "ingame/skills/kinds/Katana/KatanaAttackObjects.h"
 #include "ingame/skills/kinds/Kettle/KettleAttackObjects.h"
+#include "ingame/skills/kinds/Landmine/LandmineAttackObjects.h"
+#include "ingame/skills/kinds/MitigationShield/MitigationShieldAttackObjects.h"
 #include "ingame/skills/kinds/Rock/AttackSkillRock.h"
 #include "ingame/skills/kinds/Shotgun/ShotgunAttackObjects.h"
 #include "ingame/skills/kinds/SpreadAim/SpreadAimAttackObjects.h"
@@ -97,9 +103,12 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
           HadouAttackObjectEntries, ForceFieldAttackObjectEntries, StoneAttackObjectEntries,
           WhipAttackObjectEntries, SpreadAimAttackObjectEntries, ThunderHammerAttackObjectEntries,
           ZenhouiKakusanAttackObjectEntries, WaterBreathAttackObjectEntries, StunAttackObjectEntries,
-          KatanaAttackObjectEntries, KettleAttackObjectEntries})
+          KatanaAttackObjectEntries, KettleAttackObjectEntries, MitigationShieldAttackObjectEntries,
+          FireArrowAttackObjectEntries, LandmineAttackObjectEntries, BuffFloorAttackObjectEntries,
+          BurstAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
+    entries.push_back(PlayerHealBullet::TableEntry());
     return entries;
 }
 

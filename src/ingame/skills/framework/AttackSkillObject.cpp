@@ -17,7 +17,20 @@
 #include "ingame/skills/framework/ISkillAttackCollisionVisualizable.h"
 #include "masterdata/tables/SkillTables.h"
 
+namespace {
+
+bool IsClearingState(QuestStateEventId state) {
+    return state == QuestStateEventId::AreaClear || state == QuestStateEventId::QuestClear;
+}
+
+}  // namespace
+
 AttackSkillObject::AttackSkillObject() = default;
+
+bool AttackSkillObject::IsBattleClearing() {
+    const GameManager* game = GameManager::Instance();
+    return game && IsClearingState(game->battleContext.currentStateEventId.Value());
+}
 AttackSkillObject::~AttackSkillObject() = default;
 
 void AttackSkillObject::Awake() {
@@ -26,10 +39,8 @@ void AttackSkillObject::Awake() {
         if (GameManager* game = holder->GameManager()) {
             questStateSubscription_ =
                 game->battleContext.currentStateEventId.Subscribe([this](QuestStateEventId state) {
-                    const bool clear =
-                        state == QuestStateEventId::AreaClear || state == QuestStateEventId::QuestClear;
                     // Also an object lent but hidden until its first fixed step: it would play on.
-                    if (clear && !IsReleased()) Disappear();
+                    if (IsClearingState(state) && !IsReleased()) Disappear();
                 });
         }
     }
@@ -60,9 +71,9 @@ void AttackSkillObject::RecordDefaultTransforms() {
     }
 }
 
-::Player* AttackSkillObject::Player() const {
+::Player* AttackSkillObject::PlayerOf(int playerId) {
     const PlayerManager* players = PlayerManager::Instance();
-    return players ? players->GetPlayerById(PlayerId) : nullptr;
+    return players ? players->GetPlayerById(playerId) : nullptr;
 }
 
 SkillDefs::Kind AttackSkillObject::SkillKind() const {

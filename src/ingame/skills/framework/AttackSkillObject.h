@@ -108,8 +108,12 @@ class AttackSkillObject : public ActionObject, public ObjectPools::IPoolableAtta
     virtual void OverrideDamage(float attackPower, float damageRate, int fixedDamage);
     virtual void OverrideDamageType(DamageDefs::Enemy type) { overrideDamageType = type; }
 
+    // An area or the quest is being cleared: every object in play goes back and none may come.
+    static bool IsBattleClearing();
     // The owner, looked up by id at each use; null once gone.
-    ::Player* Player() const;
+    ::Player* Player() const { return PlayerOf(PlayerId); }
+    // The player of the id, or null.
+    static ::Player* PlayerOf(int playerId);
     SkillDefs::Kind SkillKind() const;
     bool IsNoLimitationKnockback() const { return knockbackLimitationCount == 0; }
     // Whether the enemy hit that makes totalHitCount asks for knockback: every hit without a

@@ -15,6 +15,7 @@
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/PlayerSkills.h"
+#include "ingame/skills/framework/AttackSkillFriendlyFireBulletBase.h"
 #include "ingame/skills/framework/AttackSkillObject.h"
 #include "ingame/skills/framework/PlayerSkillProcesser.h"
 
@@ -55,14 +56,14 @@ const Skill::LevelParams* PlayerSkillProcessBase::SubEffect(const Skill::LevelPa
     return &(*params.SubEffectParams())[static_cast<std::size_t>(index)];
 }
 
-engine::Task<void> PlayerSkillProcessBase::WaitUntilPossibleSkillAttackAsync(
-    engine::CancellationToken cancel) {
-    co_await engine::WaitUntil(
+engine::PredicateWait PlayerSkillProcessBase::WaitUntilPossibleSkillAttackAsync(
+    engine::CancellationToken cancel, engine::PlayerLoopTiming timing) {
+    return engine::WaitUntil(
         [this] {
             const PlayerSkillProcesser* host = SkillProcesser();
             return host && host->IsPossibleSkillAttack() && !IsPause();
         },
-        engine::PlayerLoopTiming::Update, cancel);
+        timing, std::move(cancel));
 }
 
 engine::Task<const Skill::LevelParams*> PlayerSkillProcessBase::BeginCycleAsync(
@@ -158,9 +159,18 @@ void PlayerSkillProcessBase::CountLent() {
 }
 
 void PlayerSkillProcessBase::CountHits(AttackSkillObject& object) {
-    engine::ObjectRef<PlayerSkillProcesser> host = skillProcesser;
-    const Skill::Kind kind = MatchSkillKind();
-    object.onDamage = [host, kind](AttackSkillObject&, EnemyObject&) {
-        if (PlayerSkillProcesser* live = host.Get()) live->CountHit(kind);
-    };
+    if (PlayerSkillProcesser* host = SkillProcesser())
+        PlayerSkillProcesser::CountHitsOf(*host, MatchSkillKind(), object);
+}
+
+void PlayerSkillProcessBase::CountHits(AttackSkillFriendlyFireBulletBase& object) {
+    if (PlayerSkillProcesser* host = SkillProcesser())
+        PlayerSkillProcesser::CountHitsOf(*host, MatchSkillKind(), object);
+}
+
+engine::Task<void> PlayerSkillProcessBase::AwaitDisappeared(engine::Task<void> task) {
+    try {
+        co_await std::move(task);
+    } catch (const engine::OperationCanceledException&) {
+    }
 }

@@ -13,10 +13,12 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/task/Task.h"
+#include "engine/task/Waits.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/player/skills/Skill.h"
 #include "ingame/skills/framework/SkillProcessBase.h"
 
+class AttackSkillFriendlyFireBulletBase;
 class AttackSkillObject;
 class InGamePlayerSoundAccessHelper;
 class ManagerHolder;
@@ -73,9 +75,11 @@ class PlayerSkillProcessBase : public SkillProcessBase {
 
   protected:
     void Start() override;
-    // Waits, testing once a frame at the update, until the host's IsPossibleSkillAttack holds
-    // outside the action pause.
-    engine::Task<void> WaitUntilPossibleSkillAttackAsync(engine::CancellationToken cancel);
+    // Waits, testing once a pass of `timing` (once a frame at the update unless given), until the
+    // host's IsPossibleSkillAttack holds outside the action pause; a wait of its own, no coroutine
+    // (nothing allocated for the loops that wait at every pass).
+    engine::PredicateWait WaitUntilPossibleSkillAttackAsync(
+        engine::CancellationToken cancel, engine::PlayerLoopTiming timing = engine::PlayerLoopTiming::Update);
     // The head of an attack cycle: waits until an attack is possible, then refreshes the
     // parameters (UpdateSkillLevelParams); null without parameters.
     engine::Task<const Skill::LevelParams*> BeginCycleAsync(engine::CancellationToken cancel);
@@ -96,6 +100,10 @@ class PlayerSkillProcessBase : public SkillProcessBase {
     }
     // Counts the object's enemy hits for this process's kind; call after the object's set-up.
     void CountHits(AttackSkillObject& object);
+    void CountHits(AttackSkillFriendlyFireBulletBase& object);
+    // Waits for an object's disappearance; a wait abandoned with its object (destroyed without
+    // disappearing) or cancelled ends too, without ending the caller.
+    static engine::Task<void> AwaitDisappeared(engine::Task<void> task);
 
     int playerId = 0;
     const Skill::LevelParams* levelParams = nullptr;

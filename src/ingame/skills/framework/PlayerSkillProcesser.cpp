@@ -20,6 +20,7 @@
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/PlayerSkills.h"
 #include "ingame/player/skills/SkillManager.h"
+#include "ingame/skills/framework/AttackSkillFriendlyFireBulletBase.h"
 #include "ingame/skills/framework/PlayerSkillProcessBase.h"
 
 namespace {
@@ -349,4 +350,22 @@ const PlayerSkillProcesser::Tally& PlayerSkillProcesser::GetTally(Kind kind) con
     static const Tally none;
     const auto found = tallies_.find(kind);
     return found == tallies_.end() ? none : found->second;
+}
+
+void PlayerSkillProcesser::CountHitsOf(PlayerSkillProcesser& host, Kind kind, AttackSkillObject& object) {
+    object.onDamage = [tally = engine::ObjectRef<PlayerSkillProcesser>(&host), kind,
+                       own = std::move(object.onDamage)](AttackSkillObject& self, EnemyObject& enemy) {
+        if (own) own(self, enemy);
+        if (PlayerSkillProcesser* live = tally.Get()) live->CountHit(kind);
+    };
+}
+
+void PlayerSkillProcesser::CountHitsOf(PlayerSkillProcesser& host, Kind kind,
+                                       AttackSkillFriendlyFireBulletBase& object) {
+    object.onHitEnemy = [tally = engine::ObjectRef<PlayerSkillProcesser>(&host), kind,
+                         own = std::move(object.onHitEnemy)](AttackSkillFriendlyFireBulletBase& self,
+                                                             EnemyObject& enemy) {
+        if (own) own(self, enemy);
+        if (PlayerSkillProcesser* live = tally.Get()) live->CountHit(kind);
+    };
 }

@@ -28,6 +28,8 @@
 #include "ingame/player/skills/Skill.h"
 #include "ingame/skills/framework/SkillProcessTable.h"
 
+class AttackSkillFriendlyFireBulletBase;
+class AttackSkillObject;
 class EnemyObject;
 class IBreakableObject;
 class Player;
@@ -50,10 +52,13 @@ class PlayerSkillProcesser final : public ActionObject {
         engine::Vector3 position;
         bool isEnemy = false;
     };
-    // Objects lent and enemies hit by the processes of one kind since the host was made.
+    // Objects lent, enemies hit and damage absorbed by the processes of one kind since the host was
+    // made.
     struct Tally {
         int lent = 0;
         int hits = 0;
+        // Damage the kind's shields took off their bearers.
+        int absorbed = 0;
     };
 
     PlayerSkillProcesser();
@@ -113,6 +118,11 @@ class PlayerSkillProcesser final : public ActionObject {
     const Tally& GetTally(Kind kind) const;
     void CountLent(Kind kind) { ++tallies_[kind].lent; }
     void CountHit(Kind kind) { ++tallies_[kind].hits; }
+    void CountAbsorbed(Kind kind, int damage) { tallies_[kind].absorbed += damage; }
+    // Counts the object's enemy hits in the host's tally of the kind, after the object's own hit
+    // callback (set it first); the count stops with the host.
+    static void CountHitsOf(PlayerSkillProcesser& host, Kind kind, AttackSkillObject& object);
+    static void CountHitsOf(PlayerSkillProcesser& host, Kind kind, AttackSkillFriendlyFireBulletBase& object);
 
   protected:
     void Awake() override;

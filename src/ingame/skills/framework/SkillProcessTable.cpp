@@ -7,9 +7,12 @@
 #include "ingame/catalogue/LoadingTargetChecks.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/skills/framework/VersatileOffset.h"
+#include "ingame/skills/kinds/FireArrow/PlayerSkillProcessFireArrow.h"
 #include "ingame/skills/kinds/ForceField/PlayerSkillProcessEvolvedDField.h"
 #include "ingame/skills/kinds/ForceField/PlayerSkillProcessForceField.h"
 #include "ingame/skills/kinds/Hadou/PlayerSkillProcessHadou.h"
+#include "ingame/skills/kinds/Landmine/PlayerSkillProcessLandmine.h"
+#include "ingame/skills/kinds/MitigationShield/PlayerSkillProcessMitigationShield.h"
 #include "ingame/skills/kinds/Rock/PlayerSkillProcessRock.h"
 #include "ingame/skills/kinds/Shotgun/PlayerSkillProcessShotgun.h"
 #include "ingame/skills/kinds/SpreadAim/PlayerSkillProcessEvolvedSpreadAim.h"
@@ -53,6 +56,9 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessZenhouiKakusan::TableEntry(),
         PlayerSkillProcessWaterBreath::TableEntry(),
         PlayerSkillProcessStun::TableEntry(),
+        PlayerSkillProcessMitigationShield::TableEntry(),
+        PlayerSkillProcessFireArrow::TableEntry(),
+        PlayerSkillProcessLandmine::TableEntry(),
     };
 }
 
@@ -174,10 +180,11 @@ void SkillProcessTable::CheckMasterRows(const SkillManager& skills) const {
                 const std::string where = "master_skill_effects row " + std::to_string(row->id) + " (" +
                                           std::string(entry.className) + "): ";
                 const auto& parser = row->VersatileParams();
-                for (const VersatilePosition& position : entry.versatile)
-                    if (const std::string fault = PositionFault(parser ? &*parser : nullptr, position);
-                        !fault.empty())
-                        throw Refusal(where + PositionRefusal(position, fault));
+                for (const auto* positions : {&entry.versatile, &form.versatile})
+                    for (const VersatilePosition& position : *positions)
+                        if (const std::string fault = PositionFault(parser ? &*parser : nullptr, position);
+                            !fault.empty())
+                            throw Refusal(where + PositionRefusal(position, fault));
                 const auto& subRows = row->SubMastersById();
                 const int subEffects = static_cast<int>(subRows.size());
                 for (const SubEffectPosition& sub : form.subEffects) {

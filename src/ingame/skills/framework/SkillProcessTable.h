@@ -11,8 +11,8 @@
 //   loading.table disagrees with;
 // - CheckQuestKinds: a kind without a class among each deck slot's weapon skill, the attack kinds
 //   its character may learn and their evolved and assist-evolved forms (naming kind and character);
-// - CheckMasterRows: a level row of a registered kind that lacks a versatile position or a
-//   required sub-effect its class reads, or a sub-effect row that lacks a versatile position its
+// - CheckMasterRows: a level row of a registered kind that lacks a versatile position its class or
+//   its form reads or a required sub-effect, or a sub-effect row that lacks a versatile position its
 //   class reads, or an offset position that is not two integers around "/" (naming row, class
 //   and position).
 #include <span>
@@ -59,6 +59,9 @@ class SkillProcessTable {
         Kind kind;
         // The sub-effects of the level rows this form reads.
         std::vector<SubEffectPosition> subEffects;
+        // The versatile positions this form's level rows carry besides the class's own (a class
+        // whose forms run in different modes).
+        std::vector<VersatilePosition> versatile = {};
     };
     // Adds the class's component to the player's object; null when the object refuses it.
     using Factory = PlayerSkillProcessBase* (*)(engine::GameObject& playerObject);

@@ -10,12 +10,15 @@
 
 #include "BossFixture.h"
 #include "LogCapture.h"
+#include "core/singletons/Installed.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "ingame/catalogue/signs/AttackSignMarkers.h"
+#include "ingame/core/InGameBridgeManager.h"
 #include "ingame/core/MyRandom.h"
 #include "ingame/enemies/bosses/attacks/StraightBullet/EnemyAttackProcessStraightBullet.h"
 #include "ingame/enemies/bosses/framework/EnemyAttackProcessSpineBossBase.h"
+#include "ingame/player/support/DamageRankingEventFake.h"
 
 namespace bosstest {
 namespace {
@@ -137,6 +140,79 @@ TEST_F(BossGuestTest, AGuestBehindTheHostWaitsWhatIsLeftOfTheSignAndShootsFromWh
     // No hate player: the aim is 0 degrees, the muzzle 0.8 to the right.
     const engine::Vector3 muzzle = boss->GetCenterPosition() + engine::Vector3(0.8f, 0.0f, 0.0f);
     EXPECT_LT((shot->transform()->position() - muzzle).magnitude(), 0.2f);
+}
+
+// The attacks a process registers for a flush: the freeze destroys those of its kind (each pair
+// once, however often registered) and forgets the ones already gone; a flush of all takes the rest.
+TEST_F(BossTest, AFreezeFlushesTheAttacksOfItsKindAndAFlushOfAllTheRest) {
+    EnemySpineMiddleBossObject* boss = BossInAIMove(Above(9.0f));
+    ASSERT_NE(boss, nullptr);
+    using Flush = EnemySpineMiddleBossObject::FlushTimingKind;
+    engine::GameObject* frozen = engine::GameObject::Create("Frozen");
+    engine::GameObject* both = engine::GameObject::Create("Both");
+    engine::GameObject* jump = engine::GameObject::Create("Jump");
+    engine::GameObject* gone = engine::GameObject::Create("Gone");
+    boss->RegisterFlushableAttack(Flush::Frozen, frozen);
+    boss->RegisterFlushableAttack(Flush::Frozen, frozen);
+    boss->RegisterFlushableAttack(Flush::Frozen, both);
+    boss->RegisterFlushableAttack(Flush::BossJumpAttack, both);
+    boss->RegisterFlushableAttack(Flush::BossJumpAttack, jump);
+    boss->RegisterFlushableAttack(Flush::Frozen, gone);
+    EXPECT_EQ(boss->FlushableAttackCount(), 5) << "a pair registered twice is kept once";
+    const engine::ObjectRef<engine::GameObject> frozenRef(frozen), bothRef(both), jumpRef(jump);
+    engine::Destroy(gone);
+    Step();
+    boss->Frozen();
+    Step();
+    EXPECT_EQ(frozenRef.Get(), nullptr);
+    EXPECT_EQ(bothRef.Get(), nullptr);
+    EXPECT_NE(jumpRef.Get(), nullptr);
+    EXPECT_EQ(boss->FlushableAttackCount(), 2) << "the jump's two pairs stay";
+    boss->FlushRegisteredAttacksAll();
+    Step();
+    EXPECT_EQ(jumpRef.Get(), nullptr);
+    EXPECT_EQ(boss->FlushableAttackCount(), 0);
+}
+
+// In a damage-ranking quest a map boss listens to the event's boss changes from its set-up to its
+// release, and flushes the jump attacks and the change's attacks of the boss it is given; a middle
+// boss does not listen, nor does a map boss outside such a quest.
+TEST_F(BossTest, AMapBossOfADamageRankingQuestFlushesTheChangedBossesAttacks) {
+    using Flush = EnemySpineMiddleBossObject::FlushTimingKind;
+    EnemySpineMiddleBossObject* outside = SpawnBoss(Above(3.0f));
+    ASSERT_NE(outside, nullptr);
+    EXPECT_FALSE(outside->ListensToDamageRankingBossChange());
+    engine::GameObject::Create("InGameBridgeManager")
+        ->AddComponent<InGameBridgeManager>()
+        ->IsDamageRankingEvent = true;
+    playertest::DamageRankingEventFake event;
+    const Installed<IInGameEventDamageRankingManager>::Scope eventScope(event);
+    EnemySpineMiddleBossObject* listener = SpawnBoss(Above(9.0f));
+    EnemySpineMiddleBossObject* middle = SpawnBoss(Above(12.0f), 302);
+    ASSERT_NE(listener, nullptr);
+    ASSERT_NE(middle, nullptr);
+    EXPECT_TRUE(listener->ListensToDamageRankingBossChange());
+    EXPECT_FALSE(middle->ListensToDamageRankingBossChange());
+    const auto registerOn = [](EnemySpineMiddleBossObject& boss, Flush kind) {
+        engine::GameObject* object = engine::GameObject::Create("Registered");
+        boss.RegisterFlushableAttack(kind, object);
+        return engine::ObjectRef<engine::GameObject>(object);
+    };
+    const auto jump = registerOn(*middle, Flush::BossJumpAttack);
+    const auto change = registerOn(*middle, Flush::ChangeBossEnemyByDamageRanking);
+    const auto frozen = registerOn(*middle, Flush::Frozen);
+    event.bossChanged.OnNext(middle);
+    Step();
+    EXPECT_EQ(jump.Get(), nullptr);
+    EXPECT_EQ(change.Get(), nullptr);
+    EXPECT_NE(frozen.Get(), nullptr) << "the freeze's attacks stay";
+    listener->Release();
+    EXPECT_FALSE(listener->ListensToDamageRankingBossChange());
+    const auto afterRelease = registerOn(*middle, Flush::BossJumpAttack);
+    event.bossChanged.OnNext(middle);
+    Step();
+    EXPECT_NE(afterRelease.Get(), nullptr) << "no boss listens any more";
+    EXPECT_FALSE(event.bossChanged.HasObservers());
 }
 
 // --- The spaced random positions.

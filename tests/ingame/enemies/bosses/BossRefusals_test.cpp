@@ -198,15 +198,7 @@ class BossPreload : public enemytest::EnemyTest {
         enemies->SetupMasterTables(tables);
         maps = Manager(tables);
         if (!StartQuest(maps, 90010)) return "quest 90010 did not start";
-        engine::Task<void> load =
-            enemies->LoadEnemyObjectsAsync(maps->GetSelectedQuestAreaResourceList(), *maps);
-        if (!StepUntil([&] { return load.IsCompleted(); })) return "the load did not end";
-        try {
-            load.GetResult();
-            return std::nullopt;
-        } catch (const std::exception& error) {
-            return std::string(error.what());
-        }
+        return FailureOf(enemies->LoadEnemyObjectsAsync(maps->GetSelectedQuestAreaResourceList(), *maps));
     }
 };
 

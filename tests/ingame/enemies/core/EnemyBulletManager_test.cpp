@@ -11,6 +11,7 @@
 
 #include "engine/loop/LoopFixture.h"
 #include "engine/object/GameObject.h"
+#include "masterdata/MasterDataManager.h"
 
 namespace {
 
@@ -44,6 +45,30 @@ class EnemyBulletManagerTest : public looptest::LoopTest {
     EnemyBulletManager* bullets = nullptr;
     std::vector<std::string> journal;
 };
+
+// Stable only once master data is, at the next frame: a start of the battle before that changes
+// nothing.
+TEST_F(EnemyBulletManagerTest, ItIsStableOnceMasterDataIsAndOnlyThenStartsTheBattle) {
+    using Status = EnemyRunStatus::Status;
+    Frames(3);
+    EXPECT_FALSE(bullets->IsStable()) << "no master data";
+    bullets->StartIngame();
+    EXPECT_EQ(bullets->GetStatus(), Status::Loading);
+    auto* master = engine::GameObject::Create("Master")->AddComponent<MasterDataManager>();
+    master->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+    int frames = 0;
+    while (frames < 100 && !master->IsStable()) {
+        Frame();
+        ++frames;
+    }
+    ASSERT_TRUE(master->IsStable());
+    if (!bullets->IsStable()) Frame();
+    EXPECT_EQ(bullets->GetStatus(), Status::Stable);
+    bullets->StartIngame();
+    EXPECT_EQ(bullets->GetStatus(), Status::InGameRunning);
+    bullets->StopIngame();
+    EXPECT_EQ(bullets->GetStatus(), Status::Stopped);
+}
 
 TEST_F(EnemyBulletManagerTest, APoolIsFoundByItsThreeKeysAndTheFirstRegistrationIsKept) {
     ASSERT_TRUE(

@@ -7,29 +7,13 @@
 #include "EnemyHitFixture.h"
 #include "core/singletons/Installed.h"
 #include "ingame/core/InGameBridgeManager.h"
-#include "ingame/player/IInGameEventDamageRankingManager.h"
+#include "ingame/player/support/DamageRankingEventFake.h"
 #include "masterdata/tables/BuffTables.h"
 
 namespace {
 
 using enemytest::EnemyHitTest;
 using Detail = InGameBuffEffectDetailDefs::Kind;
-
-// The damage-ranking event's manager (its subsystem is not built): one target enemy, one rate for
-// every skill, the totals it is given.
-struct RecordingRankingEvent : IInGameEventDamageRankingManager {
-    engine::Subject<ChangedPlayer> changed;
-    engine::Subject<ChangedPlayer>& OnChangedPlayer() override { return changed; }
-    void AddDamage(int playerId, SkillDefs::Kind kind, int damage) override {
-        added.emplace_back(playerId, kind, damage);
-    }
-    float AttackSkillDamageRate(int, SkillDefs::Kind) const override { return rate; }
-    bool IsTargetEnemy(const IInGameBuffEnemy& enemy) const override { return &enemy == target; }
-
-    float rate = 1.0f;
-    const IInGameBuffEnemy* target = nullptr;
-    std::vector<std::tuple<int, SkillDefs::Kind, int>> added;
-};
 
 class EnemyDamageRankingTest : public EnemyHitTest {
   protected:
@@ -40,7 +24,7 @@ class EnemyDamageRankingTest : public EnemyHitTest {
         bridge->IsDamageRankingEvent = true;
     }
 
-    RecordingRankingEvent event;
+    playertest::DamageRankingEventFake event;
     Installed<IInGameEventDamageRankingManager>::Scope eventScope{event};
     InGameBridgeManager* bridge = nullptr;
 };

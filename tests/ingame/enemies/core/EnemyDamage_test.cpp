@@ -144,7 +144,8 @@ TEST_F(EnemyHitTest, AHitOfAnotherDevicesPlayerIsNotComputedHere) {
 // A type without a damage-type row deals its damage at rate 1 and reacts in no way, with one error
 // for that type and skill kind in the battle. The fire slime's row here takes reactions to skill
 // hits and halves direct and shot hits: a direct spear (its type has a row) is halved, records its
-// hit stop and knocks back; a push-up (no row) and a spear row of type None deal the whole 10.
+// hit stop and knocks back; a charging-horse blow-up (no row) and a spear row of type None deal the
+// whole 10.
 TEST_F(EnemyHitTest, ATypeWithoutRowDealsItsDamageAndStartsNoReaction) {
     static std::list<fieldtest::WrittenTables> kept;
     fieldtest::WrittenTables& tables = kept.emplace_back();
@@ -169,7 +170,8 @@ TEST_F(EnemyHitTest, ATypeWithoutRowDealsItsDamageAndStartsNoReaction) {
     };
     const Case cases[] = {
         {"a direct spear reacts", &spear, Type::None, 5, nullptr},
-        {"a push-up has no row", &spear, Type::PushUp, 10, "The damage type 6 of skill kind 32 has no row"},
+        {"a charging-horse blow-up has no row", &spear, Type::BlowupByChargingHorse, 10,
+         "The damage type 17 of skill kind 32 has no row"},
         {"a spear row of type None", &untyped, Type::None, 10,
          "The damage type 0 of skill kind 32 has no row"},
     };
@@ -241,15 +243,15 @@ TEST_F(EnemyHitTest, TheBattleStartRefusesASkillTypeWithoutRow) {
     for (int id : {501, 3001, 3201, 9101})
         rows.push_back(&skills->GetSkillEffectMaster(id));
     EXPECT_NO_THROW(enemies->CheckSkillDamageTypes(rows));
-    KorvoMasterData::MasterSkillEffect pushing = skills->GetSkillEffectMaster(3201);
-    pushing.id = 3299;
-    pushing.damage_type = static_cast<int>(Type::PushUp);
-    rows.push_back(&pushing);
+    KorvoMasterData::MasterSkillEffect charging = skills->GetSkillEffectMaster(3201);
+    charging.id = 3299;
+    charging.damage_type = static_cast<int>(Type::BlowupByChargingHorse);
+    rows.push_back(&charging);
     try {
         enemies->CheckSkillDamageTypes(rows);
         ADD_FAILURE() << "refused";
     } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("skill effect row 3299 has the damage type 6"),
+        EXPECT_NE(std::string(error.what()).find("skill effect row 3299 has the damage type 17"),
                   std::string::npos);
     }
 }

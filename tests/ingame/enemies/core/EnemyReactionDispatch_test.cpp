@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <list>
 #include <memory>
+#include <string>
 
 #include "EnemyHitFixture.h"
 #include "LogCapture.h"
@@ -160,25 +162,107 @@ TEST_F(EnemyHitTest, RecordedReactionsAreAdmittedAgainstTheRunningOne) {
 }
 
 // A bomb's blow-up (row 3 allows override) replaces a running blow-up of the bomb: the running one
-// is cancelled, the new one is admitted and dropped with one warning until its processer exists,
-// and consumes the hit (no knockback). A received bomb record is no blow-up.
-TEST_F(EnemyHitTest, ABlowUpReplacesAnOverridableRunningOneAndIsDroppedUntilItsProcesserExists) {
+// is cancelled and the new processer, current and running, consumes the hit (no knockback); a
+// rock's (row 9, playing the bomb's reaction) replaces that one in turn. A received bomb record is
+// no blow-up.
+TEST_F(EnemyHitTest, ABlowUpReplacesAnOverridableRunningOneWithItsOwnProcesser) {
     EnemyObject* slime = Enemy(101);
     const auto running = Hold(*slime, Type::BlowUpByBomb, 3);
-    testsupport::LogCapture log;
     slime->SetDamageActionState(1, 4, Type::BlowUpByBomb, Knockback::Small, std::nullopt, 30.0f, 0.0f);
     EXPECT_FALSE(running->IsActive());
-    EXPECT_FALSE(slime->currentDamageReactionProcesser);
+    const std::shared_ptr<EnemyDamageActionProcesserBase> bomb = slime->currentDamageReactionProcesser;
+    ASSERT_NE(bomb, nullptr);
+    EXPECT_NE(bomb, running);
+    EXPECT_TRUE(bomb->IsActive());
+    EXPECT_EQ(bomb->CausedDamgeType(), Type::BlowUpByBomb);
     EXPECT_FLOAT_EQ(slime->blowUpAngle, 30.0f);
     EXPECT_EQ(slime->blowUpPlayerId, 1);
-    EXPECT_EQ(slime->actionByDamageType, Type::None);
+    EXPECT_EQ(slime->actionByDamageType, Type::BlowUpByBomb);
     EXPECT_FLOAT_EQ(slime->GetKnockback().Time, 0.0f);
     slime->SetDamageActionState(1, 5, Type::BlowUpByRock, Knockback::None, std::nullopt, 0.0f, 0.0f);
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "EnemyBlowUpStateProcesser is not built"));
-    EXPECT_EQ(log.OfType(engine::LogType::Warning).size(), 1u);
+    EXPECT_FALSE(bomb->IsActive());
+    ASSERT_NE(slime->currentDamageReactionProcesser, nullptr);
+    EXPECT_NE(slime->currentDamageReactionProcesser, bomb);
+    EXPECT_EQ(slime->actionByDamageType, Type::BlowUpByRock);
+    EXPECT_EQ(slime->referenceActionByDamageType, Type::BlowUpByBomb);
     slime->blowUpPlayerId = 0;
     slime->SetDamageActionState(0, 6, Type::BlowUpByBomb, Knockback::None, std::nullopt, 0.0f, 0.0f);
     EXPECT_EQ(slime->blowUpPlayerId, 0);
+}
+
+// A reaction that has ended but is still the enemy's current one (a boss keeps it after its end
+// callback) does not stand in the way of the next blow-up, whatever its row allows.
+TEST_F(EnemyHitTest, AnEndedReactionLeftCurrentDoesNotRefuseTheNextBlowUp) {
+    EnemyObject* slime = Enemy(101);
+    const auto ended = Hold(*slime, Type::Direct, 3);
+    ended->CancelProcess();
+    ASSERT_EQ(slime->currentDamageReactionProcesser, ended);
+    slime->SetDamageActionState(1, 4, Type::BlowUpByBomb, Knockback::None, std::nullopt, 0.0f, 0.0f);
+    ASSERT_NE(slime->currentDamageReactionProcesser, ended);
+    EXPECT_TRUE(slime->currentDamageReactionProcesser->IsActive());
+}
+
+// At the battle start the reaction rows are checked: the sample's pass; a blow-up row whose
+// jump_frame is below 1, a bite row without its pull power and stop distance and an attraction
+// row without its stop distance (also through a type that plays it) are refused, naming table,
+// row, class and field.
+TEST_F(EnemyHitTest, TheBattleStartRefusesReactionRowsTheReactionsCannotRead) {
+    EXPECT_NO_THROW(enemies->ValidateReactionRows());
+    struct Case {
+        const char* name;
+        std::function<void(fieldtest::WrittenTables&)> spoil;
+        const char* error;
+    };
+    auto damageType = [](int id, std::function<void(KorvoMasterData::MasterEnemyDamageType&)> change) {
+        return [id, change](fieldtest::WrittenTables& tables) {
+            for (auto& row : *tables.lists.masterEnemyDamageTypes)
+                if (row.id == id) change(row);
+        };
+    };
+    const Case cases[] = {
+        {"a flight of no frames",
+         [](fieldtest::WrittenTables& tables) {
+             for (auto& row : *tables.lists.masterEnemyBlowupParams)
+                 if (row.id == 3) row.jump_frame = 0;
+         },
+         "master_enemy_blowup_params row 3 (EnemyBlowUpStateProcesser): jump_frame 0 is below 1"},
+        {"a bite without its stop distance",
+         damageType(13, [](auto& row) { row.versatile_string_value = "100"; }),
+         "master_enemy_damage_types row 13 (EnemyBittenStateProcesser): versatile_string_value '100' has no "
+         "entry 1 (the stop distance)"},
+        {"a bite without its list", damageType(13, [](auto& row) { row.versatile_string_value = ""; }),
+         "row 13 (EnemyBittenStateProcesser): versatile_string_value '' has no entry 0 (the pull power)"},
+        {"an attraction whose stop distance is no number",
+         damageType(18, [](auto& row) { row.versatile_string_value = "near"; }),
+         "row 18 (EnemyAttractionStateProcesser): versatile_string_value 'near' has no entry 0"},
+        {"a type that plays the attraction",
+         [](fieldtest::WrittenTables& tables) {
+             KorvoMasterData::MasterEnemyDamageType row = tables.lists.masterEnemyDamageTypes->front();
+             row.id = 16;
+             row.reference_damage_type = static_cast<int>(Type::Attraction);
+             row.versatile_string_value = "";
+             tables.lists.masterEnemyDamageTypes->push_back(row);
+         },
+         "master_enemy_damage_types row 16 (EnemyAttractionStateProcesser)"},
+    };
+    static std::list<fieldtest::WrittenTables> kept;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fieldtest::WrittenTables& tables = kept.emplace_back();
+        CopySampleEnemyTables(tables);
+        c.spoil(tables);
+        for (auto& row : *tables.lists.masterEnemyDamageTypes)
+            row.Initialize();
+        enemies->SetupMasterTables(tables);
+        testsupport::LogCapture log({c.error});
+        try {
+            enemies->ValidateReactionRows();
+            ADD_FAILURE() << "refused";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
+    }
 }
 
 TEST_F(EnemyHitTest, ALocalTornadoRecordsItsInhaleOnceAndAPeersToo) {

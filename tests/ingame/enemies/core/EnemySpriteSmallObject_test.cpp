@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
+#include <list>
+
 #include "ZakoFixture.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/services/Installed.h"
+#include "ingame/enemies/core/EnemyDamageActionProcesserBase.h"
 #include "ingame/enemies/core/EnemyInhaleStateParams.h"
 #include "ingame/enemies/core/IEnemyTatsumakiRegistry.h"
+#include "masterdata/tables/EnemyAttackTables.h"
 #include "masterdata/tables/EnemyTables.h"
 
 namespace {
@@ -237,42 +240,49 @@ TEST_F(EnemySpriteSmallObjectTest, UniqueDeadAnimationRepeatsOnDeadEveryStep) {
     EXPECT_EQ(behaviour->exits, 1) << "no second exit at the release";
 }
 
-// A recorded reaction waits while its damage-type row is missing; one whose processer is not built
-// is dropped (both types and the inhale record cleared, the monster stays in its action phase),
-// with one warning per reaction kind and battle.
-TEST_F(EnemySpriteSmallObjectTest, ARecordedReactionWithoutAProcesserIsDroppedOnceWarned) {
+// A recorded reaction waits while its damage-type row is missing (the request stays, the monster
+// acts on); with its row it starts in the next step: phase 7 for a push-up, the behaviour exited,
+// back in phase 4 with both types and the inhale record cleared and the behaviour entered again
+// once it ends (31 frames of rise and fall, then the row's 10 frames).
+TEST_F(EnemySpriteSmallObjectTest, ARecordedReactionWaitsForItsRowThenRunsAndEnds) {
+    static std::list<fieldtest::WrittenTables> kept;
+    fieldtest::WrittenTables& tables = kept.emplace_back();
+    CopySampleEnemyTables(tables);
+    std::erase_if(*tables.lists.masterEnemyDamageTypes,
+                  [](const KorvoMasterData::MasterEnemyDamageType& row) { return row.id == 6; });
+    enemies->SetupMasterTables(tables);
     EnemySpriteSmallObject* monster = Started();
     ASSERT_NE(monster, nullptr);
-    testsupport::LogCapture log;
-    for (int hit = 0; hit < 2; ++hit) {
-        monster->actionByDamageType = monster->referenceActionByDamageType = Type::PushUp;
-        monster->enemyInhaleParams = std::make_unique<EnemyPushUpStateParams>(7);
-        // The sample has no push-up row: the request waits for it and is not dropped.
-        Step();
-        EXPECT_EQ(monster->actionByDamageType, Type::PushUp);
-        monster->actionByDamageType = monster->referenceActionByDamageType = Type::WaterBarrier;
-        monster->enemyInhaleParams = std::make_unique<EnemyWaterBarrierCaptureStateParams>(7);
-        Step();
-        EXPECT_EQ(monster->actionByDamageType, Type::None);
-        EXPECT_EQ(monster->enemyInhaleParams, nullptr);
-        EXPECT_EQ(monster->GetPhase(), ActionPhase);
-        EXPECT_TRUE(behaviour->IsProcessing);
-    }
-    int warnings = 0;
-    for (const testsupport::LogEntry& entry : log.OfType(engine::LogType::Warning))
-        warnings +=
-            entry.message.find("EnemyCaptureStateProcesser is not built") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(warnings, 1) << "once per battle";
+    monster->actionByDamageType = monster->referenceActionByDamageType = Type::PushUp;
+    monster->enemyInhaleParams = std::make_unique<EnemyPushUpStateParams>(7);
+    Steps(2);
+    EXPECT_EQ(monster->actionByDamageType, Type::PushUp) << "it waits for its row";
+    EXPECT_EQ(monster->GetPhase(), ActionPhase);
+    EXPECT_EQ(monster->currentDamageReactionProcesser, nullptr);
+    enemies->SetupMasterTables(Sample());
+    Step();
+    EXPECT_EQ(monster->GetPhase(), static_cast<int>(EnemySpriteSmallObject::Phase::PushUp));
+    ASSERT_NE(monster->currentDamageReactionProcesser, nullptr);
+    EXPECT_TRUE(monster->currentDamageReactionProcesser->IsActive());
+    EXPECT_EQ(behaviour->exits, 1);
+    const int enters = behaviour->enters;
+    ASSERT_TRUE(StepUntil([&] { return monster->GetPhase() == ActionPhase; }, 120));
+    EXPECT_EQ(monster->actionByDamageType, Type::None);
+    EXPECT_EQ(monster->referenceActionByDamageType, Type::None);
+    EXPECT_EQ(monster->enemyInhaleParams, nullptr);
+    EXPECT_EQ(monster->currentDamageReactionProcesser, nullptr);
+    Step();
+    EXPECT_EQ(behaviour->enters, enters + 1) << "entered again in the first step back";
 }
 
-// Stands in for the tap items' tornado registry (not built yet): one tornado of id 5.
+// Stands in for the tap items' tornado registry: one tornado of id 5 that ends when told.
 class OneTatsumaki final : public IEnemyTatsumakiRegistry, public IEnemyTatsumakiInfo {
   public:
     const IEnemyTatsumakiInfo* GetTatsumakiInfo(int tatsumakiId) const override {
         return tatsumakiId == 5 ? this : nullptr;
     }
-    engine::Vector3 Position() const override { return {}; }
-    bool IsFinished() const override { return false; }
+    engine::Vector3 Position() const override { return position; }
+    bool IsFinished() const override { return finished; }
     float GetInhalePower(const EnemyObject&) const override { return 1.0f; }
     float Radius() const override { return 2.0f; }
     float BlowUpStartTime() const override { return 60.0f; }
@@ -281,11 +291,14 @@ class OneTatsumaki final : public IEnemyTatsumakiRegistry, public IEnemyTatsumak
     int FixedDamage() const override { return 0; }
     const Skill::LevelParams* RepeatDamageLevelParams() const override { return nullptr; }
     const Skill::LevelParams* LandedDamageLevelParams() const override { return nullptr; }
+    engine::Vector3 position;
+    bool finished = false;
 };
 
-// A tornado record waits while its tornado is not registered; with the tornado registered the
-// lift, whose processer is not built, is dropped with its warning.
-TEST_F(EnemySpriteSmallObjectTest, ATornadoRecordWaitsForItsTornadoAndIsDroppedWithoutAProcesser) {
+// A tornado record waits while its tornado is not registered; with it the lift starts: phase 6 on
+// the flying layer without contact damage and the behaviour told; when it ends (the monster pulled
+// in, spun, thrown and 120 frames after) the layer, the contact damage and the behaviour are back.
+TEST_F(EnemySpriteSmallObjectTest, ATornadoRecordWaitsForItsTornadoThenLiftsTheMonster) {
     EnemySpriteSmallObject* monster = Started();
     ASSERT_NE(monster, nullptr);
     monster->actionByDamageType = monster->referenceActionByDamageType = Type::Tatsumaki;
@@ -294,14 +307,19 @@ TEST_F(EnemySpriteSmallObjectTest, ATornadoRecordWaitsForItsTornadoAndIsDroppedW
     EXPECT_EQ(monster->actionByDamageType, Type::Tatsumaki) << "no tornado registry: it waits";
     EXPECT_EQ(monster->GetPhase(), ActionPhase);
     OneTatsumaki tornado;
+    tornado.position = monster->GetCenterPosition() + engine::Vector3(0.5f, 0.0f, 0.0f);
     engine::Installed<IEnemyTatsumakiRegistry>::Scope installed(tornado);
-    testsupport::LogCapture log;
     Step();
+    EXPECT_EQ(monster->GetPhase(), static_cast<int>(EnemySpriteSmallObject::Phase::Tatsumaki));
+    EXPECT_EQ(monster->CurrentInGameLayer(), InGameLayer::Value::FlyingEnemy);
+    EXPECT_FALSE(monster->IsEnableContactDamage());
+    EXPECT_EQ(behaviour->blowUpStarts, 1);
+    ASSERT_TRUE(StepUntil([&] { return monster->GetPhase() == ActionPhase; }, 600));
+    EXPECT_EQ(monster->CurrentInGameLayer(), InGameLayer::Value::Enemy);
+    EXPECT_TRUE(monster->IsEnableContactDamage());
+    EXPECT_EQ(behaviour->blowUpFinishes, 1);
     EXPECT_EQ(monster->actionByDamageType, Type::None);
     EXPECT_EQ(monster->enemyInhaleParams, nullptr);
-    EXPECT_EQ(monster->GetPhase(), ActionPhase);
-    EXPECT_TRUE(monster->IsEnableContactDamage());
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "EnemyTatsumakiInhaleStateProcesser is not built"));
 }
 
 }  // namespace

@@ -95,8 +95,10 @@ TEST_F(EnemyHitTest, AFrozenEnemyStopsItsAnimationWhileItsBuffsCount) {
     EXPECT_FLOAT_EQ(slime->FrozenAnimationRate(), 1.0f);
 }
 
+// Its flames (it stands on the current map) are still there when it dies.
 TEST_F(EnemyHitTest, ABurningMonsterIsDeadAfterSixteenFramesOfItsTime) {
-    EnemyObject* slime = Enemy(101);
+    EnemyObject* slime = OnMap(101);
+    ASSERT_NE(slime, nullptr);
     Steps(3);  // the enemy clock up to speed
     slime->Burn(0);
     ASSERT_TRUE(slime->IsBurning());

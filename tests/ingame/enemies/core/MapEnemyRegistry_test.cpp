@@ -88,6 +88,47 @@ TEST_F(Registry, QuestAreaUidLookupsAnswerNoneForZeroAndUnknownUids) {
     EXPECT_EQ(map->GetEnemyDictionaryByQuestAreaUid(3), nullptr) << "no enemy yet";
 }
 
+// Quest 10003's spawners (rows 12 to 18) by row id in registry order: the processer of each row,
+// none for an id the quest lacks. The cobras' spawner (row 17) names the ring's slimes (uid 1) for
+// a specified appearance: solo, it returns the new slime (behind its appear sign, registered) at the
+// spawner's position on the map; a
+// uid no spawner has is refused with one warning naming the quest and the uid, nothing spawned.
+TEST_F(Registry, SpecifiedAppearancesAndTheSpawnerLookupsByRowId) {
+    EXPECT_EQ(map->GetSpawnerMasterDataIdList(), (std::vector<int>{12, 13, 14, 15, 16, 17, 18}));
+    for (int row : {12, 15, 18}) {
+        EnemySpawnProcesser* processer = map->GetSpawnProcesserBySpawnerMasterId(row);
+        ASSERT_NE(processer, nullptr) << row;
+        EXPECT_EQ(processer->spawnerMaster->id, row);
+        EXPECT_EQ(processer, SpawnerOfRow(*map, row).GetProcesser());
+    }
+    EXPECT_EQ(map->GetSpawnProcesserBySpawnerMasterId(19), nullptr) << "the boss drill's";
+    const int target =
+        map->GetSpawnProcesserBySpawnerMasterId(17)->spawnerMaster->spawn_target_quest_area_uid;
+    ASSERT_EQ(target, 1);
+    EnemySpawnProcesser* ring = map->GetEnemySpanwerProcesserByQuestAreaUID(target);
+    ASSERT_NE(ring, nullptr);
+    // In the wave battle: outside it an appear sign is cut short and its enemy goes at once.
+    map->StartWaveBattle();
+    const int before = map->GetEnemyCountBySpawnerId(ring->GetSpawnerId());
+    EnemyObject* slime = map->AppearEnemyFromSpecifiedSpawnerBySoloQuest(target, ring->GetAppearPosition());
+    ASSERT_NE(slime, nullptr);
+    EXPECT_EQ(slime->EnemyData()->id, 101);
+    const engine::Vector3 expected = map->GetPosition() + ring->GetAppearPosition();
+    EXPECT_NEAR(slime->transform()->position().x, expected.x, 1e-4f);
+    EXPECT_NEAR(slime->transform()->position().y, expected.y, 1e-4f);
+    EXPECT_EQ(map->GetEnemyObjectById(ring->GetSpawnerId(), slime->GetEnemyId()), slime);
+    EXPECT_EQ(map->GetEnemyCountBySpawnerId(ring->GetSpawnerId()), before + 1);
+
+    testsupport::LogCapture log;
+    const int count = map->GetEnemyCount();
+    for (int call = 0; call < 2; ++call)
+        EXPECT_EQ(map->AppearEnemyFromSpecifiedSpawnerBySoloQuest(42, {}), nullptr);
+    EXPECT_EQ(map->GetEnemyCount(), count) << "nothing spawned";
+    ASSERT_EQ(log.OfType(engine::LogType::Warning).size(), 1u) << "one warning";
+    EXPECT_NE(log.OfType(engine::LogType::Warning).front().message.find("quest 10003"), std::string::npos);
+    EXPECT_NE(log.OfType(engine::LogType::Warning).front().message.find("uid 42"), std::string::npos);
+}
+
 // The living of a uid, in registry order; the kill takes them all at once.
 TEST_F(Registry, AUidsLivingEnemiesAreListedAndKilled) {
     for (int i = 0; i < 3; ++i)

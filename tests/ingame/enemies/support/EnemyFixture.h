@@ -4,6 +4,7 @@
 // quest loaded through it, and enemies made from those templates; the battle's layer matrix.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,17 @@ class EnemyTest : public fieldtest::FieldTest {
         load.GetResult();
         enemies->CollectEnemyObjectInfomations();
         return map;
+    }
+
+    // Steps until the task ends: the text of its failure, none when it succeeds.
+    std::optional<std::string> FailureOf(engine::Task<void> task) {
+        if (!StepUntil([&] { return task.IsCompleted(); })) return "the task did not end";
+        try {
+            task.GetResult();
+            return std::nullopt;
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
     }
 
     // The templates the pool sets are made from by default: the appear sign, the attack areas and

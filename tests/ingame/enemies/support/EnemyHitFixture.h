@@ -95,6 +95,16 @@ class EnemyHitTest : public SpawnerTest {
         return enemy;
     }
 
+    // An enemy of the row lent from its pool and registered on the map as enemy `instance` of
+    // spawner row 4, at the position; none when the map refuses it.
+    EnemyObject* OnMap(int enemyId, engine::Vector3 position = {}, std::uint16_t instance = 1) {
+        EnemyObject::SetupParam param = Param(enemyId, map, 1, 4);
+        param.newEnemyId = instance;
+        EnemyObject* enemy = map->InstanceMapEnemy(param);
+        if (enemy) enemy->transform()->SetPosition(position);
+        return enemy;
+    }
+
     // A fire slime (row 101, spawner 4) of the instance, 3 apart from the other instances.
     EnemyObject* SlimeApart(std::uint16_t instance) {
         return Enemy(101, 4, {3.0f * instance, 0.0f, 0.0f}, instance);

@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "TestTornadoes.h"
 #include "ZakoKindFixture.h"
 #include "core/utility/EnumExtensions.h"
+#include "engine/services/Installed.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/enemies/core/EnemyStateManagers.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 #include "masterdata/tables/EnemyTables.h"
 
@@ -23,6 +26,26 @@ namespace {
 
 using Vec = engine::Vector3;
 using ZakoKind = EnemyZakoProcessDefs::Kind;
+
+// The rows the sweeps run: every built kind, with the sample rows that name it and the code-built
+// rows for kinds no sample row names.
+struct SweptRow {
+    int row;
+    // Where it starts from the player's centre; formation crossers are placed around the spawner's
+    // target player.
+    Vec offset;
+    bool spawnerPlayer = false;
+};
+std::vector<SweptRow> SweptRows(float reach) {
+    return {
+        {101, {3, 2, 0}},       {103, {3, 2, 0}}, {191, {3, 2, 0}},
+        {192, {3, 2, 0}},       {193, {3, 2, 0}}, {194, {3, 2, 0}},
+        {102, {3, 2, 0}},       {205, {3, 2, 0}}, {206, {-reach - 0.1f, 0, 0}},
+        {207, {0, 0, 0}, true}, {208, {3, 2, 0}}, {209, {0, 0, 0}, true},
+        {227, {3, 2, 0}},       {104, {3, 2, 0}}, {106, {3, 2, 0}},
+        {215, {3, 2, 0}},       {231, {3, 2, 0}},
+    };
+}
 
 class ZakoSweep : public ZakoKindTest {
   protected:
@@ -39,24 +62,8 @@ class ZakoSweep : public ZakoKindTest {
 // contact reaches the player, it stands in the action pause, it goes back to its pool and is lent
 // and acts again, and nothing is logged.
 TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
-    struct Case {
-        int row;
-        // Where it starts from the player's centre; formation crossers are placed around the
-        // spawner's target player.
-        Vec offset;
-        bool spawnerPlayer = false;
-    };
-    const float reach = player->GetDamageRadius() + 0.5f;
-    const Case cases[] = {
-        {101, {3, 2, 0}},       {103, {3, 2, 0}}, {191, {3, 2, 0}},
-        {192, {3, 2, 0}},       {193, {3, 2, 0}}, {194, {3, 2, 0}},
-        {102, {3, 2, 0}},       {205, {3, 2, 0}}, {206, {-reach - 0.1f, 0, 0}},
-        {207, {0, 0, 0}, true}, {208, {3, 2, 0}}, {209, {0, 0, 0}, true},
-        {227, {3, 2, 0}},       {104, {3, 2, 0}}, {106, {3, 2, 0}},
-        {215, {3, 2, 0}},       {231, {3, 2, 0}},
-    };
     std::set<ZakoKind> swept;
-    for (const Case& c : cases) {
+    for (const SweptRow& c : SweptRows(player->GetDamageRadius() + 0.5f)) {
         const KorvoMasterData::MasterEnemy& row = enemies->GetEnemyData(c.row);
         SCOPED_TRACE(testing::Message() << "row " << c.row << " (" << NameOf(row.ZakoAIKind()) << ")");
         ASSERT_TRUE(EnemyZakoProcess::IsExistProcesser(row.ZakoAIKind()));
@@ -133,6 +140,103 @@ TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
         if (entry.factory) {
             EXPECT_TRUE(swept.contains(entry.kind)) << NameOf(entry.kind) << " is swept";
         }
+    }
+}
+
+// Every built kind takes each damage reaction through the real paths (the dispatch of a local
+// player's hit, the tornado's catch) and comes back from it: the monster goes to the reaction's
+// phase with its behaviour exited, back to its action phase with its behaviour entered again and
+// its registration in the inhale registry gone; the bosses of the slime bodies take no recorded
+// reaction, a slave boss's blow-up and an attraction of the hidden admin boss end at once.
+// Released, it gives its damage history back.
+TEST_F(ZakoSweep, EveryBuiltKindTakesEachReactionAndComesBackFromIt) {
+    using Type = DamageDefs::Enemy;
+    using Phase = EnemySpriteSmallObject::Phase;
+    constexpr int ActionPhase = EnemySpriteSmallObject::ActionPhase;
+    EnemyInhaleStateManager registry;
+    registry.Initialize();
+    engine::Installed<EnemyInhaleStateManager>::Scope registryScope(registry);
+    enemytest::TestTornadoes tornadoes;
+    engine::Installed<IEnemyTatsumakiRegistry>::Scope tornadoScope(tornadoes);
+    struct Reaction {
+        const char* name;
+        Type type;
+        int phase;
+        EnemyInhaleStateManager::InhaleKind kind;
+    };
+    using Kind = EnemyInhaleStateManager::InhaleKind;
+    const Reaction reactions[] = {
+        {"blow-up", Type::BlowUpByFlash, static_cast<int>(Phase::BlownUp), Kind::BlowUpByFlash},
+        {"push-up", Type::PushUp, static_cast<int>(Phase::PushUp), Kind::None},
+        {"capture", Type::WaterBarrier, static_cast<int>(Phase::WaterBarrierAction), Kind::WaterBarrier},
+        {"fear", Type::Fear, EnemySpriteSmallObject::FearPhase, Kind::None},
+        {"bite", Type::Bitten, EnemySpriteSmallObject::BittenPhase, Kind::Bitten},
+        {"attraction", Type::Attraction, EnemySpriteSmallObject::AttractionPhase, Kind::Attraction},
+        {"tornado", Type::Tatsumaki, static_cast<int>(Phase::Tatsumaki), Kind::Tatsumaki},
+    };
+    constexpr int kTornadoId = 5;
+    int instance = 100;
+    for (const SweptRow& c : SweptRows(player->GetDamageRadius() + 0.5f)) {
+        const KorvoMasterData::MasterEnemy& row = enemies->GetEnemyData(c.row);
+        SCOPED_TRACE(testing::Message() << "row " << c.row << " (" << NameOf(row.ZakoAIKind()) << ")");
+        PlacePlayer(player, start() + Vec(4.0f, 5.0f, 0.0f));
+        Step();
+        testsupport::LogCapture log;
+        const int historiesLent = enemies->DamageHistoryPool().LentCount();
+        EnemySpriteSmallObject* monster = Spawn(c.row, player->GetCenterPosition() + c.offset);
+        ASSERT_NE(monster, nullptr);
+        if (c.spawnerPlayer) monster->SetupTargetPlayer(player);
+        EXPECT_EQ(enemies->DamageHistoryPool().LentCount(), historiesLent + 1);
+        Steps(2);
+        for (const Reaction& reaction : reactions) {
+            SCOPED_TRACE(reaction.name);
+            ASSERT_EQ(monster->GetPhase(), ActionPhase);
+            ASSERT_TRUE(monster->ActionProcesser()->IsProcessing);
+            const int entered = monster->ActionProcesser()->EnterCount;
+            ++instance;
+            if (reaction.type == Type::Tatsumaki) {
+                enemytest::TestTornadoes::Tornado& tornado = tornadoes.tornadoes[kTornadoId];
+                tornado = {};
+                tornado.position = monster->GetCenterPosition();
+                tornado.blowUpStartTime = 10.0f;
+                monster->StartTatsumakiByLocal(player->PlayerId, kTornadoId);
+            } else {
+                monster->SetDamageActionState(player->PlayerId, instance, reaction.type,
+                                              EnemyObject::KnockbackType::None, player->GetCenterPosition(),
+                                              0.0f, 0.0f);
+            }
+            // Bosses never take recorded reactions nor map and slave bosses blow-ups; the attraction
+            // draws only common and elite monsters.
+            bool endsAtOnce = monster->GetIsBossKind() && reaction.type != Type::Tatsumaki;
+            if (reaction.type == Type::BlowUpByFlash) endsAtOnce = monster->IsMapBossKind();
+            if (reaction.type == Type::Attraction)
+                endsAtOnce = endsAtOnce || !(monster->IsCommon() || monster->IsEliteZako());
+            Steps(2);
+            if (endsAtOnce) {
+                EXPECT_EQ(monster->GetPhase(), ActionPhase) << "no reaction for this body";
+                EXPECT_EQ(monster->actionByDamageType, Type::None);
+                continue;
+            }
+            EXPECT_EQ(monster->GetPhase(), reaction.phase);
+            EXPECT_FALSE(monster->ActionProcesser()->IsProcessing) << "the behaviour exited";
+            const int instanceId = reaction.type == Type::Tatsumaki ? kTornadoId : instance;
+            if (reaction.kind != Kind::None) {
+                EXPECT_EQ(registry.GetInhaledEnemyCount(reaction.kind, instanceId), 1);
+            }
+            ASSERT_TRUE(StepUntil([&] { return monster->GetPhase() == ActionPhase; }, 600)) << "it ends";
+            EXPECT_EQ(monster->actionByDamageType, Type::None);
+            EXPECT_EQ(monster->enemyInhaleParams, nullptr);
+            EXPECT_EQ(monster->currentDamageReactionProcesser, nullptr);
+            EXPECT_EQ(registry.GetInhaledEnemyCount(reaction.kind, instanceId), 0);
+            Step();
+            EXPECT_TRUE(monster->ActionProcesser()->IsProcessing) << "the behaviour is back";
+            EXPECT_EQ(monster->ActionProcesser()->EnterCount, entered + 1);
+        }
+        monster->KillWithoutCount();
+        Steps(2);
+        EXPECT_EQ(map->GetEnemyObjectById(kSpawnerId, 1), nullptr);
+        EXPECT_EQ(enemies->DamageHistoryPool().LentCount(), historiesLent) << "its history given back";
+        EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
     }
 }
 

@@ -73,9 +73,10 @@ TEST_F(Actor, SetUpAndProcessRunTheirStepsInListOrder) {
                                                  "Stable"};
     EXPECT_EQ(Names(Player::SetupCoreSteps()), setup);
     const std::vector<std::string_view> process = {
-        "FirstProcess", "InGameBuffs",         "BuffColorAndEffect",      "Move",         "Rates",   "MaxHp",
-        "Posture",      "SwitchDeadAndRevive", "SlipDamageAndRegenerate", "DamageAction", "Revive",  "Color",
-        "BurstCharge",  "DamageHistory",       "DebuffTimeStop",          "AimGuide",     "DPSCheck"};
+        "FirstProcess",   "BuffParams", "InGameBuffs", "BuffColorAndEffect",  "Move",
+        "Rates",          "MaxHp",      "Posture",     "SwitchDeadAndRevive", "SlipDamageAndRegenerate",
+        "DamageAction",   "Revive",     "Color",       "BurstCharge",         "DamageHistory",
+        "DebuffTimeStop", "AimGuide",   "DPSCheck"};
     EXPECT_EQ(Names(Player::PlayerProcessSteps()), process);
     std::vector<std::string_view> journal;
     player->stepJournal = &journal;

@@ -37,7 +37,7 @@ BuffInfo LevelBuff(int buffSkillId, int value1) {
 
 // 1090: equipment-skill knockback +{0} (a value); 1091: all tap items +{0}%; 1092: bombs +{0}%;
 // 1093 to 1095: attack skills on middle bosses, on a coloured gauge and on map bosses +{0}%.
-constexpr const char* kPatch = R"(
+constexpr const char* kRatesPatch = R"(
 UPDATE master_burst_attacks SET recovery_value = 12000 WHERE id = 3;
 INSERT INTO master_buff_skill_effect_modes (id, key, name, enable, indirect_effect_mode, effect_param_index, limit_check_param_index) VALUES
     (44, 'EquipmentSkillKnockbackUp', 'Knockback up', 1, 0, 1, 0),
@@ -60,7 +60,7 @@ class Rates : public playertest::PlayerTest {
     void SetUp() override {
         PlayerTest::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_NO_FATAL_FAILURE(LoadMaster(kPatch));
+        ASSERT_NO_FATAL_FAILURE(LoadMaster(kRatesPatch));
         Manager();
         InstanceTwoInControl();
         if (HasFatalFailure()) return;
@@ -257,7 +257,8 @@ class OwnedRates : public selectortest::SelectorTest {
         const auto& buff = skills->GetInGameBuff(static_cast<InGameBuffDefs::Kind>(id));
         ASSERT_EQ(buff.id, id);
         ASSERT_EQ(skills->GetInGameBuffEffectList(buff.id).size(), 1u);
-        EXPECT_TRUE(p.inGameBuffProcesser->AddInGameBuff(nullptr, buff, false, nullptr)) << "buff " << id;
+        EXPECT_TRUE(p.inGameBuffProcesser->AddInGameBuff(nullptr, buff, false, nullptr, true, true, nullptr))
+            << "buff " << id;
     }
     bufftest::StandInEnemyManager* enemyManager = nullptr;
 };

@@ -84,12 +84,12 @@ class BuffProcesser : public skilltest::SkillMasterData {
     }
     bool Add(int id, bool isRpcBuff = false) { return Add(processer, id, isRpcBuff); }
     bool Add(InGameBuffProcesser& buffs, int id, bool isRpcBuff = false) {
-        return buffs.AddInGameBuff(nullptr, Buff(id), isRpcBuff, nullptr);
+        return buffs.AddInGameBuff(nullptr, Buff(id), isRpcBuff, nullptr, false, false, nullptr);
     }
     void Step(int frames) { Step(processer, frames); }
     static void Step(InGameBuffProcesser& buffs, int frames) {
         for (int i = 0; i < frames; ++i)
-            buffs.Progress();
+            buffs.Progress({}, false, false);
     }
     float Duration(Detail kind) const { return processer.FindStatus(kind)->DurationFrame(); }
     const InGameBuffProcesser::CalculatedInGameBuffPrams& Cache() const { return processer.GetCalcParams(); }
@@ -174,7 +174,7 @@ TEST_F(BuffProcesser, PoisonTicksFiveTimesAtItsIntervalWithTheRemoteFlag) {
     std::vector<int> tickFrames;
     for (int frame = 1; frame <= 400; ++frame) {
         const std::size_t before = ticks.size();
-        processer.Progress();
+        processer.Progress({}, false, false);
         if (ticks.size() > before) tickFrames.push_back(frame);
     }
     EXPECT_EQ(tickFrames, (std::vector<int>{60, 120, 180, 240, 300}));
@@ -435,6 +435,37 @@ TEST_F(BuffProcesser, TheStaticKindSets) {
         EXPECT_EQ(InGameBuffProcesser::FlushableBuffKindOnRevive(static_cast<InGameBuffKind>(kind)),
                   kind >= 42 && kind <= 45)
             << kind;
+}
+
+// The slowness (detail 11, here for 5 s) switches in time like the burn; the poison keeps its
+// primary colour.
+class SwitchingColours : public BuffProcesser {
+  protected:
+    std::string Patch() const override {
+        return std::string(kPatch) +
+               "UPDATE master_in_game_buff_effect_details SET use_debuff_color = 1 WHERE id = 11;\n"
+               "UPDATE master_in_game_buffs SET duration_time = 50000 WHERE id = 21;\n";
+    }
+};
+
+TEST_F(SwitchingColours, TwoTimeSwitchedColoursAlternateEvery60FramesAndAPrimaryOneShowsAlone) {
+    EXPECT_FALSE(processer.GetCurrentDebuffColor().has_value()) << "no debuff";
+    ASSERT_TRUE(Add(7));   // burned, 3 s
+    ASSERT_TRUE(Add(21));  // slowed, 5 s
+    std::vector<Detail> shown;
+    for (int frame = 1; frame <= 121; ++frame) {
+        Step(1);
+        if (frame == 1 || frame == 59 || frame == 60 || frame == 119 || frame == 121)
+            shown.push_back(*processer.GetCurrentDebuffColor());
+    }
+    EXPECT_EQ(shown, (std::vector<Detail>{Detail::Burn, Detail::Burn, Detail::MoveSpeedDown,
+                                          Detail::MoveSpeedDown, Detail::Burn}))
+        << "in the order the debuffs started, 60 frames each, then again";
+    ASSERT_TRUE(Add(5));  // poison, a primary colour
+    for (int frame = 0; frame < 90; ++frame) {
+        Step(1);
+        ASSERT_EQ(processer.GetCurrentDebuffColor(), Detail::Poison) << frame;
+    }
 }
 
 }  // namespace

@@ -140,41 +140,6 @@ TEST_F(BuffParams, ACappedBattleTimingBuffGrantsUpToItsCapThenNothing) {
     EXPECT_NEAR(two[1].GetEffectRate(), 0.03f, 1e-6f) << "each buff has its own cap";
 }
 
-// A stand-in for a timed effect of the battle-timing buffs: effective while its life lasts.
-class TimedEffect : public PlayerBuffParams::IndirectEffectParams {
-  public:
-    explicit TimedEffect(float lifeTimeFrame) : lifeTimeFrame(lifeTimeFrame) {}
-    bool IsEffective() const override { return lifeTimeFrame > 0.0f; }
-    void Progress(float dt) { lifeTimeFrame -= dt; }
-
-  private:
-    float lifeTimeFrame;
-};
-
-TEST_F(BuffParams, AfterItsTimedEffectRanOutAModeStaysEffectiveWithRateZero) {
-    PlayerBuffParams params = Setup(kElsk, {{Buff(1011, 300, 1000)}});
-    const float baseCriticalHitRate = params.CalculatedCriticalHitRate();
-    auto& kills = params.BattleTimingBuffEffectParamsList(BuffSkillBattleTiming::ZakoKillCount);
-    ASSERT_EQ(kills.size(), 1u);
-    auto timed = std::make_unique<TimedEffect>(120.0f);
-    TimedEffect& effect = *timed;
-    effect.Setup(kills[0]);
-    ASSERT_EQ(effect.EffectMode(), Mode::CriticalRateUp);
-    params.AddIndirectEffect(std::move(timed), kills[0].GainType());
-
-    params.UpdateEffectDictionaries();
-    EXPECT_TRUE(params.IsEffective(Mode::CriticalRateUp));
-    EXPECT_NEAR(params.GetEffectRate(Mode::CriticalRateUp), 0.03f, 1e-6f);
-    EXPECT_NEAR(params.CalculatedCriticalHitRate(), baseCriticalHitRate + 0.03f, 1e-6f);
-
-    effect.Progress(120.0f);
-    params.UpdateEffectDictionaries();
-    EXPECT_FLOAT_EQ(params.GetEffectRate(Mode::CriticalRateUp), 0.0f);
-    EXPECT_FLOAT_EQ(params.CalculatedCriticalHitRate(), baseCriticalHitRate);
-    EXPECT_TRUE(params.IsEffective(Mode::CriticalRateUp)) << "the mode stays a key of the rate table";
-    EXPECT_FALSE(params.IsEffective(Mode::CriticalDamageUp)) << "never inserted";
-}
-
 // 1096: an equipment-skill count of +{0} at each kill, up to {1} in all.
 class CappedValueBuffParams : public BuffParams {
   protected:

@@ -30,7 +30,9 @@ double Frames(int stored) {
 TEST_F(SkillMasterData, EveryEffectRowReadsItsColumnsInTheirUnitsWithANeutralOwner) {
     const auto* effects = manager->GetSkillEffects();
     ASSERT_NE(effects, nullptr);
-    ASSERT_EQ(effects->size(), 146u) << "every sample effect row (76, and the 70 of the common skills I)";
+    ASSERT_EQ(effects->size(), 178u + 9u)
+        << "every sample effect row (76, the 70 of the common skills I, the 32 "
+           "of the friendly fire and the buff floors' 9)";
     for (const MasterSkillEffect& row : *effects) {
         SCOPED_TRACE("effect " + std::to_string(row.id));
         const Skill::LevelParams params(&owner, &row, row.SkillId(), row.level);
@@ -94,6 +96,7 @@ TEST_F(SkillMasterData, EachCategoryTakesItsOwnBuffsAtTheNextRead) {
         {9701, Category::TapItem},
         {15401, Category::TapItem},
         {9801, Category::BuffSkillObject},
+        {14802, Category::BuffSkillObject},
         {10201, Category::BurstAttack},
         {17901, Category::SkillEffectableDropItem},
     };

@@ -30,8 +30,8 @@ class UiSkills : public skilltest::SkillMasterData {
 
 TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
     const UiSkillManager& ui = *UiSkillManager::Instance();
-    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 35u)
-        << "the 12 first sample rows and the 23 of the common skills I";
+    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 42u)
+        << "the 12 first sample rows, the 23 of the common skills I and the 7 of the friendly fire";
     ASSERT_TRUE(ui.MasterDataSkillDictionary().contains(Kind::Thunder));
     EXPECT_EQ(ui.MasterDataSkillDictionary().at(Kind::Thunder)->Kind(), Kind::Thunder);
     const std::pair<Kind, Kind> evolutions[] = {{Kind::ThunderStorm, Kind::Thunder},
@@ -47,7 +47,10 @@ TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
                                                 {Kind::EvolvedHadou, Kind::Hadou},
                                                 {Kind::EvolvedZenhouiKakusan, Kind::ZenhouiKakusan},
                                                 {Kind::EvolvedWaterBreath, Kind::WaterBreath},
-                                                {Kind::EvolvedStun, Kind::Stun}};
+                                                {Kind::EvolvedStun, Kind::Stun},
+                                                {Kind::EvolvedMitigationShield, Kind::MitigationShield},
+                                                {Kind::EvolvedFireArrow, Kind::FireArrow},
+                                                {Kind::EvolvedLandmine, Kind::Landmine}};
     EXPECT_EQ(ui.EvolutionarySkillDictionary().size(), std::size(evolutions))
         << "the evolved forms only: the assist evolutions are no key";
     for (const auto& [evolved, root] : evolutions) {

@@ -113,16 +113,24 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
     // process host), and a field lives as long as its process: the sweep ends it.
     Player* owner = players->GetPlayerById(1);
     PlayerSkillProcesser::AddTo(*owner);
-    const std::set<Kind> livesWithItsProcess = {Kind::AttackSkillForceField, Kind::AttackSkillEvoDForceField};
+    const std::set<Kind> livesWithItsProcess = {Kind::AttackSkillForceField, Kind::AttackSkillEvoDForceField,
+                                                Kind::BuffSkillObjectSlowDownField,  // lives with its player
+                                                Kind::BuffSkillObjectHealHpFloor};   // ended by its buff
     testsupport::LogCapture log;
     int swept = 0;
     for (const TableEntry& entry : AttackObjectTable::Default().Entries()) {
         for (const AttackObjectTable::Form& form : entry.forms) {
             const int idle = Idle(form.kind);
-            for (int level = 1; level <= skills->GetSkillMaxLevel(form.skillKind); ++level) {
+            // A buff object is no skill of its own: its levels are those of its effect rows.
+            const bool isSkill = skills->IsExistSkillData(form.skillKind);
+            int maxLevel = skills->GetSkillMaxLevel(form.skillKind);
+            while (!isSkill && skills->GetSkillEffectData(form.skillKind, maxLevel + 1))
+                ++maxLevel;
+            for (int level = 1; level <= maxLevel; ++level) {
                 SCOPED_TRACE(NameOf(form.kind) + " level " + std::to_string(level));
                 owner->playerSkills->DebugResetAttackSkills();
-                owner->playerSkills->SetAttackSkillLevel(form.skillKind, level);
+                // A tap skill's or a buff's object (no row of master_skills) has no attack skill.
+                if (isSkill) owner->playerSkills->SetAttackSkillLevel(form.skillKind, level);
                 auto* object = Lend<AttackSkillObject>(form.kind, engine::Vector3(10.0f, 10.0f, 0.0f));
                 ASSERT_NE(object, nullptr);
                 entry.setupFromRow(*object, 1, 10.0f, 1.0f, Params(form.skillKind, level));
@@ -142,9 +150,11 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
             }
         }
     }
-    EXPECT_EQ(swept, 116) << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24, "
-                             "the common skills' shots, fields, stones, whips, hammers, rings, breaths and "
-                             "stun bullets 74";
+    EXPECT_EQ(swept, 157 + 10)
+        << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24, "
+           "the common skills' shots, fields, stones, whips, hammers, rings, breaths and "
+           "stun bullets 74, shields 13, fire arrows 18, mines 9, heal bullet 1, the "
+           "buff floors 10";
     for (const testsupport::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
 }

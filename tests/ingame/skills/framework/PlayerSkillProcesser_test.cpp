@@ -3,7 +3,7 @@
 #include "SkillProcessFixture.h"
 #include "engine/services/Installed.h"
 #include "ingame/core/InGameBridgeManager.h"
-#include "ingame/player/IInGameEventDamageRankingManager.h"
+#include "ingame/player/support/DamageRankingEventFake.h"
 #include "support/LogCapture.h"
 
 namespace skillprocesstest {
@@ -25,7 +25,7 @@ TEST_F(PlayerSkillProcesserTest, ProcessTypesByKindServesEveryFormOfAClassFromTh
     ASSERT_TRUE(types.contains(SkillKind::EvolvedBigRock));
     EXPECT_EQ(types.at(SkillKind::Rock), types.at(SkillKind::EvolvedBigRock));
     EXPECT_EQ(types.at(SkillKind::Rock)->className, "PlayerSkillProcessRock");
-    EXPECT_FALSE(types.contains(SkillKind::FireArrow));
+    EXPECT_FALSE(types.contains(SkillKind::Kettle));
 }
 
 TEST_F(PlayerSkillProcesserTest, ASecondBeginCreatesNothing) {
@@ -115,22 +115,13 @@ TEST_F(PlayerSkillProcesserTest, DisablingThePlayerObjectEndsTheFollowing) {
     EXPECT_FALSE(Host()->IsSyncing());
 }
 
-// The damage-ranking event's manager as far as the host reads it.
-struct FakeDamageRankingEvent : IInGameEventDamageRankingManager {
-    engine::Subject<ChangedPlayer> changed;
-    engine::Subject<ChangedPlayer>& OnChangedPlayer() override { return changed; }
-    void AddDamage(int, SkillDefs::Kind, int) override {}
-    float AttackSkillDamageRate(int, SkillDefs::Kind) const override { return 1.0f; }
-    bool IsTargetEnemy(const IInGameBuffEnemy&) const override { return false; }
-};
-
 TEST_F(PlayerSkillProcesserTest, InADamageRankingQuestASwitchToThePlayerBeginsItsFollowing) {
     for (const bool damageRanking : {true, false}) {
         SCOPED_TRACE(damageRanking ? "damage-ranking quest" : "normal quest");
         engine::GameObject::Create("InGameBridgeManager")
             ->AddComponent<InGameBridgeManager>()
             ->IsDamageRankingEvent = damageRanking;
-        auto event = std::make_shared<FakeDamageRankingEvent>();
+        auto event = std::make_shared<playertest::DamageRankingEventFake>();
         std::optional<engine::Installed<IInGameEventDamageRankingManager>::Scope> installed(std::in_place,
                                                                                             event);
         // Player 2's host starts again in the quest as it now is, during the wave battle.
@@ -159,17 +150,17 @@ class PlayerSkillProcesserUnservedKindTest : public PlayerSkillProcesserTest {
     std::string Patch() const override {
         return "INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, "
                "evolove_skill_id, evolution, assist_evolove_skill_id) VALUES "
-               "(139, 1, 'g1', 1, 'Fire Arrow', 'Shoots a burning arrow.', 1, 0, 0, 0); "
-               "CREATE TEMP TABLE arrow AS SELECT * FROM master_skill_effects WHERE id = 501; "
-               "UPDATE arrow SET id = 13901, skill_id = 139; "
-               "INSERT INTO master_skill_effects SELECT * FROM arrow; DROP TABLE arrow;";
+               "(38, 1, 'g1', 1, 'Kettle', 'Pours boiling water.', 1, 0, 0, 0); "
+               "CREATE TEMP TABLE kettle AS SELECT * FROM master_skill_effects WHERE id = 501; "
+               "UPDATE kettle SET id = 3801, skill_id = 38; "
+               "INSERT INTO master_skill_effects SELECT * FROM kettle; DROP TABLE kettle;";
     }
 };
 
 TEST_F(PlayerSkillProcesserUnservedKindTest, AKindWithoutClassLogsOneErrorNamingItAndRunsNothing) {
-    testsupport::LogCapture log({"FireArrow"});
+    testsupport::LogCapture log({"Kettle"});
     Host()->BeginProcessorsSync();
-    Skills().SetAttackSkillLevel(SkillKind::FireArrow, 1);
+    Skills().SetAttackSkillLevel(SkillKind::Kettle, 1);
     EXPECT_EQ(Host()->ProcessCount(), 0);
     EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "player 1"));

@@ -36,8 +36,10 @@ struct SweepKind {
     Vector3 enemyOffset = Vector3(2.0f, 0.0f, 0.0f);
     // A kind that lends one object for its process's life (a field) runs on by hitting again.
     bool lendsOnce = false;
-    // The steps within which its objects hit once they show.
+    // The steps within which its objects hit once they show (a shield: take the enemy's touch).
     int hitWithin = 30;
+    // A shield: it takes the enemy's hits on its owner instead of hitting.
+    bool absorbs = false;
 };
 
 // The fire balls of the Ball sub-effect.
@@ -69,7 +71,7 @@ int RingCycle(const Skill::LevelParams& params) {
 int WindWhipCycle(const Skill::LevelParams& params) {
     return 2 * params.SkillNum();
 }
-// One field, or the first breath (the next waits for its end).
+// One field, the first breath (the next waits for its end), a shield or a charge.
 int OneObject(const Skill::LevelParams&) {
     return 1;
 }
@@ -83,6 +85,11 @@ const std::vector<Kind> kHammers = {Kind::AttackSkillThunderHammer, Kind::Attack
 const std::vector<Kind> kEvolvedHammers = {Kind::AttackSkillEvolvedThunderHammer,
                                            Kind::AttackSkillEvolvedThunderHammerShockwave,
                                            Kind::AttackSkillEvolvedThunderHammerCrash};
+// The shells of the first cycle.
+int Shells(const Skill::LevelParams& params) {
+    const auto* versatile = params.VersatileParams();
+    return std::min(params.SkillNum(), versatile ? versatile->IntOrZero(0) : 0);
+}
 const std::vector<Kind> kRocks = {Kind::AttackSkillRock, Kind::AttackSkillBigRock};
 const std::vector<Kind> kFireballs = {Kind::ESFireWandFireball, Kind::ESEFireWandFireball};
 const std::vector<Kind> kFireWandObjects = {Kind::ESFireWandFireball, Kind::ESEFireWandFireball,
@@ -205,6 +212,50 @@ const std::vector<SweepKind> kSweepKinds = {
      1,
      {Kind::AttackSkillEvolvedStunBullet, Kind::AttackSkillEvolvedStunExplosion},
      {Kind::AttackSkillEvolvedStunExplosion}},
+    // The shields stand on their owner, whom the enemy touches.
+    {.kind = SkillKind::MitigationShield,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillMitigationShield},
+     .firstCycle = OneObject,
+     .enemyOffset = Vector3(),
+     .hitWithin = 120,
+     .absorbs = true},
+    {.kind = SkillKind::EvolvedMitigationShield,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedMitigationShield},
+     .firstCycle = OneObject,
+     .enemyOffset = Vector3(),
+     .hitWithin = 120,
+     .absorbs = true},
+    // The charges, one after another in front of the owner (facing up at the start), then their
+    // arrows and patches.
+    {.kind = SkillKind::FireArrow,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillFireArrowStart, Kind::AttackSkillFireArrowBullet},
+     .shots = {Kind::AttackSkillFireArrowStart},
+     .firstCycle = OneObject,
+     .enemyOffset = Vector3(0.0f, 1.5f, 0.0f)},
+    {.kind = SkillKind::EvolvedFireArrow,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedFireArrowStart, Kind::AttackSkillEvolvedFireArrowBullet},
+     .shots = {Kind::AttackSkillEvolvedFireArrowStart},
+     .firstCycle = OneObject,
+     .enemyOffset = Vector3(0.0f, 1.5f, 0.0f)},
+    // The first mine lies within reach of the owner's centre, where the enemy stands.
+    {.kind = SkillKind::Landmine,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillLandmine},
+     .enemyOffset = Vector3()},
+    {.kind = SkillKind::EvolvedLandmine,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedLandmine},
+     .enemyOffset = Vector3()},
+    {.kind = SkillKind::AssistEvolvedLandmine,
+     .maxLevel = 1,
+     .objects = {Kind::AttackAssistSkillEvolvedLandmine},
+     .shots = {Kind::AttackAssistSkillEvolvedLandmine},
+     .firstCycle = Shells,
+     .enemyOffset = Vector3()},
 };
 
 // Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the
@@ -316,6 +367,7 @@ TEST_P(SkillProcessFamilyTest, FiresHitsLevelsUpPausesAndGivesItsObjectsBack) {
         [&] {
             for (AttackSkillObject* object : InPlay()) {
                 if (!isShot(*object) || !shots.emplace(object, object->attackInstanceUid).second) continue;
+                if (c.sweep.absorbs) continue;
                 EXPECT_EQ(object->damage,
                           std::max(1, static_cast<int>(std::ceil(Host()->GetPlayerAttackPower() *
                                                                  object->levelParams->EffectiveRate()))));
@@ -324,9 +376,14 @@ TEST_P(SkillProcessFamilyTest, FiresHitsLevelsUpPausesAndGivesItsObjectsBack) {
         },
         bound));
 
-    // It hits the sample enemy.
-    ASSERT_TRUE(StepUntil([&] { return Host()->GetTally(c.sweep.kind).hits > 0; }, c.sweep.hitWithin));
-    EXPECT_LT(enemy->GetHp(), hp);
+    // It hits the sample enemy (a shield: it takes the enemy's touch).
+    if (c.sweep.absorbs) {
+        ASSERT_TRUE(
+            StepUntil([&] { return Host()->GetTally(c.sweep.kind).absorbed > 0; }, c.sweep.hitWithin));
+    } else {
+        ASSERT_TRUE(StepUntil([&] { return Host()->GetTally(c.sweep.kind).hits > 0; }, c.sweep.hitWithin));
+        EXPECT_LT(enemy->GetHp(), hp);
+    }
 
     // It stands still in the action pause, then runs on.
     const int lent = Host()->GetTally(c.sweep.kind).lent;

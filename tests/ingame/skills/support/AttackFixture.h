@@ -1,10 +1,10 @@
 #pragma once
 // The attack objects on the real parts: the sample master database, two players of the sample
-// deck in Control (player 1 this device's current player), the skill manager, the enemy manager
-// with enemies of the fire slime's template set up from enemy row 101 on an open arena, the
-// breakable registry, and an in-game manager whose real pools lend the attack objects from their
-// templates (the rocks', fire wand's, spear's, thunder's and the common skills' from content, the
-// common bases' written here).
+// deck in Control (player 1 this device's current player) with their hurt boxes, the skill
+// manager, the enemy manager with enemies of the fire slime's template set up from enemy row 101 on
+// an open arena, the breakable registry, and an in-game manager whose real pools lend the attack
+// objects from their templates (the rocks', fire wand's, spear's, thunder's, the common skills' and
+// the friendly-fire kinds' from content, the common bases' written here).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -85,6 +85,8 @@ class AttackTest : public playertest::PlayerTest {
         enemies = engine::GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
         engine::GameObject::Create("BreakableObjectManager")->AddComponent<BreakableObjectManager>();
         ingame = engine::GameObject::Create("IngameManager")->AddComponent<TestIngameManager>();
+        // The players' hurt boxes, which the friendly-fire objects touch.
+        RegisterContentTemplate(Kind::PlayerDamageCollision);
         Steps(3);
         ASSERT_TRUE(skills->IsStable());
         ASSERT_TRUE(enemies->IsStable());
@@ -109,6 +111,15 @@ class AttackTest : public playertest::PlayerTest {
     void RegisterTemplate(const std::string& name, const std::string& text) {
         ingame->RegisterActualLoadedObject(
             std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::Parse(name, text)));
+    }
+
+    // The kind's template of content/assets.
+    void RegisterContentTemplate(Kind kind) {
+        const std::string path = std::string(KORVO_SOURCE_DIR) + "/content/assets/" +
+                                 std::string(kIngameAssetRoot) + "/" +
+                                 std::string(IngameManagerBase::IngameCommonResources()[kind].address);
+        ingame->RegisterActualLoadedObject(
+            std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::LoadFile(path)));
     }
 
     static std::string AssetName(Kind kind) {
@@ -165,17 +176,34 @@ class AttackTest : public playertest::PlayerTest {
         {Kind::AttackSkillStunBullet, 5},
         {Kind::AttackSkillEvolvedStunBullet, 5},
         {Kind::AttackSkillEvolvedStunExplosion, 5},
+        {Kind::AttackSkillMitigationShield, 5},
+        {Kind::AttackSkillMitigationShieldCopyEffect, 5},
+        {Kind::AttackSkillEvolvedMitigationShield, 5},
+        {Kind::AttackSkillEvolvedMitigationShieldDamagedShockwave, 5},
+        {Kind::AttackSkillEvolvedMitigationShieldDestoryExplosion, 5},
+        {Kind::AttackSkillFireArrowStart, 5},
+        {Kind::AttackSkillFireArrowBullet, 5},
+        {Kind::AttackSkillFireArrowFireRoad, 30},
+        {Kind::AttackSkillEvolvedFireArrowStart, 5},
+        {Kind::AttackSkillEvolvedFireArrowBullet, 5},
+        {Kind::AttackSkillEvolvedFireArrowFireRoad, 30},
+        {Kind::AttackSkillLandmine, 5},
+        {Kind::AttackSkillEvolvedLandmine, 5},
+        {Kind::AttackAssistSkillEvolvedLandmine, 5},
+        {Kind::AttackAssistSkillEvolvedLandminePearl, 5},
+        {Kind::AttackAssistSkillEvolvedLandmineShockwave, 5},
+        {Kind::TapSkillDiffusionHealBullet, 5},
+        {Kind::BuffSkillObjectSlowDownFloor, 5},
+        {Kind::BuffSkillObjectIcedFloor, 15},
+        {Kind::BuffSkillObjectSlowDownField, 5},
+        {Kind::BuffSkillObjectElectricFloor, 15},
+        {Kind::BuffSkillObjectHealHpFloor, 15},
     };
 
     // The content templates, the three warmed plain kinds, and the common bases' kinds.
     void RegisterTemplates() {
-        for (const auto& [kind, count] : kContentKinds) {
-            const std::string path = std::string(KORVO_SOURCE_DIR) + "/content/assets/" +
-                                     std::string(kIngameAssetRoot) + "/" +
-                                     std::string(IngameManagerBase::IngameCommonResources()[kind].address);
-            ingame->RegisterActualLoadedObject(
-                std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::LoadFile(path)));
-        }
+        for (const auto& [kind, count] : kContentKinds)
+            RegisterContentTemplate(kind);
         for (Kind kind : {Kind::EnemyAttackAreaCircle, Kind::AttackingSignRect,
                           Kind::EnemyDisappearEffect_GeneralPurpose})
             RegisterTemplate(AssetName(kind), R"({"root": {"name": ")" + AssetName(kind) + R"("}})");

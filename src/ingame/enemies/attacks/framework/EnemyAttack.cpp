@@ -57,7 +57,8 @@ std::optional<std::string> CheckColonEntry(const Attack& row, const EnemyAttackC
             const auto kind = EnemyAttack::CatalogueKindOf(text);
             const EnemyAttackObjectEntry* line = kind ? EnemyAttackObjectTable::Find(*kind) : nullptr;
             if (!line || std::strcmp(line->className, entry.attackObjectClass) != 0)
-                return where + EntryName(entry) + " '" + text + "' names no " + entry.attackObjectClass + " kind";
+                return where + EntryName(entry) + " '" + text + "' names no " + entry.attackObjectClass +
+                       " kind";
             return std::nullopt;
         }
     }
@@ -71,9 +72,11 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
         {Kind::StraightBullet,
          "EnemyAttackProcessStraightBullet",
          &Table::New<EnemyAttackProcessStraightBullet>,
-         {.attackFields = {{"speed", &Attack::speed, 0, kAttackIntMax}, {"life_time", &Attack::life_time, 1, kAttackIntMax}},
+         {.attackFields = {{"speed", &Attack::speed, 0, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax}},
           .colonEntries = {Colon::CatalogueKind(0, "AttackObjectID", kStraightBulletClass, 8),
-                           Colon::Text(1, "AttackMotinName"), Colon::Integer(2, "MotionSpeedRatio", 0, kAttackIntMax),
+                           Colon::Text(1, "AttackMotinName"),
+                           Colon::Integer(2, "MotionSpeedRatio", 0, kAttackIntMax),
                            Colon::Integer(3, "ShotFrontOffset", -kAttackIntMax, kAttackIntMax),
                            Colon::Integer(4, "ShotDelayFrame", 0, kAttackIntMax)},
           .subAttacks = {},
@@ -112,7 +115,8 @@ bool EnemyAttack::IsExistProcesser(Kind kind) {
 std::optional<IngameManagerDefs::LoadedObjects> EnemyAttack::CatalogueKindOf(std::string_view name) {
     for (const EnumMember<IngameManagerDefs::LoadedObjects>& member :
          EnumMembers<IngameManagerDefs::LoadedObjects>::List())
-        if (member.name == name && member.value != IngameManagerDefs::LoadedObjects::None) return member.value;
+        if (member.name == name && member.value != IngameManagerDefs::LoadedObjects::None)
+            return member.value;
     return std::nullopt;
 }
 
@@ -138,8 +142,8 @@ std::optional<std::string> EnemyAttack::Check(const EnemyAttackEntry& entry, con
     if (needs.attackAssetClass) {
         const EnemyAttackObjectEntry* line = EnemyAttackObjectTable::Find(row.AttackAssetId());
         if (!line || std::strcmp(line->className, needs.attackAssetClass) != 0)
-            return where + "attack_asset_id '" + row.attack_asset_id + "' names no " + needs.attackAssetClass +
-                   " kind";
+            return where + "attack_asset_id '" + row.attack_asset_id + "' names no " +
+                   needs.attackAssetClass + " kind";
     }
     for (const EnemyZakoSubAttack& sub : needs.subAttacks) {
         const Attack* subRow = row.GetSubAttackMaster(sub.index);
@@ -156,7 +160,8 @@ std::vector<EnemyZakoLentKind> EnemyAttack::LentKinds(const Attack& row) {
     const EnemyAttackEntry* entry = FindEntry(row.AttackKind());
     if (!entry || !row.VersatileParser()) return kinds;
     for (const EnemyAttackColonEntry& colon : entry->requirements.colonEntries) {
-        if (colon.read != Read::CatalogueKind || colon.lentCount <= 0 || colon.index >= row.VersatileParser()->Count)
+        if (colon.read != Read::CatalogueKind || colon.lentCount <= 0 ||
+            colon.index >= row.VersatileParser()->Count)
             continue;
         if (const auto kind = CatalogueKindOf(row.VersatileParser()->GetString(colon.index)))
             kinds.push_back({*kind, colon.lentCount});

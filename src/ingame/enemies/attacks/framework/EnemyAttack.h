@@ -44,7 +44,9 @@ struct EnemyAttackColonEntry {
     static EnemyAttackColonEntry Integer(int index, const char* name, int min, int max) {
         return {index, name, Read::Integer, min, max, nullptr, 0};
     }
-    static EnemyAttackColonEntry Text(int index, const char* name) { return {index, name, Read::Text, 0, 0, nullptr, 0}; }
+    static EnemyAttackColonEntry Text(int index, const char* name) {
+        return {index, name, Read::Text, 0, 0, nullptr, 0};
+    }
     static EnemyAttackColonEntry CatalogueKind(int index, const char* name, const char* attackObjectClass,
                                                int lentCount) {
         return {index, name, Read::CatalogueKind, 0, 0, attackObjectClass, lentCount};
@@ -87,9 +89,11 @@ class EnemyAttack {
     // The first unmet requirement of a boss attack row ("master_enemy_attacks row 101 (StraightBullet,
     // EnemyAttackProcessStraightBullet): versatile_string_value entry 0 (AttackObjectID) ..."), none
     // when it is fit; bossClass is the class of the boss that attacks with it.
-    static std::optional<std::string> Check(const KorvoMasterData::MasterEnemyAttack& row, const char* bossClass);
+    static std::optional<std::string> Check(const KorvoMasterData::MasterEnemyAttack& row,
+                                            const char* bossClass);
     static std::optional<std::string> Check(const EnemyAttackEntry& entry,
-                                            const KorvoMasterData::MasterEnemyAttack& row, const char* bossClass);
+                                            const KorvoMasterData::MasterEnemyAttack& row,
+                                            const char* bossClass);
     // The catalogue kinds a row of its kind lends, with their pool counts (none for a kind without
     // a process or an entry that names no kind).
     static std::vector<EnemyZakoLentKind> LentKinds(const KorvoMasterData::MasterEnemyAttack& row);

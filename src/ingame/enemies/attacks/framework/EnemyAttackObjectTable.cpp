@@ -40,7 +40,8 @@ void RegisterSimpleBullet(engine::ComponentRegistry& registry) {
 
 void RegisterStraightBullet(engine::ComponentRegistry& registry) {
     using T = EnemyAttackStraightBullet;
-    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("offsetTransform", &T::offsetTransform));
+    registry.Register<T>(T::kTypeName,
+                         engine::ComponentFields<T>().Field("offsetTransform", &T::offsetTransform));
 }
 
 void RegisterMyconideExplosion(engine::ComponentRegistry& registry) {
@@ -73,8 +74,8 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
         {Loaded::EnemyAttackPoisonCobraExplosion, "EnemyAttackSimpleBulletBaseObject",
          "Enemy/Attack/EnemyAttackPoisonCobraExplosion.prefab", &RegisterSimpleBullet, true, kLife},
         // The straight shots.
-        {Loaded::EnemyAttackMeteor, EnemyAttackStraightBullet::kTypeName, "Enemy/Attack/EnemyAttackMeteor.prefab",
-         &RegisterStraightBullet, true, kLife},
+        {Loaded::EnemyAttackMeteor, EnemyAttackStraightBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackMeteor.prefab", &RegisterStraightBullet, true, kLife},
         {Loaded::EnemyAttackCactusNeedle, EnemyAttackStraightBullet::kTypeName,
          "Enemy/Attack/EnemyAttackCactusNeedle.prefab", &RegisterStraightBullet, true, kLife},
         {Loaded::EnemyAttackEliteYetiSnowBall, EnemyAttackStraightBullet::kTypeName,
@@ -99,7 +100,8 @@ void EnemyAttackObjectTable::RegisterComponents(engine::ComponentRegistry& regis
     // A class that serves several kinds registers once.
     std::vector<EnemyAttackObjectEntry::Register> registered;
     for (const EnemyAttackObjectEntry& entry : Entries()) {
-        if (std::find(registered.begin(), registered.end(), entry.registerClass) != registered.end()) continue;
+        if (std::find(registered.begin(), registered.end(), entry.registerClass) != registered.end())
+            continue;
         registered.push_back(entry.registerClass);
         entry.registerClass(registry);
     }

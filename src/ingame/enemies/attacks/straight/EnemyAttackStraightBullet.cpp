@@ -8,8 +8,8 @@
 #include "ingame/core/MathMisc.h"
 
 void EnemyAttackStraightBullet::Setup(Progress progressKind, float shotAngle, EnemyObject* owner,
-                                      const KorvoMasterData::MasterEnemyAttack& master, PositionCallback onDestroy,
-                                      float rotation) {
+                                      const KorvoMasterData::MasterEnemyAttack& master,
+                                      PositionCallback onDestroy, float rotation) {
     EnemyAttackSimpleBulletBaseObject::Setup(shotAngle, owner, master, true, {}, {});
     onDestroyCallback = std::move(onDestroy);
     progress = progressKind;

@@ -12,8 +12,9 @@ class EnemyAttackStraightBullet : public EnemyAttackSimpleBulletBaseObject {
     enum class Progress : int { UnitPerSec = 0, FrameBase = 1 };
 
     using EnemyAttackSimpleBulletBaseObject::Setup;
-    void Setup(Progress progressKind, float angle, EnemyObject* owner, const KorvoMasterData::MasterEnemyAttack& master,
-               PositionCallback onDestroy, float rotationDegreePerFrame);
+    void Setup(Progress progressKind, float angle, EnemyObject* owner,
+               const KorvoMasterData::MasterEnemyAttack& master, PositionCallback onDestroy,
+               float rotationDegreePerFrame);
     // One spin step of the picture over deltaTime enemy frames.
     void UpdateRotation(float deltaTime);
 

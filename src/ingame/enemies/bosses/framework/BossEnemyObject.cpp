@@ -215,7 +215,8 @@ int BossEnemyObject::ChoiseHatePlayerByTargetType(TargetType hateTargetType, int
                 if (hateTargetType == TargetType::WeakPlayer && player->statuses.CurrentHp() != lowestHp)
                     continue;
                 const bool farther = hateTargetType == TargetType::DistantPlayer;
-                if (!chosen || (farther ? distance(player) > distance(chosen) : distance(player) < distance(chosen)))
+                if (!chosen ||
+                    (farther ? distance(player) > distance(chosen) : distance(player) < distance(chosen)))
                     chosen = player;
             }
             break;

@@ -68,13 +68,16 @@ class BossEnemyObject : public EnemyObject {
     // player's position, changes the state, counts the change; with `immediate` the machine steps
     // at once.
     void ChangeStateByHost(std::int16_t eventId, bool immediate);
-    void ChangeStateByHost(CommenStateEventId eventId, bool immediate) { ChangeStateByHost(Id(eventId), immediate); }
+    void ChangeStateByHost(CommenStateEventId eventId, bool immediate) {
+        ChangeStateByHost(Id(eventId), immediate);
+    }
     // A guest's step toward the host's last record (nothing on the host or once dead).
     void GuestChangeStateProgress();
 
     // --- Hate (the host's choice; guests take the player from the records).
     void ChoiseHatePlayer();
-    int ChoiseHatePlayerByTargetType(TargetType hateTargetType, int withoutPlayerId, int defaultPlayerId) const;
+    int ChoiseHatePlayerByTargetType(TargetType hateTargetType, int withoutPlayerId,
+                                     int defaultPlayerId) const;
     void SetHateMostDistantPlayer(float timer);
     void SetHateRandomPlayer(float timer, int withoutId);
     // The hate player's centre, the boss's own without that player.

@@ -79,8 +79,8 @@ void Base::StandOrWalk(bool inRange) {
         lastMoveTime = engine::Random::Range(0.0f, 10.0f) + 10.0f;
         context->SetSpineAnimTrigger(EnemySpineMiddleBossObject::IdleMotionName, 1.0f, true, false);
     } else {
-        context->SetSpineAnimTrigger(EnemySpineMiddleBossObject::WalkMotionName, context->GetBossWalkAnimSpeed(),
-                                     true, false);
+        context->SetSpineAnimTrigger(EnemySpineMiddleBossObject::WalkMotionName,
+                                     context->GetBossWalkAnimSpeed(), true, false);
     }
 }
 
@@ -140,7 +140,7 @@ void EnemySpineMiddleBossObject::TypeChasePlayerAndAfterAttackStepBack::Setup(
     MoveAIProcessTiming processTiming) {
     EnemyAIMoveProcesserBase::Setup(boss, aiType, actionId, distance, processTiming);
     phase = processTiming == MoveAIProcessTiming::BeforeAttack ? Phase::MoveBeforeAttack
-                                                                : Phase::MoveAfterAttackInitialize;
+                                                               : Phase::MoveAfterAttackInitialize;
     ExistMoveAfterAttack = true;
 }
 
@@ -156,7 +156,8 @@ float EnemySpineMiddleBossObject::TypeChasePlayerAndAfterAttackStepBack::AfterAt
 }
 
 float EnemySpineMiddleBossObject::TypeChasePlayerAndAfterAttackSlideMove::AfterAttackAngle() const {
-    const int side = context->IsNetworkPlay() ? (context->StateChangeTimeStamp() & 1) : engine::Random::Range(0, 2);
+    const int side =
+        context->IsNetworkPlay() ? (context->StateChangeTimeStamp() & 1) : engine::Random::Range(0, 2);
     return context->LastAttackAngle() + (side == 1 ? 270.0f : 90.0f);
 }
 

@@ -83,8 +83,8 @@ class EnemySpineMiddleBossObject::TypeChasePlayerAndAfterAttackStepBack : public
   public:
     enum class Phase : int { MoveBeforeAttack = 1, MoveAfterAttackInitialize = 2, MoveAfterAttack = 3 };
 
-    void Setup(EnemySpineMiddleBossObject& boss, MoveAIType aiType, std::int16_t actionId, float attackDistance,
-               MoveAIProcessTiming processTiming) override;
+    void Setup(EnemySpineMiddleBossObject& boss, MoveAIType aiType, std::int16_t actionId,
+               float attackDistance, MoveAIProcessTiming processTiming) override;
     void Progress() override;
 
     Phase phase = Phase::MoveBeforeAttack;

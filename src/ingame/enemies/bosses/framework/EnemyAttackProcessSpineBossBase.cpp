@@ -21,7 +21,8 @@ EnemyAttackProcessSpineBossBase::~EnemyAttackProcessSpineBossBase() = default;
 
 void EnemyAttackProcessSpineBossBase::Associaate(EnemySpineMiddleBossObject& obj) {
     context_ = &obj;
-    if (const ManagerHolder* holder = obj.Managers()) managerHolder_ = std::make_unique<ManagerHolder>(*holder);
+    if (const ManagerHolder* holder = obj.Managers())
+        managerHolder_ = std::make_unique<ManagerHolder>(*holder);
     linkedCancellation_.emplace(engine::CancellationTokenSource::CreateLinkedTokenSource(
         {stateCancellation_.Token(), obj.CancelByReleaseOrDestroy()}));
 }
@@ -70,18 +71,20 @@ void EnemyAttackProcessSpineBossBase::ReturnSigns() {
 
 engine::Task<void> EnemyAttackProcessSpineBossBase::ShockwaveAttackingSignAsync(
     EnemySpineMiddleBossObject& boss, std::shared_ptr<EnemyAttackProcessSpineBossBase> self,
-    engine::Vector3 centerPosition, float attackSize, float timeLimit, engine::CancellationToken cancellation) {
+    engine::Vector3 centerPosition, float attackSize, float timeLimit,
+    engine::CancellationToken cancellation) {
     EnemyAttackAreaCircle* circle = self->TakeSignCircle();
     if (circle) {
         circle->transform()->SetPosition(centerPosition);
-        circle->Setup(attackSize * 0.5f, 0.0f, false, 360.0f, timeLimit, std::nullopt, std::nullopt, std::nullopt);
+        circle->Setup(attackSize * 0.5f, 0.0f, false, 360.0f, timeLimit, std::nullopt, std::nullopt,
+                      std::nullopt);
     }
     co_await boss.DelayFrameByEnemyDeltaTime(timeLimit, boss.StateAdjustTime, cancellation);
     if (circle) self->ReturnSignCircle(circle);
 }
 
-engine::Task<void> EnemyAttackProcessSpineBossBase::SyncPositionAsync(EnemySpineMiddleBossObject& boss,
-                                                                      engine::CancellationToken cancellation) {
+engine::Task<void> EnemyAttackProcessSpineBossBase::SyncPositionAsync(
+    EnemySpineMiddleBossObject& boss, engine::CancellationToken cancellation) {
     for (;;) {
         const engine::WaitResult waited =
             co_await engine::Yield(engine::PlayerLoopTiming::Update, cancellation).OrCanceled();
@@ -91,15 +94,17 @@ engine::Task<void> EnemyAttackProcessSpineBossBase::SyncPositionAsync(EnemySpine
 }
 
 std::vector<engine::Vector3> EnemyAttackProcessSpineBossBase::GetRandomPolerCoordinatesInCell(
-    MyRandom& myRandom, int requireNum, engine::Vector3 mapPosition, engine::Vector3, float, engine::Vector2 xAxisMinMax,
-    engine::Vector2 yAxisMinMax, int numOfHorizontalDivision, int numOfVerticalDivision, float unitRadius,
-    float minimumDistance, const std::vector<engine::Vector3>& fixedPositions) {
+    MyRandom& myRandom, int requireNum, engine::Vector3 mapPosition, engine::Vector3, float,
+    engine::Vector2 xAxisMinMax, engine::Vector2 yAxisMinMax, int numOfHorizontalDivision,
+    int numOfVerticalDivision, float unitRadius, float minimumDistance,
+    const std::vector<engine::Vector3>& fixedPositions) {
     std::vector<engine::Vector3> output;
     if (numOfHorizontalDivision < 1 || numOfVerticalDivision < 1) {
-        engine::Debug::LogError("[EnemyAttackProcessSpineBossBase] GetRandomPolerCoordinatesInCell needs division "
-                                "counts of at least 1, not " +
-                                std::to_string(numOfHorizontalDivision) + " x " +
-                                std::to_string(numOfVerticalDivision) + "; no positions");
+        engine::Debug::LogError(
+            "[EnemyAttackProcessSpineBossBase] GetRandomPolerCoordinatesInCell needs division "
+            "counts of at least 1, not " +
+            std::to_string(numOfHorizontalDivision) + " x " + std::to_string(numOfVerticalDivision) +
+            "; no positions");
         return output;
     }
     std::vector<engine::Vector3> working = fixedPositions;
@@ -141,17 +146,17 @@ std::vector<engine::Vector3> EnemyAttackProcessSpineBossBase::GetRandomPolerCoor
         const float y = myRandom.Rangef1000(yRange.x, yRange.y);
         const engine::Vector3 drawn(x, y, 0.0f);
         const engine::Vector3 result =
-            spacing ? LotteryPosition(myRandom, mapPosition, drawn, xRange, yRange, minimumDistance, working) : drawn;
+            spacing ? LotteryPosition(myRandom, mapPosition, drawn, xRange, yRange, minimumDistance, working)
+                    : drawn;
         working.push_back(mapPosition + drawn);
         output.push_back(result);
     }
     return output;
 }
 
-engine::Vector3 EnemyAttackProcessSpineBossBase::LotteryPosition(MyRandom& myRandom, engine::Vector3 mapPosition,
-                                                                 engine::Vector3 position, engine::Vector2 xAxisMinMax,
-                                                                 engine::Vector2 yAxisMinMax, float minimumDistance,
-                                                                 const std::vector<engine::Vector3>& fixedPositions) {
+engine::Vector3 EnemyAttackProcessSpineBossBase::LotteryPosition(
+    MyRandom& myRandom, engine::Vector3 mapPosition, engine::Vector3 position, engine::Vector2 xAxisMinMax,
+    engine::Vector2 yAxisMinMax, float minimumDistance, const std::vector<engine::Vector3>& fixedPositions) {
     const float minimumSqr = minimumDistance * minimumDistance;
     float x = position.x;
     float y = position.y;
@@ -162,14 +167,16 @@ engine::Vector3 EnemyAttackProcessSpineBossBase::LotteryPosition(MyRandom& myRan
         for (int draw = 0; draw < kMaxLotteryDraws; ++draw) {
             x = myRandom.Rangef1000(xAxisMinMax.x, xAxisMinMax.y);
             y = myRandom.Rangef1000(yAxisMinMax.x, yAxisMinMax.y);
-            if ((mapPosition + engine::Vector3(x, y, position.z) - nearest).sqrMagnitude() >= minimumSqr) break;
+            if ((mapPosition + engine::Vector3(x, y, position.z) - nearest).sqrMagnitude() >= minimumSqr)
+                break;
         }
     }
     return engine::Vector3(x, y, position.z);
 }
 
 std::pair<engine::Vector3, float> EnemyAttackProcessSpineBossBase::GetMostNearFixedPosition(
-    engine::Vector3 mapPosition, engine::Vector3 position, const std::vector<engine::Vector3>& fixedPositions) {
+    engine::Vector3 mapPosition, engine::Vector3 position,
+    const std::vector<engine::Vector3>& fixedPositions) {
     float keptSqr = kNearestStartSqr;
     engine::Vector3 kept;
     const engine::Vector3 at = mapPosition + position;

@@ -82,10 +82,10 @@ class EnemyAttackProcessSpineBossBase : public IEnemyAttackProcess,
     // A circular warning of attackSize across at the centre for timeLimit frames on the boss's
     // clock from the catch-up; the circle goes back when the wait ends (the pool takes it back at
     // Exit when cancelled). Bound to the boss.
-    static engine::Task<void> ShockwaveAttackingSignAsync(EnemySpineMiddleBossObject& boss,
-                                                          std::shared_ptr<EnemyAttackProcessSpineBossBase> self,
-                                                          engine::Vector3 centerPosition, float attackSize,
-                                                          float timeLimit, engine::CancellationToken cancellation);
+    static engine::Task<void> ShockwaveAttackingSignAsync(
+        EnemySpineMiddleBossObject& boss, std::shared_ptr<EnemyAttackProcessSpineBossBase> self,
+        engine::Vector3 centerPosition, float attackSize, float timeLimit,
+        engine::CancellationToken cancellation);
     // Once per frame, SyncPosition of the boss (guests ease toward the host), until cancelled.
     static engine::Task<void> SyncPositionAsync(EnemySpineMiddleBossObject& boss,
                                                 engine::CancellationToken cancellation);
@@ -97,18 +97,20 @@ class EnemyAttackProcessSpineBossBase : public IEnemyAttackProcess,
     // A division count below 1 answers an empty list with one error.
     static std::vector<engine::Vector3> GetRandomPolerCoordinatesInCell(
         MyRandom& myRandom, int requireNum, engine::Vector3 mapPosition, engine::Vector3 rangeCenter,
-        float enemyRadius, engine::Vector2 xAxisMinMax, engine::Vector2 yAxisMinMax, int numOfHorizontalDivision,
-        int numOfVerticalDivision, float unitRadius, float minimumDistance,
+        float enemyRadius, engine::Vector2 xAxisMinMax, engine::Vector2 yAxisMinMax,
+        int numOfHorizontalDivision, int numOfVerticalDivision, float unitRadius, float minimumDistance,
         const std::vector<engine::Vector3>& fixedPositions);
     // Redraws until the position is minimumDistance from the nearest fixed one (at most 10 000
     // passes of 10 000 draws).
-    static engine::Vector3 LotteryPosition(MyRandom& myRandom, engine::Vector3 mapPosition, engine::Vector3 position,
-                                           engine::Vector2 xAxisMinMax, engine::Vector2 yAxisMinMax,
-                                           float minimumDistance, const std::vector<engine::Vector3>& fixedPositions);
+    static engine::Vector3 LotteryPosition(MyRandom& myRandom, engine::Vector3 mapPosition,
+                                           engine::Vector3 position, engine::Vector2 xAxisMinMax,
+                                           engine::Vector2 yAxisMinMax, float minimumDistance,
+                                           const std::vector<engine::Vector3>& fixedPositions);
     // The fixed position nearest to mapPosition + position and its squared distance; (0, 0, 0) and
     // 10 000 without one nearer than 100.
     static std::pair<engine::Vector3, float> GetMostNearFixedPosition(
-        engine::Vector3 mapPosition, engine::Vector3 position, const std::vector<engine::Vector3>& fixedPositions);
+        engine::Vector3 mapPosition, engine::Vector3 position,
+        const std::vector<engine::Vector3>& fixedPositions);
 
   protected:
     // The shared pointer of this process as its class.

@@ -23,6 +23,7 @@
 #include "ingame/enemies/core/IEnemyTatsumakiRegistry.h"
 #include "ingame/enemies/core/WallSpacerController.h"
 #include "ingame/map/MapAnalyzer.h"
+#include "ingame/player/IInGameEventDamageRankingManager.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "masterdata/MasterDataManager.h"
@@ -63,7 +64,8 @@ void EnemySpineMiddleBossObject::OnDestroy() {
 }
 
 void EnemySpineMiddleBossObject::WatchDestruction(const std::shared_ptr<IEnemyAttackProcess>& process) {
-    std::erase_if(destructionWatchers, [](const std::weak_ptr<IEnemyAttackProcess>& watcher) { return watcher.expired(); });
+    std::erase_if(destructionWatchers,
+                  [](const std::weak_ptr<IEnemyAttackProcess>& watcher) { return watcher.expired(); });
     destructionWatchers.push_back(process);
 }
 
@@ -115,13 +117,20 @@ bool EnemySpineMiddleBossObject::Setup(const SetupParam& param) {
     }
     const MasterDataManager* master = MasterDataManager::Instance();
     const float hardRate =
-        master ? master->GetMasterInGameCommon(KorvoMasterData::MasterInGameCommon::CommonParameter::BossHardModeHpRate)
+        master ? master
+                     ->GetMasterInGameCommon(
+                         KorvoMasterData::MasterInGameCommon::CommonParameter::BossHardModeHpRate)
                      .ReadRate()
                : 0.0f;
     hardModeHp = CalcHardModeHp(hardRate, GetMaxHp());
     hardModeCoolTimeRate = static_cast<float>(row.hard_mode_cool_time_rate) / 10000.0f;
     hardModeSpeedRate = static_cast<float>(row.hard_mode_speed_rate) / 10000.0f;
     burstDamageTaken = startedGauge = startedShadow = false;
+    if (IInGameEventDamageRankingManager* event = IsMapBossKind() ? DamageRankingEvent() : nullptr) {
+        damageRankingBossChange = event->OnChangeBossEnemy().Subscribe(
+            [this](IInGameBuffEnemy* const& bossEnemy) { OnChangeEnemyByDamageRanking(bossEnemy); });
+        addedListnerOnChangeDamageBossEnemyDamageRnaking = true;
+    }
     const ManagerHolder* holder = GetManagerHolder();
     mapDirectory = holder ? holder->GetAs<IEnemyMapDirectory>(ManagerId::MapManager) : nullptr;
     return true;
@@ -187,10 +196,14 @@ void EnemySpineMiddleBossObject::Reset() {
     currentMoveAIType = MoveAIType::None;
     currentMoveAIProcessTiming = MoveAIProcessTiming::None;
     flushableAttacks.clear();
+    damageRankingBossChange.Dispose();
+    addedListnerOnChangeDamageBossEnemyDamageRnaking = false;
     loggedFaults.clear();
 }
 
 void EnemySpineMiddleBossObject::Release() {
+    damageRankingBossChange.Dispose();
+    addedListnerOnChangeDamageBossEnemyDamageRnaking = false;
     BossEnemyObject::Release();
 }
 
@@ -202,8 +215,9 @@ void EnemySpineMiddleBossObject::Disappear() {
 void EnemySpineMiddleBossObject::LogOnce(const std::string& fault) {
     if (std::find(loggedFaults.begin(), loggedFaults.end(), fault) != loggedFaults.end()) return;
     loggedFaults.push_back(fault);
-    engine::Debug::LogError(kBossTag + std::string("Enemy ") + std::to_string(EnemyData() ? EnemyData()->id : 0) +
-                            " (" + NameOf(EnemyKind()) + "): " + fault);
+    engine::Debug::LogError(kBossTag + std::string("Enemy ") +
+                            std::to_string(EnemyData() ? EnemyData()->id : 0) + " (" + NameOf(EnemyKind()) +
+                            "): " + fault);
 }
 
 // --- The state machine.
@@ -215,7 +229,8 @@ void EnemySpineMiddleBossObject::ChangeEventState(std::int16_t eventId) {
 }
 
 bool EnemySpineMiddleBossObject::IsKnownStateEvent(std::int16_t eventId) const {
-    return eventId >= Id(CommenStateEventId::WaitStable) && eventId <= Id(CommenStateEventId::WaitStartWaveBattle);
+    return eventId >= Id(CommenStateEventId::WaitStable) &&
+           eventId <= Id(CommenStateEventId::WaitStartWaveBattle);
 }
 
 void EnemySpineMiddleBossObject::UpdateState() {
@@ -275,12 +290,13 @@ void EnemySpineMiddleBossObject::CheckDeadAndStateChange() {
             ChangeStateByHost(CommenStateEventId::Dead, false);
             SetGuestTargetEventId(Id(CommenStateEventId::Dead));
         }
-        if (MapHost() && CurrentMapId() == GetMapId()) MapHost()->RegisterBossDead(GetSpawnerId(), GetEnemyId());
+        if (MapHost() && CurrentMapId() == GetMapId())
+            MapHost()->RegisterBossDead(GetSpawnerId(), GetEnemyId());
         return;
     }
     if (const ShieldState* shield = GetShieldState();
-        shield && shield->CurrentStatus() == ShieldState::ShieldStatus::Broken && shield->BreakCount() != lastBreakCount &&
-        !BuffProcesser().GetCalcParams().Stuned) {
+        shield && shield->CurrentStatus() == ShieldState::ShieldStatus::Broken &&
+        shield->BreakCount() != lastBreakCount && !BuffProcesser().GetCalcParams().Stuned) {
         lastBreakCount = shield->BreakCount();
         if (IsHostDevice()) ApplyInGameBuffSturn();
     }
@@ -296,10 +312,12 @@ void EnemySpineMiddleBossObject::CheckDeadAndStateChange() {
 
 void EnemySpineMiddleBossObject::GaugeAndShadowProgress() {
     const std::int16_t event = LastEventId();
-    const bool entering = event == 0 || event == Id(CommenStateEventId::WaitStable) || event == Id(CommenStateEventId::Appear);
+    const bool entering =
+        event == 0 || event == Id(CommenStateEventId::WaitStable) || event == Id(CommenStateEventId::Appear);
     if (!startedGauge) {
         const bool walkingIn = event == Id(CommenStateEventId::ForceMoveAppearing);
-        if (!entering && (!walkingIn || (IsMiddleBoss() && GetIsWalkInWall()))) StartGaugeAndFinishAppearing();
+        if (!entering && (!walkingIn || (IsMiddleBoss() && GetIsWalkInWall())))
+            StartGaugeAndFinishAppearing();
     }
     if (!startedShadow && !entering) {
         if (CharacterShadow* own = Shadow()) own->VisibleShadow(true);
@@ -320,15 +338,17 @@ void EnemySpineMiddleBossObject::PostureProgress() {
 }
 
 void EnemySpineMiddleBossObject::UpdateScale() {
-    if (engine::Transform* root = AnimationRoot(); root && root != transform()) root->SetLocalScale(DamagedScale());
+    if (engine::Transform* root = AnimationRoot(); root && root != transform())
+        root->SetLocalScale(DamagedScale());
 }
 
 void EnemySpineMiddleBossObject::GenerateRageAuraEffect() {
     if (rageAuraEffectObject.Get()) return;
     IngameManagerBase* catalogue = IngameManagerBase::Instance();
     if (!catalogue || !catalogue->IsLoaded(IngameManagerDefs::LoadedObjects::EnemyBossRageAuraEffect)) return;
-    engine::GameObject* aura = catalogue->InstantiateLoadedObject(IngameManagerDefs::LoadedObjects::EnemyBossRageAuraEffect,
-                                                                  {}, engine::Quaternion::identity, transform());
+    engine::GameObject* aura =
+        catalogue->InstantiateLoadedObject(IngameManagerDefs::LoadedObjects::EnemyBossRageAuraEffect, {},
+                                           engine::Quaternion::identity, transform());
     if (!aura) return;
     aura->transform()->SetLocalPosition({});
     aura->transform()->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
@@ -372,7 +392,8 @@ void EnemySpineMiddleBossObject::TatsumakiInhaleProgress() {
 
 // --- Attack order, lottery, cool time, special attack.
 
-std::vector<std::vector<int>> EnemySpineMiddleBossObject::InitializeActionOrderList(const std::string& paramStr) {
+std::vector<std::vector<int>> EnemySpineMiddleBossObject::InitializeActionOrderList(
+    const std::string& paramStr) {
     std::vector<std::vector<int>> groups;
     const MasterDataParamReaders::ColonParamsParser parser(paramStr);
     for (int i = 0; i < parser.Count; ++i) {
@@ -381,8 +402,8 @@ std::vector<std::vector<int>> EnemySpineMiddleBossObject::InitializeActionOrderL
         std::size_t start = 0;
         while (start <= text.size()) {
             const std::size_t slash = text.find('/', start);
-            const std::string_view element =
-                MasterDataParamReaders::ColonParamsParser::Trim(text.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+            const std::string_view element = MasterDataParamReaders::ColonParamsParser::Trim(
+                text.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
             const MasterDataParamReaders::ColonParamsParser number(element);
             if (number.CanUseIndex(0) && number.GetInt(0) != 0) group.push_back(number.GetInt(0));
             if (slash == std::string_view::npos) break;
@@ -404,7 +425,8 @@ std::int16_t EnemySpineMiddleBossObject::LotAttackKind(EnemySpineMiddleBossObjec
 std::int16_t EnemySpineMiddleBossObject::LotAttackIndex() {
     if (forceNextActionId != 0) return forceNextActionId;
     if (actionOrderList.empty()) return 0;
-    const std::vector<int>& group = actionOrderList[static_cast<std::size_t>(actionOrderIndex) % actionOrderList.size()];
+    const std::vector<int>& group =
+        actionOrderList[static_cast<std::size_t>(actionOrderIndex) % actionOrderList.size()];
     if (group.empty()) return 0;
     tempWeightList.clear();
     int total = 0;
@@ -430,7 +452,8 @@ std::int64_t EnemySpineMiddleBossObject::CalcHardModeHp(float rate, std::int64_t
     return static_cast<std::int64_t>(static_cast<double>(rate) * static_cast<double>(maxHp));
 }
 
-const KorvoMasterData::MasterEnemyAttack* EnemySpineMiddleBossObject::GetEnemyAttackDataByActionId(int id) const {
+const KorvoMasterData::MasterEnemyAttack* EnemySpineMiddleBossObject::GetEnemyAttackDataByActionId(
+    int id) const {
     if (!attackDictionary) return nullptr;
     const auto found = attackDictionary->find(id);
     return found == attackDictionary->end() ? nullptr : found->second;
@@ -446,17 +469,19 @@ void EnemySpineMiddleBossObject::ChangeAttackState(std::int16_t nextActionId) {
 }
 
 float EnemySpineMiddleBossObject::CalcCoolTimeByEnemyAttack(EnemySpineMiddleBossObject& boss,
-                                                           const KorvoMasterData::MasterEnemyAttack& row) {
-    const int value = row.min_cool_time == row.max_cool_time ? row.min_cool_time
-                                                             : engine::Random::Range(row.min_cool_time, row.max_cool_time);
+                                                            const KorvoMasterData::MasterEnemyAttack& row) {
+    const int value = row.min_cool_time == row.max_cool_time
+                          ? row.min_cool_time
+                          : engine::Random::Range(row.min_cool_time, row.max_cool_time);
     const float hard = boss.IsHardMode() ? boss.hardModeCoolTimeRate : 1.0f;
     const float buffed = boss.BuffProcesser().GetCalcParams().ReduceCTRate;
     return hard * buffed * (static_cast<float>(value) / 10000.0f) * 60.0f;
 }
 
-engine::Task<void> EnemySpineMiddleBossObject::WaitCoolingTimeAsync(const KorvoMasterData::MasterEnemyAttack& row,
-                                                                    engine::CancellationToken cancellation) {
-    co_await DelayFrameByEnemyDeltaTime(CalcCoolTimeByEnemyAttack(*this, row), StateAdjustTime, std::move(cancellation));
+engine::Task<void> EnemySpineMiddleBossObject::WaitCoolingTimeAsync(
+    const KorvoMasterData::MasterEnemyAttack& row, engine::CancellationToken cancellation) {
+    co_await DelayFrameByEnemyDeltaTime(CalcCoolTimeByEnemyAttack(*this, row), StateAdjustTime,
+                                        std::move(cancellation));
 }
 
 bool EnemySpineMiddleBossObject::CheckBossSpecialAttack() const {
@@ -549,10 +574,12 @@ void EnemySpineMiddleBossObject::RegisterBurstDamage(int playerId, float angle) 
 
 void EnemySpineMiddleBossObject::ApplyInGameBuffSturn() {
     const PlayerManager* players = PlayerManager::Instance();
-    AddInGameBuff(players ? players->CurrentPlayerId : 0, Element::Type::None, InGameBuffDefs::Kind::Stun, nullptr);
+    AddInGameBuff(players ? players->CurrentPlayerId : 0, Element::Type::None, InGameBuffDefs::Kind::Stun,
+                  nullptr);
 }
 
-void EnemySpineMiddleBossObject::OnRPCPlayerAction(std::uint16_t sequenceId, int timestamp, int playerId, int kind) {
+void EnemySpineMiddleBossObject::OnRPCPlayerAction(std::uint16_t sequenceId, int timestamp, int playerId,
+                                                   int kind) {
     if (actionProcesser && sequenceId == EventStateSequenceId())
         actionProcesser->OnRPCPlayerAction(timestamp, playerId, kind);
 }
@@ -608,7 +635,8 @@ engine::Vector3 EnemySpineMiddleBossObject::GetAStarRoutePosition(engine::Vector
         routeTimer = engine::Random::Range(60.0f, 90.0f);
     }
     if (routeList.empty() || routeIndex >= static_cast<int>(routeList.size())) return targetPosition;
-    const engine::Vector3 waypoint = routeList[static_cast<std::size_t>(routeIndex)] + engine::Vector3(0.5f, 0.5f, 0.0f);
+    const engine::Vector3 waypoint =
+        routeList[static_cast<std::size_t>(routeIndex)] + engine::Vector3(0.5f, 0.5f, 0.0f);
     if ((waypoint - myPosition).sqrMagnitude() < 0.04f) ++routeIndex;
     return waypoint;
 }
@@ -638,19 +666,21 @@ void EnemySpineMiddleBossObject::SwitchMobingAndPositionLock(bool lockAndTransfo
 
 // --- Motions.
 
-void EnemySpineMiddleBossObject::SetSpineAnimTriggerDefault(const std::string& animName, float speed, bool loop,
-                                                            bool force) {
-    SetSpineAnimTrigger(FindSpineAnimation(animName) ? animName : std::string(IdleMotionName), speed, loop, force);
+void EnemySpineMiddleBossObject::SetSpineAnimTriggerDefault(const std::string& animName, float speed,
+                                                            bool loop, bool force) {
+    SetSpineAnimTrigger(FindSpineAnimation(animName) ? animName : std::string(IdleMotionName), speed, loop,
+                        force);
 }
 
-engine::Task<void> EnemySpineMiddleBossObject::PlayMotionOneShotAsync(const std::string& animName,
-                                                                      engine::CancellationToken cancellation) {
+engine::Task<void> EnemySpineMiddleBossObject::PlayMotionOneShotAsync(
+    const std::string& animName, engine::CancellationToken cancellation) {
     SetSpineAnimTriggerDefault(animName, 1.0f, false, false);
-    co_await DelaySecondByEnemyDeltaTime(GetSpineAnimationDuration(animName), StateAdjustSec(), std::move(cancellation));
+    co_await DelaySecondByEnemyDeltaTime(GetSpineAnimationDuration(animName), StateAdjustSec(),
+                                         std::move(cancellation));
 }
 
-engine::Task<void> EnemySpineMiddleBossObject::PlayOneShotMotionToIdleAsync(const std::string& animName,
-                                                                            engine::CancellationToken cancellation) {
+engine::Task<void> EnemySpineMiddleBossObject::PlayOneShotMotionToIdleAsync(
+    const std::string& animName, engine::CancellationToken cancellation) {
     co_await PlayMotionOneShotAsync(animName, std::move(cancellation));
     SetSpineAnimTrigger(IdleMotionName, 1.0f, true, false);
 }
@@ -658,7 +688,13 @@ engine::Task<void> EnemySpineMiddleBossObject::PlayOneShotMotionToIdleAsync(cons
 // --- Flushable attacks.
 
 void EnemySpineMiddleBossObject::RegisterFlushableAttack(FlushTimingKind kind, engine::GameObject* object) {
-    flushableAttacks.emplace_back(kind, object);
+    if (!object) return;
+    const engine::ObjectRef<engine::GameObject> ref(object);
+    const auto registered = [kind, &ref](const auto& entry) {
+        return entry.first == kind && entry.second == ref;
+    };
+    if (std::none_of(flushableAttacks.begin(), flushableAttacks.end(), registered))
+        flushableAttacks.emplace_back(kind, ref);
 }
 
 void EnemySpineMiddleBossObject::FlushRegisteredAttacksSpecifiedTminigKind(FlushTimingKind kind) {
@@ -669,6 +705,13 @@ void EnemySpineMiddleBossObject::FlushRegisteredAttacksSpecifiedTminigKind(Flush
         engine::Destroy(object);
         return true;
     });
+}
+
+void EnemySpineMiddleBossObject::OnChangeEnemyByDamageRanking(IInGameBuffEnemy* bossEnemy) {
+    auto* boss = dynamic_cast<EnemySpineMiddleBossObject*>(bossEnemy);
+    if (!boss) return;
+    boss->FlushRegisteredAttacksSpecifiedTminigKind(FlushTimingKind::BossJumpAttack);
+    boss->FlushRegisteredAttacksSpecifiedTminigKind(FlushTimingKind::ChangeBossEnemyByDamageRanking);
 }
 
 void EnemySpineMiddleBossObject::FlushRegisteredAttacksAll() {

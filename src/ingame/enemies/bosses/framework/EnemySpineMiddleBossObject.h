@@ -33,6 +33,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/task/CancellationToken.h"
+#include "engine/task/Subscription.h"
 #include "engine/task/Task.h"
 #include "ingame/enemies/bosses/framework/BossEnemyObject.h"
 #include "ingame/enemies/core/EnemyManager.h"
@@ -48,7 +49,12 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
   public:
     using Machine = engine::StateMachine<EnemySpineMiddleBossObject, int>;
     using AttackTable = EnemyManager::BossAttackTable;
-    enum class FlushTimingKind : int { None = 0, BossJumpAttack = 1, ChangeBossEnemyByDamageRanking = 2, Frozen = 3 };
+    enum class FlushTimingKind : int {
+        None = 0,
+        BossJumpAttack = 1,
+        ChangeBossEnemyByDamageRanking = 2,
+        Frozen = 3
+    };
 
     // The states (EnemySpineMiddleBossStates.h).
     class WaitStableState;
@@ -156,7 +162,9 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     float coolTime = 0.0f;
     bool existMoveAfterAttack = false;
     // The running attack process; none outside the Attack state.
-    const std::shared_ptr<EnemyAttackProcessSpineBossBase>& ActionProcesser() const { return actionProcesser; }
+    const std::shared_ptr<EnemyAttackProcessSpineBossBase>& ActionProcesser() const {
+        return actionProcesser;
+    }
     // Extra frames before the first attack of a process; cleared when the Attack state exits.
     float FirstAttackStartDelayFrame() const { return firstAttackStartDelayFrame; }
     float firstAttackStartDelayFrame = 0.0f;
@@ -195,7 +203,9 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     void DestroyRageAuraEffect();
 
     // --- Movement (the host moves; guests ease toward the host's position).
-    engine::Vector3 GetCenterOffset() const { return engine::Vector3(colliderOffset.x, colliderOffset.y, 0.0f); }
+    engine::Vector3 GetCenterOffset() const {
+        return engine::Vector3(colliderOffset.x, colliderOffset.y, 0.0f);
+    }
     engine::Vector3 GetCenterPosition(engine::Vector3 position) const { return position + GetCenterOffset(); }
     using EnemyObject::GetCenterPosition;
     void SetPositionAsCenter(engine::Vector3 position);
@@ -224,16 +234,22 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     // Plays the animation when the renderer is skeletal, else nothing.
     void SetSpineAnimTriggerDefault(const std::string& animName, float speed, bool loop, bool force);
     // The animation once, then waits its duration on the enemy clock (the catch-up counted).
-    engine::Task<void> PlayMotionOneShotAsync(const std::string& animName, engine::CancellationToken cancellation);
+    engine::Task<void> PlayMotionOneShotAsync(const std::string& animName,
+                                              engine::CancellationToken cancellation);
     engine::Task<void> PlayOneShotMotionToIdleAsync(const std::string& animName,
                                                     engine::CancellationToken cancellation);
     std::string GetCurrentMotionName() const { return LastSpineAnimName(); }
 
-    // --- Attacks a flush timing destroys (registered by their processes).
+    // --- Attacks a flush timing destroys (registered by their processes): a set of (kind, object)
+    // pairs, one object under as many kinds as it is registered with.
     void RegisterFlushableAttack(FlushTimingKind kind, engine::GameObject* object);
     void FlushRegisteredAttacksSpecifiedTminigKind(FlushTimingKind kind);
     void FlushRegisteredAttacksAll();
     int FlushableAttackCount() const { return static_cast<int>(flushableAttacks.size()); }
+    // The damage-ranking event changed its boss: that boss's jump attacks, then its attacks of the
+    // change, are flushed. A map boss listens from its set-up in a damage-ranking quest to its release.
+    void OnChangeEnemyByDamageRanking(IInGameBuffEnemy* bossEnemy);
+    bool ListensToDamageRankingBossChange() const { return addedListnerOnChangeDamageBossEnemyDamageRnaking; }
 
     // Hooks: the boss's own states (empty), the hate line's object (partial: none yet).
     virtual void SetUniqueAttackState() {}
@@ -290,6 +306,8 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     float tatsumakiInhaleCurrentSpeed = 0.0f;
     bool tatsumakiFound = false;
     std::vector<std::pair<FlushTimingKind, engine::ObjectRef<engine::GameObject>>> flushableAttacks;
+    bool addedListnerOnChangeDamageBossEnemyDamageRnaking = false;
+    engine::Subscription damageRankingBossChange;
     bool isSetChangeDeadStateOnQuestClear = false;
     // The Dead state's skeleton: the boss leaves the map at the end of its next step.
     bool leaveRequested = false;

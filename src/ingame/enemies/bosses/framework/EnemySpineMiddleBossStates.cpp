@@ -77,7 +77,8 @@ void Boss::AppearState::Enter() {
         appearProcess = std::make_unique<EnemyMiddleBossAppearProcesser>();
         boss.SetSpineAnimTrigger(IdleMotionName, 1.0f, true, false);
     }
-    const engine::Vector3 position = boss.transform()->position() - engine::Vector3(0.0f, boss.colliderOffset.y, 0.0f);
+    const engine::Vector3 position =
+        boss.transform()->position() - engine::Vector3(0.0f, boss.colliderOffset.y, 0.0f);
     appearProcess->StartAppear(boss.OriginalScale() * boss.appearEffectScale, position, boss,
                                appearStateCancellation->Token(), boss.ShadowOffset());
     phase = 0;
@@ -202,8 +203,8 @@ void Boss::AIMoveState::Update() {
     if (row) {
         if (boss.IsHostDevice() && boss.currentMoveAIType == MoveAIType::None) {
             boss.currentMoveAIType = row->AttackAIType();
-            boss.currentMoveAIProcessTiming =
-                boss.existMoveAfterAttack ? MoveAIProcessTiming::AfterAttack : MoveAIProcessTiming::BeforeAttack;
+            boss.currentMoveAIProcessTiming = boss.existMoveAfterAttack ? MoveAIProcessTiming::AfterAttack
+                                                                        : MoveAIProcessTiming::BeforeAttack;
         }
         boss.targetType = static_cast<TargetType>(row->target_type);
     }
@@ -212,8 +213,8 @@ void Boss::AIMoveState::Update() {
         aiMoveProcesser->CurrentProcessTiming != boss.currentMoveAIProcessTiming) {
         aiMoveProcesser = EnemyAIMoveProcesserBase::Create(boss.currentMoveAIType);
         if (!aiMoveProcesser) return;
-        aiMoveProcesser->Setup(boss, boss.currentMoveAIType, boss.GetActionId(), row ? row->AttackDistance() : 0.0f,
-                               boss.currentMoveAIProcessTiming);
+        aiMoveProcesser->Setup(boss, boss.currentMoveAIType, boss.GetActionId(),
+                               row ? row->AttackDistance() : 0.0f, boss.currentMoveAIProcessTiming);
         boss.existMoveAfterAttack = boss.currentMoveAIProcessTiming == MoveAIProcessTiming::BeforeAttack &&
                                     aiMoveProcesser->ExistMoveAfterAttack;
     }

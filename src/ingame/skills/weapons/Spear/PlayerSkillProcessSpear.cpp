@@ -31,15 +31,6 @@ engine::Vector3 OffsetAlongAngle(float degrees, float distance) {
     return engine::Vector3(std::cos(radians) * distance, std::sin(radians) * distance, 0.0f);
 }
 
-// An object's disappearance: a task abandoned with its object (the object destroyed without
-// disappearing) ends the wait too instead of ending the caller's loop.
-engine::Task<void> AwaitDisappeared(engine::Task<void> task) {
-    try {
-        co_await std::move(task);
-    } catch (const engine::OperationCanceledException&) {
-    }
-}
-
 }  // namespace
 
 // The thrust sound's player index as its start reports it, handed to the slash when it comes

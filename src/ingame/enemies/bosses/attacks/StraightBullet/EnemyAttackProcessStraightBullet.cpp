@@ -59,7 +59,8 @@ engine::Task<void> EnemyAttackProcessStraightBullet::AttackAsync(
     const float timerAdjustFrame = boss.StateAdjustTime;
     const float aimedAngle = MathMisc::CalcAngle(boss.GetCenterPosition(), boss.GetPositionForHatePlayer());
     boss.UpdateFlipByDirection(MathMisc::AngleToDirection(aimedAngle));
-    const engine::Vector3 offsetPosition = MathMisc::AngleToDirection(aimedAngle) * self->genericParam.ShotFrontOffset;
+    const engine::Vector3 offsetPosition =
+        MathMisc::AngleToDirection(aimedAngle) * self->genericParam.ShotFrontOffset;
     if (AttackingSignRect* sign = self->TakeSignRect()) {
         sign->transform()->SetPosition(boss.GetCenterPosition() + offsetPosition);
         sign->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, aimedAngle));
@@ -70,11 +71,14 @@ engine::Task<void> EnemyAttackProcessStraightBullet::AttackAsync(
     }
     co_await boss.DelayFrameByEnemyDeltaTime(row.SignFrame(), timerAdjustFrame, cancellation);
     self->ReturnSigns();
-    boss.SetSpineAnimTrigger(self->genericParam.AttackMotinName, self->genericParam.MotionSpeedRatio, false, false);
-    co_await boss.DelayFrameByEnemyDeltaTime(self->genericParam.ShotDelayFrame, timerAdjustFrame, cancellation);
+    boss.SetSpineAnimTrigger(self->genericParam.AttackMotinName, self->genericParam.MotionSpeedRatio, false,
+                             false);
+    co_await boss.DelayFrameByEnemyDeltaTime(self->genericParam.ShotDelayFrame, timerAdjustFrame,
+                                             cancellation);
     if (const auto* holder = self->Managers())
         if (auto* audio = holder->AudioManager())
-            audio->PlayInGameEnemySound(static_cast<KorvoAudioDefinition::InGameEnemySoundDefs::Kind>(ShotSound));
+            audio->PlayInGameEnemySound(
+                static_cast<KorvoAudioDefinition::InGameEnemySoundDefs::Kind>(ShotSound));
     EnemyAttackStraightBullet* fired = self->Fire(boss, row, aimedAngle, offsetPosition);
     boss.SetLastAttackAngle(aimedAngle);
     if (fired) {
@@ -85,9 +89,9 @@ engine::Task<void> EnemyAttackProcessStraightBullet::AttackAsync(
     boss.ChangeToAIMoveState();
 }
 
-EnemyAttackStraightBullet* EnemyAttackProcessStraightBullet::Fire(EnemySpineMiddleBossObject& boss,
-                                                                  const KorvoMasterData::MasterEnemyAttack& row,
-                                                                  float aimedAngle, engine::Vector3 offsetPosition) {
+EnemyAttackStraightBullet* EnemyAttackProcessStraightBullet::Fire(
+    EnemySpineMiddleBossObject& boss, const KorvoMasterData::MasterEnemyAttack& row, float aimedAngle,
+    engine::Vector3 offsetPosition) {
     IngameManagerBase* catalogue = IngameManagerBase::Instance();
     EnemyAttackStraightBullet* shot = nullptr;
     try {

@@ -48,8 +48,9 @@ class EnemyAttackProcessStraightBullet final : public EnemyAttackProcessSpineBos
                                           engine::CancellationToken cancellation);
     // The bullet lent and set up at the boss's centre plus the muzzle offset; none when the kind
     // has no template (one error).
-    EnemyAttackStraightBullet* Fire(EnemySpineMiddleBossObject& boss, const KorvoMasterData::MasterEnemyAttack& row,
-                                    float aimedAngle, engine::Vector3 offsetPosition);
+    EnemyAttackStraightBullet* Fire(EnemySpineMiddleBossObject& boss,
+                                    const KorvoMasterData::MasterEnemyAttack& row, float aimedAngle,
+                                    engine::Vector3 offsetPosition);
 
     GenericParam genericParam;
     engine::ObjectRef<EnemyAttackStraightBullet> bullet_;

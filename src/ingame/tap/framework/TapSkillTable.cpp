@@ -1,0 +1,144 @@
+#include "ingame/tap/framework/TapSkillTable.h"
+
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "core/utility/EnumExtensions.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/catalogue/LoadingTargetChecks.h"
+#include "ingame/player/skills/SkillManager.h"
+#include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealProcess.h"
+#include "ingame/tap/skills/HealCircle/TapSkillHealFieldProcess.h"
+#include "ingame/tap/skills/Laser/TapSkillLaserProcess.h"
+#include "ingame/tap/skills/Shout/TapSkillShoutProcess.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/CharacterTables.h"
+#include "masterdata/tables/SkillTables.h"
+#include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
+
+namespace {
+
+constexpr std::string_view kProcessTable = "Player.tapSkillTypesByKind";
+constexpr std::string_view kSignComponent = "TapSkillSignObject";
+
+std::vector<TapSkillTable::Entry> GameEntries() {
+    return {
+        TapSkillShoutProcess::TableEntry(),
+        TapSkillDiffusionHealProcess::TableEntry(),
+        TapSkillHealFieldProcess::TableEntry(),
+        TapSkillLaserProcess::TableEntry(),
+    };
+}
+
+std::vector<AttackObjectTable::Entry> ObjectsOf(const std::vector<TapSkillTable::Entry>& entries) {
+    std::vector<AttackObjectTable::Entry> objects;
+    for (const TapSkillTable::Entry& entry : entries)
+        objects.insert(objects.end(), entry.objects.begin(), entry.objects.end());
+    return objects;
+}
+
+template <class Value>
+std::span<const Value> RowOf(const std::unordered_map<std::string_view, std::span<const Value>>& table,
+                             std::string_view className) {
+    const auto found = table.find(className);
+    return found == table.end() ? std::span<const Value>() : found->second;
+}
+
+TapSkillTableError Refusal(const std::string& text) {
+    return TapSkillTableError("[TapSkillTable] " + text);
+}
+
+}  // namespace
+
+std::span<const LoadingTarget::Pair> TapSkillTable::Entry::ReservedAttack() const {
+    return RowOf(LoadingTarget::attackTable(), className);
+}
+
+std::span<const LoadingTarget::SoundKind> TapSkillTable::Entry::ReservedSe() const {
+    return RowOf(LoadingTarget::seTable(), className);
+}
+
+TapSkillTable::TapSkillTable(std::vector<Entry> entries)
+    : entries_(std::move(entries)), attackObjects_(ObjectsOf(entries_)) {
+    for (const Entry& entry : entries_)
+        typesByKind_.emplace(entry.kind, entry.className);
+}
+
+const TapSkillTable& TapSkillTable::Default() {
+    static const TapSkillTable table(GameEntries());
+    return table;
+}
+
+const TapSkillTable::Entry* TapSkillTable::Find(Kind kind) const {
+    for (const Entry& entry : entries_)
+        if (entry.kind == kind) return &entry;
+    return nullptr;
+}
+
+void TapSkillTable::CheckAtStart(const engine::ComponentRegistry& registry) const {
+    std::set<Kind> seen;
+    for (const Entry& entry : entries_) {
+        if (!seen.insert(entry.kind).second)
+            throw Refusal(NameOf(entry.kind) + " is registered twice (again by " +
+                          std::string(entry.className) + "): keep one line per kind");
+        if (!entry.factory) throw Refusal(std::string(entry.className) + " has no factory");
+        const Kind kinds[] = {entry.kind};
+        if (const std::string disagreement = CheckProcessRegistration(kProcessTable, entry.className, kinds);
+            !disagreement.empty())
+            throw Refusal(disagreement);
+        if (entry.sign == IngameManagerDefs::LoadedObjects::None) continue;
+        const IngameCommonResource* sign = IngameManagerBase::IngameCommonResources().Find(entry.sign);
+        if (!sign || sign->componentType != kSignComponent)
+            throw Refusal(std::string(entry.className) + ": the sign " + NameOf(entry.sign) +
+                          " is no catalogue kind of " + std::string(kSignComponent));
+    }
+    try {
+        attackObjects_.CheckAtStart(registry);
+    } catch (const AttackObjectTableError& error) {
+        throw Refusal(error.what());
+    }
+}
+
+void TapSkillTable::CheckQuestKinds(const MasterDataManager& master,
+                                    std::span<const InitialPlayerParamNetworkObject> decks) const {
+    for (std::size_t slot = 0; slot < decks.size(); ++slot) {
+        if (decks[slot].IsEmpty()) continue;
+        const KorvoMasterData::MasterCharacter* character = master.GetCharacter(decks[slot].CharacterId);
+        if (!character) continue;
+        const Kind kind = character->TapSkillId();
+        const std::string where = "slot " + std::to_string(slot + 1) + ", character " +
+                                  std::to_string(decks[slot].CharacterId) + ": tap skill " + NameOf(kind) +
+                                  " ";
+        bool hasRow = false;
+        if (const auto* rows = master.GetTapSkills())
+            for (const KorvoMasterData::MasterTapSkill& row : *rows)
+                hasRow = hasRow || row.Id() == kind;
+        if (!hasRow) throw Refusal(where + "has no master_tap_skills row");
+        if (!Find(kind)) throw Refusal(where + "has no registered class");
+    }
+}
+
+void TapSkillTable::CheckMasterRows(const SkillManager& skills) const {
+    for (const Entry& entry : entries_) {
+        const KorvoMasterData::MasterSkillEffect* row =
+            skills.GetSkillEffectData(entry.kind, Skill::FixedTapSkillLevel);
+        if (!row) continue;
+        const auto& parser = row->VersatileParams();
+        for (const VersatilePosition& position : entry.versatile) {
+            const bool present = parser && (position.reader == Reader::Text
+                                                ? position.index < static_cast<int>(parser->values.size())
+                                                : parser->CanUseIndex(position.index));
+            if (!present)
+                throw Refusal("master_skill_effects row " + std::to_string(row->id) + " (" +
+                              std::string(entry.className) + "): versatile position " +
+                              std::to_string(position.index) + " " + std::string(position.name) +
+                              " is missing");
+        }
+    }
+    try {
+        attackObjects_.CheckMasterRows(skills);
+    } catch (const AttackObjectTableError& error) {
+        throw Refusal(error.what());
+    }
+}
