@@ -2,7 +2,7 @@
 // (master data and assets buckets, the back end in a fresh folder), driven by the committed
 // script content/demo/title-road.txt. The log lines are read as they arrive, on a steady clock:
 //   startToTappableTitle  process start to "[Title] A tap starts the game" (the buttons take taps)
-//   tapToOutgame          "[Title] Start" (the tap, before its 0.8 s voice) to "[Outgame] ..."
+//   tapToOutgame          "[Title] Start" (the tap, before its 0.8 s voice) to "[Home] ..."
 //   loginToCore           "[Title] Logged in" to "[Title] The core is initialised" (the device services
 //                         started): the loading overlay's opening (its 40-frame fade-out) and the core
 //                         initialisation; ReturningPlayer only, as a new player's terms and movie lie between
@@ -40,7 +40,7 @@ constexpr const char* kTappable = "[Title] A tap starts the game";
 constexpr const char* kStart = "[Title] Start";
 constexpr const char* kLoggedIn = "[Title] Logged in";
 constexpr const char* kCoreInitialised = "[Title] The core is initialised";
-constexpr const char* kOutgame = "[Outgame] The out-game scene shows the user ";
+constexpr const char* kOutgame = "[Home] The home screen shows the user ";
 
 // A port that was free a moment ago (the back end's: its start line is read only up to the port).
 int FreePort() {

@@ -1,7 +1,7 @@
 // The committed title-road script (content/demo/title-road.txt) in the built executable against
 // the real local server with the build's content: a new player goes from the title through the
-// terms and the opening movie to the out-game scene; a second run on the same data folder is the
-// returning player's road, on which the same taps land where nothing takes them; a player past the
+// terms and the opening movie to the home screen of the out-game scene; a second run on the same data folder
+// is the returning player's road, on which the same taps land where nothing takes them; a player past the
 // tutorial (seeded under the device id of a fresh data folder) accepts the bulk download on the way.
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kTitleReady = "[Title] A tap starts the game";
 constexpr const char* kSceneChange = "[SceneLoader] Changed the scene from Title to Outgame";
-constexpr const char* kOutgame = "[Outgame] The out-game scene shows the user ";
+constexpr const char* kOutgame = "[Home] The home screen shows the user ";
 
 class TitleRoadRun : public testing::Test {
   protected:
@@ -46,42 +46,45 @@ class TitleRoadRun : public testing::Test {
         return log.compare(at + std::string(kOutgame).size() + 32, 1, "\n") == 0 ? id : std::string();
     }
 
-    // The out-game scene with the overlay gone: its dark blue background everywhere but in the
-    // band of the id line, where white text runs from the left third into the right one, and in the
-    // band of Home's figures below it.
+    // The home screen in the out-game frame with the overlay gone: the header's dark band at the
+    // top with its white figures, the footer's band at the bottom with its white toggle icons, the
+    // home picture between them (sky above, hills below), and the white id line of the home screen.
     static void ExpectOutgameScreen(const std::string& path) {
         const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
         ASSERT_TRUE(image.has_value()) << path;
         ASSERT_EQ(image->width, 540);
         ASSERT_EQ(image->height, 1100);
-        const auto background = [&](int x, int y) {
+        const auto near = [&](int x, int y, int r, int g, int b) {
             const std::uint8_t* p = image->pixel(x, y);
-            return std::abs(p[0] - 26) <= 3 && std::abs(p[1] - 36) <= 3 && std::abs(p[2] - 61) <= 3;
+            return std::abs(p[0] - r) <= 4 && std::abs(p[1] - g) <= 4 && std::abs(p[2] - b) <= 4;
         };
         const auto white = [&](int x, int y) {
             const std::uint8_t* p = image->pixel(x, y);
             return p[0] > 220 && p[1] > 220 && p[2] > 220;
         };
-        for (const auto& [x, y] :
-             std::vector<std::pair<int, int>>{{5, 5}, {534, 5}, {270, 300}, {5, 1094}, {534, 1094}})
-            EXPECT_TRUE(background(x, y)) << x << ", " << y;
-        int left = 0, right = 0, figures = 0, outside = 0;
+        for (const auto& [x, y] : std::vector<std::pair<int, int>>{{5, 5}, {534, 5}, {5, 105}})
+            EXPECT_TRUE(near(x, y, 25, 37, 62)) << "header " << x << ", " << y;
+        for (const auto& [x, y] : std::vector<std::pair<int, int>>{{5, 1094}, {534, 1094}, {270, 1098}})
+            EXPECT_TRUE(near(x, y, 20, 32, 45)) << "footer " << x << ", " << y;
+        const std::uint8_t* sky = image->pixel(270, 130);
+        EXPECT_GT(sky[2], sky[0] + 60) << "the sky of the home picture";
+        const std::uint8_t* hill = image->pixel(270, 880);
+        EXPECT_GT(hill[1], hill[0] + 40) << "the hills of the home picture";
+        EXPECT_GT(hill[1], hill[2] + 40) << "the hills of the home picture";
+        int header = 0, idLine = 0, footer = 0;
         for (int y = 0; y < 1100; ++y)
             for (int x = 0; x < 540; ++x) {
                 if (!white(x, y)) continue;
-                if (y >= 638 && y < 968)
-                    ++figures;
-                else if (y < 495 || y >= 605)
-                    ++outside;
-                else if (x < 180)
-                    ++left;
-                else if (x >= 360)
-                    ++right;
+                if (y < 110)
+                    ++header;
+                else if (y >= 495 && y < 530 && x >= 47 && x < 490)
+                    ++idLine;
+                else if (y >= 1000)
+                    ++footer;
             }
-        EXPECT_GT(left, 100);
-        EXPECT_GT(right, 100);
-        EXPECT_GT(figures, 1000) << "the ten lines of Home's figures";
-        EXPECT_EQ(outside, 0);
+        EXPECT_GT(header, 150) << "the header's level, stamina, gold and gems";
+        EXPECT_GT(idLine, 300) << "the home screen's id line";
+        EXPECT_GT(footer, 3000) << "the footer's toggle icons";
     }
 
     testsupport::TempDirectory folder;

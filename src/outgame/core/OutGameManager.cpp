@@ -6,6 +6,7 @@
 #include "backend/cache/PlayerDataError.h"
 #include "backend/facade/ServerAccessManager.h"
 #include "core/extensions/ScreenUtility.h"
+#include "core/extensions/TaskletExtensions.h"
 #include "core/singletons/Installed.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -92,7 +93,7 @@ void OutGameManager::Awake() {
 void OutGameManager::Start() {
     if (HeaderController* header = headerController.Get()) header->InitHeader();
     ScreenUtility::ApplyResolutionOutGame();
-    Initialize().Forget();
+    TaskletExtensions::ForgetWithLog(Initialize());
 }
 
 engine::Task<void> OutGameManager::Initialize() {

@@ -6,6 +6,7 @@
 #include "assets/FetchablesKeys.h"
 #include "assets/LoaderObjectForFetchables.h"
 #include "audio/AudioManager.h"
+#include "core/extensions/TaskletExtensions.h"
 #include "core/singletons/Installed.h"
 #include "core/time/TimeUtility.h"
 #include "core/utility/EnumExtensions.h"
@@ -44,7 +45,8 @@ IOutGameScreenPool* PoolOf(MenuCategory category) {
 
 void OutGameManager::ChangeMenu(MenuCategory menuCategory, OutGameMenuParam param, bool isChangeFooterToggle,
                                 bool isNotChangeSameMenu) {
-    ChangeMenuAsync(menuCategory, std::move(param), isChangeFooterToggle, isNotChangeSameMenu).Forget();
+    TaskletExtensions::ForgetWithLog(
+        ChangeMenuAsync(menuCategory, std::move(param), isChangeFooterToggle, isNotChangeSameMenu));
 }
 
 engine::Task<void> OutGameManager::ChangeMenuAsync(MenuCategory menuCategory, OutGameMenuParam param,

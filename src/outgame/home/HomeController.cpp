@@ -5,6 +5,7 @@
 #include "backend/cache/PlayerDataManager.h"
 #include "core/loading/ILoadingOverlay.h"
 #include "core/singletons/Installed.h"
+#include "engine/log/Debug.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/Text.h"
 #include "outgame/core/OutGameManager.h"
@@ -15,8 +16,9 @@ HomeController::BgmKind HomeController::GetDefaultBgm() {
 
 engine::Task<void> HomeController::Setup(OutGameMenuParam) {
     const auto& player = PlayerDataManager::Instance()->PlayerData;
-    if (engine::Text* label = userIdText.Get())
-        label->SetText("ID : " + (player && player->userID ? *player->userID : std::string()));
+    const std::string userId = player && player->userID ? *player->userID : std::string();
+    if (engine::Text* label = userIdText.Get()) label->SetText("ID : " + userId);
+    engine::Debug::Log("[Home] The home screen shows the user " + userId);
     if (OutGameManager* manager = OutGameManager::Instance()) co_await manager->SetupHeaderAsync();
     co_await engine::Delay(static_cast<float>(kOverlayCloseDelayMilliseconds) / 1000.0f,
                            GetCancellationTokenOnDestroy());

@@ -230,12 +230,14 @@ TEST_F(OutGameManagerTest, RequestsDuringASwitchRunAfterItAndTheLatestWins) {
     engine::Task<void> first = manager_->ChangeMenuAsync(M::CharacterList);
     Frames(3);
     ASSERT_FALSE(manager_->IsReady());
+    EXPECT_TRUE(TouchGuardUp()) << "the touch guard is up while a switch runs";
     engine::Task<void> second = manager_->ChangeMenuAsync(M::QuestStageSelect);
     engine::Task<void> third = manager_->ChangeMenuAsync(M::Shop);
     ASSERT_TRUE(
         FramesUntil([&] { return first.IsCompleted() && second.IsCompleted() && third.IsCompleted(); }));
     ASSERT_TRUE(FramesUntil([this] { return Settled(); }));
     EXPECT_EQ(manager_->activeMenuCategory(), M::Shop);
+    EXPECT_FALSE(TouchGuardUp());
     EXPECT_EQ(screens_.journal,
               (Journal{"BeforeFadeOut Home -> CharacterList", "Unload Home", "Setup CharacterList",
                        "AfterFadeIn CharacterList", "BeforeFadeOut CharacterList -> Shop",

@@ -7,10 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "LogCapture.h"
 #include "OutGameFixture.h"
+#include "TemplateRoot.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/ui/Text.h"
 #include "outgame/home/HomeController.h"
@@ -32,12 +31,7 @@ class ScreenTableTest : public OutGameTest {
     }
     // The types of the components on the root of the category's template file.
     static std::set<std::string> RootComponentTypes(MenuCategory category) {
-        const nlohmann::json root = nlohmann::json::parse(
-            engine::FileUtil::ReadAllBytes(TemplateFile(category)).value_or("{}"))["root"];
-        std::set<std::string> types;
-        for (const nlohmann::json& component : root.value("components", nlohmann::json::array()))
-            types.insert(component.value("type", ""));
-        return types;
+        return testsupport::RootComponentTypes(TemplateFile(category));
     }
 };
 

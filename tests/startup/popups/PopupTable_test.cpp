@@ -5,10 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "LogCapture.h"
 #include "RecordingDialogs.h"
+#include "TemplateRoot.h"
 #include "core/singletons/Installed.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/timeline/TimelineComponents.h"
@@ -37,12 +36,7 @@ class PopupTableTest : public CommonPopupTest {
     }
     // The types of the components on the root of the category's template file.
     static std::set<std::string> RootComponentTypes(Category category) {
-        const nlohmann::json root = nlohmann::json::parse(
-            engine::FileUtil::ReadAllBytes(TemplateFile(category)).value_or("{}"))["root"];
-        std::set<std::string> types;
-        for (const nlohmann::json& component : root.value("components", nlohmann::json::array()))
-            types.insert(component.value("type", ""));
-        return types;
+        return testsupport::RootComponentTypes(TemplateFile(category));
     }
 };
 
