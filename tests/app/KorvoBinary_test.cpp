@@ -1336,6 +1336,44 @@ TEST(KorvoBinaryTest, TheSkillArenaRaisesRocksAndGivesEveryObjectBack) {
     EXPECT_GT(fireball, 3000) << "a fireball";
 }
 
+// The buff floors: player 1 with the battle-timing buffs walks a square among slimes; the log names
+// each floor kind's first placement, the first heal floor's heal and, after the area clear, the
+// pools' balance; the last frame shows the electric floors and the iced ones around them.
+TEST(KorvoBinaryTest, TheBuffFloorsSceneLaysItsFloorsHealsAndGivesEveryFloorBack) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "floors.png";
+    const RunResult run =
+        RunKorvo({"--headless", "--dev-scene", "BuffFloors", "--frames", "1200", "--input",
+                  std::string(KORVO_SOURCE_DIR) + "/content/demo/buff-floors.txt", "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    for (const char* kind : {"IcedFloor", "ElectricFloor", "HealHpFloor", "SlowDownFloor", "SlowDownFields"})
+        EXPECT_NE(log.find(std::string("[BuffFloors] Player 1 placed ") + kind), std::string::npos)
+            << kind << log;
+    const std::size_t heal = log.find("[BuffFloors] Heal floor 1 healed player 1 +");
+    ASSERT_NE(heal, std::string::npos) << log;
+    int healed = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + heal, "[BuffFloors] Heal floor 1 healed player 1 +%d", &healed), 1);
+    EXPECT_EQ(healed, 63) << "5 % of the sample character's 1260 HP";
+    const std::size_t clear = log.find("[BuffFloors] Area clear at frame 1050: floors lent ");
+    ASSERT_NE(clear, std::string::npos) << log;
+    EXPECT_LT(heal, clear);
+    EXPECT_NE(log.find("[BuffFloors] Pools balanced", clear), std::string::npos) << log;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    int electric = 0, iced = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const std::uint8_t* p = image->pixel(x, y);
+            if (NearColour(p, 212, 229, 110)) ++electric;
+            if (NearColour(p, 131, 205, 211)) ++iced;
+        }
+    EXPECT_GT(electric, 2000) << "the electric floors";
+    EXPECT_GT(iced, 300) << "the rims of the iced floors";
+}
+
 // The spear arena: the spear's fire balls circle the player and the thunder strikes the ring; the
 // spear's tally comes before the thunder's, the pools' balance closes the log, and the last frame
 // shows balls and strikes.
@@ -1388,17 +1426,21 @@ TEST(KorvoBinaryTest, TheBossArenaAttacksWithSignsRunsItsSpecialAndGivesEveryBul
     testsupport::TempDirectory folder;
     const std::string path = folder / "boss.png";
     const std::string sign = folder / "boss-870.png";
-    const RunResult run = RunKorvo({"--headless", "--dev-scene", "BossArena", "--dev-quest", "90010", "--frames",
-                                    "3600", "--screenshot-at", "870:" + sign, "--screenshot", path});
+    const RunResult run =
+        RunKorvo({"--headless", "--dev-scene", "BossArena", "--dev-quest", "90010", "--frames", "3600",
+                  "--screenshot-at", "870:" + sign, "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
     const std::size_t boss = log.find("[BossArena] Boss 301 BossFireGunner (MapBoss) on map 1: HP 60000");
     ASSERT_NE(boss, std::string::npos) << log;
-    const std::regex attackLine(R"(\[BossArena\] Boss 301 (special )?attack StraightBullet \(row (\d+), action (\d+)\) from frame (\d+) to (\d+))");
+    const std::regex attackLine(
+        R"(\[BossArena\] Boss 301 (special )?attack StraightBullet \(row (\d+), action (\d+)\) from frame (\d+) to (\d+))");
     int attacks = 0, specials = 0, lastEnd = 0;
-    for (auto it = std::sregex_iterator(log.begin(), log.end(), attackLine); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), attackLine); it != std::sregex_iterator();
+         ++it) {
         const std::smatch& m = *it;
-        const int row = std::stoi(m[2]), action = std::stoi(m[3]), from = std::stoi(m[4]), to = std::stoi(m[5]);
+        const int row = std::stoi(m[2]), action = std::stoi(m[3]), from = std::stoi(m[4]),
+                  to = std::stoi(m[5]);
         EXPECT_EQ(row, 100 + action) << m.str();
         EXPECT_GE(from, lastEnd) << "one attack after the other: " << m.str();
         EXPECT_GT(to, from) << m.str();
@@ -1418,8 +1460,8 @@ TEST(KorvoBinaryTest, TheBossArenaAttacksWithSignsRunsItsSpecialAndGivesEveryBul
     int counted = 0, lent = 0, returned = 0;
     const std::size_t end = log.find("[BossArena] Frame 3600: attacks ");
     ASSERT_NE(end, std::string::npos) << log;
-    ASSERT_EQ(std::sscanf(log.c_str() + end, "[BossArena] Frame 3600: attacks %d, lent %d, returned %d", &counted,
-                          &lent, &returned),
+    ASSERT_EQ(std::sscanf(log.c_str() + end, "[BossArena] Frame 3600: attacks %d, lent %d, returned %d",
+                          &counted, &lent, &returned),
               3);
     EXPECT_EQ(counted, attacks);
     EXPECT_GE(lent, attacks - 1) << "each attack but one called off in its sign lends a bullet";
@@ -1435,7 +1477,9 @@ TEST(KorvoBinaryTest, TheBossArenaAttacksWithSignsRunsItsSpecialAndGivesEveryBul
                 n += match(image.pixel(x, y)) ? 1 : 0;
         return n;
     };
-    const auto signFill = [](const std::uint8_t* p) { return NearColour(p, 183, 74, 56) || NearColour(p, 186, 80, 58); };
+    const auto signFill = [](const std::uint8_t* p) {
+        return NearColour(p, 183, 74, 56) || NearColour(p, 186, 80, 58);
+    };
     const auto bone = [](const std::uint8_t* p) { return NearColour(p, 255, 115, 51); };
     const std::optional<engine::PixelBuffer> during = engine::PngFile::Read(sign);
     ASSERT_TRUE(during.has_value());

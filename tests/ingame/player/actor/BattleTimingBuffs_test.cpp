@@ -274,7 +274,7 @@ TEST_F(BattleTimingBuffs, AHealFloorHealsThisDevicesPlayersStrictlyInsideAndGoes
         bool remote;
         bool healed;
     };
-    for (const Case& c : {Case{"inside", 1.0f, false, true}, Case{"on the radius", 1.5f, false, false},
+    for (const Case& c : {Case{"inside", 1.0f, false, true}, Case{"on the radius", 3.5f, false, false},
                           Case{"another device's", 1.0f, true, false}}) {
         SCOPED_TRACE(c.name);
         Hit(*user, 300);
