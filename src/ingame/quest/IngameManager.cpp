@@ -224,11 +224,15 @@ void IngameManager::CheckAttackObjects(const PoolDemand& demand) const {
         processes.CheckMasterRows(*skills);
     const ItemSkillProcessTable& items = ItemSkillProcessTable::Default();
     items.CheckAtStart();
-    if (const SkillManager* skills = SkillManager::Instance(); skills && skills->IsStable()) {
+    if (const SkillManager* skills = SkillManager::Instance(); skills && skills->IsStable())
         items.CheckMasterRows(*skills);
-        for (const InitialPlayerParamNetworkObject& slot : decks)
-            if (!slot.IsEmpty()) PlayerBuffParams::CheckFloorRows(EquipmentBuffsOfSlot(slot), *skills);
-    }
+}
+
+void IngameManager::CheckBuffFloorRows() const {
+    const SkillManager* skills = SkillManager::Instance();
+    if (!skills) throw QuestStartRefusal("the scene has no SkillManager for the buff floors' rows");
+    for (const InitialPlayerParamNetworkObject& slot : decks)
+        if (!slot.IsEmpty()) PlayerBuffParams::CheckFloorRows(EquipmentBuffsOfSlot(slot), *skills);
 }
 
 engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
@@ -264,6 +268,8 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
     CheckAttackObjects(CalcPoolDemand(areaList_));
     InitializePools(areaList_, maps->MaxInGameMapExpObjects());
     co_await InitializeUIsAsync();
+    // The skill manager is stable once the HUD's step is over.
+    CheckBuffFloorRows();
 
     SetProgressTarget(0.5f, "the players");
     ItemSkillProcesser::InstallAsHostFactory();

@@ -190,6 +190,8 @@ class IngameManager final : public IngameManagerBase,
     // AttackObjectTableError. Then the skill-process table's: its registrations and the rows of its
     // kinds (SkillProcessTableError).
     void CheckAttackObjects(const PoolDemand& demand) const;
+    // The rows of the buff floors every filled slot's buffs can place (PlayerBuffParams::CheckFloorRows).
+    void CheckBuffFloorRows() const;
     engine::Task<void> InGameStateAsync(GameManager& game, engine::CancellationToken token);
     engine::Task<void> PerformanceCheckLoopAsync();
     // Logs the step that the target begins.

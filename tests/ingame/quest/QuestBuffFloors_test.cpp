@@ -8,6 +8,7 @@
 
 #include "QuestFixture.h"
 #include "ingame/catalogue/pools/AttackSkillPools.h"
+#include "stats/BuffDefinitions.h"
 #include "support/LogCapture.h"
 
 namespace questtest {
