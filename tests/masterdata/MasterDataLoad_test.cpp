@@ -346,7 +346,8 @@ std::vector<LoadVariant> Variants() {
          CopyRow("master_buff_skills", "enable = 1",
                  "id = 990001, check_timing = 3, battle_timing = 5, effect_mode = 990003"),
          "master_buff_skills",
-         "master_buff_skills row 990001: effect mode 990003 has no enabled master_buff_skill_effect_modes row"},
+         "master_buff_skills row 990001: effect mode 990003 has no enabled master_buff_skill_effect_modes "
+         "row"},
         {"a quest area at no party level",
          CopyRow("master_quest_area_resources", "enable = 1", "id = 990001, exp_regurations = '990002'"),
          "master_quest_area_resources", kDangling},

@@ -98,8 +98,7 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
           HadouAttackObjectEntries, ForceFieldAttackObjectEntries, StoneAttackObjectEntries,
           WhipAttackObjectEntries, SpreadAimAttackObjectEntries, ThunderHammerAttackObjectEntries,
           ZenhouiKakusanAttackObjectEntries, WaterBreathAttackObjectEntries, StunAttackObjectEntries,
-          KatanaAttackObjectEntries, KettleAttackObjectEntries,
-          BuffFloorAttackObjectEntries})
+          KatanaAttackObjectEntries, KettleAttackObjectEntries, BuffFloorAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     return entries;

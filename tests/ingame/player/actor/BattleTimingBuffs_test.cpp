@@ -195,7 +195,8 @@ TEST_F(BattleTimingBuffs, WithACoolTimeATimedBuffIsIgnoredWhileItLastsAndForTheC
 }
 
 TEST_F(BattleTimingBuffs, AStrongerTimedBuffReplacesAWeakerOneAtOnceEvenInItsCoolTime) {
-    PlayerBuffParams::BuffEffectParams weak(TimingBuff(1027, 5, 1000, 20)), strong(TimingBuff(1027, 5, 2000, 20));
+    PlayerBuffParams::BuffEffectParams weak(TimingBuff(1027, 5, 1000, 20)),
+        strong(TimingBuff(1027, 5, 2000, 20));
     PlayerBuffParams::TimeLimitBuffEffect effect;
     EXPECT_TRUE(effect.Start(weak, 300.0f, 1200.0f));
     EXPECT_EQ(effect.EffectMode(), Mode::AllSkillDamageUp) << "the row's indirect mode";
@@ -332,9 +333,10 @@ TEST_F(BattleTimingBuffs, TheWalkingFloorsComeEveryTwoUnitsWalkedUnderControlAtT
         Kind kind;
         int level;
     };
-    const Case cases[] = {{{TimingBuff(1031, 1)}, false, Kind::BuffSkillObjectIcedFloor, 1},
-                          {{TimingBuff(1031, 1), TimingBuff(1040, 1)}, false, Kind::BuffSkillObjectIcedFloor, 2},
-                          {{TimingBuff(1032, 1), TimingBuff(1041, 1)}, true, Kind::BuffSkillObjectElectricFloor, 2}};
+    const Case cases[] = {
+        {{TimingBuff(1031, 1)}, false, Kind::BuffSkillObjectIcedFloor, 1},
+        {{TimingBuff(1031, 1), TimingBuff(1040, 1)}, false, Kind::BuffSkillObjectIcedFloor, 2},
+        {{TimingBuff(1032, 1), TimingBuff(1041, 1)}, true, Kind::BuffSkillObjectElectricFloor, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(NameOf(c.kind) + " level " + std::to_string(c.level));
         floors.lent.clear();
@@ -450,7 +452,7 @@ TEST_F(ReenteringFloorBuffs,
 }
 
 TEST_F(ReenteringFloorBuffs, ABattleStartFloorIsPlacedInTheSetUpBeforeTheTimingListsExist) {
-    Buffs(*user, {TimingBuff(1097, 0, 5), TimingBuff(1038, 100), TimingBuff(1042, 1)});
+    Buffs(*user, {TimingBuff(1038, 100), TimingBuff(1097, 0, 5), TimingBuff(1042, 1)});
     EXPECT_EQ(floors.LentOf(Kind::BuffSkillObjectSlowDownFloor), 1);
     EXPECT_EQ(floors.lent.back().level, 1) << "the size-up is a start buff listed after it";
     EXPECT_FLOAT_EQ(Rate(*user, Mode::AttackPowerUp), 0.0f) << "no OnAppearDeceleratedFloor buff yet";
@@ -471,10 +473,14 @@ TEST_F(MissingFloorRows, TheBattleStartRefusesAFloorWithoutItsRowAtALevelThePart
     };
     const Case cases[] = {
         {"iced floors at level 1", {TimingBuff(1031, 1)}, ""},
-        {"upgraded iced floors", {TimingBuff(1031, 1), TimingBuff(1040, 1)}, "BuffSkillObjectIcedFloor level 2"},
+        {"upgraded iced floors",
+         {TimingBuff(1031, 1), TimingBuff(1040, 1)},
+         "BuffSkillObjectIcedFloor level 2"},
         {"an upgrade without its floor", {TimingBuff(1040, 1)}, ""},
         {"heal floors", {TimingBuff(1030, 1)}, "BuffSkillObjectHealHpFloor level 1"},
-        {"upgraded heal floors", {TimingBuff(1030, 1), TimingBuff(1037, 1)}, "BuffSkillObjectHealHpFloor level 1"},
+        {"upgraded heal floors",
+         {TimingBuff(1030, 1), TimingBuff(1037, 1)},
+         "BuffSkillObjectHealHpFloor level 1"},
         {"the large field alone", {TimingBuff(1043, 1)}, ""},
     };
     for (const Case& c : cases) {
