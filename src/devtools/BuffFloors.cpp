@@ -75,7 +75,6 @@ std::vector<BuffInfo> SceneBuffs() {
             Treasure(1034, 1),
             Treasure(1035, 1500),
             Treasure(1036, 0, 3000, 0, 5000),
-            Treasure(1037, 1),
             Treasure(1038, 100),
             Treasure(1039, 100),
             Treasure(1040, 1),
@@ -85,8 +84,8 @@ std::vector<BuffInfo> SceneBuffs() {
 }
 
 // Where the slimes start, as offsets from player 1 at the map's start.
-const Vector3 kSlimeOffsets[] = {
-    {4.0f, 1.0f, 0.0f}, {-3.0f, 4.0f, 0.0f}, {2.0f, 6.0f, 0.0f}, {6.0f, 4.0f, 0.0f}, {-2.0f, -2.0f, 0.0f}};
+const Vector3 kSlimeOffsets[] = {{1.5f, -0.5f, 0.0f}, {4.0f, 1.0f, 0.0f}, {-3.0f, 4.0f, 0.0f},
+                                 {2.0f, 6.0f, 0.0f},  {6.0f, 4.0f, 0.0f}, {-2.0f, -2.0f, 0.0f}};
 
 std::string FloorName(FloorKind kind) {
     const std::string name = NameOf(kind);
@@ -175,8 +174,10 @@ Task<void> BuffFloorsFlow::RunAsync() {
         const std::vector<BuffInfo> buffs = SceneBuffs();
         KorvoPhotonManager::Instance()->ApplyBuffInfo(buffs, std::vector<BuffInfo>{}, std::nullopt, 0, 0);
         floorPools_ = PlayerBuffParams::CalcWillUseEquipmentBuffLoadedObject(buffs);
-        std::vector<Loaded> pieces = {Loaded::EffectHeal, Loaded::EffectHealParticle, Loaded::DamageNumbers,
-                                      Loaded::DamageNumberSprite, Loaded::DamageCriticalMarkSprite};
+        std::vector<Loaded> pieces = {Loaded::PlayerDamageCollision, Loaded::EffectHeal,
+                                      Loaded::EffectHealParticle,    Loaded::DamageNumbers,
+                                      Loaded::DamageNumberSprite,    Loaded::DamageCriticalMarkSprite,
+                                      Loaded::DamageEffect};
         for (const auto& [kind, count] : floorPools_)
             pieces.push_back(kind);
         auto* catalogue = gameObject()->GetComponent<BuffFloorsIngameManager>();

@@ -1418,6 +1418,44 @@ TEST(KorvoBinaryTest, TheSkillArenaRunsTheShieldTheFireArrowAndTheMines) {
     EXPECT_GT(road, 10000) << "patches of a fire road";
 }
 
+// The buff floors: player 1 with the battle-timing buffs walks a square among slimes; the log names
+// each floor kind's first placement, the first heal floor's heal and, after the area clear, the
+// pools' balance; the last frame shows the electric floors and the iced ones around them.
+TEST(KorvoBinaryTest, TheBuffFloorsSceneLaysItsFloorsHealsAndGivesEveryFloorBack) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "floors.png";
+    const RunResult run =
+        RunKorvo({"--headless", "--dev-scene", "BuffFloors", "--frames", "1200", "--input",
+                  std::string(KORVO_SOURCE_DIR) + "/content/demo/buff-floors.txt", "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    for (const char* kind : {"IcedFloor", "ElectricFloor", "HealHpFloor", "SlowDownFloor", "SlowDownFields"})
+        EXPECT_NE(log.find(std::string("[BuffFloors] Player 1 placed ") + kind), std::string::npos)
+            << kind << log;
+    const std::size_t heal = log.find("[BuffFloors] Heal floor 1 healed player 1 +");
+    ASSERT_NE(heal, std::string::npos) << log;
+    int healed = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + heal, "[BuffFloors] Heal floor 1 healed player 1 +%d", &healed), 1);
+    EXPECT_EQ(healed, 63) << "5 % of the sample character's 1260 HP";
+    const std::size_t clear = log.find("[BuffFloors] Area clear at frame 1050: floors lent ");
+    ASSERT_NE(clear, std::string::npos) << log;
+    EXPECT_LT(heal, clear);
+    EXPECT_NE(log.find("[BuffFloors] Pools balanced", clear), std::string::npos) << log;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    int electric = 0, iced = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const std::uint8_t* p = image->pixel(x, y);
+            if (NearColour(p, 212, 229, 110)) ++electric;
+            if (NearColour(p, 131, 205, 211)) ++iced;
+        }
+    EXPECT_GT(electric, 2000) << "the electric floors";
+    EXPECT_GT(iced, 300) << "the rims of the iced floors";
+}
+
 // The spear arena: the spear's fire balls circle the player and the thunder strikes the ring; the
 // spear's tally comes before the thunder's, the pools' balance closes the log, and the last frame
 // shows balls and strikes.

@@ -227,11 +227,8 @@ void IngameManager::CheckAttackObjects(const PoolDemand& demand) const {
         processes.CheckMasterRows(*skills);
     const ItemSkillProcessTable& items = ItemSkillProcessTable::Default();
     items.CheckAtStart();
-    if (const SkillManager* skills = SkillManager::Instance(); skills && skills->IsStable()) {
+    if (const SkillManager* skills = SkillManager::Instance(); skills && skills->IsStable())
         items.CheckMasterRows(*skills);
-        for (const InitialPlayerParamNetworkObject& slot : decks)
-            if (!slot.IsEmpty()) PlayerBuffParams::CheckFloorRows(EquipmentBuffsOfSlot(slot), *skills);
-    }
     CheckTapSkills(kinds);
 }
 
@@ -244,6 +241,13 @@ void IngameManager::CheckTapSkills(std::span<const LoadedObjects> loadedKinds) c
         tapSkills.CheckQuestKinds(*master, decks);
     if (const SkillManager* skills = SkillManager::Instance(); skills && skills->IsStable())
         tapSkills.CheckMasterRows(*skills);
+}
+
+void IngameManager::CheckBuffFloorRows() const {
+    const SkillManager* skills = SkillManager::Instance();
+    if (!skills) throw QuestStartRefusal("the scene has no SkillManager for the buff floors' rows");
+    for (const InitialPlayerParamNetworkObject& slot : decks)
+        if (!slot.IsEmpty()) PlayerBuffParams::CheckFloorRows(EquipmentBuffsOfSlot(slot), *skills);
 }
 
 engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
@@ -279,6 +283,8 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
     CheckAttackObjects(CalcPoolDemand(areaList_));
     InitializePools(areaList_, maps->MaxInGameMapExpObjects());
     co_await InitializeUIsAsync();
+    // The skill manager is stable once the HUD's step is over.
+    CheckBuffFloorRows();
 
     SetProgressTarget(0.5f, "the players");
     ItemSkillProcesser::InstallAsHostFactory();

@@ -194,6 +194,8 @@ class IngameManager final : public IngameManagerBase,
     // The tap-skill table's checks (TapSkillTableError): its classes, the templates of the
     // loaded kinds its objects serve, the deck's tap skills and the rows of its kinds.
     void CheckTapSkills(std::span<const LoadedObjects> loadedKinds) const;
+    // The rows of the buff floors every filled slot's buffs can place (PlayerBuffParams::CheckFloorRows).
+    void CheckBuffFloorRows() const;
     engine::Task<void> InGameStateAsync(GameManager& game, engine::CancellationToken token);
     engine::Task<void> PerformanceCheckLoopAsync();
     // Logs the step that the target begins.

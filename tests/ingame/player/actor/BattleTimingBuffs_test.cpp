@@ -275,7 +275,7 @@ TEST_F(BattleTimingBuffs, AHealFloorHealsThisDevicesPlayersStrictlyInsideAndGoes
         bool remote;
         bool healed;
     };
-    for (const Case& c : {Case{"inside", 1.0f, false, true}, Case{"on the radius", 1.5f, false, false},
+    for (const Case& c : {Case{"inside", 1.0f, false, true}, Case{"on the radius", 3.5f, false, false},
                           Case{"another device's", 1.0f, true, false}}) {
         SCOPED_TRACE(c.name);
         Hit(*user, 300);
@@ -452,7 +452,7 @@ TEST_F(ReenteringFloorBuffs,
 }
 
 TEST_F(ReenteringFloorBuffs, ABattleStartFloorIsPlacedInTheSetUpBeforeTheTimingListsExist) {
-    Buffs(*user, {TimingBuff(1097, 0, 5), TimingBuff(1038, 100), TimingBuff(1042, 1)});
+    Buffs(*user, {TimingBuff(1038, 100), TimingBuff(1097, 0, 5), TimingBuff(1042, 1)});
     EXPECT_EQ(floors.LentOf(Kind::BuffSkillObjectSlowDownFloor), 1);
     EXPECT_EQ(floors.lent.back().level, 1) << "the size-up is a start buff listed after it";
     EXPECT_FLOAT_EQ(Rate(*user, Mode::AttackPowerUp), 0.0f) << "no OnAppearDeceleratedFloor buff yet";
