@@ -116,7 +116,7 @@ std::optional<RoomValue> RPCBattleEvents::PullOut(RPCCall call) {
     }
 }
 
-void RPCBattleEvents::Reflect(RPCCall call, const RoomValue& argument) {
+void RPCBattleEvents::Reflect(RPCCall call, const RoomValue& argument, int senderActorId) {
     PlayerManager* players = managers_.PlayerManager();
     MapManager* maps = managers_.MapManager();
     TapItemManager* items = managers_.TapItemManager();
@@ -145,7 +145,7 @@ void RPCBattleEvents::Reflect(RPCCall call, const RoomValue& argument) {
         }
         case RPCCall::BossEnemyStateInfo: {
             const auto records = Records<RPCBossEnemyStateNetworkObject>(argument, kBossState);
-            if (maps) maps->ReflectRPCBossEnemyStateList(records);
+            if (maps) maps->ReflectRPCBossEnemyStateList(records, senderActorId);
             return;
         }
         case RPCCall::DropSkillPointEffectInfos: {

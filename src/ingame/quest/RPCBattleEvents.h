@@ -16,7 +16,7 @@ class RPCBattleEvents final : public IRPCBattleEvents {
     explicit RPCBattleEvents(ManagerHolder managers) : managers_(std::move(managers)) {}
 
     std::optional<KorvoRoomWire::RoomValue> PullOut(RPCCall call) override;
-    void Reflect(RPCCall call, const KorvoRoomWire::RoomValue& argument) override;
+    void Reflect(RPCCall call, const KorvoRoomWire::RoomValue& argument, int senderActorId) override;
 
   private:
     std::optional<KorvoRoomWire::RoomValue> PullOutPlayerInfo() const;

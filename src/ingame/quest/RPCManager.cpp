@@ -104,7 +104,7 @@ void RPCManager::OnRemoteCall(const RemoteCallInfo& call) {
     ++receivedCalls_;
     if (!events_) return;
     try {
-        events_->Reflect(spec->call, call.argument);
+        events_->Reflect(spec->call, call.argument, call.sender);
     } catch (const KorvoRoomWire::RoomWireError& error) {
         engine::Debug::LogWarning(std::string(kTag) + "refused the call \"" + call.name + "\" from actor " +
                                   std::to_string(call.sender) + ": " + error.what());

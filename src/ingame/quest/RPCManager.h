@@ -63,9 +63,9 @@ class IRPCBattleEvents {
     // The call's batch from this device's pools (what is read is emptied); none when there is
     // nothing to send. A value of kind 0 without bytes is a call without argument.
     virtual std::optional<KorvoRoomWire::RoomValue> PullOut(RPCCall call) = 0;
-    // Hands a received argument to this device's managers; raises KorvoRoomWire::RoomWireError
-    // when it does not decode (nothing handed on then).
-    virtual void Reflect(RPCCall call, const KorvoRoomWire::RoomValue& argument) = 0;
+    // Hands an argument received from the actor to this device's managers; raises
+    // KorvoRoomWire::RoomWireError when it does not decode (nothing handed on then).
+    virtual void Reflect(RPCCall call, const KorvoRoomWire::RoomValue& argument, int senderActorId) = 0;
 };
 
 class RPCManager : public engine::Behaviour, public INetworkCallReceiver {

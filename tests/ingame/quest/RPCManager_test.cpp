@@ -27,14 +27,16 @@ class RecordedEvents : public IRPCBattleEvents {
   public:
     std::vector<RPCCall> pooled{RPCCall::PlayerInfo};
     std::vector<std::string> reflected;
+    std::vector<int> senders;
 
     std::optional<KorvoRoomWire::RoomValue> PullOut(RPCCall call) override {
         if (std::find(pooled.begin(), pooled.end(), call) == pooled.end()) return std::nullopt;
         if (call == RPCCall::ExpMannet) return KorvoRoomWire::RoomValue{};
         return KorvoRoomWire::EncodeValue(std::vector<std::int32_t>{static_cast<std::int32_t>(call)});
     }
-    void Reflect(RPCCall call, const KorvoRoomWire::RoomValue&) override {
+    void Reflect(RPCCall call, const KorvoRoomWire::RoomValue&, int senderActorId) override {
         reflected.push_back(RPCCalls()[static_cast<std::size_t>(call)].name);
+        senders.push_back(senderActorId);
     }
 };
 
@@ -171,6 +173,7 @@ TEST_F(RPCManagerTest, ABatchSendsItsCallsInOrderBurstDamageToTheMasterOnlyAndCo
     EXPECT_EQ(pools[1]->reflected, expected);
     EXPECT_EQ(pools[3]->reflected, withoutBurst);
     EXPECT_TRUE(pools[2]->reflected.empty());
+    EXPECT_EQ(pools[1]->senders, std::vector<int>(expected.size(), 2));
     EXPECT_EQ(managers[1][0]->ReceivedCalls(), 21);
     EXPECT_EQ(managers[3][0]->ReceivedCalls(), 20);
 }
