@@ -21,6 +21,7 @@
 #include "core/configuration/ProjectDefinition.h"
 #include "core/save/LocalSaveManager.h"
 #include "devtools/BattleHud.h"
+#include "devtools/BossArena.h"
 #include "devtools/CatalogueSweep.h"
 #include "devtools/DevAccountLogin.h"
 #include "devtools/DevBattleStart.h"
@@ -30,8 +31,8 @@
 #include "devtools/DevQuestStart.h"
 #include "devtools/DevThrowAtFrame.h"
 #include "devtools/EnemyGallery.h"
-#include "devtools/BossArena.h"
 #include "devtools/EnemyHits.h"
+#include "devtools/EnemyReactions.h"
 #include "devtools/KitDemo.h"
 #include "devtools/MapViewer.h"
 #include "devtools/NetworkManagerUI.h"
@@ -185,12 +186,17 @@ constexpr DevScene kDevScenes[] = {
     {"CatalogueSweep", BuildCatalogueSweep},
     {"SupportObjects", BuildSupportObjects},
     {"QuestPreload",
-     [](engine::Scene& scene) { BuildQuestPreload(scene, Registry(), DevQuest().value_or(kQuestPreloadDefaultQuest)); }},
+     [](engine::Scene& scene) {
+         BuildQuestPreload(scene, Registry(), DevQuest().value_or(kQuestPreloadDefaultQuest));
+     }},
     {"QuestMaps",
-     [](engine::Scene& scene) { BuildQuestMaps(scene, Registry(), DevQuest().value_or(kQuestPreloadDefaultQuest)); }},
+     [](engine::Scene& scene) {
+         BuildQuestMaps(scene, Registry(), DevQuest().value_or(kQuestPreloadDefaultQuest));
+     }},
     {"PlayerWalk", BuildPlayerWalk},
     {"EnemyGallery", BuildEnemyGallery},
     {"EnemyHits", BuildEnemyHits},
+    {"EnemyReactions", BuildEnemyReactions},
     {"PlayerDamage", BuildPlayerDamage},
     {"SpawnerField", BuildSpawnerField},
     {"SkillArena", BuildSkillArena},
@@ -201,7 +207,8 @@ constexpr DevScene kDevScenes[] = {
     {"QuestEndPanels", BuildQuestEndPanels},
     {"ResultPanel", BuildResultPanel},
     {"ResultPanelLose", BuildResultPanelLose},
-    {"BossArena", [](engine::Scene& scene) { BuildBossArena(scene, DevQuest().value_or(kBossArenaDefaultQuest)); }},
+    {"BossArena",
+     [](engine::Scene& scene) { BuildBossArena(scene, DevQuest().value_or(kBossArenaDefaultQuest)); }},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

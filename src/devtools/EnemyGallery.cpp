@@ -14,12 +14,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ShapeSprites.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "ingame/catalogue/IngameManagerBase.h"
-#include "ingame/catalogue/effects/CharacterShadow.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackPoisonCobraBullet.h"
 #include "ingame/enemies/core/EnemyManager.h"
@@ -108,8 +105,6 @@ class EnemyGalleryFlow final : public Behaviour {
     std::vector<ObjectRef<EnemyObject>> monsters_;
     std::map<ZakoKind, std::pair<float, int>> startDistances_;
     std::vector<std::string> endLines_;
-    std::shared_ptr<const Sprite> body_ = engine::MakeShapeSprite(engine::SpriteShape::FacingDisc);
-    std::shared_ptr<const Sprite> disc_ = engine::MakeShapeSprite(engine::SpriteShape::Disc);
 };
 
 // The player's and the enemies' pieces, the kinds' templates and their pools, the cobras' shot pools.
@@ -163,17 +158,7 @@ void EnemyGalleryFlow::Place(const Placement& placement, std::uint16_t enemyId, 
     EnemyObject* enemy = map.InstanceMapEnemy(param);
     if (!enemy) return;
     enemy->transform()->SetPosition(playerPosition + placement.offset);
-    // Stand-in pictures: a disc for the body and a flat dark disc for the shadow.
-    if (auto* body = enemy->AnimationRoot()->gameObject()->GetComponent<SpriteRenderer>())
-        body->SetSprite(body_);
-    if (CharacterShadow* shadow = enemy->Shadow()) {
-        if (SpriteRenderer* picture = shadow->spriteRenderer.Get()) {
-            picture->SetSprite(disc_);
-            picture->SetColor(Color(0.0f, 0.0f, 0.0f, 0.45f));
-        }
-        shadow->Setup(Vector3(0.0f, -0.45f, 0.0f));
-        shadow->SetShadowScale(Vector3(0.9f, 0.3f, 1.0f));
-    }
+    DressEnemyStandIn(*enemy);
     if (placement.turnLeft) enemy->SetFlipLeft(true);
     enemy->BaseColor = placement.tint;
     enemy->Play();

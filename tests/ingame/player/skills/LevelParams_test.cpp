@@ -30,7 +30,8 @@ double Frames(int stored) {
 TEST_F(SkillMasterData, EveryEffectRowReadsItsColumnsInTheirUnitsWithANeutralOwner) {
     const auto* effects = manager->GetSkillEffects();
     ASSERT_NE(effects, nullptr);
-    ASSERT_EQ(effects->size(), 146u) << "every sample effect row (76, and the 70 of the common skills I)";
+    ASSERT_EQ(effects->size(), 147u)
+        << "every sample effect row (76, the burning enemies' fire and the 70 of the common skills I)";
     for (const MasterSkillEffect& row : *effects) {
         SCOPED_TRACE("effect " + std::to_string(row.id));
         const Skill::LevelParams params(&owner, &row, row.SkillId(), row.level);
