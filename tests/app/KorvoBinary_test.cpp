@@ -830,7 +830,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
     const std::vector<std::string> scenes = apptest::RegisteredDevScenes();
     for (const std::string& scene : scenes)
         EXPECT_NE(run.out.find(scene), std::string::npos) << scene;
-    EXPECT_EQ(scenes.size(), 21u);
+    EXPECT_EQ(scenes.size(), 23u);
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {
@@ -1388,17 +1388,21 @@ TEST(KorvoBinaryTest, TheBossArenaAttacksWithSignsRunsItsSpecialAndGivesEveryBul
     testsupport::TempDirectory folder;
     const std::string path = folder / "boss.png";
     const std::string sign = folder / "boss-870.png";
-    const RunResult run = RunKorvo({"--headless", "--dev-scene", "BossArena", "--dev-quest", "90010", "--frames",
-                                    "3600", "--screenshot-at", "870:" + sign, "--screenshot", path});
+    const RunResult run =
+        RunKorvo({"--headless", "--dev-scene", "BossArena", "--dev-quest", "90010", "--frames", "3600",
+                  "--screenshot-at", "870:" + sign, "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
     const std::size_t boss = log.find("[BossArena] Boss 301 BossFireGunner (MapBoss) on map 1: HP 60000");
     ASSERT_NE(boss, std::string::npos) << log;
-    const std::regex attackLine(R"(\[BossArena\] Boss 301 (special )?attack StraightBullet \(row (\d+), action (\d+)\) from frame (\d+) to (\d+))");
+    const std::regex attackLine(
+        R"(\[BossArena\] Boss 301 (special )?attack StraightBullet \(row (\d+), action (\d+)\) from frame (\d+) to (\d+))");
     int attacks = 0, specials = 0, lastEnd = 0;
-    for (auto it = std::sregex_iterator(log.begin(), log.end(), attackLine); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), attackLine); it != std::sregex_iterator();
+         ++it) {
         const std::smatch& m = *it;
-        const int row = std::stoi(m[2]), action = std::stoi(m[3]), from = std::stoi(m[4]), to = std::stoi(m[5]);
+        const int row = std::stoi(m[2]), action = std::stoi(m[3]), from = std::stoi(m[4]),
+                  to = std::stoi(m[5]);
         EXPECT_EQ(row, 100 + action) << m.str();
         EXPECT_GE(from, lastEnd) << "one attack after the other: " << m.str();
         EXPECT_GT(to, from) << m.str();
@@ -1418,8 +1422,8 @@ TEST(KorvoBinaryTest, TheBossArenaAttacksWithSignsRunsItsSpecialAndGivesEveryBul
     int counted = 0, lent = 0, returned = 0;
     const std::size_t end = log.find("[BossArena] Frame 3600: attacks ");
     ASSERT_NE(end, std::string::npos) << log;
-    ASSERT_EQ(std::sscanf(log.c_str() + end, "[BossArena] Frame 3600: attacks %d, lent %d, returned %d", &counted,
-                          &lent, &returned),
+    ASSERT_EQ(std::sscanf(log.c_str() + end, "[BossArena] Frame 3600: attacks %d, lent %d, returned %d",
+                          &counted, &lent, &returned),
               3);
     EXPECT_EQ(counted, attacks);
     EXPECT_GE(lent, attacks - 1) << "each attack but one called off in its sign lends a bullet";
@@ -1435,7 +1439,9 @@ TEST(KorvoBinaryTest, TheBossArenaAttacksWithSignsRunsItsSpecialAndGivesEveryBul
                 n += match(image.pixel(x, y)) ? 1 : 0;
         return n;
     };
-    const auto signFill = [](const std::uint8_t* p) { return NearColour(p, 183, 74, 56) || NearColour(p, 186, 80, 58); };
+    const auto signFill = [](const std::uint8_t* p) {
+        return NearColour(p, 183, 74, 56) || NearColour(p, 186, 80, 58);
+    };
     const auto bone = [](const std::uint8_t* p) { return NearColour(p, 255, 115, 51); };
     const std::optional<engine::PixelBuffer> during = engine::PngFile::Read(sign);
     ASSERT_TRUE(during.has_value());
@@ -1634,6 +1640,59 @@ TEST(KorvoBinaryTest, TheEnemyHitsSceneKillsThreeMonstersThatLeaveTheirDrops) {
         bands += pieceRows[y] >= 20 && (y == 0 || pieceRows[y - 1] < 20);
     EXPECT_EQ(bands, 3);
     EXPECT_GT(total(pieceRows), 3 * 3000);
+}
+
+// The test source's and the test tornado's hits on the gallery's monsters: every reaction starts
+// and ends as often as its group has monsters (the flash's blow-up throws three of four and the
+// fourth only waits, counted too), and at the end every monster holds its one damage history and
+// none reacts any more. At frame 370 the water barrier's two slimes float above where they rest at
+// the end; the end picture shows every monster on the ground.
+TEST(KorvoBinaryTest, TheEnemyReactionsSceneStartsAndEndsEveryReaction) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "reactions.png";
+    const std::string floating = folder / "reactions-370.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "EnemyReactions", "--frames", "1800",
+                                    "--screenshot-at", "370:" + floating, "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"BlowUp", 4},     {"PushUp", 2}, {"Capture", 2},        {"Bitten", 3},
+        {"Attraction", 2}, {"Fear", 2},   {"TatsumakiInhale", 3}};
+    for (const auto& [reaction, count] : expected) {
+        const std::string line = "[EnemyReactions] " + reaction + ": started " + std::to_string(count) +
+                                 ", ended " + std::to_string(count);
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    }
+    EXPECT_NE(log.find("[EnemyReactions] Frame 1800: histories balanced, reactions running 0"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    // Pixels of a colour inside a box of the picture.
+    const auto pixelsOf = [](const std::string& file, std::array<int, 3> colour, int x0, int x1, int y0,
+                             int y1) {
+        const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(file);
+        EXPECT_TRUE(image.has_value()) << file;
+        int count = 0;
+        for (int y = y0; image && y < std::min(y1, image->height); ++y)
+            for (int x = x0; x < std::min(x1, image->width); ++x)
+                count += NearColour(image->pixel(x, y), colour[0], colour[1], colour[2], 14) ? 1 : 0;
+        return count;
+    };
+    constexpr std::array<int, 3> slime = {255, 115, 77};
+    constexpr std::array<int, 3> rabbit = {115, 217, 89};
+    constexpr std::array<int, 3> waterCobra = {89, 115, 230};
+    constexpr std::array<int, 3> fireCobra = {230, 89, 140};
+    constexpr int kAll = 100000;
+    EXPECT_GT(pixelsOf(path, slime, 0, kAll, 0, kAll), 11 * 600) << "eleven slimes";
+    EXPECT_GT(pixelsOf(path, rabbit, 0, kAll, 0, kAll), 3 * 600) << "three rabbits";
+    EXPECT_GT(pixelsOf(path, waterCobra, 0, kAll, 0, kAll), 3 * 600) << "three water cobras";
+    EXPECT_GT(pixelsOf(path, fireCobra, 0, kAll, 0, kAll), 600) << "the elite";
+    // The captured pair, to the player's lower right: floating in the band above their spots.
+    const int floatingBand = pixelsOf(floating, slime, 420, 500, 610, 660);
+    const int restingBand = pixelsOf(path, slime, 420, 500, 610, 660);
+    EXPECT_GT(floatingBand, 2 * 400);
+    EXPECT_GT(floatingBand, restingBand + 600);
 }
 
 // The result panel of a developer start's record of quest 10003 after a scripted battle (31
