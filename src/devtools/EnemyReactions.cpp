@@ -149,7 +149,8 @@ class EnemyReactionsFlow final : public Behaviour {
         bool caught = false;
     };
     Task<void> RunAsync();
-    void Place(const GroupPlacement& placement, std::uint16_t enemyId, Vector3 playerPosition, MapObject& map);
+    void Place(const GroupPlacement& placement, std::uint16_t enemyId, Vector3 playerPosition,
+               MapObject& map);
     // One hit of the source on each monster of the group: the reaction's damage type, no damage, one
     // attack instance for the volley (or the one given), a fresh attack uid each.
     int HitGroup(char group, DamageType type, Vector3 causer, int attackInstanceUid = 0);
