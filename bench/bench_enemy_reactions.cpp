@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BenchBattleScene.h"
+#include "BenchEnemySpots.h"
 #include "BenchPlayers.h"
 #include "BenchTiming.h"
 #include "EnemyArena.h"
@@ -34,20 +35,13 @@ using namespace engine;
 
 namespace {
 
+using benchenemies::CirclePoint;
+using benchenemies::Spot;
 using benchtiming::BenchClock;
 constexpr int kCount = 1000;
-constexpr int kSide = 80;
+constexpr int kSide = benchenemies::kArenaSide;
 constexpr int kSteps = 60;
 constexpr int kTornadoes = 10;
-
-Vector3 Circle(int step) {
-    const float angle = static_cast<float>(step) * 0.01f;
-    return Vector3(kSide / 2.0f + 30.0f * std::cos(angle), kSide / 2.0f + 30.0f * std::sin(angle), 0.0f);
-}
-
-Vector3 Spot(int i) {
-    return Vector3(1.0f + static_cast<float>(i % 40) * 1.95f, 1.0f + static_cast<float>(i / 40) * 3.1f, 0.0f);
-}
 
 struct ReactionArena {
     explicit ReactionArena(ManualClock* clock) : arena(kSide) {
@@ -127,7 +121,7 @@ void BM_ReactionsStepBesideWalkers(benchmark::State& state) {
     ManualClock* clock = benchbattle::StartEmptyScene();
     {
         ReactionArena scene(clock);
-        scene.player->transform()->SetPosition(Circle(0));
+        scene.player->transform()->SetPosition(CirclePoint(0));
         const std::vector<EnemySpriteSmallObject*> reacting = scene.MakeMonsters();
         const std::vector<EnemySpriteSmallObject*> walking = scene.MakeMonsters();
         SetActive(walking, false);
@@ -156,7 +150,7 @@ void BM_ReactionsStepBesideWalkers(benchmark::State& state) {
             state.ResumeTiming();
             start = BenchClock::now();
             for (int s = 0; s < kSteps; ++s, ++step) {
-                scene.player->transform()->SetPosition(Circle(step));
+                scene.player->transform()->SetPosition(CirclePoint(step));
                 benchbattle::RunFrame(clock);
             }
             walkTime += BenchClock::now() - start;

@@ -66,3 +66,19 @@ void DressEnemyStandIn(EnemyObject& enemy) {
         shadow->SetShadowScale(Vector3(0.9f, 0.3f, 1.0f));
     }
 }
+
+EnemyObject* PlaceStandInEnemy(MapObject& map, int masterdataEnemyId, std::uint16_t enemyId,
+                               Vector3 position) {
+    EnemyObject::SetupParam param;
+    param.masterdataEnemyId = masterdataEnemyId;
+    param.mapObj = &map;
+    param.spawnerId = 1;
+    param.newEnemyId = enemyId;
+    param.spawnSequenceId = enemyId;
+    param.enemyLevel = 1;
+    EnemyObject* enemy = map.InstanceMapEnemy(param);
+    if (!enemy) return nullptr;
+    enemy->transform()->SetPosition(position);
+    DressEnemyStandIn(*enemy);
+    return enemy;
+}

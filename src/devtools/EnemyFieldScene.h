@@ -1,7 +1,10 @@
 #pragma once
 // What the enemy developer scenes share on top of the player's: the catalogue pieces the enemies
 // make, the enemy kinds' templates and a warm pool of each.
+#include <cstdint>
 #include <span>
+
+#include "engine/math/Vector3.h"
 
 #include "engine/task/Task.h"
 #include "ingame/catalogue/IngameManagerBase.h"
@@ -30,3 +33,8 @@ engine::Task<MapObject*> StartFirstWaveAsync(int mapId, int appearFrames, engine
 // Stand-in pictures for an enemy whose template has none: a disc for its body and a flat dark disc
 // for its shadow.
 void DressEnemyStandIn(EnemyObject& enemy);
+
+// A monster of the row at level 1 lent by the map as enemy `enemyId` (and spawn number) of spawner 1,
+// at the position with its stand-in pictures, not yet played; none when the map refuses it.
+EnemyObject* PlaceStandInEnemy(MapObject& map, int masterdataEnemyId, std::uint16_t enemyId,
+                               engine::Vector3 position);

@@ -31,7 +31,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSpawnerId = 1;
 constexpr int kPoolCapacity = 8;
 constexpr const char* kEnemyGalleryTag = "[EnemyGallery] ";
 using EnemyKind = EnemyDefs::Kind;
@@ -148,17 +147,9 @@ void EnemyGalleryFlow::TrackCobraShots() {
 
 void EnemyGalleryFlow::Place(const Placement& placement, std::uint16_t enemyId, Vector3 playerPosition,
                              MapObject& map) {
-    EnemyObject::SetupParam param;
-    param.masterdataEnemyId = placement.enemyId;
-    param.mapObj = &map;
-    param.spawnerId = kSpawnerId;
-    param.newEnemyId = enemyId;
-    param.spawnSequenceId = enemyId;
-    param.enemyLevel = 1;
-    EnemyObject* enemy = map.InstanceMapEnemy(param);
+    EnemyObject* enemy =
+        PlaceStandInEnemy(map, placement.enemyId, enemyId, playerPosition + placement.offset);
     if (!enemy) return;
-    enemy->transform()->SetPosition(playerPosition + placement.offset);
-    DressEnemyStandIn(*enemy);
     if (placement.turnLeft) enemy->SetFlipLeft(true);
     enemy->BaseColor = placement.tint;
     enemy->Play();

@@ -44,7 +44,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kEnemyReactionsTag = "[EnemyReactions] ";
-constexpr int kReactionsSpawnerId = 1;
 // The tornado tap item's effect row: a tap item's hits are never held back from reacting.
 constexpr int kSourceEffectRow = 9301;
 constexpr float kReactionsViewWidth = 14.0f;
@@ -175,17 +174,9 @@ class EnemyReactionsFlow final : public Behaviour {
 
 void EnemyReactionsFlow::Place(const GroupPlacement& placement, std::uint16_t enemyId, Vector3 playerPosition,
                                MapObject& map) {
-    EnemyObject::SetupParam param;
-    param.masterdataEnemyId = placement.enemyId;
-    param.mapObj = &map;
-    param.spawnerId = kReactionsSpawnerId;
-    param.newEnemyId = enemyId;
-    param.spawnSequenceId = enemyId;
-    param.enemyLevel = 1;
-    auto* monster = dynamic_cast<EnemySpriteSmallObject*>(map.InstanceMapEnemy(param));
+    auto* monster = dynamic_cast<EnemySpriteSmallObject*>(
+        PlaceStandInEnemy(map, placement.enemyId, enemyId, playerPosition + placement.offset));
     if (!monster) return;
-    monster->transform()->SetPosition(playerPosition + placement.offset);
-    DressEnemyStandIn(*monster);
     // Standing still, the reactions show as they are.
     monster->SetActionProcesser(nullptr);
     monster->Play();
