@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "BenchBattleScene.h"
+#include "BenchEnemySpots.h"
 #include "BenchPlayers.h"
 #include "BenchTiming.h"
 #include "EnemyArena.h"
@@ -42,19 +43,15 @@ using namespace engine;
 
 namespace {
 
+using benchenemies::Spot;
 using benchtiming::BenchClock;
 constexpr int kCount = 1000;
-constexpr int kSide = 80;
+constexpr int kSide = benchenemies::kArenaSide;
 constexpr int kSteps = 60;
 // One frame at 60 Hz.
 
 Vector3 Target(int step) {
-    const float angle = static_cast<float>(step) * 0.01f;
-    return Vector3(kSide / 2.0f + 30.0f * std::cos(angle), kSide / 2.0f + 30.0f * std::sin(angle), 0.0f);
-}
-
-Vector3 Spot(int i) {
-    return Vector3(1.0f + static_cast<float>(i % 40) * 1.95f, 1.0f + static_cast<float>(i / 40) * 3.1f, 0.0f);
+    return benchenemies::CirclePoint(step);
 }
 
 // The fire slime's template (the regular-monster body) set up kCount times as row 101 on the arena;

@@ -34,6 +34,7 @@
 #include "devtools/DevThrowAtFrame.h"
 #include "devtools/EnemyGallery.h"
 #include "devtools/EnemyHits.h"
+#include "devtools/EnemyReactions.h"
 #include "devtools/KitDemo.h"
 #include "devtools/MapViewer.h"
 #include "devtools/NetworkManagerUI.h"
@@ -203,6 +204,7 @@ constexpr DevScene kDevScenes[] = {
     {"PlayerWalk", BuildPlayerWalk},
     {"EnemyGallery", BuildEnemyGallery},
     {"EnemyHits", BuildEnemyHits},
+    {"EnemyReactions", BuildEnemyReactions},
     {"PlayerDamage", BuildPlayerDamage},
     {"SpawnerField", BuildSpawnerField},
     {"SkillArena", BuildSkillArena},

@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "devtools/PlayerMapScene.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/ShapeSprites.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/task/Waits.h"
+#include "ingame/catalogue/effects/CharacterShadow.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
 #include "ingame/core/InGameLayerCollision.h"
 #include "ingame/enemies/core/EnemyManager.h"
@@ -46,4 +50,35 @@ Task<MapObject*> StartFirstWaveAsync(int mapId, int appearFrames, CancellationTo
     map->SetStartWave(1);
     map->StartWaveBattle();
     co_return map;
+}
+
+void DressEnemyStandIn(EnemyObject& enemy) {
+    static const std::shared_ptr<const Sprite> body = MakeShapeSprite(SpriteShape::FacingDisc);
+    static const std::shared_ptr<const Sprite> disc = MakeShapeSprite(SpriteShape::Disc);
+    if (auto* picture = enemy.AnimationRoot()->gameObject()->GetComponent<SpriteRenderer>())
+        picture->SetSprite(body);
+    if (CharacterShadow* shadow = enemy.Shadow()) {
+        if (SpriteRenderer* picture = shadow->spriteRenderer.Get()) {
+            picture->SetSprite(disc);
+            picture->SetColor(Color(0.0f, 0.0f, 0.0f, 0.45f));
+        }
+        shadow->Setup(Vector3(0.0f, -0.45f, 0.0f));
+        shadow->SetShadowScale(Vector3(0.9f, 0.3f, 1.0f));
+    }
+}
+
+EnemyObject* PlaceStandInEnemy(MapObject& map, int masterdataEnemyId, std::uint16_t enemyId,
+                               Vector3 position) {
+    EnemyObject::SetupParam param;
+    param.masterdataEnemyId = masterdataEnemyId;
+    param.mapObj = &map;
+    param.spawnerId = 1;
+    param.newEnemyId = enemyId;
+    param.spawnSequenceId = enemyId;
+    param.enemyLevel = 1;
+    EnemyObject* enemy = map.InstanceMapEnemy(param);
+    if (!enemy) return nullptr;
+    enemy->transform()->SetPosition(position);
+    DressEnemyStandIn(*enemy);
+    return enemy;
 }

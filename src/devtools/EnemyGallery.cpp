@@ -14,12 +14,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ShapeSprites.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "ingame/catalogue/IngameManagerBase.h"
-#include "ingame/catalogue/effects/CharacterShadow.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackPoisonCobraBullet.h"
 #include "ingame/enemies/core/EnemyManager.h"
@@ -34,7 +31,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSpawnerId = 1;
 constexpr int kPoolCapacity = 8;
 constexpr const char* kEnemyGalleryTag = "[EnemyGallery] ";
 using EnemyKind = EnemyDefs::Kind;
@@ -108,8 +104,6 @@ class EnemyGalleryFlow final : public Behaviour {
     std::vector<ObjectRef<EnemyObject>> monsters_;
     std::map<ZakoKind, std::pair<float, int>> startDistances_;
     std::vector<std::string> endLines_;
-    std::shared_ptr<const Sprite> body_ = engine::MakeShapeSprite(engine::SpriteShape::FacingDisc);
-    std::shared_ptr<const Sprite> disc_ = engine::MakeShapeSprite(engine::SpriteShape::Disc);
 };
 
 // The player's and the enemies' pieces, the kinds' templates and their pools, the cobras' shot pools.
@@ -153,27 +147,9 @@ void EnemyGalleryFlow::TrackCobraShots() {
 
 void EnemyGalleryFlow::Place(const Placement& placement, std::uint16_t enemyId, Vector3 playerPosition,
                              MapObject& map) {
-    EnemyObject::SetupParam param;
-    param.masterdataEnemyId = placement.enemyId;
-    param.mapObj = &map;
-    param.spawnerId = kSpawnerId;
-    param.newEnemyId = enemyId;
-    param.spawnSequenceId = enemyId;
-    param.enemyLevel = 1;
-    EnemyObject* enemy = map.InstanceMapEnemy(param);
+    EnemyObject* enemy =
+        PlaceStandInEnemy(map, placement.enemyId, enemyId, playerPosition + placement.offset);
     if (!enemy) return;
-    enemy->transform()->SetPosition(playerPosition + placement.offset);
-    // Stand-in pictures: a disc for the body and a flat dark disc for the shadow.
-    if (auto* body = enemy->AnimationRoot()->gameObject()->GetComponent<SpriteRenderer>())
-        body->SetSprite(body_);
-    if (CharacterShadow* shadow = enemy->Shadow()) {
-        if (SpriteRenderer* picture = shadow->spriteRenderer.Get()) {
-            picture->SetSprite(disc_);
-            picture->SetColor(Color(0.0f, 0.0f, 0.0f, 0.45f));
-        }
-        shadow->Setup(Vector3(0.0f, -0.45f, 0.0f));
-        shadow->SetShadowScale(Vector3(0.9f, 0.3f, 1.0f));
-    }
     if (placement.turnLeft) enemy->SetFlipLeft(true);
     enemy->BaseColor = placement.tint;
     enemy->Play();

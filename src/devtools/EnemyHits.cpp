@@ -52,10 +52,6 @@ using Loaded = IngameManagerDefs::LoadedObjects;
 
 class EnemyHitsIngameManager final : public IngameManagerBase {};
 
-struct LoadedSkillResources final : ISkillCommonResources {
-    bool IsLoadedCommonResources() const override { return true; }
-};
-
 class EnemyHitsFlow final : public Behaviour {
   protected:
     void Start() override { RunAsync().Forget(); }
@@ -84,7 +80,7 @@ class EnemyHitsFlow final : public Behaviour {
 
     std::vector<Target> targets_;
     std::unique_ptr<Skill::LevelParams> spear_;
-    LoadedSkillResources resources_;
+    DevSkillResources resources_;
     int steps_ = 0;
 };
 

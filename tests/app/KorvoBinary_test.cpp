@@ -1762,6 +1762,59 @@ TEST(KorvoBinaryTest, TheEnemyHitsSceneKillsThreeMonstersThatLeaveTheirDrops) {
     EXPECT_GT(total(pieceRows), 3 * 3000);
 }
 
+// The test source's and the test tornado's hits on the gallery's monsters: every reaction starts
+// and ends as often as its group has monsters (the flash's blow-up throws three of four and the
+// fourth only waits, counted too), and at the end every monster holds its one damage history and
+// none reacts any more. At frame 370 the water barrier's two slimes float above where they rest at
+// the end; the end picture shows every monster on the ground.
+TEST(KorvoBinaryTest, TheEnemyReactionsSceneStartsAndEndsEveryReaction) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "reactions.png";
+    const std::string floating = folder / "reactions-370.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "EnemyReactions", "--frames", "1800",
+                                    "--screenshot-at", "370:" + floating, "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"BlowUp", 4},     {"PushUp", 2}, {"Capture", 2},        {"Bitten", 3},
+        {"Attraction", 2}, {"Fear", 2},   {"TatsumakiInhale", 3}};
+    for (const auto& [reaction, count] : expected) {
+        const std::string line = "[EnemyReactions] " + reaction + ": started " + std::to_string(count) +
+                                 ", ended " + std::to_string(count);
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    }
+    EXPECT_NE(log.find("[EnemyReactions] Frame 1800: histories balanced, reactions running 0"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    // Pixels of a colour inside a box of the picture.
+    const auto pixelsOf = [](const std::string& file, std::array<int, 3> colour, int x0, int x1, int y0,
+                             int y1) {
+        const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(file);
+        EXPECT_TRUE(image.has_value()) << file;
+        int count = 0;
+        for (int y = y0; image && y < std::min(y1, image->height); ++y)
+            for (int x = x0; x < std::min(x1, image->width); ++x)
+                count += NearColour(image->pixel(x, y), colour[0], colour[1], colour[2], 14) ? 1 : 0;
+        return count;
+    };
+    constexpr std::array<int, 3> slime = {255, 115, 77};
+    constexpr std::array<int, 3> rabbit = {115, 217, 89};
+    constexpr std::array<int, 3> waterCobra = {89, 115, 230};
+    constexpr std::array<int, 3> fireCobra = {230, 89, 140};
+    constexpr int kAll = 100000;
+    EXPECT_GT(pixelsOf(path, slime, 0, kAll, 0, kAll), 11 * 600) << "eleven slimes";
+    EXPECT_GT(pixelsOf(path, rabbit, 0, kAll, 0, kAll), 3 * 600) << "three rabbits";
+    EXPECT_GT(pixelsOf(path, waterCobra, 0, kAll, 0, kAll), 3 * 600) << "three water cobras";
+    EXPECT_GT(pixelsOf(path, fireCobra, 0, kAll, 0, kAll), 600) << "the elite";
+    // The captured pair, to the player's lower right: floating in the band above their spots.
+    const int floatingBand = pixelsOf(floating, slime, 420, 500, 610, 660);
+    const int restingBand = pixelsOf(path, slime, 420, 500, 610, 660);
+    EXPECT_GT(floatingBand, 2 * 400);
+    EXPECT_GT(floatingBand, restingBand + 600);
+}
+
 // The result panel of a developer start's record of quest 10003 after a scripted battle (31
 // kills, 152 team experience): the flow's [Result] line, the panel ready after its initialisation,
 // the win's orange or the lose's grey header, the solo participant's profile icon and the empty

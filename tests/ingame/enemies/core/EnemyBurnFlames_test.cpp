@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <list>
+#include <utility>
 
 #include "EnemyHitFixture.h"
 #include "engine/object/ObjectFind.h"
@@ -19,6 +20,16 @@ class BurnFlamesTest : public enemytest::EnemyHitTest {
     engine::Vector3 Ground() const {
         return maps->GetMapStartPosition(map->GetMapId()) + engine::Vector3(2.0f, 2.0f, 0.0f);
     }
+    // A slime on open ground set burning by the player's fire (0: a peer's) beside a monster of the
+    // row touching it, three steps after they were placed.
+    std::pair<EnemyObject*, EnemyObject*> BurningBeside(int neighbourRow, int playerId) {
+        EnemyObject* burning = OnMap(101, Ground(), 1);
+        EnemyObject* neighbour = OnMap(neighbourRow, Ground() + engine::Vector3(0.6f, 0.0f, 0.0f), 2);
+        if (!burning || !neighbour) return {nullptr, nullptr};
+        Steps(3);
+        burning->Burn(playerId);
+        return {burning, neighbour};
+    }
     // The flames of the enemy, or none.
     static EnemyBurnFlames* FlamesOf(const EnemyObject& enemy) {
         for (EnemyBurnFlames* flames : engine::FindObjectsByType<EnemyBurnFlames>())
@@ -32,12 +43,8 @@ class BurnFlamesTest : public enemytest::EnemyHitTest {
 // fourth fixed step (its 3.25 frames counted off), not earlier; the other burns once, with flames
 // of its own.
 TEST_F(BurnFlamesTest, ANeighbourIsSetBurningOnceAfterTheDelay) {
-    EnemyObject* burning = OnMap(101, Ground(), 1);
-    EnemyObject* neighbour = OnMap(101, Ground() + engine::Vector3(0.6f, 0.0f, 0.0f), 2);
+    const auto [burning, neighbour] = BurningBeside(101, 1);
     ASSERT_NE(burning, nullptr);
-    ASSERT_NE(neighbour, nullptr);
-    Steps(3);
-    burning->Burn(1);
     int steps = 0;
     while (!neighbour->IsBurning() && steps < 20) {
         Step();
@@ -60,12 +67,8 @@ TEST_F(BurnFlamesTest, ANeighbourThatCannotBurnIsHitAgainWhenItsHistoryTakesTheU
     for (auto& row : *tables.lists.masterDataEnemies)
         if (row.id == 103) row.burn_by_torch = 0;
     enemies->SetupMasterTables(tables);
-    EnemyObject* burning = OnMap(101, Ground(), 1);
-    EnemyObject* rabbit = OnMap(103, Ground() + engine::Vector3(0.6f, 0.0f, 0.0f), 2);
+    const auto [burning, rabbit] = BurningBeside(103, 1);
     ASSERT_NE(burning, nullptr);
-    ASSERT_NE(rabbit, nullptr);
-    Steps(3);
-    burning->Burn(1);
     Step();
     EnemyBurnFlames* flames = FlamesOf(*burning);
     ASSERT_NE(flames, nullptr);
@@ -91,12 +94,8 @@ TEST_F(BurnFlamesTest, ANeighbourThatCannotBurnIsHitAgainWhenItsHistoryTakesTheU
 // Flames of a peer's burn (player 0) follow their enemy and hide their flame when it dies, but never
 // hit; flames of an enemy that is not on the current map go at once.
 TEST_F(BurnFlamesTest, APeersFlamesNeverHitAndFlamesOfAnEnemyOffTheMapGo) {
-    EnemyObject* burning = OnMap(101, Ground(), 1);
-    EnemyObject* neighbour = OnMap(101, Ground() + engine::Vector3(0.6f, 0.0f, 0.0f), 2);
+    const auto [burning, neighbour] = BurningBeside(101, 0);
     ASSERT_NE(burning, nullptr);
-    ASSERT_NE(neighbour, nullptr);
-    Steps(3);
-    burning->Burn(0);
     Step();
     EnemyBurnFlames* flames = FlamesOf(*burning);
     ASSERT_NE(flames, nullptr);

@@ -4,6 +4,7 @@
 
 #include <list>
 
+#include "TestTornadoes.h"
 #include "ZakoFixture.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/services/Installed.h"
@@ -275,26 +276,6 @@ TEST_F(EnemySpriteSmallObjectTest, ARecordedReactionWaitsForItsRowThenRunsAndEnd
     EXPECT_EQ(behaviour->enters, enters + 1) << "entered again in the first step back";
 }
 
-// Stands in for the tap items' tornado registry: one tornado of id 5 that ends when told.
-class OneTatsumaki final : public IEnemyTatsumakiRegistry, public IEnemyTatsumakiInfo {
-  public:
-    const IEnemyTatsumakiInfo* GetTatsumakiInfo(int tatsumakiId) const override {
-        return tatsumakiId == 5 ? this : nullptr;
-    }
-    engine::Vector3 Position() const override { return position; }
-    bool IsFinished() const override { return finished; }
-    float GetInhalePower(const EnemyObject&) const override { return 1.0f; }
-    float Radius() const override { return 2.0f; }
-    float BlowUpStartTime() const override { return 60.0f; }
-    int ZakoEnemyInhaleLimitCount() const override { return 10; }
-    std::uint8_t AttackUID() const override { return 9; }
-    int FixedDamage() const override { return 0; }
-    const Skill::LevelParams* RepeatDamageLevelParams() const override { return nullptr; }
-    const Skill::LevelParams* LandedDamageLevelParams() const override { return nullptr; }
-    engine::Vector3 position;
-    bool finished = false;
-};
-
 // A tornado record waits while its tornado is not registered; with it the lift starts: phase 6 on
 // the flying layer without contact damage and the behaviour told; when it ends (the monster pulled
 // in, spun, thrown and 120 frames after) the layer, the contact damage and the behaviour are back.
@@ -306,9 +287,9 @@ TEST_F(EnemySpriteSmallObjectTest, ATornadoRecordWaitsForItsTornadoThenLiftsTheM
     Steps(2);
     EXPECT_EQ(monster->actionByDamageType, Type::Tatsumaki) << "no tornado registry: it waits";
     EXPECT_EQ(monster->GetPhase(), ActionPhase);
-    OneTatsumaki tornado;
-    tornado.position = monster->GetCenterPosition() + engine::Vector3(0.5f, 0.0f, 0.0f);
-    engine::Installed<IEnemyTatsumakiRegistry>::Scope installed(tornado);
+    enemytest::TestTornadoes tornadoes;
+    tornadoes.tornadoes[5].position = monster->GetCenterPosition() + engine::Vector3(0.5f, 0.0f, 0.0f);
+    engine::Installed<IEnemyTatsumakiRegistry>::Scope installed(tornadoes);
     Step();
     EXPECT_EQ(monster->GetPhase(), static_cast<int>(EnemySpriteSmallObject::Phase::Tatsumaki));
     EXPECT_EQ(monster->CurrentInGameLayer(), InGameLayer::Value::FlyingEnemy);
