@@ -245,8 +245,9 @@ class AttackTest : public playertest::PlayerTest {
                                           {"ref": "Rate2", "component": "ParticleSystem"},
                                           {"ref": "Rate3", "component": "ParticleSystem"}]}})",
                                       system("Rate2", 2) + ", " + system("Rate3", 3)));
+        // The bursts' pools stand in every battle's set.
         for (Kind kind : {Kind::PlayerBurstAttack, Kind::PlayerBurstAttackIndirect})
-            RegisterTemplate(AssetName(kind), TemplateText(kind, R"({"type": "StandInAttackObject"})"));
+            RegisterContentTemplate(kind);
         IngameManagerBase::PoolDemand demand;
         demand.mainSkills = {
             {kBulletKind, 4}, {kStationalKind, 2}, {kEffectKind, 2}, {kDoubleKind, 2}, {kParticleKind, 1}};
