@@ -89,14 +89,16 @@ TEST_P(ReactionStopTest, KilledItStopsWhereItWasWithoutItsEnd) {
     ASSERT_TRUE(processer->IsActive());
     // Its behaviour would own its death: the body keeps the dead monster on the map, so only the
     // reaction's watch on the death stops it.
-    monster->UseUniqueDeadAnim = true;
+    monster->DisableDefaultDeadAnimation();
     monster->isDead = true;
     Steps(2);
     const Pose stopped = PoseOf(*monster);
     const bool moved = (stopped.position - before.position).magnitude() > 1e-3f ||
                        std::abs(stopped.rotation - before.rotation) > 1e-3f || stopped.lift > 1e-3f;
     EXPECT_TRUE(moved) << "the reaction had moved, lifted or tilted it";
-    Steps(150);
+    // A tornado that ends would now throw it and end the reaction, were it still running.
+    tornadoes.tornadoes[kTornadoId].finished = true;
+    Steps(250);
     ExpectSamePose(stopped, PoseOf(*monster));
     EXPECT_EQ(calls.finishes, 0);
     EXPECT_EQ(processer->CurrentState(), EnemyDamageActionProcesserBase::State::Active);
