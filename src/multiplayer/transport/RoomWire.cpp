@@ -1,5 +1,6 @@
 #include "multiplayer/transport/RoomWire.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -217,8 +218,11 @@ std::vector<Bytes> RecordArrayParts(const RoomValue& value, std::uint8_t code) {
 }
 
 Bytes ValueBytes(const RoomValue& value) {
-    Bytes bytes{value.kind};
-    bytes.insert(bytes.end(), value.bytes.begin(), value.bytes.end());
+    // Sized first: GCC 12's optimiser takes the insert into a one-byte vector for a copy out of
+    // bounds (a false -Warray-bounds).
+    Bytes bytes(value.bytes.size() + 1);
+    bytes[0] = value.kind;
+    std::copy(value.bytes.begin(), value.bytes.end(), bytes.begin() + 1);
     return bytes;
 }
 
