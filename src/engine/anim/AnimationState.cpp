@@ -1,6 +1,9 @@
 #include "engine/anim/AnimationState.h"
 
+#include <array>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "engine/log/Debug.h"
 
@@ -32,10 +35,22 @@ void AnimationState::ClearTrack(int trackIndex) {
 }
 
 void AnimationState::Update(float seconds) {
-    // Callbacks may replace tracks: walk a snapshot of the indices and re-find each entry.
-    std::vector<int> indices;
-    for (const auto& [index, entry] : tracks_)
-        indices.push_back(index);
+    // Callbacks may replace tracks: walk a snapshot of the indices and re-find each entry. A
+    // skeleton plays a few tracks, so the snapshot is kept on the stack.
+    constexpr std::size_t kInlineTracks = 8;
+    std::array<int, kInlineTracks> inlineIndices{};
+    std::vector<int> moreIndices;
+    std::span<const int> indices;
+    if (tracks_.size() <= kInlineTracks) {
+        std::size_t count = 0;
+        for (const auto& [index, entry] : tracks_)
+            inlineIndices[count++] = index;
+        indices = std::span<const int>(inlineIndices.data(), count);
+    } else {
+        for (const auto& [index, entry] : tracks_)
+            moreIndices.push_back(index);
+        indices = moreIndices;
+    }
     for (int index : indices) {
         TrackEntry* entry = GetCurrent(index);
         if (!entry) continue;

@@ -48,6 +48,21 @@ TEST(AnimationState, FiresCompletionsAndEventsAsTracksPass) {
     EXPECT_EQ(state.SetAnimation(0, "missing", false), nullptr);
 }
 
+TEST(AnimationState, AdvancesEveryTrackOfAManyTrackedState) {
+    // More tracks than the update keeps at hand: each one still advances once per update.
+    AnimationState state(Data());
+    std::vector<int> completed;
+    state.Complete = [&](TrackEntry& e) { completed.push_back(e.trackIndex); };
+    for (int track = 0; track < 12; ++track)
+        ASSERT_NE(state.SetAnimation(track, "attack", false), nullptr);
+    state.Update(0.3f);
+    EXPECT_TRUE(completed.empty());
+    state.Update(0.3f);
+    EXPECT_EQ(completed, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    for (int track = 0; track < 12; ++track)
+        EXPECT_FLOAT_EQ(state.GetCurrent(track)->trackTime, 0.5f);
+}
+
 class SkeletonGraphicTest : public looptest::LoopTest {};
 
 TEST_F(SkeletonGraphicTest, AdvancesOnTheFrameLoopAndHoldsNamedMaterialColours) {
