@@ -64,18 +64,15 @@ class BuffPresentation : public hudplayertest::HudPlayerSkillsTest {
         HudPlayerSkillsTest::SetUp();
         if (HasFatalFailure()) return;
         catalogue = engine::GameObject::Create("IngameManager")->AddComponent<PresentationCatalogue>();
-        for (Loaded kind :
-             {Loaded::InGameBuffEffect, Loaded::InGameBuffEffectLoop, Loaded::PowerUpDrinkEffect,
-              Loaded::InGameDeBuffIcon, Loaded::InGameDeBuffPoupTextUI})
+        for (Loaded kind : {Loaded::InGameBuffEffectLoop, Loaded::PowerUpDrinkEffect,
+                            Loaded::InGameDeBuffIcon, Loaded::InGameDeBuffPoupTextUI})
             Register(kind);
+        RegisterActivationTemplate();
         RegisterPopupTemplate();
         // The pool set warms three kinds of its own; the stunned player shows its mark.
         for (Loaded kind : {Loaded::EnemyAttackAreaCircle, Loaded::AttackingSignRect,
-                            Loaded::EnemyDisappearEffect_GeneralPurpose, Loaded::EnemyStunEffect}) {
-            const std::string name(IngameManagerBase::IngameCommonResources()[kind].AssetName());
-            catalogue->RegisterActualLoadedObject(std::make_shared<engine::ObjectTemplate>(
-                engine::ObjectTemplate::Parse(name, R"({"root": {"name": ")" + name + R"("}})")));
-        }
+                            Loaded::EnemyDisappearEffect_GeneralPurpose, Loaded::EnemyStunEffect})
+            RegisterBare(kind);
         catalogue->CreatePoolSet(8);
         for (Loaded kind : kPooled)
             catalogue->Pool()->loadedObjectPools().PreInstantiateAndReleaseObjects(kind, kWarmed);
@@ -87,6 +84,13 @@ class BuffPresentation : public hudplayertest::HudPlayerSkillsTest {
     }
 
     virtual void RegisterPopupTemplate() { Register(Loaded::InGameBuffPoupTextUI); }
+    virtual void RegisterActivationTemplate() { Register(Loaded::InGameBuffEffect); }
+    // A template of the kind with only its root.
+    void RegisterBare(Loaded kind) {
+        const std::string name(IngameManagerBase::IngameCommonResources()[kind].AssetName());
+        catalogue->RegisterActualLoadedObject(std::make_shared<engine::ObjectTemplate>(
+            engine::ObjectTemplate::Parse(name, R"({"root": {"name": ")" + name + R"("}})")));
+    }
 
     void Register(Loaded kind) {
         const std::string path = std::string(KORVO_SOURCE_DIR) + "/content/assets/" +
@@ -306,6 +310,25 @@ TEST_F(PopupWithoutText, APopupTemplateWithoutItsTextIsOneErrorNamingTemplateAnd
     Give(BuffKind::AttackPowerUp);
     Give(BuffKind::PowerUpDrink_NearHpFull);
     EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
+    ASSERT_NE(Buffs().FindStatus(InGameBuffEffectDetailDefs::Kind::AttackPowerUp), nullptr);
+    EXPECT_TRUE(Buffs().FindStatus(InGameBuffEffectDetailDefs::Kind::AttackPowerUp)->IsEffective());
+}
+
+class ActivationWithoutParticles : public BuffPresentation {
+  protected:
+    void RegisterActivationTemplate() override { RegisterBare(Loaded::InGameBuffEffect); }
+};
+
+TEST_F(ActivationWithoutParticles, IsOneErrorNamingTemplateAndFieldAndTheRunGoesOnWithTheBuff) {
+    testsupport::LogCapture log({"InGameBuffEffect lacks its ParticleSystem"});
+    Give(BuffKind::AttackPowerUp);
+    Steps(2);
+    EXPECT_EQ(Out(Loaded::InGameBuffEffect), 1) << "the object shows all the same";
+    Give(BuffKind::PowerUpDrink_NearHpFull);
+    Steps(52);
+    EXPECT_EQ(Out(Loaded::InGameBuffEffect), 0);
+    EXPECT_EQ(Out(Loaded::InGameBuffEffectLoop), 1) << "the second run reached its loop";
+    EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u) << "one error for two runs";
     ASSERT_NE(Buffs().FindStatus(InGameBuffEffectDetailDefs::Kind::AttackPowerUp), nullptr);
     EXPECT_TRUE(Buffs().FindStatus(InGameBuffEffectDetailDefs::Kind::AttackPowerUp)->IsEffective());
 }
