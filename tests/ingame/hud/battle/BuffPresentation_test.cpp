@@ -314,6 +314,38 @@ TEST_F(PopupWithoutText, APopupTemplateWithoutItsTextIsOneErrorNamingTemplateAnd
     EXPECT_TRUE(Buffs().FindStatus(InGameBuffEffectDetailDefs::Kind::AttackPowerUp)->IsEffective());
 }
 
+// A power-up drink overwrite (in-game buff 42) of 5 s, with the effect of the drink 37.
+class DrinkOverwrite : public BuffPresentation {
+  protected:
+    std::string Patch() const override {
+        return "INSERT INTO master_in_game_buffs (id, enable, generation, name_label, duration_time, "
+               "cooltime_second, percentage, buff_debuff, override_interval_time, enable_popup_on_override) "
+               "VALUES (42, 1, 'g1', 'Power Up', 50000, 0, 10000, 1, 0, 1);"
+               "INSERT INTO master_in_game_buff_effect_sets (id, enable, generation, in_game_buff_id, "
+               "buff_kind, "
+               "effect_value, effect_value2, interval_time) VALUES (990001, 1, 'g1', 42, 17, 2000, 0, 0);";
+    }
+};
+
+TEST_F(DrinkOverwrite, TheDrinkLoopShowsOnlyWhenADrinkRunsAsTheActivationEndsAndEndsWithTheDrink) {
+    Give(BuffKind::AttackPowerUp);
+    Steps(52);
+    ASSERT_EQ(Out(Loaded::InGameBuffEffectLoop), 1);
+    EXPECT_EQ(Out(Loaded::PowerUpDrinkEffect), 0) << "no drink as the activation ended";
+    Give(BuffKind::PowerUpDrink_OnOverwriteValueNearBaseAp);
+    Steps(10);
+    EXPECT_EQ(Out(Loaded::InGameBuffEffect), 1) << "the new run's activation";
+    EXPECT_EQ(Out(Loaded::PowerUpDrinkEffect), 0) << "not before the activation has ended";
+    Steps(42);
+    EXPECT_EQ(Out(Loaded::InGameBuffEffect), 0);
+    EXPECT_EQ(Out(Loaded::PowerUpDrinkEffect), 1) << "the drink runs as the activation ends";
+    EXPECT_EQ(Out(Loaded::InGameBuffEffectLoop), 1);
+    Steps(260);  // the drink's 5 s are over, the attack up's 10 s are not
+    EXPECT_EQ(Out(Loaded::PowerUpDrinkEffect), 0) << "given back at the drink's end";
+    EXPECT_EQ(Out(Loaded::InGameBuffEffectLoop), 1);
+    EXPECT_EQ(Buffs().GetBuffEffectStatus(), Status::Running);
+}
+
 class ActivationWithoutParticles : public BuffPresentation {
   protected:
     void RegisterActivationTemplate() override { RegisterBare(Loaded::InGameBuffEffect); }
