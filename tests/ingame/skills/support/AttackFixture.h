@@ -122,6 +122,9 @@ class AttackTest : public playertest::PlayerTest {
             std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::LoadFile(path)));
     }
 
+    // The template of one of kContentKinds; a fixture may register an altered one.
+    virtual void RegisterContentKind(Kind kind) { RegisterContentTemplate(kind); }
+
     static std::string AssetName(Kind kind) {
         return std::string(IngameManagerBase::IngameCommonResources()[kind].AssetName());
     }
@@ -203,7 +206,7 @@ class AttackTest : public playertest::PlayerTest {
     // The content templates, the three warmed plain kinds, and the common bases' kinds.
     void RegisterTemplates() {
         for (const auto& [kind, count] : kContentKinds)
-            RegisterContentTemplate(kind);
+            RegisterContentKind(kind);
         for (Kind kind : {Kind::EnemyAttackAreaCircle, Kind::AttackingSignRect,
                           Kind::EnemyDisappearEffect_GeneralPurpose})
             RegisterTemplate(AssetName(kind), R"({"root": {"name": ")" + AssetName(kind) + R"("}})");
