@@ -5,6 +5,7 @@
 #include <string>
 
 #include "devtools/DebugNumberText.h"
+#include "devtools/DropdownIndex.h"
 #include "devtools/NetworkManagerUI.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -20,11 +21,6 @@ std::vector<std::string> Numbers(int count) {
     for (int i = 1; i <= count; ++i)
         texts.push_back(std::to_string(i));
     return texts;
-}
-
-int Index(const engine::ObjectRef<engine::Dropdown>& dropdown) {
-    const engine::Dropdown* shown = dropdown.Get();
-    return shown ? shown->value() : 0;
 }
 
 void Select(const engine::ObjectRef<engine::Dropdown>& dropdown, int index) {
@@ -144,24 +140,24 @@ void InGameDebugPlayerSelectDropdown::OnAttackAdjustInputFieldEndEdit() {
 }
 
 int InGameDebugPlayerSelectDropdown::CharacterId() const {
-    const int index = Index(dropdown);
+    const int index = DropdownIndex(dropdown);
     return index < static_cast<int>(characterIdList.size()) ? characterIdList[index] : 0;
 }
 
 int InGameDebugPlayerSelectDropdown::Level() const {
-    return Index(levelDropdown) + 1;
+    return DropdownIndex(levelDropdown) + 1;
 }
 
 int InGameDebugPlayerSelectDropdown::Evolution() const {
-    return Index(evoDropdown) + 1;
+    return DropdownIndex(evoDropdown) + 1;
 }
 
 int InGameDebugPlayerSelectDropdown::NFTRank() const {
-    return Index(nftDropdown);
+    return DropdownIndex(nftDropdown);
 }
 
 int InGameDebugPlayerSelectDropdown::InvincibleType() const {
-    return Index(invincibleDropdown);
+    return DropdownIndex(invincibleDropdown);
 }
 
 bool InGameDebugPlayerSelectDropdown::IsParticipantOnMulti() const {

@@ -1,0 +1,63 @@
+#pragma once
+// The active moves on the tap items' fixture: the tap-skill manager (stable, the players' casting
+// slot), the burst's character effect, the tap-skill cut-in and every tap skill's attack objects from
+// content, and a way to fill a stocker.
+#include "SkillTestAudio.h"
+#include "TapFixture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "ingame/core/ChargeStocker.h"
+#include "ingame/player/buffs/PlayerBuffParams.h"
+#include "ingame/tap/framework/TapSkillManager.h"
+#include "ingame/tap/framework/TapSkillProcessBase.h"
+#include "ingame/tap/framework/TapSkillTable.h"
+
+namespace movestest {
+
+using taptest::Kind;
+using taptest::SkillKind;
+using taptest::Vector3;
+
+class MovesTest : public taptest::TapTest {
+  protected:
+    void SetUp() override {
+        TapTest::SetUp();
+        if (HasFatalFailure()) return;
+        RegisterContentTemplate(Kind::PlayerBurstCharacterEffect);
+        RegisterContentTemplate(Kind::TapSkillCutInUI);
+        for (const TapSkillTable::Entry& entry : TapSkillTable::Default().Entries())
+            for (const AttackObjectTable::Entry& object : entry.objects)
+                for (const AttackObjectTable::Form& form : object.forms)
+                    if (!ingame->LoadedObject(form.kind)) RegisterContentTemplate(form.kind);
+        tapSkills = engine::GameObject::Create("TapSkillManager")->AddComponent<TapSkillManager>();
+        Steps(2);
+        ASSERT_TRUE(tapSkills->IsStable());
+    }
+
+    // Adds energy until the stocker holds a stock.
+    static void FillStock(ChargeStocker& stocker) {
+        for (int i = 0; i < 1000 && stocker.CurrentStock() < 1; ++i)
+            stocker.AddEnergy(stocker.MaxEnergy());
+        ASSERT_GE(stocker.CurrentStock(), 1);
+    }
+
+    // Replaces the player's deck buffs by its own list (none: the neutral values).
+    static void ReplaceBuffs(Player& player, const std::vector<BuffInfo>& own = {}) {
+        player.buffParams = std::make_unique<PlayerBuffParams>();
+        player.buffParams->Setup(player.PlayerId, false, own, {}, {}, *player.CharacterMaster, {}, nullptr);
+    }
+
+    // The running tap-skill processes (one object each, at the scene's root).
+    static std::vector<TapSkillProcessBase*> TapSkillProcesses() {
+        std::vector<TapSkillProcessBase*> found;
+        for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+            if (auto* process = root->GetComponent<TapSkillProcessBase>();
+                process && !root->IsDestroyPending() && !process->IsDestroyed())
+                found.push_back(process);
+        return found;
+    }
+
+    TapSkillManager* tapSkills = nullptr;
+};
+
+}  // namespace movestest
