@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "MovesFixture.h"
+#include "ingame/player/PlayerInvincibleController.h"
 #include "ingame/player/PlayerTapButtonKind.h"
 #include "stats/BuffDefinitions.h"
 #include "support/LogCapture.h"

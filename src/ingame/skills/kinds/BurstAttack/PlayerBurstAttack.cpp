@@ -83,7 +83,7 @@ engine::Task<void> PlayerBurstAttack::Process(engine::CancellationToken cancel) 
 
 engine::Task<void> PlayerBurstAttack::ShowWithoutParametersAsync() {
     if (engine::Collider2D* collider = myCollider.Get()) collider->SetEnabled(false);
-    co_await DelayFrameByActionDeltaTime(HitFrames + FadeFrames, GetCancellationTokenOnDestroy());
+    co_await DelayFrameByActionDeltaTime(HitFrames + FadeFrames);
     engine::Destroy(gameObject());
 }
 
