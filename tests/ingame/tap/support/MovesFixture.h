@@ -1,7 +1,8 @@
 #pragma once
 // The active moves on the tap items' fixture: the tap-skill manager (stable, the players' casting
-// slot), the burst's character effect, the tap-skill cut-in and every tap skill's attack objects from
-// content, and a way to fill a stocker.
+// slot), the burst's character effect, the tap-skill cut-in and every tap skill's attack objects
+// from content (pooled as loading.table reserves them), a way to fill a stocker and to replace a
+// player's deck buffs.
 #include "SkillTestAudio.h"
 #include "TapFixture.h"
 #include "engine/scene/Scene.h"
@@ -27,11 +28,21 @@ class MovesTest : public taptest::TapTest {
         RegisterContentTemplate(Kind::TapSkillCutInUI);
         for (const TapSkillTable::Entry& entry : TapSkillTable::Default().Entries())
             for (const AttackObjectTable::Entry& object : entry.objects)
-                for (const AttackObjectTable::Form& form : object.forms)
+                for (const AttackObjectTable::Form& form : object.forms) {
                     if (!ingame->LoadedObject(form.kind)) RegisterContentTemplate(form.kind);
+                    if (!ingame->Pool()->IsRegisterAttackPool(form.kind))
+                        ingame->Pool()->RegisterAttackPool(form.kind, ReservedCount(entry, form.kind));
+                }
         tapSkills = engine::GameObject::Create("TapSkillManager")->AddComponent<TapSkillManager>();
         Steps(2);
         ASSERT_TRUE(tapSkills->IsStable());
+    }
+
+    // The pool the kind's line of loading.table reserves for the object (1 when it names none).
+    static int ReservedCount(const TapSkillTable::Entry& entry, Kind kind) {
+        for (const LoadingTarget::Pair& reserved : entry.ReservedAttack())
+            if (reserved.kind == kind) return reserved.count;
+        return 1;
     }
 
     // Adds energy until the stocker holds a stock.
