@@ -143,4 +143,36 @@ TEST_F(TapSkillTest, AReleaseWithoutSlideCastsAlongTheLastMoveAngle) {
     EXPECT_FLOAT_EQ(process->Angle(), Caster().GetLastMoveAngle()) << "the press cleared the aim";
 }
 
+// Row 1039's attack power +1 % a time, once at each press of the tap skill (1090) and at each
+// burst (1091).
+class MoveTimingBuffsTest : public TapSkillTest {
+  protected:
+    std::string Patch() const override {
+        const std::string columns =
+            "enable, generation, del_flg, condition_mode, type, description, sub_description, effect_mode, "
+            "gain_type, value_format1, value_format2, value_format3, target, check_timing";
+        const auto copy = [&](int id, int timing) {
+            return "INSERT INTO master_buff_skills (id, " + columns + ", battle_timing) SELECT " +
+                   std::to_string(id) + ", " + columns + ", " + std::to_string(timing) +
+                   " FROM master_buff_skills WHERE id = 1039;";
+        };
+        return copy(1090, static_cast<int>(BuffSkillBattleTiming::OnTapSkill)) +
+               copy(1091, static_cast<int>(BuffSkillBattleTiming::OnBurstAttack));
+    }
+    float AttackUp() const { return Caster().buffParams->GetEffectRate(BuffSkillEffectMode::AttackPowerUp); }
+};
+
+TEST_F(MoveTimingBuffsTest, APressOfTheTapSkillAndABurstRaiseTheirBattleTimingBuffs) {
+    ReplaceBuffs(Caster(), {OwnBuff(1090, 100), OwnBuff(1091, 100)});
+    ASSERT_FLOAT_EQ(AttackUp(), 0.0f);
+    ASSERT_NO_FATAL_FAILURE(FillStock(Stocker()));
+    Caster().OnTapSkillButton(false);
+    Step();
+    EXPECT_NEAR(AttackUp(), 0.01f, 1e-6f) << "at the press";
+    ASSERT_NO_FATAL_FAILURE(FillStock(*Caster().GetBurstChargeStocker()));
+    Caster().OnTapBurstAttackButton(false);
+    Step();
+    EXPECT_NEAR(AttackUp(), 0.02f, 1e-6f) << "at the burst";
+}
+
 }  // namespace

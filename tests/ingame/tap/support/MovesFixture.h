@@ -53,9 +53,10 @@ class MovesTest : public taptest::TapTest {
     }
 
     // Replaces the player's deck buffs by its own list (none: the neutral values).
-    static void ReplaceBuffs(Player& player, const std::vector<BuffInfo>& own = {}) {
+    void ReplaceBuffs(Player& player, const std::vector<BuffInfo>& own = {}) {
         player.buffParams = std::make_unique<PlayerBuffParams>();
-        player.buffParams->Setup(player.PlayerId, false, own, {}, {}, *player.CharacterMaster, {}, nullptr);
+        player.buffParams->Setup(player, false, own, {}, {}, *player.CharacterMaster, {},
+                                 &players->PartyBuffParams());
     }
 
     // The running tap-skill processes (one object each, at the scene's root).
