@@ -58,7 +58,9 @@ TEST_F(TapSkillFamilyTest, EveryRegisteredTapSkillCastsActsPausesAndGivesItsObje
         Steps(200);
         EXPECT_EQ(InPlay(), paused);
         EXPECT_EQ(caster.statuses.CurrentHp(), hp);
-        if (slime) EXPECT_EQ(slime->GetHp(), slimeHp);
+        if (slime) {
+            EXPECT_EQ(slime->GetHp(), slimeHp);
+        }
         EXPECT_EQ(caster.activeTapSkillProcessCount, processes);
         game->RequestPauseStatus(false);
 
