@@ -99,8 +99,13 @@ void RecyclingView::LayoutContent() {
     }
 }
 
+RectTransform* RecyclingView::CellParent() const {
+    if (RectTransform* container = cellContainer.Get()) return container;
+    return content.Get();
+}
+
 void RecyclingView::GrowCells() {
-    RectTransform* parent = content.Get();
+    RectTransform* parent = CellParent();
     const float pitch = LinePitch();
     if (!parent || pitch <= 0.0f) return;
     const int lines = static_cast<int>(std::ceil(ViewportLength() / pitch)) + 1;
@@ -115,16 +120,18 @@ void RecyclingView::GrowCells() {
     }
 }
 
-void RecyclingView::Place(GameObject& cell, int index) const {
+void RecyclingView::Place(GameObject& cell, int index, float offset) const {
     auto* rect = dynamic_cast<RectTransform*>(cell.transform());
     if (!rect) return;
     const int perLine = std::max(1, cellsPerLine);
-    const float along = headMargin + static_cast<float>(index / perLine) * LinePitch();
+    const float along = headMargin + static_cast<float>(index / perLine) * LinePitch() - offset;
     const int across = index % perLine;
-    rect->SetAnchorMin(Vector2(0.0f, 1.0f));
-    rect->SetAnchorMax(Vector2(0.0f, 1.0f));
+    const bool vertical = scrollsVertically();
+    const bool stretch = (vertical ? cellSize.x : cellSize.y) <= 0.0f;
+    rect->SetAnchorMin(stretch && !vertical ? Vector2(0.0f, 0.0f) : Vector2(0.0f, 1.0f));
+    rect->SetAnchorMax(stretch && vertical ? Vector2(1.0f, 1.0f) : Vector2(0.0f, 1.0f));
     rect->SetPivot(Vector2(0.0f, 1.0f));
-    rect->SetSizeDelta(cellSize);
+    rect->SetSizeDelta(stretch ? (vertical ? Vector2(0.0f, cellSize.y) : Vector2(cellSize.x, 0.0f)) : cellSize);
     rect->SetAnchoredPosition(scrollsVertically()
                                   ? Vector2(static_cast<float>(across) * (cellSize.x + spacing.x), -along)
                                   : Vector2(along, -static_cast<float>(across) * (cellSize.y + spacing.y)));
@@ -143,6 +150,9 @@ void RecyclingView::UpdateVisibleCells(bool rebindAll) {
     const float pitch = LinePitch();
     const float offset = ScrollOffset();
     const float cellLength = scrollsVertically() ? cellSize.y : cellSize.x;
+    // Cells under a container follow the offset; under the content they stay put.
+    const bool moveCells = cellContainer.Get() != nullptr;
+    const float placeOffset = moveCells ? offset : 0.0f;
     // The lines that reach into (offset, offset + viewport length): cell end past the head edge,
     // cell start before the tail edge.
     const int firstLine =
@@ -165,10 +175,13 @@ void RecyclingView::UpdateVisibleCells(bool rebindAll) {
             if (cell->activeSelf()) cell->SetActive(false);
             continue;
         }
-        if (indices_[slot] == index && !rebindAll) continue;
+        if (indices_[slot] == index && !rebindAll) {
+            if (moveCells) Place(*cell, index, placeOffset);
+            continue;
+        }
         if (lastBound_[slot] >= 0 && lastBound_[slot] != index) ++cellsReused_;
         indices_[slot] = lastBound_[slot] = index;
-        Place(*cell, index);
+        Place(*cell, index, placeOffset);
         if (!cell->activeSelf()) cell->SetActive(true);
         BindCell(static_cast<int>(slot), index);
     }

@@ -9,8 +9,13 @@
 // Layout: the view owns the content's placement along its axis (anchored at the viewport's head
 // edge, its length headMargin + lines x pitch - spacing + tailMargin); cell k of line L sits at
 // headMargin + L x pitch along the axis and k x (cell size + spacing) across it, its top-left
-// corner there. The scroll offset is the distance the content has moved from the head (0: the
-// first line at the head edge).
+// corner there (a cell size of 0 across stretches the cell over the content's width). The scroll
+// offset is the distance the content has moved from the head (0: the first line at the head
+// edge).
+//
+// The cells live under the content, which carries them as it moves; or, when cellContainer is
+// set (a rect laid over the viewport, not under the content), under the container, where the
+// view moves them by the offset itself, so that the container can be moved or faded as a whole.
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -28,6 +33,7 @@ class RecyclingView : public ScrollRect {
     Vector2 spacing;
     float headMargin = 0.0f;
     float tailMargin = 0.0f;
+    ObjectRef<RectTransform> cellContainer;
 
     // Lays the view out for `count` items and binds every cell in view again (the items may
     // have changed). Keeps the scroll offset, clamped to the new length.
@@ -75,7 +81,8 @@ class RecyclingView : public ScrollRect {
   private:
     void LayoutContent();
     void GrowCells();
-    void Place(GameObject& cell, int index) const;
+    void Place(GameObject& cell, int index, float offset) const;
+    RectTransform* CellParent() const;
 
     int itemCount_ = 0;
     std::vector<ObjectRef<GameObject>> cells_;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "UiFixture.h"
@@ -164,8 +166,15 @@ TEST_F(ScrollViewsTest, TheNormalisedPositionIsOneAtTheTopZeroAtTheBottomAndMove
 class RecyclingViewTest : public ScrollViewsTest {
   protected:
     // 4 cells of 100 x 100 a line (spacing 0 across, 10 along), `count` items.
-    NumberView* MakeNumbers(int count, bool horizontal) {
+    NumberView* MakeNumbers(int count, bool horizontal, bool container = false) {
         NumberView* view = MakeView<NumberView>();
+        if (container) {
+            GameObject* cells = Ui("Cells", view->transform());
+            Rect(cells)->SetAnchorMin(Vector2::zero);
+            Rect(cells)->SetAnchorMax(Vector2::one);
+            Rect(cells)->SetSizeDelta(Vector2::zero);
+            view->cellContainer = Rect(cells);
+        }
         view->cellsPerLine = 4;
         view->cellSize = Vector2(100, 100);
         view->spacing = horizontal ? Vector2(10, 0) : Vector2(0, 10);
@@ -187,7 +196,11 @@ class RecyclingViewTest : public ScrollViewsTest {
             const int index = cell->GetComponent<NumberCell>()->shown;
             EXPECT_EQ(view.IndexAtSlot(static_cast<int>(slot)), index);
             const Vector2 at = Rect(cell)->anchoredPosition();
-            const float along = 20.0f + static_cast<float>(index / 4) * 110.0f;
+            // Under a container the cells move by the offset; under the content, with it.
+            const float along = 20.0f + static_cast<float>(index / 4) * 110.0f -
+                                (view.cellContainer ? view.ScrollOffset() : 0.0f);
+            EXPECT_EQ(cell->transform()->parent(),
+                      view.cellContainer ? view.cellContainer.Get() : view.content.Get());
             const float across = static_cast<float>(index % 4) * 100.0f;
             const Vector2 expected = view.scrollsVertically() ? Vector2(across, -along) : Vector2(along, -across);
             EXPECT_EQ(at, expected) << "item " << index;
@@ -226,9 +239,9 @@ TEST_F(RecyclingViewTest, TheCellsAreMadeOnceForTheViewportWhateverTheItemCount)
 }
 
 TEST_F(RecyclingViewTest, MovingTheContentRebindsTheCellsOfLinesThatLeftTheViewToThoseThatEntered) {
-    for (bool horizontal : {false, true}) {
-        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
-        NumberView* view = MakeNumbers(1000, horizontal);
+    for (const auto [horizontal, container] : {std::pair{false, false}, {true, false}, {false, true}}) {
+        SCOPED_TRACE(std::string(horizontal ? "horizontal" : "vertical") + (container ? " in a container" : ""));
+        NumberView* view = MakeNumbers(1000, horizontal, container);
         Frame();
         EXPECT_FLOAT_EQ(view->ContentLength(), 20.0f + 250 * 110.0f - 10.0f);
         const int made = view->cellsMade();
