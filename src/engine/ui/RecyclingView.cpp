@@ -21,8 +21,9 @@ float RecyclingView::ViewportLength() const {
 
 float RecyclingView::ContentLength() const {
     const int lines = LineCount();
-    const float body = lines > 0 ? static_cast<float>(lines) * LinePitch() - (scrollsVertically() ? spacing.y : spacing.x)
-                                 : 0.0f;
+    const float body =
+        lines > 0 ? static_cast<float>(lines) * LinePitch() - (scrollsVertically() ? spacing.y : spacing.x)
+                  : 0.0f;
     return headMargin + body + tailMargin;
 }
 
@@ -49,7 +50,8 @@ float RecyclingView::OffsetOfIndex(int index, float alignment) const {
     const int perLine = std::max(1, cellsPerLine);
     const int line = std::clamp(index, 0, std::max(0, itemCount_ - 1)) / perLine;
     const float cellLength = scrollsVertically() ? cellSize.y : cellSize.x;
-    const float at = headMargin + static_cast<float>(line) * LinePitch() - alignment * (ViewportLength() - cellLength);
+    const float at =
+        headMargin + static_cast<float>(line) * LinePitch() - alignment * (ViewportLength() - cellLength);
     return std::clamp(at, 0.0f, MaxScrollOffset());
 }
 
@@ -131,7 +133,8 @@ void RecyclingView::Place(GameObject& cell, int index, float offset) const {
     rect->SetAnchorMin(stretch && !vertical ? Vector2(0.0f, 0.0f) : Vector2(0.0f, 1.0f));
     rect->SetAnchorMax(stretch && vertical ? Vector2(1.0f, 1.0f) : Vector2(0.0f, 1.0f));
     rect->SetPivot(Vector2(0.0f, 1.0f));
-    rect->SetSizeDelta(stretch ? (vertical ? Vector2(0.0f, cellSize.y) : Vector2(cellSize.x, 0.0f)) : cellSize);
+    rect->SetSizeDelta(stretch ? (vertical ? Vector2(0.0f, cellSize.y) : Vector2(cellSize.x, 0.0f))
+                               : cellSize);
     rect->SetAnchoredPosition(scrollsVertically()
                                   ? Vector2(static_cast<float>(across) * (cellSize.x + spacing.x), -along)
                                   : Vector2(along, -static_cast<float>(across) * (cellSize.y + spacing.y)));
@@ -156,7 +159,9 @@ void RecyclingView::UpdateVisibleCells(bool rebindAll) {
     // The lines that reach into (offset, offset + viewport length): cell end past the head edge,
     // cell start before the tail edge.
     const int firstLine =
-        pitch > 0.0f ? std::max(0, static_cast<int>(std::floor((offset - headMargin - cellLength) / pitch)) + 1) : 0;
+        pitch > 0.0f
+            ? std::max(0, static_cast<int>(std::floor((offset - headMargin - cellLength) / pitch)) + 1)
+            : 0;
     const int lastLine =
         pitch > 0.0f
             ? std::min(LineCount() - 1,
@@ -167,7 +172,8 @@ void RecyclingView::UpdateVisibleCells(bool rebindAll) {
         if (!cell) continue;
         const int lineSlot = static_cast<int>(slot) / perLine;
         // The line of [firstLine, firstLine + poolLines) that this line slot holds.
-        const int line = poolLines > 0 ? firstLine + ((lineSlot - firstLine % poolLines) + poolLines) % poolLines : -1;
+        const int line =
+            poolLines > 0 ? firstLine + ((lineSlot - firstLine % poolLines) + poolLines) % poolLines : -1;
         const int index = line * perLine + static_cast<int>(slot) % perLine;
         const bool shown = line >= 0 && line <= lastLine && index < itemCount_;
         if (!shown) {

@@ -53,7 +53,8 @@ float ScrollRect::NormalizedPosition(int axis) const {
     const float viewSize = Axis(view.size(), axis);
     const float viewMin = Axis(view.min(), axis);
     const float contentMin = Axis(bounds.min(), axis);
-    if (contentSize <= viewSize || Mathf::Approximately(contentSize, viewSize)) return viewMin > contentMin ? 1.0f : 0.0f;
+    if (contentSize <= viewSize || Mathf::Approximately(contentSize, viewSize))
+        return viewMin > contentMin ? 1.0f : 0.0f;
     return (viewMin - contentMin) / (contentSize - viewSize);
 }
 
@@ -189,7 +190,8 @@ void ScrollRect::LateUpdate() {
             }
             SetAxis(velocity_, axis, speed);
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - moved->anchoredPosition());
+        if (movementType == MovementType::Clamped)
+            position += CalculateOffset(position - moved->anchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia && deltaTime > 0.0f && hasLastFrame_) {
@@ -207,7 +209,8 @@ void ScrollRect::NotifyIfChanged() {
     const Vector2 position = moved->anchoredPosition();
     const Rect bounds = ContentBounds();
     const Rect view = ViewBounds();
-    const bool changed = !hasPrev_ || position != prevPosition_ || bounds != prevContentBounds_ || view != prevViewBounds_;
+    const bool changed =
+        !hasPrev_ || position != prevPosition_ || bounds != prevContentBounds_ || view != prevViewBounds_;
     if (!changed) return;
     hasPrev_ = true;
     prevPosition_ = position;

@@ -202,7 +202,8 @@ class RecyclingViewTest : public ScrollViewsTest {
             EXPECT_EQ(cell->transform()->parent(),
                       view.cellContainer ? view.cellContainer.Get() : view.content.Get());
             const float across = static_cast<float>(index % 4) * 100.0f;
-            const Vector2 expected = view.scrollsVertically() ? Vector2(across, -along) : Vector2(along, -across);
+            const Vector2 expected =
+                view.scrollsVertically() ? Vector2(across, -along) : Vector2(along, -across);
             EXPECT_EQ(at, expected) << "item " << index;
             EXPECT_TRUE(shown.insert(index).second) << "item " << index << " shown twice";
         }
@@ -240,7 +241,8 @@ TEST_F(RecyclingViewTest, TheCellsAreMadeOnceForTheViewportWhateverTheItemCount)
 
 TEST_F(RecyclingViewTest, MovingTheContentRebindsTheCellsOfLinesThatLeftTheViewToThoseThatEntered) {
     for (const auto [horizontal, container] : {std::pair{false, false}, {true, false}, {false, true}}) {
-        SCOPED_TRACE(std::string(horizontal ? "horizontal" : "vertical") + (container ? " in a container" : ""));
+        SCOPED_TRACE(std::string(horizontal ? "horizontal" : "vertical") +
+                     (container ? " in a container" : ""));
         NumberView* view = MakeNumbers(1000, horizontal, container);
         Frame();
         EXPECT_FLOAT_EQ(view->ContentLength(), 20.0f + 250 * 110.0f - 10.0f);

@@ -32,8 +32,8 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RecyclingView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingView.h"
 
 // Shared state of a grid's cells; empty by default.
 class KorvoGridScrollContext {};
@@ -46,7 +46,8 @@ inline constexpr float kEntryScale = 1.3f;
 inline constexpr float kEntrySeconds = 0.2f;
 
 // Tweens the group's alpha to `to` over `seconds`, bound to `link`.
-inline engine::Tween FadeGroup(engine::CanvasGroup& group, float to, float seconds, engine::GameObject* link) {
+inline engine::Tween FadeGroup(engine::CanvasGroup& group, float to, float seconds,
+                               engine::GameObject* link) {
     engine::ObjectRef<engine::CanvasGroup> ref(&group);
     return engine::Tween::To(
                [ref](float alpha) {
@@ -77,13 +78,12 @@ class KorvoGridScrollCell : public engine::Behaviour {
     virtual engine::Task<void> InAnimation(engine::CancellationToken ct) {
         UiSound::PlayOneShotOutGameSound(korvolists::kRewardItemAcquisitionSound);
         engine::ObjectRef<engine::Transform> self(transform());
-        engine::Tween scale =
-            engine::Tween::To(
-                [self](engine::Vector3 value) {
-                    if (engine::Transform* t = self.Get()) t->SetLocalScale(value);
-                },
-                transform()->localScale(), baseScale, korvolists::kEntrySeconds)
-                .SetLink(gameObject());
+        engine::Tween scale = engine::Tween::To(
+                                  [self](engine::Vector3 value) {
+                                      if (engine::Transform* t = self.Get()) t->SetLocalScale(value);
+                                  },
+                                  transform()->localScale(), baseScale, korvolists::kEntrySeconds)
+                                  .SetLink(gameObject());
         engine::Tween alpha;
         if (engine::CanvasGroup* group = canvasGroup.Get())
             alpha = korvolists::FadeGroup(*group, 1.0f, korvolists::kEntrySeconds, gameObject());
