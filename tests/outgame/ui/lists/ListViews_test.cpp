@@ -15,6 +15,7 @@
 #include "outgame/ui/lists/KorvoGridScroll.h"
 #include "outgame/ui/lists/KorvoScrollRect.h"
 #include "outgame/ui/lists/ScrollPages.h"
+#include "outgame/ui/lists/ScrollRectExtension.h"
 
 namespace {
 
@@ -404,6 +405,66 @@ TEST_F(PagerTest, InsideAVerticalViewUpAndDownDragsMoveTheParentAndSidewaysDrags
     Swipe(-400.0f);
     EXPECT_EQ(pager->NowPage(), 1);
     EXPECT_FLOAT_EQ(parentContent->anchoredPosition().y, parentY) << "a sideways drag leaves the parent";
+}
+
+}  // namespace
+
+namespace {
+
+class ScrollToBeTopTest : public ListViewsTest {
+  protected:
+    // A 1000-tall viewport over a content of `height` anchored at its top, with a 100-tall element
+    // whose top edge is `top` below the content's top.
+    engine::GameObject* Element(engine::ScrollRect*& view, float height, float top) {
+        view = MakeView<engine::ScrollRect>("View", engine::Rect(0, 0, 800, 1000));
+        view->horizontal = false;
+        engine::RectTransform* content = view->content.Get();
+        content->SetAnchorMin(Vector2(0, 1));
+        content->SetAnchorMax(Vector2(1, 1));
+        content->SetPivot(Vector2(0, 1));
+        content->SetSizeDelta(Vector2(0, height));
+        engine::GameObject* element = UiObject("Element", content->gameObject());
+        engine::RectTransform* rect = RectOf(element);
+        rect->SetAnchorMin(Vector2(0, 1));
+        rect->SetAnchorMax(Vector2(1, 1));
+        rect->SetPivot(Vector2(0.5f, 1));
+        rect->SetSizeDelta(Vector2(0, 100));
+        rect->SetAnchoredPosition(Vector2(0, -top));
+        return element;
+    }
+};
+
+TEST_F(ScrollToBeTopTest, TheElementsTopLandsFortyFiveUnitsBelowTheViewsTopAsFarAsTheContentAllows) {
+    struct Case {
+        const char* what;
+        float height, top;
+        float result;       // returned and set
+        float contentTopY;  // the content's offset after it
+    };
+    const Case cases[] = {
+        {"in the middle", 3000.0f, 1045.0f, 0.5f, 1000.0f},
+        {"at the content's top", 3000.0f, 0.0f, 1.0f, 0.0f},
+        {"near the end", 3000.0f, 2900.0f, 0.0f, 2000.0f},
+        {"as tall as the view", 1000.0f, 300.0f, 1.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::ScrollRect* view = nullptr;
+        engine::GameObject* element = Element(view, c.height, c.top);
+        view->SetVerticalNormalizedPosition(0.3f);
+        EXPECT_FLOAT_EQ(ScrollRectExtension::ScrollToBeTop(*view, *element), c.result);
+        EXPECT_FLOAT_EQ(view->content->anchoredPosition().y, c.contentTopY);
+        engine::Object::Destroy(view->gameObject());
+        Frame();
+    }
+}
+
+TEST_F(ScrollToBeTopTest, ContentShorterThanItsViewStaysWhereItIsAndReadsZero) {
+    engine::ScrollRect* view = nullptr;
+    engine::GameObject* element = Element(view, 600.0f, 300.0f);
+    view->content->SetAnchoredPosition(Vector2(0, 40));
+    EXPECT_FLOAT_EQ(ScrollRectExtension::ScrollToBeTop(*view, *element), 0.0f);
+    EXPECT_FLOAT_EQ(view->content->anchoredPosition().y, 40.0f);
 }
 
 }  // namespace
