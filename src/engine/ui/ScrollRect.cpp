@@ -101,13 +101,17 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     return offset;
 }
 
+Camera* ScrollRect::EventCamera() const {
+    RectTransform* view = ViewRect();
+    Canvas* canvas = view ? view->gameObject()->GetComponentInParent<Canvas>() : nullptr;
+    return canvas ? canvas->rootCanvas()->drawingCamera() : nullptr;
+}
+
 bool ScrollRect::LocalCursor(const PointerEventData& eventData, Vector2& local) const {
     RectTransform* view = ViewRect();
     if (!view) return false;
-    Canvas* canvas = view->gameObject()->GetComponentInParent<Canvas>();
-    const Camera* camera = canvas ? canvas->rootCanvas()->drawingCamera() : nullptr;
     const std::optional<Vector2> point =
-        RectTransformUtility::ScreenPointToLocalPointInRectangle(view, eventData.position, camera);
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(view, eventData.position, dragCamera_.Get());
     if (!point) return false;
     local = *point;
     return true;
@@ -119,6 +123,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (!isActiveAndEnabled() || !content) return;
+    // The drag's camera, looked up once for its events.
+    dragCamera_ = EventCamera();
     if (!LocalCursor(eventData, pointerStartLocalCursor_)) return;
     contentStartPosition_ = content->anchoredPosition();
     dragging_ = true;
@@ -220,7 +226,7 @@ void ScrollRect::NotifyIfChanged() {
 }
 
 void ScrollRect::OnScrolled() {
-    onValueChanged_.Invoke(normalizedPosition());
+    if (onValueChanged_.HasHandlers()) onValueChanged_.Invoke(normalizedPosition());
 }
 
 }  // namespace engine

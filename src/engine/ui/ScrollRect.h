@@ -17,6 +17,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/render/Camera.h"
 #include "engine/task/CallbackList.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
@@ -92,11 +93,13 @@ class ScrollRect : public UIBehaviour,
     void SetNormalizedPosition(float value, int axis);
     // How far the content, moved by delta, would overhang an end (zero when unrestricted).
     Vector2 CalculateOffset(Vector2 delta) const;
+    Camera* EventCamera() const;
     bool LocalCursor(const PointerEventData& eventData, Vector2& local) const;
     void NotifyIfChanged();
 
     Vector2 velocity_;
     bool dragging_ = false;
+    ObjectRef<Camera> dragCamera_;
     Vector2 pointerStartLocalCursor_;
     Vector2 contentStartPosition_;
     // The content's position at the last LateUpdate (the drag's velocity is measured from it).

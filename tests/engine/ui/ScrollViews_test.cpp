@@ -240,7 +240,7 @@ TEST_F(RecyclingViewTest, TheCellsAreMadeOnceForTheViewportWhateverTheItemCount)
 }
 
 TEST_F(RecyclingViewTest, MovingTheContentRebindsTheCellsOfLinesThatLeftTheViewToThoseThatEntered) {
-    for (const auto [horizontal, container] : {std::pair{false, false}, {true, false}, {false, true}}) {
+    for (const auto& [horizontal, container] : {std::pair{false, false}, {true, false}, {false, true}}) {
         SCOPED_TRACE(std::string(horizontal ? "horizontal" : "vertical") +
                      (container ? " in a container" : ""));
         NumberView* view = MakeNumbers(1000, horizontal, container);
