@@ -71,13 +71,6 @@ class BenchListCell : public KorvoScrollRectCell<Reward> {
 
 class BenchList : public KorvoScrollRect<BenchListCell, Reward> {};
 
-ManualClock* StartEmptyScene() {
-    ManualClock* clock = &PlayerLoop::ResetForTests();
-    SceneManager::RegisterSceneBuilder("Bench", [](Scene&) {});
-    SceneManager::LoadScene("Bench");
-    return clock;
-}
-
 void RunFrame(ManualClock* clock) {
     clock->Advance(1.0 / 60);
     PlayerLoop::RunFrame();
@@ -119,10 +112,17 @@ std::vector<Reward> Rewards(int count) {
     return items;
 }
 
-struct Registry {
+// An empty scene on the null device with the cells' types registered (and installed for clones)
+// and an overlay canvas; torn down with the scope.
+struct ListScene {
+    ManualClock* clock = &PlayerLoop::ResetForTests();
     ComponentRegistry registry;
     std::unique_ptr<Installed<const ComponentRegistry>::Scope> install;
-    Registry() {
+    GameObject* canvas = nullptr;
+    ListScene() {
+        SceneManager::RegisterSceneBuilder("Bench", [](Scene&) {});
+        SceneManager::LoadScene("Bench");
+        RenderServer::Install(std::make_unique<NullRenderDevice>(Vector2Int(1080, 1920)));
         RegisterEngineComponents(registry);
         registry.Register<BenchGridCell>("BenchGridCell", ComponentFields<BenchGridCell>()
                                                               .Field("label", &BenchGridCell::label)
@@ -131,6 +131,13 @@ struct Registry {
                                                               .Field("label", &BenchListCell::label)
                                                               .Field("frame", &BenchListCell::frame));
         install = std::make_unique<Installed<const ComponentRegistry>::Scope>(registry);
+        canvas = UiObject("Canvas", nullptr);
+        canvas->AddComponent<Canvas>();
+    }
+    ~ListScene() {
+        PlayerLoop::ResetForTests();
+        install.reset();
+        RenderServer::Uninstall();
     }
 };
 
@@ -174,47 +181,31 @@ void DragBesideBare(benchmark::State& state, View& view, ManualClock* clock, con
 }  // namespace
 
 void BM_GridDraggedBesideUpdateContent(benchmark::State& state) {
-    ManualClock* clock = StartEmptyScene();
-    RenderServer::Install(std::make_unique<NullRenderDevice>(Vector2Int(1080, 1920)));
-    {
-        Registry registry;
-        GameObject* canvas = UiObject("Canvas", nullptr);
-        canvas->AddComponent<Canvas>();
-        const std::vector<Reward> items = Rewards(kItems);
-        int made[2] = {0, 0};
-        BenchGrid* grids[2] = {};
-        for (int i = 0; i < 2; ++i) {
-            grids[i] = MakeView<BenchGrid>(canvas->transform(), 880.0f, 1300.0f);
-            grids[i]->cellTemplate = CellTemplate<BenchGridCell>(grids[i]->transform());
-            grids[i]->UpdateContents(i == 0 ? Rewards(10) : items);
-            made[i] = grids[i]->cellsMade();
-        }
-        grids[0]->gameObject()->SetActive(false);
-        DragBesideBare<BenchGrid, BenchGridCell>(state, *grids[1], clock, items, "ms_grid_frame");
-        state.counters["cells_10"] = made[0];
-        state.counters["cells_1000"] = made[1];
+    ListScene scene;
+    const std::vector<Reward> items = Rewards(kItems);
+    int made[2] = {0, 0};
+    BenchGrid* grids[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        grids[i] = MakeView<BenchGrid>(scene.canvas->transform(), 880.0f, 1300.0f);
+        grids[i]->cellTemplate = CellTemplate<BenchGridCell>(grids[i]->transform());
+        grids[i]->UpdateContents(i == 0 ? Rewards(10) : items);
+        made[i] = grids[i]->cellsMade();
     }
-    PlayerLoop::ResetForTests();
-    RenderServer::Uninstall();
+    grids[0]->gameObject()->SetActive(false);
+    DragBesideBare<BenchGrid, BenchGridCell>(state, *grids[1], scene.clock, items, "ms_grid_frame");
+    state.counters["cells_10"] = made[0];
+    state.counters["cells_1000"] = made[1];
 }
 BENCHMARK(BM_GridDraggedBesideUpdateContent)->Unit(benchmark::kMicrosecond);
 
 void BM_ListDraggedBesideUpdateContent(benchmark::State& state) {
-    ManualClock* clock = StartEmptyScene();
-    RenderServer::Install(std::make_unique<NullRenderDevice>(Vector2Int(1080, 1920)));
-    {
-        Registry registry;
-        GameObject* canvas = UiObject("Canvas", nullptr);
-        canvas->AddComponent<Canvas>();
-        const std::vector<Reward> items = Rewards(kItems);
-        auto* list = MakeView<BenchList>(canvas->transform(), 1000.0f, 1300.0f);
-        list->SetCellSize(120.0f);
-        list->cellPrefab = CellTemplate<BenchListCell>(list->transform());
-        list->UpdateContents(items);
-        DragBesideBare<BenchList, BenchListCell>(state, *list, clock, items, "ms_list_frame");
-        state.counters["cells"] = list->cellsMade();
-    }
-    PlayerLoop::ResetForTests();
-    RenderServer::Uninstall();
+    ListScene scene;
+    const std::vector<Reward> items = Rewards(kItems);
+    auto* list = MakeView<BenchList>(scene.canvas->transform(), 1000.0f, 1300.0f);
+    list->SetCellSize(120.0f);
+    list->cellPrefab = CellTemplate<BenchListCell>(list->transform());
+    list->UpdateContents(items);
+    DragBesideBare<BenchList, BenchListCell>(state, *list, scene.clock, items, "ms_list_frame");
+    state.counters["cells"] = list->cellsMade();
 }
 BENCHMARK(BM_ListDraggedBesideUpdateContent)->Unit(benchmark::kMicrosecond);

@@ -21,19 +21,16 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/object/Transform.h"
-#include "engine/services/Installed.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "engine/templates/ComponentFields.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
-#include "engine/templates/ObjectClone.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RecyclingView.h"
+#include "outgame/ui/lists/RecycledCells.h"
 
 // Shared state of a grid's cells; empty by default.
 class KorvoGridScrollContext {};
@@ -59,7 +56,7 @@ inline engine::Tween FadeGroup(engine::CanvasGroup& group, float to, float secon
 }  // namespace korvolists
 
 template <class TItemData, class TContext>
-class KorvoGridScrollCell : public engine::Behaviour {
+class KorvoGridScrollCell : public RecycledCell<TContext> {
   public:
     engine::ObjectRef<engine::CanvasGroup> canvasGroup;
     // The scale recorded by ResetAnimationParam, which the entry returns to.
@@ -69,47 +66,45 @@ class KorvoGridScrollCell : public engine::Behaviour {
     virtual void UpdateContent(const TItemData&) {}
     // Before an entry: records the scale, then scale 1.3 and alpha 0.
     virtual void ResetAnimationParam() {
-        baseScale = transform()->localScale();
-        transform()->SetLocalScale(engine::Vector3(korvolists::kEntryScale, korvolists::kEntryScale, 1.0f));
+        baseScale = this->transform()->localScale();
+        this->transform()->SetLocalScale(
+            engine::Vector3(korvolists::kEntryScale, korvolists::kEntryScale, 1.0f));
         if (engine::CanvasGroup* group = canvasGroup.Get()) group->SetAlpha(0.0f);
     }
     // The pop: the reward sound once, then scale back to baseScale and alpha 1 together over 0.2 s
     // (tweens bound to the cell); ends when they do.
     virtual engine::Task<void> InAnimation(engine::CancellationToken ct) {
         UiSound::PlayOneShotOutGameSound(korvolists::kRewardItemAcquisitionSound);
-        engine::ObjectRef<engine::Transform> self(transform());
+        engine::ObjectRef<engine::Transform> self(this->transform());
         engine::Tween scale = engine::Tween::To(
                                   [self](engine::Vector3 value) {
                                       if (engine::Transform* t = self.Get()) t->SetLocalScale(value);
                                   },
-                                  transform()->localScale(), baseScale, korvolists::kEntrySeconds)
-                                  .SetLink(gameObject());
+                                  this->transform()->localScale(), baseScale, korvolists::kEntrySeconds)
+                                  .SetLink(this->gameObject());
         engine::Tween alpha;
         if (engine::CanvasGroup* group = canvasGroup.Get())
-            alpha = korvolists::FadeGroup(*group, 1.0f, korvolists::kEntrySeconds, gameObject());
+            alpha = korvolists::FadeGroup(*group, 1.0f, korvolists::kEntrySeconds, this->gameObject());
         co_await scale.ToTask(ct);
         co_await alpha.ToTask(ct);
     }
     // The final look: scale one, alpha 1.
     virtual void NonAnimationSetup() {
-        transform()->SetLocalScale(engine::Vector3::one);
+        this->transform()->SetLocalScale(engine::Vector3::one);
         if (engine::CanvasGroup* group = canvasGroup.Get()) group->SetAlpha(1.0f);
     }
-    // Position of the item shown in the grid's list; -1 while the cell holds none.
-    int ItemIndex() const { return itemIndex_; }
-    void SetItemIndex(int index) { itemIndex_ = index; }
-    // The grid's shared state, set when the cell is made.
-    TContext* Context() const { return context_; }
-    void SetContext(TContext* context) { context_ = context; }
-
-  private:
-    int itemIndex_ = -1;
-    TContext* context_ = nullptr;
 };
 
 template <class TCell, class TItemData, class TContext>
-class KorvoGridScroll : public engine::RecyclingView {
+class KorvoGridScroll : public RecycledItemsView<TCell, TItemData, TContext> {
+    using Base = RecycledItemsView<TCell, TItemData, TContext>;
+
   public:
+    using Base::cellSize;
+    using Base::cellsPerLine;
+    using Base::horizontal;
+    using Base::spacing;
+
     engine::ObjectRef<engine::CanvasGroup> cellParentCanvasGroup;
     // The cells collected by GetCellList (the grid's derived views fill it).
     std::vector<TCell*> cellList;
@@ -125,9 +120,6 @@ class KorvoGridScroll : public engine::RecyclingView {
     double AnimationStartTime() const { return animationStartTime_; }
     // Milliseconds between two cells' entries.
     virtual double IconAnimationInterval() const { return 300.0; }
-    const std::vector<TItemData>& Items() const { return items_; }
-    TContext& Context() { return context_; }
-
     // Sets the view up at once (before the first UpdateContents), when a screen needs it early.
     void ForceInitalize() {
         if (setupFinish_) return;
@@ -136,18 +128,17 @@ class KorvoGridScroll : public engine::RecyclingView {
         setupFinish_ = true;
     }
     virtual void UpdateContents(std::vector<TItemData> items) {
-        items_ = std::move(items);
         ForceInitalize();
-        SetItemCount(static_cast<int>(items_.size()));
+        this->SetItems(std::move(items));
     }
     // Lays the view out again and refills the cells in view.
-    virtual void Reflesh() { RefreshCells(); }
+    virtual void Reflesh() { this->RefreshCells(); }
 
     // The active cells of the lines in view, in item order (rows in order, a row's cells in
     // column order).
     std::vector<TCell*> GetCellList() const {
         std::vector<TCell*> list;
-        for (const engine::ObjectRef<TCell>& ref : cellsBySlot_)
+        for (const engine::ObjectRef<TCell>& ref : this->Cells().All())
             if (TCell* cell = ref.Get(); cell && cell->gameObject()->activeSelf() && cell->ItemIndex() >= 0)
                 list.push_back(cell);
         std::sort(list.begin(), list.end(),
@@ -188,10 +179,10 @@ class KorvoGridScroll : public engine::RecyclingView {
     // Scrolls so that the item's row sits at `alignment` of the viewport (0: the top edge), over
     // `duration` seconds of unscaled time (at once for 0).
     void ScrollTo(int index, float duration, engine::Ease ease, float alignment) {
-        const float target = OffsetOfIndex(index, alignment);
+        const float target = this->OffsetOfIndex(index, alignment);
         scrollTween_.Kill();
         if (duration <= 0.0f) {
-            SetScrollOffset(target);
+            this->SetScrollOffset(target);
             return;
         }
         engine::ObjectRef<KorvoGridScroll> self(this);
@@ -199,10 +190,10 @@ class KorvoGridScroll : public engine::RecyclingView {
                            [self](float value) {
                                if (KorvoGridScroll* grid = self.Get()) grid->SetScrollOffset(value);
                            },
-                           ScrollOffset(), target, duration)
+                           this->ScrollOffset(), target, duration)
                            .SetEase(ease)
                            .SetUpdate(true)
-                           .SetLink(gameObject());
+                           .SetLink(this->gameObject());
     }
     void JumpTo(int index, float alignment) { ScrollTo(index, 0.0f, engine::Ease::Linear, alignment); }
 
@@ -212,32 +203,10 @@ class KorvoGridScroll : public engine::RecyclingView {
     // The template the cells are copied from (kept inactive).
     void Setup(engine::GameObject* cellTemplate) { cellTemplate_ = cellTemplate; }
 
-    engine::GameObject* CreateCell(engine::RectTransform& parent) override {
-        const engine::ComponentRegistry* registry = engine::Installed<const engine::ComponentRegistry>::Get();
-        engine::GameObject* original = cellTemplate_.Get();
-        if (!registry || !original) return nullptr;
-        engine::GameObject* made = engine::ObjectClone::Instantiate(*registry, *original, parent.transform());
-        TCell* cell = made->GetComponent<TCell>();
-        if (!cell) {
-            engine::Destroy(made);
-            return nullptr;
-        }
-        cell->SetContext(&context_);
-        cellsBySlot_.emplace_back(cell);
-        return made;
-    }
-    void BindCell(int slot, int index) override {
-        TCell* cell = cellsBySlot_[static_cast<std::size_t>(slot)].Get();
-        if (!cell) return;
-        cell->SetItemIndex(index);
-        cell->UpdateContent(items_[static_cast<std::size_t>(index)]);
-    }
+    engine::GameObject* CellTemplate() const override { return cellTemplate_.Get(); }
 
   private:
-    std::vector<TItemData> items_;
-    std::vector<engine::ObjectRef<TCell>> cellsBySlot_;
     engine::ObjectRef<engine::GameObject> cellTemplate_;
-    TContext context_;
     bool setupFinish_ = false;
     double animationStartTime_ = 0.0;
     engine::Tween scrollTween_;

@@ -14,42 +14,36 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectRef.h"
-#include "engine/services/Installed.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "engine/templates/ComponentFields.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
-#include "engine/templates/ObjectClone.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RecyclingView.h"
 #include "outgame/ui/lists/KorvoGridScroll.h"
+#include "outgame/ui/lists/RecycledCells.h"
 
 // Shared state of a list's cells; empty by default.
 class KorvoScrollContext {};
 
 template <class TItemData, class TContext = KorvoScrollContext>
-class KorvoScrollRectCell : public engine::Behaviour {
+class KorvoScrollRectCell : public RecycledCell<TContext> {
   public:
     // The item shown; called whenever the cell takes an item. Empty here.
     virtual void UpdateContent(const TItemData&) {}
-    int ItemIndex() const { return itemIndex_; }
-    void SetItemIndex(int index) { itemIndex_ = index; }
-    TContext* Context() const { return context_; }
-    void SetContext(TContext* context) { context_ = context; }
-
-  private:
-    int itemIndex_ = -1;
-    TContext* context_ = nullptr;
 };
 
 template <class TCell, class TItemData, class TContext = KorvoScrollContext>
-class KorvoScrollRect : public engine::RecyclingView {
+class KorvoScrollRect : public RecycledItemsView<TCell, TItemData, TContext> {
   public:
+    using RecycledItemsView<TCell, TItemData, TContext>::cellContainer;
+    using RecycledItemsView<TCell, TItemData, TContext>::cellSize;
+    using RecycledItemsView<TCell, TItemData, TContext>::cellsPerLine;
+    using RecycledItemsView<TCell, TItemData, TContext>::horizontal;
+
     static constexpr float kEntrySeconds = 0.5f;
 
     // --- settings ---
@@ -67,17 +61,7 @@ class KorvoScrollRect : public engine::RecyclingView {
     float CellSize() const { return cellSize.y; }
     void SetCellSize(float length) { cellSize.y = length; }
 
-    const std::vector<TItemData>& Items() const { return items_; }
-    TContext& Context() { return context_; }
-    virtual void UpdateContents(std::vector<TItemData> items) {
-        items_ = std::move(items);
-        SetItemCount(static_cast<int>(items_.size()));
-    }
-    // The cell showing item `index`, or nullptr.
-    TCell* CellShowing(int index) const {
-        const int slot = SlotOf(index);
-        return slot < 0 ? nullptr : cellsBySlot_[static_cast<std::size_t>(slot)].Get();
-    }
+    virtual void UpdateContents(std::vector<TItemData> items) { this->SetItems(std::move(items)); }
 
     // Before the entry: the container half its height down, the cells' group transparent.
     void AnimationParamReset() {
@@ -113,39 +97,16 @@ class KorvoScrollRect : public engine::RecyclingView {
     // Puts item `index` (clamped to the list) at the top of the view at once, a frame after the
     // pending layouts are rebuilt; nothing for fewer than two items. Bound to the view.
     engine::Task<void> JumpToIndex(int index) {
-        if (items_.size() < 2) co_return;
-        index = std::clamp(index, 0, static_cast<int>(items_.size()) - 1);
+        const int count = static_cast<int>(this->Items().size());
+        if (count < 2) co_return;
+        index = std::clamp(index, 0, count - 1);
         engine::LayoutRebuilder::Flush();
         co_await engine::NextFrame();
-        SetScrollOffset(OffsetOfIndex(index, 0.0f));
+        this->SetScrollOffset(this->OffsetOfIndex(index, 0.0f));
     }
 
   protected:
-    engine::GameObject* CreateCell(engine::RectTransform& parent) override {
-        const engine::ComponentRegistry* registry = engine::Installed<const engine::ComponentRegistry>::Get();
-        engine::GameObject* original = cellPrefab.Get();
-        if (!registry || !original) return nullptr;
-        engine::GameObject* made = engine::ObjectClone::Instantiate(*registry, *original, parent.transform());
-        TCell* cell = made->GetComponent<TCell>();
-        if (!cell) {
-            engine::Destroy(made);
-            return nullptr;
-        }
-        cell->SetContext(&context_);
-        cellsBySlot_.emplace_back(cell);
-        return made;
-    }
-    void BindCell(int slot, int index) override {
-        TCell* cell = cellsBySlot_[static_cast<std::size_t>(slot)].Get();
-        if (!cell) return;
-        cell->SetItemIndex(index);
-        cell->UpdateContent(items_[static_cast<std::size_t>(index)]);
-    }
-
-  private:
-    std::vector<TItemData> items_;
-    std::vector<engine::ObjectRef<TCell>> cellsBySlot_;
-    TContext context_;
+    engine::GameObject* CellTemplate() const override { return cellPrefab.Get(); }
 };
 
 // The serialised fields of the list's base, for the registrations of its views.
