@@ -30,7 +30,12 @@ void SetAxis(Vector2& v, int axis, float value) {
 
 RectTransform* ScrollRect::ViewRect() const {
     if (RectTransform* view = viewport.Get()) return view;
+    if (RectTransform* own = ownRect_.Get()) return own;
     return dynamic_cast<RectTransform*>(transform());
+}
+
+void ScrollRect::Awake() {
+    ownRect_ = dynamic_cast<RectTransform*>(transform());
 }
 
 Rect ScrollRect::ViewBounds() const {

@@ -79,6 +79,7 @@ class ScrollRect : public UIBehaviour,
     void OnEndDrag(PointerEventData& eventData) override;
 
   protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
@@ -99,6 +100,8 @@ class ScrollRect : public UIBehaviour,
 
     Vector2 velocity_;
     bool dragging_ = false;
+    // The object's own rect, the viewport when none is set (found once).
+    ObjectRef<RectTransform> ownRect_;
     ObjectRef<Camera> dragCamera_;
     Vector2 pointerStartLocalCursor_;
     Vector2 contentStartPosition_;
