@@ -202,12 +202,17 @@ engine::Task<void> TapSkillManager::ShowTapSkillCutInAsync(int playerId) {
                                   std::to_string(playerId) + " is skipped: no such player");
         co_return;
     }
-    TapSkillCutInUI* cutIn =
-        catalogue ? catalogue->InstantiateLoadedObject<TapSkillCutInUI>(
-                        IngameManagerDefs::LoadedObjects::TapSkillCutInUI, engine::Vector3::zero,
-                        engine::Quaternion::identity, canvas ? canvas->transform() : nullptr)
-                  : nullptr;
-    if (!cutIn) co_return;
+    TapSkillCutInUI* cutIn = cutInUI.Get();
+    if (cutIn) {
+        cutIn->gameObject()->SetActive(true);
+    } else {
+        cutIn = catalogue ? catalogue->InstantiateLoadedObject<TapSkillCutInUI>(
+                                IngameManagerDefs::LoadedObjects::TapSkillCutInUI, engine::Vector3::zero,
+                                engine::Quaternion::identity, canvas ? canvas->transform() : nullptr)
+                          : nullptr;
+        if (!cutIn) co_return;
+        cutInUI = engine::ObjectRef<TapSkillCutInUI>(cutIn);
+    }
     std::shared_ptr<const engine::Sprite> icon;
     if (AssetCrateManager* assets = AssetCrateManager::Instance())
         if (const auto atlas = assets->GetSpriteAtlasByType(FetchablesKeys::AtlasType::OutgameCharacterIcons,
@@ -224,8 +229,8 @@ engine::Task<void> TapSkillManager::ShowTapSkillCutInAsync(int playerId) {
             return !ui || ui->IsFinished();
         },
         engine::PlayerLoopTiming::Update);
+    // The cut-in has hidden itself: it waits there for the next.
     showingCutInPlayerId = 0;
-    if (TapSkillCutInUI* ui = shown.Get()) engine::Destroy(ui->gameObject());
 }
 
 // --- The casting slot.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/singletons/SingletonScenode.h"
+#include "engine/object/ObjectRef.h"
 #include "engine/services/Installed.h"
 #include "engine/task/Task.h"
 #include "ingame/core/ManagerHolder.h"
@@ -29,6 +30,8 @@
 namespace KorvoMasterData {
 class MasterTapSkill;
 }
+
+class TapSkillCutInUI;
 
 class TapSkillManager : public SingletonScenode<TapSkillManager>,
                         public ITapSkillCaster,
@@ -88,8 +91,9 @@ class TapSkillManager : public SingletonScenode<TapSkillManager>,
     static std::optional<std::vector<ForceHatePrams>> DeserializeForceHateInfoList(
         std::span<const std::int32_t> array);
 
-    // --- Cut-ins: queued player ids, shown one at a time once the common resources are loaded; a
-    // queued player that is gone is skipped with one warning.
+    // --- Cut-ins: queued player ids, shown one at a time once the common resources are loaded, each
+    // on the one cut-in object the first made; a queued player that is gone is skipped with one
+    // warning.
     void StartTapSkillCutIn(int playerId) override;
     int QueuedCutIns() const { return static_cast<int>(tapSkillCutInQueue.size()); }
     // The player whose cut-in shows now, 0 while none does.
@@ -119,6 +123,7 @@ class TapSkillManager : public SingletonScenode<TapSkillManager>,
     std::vector<ForceHatePrams> forceHateParamsList;
     std::deque<int> tapSkillCutInQueue;
     int showingCutInPlayerId = 0;
+    engine::ObjectRef<TapSkillCutInUI> cutInUI;
     engine::Installed<ITapSkillCaster>::Installation casterInstallation_;
     engine::Installed<IForceHateRegistry>::Installation forceHateInstallation_;
 };

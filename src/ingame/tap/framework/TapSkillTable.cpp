@@ -55,6 +55,12 @@ std::span<const LoadingTarget::Pair> TapSkillTable::Entry::ReservedAttack() cons
     return RowOf(LoadingTarget::attackTable(), className);
 }
 
+int TapSkillTable::Entry::ReservedCount(IngameManagerDefs::LoadedObjects object) const {
+    for (const LoadingTarget::Pair& reserved : ReservedAttack())
+        if (reserved.kind == object) return reserved.count;
+    return 1;
+}
+
 std::span<const LoadingTarget::SoundKind> TapSkillTable::Entry::ReservedSe() const {
     return RowOf(LoadingTarget::seTable(), className);
 }

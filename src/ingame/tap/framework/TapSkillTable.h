@@ -71,6 +71,8 @@ class TapSkillTable {
         std::vector<AttackObjectTable::Entry> objects;
 
         std::span<const LoadingTarget::Pair> ReservedAttack() const;
+        // The pool the line of ReservedAttack reserves for the object (1 when it names none).
+        int ReservedCount(IngameManagerDefs::LoadedObjects object) const;
         std::span<const LoadingTarget::SoundKind> ReservedSe() const;
     };
 

@@ -11,6 +11,12 @@
 
 void TapSkillCutInUI::Setup(const Player& player, std::shared_ptr<const engine::Sprite> icon) {
     isFinished = false;
+    if (engine::SpriteAnimator* animator = anim.Get()) {
+        if (!startState)
+            startState = animator->GetCurrentAnimatorStateInfo(0).name;
+        else if (!startState->empty())
+            animator->Play(*startState);
+    }
     if (engine::Image* picture = image.Get(); picture && icon) picture->SetSprite(std::move(icon));
     if (engine::Text* name = playerNameText.Get()) {
         const PlayerManager* players = PlayerManager::Instance();

@@ -1,8 +1,11 @@
 #pragma once
 // The cut-in shown when a player fires a tap skill: the character's icon and, in a co-op quest,
 // the player's name. Setup starts it; it deactivates itself and reports IsFinished once its
-// animation has played once (layer 0 at normalised time 1). Its creator destroys it. Main thread.
+// animation has played once (layer 0 at normalised time 1); a later Setup shows it again from the
+// animation's first state. Main thread.
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
@@ -33,4 +36,6 @@ class TapSkillCutInUI : public engine::Behaviour {
     engine::Task<void> PlayAsync();
 
     bool isFinished = false;
+    // The animation's first state, read at the first Setup.
+    std::optional<std::string> startState;
 };

@@ -1,9 +1,12 @@
 // The tap-skill manager on the real parts: the forced-hate list's integer form both ways, the
 // stores for the peers that fill only in a room, and the cut-in queue that skips a player who is
-// gone.
+// gone and shows one cut-in after the other on one object.
 #include <gtest/gtest.h>
 
 #include "MovesFixture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "ingame/tap/ui/TapSkillCutInUI.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -85,6 +88,39 @@ TEST_F(TapSkillManagerTest, AQueuedCutInOfAPlayerWhoIsGoneIsSkippedWithOneWarnin
     EXPECT_EQ(Warnings(log, "The cut-in of player 9 is skipped: no such player"), 1);
     EXPECT_EQ(tapSkills->QueuedCutIns(), 0);
     EXPECT_TRUE(StepUntil([&] { return tapSkills->ShowingCutInPlayerId() == 0; }, 600)) << "the cut-in ends";
+}
+
+// The cut-in objects in the scene, active or not.
+std::vector<TapSkillCutInUI*> CutIns() {
+    std::vector<TapSkillCutInUI*> found;
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+        for (TapSkillCutInUI* cutIn : root->GetComponentsInChildren<TapSkillCutInUI>(true))
+            if (!cutIn->gameObject()->IsDestroyPending()) found.push_back(cutIn);
+    return found;
+}
+
+TEST_F(TapSkillManagerTest, TwoCutInsPlayTheirWholeAnimationOneAfterTheOtherOnOneObject) {
+    tapSkills->StartTapSkillCutIn(1);
+    tapSkills->StartTapSkillCutIn(2);
+    ASSERT_TRUE(StepUntil([&] { return tapSkills->ShowingCutInPlayerId() == 1; }, 30));
+    int firstFrames = 0;
+    while (tapSkills->ShowingCutInPlayerId() == 1 && firstFrames < 600) {
+        Step();
+        ++firstFrames;
+    }
+    ASSERT_TRUE(StepUntil([&] { return tapSkills->ShowingCutInPlayerId() == 2; }, 30));
+    const std::vector<TapSkillCutInUI*> shown = CutIns();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown.front()->gameObject()->activeSelf());
+    int secondFrames = 0;
+    while (tapSkills->ShowingCutInPlayerId() == 2 && secondFrames < 600) {
+        Step();
+        ++secondFrames;
+    }
+    EXPECT_GT(firstFrames, 10);
+    EXPECT_NEAR(secondFrames, firstFrames, 1) << "the second plays from its first frame";
+    EXPECT_EQ(CutIns().size(), 1u);
+    EXPECT_FALSE(shown.front()->gameObject()->activeSelf()) << "hidden once played";
 }
 
 }  // namespace

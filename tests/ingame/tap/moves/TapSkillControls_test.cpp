@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "MovesFixture.h"
+#include "ingame/core/ui/SlideableButtonObject.h"
 #include "ingame/player/PlayerInvincibleController.h"
 #include "ingame/player/PlayerTapButtonKind.h"
 #include "stats/BuffDefinitions.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+using movestest::Kind;
 using movestest::Vector3;
 
 constexpr const char* kShoutCast = "[TapSkill] Player 1 cast TapSkillShout 84 at frame ";
@@ -141,6 +143,24 @@ TEST_F(TapSkillTest, AReleaseWithoutSlideCastsAlongTheLastMoveAngle) {
     ASSERT_EQ(processes.size(), 1u);
     TapSkillProcessBase* process = processes.front();
     EXPECT_FLOAT_EQ(process->Angle(), Caster().GetLastMoveAngle()) << "the press cleared the aim";
+}
+
+TEST_F(TapSkillTest, ASignReleasedBeforeItsFirstFrameStillStoresItsAim) {
+    ASSERT_NO_FATAL_FAILURE(FillStock(Stocker()));
+    const TapSkillTable::Entry* shout = TapSkillTable::Default().Find(Caster().GetTapSkillKind());
+    ASSERT_TRUE(shout && shout->sign != Kind::None);
+    if (!ingame->LoadedObject(shout->sign)) RegisterContentTemplate(shout->sign);
+    auto* button = engine::GameObject::Create("TapSkillButton")->AddComponent<SlideableButtonObject>();
+    Caster().OnTapButtonDown(PlayerTapButtonDefs::TapButtonKind::TapSKill);
+    const float aim = Caster().GetLastMoveAngle() + 60.0f;
+    // The button is up already when the sign is made: it ends at its first look.
+    tapSkills->ShowSign(Caster(), *button, aim, *Caster().masterTapSkill);
+    Step();
+    Caster().OnTapSkillButton(false);
+    ASSERT_TRUE(StepUntil([&] { return Caster().activeTapSkillProcessCount == 1; }, 70));
+    const std::vector<TapSkillProcessBase*> processes = TapSkillProcesses();
+    ASSERT_EQ(processes.size(), 1u);
+    EXPECT_FLOAT_EQ(processes.front()->Angle(), aim);
 }
 
 // Row 1039's attack power +1 % a time, once at each press of the tap skill (1090) and at each

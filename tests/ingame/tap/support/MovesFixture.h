@@ -31,18 +31,11 @@ class MovesTest : public taptest::TapTest {
                 for (const AttackObjectTable::Form& form : object.forms) {
                     if (!ingame->LoadedObject(form.kind)) RegisterContentTemplate(form.kind);
                     if (!ingame->Pool()->IsRegisterAttackPool(form.kind))
-                        ingame->Pool()->RegisterAttackPool(form.kind, ReservedCount(entry, form.kind));
+                        ingame->Pool()->RegisterAttackPool(form.kind, entry.ReservedCount(form.kind));
                 }
         tapSkills = engine::GameObject::Create("TapSkillManager")->AddComponent<TapSkillManager>();
         Steps(2);
         ASSERT_TRUE(tapSkills->IsStable());
-    }
-
-    // The pool the kind's line of loading.table reserves for the object (1 when it names none).
-    static int ReservedCount(const TapSkillTable::Entry& entry, Kind kind) {
-        for (const LoadingTarget::Pair& reserved : entry.ReservedAttack())
-            if (reserved.kind == kind) return reserved.count;
-        return 1;
     }
 
     // Adds energy until the stocker holds a stock.

@@ -24,13 +24,15 @@ void TapSkillShoutShockwave::Setup(int playerId, const ::Skill::LevelParams* par
     particleSpeed = param->SpeedRate();
     for (const auto& ref : animationParticles)
         if (engine::ParticleSystem* particle = ref.Get()) particle->main.simulationSpeed = particleSpeed;
-    if (FanShapeColliderGenrator* generator = colliderGenerator.Get())
+    FanShapeColliderGenrator* generator = colliderGenerator.Get();
+    if (!fanBuilt && generator)
         if (engine::PolygonCollider2D* fan = generator->GenerateFanShapeCollider(FanAngle)) {
             // The builder's fan opens along +y; the shockwave's along +x, its angle.
             std::vector<engine::Vector2> points = fan->points();
             for (engine::Vector2& point : points)
                 point = engine::Vector2(point.y, -point.x);
             fan->SetPoints(std::move(points));
+            fanBuilt = true;
         }
     waitForDisappearedTaskSource.emplace();
     onDisappeared = [this](AttackSkillObject&) {

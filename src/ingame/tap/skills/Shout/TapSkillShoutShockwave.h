@@ -1,8 +1,8 @@
 #pragma once
-// One shockwave of the Shout: a fan of FanAngle degrees (the collider rebuilt at set-up) that
-// damages the enemies it sweeps while it lives and taunts each, on the caster's device, unless
-// the cast has taunted it already. Aimed to the left (|angle| > 90) its picture is turned over
-// about its own right axis. WaitForDisappearedTask completes when it disappears.
+// One shockwave of the Shout: a fan of FanAngle degrees (its collider built at the first set-up and kept
+// while the pool lends it again) that damages the enemies it sweeps while it lives and taunts each, on the
+// caster's device, unless the cast has taunted it already. Aimed to the left (|angle| > 90) its picture is
+// turned over about its own right axis. WaitForDisappearedTask completes when it disappears.
 #include <memory>
 
 #include "engine/task/CompletionSource.h"
@@ -36,5 +36,6 @@ class TapSkillShoutShockwave final : public TapSkillAttackObject {
     std::shared_ptr<TapSkillShoutProcess::HatedEnemies> hatedEnemies;
     bool isImageInverted = false;
     float particleSpeed = 1.0f;
+    bool fanBuilt = false;
     std::optional<engine::CompletionSource<void>> waitForDisappearedTaskSource;
 };
