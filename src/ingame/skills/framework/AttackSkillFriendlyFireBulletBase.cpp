@@ -15,6 +15,7 @@
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerDamageCollisionObject.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/skills/framework/PlayerSkillProcesser.h"
 #include "masterdata/tables/SkillTables.h"
 
 namespace {
@@ -191,6 +192,7 @@ void AttackSkillFriendlyFireBulletBase::OnTriggerFriendlyFire(engine::Collider2D
         if (!enemy || !enemy->IsPossibleDamage(self.attackUid)) return;
         self.OnHitEnemy(*enemy);
         if (self.onHitEnemy) self.onHitEnemy(self, *enemy);
+        PlayerSkillProcesser::CountHitOf(self);
         if (!self.isNoLimitPenetration) {
             if (self.penetrationCount <= 1) self.Disappear();
             --self.penetrationCount;

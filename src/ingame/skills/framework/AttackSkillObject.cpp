@@ -225,6 +225,7 @@ void AttackSkillObject::Reset() {
     }
     onDisappeared = nullptr;
     onDamage = nullptr;
+    hitTally = {};
     onHitBreakableObject = nullptr;
     onHitWall = nullptr;
     baseAlpha = 0.0f;

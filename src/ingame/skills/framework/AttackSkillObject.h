@@ -48,6 +48,7 @@ class IBreakableObject;
 class ParticleAlpha;
 class CommonAdditionalCollider;
 class ISkillAttackCollisionVisualizable;
+class PlayerSkillProcesser;
 
 class AttackSkillObject : public ActionObject, public ObjectPools::IPoolableAttackSkill {
   public:
@@ -214,6 +215,14 @@ class AttackSkillObject : public ActionObject, public ObjectPools::IPoolableAtta
     bool canSelfDisappearByPlayerDie = false;
     OnDisappeared onDisappeared;
     OnDamage onDamage;
+    // The process host whose tally counts this object's enemy hits, after onDamage (onHitEnemy for
+    // a friendly-fire bullet), under the kind; set by PlayerSkillProcesser::CountHitsOf, cleared
+    // by Reset. The count stops with the host.
+    struct HitTally {
+        engine::ObjectRef<PlayerSkillProcesser> host;
+        SkillDefs::Kind kind{};
+    };
+    HitTally hitTally;
     OnHitBreakableObject onHitBreakableObject;
     OnHitWall onHitWall;
     float baseAlpha = 0.0f;

@@ -7,6 +7,7 @@
 #include "ingame/field/BreakableObject.h"
 #include "ingame/player/Player.h"
 #include "ingame/skills/framework/AttackSkillObject.h"
+#include "ingame/skills/framework/PlayerSkillProcesser.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void AttackSkillObject::OnTriggerCommon(engine::Collider2D& collider, AttackSkil
         if (self.landedDamageRate) enemy->landedDamageRateOnBlowUp = *self.landedDamageRate;
         DamageToEnemy(self, *enemy, self.RequiresKnockback());
         if (self.onDamage) self.onDamage(self, *enemy);
+        PlayerSkillProcesser::CountHitOf(self);
         if (!self.isNoLimitPenetration) {
             if (self.penetrationCount <= 1) self.Disappear();
             --self.penetrationCount;

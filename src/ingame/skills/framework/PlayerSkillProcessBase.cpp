@@ -15,7 +15,6 @@
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/PlayerSkills.h"
-#include "ingame/skills/framework/AttackSkillFriendlyFireBulletBase.h"
 #include "ingame/skills/framework/AttackSkillObject.h"
 #include "ingame/skills/framework/PlayerSkillProcesser.h"
 
@@ -158,11 +157,6 @@ void PlayerSkillProcessBase::CountLent() {
 }
 
 void PlayerSkillProcessBase::CountHits(AttackSkillObject& object) {
-    if (PlayerSkillProcesser* host = SkillProcesser())
-        PlayerSkillProcesser::CountHitsOf(*host, MatchSkillKind(), object);
-}
-
-void PlayerSkillProcessBase::CountHits(AttackSkillFriendlyFireBulletBase& object) {
     if (PlayerSkillProcesser* host = SkillProcesser())
         PlayerSkillProcesser::CountHitsOf(*host, MatchSkillKind(), object);
 }

@@ -18,7 +18,6 @@
 #include "ingame/player/skills/Skill.h"
 #include "ingame/skills/framework/SkillProcessBase.h"
 
-class AttackSkillFriendlyFireBulletBase;
 class AttackSkillObject;
 class InGamePlayerSoundAccessHelper;
 class ManagerHolder;
@@ -100,7 +99,6 @@ class PlayerSkillProcessBase : public SkillProcessBase {
     }
     // Counts the object's enemy hits for this process's kind; call after the object's set-up.
     void CountHits(AttackSkillObject& object);
-    void CountHits(AttackSkillFriendlyFireBulletBase& object);
     // Waits for an object's disappearance; a wait abandoned with its object (destroyed without
     // disappearing) or cancelled ends too, without ending the caller.
     static engine::Task<void> AwaitDisappeared(engine::Task<void> task);

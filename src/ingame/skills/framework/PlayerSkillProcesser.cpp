@@ -20,7 +20,6 @@
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/PlayerSkills.h"
 #include "ingame/player/skills/SkillManager.h"
-#include "ingame/skills/framework/AttackSkillFriendlyFireBulletBase.h"
 #include "ingame/skills/framework/PlayerSkillProcessBase.h"
 
 namespace {
@@ -363,19 +362,9 @@ const PlayerSkillProcesser::Tally& PlayerSkillProcesser::GetTally(Kind kind) con
 }
 
 void PlayerSkillProcesser::CountHitsOf(PlayerSkillProcesser& host, Kind kind, AttackSkillObject& object) {
-    object.onDamage = [tally = engine::ObjectRef<PlayerSkillProcesser>(&host), kind,
-                       own = std::move(object.onDamage)](AttackSkillObject& self, EnemyObject& enemy) {
-        if (own) own(self, enemy);
-        if (PlayerSkillProcesser* live = tally.Get()) live->CountHit(kind);
-    };
+    object.hitTally = {engine::ObjectRef<PlayerSkillProcesser>(&host), kind};
 }
 
-void PlayerSkillProcesser::CountHitsOf(PlayerSkillProcesser& host, Kind kind,
-                                       AttackSkillFriendlyFireBulletBase& object) {
-    object.onHitEnemy = [tally = engine::ObjectRef<PlayerSkillProcesser>(&host), kind,
-                         own = std::move(object.onHitEnemy)](AttackSkillFriendlyFireBulletBase& self,
-                                                             EnemyObject& enemy) {
-        if (own) own(self, enemy);
-        if (PlayerSkillProcesser* live = tally.Get()) live->CountHit(kind);
-    };
+void PlayerSkillProcesser::CountHitOf(const AttackSkillObject& object) {
+    if (PlayerSkillProcesser* host = object.hitTally.host.Get()) host->CountHit(object.hitTally.kind);
 }

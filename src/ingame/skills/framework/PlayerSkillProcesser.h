@@ -28,7 +28,6 @@
 #include "ingame/player/skills/Skill.h"
 #include "ingame/skills/framework/SkillProcessTable.h"
 
-class AttackSkillFriendlyFireBulletBase;
 class AttackSkillObject;
 class EnemyObject;
 class IBreakableObject;
@@ -120,9 +119,10 @@ class PlayerSkillProcesser final : public ActionObject {
     void CountHit(Kind kind) { ++tallies_[kind].hits; }
     void CountAbsorbed(Kind kind, int damage) { tallies_[kind].absorbed += damage; }
     // Counts the object's enemy hits in the host's tally of the kind, after the object's own hit
-    // callback (set it first); the count stops with the host.
+    // callback (its hitTally); the count stops with the host.
     static void CountHitsOf(PlayerSkillProcesser& host, Kind kind, AttackSkillObject& object);
-    static void CountHitsOf(PlayerSkillProcesser& host, Kind kind, AttackSkillFriendlyFireBulletBase& object);
+    // An enemy hit of the object, in the tally of its host if it has one.
+    static void CountHitOf(const AttackSkillObject& object);
 
   protected:
     void Awake() override;
