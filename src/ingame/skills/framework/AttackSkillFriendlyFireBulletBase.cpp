@@ -51,8 +51,7 @@ void AttackSkillFriendlyFireBulletBase::Setup(int owner, float attackPower, floa
     baseAlpha = isTapSkill ? 1.0f : CalcAlphaOnDistanceFromPlayer(owner, params->SkillKind());
     MovePerFrame = IngameUtility::GetFrameTimeSpeedByUnitPerSec(params->SpeedRate());
     if (const ManagerHolder* holder = GetManagerHolder())
-        soundAccessHelper_ =
-            std::make_unique<InGamePlayerSoundAccessHelper>(OwnerPlayer(), *holder, *levelParams, isTapSkill);
+        soundAccessHelper_.emplace(OwnerPlayer(), *holder, *levelParams, isTapSkill);
 }
 
 void AttackSkillFriendlyFireBulletBase::Reset() {

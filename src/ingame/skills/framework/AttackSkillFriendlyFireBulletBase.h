@@ -15,16 +15,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "engine/math/Vector3.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/physics2d/ContactHandlers2D.h"
+#include "ingame/core/InGamePlayerSoundAccessHelper.h"
 #include "ingame/player/PlayerDamageHistory.h"
 #include "ingame/skills/framework/AttackSkillObject.h"
-
-class InGamePlayerSoundAccessHelper;
 
 class AttackSkillFriendlyFireBulletBase : public AttackSkillObject,
                                           public engine::ITriggerEnter2DHandler,
@@ -89,7 +87,9 @@ class AttackSkillFriendlyFireBulletBase : public AttackSkillObject,
     ::Player* OwnerPlayer() const { return ownerPlayer.Get(); }
     // SpeedRate, world units per second.
     float MoveSpeed() const;
-    InGamePlayerSoundAccessHelper* SoundAccessHelper() const { return soundAccessHelper_.get(); }
+    InGamePlayerSoundAccessHelper* SoundAccessHelper() const {
+        return soundAccessHelper_ ? &*soundAccessHelper_ : nullptr;
+    }
     bool HasPlayerHitHistories() const { return hasPlayerHitHistories; }
     const PlayerDamageHistory& PlayerHitHistory(int playerId) const {
         return playerHitHistoryList[static_cast<std::size_t>(playerId - 1)];
@@ -122,5 +122,5 @@ class AttackSkillFriendlyFireBulletBase : public AttackSkillObject,
     // limited player count).
     std::array<PlayerDamageHistory, PlayerSlots> playerHitHistoryList;
     bool hasPlayerHitHistories = false;
-    std::unique_ptr<InGamePlayerSoundAccessHelper> soundAccessHelper_;
+    mutable std::optional<InGamePlayerSoundAccessHelper> soundAccessHelper_;
 };
