@@ -100,7 +100,8 @@ json BackendFunctions::PlayerState(const std::string& userId, std::int64_t now) 
         state["name"] = player->name;
         state.update(WritePlayerForm(FormOf(*player, store_.Holdings(userId))));
         json recoveries = json::object();
-        for (const auto& entry : *StaminaRecoverOf(userId, now)->recoverData)
+        const auto today = StaminaRecoverOf(userId, now);
+        for (const auto& entry : *today->recoverData)
             recoveries[std::to_string(entry.recoverType)] = entry.recoverCount;
         state["staminaRecovers"] = recoveries;
     }

@@ -141,7 +141,8 @@ class BackendFunctions {
     // player form) naming the member for a seed out of form, before anything is written.
     nlohmann::json Seed(const nlohmann::json& seed, std::int64_t now);
     // Admin: the player's state as JSON (null when there is no such account): the player form
-    // with the stamina refilled to now, the name, flags, tutorial progress and pending quest.
+    // with the stamina refilled to now, the name, flags, tutorial progress, pending quest and the
+    // stamina recoveries of the game day by type (staminaRecovers {"1": adverts, "2": gems}).
     nlohmann::json PlayerState(const std::string& userId, std::int64_t now);
 
     static std::string Hash(std::string_view text);
