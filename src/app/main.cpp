@@ -142,6 +142,7 @@ const Components& AllComponents() {
         RegisterStartupPopups(components.popups);
         RegisterOutGameCoreComponents(registry);
         RegisterHomeScreens(components.screens);
+        RegisterHomePopups(components.popups);
         WelcomeScreen::Register(registry);
         NetworkManagerUI::Register(registry);
         return true;
