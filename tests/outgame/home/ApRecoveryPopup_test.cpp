@@ -1,18 +1,31 @@
 // The stamina recovery popup from its template over the sample rows (the gem recovery patched to
 // +10 AP, the video's +30 kept): what it offers for the player's AP, gems and the day's counts,
 // and the video path through the advertising service (a fake: the service is outside the machine).
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "FakeDeviceServices.h"
+#include "LocalServerProcess.h"
 #include "LogCapture.h"
 #include "OutGameFixture.h"
+#include "backend/core/AuthAccessManager.h"
+#include "backend/core/DeviceManager.h"
+#include "backend/facade/ServerAccessManager.h"
 #include "backend/records/StaminaRecords.h"
+#include "core/configuration/ApplicationConfig.h"
+#include "core/configuration/ApplicationConfigManager.h"
+#include "core/configuration/MasterDataConfigContext.h"
+#include "core/configuration/ProjectDefinition.h"
 #include "core/device/AdsManager.h"
+#include "core/singletons/Installed.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
 #include "outgame/home/ApRecoveryPopup.h"
@@ -124,6 +137,21 @@ TEST_F(ApRecoveryPopupTest, TheOffersFollowTheApTheGemsTheDaysCountsAndTheRoom) 
     EXPECT_EQ(popup->getPrice(3), 90);
 }
 
+// The header's AP plus opens the popup, with the video offered (the header's record is the base one).
+TEST_F(ApRecoveryPopupTest, TheHeadersApPlusOpensItWithTheVideoOffered) {
+    RegisterHomeScreens(table_);
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    SetToday(10, 500, std::nullopt);
+    Header()->OnClickApPlus();
+    ApRecoveryPopup* popup = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        popup = PopupManager::Instance()->GetOpenningPopup<ApRecoveryPopup>(Category::ApRecoveryPopup);
+        return popup != nullptr;
+    }));
+    EXPECT_TRUE(Shown(popup->recoveryByAdsObj));
+    EXPECT_TRUE(Shown(popup->recoveryByGemObj));
+}
+
 // A skipped video recovers nothing and says nothing; a video that could not be shown opens the
 // information popup over the recovery popup, which stays open.
 TEST_F(ApRecoveryPopupTest, ASkippedVideoIsSilentAndAFailedOneOpensTheInformationPopup) {
@@ -170,4 +198,87 @@ TEST_F(ApRecoveryPopupTest, ASkippedVideoIsSilentAndAFailedOneOpensTheInformatio
               GameTextStringExtensions::GetOutGameLocalizedString(ads->localizePopupMessage));
     EXPECT_TRUE(alive.Get() && !popup->IsClose()) << "the recovery popup stays open";
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "[ApRecoveryPopup] The video could not be shown"));
+}
+
+namespace {
+
+// The popup over the real korvo-server and the sample rows unpatched (a gem recovery adds 60 AP
+// for 30 gems, five a day): a player of 10 of 60 AP and 200 gems, logged in with Home read.
+class ApRecoveryServerTest : public ApRecoveryPopupTest {
+  protected:
+    void SetUp() override {
+        ApRecoveryPopupTest::SetUp();
+        if (HasFatalFailure()) return;
+        ProjectDefinition::LoadProjectConfig();
+        server_.emplace(KORVO_SERVER_BINARY);
+        ASSERT_GT(server_->BackendPort(), 0);
+        engine::GameObject* backend = engine::GameObject::Create("Backend");
+        ApplicationConfig config;
+        config.SetBackendUrl(server_->BackendUrl());
+        backend->AddComponent<ApplicationConfigManager>("")->SetConfigs(config, config);
+        facade_ = backend->AddComponent<ServerAccessManager>();
+        AuthAccessManager::Destroy();
+        DeviceManager::Destroy();
+        userId_ = server_->Seed({{"deviceId", DeviceManager::Instance()->GetDeviceID()},
+                                 {"tutorialProgress", 1},
+                                 {"ap", 10},
+                                 {"maxAp", 60},
+                                 {"gems", {{"paid", 0}, {"unpaid", 200}}}});
+        engine::Task<std::pair<bool, bool>> login = facade_->LoginAsync();
+        ASSERT_TRUE(FramesUntilReal([&] { return login.IsCompleted(); }));
+        ASSERT_TRUE(login.GetResult().first);
+        engine::Task<void> home = facade_->HomeAsync();
+        ASSERT_TRUE(FramesUntilReal([&] { return home.IsCompleted(); }));
+        home.GetResult();
+    }
+    void TearDown() override {
+        ApRecoveryPopupTest::TearDown();
+        AuthAccessManager::Destroy();
+        DeviceManager::Destroy();
+        ProjectDefinition::ProjectConfig.reset();
+    }
+    std::string MasterPatch() const override { return {}; }
+    // Frames until done; the answers of the server take real time, the ceiling only ends a
+    // broken test.
+    bool FramesUntilReal(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    std::optional<testsupport::LocalServerProcess> server_;
+    ServerAccessManager* facade_ = nullptr;
+    std::string userId_;
+    Installed<MasterDataConfigContext>::Scope masterConfigInstall_{
+        std::make_shared<MasterDataConfigContext>()};
+};
+
+}  // namespace
+
+TEST_F(ApRecoveryServerTest, TheGemButtonRecoversOnTheServerPlaysTheGemSoundAndCloses) {
+    ApRecoveryPopup* popup = Open(std::make_shared<ApRecoveryPopupParam>());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->gemPriceText->text(), "30");
+    ASSERT_TRUE(popup->gemButton->IsButtonEnabled());
+    testsupport::LogCapture log;
+    sounds_.played.clear();
+    popup->gemButton->CustomOnClickCallBack();
+    ASSERT_TRUE(FramesUntilReal([] { return PopupManager::Instance()->GetPopupCount() == 0; }));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Log, "[ApRecoveryPopup] Recovered Stone: ap 10 → 70, gems 200 → 170"));
+    EXPECT_NE(std::find(sounds_.played.begin(), sounds_.played.end(), "out-game 3010"), sounds_.played.end());
+    const nlohmann::json player = server_->Player(userId_);
+    EXPECT_EQ(player["ap"], 70);
+    EXPECT_EQ(player["gems"], nlohmann::json({{"paid", 0}, {"unpaid", 170}}));
+    EXPECT_EQ(player["staminaRecovers"]["2"], 1);
+
+    // The next opening reads the new count: the second of the day costs 60.
+    popup = Open(std::make_shared<ApRecoveryPopupParam>());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->gemPriceText->text(), "60");
+    EXPECT_EQ(popup->remainingGemCountText->text(), Remaining(4));
 }
