@@ -141,6 +141,7 @@ const Components& AllComponents() {
         RegisterStartupComponents(registry);
         RegisterStartupPopups(components.popups);
         RegisterOutGameCoreComponents(registry);
+        RegisterHomeComponents(registry);
         RegisterHomeScreens(components.screens);
         RegisterHomePopups(components.popups);
         WelcomeScreen::Register(registry);

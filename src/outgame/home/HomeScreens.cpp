@@ -4,13 +4,36 @@
 #include "outgame/core/OutGameScreenTable.h"
 #include "outgame/home/ApRecoveryPopup.h"
 #include "outgame/home/HomeController.h"
+#include "outgame/home/HomeMenuButton.h"
+#include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
+
+void RegisterHomeComponents(engine::ComponentRegistry& registry) {
+    registry.Register<HomeMenuButton>("HomeMenuButton",
+                                      engine::ComponentFields<HomeMenuButton>()
+                                          .Include(KorvoButtonFields())
+                                          .Field("badgeObject", &HomeMenuButton::badgeObject)
+                                          .Field("lockObject", &HomeMenuButton::lockObject));
+}
 
 void RegisterHomeScreens(OutGameScreenTable& screens) {
     screens.Register<HomeController>(OutGameManagerDefs::MenuCategory::Home, "HomeController",
                                      engine::ComponentFields<HomeController>()
                                          .Include(OutGameControllerBaseFields())
+                                         .Field("missionButton", &HomeController::missionButton)
+                                         .Field("presentButton", &HomeController::presentButton)
+                                         .Field("friendButton", &HomeController::friendButton)
+                                         .Field("bagButton", &HomeController::bagButton)
+                                         .Field("monthlypassButton", &HomeController::monthlypassButton)
+                                         .Field("saleButton", &HomeController::saleButton)
+                                         .Field("expeditionButton", &HomeController::expeditionButton)
+                                         .Field("roomButton", &HomeController::roomButton)
+                                         .Field("questSoloButton", &HomeController::questSoloButton)
+                                         .Field("questMultiButton", &HomeController::questMultiButton)
+                                         .Field("missionPassButton", &HomeController::missionPassButton)
+                                         .Field("treasureButton", &HomeController::treasureButton)
+                                         .Field("trialButton", &HomeController::trialButton)
                                          .Field("userIdText", &HomeController::userIdText));
 }
 

@@ -46,6 +46,7 @@ class ApRecoveryPopupTest : public OutGameTest {
     void SetUp() override {
         OutGameTest::SetUp();
         if (HasFatalFailure()) return;
+        RegisterHomeComponents(registry_);
         RegisterHomePopups(popups_);
     }
     std::string MasterPatch() const override {

@@ -1,0 +1,179 @@
+// The home screen's menu from its template on the Outgame scene: the buttons of unopened features
+// locked (a tap showing the unlock condition), the trial button locked without a toast, and the
+// badges of the server's counters, the bag's select box and an ended expedition; a badge wished on
+// a locked button is held until it is unlocked.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "LogCapture.h"
+#include "OutGameFixture.h"
+#include "backend/records/ExpeditionRecords.h"
+#include "core/time/TimeUtility.h"
+#include "outgame/home/HomeController.h"
+#include "outgame/home/HomeMenuButton.h"
+#include "outgame/home/HomeScreens.h"
+
+namespace {
+
+using namespace outgamecoretest;
+using KorvoFunctionApp::BadgeData;
+using Button = engine::ObjectRef<HomeMenuButton> HomeController::*;
+
+class HomeMenuTest : public OutGameTest {
+  protected:
+    void SetUp() override {
+        OutGameTest::SetUp();
+        if (HasFatalFailure()) return;
+        RegisterHomeComponents(registry_);
+        RegisterHomeScreens(table_);
+    }
+    HomeController* Home() const { return dynamic_cast<HomeController*>(manager_->activeMenuController()); }
+    HomeMenuButton* ButtonOf(Button button) const { return (Home()->*button).Get(); }
+    // A new home screen (the last one destroyed), set up on the cache as it is now.
+    void Reenter() { ASSERT_NO_FATAL_FAILURE(Switch(M::Home, nullptr, false, false)); }
+
+    using M = OutGameManagerDefs::MenuCategory;
+};
+
+struct NamedButton {
+    const char* name;
+    Button button;
+};
+
+const std::vector<NamedButton>& FeatureButtons() {
+    static const std::vector<NamedButton> buttons = {
+        {"expedition", &HomeController::expeditionButton},
+        {"bag", &HomeController::bagButton},
+        {"monthly pass", &HomeController::monthlypassButton},
+        {"sale", &HomeController::saleButton},
+        {"multi quest", &HomeController::questMultiButton},
+        {"friend", &HomeController::friendButton},
+        {"treasure", &HomeController::treasureButton},
+        {"mission pass", &HomeController::missionPassButton},
+    };
+    return buttons;
+}
+
+}  // namespace
+
+TEST_F(HomeMenuTest, TheButtonsOfUnopenedFeaturesAreLockedAndATapShowsTheUnlockCondition) {
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    ASSERT_NE(Home(), nullptr);
+    // The fixture's player has the features 1, 2 and 5 open.
+    for (const NamedButton& named : FeatureButtons()) {
+        SCOPED_TRACE(named.name);
+        HomeMenuButton* button = ButtonOf(named.button);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->locked());
+        EXPECT_FALSE(button->IsButtonEnabled());
+        EXPECT_TRUE(button->lockObject->activeSelf());
+    }
+    for (Button open : {&HomeController::missionButton, &HomeController::presentButton,
+                        &HomeController::questSoloButton, &HomeController::roomButton}) {
+        EXPECT_FALSE(ButtonOf(open)->locked());
+        EXPECT_FALSE(ButtonOf(open)->lockObject->activeSelf());
+    }
+    // The expedition opens with the clear of quest 10002; the trial button answers nothing.
+    EXPECT_TRUE(ButtonOf(&HomeController::trialButton)->locked());
+    EXPECT_EQ(ButtonOf(&HomeController::trialButton)->DisabledClickButton(), nullptr);
+    testsupport::LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(Tap(CentreOf(ButtonOf(&HomeController::expeditionButton)->gameObject())));
+    std::vector<std::string> toasts;
+    for (const testsupport::LogEntry& entry : log.Entries())
+        if (entry.message.rfind("[UINotificationTextOnly] Show:", 0) == 0) toasts.push_back(entry.message);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0], "[UINotificationTextOnly] Show: \"「Forest Road」をクリアすると解放されます\"");
+    log.Clear();
+    ASSERT_NO_FATAL_FAILURE(Tap(CentreOf(ButtonOf(&HomeController::trialButton)->gameObject())));
+    EXPECT_FALSE(log.Contains(engine::LogType::Log, "[UINotificationTextOnly] Show:"));
+
+    // Opened on the server, they are unlocked at the next visit; the trial stays locked.
+    PlayerDataManager::Instance()->SetOpenedFeatures(
+        std::vector<std::int32_t>{1, 2, 4, 5, 6, 7, 8, 10, 11, 12, 14});
+    ASSERT_NO_FATAL_FAILURE(Reenter());
+    for (const NamedButton& named : FeatureButtons()) {
+        SCOPED_TRACE(named.name);
+        EXPECT_FALSE(ButtonOf(named.button)->locked());
+        EXPECT_TRUE(ButtonOf(named.button)->IsButtonEnabled());
+    }
+    EXPECT_TRUE(ButtonOf(&HomeController::trialButton)->locked());
+}
+
+TEST_F(HomeMenuTest, BadgesFollowTheServerCountersTheSelectBoxAndAnEndedExpedition) {
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    const struct {
+        const char* name;
+        std::int32_t BadgeData::*counter;
+        Button button;
+        bool lockedNow;
+    } counters[] = {
+        {"presents", &BadgeData::presentBox, &HomeController::presentButton, false},
+        {"missions", &BadgeData::mission, &HomeController::missionButton, false},
+        {"solo quests", &BadgeData::soloQuest, &HomeController::questSoloButton, false},
+        {"period store", &BadgeData::periodChangeStore, &HomeController::saleButton, true},
+        {"mission pass", &BadgeData::missionPass, &HomeController::missionPassButton, true},
+    };
+    for (const auto& c : counters) {
+        SCOPED_TRACE(c.name);
+        HomeMenuButton* button = ButtonOf(c.button);
+        EXPECT_FALSE(button->badgeActive());
+        auto badges = std::make_shared<BadgeData>();
+        (*badges).*c.counter = 2;
+        PlayerDataManager::Instance()->UpdateBadgeData(badges);
+        EXPECT_TRUE(button->badgeActive());
+        EXPECT_EQ(button->IsBadgeShown(), !c.lockedNow) << "a locked button shows no badge";
+        if (c.lockedNow) {
+            button->SetLock(false);
+            EXPECT_TRUE(button->IsBadgeShown()) << "the badge held while locked shows once unlocked";
+            button->SetLock(true);
+        }
+        PlayerDataManager::Instance()->UpdateBadgeData(std::make_shared<BadgeData>());
+        EXPECT_FALSE(button->badgeActive());
+    }
+    // A badge event without a record keeps the counters' badges.
+    auto present = std::make_shared<BadgeData>();
+    present->presentBox = 1;
+    PlayerDataManager::Instance()->UpdateBadgeData(present);
+    PlayerDataManager::Instance()->UpdateBadgeData();
+    EXPECT_TRUE(ButtonOf(&HomeController::presentButton)->badgeActive());
+
+    // A select box in the bag, whatever its count, wishes the bag's badge (the bag is locked).
+    PlayerDataManager::Instance()->SetupItemListData(
+        std::vector<KorvoFunctionApp::ItemInfo>{{{}, 800001, 0}});
+    PlayerDataManager::Instance()->UpdateBadgeData();
+    EXPECT_TRUE(ButtonOf(&HomeController::bagButton)->badgeActive());
+    PlayerDataManager::Instance()->SetupItemListData(
+        std::vector<KorvoFunctionApp::ItemInfo>{{{}, 130000, 5}});
+    PlayerDataManager::Instance()->UpdateBadgeData();
+    EXPECT_FALSE(ButtonOf(&HomeController::bagButton)->badgeActive());
+
+    // An expedition that has ended, at the next visit.
+    PlayerDataManager::Instance()->SetOpenedFeatures(std::vector<std::int32_t>{1, 2, 4, 5});
+    auto expedition = std::make_shared<KorvoFunctionApp::PlayerExpeditionData>();
+    expedition->expeditionData = std::make_shared<KorvoFunctionApp::ExpeditionData>();
+    expedition->expeditionData->endDatetime = TimeUtility::JstNow() - std::chrono::minutes(1);
+    PlayerDataManager::Instance()->PlayerExpeditionData = expedition;
+    PlayerDataManager::Instance()->ExpeditionId = 3;
+    ASSERT_NO_FATAL_FAILURE(Reenter());
+    EXPECT_TRUE(ButtonOf(&HomeController::expeditionButton)->IsBadgeShown());
+    expedition->expeditionData->endDatetime = TimeUtility::JstNow() + std::chrono::hours(1);
+    ASSERT_NO_FATAL_FAILURE(Reenter());
+    EXPECT_FALSE(ButtonOf(&HomeController::expeditionButton)->badgeActive()) << "still running";
+}
+
+// Each visit subscribes once and its destruction unsubscribes: after three visits the badge
+// event reaches only the screen shown.
+TEST_F(HomeMenuTest, AHomeScreenLeavesTheBadgeEventWhenItIsDestroyed) {
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    const std::size_t handlers = PlayerDataManager::Instance()->OnUpdateBadgeData.Handlers().size();
+    ASSERT_NO_FATAL_FAILURE(Reenter());
+    ASSERT_NO_FATAL_FAILURE(Reenter());
+    EXPECT_EQ(PlayerDataManager::Instance()->OnUpdateBadgeData.Handlers().size(), handlers);
+    auto badges = std::make_shared<BadgeData>();
+    badges->mission = 1;
+    PlayerDataManager::Instance()->UpdateBadgeData(badges);
+    EXPECT_TRUE(ButtonOf(&HomeController::missionButton)->IsBadgeShown());
+}
