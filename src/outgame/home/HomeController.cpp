@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioManager.h"
 #include "backend/cache/PlayerDataManager.h"
 #include "backend/records/BackendEnums.h"
 #include "core/loading/ILoadingOverlay.h"
@@ -15,8 +16,10 @@
 #include "outgame/common/SelectBoxUtil.h"
 #include "outgame/core/OutGameManager.h"
 #include "outgame/core/OutGameTargets.h"
+#include "outgame/core/background/BackGroundManager.h"
 #include "outgame/core/footer/FooterController.h"
 #include "outgame/home/HomeMenuButton.h"
+#include "outgame/myroom/MyRoomSaveData.h"
 
 namespace {
 
@@ -105,10 +108,36 @@ bool OwnsSelectBox() {
     return SelectBoxUtil::ContainsSelectBox(ids);
 }
 
+constexpr float kModeMusicFadeInSeconds = 0.25f;
+
+void SetBackGroundActive(bool active) {
+    if (BackGroundManager* background = BackGroundManager::Instance())
+        background->gameObject()->SetActive(active);
+}
+
 }  // namespace
 
+HomeController::ShowMode HomeController::SavedShowMode() {
+    return MyRoomSaveData::Load().lastShowMode == static_cast<std::int32_t>(ShowMode::HOME) ? ShowMode::HOME
+                                                                                            : ShowMode::SD;
+}
+
 HomeController::BgmKind HomeController::GetDefaultBgm() {
-    return BgmKind::HomeMyRoom;
+    return SavedShowMode() == ShowMode::HOME ? BgmKind::Home : BgmKind::HomeMyRoom;
+}
+
+engine::Task<void> HomeController::AfterFadeIn(engine::CancellationToken) {
+    SetBackGroundActive(SavedShowMode() == ShowMode::HOME);
+    co_return;
+}
+
+engine::Task<void> HomeController::BeforeFadeOut(MenuCategory nextMenu,
+                                                 engine::CancellationToken cancellationToken) {
+    if (SavedShowMode() != ShowMode::SD) co_return;
+    BackGroundManager* background = BackGroundManager::Instance();
+    if (!background) co_return;
+    co_await background->ChangeBackGround(nextMenu, cancellationToken);
+    background->ActiveCurrentImage();
 }
 
 engine::Task<void> HomeController::Setup(OutGameMenuParam) {
@@ -120,6 +149,7 @@ engine::Task<void> HomeController::Setup(OutGameMenuParam) {
     SetupLocks();
     SetupBadges();
     if (OutGameManager* manager = OutGameManager::Instance()) co_await manager->SetupHeaderAsync();
+    co_await setupModeControl();
     co_await engine::Delay(static_cast<float>(kOverlayCloseDelayMilliseconds) / 1000.0f,
                            GetCancellationTokenOnDestroy());
     if (ILoadingOverlay* overlay = Installed<ILoadingOverlay>::Get()) overlay->Close(true).Forget();
@@ -178,4 +208,55 @@ void HomeController::OnDestroy() {
     OutGameControllerBase::OnDestroy();
     if (badgeSubscription_ != 0 && PlayerDataManager::HasInstance())
         PlayerDataManager::Instance()->OnUpdateBadgeData.Remove(badgeSubscription_);
+}
+
+engine::Task<void> HomeController::setupModeControl() {
+    for (HomeMenuButton* button : {switchingButton.Get(), switchingButton2.Get()})
+        if (button) button->CustomOnClickCallBack = [this] { onClickSwitch(); };
+    for (HomeMenuButton* button : {expandButton.Get(), expandButton2.Get()})
+        if (button) button->CustomOnClickCallBack = [this] { onClickExpand(); };
+    doExpand();
+    SetBackGroundActive(true);
+    co_await changeMode(false);
+}
+
+engine::Task<void> HomeController::changeMode(bool setBg) {
+    const ShowMode mode = SavedShowMode();
+    KorvoAudioDefinition::AudioManager* audio = KorvoAudioDefinition::AudioManager::Instance();
+    const BgmKind playing = audio ? audio->PlayingOutGameBGM() : BgmKind::None;
+    const BgmKind wanted = mode == ShowMode::HOME ? BgmKind::Home : BgmKind::HomeMyRoom;
+    const BgmKind other = mode == ShowMode::HOME ? BgmKind::HomeMyRoom : BgmKind::Home;
+    if (mode == ShowMode::HOME) {
+        const auto& player = PlayerDataManager::Instance()->PlayerData;
+        const int character = player && player->userInfo ? player->userInfo->homeCharacterId : 0;
+        engine::Debug::Log("[HomeController] Show mode HOME: character " + std::to_string(character));
+    } else {
+        engine::Debug::Log("[HomeController] Show mode SD");
+    }
+    if (setBg) SetBackGroundActive(mode == ShowMode::HOME);
+    if (!audio) co_return;
+    if (playing == other) co_await audio->StopOutGameBgmAsync(other, 0.0f);
+    if (playing != wanted) co_await audio->PlayOutGameBgmAsync(wanted, 0.0f, kModeMusicFadeInSeconds);
+}
+
+void HomeController::onClickSwitch() {
+    MyRoomSaveData record = MyRoomSaveData::Load();
+    record.lastShowMode = static_cast<std::int32_t>(
+        record.lastShowMode == static_cast<std::int32_t>(ShowMode::HOME) ? ShowMode::SD : ShowMode::HOME);
+    record.Save();
+    changeMode(true).Forget();
+}
+
+void HomeController::onClickExpand() {
+    currentScreenMode = currentScreenMode == ScreenMode::NORMAL ? ScreenMode::EXPAND : ScreenMode::NORMAL;
+    doExpand();
+}
+
+void HomeController::doExpand() {
+    const bool expanded = currentScreenMode == ScreenMode::EXPAND;
+    for (const auto& object : normalMode)
+        if (engine::GameObject* shown = object.Get()) shown->SetActive(!expanded);
+    for (const auto& object : expandMode)
+        if (engine::GameObject* shown = object.Get()) shown->SetActive(expanded);
+    if (OutGameManager* manager = OutGameManager::Instance()) manager->Expand(expanded);
 }

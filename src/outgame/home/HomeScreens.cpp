@@ -34,7 +34,13 @@ void RegisterHomeScreens(OutGameScreenTable& screens) {
                                          .Field("missionPassButton", &HomeController::missionPassButton)
                                          .Field("treasureButton", &HomeController::treasureButton)
                                          .Field("trialButton", &HomeController::trialButton)
-                                         .Field("userIdText", &HomeController::userIdText));
+                                         .Field("userIdText", &HomeController::userIdText)
+                                         .Field("expandMode", &HomeController::expandMode)
+                                         .Field("normalMode", &HomeController::normalMode)
+                                         .Field("expandButton", &HomeController::expandButton)
+                                         .Field("switchingButton", &HomeController::switchingButton)
+                                         .Field("expandButton2", &HomeController::expandButton2)
+                                         .Field("switchingButton2", &HomeController::switchingButton2));
 }
 
 void RegisterHomePopups(PopupTable& popups) {

@@ -1,7 +1,7 @@
 // The home screen's menu from its template on the Outgame scene: the buttons of unopened features
-// locked (a tap showing the unlock condition), the trial button locked without a toast, and the
-// badges of the server's counters, the bag's select box and an ended expedition; a badge wished on
-// a locked button is held until it is unlocked.
+// locked (a tap showing the unlock condition), the trial button locked without a toast, the
+// badges of the server's counters, the bag's select box and an ended expedition (a badge wished on
+// a locked button is held until it is unlocked), the two display modes and the expanded view.
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +11,9 @@
 #include "LogCapture.h"
 #include "OutGameFixture.h"
 #include "backend/records/ExpeditionRecords.h"
+#include "core/save/LocalSaveManagerExtension.h"
 #include "core/time/TimeUtility.h"
+#include "outgame/core/background/BackGroundManager.h"
 #include "outgame/home/HomeController.h"
 #include "outgame/home/HomeMenuButton.h"
 #include "outgame/home/HomeScreens.h"
@@ -176,4 +178,84 @@ TEST_F(HomeMenuTest, AHomeScreenLeavesTheBadgeEventWhenItIsDestroyed) {
     badges->mission = 1;
     PlayerDataManager::Instance()->UpdateBadgeData(badges);
     EXPECT_TRUE(ButtonOf(&HomeController::missionButton)->IsBadgeShown());
+}
+
+// A player who never switched sees the my-room mode with its music and no menu background; the
+// switch saves the standing-figure mode, plays its music and shows the background, and the next
+// visit keeps it. Switching back brings the my-room music again.
+TEST_F(HomeMenuTest, TheDisplayModeSwitchIsSavedWithItsMusicAndKeptByTheNextVisit) {
+    PlayerDataManager::Instance()->PlayerData->userInfo->homeCharacterId = 1;
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    EXPECT_EQ(HomeController::SavedShowMode(), HomeController::ShowMode::SD);
+    EXPECT_EQ(Home()->Bgm(), BgmKind::HomeMyRoom);
+    ASSERT_TRUE(FramesUntil([this] { return music_->PlayingOutGameBGM() == BgmKind::HomeMyRoom; }));
+    EXPECT_FALSE(BackGroundManager::Instance()->gameObject()->activeSelf());
+
+    testsupport::LogCapture log;
+    Home()->switchingButton->CustomOnClickCallBack();
+    ASSERT_TRUE(FramesUntil([this] { return music_->PlayingOutGameBGM() == BgmKind::Home; }));
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[HomeController] Show mode HOME: character 1"));
+    EXPECT_EQ(HomeController::SavedShowMode(), HomeController::ShowMode::HOME);
+    EXPECT_TRUE(BackGroundManager::Instance()->gameObject()->activeSelf());
+    EXPECT_EQ(LocalSaveManagerExtension::Get<std::string>(KorvoLocalSaveKey::MyRoomSaveData, ""),
+              R"({"lastShowMode":1})");
+
+    ASSERT_NO_FATAL_FAILURE(Reenter());
+    EXPECT_EQ(Home()->Bgm(), BgmKind::Home);
+    ASSERT_TRUE(FramesUntil([this] { return Settled(); }));
+    EXPECT_EQ(music_->PlayingOutGameBGM(), BgmKind::Home);
+    EXPECT_TRUE(BackGroundManager::Instance()->gameObject()->activeSelf());
+
+    Home()->switchingButton2->CustomOnClickCallBack();
+    ASSERT_TRUE(FramesUntil([this] { return music_->PlayingOutGameBGM() == BgmKind::HomeMyRoom; }));
+    EXPECT_EQ(HomeController::SavedShowMode(), HomeController::ShowMode::SD);
+    EXPECT_FALSE(BackGroundManager::Instance()->gameObject()->activeSelf());
+}
+
+// A record of the my-room save that does not read is a new one (the my-room mode), with a warning.
+TEST_F(HomeMenuTest, AMyRoomRecordThatDoesNotReadGivesTheMyRoomMode) {
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    for (const char* stored : {"not json", R"({"lastShowMode":"HOME"})", "[1]"}) {
+        SCOPED_TRACE(stored);
+        LocalSaveManagerExtension::Set<std::string>(KorvoLocalSaveKey::MyRoomSaveData, stored);
+        testsupport::LogCapture log;
+        EXPECT_EQ(HomeController::SavedShowMode(), HomeController::ShowMode::SD);
+        EXPECT_TRUE(
+            log.Contains(engine::LogType::Warning, "[MyRoomSaveData] The stored record does not read"));
+    }
+    // Members of the my-room view are kept by a switch.
+    LocalSaveManagerExtension::Set<std::string>(KorvoLocalSaveKey::MyRoomSaveData,
+                                                R"({"characters":[3],"lastShowMode":0})");
+    Home()->switchingButton->CustomOnClickCallBack();
+    EXPECT_EQ(LocalSaveManagerExtension::Get<std::string>(KorvoLocalSaveKey::MyRoomSaveData, ""),
+              R"({"characters":[3],"lastShowMode":1})");
+    ASSERT_TRUE(FramesUntil([this] { return music_->PlayingOutGameBGM() == BgmKind::Home; }));
+}
+
+// The expanded view hides the menu, the header and the footer; either expand button brings them
+// back; a new visit starts normal.
+TEST_F(HomeMenuTest, TheExpandedViewHidesTheMenuTheHeaderAndTheFooterAndIsNotKept) {
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    const auto menuShown = [this] { return Home()->normalMode[0]->activeSelf(); };
+    const auto barShown = [this] { return Home()->expandMode[0]->activeSelf(); };
+    EXPECT_TRUE(menuShown());
+    EXPECT_FALSE(barShown());
+    Home()->expandButton->CustomOnClickCallBack();
+    EXPECT_EQ(Home()->currentScreenMode, HomeController::ScreenMode::EXPAND);
+    EXPECT_FALSE(menuShown());
+    EXPECT_TRUE(barShown());
+    EXPECT_FALSE(Header()->gameObject()->activeSelf());
+    EXPECT_FALSE(Footer()->gameObject()->activeSelf());
+    Home()->expandButton2->CustomOnClickCallBack();
+    EXPECT_TRUE(menuShown());
+    EXPECT_FALSE(barShown());
+    EXPECT_TRUE(Header()->gameObject()->activeSelf());
+    EXPECT_TRUE(Footer()->gameObject()->activeSelf());
+
+    Home()->expandButton->CustomOnClickCallBack();
+    ASSERT_NO_FATAL_FAILURE(Reenter());
+    EXPECT_EQ(Home()->currentScreenMode, HomeController::ScreenMode::NORMAL);
+    EXPECT_TRUE(menuShown());
+    EXPECT_TRUE(Header()->gameObject()->activeSelf());
+    EXPECT_TRUE(Footer()->gameObject()->activeSelf());
 }
