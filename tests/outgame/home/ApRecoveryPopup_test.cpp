@@ -2,17 +2,16 @@
 // +10 AP, the video's +30 kept): what it offers for the player's AP, gems and the day's counts,
 // and the video path through the advertising service (a fake: the service is outside the machine).
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "FakeDeviceServices.h"
+#include "FramesUntil.h"
 #include "LocalServerProcess.h"
 #include "LogCapture.h"
 #include "OutGameFixture.h"
@@ -239,16 +238,9 @@ class ApRecoveryServerTest : public ApRecoveryPopupTest {
         ProjectDefinition::ProjectConfig.reset();
     }
     std::string MasterPatch() const override { return {}; }
-    // Frames until done; the answers of the server take real time, the ceiling only ends a
-    // broken test.
+    // Frames until done; the answers of the server take real time.
     bool FramesUntilReal(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return testsupport::FramesUntil([this] { Frame(); }, done);
     }
 
     std::optional<testsupport::LocalServerProcess> server_;
