@@ -9,24 +9,34 @@ namespace {
 constexpr const char* kLastShowMode = "lastShowMode";
 }
 
-MyRoomSaveData MyRoomSaveData::Load() {
+std::optional<MyRoomSaveData> MyRoomSaveData::FromText(const std::string& text) {
     MyRoomSaveData record;
-    const std::string text =
-        LocalSaveManagerExtension::Get<std::string>(KorvoLocalSaveKey::MyRoomSaveData, "");
     if (text.empty()) return record;
     nlohmann::json stored = nlohmann::json::parse(text, nullptr, false);
-    const auto mode = stored.is_object() ? stored.find(kLastShowMode) : stored.end();
-    if (!stored.is_object() || (mode != stored.end() && !mode->is_number_integer())) {
-        engine::Debug::LogWarning("[MyRoomSaveData] The stored record does not read: a new one is used");
-        return record;
+    if (!stored.is_object()) return std::nullopt;
+    const auto mode = stored.find(kLastShowMode);
+    if (mode != stored.end()) {
+        if (!mode->is_number_integer()) return std::nullopt;
+        record.lastShowMode = mode->get<std::int32_t>();
     }
-    if (mode != stored.end()) record.lastShowMode = mode->get<std::int32_t>();
     record.stored_ = std::move(stored);
     return record;
 }
 
-void MyRoomSaveData::Save() const {
+std::string MyRoomSaveData::ToText() const {
     nlohmann::json record = stored_;
     record[kLastShowMode] = lastShowMode;
-    LocalSaveManagerExtension::Set(KorvoLocalSaveKey::MyRoomSaveData, record.dump());
+    return record.dump();
+}
+
+MyRoomSaveData MyRoomSaveData::Load() {
+    std::optional<MyRoomSaveData> record =
+        FromText(LocalSaveManagerExtension::Get<std::string>(KorvoLocalSaveKey::MyRoomSaveData, ""));
+    if (record) return std::move(*record);
+    engine::Debug::LogWarning("[MyRoomSaveData] The stored record does not read: a new one is used");
+    return {};
+}
+
+void MyRoomSaveData::Save() const {
+    LocalSaveManagerExtension::Set(KorvoLocalSaveKey::MyRoomSaveData, ToText());
 }
