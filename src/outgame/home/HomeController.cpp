@@ -13,13 +13,19 @@
 #include "engine/log/Debug.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/Text.h"
+#include "masterdata/MasterDataExtensions.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/QuestTables.h"
 #include "outgame/common/SelectBoxUtil.h"
 #include "outgame/core/OutGameManager.h"
 #include "outgame/core/OutGameTargets.h"
 #include "outgame/core/background/BackGroundManager.h"
 #include "outgame/core/footer/FooterController.h"
+#include "outgame/core/notifications/UINotificationLoopText.h"
 #include "outgame/home/HomeMenuButton.h"
 #include "outgame/myroom/MyRoomSaveData.h"
+#include "outgame/ui/popups/MessagePopup.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 
 namespace {
 
@@ -113,6 +119,39 @@ constexpr float kModeMusicFadeInSeconds = 0.25f;
 void SetBackGroundActive(bool active) {
     if (BackGroundManager* background = BackGroundManager::Instance())
         background->gameObject()->SetActive(active);
+}
+
+// The exp boost ticket a repeated run may use.
+constexpr int kExpUpTicket = 600001;
+
+// The player's stages as the master quest reads them.
+std::vector<KorvoMasterData::MasterQuest::StageLists> StageListsOf(
+    const KorvoFunctionApp::UserStageList* data) {
+    std::vector<KorvoMasterData::MasterQuest::StageLists> lists;
+    if (!data || !data->stageInfo) return lists;
+    for (const KorvoFunctionApp::StageLists& list : *data->stageInfo) {
+        KorvoMasterData::MasterQuest::StageLists& into = lists.emplace_back();
+        into.stageType = list.stageType;
+        if (list.stages)
+            for (const KorvoFunctionApp::StageData& stage : *list.stages)
+                into.stages.push_back({stage.stageId, stage.clearCount});
+    }
+    return lists;
+}
+
+// The open states of the player's event stages; none without an event stage list.
+std::optional<std::vector<KorvoMasterData::EventStageState>> EventStagesOf(
+    const KorvoFunctionApp::UserStageList* data) {
+    if (!data || !data->stageInfo) return std::nullopt;
+    for (const KorvoFunctionApp::StageLists& list : *data->stageInfo) {
+        if (list.stageType != static_cast<int>(KorvoFunctionApp::StageType::Event)) continue;
+        std::vector<KorvoMasterData::EventStageState> states;
+        if (list.stages)
+            for (const KorvoFunctionApp::StageData& stage : *list.stages)
+                states.push_back({stage.stageId, stage.isOpen});
+        return states;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -259,4 +298,58 @@ void HomeController::doExpand() {
     for (const auto& object : expandMode)
         if (engine::GameObject* shown = object.Get()) shown->SetActive(expanded);
     if (OutGameManager* manager = OutGameManager::Instance()) manager->Expand(expanded);
+}
+
+void HomeController::AutoQuest() {
+    UINotificationLoopText::Hide();
+    const std::shared_ptr<PlayerDataManager> cache = PlayerDataManager::Instance();
+    PlayerDataManager::AutoQuestData& record = cache->AutoQuest;
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const auto* quests = master ? master->GetQuestList() : nullptr;
+    const KorvoMasterData::MasterQuest* quest =
+        record.RepeatQuest && quests ? KorvoMasterData::MasterQuest::Get(*quests, record.RepeatingQuestId)
+                                     : nullptr;
+    const std::vector<KorvoMasterData::MasterQuest::StageLists> stages =
+        StageListsOf(cache->QuestData().get());
+    const KorvoMasterData::MasterQuest::StageData* stage = quest ? quest->EventStageData(stages) : nullptr;
+    if (stage) {
+        const char* ending = nullptr;
+        static const KorvoMasterData::MasterList<KorvoMasterData::MasterQuestSchedule> noSchedules;
+        const auto* schedules = master->GetQuestScheduleList();
+        const std::optional<std::vector<KorvoMasterData::EventStageState>> eventStages =
+            EventStagesOf(cache->QuestData().get());
+        const int ap = cache->PlayerData ? cache->PlayerData->ap : 0;
+        if (record.IsLose)
+            ending = "KEY_AUTO_REPEAT_END_3";
+        else if (!KorvoMasterData::MasterQuestExtensions::IsEventQuestIsOnSchedule(
+                     *quest, *quests, schedules ? *schedules : noSchedules,
+                     eventStages ? &*eventStages : nullptr))
+            ending = "KEY_AUTO_REPEAT_END_1";
+        else if (ap < quest->CostWithApDoubleCheck(PlayerDataManager::IsDoubleApAvaliable()))
+            ending = "KEY_AUTO_REPEAT_END_2";
+        if (!ending) {
+            if (record.useExpTicket) {
+                const int needed = PlayerDataManager::IsDoubleApAvaliableAndActive() ? 2 : 1;
+                if (cache->GetItemNum(kExpUpTicket) < needed)
+                    record.useExpTicket = false;
+                else
+                    cache->UpdateQuestUseItemList(
+                        std::vector<KorvoFunctionApp::UseItemData>{{kExpUpTicket, 1}});
+            }
+            record.RepeatQuest = false;
+            record.IsAutoQuestActive = true;
+            engine::Debug::Log("[HomeController] The auto-repeat of quest " + std::to_string(quest->id) +
+                               " goes on");
+            OutGameTargets::OpenPopup(kTag, PopupCategory::QuickMatchingPopup,
+                                      std::make_shared<OutGamePopupParamBase>());
+            return;
+        }
+        engine::Debug::Log(std::string("[HomeController] The auto-repeat ends: ") + ending);
+        if (PopupManager* popups = PopupManager::Instance())
+            popups->OpenPopup(PopupCategory::MessagePopup,
+                              std::make_shared<MessagePopupParam>(
+                                  GameTextStringExtensions::GetOutGameLocalizedString("KEY_COMMON_INFO"),
+                                  GameTextStringExtensions::GetOutGameLocalizedString(ending)));
+    }
+    record = PlayerDataManager::AutoQuestData{};
 }

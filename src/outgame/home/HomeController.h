@@ -77,6 +77,11 @@ class HomeController : public OutGameControllerBase {
     void onClickSwitch();
     void onClickExpand();
 
+    // Continues the auto-repeat of a co-op quest when the last run asked for it (the quick
+    // matching opens for it again) or ends it: after a lost run, past the quest's schedule or with
+    // too little stamina, with a message saying which; every ending resets the record.
+    void AutoQuest();
+
     // The handler of PlayerDataManager::OnUpdateBadgeData: the bag's badge, then (with a record)
     // the badges of the server's counters.
     void UpdateBadgeData(const std::shared_ptr<KorvoFunctionApp::BadgeData>& badgeData);

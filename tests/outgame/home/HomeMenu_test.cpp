@@ -17,12 +17,16 @@
 #include "outgame/home/HomeController.h"
 #include "outgame/home/HomeMenuButton.h"
 #include "outgame/home/HomeScreens.h"
+#include "outgame/ui/popups/MessagePopup.h"
+#include "outgame/ui/popups/PopupManager.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 
 namespace {
 
 using namespace outgamecoretest;
 using KorvoFunctionApp::BadgeData;
 using Button = engine::ObjectRef<HomeMenuButton> HomeController::*;
+using Category = PopupDefinition::PopupCategory;
 
 class HomeMenuTest : public OutGameTest {
   protected:
@@ -258,4 +262,88 @@ TEST_F(HomeMenuTest, TheExpandedViewHidesTheMenuTheHeaderAndTheFooterAndIsNotKep
     EXPECT_TRUE(menuShown());
     EXPECT_TRUE(Header()->gameObject()->activeSelf());
     EXPECT_TRUE(Footer()->gameObject()->activeSelf());
+}
+
+namespace {
+
+// Quest 10002 (10 stamina) on schedule, quest 10003 past its schedule, both among the player's
+// event stages.
+class AutoQuestTest : public HomeMenuTest {
+  protected:
+    std::string MasterPatch() const override {
+        return "INSERT INTO master_quest_schedules (id, enable, generation, remaining_dates_flag, del_flg, "
+               "quest_id, start_time, end_time) VALUES (2, 1, 'g1', 1, 0, 10002, 1704034800, 2524575600), "
+               "(3, 1, 'g1', 1, 0, 10003, 1704034800, 1704034801);";
+    }
+    static void SetEventStages() {
+        auto stages = std::make_shared<KorvoFunctionApp::UserStageList>();
+        KorvoFunctionApp::StageLists events;
+        events.stageType = static_cast<int>(KorvoFunctionApp::StageType::Event);
+        events.stages =
+            std::vector<KorvoFunctionApp::StageData>{{10002, 1, 1, true, false}, {10003, 1, 1, true, false}};
+        stages->stageInfo = std::vector<KorvoFunctionApp::StageLists>{events};
+        PlayerDataManager::Instance()->SetupQuestData(stages);
+    }
+};
+
+}  // namespace
+
+TEST_F(AutoQuestTest, TheAutoRepeatEndsWithItsMessageOrGoesOnWithEnoughStamina) {
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    SetEventStages();
+    // No monthly pass: the cost is not doubled.
+    PlayerDataManager::Instance()->PlayerData->purchaseData =
+        std::make_shared<KorvoFunctionApp::PurchaseData>();
+    const struct {
+        const char* name;
+        int questId;
+        bool lost;
+        int ap;
+        const char* ending;  // null: it goes on
+    } cases[] = {
+        {"lost, though stamina and schedule allow", 10002, true, 60, "KEY_AUTO_REPEAT_END_3"},
+        {"schedule over", 10003, false, 60, "KEY_AUTO_REPEAT_END_1"},
+        {"one stamina short", 10002, false, 9, "KEY_AUTO_REPEAT_END_2"},
+        {"stamina exactly the cost", 10002, false, 10, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerDataManager::Instance()->PlayerData->ap = c.ap;
+        PlayerDataManager::AutoQuestData& record = PlayerDataManager::Instance()->AutoQuest;
+        record = {};
+        record.RepeatQuest = true;
+        record.IsLose = c.lost;
+        record.RepeatingQuestId = c.questId;
+        testsupport::LogCapture log;
+        Home()->AutoQuest();
+        for (int i = 0; i < 3; ++i)
+            Frame();
+        MessagePopup* message =
+            PopupManager::Instance()->GetOpenningPopup<MessagePopup>(Category::MessagePopup);
+        if (c.ending) {
+            ASSERT_NE(message, nullptr);
+            EXPECT_EQ(message->titleText->text(),
+                      GameTextStringExtensions::GetOutGameLocalizedString("KEY_COMMON_INFO"));
+            EXPECT_EQ(message->bodyText->text(),
+                      GameTextStringExtensions::GetOutGameLocalizedString(c.ending));
+            EXPECT_FALSE(record.RepeatQuest || record.IsAutoQuestActive || record.IsLose);
+            EXPECT_EQ(record.RepeatingQuestId, 0) << "the record is reset";
+            message->Close();
+            ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; }));
+        } else {
+            EXPECT_EQ(message, nullptr);
+            EXPECT_FALSE(record.RepeatQuest);
+            EXPECT_TRUE(record.IsAutoQuestActive);
+            EXPECT_EQ(record.RepeatingQuestId, 10002) << "the record stays for the run";
+            EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                                     "[HomeController] The popup QuickMatchingPopup is not registered yet"));
+        }
+    }
+    // Called again after a failed match: the request was used, the auto-repeat ends silently.
+    Home()->AutoQuest();
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    EXPECT_EQ(PopupManager::Instance()->GetPopupCount(), 0);
+    EXPECT_FALSE(PlayerDataManager::Instance()->AutoQuest.IsAutoQuestActive);
+    EXPECT_EQ(PlayerDataManager::Instance()->AutoQuest.RepeatingQuestId, 0);
 }
