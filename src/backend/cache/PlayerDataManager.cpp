@@ -321,10 +321,6 @@ void PlayerDataManager::SetMultiQuestDisconnectionData(
 
 void PlayerDataManager::SetStaminaRecover(const std::shared_ptr<StaminaRecoverResponseData>& data) {
     const StaminaRecoverResponseData& answer = RequiredSection(data, "SetStaminaRecover", "recovery answer");
-    // Every section is checked before the first is stored.
-    RequiredSection(answer.rechargeData, "SetStaminaRecover", "rechargeData");
-    RequiredSection(answer.virtualCurrency, "SetStaminaRecover", "virtualCurrency");
-    RequiredSection(answer.playerStaminaRecover, "SetStaminaRecover", "playerStaminaRecover");
     SetStaminaRechargeData(answer.rechargeData);
     Player("SetStaminaRecover").virtualCurrency = answer.virtualCurrency;
     PlayerStaminaRecoverData = answer.playerStaminaRecover;
