@@ -110,16 +110,16 @@ bool ServerMasterData::Open(const std::string& path, const std::string& password
         if (!changeSeconds) return fail("app setting 1 (DateChangeTime) is not a time HH:MM:SS");
         dailyChangeSeconds_ = *changeSeconds;
 
-        staminaRecoveries_ = ReadStaminaRecoveries(database);
-        gemRecoveryPrice_.reset();
-        for (const tables::MasterAppCommon& row : tables::ReadMasterTable<tables::MasterAppCommon>(database))
-            if (row.system_type == kStaminaRecoverByGem && !gemRecoveryPrice_) gemRecoveryPrice_ = row.amount;
         quests_ = tables::ReadMasterTable<MasterQuest>(database);
         featureConditions_ = tables::ReadMasterTable<MasterFeatureOpenCondition>(database);
         characters_ = IdsOf<tables::MasterCharacter>(database);
         assists_ = IdsOf<tables::MasterAssistCharacter>(database);
         items_ = IdsOf<tables::MasterItem>(database);
         equipment_ = IdsOf<tables::MasterEquipment>(database);
+        staminaRecoveries_ = ReadStaminaRecoveries(database);
+        gemRecoveryPrice_.reset();
+        for (const tables::MasterAppCommon& row : tables::ReadMasterTable<tables::MasterAppCommon>(database))
+            if (row.system_type == kStaminaRecoverByGem && !gemRecoveryPrice_) gemRecoveryPrice_ = row.amount;
     } catch (const tables::MasterTableReadError& unreadable) {
         return fail(unreadable.what());
     }
