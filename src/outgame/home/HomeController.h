@@ -10,11 +10,11 @@
 // Home, the menu background shown), switched by the player and kept in the my-room save record; a
 // switch changes the music only when the other mode's plays. The expanded view hides the menu,
 // the header and the footer and is not kept: every visit starts normal. The standing figure itself,
-// the my-room view and the entry sequence come with the rest of the home screen.
-#include <vector>
-
+// the my-room view and the entry sequence come with the rest of the home screen. AutoQuest
+// continues or ends the auto-repeat of a co-op quest.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectRef.h"
