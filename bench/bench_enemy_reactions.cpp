@@ -4,8 +4,9 @@
 // `ms_bare_step`), their ratio `x_of_bare` and the reactions' share of a 60 Hz frame (16.67 ms),
 // `x_of_frame`. Each iteration, outside the timing,
 // sends the reacting monsters back to their spots with no reaction left and starts them again: half
-// blown up by the flash (its arc and landing fill the 60 steps), half caught by one of ten
-// tornadoes too far away for them to arrive (60 steps of pull).
+// blown up by a burst (row 2: a 40-frame arc and a second of wait, past the 60 steps; the flash's
+// 30 frames and half a second end with the last of them), half caught by one of ten tornadoes too
+// far away for them to arrive (60 steps of pull).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -91,7 +92,7 @@ struct ReactionArena {
 };
 
 // Back on its spot with no reaction left (its body's end of the reaction it had), then the next
-// one: even monsters blown up by the flash, odd ones caught by a tornado.
+// one: even monsters blown up by a burst, odd ones caught by a tornado.
 void Restart(EnemySpriteSmallObject& monster, int i, int round) {
     if (const auto& running = monster.currentDamageReactionProcesser) {
         const bool tornado = running->CausedDamgeType() == DamageDefs::Enemy::Tatsumaki;
@@ -104,7 +105,7 @@ void Restart(EnemySpriteSmallObject& monster, int i, int round) {
     monster.transform()->SetPosition(Spot(i));
     monster.GetComponent<Rigidbody2D>()->SetVelocity(Vector2(0.0f, 0.0f));
     if (i % 2 == 0)
-        monster.SetDamageActionState(1, round * kCount + i + 1, DamageDefs::Enemy::BlowUpByFlash,
+        monster.SetDamageActionState(1, round * kCount + i + 1, DamageDefs::Enemy::BlowUpByBurstAttack,
                                      EnemyObject::KnockbackType::None, std::nullopt, 90.0f, 0.0f);
     else
         monster.StartTatsumakiByLocal(1, i % kTornadoes + 1);

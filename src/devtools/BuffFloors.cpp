@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/singletons/Installed.h"
@@ -145,6 +146,8 @@ class BuffFloorsFlow final : public Behaviour {
     ObjectRef<Player> player_;
     bool started_ = false;
     bool healLogged_ = false;
+    // Player 1's HP at the last fixed step.
+    int lastHp_ = 0;
     int clearStep_ = -1;
     std::shared_ptr<const Sprite> body_ = MakeShapeSprite(SpriteShape::FacingDisc);
 };
@@ -200,6 +203,9 @@ Task<void> BuffFloorsFlow::RunAsync() {
         EnemyManager::Instance()->StartIngame();
         Player* player = players->GetPlayerById(1);
         player_ = player;
+        // The walk starts at half HP, so that the heals show.
+        player->statuses.SetHp(player->statuses.MaxHp / 2, PlayerStatuses::HpChangingReason::Damage);
+        lastHp_ = player->statuses.CurrentHp();
         MapObject* map = MapManager::Instance()->GetMapObject(kPlayerMapId);
         std::uint16_t id = 0;
         for (const Vector3& offset : kSlimeOffsets)
@@ -215,19 +221,19 @@ Task<void> BuffFloorsFlow::RunAsync() {
     }
 }
 
-// The first heal floor's first heal: the amount it healed player 1 with, when the player stood in it.
+// The first heal floor's first heal: player 1's HP change over the step in which the floor's first
+// tick came (the floor heals only players inside its radius).
 void BuffFloorsFlow::WatchFirstHealFloor(Player& player) {
+    const int hp = player.statuses.CurrentHp();
+    const int lastHp = std::exchange(lastHp_, hp);
     if (healLogged_ || !player.GetBuffParams()) return;
     const Behaviour* first = floors_.FirstHealFloor().Get();
     if (!first) return;
     for (const auto& floor : player.GetBuffParams()->HealHpFloorBuffList()) {
         if (floor->EffectObject().Get() != first || floor->HealCount() < 1) continue;
         healLogged_ = true;
-        if ((player.GetCenterPosition() - floor->Position()).magnitude() >= floor->Radius()) return;
-        const int heal = player.CalcHealHpFromMaxHp(Player::HealType::Common, player.statuses.MaxHp,
-                                                    floor->HealRate(), 0, true);
         Debug::Log(std::string(kBuffFloorsTag) + "Heal floor 1 healed player " +
-                   std::to_string(player.PlayerId) + " +" + std::to_string(heal) + " at frame " +
+                   std::to_string(player.PlayerId) + " +" + std::to_string(hp - lastHp) + " at frame " +
                    std::to_string(Time::frameCount()));
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "devtools/DebugNumberText.h"
+#include "devtools/DevDropdowns.h"
 #include "devtools/NetworkManagerUI.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -20,15 +21,6 @@ std::vector<std::string> Numbers(int count) {
     for (int i = 1; i <= count; ++i)
         texts.push_back(std::to_string(i));
     return texts;
-}
-
-int Index(const engine::ObjectRef<engine::Dropdown>& dropdown) {
-    const engine::Dropdown* shown = dropdown.Get();
-    return shown ? shown->value() : 0;
-}
-
-void Select(const engine::ObjectRef<engine::Dropdown>& dropdown, int index) {
-    if (engine::Dropdown* shown = dropdown.Get()) shown->SetValue(index);
 }
 
 }  // namespace
@@ -109,15 +101,16 @@ InGameDebugPlayerSelectDropdown::Character InGameDebugPlayerSelectDropdown::GetS
 
 void InGameDebugPlayerSelectDropdown::SetCharacterParams(const Character& character) {
     const auto found = std::find(characterIdList.begin(), characterIdList.end(), character.CharacterId);
-    if (found != characterIdList.end()) Select(dropdown, static_cast<int>(found - characterIdList.begin()));
-    Select(levelDropdown, character.Level - 1);
-    Select(evoDropdown, character.Evolution - 1);
-    Select(nftDropdown, character.NFTRank);
+    if (found != characterIdList.end())
+        SelectIndex(dropdown, static_cast<int>(found - characterIdList.begin()));
+    SelectIndex(levelDropdown, character.Level - 1);
+    SelectIndex(evoDropdown, character.Evolution - 1);
+    SelectIndex(nftDropdown, character.NFTRank);
     if (engine::InputField* hp = hpAdjustInputField.Get())
         hp->SetText(FormatDebugFloat(character.HpAdjustRate));
     if (engine::InputField* attack = attackAdjustInputField.Get())
         attack->SetText(FormatDebugFloat(character.AttackAdjustRate));
-    Select(invincibleDropdown, character.InvincibleType);
+    SelectIndex(invincibleDropdown, character.InvincibleType);
     isInitialized = true;
 }
 
@@ -144,24 +137,24 @@ void InGameDebugPlayerSelectDropdown::OnAttackAdjustInputFieldEndEdit() {
 }
 
 int InGameDebugPlayerSelectDropdown::CharacterId() const {
-    const int index = Index(dropdown);
+    const int index = SelectedIndex(dropdown);
     return index < static_cast<int>(characterIdList.size()) ? characterIdList[index] : 0;
 }
 
 int InGameDebugPlayerSelectDropdown::Level() const {
-    return Index(levelDropdown) + 1;
+    return SelectedIndex(levelDropdown) + 1;
 }
 
 int InGameDebugPlayerSelectDropdown::Evolution() const {
-    return Index(evoDropdown) + 1;
+    return SelectedIndex(evoDropdown) + 1;
 }
 
 int InGameDebugPlayerSelectDropdown::NFTRank() const {
-    return Index(nftDropdown);
+    return SelectedIndex(nftDropdown);
 }
 
 int InGameDebugPlayerSelectDropdown::InvincibleType() const {
-    return Index(invincibleDropdown);
+    return SelectedIndex(invincibleDropdown);
 }
 
 bool InGameDebugPlayerSelectDropdown::IsParticipantOnMulti() const {

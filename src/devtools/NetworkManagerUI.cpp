@@ -6,6 +6,7 @@
 #include <string>
 
 #include "devtools/DebugNumberText.h"
+#include "devtools/DevDropdowns.h"
 #include "devtools/NetworkManagerUIPreset.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/object/GameObject.h"
@@ -33,11 +34,6 @@ constexpr int kMaxStartTimeSeconds = 999;
 bool IsOn(const engine::ObjectRef<engine::Toggle>& toggle) {
     const engine::Toggle* shown = toggle.Get();
     return shown && shown->isOn();
-}
-
-int Index(const engine::ObjectRef<engine::Dropdown>& dropdown) {
-    const engine::Dropdown* shown = dropdown.Get();
-    return shown ? shown->value() : 0;
 }
 
 void Replace(const engine::ObjectRef<engine::Dropdown>& dropdown, const std::vector<std::string>& texts) {
@@ -185,7 +181,7 @@ bool NetworkManagerUI::EnableEnemy() const {
 }
 
 int NetworkManagerUI::MaxCom() const {
-    return Index(comDropdown);
+    return SelectedIndex(comDropdown);
 }
 
 bool NetworkManagerUI::EnableSpawnerDebugLine() const {
@@ -201,24 +197,24 @@ bool NetworkManagerUI::EnableRealTimeDebugUI() const {
 }
 
 int NetworkManagerUI::GetSelectedQuestId() const {
-    const int index = Index(questSelectDropDown);
+    const int index = SelectedIndex(questSelectDropDown);
     return index < static_cast<int>(questDropdownValues.size()) ? questDropdownValues[index] : 0;
 }
 
 int NetworkManagerUI::GetSelectedAreaId() const {
-    return Index(areaSelectDropDown) + 1;
+    return SelectedIndex(areaSelectDropDown) + 1;
 }
 
 int NetworkManagerUI::GetSelectedWaveId() const {
-    return Index(waveSelectDropDown) + 1;
+    return SelectedIndex(waveSelectDropDown) + 1;
 }
 
 int NetworkManagerUI::GetSelectedWaveStartTime() const {
-    return Index(startTimeDropDown);
+    return SelectedIndex(startTimeDropDown);
 }
 
 NetworkManagerUI::DebugDropDown NetworkManagerUI::GetDebudDropDown() const {
-    return static_cast<DebugDropDown>(Index(debugDropDown));
+    return static_cast<DebugDropDown>(SelectedIndex(debugDropDown));
 }
 
 std::map<int, int> NetworkManagerUI::GetDebugPlayerSettings() const {

@@ -546,6 +546,38 @@ TEST(KorvoBinaryTest, TheDeveloperBattleRefusesBadPresetsAndReportsAnUnfinishedQ
     EXPECT_EQ(shortRun.err.find("[Error]"), std::string::npos) << shortRun.err;
 }
 
+// The solo battle with the active moves: the HUD's TAP casts the Shout, BURST bursts in the
+// second wave, and the quest is won; the frame just after the first cast shows the shockwave's
+// orange-yellow fan.
+TEST(KorvoBinaryTest, TheSoloBattleWithTheActiveMovesCastsBurstsAndWins) {
+    testsupport::TempDirectory folder;
+    const std::string cast = folder / "cast.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-battle", KORVO_BATTLE_SOLO_PRESET, "--seed",
+                                    "20240601", "--frames", "36000", "--input", KORVO_BATTLE_MOVES_INPUT,
+                                    "--data-dir", folder / "data", "--screenshot-at", "1510:" + cast});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    EXPECT_NE(log.find("[DevBattle] Quest 10003 finished at frame "), std::string::npos) << log;
+    EXPECT_NE(log.find(": Clear"), std::string::npos) << log;
+    const std::size_t first = log.find("[TapSkill] Player 1 cast TapSkillShout 84 at frame 1500");
+    EXPECT_NE(first, std::string::npos) << "the long push's release at frame 1440, 60 frames later\n" << log;
+    const std::size_t burst = log.find("[BurstAttack] Player 1 burst at frame ");
+    ASSERT_NE(burst, std::string::npos) << log;
+    EXPECT_LT(first, burst);
+    EXPECT_NE(log.find(": hits ", burst), std::string::npos);
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(cast);
+    ASSERT_TRUE(image.has_value());
+    int fan = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const std::uint8_t* p = image->pixel(x, y);
+            if (p[0] > 180 && p[1] > 140 && p[1] < 215 && p[2] < 110) ++fan;
+        }
+    EXPECT_GT(fan, 5000) << "the Shout's shockwave";
+}
+
 // The scripted solo battle twice with one seed and the losing preset beside them, all three at
 // once: the two wins log the same flow, map and result lines; the loss ends in the player's death
 // and its lose panel.
@@ -830,7 +862,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
     const std::vector<std::string> scenes = apptest::RegisteredDevScenes();
     for (const std::string& scene : scenes)
         EXPECT_NE(run.out.find(scene), std::string::npos) << scene;
-    EXPECT_EQ(scenes.size(), 23u);
+    EXPECT_EQ(scenes.size(), 24u);
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {

@@ -5,10 +5,13 @@
 // tutorial (seeded under the device id of a fresh data folder) accepts the bulk download on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BuildContentServer.h"
@@ -27,10 +30,11 @@ class TitleRoadRun : public testing::Test {
     void SetUp() override { ASSERT_FALSE(server.ContentUrl().empty()); }
 
     std::vector<std::string> Arguments(int frames, const std::string& screenshot,
-                                       const std::string& data = "data") {
-        std::vector<std::string> arguments = {"--headless",           "--frames",     std::to_string(frames),
-                                              "--data-dir",           folder / data,  "--input",
-                                              KORVO_TITLE_ROAD_INPUT, "--screenshot", folder / screenshot};
+                                       const std::string& data = "data",
+                                       const std::string& input = KORVO_TITLE_ROAD_INPUT) {
+        std::vector<std::string> arguments = {"--headless", "--frames",     std::to_string(frames),
+                                              "--data-dir", folder / data,  "--input",
+                                              input,        "--screenshot", folder / screenshot};
         const std::vector<std::string> backend = server.KorvoArguments();
         arguments.insert(arguments.end(), backend.begin(), backend.end());
         return arguments;
@@ -87,6 +91,59 @@ class TitleRoadRun : public testing::Test {
         EXPECT_GT(footer, 3000) << "the footer's toggle icons";
     }
 
+    // The events of an input script: its lines without the comments and the blank lines.
+    static std::vector<std::string> ScriptEvents(const std::string& path) {
+        std::ifstream file(path);
+        std::vector<std::string> events;
+        for (std::string line; std::getline(file, line);)
+            if (!line.empty() && line[0] != '#') events.push_back(line);
+        return events;
+    }
+
+    // The footer of a new player on the home screen (points of the 540 x 1100 window): the selected Home
+    // toggle has its underline and no top bar, the others their top bar and no underline; only the Enhance
+    // toggle (equipment not open yet) is locked: its top bar is greyed and its lock is drawn over the icon.
+    static void ExpectFooterOfANewPlayer(const std::string& path) {
+        const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+        ASSERT_TRUE(image.has_value()) << path;
+        const auto white = [&](int x, int y) {
+            const std::uint8_t* p = image->pixel(x, y);
+            return p[0] > 220 && p[1] > 220 && p[2] > 220;
+        };
+        const auto padlock = [&](int x, int y) {
+            const std::uint8_t* p = image->pixel(x, y);
+            return p[0] > 180 && p[1] > 130 && p[2] < 110;
+        };
+        struct Toggle {
+            const char* name;
+            int x;
+            bool selected;
+            bool locked;
+        };
+        for (const Toggle& toggle :
+             {Toggle{"Home", 47, true, false}, Toggle{"Composition", 143, false, false},
+              Toggle{"Character", 239, false, false}, Toggle{"Enhance", 335, false, true},
+              Toggle{"Shop", 431, false, false}}) {
+            EXPECT_EQ(white(toggle.x, 1092), toggle.selected) << toggle.name << "'s underline";
+            EXPECT_EQ(white(toggle.x, 998), !toggle.selected && !toggle.locked)
+                << toggle.name << "'s top bar";
+            EXPECT_EQ(padlock(toggle.x, 1040), toggle.locked) << toggle.name << "'s lock";
+        }
+    }
+
+    // Full stamina: the header's line under the AP figures (its recharge timer) is empty.
+    static void ExpectNoStaminaTimer(const std::string& path) {
+        const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+        ASSERT_TRUE(image.has_value()) << path;
+        int lit = 0;
+        for (int y = 46; y < 60; ++y)
+            for (int x = 236; x < 326; ++x) {
+                const std::uint8_t* p = image->pixel(x, y);
+                if (p[0] > 150 && p[1] > 150 && p[2] > 150) ++lit;
+            }
+        EXPECT_EQ(lit, 0) << "the stamina timer";
+    }
+
     testsupport::TempDirectory folder;
     apptest::BuildContentServer server;
 };
@@ -111,6 +168,7 @@ TEST_F(TitleRoadRun, TheScriptTakesANewPlayerToTheOutGameSceneAndTheReturningPla
     EXPECT_LT(tappable, start);
     EXPECT_LT(start, change);
     EXPECT_LT(change, outgame);
+    EXPECT_NE(log.find("[OutGameManager] Home settled at frame ", outgame), std::string::npos) << log;
     // Home brought the new player's starter set.
     EXPECT_NE(log.find("[ServerAccessManager] Home: level 1, ap 60/60, gold 1000, gems 0+50, characters 1, "
                        "assists 0, decks 5, items 1, equipment 1, open stages "),
@@ -180,6 +238,52 @@ TEST_F(TitleRoadRun, TheScriptTakesAPlayerPastTheTutorialThroughTheBulkDownloadT
     for (const char* function : {"RegisterPlayer", "SetTermsConfirmed", "setMovieWatched"})
         EXPECT_EQ(Calls(function), 0) << function;
     ASSERT_NO_FATAL_FAILURE(ExpectOutgameScreen(folder / "past.png"));
+}
+
+// The out-game frame script (content/demo/outgame-frame.txt) after the title road: the home
+// screen settles once with the header's figures of a new player, the locked Enhance toggle shows
+// its unlock condition (equipment opens with the clear of quest 10001, "First Steps"), the
+// selected Home toggle switches nothing and the back key on Home offers the return to the title.
+TEST_F(TitleRoadRun, TheOutGameFrameScriptTapsALockedToggleTheShownHomeAndTheBackKey) {
+    const std::vector<std::string> road = ScriptEvents(KORVO_TITLE_ROAD_INPUT);
+    const std::vector<std::string> frame = ScriptEvents(KORVO_OUTGAME_FRAME_INPUT);
+    ASSERT_FALSE(road.empty());
+    ASSERT_GT(frame.size(), road.size());
+    EXPECT_TRUE(std::equal(road.begin(), road.end(), frame.begin())) << "the title road's taps come first";
+
+    std::vector<std::string> arguments = Arguments(1560, "end.png", "data", KORVO_OUTGAME_FRAME_INPUT);
+    arguments.insert(arguments.end(), {"--screenshot-at", "1390:" + (folder / "home.png")});
+    testsupport::ChildProcess run(KORVO_BINARY, arguments);
+    ASSERT_EQ(run.Wait(), 0) << run.Error();
+    // The home screen before the frame's taps.
+    ASSERT_NO_FATAL_FAILURE(ExpectOutgameScreen(folder / "home.png"));
+    ASSERT_NO_FATAL_FAILURE(ExpectFooterOfANewPlayer(folder / "home.png"));
+    ASSERT_NO_FATAL_FAILURE(ExpectNoStaminaTimer(folder / "home.png"));
+    const std::string& log = run.Error();
+    EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    EXPECT_EQ(Calls("Home"), 1);
+
+    constexpr std::string_view kSettled = "[OutGameManager] Home settled at frame ";
+    const std::size_t settled = log.find(kSettled);
+    ASSERT_NE(settled, std::string::npos) << log;
+    EXPECT_EQ(log.find(kSettled, settled + 1), std::string::npos) << "the Home toggle switched again";
+    EXPECT_LT(std::stoi(log.substr(settled + kSettled.size())), 1390) << "settled before the frame's taps";
+    const std::size_t header = log.find("[HeaderController] Shows level 1, AP 60/60, gold 1000, gems 50\n");
+    const std::size_t toast =
+        log.find("[UINotificationTextOnly] Show: \"「First Steps」をクリアすると解放されます\"");
+    const std::size_t noSwitch = log.find("[OutGameManager] Home is shown already: no switch");
+    const std::size_t offer = log.find("[BackKey] Opening the back-to-title confirmation");
+    const std::size_t popup = log.find("[PopupManager] Opened the popup YesNoSelectionPopup", offer);
+    ASSERT_NE(header, std::string::npos) << log;
+    ASSERT_NE(toast, std::string::npos) << log;
+    ASSERT_NE(noSwitch, std::string::npos) << log;
+    ASSERT_NE(offer, std::string::npos) << log;
+    EXPECT_NE(popup, std::string::npos) << log;
+    EXPECT_LT(header, settled);
+    EXPECT_LT(settled, toast);
+    EXPECT_LT(toast, noSwitch);
+    EXPECT_LT(noSwitch, offer);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -178,6 +179,11 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
                            PlayerSound::EquipmentSkill_FireWand_BulletExplosion,
                            PlayerSound::EquipmentSkill_EvolvedFireWand_ShootBullet,
                            PlayerSound::EquipmentSkill_EvolvedFireWand_BulletExplosion,
+                           PlayerSound::TapSkill_ShotHealBullet,
+                           PlayerSound::TapSkill_HealBuleltHit,
+                           PlayerSound::TapSkill_ShootLaser,
+                           PlayerSound::TapSkill_SetHealField,
+                           PlayerSound::TapSkill_HealEffect,
                            PlayerSound::SubSkill_Rock_Appear,
                            PlayerSound::SubSkill_EvolvedRock_Appear,
                            PlayerSound::EquipmentSkill_Spear_AppearFireBall,
@@ -242,8 +248,7 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
                            PlayerSound::SubSkill_EvolvedLandmine_ActivateLandmine,
                            PlayerSound::SubSkill_AssistEvolvedLandmine_SetLandmine,
                            PlayerSound::SubSkill_AssistEvolvedLandmine_ActivateLandmine,
-                           PlayerSound::SubSkill_AssistEvolvedLandmine_AppearPearl,
-                           PlayerSound::TapSkill_HealBuleltHit}));
+                           PlayerSound::SubSkill_AssistEvolvedLandmine_AppearPearl}));
     EXPECT_EQ(manager_->GetInGameEnemysoundKindList(static_cast<EnemyDefs::EnemyRace>(51))->size(), 4u);
     EXPECT_TRUE(manager_->GetInGameEnemysoundKindList(static_cast<EnemyDefs::EnemyRace>(52))->empty());
     const struct {
@@ -616,17 +621,20 @@ TEST_F(SoundBankTest, ABulkLoadMatchesItsClipsToTheirKindsByAddress) {
     ASSERT_NO_FATAL_FAILURE(PublishClips({{"InGamePlayerSound/Copy/TapSkill_Shout", voiceBytes}}));
     MasterDataLists lists = lists_;
     auto copy = lists.masterInGameSoundList->front();
-    copy.id = static_cast<int>(PlayerSound::TapSkill_ShotHealBullet);
+    // A kind without a sample row: the copy is its only row.
+    copy.id = static_cast<int>(PlayerSound::TapSkill_ChargingHorse);
+    ASSERT_TRUE(std::none_of(lists.masterInGameSoundList->begin(), lists.masterInGameSoundList->end(),
+                             [&](const auto& row) { return row.id == copy.id; }));
     copy.folder_name = "InGamePlayerSound";
     copy.sub_folder_name = "Copy";
     copy.file_title = "TapSkill_Shout";
     lists.masterInGameSoundList->push_back(copy);
     manager_->Initialize(lists);
     ASSERT_NO_FATAL_FAILURE(Await(manager_->LoadInGamePlayerSoundBatchAsync(
-        {PlayerSound::TapSkill_ShotHealBullet, PlayerSound::TapSkill_Shout,
+        {PlayerSound::TapSkill_ChargingHorse, PlayerSound::TapSkill_Shout,
          PlayerSound::SubSkill_Egg_Appear})));
     AudioPlayerGroup* shout = manager_->PlayerSoundGroup(PlayerSound::TapSkill_Shout);
-    AudioPlayerGroup* copied = manager_->PlayerSoundGroup(PlayerSound::TapSkill_ShotHealBullet);
+    AudioPlayerGroup* copied = manager_->PlayerSoundGroup(PlayerSound::TapSkill_ChargingHorse);
     ASSERT_NE(shout, nullptr);
     ASSERT_NE(copied, nullptr);
     EXPECT_NEAR(shout->audioClipInfo()->length(), 0.2f, 0.01f);

@@ -257,7 +257,8 @@ INSERT INTO master_debug_users (id, enable, debug_set_id, bot_user_id, hp_adjust
     (3, 1, 1, 3, 10000, 10000),
     (4, 1, 2, 1, 500, 10000);
 
--- The friendly-fire skills' sounds (reserved by their process classes) and the heal bullet's hit.
+-- The friendly-fire skills' sounds (reserved by their process classes); the heal bullet's hit is
+-- among the active moves' sounds.
 INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
     (332800, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_MitigationShield_AppearShield', 0),
     (332810, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_MitigationShield_ShieldDamaged', 0),
@@ -277,5 +278,4 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (330030, 1, 'g1', 4, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedLandmine_ActivateLandmine', 0),
     (350300, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedLandmine_SetLandmine', 0),
     (350310, 1, 'g1', 4, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedLandmine_ActivateLandmine', 0),
-    (350320, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedLandmine_AppearPearl', 0),
-    (310210, 1, 'g1', 4, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HealBuleltHit', 0);
+    (350320, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedLandmine_AppearPearl', 0);

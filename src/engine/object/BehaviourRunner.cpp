@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <typeindex>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct PhaseList {
 
 struct RunnerState {
     PhaseList phases[PhaseHooks::kCount];
+    // The list a settle merges the newcomers into, then swapped with the phase's: both keep their
+    // room, so enabling behaviours (lending pooled objects) takes no memory once warm.
+    std::vector<Behaviour*> merged;
     // Behaviours taking part in the phases, those without per-frame hooks included.
     std::size_t listed = 0;
     // Waiting for their Start (a forgotten one leaves a null).
@@ -88,18 +92,23 @@ void BehaviourRunner::Settle(int phaseIndex) {
         behaviour->state().pendingPhases &= static_cast<std::uint8_t>(~bit);
         RefreshOrder(behaviour);
     }
+    // Before is a total order (creation sequences differ), so the plain sort and merge place
+    // every behaviour where a stable one would, and take no buffer of their own.
     if (reorder) {
         // The orders changed: every behaviour takes its new place.
         for (Behaviour* behaviour : phase.list)
             RefreshOrder(behaviour);
         phase.list.insert(phase.list.end(), phase.pending.begin(), phase.pending.end());
-        std::stable_sort(phase.list.begin(), phase.list.end(), Before);
-    } else {
+        std::sort(phase.list.begin(), phase.list.end(), Before);
+    } else if (!phase.pending.empty()) {
         // The list is in order already: only the newcomers are sorted, then merged in.
-        std::stable_sort(phase.pending.begin(), phase.pending.end(), Before);
-        const auto middle = static_cast<std::ptrdiff_t>(phase.list.size());
-        phase.list.insert(phase.list.end(), phase.pending.begin(), phase.pending.end());
-        std::inplace_merge(phase.list.begin(), phase.list.begin() + middle, phase.list.end(), Before);
+        std::sort(phase.pending.begin(), phase.pending.end(), Before);
+        std::vector<Behaviour*>& merged = state.merged;
+        merged.clear();
+        merged.reserve(phase.list.size() + phase.pending.size());
+        std::merge(phase.list.begin(), phase.list.end(), phase.pending.begin(), phase.pending.end(),
+                   std::back_inserter(merged), Before);
+        phase.list.swap(merged);
     }
     phase.pending.clear();
     for (std::size_t i = 0; i < phase.list.size(); ++i)
@@ -185,7 +194,7 @@ void BehaviourRunner::RunPendingStarts() {
         behaviour->state().startQueued = false;
         RefreshOrder(behaviour);
     }
-    std::stable_sort(state.runningStarts.begin(), state.runningStarts.end(), Before);
+    std::sort(state.runningStarts.begin(), state.runningStarts.end(), Before);
     for (std::size_t i = 0; i < state.runningStarts.size(); ++i) {
         detail::BehaviourRecord& record = state.runningStarts[i]->state();
         record.inRunningStarts = true;

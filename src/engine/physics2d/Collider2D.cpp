@@ -113,6 +113,17 @@ void Collider2D::Attach() {
     world.Add(this);
     filteredLayer_ = gameObject()->layer();
     pairs_.reserve(8);  // so that the contacts of a crowd allocate nothing inside a step
+    // Room for the handlers met at the first contact, taken when the collider first joins (for a
+    // pooled object, as the pool is filled) rather than inside a step.
+    for (Handlers& handlers : handlers_)
+        if (handlers.triggerEnter.capacity() == 0) {
+            constexpr std::size_t kHandlersPerObject = 2;
+            handlers.triggerEnter.reserve(kHandlersPerObject);
+            handlers.triggerStay.reserve(kHandlersPerObject);
+            handlers.triggerExit.reserve(kHandlersPerObject);
+            handlers.collisionEnter.reserve(kHandlersPerObject);
+            handlers.collisionExit.reserve(kHandlersPerObject);
+        }
     BuildFixtures();
     if (attachedRigidbody_) attachedRigidbody_->ShapesChanged();
 }
@@ -175,7 +186,10 @@ void Collider2D::DestroyFixtures() {
 void Collider2D::BuildFixtures() {
     DestroyFixtures();
     frame_ = ComputeFrame();
-    std::vector<ColliderShape2D> shapes;
+    // One buffer for every build (main thread; a build starts no other): colliders re-enabled
+    // each use, as pooled objects' are, take no memory for it.
+    static std::vector<ColliderShape2D> shapes;
+    shapes.clear();
     AppendShapes(shapes);
 
     const PhysicsMaterial2D material = EffectiveMaterial();
@@ -290,7 +304,12 @@ const Collider2D::Handlers& Collider2D::HandlersOn(int slot, const GameObject& o
     Handlers& handlers = handlers_[slot];
     const auto [count, sum] = SignatureOf(object);
     if (handlers.object == &object && handlers.count == count && handlers.signature == sum) return handlers;
-    handlers = Handlers{};
+    // Cleared rather than replaced, so that the lists keep their room.
+    handlers.triggerEnter.clear();
+    handlers.triggerStay.clear();
+    handlers.triggerExit.clear();
+    handlers.collisionEnter.clear();
+    handlers.collisionExit.clear();
     handlers.object = &object;
     handlers.count = count;
     handlers.signature = sum;

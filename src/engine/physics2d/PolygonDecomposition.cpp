@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace engine {
 namespace {
@@ -27,7 +28,7 @@ bool Flat(Vector2 a, Vector2 b, Vector2 c) {
     return std::fabs(Turn(a, b, c)) <= 1e-6f * scale;
 }
 
-float SignedArea(const std::vector<Vector2>& p) {
+float SignedArea(std::span<const Vector2> p) {
     float twice = 0.0f;
     for (std::size_t i = 0; i < p.size(); ++i)
         twice += Cross(p[i], p[(i + 1) % p.size()]);
@@ -216,7 +217,7 @@ bool PolygonDecomposition::ConvexHull(std::span<const Vector2> points, ColliderS
     }
     --size;  // the first point closes the chain
     if (size < 3) return false;
-    std::vector<Vector2> ring(chain.begin(), chain.begin() + size);
+    const std::span<const Vector2> ring(chain.data(), static_cast<std::size_t>(size));
     if (SignedArea(ring) < kMinArea) return false;
     hull = ColliderShape2D::Polygon(ring);
     return true;

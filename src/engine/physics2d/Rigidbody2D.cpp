@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
@@ -18,9 +19,9 @@
 namespace engine {
 namespace {
 
-bool Refused(bool ok, const Rigidbody2D& body, const std::string& what) {
+bool Refused(bool ok, const Rigidbody2D& body, std::string_view what) {
     if (!ok)
-        Debug::LogError("[Physics2D] Rigidbody2D of '" + body.name() + "': " + what +
+        Debug::LogError("[Physics2D] Rigidbody2D of '" + body.name() + "': " + std::string(what) +
                         " refused; the value is kept.");
     return !ok;
 }
@@ -165,7 +166,9 @@ void Rigidbody2D::ApplyMass() {
         std::uint64_t order;
         const b2Shape* shape;
     };
-    std::vector<Piece> pieces;
+    // One buffer for every sum (main thread): bodies re-enabled each use take no memory for it.
+    static std::vector<Piece> pieces;
+    pieces.clear();
     for (const Collider2D* collider : colliders_) {
         for (std::size_t i = 0; i < collider->fixtures_.size(); ++i)
             pieces.push_back(Piece{collider->fixtureOrders_[i], collider->fixtures_[i]->GetShape()});

@@ -114,24 +114,25 @@ std::vector<ParticleSystem::ParticleView> ParticleSystem::Particles() const {
 }
 
 void ParticleSystem::OnEnable() {
-    submitter_ = RenderServer::AddWorldSubmitter([this](SpriteDrawList& list) {
-        if (particles_.empty() || !rendererEnabled) return;
-        const std::shared_ptr<const Sprite>& drawn =
-            sprite ? sprite : whiteSquare_.For(RenderServer::device());
-        if (!drawn) return;
-        const Vector2 size = drawn->worldSize();
-        const Vector2 scale(size.x > 0.0f ? main.startSize / size.x : 1.0f,
-                            size.y > 0.0f ? main.startSize / size.y : 1.0f);
-        for (const Particle& particle : particles_) {
-            SpriteDrawItem item;
-            item.sprite = drawn;
-            item.position = particle.position;
-            item.scale = scale;
-            item.color = ColorOf(particle);
-            item.sortingOrder = sortingOrder;
-            list.Add(std::move(item));
-        }
-    });
+    submitter_ = RenderServer::AddWorldSubmitter(this);
+}
+
+void ParticleSystem::SubmitWorldSprites(SpriteDrawList& list) {
+    if (particles_.empty() || !rendererEnabled) return;
+    const std::shared_ptr<const Sprite>& drawn = sprite ? sprite : whiteSquare_.For(RenderServer::device());
+    if (!drawn) return;
+    const Vector2 size = drawn->worldSize();
+    const Vector2 scale(size.x > 0.0f ? main.startSize / size.x : 1.0f,
+                        size.y > 0.0f ? main.startSize / size.y : 1.0f);
+    for (const Particle& particle : particles_) {
+        SpriteDrawItem item;
+        item.sprite = drawn;
+        item.position = particle.position;
+        item.scale = scale;
+        item.color = ColorOf(particle);
+        item.sortingOrder = sortingOrder;
+        list.Add(std::move(item));
+    }
 }
 
 void ParticleSystem::OnDisable() {

@@ -18,13 +18,14 @@
 #include "engine/render/ParticleGradient.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/WhiteSquare.h"
+#include "engine/render/WorldSubmitter.h"
 #include "engine/task/CallbackList.h"
 
 namespace engine {
 
 class RenderDevice;
 
-class ParticleSystem : public Behaviour {
+class ParticleSystem : public Behaviour, private WorldSubmitter {
   public:
     struct MainModule {
         float duration = 5.0f;
@@ -120,6 +121,7 @@ class ParticleSystem : public Behaviour {
     void NotifyIfStopped(bool wasAlive);
     void Emit(int count);
     Color ColorOf(const Particle& particle) const;
+    void SubmitWorldSprites(SpriteDrawList& list) override;
 
     State state_ = State::Stopped;
     float time_ = 0.0f;

@@ -22,6 +22,7 @@
 #include <iterator>
 #include <list>
 #include <memory>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -79,7 +80,7 @@ class CallbackList {
         if (found == state_->byId.end()) return false;
         const NodeIt node = found->second.first;
         if (node->sameIdNext == state_->nodes.end())
-            state_->byId.erase(found);
+            state_->RecycleId(found);
         else
             found->second.first = node->sameIdNext;
         Drop(node);
@@ -140,13 +141,32 @@ class CallbackList {
         NodeIt first;
         NodeIt last;
     };
+    using IdMap = std::unordered_map<HandlerId, SameId>;
     struct State {
         std::list<Node> nodes;
-        std::unordered_map<HandlerId, SameId> byId;
+        IdMap byId;
         // Nodes removed during a notification, erased when the last walk ends.
         std::vector<NodeIt> dropped;
+        // Removed nodes and id entries kept for the next additions, so that observers that come
+        // and go (pooled objects) take no memory once the list has held as many.
+        std::list<Node> spareNodes;
+        std::vector<typename IdMap::node_type> spareIds;
         std::size_t live = 0;
         int running = 0;
+
+        // Takes the node out of the list; its callback goes at once.
+        void Recycle(NodeIt node) {
+            node->handler = nullptr;
+            spareNodes.splice(spareNodes.end(), nodes, node);
+        }
+        void RecycleId(typename IdMap::iterator entry) {
+            typename IdMap::node_type handle = byId.extract(entry);
+            try {
+                spareIds.push_back(std::move(handle));
+            } catch (...) {
+                // Without room to keep it the entry is simply freed.
+            }
+        }
     };
 
     static HandlerId NextId() {
@@ -157,9 +177,29 @@ class CallbackList {
     void Append(HandlerId id, Handler handler) {
         if (!state_) state_ = std::make_shared<State>();
         State& state = *state_;
-        const NodeIt node =
-            state.nodes.insert(state.nodes.end(), Node{id, std::move(handler), false, state.nodes.end()});
-        auto [same, added] = state.byId.try_emplace(id, SameId{node, node});
+        NodeIt node;
+        if (state.spareNodes.empty()) {
+            node =
+                state.nodes.insert(state.nodes.end(), Node{id, std::move(handler), false, state.nodes.end()});
+        } else {
+            node = state.spareNodes.begin();
+            state.nodes.splice(state.nodes.end(), state.spareNodes, node);
+            *node = Node{id, std::move(handler), false, state.nodes.end()};
+        }
+        typename IdMap::iterator same;
+        bool added;
+        if (state.spareIds.empty()) {
+            std::tie(same, added) = state.byId.try_emplace(id, SameId{node, node});
+        } else {
+            typename IdMap::node_type entry = std::move(state.spareIds.back());
+            state.spareIds.pop_back();
+            entry.key() = id;
+            entry.mapped() = SameId{node, node};
+            auto inserted = state.byId.insert(std::move(entry));
+            same = inserted.position;
+            added = inserted.inserted;
+            if (!added) state.spareIds.push_back(std::move(inserted.node));
+        }
         if (!added) {
             same->second.last->sameIdNext = node;
             same->second.last = node;
@@ -174,7 +214,7 @@ class CallbackList {
             node->removed = true;
             state_->dropped.push_back(node);
         } else {
-            state_->nodes.erase(node);
+            state_->Recycle(node);
         }
     }
 
@@ -189,7 +229,7 @@ class CallbackList {
             ~Walk() {
                 if (--state.running > 0) return;
                 for (NodeIt node : state.dropped)
-                    state.nodes.erase(node);
+                    state.Recycle(node);
                 state.dropped.clear();
             }
         } walk(*state);

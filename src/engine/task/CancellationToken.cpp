@@ -1,12 +1,15 @@
 #include "engine/task/CancellationToken.h"
 
 #include <exception>
+#include <utility>
+
+#include "engine/task/BlockPool.h"
 
 #include "engine/log/Debug.h"
 
 namespace engine {
 
-struct CancelState : detail::CancelShare {
+struct CancelState : detail::CancelShare, detail::PooledBlocks {
     bool canceled = false;
     IntrusiveList<CancelHook> hooks;
 
@@ -70,8 +73,9 @@ void CancellationRegistration::OnCanceled() {
 
 // Cancels the linked source's state when a parent token is cancelled. Owned by that source, which
 // holds the state while the link lives.
-struct CancellationTokenSource::Link : CancelHook {
+struct CancellationTokenSource::Link : CancelHook, detail::PooledBlocks {
     detail::CancelRef child;
+    Link* next = nullptr;
     void OnCanceled() override {
         // A callback may free the source and this link: the state stays alive until it is done.
         const detail::CancelRef keep = child;
@@ -80,24 +84,43 @@ struct CancellationTokenSource::Link : CancelHook {
 };
 
 CancellationTokenSource::CancellationTokenSource() : state_(new CancelState) {}
-CancellationTokenSource::~CancellationTokenSource() = default;
-CancellationTokenSource::CancellationTokenSource(CancellationTokenSource&&) noexcept = default;
-CancellationTokenSource& CancellationTokenSource::operator=(CancellationTokenSource&&) noexcept = default;
+CancellationTokenSource::~CancellationTokenSource() {
+    FreeLinks();
+}
+CancellationTokenSource::CancellationTokenSource(CancellationTokenSource&& other) noexcept
+    : state_(std::move(other.state_)), links_(std::exchange(other.links_, nullptr)) {}
+CancellationTokenSource& CancellationTokenSource::operator=(CancellationTokenSource&& other) noexcept {
+    if (this != &other) {
+        FreeLinks();
+        state_ = std::move(other.state_);
+        links_ = std::exchange(other.links_, nullptr);
+    }
+    return *this;
+}
 
-CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
-    std::initializer_list<CancellationToken> tokens) {
-    return CreateLinkedTokenSource(std::vector<CancellationToken>(tokens));
+void CancellationTokenSource::FreeLinks() noexcept {
+    // Each link unlinks itself from its parent as it goes.
+    while (Link* link = links_) {
+        links_ = link->next;
+        delete link;
+    }
 }
 
 CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
-    const std::vector<CancellationToken>& tokens) {
+    std::initializer_list<CancellationToken> tokens) {
+    return CreateLinkedTokenSource(std::span<const CancellationToken>(tokens.begin(), tokens.size()));
+}
+
+CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
+    std::span<const CancellationToken> tokens) {
     CancellationTokenSource source;
     for (const CancellationToken& token : tokens) {
         if (!token.CanBeCanceled()) continue;
-        auto link = std::make_unique<Link>();
+        auto* link = new Link;
         link->child = source.state_;
+        link->next = source.links_;
+        source.links_ = link;
         token.Register(*link);
-        source.links_.push_back(std::move(link));
     }
     return source;
 }

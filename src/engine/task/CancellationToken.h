@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -86,7 +87,7 @@ class CancellationTokenSource {
 
     // A source that is cancelled when any of the given tokens is.
     static CancellationTokenSource CreateLinkedTokenSource(std::initializer_list<CancellationToken> tokens);
-    static CancellationTokenSource CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens);
+    static CancellationTokenSource CreateLinkedTokenSource(std::span<const CancellationToken> tokens);
 
     CancellationToken Token() const { return CancellationToken(state_); }
     bool IsCancellationRequested() const;
@@ -94,8 +95,11 @@ class CancellationTokenSource {
 
   private:
     struct Link;
+    void FreeLinks() noexcept;
+    // The state and the links to the parents live in recycled blocks (BlockPool.h): a source
+    // made for each use of a pooled object takes nothing from the heap once warm.
     detail::CancelRef state_;
-    std::vector<std::unique_ptr<Link>> links_;
+    Link* links_ = nullptr;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/task/BlockPool.h"
 #include "engine/task/Scheduler.h"
 #include "engine/task/Task.h"
 
@@ -29,7 +30,9 @@ class CompletionSource {
   public:
     enum class Status { Pending, Succeeded, Faulted, Canceled };
 
-    CompletionSource() : state_(std::make_shared<State>()) {}
+    // The shared state lives in a recycled block (BlockPool.h): an object that makes a fresh
+    // source for each use takes no memory for it once warm.
+    CompletionSource() : state_(std::allocate_shared<State>(detail::BlockAllocator<State>())) {}
     CompletionSource(const CompletionSource& other) : state_(other.state_) { ++state_->sources; }
     CompletionSource(CompletionSource&& other) noexcept : state_(other.state_) { ++state_->sources; }
     CompletionSource& operator=(const CompletionSource& other) {

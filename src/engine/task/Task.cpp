@@ -58,8 +58,13 @@ void PromiseBase::BindTo(TaskOwner* owner) {
 void PromiseBase::Bind() {
     OwnerState& state = owner_->State();
     std::vector<PromiseBase*>& bound = state.bound;
-    // Drops the nulls once they outnumber the frames, keeping the order.
-    if (bound.size() >= 64 && bound.size() > 2 * state.live) {
+    // Drops the nulls, keeping the order, once they outnumber the frames, or once the list is full
+    // and a quarter of it is nulls: an owner whose coroutines come and go (a process's waits)
+    // grows its list only with the frames it holds at once. Either way a compaction follows at
+    // least a quarter of the list's length of ended frames, so a bind costs O(1) on average.
+    const bool full = bound.size() == bound.capacity();
+    if ((bound.size() >= 64 && bound.size() > 2 * state.live) ||
+        (full && bound.size() >= 8 && 4 * (bound.size() - state.live) >= bound.size())) {
         std::size_t kept = 0;
         for (PromiseBase* frame : bound) {
             if (!frame) continue;
@@ -199,15 +204,16 @@ void TaskOwner::EndBoundTasks() {
         state_->lifetime->ended.store(true, std::memory_order_release);
         state_->lifetime = {};
     }
-    // Ending queues the parked frames and resumes nothing, so the list is not changed meanwhile.
-    std::vector<detail::PromiseBase*> bound = std::move(state_->bound);
-    state_->bound.clear();
-    state_->live = 0;
+    // Ending queues the parked frames and resumes nothing, so the list is not changed meanwhile;
+    // it keeps its room for the coroutines of the owner's next use (a pooled object's).
+    std::vector<detail::PromiseBase*>& bound = state_->bound;
     for (detail::PromiseBase* frame : bound) {
         if (!frame) continue;
         frame->boundSlot_ = detail::PromiseBase::kUnbound;
         frame->Orphan();
     }
+    bound.clear();
+    state_->live = 0;
 }
 
 }  // namespace engine

@@ -5,11 +5,13 @@
 #include <atomic>
 #include <cassert>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <new>
 #include <type_traits>
 
+#include "engine/task/BlockPool.h"
 #include "engine/task/TaskOwner.h"
 
 namespace engine {
@@ -47,6 +49,10 @@ class PromiseBase {
   public:
     PromiseBase(const PromiseBase&) = delete;
     PromiseBase& operator=(const PromiseBase&) = delete;
+
+    // Frames live in recycled blocks (BlockPool.h).
+    static void* operator new(std::size_t size) { return TakeBlock(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { GiveBlock(frame, size); }
 
     std::suspend_never initial_suspend() noexcept { return {}; }
 

@@ -23,6 +23,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingView.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -131,6 +133,29 @@ ComponentFields<Graphic> GraphicFields() {
     return ComponentFields<Graphic>()
         .Property("color", &Graphic::color, &Graphic::SetColor)
         .Property("raycastTarget", &Graphic::raycastTarget, &Graphic::SetRaycastTarget);
+}
+
+ComponentFields<ScrollRect> ScrollRectFields() {
+    return ComponentFields<ScrollRect>()
+        .Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("movementType", &ScrollRect::movementType)
+        .Field("elasticity", &ScrollRect::elasticity)
+        .Field("inertia", &ScrollRect::inertia)
+        .Field("decelerationRate", &ScrollRect::decelerationRate);
+}
+
+ComponentFields<RecyclingView> RecyclingViewFields() {
+    return ComponentFields<RecyclingView>()
+        .Include(ScrollRectFields())
+        .Field("cellsPerLine", &RecyclingView::cellsPerLine)
+        .Field("cellSize", &RecyclingView::cellSize)
+        .Field("spacing", &RecyclingView::spacing)
+        .Field("headMargin", &RecyclingView::headMargin)
+        .Field("tailMargin", &RecyclingView::tailMargin)
+        .Field("cellContainer", &RecyclingView::cellContainer);
 }
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
@@ -246,6 +271,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
         "ToggleGroup", ComponentFields<ToggleGroup>().Property("allowSwitchOff", &ToggleGroup::allowSwitchOff,
                                                                &ToggleGroup::SetAllowSwitchOff));
     registry.Register<Toggle>("Toggle", ToggleFields());
+    registry.Register<ScrollRect>("ScrollRect", ScrollRectFields());
     registry.Register<Dropdown>(
         "Dropdown", ComponentFields<Dropdown>()
                         .Property("interactable", &Dropdown::interactable, &Dropdown::SetInteractable)

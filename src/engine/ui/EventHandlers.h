@@ -54,6 +54,12 @@ class IPointerExitHandler {
     virtual ~IPointerExitHandler() = default;
     virtual void OnPointerExit(PointerEventData& eventData) = 0;
 };
+// Told at the press, on the object that would take the drag, before any drag begins.
+class IInitializePotentialDragHandler {
+  public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
+};
 class IBeginDragHandler {
   public:
     virtual ~IBeginDragHandler() = default;

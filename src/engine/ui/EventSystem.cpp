@@ -99,6 +99,10 @@ void EventSystem::Update() {
             Hover(pointers_[touch.fingerId], hit);
             Send<IPointerDownHandler>(
                 down, [&](IPointerDownHandler& h) { h.OnPointerDown(pointers_[touch.fingerId]); });
+            Send<IInitializePotentialDragHandler>(pointers_[touch.fingerId].pointerDrag.Get(),
+                                                  [&](IInitializePotentialDragHandler& h) {
+                                                      h.OnInitializePotentialDrag(pointers_[touch.fingerId]);
+                                                  });
             continue;
         }
         auto it = pointers_.find(touch.fingerId);

@@ -1,10 +1,10 @@
 #pragma once
 // Turns the frame's touches into pointer events on the UI (in its Update; give it a low
 // execution order to run before the game's behaviours). Per touch: Began hits the topmost
-// raycast target and sends pointer down; moving at least pixelDragThreshold pixels from the
-// press point begins a drag on the drag handler (which cancels the click), then each move sends
-// drag; Ended sends pointer up, end drag when dragging, and click when the release is over the
-// object that took the press and no drag began. Canceled sends up and end drag, no click. A touch
+// raycast target and sends pointer down, then initialize-potential-drag to the drag handler; moving at least
+// pixelDragThreshold pixels from the press point begins a drag on the drag handler (which cancels the click),
+// then each move sends drag; Ended sends pointer up, end drag when dragging, and click when the release is
+// over the object that took the press and no drag began. Canceled sends up and end drag, no click. A touch
 // enters the nearest enter handler under it at Began and at each move (exiting the one it left),
 // and exits it after its last event.
 #include <map>

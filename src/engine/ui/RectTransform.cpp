@@ -23,7 +23,8 @@ void RectTransform::SetPivot(Vector2 value) {
 }
 void RectTransform::SetAnchoredPosition(Vector2 value) {
     anchoredPosition_ = value;
-    Refresh(true);
+    // The rect (and so every child's placement in it) does not depend on the position.
+    Refresh(false);
 }
 void RectTransform::SetSizeDelta(Vector2 value) {
     sizeDelta_ = value;
@@ -57,7 +58,10 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    const Vector2 size = Vector2::Scale(parentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    // Anchors that meet make the size the element's own (the parent chain is not walked).
+    const Vector2 span = anchorMax_ - anchorMin_;
+    const Vector2 size =
+        span == Vector2::zero ? sizeDelta_ : Vector2::Scale(parentRect().size(), span) + sizeDelta_;
     return Rect(-Vector2::Scale(pivot_, size), size);
 }
 

@@ -274,6 +274,10 @@ class IngameManagerBase : public SingletonScenode<IngameManagerBase> {
     // The loaded template of a kind, or null.
     LoadedTemplate LoadedObject(LoadedObjects kind) const;
     bool IsLoaded(LoadedObjects kind) const { return loadedObjects.contains(kind); }
+    // One error per loaded template of the kind that lacks what a reader needs of it: "<tag>The
+    // template <kind> lacks <field>; <consequence>". The reader goes on without it.
+    void ReportTemplateLacks(LoadedObjects kind, std::string_view tag, std::string_view field,
+                             std::string_view consequence);
     std::size_t LoadedObjectCount() const { return loadedObjects.size(); }
 
     // The sprite of a digit (0-9) or suffix (10-12 for K, M, B) of a number type
@@ -319,6 +323,8 @@ class IngameManagerBase : public SingletonScenode<IngameManagerBase> {
     std::shared_ptr<::InGameStamp> inGameStamp_;
     bool isLoadedCommonResource = false;
     std::unordered_map<LoadedObjects, LoadedTemplate> loadedObjects;
+    // The templates ReportTemplateLacks has named.
+    std::vector<std::weak_ptr<const engine::ObjectTemplate>> reportedTemplates_;
     std::unique_ptr<ObjectPools> pool_;
     std::size_t attackPoolCount_ = 0;
 };

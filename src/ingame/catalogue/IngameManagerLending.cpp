@@ -1,5 +1,6 @@
 #include "core/errors/StandardErrors.h"
 #include "core/utility/EnumExtensions.h"
+#include "engine/log/Debug.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Installed.h"
@@ -78,6 +79,17 @@ void IngameManagerBase::RegisterActualLoadedObject(const LoadedTemplate& target)
 IngameManagerBase::LoadedTemplate IngameManagerBase::LoadedObject(LoadedObjects kind) const {
     const auto found = loadedObjects.find(kind);
     return found == loadedObjects.end() ? nullptr : found->second;
+}
+
+void IngameManagerBase::ReportTemplateLacks(LoadedObjects kind, std::string_view tag, std::string_view field,
+                                            std::string_view consequence) {
+    const LoadedTemplate loaded = LoadedObject(kind);
+    std::erase_if(reportedTemplates_, [](const auto& gone) { return gone.expired(); });
+    for (const auto& known : reportedTemplates_)
+        if (known.lock() == loaded) return;
+    reportedTemplates_.push_back(loaded);
+    engine::Debug::LogError(std::string(tag) + "The template " + NameOf(kind) + " lacks " +
+                            std::string(field) + "; " + std::string(consequence));
 }
 
 std::shared_ptr<const engine::Sprite> IngameManagerBase::GetDamageNumberSprite(int number, int type) const {

@@ -230,11 +230,15 @@ class MapObject : public ActionObject,
     EnemyObject* GetLowestMaxHPObject(const EnemyObject* ignoreEnemy, bool insideMapEnemyOnly) const;
     // One at random from the engine's generator (device-local).
     EnemyObject* GetRandomTargetEnemy(const EnemyObject* ignoreEnemy, bool insideMapEnemyOnly) const;
-    // Within radius, the boundary outside.
+    // Within radius, the boundary outside (a radius of 0 or less: all of them).
     std::vector<EnemyObject*> GetAliveEnemyList(engine::Vector3 centerPosition, float radius,
                                                 const EnemyObject* ignoreEnemy) const;
     std::vector<engine::Vector3> GetEnemyPositions(engine::Vector3 centerPosition, float radius,
                                                    const EnemyObject* ignoreEnemy) const;
+    // The centres of GetAliveEnemyList's enemies, in its order, appended to the caller's list (a
+    // query asked every step keeps one list).
+    void AppendAliveEnemyCenters(engine::Vector3 centerPosition, float radius, const EnemyObject* ignoreEnemy,
+                                 std::vector<engine::Vector3>& centers) const;
     // Strictly inside the box of half sizes xDictance, yDistance: floor or centre positions.
     std::vector<engine::Vector3> GetOnScreenEnemyPositions(engine::Vector3 centerPosition, float xDictance,
                                                            float yDistance, bool floor) const;

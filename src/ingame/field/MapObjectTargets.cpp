@@ -107,6 +107,24 @@ std::optional<EnemyObject*> NearestUntested(const Registry& registry, const Enem
     return nearest;
 }
 
+// Calls visit with every targetable enemy other than ignoreEnemy strictly inside the radius (any
+// distance for a radius of 0 or less), in registry order, and its centre. The tests are pure, so
+// the distance, read from the entry's centre transform, goes first: an enemy outside costs its
+// handle check and that read.
+template <class Visit>
+void ForEachTargetInRadius(const Registry& registry, engine::Vector3 centerPosition, float radius,
+                           const EnemyObject* ignoreEnemy, Visit&& visit) {
+    const float limit = radius * radius;
+    for (const auto& [spawnerId, enemies] : registry)
+        for (const auto& [enemyId, entry] : enemies) {
+            EnemyObject* enemy = entry.Get();
+            if (!enemy || enemy == ignoreEnemy) continue;
+            const engine::Vector3 center = entry.CenterTransform()->position();
+            if (radius > 0.0f && !(SqrPlanarDistance(centerPosition, center) < limit)) continue;
+            if (enemy->IsSkillTarget()) visit(*enemy, center);
+        }
+}
+
 }  // namespace
 
 int MapObject::CountLiveEnemy() const {
@@ -227,21 +245,23 @@ EnemyObject* MapObject::GetRandomTargetEnemy(const EnemyObject* ignoreEnemy, boo
 std::vector<EnemyObject*> MapObject::GetAliveEnemyList(engine::Vector3 centerPosition, float radius,
                                                        const EnemyObject* ignoreEnemy) const {
     std::vector<EnemyObject*> list;
-    const float limit = radius * radius;
-    ForEachTarget(enemyDictionary, [&](EnemyObject& enemy) {
-        if (&enemy == ignoreEnemy) return;
-        if (radius > 0.0f && !(SqrPlanarDistance(centerPosition, enemy.GetCenterPosition()) < limit)) return;
-        list.push_back(&enemy);
-    });
+    ForEachTargetInRadius(enemyDictionary, centerPosition, radius, ignoreEnemy,
+                          [&](EnemyObject& enemy, engine::Vector3) { list.push_back(&enemy); });
     return list;
 }
 
 std::vector<engine::Vector3> MapObject::GetEnemyPositions(engine::Vector3 centerPosition, float radius,
                                                           const EnemyObject* ignoreEnemy) const {
     std::vector<engine::Vector3> positions;
-    for (const EnemyObject* enemy : GetAliveEnemyList(centerPosition, radius, ignoreEnemy))
-        positions.push_back(enemy->GetCenterPosition());
+    AppendAliveEnemyCenters(centerPosition, radius, ignoreEnemy, positions);
     return positions;
+}
+
+void MapObject::AppendAliveEnemyCenters(engine::Vector3 centerPosition, float radius,
+                                        const EnemyObject* ignoreEnemy,
+                                        std::vector<engine::Vector3>& centers) const {
+    ForEachTargetInRadius(enemyDictionary, centerPosition, radius, ignoreEnemy,
+                          [&](EnemyObject&, engine::Vector3 center) { centers.push_back(center); });
 }
 
 std::vector<engine::Vector3> MapObject::GetOnScreenEnemyPositions(engine::Vector3 centerPosition,

@@ -122,7 +122,8 @@ void Player::Update() {
 
 void Player::OnPushTapItemButton(int slotId, bool isSlide, float slideAngle, bool byAi) {
     if (!byAi) SwitchToUserControl(true);
-    playerTapItems.OnPushTapItemButton(slotId, isSlide, slideAngle, IsLocalNPCControl() ? 5.0f : 0.0f);
+    playerTapItems.OnPushTapItemButton(slotId, isSlide, slideAngle,
+                                       IsLocalNPCControl() ? PlayerTapItems::NpcRecastFrames : 0.0f);
 }
 
 void Player::LaunchNoticePopup(const std::string& message, bool useTapItemAlart) {

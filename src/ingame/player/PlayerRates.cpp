@@ -239,7 +239,8 @@ bool Player::IsEffectiveBuffSkill(BuffSkillEffectMode mode) const {
 }
 
 float Player::CalculatedTapItemLifeTimeUppRate() const {
-    return 1.0f + BuffsOf(*this).CalculatedTapItemLifeTimeUppRate();
+    // The buffs' rate holds the 1 already.
+    return BuffsOf(*this).CalculatedTapItemLifeTimeUppRate();
 }
 
 int Player::CalculatedTapSkillLifeTimeSecondValue() const {

@@ -33,7 +33,7 @@ void PlayerTapItems::OnPushTapItemButton(int slotId, bool, float, float recast) 
     const Slot slot = GetSlot(slotId);
     if (!slot.Available() || slot.RouletteTimer > 0.0f) return;
     RunTapItem(slotId);
-    recastTimer_ = recast;
+    if (recast > 0.0f) useTapItemRecastFrame_ = recast;
 }
 
 void PlayerTapItems::RunTapItem(int slotId) {
@@ -50,5 +50,8 @@ void PlayerTapItems::RunTapItem(int slotId) {
 void PlayerTapItems::Progress(float actionDT) {
     for (Slot& slot : slots_)
         slot.RouletteTimer = std::max(0.0f, slot.RouletteTimer - actionDT);
-    recastTimer_ = std::max(0.0f, recastTimer_ - actionDT);
+}
+
+void PlayerTapItems::UpdateUseTapItemRecastFrame(float deltaTime) {
+    useTapItemRecastFrame_ = std::max(0.0f, useTapItemRecastFrame_ - deltaTime);
 }

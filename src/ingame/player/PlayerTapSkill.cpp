@@ -98,6 +98,7 @@ void Player::OnTapSkillButton(bool byAi) {
     ++TapSkillCount;
     if (const auto* audio = KorvoAudioDefinition::AudioManager::Instance())
         PlayPlayerVoice(audio->GetTapSkillActivateVoiceKind(CharacterId));
+    if (buffParams) buffParams->OnTapSkill();
 }
 
 void Player::OnLongPushTapSkillButton(LongPushStatus status) {

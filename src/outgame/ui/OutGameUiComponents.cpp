@@ -20,6 +20,7 @@
 #include "outgame/ui/layout/SafeAreaPaddingAdjuster.h"
 #include "outgame/ui/layout/ScreenRatioAdjuster.h"
 #include "outgame/ui/layout/ScreenRatioKeeper.h"
+#include "outgame/ui/lists/ScrollPages.h"
 #include "outgame/ui/loading/LoadingGauge.h"
 #include "outgame/ui/loading/TipsPanel.h"
 #include "outgame/ui/popups/PopupComponents.h"
@@ -103,6 +104,17 @@ void RegisterOutGameUiComponents(engine::ComponentRegistry& registry) {
     registry.Register<FadePanel>("FadePanel");
 
     registry.Register<KorvoButton>("KorvoButton", KorvoButtonFields());
+    registry.Register<ScrollPages>(
+        "ScrollPages", ComponentFields<ScrollPages>()
+                           .Include(engine::ScrollRectFields())
+                           .Field("IsParentRectScrollEnabled", &ScrollPages::IsParentRectScrollEnabled)
+                           .Field("ThresholdValue", &ScrollPages::ThresholdValue)
+                           .Field("nextButton", &ScrollPages::nextButton)
+                           .Field("backButton", &ScrollPages::backButton)
+                           .Field("pageNumber", &ScrollPages::pageNumber)
+                           .Field("isAutoScrollPages", &ScrollPages::isAutoScrollPages)
+                           .Field("autoScrollTime", &ScrollPages::autoScrollTime)
+                           .Field("firstAutoScrollExtraSeconds", &ScrollPages::firstAutoScrollExtraSeconds));
     registry.Register<KorvoTab>("KorvoTab",
                                 ComponentFields<KorvoTab>()
                                     .Field("tabIndex", &KorvoTab::tabIndex)

@@ -115,7 +115,9 @@ TEST_F(RoomSocketTest, AJoinedRoomAnswersTimeRequestsAndErrorsAndCloses4000OnLea
 
 TEST_F(RoomSocketTest, TheServiceRefusesSeatsWithItsCodeAndText) {
     std::string refusal;
-    EXPECT_FALSE(Reserve("create", "korvo", Options(), "f" + credentials_.sessionToken.substr(1), &refusal));
+    std::string forged = credentials_.sessionToken;
+    forged[0] = forged[0] == 'f' ? '0' : 'f';
+    EXPECT_FALSE(Reserve("create", "korvo", Options(), forged, &refusal));
     EXPECT_EQ(refusal.rfind("4215 : session refused", 0), 0u) << refusal;
     EXPECT_FALSE(Reserve("joinById", "no-such-room", Options(), credentials_.sessionToken, &refusal));
     EXPECT_EQ(refusal.rfind("4212 : ", 0), 0u) << refusal;

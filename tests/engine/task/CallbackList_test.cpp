@@ -192,4 +192,44 @@ TEST(CallbackListTest, AnIdAssignedTwiceIsRemovedOneCallbackAtATimeFirstAddedFir
     EXPECT_EQ(calls, "b");
 }
 
+TEST(CallbackListTest, ARemovedCallbackLetsGoOfWhatItHoldsAndItsEntryServesTheNextOnesInOrder) {
+    Slot slot;
+    std::string calls;
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = held;
+    Slot::HandlerId holder = slot.Add([held, &calls](int) { calls += 'h'; });
+    held.reset();
+    ASSERT_FALSE(watch.expired());
+    EXPECT_TRUE(slot.Remove(holder));
+    EXPECT_TRUE(watch.expired()) << "the callback goes with its removal";
+
+    // Removed during a notification: gone once the walk has ended.
+    held = std::make_shared<int>(1);
+    const std::weak_ptr<int> duringWatch = held;
+    Slot::HandlerId during = 0;
+    during = slot.Add([held, &slot, &during](int) { slot.Remove(during); });
+    held.reset();
+    slot.Invoke(0);
+    EXPECT_TRUE(duringWatch.expired());
+
+    // Observers that come and go: the list keeps the order of the additions and each id.
+    std::vector<Slot::HandlerId> ids;
+    for (int round = 0; round < 3; ++round) {
+        ids.clear();
+        for (char name : std::string("xyz"))
+            ids.push_back(slot.Add([&calls, name](int) { calls += name; }));
+        calls.clear();
+        slot.Invoke(0);
+        EXPECT_EQ(calls, "xyz");
+        EXPECT_TRUE(slot.Remove(ids[1]));
+        calls.clear();
+        slot.Invoke(0);
+        EXPECT_EQ(calls, "xz");
+        EXPECT_TRUE(slot.Remove(ids[0]));
+        EXPECT_TRUE(slot.Remove(ids[2]));
+        EXPECT_FALSE(slot.Remove(ids[0]));
+    }
+    EXPECT_EQ(slot.Count(), 0u);
+}
+
 }  // namespace

@@ -217,6 +217,14 @@ TEST_F(Nearest, ListsLeaveTheRadiusBoundaryOut) {
     EXPECT_EQ(map->GetAliveEnemyList(start, 0.0f, slime), (std::vector<EnemyObject*>{cobra, boss}));
     EXPECT_EQ(map->GetEnemyPositions(start, 0.0f, cobra),
               (std::vector<Vector3>{slime->GetCenterPosition(), boss->GetCenterPosition()}));
+    // The appending form adds the same centres, in the same order, to what the list holds.
+    std::vector<Vector3> centres = {Vector3(9.0f, 9.0f, 0.0f)};
+    map->AppendAliveEnemyCenters(start, 5.01f, nullptr, centres);
+    EXPECT_EQ(centres, (std::vector<Vector3>{Vector3(9.0f, 9.0f, 0.0f), slime->GetCenterPosition(),
+                                             cobra->GetCenterPosition(), boss->GetCenterPosition()}));
+    centres.clear();
+    map->AppendAliveEnemyCenters(start, 5.0f, nullptr, centres);
+    EXPECT_EQ(centres, std::vector<Vector3>{boss->GetCenterPosition()});
 }
 
 TEST_F(Nearest, OnScreenBoxesAreStrictAndTheRadiusFormCountsHeight) {

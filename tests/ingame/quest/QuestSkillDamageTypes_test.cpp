@@ -11,7 +11,7 @@
 namespace questtest {
 namespace {
 
-// One effect row of the sample data given PushUp (6), a type without damage-type row.
+// One effect row of the sample data given BlowupByChargingHorse (17), its damage-type row removed.
 struct BadRow {
     const char* name;
     int effectId;
@@ -21,14 +21,15 @@ struct BadRow {
 class QuestSkillDamageTypeTest : public QuestTest, public ::testing::WithParamInterface<BadRow> {
   protected:
     std::string Patch() const override {
-        return "UPDATE master_skill_effects SET damage_type = 6 WHERE id = " +
+        return "DELETE FROM master_enemy_damage_types WHERE id = 17; "
+               "UPDATE master_skill_effects SET damage_type = 17 WHERE id = " +
                std::to_string(GetParam().effectId) + ";";
     }
 };
 
 TEST_P(QuestSkillDamageTypeTest, ARowWithoutDamageTypeRowRefusesTheStartOnlyWhenTheBattleCanUseIt) {
     const BadRow& row = GetParam();
-    const std::string named = "skill effect row " + std::to_string(row.effectId) + " has the damage type 6";
+    const std::string named = "skill effect row " + std::to_string(row.effectId) + " has the damage type 17";
     const testsupport::LogCapture log({named});
     WriteSoloRoom(90001, 7);
     BuildIngameScene();

@@ -11,7 +11,7 @@
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "ingame/hud/result/GameResultRewardItem.h"
-#include "outgame/ui/widgets/KorvoGridScroll.h"
+#include "outgame/ui/lists/KorvoGridScroll.h"
 
 class EquipmentIcon;
 class ItemIcon;

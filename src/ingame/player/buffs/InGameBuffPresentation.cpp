@@ -11,6 +11,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/task/Waits.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/Canvas.h"
@@ -31,15 +32,9 @@ constexpr auto kFrameUpdate = engine::PlayerLoopTiming::Update;
 
 // One error per loaded template that lacks what the buffs' presentation reads of it.
 void ReportTemplateOnce(PresentedKind kind, std::string_view field) {
-    static std::vector<std::weak_ptr<const engine::ObjectTemplate>> reported;
-    const IngameManagerBase* catalogue = IngameManagerBase::Instance();
-    const auto loaded = catalogue ? catalogue->LoadedObject(kind) : nullptr;
-    std::erase_if(reported, [](const auto& gone) { return gone.expired(); });
-    for (const auto& known : reported)
-        if (known.lock() == loaded) return;
-    reported.push_back(loaded);
-    engine::Debug::LogError(std::string(kInGameBuffPresentationTag) + "The template " + NameOf(kind) +
-                            " lacks " + std::string(field) + "; the buff applies without it");
+    if (IngameManagerBase* catalogue = IngameManagerBase::Instance())
+        catalogue->ReportTemplateLacks(kind, kInGameBuffPresentationTag, field,
+                                       "the buff applies without it");
 }
 
 template <class T>
@@ -105,6 +100,7 @@ engine::GameObject* InGameBuffProcesser::TakeEffectObject(PresentedKind kind, en
     if (!pools || !target || !catalogue->IsLoaded(kind)) return nullptr;
     engine::GameObject* object = pools->GetObject(kind);
     if (!object) return nullptr;
+    if (!object->GetComponent<engine::ParticleSystem>()) ReportTemplateOnce(kind, "its ParticleSystem");
     engine::Transform* placed = object->transform();
     if (scaleFirst) placed->SetLocalScale(engine::Vector3(scale, scale, scale));
     placed->SetPosition(target->position() + offset);

@@ -13,6 +13,7 @@
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/PlayerSounds.h"
+#include "ingame/player/buffs/PlayerBuffParams.h"
 #include "ingame/player/burst/IPlayerBurstAttack.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "masterdata/tables/InGameConstantTables.h"
@@ -72,6 +73,7 @@ void Player::OnTapBurstAttackButton(bool byAi) {
     ++BurstCount;
     if (meshRenderer) meshRenderer->SetEnabled(false);
     if (engine::GameObject* weapon = weaponObject.Get()) weapon->SetActive(false);
+    if (buffParams) buffParams->OnBurstAttack();
     nowBurstAttack = true;
 }
 

@@ -40,8 +40,7 @@ void AttackSkillCommonBase::Setup(int playerId, const ::Skill::LevelParams* para
     damageHitAngle = angle;
     onDamage = std::move(damageCallback);
     onDisappeared = std::move(disappearedCallback);
-    soundAccessHelper_ = std::make_unique<InGamePlayerSoundAccessHelper>(Player(), *GetManagerHolder(),
-                                                                         *levelParams, isTapSkill);
+    soundAccessHelper_.emplace(Player(), *GetManagerHolder(), *levelParams, isTapSkill);
 }
 
 void AttackSkillCommonBase::Reset() {

@@ -9,17 +9,17 @@
 // first. The trigger handlers run after the physics step.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/ContactHandlers2D.h"
 #include "ingame/catalogue/effects/CommonAdditionalCollider.h"
+#include "ingame/core/InGamePlayerSoundAccessHelper.h"
 #include "ingame/core/SpineAccessHelper.h"
 #include "ingame/skills/framework/AttackPlayerTrackables.h"
 #include "ingame/skills/framework/AttackSkillObject.h"
-
-class InGamePlayerSoundAccessHelper;
 
 class AttackSkillCommonBase : public AttackSkillObject,
                               public engine::ITriggerEnter2DHandler,
@@ -52,7 +52,9 @@ class AttackSkillCommonBase : public AttackSkillObject,
         return levelParams && levelParams->IsNormalEvolvedOrResonance();
     }
     bool IsEvolvedAnyOrResonance() const { return levelParams && levelParams->IsEvolvedAnyOrResonance(); }
-    InGamePlayerSoundAccessHelper* SoundAccessHelper() const { return soundAccessHelper_.get(); }
+    InGamePlayerSoundAccessHelper* SoundAccessHelper() const {
+        return soundAccessHelper_ ? &*soundAccessHelper_ : nullptr;
+    }
     bool CanSelfDestroy() const { return canSelfDestroy; }
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
@@ -77,6 +79,7 @@ class AttackSkillCommonBase : public AttackSkillObject,
     bool canSelfDestroy = true;
 
   private:
-    std::unique_ptr<InGamePlayerSoundAccessHelper> soundAccessHelper_;
+    // Made anew by each set-up, in place (the helper caches its decision as it is first asked).
+    mutable std::optional<InGamePlayerSoundAccessHelper> soundAccessHelper_;
     float spriteTemplateAlpha_ = 1.0f;
 };

@@ -1,6 +1,8 @@
 #include "ingame/skills/framework/AttackSkillObject.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -96,9 +98,11 @@ void AttackSkillObject::SetupSkill(int playerId, float attackPower, float shield
     canSelfDisappearByPlayerDie = selfDisappearByPlayerDie;
     totalHitCount = 0;
 
-    std::vector<engine::CancellationToken> links = {gameObject()->GetCancellationTokenOnDestroy()};
-    if (::Player* owner = Player()) links.push_back(owner->gameObject()->GetCancellationTokenOnDestroy());
-    cancellationTokenSourceWithPlayer = engine::CancellationTokenSource::CreateLinkedTokenSource(links);
+    std::array<engine::CancellationToken, 2> links = {gameObject()->GetCancellationTokenOnDestroy()};
+    std::size_t linked = 1;
+    if (::Player* owner = Player()) links[linked++] = owner->gameObject()->GetCancellationTokenOnDestroy();
+    cancellationTokenSourceWithPlayer =
+        engine::CancellationTokenSource::CreateLinkedTokenSource(std::span(links.data(), linked));
     cancellationTokenSourceWithPlayerDie =
         engine::CancellationTokenSource::CreateLinkedTokenSource({cancellationTokenSourceWithPlayer.Token()});
     attackCollisionVisualizer->VisiblePlayerAttackCollision(playerId);

@@ -135,8 +135,7 @@ bool PlayerSkillProcessBase::GetTargetPositionsInRange(const ManagerHolder& mana
             targetPositionList.push_back(object->GetWorldPosition());
     if (const MapManager* maps = managerHolder.Get<MapManager>())
         if (const MapObject* map = maps->GetCurrentMapObject())
-            for (const EnemyObject* enemy : map->GetAliveEnemyList(centerPosition, limitRadius, nullptr))
-                targetPositionList.push_back(enemy->GetCenterPosition());
+            map->AppendAliveEnemyCenters(centerPosition, limitRadius, nullptr, targetPositionList);
     return !targetPositionList.empty();
 }
 

@@ -257,16 +257,26 @@ engine::Task<PlayerSkillProcesser::TargetObject> PlayerSkillProcesser::GetSkillT
     co_return co_await GetSkillTargetObjectAsync(center, limitRadius, std::move(cancel));
 }
 
+// A target query waited for frame by frame: the wait's test holds only its address, so that it
+// fits the test's inline room and the wait takes no memory.
+struct PlayerSkillProcesser::TargetQuery {
+    const PlayerSkillProcesser& host;
+    engine::Vector3 centerPosition;
+    float limitRadius;
+    TargetObject object;
+    TargetPosition position;
+};
+
 engine::Task<PlayerSkillProcesser::TargetObject> PlayerSkillProcesser::GetSkillTargetObjectAsync(
     engine::Vector3 centerPosition, float limitRadius, engine::CancellationToken cancel) {
-    TargetObject target;
+    TargetQuery query{*this, centerPosition, limitRadius, {}, {}};
     co_await engine::WaitUntil(
-        [&] {
-            target = GetSkillTargetObject(centerPosition, limitRadius);
-            return target.found;
+        [&query] {
+            query.object = query.host.GetSkillTargetObject(query.centerPosition, query.limitRadius);
+            return query.object.found;
         },
         engine::PlayerLoopTiming::Update, cancel);
-    co_return target;
+    co_return query.object;
 }
 
 engine::Task<engine::Vector3> PlayerSkillProcesser::GetSkillTargetPositionAsync(
@@ -278,14 +288,14 @@ engine::Task<engine::Vector3> PlayerSkillProcesser::GetSkillTargetPositionAsync(
 
 engine::Task<engine::Vector3> PlayerSkillProcesser::GetSkillTargetPositionAsync(
     engine::Vector3 centerPosition, float limitRadius, engine::CancellationToken cancel) {
-    TargetPosition target;
+    TargetQuery query{*this, centerPosition, limitRadius, {}, {}};
     co_await engine::WaitUntil(
-        [&] {
-            target = GetSkillTargetPosition(centerPosition, limitRadius);
-            return target.found;
+        [&query] {
+            query.position = query.host.GetSkillTargetPosition(query.centerPosition, query.limitRadius);
+            return query.position.found;
         },
         engine::PlayerLoopTiming::Update, cancel);
-    co_return target.position;
+    co_return query.position.position;
 }
 
 bool PlayerSkillProcesser::IsPossibleSkillAttack() const {

@@ -132,6 +132,7 @@ class PlayerSkillProcesser final : public ActionObject {
     void OnDestroy() override;
 
   private:
+    struct TargetQuery;
     void OnQuestState(int state);
 
     std::map<Kind, engine::ObjectRef<PlayerSkillProcessBase>> activatedProcessedByKind;

@@ -6,6 +6,7 @@
 #include "backend/cache/PlayerDataManager.h"
 #include "core/sound/UiSound.h"
 #include "core/utility/NumberAbbreviationUtility.h"
+#include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -107,12 +108,17 @@ engine::Task<void> HeaderController::SetupHeader() {
     const int highest = ranks.empty() ? 1 : ranks.back().id;
     if (engine::Image* mark = lvMax.Get()) mark->gameObject()->SetActive(level >= highest);
     if (engine::Image* fill = expValueGauge.Get()) fill->SetFillAmount(gauge);
-    SetText(apValueText, std::to_string(playerData->ap) + "/" + std::to_string(playerData->maxAp));
+    const std::string apText = std::to_string(playerData->ap) + "/" + std::to_string(playerData->maxAp);
+    SetText(apValueText, apText);
 
     const int gold = cache->GetGoldNum();
     const int gems = cache->GetGemNum();
-    SetText(coinValueText, NumberAbbreviationUtility::Abbreviate(gold));
-    SetText(diamondValueText, NumberAbbreviationUtility::Abbreviate(gems));
+    const std::string goldText = NumberAbbreviationUtility::Abbreviate(gold);
+    const std::string gemText = NumberAbbreviationUtility::Abbreviate(gems);
+    SetText(coinValueText, goldText);
+    SetText(diamondValueText, gemText);
+    engine::Debug::Log("[HeaderController] Shows level " + std::to_string(level) + ", AP " + apText +
+                       ", gold " + goldText + ", gems " + gemText);
     if (currentDiamondAmount != -1 && currentDiamondAmount < gems)
         UiSound::PlayOneShotOutGameSound(static_cast<int>(Sound::GemAcquisition));
     if (currentDiamondAmount != -1 && currentGoldAmount < gold)

@@ -1,7 +1,8 @@
 // The flames of a burning enemy on the current map: they spread the fire to a neighbour after
 // their 3.25-frame delay, set it burning once, hit one that cannot burn again at each end of the
 // burning skill's re-hit interval, only show when a peer's burn made them, hide their flame when
-// their enemy dies, and go at once when their enemy is not on the current map.
+// their enemy dies, go at once when their enemy is not on the current map, and stand still with
+// their life held during the action pause.
 #include <gtest/gtest.h>
 
 #include <list>
@@ -9,6 +10,7 @@
 
 #include "EnemyHitFixture.h"
 #include "engine/object/ObjectFind.h"
+#include "ingame/core/GameManager.h"
 #include "ingame/enemies/core/EnemyStatusEffects.h"
 #include "masterdata/tables/EnemyTables.h"
 
@@ -117,6 +119,36 @@ TEST_F(BurnFlamesTest, APeersFlamesNeverHitAndFlamesOfAnEnemyOffTheMapGo) {
     loose->Burn(1);
     Steps(2);
     EXPECT_EQ(FlamesOf(*loose), nullptr) << "not registered on the current map";
+}
+
+// During the action pause the flames neither follow their enemy nor count down their life: 400
+// paused frames later they are still there, follow again at once when the pause ends and go after
+// the rest of their 300 frames.
+TEST_F(BurnFlamesTest, TheActionPauseHoldsTheFlamesInPlaceAndTheirLife) {
+    EnemyObject* burning = OnMap(101, Ground(), 1);
+    ASSERT_NE(burning, nullptr);
+    Steps(3);
+    burning->Burn(0);
+    Steps(10);
+    EnemyBurnFlames* flames = FlamesOf(*burning);
+    ASSERT_NE(flames, nullptr);
+    const engine::Vector3 before = flames->transform()->position();
+    GameManager::Instance()->RequestPauseStatus(true);
+    burning->transform()->SetPosition(Ground() + engine::Vector3(-1.0f, 0.5f, 0.0f));
+    Steps(400);
+    ASSERT_EQ(FlamesOf(*burning), flames) << "their life held";
+    EXPECT_NEAR((flames->transform()->position() - before).magnitude(), 0.0f, 1e-5f) << "not followed";
+    GameManager::Instance()->RequestPauseStatus(false);
+    Step();
+    EXPECT_NEAR((flames->transform()->position() - burning->GetCenterPosition()).magnitude(), 0.0f, 1e-4f)
+        << "followed again";
+    int frames = 11;
+    while (FlamesOf(*burning) && frames < 400) {
+        Step();
+        ++frames;
+    }
+    EXPECT_GE(frames, 299);
+    EXPECT_LE(frames, 302) << "300 unpaused frames in all";
 }
 
 }  // namespace

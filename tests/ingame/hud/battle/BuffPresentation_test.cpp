@@ -64,18 +64,15 @@ class BuffPresentation : public hudplayertest::HudPlayerSkillsTest {
         HudPlayerSkillsTest::SetUp();
         if (HasFatalFailure()) return;
         catalogue = engine::GameObject::Create("IngameManager")->AddComponent<PresentationCatalogue>();
-        for (Loaded kind :
-             {Loaded::InGameBuffEffect, Loaded::InGameBuffEffectLoop, Loaded::PowerUpDrinkEffect,
-              Loaded::InGameDeBuffIcon, Loaded::InGameDeBuffPoupTextUI})
+        for (Loaded kind : {Loaded::InGameBuffEffectLoop, Loaded::PowerUpDrinkEffect,
+                            Loaded::InGameDeBuffIcon, Loaded::InGameDeBuffPoupTextUI})
             Register(kind);
+        RegisterActivationTemplate();
         RegisterPopupTemplate();
         // The pool set warms three kinds of its own; the stunned player shows its mark.
         for (Loaded kind : {Loaded::EnemyAttackAreaCircle, Loaded::AttackingSignRect,
-                            Loaded::EnemyDisappearEffect_GeneralPurpose, Loaded::EnemyStunEffect}) {
-            const std::string name(IngameManagerBase::IngameCommonResources()[kind].AssetName());
-            catalogue->RegisterActualLoadedObject(std::make_shared<engine::ObjectTemplate>(
-                engine::ObjectTemplate::Parse(name, R"({"root": {"name": ")" + name + R"("}})")));
-        }
+                            Loaded::EnemyDisappearEffect_GeneralPurpose, Loaded::EnemyStunEffect})
+            RegisterBare(kind);
         catalogue->CreatePoolSet(8);
         for (Loaded kind : kPooled)
             catalogue->Pool()->loadedObjectPools().PreInstantiateAndReleaseObjects(kind, kWarmed);
@@ -87,6 +84,13 @@ class BuffPresentation : public hudplayertest::HudPlayerSkillsTest {
     }
 
     virtual void RegisterPopupTemplate() { Register(Loaded::InGameBuffPoupTextUI); }
+    virtual void RegisterActivationTemplate() { Register(Loaded::InGameBuffEffect); }
+    // A template of the kind with only its root.
+    void RegisterBare(Loaded kind) {
+        const std::string name(IngameManagerBase::IngameCommonResources()[kind].AssetName());
+        catalogue->RegisterActualLoadedObject(std::make_shared<engine::ObjectTemplate>(
+            engine::ObjectTemplate::Parse(name, R"({"root": {"name": ")" + name + R"("}})")));
+    }
 
     void Register(Loaded kind) {
         const std::string path = std::string(KORVO_SOURCE_DIR) + "/content/assets/" +
@@ -306,6 +310,57 @@ TEST_F(PopupWithoutText, APopupTemplateWithoutItsTextIsOneErrorNamingTemplateAnd
     Give(BuffKind::AttackPowerUp);
     Give(BuffKind::PowerUpDrink_NearHpFull);
     EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
+    ASSERT_NE(Buffs().FindStatus(InGameBuffEffectDetailDefs::Kind::AttackPowerUp), nullptr);
+    EXPECT_TRUE(Buffs().FindStatus(InGameBuffEffectDetailDefs::Kind::AttackPowerUp)->IsEffective());
+}
+
+// A power-up drink overwrite (in-game buff 42) of 5 s, with the effect of the drink 37.
+class DrinkOverwrite : public BuffPresentation {
+  protected:
+    std::string Patch() const override {
+        return "INSERT INTO master_in_game_buffs (id, enable, generation, name_label, duration_time, "
+               "cooltime_second, percentage, buff_debuff, override_interval_time, enable_popup_on_override) "
+               "VALUES (42, 1, 'g1', 'Power Up', 50000, 0, 10000, 1, 0, 1);"
+               "INSERT INTO master_in_game_buff_effect_sets (id, enable, generation, in_game_buff_id, "
+               "buff_kind, "
+               "effect_value, effect_value2, interval_time) VALUES (990001, 1, 'g1', 42, 17, 2000, 0, 0);";
+    }
+};
+
+TEST_F(DrinkOverwrite, TheDrinkLoopShowsOnlyWhenADrinkRunsAsTheActivationEndsAndEndsWithTheDrink) {
+    Give(BuffKind::AttackPowerUp);
+    Steps(52);
+    ASSERT_EQ(Out(Loaded::InGameBuffEffectLoop), 1);
+    EXPECT_EQ(Out(Loaded::PowerUpDrinkEffect), 0) << "no drink as the activation ended";
+    Give(BuffKind::PowerUpDrink_OnOverwriteValueNearBaseAp);
+    Steps(10);
+    EXPECT_EQ(Out(Loaded::InGameBuffEffect), 1) << "the new run's activation";
+    EXPECT_EQ(Out(Loaded::PowerUpDrinkEffect), 0) << "not before the activation has ended";
+    Steps(42);
+    EXPECT_EQ(Out(Loaded::InGameBuffEffect), 0);
+    EXPECT_EQ(Out(Loaded::PowerUpDrinkEffect), 1) << "the drink runs as the activation ends";
+    EXPECT_EQ(Out(Loaded::InGameBuffEffectLoop), 1);
+    Steps(260);  // the drink's 5 s are over, the attack up's 10 s are not
+    EXPECT_EQ(Out(Loaded::PowerUpDrinkEffect), 0) << "given back at the drink's end";
+    EXPECT_EQ(Out(Loaded::InGameBuffEffectLoop), 1);
+    EXPECT_EQ(Buffs().GetBuffEffectStatus(), Status::Running);
+}
+
+class ActivationWithoutParticles : public BuffPresentation {
+  protected:
+    void RegisterActivationTemplate() override { RegisterBare(Loaded::InGameBuffEffect); }
+};
+
+TEST_F(ActivationWithoutParticles, IsOneErrorNamingTemplateAndFieldAndTheRunGoesOnWithTheBuff) {
+    testsupport::LogCapture log({"InGameBuffEffect lacks its ParticleSystem"});
+    Give(BuffKind::AttackPowerUp);
+    Steps(2);
+    EXPECT_EQ(Out(Loaded::InGameBuffEffect), 1) << "the object shows all the same";
+    Give(BuffKind::PowerUpDrink_NearHpFull);
+    Steps(52);
+    EXPECT_EQ(Out(Loaded::InGameBuffEffect), 0);
+    EXPECT_EQ(Out(Loaded::InGameBuffEffectLoop), 1) << "the second run reached its loop";
+    EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u) << "one error for two runs";
     ASSERT_NE(Buffs().FindStatus(InGameBuffEffectDetailDefs::Kind::AttackPowerUp), nullptr);
     EXPECT_TRUE(Buffs().FindStatus(InGameBuffEffectDetailDefs::Kind::AttackPowerUp)->IsEffective());
 }

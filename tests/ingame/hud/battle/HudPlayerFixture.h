@@ -111,8 +111,11 @@ class HudPlayerSkillsTest : public HudPlayerTest {
     LoadedResources resources;
     Installed<ISkillCommonResources>::Scope resourcesScope{resources};
 
+    // SQL run after the sample rows.
+    virtual std::string Patch() const { return ""; }
+
     Player* MakePlayer() override {
-        LoadMaster();
+        LoadMaster(Patch());
         if (HasFatalFailure()) return nullptr;
         engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
         Manager();

@@ -56,6 +56,7 @@ TEST_F(Actor, SetUpAndProcessRunTheirStepsInListOrder) {
                                                  "Shadow",
                                                  "HealPool",
                                                  "SkillProcessHost",
+                                                 "TapSkillStocker",
                                                  "BurstRow",
                                                  "RouletteLists",
                                                  "ItemPicker",
@@ -72,11 +73,25 @@ TEST_F(Actor, SetUpAndProcessRunTheirStepsInListOrder) {
                                                  "DebuffEffect",
                                                  "Stable"};
     EXPECT_EQ(Names(Player::SetupCoreSteps()), setup);
-    const std::vector<std::string_view> process = {
-        "FirstProcess",   "BuffParams", "InGameBuffs", "BuffColorAndEffect",  "Move",
-        "Rates",          "MaxHp",      "Posture",     "SwitchDeadAndRevive", "SlipDamageAndRegenerate",
-        "DamageAction",   "Revive",     "Color",       "BurstCharge",         "DamageHistory",
-        "DebuffTimeStop", "AimGuide",   "DPSCheck"};
+    const std::vector<std::string_view> process = {"FirstProcess",
+                                                   "BuffParams",
+                                                   "InGameBuffs",
+                                                   "BuffColorAndEffect",
+                                                   "Move",
+                                                   "Rates",
+                                                   "MaxHp",
+                                                   "Posture",
+                                                   "SwitchDeadAndRevive",
+                                                   "SlipDamageAndRegenerate",
+                                                   "DamageAction",
+                                                   "Revive",
+                                                   "Color",
+                                                   "TapSkill",
+                                                   "BurstCharge",
+                                                   "DamageHistory",
+                                                   "DebuffTimeStop",
+                                                   "AimGuide",
+                                                   "DPSCheck"};
     EXPECT_EQ(Names(Player::PlayerProcessSteps()), process);
     std::vector<std::string_view> journal;
     player->stepJournal = &journal;

@@ -1,6 +1,8 @@
 // The buff floors on the real pools and their content templates: the lender's set-up of each
 // kind, the heal floor's ending, and player 1's battle-timing buffs placing them on its walk among
 // an enemy, with the pools balanced after the player is disabled and after the area clears.
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "ingame/player/buffs/PlayerBuffParams.h"
 #include "ingame/skills/kinds/BuffFloors/BuffFloorObjects.h"
 #include "ingame/skills/kinds/BuffFloors/BuffSkillObjectFloors.h"
+#include "support/LogCapture.h"
 
 namespace attacktest {
 namespace {
@@ -146,6 +149,44 @@ TEST_F(BuffFloorsTest, TheWalkPlacesFloorsThatHitAnEnemyAndThePoolsBalanceAfterA
         EXPECT_EQ(Out(kind), 0) << NameOf(kind) << ": lent minus returned after the area clear";
     }
     game->battleContext.currentStateEventId = QuestStateEventId::Gaming;
+}
+
+// The heal floor's content template without its animator field.
+class HealFloorWithoutAnimator : public BuffFloorsTest {
+  protected:
+    void RegisterContentKind(Kind kind) override {
+        if (kind != Kind::BuffSkillObjectHealHpFloor) return RegisterContentTemplate(kind);
+        std::ifstream file(std::string(KORVO_SOURCE_DIR) + "/content/assets/" +
+                           std::string(kIngameAssetRoot) + "/" +
+                           std::string(IngameManagerBase::IngameCommonResources()[kind].address));
+        std::stringstream content;
+        content << file.rdbuf();
+        std::string text = content.str();
+        const std::size_t field = text.find(R"("animator")");
+        ASSERT_NE(field, std::string::npos);
+        const std::size_t from = text.rfind(',', field);
+        text.erase(from, text.find('}', field) + 1 - from);
+        RegisterTemplate(AssetName(kind), text);
+    }
+};
+
+TEST_F(HealFloorWithoutAnimator, IsOneErrorNamingTemplateAndFieldAndTheFloorsStillHealAndGoBack) {
+    testsupport::LogCapture log({"BuffSkillObjectHealHpFloor lacks animator"});
+    Buffs({FloorBuff(1030)});
+    player->statuses.SetHp(player->statuses.MaxHp / 2, PlayerStatuses::HpChangingReason::Damage);
+    const int hp = player->statuses.CurrentHp();
+    player->buffParams->ApplyNoConditionBattleTimingBuff(BuffSkillBattleTiming::OnFootprints);
+    player->buffParams->ApplyNoConditionBattleTimingBuff(BuffSkillBattleTiming::OnFootprints);
+    EXPECT_EQ(Out(Kind::BuffSkillObjectHealHpFloor), 2);
+    auto* heal = dynamic_cast<BuffSkillObjectHealHpFloor*>(
+        player->buffParams->HealHpFloorBuffList().front()->EffectObject().Get());
+    ASSERT_NE(heal, nullptr);
+    EXPECT_EQ(heal->animator.Get(), nullptr);
+    Steps(61);
+    EXPECT_GT(player->statuses.CurrentHp(), hp) << "the floors heal";
+    Steps(4 * 60 + 121);
+    EXPECT_EQ(Out(Kind::BuffSkillObjectHealHpFloor), 0) << "and go back after their ending time";
+    EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // deck in Control (player 1 this device's current player) with their hurt boxes, the skill
 // manager, the enemy manager with enemies of the fire slime's template set up from enemy row 101 on
 // an open arena, the breakable registry, and an in-game manager whose real pools lend the attack
-// objects from their templates (the rocks', fire wand's, spear's, thunder's, the common skills' and
-// the friendly-fire kinds' from content, the common bases' written here).
+// objects from their templates (the rocks', fire wand's, spear's, thunder's, the common skills', the
+// friendly-fire kinds' and the bursts' from content, the common bases' written here).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -122,6 +122,9 @@ class AttackTest : public playertest::PlayerTest {
             std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::LoadFile(path)));
     }
 
+    // The template of one of kContentKinds; a fixture may register an altered one.
+    virtual void RegisterContentKind(Kind kind) { RegisterContentTemplate(kind); }
+
     static std::string AssetName(Kind kind) {
         return std::string(IngameManagerBase::IngameCommonResources()[kind].AssetName());
     }
@@ -198,12 +201,14 @@ class AttackTest : public playertest::PlayerTest {
         {Kind::BuffSkillObjectSlowDownField, 5},
         {Kind::BuffSkillObjectElectricFloor, 15},
         {Kind::BuffSkillObjectHealHpFloor, 15},
+        {Kind::PlayerBurstAttack, 5},
+        {Kind::PlayerBurstAttackIndirect, 5},
     };
 
     // The content templates, the three warmed plain kinds, and the common bases' kinds.
     void RegisterTemplates() {
         for (const auto& [kind, count] : kContentKinds)
-            RegisterContentTemplate(kind);
+            RegisterContentKind(kind);
         for (Kind kind : {Kind::EnemyAttackAreaCircle, Kind::AttackingSignRect,
                           Kind::EnemyDisappearEffect_GeneralPurpose})
             RegisterTemplate(AssetName(kind), R"({"root": {"name": ")" + AssetName(kind) + R"("}})");
@@ -245,8 +250,6 @@ class AttackTest : public playertest::PlayerTest {
                                           {"ref": "Rate2", "component": "ParticleSystem"},
                                           {"ref": "Rate3", "component": "ParticleSystem"}]}})",
                                       system("Rate2", 2) + ", " + system("Rate3", 3)));
-        for (Kind kind : {Kind::PlayerBurstAttack, Kind::PlayerBurstAttackIndirect})
-            RegisterTemplate(AssetName(kind), TemplateText(kind, R"({"type": "StandInAttackObject"})"));
         IngameManagerBase::PoolDemand demand;
         demand.mainSkills = {
             {kBulletKind, 4}, {kStationalKind, 2}, {kEffectKind, 2}, {kDoubleKind, 2}, {kParticleKind, 1}};

@@ -14,6 +14,7 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/EventTrigger.h"
@@ -50,6 +51,8 @@ class PopupTest : public outgameuitest::KitTest {
         KitTest::SetUp();
         if (HasFatalFailure()) return;
         engine::Application::SetPersistentDataPath(data_.Path());
+        // The preference store of the test's own data folder, not the previous test's values.
+        engine::PlayerPrefs::ResetForTests();
         engine::AssetSystem::ResetForTests();
         engine::AssetSystem::AddBuiltInCatalogue();
         engine::GameObject* camera = engine::GameObject::Create("Main Camera");
@@ -70,6 +73,7 @@ class PopupTest : public outgameuitest::KitTest {
         if (AndroidBackKeyManager* backKey = AndroidBackKeyManager::Instance()) backKey->SetTargets(nullptr);
         KitTest::TearDown();
         engine::AssetSystem::ResetForTests();
+        engine::PlayerPrefs::ResetForTests();
     }
 
     // Opens and runs frames until the open answered; the answer (nullptr: not shown).

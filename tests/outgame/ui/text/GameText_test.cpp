@@ -5,6 +5,7 @@
 #include "engine/localization/LocalizationSettings.h"
 #include "outgame/ui/text/GameTextBase.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
+#include "outgame/ui/text/OutGameText.gen.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -85,6 +86,19 @@ TEST_F(GameTextTest, KeyObjectsNameTheirTableAndRefuseARepeatedArgumentName) {
     PlainBase plain;
     EXPECT_TRUE(plain.Key.empty());
     EXPECT_EQ(plain.GetLocalizedString(), "No translation found for '' in ");
+}
+
+}  // namespace
+
+namespace {
+
+// The generated catalogue against the fixture's table: a key's object fills its named arguments from
+// the values in the declared order; a plain key is its own name.
+TEST_F(GameTextTest, TheGeneratedKeysTakeTheirArgumentsByPositionAndPlainKeysHoldThemselves) {
+    EXPECT_EQ(OutGameText::KEY_ROOM_PLAYER_COUNT_VALUE.GetLocalizedString("2", "4"), "2/4人");
+    EXPECT_EQ(std::string(OutGameText::KEY_APPLICATION_QUIT_CONFIRM_TITLE),
+              "KEY_APPLICATION_QUIT_CONFIRM_TITLE");
+    EXPECT_EQ(OutGameText::KEY_ROOM_PLAYER_COUNT_VALUE.Key, "KEY_ROOM_PLAYER_COUNT_VALUE");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace {
 
 using FloorSkillKind = SkillDefs::Kind;
 using FloorLoaded = IngameManagerDefs::LoadedObjects;
+constexpr const char* kBuffFloorObjectsTag = "[BuffFloorObjects] ";
 
 constexpr std::pair<FloorSkillKind, FloorLoaded> kBuffFloorCatalogueKinds[] = {
     {FloorSkillKind::BuffSkillObjectSlowDownFloor, FloorLoaded::BuffSkillObjectSlowDownFloor},
@@ -35,6 +36,9 @@ engine::ObjectRef<engine::Behaviour> BuffFloorObjects::Lend(Player& player, cons
     auto* floor = catalogue->LendOrInstantiate<AttackSkillCommonBase>(kind, player.GetCenterPosition(),
                                                                       engine::Quaternion::identity, parent);
     if (!floor) return {};
+    if (auto* heal = dynamic_cast<BuffSkillObjectHealHpFloor*>(floor); heal && !heal->animator.Get())
+        catalogue->ReportTemplateLacks(kind, kBuffFloorObjectsTag, "animator",
+                                       "the heal floor heals and goes without its ending animation");
     floor->Setup(player.PlayerId, &params, player.CalculatedAttackPower,
                  player.CalculatedShieldDamageRateForAttackSkill, 0.0f, switches.canDestroyByWall,
                  switches.useStayingHit, switches.isTapSkill, switches.canSelfDestroy, nullptr, nullptr,

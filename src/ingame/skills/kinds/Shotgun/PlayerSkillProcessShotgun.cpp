@@ -1,13 +1,12 @@
 #include "ingame/skills/kinds/Shotgun/PlayerSkillProcessShotgun.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
-#include "engine/task/WhenAll.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/player/Player.h"
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
@@ -91,13 +90,16 @@ engine::Task<void> PlayerSkillProcessShotgun::ShotLoopAsync(engine::Cancellation
         if (!params) co_return;
         const ExtraParam extra = CreateExtraParam(*params);
         if (IsNormalEvolved()) PlaySound(SoundKind::SubSkill_EvolvedGatlinggun_Shoot);
-        std::vector<engine::Task<void>> streams;
-        streams.push_back(NormalShotAsync(true, extra.ShotOffset, 0.0f, extra.ShotNum, extra.ScatterRatio,
-                                          extra.ShotInterval, cancel));
+        // The streams run side by side; the cycle goes on once every one has ended (each is awaited
+        // in turn, and an empty one counts as ended).
+        std::array<engine::Task<void>, 1 + MaxAddtionalShotNum> streams;
+        streams[0] = NormalShotAsync(true, extra.ShotOffset, 0.0f, extra.ShotNum, extra.ScatterRatio,
+                                     extra.ShotInterval, cancel);
         for (int i = 0; i < extra.AddtionalShotNum; ++i)
-            streams.push_back(
-                AddtionalShotAsync(extra, extra.addtionalShotParams[static_cast<std::size_t>(i)], cancel));
-        co_await engine::WhenAll(std::move(streams));
+            streams[static_cast<std::size_t>(i) + 1] =
+                AddtionalShotAsync(extra, extra.addtionalShotParams[static_cast<std::size_t>(i)], cancel);
+        for (engine::Task<void>& stream : streams)
+            co_await stream;
         if (params->CoolTime() > 0.0f) co_await DelayFrameByActionDeltaTime(params->CoolTime(), cancel);
     }
 }

@@ -5,7 +5,6 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/task/WhenAll.h"
 #include "ingame/player/Player.h"
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
 
@@ -56,8 +55,7 @@ engine::Task<void> PlayerSkillProcessWindWhip::GenerateLoopAsync(engine::Cancell
         const Skill::LevelParams* params = levelParams;
         if (!params) co_return;
         const int count = params->SkillNum();
-        std::vector<engine::Task<void>> disappearances;
-        disappearances.reserve(static_cast<std::size_t>(2 * count));
+        disappearances_.clear();
         co_await WaitUntilPossibleSkillAttackAsync(cancel);
         PlaySound(SoundKind::SubSkill_EvolvedWip_Shoot);
         for (int i = 0; i < count; ++i) {
@@ -65,12 +63,15 @@ engine::Task<void> PlayerSkillProcessWindWhip::GenerateLoopAsync(engine::Cancell
             for (AttackSkillWindWhip::Direction direction :
                  {AttackSkillWindWhip::Direction::Right, AttackSkillWindWhip::Direction::Left})
                 if (std::optional<engine::Task<void>> gone = GenerateSwing(direction, cancel))
-                    disappearances.push_back(std::move(*gone));
+                    disappearances_.push_back(std::move(*gone));
             if (const Player* player = MyPlayer(); player && player->IsCurrentPlayer())
                 PlayExplosionSoundAsync(cancel).Forget();
             co_await DelayFrameByActionDeltaTime(params->RepeatTime(), cancel);
         }
-        co_await engine::WhenAll(std::move(disappearances));
+        // Every swing of the volley gone (each awaited in turn).
+        for (engine::Task<void>& gone : disappearances_)
+            co_await gone;
+        disappearances_.clear();
         co_await DelayFrameByActionDeltaTime(params->CoolTime(), cancel);
     }
 }

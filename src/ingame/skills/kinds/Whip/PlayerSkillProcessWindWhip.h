@@ -5,6 +5,9 @@
 // sequence ends each lend the finishing blast (the row's sub-effect 0) at the swing's end point; the
 // explosion sound follows 60 action frames later. Steps are RepeatTime apart; the cycle waits for
 // every swing to disappear, then CoolTime.
+#include <optional>
+#include <vector>
+
 #include "engine/math/Vector3.h"
 #include "engine/task/Task.h"
 #include "ingame/skills/framework/PlayerSkillProcessBase.h"
@@ -30,4 +33,7 @@ class PlayerSkillProcessWindWhip final : public PlayerSkillProcessBase {
     // The swing's disappearance, or nothing when none is lent.
     std::optional<engine::Task<void>> GenerateSwing(AttackSkillWindWhip::Direction direction,
                                                     engine::CancellationToken cancel);
+
+    // The disappearances of the running volley's swings (one list for every volley).
+    std::vector<engine::Task<void>> disappearances_;
 };

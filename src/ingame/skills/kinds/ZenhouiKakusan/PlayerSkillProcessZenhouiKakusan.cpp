@@ -90,10 +90,12 @@ void PlayerSkillProcessZenhouiKakusan::FireRing(int bulletCount) {
             continue;
         }
         AttackSkillEvolvedZenhouiKakusan::OnArrival onArrival;
+        // The explosion stands at the bullet's goal, the ring's centre.
         if (j == 0)
-            onArrival = [self, center](AttackSkillObject&) {
+            onArrival = [self](AttackSkillObject& arrived) {
                 if (PlayerSkillProcessZenhouiKakusan* process = self.Get())
-                    process->CreateEvolvedZenhouiKakusanExplosion(center);
+                    process->CreateEvolvedZenhouiKakusanExplosion(
+                        static_cast<AttackSkillEvolvedZenhouiKakusan&>(arrived).GoalPosition());
             };
         SetupEvolvedZenhouiKakusan(position, angle + 180.0f, center, std::move(onArrival));
     }

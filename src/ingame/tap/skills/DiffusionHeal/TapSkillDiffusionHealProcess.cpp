@@ -1,11 +1,9 @@
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealProcess.h"
 
-#include <string>
-
-#include "engine/log/Debug.h"
 #include "engine/object/Transform.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/player/Player.h"
+#include "ingame/skills/kinds/HealBullet/PlayerHealBullet.h"
 
 namespace {
 
@@ -65,10 +63,10 @@ void TapSkillDiffusionHealProcess::StartProcess() {
     Disappear();
 }
 
-bool TapSkillDiffusionHealProcess::LaunchHealBullet(engine::Vector3, float) {
-    // The heal bullet (catalogue kind 344, the friendly-fire bullets' PlayerHealBullet) has no class
-    // in this tree yet: the fan stops at its first bullet, with one warning a cast.
-    engine::Debug::LogWarning("[TapSkillDiffusionHealProcess] Player " + std::to_string(playerId) +
-                              ": the heal bullet (kind 344) has no class yet; no bullets fly");
-    return false;
+bool TapSkillDiffusionHealProcess::LaunchHealBullet(engine::Vector3 startPosition, float bulletAngle) {
+    auto* bullet = LendAttackObject<PlayerHealBullet>(Loaded::TapSkillDiffusionHealBullet, startPosition);
+    if (!bullet) return false;
+    bullet->Setup(playerId, playerAttackPower, static_cast<float>(fixedDamageValue), startPosition,
+                  bulletAngle, levelParams, true);
+    return true;
 }

@@ -1,6 +1,7 @@
 // The fear (its length, its trembling toward the back of the hit, the action pause) and the
 // tornado's inhale (the spin, its sides, the throw and its spot on every device, the limit, the
-// hold of a monster that cannot be thrown) on regular monsters of Map00001.
+// hold of a monster that cannot be thrown, the map boss it lets go at once, through the body too)
+// on regular monsters of Map00001.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -325,6 +326,29 @@ TEST_F(TornadoTest, AMapBossEndsAtOnce) {
     const auto inhale = Inhale(*boss, 5, calls);
     EXPECT_EQ(calls.finishes, 1);
     EXPECT_FALSE(inhale->IsActive());
+}
+
+// Through the body: the lift of a map boss ends inside its start, and the body keeps that end: the
+// boss stays on its own layer with its contact damage, back in its action phase with no reaction
+// and no tornado record left.
+TEST_F(TornadoTest, TheBodyLeavesAMapBossAsItWasWhenItsLiftEndsAtOnce) {
+    EnemySpriteSmallObject* boss = Lend(kMapBossSlime, start + Vec(3.0f, 3.0f, 0.0f), 12, 1);
+    ASSERT_NE(boss, nullptr);
+    Record(*boss);
+    boss->Play();
+    ASSERT_TRUE(StepUntil([&] { return boss->GetPhase() == EnemySpriteSmallObject::ActionPhase; }, 300));
+    const InGameLayer::Value own = boss->CurrentInGameLayer();
+    ASSERT_NE(own, InGameLayer::Value::FlyingEnemy);
+    ASSERT_TRUE(boss->IsEnableContactDamage());
+    TornadoAt(5, *boss);
+    boss->StartTatsumakiByRPC(5);
+    Step();
+    EXPECT_EQ(boss->GetPhase(), EnemySpriteSmallObject::ActionPhase);
+    EXPECT_EQ(boss->CurrentInGameLayer(), own);
+    EXPECT_TRUE(boss->IsEnableContactDamage());
+    EXPECT_EQ(boss->currentDamageReactionProcesser, nullptr);
+    EXPECT_EQ(boss->enemyInhaleParams, nullptr);
+    EXPECT_EQ(boss->actionByDamageType, Type::None);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The reactions that hold a regular monster or draw it somewhere: the water-barrier capture (its
-// bob, its hold extended by the barrier's hits, the sink and the snap back, its limit), the bite
-// (its tilt, its limit of one more than the row's) and the attraction (its pull power by category),
-// their pull, and which of their clocks the enemy clock stretches.
+// bob, its hold extended by the barrier's hits but not its sink, the sink and the snap back, its
+// limit), the bite (its tilt, its limit of one more than the row's) and the attraction (its pull
+// power by category), their pull, and which of their clocks the enemy clock stretches.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "ReactionFixture.h"
@@ -80,6 +81,30 @@ TEST_F(HoldTest, ACaptureBobsUnderTheBarriersHitsThenSinksAndSnapsBack) {
     Step();
     EXPECT_FLOAT_EQ(monster->transform()->position().x, from.x);
     EXPECT_FLOAT_EQ(monster->transform()->position().y, from.y);
+}
+
+// A hit of the same barrier during the sink restarts the hold, not the float: the monster goes on
+// sinking 0.05 a frame and ends on its spot as it would have without the hit.
+TEST_F(HoldTest, AHitDuringTheSinkDoesNotFloatTheMonsterAgain) {
+    EnemySpriteSmallObject* monster = Monster(101, {3.0f, 3.0f, 0.0f});
+    ASSERT_NE(monster, nullptr);
+    ReactionCalls calls;
+    const auto capture = Capture(*monster, 4, calls);
+    ASSERT_NE(capture, nullptr);
+    Steps(60);
+    float lift = monster->GetShadowJumpOffset();
+    ASSERT_GT(lift, 0.9f) << "the float's last pass";
+    const int sinkFrames = static_cast<int>(std::ceil(lift / 0.05f));
+    Step();
+    ASSERT_NEAR(monster->GetShadowJumpOffset(), lift - 0.05f, 1e-5f) << "sinking";
+    capture->ExtendRemainingTime();
+    for (int frame = 2; frame < sinkFrames - 1; ++frame) {
+        lift = monster->GetShadowJumpOffset();
+        Step();
+        EXPECT_NEAR(monster->GetShadowJumpOffset(), lift - 0.05f, 1e-5f) << frame;
+    }
+    ASSERT_TRUE(StepUntil([&] { return calls.finishes == 1; }, 3));
+    EXPECT_FLOAT_EQ(monster->GetShadowJumpOffset(), 0.0f);
 }
 
 // Row 8 floats three monsters of one barrier: the fourth is not floated and its end comes after one

@@ -1,0 +1,50 @@
+// The tap-skill table's refusals on the sample master data: a deck slot whose character's tap
+// skill has no row or no class, and a tap skill's effect row without a versatile position its
+// class reads.
+#include <gtest/gtest.h>
+
+#include "MovesFixture.h"
+#include "ingame/tap/skills/Shout/TapSkillShoutProcess.h"
+#include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
+#include "support/Refusal.h"
+
+namespace {
+
+std::string RefusalOf(const std::function<void()>& run) {
+    return testsupport::RefusalOf<TapSkillTableError>(run);
+}
+
+// Fennic (3) carries the falling barrel (85), which has no master_tap_skills row; the laser's
+// effect row 9101 loses its versatile text.
+class TapSkillTableTest : public movestest::MovesTest {
+  protected:
+    std::string Patch() const override {
+        return "UPDATE master_characters SET tap_skill_id = 85 WHERE id = 3;"
+               "UPDATE master_skill_effects SET versatile_string_value = '' WHERE id = 9101;";
+    }
+};
+
+TEST_F(TapSkillTableTest, ADeckSlotsTapSkillWithoutARowOrAClassIsRefusedNamingSlotCharacterAndKind) {
+    const MasterDataManager& master = *MasterDataManager::Instance();
+    const std::vector<InitialPlayerParamNetworkObject> party = {playertest::Slot(1, 1, 10000),
+                                                                playertest::Slot(2, 2, 10002)};
+    EXPECT_EQ(RefusalOf([&] { TapSkillTable::Default().CheckQuestKinds(master, party); }), "(no refusal)");
+    const TapSkillTable shoutOnly({TapSkillShoutProcess::TableEntry()});
+    EXPECT_EQ(RefusalOf([&] { shoutOnly.CheckQuestKinds(master, party); }),
+              "[TapSkillTable] slot 2, character 2: tap skill TapSkillLaser has no registered class");
+    const std::vector<InitialPlayerParamNetworkObject> withFennic = {playertest::Slot(1, 1, 10000),
+                                                                     playertest::Slot(2, 3, 10000)};
+    EXPECT_EQ(
+        RefusalOf([&] { TapSkillTable::Default().CheckQuestKinds(master, withFennic); }),
+        "[TapSkillTable] slot 2, character 3: tap skill TapSkillSpredSake has no master_tap_skills row");
+}
+
+TEST_F(TapSkillTableTest, AnEffectRowWithoutAVersatilePositionItsClassReadsIsRefusedAtMasterLoad) {
+    const std::string refusal = RefusalOf([&] { TapSkillTable::Default().CheckMasterRows(*skills); });
+    EXPECT_NE(refusal.find("master_skill_effects row 9101 (TapSkillLaserProcess): versatile position 0 "
+                           "MaxBeamLength is missing"),
+              std::string::npos)
+        << refusal;
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The burst on the real parts: player 1 (Elsk, burst row 1: radius 5) bursting among the arena's
+// slimes, the echo of player 2's burst from a peer, and the indirect burst object carried by an
+// enemy.
+#include <gtest/gtest.h>
+
+#include "MovesFixture.h"
+#include "engine/render/MeshRenderer.h"
+#include "ingame/player/PlayerInvincibleController.h"
+#include "ingame/skills/kinds/BurstAttack/PlayerBurstAttack.h"
+#include "support/EnemyArena.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using movestest::Kind;
+using movestest::Vector3;
+
+class BurstTest : public movestest::MovesTest {
+  protected:
+    Player& Caster() const { return *PlayerOf(1); }
+    void StockBurst() { ASSERT_NO_FATAL_FAILURE(FillStock(*Caster().GetBurstChargeStocker())); }
+    bool Hit(const EnemyObject& enemy) const { return enemy.GetHp() < kEnemyHp; }
+
+    // An enemy of row 101 of the spawner, standing at the position, registered on the map.
+    EnemyObject* AddEnemyOf(int spawnerId, std::uint16_t enemyId, Vector3 position) {
+        static const engine::ObjectTemplate shape = enemyarena::LoadFireSlimeTemplate();
+        EnemyObject* enemy =
+            enemyarena::SetUpSampleEnemy(shape, registry_, *arena, 101, position, spawnerId, enemyId);
+        if (!enemy) return nullptr;
+        stand->Hold(*enemy, position);
+        enemy->Hp = kEnemyHp;
+        map->GetEnemyDictionary().GetOrAdd(spawnerId).Set(enemyId, enemy);
+        return enemy;
+    }
+};
+
+TEST_F(BurstTest, WithoutAStockAPushDoesNothing) {
+    Player& caster = Caster();
+    ASSERT_NE(caster.GetBurstChargeStocker(), nullptr);
+    ASSERT_EQ(caster.GetBurstChargeStocker()->CurrentStock(), 0) << "row 1 starts at 60 of 100";
+    EnemyObject* slime = AddEnemy(Center() + Vector3(1.0f, 0.0f, 0.0f));
+    caster.OnTapBurstAttackButton(false);
+    Steps(5);
+    EXPECT_EQ(caster.BurstCount, 0);
+    EXPECT_FALSE(caster.nowBurstAttack);
+    EXPECT_EQ(LentOf({Kind::PlayerBurstAttack}), 0);
+    EXPECT_TRUE(players->PullOutBurstAttackPlayerIdArray().empty());
+    EXPECT_FALSE(Hit(*slime));
+}
+
+TEST_F(BurstTest, TheCasterIsHiddenAndInvincibleUntilTheEffectEndsAndThePeersAreTold) {
+    StockBurst();
+    Player& caster = Caster();
+    ASSERT_NE(caster.meshRenderer, nullptr);
+    testsupport::LogCapture log;
+    caster.OnTapBurstAttackButton(false);
+    EXPECT_EQ(caster.GetBurstChargeStocker()->CurrentStock(), 0);
+    EXPECT_EQ(caster.BurstCount, 1);
+    EXPECT_EQ(players->PullOutBurstAttackPlayerIdArray(), std::vector<std::int32_t>{1});
+    EXPECT_EQ(LentOf({Kind::PlayerBurstAttack}), 1);
+    int frames = 0;
+    for (; frames < 400 && caster.nowBurstAttack; ++frames) {
+        ASSERT_FALSE(caster.meshRenderer->enabled()) << "frame " << frames;
+        ASSERT_TRUE(caster.InvincibleController()->IsInvincible()) << "frame " << frames;
+        Step();
+    }
+    ASSERT_FALSE(caster.nowBurstAttack) << "the character effect never ended";
+    EXPECT_GT(frames, 60) << "the effect lives 1.6 s";
+    EXPECT_TRUE(caster.meshRenderer->enabled());
+    EXPECT_FALSE(caster.InvincibleController()->IsInvincible());
+    EXPECT_TRUE(StepUntil([&] { return LentOf({Kind::PlayerBurstAttack}) == 0; }, 120))
+        << "the hit object goes back to its pool";
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[BurstAttack] Player 1 burst at frame "));
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, ": hits 0"));
+}
+
+TEST_F(BurstTest, EnemiesInsideAreHitOnceWithOneSoundAndOneEnteringAfterTenFramesIsNot) {
+    skillprocesstest::SkillTestAudio audio;
+    audio.Register(KorvoAudioDefinition::InGameCommonSound::Kind::Player_IndirectBurstHit);
+    StockBurst();
+    EnemyObject* near = AddEnemy(Center() + Vector3(1.5f, 0.0f, 0.0f));
+    EnemyObject* other = AddEnemy(Center() + Vector3(-2.0f, 1.0f, 0.0f));
+    EnemyObject* late = AddEnemy(Center() + Vector3(25.0f, 0.0f, 0.0f));
+    Step();
+    Caster().OnTapBurstAttackButton(false);
+    Steps(12);
+    EXPECT_TRUE(Hit(*near));
+    EXPECT_TRUE(Hit(*other));
+    EXPECT_EQ(audio.PlayingSounds(), 1) << "one hit sound per burst";
+    const std::int64_t afterFirstHit = near->GetHp();
+    MoveEnemy(*late, Center() + Vector3(0.0f, 1.5f, 0.0f));
+    Steps(30);
+    EXPECT_FALSE(Hit(*late)) << "the circle is still shown but no longer hits";
+    EXPECT_EQ(near->GetHp(), afterFirstHit) << "hit once";
+}
+
+TEST_F(BurstTest, APeersBurstShownHereHitsNothingAndSpendsNothing) {
+    skillprocesstest::SkillTestAudio audio;
+    audio.Register(KorvoAudioDefinition::InGameCommonSound::Kind::Player_IndirectBurstHit);
+    Player& peer = *PlayerOf(2);
+    ASSERT_NO_FATAL_FAILURE(FillStock(*peer.GetBurstChargeStocker()));
+    EnemyObject* slime = AddEnemy(Center(2) + Vector3(1.0f, 0.0f, 0.0f));
+    Step();
+    players->ReflectRPCBurstAttackPlayer(std::vector<std::int32_t>{2});
+    Steps(15);
+    EXPECT_FALSE(Hit(*slime));
+    EXPECT_EQ(audio.PlayingSounds(), 0);
+    EXPECT_EQ(peer.GetBurstChargeStocker()->CurrentStock(), 1);
+    EXPECT_EQ(peer.BurstCount, 0);
+    EXPECT_FALSE(peer.nowBurstAttack);
+    EXPECT_TRUE(players->PullOutBurstAttackPlayerIdArray().empty()) << "an echo is not sent back";
+}
+
+TEST_F(BurstTest, TheIndirectObjectNeverHitsItsCarrierButAnEnemyOfTheSameIdOnAnotherSpawner) {
+    const KorvoMasterData::MasterBurstAttack* row = Caster().GetBurstAttackParams();
+    ASSERT_NE(row, nullptr);
+    const Vector3 spot = Center() + Vector3(8.0f, 0.0f, 0.0f);
+    EnemyObject* carrier = AddEnemyOf(4, 40, spot);
+    EnemyObject* twin = AddEnemyOf(5, 40, spot + Vector3(0.3f, 0.0f, 0.0f));
+    EnemyObject* neighbour = AddEnemyOf(4, 41, spot + Vector3(-0.3f, 0.0f, 0.0f));
+    ASSERT_TRUE(carrier && twin && neighbour);
+    Step();
+    auto* indirect = Lend<PlayerBurstAttackIndirect>(Kind::PlayerBurstAttackIndirect, spot);
+    ASSERT_NE(indirect, nullptr);
+    indirect->Setup(&Params(static_cast<SkillDefs::Kind>(row->skill_id), row->indirect_skill_effect_level),
+                    *carrier, 30.0f);
+    Steps(10);
+    EXPECT_FALSE(Hit(*carrier));
+    EXPECT_TRUE(Hit(*twin));
+    EXPECT_TRUE(Hit(*neighbour));
+}
+
+}  // namespace
