@@ -194,12 +194,8 @@ Task<void> BuffFloorsFlow::RunAsync() {
         const bool started = co_await StartSampleDeckOnMapAsync(1, token);
         if (!started) co_return;
         PlayerManager* players = PlayerManager::Instance();
-        players->SetPlayerSate(false, Player::StateEventId::Appear);
-        co_await DelayFrame(kPlayerAppearFrames, PlayerLoopTiming::FixedUpdate, token);
-        players->SetPlayerSate(false, Player::StateEventId::Control);
-        if (Camera* camera = Camera::main())
-            if (auto* follower = camera->gameObject()->GetComponent<PlayerCamera>())
-                follower->SetMapCameraSize(kViewWidth);
+        co_await BringPlayersInAsync(token);
+        SetMapViewWidth(kViewWidth);
         EnemyManager::Instance()->StartIngame();
         Player* player = players->GetPlayerById(1);
         player_ = player;

@@ -41,10 +41,7 @@ Task<void> LoadEnemyFieldAsync(IngameManagerBase& catalogue, std::span<const Ene
 }
 
 Task<MapObject*> StartFirstWaveAsync(int mapId, int appearFrames, CancellationToken token) {
-    PlayerManager* players = PlayerManager::Instance();
-    players->SetPlayerSate(false, Player::StateEventId::Appear);
-    co_await DelayFrame(appearFrames, PlayerLoopTiming::FixedUpdate, token);
-    players->SetPlayerSate(false, Player::StateEventId::Control);
+    co_await BringPlayersInAsync(token, appearFrames);
     MapObject* map = MapManager::Instance()->GetMapObject(mapId);
     EnemyManager::Instance()->StartIngame();
     map->SetStartWave(1);

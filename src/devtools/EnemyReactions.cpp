@@ -202,9 +202,7 @@ Task<void> EnemyReactionsFlow::RunAsync() {
         PlayerManager* players = PlayerManager::Instance();
         players->SetPlayerSate(false, Player::StateEventId::Appear);
         co_await DelayFrame(kPlayerAppearFrames, PlayerLoopTiming::FixedUpdate, token);
-        if (Camera* camera = Camera::main())
-            if (auto* follower = camera->gameObject()->GetComponent<PlayerCamera>())
-                follower->SetMapCameraSize(kReactionsViewWidth);
+        SetMapViewWidth(kReactionsViewWidth);
         Player* player = players->GetPlayerById(1);
         const KorvoMasterData::MasterSkillEffect& row = skills->GetSkillEffectMaster(kSourceEffectRow);
         source_ =

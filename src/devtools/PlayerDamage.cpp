@@ -179,10 +179,7 @@ Task<void> PlayerDamageFlow::RunAsync() {
         co_await LoadPlayerPiecesAsync(*gameObject()->GetComponent<PlayerDamageIngameManager>(), kinds);
         const bool started = co_await StartSampleDeckOnMapAsync(kPlayers, token);
         if (!started) co_return;
-        PlayerManager* players = PlayerManager::Instance();
-        players->SetPlayerSate(false, Player::StateEventId::Appear);
-        co_await DelayFrame(kPlayerAppearFrames, PlayerLoopTiming::FixedUpdate, token);
-        players->SetPlayerSate(false, Player::StateEventId::Control);
+        co_await BringPlayersInAsync(token);
         dummy_ = GameObject::Create("ContactDummy")->AddComponent<DevContactDummy>();
         dummy_->targetPlayerId = 2;
         started_ = true;

@@ -124,3 +124,16 @@ Task<bool> StartSampleDeckOnMapAsync(int maxPlayer, CancellationToken token, int
     maps->GetMapObject(kPlayerMapId)->Startup(KorvoPhotonManager::Instance()->GetPhotonServerTimeStamp(), 0);
     co_return true;
 }
+
+Task<void> BringPlayersInAsync(CancellationToken token, int appearFrames) {
+    PlayerManager* players = PlayerManager::Instance();
+    players->SetPlayerSate(false, Player::StateEventId::Appear);
+    co_await DelayFrame(appearFrames, PlayerLoopTiming::FixedUpdate, token);
+    players->SetPlayerSate(false, Player::StateEventId::Control);
+}
+
+void SetMapViewWidth(float width) {
+    if (Camera* camera = Camera::main())
+        if (auto* follower = camera->gameObject()->GetComponent<PlayerCamera>())
+            follower->SetMapCameraSize(width);
+}

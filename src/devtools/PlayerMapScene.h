@@ -44,3 +44,10 @@ void DrawPlayerStandIns();
 engine::Task<bool> StartSampleDeckOnMapAsync(int maxPlayer, engine::CancellationToken token,
                                              int questId = kPlayerWalkQuest, bool enableEnemy = false,
                                              int firstWeaponId = 0);
+
+// The started players appear, take `appearFrames` fixed steps for it, then take control.
+engine::Task<void> BringPlayersInAsync(engine::CancellationToken token,
+                                       int appearFrames = kPlayerAppearFrames);
+
+// The main camera's follower shows `width` map units across.
+void SetMapViewWidth(float width);

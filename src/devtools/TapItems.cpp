@@ -94,9 +94,7 @@ Task<void> TapItemsFlow::RunAsync() {
         if (!started) co_return;
         DrawPlayerStandIns();
         PlayerManager* players = PlayerManager::Instance();
-        players->SetPlayerSate(false, Player::StateEventId::Appear);
-        co_await DelayFrame(kPlayerAppearFrames, PlayerLoopTiming::FixedUpdate, token);
-        players->SetPlayerSate(false, Player::StateEventId::Control);
+        co_await BringPlayersInAsync(token);
         Player* player = players->CurrentPlayer();
         ItemSkillProcesser::AddTo(*player);
         DropBox(*player);
