@@ -256,6 +256,7 @@ engine::Task<void> HomeController::setupModeControl() {
         if (button) button->CustomOnClickCallBack = [this] { onClickExpand(); };
     doExpand();
     SetBackGroundActive(true);
+    if (engine::GameObject* room = myRoom.Get()) room->SetActive(true);
     co_await changeMode(false);
 }
 
@@ -272,6 +273,7 @@ engine::Task<void> HomeController::changeMode(bool setBg) {
     } else {
         engine::Debug::Log("[HomeController] Show mode SD");
     }
+    if (engine::GameObject* room = myRoom.Get()) room->SetActive(mode == ShowMode::SD);
     if (setBg) SetBackGroundActive(mode == ShowMode::HOME);
     if (!audio) co_return;
     if (playing == other) co_await audio->StopOutGameBgmAsync(other, 0.0f);

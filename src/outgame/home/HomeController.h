@@ -8,7 +8,8 @@
 //
 // Display modes: the my-room mode (SD, music HomeMyRoom) and the standing-figure mode (HOME, music
 // Home, the menu background shown), switched by the player and kept in the my-room save record; a
-// switch changes the music only when the other mode's plays. The expanded view hides the menu,
+// switch changes the music only when the other mode's plays. The my-room view covers the screen
+// in its mode, the menu background being hidden there. The expanded view hides the menu,
 // the header and the footer and is not kept: every visit starts normal. The standing figure itself,
 // the my-room view and the entry sequence come with the rest of the home screen. AutoQuest
 // continues or ends the auto-repeat of a co-op quest.
@@ -57,6 +58,9 @@ class HomeController : public OutGameControllerBase {
     engine::ObjectRef<HomeMenuButton> switchingButton;
     engine::ObjectRef<HomeMenuButton> expandButton2;
     engine::ObjectRef<HomeMenuButton> switchingButton2;
+    // The my-room view, shown in the my-room mode (the room's backdrop so far; its floor,
+    // furniture and characters come with the my-room library).
+    engine::ObjectRef<engine::GameObject> myRoom;
     ScreenMode currentScreenMode = ScreenMode::NORMAL;
 
     // The display mode of the my-room save record.

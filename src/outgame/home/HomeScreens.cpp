@@ -40,7 +40,8 @@ void RegisterHomeScreens(OutGameScreenTable& screens) {
                                          .Field("expandButton", &HomeController::expandButton)
                                          .Field("switchingButton", &HomeController::switchingButton)
                                          .Field("expandButton2", &HomeController::expandButton2)
-                                         .Field("switchingButton2", &HomeController::switchingButton2));
+                                         .Field("switchingButton2", &HomeController::switchingButton2)
+                                         .Field("myRoom", &HomeController::myRoom));
 }
 
 void RegisterHomePopups(PopupTable& popups) {

@@ -184,16 +184,19 @@ TEST_F(HomeMenuTest, AHomeScreenLeavesTheBadgeEventWhenItIsDestroyed) {
     EXPECT_TRUE(ButtonOf(&HomeController::missionButton)->IsBadgeShown());
 }
 
-// A player who never switched sees the my-room mode with its music and no menu background; the
-// switch saves the standing-figure mode, plays its music and shows the background, and the next
-// visit keeps it. Switching back brings the my-room music again.
+// A player who never switched sees the my-room mode with its music and the my-room view in place of
+// the menu background; the switch saves the standing-figure mode, plays its music and shows the
+// background instead of the room, and the next visit keeps it. Switching back brings the my-room
+// music and the room again.
 TEST_F(HomeMenuTest, TheDisplayModeSwitchIsSavedWithItsMusicAndKeptByTheNextVisit) {
     PlayerDataManager::Instance()->PlayerData->userInfo->homeCharacterId = 1;
     ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     EXPECT_EQ(HomeController::SavedShowMode(), HomeController::ShowMode::SD);
     EXPECT_EQ(Home()->Bgm(), BgmKind::HomeMyRoom);
     ASSERT_TRUE(FramesUntil([this] { return music_->PlayingOutGameBGM() == BgmKind::HomeMyRoom; }));
+    const auto roomShown = [this] { return Home()->myRoom->activeSelf(); };
     EXPECT_FALSE(BackGroundManager::Instance()->gameObject()->activeSelf());
+    EXPECT_TRUE(roomShown());
 
     testsupport::LogCapture log;
     Home()->switchingButton->CustomOnClickCallBack();
@@ -201,6 +204,7 @@ TEST_F(HomeMenuTest, TheDisplayModeSwitchIsSavedWithItsMusicAndKeptByTheNextVisi
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "[HomeController] Show mode HOME: character 1"));
     EXPECT_EQ(HomeController::SavedShowMode(), HomeController::ShowMode::HOME);
     EXPECT_TRUE(BackGroundManager::Instance()->gameObject()->activeSelf());
+    EXPECT_FALSE(roomShown());
     EXPECT_EQ(LocalSaveManagerExtension::Get<std::string>(KorvoLocalSaveKey::MyRoomSaveData, ""),
               R"({"lastShowMode":1})");
 
@@ -209,11 +213,13 @@ TEST_F(HomeMenuTest, TheDisplayModeSwitchIsSavedWithItsMusicAndKeptByTheNextVisi
     ASSERT_TRUE(FramesUntil([this] { return Settled(); }));
     EXPECT_EQ(music_->PlayingOutGameBGM(), BgmKind::Home);
     EXPECT_TRUE(BackGroundManager::Instance()->gameObject()->activeSelf());
+    EXPECT_FALSE(roomShown());
 
     Home()->switchingButton2->CustomOnClickCallBack();
     ASSERT_TRUE(FramesUntil([this] { return music_->PlayingOutGameBGM() == BgmKind::HomeMyRoom; }));
     EXPECT_EQ(HomeController::SavedShowMode(), HomeController::ShowMode::SD);
     EXPECT_FALSE(BackGroundManager::Instance()->gameObject()->activeSelf());
+    EXPECT_TRUE(roomShown());
 }
 
 // A record of the my-room save that does not read is a new one (the my-room mode), with a warning.
