@@ -141,7 +141,9 @@ const Components& AllComponents() {
         RegisterStartupComponents(registry);
         RegisterStartupPopups(components.popups);
         RegisterOutGameCoreComponents(registry);
+        RegisterHomeComponents(registry);
         RegisterHomeScreens(components.screens);
+        RegisterHomePopups(components.popups);
         WelcomeScreen::Register(registry);
         NetworkManagerUI::Register(registry);
         return true;

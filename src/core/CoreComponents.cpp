@@ -19,8 +19,11 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
                                             ComponentFields<TouchIntervalManager>().Field(
                                                 "onClickInterval", &TouchIntervalManager::onClickInterval));
     registry.Register<AndroidBackKeyManager>("AndroidBackKeyManager");
-    registry.Register<AdsManager>(
-        "AdsManager", ComponentFields<AdsManager>().Field("androidGameId", &AdsManager::androidGameId));
+    registry.Register<AdsManager>("AdsManager",
+                                  ComponentFields<AdsManager>()
+                                      .Field("androidGameId", &AdsManager::androidGameId)
+                                      .Field("localizePopupTitle", &AdsManager::localizePopupTitle)
+                                      .Field("localizePopupMessage", &AdsManager::localizePopupMessage));
     registry.Register<NotificationManager>("NotificationManager");
     registry.Register<PushMessagingManager>("PushMessagingManager");
     registry.Register<LoadingManager>("LoadingManager", ComponentFields<LoadingManager>().Field(

@@ -50,9 +50,11 @@ class TitleRoadRun : public testing::Test {
         return log.compare(at + std::string(kOutgame).size() + 32, 1, "\n") == 0 ? id : std::string();
     }
 
-    // The home screen in the out-game frame with the overlay gone: the header's dark band at the
-    // top with its white figures, the footer's band at the bottom with its white toggle icons, the
-    // home picture between them (sky above, hills below), and the white id line of the home screen.
+    // The home screen in the out-game frame with the overlay gone, in the my-room mode of a player who
+    // never switched it (the menu background hidden, the room's backdrop covering the screen): the
+    // header's dark band over the room's wall at the top with its white figures, the footer's band over
+    // the room's floor at the bottom with its white toggle icons, the wall and the floor between them,
+    // and the white id line of the home screen clear of the menu's buttons.
     static void ExpectOutgameScreen(const std::string& path) {
         const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
         ASSERT_TRUE(image.has_value()) << path;
@@ -67,14 +69,11 @@ class TitleRoadRun : public testing::Test {
             return p[0] > 220 && p[1] > 220 && p[2] > 220;
         };
         for (const auto& [x, y] : std::vector<std::pair<int, int>>{{5, 5}, {534, 5}, {5, 105}})
-            EXPECT_TRUE(near(x, y, 25, 37, 62)) << "header " << x << ", " << y;
+            EXPECT_TRUE(near(x, y, 37, 43, 58)) << "header " << x << ", " << y;
         for (const auto& [x, y] : std::vector<std::pair<int, int>>{{5, 1094}, {534, 1094}, {270, 1098}})
-            EXPECT_TRUE(near(x, y, 20, 32, 45)) << "footer " << x << ", " << y;
-        const std::uint8_t* sky = image->pixel(270, 130);
-        EXPECT_GT(sky[2], sky[0] + 60) << "the sky of the home picture";
-        const std::uint8_t* hill = image->pixel(270, 880);
-        EXPECT_GT(hill[1], hill[0] + 40) << "the hills of the home picture";
-        EXPECT_GT(hill[1], hill[2] + 40) << "the hills of the home picture";
+            EXPECT_TRUE(near(x, y, 29, 32, 46)) << "footer " << x << ", " << y;
+        EXPECT_TRUE(near(270, 130, 219, 204, 179)) << "the wall of the my room";
+        EXPECT_TRUE(near(270, 880, 140, 97, 61)) << "the floor of the my room";
         int header = 0, idLine = 0, footer = 0;
         for (int y = 0; y < 1100; ++y)
             for (int x = 0; x < 540; ++x) {

@@ -872,3 +872,151 @@ TEST_F(LocalBackendTest, AHandlerFailingOnTheServerIsAnsweredAsAnErrorEnvelopeAn
     }
     EXPECT_EQ(Status(Call(session, "SetTermsConfirmed")), "200") << "the server serves on";
 }
+
+namespace {
+
+// A recovery's answer, read where a test checks it: the AP, the gems and today's counts by type.
+struct Recovered {
+    int ap = -1;
+    int paid = -1;
+    int unpaid = -1;
+    std::map<int, int> counts;
+};
+
+Recovered RecoveredOf(const json& body) {
+    Recovered recovered;
+    const json& data = body["data"];
+    recovered.ap = data["rechargeData"].value("ap", -1);
+    recovered.paid = data["virtualCurrency"].value("stonePaid", -1);
+    recovered.unpaid = data["virtualCurrency"].value("stoneUnpaid", -1);
+    for (const json& entry : data["playerStaminaRecover"]["recoverData"])
+        recovered.counts[entry.value("recoverType", 0)] = entry.value("recoverCount", -1);
+    return recovered;
+}
+
+constexpr int kAdCm = 1;
+constexpr int kStone = 2;
+
+}  // namespace
+
+// The sample rows: a gem recovery adds 60 AP at 30 gems times the recoveries of the day so far
+// plus one, five a day; the unpaid gems go first.
+TEST_F(LocalBackendTest, StoneRecoveriesCostMoreEachTimeSpendUnpaidGemsFirstAndStopAtTheDayLimit) {
+    const std::string userId = server_->Seed(
+        {{"deviceId", "device-sr"}, {"ap", 10}, {"maxAp", 60}, {"gems", {{"paid", 1000}, {"unpaid", 40}}}});
+    const Session session = Login("device-sr");
+    const struct {
+        int ap, paid, unpaid;
+    } expected[] = {{70, 1000, 10}, {130, 950, 0}, {190, 860, 0}, {250, 740, 0}, {310, 590, 0}};
+    int count = 0;
+    for (const auto& step : expected) {
+        SCOPED_TRACE("recovery " + std::to_string(++count));
+        const Answer answer = Call(session, "StaminaRecover", {{"recoverType", kStone}});
+        ASSERT_EQ(Status(answer), "200") << answer.text;
+        const Recovered recovered = RecoveredOf(answer.body);
+        EXPECT_EQ(recovered.ap, step.ap);
+        EXPECT_EQ(recovered.paid, step.paid);
+        EXPECT_EQ(recovered.unpaid, step.unpaid);
+        EXPECT_EQ(recovered.counts, (std::map<int, int>{{kAdCm, 0}, {kStone, count}}));
+    }
+    const json before = server_->Player(userId);
+    EXPECT_EQ(before["ap"], 310);
+    EXPECT_EQ(before["gems"], json({{"paid", 590}, {"unpaid", 0}}));
+    EXPECT_EQ(before["staminaRecovers"], json({{"1", 0}, {"2", 5}}));
+    const Answer sixth = Call(session, "StaminaRecover", {{"recoverType", kStone}});
+    EXPECT_EQ(Status(sixth), "400");
+    EXPECT_EQ(Code(sixth), 400);
+    EXPECT_EQ(sixth.body.value("error", ""), "StaminaRecover: recoverType 2: count 5 of 5 today, none left");
+    EXPECT_EQ(server_->Player(userId), before) << "the refused recovery spent nothing";
+    // Home tells the client the day's counts.
+    const json home = Call(session, "Home").body["data"]["playerStaminaRecover"]["recoverData"];
+    EXPECT_EQ(home,
+              json::parse(R"([{"recoverType":1,"recoverCount":0},{"recoverType":2,"recoverCount":5}])"));
+}
+
+// Each refusal names the type, the count or the balance, and leaves the player as it was.
+TEST_F(LocalBackendTest, ARecoveryPastTheCapWithTooFewGemsOrOfAnotherTypeIsRefusedAndChangesNothing) {
+    const struct {
+        const char* name;
+        json seed;
+        int type;
+        const char* error;  // null: accepted
+    } cases[] = {
+        {"999 exactly", {{"ap", 939}, {"gems", {{"paid", 30}, {"unpaid", 0}}}}, kStone, nullptr},
+        {"above 999",
+         {{"ap", 940}, {"gems", {{"paid", 30}, {"unpaid", 0}}}},
+         kStone,
+         "StaminaRecover: recoverType 2: ap 940 + 60 is above 999"},
+        {"an advert above 999",
+         {{"ap", 970}},
+         kAdCm,
+         "StaminaRecover: recoverType 1: ap 970 + 30 is above 999"},
+        {"one gem short",
+         {{"ap", 10}, {"gems", {{"paid", 20}, {"unpaid", 9}}}},
+         kStone,
+         "StaminaRecover: recoverType 2: balance 29 gems is below the price 30"},
+        {"an advert costs no gems", {{"ap", 10}, {"gems", {{"paid", 0}, {"unpaid", 0}}}}, kAdCm, nullptr},
+        {"a friend's gift",
+         {{"ap", 10}},
+         3,
+         "StaminaRecover: recoverType 3 (Friend) is a friend's gift, not a recovery"},
+    };
+    int device = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        json seed = c.seed;
+        seed["deviceId"] = "device-rc" + std::to_string(++device);
+        const std::string userId = server_->Seed(seed);
+        const Session session = Login(seed["deviceId"]);
+        const json before = server_->Player(userId);
+        const Answer answer = Call(session, "StaminaRecover", {{"recoverType", c.type}});
+        if (c.error == nullptr) {
+            EXPECT_EQ(Status(answer), "200") << answer.text;
+            continue;
+        }
+        EXPECT_EQ(Status(answer), "400");
+        EXPECT_EQ(answer.body.value("error", ""), c.error);
+        EXPECT_EQ(server_->Player(userId), before);
+    }
+}
+
+// The advert recoveries have their own limit (three of 30 AP); the counts of both types turn at
+// 04:00 JST, and the gem price with them.
+TEST_F(LocalBackendTest, TheDaysRecoveryCountsResetPastTheDailyChangeTime) {
+    const std::string userId =
+        server_->Seed({{"deviceId", "device-rd"}, {"ap", 0}, {"gems", {{"paid", 0}, {"unpaid", 200}}}});
+    const Session session = Login("device-rd");
+    ASSERT_EQ(Status(Call(session, "StaminaRecover", {{"recoverType", kStone}})), "200");
+    for (int advert = 1; advert <= 3; ++advert)
+        ASSERT_EQ(Status(Call(session, "StaminaRecover", {{"recoverType", kAdCm}})), "200") << advert;
+    const Answer fourth = Call(session, "StaminaRecover", {{"recoverType", kAdCm}});
+    EXPECT_EQ(fourth.body.value("error", ""), "StaminaRecover: recoverType 1: count 3 of 3 today, none left");
+    EXPECT_EQ(server_->Player(userId)["staminaRecovers"], json({{"1", 3}, {"2", 1}}));
+
+    server_->Clock(PastTheNextDayChange());
+    EXPECT_EQ(server_->Player(userId)["staminaRecovers"], json({{"1", 0}, {"2", 0}}));
+    const Answer advert = Call(session, "StaminaRecover", {{"recoverType", kAdCm}});
+    ASSERT_EQ(Status(advert), "200") << advert.text;
+    const Answer stone = Call(session, "StaminaRecover", {{"recoverType", kStone}});
+    ASSERT_EQ(Status(stone), "200") << stone.text;
+    const Recovered recovered = RecoveredOf(stone.body);
+    EXPECT_EQ(recovered.unpaid, 200 - 30 - 30) << "the first gem recovery of the new day costs 30 again";
+    EXPECT_EQ(recovered.counts, (std::map<int, int>{{kAdCm, 1}, {kStone, 1}}));
+}
+
+// A recovery whose answer was lost, sent again under its request id, is not made twice.
+TEST_F(LocalBackendTest, ARecoverySentAgainUnderItsRequestIdIsAnsweredOnceAndChargedOnce) {
+    const std::string userId =
+        server_->Seed({{"deviceId", "device-rr"}, {"ap", 10}, {"gems", {{"paid", 0}, {"unpaid", 100}}}});
+    const Session session = Login("device-rr");
+    server_->AddFault({{"function", "StaminaRecover"}, {"kind", "cut"}});
+    const Answer lost = Call(session, "StaminaRecover", {{"recoverType", kStone}}, "rq-stamina-1");
+    EXPECT_EQ(lost.httpStatus, 0) << lost.text;
+    const Answer again = Call(session, "StaminaRecover", {{"recoverType", kStone}}, "rq-stamina-1");
+    ASSERT_EQ(Status(again), "200") << again.text;
+    EXPECT_EQ(RecoveredOf(again.body).unpaid, 70);
+    const json player = server_->Player(userId);
+    EXPECT_EQ(player["gems"]["unpaid"], 70);
+    EXPECT_EQ(player["ap"], 70);
+    EXPECT_EQ(player["staminaRecovers"]["2"], 1);
+}

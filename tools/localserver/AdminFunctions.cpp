@@ -4,6 +4,7 @@
 
 #include "BackendFunctions.h"
 #include "FunctionSupport.h"
+#include "backend/records/StaminaRecords.h"
 
 namespace localserver {
 
@@ -98,6 +99,11 @@ json BackendFunctions::PlayerState(const std::string& userId, std::int64_t now) 
         Refill(*player, now);
         state["name"] = player->name;
         state.update(WritePlayerForm(FormOf(*player, store_.Holdings(userId))));
+        json recoveries = json::object();
+        const auto today = StaminaRecoverOf(userId, now);
+        for (const auto& entry : *today->recoverData)
+            recoveries[std::to_string(entry.recoverType)] = entry.recoverCount;
+        state["staminaRecovers"] = recoveries;
     }
     return state;
 }

@@ -39,9 +39,11 @@ constexpr MemberRule kAccountTransferMembers[] = {
     {"platform", MemberKind::Integer, kPlatformAndroid, kPlatformAndroid},
     {"platformAccountId", MemberKind::Text, 1, kMaxTextBytes},
     {"platformAccountToken", MemberKind::Text, 1, kMaxTextBytes}};
+// StaminaRecoverType: AdCm 1, Stone 2, Friend 3.
+constexpr MemberRule kStaminaRecoverMembers[] = {{"recoverType", MemberKind::Integer, 1, 3}};
 
 using Functions = BackendFunctions;
-constexpr std::array<BackendFunctions::Entry, 15> kFunctions = {{
+constexpr std::array<BackendFunctions::Entry, 16> kFunctions = {{
     {"AccountLogin", false, false, kAccountLoginError, kAccountLoginMembers, &Functions::AccountLogin},
     {"RegisterPlayer", true, true, kInvalidRequest, kRegisterPlayerMembers, &Functions::RegisterPlayer},
     {"LoginPlayer", true, true, kInvalidRequest, {}, &Functions::LoginPlayer},
@@ -51,6 +53,7 @@ constexpr std::array<BackendFunctions::Entry, 15> kFunctions = {{
     {"QuestRestart", true, true, kInvalidRequest, kQuestRestartMembers, &Functions::QuestRestart},
     {"AccountTransfer", false, true, kInvalidRequest, kAccountTransferMembers, &Functions::AccountTransfer},
     {"AccountDelete", true, true, kInvalidRequest, {}, &Functions::AccountDelete},
+    {"StaminaRecover", true, true, kInvalidRequest, kStaminaRecoverMembers, &Functions::StaminaRecover},
     {kSeenFlags[0].function, true, true, kInvalidRequest, {}, &Functions::SetSeenFlag<0>},
     {kSeenFlags[1].function, true, true, kInvalidRequest, {}, &Functions::SetSeenFlag<1>},
     {kSeenFlags[2].function, true, true, kInvalidRequest, {}, &Functions::SetSeenFlag<2>},

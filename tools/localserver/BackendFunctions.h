@@ -10,9 +10,11 @@
 //   AccountTransfer    binds this device to the account linked to a platform account id, given
 //                      the proof that the link handed out
 //   AccountDelete      deletes the account; answered with code 820 as its confirmation
+//   StaminaRecover     adds the stamina of a recovery by gems (Stone) or by an advert (AdCm),
+//                      within its day limit, the AP cap 999 and, for gems, the balance
 // and the admin operations of the tests: seeding players and reading their state (PlayerForm.h).
 // The handlers live in one source file per area (AccountFunctions, PlayerFlagFunctions,
-// QuestFunctions, HomeFunctions, AdminFunctions).
+// QuestFunctions, HomeFunctions, StaminaFunctions, AdminFunctions).
 //
 // Each function is one row of one table (BackendFunctions::Table): its name, whether it needs a
 // session, whether a repeated request id replays it, the body members it reads and its handler.
@@ -41,7 +43,9 @@
 
 namespace KorvoFunctionApp {
 struct PlayerData;
+struct PlayerStaminaRecoverData;
 struct QuestContinueData;
+struct StaminaRechargeData;
 }  // namespace KorvoFunctionApp
 
 namespace localserver {
@@ -122,6 +126,7 @@ class BackendFunctions {
     FunctionAnswer AccountTransfer(const FunctionCall& call);
     FunctionAnswer AccountDelete(const FunctionCall& call);
     FunctionAnswer Home(const FunctionCall& call);
+    FunctionAnswer StaminaRecover(const FunctionCall& call);
     // The seen-flag function of kSeenFlags[Index] (FunctionSupport.h): the player's flag is set
     // (again: it stays set).
     template <std::size_t Index>
@@ -136,7 +141,8 @@ class BackendFunctions {
     // player form) naming the member for a seed out of form, before anything is written.
     nlohmann::json Seed(const nlohmann::json& seed, std::int64_t now);
     // Admin: the player's state as JSON (null when there is no such account): the player form
-    // with the stamina refilled to now, the name, flags, tutorial progress and pending quest.
+    // with the stamina refilled to now, the name, flags, tutorial progress, pending quest and the
+    // stamina recoveries of the game day by type (staminaRecovers {"1": adverts, "2": gems}).
     nlohmann::json PlayerState(const std::string& userId, std::int64_t now);
 
     static std::string Hash(std::string_view text);
@@ -152,6 +158,15 @@ class BackendFunctions {
     PlayerRecord NewPlayer(const std::string& userId, const PlayerForm& form, std::int64_t now);
     // The player's stamina brought up to now (Unix seconds) by the refill rule.
     StaminaRefill Refill(PlayerRecord& player, std::int64_t now) const;
+    // The answer record of the stamina after refill.
+    static std::shared_ptr<KorvoFunctionApp::StaminaRechargeData> RechargeDataOf(const PlayerRecord& player,
+                                                                                 const StaminaRefill& refill);
+    // The recoveries of each StaminaRecoverType the player made on the game day of now.
+    int StaminaRecoveriesToday(const std::string& userId, int recoverType, std::int64_t now);
+    // Those recoveries as the answer's record: the game day's start and one entry per type of
+    // recovery the master data has.
+    std::shared_ptr<KorvoFunctionApp::PlayerStaminaRecoverData> StaminaRecoverOf(const std::string& userId,
+                                                                                 std::int64_t now);
 
     BackendStore& store_;
     LoginTokenDecoder decoder_;

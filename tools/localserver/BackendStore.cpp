@@ -436,6 +436,24 @@ void BackendStore::SetStamina(const std::string& userId, int ap, std::int64_t ap
         {std::int64_t{ap}, apRechargeAt, userId});
 }
 
+void BackendStore::SetGems(const std::string& userId, int paid, int unpaid) {
+    Run(db_, "UPDATE players SET stone_paid = ?, stone_unpaid = ? WHERE user_id = ?",
+        {std::int64_t{paid}, std::int64_t{unpaid}, userId});
+}
+
+BackendStore::DailyCount BackendStore::DailyCounter(const std::string& userId, const std::string& counter) {
+    Statement statement(db_, "SELECT count, day FROM player_daily_counters WHERE user_id = ? AND counter = ?",
+                        {userId, counter});
+    if (!statement.Step()) return {};
+    return {statement.Int(0), statement.Integer(1)};
+}
+
+void BackendStore::SetDailyCounter(const std::string& userId, const std::string& counter, DailyCount value) {
+    Run(db_,
+        "INSERT OR REPLACE INTO player_daily_counters (user_id, counter, day, count) VALUES (?, ?, ?, ?)",
+        {userId, counter, value.day, std::int64_t{value.count}});
+}
+
 PlayerHoldings BackendStore::Holdings(const std::string& userId) {
     PlayerHoldings holdings;
     const auto characters = [&](const char* sql, std::vector<OwnedCharacter>& into) {

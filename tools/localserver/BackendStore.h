@@ -149,6 +149,18 @@ class BackendStore {
     // The stamina and its next refill step.
     void SetStamina(const std::string& userId, int ap, std::int64_t apRechargeAt);
 
+    // The gems owned, paid and unpaid.
+    void SetGems(const std::string& userId, int paid, int unpaid);
+
+    // A daily counter of the player: its count and the game day it counts on (0 and 0 when it
+    // never counted).
+    struct DailyCount {
+        int count = 0;
+        std::int64_t day = 0;
+    };
+    DailyCount DailyCounter(const std::string& userId, const std::string& counter);
+    void SetDailyCounter(const std::string& userId, const std::string& counter, DailyCount value);
+
     PlayerHoldings Holdings(const std::string& userId);
     // Replaces everything the player owns and has done with holdings; now: when new things were
     // obtained.

@@ -10,7 +10,6 @@
 #include "FunctionSupport.h"
 #include "backend/records/HomeRecords.h"
 #include "backend/records/RecordCodec.h"
-#include "core/time/TimeUtility.h"
 
 namespace localserver {
 
@@ -18,10 +17,6 @@ namespace {
 
 namespace records = KorvoFunctionApp;
 using std::make_shared;
-
-JstDateTime JstOfMicroseconds(std::int64_t unixMicroseconds) {
-    return TimeUtility::UtcToJst(TimeUtility::UnixEpochUtc + std::chrono::microseconds(unixMicroseconds));
-}
 
 // The entry of an owned character or assist; id: the member that names it.
 template <class Data>
@@ -157,15 +152,8 @@ FunctionAnswer BackendFunctions::Home(const FunctionCall& call) {
         OwnedList(holdings.assists, &records::AssistCharacterListData::assistCharacters, &AssistOf);
     home.itemList = ItemList(holdings.items);
     home.equipmentList = EquipmentListOf(holdings.equipment);
-    home.staminaRechargeData = make_shared<records::StaminaRechargeData>();
-    home.staminaRechargeData->ap = player->ap;
-    home.staminaRechargeData->RechargeTime = JstOfMicroseconds(player->apRechargeAt);
-    home.staminaRechargeData->SecondsToRecharge =
-        static_cast<std::int32_t>((refill.remaining + kMicrosecondsPerSecond - 1) / kMicrosecondsPerSecond);
-    home.playerStaminaRecover = make_shared<records::PlayerStaminaRecoverData>();
-    home.playerStaminaRecover->targetDate =
-        TimeUtility::GetJst(GameDayStart(Today(call.now), master_.DailyChangeSeconds()));
-    home.playerStaminaRecover->recoverData.emplace();
+    home.staminaRechargeData = RechargeDataOf(*player, refill);
+    home.playerStaminaRecover = StaminaRecoverOf(call.userId, call.now);
     home.openedFeatures = holdings.features;
     home.justBeforeOpenedFeatures.emplace();
     home.deckData = DeckList(holdings.decks, *home.characterList);

@@ -1,5 +1,7 @@
 #include "ServerMasterData.h"
 
+#include <sqlcipher/sqlite3.h>
+
 #include <cmath>
 #include <map>
 #include <optional>
@@ -19,6 +21,8 @@ using engine::text::ParseWhole;
 constexpr int kDailyChangeTimeId = 1;
 constexpr int kStaminaRechargeIntervalId = 3;
 constexpr int kStaminaRechargeValueId = 4;
+// SystemType.StaminaRecoverByGem of master_app_commons.
+constexpr int kStaminaRecoverByGem = 2;
 
 // "HH:MM:SS" as seconds after midnight; none for anything else.
 std::optional<int> SecondsOfDay(std::string_view text) {
@@ -38,7 +42,35 @@ std::set<int> IdsOf(Orvex::SqlCipherDatabase& database) {
     return ids;
 }
 
+// The rows of master_stamina_recovers by type, in table order (a later row of a type replaces an
+// earlier one). The back end's own record of the table has no type column, so the rows are read
+// here by their columns' names.
+std::map<int, StaminaRecovery> ReadStaminaRecoveries(Orvex::SqlCipherDatabase& database) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database.Handle(),
+                           "SELECT stamina_recover_type, stamina, day_limit FROM master_stamina_recovers", -1,
+                           &statement, nullptr) != SQLITE_OK) {
+        const std::string why = sqlite3_errmsg(database.Handle());
+        sqlite3_finalize(statement);
+        throw tables::MasterTableReadError("master_stamina_recovers cannot be read (" + why + ")");
+    }
+    std::map<int, StaminaRecovery> recoveries;
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+        recoveries[sqlite3_column_int(statement, 0)] = {sqlite3_column_int(statement, 1),
+                                                        sqlite3_column_int(statement, 2)};
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) throw tables::MasterTableReadError("master_stamina_recovers cannot be read");
+    return recoveries;
+}
+
 }  // namespace
+
+std::optional<StaminaRecovery> ServerMasterData::StaminaRecoveryOf(int recoverType) const {
+    const auto it = staminaRecoveries_.find(recoverType);
+    if (it == staminaRecoveries_.end()) return std::nullopt;
+    return it->second;
+}
 
 bool ServerMasterData::Open(const std::string& path, const std::string& password, std::string* error) {
     const auto fail = [&](const std::string& why) {
@@ -84,6 +116,10 @@ bool ServerMasterData::Open(const std::string& path, const std::string& password
         assists_ = IdsOf<tables::MasterAssistCharacter>(database);
         items_ = IdsOf<tables::MasterItem>(database);
         equipment_ = IdsOf<tables::MasterEquipment>(database);
+        staminaRecoveries_ = ReadStaminaRecoveries(database);
+        gemRecoveryPrice_.reset();
+        for (const tables::MasterAppCommon& row : tables::ReadMasterTable<tables::MasterAppCommon>(database))
+            if (row.system_type == kStaminaRecoverByGem && !gemRecoveryPrice_) gemRecoveryPrice_ = row.amount;
     } catch (const tables::MasterTableReadError& unreadable) {
         return fail(unreadable.what());
     }

@@ -1,11 +1,14 @@
 #pragma once
 // The master rows the back end's rules read, from the built master-data database (SQLCipher)
 // opened read-only at start: the app settings of the stamina rule (setting 3: minutes per refill,
-// setting 4: stamina per refill) and of the day change (setting 1), the quests, the feature open
+// setting 4: stamina per refill) and of the day change (setting 1), the stamina recoveries (their
+// amounts and day limits, the gem price of the first of the day), the quests, the feature open
 // conditions, and the characters, assist characters, items and equipment that a player may own.
 //
 // The rows are held in the back end's master-table records; they are read whole, whatever their
 // `enable`.
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +25,14 @@ struct StaminaSettings {
     int rechargeValue = 0;
 };
 
+// One way of recovering stamina (a row of master_stamina_recovers).
+struct StaminaRecovery {
+    // Stamina added by one recovery.
+    int stamina = 0;
+    // Recoveries a player may make of this way on one game day.
+    int dayLimit = 0;
+};
+
 class ServerMasterData {
   public:
     // Reads the file under the password. False, and why in one line (naming the file, the table
@@ -32,6 +43,13 @@ class ServerMasterData {
     const StaminaSettings& Stamina() const { return stamina_; }
     // When a game day begins: seconds after midnight, Japan time (app setting 1, "HH:MM:SS").
     int DailyChangeSeconds() const { return dailyChangeSeconds_; }
+
+    // The recovery of a StaminaRecoverType (of several rows of one type the last counts); none
+    // when the table has no row of it.
+    std::optional<StaminaRecovery> StaminaRecoveryOf(int recoverType) const;
+    // The gems of the first gem recovery of a day (the amount of the master_app_commons row of
+    // SystemType.StaminaRecoverByGem); none without that row.
+    std::optional<int> GemRecoveryPrice() const { return gemRecoveryPrice_; }
 
     const std::vector<MasterQuest>& Quests() const { return quests_; }
     const std::vector<MasterFeatureOpenCondition>& FeatureOpenConditions() const {
@@ -46,6 +64,8 @@ class ServerMasterData {
   private:
     StaminaSettings stamina_;
     int dailyChangeSeconds_ = 0;
+    std::map<int, StaminaRecovery> staminaRecoveries_;
+    std::optional<int> gemRecoveryPrice_;
     std::vector<MasterQuest> quests_;
     std::vector<MasterFeatureOpenCondition> featureConditions_;
     std::set<int> characters_;

@@ -27,6 +27,10 @@ class AdsManager : public SingletonScenode<AdsManager>, public engine::IAdsListe
 
     // The service's game id of the build (a setting of the scene); empty until set.
     std::string androidGameId;
+    // The out-game text keys of the title and the message that tell the player a video could not
+    // be shown.
+    std::string localizePopupTitle = "KEY_ADS_ERROR_TITLE";
+    std::string localizePopupMessage = "KEY_ADS_ERROR_MESSAGE";
 
     // An advert is loaded and can be shown.
     const engine::ReactiveProperty<bool>& IsReady() const { return _isReady; }

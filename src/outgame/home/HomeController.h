@@ -1,24 +1,106 @@
 #pragma once
-// The home screen (Home), the screen the player returns to. Skeleton: its setup shows the
-// player's id, refreshes the header, and half a second later closes the loading overlay that
-// covered the scene change; its music is the home default. The menu buttons, badges and locks,
-// the standing figure and the entry sequence come with the rest of the home screen.
+// The home screen (Home), the screen the player returns to. Its setup locks the menu buttons of
+// features the server has not opened (a tap on one shows the unlock condition), keeps each
+// button's badge from the server's counters and local rules (redrawn on every badge update of the
+// player data while the screen lives), binds the buttons to the screens and popups they open
+// through the tables, refreshes the header, sets up its two display modes, and half a second later
+// closes the loading overlay that covered the scene change.
+//
+// Display modes: the my-room mode (SD, music HomeMyRoom) and the standing-figure mode (HOME, music
+// Home, the menu background shown), switched by the player and kept in the my-room save record; a
+// switch changes the music only when the other mode's plays. The my-room view covers the screen
+// in its mode, the menu background being hidden there. The expanded view hides the menu,
+// the header and the footer and is not kept: every visit starts normal. The standing figure itself,
+// the my-room view and the entry sequence come with the rest of the home screen. AutoQuest
+// continues or ends the auto-repeat of a co-op quest.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/object/GameObject.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/task/CallbackList.h"
 #include "outgame/core/OutGameControllerBase.h"
 
 namespace engine {
 class Text;
 }
+namespace KorvoFunctionApp {
+struct BadgeData;
+}
+class HomeMenuButton;
 
 class HomeController : public OutGameControllerBase {
   public:
     static constexpr int kOverlayCloseDelayMilliseconds = 500;
 
+    enum class ScreenMode : std::int32_t { NORMAL = 0, EXPAND = 1 };
+    enum class ShowMode : std::int32_t { SD = 0, HOME = 1 };
+
+    engine::ObjectRef<HomeMenuButton> missionButton;
+    engine::ObjectRef<HomeMenuButton> presentButton;
+    engine::ObjectRef<HomeMenuButton> friendButton;
+    engine::ObjectRef<HomeMenuButton> bagButton;
+    engine::ObjectRef<HomeMenuButton> monthlypassButton;
+    engine::ObjectRef<HomeMenuButton> saleButton;
+    engine::ObjectRef<HomeMenuButton> expeditionButton;
+    engine::ObjectRef<HomeMenuButton> roomButton;
+    engine::ObjectRef<HomeMenuButton> questSoloButton;
+    engine::ObjectRef<HomeMenuButton> questMultiButton;
+    engine::ObjectRef<HomeMenuButton> missionPassButton;
+    engine::ObjectRef<HomeMenuButton> treasureButton;
+    engine::ObjectRef<HomeMenuButton> trialButton;
     engine::ObjectRef<engine::Text> userIdText;
+    // Objects shown only in the expanded view, and only in the normal one.
+    std::vector<engine::ObjectRef<engine::GameObject>> expandMode;
+    std::vector<engine::ObjectRef<engine::GameObject>> normalMode;
+    engine::ObjectRef<HomeMenuButton> expandButton;
+    engine::ObjectRef<HomeMenuButton> switchingButton;
+    engine::ObjectRef<HomeMenuButton> expandButton2;
+    engine::ObjectRef<HomeMenuButton> switchingButton2;
+    // The my-room view, shown in the my-room mode (the room's backdrop so far; its floor,
+    // furniture and characters come with the my-room library).
+    engine::ObjectRef<engine::GameObject> myRoom;
+    ScreenMode currentScreenMode = ScreenMode::NORMAL;
+
+    // The display mode of the my-room save record.
+    static ShowMode SavedShowMode();
 
     // The music of the saved display mode; the my-room mode's (HomeMyRoom) until the my-room save
     // records another.
     static BgmKind GetDefaultBgm();
     BgmKind Bgm() const override { return GetDefaultBgm(); }
     engine::Task<void> Setup(OutGameMenuParam param) override;
+    // The menu background shows only in the standing-figure mode.
+    engine::Task<void> AfterFadeIn(engine::CancellationToken cancellationToken) override;
+    // From the my-room mode the next screen's background is shown at once.
+    engine::Task<void> BeforeFadeOut(MenuCategory nextMenu,
+                                     engine::CancellationToken cancellationToken) override;
+
+    // Flips the saved display mode and starts the change to it.
+    void onClickSwitch();
+    void onClickExpand();
+
+    // Continues the auto-repeat of a co-op quest when the last run asked for it (the quick
+    // matching opens for it again) or ends it: after a lost run, past the quest's schedule or with
+    // too little stamina, with a message saying which; every ending resets the record.
+    void AutoQuest();
+
+    // The handler of PlayerDataManager::OnUpdateBadgeData: the bag's badge, then (with a record)
+    // the badges of the server's counters.
+    void UpdateBadgeData(const std::shared_ptr<KorvoFunctionApp::BadgeData>& badgeData);
+
+  protected:
+    void OnDestroy() override;
+
+  private:
+    void SetupButtons();
+    void SetupLocks();
+    void SetupBadges();
+    void SetupExpeditionBadge();
+    engine::Task<void> setupModeControl();
+    engine::Task<void> changeMode(bool setBg);
+    void doExpand();
+
+    engine::CallbackId badgeSubscription_ = 0;
 };

@@ -2,11 +2,62 @@
 
 #include "outgame/core/OutGameCoreComponents.h"
 #include "outgame/core/OutGameScreenTable.h"
+#include "outgame/home/ApRecoveryPopup.h"
 #include "outgame/home/HomeController.h"
+#include "outgame/home/HomeMenuButton.h"
+#include "outgame/ui/OutGameUiComponents.h"
+#include "outgame/ui/popups/PopupComponents.h"
+#include "outgame/ui/popups/PopupTable.h"
+
+void RegisterHomeComponents(engine::ComponentRegistry& registry) {
+    registry.Register<HomeMenuButton>("HomeMenuButton",
+                                      engine::ComponentFields<HomeMenuButton>()
+                                          .Include(KorvoButtonFields())
+                                          .Field("badgeObject", &HomeMenuButton::badgeObject)
+                                          .Field("lockObject", &HomeMenuButton::lockObject));
+}
 
 void RegisterHomeScreens(OutGameScreenTable& screens) {
     screens.Register<HomeController>(OutGameManagerDefs::MenuCategory::Home, "HomeController",
                                      engine::ComponentFields<HomeController>()
                                          .Include(OutGameControllerBaseFields())
-                                         .Field("userIdText", &HomeController::userIdText));
+                                         .Field("missionButton", &HomeController::missionButton)
+                                         .Field("presentButton", &HomeController::presentButton)
+                                         .Field("friendButton", &HomeController::friendButton)
+                                         .Field("bagButton", &HomeController::bagButton)
+                                         .Field("monthlypassButton", &HomeController::monthlypassButton)
+                                         .Field("saleButton", &HomeController::saleButton)
+                                         .Field("expeditionButton", &HomeController::expeditionButton)
+                                         .Field("roomButton", &HomeController::roomButton)
+                                         .Field("questSoloButton", &HomeController::questSoloButton)
+                                         .Field("questMultiButton", &HomeController::questMultiButton)
+                                         .Field("missionPassButton", &HomeController::missionPassButton)
+                                         .Field("treasureButton", &HomeController::treasureButton)
+                                         .Field("trialButton", &HomeController::trialButton)
+                                         .Field("userIdText", &HomeController::userIdText)
+                                         .Field("expandMode", &HomeController::expandMode)
+                                         .Field("normalMode", &HomeController::normalMode)
+                                         .Field("expandButton", &HomeController::expandButton)
+                                         .Field("switchingButton", &HomeController::switchingButton)
+                                         .Field("expandButton2", &HomeController::expandButton2)
+                                         .Field("switchingButton2", &HomeController::switchingButton2)
+                                         .Field("myRoom", &HomeController::myRoom));
+}
+
+void RegisterHomePopups(PopupTable& popups) {
+    popups.Register<ApRecoveryPopup>(
+        PopupDefinition::PopupCategory::ApRecoveryPopup, "ApRecoveryPopup",
+        engine::ComponentFields<ApRecoveryPopup>()
+            .Include(PopupControllerBaseFields())
+            .Field("recoveryByGemObj", &ApRecoveryPopup::recoveryByGemObj)
+            .Field("recoveryByAdsObj", &ApRecoveryPopup::recoveryByAdsObj)
+            .Field("gemPriceText", &ApRecoveryPopup::gemPriceText)
+            .Field("remainingGemCountText", &ApRecoveryPopup::remainingGemCountText)
+            .Field("remainingAdCountText", &ApRecoveryPopup::remainingAdCountText)
+            .Field("gemButton", &ApRecoveryPopup::gemButton)
+            .Field("adButton", &ApRecoveryPopup::adButton)
+            .Field("localize", &ApRecoveryPopup::localize)
+            .Field("gemRecoveryApText", &ApRecoveryPopup::gemRecoveryApText)
+            .Field("adRecoveryApText", &ApRecoveryPopup::adRecoveryApText),
+        [] { return std::make_shared<ApRecoveryPopupParam>(); });
 }

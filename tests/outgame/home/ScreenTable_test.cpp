@@ -24,6 +24,7 @@ class ScreenTableTest : public OutGameTest {
     void SetUp() override {
         OutGameTest::SetUp();
         if (HasFatalFailure()) return;
+        RegisterHomeComponents(registry_);
         RegisterHomeScreens(table_);
     }
     static std::string TemplateFile(MenuCategory category) {

@@ -128,6 +128,7 @@ class SceneFlowTest : public assettest::AssetCrateTest {
         RegisterOutGameCommonPopups(popupTable_);
         RegisterStartupComponents(registry_);
         RegisterOutGameCoreComponents(registry_);
+        RegisterHomeComponents(registry_);
         RegisterHomeScreens(screens_);
         screensInstall_.emplace(screens_);
         RegisterLocalScenes(registry_);

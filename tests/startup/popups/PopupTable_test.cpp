@@ -12,6 +12,7 @@
 #include "engine/platform/FileUtil.h"
 #include "engine/timeline/TimelineComponents.h"
 #include "outgame/common/CommonPopupFixture.h"
+#include "outgame/home/HomeScreens.h"
 #include "outgame/ui/popups/PopupTable.h"
 #include "startup/popups/StartupPopupComponents.h"
 
@@ -24,6 +25,7 @@ class PopupTableTest : public CommonPopupTest {
     void SetUp() override {
         engine::RegisterTimelineComponents(registry_);
         RegisterStartupPopups(popupTable_);
+        RegisterHomePopups(popupTable_);
         CommonPopupTest::SetUp();
     }
 
