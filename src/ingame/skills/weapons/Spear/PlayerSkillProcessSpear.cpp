@@ -251,21 +251,10 @@ EquipmentSkillSpearSlashAttack* PlayerSkillProcessSpear::GenerateSlashAttack(flo
     slash->Setup(playerId, levelParams, host ? host->GetPlayerAttackPower() : 0.0f,
                  host ? host->GetPlayerShieldDamageRate() : 1.0f, angle, effectSpeedRate,
                  knockBackLimitationCount, thurstSoundPlayerListIndex);
-    CountHitsKeeping(*slash);
+    CountHits(*slash);
     slash->positionTrackable = std::move(tracker);
     slash->rotationTrackable = std::make_shared<PlayerRotationTrackable>();
     return slash;
-}
-
-void PlayerSkillProcessSpear::CountHitsKeeping(AttackSkillObject& object) {
-    AttackSkillObject::OnDamage own = std::move(object.onDamage);
-    CountHits(object);
-    if (!own) return;
-    object.onDamage = [own = std::move(own), count = std::move(object.onDamage)](AttackSkillObject& self,
-                                                                                 EnemyObject& enemy) {
-        own(self, enemy);
-        count(self, enemy);
-    };
 }
 
 engine::Task<void> PlayerSkillProcessSpear::WaitRollingBallEndAsync(engine::CancellationToken cancel) {

@@ -97,8 +97,6 @@ class PlayerSkillProcessSpear final : public PlayerSkillProcessBase {
 
     const Skill::LevelParams* SubEffect(SubEffecctIndex index) const;
     void PlayCurrentPlayerSound(Sound kind);
-    // CountHits that keeps the object's own damage callback.
-    void CountHitsKeeping(AttackSkillObject& object);
     std::shared_ptr<ThrustSound> PlayThrustSound(Sound kind);
     engine::Task<void> AttackLoopAsync(engine::CancellationToken cancel);
     engine::Task<void> NormalAttackAsync(engine::CancellationToken cancel);
