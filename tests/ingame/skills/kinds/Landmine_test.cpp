@@ -1,6 +1,7 @@
 // The landmine on the real parts: how many mines a cycle lays, how often an evolved mine goes off
 // and who picks up a shell's pearl.
 #include "SkillProcessFixture.h"
+#include "engine/math/Random.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
 #include "ingame/skills/kinds/Landmine/LandmineAttackObjects.h"
 
@@ -17,6 +18,8 @@ class LandmineCountTest : public SkillProcessTest {
 };
 
 TEST_F(LandmineCountTest, MaxSkillNum3WithSkillNum2Lays2Then1ThenNoneUntilAMineGoes) {
+    // The spots are drawn from the shared generator: a fixed seed, the same spots each run.
+    engine::Random::InitState(1);
     AddEnemy(Center() + Vector3(0.0f, 12.0f, 0.0f));
     Skills().SetAttackSkillLevel(SkillKind::Landmine, 1);
     Host()->BeginProcessorsSync();
