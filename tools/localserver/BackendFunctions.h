@@ -10,9 +10,10 @@
 //   AccountTransfer    binds this device to the account linked to a platform account id, given
 //                      the proof that the link handed out
 //   AccountDelete      deletes the account; answered with code 820 as its confirmation
+//   ItemUse, SelectBoxItemUse   spend bag items for what their rows grant (ItemFunctions.cpp)
 // and the admin operations of the tests: seeding players and reading their state (PlayerForm.h).
 // The handlers live in one source file per area (AccountFunctions, PlayerFlagFunctions,
-// QuestFunctions, HomeFunctions, AdminFunctions).
+// QuestFunctions, HomeFunctions, ItemFunctions, AdminFunctions).
 //
 // Each function is one row of one table (BackendFunctions::Table): its name, whether it needs a
 // session, whether a repeated request id replays it, the body members it reads and its handler.
@@ -122,6 +123,8 @@ class BackendFunctions {
     FunctionAnswer AccountTransfer(const FunctionCall& call);
     FunctionAnswer AccountDelete(const FunctionCall& call);
     FunctionAnswer Home(const FunctionCall& call);
+    FunctionAnswer ItemUse(const FunctionCall& call);
+    FunctionAnswer SelectBoxItemUse(const FunctionCall& call);
     // The seen-flag function of kSeenFlags[Index] (FunctionSupport.h): the player's flag is set
     // (again: it stays set).
     template <std::size_t Index>

@@ -436,6 +436,11 @@ void BackendStore::SetStamina(const std::string& userId, int ap, std::int64_t ap
         {std::int64_t{ap}, apRechargeAt, userId});
 }
 
+void BackendStore::SetCurrencies(const std::string& userId, int stonePaid, int stoneUnpaid, int gold) {
+    Run(db_, "UPDATE players SET stone_paid = ?, stone_unpaid = ?, gold = ? WHERE user_id = ?",
+        {std::int64_t{stonePaid}, std::int64_t{stoneUnpaid}, std::int64_t{gold}, userId});
+}
+
 PlayerHoldings BackendStore::Holdings(const std::string& userId) {
     PlayerHoldings holdings;
     const auto characters = [&](const char* sql, std::vector<OwnedCharacter>& into) {

@@ -148,6 +148,8 @@ class BackendStore {
     void CreatePlayer(const PlayerRecord& player);
     // The stamina and its next refill step.
     void SetStamina(const std::string& userId, int ap, std::int64_t apRechargeAt);
+    // The gems (paid, unpaid) and the gold.
+    void SetCurrencies(const std::string& userId, int stonePaid, int stoneUnpaid, int gold);
 
     PlayerHoldings Holdings(const std::string& userId);
     // Replaces everything the player owns and has done with holdings; now: when new things were

@@ -38,7 +38,26 @@ std::set<int> IdsOf(Orvex::SqlCipherDatabase& database) {
     return ids;
 }
 
+template <class Record>
+const Record* FirstWithId(const std::vector<Record>& rows, int id) {
+    for (const Record& row : rows)
+        if (row.id == id) return &row;
+    return nullptr;
+}
+
 }  // namespace
+
+const MasterItem* ServerMasterData::Item(int id) const {
+    return FirstWithId(itemRows_, id);
+}
+
+const MasterItemUse* ServerMasterData::ItemUse(int id) const {
+    return FirstWithId(itemUses_, id);
+}
+
+const MasterSelectBoxDetail* ServerMasterData::SelectBoxDetail(int id) const {
+    return FirstWithId(selectBoxDetails_, id);
+}
 
 bool ServerMasterData::Open(const std::string& path, const std::string& password, std::string* error) {
     const auto fail = [&](const std::string& why) {
@@ -82,7 +101,11 @@ bool ServerMasterData::Open(const std::string& path, const std::string& password
         featureConditions_ = tables::ReadMasterTable<MasterFeatureOpenCondition>(database);
         characters_ = IdsOf<tables::MasterCharacter>(database);
         assists_ = IdsOf<tables::MasterAssistCharacter>(database);
-        items_ = IdsOf<tables::MasterItem>(database);
+        itemRows_ = tables::ReadMasterTable<MasterItem>(database);
+        for (const MasterItem& row : itemRows_)
+            items_.insert(row.id);
+        itemUses_ = tables::ReadMasterTable<MasterItemUse>(database);
+        selectBoxDetails_ = tables::ReadMasterTable<MasterSelectBoxDetail>(database);
         equipment_ = IdsOf<tables::MasterEquipment>(database);
     } catch (const tables::MasterTableReadError& unreadable) {
         return fail(unreadable.what());
