@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "SampleMaster.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
@@ -20,8 +21,7 @@ class ItemIconSpritesTest : public testing::Test {
     void SetUp() override {
         engine::SceneManager::RegisterSceneBuilder("Test", [](engine::Scene&) {});
         engine::SceneManager::LoadScene("Test");
-        engine::GameObject::Create("Master")->AddComponent<MasterDataManager>()->LoadDatabaseFile(
-            KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+        popuptest::LoadSampleMaster();
     }
     template <class Icon>
     Icon* MakeIcon() {

@@ -11,6 +11,7 @@
 #include "FramesUntil.h"
 #include "LocalServerProcess.h"
 #include "LogCapture.h"
+#include "SampleMaster.h"
 #include "backend/core/AuthAccessManager.h"
 #include "backend/core/DeviceManager.h"
 #include "backend/facade/ServerAccessManager.h"
@@ -99,8 +100,7 @@ class SelectBoxUseTest : public NetworkRetryEndToEndTest {
     void SetUp() override {
         NetworkRetryEndToEndTest::SetUp();
         if (HasFatalFailure()) return;
-        engine::GameObject::Create("Master")->AddComponent<MasterDataManager>()->LoadDatabaseFile(
-            KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+        LoadSampleMaster();
     }
     nlohmann::json SeedForm() const override {
         return {{"deviceId", DeviceManager::Instance()->GetDeviceID()}, {"items", {{"800002", 3}}}};

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleMaster.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -30,14 +31,12 @@ class RewardDetailsTest : public testing::Test {
         engine::SceneManager::LoadScene("Test");
         engine::LocalizationSettings::ResetForTests();
         engine::LocalizationSettings::SetSelectedLanguage("en");
-        master_ = engine::GameObject::Create("Master")->AddComponent<MasterDataManager>();
-        master_->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
+        popuptest::LoadSampleMaster();
     }
     void TearDown() override {
         engine::LocalizationSettings::SetSelectedLanguage(
             std::string(engine::LocalizationSettings::kDefaultLanguage));
     }
-    MasterDataManager* master_ = nullptr;
 };
 
 TEST_F(RewardDetailsTest, TheDispatcherPicksThePopupByTheRewardAndTheTitleFallsBackToTheRewardText) {
