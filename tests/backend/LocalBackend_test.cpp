@@ -112,6 +112,8 @@ class LocalBackendTest : public testing::Test {
 // A value that keeps the rule.
 json KeptValue(const MemberRule& rule) {
     if (rule.kind == MemberKind::Text) return std::string(static_cast<std::size_t>(rule.min), 'k');
+    if (rule.kind == MemberKind::List)
+        return json::array_t(static_cast<std::size_t>(rule.min), json::object());
     return rule.min;
 }
 
@@ -121,7 +123,12 @@ std::vector<std::pair<std::string, json>> BreakingValues(const MemberRule& rule)
         {"missing", json(json::value_t::discarded)},
         {"mistyped", rule.kind == MemberKind::Text ? json(7) : json("7")},
         {"null", nullptr}};
-    if (rule.kind == MemberKind::Text) {
+    if (rule.kind == MemberKind::List) {
+        if (rule.min > 0)
+            values.emplace_back("too short", json::array_t(static_cast<std::size_t>(rule.min - 1)));
+        values.emplace_back("too long",
+                            json::array_t(static_cast<std::size_t>(rule.max + 1), json::object()));
+    } else if (rule.kind == MemberKind::Text) {
         if (rule.min > 0)
             values.emplace_back("too short", std::string(static_cast<std::size_t>(rule.min - 1), 'k'));
         values.emplace_back("too long", std::string(static_cast<std::size_t>(rule.max + 1), 'k'));
@@ -1019,4 +1026,155 @@ TEST_F(LocalBackendTest, ARecoverySentAgainUnderItsRequestIdIsAnsweredOnceAndCha
     EXPECT_EQ(player["gems"]["unpaid"], 70);
     EXPECT_EQ(player["ap"], 70);
     EXPECT_EQ(player["staminaRecovers"]["2"], 1);
+}
+
+// ItemUse and SelectBoxItemUse on the sample rows: a coin pouch (item 700002, use row 3: 500 coins
+// a use), the starter box 800001 (weapons 10000 to 10002, rows 1 to 3) and the supply box 800002
+// (row 4: 1 000 coins, at most 2 a call; row 5: 10 of item 130000 for the bag).
+class ItemUseTest : public LocalBackendTest {
+  protected:
+    void SetUp() override {
+        LocalBackendTest::SetUp();
+        userId_ = server_->Seed(
+            {{"deviceId", "device-items"},
+             {"gold", 100},
+             {"items", {{"700002", 3}, {"700001", 1}, {"161000", 2}, {"800001", 2}, {"800002", 3}}},
+             {"equipment", json::array({{{"id", 20001}}})}});
+        session_ = Login("device-items");
+        ASSERT_EQ(session_.userId, userId_);
+    }
+    json Player() { return server_->Player(userId_); }
+
+    std::string userId_;
+    Session session_;
+};
+
+TEST_F(ItemUseTest, AnItemUseSpendsTheItemsAndGrantsItsUseRowOnceEvenWhenRetried) {
+    const json use = {{"itemInstanceId", "700002"}, {"useNum", 2}};
+    const Answer first = Call(session_, "ItemUse", use, "use-0001");
+    ASSERT_EQ(Status(first), "200") << first.text;
+    const json& data = first.body["data"];
+    EXPECT_EQ(data["itemRewardDatas"],
+              json::parse(R"([{"unitType":1,"itemId":130000,"rarity":0,"num":1000}])"));
+    EXPECT_EQ(data["virtualCurrency"]["gold"], 1100);
+    EXPECT_EQ(data["userInfo"]["userLevel"], 1);
+    bool pouchListed = false;
+    for (const json& item : data["itemList"]["items"])
+        if (item["itemId"] == 700002) pouchListed = item["num"] == 1;
+    EXPECT_TRUE(pouchListed) << data["itemList"];
+    EXPECT_EQ(data["equipmentList"]["equipmentDatas"].size(), 1u);
+
+    EXPECT_EQ(Player()["gold"], 1100);
+    EXPECT_EQ(Player()["items"]["700002"], 1);
+    const Answer retried = Call(session_, "ItemUse", use, "use-0001");
+    EXPECT_EQ(retried.text, first.text);
+    EXPECT_EQ(Player()["gold"], 1100) << "a retry grants nothing again";
+    EXPECT_EQ(Player()["items"]["700002"], 1);
+
+    ASSERT_EQ(Status(Call(session_, "ItemUse", {{"itemInstanceId", "700002"}, {"useNum", 1}})), "200");
+    EXPECT_EQ(Player()["gold"], 1600);
+    EXPECT_FALSE(Player()["items"].contains("700002")) << "the last pouch is gone from the bag";
+}
+
+TEST_F(ItemUseTest, ASelectBoxSpendsOneBoxPerContentTakenAndGrantsTheRowsNamedOnce) {
+    const json weapons = {{"selectItemId", 800001},
+                          {"selectItems", json::parse(R"([{"detailId":2,"num":1},{"detailId":3,"num":1}])")}};
+    const Answer first = Call(session_, "SelectBoxItemUse", weapons, "box-0001");
+    ASSERT_EQ(Status(first), "200") << first.text;
+    EXPECT_EQ(first.body["data"]["equipmentList"]["equipmentDatas"].size(), 3u);
+    const json afterWeapons = Player();
+    EXPECT_FALSE(afterWeapons["items"].contains("800001"));
+    EXPECT_EQ(afterWeapons["equipment"], json::parse(R"([{"id":20001,"level":1,"rarity":1},
+        {"id":10001,"level":1,"rarity":1},{"id":10002,"level":1,"rarity":1}])"));
+    EXPECT_EQ(Call(session_, "SelectBoxItemUse", weapons, "box-0001").text, first.text);
+    EXPECT_EQ(Player(), afterWeapons) << "a retry spends and grants nothing again";
+
+    // The supply box's rows share item 130000: row 4 pays coins, row 5 fills the bag.
+    const json supply = {{"selectItemId", 800002},
+                         {"selectItems", json::parse(R"([{"detailId":4,"num":1},{"detailId":5,"num":2}])")}};
+    const Answer second = Call(session_, "SelectBoxItemUse", supply);
+    ASSERT_EQ(Status(second), "200") << second.text;
+    const json afterSupply = Player();
+    EXPECT_EQ(afterSupply["gold"], 1100);
+    EXPECT_EQ(afterSupply["items"]["130000"], 20);
+    EXPECT_FALSE(afterSupply["items"].contains("800002"));
+    EXPECT_EQ(afterSupply["equipment"], afterWeapons["equipment"]);
+}
+
+TEST_F(ItemUseTest, RefusedUsesNameTheItemRowAndCountAndChangeNothing) {
+    const auto items = [](const char* list) { return json::parse(list); };
+    const struct {
+        const char* function;
+        json body;
+        const char* error;
+    } cases[] = {
+        {"ItemUse",
+         {{"itemInstanceId", "430001"}, {"useNum", 1}},
+         "ItemUse: itemInstanceId 430001 is not an item the player owns"},
+        {"ItemUse",
+         {{"itemInstanceId", "pouch"}, {"useNum", 1}},
+         "ItemUse: itemInstanceId pouch is not an item the player owns"},
+        {"ItemUse",
+         {{"itemInstanceId", "700002"}, {"useNum", 4}},
+         "ItemUse: item 700002 use row 3: owned 3, fewer than useNum 4"},
+        {"ItemUse",
+         {{"itemInstanceId", "700002"}, {"useNum", 0}},
+         "ItemUse: item 700002 use row 3: useNum 0 is not above 0"},
+        {"ItemUse",
+         {{"itemInstanceId", "700002"}, {"useNum", -2}},
+         "ItemUse: item 700002 use row 3: useNum -2 is not above 0"},
+        {"ItemUse",
+         {{"itemInstanceId", "161000"}, {"useNum", 1}},
+         "ItemUse: item 161000 has no use row (item_use_id 0)"},
+        {"ItemUse",
+         {{"itemInstanceId", "700001"}, {"useNum", 1}},
+         "ItemUse: item 700001 use row 1: unit type 102 item 700001: this server holds no unit type 102"},
+        {"ItemUse",
+         {{"itemInstanceId", "800001"}, {"useNum", 1}},
+         "ItemUse: item 800001 is a select box: SelectBoxItemUse opens it"},
+        {"SelectBoxItemUse",
+         {{"selectItemId", 800001}, {"selectItems", items(R"([{"detailId":1,"num":3}])")}},
+         "SelectBoxItemUse: box 800001: owned 2, fewer than the 3 asked"},
+        {"SelectBoxItemUse",
+         {{"selectItemId", 800001},
+          {"selectItems", items(R"([{"detailId":1,"num":2},{"detailId":2,"num":1}])")}},
+         "SelectBoxItemUse: box 800001: owned 2, fewer than the 3 asked"},
+        {"SelectBoxItemUse",
+         {{"selectItemId", 800001}, {"selectItems", items(R"([{"detailId":4,"num":1}])")}},
+         "SelectBoxItemUse: box 800001: row 4 is not a content of the box"},
+        {"SelectBoxItemUse",
+         {{"selectItemId", 800001}, {"selectItems", items(R"([{"detailId":99,"num":1}])")}},
+         "SelectBoxItemUse: box 800001: row 99 is not a content of the box"},
+        {"SelectBoxItemUse",
+         {{"selectItemId", 800002}, {"selectItems", items(R"([{"detailId":4,"num":3}])")}},
+         "SelectBoxItemUse: box 800002 row 4: count 3 is above its change_limit 2"},
+        {"SelectBoxItemUse",
+         {{"selectItemId", 800002},
+          {"selectItems", items(R"([{"detailId":4,"num":2},{"detailId":4,"num":1}])")}},
+         "SelectBoxItemUse: box 800002 row 4: count 3 is above its change_limit 2"},
+        {"SelectBoxItemUse",
+         {{"selectItemId", 800002}, {"selectItems", items(R"([{"detailId":5,"num":0}])")}},
+         "SelectBoxItemUse: box 800002 row 5: num 0 is not above 0"},
+        {"SelectBoxItemUse",
+         {{"selectItemId", 700002}, {"selectItems", items(R"([{"detailId":1,"num":1}])")}},
+         "SelectBoxItemUse: box 700002 is not a select box"},
+        {"SelectBoxItemUse",
+         {{"selectItemId", 800001}, {"selectItems", items("[7]")}},
+         "SelectBoxItemUse: selectItems[0] is not an object"},
+        {"SelectBoxItemUse",
+         {{"selectItemId", 800001}, {"selectItems", items(R"([{"detailId":1,"num":1},{"detailId":2}])")}},
+         "SelectBoxItemUse: selectItems[1].num is missing"},
+        {"SelectBoxItemUse",
+         {{"selectItemId", 800001}, {"selectItems", items(R"([{"detailId":"1","num":1}])")}},
+         "SelectBoxItemUse: selectItems[0].detailId is not an integer"},
+    };
+    const json before = Player();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const Answer answer = Call(session_, c.function, c.body);
+        EXPECT_EQ(Status(answer), "400") << answer.text;
+        EXPECT_EQ(Code(answer), 400) << answer.text;
+        EXPECT_EQ(answer.body.value("error", ""), c.error);
+    }
+    EXPECT_EQ(Player(), before) << "the refused uses spent and granted nothing";
 }

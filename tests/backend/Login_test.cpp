@@ -538,3 +538,37 @@ TEST_F(LoginTest, AFailedAccountLoginEndsTheLoginWithoutAPlayerRequest) {
     EXPECT_EQ(server_->Calls("RegisterPlayer") + server_->Calls("LoginPlayer"), 0);
     EXPECT_FALSE(facade_->IsLoding());
 }
+
+// The item uses through the facade against korvo-server: the answer replaces the cached wallet,
+// items and equipment and names what was granted; a refused use writes nothing.
+TEST_F(LoginTest, ItemUsesThroughTheFacadeReplaceTheCachedItemsAndARefusedOneWritesNothing) {
+    const std::string userId = server_->Seed({{"deviceId", DeviceManager::Instance()->GetDeviceID()},
+                                              {"tutorialProgress", 1},
+                                              {"gold", 100},
+                                              {"items", {{"700002", 2}, {"800002", 2}}}});
+    ASSERT_TRUE(Login().first);
+    ASSERT_TRUE(Await(facade_->HomeAsync()));
+    ASSERT_TRUE(Await(facade_->ItemUseAsync("700002", 1)));
+    EXPECT_EQ(Cache().GetItemNum(700002), 1);
+    EXPECT_EQ(Cache().GetGoldNum(), 600);
+    ASSERT_TRUE(Cache().ItemRewards.has_value());
+    ASSERT_EQ(Cache().ItemRewards->size(), 1u);
+    EXPECT_EQ((*Cache().ItemRewards)[0].unitType, 1);
+    EXPECT_EQ((*Cache().ItemRewards)[0].itemId, 130000);
+    EXPECT_EQ((*Cache().ItemRewards)[0].num, 500);
+
+    // Row 5 of the supply box: 10 of item 130000 for the bag, not the wallet's coins of row 4.
+    ASSERT_TRUE(Await(facade_->SelectBoxItemUseAsync(800002, {{5, 1}})));
+    EXPECT_EQ(Cache().GetItemNum(800002), 1);
+    EXPECT_EQ(Cache().GetGoldNum(), 600);
+    int bagCoins = 0;
+    for (const ItemInfo& item : *Cache().ItemListData->items)
+        if (item.itemId == 130000) bagCoins = item.num;
+    EXPECT_EQ(bagCoins, 10);
+
+    const auto items = Cache().ItemListData;
+    EXPECT_FALSE(Await(facade_->SelectBoxItemUseAsync(800002, {{4, 1}, {5, 1}})))
+        << "one box left, two asked";
+    EXPECT_EQ(Cache().ItemListData, items) << "a refused use writes nothing";
+    EXPECT_EQ(server_->Player(userId)["items"]["800002"], 1);
+}

@@ -42,8 +42,18 @@ constexpr MemberRule kAccountTransferMembers[] = {
 // StaminaRecoverType: AdCm 1, Stone 2, Friend 3.
 constexpr MemberRule kStaminaRecoverMembers[] = {{"recoverType", MemberKind::Integer, 1, 3}};
 
+// Counts at or below 0 are refused by the handlers, which name the item and its row.
+constexpr MemberRule kItemUseMembers[] = {
+    {"itemInstanceId", MemberKind::Text, 1, kMaxTextBytes},
+    {"useNum", MemberKind::Integer, std::numeric_limits<std::int32_t>::min(),
+     std::numeric_limits<std::int32_t>::max()}};
+constexpr std::int64_t kMaxSelectItems = 100;
+constexpr MemberRule kSelectBoxItemUseMembers[] = {
+    {"selectItemId", MemberKind::Integer, 1, std::numeric_limits<std::int32_t>::max()},
+    {"selectItems", MemberKind::List, 1, kMaxSelectItems}};
+
 using Functions = BackendFunctions;
-constexpr std::array<BackendFunctions::Entry, 16> kFunctions = {{
+constexpr std::array<BackendFunctions::Entry, 18> kFunctions = {{
     {"AccountLogin", false, false, kAccountLoginError, kAccountLoginMembers, &Functions::AccountLogin},
     {"RegisterPlayer", true, true, kInvalidRequest, kRegisterPlayerMembers, &Functions::RegisterPlayer},
     {"LoginPlayer", true, true, kInvalidRequest, {}, &Functions::LoginPlayer},
@@ -60,6 +70,8 @@ constexpr std::array<BackendFunctions::Entry, 16> kFunctions = {{
     {kSeenFlags[3].function, true, true, kInvalidRequest, {}, &Functions::SetSeenFlag<3>},
     {kSeenFlags[4].function, true, true, kInvalidRequest, {}, &Functions::SetSeenFlag<4>},
     {kSeenFlags[5].function, true, true, kInvalidRequest, {}, &Functions::SetSeenFlag<5>},
+    {"ItemUse", true, true, kInvalidRequest, kItemUseMembers, &Functions::ItemUse},
+    {"SelectBoxItemUse", true, true, kInvalidRequest, kSelectBoxItemUseMembers, &Functions::SelectBoxItemUse},
 }};
 static_assert(std::size(kSeenFlags) == 6, "one row of the table per seen flag");
 
@@ -75,14 +87,19 @@ std::string NewTransferCode() {
 
 std::string BrokenRule(const MemberRule& rule, const json& body) {
     const std::string outOfRange =
-        std::string(rule.kind == MemberKind::Text ? "has a length out of " : "is out of ") + "the range " +
-        std::to_string(rule.min) + ".." + std::to_string(rule.max);
+        std::string(rule.kind == MemberKind::Text   ? "has a length out of "
+                    : rule.kind == MemberKind::List ? "has a number of entries out of "
+                                                    : "is out of ") +
+        "the range " + std::to_string(rule.min) + ".." + std::to_string(rule.max);
     const auto it = body.find(rule.name);
     if (it == body.end()) return "is missing";
     std::int64_t measure = 0;
     if (rule.kind == MemberKind::Text) {
         if (!it->is_string()) return "is not a text";
         measure = static_cast<std::int64_t>(it->get_ref<const std::string&>().size());
+    } else if (rule.kind == MemberKind::List) {
+        if (!it->is_array()) return "is not a list";
+        measure = static_cast<std::int64_t>(it->size());
     } else {
         if (!it->is_number_integer()) return "is not an integer";
         // An unsigned number past the 64-bit signed range is beyond every rule's range.

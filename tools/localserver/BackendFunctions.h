@@ -12,9 +12,10 @@
 //   AccountDelete      deletes the account; answered with code 820 as its confirmation
 //   StaminaRecover     adds the stamina of a recovery by gems (Stone) or by an advert (AdCm),
 //                      within its day limit, the AP cap 999 and, for gems, the balance
+//   ItemUse, SelectBoxItemUse   spend bag items for what their rows grant (ItemFunctions.cpp)
 // and the admin operations of the tests: seeding players and reading their state (PlayerForm.h).
 // The handlers live in one source file per area (AccountFunctions, PlayerFlagFunctions,
-// QuestFunctions, HomeFunctions, StaminaFunctions, AdminFunctions).
+// QuestFunctions, HomeFunctions, StaminaFunctions, ItemFunctions, AdminFunctions).
 //
 // Each function is one row of one table (BackendFunctions::Table): its name, whether it needs a
 // session, whether a repeated request id replays it, the body members it reads and its handler.
@@ -127,6 +128,8 @@ class BackendFunctions {
     FunctionAnswer AccountDelete(const FunctionCall& call);
     FunctionAnswer Home(const FunctionCall& call);
     FunctionAnswer StaminaRecover(const FunctionCall& call);
+    FunctionAnswer ItemUse(const FunctionCall& call);
+    FunctionAnswer SelectBoxItemUse(const FunctionCall& call);
     // The seen-flag function of kSeenFlags[Index] (FunctionSupport.h): the player's flag is set
     // (again: it stays set).
     template <std::size_t Index>

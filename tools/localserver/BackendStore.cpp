@@ -454,6 +454,11 @@ void BackendStore::SetDailyCounter(const std::string& userId, const std::string&
         {userId, counter, value.day, std::int64_t{value.count}});
 }
 
+void BackendStore::SetCurrencies(const std::string& userId, int stonePaid, int stoneUnpaid, int gold) {
+    Run(db_, "UPDATE players SET stone_paid = ?, stone_unpaid = ?, gold = ? WHERE user_id = ?",
+        {std::int64_t{stonePaid}, std::int64_t{stoneUnpaid}, std::int64_t{gold}, userId});
+}
+
 PlayerHoldings BackendStore::Holdings(const std::string& userId) {
     PlayerHoldings holdings;
     const auto characters = [&](const char* sql, std::vector<OwnedCharacter>& into) {

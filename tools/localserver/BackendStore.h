@@ -148,6 +148,8 @@ class BackendStore {
     void CreatePlayer(const PlayerRecord& player);
     // The stamina and its next refill step.
     void SetStamina(const std::string& userId, int ap, std::int64_t apRechargeAt);
+    // The gems (paid, unpaid) and the gold.
+    void SetCurrencies(const std::string& userId, int stonePaid, int stoneUnpaid, int gold);
 
     // The gems owned, paid and unpaid.
     void SetGems(const std::string& userId, int paid, int unpaid);

@@ -1,11 +1,18 @@
 #pragma once
 // What the handler files of the back-end functions share: codes, flag names and small answers.
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "BackendFunctions.h"
 #include "backend/records/PlayerRecords.h"
+
+namespace KorvoFunctionApp {
+struct ItemListData;
+struct EquipmentList;
+}  // namespace KorvoFunctionApp
 
 namespace localserver {
 
@@ -52,6 +59,10 @@ inline FunctionAnswer Invalid(std::string why) {
 inline FunctionAnswer UnknownAccount() {
     return FunctionAnswer::Failure("400", kUnknownAccount, "UnknownAccount");
 }
+
+// The answer's item list of the counts (item id -> count) and its equipment list of the pieces.
+std::shared_ptr<KorvoFunctionApp::ItemListData> ItemListOf(const std::map<int, int>& counts);
+std::shared_ptr<KorvoFunctionApp::EquipmentList> EquipmentListOf(const std::vector<OwnedEquipment>& pieces);
 
 // Bytes of the secure random source as lower-case hex.
 std::string RandomHex(std::size_t bytes);

@@ -55,29 +55,6 @@ std::shared_ptr<List> OwnedList(const std::vector<OwnedCharacter>& owned,
     return list;
 }
 
-std::shared_ptr<records::ItemListData> ItemList(const std::map<int, int>& counts) {
-    auto list = make_shared<records::ItemListData>();
-    list->items.emplace().reserve(counts.size());
-    for (const auto& [itemId, count] : counts)
-        list->items->push_back({std::to_string(itemId), itemId, count});
-    return list;
-}
-
-std::shared_ptr<records::EquipmentList> EquipmentListOf(const std::vector<OwnedEquipment>& pieces) {
-    auto list = make_shared<records::EquipmentList>();
-    list->equipmentDatas.emplace().reserve(pieces.size());
-    for (const OwnedEquipment& piece : pieces) {
-        records::EquipmentData& data = list->equipmentDatas->emplace_back();
-        data.itemInstanceId = std::to_string(piece.uid);
-        data.equipmentId = piece.id;
-        data.status = make_shared<records::EquipmentCustomData>();
-        data.status->isLocked = piece.locked;
-        data.status->level = piece.level;
-        data.status->rarity = piece.rarity;
-    }
-    return list;
-}
-
 std::shared_ptr<records::ResDeckList> DeckList(const std::vector<DeckRecord>& decks,
                                                const records::CharacterListData& characters) {
     auto list = make_shared<records::ResDeckList>();
@@ -136,6 +113,29 @@ std::shared_ptr<records::UserStageList> StageList(const std::vector<MasterQuest>
 
 }  // namespace
 
+std::shared_ptr<records::ItemListData> ItemListOf(const std::map<int, int>& counts) {
+    auto list = make_shared<records::ItemListData>();
+    list->items.emplace().reserve(counts.size());
+    for (const auto& [itemId, count] : counts)
+        list->items->push_back({std::to_string(itemId), itemId, count});
+    return list;
+}
+
+std::shared_ptr<records::EquipmentList> EquipmentListOf(const std::vector<OwnedEquipment>& pieces) {
+    auto list = make_shared<records::EquipmentList>();
+    list->equipmentDatas.emplace().reserve(pieces.size());
+    for (const OwnedEquipment& piece : pieces) {
+        records::EquipmentData& data = list->equipmentDatas->emplace_back();
+        data.itemInstanceId = std::to_string(piece.uid);
+        data.equipmentId = piece.id;
+        data.status = make_shared<records::EquipmentCustomData>();
+        data.status->isLocked = piece.locked;
+        data.status->level = piece.level;
+        data.status->rarity = piece.rarity;
+    }
+    return list;
+}
+
 FunctionAnswer BackendFunctions::Home(const FunctionCall& call) {
     std::optional<PlayerRecord> player = store_.Player(call.userId);
     if (!player) return UnknownAccount();
@@ -150,7 +150,7 @@ FunctionAnswer BackendFunctions::Home(const FunctionCall& call) {
         OwnedList(holdings.characters, &records::CharacterListData::characters, &CharacterOf);
     home.assistCharacterList =
         OwnedList(holdings.assists, &records::AssistCharacterListData::assistCharacters, &AssistOf);
-    home.itemList = ItemList(holdings.items);
+    home.itemList = ItemListOf(holdings.items);
     home.equipmentList = EquipmentListOf(holdings.equipment);
     home.staminaRechargeData = RechargeDataOf(*player, refill);
     home.playerStaminaRecover = StaminaRecoverOf(call.userId, call.now);

@@ -9,9 +9,10 @@
 
 namespace localserver {
 
-enum class MemberKind { Text, Integer };
+enum class MemberKind { Text, Integer, List };
 
-// A member: present, of its kind, and within [min, max] (for a text, its length in bytes).
+// A member: present, of its kind, and within [min, max] (for a text, its length in bytes; for a
+// list, its number of entries).
 struct MemberRule {
     std::string_view name;
     MemberKind kind;

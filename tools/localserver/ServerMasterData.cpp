@@ -64,12 +64,31 @@ std::map<int, StaminaRecovery> ReadStaminaRecoveries(Orvex::SqlCipherDatabase& d
     return recoveries;
 }
 
+template <class Record>
+const Record* FirstWithId(const std::vector<Record>& rows, int id) {
+    for (const Record& row : rows)
+        if (row.id == id) return &row;
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<StaminaRecovery> ServerMasterData::StaminaRecoveryOf(int recoverType) const {
     const auto it = staminaRecoveries_.find(recoverType);
     if (it == staminaRecoveries_.end()) return std::nullopt;
     return it->second;
+}
+
+const MasterItem* ServerMasterData::Item(int id) const {
+    return FirstWithId(itemRows_, id);
+}
+
+const MasterItemUse* ServerMasterData::ItemUse(int id) const {
+    return FirstWithId(itemUses_, id);
+}
+
+const MasterSelectBoxDetail* ServerMasterData::SelectBoxDetail(int id) const {
+    return FirstWithId(selectBoxDetails_, id);
 }
 
 bool ServerMasterData::Open(const std::string& path, const std::string& password, std::string* error) {
@@ -114,7 +133,11 @@ bool ServerMasterData::Open(const std::string& path, const std::string& password
         featureConditions_ = tables::ReadMasterTable<MasterFeatureOpenCondition>(database);
         characters_ = IdsOf<tables::MasterCharacter>(database);
         assists_ = IdsOf<tables::MasterAssistCharacter>(database);
-        items_ = IdsOf<tables::MasterItem>(database);
+        itemRows_ = tables::ReadMasterTable<MasterItem>(database);
+        for (const MasterItem& row : itemRows_)
+            items_.insert(row.id);
+        itemUses_ = tables::ReadMasterTable<MasterItemUse>(database);
+        selectBoxDetails_ = tables::ReadMasterTable<MasterSelectBoxDetail>(database);
         equipment_ = IdsOf<tables::MasterEquipment>(database);
         staminaRecoveries_ = ReadStaminaRecoveries(database);
         gemRecoveryPrice_.reset();

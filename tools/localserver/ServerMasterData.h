@@ -3,7 +3,8 @@
 // opened read-only at start: the app settings of the stamina rule (setting 3: minutes per refill,
 // setting 4: stamina per refill) and of the day change (setting 1), the stamina recoveries (their
 // amounts and day limits, the gem price of the first of the day), the quests, the feature open
-// conditions, and the characters, assist characters, items and equipment that a player may own.
+// conditions, the characters, assist characters, items and equipment that a player may own, and
+// what using an item does (its use row, the contents of a select box).
 //
 // The rows are held in the back end's master-table records; they are read whole, whatever their
 // `enable`.
@@ -18,7 +19,10 @@
 namespace localserver {
 
 using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterFeatureOpenCondition;
+using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterItem;
+using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterItemUse;
 using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterQuest;
+using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterSelectBoxDetail;
 
 struct StaminaSettings {
     double rechargeIntervalMinutes = 0;
@@ -61,6 +65,13 @@ class ServerMasterData {
     bool HasItem(int id) const { return items_.contains(id); }
     bool HasEquipment(int id) const { return equipment_.contains(id); }
 
+    // The first item row of that id; null when there is none.
+    const MasterItem* Item(int id) const;
+    // The first item-use row of that id; null when there is none.
+    const MasterItemUse* ItemUse(int id) const;
+    // The content row of that id; null when there is none.
+    const MasterSelectBoxDetail* SelectBoxDetail(int id) const;
+
   private:
     StaminaSettings stamina_;
     int dailyChangeSeconds_ = 0;
@@ -72,6 +83,9 @@ class ServerMasterData {
     std::set<int> assists_;
     std::set<int> items_;
     std::set<int> equipment_;
+    std::vector<MasterItem> itemRows_;
+    std::vector<MasterItemUse> itemUses_;
+    std::vector<MasterSelectBoxDetail> selectBoxDetails_;
 };
 
 }  // namespace localserver

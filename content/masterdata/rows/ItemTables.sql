@@ -2,7 +2,9 @@
 
 -- Currencies, character pieces (framed as pieces), lottery ticket and point, profile frames and icons
 -- (icon_character_id), level-up and awakening materials, tickets, an expedition hourglass and a
--- select box. Categories and frames are ItemCategory and ItemFrameBGSet values.
+-- select box. Categories and frames are ItemCategory and ItemFrameBGSet values. A coin pouch that
+-- its use row turns into coins, and a second select box whose two contents share an item id under
+-- two unit types.
 INSERT INTO master_items (id, enable, generation, del_flg, name, description, item_category, item_frame_bg_set, distribution_prohibited, to_playfab, item_use_id, reward_sort, possession_limit, class_type, element, select_num, item_icon_id, effect_value, icon_character_id) VALUES
     (130000, 1, 'g1', 0, 'Coin', 'Pays for level-ups and more.', 6, 2, 0, 1, 0, 1, 0, 0, 0, 0, '', 0, 0),
     (140000, 1, 'g1', 0, 'Stamina', 'Spent to start quests.', 6, 1, 0, 1, 0, 2, 0, 0, 0, 0, '', 0, 0),
@@ -36,18 +38,25 @@ INSERT INTO master_items (id, enable, generation, del_flg, name, description, it
     (500002, 1, 'g1', 0, 'Treasure Key', 'Raises the treasure box level.', 1, 2, 0, 1, 0, 71, 0, 0, 0, 0, '', 0, 0),
     (600001, 1, 'g1', 0, 'EXP Boost Ticket', 'More experience from one quest.', 1, 9, 0, 1, 0, 80, 0, 0, 0, 0, '', 0, 0),
     (700001, 1, 'g1', 0, 'Hourglass', 'Shortens an expedition by one hour.', 1, 1, 0, 1, 1, 90, 0, 0, 0, 0, '', 0, 0),
-    (800001, 1, 'g1', 0, 'Starter Box', 'Choose a default weapon.', 11, 6, 0, 1, 2, 100, 0, 0, 0, 1, 'select_box_weapon', 0, 0);
+    (700002, 1, 'g1', 0, 'Coin Pouch', 'Holds 500 coins.', 1, 2, 0, 1, 3, 91, 0, 0, 0, 0, '', 0, 0),
+    (800001, 1, 'g1', 0, 'Starter Box', 'Choose a default weapon.', 11, 6, 0, 1, 2, 100, 0, 0, 0, 1, 'select_box_weapon', 0, 0),
+    (800002, 1, 'g1', 0, 'Supply Box', 'Choose coins for the wallet or for the bag.', 11, 7, 0, 1, 0, 101, 0, 0, 0, 1, 'select_box_supply', 0, 0);
 
 -- The hourglass is used on the expedition (unit type 102); the box row does not make it usable.
+-- A use of the pouch grants 500 coins (unit type 1).
 INSERT INTO master_item_uses (id, enable, item_use_type, unit_type, item_id, amount) VALUES
     (1, 1, 1, 102, 700001, 1),
-    (2, 1, 2, 2, 800001, 1);
+    (2, 1, 2, 2, 800001, 1),
+    (3, 1, 1, 1, 130000, 500);
 
--- The choices of the starter box.
+-- The choices of the starter box, and of the supply box: item 130000 as coins (at most 2 a use)
+-- or as a bag item.
 INSERT INTO master_select_box_details (id, enable, generation, del_flg, select_box_item_id, unit_type, item_id, rarity, amount, change_limit) VALUES
     (1, 1, 'g1', 0, 800001, 3, 10000, 1, 1, 0),
     (2, 1, 'g1', 0, 800001, 3, 10001, 1, 1, 0),
-    (3, 1, 'g1', 0, 800001, 3, 10002, 1, 1, 0);
+    (3, 1, 'g1', 0, 800001, 3, 10002, 1, 1, 0),
+    (4, 1, 'g1', 0, 800002, 1, 130000, 0, 1000, 2),
+    (5, 1, 'g1', 0, 800002, 2, 130000, 0, 10, 0);
 
 -- A random character piece and a random weapon.
 INSERT INTO master_random_items (id, enable, generation, del_flg, name, unit_type, item_id, icon, item_frame_bg_set, equipment_type, class_type) VALUES

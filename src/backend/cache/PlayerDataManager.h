@@ -33,6 +33,7 @@
 #include "backend/records/BackendEnums.h"
 #include "backend/records/DeckFunctionRecords.h"
 #include "backend/records/GachaFunctionRecords.h"
+#include "backend/records/ItemUseRecords.h"
 #include "backend/records/PlayerSettingRecords.h"
 #include "backend/records/PresentRecords.h"
 #include "backend/records/QuestResultRecords.h"
@@ -248,6 +249,13 @@ class PlayerDataManager : public Singleton<PlayerDataManager>, public PlayerData
     // in place), the history and the chance lotteries (stored as they come, none included, without
     // an event). The answer's userInfo and addExperienceData are not used.
     void UpdatePlayerData(const KorvoFunctionApp::PresentReceiveResponse& data);
+    // An item use: wallet, items, the player's userInfo, equipment, the granted rewards
+    // (ItemRewards, replacing those of an earlier use), badges, present box, then the header
+    // refresh; a section the answer leaves out is skipped. addExperienceData is not stored.
+    void UpdatePlayerData(const KorvoFunctionApp::ItemUseResponseData& data);
+    // A select box opened: items, equipment, badges, present box, then the header refresh; a
+    // section the answer leaves out is skipped.
+    void UpdatePlayerData(const KorvoFunctionApp::SelectBoxResult& data);
     // Event id, rank and best damage; nothing without a record or for event id 0.
     void SetupDamageRankingEventInfo(const std::shared_ptr<KorvoFunctionApp::DamageRankingEventInfo>& data);
     // The event stamina of the stored event from the first event right of its id; nothing without

@@ -103,6 +103,25 @@ void PlayerDataManager::UpdatePlayerData(const PresentReceiveResponse& data) {
     chanceLotteryDatas = data.chanceLotteryDatas;
 }
 
+void PlayerDataManager::UpdatePlayerData(const ItemUseResponseData& data) {
+    if (data.virtualCurrency) SetupCurrency(data.virtualCurrency);
+    if (data.itemList) SetupItemListData(data.itemList->items);
+    if (data.userInfo) UpdateUserInfo(data.userInfo);
+    if (data.equipmentList) GetEquipmentListData = data.equipmentList->equipmentDatas;
+    if (data.itemRewardDatas) ItemRewards = data.itemRewardDatas;
+    if (data.badgeData) UpdateBadgeData(data.badgeData);
+    if (data.presentData) UpdatePresentData(data.presentData);
+    RefreshHeader();
+}
+
+void PlayerDataManager::UpdatePlayerData(const SelectBoxResult& data) {
+    if (data.itemList) SetupItemListData(data.itemList->items);
+    if (data.equipmentList) GetEquipmentListData = data.equipmentList->equipmentDatas;
+    if (data.badgeData) UpdateBadgeData(data.badgeData);
+    if (data.presentData) UpdatePresentData(data.presentData);
+    RefreshHeader();
+}
+
 void PlayerDataManager::SetupDamageRankingEventInfo(const std::shared_ptr<DamageRankingEventInfo>& data) {
     if (!data || data->eventId == 0) return;
     EventQuestDamageRankingData->EventId = data->eventId;

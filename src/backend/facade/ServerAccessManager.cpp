@@ -11,6 +11,7 @@
 #include "backend/endpoints/AccountTransfer.h"
 #include "backend/endpoints/Home.h"
 #include "backend/endpoints/ImageWatchedEndpoints.h"
+#include "backend/endpoints/ItemUseEndpoints.h"
 #include "backend/endpoints/LogIn.h"
 #include "backend/endpoints/MultiQuestDisconnection.h"
 #include "backend/endpoints/ProgressFlagEndpoints.h"
@@ -123,6 +124,17 @@ engine::Task<bool> ServerAccessManager::QuestRevivalAsync(std::int32_t stageId,
                                            : std::make_unique<KorvoFunctionApp::API::QuestRevival>();
     const KorvoFunctionApp::API::QuestRevivalRequestParameter param(stageId, paymentType);
     co_return co_await RequestAsync(*api, param, FailedAction{}, false, std::move(cancellationToken));
+}
+
+engine::Task<void> ServerAccessManager::ItemUseAsync(std::string itemInstanceId, std::int32_t useNum) {
+    KorvoFunctionApp::API::ItemUse api(std::move(itemInstanceId), useNum);
+    co_await RequestAsync(api);
+}
+
+engine::Task<void> ServerAccessManager::SelectBoxItemUseAsync(
+    std::int32_t selectItemId, std::vector<KorvoFunctionApp::SelectBox> selectItems) {
+    KorvoFunctionApp::API::SelectBoxItemUse api(selectItemId, std::move(selectItems));
+    co_await RequestAsync(api);
 }
 
 engine::Task<void> ServerAccessManager::MultiQuestDisconnectionAsync() {

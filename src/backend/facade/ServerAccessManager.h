@@ -16,11 +16,13 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "backend/core/AuthAccessResults.h"
 #include "backend/core/IAccountLogin.h"
 #include "backend/core/IRequestAPI.h"
 #include "backend/records/BackendEnums.h"
+#include "backend/records/ItemUseRecords.h"
 #include "core/singletons/SingletonScenode.h"
 #include "engine/services/Installed.h"
 #include "engine/task/CancellationToken.h"
@@ -115,6 +117,13 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public
     // Replaces the QuestRevival endpoint; none: the real one again.
     void SetQuestRevivalEndpoint(EndpointFactory factory) { questRevivalEndpoint_ = std::move(factory); }
 
+    // Uses the owned item itemInstanceId useNum times (ItemUse); IsSuccess() tells the outcome, and
+    // the granted rewards are PlayerDataManager's ItemRewards.
+    engine::Task<void> ItemUseAsync(std::string itemInstanceId, std::int32_t useNum);
+    // Opens the select box selectItemId for the contents picked, one SelectBox (master row id and
+    // count) each (SelectBoxItemUse); IsSuccess() tells the outcome.
+    engine::Task<void> SelectBoxItemUseAsync(std::int32_t selectItemId,
+                                             std::vector<KorvoFunctionApp::SelectBox> selectItems);
     // Reports a co-op quest left through a lost room connection (MultiQuestDisconnection), with no
     // error callback, the indicator released at the end and no cancellation; IsSuccess() tells
     // the outcome, and on success the endpoint has stored the settlement in the player cache.

@@ -16,7 +16,6 @@
 #include "outgame/common/GameDataResultPopups.h"
 #include "outgame/common/InterruptionConfirmPopup.h"
 #include "outgame/common/LegalInfoPopup.h"
-#include "outgame/common/OutGameText.h"
 #include "outgame/common/PaymentLawButton.h"
 #include "outgame/common/TitleMenuConfirmPopups.h"
 #include "outgame/common/WebViewPopup.h"
@@ -24,6 +23,7 @@
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
+#include "outgame/ui/text/OutGameText.gen.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
 
 using engine::ComponentFields;

@@ -5,9 +5,9 @@
 #include "backend/records/BackendEnums.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
-#include "outgame/common/OutGameText.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
+#include "outgame/ui/text/OutGameText.gen.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/definitions/ItemDefinitions.h"
 #include "masterdata/tables/ItemTables.h"
-#include "outgame/common/OutGameText.h"
 #include "outgame/ui/popups/MessagePopup.h"
 #include "outgame/ui/popups/PopupManager.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
+#include "outgame/ui/text/OutGameText.gen.h"
 
 bool SelectBoxUtil::ContainsSelectBox(const std::vector<int>& itemIds) {
     const MasterDataManager* master = MasterDataManager::Instance();

@@ -20,8 +20,8 @@
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/AppTables.h"
 #include "outgame/common/DesktopWebView.h"
-#include "outgame/common/OutGameText.h"
 #include "outgame/common/WebViewAddress.h"
+#include "outgame/ui/text/OutGameText.gen.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
 
 namespace {

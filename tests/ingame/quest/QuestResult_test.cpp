@@ -27,12 +27,12 @@
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/QuestStartSelection.h"
 #include "masterdata/tables/CharacterTables.h"
-#include "outgame/common/OutGameText.h"
 #include "outgame/ui/popups/MessagePopup.h"
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupManager.h"
 #include "outgame/ui/popups/PopupTable.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
+#include "outgame/ui/text/OutGameText.gen.h"
 #include "support/LogCapture.h"
 
 namespace questtest {

@@ -1,5 +1,6 @@
 // The network-error popup as the back end's prompt, end to end against the real local back end
-// (korvo-server): a cut connection shows the popup, its OK sends the call again.
+// (korvo-server): a cut connection shows the popup, its OK sends the call again. And the select
+// box's use against the same server.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +10,8 @@
 
 #include "FramesUntil.h"
 #include "LocalServerProcess.h"
+#include "LogCapture.h"
+#include "SampleMaster.h"
 #include "backend/core/AuthAccessManager.h"
 #include "backend/core/DeviceManager.h"
 #include "backend/facade/ServerAccessManager.h"
@@ -17,8 +20,11 @@
 #include "core/configuration/MasterDataConfigContext.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "core/singletons/Installed.h"
+#include "masterdata/MasterDataManager.h"
 #include "outgame/common/CommonPopupFixture.h"
 #include "outgame/common/NetworkConnectionErrorPrompt.h"
+#include "outgame/common/selectbox/SelectBoxUse.h"
+#include "outgame/ui/popups/MessagePopup.h"
 
 using namespace popuptest;
 
@@ -41,7 +47,11 @@ class NetworkRetryEndToEndTest : public CommonPopupTest {
         ApplicationConfig config;
         config.SetBackendUrl(server_->BackendUrl());
         config_->SetConfigs(config, config);
-        userId_ = server_->Seed({{"deviceId", DeviceManager::Instance()->GetDeviceID()}});
+        userId_ = server_->Seed(SeedForm());
+    }
+    // The seeded player of the installation's device.
+    virtual nlohmann::json SeedForm() const {
+        return {{"deviceId", DeviceManager::Instance()->GetDeviceID()}};
     }
     void TearDown() override {
         server_.reset();
@@ -82,6 +92,40 @@ TEST_F(NetworkRetryEndToEndTest, ACutConnectionShowsThePopupAndItsOkLogsInOnTheS
     EXPECT_EQ(server_->Calls("AccountLogin"), 2);
     Settle();
     EXPECT_EQ(manager_->GetPopupCount(), 0);
+}
+
+// The supply box 800002: two of row 5 (10 of item 130000 for the bag each), sent by the row's id.
+class SelectBoxUseTest : public NetworkRetryEndToEndTest {
+  protected:
+    void SetUp() override {
+        NetworkRetryEndToEndTest::SetUp();
+        if (HasFatalFailure()) return;
+        LoadSampleMaster();
+    }
+    nlohmann::json SeedForm() const override {
+        return {{"deviceId", DeviceManager::Instance()->GetDeviceID()}, {"items", {{"800002", 3}}}};
+    }
+    template <class T>
+    bool Await(engine::Task<T>& task) {
+        return FramesUntil([&task] { return task.IsCompleted(); });
+    }
+};
+
+TEST_F(SelectBoxUseTest, APickedRowIsSentByItsIdAndTheDoneMessageOpensAfterTheUse) {
+    ServerAccessManager& facade = *ServerAccessManager::Instance();
+    auto login = facade.LoginAsync();
+    ASSERT_TRUE(Await(login));
+    ASSERT_TRUE(login.GetResult().first);
+    testsupport::LogCapture log;
+    auto submit = SelectBoxUse::SubmitAsync(800002, {{5, 800002, 130000, 2, 0, 10, 2}});
+    ASSERT_TRUE(Await(submit));
+    EXPECT_TRUE(submit.GetResult());
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[SelectBox] Used box 800002: row 5 x2"));
+    const nlohmann::json items = server_->Player(userId_).value("items", nlohmann::json::object());
+    EXPECT_EQ(items.value("800002", 0), 1);
+    EXPECT_EQ(items.value("130000", 0), 20) << "the bag row, not the coins of row 4";
+    Settle();
+    ASSERT_NE(manager_->GetOpenningPopup<MessagePopup>(Category::MessagePopup), nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/localization/StringTable.h"
-#include "outgame/common/OutGameText.h"
+#include "outgame/ui/text/OutGameText.gen.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "masterdata/MasterDataManager.h"
 #include "outgame/common/CommonPopupFixture.h"
-#include "outgame/common/OutGameText.h"
 #include "outgame/common/SelectBoxUtil.h"
 #include "outgame/ui/popups/MessagePopup.h"
+#include "outgame/ui/text/OutGameText.gen.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the reward icons share: the amount label ("x<amount>", red when asked) and its count-up
-// from 0 to the amount.
+// What the item and equipment icons share: the count label (ItemIconUtil::AmountString, hidden
+// for a count below 1) and its count-up.
 #include <string>
 
 #include "engine/object/Behaviour.h"
@@ -14,22 +14,24 @@ class Text;
 
 class AmountIconBase : public engine::Behaviour {
   public:
-    static constexpr float kCountUpSeconds = 0.5f;
+    static constexpr float kCountUpMaxSeconds = 1.0f;
 
     engine::ObjectRef<engine::Text> countText;
 
-    // The amount the label ends at.
+    // The count last given to the icon.
     int CountValue() const { return countValue_; }
+    // The count is shown in the count-up colour.
     bool IsAmountRed() const { return amountRed_; }
-    // Counts the label up from 0 to targetValue over kCountUpSeconds (unscaled time).
+    // Counts the label up from half of targetValue (ItemIconUtil::CountUpTextAsync, at most
+    // kCountUpMaxSeconds); returns at once without a label.
     engine::Task<void> CountUpTextAsync(int targetValue, engine::CancellationToken ct);
 
   protected:
     void SetAmount(int count, bool isAmountRed);
+    // CountValue = count; the label is hidden below 1, else shows the amount string.
+    void SetCount(int count);
 
   private:
-    void ShowAmount(int value);
-
     int countValue_ = 0;
     bool amountRed_ = false;
 };

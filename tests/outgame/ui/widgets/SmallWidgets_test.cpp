@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "LogCapture.h"
 #include "assets/AssetCrateManager.h"
 #include "backend/records/CharacterRecords.h"
 #include "engine/anim/SkeletonGraphic.h"

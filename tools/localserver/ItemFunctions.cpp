@@ -1,0 +1,212 @@
+// ItemUse and SelectBoxItemUse: items of the bag spent for what their rows grant. Every check runs
+// on copies of the player and the holdings before anything is written; a refusal names the item,
+// the row and the count and changes nothing.
+//   ItemUse           itemInstanceId (the owned item's id) used useNum times: the item's use row
+//                     (master_item_uses, by the item's item_use_id) grants its unit type, item
+//                     and amount once per use. A select box is opened by SelectBoxItemUse instead.
+//   SelectBoxItemUse  one box of selectItemId spent per content taken: each entry {detailId, num}
+//                     names a row of master_select_box_details of that box, granted num times its
+//                     amount; a row's change_limit (above 0) caps its count in one call.
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BackendFunctions.h"
+#include "FunctionSupport.h"
+#include "backend/records/ItemUseRecords.h"
+#include "backend/records/RecordCodec.h"
+#include "engine/text/ParseWhole.h"
+
+namespace localserver {
+
+namespace {
+
+namespace records = KorvoFunctionApp;
+using nlohmann::json;
+
+// UnitType values the store holds.
+constexpr int kUnitVirtualCurrency = 1;
+constexpr int kUnitItem = 2;
+constexpr int kUnitEquipment = 3;
+// ItemCategory.SelectBox.
+constexpr int kCategorySelectBox = 11;
+// The virtual currencies by item id.
+constexpr int kCoinId = 130000;
+constexpr int kPaidGemId = 150000;
+constexpr int kUnpaidGemId = 150001;
+constexpr std::int64_t kMaxCount = std::numeric_limits<std::int32_t>::max();
+
+// A player's state while a use is checked: written only when every step has passed.
+struct Wallet {
+    PlayerRecord player;
+    PlayerHoldings holdings;
+};
+
+// Adds count to value; false (value unchanged) when the sum would pass the largest count.
+bool AddCount(int& value, std::int64_t count) {
+    if (count < 0 || value + count > kMaxCount) return false;
+    value = static_cast<int>(value + count);
+    return true;
+}
+
+// Spends count of the item; the entry goes at 0.
+void Spend(PlayerHoldings& holdings, int itemId, std::int64_t count) {
+    int& owned = holdings.items[itemId];
+    owned = static_cast<int>(owned - count);
+    if (owned == 0) holdings.items.erase(itemId);
+}
+
+// Grants count of (unitType, itemId) at the rarity; why not, empty when granted.
+std::string Grant(Wallet& wallet, const ServerMasterData& master, int unitType, int itemId, int rarity,
+                  std::int64_t count) {
+    const std::string what = "unit type " + std::to_string(unitType) + " item " + std::to_string(itemId);
+    const std::string tooMany =
+        what + " count " + std::to_string(count) + " would pass " + std::to_string(kMaxCount);
+    switch (unitType) {
+        case kUnitVirtualCurrency: {
+            int* currency = itemId == kCoinId        ? &wallet.player.gold
+                            : itemId == kPaidGemId   ? &wallet.player.stonePaid
+                            : itemId == kUnpaidGemId ? &wallet.player.stoneUnpaid
+                                                     : nullptr;
+            if (!currency) return what + " is not a currency";
+            return AddCount(*currency, count) ? "" : tooMany;
+        }
+        case kUnitItem:
+            if (!master.HasItem(itemId)) return what + " has no item row";
+            return AddCount(wallet.holdings.items[itemId], count) ? "" : tooMany;
+        case kUnitEquipment: {
+            if (!master.HasEquipment(itemId)) return what + " has no equipment row";
+            std::vector<OwnedEquipment>& pieces = wallet.holdings.equipment;
+            if (static_cast<std::int64_t>(pieces.size()) + count > kMaxCount) return tooMany;
+            std::int64_t uid = pieces.empty() ? 0 : pieces.back().uid;
+            for (std::int64_t piece = 0; piece < count; ++piece)
+                pieces.push_back({++uid, itemId, 1, std::max(rarity, 1), false});
+            return "";
+        }
+        default:
+            return what + ": this server holds no unit type " + std::to_string(unitType);
+    }
+}
+
+void Write(BackendStore& store, const std::string& userId, const Wallet& wallet, std::int64_t now) {
+    store.SetHoldings(userId, wallet.holdings, now);
+    store.SetCurrencies(userId, wallet.player.stonePaid, wallet.player.stoneUnpaid, wallet.player.gold);
+}
+
+// The current count of a select box's row in the call.
+struct Taken {
+    const MasterSelectBoxDetail* row = nullptr;
+    std::int64_t count = 0;
+};
+
+}  // namespace
+
+FunctionAnswer BackendFunctions::ItemUse(const FunctionCall& call) {
+    std::optional<PlayerRecord> player = store_.Player(call.userId);
+    if (!player) return UnknownAccount();
+    Wallet wallet{*player, store_.Holdings(call.userId)};
+    const std::string instanceId = call.Text("itemInstanceId");
+    const std::int64_t useNum = call.Integer("useNum");
+    const std::optional<int> itemId = engine::text::ParseWhole<int>(instanceId);
+    if (!itemId || !wallet.holdings.items.contains(*itemId))
+        return Invalid("ItemUse: itemInstanceId " + instanceId + " is not an item the player owns");
+    const std::string item = "ItemUse: item " + std::to_string(*itemId);
+    const MasterItem* row = master_.Item(*itemId);
+    if (!row) return Invalid(item + " has no item row");
+    if (row->item_category == kCategorySelectBox)
+        return Invalid(item + " is a select box: SelectBoxItemUse opens it");
+    const MasterItemUse* use = master_.ItemUse(row->item_use_id);
+    if (!use || use->enable != 1)
+        return Invalid(item + " has no use row (item_use_id " + std::to_string(row->item_use_id) + ")");
+    const std::string used = item + " use row " + std::to_string(use->id) + ": ";
+    if (useNum <= 0) return Invalid(used + "useNum " + std::to_string(useNum) + " is not above 0");
+    const int owned = wallet.holdings.items[*itemId];
+    if (owned < useNum)
+        return Invalid(used + "owned " + std::to_string(owned) + ", fewer than useNum " +
+                       std::to_string(useNum));
+    Spend(wallet.holdings, *itemId, useNum);
+    const std::int64_t granted = std::int64_t{use->amount} * useNum;
+    if (const std::string why = Grant(wallet, master_, use->unit_type, use->item_id, 0, granted);
+        !why.empty())
+        return Invalid(used + why);
+    Write(store_, call.userId, wallet, call.now);
+
+    records::ItemUseResponseData data;
+    data.itemList = ItemListOf(wallet.holdings.items);
+    data.equipmentList = EquipmentListOf(wallet.holdings.equipment);
+    data.virtualCurrency = std::make_shared<records::VirtualCurrencyInfo>(
+        records::VirtualCurrencyInfo{wallet.player.stonePaid, wallet.player.stoneUnpaid, wallet.player.gold});
+    data.userInfo = PlayerDataOf(wallet.player)->userInfo;
+    data.itemRewardDatas.emplace().push_back(
+        {use->unit_type, use->item_id, 0, static_cast<std::int32_t>(granted)});
+    data.badgeData = std::make_shared<records::BadgeData>();
+    data.presentData = std::make_shared<records::GetPresentResponse>();
+    return FunctionAnswer::Success(records::WriteRecord(data));
+}
+
+FunctionAnswer BackendFunctions::SelectBoxItemUse(const FunctionCall& call) {
+    std::optional<PlayerRecord> player = store_.Player(call.userId);
+    if (!player) return UnknownAccount();
+    Wallet wallet{*player, store_.Holdings(call.userId)};
+    const std::int64_t boxId = call.Integer("selectItemId");
+    const std::string box = "SelectBoxItemUse: box " + std::to_string(boxId);
+    const MasterItem* boxRow = master_.Item(static_cast<int>(boxId));
+    if (!boxRow || boxRow->item_category != kCategorySelectBox) return Invalid(box + " is not a select box");
+
+    // The rows taken, in the order first named, with their counts summed.
+    std::vector<Taken> taken;
+    std::int64_t total = 0;
+    const json& entries = call.body.at("selectItems");
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const json& entry = entries[index];
+        const std::string at = "SelectBoxItemUse: selectItems[" + std::to_string(index) + "]";
+        for (const char* member : {"detailId", "num"}) {
+            const std::string broken = entry.is_object()
+                                           ? BrokenRule({member, MemberKind::Integer, 0, kMaxCount}, entry)
+                                           : std::string("is not an object");
+            if (!broken.empty())
+                return Invalid(at + (entry.is_object() ? "." + std::string(member) : "") + " " + broken);
+        }
+        const int detailId = entry.at("detailId").get<int>();
+        const std::int64_t num = entry.at("num").get<std::int64_t>();
+        const MasterSelectBoxDetail* detail = master_.SelectBoxDetail(detailId);
+        if (!detail || detail->enable != 1 || detail->select_box_item_id != boxId)
+            return Invalid(box + ": row " + std::to_string(detailId) + " is not a content of the box");
+        const std::string row = box + " row " + std::to_string(detailId) + ": ";
+        if (num <= 0) return Invalid(row + "num " + std::to_string(num) + " is not above 0");
+        Taken* same = nullptr;
+        for (Taken& one : taken)
+            if (one.row == detail) same = &one;
+        if (!same) same = &taken.emplace_back(Taken{detail, 0});
+        same->count += num;
+        total += num;
+        if (detail->change_limit > 0 && same->count > detail->change_limit)
+            return Invalid(row + "count " + std::to_string(same->count) + " is above its change_limit " +
+                           std::to_string(detail->change_limit));
+    }
+    const auto ownedIt = wallet.holdings.items.find(static_cast<int>(boxId));
+    const int owned = ownedIt == wallet.holdings.items.end() ? 0 : ownedIt->second;
+    if (owned < total)
+        return Invalid(box + ": owned " + std::to_string(owned) + ", fewer than the " +
+                       std::to_string(total) + " asked");
+    Spend(wallet.holdings, static_cast<int>(boxId), total);
+    for (const Taken& one : taken)
+        if (const std::string why = Grant(wallet, master_, one.row->unit_type, one.row->item_id,
+                                          one.row->rarity, std::int64_t{one.row->amount} * one.count);
+            !why.empty())
+            return Invalid(box + " row " + std::to_string(one.row->id) + ": " + why);
+    Write(store_, call.userId, wallet, call.now);
+
+    records::SelectBoxResult data;
+    data.itemList = ItemListOf(wallet.holdings.items);
+    data.equipmentList = EquipmentListOf(wallet.holdings.equipment);
+    data.badgeData = std::make_shared<records::BadgeData>();
+    data.presentData = std::make_shared<records::GetPresentResponse>();
+    return FunctionAnswer::Success(records::WriteRecord(data));
+}
+
+}  // namespace localserver
