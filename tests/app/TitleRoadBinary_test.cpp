@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +15,7 @@
 
 #include "BuildContentServer.h"
 #include "ChildProcess.h"
+#include "InputScript.h"
 #include "TempDirectory.h"
 #include "engine/render/PngFile.h"
 
@@ -88,15 +88,6 @@ class TitleRoadRun : public testing::Test {
         EXPECT_GT(header, 150) << "the header's level, stamina, gold and gems";
         EXPECT_GT(idLine, 300) << "the home screen's id line";
         EXPECT_GT(footer, 3000) << "the footer's toggle icons";
-    }
-
-    // The events of an input script: its lines without the comments and the blank lines.
-    static std::vector<std::string> ScriptEvents(const std::string& path) {
-        std::ifstream file(path);
-        std::vector<std::string> events;
-        for (std::string line; std::getline(file, line);)
-            if (!line.empty() && line[0] != '#') events.push_back(line);
-        return events;
     }
 
     // The footer of a new player on the home screen (points of the 540 x 1100 window): the selected Home
@@ -244,8 +235,8 @@ TEST_F(TitleRoadRun, TheScriptTakesAPlayerPastTheTutorialThroughTheBulkDownloadT
 // its unlock condition (equipment opens with the clear of quest 10001, "First Steps"), the
 // selected Home toggle switches nothing and the back key on Home offers the return to the title.
 TEST_F(TitleRoadRun, TheOutGameFrameScriptTapsALockedToggleTheShownHomeAndTheBackKey) {
-    const std::vector<std::string> road = ScriptEvents(KORVO_TITLE_ROAD_INPUT);
-    const std::vector<std::string> frame = ScriptEvents(KORVO_OUTGAME_FRAME_INPUT);
+    const std::vector<std::string> road = apptest::ScriptEvents(KORVO_TITLE_ROAD_INPUT);
+    const std::vector<std::string> frame = apptest::ScriptEvents(KORVO_OUTGAME_FRAME_INPUT);
     ASSERT_FALSE(road.empty());
     ASSERT_GT(frame.size(), road.size());
     EXPECT_TRUE(std::equal(road.begin(), road.end(), frame.begin())) << "the title road's taps come first";

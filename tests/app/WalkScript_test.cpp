@@ -7,7 +7,10 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -19,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ChildProcess.h"
+#include "InputScript.h"
 #include "TempDirectory.h"
 #include "engine/render/PngFile.h"
 
@@ -88,10 +92,13 @@ class WalkScript : public testing::Test {
     }
     static fs::path Results(const std::string& name) { return fs::path(KORVO_BUILD_DIR) / "walks" / name; }
 
-    std::unique_ptr<testsupport::ChildProcess> StartWalk(const std::string& name) {
+    // The walk NAME of the fixture's walk folder, or of `folder`.
+    std::unique_ptr<testsupport::ChildProcess> StartWalk(const std::string& name,
+                                                         const std::string& folder = {}) {
         return std::make_unique<testsupport::ChildProcess>(
             "/bin/bash", std::vector<std::string>{KORVO_SOURCE_DIR "/scripts/walk.sh", KORVO_BUILD_DIR, name},
-            std::vector<std::string>{"KORVO_WALK_DIR=" + walks.Path(), "TMPDIR=" + temporary.Path()});
+            std::vector<std::string>{"KORVO_WALK_DIR=" + (folder.empty() ? walks.Path() : folder),
+                                     "TMPDIR=" + temporary.Path()});
     }
 
     // Nothing of the walk runs on, and its temporary folder is gone.
@@ -260,6 +267,61 @@ TEST_F(WalkScript, AWalkWithoutItsFilesOrWithABadNameIsRefusedNamingIt) {
         EXPECT_NE(walk->Error().find(fault), std::string::npos) << walk->Error();
         ExpectNothingLeft();
     }
+}
+
+// The committed walk home-stamina (content/demo): a player past the tutorial with 10 of 60 AP, 200
+// gems and a select box in the bag takes the title road's taps to the home, switches it to the
+// standing figure of its home character, opens the stamina recovery from the header's AP plus and
+// recovers with gems; the server keeps the recovery, and the picture has the stand over the home
+// picture, the bag's badge, the locked buttons' covers and the header's figures.
+TEST_F(WalkScript, TheHomeStaminaWalkShowsTheStandAndRecoversStaminaWithGems) {
+    const std::vector<std::string> road = apptest::ScriptEvents(KORVO_TITLE_ROAD_INPUT);
+    const std::vector<std::string> walkEvents =
+        apptest::ScriptEvents(KORVO_SOURCE_DIR "/content/demo/home-stamina.txt");
+    ASSERT_GT(walkEvents.size(), road.size());
+    EXPECT_TRUE(std::equal(road.begin(), road.end(), walkEvents.begin()))
+        << "the title road's taps come first";
+    fs::remove_all(Results("home-stamina"));
+    const auto walk = StartWalk("home-stamina", KORVO_SOURCE_DIR "/content/demo");
+    ASSERT_EQ(walk->Wait(), 0) << walk->Output() << walk->Error();
+    ExpectNothingLeft();
+
+    const fs::path results = Results("home-stamina");
+    const std::string log = ReadFile(results / "korvo.log");
+    EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    const std::size_t standing = log.find("[HomeController] Show mode HOME: character 1\n");
+    const std::size_t recovered = log.find("[ApRecoveryPopup] Recovered Stone: ap 10 → 70, gems 200 → 170\n");
+    const std::size_t header = log.find("[HeaderController] Shows level 1, AP 70/60, gold 1000, gems 170\n");
+    ASSERT_NE(standing, std::string::npos) << log;
+    ASSERT_NE(recovered, std::string::npos) << log;
+    ASSERT_NE(header, std::string::npos) << log;
+    EXPECT_LT(standing, recovered);
+    EXPECT_LT(recovered, header);
+
+    const json player = json::parse(ReadFile(results / "player.json"), nullptr, false);
+    ASSERT_TRUE(player.is_object()) << ReadFile(results / "player.json");
+    EXPECT_EQ(player["ap"], 70) << player;
+    EXPECT_EQ(player["gems"], (json{{"paid", 0}, {"unpaid", 170}})) << player;
+    // One Stone recovery (type 2) today, no advert one (type 1).
+    EXPECT_EQ(player["staminaRecovers"], (json{{"1", 0}, {"2", 1}})) << player;
+
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(results / "home.png");
+    ASSERT_TRUE(image.has_value());
+    const auto pixel = [&](int x, int y) {
+        const std::uint8_t* p = image->pixel(x, y);
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    const std::array<int, 3> sky = pixel(20, 420);
+    EXPECT_GT(sky[2], sky[0] + 60) << "the sky of the home picture beside the menu";
+    // The stand (drawn white) between the id line and the quest buttons, beside the mode buttons.
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{200, 440}, {270, 640}, {330, 780}})
+        EXPECT_EQ(pixel(x, y), (std::array<int, 3>{255, 255, 255})) << "the stand at " << x << ", " << y;
+    const std::array<int, 3> badge = pixel(478, 134);
+    EXPECT_GT(badge[0], 200) << "the bag's badge";
+    EXPECT_LT(badge[1], 80) << "the bag's badge";
+    const std::array<int, 3> locked = pixel(300, 240);
+    EXPECT_LT(locked[0] + locked[1] + locked[2], 150) << "the cover of the locked expedition button";
 }
 
 }  // namespace

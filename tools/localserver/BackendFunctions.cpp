@@ -204,6 +204,9 @@ std::shared_ptr<records::PlayerData> BackendFunctions::PlayerDataOf(const Player
     data->userInfo->userLevel = player.userLevel;
     data->userInfo->userExperience = player.userExperience;
     data->userInfo->tutorialProgress = player.tutorialProgress;
+    // The home character is the lowest-numbered character the player owns (none picks another here).
+    const std::vector<OwnedCharacter> characters = store_.Holdings(player.userId).characters;
+    if (!characters.empty()) data->userInfo->homeCharacterId = characters.front().id;
     data->nftData = std::make_shared<records::NftData>();
     data->purchaseData = std::make_shared<records::PurchaseData>();
     data->missionAchievementData = std::make_shared<records::MissionAchievementData>();

@@ -82,7 +82,8 @@ INSERT INTO master_character_evolution_buff_skills (id, enable, generation, del_
     (5, 1, 'g1', 0, 1, 2, 1008, 40, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100),
     (6, 1, 'g1', 0, 3, 2, 1008, 25, 25, 0, 0, 0, 1007, 0, 300, 0, 0, 0, 100);
 
--- Placement of the standing figures of Elsk and Gavro; Fennic keeps the origin.
+-- Placement of the standing figures of Elsk, Gavro and Fennic (Fennic at the origin).
 INSERT INTO master_character_standing_spine_offsets (id, enable, generation, del_flg, character_release_camera_1_x, character_release_camera_1_y, character_release_camera_2_x, character_release_camera_2_y, character_release_camera_3_x, character_release_camera_3_y, character_spine_offset_x, character_spine_offset_y) VALUES
     (1, 1, 'g1', 0, 0, 20000, 5000, 15000, 0, 0, 0, -5000),
-    (2, 1, 'g1', 0, 0, 0, 0, 0, 0, 0, 2000, -3000);
+    (2, 1, 'g1', 0, 0, 0, 0, 0, 0, 0, 2000, -3000),
+    (3, 1, 'g1', 0, 0, 0, 0, 0, 0, 0, 0, 0);

@@ -25,7 +25,6 @@ void SkeletonGraphic::Draw(const GraphicDrawContext& context) {
 }
 
 void SkeletonGraphic::DrawFigure(RenderDevice& device, Rect destination, float alpha, bool white) const {
-    if (!material_.HasProperty("_Color")) return;
     const Color tint = material_.GetColor("_Color");
     const Color base = color();
     DrawCommand command;

@@ -1,8 +1,8 @@
 #pragma once
 // The UI graphic of a skeletal animation: its AnimationState (advanced every frame by the scaled
 // frame time) and a material whose named colours ("_Color" tint, "_Black" dark colour) the
-// skeleton is drawn with. The stand-in draws its rect filled with the "_Color" tint times the
-// graphic's colour when it has a material colour set, else nothing. With an enabled
+// skeleton is drawn with. The stand-in draws its rect filled with the "_Color" tint (white until
+// one is set, the default material's) times the graphic's colour. With an enabled
 // SkeletonGraphicRenderTexture beside it, it is drawn through that.
 #include <memory>
 

@@ -16,6 +16,7 @@
 #include "masterdata/MasterDataExtensions.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/QuestTables.h"
+#include "outgame/characters/CharacterSpineGenerator.h"
 #include "outgame/common/SelectBoxUtil.h"
 #include "outgame/core/OutGameManager.h"
 #include "outgame/core/OutGameTargets.h"
@@ -24,6 +25,7 @@
 #include "outgame/core/notifications/UINotificationLoopText.h"
 #include "outgame/home/HomeMenuButton.h"
 #include "outgame/myroom/MyRoomSaveData.h"
+#include "outgame/ui/character/CharacterTapPlayers.h"
 #include "outgame/ui/popups/MessagePopup.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
 
@@ -115,6 +117,12 @@ bool OwnsSelectBox() {
 }
 
 constexpr float kModeMusicFadeInSeconds = 0.25f;
+
+// The character the home shows: the player's home character.
+int HomeCharacterId() {
+    const auto& player = PlayerDataManager::Instance()->PlayerData;
+    return player && player->userInfo ? player->userInfo->homeCharacterId : 0;
+}
 
 void SetBackGroundActive(bool active) {
     if (BackGroundManager* background = BackGroundManager::Instance())
@@ -257,6 +265,7 @@ engine::Task<void> HomeController::setupModeControl() {
     doExpand();
     SetBackGroundActive(true);
     if (engine::GameObject* room = myRoom.Get()) room->SetActive(true);
+    co_await ShowCharacterSpine(HomeCharacterId());
     co_await changeMode(false);
 }
 
@@ -267,17 +276,34 @@ engine::Task<void> HomeController::changeMode(bool setBg) {
     const BgmKind wanted = mode == ShowMode::HOME ? BgmKind::Home : BgmKind::HomeMyRoom;
     const BgmKind other = mode == ShowMode::HOME ? BgmKind::HomeMyRoom : BgmKind::Home;
     if (mode == ShowMode::HOME) {
-        const auto& player = PlayerDataManager::Instance()->PlayerData;
-        const int character = player && player->userInfo ? player->userInfo->homeCharacterId : 0;
-        engine::Debug::Log("[HomeController] Show mode HOME: character " + std::to_string(character));
+        engine::Debug::Log("[HomeController] Show mode HOME: character " + std::to_string(HomeCharacterId()));
+        co_await ShowCharacterSpine(HomeCharacterId());
     } else {
         engine::Debug::Log("[HomeController] Show mode SD");
+        if (engine::GameObject* stand = spineObject.Get()) stand->SetActive(false);
     }
     if (engine::GameObject* room = myRoom.Get()) room->SetActive(mode == ShowMode::SD);
     if (setBg) SetBackGroundActive(mode == ShowMode::HOME);
     if (!audio) co_return;
     if (playing == other) co_await audio->StopOutGameBgmAsync(other, 0.0f);
     if (playing != wanted) co_await audio->PlayOutGameBgmAsync(wanted, 0.0f, kModeMusicFadeInSeconds);
+}
+
+engine::Task<void> HomeController::ShowCharacterSpine(int charaId) {
+    if (SavedShowMode() != ShowMode::HOME) co_return;
+    if (charaId == showingSpineId) {
+        if (engine::GameObject* stand = spineObject.Get()) stand->SetActive(true);
+        co_return;
+    }
+    showingSpineId = charaId;
+    CharacterSpineGenerator* generator = characterSpineGenerator.Get();
+    if (!generator) co_return;
+    generator->gameObject()->SetActive(true);
+    const CharacterSpineGenerator::TapPlayers players =
+        co_await generator->GenerateSpine(charaId, true, true);
+    CharacterTapVoicePlayer* voice = players.first.Get();
+    spineObject = voice ? voice->gameObject() : nullptr;
+    if (engine::GameObject* stand = spineObject.Get()) stand->SetActive(true);
 }
 
 void HomeController::onClickSwitch() {

@@ -9,10 +9,11 @@
 // Display modes: the my-room mode (SD, music HomeMyRoom) and the standing-figure mode (HOME, music
 // Home, the menu background shown), switched by the player and kept in the my-room save record; a
 // switch changes the music only when the other mode's plays. The my-room view covers the screen
-// in its mode, the menu background being hidden there. The expanded view hides the menu,
-// the header and the footer and is not kept: every visit starts normal. The standing figure itself,
-// the my-room view and the entry sequence come with the rest of the home screen. AutoQuest
-// continues or ends the auto-repeat of a co-op quest.
+// in its mode, the menu background being hidden there; the standing-figure mode shows the stand of
+// the player's home character (made on the first entry into that mode, kept and shown again
+// after). The expanded view hides the menu, the header and the footer and is not kept: every
+// visit starts normal. The my-room view's characters and the entry sequence come with the rest of
+// the home screen. AutoQuest continues or ends the auto-repeat of a co-op quest.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -29,6 +30,7 @@ namespace KorvoFunctionApp {
 struct BadgeData;
 }
 class HomeMenuButton;
+class CharacterSpineGenerator;
 
 class HomeController : public OutGameControllerBase {
   public:
@@ -61,6 +63,11 @@ class HomeController : public OutGameControllerBase {
     // The my-room view, shown in the my-room mode (the room's backdrop so far; its floor,
     // furniture and characters come with the my-room library).
     engine::ObjectRef<engine::GameObject> myRoom;
+    // Makes the standing figure of the home character.
+    engine::ObjectRef<CharacterSpineGenerator> characterSpineGenerator;
+    // The standing figure now made (none before the first), and the character it shows.
+    engine::ObjectRef<engine::GameObject> spineObject;
+    int showingSpineId = 0;
     ScreenMode currentScreenMode = ScreenMode::NORMAL;
 
     // The display mode of the my-room save record.
@@ -80,6 +87,10 @@ class HomeController : public OutGameControllerBase {
     // Flips the saved display mode and starts the change to it.
     void onClickSwitch();
     void onClickExpand();
+
+    // In the standing-figure mode, shows the stand of the character: the one made already for
+    // the character shown last, else a new one from the generator. Nothing in the my-room mode.
+    engine::Task<void> ShowCharacterSpine(int charaId);
 
     // Continues the auto-repeat of a co-op quest when the last run asked for it (the quick
     // matching opens for it again) or ends it: after a lost run, past the quest's schedule or with

@@ -1,5 +1,6 @@
 #include "outgame/home/HomeScreens.h"
 
+#include "outgame/characters/CharacterComponents.h"
 #include "outgame/core/OutGameCoreComponents.h"
 #include "outgame/core/OutGameScreenTable.h"
 #include "outgame/home/ApRecoveryPopup.h"
@@ -10,6 +11,7 @@
 #include "outgame/ui/popups/PopupTable.h"
 
 void RegisterHomeComponents(engine::ComponentRegistry& registry) {
+    RegisterCharacterComponents(registry);
     registry.Register<HomeMenuButton>("HomeMenuButton",
                                       engine::ComponentFields<HomeMenuButton>()
                                           .Include(KorvoButtonFields())
@@ -18,30 +20,32 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
 }
 
 void RegisterHomeScreens(OutGameScreenTable& screens) {
-    screens.Register<HomeController>(OutGameManagerDefs::MenuCategory::Home, "HomeController",
-                                     engine::ComponentFields<HomeController>()
-                                         .Include(OutGameControllerBaseFields())
-                                         .Field("missionButton", &HomeController::missionButton)
-                                         .Field("presentButton", &HomeController::presentButton)
-                                         .Field("friendButton", &HomeController::friendButton)
-                                         .Field("bagButton", &HomeController::bagButton)
-                                         .Field("monthlypassButton", &HomeController::monthlypassButton)
-                                         .Field("saleButton", &HomeController::saleButton)
-                                         .Field("expeditionButton", &HomeController::expeditionButton)
-                                         .Field("roomButton", &HomeController::roomButton)
-                                         .Field("questSoloButton", &HomeController::questSoloButton)
-                                         .Field("questMultiButton", &HomeController::questMultiButton)
-                                         .Field("missionPassButton", &HomeController::missionPassButton)
-                                         .Field("treasureButton", &HomeController::treasureButton)
-                                         .Field("trialButton", &HomeController::trialButton)
-                                         .Field("userIdText", &HomeController::userIdText)
-                                         .Field("expandMode", &HomeController::expandMode)
-                                         .Field("normalMode", &HomeController::normalMode)
-                                         .Field("expandButton", &HomeController::expandButton)
-                                         .Field("switchingButton", &HomeController::switchingButton)
-                                         .Field("expandButton2", &HomeController::expandButton2)
-                                         .Field("switchingButton2", &HomeController::switchingButton2)
-                                         .Field("myRoom", &HomeController::myRoom));
+    screens.Register<HomeController>(
+        OutGameManagerDefs::MenuCategory::Home, "HomeController",
+        engine::ComponentFields<HomeController>()
+            .Include(OutGameControllerBaseFields())
+            .Field("missionButton", &HomeController::missionButton)
+            .Field("presentButton", &HomeController::presentButton)
+            .Field("friendButton", &HomeController::friendButton)
+            .Field("bagButton", &HomeController::bagButton)
+            .Field("monthlypassButton", &HomeController::monthlypassButton)
+            .Field("saleButton", &HomeController::saleButton)
+            .Field("expeditionButton", &HomeController::expeditionButton)
+            .Field("roomButton", &HomeController::roomButton)
+            .Field("questSoloButton", &HomeController::questSoloButton)
+            .Field("questMultiButton", &HomeController::questMultiButton)
+            .Field("missionPassButton", &HomeController::missionPassButton)
+            .Field("treasureButton", &HomeController::treasureButton)
+            .Field("trialButton", &HomeController::trialButton)
+            .Field("userIdText", &HomeController::userIdText)
+            .Field("expandMode", &HomeController::expandMode)
+            .Field("normalMode", &HomeController::normalMode)
+            .Field("expandButton", &HomeController::expandButton)
+            .Field("switchingButton", &HomeController::switchingButton)
+            .Field("expandButton2", &HomeController::expandButton2)
+            .Field("switchingButton2", &HomeController::switchingButton2)
+            .Field("myRoom", &HomeController::myRoom)
+            .Field("characterSpineGenerator", &HomeController::characterSpineGenerator));
 }
 
 void RegisterHomePopups(PopupTable& popups) {

@@ -1,7 +1,8 @@
 // The home screen's menu from its template on the Outgame scene: the buttons of unopened features
 // locked (a tap showing the unlock condition), the trial button locked without a toast, the
 // badges of the server's counters, the bag's select box and an ended expedition (a badge wished on
-// a locked button is held until it is unlocked), the two display modes and the expanded view.
+// a locked button is held until it is unlocked), the two display modes with the standing figure
+// and its tap reactions, and the expanded view.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,10 +14,13 @@
 #include "backend/records/ExpeditionRecords.h"
 #include "core/save/LocalSaveManagerExtension.h"
 #include "core/time/TimeUtility.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "outgame/characters/CharacterSpineGenerator.h"
 #include "outgame/core/background/BackGroundManager.h"
 #include "outgame/home/HomeController.h"
 #include "outgame/home/HomeMenuButton.h"
 #include "outgame/home/HomeScreens.h"
+#include "outgame/ui/character/CharacterTapPlayers.h"
 #include "outgame/ui/popups/MessagePopup.h"
 #include "outgame/ui/popups/PopupManager.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
@@ -268,6 +272,159 @@ TEST_F(HomeMenuTest, TheExpandedViewHidesTheMenuTheHeaderAndTheFooterAndIsNotKep
     EXPECT_TRUE(menuShown());
     EXPECT_TRUE(Header()->gameObject()->activeSelf());
     EXPECT_TRUE(Footer()->gameObject()->activeSelf());
+}
+
+namespace {
+
+// The player's characters: those of the ids, each open (owned).
+void OwnCharacters(const std::vector<int>& ids) {
+    auto list = std::make_shared<KorvoFunctionApp::CharacterListData>();
+    list->characters.emplace();
+    for (const int id : ids) {
+        KorvoFunctionApp::CharacterData& character = list->characters->emplace_back();
+        character.characterId = id;
+        character.isOpen = true;
+    }
+    PlayerDataManager::Instance()->SetupCharacterListData(list);
+}
+
+// The figure of a stand shown: its skeleton's animation on track 0.
+std::string TrackZero(const engine::GameObject& stand) {
+    const engine::TrackEntry* entry =
+        stand.GetComponent<engine::SkeletonGraphic>()->AnimationStateOf()->GetCurrent(0);
+    return entry ? entry->animationName + (entry->loop ? " (loop)" : "") : "";
+}
+
+// The stand's local position is (x, y, 0), within the float steps of its anchored position.
+void ExpectStandAt(const engine::GameObject& stand, float x, float y) {
+    const engine::Vector3 at = stand.transform()->localPosition();
+    EXPECT_NEAR(at.x, x, 1e-3f) << stand.name();
+    EXPECT_NEAR(at.y, y, 1e-3f) << stand.name();
+    EXPECT_EQ(at.z, 0.0f) << stand.name();
+}
+
+}  // namespace
+
+// The standing-figure mode shows the home character's stand at its offset (character 1: 0.5 down),
+// made on the first entry into the mode and only shown again after; the my-room mode hides it. A
+// new home character gets its own stand, the old one hidden and kept.
+TEST_F(HomeMenuTest, TheStandingModeShowsTheHomeCharactersStandMadeOnceAtItsOffset) {
+    PlayerDataManager::Instance()->PlayerData->userInfo->homeCharacterId = 1;
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    CharacterSpineGenerator* generator = Home()->characterSpineGenerator.Get();
+    ASSERT_NE(generator, nullptr);
+    EXPECT_TRUE(generator->spineDict.empty()) << "no stand in the my-room mode";
+    EXPECT_EQ(Home()->spineObject.Get(), nullptr);
+
+    Home()->switchingButton->CustomOnClickCallBack();
+    ASSERT_TRUE(
+        FramesUntil([this] { return Home()->spineObject && Home()->spineObject->activeInHierarchy(); }));
+    engine::GameObject* stand = Home()->spineObject.Get();
+    EXPECT_EQ(stand->name(), "spine_stand_1");
+    EXPECT_EQ(stand->transform()->parent(), generator->transform());
+    ExpectStandAt(*stand, 0.0f, -0.5f);
+    EXPECT_EQ(Home()->showingSpineId, 1);
+
+    Home()->switchingButton->CustomOnClickCallBack();
+    ASSERT_TRUE(FramesUntil([this] { return music_->PlayingOutGameBGM() == BgmKind::HomeMyRoom; }));
+    EXPECT_FALSE(stand->activeSelf());
+    Home()->switchingButton->CustomOnClickCallBack();
+    ASSERT_TRUE(FramesUntil([stand] { return stand->activeSelf(); }));
+    EXPECT_EQ(Home()->spineObject.Get(), stand);
+    EXPECT_EQ(generator->spineDict.size(), 1u);
+
+    PlayerDataManager::Instance()->PlayerData->userInfo->homeCharacterId = 2;
+    engine::Task<void> show = Home()->ShowCharacterSpine(2);
+    ASSERT_TRUE(FramesUntil([&] { return show.IsCompleted(); }));
+    ASSERT_NE(Home()->spineObject.Get(), nullptr);
+    EXPECT_EQ(Home()->spineObject->name(), "spine_stand_2");
+    ExpectStandAt(*Home()->spineObject, 0.2f, -0.3f);
+    EXPECT_FALSE(stand->activeSelf());
+    EXPECT_EQ(generator->spineDict.size(), 2u);
+}
+
+// The generator on its own: without the offset a stand stands at the origin; a character without
+// a stand template gives no players, shows nothing (the stand shown before stays hidden) and is
+// named in one warning; a character's stand made before is shown again, at its offset.
+TEST_F(HomeMenuTest, TheStandGeneratorPlacesAtTheOriginWithoutOffsetAndShowsNothingWithoutATemplate) {
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    CharacterSpineGenerator* generator = Home()->characterSpineGenerator.Get();
+    const auto generate = [&](int id, bool applyOffset) {
+        engine::Task<CharacterSpineGenerator::TapPlayers> made =
+            generator->GenerateSpine(id, false, applyOffset);
+        EXPECT_TRUE(FramesUntil([&] { return made.IsCompleted(); }));
+        return made.IsCompleted() ? made.GetResult() : CharacterSpineGenerator::TapPlayers{};
+    };
+    const CharacterSpineGenerator::TapPlayers first = generate(1, false);
+    ASSERT_TRUE(first.first && first.second);
+    engine::GameObject* stand = first.first->gameObject();
+    ExpectStandAt(*stand, 0.0f, 0.0f);
+    EXPECT_EQ(first.first->characterId, 1);
+
+    testsupport::LogCapture log;
+    const CharacterSpineGenerator::TapPlayers none = generate(99, true);
+    EXPECT_FALSE(none.first);
+    EXPECT_FALSE(none.second);
+    EXPECT_FALSE(stand->activeSelf());
+    EXPECT_EQ(generator->spineDict.size(), 1u);
+    const std::vector<testsupport::LogEntry> warnings = log.OfType(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].message.find("[CharacterSpineGenerator] No stand of character 99"),
+              std::string::npos)
+        << warnings[0].message;
+
+    // The stand of character 1 again: the one made, shown and at its offset now.
+    const CharacterSpineGenerator::TapPlayers again = generate(1, true);
+    EXPECT_EQ(again.first.Get(), first.first.Get());
+    EXPECT_TRUE(stand->activeSelf());
+    ExpectStandAt(*stand, 0.0f, -0.5f);
+    EXPECT_EQ(generator->spineDict.size(), 1u);
+}
+
+// A tap on the stand plays its reaction once and goes back to the idle loop; taps within 2 s of an
+// accepted one are blocked. The voice player plays for an owned character only, one voice at a
+// time: a voice whose clip is not loaded (length -1) cools down for 1 s.
+TEST_F(HomeMenuTest, TheStandsTapsAreBlockedFor2SecondsAndItsVoiceCoolsDownAndNeedsTheCharacter) {
+    PlayerDataManager::Instance()->PlayerData->userInfo->homeCharacterId = 1;
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    Home()->switchingButton->CustomOnClickCallBack();
+    ASSERT_TRUE(
+        FramesUntil([this] { return Home()->spineObject && Home()->spineObject->activeInHierarchy(); }));
+    engine::GameObject* stand = Home()->spineObject.Get();
+    auto* animation = stand->GetComponent<CharacterTapAnimationPlayer>();
+    auto* voice = stand->GetComponent<CharacterTapVoicePlayer>();
+    ASSERT_TRUE(animation && voice);
+
+    int reactions = 0;
+    animation->onPointerClick = [&reactions] { ++reactions; };
+    engine::PointerEventData tap;
+    animation->OnPointerClick(tap);
+    EXPECT_EQ(reactions, 1);
+    EXPECT_EQ(TrackZero(*stand), "00_action1");
+    Frames(30);
+    EXPECT_TRUE(animation->OnClick()) << "blocked half a second later";
+    animation->OnPointerClick(tap);
+    EXPECT_EQ(reactions, 1);
+    // The reaction (1.2 s) ends in the idle loop.
+    ASSERT_TRUE(FramesUntil([&] { return TrackZero(*stand) == "01_normal_lp (loop)"; }, 60));
+    EXPECT_TRUE(animation->IsBlocked());
+    ASSERT_TRUE(FramesUntil([&] { return !animation->IsBlocked(); }, 60));
+    EXPECT_FALSE(animation->OnClick()) << "a tap 2 s later reacts again";
+
+    voice->SetRandomVoiceKindList({KorvoAudioDefinition::OutGameCharacterVoice::Kind::CharaTapRandom1_Elsk});
+    OwnCharacters({2});
+    voice->OnPointerClick(tap);
+    EXPECT_FALSE(voice->IsPlayingRandomVoice()) << "character 1 not owned";
+    OwnCharacters({1});
+    voice->OnPointerClick(tap);
+    EXPECT_TRUE(voice->IsPlayingRandomVoice());
+    Frames(50);
+    EXPECT_TRUE(voice->IsPlayingRandomVoice()) << "cooling down";
+    ASSERT_TRUE(FramesUntil([&] { return !voice->IsPlayingRandomVoice(); }, 30));
+    voice->OnPointerClick(tap);
+    EXPECT_TRUE(voice->IsPlayingRandomVoice());
+    voice->StopAllVoice();
+    EXPECT_FALSE(voice->IsPlayingRandomVoice());
 }
 
 namespace {
