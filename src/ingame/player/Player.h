@@ -676,6 +676,8 @@ class Player : public ActionObject,
 
   private:
     void RunSteps(const std::vector<Step>& steps);
+    // "atkS" (attack) or "supS" of the table into the owned skills.
+    void ReflectSkillLevels(const PropertyTable& table, int senderActorId, bool attack);
     struct DeckBuffs;
     DeckBuffs CollectDeckBuffs() const;
     bool SetupNpcFlag() const;

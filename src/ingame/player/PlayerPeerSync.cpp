@@ -40,29 +40,29 @@ void Player::ReflectCustomPropertyMapId(const PropertyTable& table, int senderAc
 }
 
 void Player::ReflectCustomPropertyAttackSkills(const PropertyTable& table, int senderActorId) {
-    const std::string key = IdKey::GetKey(PlayerId, IdKey::Kind::AttackSkillLevels);
-    const auto found = table.find(key);
-    if (found == table.end() || !playerSkills) return;
-    if (const auto* levels = std::get_if<PropertyIntMap>(&found->second)) {
-        playerSkills->ReflectAttackSkillsByDictionary(*levels, key, senderActorId);
-        return;
-    }
-    if (PlayerManager* manager = PlayerManager::Instance())
-        manager->PeerRefusals().Refuse("Player", key, senderActorId, What(key, PlayerId),
-                                       "not an integer map");
+    ReflectSkillLevels(table, senderActorId, true);
 }
 
 void Player::ReflectCustomPropertySupportSkills(const PropertyTable& table, int senderActorId) {
-    const std::string key = IdKey::GetKey(PlayerId, IdKey::Kind::SupportSkillLevels);
+    ReflectSkillLevels(table, senderActorId, false);
+}
+
+void Player::ReflectSkillLevels(const PropertyTable& table, int senderActorId, bool attack) {
+    const std::string key =
+        IdKey::GetKey(PlayerId, attack ? IdKey::Kind::AttackSkillLevels : IdKey::Kind::SupportSkillLevels);
     const auto found = table.find(key);
     if (found == table.end() || !playerSkills) return;
-    if (const auto* levels = std::get_if<PropertyIntMap>(&found->second)) {
-        playerSkills->ReflectSupportSkillsByDictionary(*levels, key, senderActorId);
+    const auto* levels = std::get_if<PropertyIntMap>(&found->second);
+    if (!levels) {
+        if (PlayerManager* manager = PlayerManager::Instance())
+            manager->PeerRefusals().Refuse("Player", key, senderActorId, What(key, PlayerId),
+                                           "not an integer map");
         return;
     }
-    if (PlayerManager* manager = PlayerManager::Instance())
-        manager->PeerRefusals().Refuse("Player", key, senderActorId, What(key, PlayerId),
-                                       "not an integer map");
+    if (attack)
+        playerSkills->ReflectAttackSkillsByDictionary(*levels, key, senderActorId);
+    else
+        playerSkills->ReflectSupportSkillsByDictionary(*levels, key, senderActorId);
 }
 
 void Player::ReflectCustomPropertyStatuses(const PropertyTable& table, int senderActorId) {

@@ -14,15 +14,8 @@ void SkillManager::RegisterSkillForRPCPool(int playerId, Skill::Kind kind, int s
                                            int versatileInt) {
     const PlayerManager* players = PlayerManager::Instance();
     if (!players || !players->IsNetworkPlay()) return;
-    RPCSkillNetworkObject record;
-    record.PlayerId = static_cast<std::uint8_t>(playerId);
-    record.StartTimeStamp = startTimeStamp;
-    record.SkillKind = static_cast<std::uint8_t>(kind);
-    record.Direction = direction;
-    record.Position = position;
-    record.Versatile = versatile;
-    record.VersatileInt = versatileInt;
-    skillRPCPool.push_back(record);
+    skillRPCPool.push_back(RPCSkillNetworkObject::Of(playerId, static_cast<int>(kind), startTimeStamp,
+                                                     position, direction, versatile, versatileInt));
 }
 
 std::vector<RPCSkillNetworkObject> SkillManager::PullOutSkillRPCPool() {
