@@ -174,11 +174,11 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     // record for a player this device does not have (or runs itself), is refused with one warning
     // per key or call, player and sender actor, and changes nothing.
     PeerValueRefusals& PeerRefusals() { return peerRefusals_; }
-    // Each frame in network play: the device the room service now names master becomes the host;
-    // a peer-run player whose actor left the room (from its first map start on) is switched to NPC
-    // control on the host (at its next Control state) and read from the host's actor elsewhere (at
-    // once). The host's NPC control uses the installed partner AI; without one the player stands,
-    // logged once.
+    // Each frame in network play until the game's end: the device the room service now names
+    // master becomes the host; a peer-run player whose actor left the room (from its first map
+    // start on) is switched to NPC control on the host (at its next Control state) and read from
+    // the host's actor elsewhere (at once). The host's NPC control uses the installed partner AI;
+    // without one the player stands, logged once.
     void SwitchingDisconnectedUsersToNPCByHost();
     // Each frame while the current player is stable: every stable peer-run player of another actor
     // takes what that actor published (map, skill levels, status record).

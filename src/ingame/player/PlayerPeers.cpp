@@ -22,7 +22,8 @@ std::string PlayerText(int playerId) {
 }  // namespace
 
 void PlayerManager::SwitchingDisconnectedUsersToNPCByHost() {
-    if (!IsNetworkPlay() || !cachesExist_) return;
+    // Only while the battle runs: after its end the devices leave the room one by one.
+    if (!IsNetworkPlay() || !cachesExist_ || IsGameEnd()) return;
     const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
     if (!photon) return;
     if (!IsHost() && photon->IsThisHostDevice()) {
